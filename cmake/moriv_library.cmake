@@ -1,0 +1,72 @@
+# Helpers for the kinds of target this project has.
+#
+#   moriv_library(<lib> SOURCES ... [DEPS ...] [PRIVATE_DEPS ...])
+#       static library moriv_<lib> with alias moriv::<lib>; include/ is public, src/ private.
+#   moriv_tests(<lib> SOURCES ... [DEPS ...] [DATA_DIR dir])
+#       one GoogleTest program moriv_<lib>_tests, each test registered with ctest.
+#   moriv_fuzz(<name> SOURCE file DEPS ... CORPUS dir)
+#       a libFuzzer target when MORIV_FUZZ is on; otherwise a replay program that
+#       runs every file of the corpus once, registered with ctest.
+#   moriv_bench(<name> SOURCES ... DEPS ...)
+#       a Google Benchmark program.
+
+function(moriv_library lib)
+    cmake_parse_arguments(ARG "" "" "SOURCES;DEPS;PRIVATE_DEPS" ${ARGN})
+    add_library(moriv_${lib} STATIC ${ARG_SOURCES})
+    add_library(moriv::${lib} ALIAS moriv_${lib})
+    target_include_directories(moriv_${lib}
+        PUBLIC ${CMAKE_CURRENT_SOURCE_DIR}/include
+        PRIVATE ${CMAKE_CURRENT_SOURCE_DIR}/src)
+    target_link_libraries(moriv_${lib} PUBLIC ${ARG_DEPS} PRIVATE moriv_warnings ${ARG_PRIVATE_DEPS})
+    if(MORIV_FUZZ)
+        target_compile_options(moriv_${lib} PRIVATE -fsanitize=fuzzer-no-link)
+    endif()
+endfunction()
+
+function(moriv_tests lib)
+    if(NOT MORIV_TESTS)
+        return()
+    endif()
+    cmake_parse_arguments(ARG "" "DATA_DIR" "SOURCES;DEPS;LABELS" ${ARGN})
+    set(target moriv_${lib}_tests)
+    add_executable(${target} ${ARG_SOURCES})
+    target_link_libraries(${target} PRIVATE moriv_test_main ${ARG_DEPS} GTest::gtest GTest::gmock
+                                            moriv_warnings)
+    if(ARG_DATA_DIR)
+        target_compile_definitions(${target} PRIVATE MORIV_TEST_DATA_DIR="${ARG_DATA_DIR}")
+    else()
+        target_compile_definitions(${target} PRIVATE
+            MORIV_TEST_DATA_DIR="${CMAKE_CURRENT_SOURCE_DIR}/tests/data")
+    endif()
+    target_compile_definitions(${target} PRIVATE
+        MORIV_SHARED_CORPUS_DIR="${PROJECT_SOURCE_DIR}/../shared/corpus"
+        MORIV_BINARY_DIR="${PROJECT_BINARY_DIR}")
+    gtest_discover_tests(${target} DISCOVERY_TIMEOUT 60 PROPERTIES LABELS "${lib};${ARG_LABELS}")
+endfunction()
+
+function(moriv_fuzz name)
+    cmake_parse_arguments(ARG "" "SOURCE;CORPUS" "DEPS" ${ARGN})
+    set(target moriv_fuzz_${name})
+    if(MORIV_FUZZ)
+        add_executable(${target} ${ARG_SOURCE})
+        target_compile_options(${target} PRIVATE -fsanitize=fuzzer)
+        target_link_options(${target} PRIVATE -fsanitize=fuzzer)
+        target_link_libraries(${target} PRIVATE ${ARG_DEPS})
+        set_property(GLOBAL APPEND PROPERTY MORIV_FUZZ_TARGETS "${target}|${ARG_CORPUS}")
+    else()
+        add_executable(${target} ${ARG_SOURCE} ${PROJECT_SOURCE_DIR}/libs/base/testing/fuzz_replay_main.cpp)
+        target_link_libraries(${target} PRIVATE ${ARG_DEPS})
+        if(MORIV_TESTS)
+            add_test(NAME fuzz_replay.${name} COMMAND ${target} ${ARG_CORPUS})
+            set_tests_properties(fuzz_replay.${name} PROPERTIES LABELS "fuzz")
+        endif()
+    endif()
+endfunction()
+
+function(moriv_bench name)
+    cmake_parse_arguments(ARG "" "" "SOURCES;DEPS" ${ARGN})
+    find_package(benchmark REQUIRED)
+    add_executable(moriv_bench_${name} ${ARG_SOURCES})
+    target_link_libraries(moriv_bench_${name} PRIVATE ${ARG_DEPS} benchmark::benchmark moriv_warnings)
+    set_property(GLOBAL APPEND PROPERTY MORIV_BENCH_TARGETS moriv_bench_${name})
+endfunction()

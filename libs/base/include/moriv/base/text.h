@@ -1,0 +1,30 @@
+#pragma once
+// Small text helpers: UTF-8 checks, paths as UTF-8, trimming and case.
+#include <cstdint>
+#include <filesystem>
+#include <string>
+#include <string_view>
+
+namespace moriv::text {
+
+// The path as UTF-8 text.
+std::string path_to_utf8(const std::filesystem::path& p);
+
+// A path from UTF-8 text.
+std::filesystem::path utf8_to_path(std::string_view s);
+
+// True when `s` is well-formed UTF-8 (no overlongs, no surrogates, at most U+10FFFF).
+bool is_valid_utf8(std::string_view s);
+
+// Appends the UTF-8 form of a code point (U+FFFD for surrogates and values past U+10FFFF).
+void append_utf8(std::string& out, char32_t cp);
+
+// Replaces every ill-formed sequence by U+FFFD, one per maximal subpart.
+std::string sanitize_utf8(std::string_view s);
+
+std::string_view trim(std::string_view s);
+std::string to_ascii_lower(std::string_view s);
+bool iequals_ascii(std::string_view a, std::string_view b);
+bool starts_with_ci(std::string_view s, std::string_view prefix);
+
+}  // namespace moriv::text

@@ -1,0 +1,56 @@
+#include "moriv/base/text.h"
+
+#include <gtest/gtest.h>
+
+namespace moriv::text {
+namespace {
+
+TEST(Utf8, ValidityAndMaximalSubpartReplacement) {
+    struct Case {
+        const char* name;
+        std::string_view input;
+        bool valid;
+        std::string_view sanitized;
+    };
+    const Case cases[] = {
+        {"ascii", "abc", true, "abc"},
+        {"cjk", "\xE9\xBB\x92", true, "\xE9\xBB\x92"},
+        {"lone continuation", "a\x80z", false, "a\xEF\xBF\xBDz"},
+        {"overlong", "\xC0\xAF", false, "\xEF\xBF\xBD\xEF\xBF\xBD"},
+        {"surrogate", "\xED\xA0\x80", false, "\xEF\xBF\xBD\xEF\xBF\xBD\xEF\xBF\xBD"},
+        {"truncated three bytes", "\xE9\xBB", false, "\xEF\xBF\xBD"},
+        {"truncated then ascii", "\xE9\xBBx", false, "\xEF\xBF\xBDx"},
+        {"past U+10FFFF", "\xF4\x90\x80\x80", false,
+         "\xEF\xBF\xBD\xEF\xBF\xBD\xEF\xBF\xBD\xEF\xBF\xBD"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(is_valid_utf8(c.input), c.valid);
+        EXPECT_EQ(sanitize_utf8(c.input), c.sanitized);
+    }
+}
+
+TEST(Utf8, AppendEncodesEveryLength) {
+    std::string s;
+    append_utf8(s, U'A');
+    append_utf8(s, U'\u00E9');
+    append_utf8(s, U'\u9ED2');
+    append_utf8(s, U'\U0001F600');
+    append_utf8(s, 0xD800);
+    EXPECT_EQ(s, "A\xC3\xA9\xE9\xBB\x92\xF0\x9F\x98\x80\xEF\xBF\xBD");
+}
+
+TEST(Text, TrimAndCase) {
+    EXPECT_EQ(trim("  a b \r\n"), "a b");
+    EXPECT_EQ(to_ascii_lower("UTF-8 É"), "utf-8 É");
+    EXPECT_TRUE(iequals_ascii("Shift_JIS", "shift_jis"));
+    EXPECT_TRUE(starts_with_ci("HTTPS://x", "https://"));
+}
+
+TEST(Text, PathsRoundTripUtf8) {
+    auto p = utf8_to_path("/tmp/\xE9\xBB\x92.sgf");
+    EXPECT_EQ(path_to_utf8(p), "/tmp/\xE9\xBB\x92.sgf");
+}
+
+}  // namespace
+}  // namespace moriv::text

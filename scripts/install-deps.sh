@@ -1,0 +1,44 @@
+#!/usr/bin/env bash
+# Installs every Debian package the build, the tests and the program need.
+# Idempotent: when everything is present it prints nothing and returns at once.
+set -euo pipefail
+
+PACKAGES=(
+    # toolchain
+    g++ cmake ninja-build pkg-config make git ccache mold
+    clang lld libclang-rt-14-dev
+    # user interface
+    libimgui-dev libstb-dev libglfw3-dev libgl-dev libgl1-mesa-dri libfreetype-dev
+    fonts-noto-core fonts-noto-cjk
+    # formatting, logging, JSON
+    libfmt-dev libspdlog-dev nlohmann-json3-dev
+    # networking, crypto
+    libcurl4-openssl-dev libssl-dev libcpp-httplib-dev libasio-dev
+    # text, charsets, locales
+    libicu-dev libuchardet-dev
+    # archives and compression
+    zlib1g-dev liblzma-dev libarchive-dev
+    # drawing, dates, HTML, secrets
+    libcairo2-dev libhowardhinnant-date-dev tzdata libgumbo-dev libsecret-1-dev
+    # tests and benchmarks
+    libgtest-dev libgmock-dev libbenchmark-dev
+    # display and input for end-to-end tests
+    xvfb xauth xdotool x11-apps imagemagick
+)
+
+missing=()
+for p in "${PACKAGES[@]}"; do
+    if ! dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed'; then
+        missing+=("$p")
+    fi
+done
+[ ${#missing[@]} -eq 0 ] && exit 0
+
+SUDO=()
+if [ "$(id -u)" -ne 0 ]; then
+    SUDO=(sudo)
+fi
+echo "install-deps: installing ${missing[*]}"
+export DEBIAN_FRONTEND=noninteractive
+"${SUDO[@]}" apt-get update -qq
+"${SUDO[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}"
