@@ -17,7 +17,7 @@ function(moriv_glob_library lib)
     moriv_library(${lib} SOURCES ${sources} DEPS ${ARG_DEPS} PRIVATE_DEPS ${ARG_PRIVATE_DEPS})
 
     file(GLOB tests CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/tests/*_test.cpp)
-    if(tests)
+    if(tests AND MORIV_TESTS)
         moriv_tests(${lib} SOURCES ${tests} DEPS moriv::${lib} ${ARG_TEST_DEPS})
         target_include_directories(moriv_${lib}_tests PRIVATE ${CMAKE_CURRENT_SOURCE_DIR}/src
                                                               ${CMAKE_CURRENT_SOURCE_DIR}/tests)

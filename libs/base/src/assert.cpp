@@ -8,7 +8,7 @@
 
 namespace moriv::detail {
 
-void assert_failed(std::string_view condition, std::source_location where) {
+void assert_failed(std::string_view condition, ::moriv::SourceLocation where) {
     std::string message = "assertion failed: ";
     message += condition;
     log::write(log::Level::Error, "moriv::assert", message, where);

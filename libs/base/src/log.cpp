@@ -38,7 +38,7 @@ Sink set_sink(Sink sink) {
 }
 
 void write(Level level, std::string_view target, std::string_view message,
-           std::source_location where) {
+           ::moriv::SourceLocation where) {
     auto& s = slot();
     std::shared_lock lock(s.mutex);
     if (s.sink) {

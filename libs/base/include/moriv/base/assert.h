@@ -1,13 +1,14 @@
 #pragma once
 // Assertions that stay on in every build: a failed one is a programming error.
-#include <source_location>
 #include <string_view>
+
+#include "moriv/base/source_location.h"
 
 namespace moriv::detail {
 
 // Logs the failed condition through the log sink, then aborts.
 [[noreturn]] void assert_failed(std::string_view condition,
-                                std::source_location where = std::source_location::current());
+                                ::moriv::SourceLocation where = ::moriv::SourceLocation::current());
 
 }  // namespace moriv::detail
 

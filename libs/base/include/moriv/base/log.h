@@ -2,9 +2,10 @@
 // The log facade: libraries log through it, the program installs the sink.
 // All members are safe to call from any thread; the sink must be too.
 #include <functional>
-#include <source_location>
 #include <string>
 #include <string_view>
+
+#include "moriv/base/source_location.h"
 
 namespace moriv::log {
 
@@ -16,7 +17,7 @@ struct Record {
     Level level;
     std::string_view target;
     std::string_view message;
-    std::source_location where;
+    ::moriv::SourceLocation where;
 };
 
 using Sink = std::function<void(const Record&)>;
@@ -25,26 +26,26 @@ using Sink = std::function<void(const Record&)>;
 Sink set_sink(Sink sink);
 
 void write(Level level, std::string_view target, std::string_view message,
-           std::source_location where = std::source_location::current());
+           ::moriv::SourceLocation where = ::moriv::SourceLocation::current());
 
 inline void trace(std::string_view target, std::string_view message,
-                  std::source_location where = std::source_location::current()) {
+                  ::moriv::SourceLocation where = ::moriv::SourceLocation::current()) {
     write(Level::Trace, target, message, where);
 }
 inline void debug(std::string_view target, std::string_view message,
-                  std::source_location where = std::source_location::current()) {
+                  ::moriv::SourceLocation where = ::moriv::SourceLocation::current()) {
     write(Level::Debug, target, message, where);
 }
 inline void info(std::string_view target, std::string_view message,
-                 std::source_location where = std::source_location::current()) {
+                 ::moriv::SourceLocation where = ::moriv::SourceLocation::current()) {
     write(Level::Info, target, message, where);
 }
 inline void warn(std::string_view target, std::string_view message,
-                 std::source_location where = std::source_location::current()) {
+                 ::moriv::SourceLocation where = ::moriv::SourceLocation::current()) {
     write(Level::Warn, target, message, where);
 }
 inline void error(std::string_view target, std::string_view message,
-                  std::source_location where = std::source_location::current()) {
+                  ::moriv::SourceLocation where = ::moriv::SourceLocation::current()) {
     write(Level::Error, target, message, where);
 }
 

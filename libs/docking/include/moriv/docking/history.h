@@ -1,0 +1,78 @@
+#pragma once
+// Layout history: snapshots of the docking state, the undo and redo lists, and the
+// sequence counter shared with the game's edit history.
+//
+// Thread contract: the lists are UI thread only. SequenceCounter is safe from any
+// thread.
+#include <atomic>
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <vector>
+
+#include "moriv/docking/window.h"
+
+namespace moriv::docking {
+
+// The one counter both histories number their steps from, so that Undo and Redo can take
+// back whichever change came last. Starts at 1; take() returns the value and increments
+// it in one atomic step.
+//
+// Example (the application connects both histories to one counter):
+//   auto steps = std::make_shared<docking::SequenceCounter>();
+//   dock_ui.history.connect(steps);
+//   game_history.set_numbering([steps] { return steps->take(); });
+class SequenceCounter {
+public:
+    std::uint64_t take() { return next_.fetch_add(1, std::memory_order_relaxed); }
+
+    std::uint64_t peek() const { return next_.load(std::memory_order_relaxed); }
+
+private:
+    std::atomic<std::uint64_t> next_{1};
+};
+
+// A copy of the whole docking state: the main tree and every pop-out window, slot for
+// slot and with the same identities.
+struct DockSnapshot {
+    DockTree main;
+    std::vector<PopoutWindow> popouts;
+};
+
+struct LayoutStep {
+    DockSnapshot snapshot;
+    std::uint64_t number = 0;
+};
+
+inline constexpr std::size_t LAYOUT_HISTORY_LIMIT = 100;
+
+class LayoutHistory {
+public:
+    // Starts with a counter of its own; connect() shares one with the game's history.
+    LayoutHistory() : counter_(std::make_shared<SequenceCounter>()) {}
+
+    void connect(std::shared_ptr<SequenceCounter> counter);
+
+    const std::shared_ptr<SequenceCounter>& counter() const { return counter_; }
+
+    // For the application's Undo and Redo: the number of the newest undo entry and of the
+    // last redo entry, none for an empty list.
+    std::optional<std::uint64_t> newest_undo() const;
+    std::optional<std::uint64_t> newest_redo() const;
+
+    std::vector<LayoutStep> undo;  // oldest first, at most 100
+    std::vector<LayoutStep> redo;  // the most recently undone last
+
+private:
+    std::shared_ptr<SequenceCounter> counter_;
+};
+
+// Which history Undo and Redo serve: the game's or the layout's, from the newest numbers
+// of each (none for an empty list).
+enum class HistoryChoice { None, Game, Layout };
+HistoryChoice choose_undo(std::optional<std::uint64_t> game_newest,
+                          std::optional<std::uint64_t> layout_newest);
+HistoryChoice choose_redo(std::optional<std::uint64_t> game_last_undone,
+                          std::optional<std::uint64_t> layout_last_undone);
+
+}  // namespace moriv::docking
