@@ -4,7 +4,10 @@
 
 namespace moriv {
 
+// The name people read: window titles, --version.
 inline constexpr std::string_view APP_NAME = "Moriv.AI";
-inline constexpr std::string_view APP_VERSION = "0.1.0";
+// The product word of machine-read texts: the AP property of saved records, user agents.
+inline constexpr std::string_view APP_WORD = "moriv";
+inline constexpr std::string_view APP_VERSION = "0.6.2";
 
 }  // namespace moriv

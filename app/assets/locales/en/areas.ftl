@@ -1,0 +1,3 @@
+### Areas of the window and their editors.
+
+areas-board = Board

@@ -1,0 +1,72 @@
+### Open documents: titles, loading, saving and the questions that guard unsaved work.
+
+## Titles
+
+# $kind: untitled, file, imported, pasted or server; $name: the file name; $server, $black,
+# $white: a server game's names.
+files-title = { $kind ->
+    [untitled] Untitled
+    [imported] { $name } · imported
+    [server] { $server }: { $black } vs { $white } · imported
+    [pasted] pasted record · imported
+   *[file] { $name }
+}
+# $document: the document's name; $modified: yes or no.
+files-window-title = { $modified ->
+    [yes] *{ $document } — Moriv.AI
+   *[no] { $document } — Moriv.AI
+}
+files-bar-title = { $document }{ $modified ->
+    [yes] { " •" }
+   *[no] {""}
+}
+
+## Loading
+
+files-read-with-warnings = Read with warnings: { $warnings }
+files-warnings-more = { $count ->
+    [one] and { $count } more warning
+   *[other] and { $count } more warnings
+}
+files-read-failed = could not read { $path }: { $error }
+files-warning-more-games = { $count ->
+    [one] the file contains { $count } more game; only the first was loaded
+   *[other] the file contains { $count } more games; only the first was loaded
+}
+files-warning-analysis-one = could not read the analysis on move { $move_number }: { $error }
+files-warning-analysis-many = could not read the analysis on { $count } moves (first, move { $move_number }: { $error })
+files-no-games = the file contains no games
+# $kind: no-games, unterminated, not-go, too-large, empty, too-few-lines or unreadable.
+files-load-failed = { $kind ->
+    [no-games] Could not load { $path }: the file contains no games
+    [unterminated] Could not load { $path }: a bracket opened on line { $line } is never closed
+    [not-go] Could not load { $path }: it is a record of another game, not Go
+    [too-large] Could not load { $path }: the board is larger than { $max }×{ $max }
+    [empty] Could not load { $path }: the { $format } record has no header and no moves
+    [too-few-lines] Could not load { $path }: the { $format } record has { $found } header lines where it needs { $needed }
+   *[unreadable] Could not load { $path }: { $error }
+}
+
+## Saving
+
+files-saved = Saved { $path }
+files-save-failed = Could not save { $path }: { $error }
+files-save-as = Save as…
+files-saved-missed = { $missed ->
+    [edits] Saved { $path }, but edits made while it was written are not in the file
+   *[analysis] Saved { $path }, but analysis that arrived while it was written is not in the file
+}
+files-save-again = Save again
+files-settings-save-failed = Could not save the settings: { $error }
+
+## Unsaved work
+
+files-quit-title = Unsaved changes
+files-quit-save = Save and quit
+files-quit-discard = Discard and quit
+files-quit-cancel = Cancel
+files-quit-saving = Saving…
+files-unsaved-edits = This game has changes that are not saved.
+files-unsaved-edits-and-analysis = This game has changes and analysis that are not saved.
+files-unsaved-analysis = This game has analysis that is not saved.
+files-unsaved-nothing = Everything in this game is saved.

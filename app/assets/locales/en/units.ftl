@@ -1,0 +1,4 @@
+### Units, signs and separators.
+
+# Between the clauses of one sentence.
+units-clause-separator = { "; " }

@@ -1,0 +1,23 @@
+#include "app/board_area.h"
+
+namespace moriv::app::board_area {
+
+board::BoardPaint build_paint(const App& app, const areas::AreaRect& rect,
+                              std::shared_ptr<const game::Board>& keep_alive) {
+    keep_alive = app.game.position(app.current);
+    board::BoardPaint req;
+    req.geometry = board::fit_board(rect.min, rect.max, app.game.width(), app.game.height(),
+                                    app.coordinates);
+    req.board = keep_alive.get();
+    req.coordinates = app.coordinates;
+    if (auto mv = app.game.node_move(app.current)) req.last_move = mv->point();
+    return req;
+}
+
+void show(const App& app, const areas::AreaRect& rect) {
+    std::shared_ptr<const game::Board> position;
+    const board::BoardPaint req = build_paint(app, rect, position);
+    board::paint_board(*ImGui::GetWindowDrawList(), req);
+}
+
+}  // namespace moriv::app::board_area

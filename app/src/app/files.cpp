@@ -1,0 +1,87 @@
+#include "app/files.h"
+
+#include "i18n/describe.h"
+#include "i18n/i18n.h"
+#include "moriv/base/atomic_file.h"
+#include "moriv/base/log.h"
+#include "moriv/base/text.h"
+#include "moriv/sgf/writer.h"
+
+namespace moriv::app::files {
+namespace {
+
+constexpr std::string_view LOG_TARGET = "moriv_app::app::files";
+
+}  // namespace
+
+std::string game_text(const App& app) { return sgf::to_text(game::to_sgf(app.game)); }
+
+std::variant<document::LoadedRecord, document::LoadFailure> load_job(const std::filesystem::path& path) {
+    auto bytes = moriv::files::read_file(path);
+    if (!bytes) {
+        const IoError err{bytes.error().errno_value, moriv::files::display(bytes.error())};
+        moriv::log::warn(LOG_TARGET, "could not read " + moriv::text::path_to_utf8(path) + ": " + err.text);
+        return document::load_failure::Unreadable{i18n::describe::io_error(err)};
+    }
+    const std::string name = moriv::text::path_to_utf8(path.filename());
+    auto loaded = document::load(*bytes, name);
+    if (!loaded) return document::load_failure_of(loaded.error());
+    return std::move(*loaded);
+}
+
+void spawn_record_load(App& app, const OpenRequest& request) {
+    using Result = std::variant<document::LoadedRecord, document::LoadFailure>;
+    const std::filesystem::path path = request.path;
+    runtime::spawn_named<Result>(
+        app.runtime->handle(), "load", std::nullopt, app.events,
+        [path]() { return load_job(path); },
+        [request](Result r) -> AppEvent { return event::RecordLoaded{request, std::move(r)}; },
+        [request](std::string text) -> AppEvent {
+            return event::RecordLoaded{request, document::load_failure::Unreadable{std::move(text)}};
+        });
+}
+
+void start_save(App& app, const std::filesystem::path& path) {
+    const std::string text = game_text(app);
+    const std::uint64_t request = ++app.save_requests;
+    const std::uint64_t analysis = app.change_counter;
+    auto previous = std::move(app.pending_save);
+    app.pending_save.reset();
+    app.pending_save = runtime::spawn_named<Result<void, std::string>>(
+        app.runtime->handle(), "save", std::move(previous), app.events,
+        [path, text]() { return document::save_record(path, text); },
+        [path, text, request, analysis](Result<void, std::string> r) -> AppEvent {
+            event::DocumentSaved ev{path, text, request, analysis, std::nullopt};
+            if (!r) ev.failure = r.error();
+            return ev;
+        },
+        [path, text, request, analysis](std::string failure) -> AppEvent {
+            return event::DocumentSaved{path, text, request, analysis, std::move(failure)};
+        });
+}
+
+void open_loaded(App& app, document::LoadedRecord record, const std::filesystem::path& path) {
+    app.game = std::move(record.game);
+    // The record opens at the end of its main line, or at the move asked for at launch when
+    // the main line has it.
+    app.current = app.game.line_end(app.game.root());
+    if (app.start_move) {
+        if (auto at = app.game.node_at_move(app.current, *app.start_move)) app.current = *at;
+        app.start_move.reset();
+    }
+    app.line_node.reset();
+    document::Document doc = document::new_document();
+    doc.warnings = record.warnings;
+    if (record.format || record.more_games > 0) {
+        doc.format = record.format;
+        doc.origin = document::origin::Imported{path};
+    } else {
+        doc.path = path;
+    }
+    app.document = std::move(doc);
+    if (auto text = document::warnings_text(record.warnings)) {
+        app.notices.warn(i18n::tr("files-read-with-warnings", {{"warnings", *text}}));
+    }
+}
+
+}  // namespace moriv::app::files

@@ -1,0 +1,28 @@
+#pragma once
+// Opening and saving the open document through the background runtime.
+//
+// Thread contract: UI thread only; the tasks they start run on the runtime and report back
+// as AppEvents.
+#include <filesystem>
+
+#include "app/app.h"
+
+namespace moriv::app::files {
+
+// Starts the "load" task for a file; its RecordLoaded arrives in a later frame.
+void spawn_record_load(App& app, const OpenRequest& request);
+
+// The work of the "load" task: reads the whole file and loads it.
+std::variant<document::LoadedRecord, document::LoadFailure> load_job(const std::filesystem::path& path);
+
+// Starts the "save" task chained after the pending save and keeps its handle as the new
+// pending save.
+void start_save(App& app, const std::filesystem::path& path);
+
+// Makes a loaded record the open document (current node: the main line's end).
+void open_loaded(App& app, document::LoadedRecord record, const std::filesystem::path& path);
+
+// The open game as record text.
+std::string game_text(const App& app);
+
+}  // namespace moriv::app::files

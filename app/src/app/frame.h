@@ -1,0 +1,18 @@
+#pragma once
+// One frame of the main window, in its fixed order: background results, key commands, the
+// quit guard, the areas, the notices, then the settings bookkeeping.
+//
+// Thread contract: UI thread only, between the toolkit's NewFrame and Render.
+#include "app/app.h"
+
+namespace moriv::app::frame {
+
+void update(App& app, FrameIo& io);
+
+// The corner notices: the newest three, with their buttons; expires passing ones.
+void show_toasts(App& app);
+
+// Compares the live settings with the saved copy and writes them 600 ms after the last change.
+void sync_settings(App& app, std::chrono::steady_clock::time_point now);
+
+}  // namespace moriv::app::frame

@@ -1,0 +1,49 @@
+#pragma once
+// Start of the application: what program entry gathers before the window opens, and the
+// construction of App inside the window's creation.
+//
+// Thread contract: UI thread (the process's main thread) only.
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "app/app.h"
+#include "logs.h"
+#include "settings.h"
+
+namespace moriv::app::startup {
+
+struct StartupOptions {
+    settings::Settings settings;
+    std::vector<settings::SettingsWarning> notices;
+    std::optional<std::filesystem::path> file;
+    std::optional<std::string> link;
+    std::optional<std::filesystem::path> data_dir;
+    std::optional<std::string> locale;
+    std::optional<std::filesystem::path> settings_path;
+    std::optional<std::filesystem::path> screenshots;
+    std::optional<std::uint32_t> move;
+    logs::SharedLogRing log_ring;
+    bool settings_unreadable = false;
+};
+
+// The languages of the catalogue from the explicit locale and the display setting.
+void setup_locale(const StartupOptions& options);
+
+// The data folder: the given one, else the per-user data folder, else "moriv-data".
+std::filesystem::path data_folder(const std::optional<std::filesystem::path>& given);
+
+// Builds App: the runtime and the event channel (every send calls `repaint`), the no-engine
+// state, the start-up notices, the key map; starts loading the record named at launch.
+// Fails with the system's text when the runtime cannot start.
+Result<std::unique_ptr<App>, std::string> build_app(StartupOptions options, std::function<void()> repaint);
+
+// The exit hook: waits for the last save, writes changed settings (never over an unreadable
+// file, never before a reset) and lets the engine go.
+void on_exit(App& app);
+
+}  // namespace moriv::app::startup

@@ -1,0 +1,67 @@
+#pragma once
+// The command line and environment of the program: what a user can choose at launch.
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <variant>
+#include <vector>
+
+namespace moriv::app::main {
+
+struct Flags {
+    bool clear_settings = false;
+    bool new_instance = false;
+    bool operator==(const Flags&) const = default;
+};
+
+std::string debug(const Flags& flags);
+
+struct ParsedArgs {
+    std::optional<std::filesystem::path> file;
+    std::optional<std::string> link;
+    std::optional<std::filesystem::path> data_dir;
+    std::optional<std::string> locale;
+    std::optional<std::filesystem::path> screenshots;
+    std::optional<std::uint32_t> move;
+    Flags flags;
+    bool operator==(const ParsedArgs&) const = default;
+};
+
+struct Help {
+    bool operator==(const Help&) const = default;
+};
+struct Version {
+    bool operator==(const Version&) const = default;
+};
+struct UnknownOption {
+    std::string argument;
+    bool operator==(const UnknownOption&) const = default;
+};
+
+using ParseOutcome = std::variant<ParsedArgs, Help, Version, UnknownOption>;
+
+// The two environment variables the reader takes; absent means not set. `locale` holds a
+// value only when the variable was valid UTF-8.
+struct Environment {
+    std::optional<std::string> data_dir;
+    std::optional<std::string> locale;
+};
+
+// Reads MORIV_DATA_DIR and MORIV_LOCALE from the process environment.
+Environment read_environment();
+
+// Walks the arguments (without the program path). Pure; prints nothing.
+ParseOutcome parse_args(const Environment& env, const std::vector<std::string>& args);
+
+// The usage text, the version line and the unknown-option message, each ending in a line feed.
+std::string usage_text();
+std::string version_line();
+std::string unknown_option_text(std::string_view argument);
+
+// The file made absolute against the current folder with "." and ".." resolved; unchanged
+// when that fails.
+std::filesystem::path absolute_file(const std::filesystem::path& file);
+
+}  // namespace moriv::app::main

@@ -1,0 +1,139 @@
+#pragma once
+// The open document and the one way records enter the program: bytes → a loaded record with
+// its warnings, or a load error worded for the user. Also the write of a saved record.
+//
+// Thread contract: `load` and `save_record` are pure of application state and run on any
+// thread (the blocking pool in practice); a Document belongs to the UI thread.
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <variant>
+#include <vector>
+
+#include "io_error.h"
+#include "moriv/base/result.h"
+#include "moriv/game/game.h"
+#include "moriv/game/record.h"
+#include "moriv/sgf/errors.h"
+#include "moriv/sgf/import.h"
+#include "moriv/sgf/record_format.h"
+
+namespace moriv::app::document {
+
+namespace origin {
+struct Imported {
+    std::filesystem::path path;
+    bool operator==(const Imported&) const = default;
+};
+struct Pasted {
+    bool operator==(const Pasted&) const = default;
+};
+struct Server {
+    std::string server;
+    std::string black;
+    std::string white;
+    bool operator==(const Server&) const = default;
+};
+}  // namespace origin
+using Origin = std::variant<origin::Imported, origin::Pasted, origin::Server>;
+
+struct SavedState {
+    std::uint64_t request = 0;
+    std::uint64_t analysis_count = 0;
+    bool operator==(const SavedState&) const = default;
+};
+
+struct Document {
+    std::optional<sgf::RecordFormat> format;  // absent for SGF
+    std::vector<std::string> warnings;
+    std::optional<std::filesystem::path> path;  // what Save writes to
+    std::optional<Origin> origin;
+    std::uint64_t id = 0;
+    SavedState saved_state;
+    bool unsaved_edits = false;
+};
+
+// A document with a fresh id from the process-wide counter.
+Document new_document();
+
+struct LoadedRecord {
+    game::Game game;
+    std::optional<sgf::RecordFormat> format;  // absent for SGF
+    std::vector<std::string> warnings;
+    std::uint64_t more_games = 0;
+    sgf::RecordFormat record_format = sgf::RecordFormat::Sgf;
+};
+
+namespace load_error {
+struct Io {
+    IoError error;
+    bool operator==(const Io&) const = default;
+};
+struct Sgf {
+    sgf::SgfError error;
+    std::uint64_t line = 1;
+    bool operator==(const Sgf&) const = default;
+};
+struct Import {
+    sgf::Malformed error;
+    bool operator==(const Import&) const = default;
+};
+struct Game {
+    game::GameError error;
+    bool operator==(const Game&) const = default;
+};
+struct NoGames {
+    bool operator==(const NoGames&) const = default;
+};
+}  // namespace load_error
+using LoadError = std::variant<load_error::Io, load_error::Sgf, load_error::Import,
+                               load_error::Game, load_error::NoGames>;
+
+namespace load_failure {
+struct NoGames {
+    bool operator==(const NoGames&) const = default;
+};
+struct Unterminated {
+    std::uint64_t line = 1;
+    bool operator==(const Unterminated&) const = default;
+};
+struct Malformed {
+    sgf::Malformed error;
+    bool operator==(const Malformed&) const = default;
+};
+struct Game {
+    game::GameError error;
+    bool operator==(const Game&) const = default;
+};
+struct Unreadable {
+    std::string text;
+    bool operator==(const Unreadable&) const = default;
+};
+}  // namespace load_failure
+using LoadFailure = std::variant<load_failure::NoGames, load_failure::Unterminated,
+                                 load_failure::Malformed, load_failure::Game,
+                                 load_failure::Unreadable>;
+
+// Reads a record. `name` is used only for its extension.
+Result<LoadedRecord, LoadError> load(std::string_view bytes, std::optional<std::string_view> name);
+
+// Plain English for the log.
+std::string load_error_display(const LoadError& e);
+LoadFailure load_failure_of(const LoadError& e);
+
+// "files-load-failed" for the failure and the path as displayed.
+std::string describe_load_error(const LoadFailure& f, const std::filesystem::path& path);
+
+// The first three warnings and a count of the rest, joined as clauses; none for an empty list.
+std::optional<std::string> warnings_text(const std::vector<std::string>& warnings);
+
+// The user's words for one reader warning; `text` is the decoded record.
+std::string warning_text(const sgf::Warning& w, std::string_view text);
+
+// Writes the record through a temporary file moved into place; the old file stays whole on
+// failure. The error is worded for a notice.
+Result<void, std::string> save_record(const std::filesystem::path& path, std::string_view sgf_text);
+
+}  // namespace moriv::app::document

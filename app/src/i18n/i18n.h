@@ -1,0 +1,49 @@
+#pragma once
+// The message catalogue: every text the interface shows, looked up by message identifier
+// (optionally "id.attribute") with Fluent arguments, from a chain of language bundles that
+// English always ends.
+//
+// Thread contract: every function may be called from any thread. Lookups hold the
+// catalogue's read lock while they format; set_locales and set_overlays hold its write lock
+// for the whole rebuild.
+#include <optional>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include "i18n/ftl.h"
+
+namespace moriv::app::i18n {
+
+// The formatted text of the first bundle that has the message (and the attribute when one is
+// named), or none.
+std::optional<std::string> lookup(std::string_view key, const FluentArgs& args = {});
+
+// lookup, or "[" + key + "]" when no bundle has the message.
+std::string tr(std::string_view key, const FluentArgs& args = {});
+
+// The language of the first bundle of the chain, as a BCP 47 tag ("en").
+std::string current_langid();
+
+// The requested languages in order: the explicit locale, the settings language, the
+// system's language; tags that do not parse are skipped.
+std::vector<std::string> requested_locales(const std::optional<std::string>& explicit_locale,
+                                           std::string_view setting);
+
+// Stores the requested list and rebuilds the chain.
+void set_locales(const std::vector<std::string>& requested);
+
+// Replaces the translator overlays (tag → FTL source) and rebuilds the chain.
+void set_overlays(const std::vector<std::pair<std::string, std::string>>& overlays);
+
+// Joins clauses with the language's clause separator ("; " in English).
+std::string join_clauses(const std::vector<std::string>& clauses);
+
+// Every message identifier of the English bundle (for catalogue checks).
+std::vector<std::string> english_message_ids();
+
+// A BCP 47 tag in its canonical form, or none when the text is not a tag.
+std::optional<std::string> canonical_tag(std::string_view text);
+
+}  // namespace moriv::app::i18n

@@ -1,0 +1,176 @@
+#include "input/actions.h"
+
+#include <algorithm>
+
+#include "i18n/i18n.h"
+
+namespace moriv::app::actions {
+namespace {
+
+constexpr std::array<std::string_view, ACTION_COUNT> IDS = {
+    "step_forward",
+    "step_back",
+    "step_forward_10",
+    "step_back_10",
+    "go_start",
+    "go_end",
+    "next_sibling",
+    "prev_sibling",
+    "tree_up",
+    "tree_down",
+    "prev_fork",
+    "next_fork",
+    "next_comment",
+    "prev_comment",
+    "toggle_autoplay",
+    "toggle_guess_mode",
+    "mode_analysis",
+    "play_as_white",
+    "play_as_black",
+    "return_to_main_line",
+    "next_mistake",
+    "prev_mistake",
+    "verify_findings",
+    "toggle_candidates",
+    "toggle_ownership",
+    "toggle_policy",
+    "toggle_eval_dots",
+    "toggle_death_marks",
+    "toggle_move_numbers",
+    "toggle_coordinates",
+    "deeper",
+    "equalize",
+    "sweep",
+    "alternatives",
+    "region",
+    "exclude_region",
+    "clear_regions",
+    "stop_all",
+    "undo",
+    "redo",
+    "clear_marks",
+    "clear_drawings",
+    "new_game",
+    "open",
+    "open_from_server",
+    "open_from_url",
+    "save",
+    "save_as",
+    "save_without_analysis",
+    "copy_sgf",
+    "paste_sgf",
+    "show_engine_setup",
+    "show_settings",
+    "show_game_info",
+    "show_reanalyze",
+    "recompute_analysis",
+    "show_help",
+    "show_shortcuts",
+    "show_translate",
+    "show_logs",
+    "show_credits",
+    "check_for_updates",
+    "show_about",
+    "report_bug",
+    "make_suggestion",
+    "search",
+    "search_next",
+    "search_prev",
+    "quit",
+    "close_window",
+    "pass",
+    "toggle_variation_letters",
+    "delete_node",
+    "prune_siblings",
+    "promote_to_main",
+    "cut_subtree",
+    "copy_subtree",
+    "paste_subtree",
+    "clear_dead",
+    "auto_mark_dead",
+    "set_result",
+    "tool_play",
+    "tool_move",
+    "tool_setup_black",
+    "tool_setup_white",
+    "tool_erase",
+    "tool_triangle",
+    "tool_square",
+    "tool_circle",
+    "tool_cross",
+    "tool_label",
+    "tool_pen",
+    "tool_line",
+    "tool_arrow",
+    "tool_rect",
+    "tool_shade",
+    "tool_text",
+    "tool_score",
+    "maximize_area",
+    "focus_mode",
+    "move_split_area",
+    "split_area_horizontal",
+    "split_area_vertical",
+    "close_area",
+    "duplicate_area",
+    "toggle_fixed_size",
+    "reset_layout",
+    "layout_simple",
+    "layout_advanced",
+    "layout_developer",
+    "toggle_fullscreen",
+    "save_layout",
+    "import_layout",
+    "export_layout",
+    "add_left_column",
+    "add_right_column",
+    "add_bottom_row",
+    "add_top_row",
+    "rotate_view",
+    "flip_view",
+    "reset_view",
+    "zoom_in",
+    "zoom_out",
+    "actual_size",
+};
+
+constexpr std::array<std::uint8_t, ACTION_COUNT> ICONS = {
+    33, 32, 62, 61, 59, 60, 102, 103, 100, 101, 105, 104, 106, 107, 26, 255, 255, 255, 255, 83, 34, 35, 109, 255, 255, 255, 255, 255, 255, 255, 28, 29, 31, 30, 23, 24, 25, 27, 84, 85, 22, 21, 67, 68, 70, 71, 72, 73, 74, 75, 76, 119, 91, 92, 110, 111, 112, 113, 0, 114, 117, 118, 92, 115, 116, 88, 89, 90, 93, 51, 86, 255, 78, 81, 82, 77, 75, 76, 66, 42, 87, 255, 255, 255, 255, 255, 255, 255, 255, 255, 255, 255, 255, 255, 255, 255, 255, 255, 47, 48, 46, 44, 45, 50, 49, 255, 53, 53, 53, 53, 52, 72, 98, 99, 94, 95, 97, 96, 57, 54, 84, 79, 80, 127
+};
+
+constexpr std::array<Action, ACTION_COUNT> make_all() {
+    std::array<Action, ACTION_COUNT> out{};
+    for (std::size_t i = 0; i < ACTION_COUNT; ++i) out[i] = static_cast<Action>(i);
+    return out;
+}
+
+constexpr std::array<Action, ACTION_COUNT> ALL = make_all();
+
+}  // namespace
+
+const std::array<Action, ACTION_COUNT>& all() { return ALL; }
+
+std::string_view id(Action a) { return IDS[static_cast<std::size_t>(a)]; }
+
+std::optional<Action> from_id(std::string_view text) {
+    for (Action a : ALL) {
+        if (id(a) == text) return a;
+    }
+    return std::nullopt;
+}
+
+std::string label_id(Action a) {
+    if (a == Action::ToggleFullscreen) return "menu-full-screen";
+    std::string out = "menu-" + std::string(id(a));
+    std::replace(out.begin(), out.end(), '_', '-');
+    return out;
+}
+
+std::pair<std::string, std::string> texts(Action a) {
+    const std::string label = label_id(a);
+    return {i18n::tr(label), i18n::tr(label + ".description")};
+}
+
+std::uint8_t icon(Action a) { return ICONS[static_cast<std::size_t>(a)]; }
+
+}  // namespace moriv::app::actions

@@ -1,0 +1,102 @@
+// Program entry: logging, the command line, the settings, then the main window.
+#include <clocale>
+#include <cstdio>
+#include <string>
+#include <variant>
+#include <vector>
+
+#include "app/startup.h"
+#include "command_line.h"
+#include "log_setup.h"
+#include "moriv/base/log.h"
+#include "moriv/base/text.h"
+#include "settings.h"
+#include "window.h"
+
+namespace {
+
+constexpr std::string_view LOG_TARGET = "moriv";
+
+template <class... Ts>
+struct overloaded : Ts... {
+    using Ts::operator()...;
+};
+template <class... Ts>
+overloaded(Ts...) -> overloaded<Ts...>;
+
+void print(std::FILE* stream, const std::string& text) {
+    std::fwrite(text.data(), 1, text.size(), stream);
+    std::fflush(stream);
+}
+
+int run(int argc, char** argv) {
+    using namespace moriv::app;
+    auto ring = std::make_shared<logs::LogRing>();
+    if (!log_setup::install(ring)) {
+        print(stderr, "failed to set global default subscriber\n");
+        return 1;
+    }
+
+    std::vector<std::string> args(argv + 1, argv + argc);
+    const auto outcome = main::parse_args(main::read_environment(), args);
+    if (std::holds_alternative<main::Help>(outcome)) {
+        print(stdout, main::usage_text());
+        return 0;
+    }
+    if (std::holds_alternative<main::Version>(outcome)) {
+        print(stdout, main::version_line());
+        return 0;
+    }
+    if (const auto* unknown = std::get_if<main::UnknownOption>(&outcome)) {
+        print(stderr, main::unknown_option_text(unknown->argument));
+        return 2;
+    }
+    const auto& parsed = std::get<main::ParsedArgs>(outcome);
+
+    startup::StartupOptions options;
+    options.file = parsed.file;
+    if (options.file) options.file = main::absolute_file(*options.file);
+    options.link = parsed.link;
+    options.data_dir = parsed.data_dir;
+    options.locale = parsed.locale;
+    options.screenshots = parsed.screenshots;
+    options.move = parsed.move;
+    options.log_ring = ring;
+
+    options.settings_path = settings::settings_path(options.data_dir);
+    if (!options.settings_path) {
+        options.notices.push_back(settings::warning::NoDirectory{});
+    } else {
+        if (parsed.flags.clear_settings) {
+            if (auto r = settings::delete_file(*options.settings_path); !r) {
+                options.notices.push_back(settings::warning::NotCleared{*options.settings_path, r.error().text});
+            }
+        }
+        auto loaded = settings::load(*options.settings_path);
+        options.settings = std::move(loaded.settings);
+        for (auto& w : loaded.warnings) options.notices.push_back(std::move(w));
+        options.settings_unreadable = loaded.persist_withheld;
+    }
+
+    moriv::log::debug(LOG_TARGET,
+                      "startup arguments parsed sgf=" +
+                          (options.file ? moriv::text::path_to_utf8(*options.file) : std::string("none")) +
+                          " link=" + options.link.value_or("none") + " data_dir=" +
+                          (options.data_dir ? moriv::text::path_to_utf8(*options.data_dir) : std::string("none")) +
+                          " flags=" + main::debug(parsed.flags));
+
+    auto result = main::run_window(std::move(options));
+    log_setup::uninstall();
+    if (!result) {
+        print(stderr, "Error: " + result.error() + "\n");
+        return 1;
+    }
+    return 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    std::setlocale(LC_ALL, "C.UTF-8");
+    return run(argc, argv);
+}

@@ -1,0 +1,188 @@
+#include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <thread>
+
+#include <gtest/gtest.h>
+
+#include "app/board_area.h"
+#include "app/events.h"
+#include "app/files.h"
+#include "app/frame.h"
+#include "app/startup.h"
+#include "input/commands.h"
+#include "support/headless_imgui.h"
+
+namespace moriv::app {
+namespace {
+
+namespace fs = std::filesystem;
+using namespace std::chrono_literals;
+
+std::string read_text(const fs::path& p) {
+    std::ifstream in(p, std::ios::binary);
+    std::stringstream ss;
+    ss << in.rdbuf();
+    return ss.str();
+}
+
+class AppFrames : public ::testing::Test {
+protected:
+    void SetUp() override {
+        dir_ = fs::temp_directory_path() /
+               ("moriv-frames-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+        fs::remove_all(dir_);
+        fs::create_directories(dir_);
+    }
+    void TearDown() override { fs::remove_all(dir_); }
+
+    std::unique_ptr<App> make_app(std::optional<fs::path> file, std::optional<std::uint32_t> move = {}) {
+        startup::StartupOptions opts;
+        opts.file = file;
+        opts.move = move;
+        opts.data_dir = dir_ / "data";
+        opts.settings_path = dir_ / "data" / "settings.json";
+        auto app = startup::build_app(std::move(opts), []() {});
+        EXPECT_TRUE(app);
+        return std::move(*app);
+    }
+
+    // Runs frames until the predicate holds (background results arrive between frames).
+    bool frames_until(App& app, const std::function<bool()>& done, std::vector<KeyPress> first = {}) {
+        for (int i = 0; i < 400; ++i) {
+            FrameIo io;
+            if (i == 0) io.key_presses = std::move(first);
+            last_vertices_ = ui_.frame([&]() { frame::update(app, io); });
+            if (done()) return true;
+            std::this_thread::sleep_for(5ms);
+        }
+        return false;
+    }
+
+    testing::HeadlessImgui ui_;
+    fs::path dir_;
+    int last_vertices_ = 0;
+};
+
+TEST_F(AppFrames, TheRecordLoadsInTheBackgroundAndKeysStepThroughIt) {
+    const fs::path record = dir_ / "g.sgf";
+    fs::copy_file(fs::path(MORIV_TEST_DATA_DIR) / "branches.sgf", record);
+    auto app = make_app(record);
+    ASSERT_TRUE(frames_until(*app, [&]() { return app->document.path.has_value(); }));
+    EXPECT_EQ(app->current, app->game.line_end(app->game.root()));
+    EXPECT_GT(last_vertices_, 1000);  // a board with its grid and stones
+
+    ASSERT_TRUE(frames_until(*app, [&]() { return app->current == app->game.root(); },
+                             {KeyPress{GLFW_KEY_HOME}}));
+    ASSERT_TRUE(frames_until(*app, [&]() { return app->game.entry(app->current).move_number() == 2; },
+                             {KeyPress{GLFW_KEY_RIGHT}, KeyPress{GLFW_KEY_X}}));
+    // Ctrl+Right goes to the end of the line; Left steps back; Shift+Left steps ten back.
+    frames_until(*app, [] { return true; }, {KeyPress{GLFW_KEY_RIGHT, true}});
+    EXPECT_EQ(app->current, app->game.line_end(app->game.root()));
+    frames_until(*app, [] { return true; }, {KeyPress{GLFW_KEY_LEFT, false, false, true}});
+    EXPECT_EQ(app->current, app->game.root());
+}
+
+TEST_F(AppFrames, TheMoveAskedForAtLaunchIsWhereTheRecordOpens) {
+    const fs::path record = dir_ / "g.sgf";
+    fs::copy_file(fs::path(MORIV_TEST_DATA_DIR) / "branches.sgf", record);
+    for (auto [move, expected] : {std::pair<std::uint32_t, std::uint32_t>{2, 2}, {0, 0}, {40, 7}}) {
+        SCOPED_TRACE(move);
+        auto app = make_app(record, move);
+        ASSERT_TRUE(frames_until(*app, [&]() { return app->document.path.has_value(); }));
+        EXPECT_EQ(app->game.entry(app->current).move_number(), expected);
+    }
+}
+
+TEST_F(AppFrames, SaveWritesTheRecordAndTwoSavesLandInOrder) {
+    const fs::path record = dir_ / "g.sgf";
+    fs::copy_file(fs::path(MORIV_TEST_DATA_DIR) / "branches.sgf", record);
+    auto app = make_app(record);
+    ASSERT_TRUE(frames_until(*app, [&]() { return app->document.path.has_value(); }));
+    fs::remove(record);
+    input::run(*app, actions::Action::Save);
+    input::run(*app, actions::Action::Save);
+    EXPECT_EQ(app->save_requests, 2u);
+    ASSERT_TRUE(frames_until(*app, [&]() { return app->document.saved_state.request == 2; }));
+    EXPECT_NE(read_text(record).find(";B[pd]"), std::string::npos);
+    EXPECT_FALSE(app->document.unsaved_edits);
+    EXPECT_TRUE(app->notices.items().empty());
+}
+
+TEST_F(AppFrames, AFailedSaveRaisesItsNoticeWithSaveAs) {
+    const fs::path record = dir_ / "g.sgf";
+    fs::copy_file(fs::path(MORIV_TEST_DATA_DIR) / "branches.sgf", record);
+    auto app = make_app(record);
+    ASSERT_TRUE(frames_until(*app, [&]() { return app->document.path.has_value(); }));
+    app->document.path = dir_ / "g.sgf" / "inside-a-file.sgf";
+    input::run(*app, actions::Action::Save);
+    ASSERT_TRUE(frames_until(*app, [&]() { return !app->notices.items().empty(); }));
+    const Notice& n = app->notices.items().back();
+    EXPECT_EQ(n.level, NoticeLevel::Error);
+    EXPECT_EQ(n.text.rfind("Could not save " + (dir_ / "g.sgf" / "inside-a-file.sgf").string() + ": ", 0), 0u);
+    EXPECT_EQ(std::get<NoticeCommand>(n.action).action, actions::Action::SaveAs);
+    EXPECT_EQ(read_text(record), read_text(fs::path(MORIV_TEST_DATA_DIR) / "branches.sgf"));
+}
+
+TEST_F(AppFrames, ABrokenRecordGivesTheLoadNoticeAndAnEmptyBoard) {
+    const fs::path record = dir_ / "bad.sgf";
+    fs::copy_file(fs::path(MORIV_TEST_DATA_DIR) / "unterminated.sgf", record);
+    auto app = make_app(record);
+    ASSERT_TRUE(frames_until(*app, [&]() { return !app->notices.items().empty(); }));
+    EXPECT_EQ(app->notices.items().back().text,
+              "Could not load " + record.string() + ": a bracket opened on line 1 is never closed");
+    EXPECT_FALSE(app->document.path);
+    EXPECT_EQ(app->game.node_count(), 1u);
+}
+
+TEST_F(AppFrames, SettingsChangesAreSavedAfterAPauseAndAtExit) {
+    auto app = make_app(std::nullopt);
+    app->settings.ui.window_width = 1000;
+    const auto t0 = std::chrono::steady_clock::now();
+    frame::sync_settings(*app, t0);
+    EXPECT_TRUE(app->settings_deadline);
+    frame::sync_settings(*app, t0 + 700ms);
+    ASSERT_TRUE(app->pending_save);
+    ASSERT_TRUE(app->pending_save->wait_for(10s));
+    EXPECT_NE(read_text(dir_ / "data" / "settings.json").find("\"window_width\": 1000.0"), std::string::npos);
+
+    app->settings.ui.window_width = 1100;
+    startup::on_exit(*app);
+    EXPECT_NE(read_text(dir_ / "data" / "settings.json").find("\"window_width\": 1100.0"), std::string::npos);
+
+    auto withheld = make_app(std::nullopt);
+    withheld->settings_unreadable = true;
+    withheld->settings.ui.window_width = 1200;
+    startup::on_exit(*withheld);
+    EXPECT_EQ(read_text(dir_ / "data" / "settings.json").find("1200"), std::string::npos);
+}
+
+TEST(BoardArea, PaintsTheCurrentPosition) {
+    testing::HeadlessImgui ui;
+    App app;
+    app.current = app.game.root();
+    std::shared_ptr<const game::Board> keep;
+    auto req = board_area::build_paint(app, {ImVec2(0, 0), ImVec2(800, 600)}, keep);
+    EXPECT_EQ(req.geometry.columns, 19);
+    EXPECT_LE(req.geometry.max.y, 600.0F);
+    EXPECT_LE(req.geometry.max.x, 800.0F);
+    EXPECT_FALSE(req.last_move);
+    int vertices = 0;
+    for (int i = 0; i < 2; ++i) {
+        vertices = ui.frame([&]() {
+            ImGui::Begin("board");
+            board_area::show(app, {ImVec2(0, 0), ImVec2(800, 600)});
+            ImGui::End();
+        });
+    }
+    EXPECT_GT(vertices, 500);
+    EXPECT_EQ(board::star_points(19, 19).size(), 9u);
+    EXPECT_EQ(board::star_points(9, 9).size(), 5u);
+    EXPECT_TRUE(board::star_points(9, 13).empty());
+    EXPECT_EQ(board::column_label(8), "J");
+    EXPECT_EQ(board::row_label(0, 19), "19");
+}
+
+}  // namespace
+}  // namespace moriv::app

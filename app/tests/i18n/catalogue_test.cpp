@@ -1,0 +1,130 @@
+#include <filesystem>
+#include <fstream>
+#include <regex>
+#include <set>
+#include <sstream>
+
+#include <gtest/gtest.h>
+
+#include "i18n/describe.h"
+#include "i18n/ftl.h"
+#include "i18n/i18n.h"
+#include "input/actions.h"
+
+namespace moriv::app::i18n {
+namespace {
+
+TEST(Catalogue, MissingMessagesShowTheirKeyInBrackets) {
+    EXPECT_EQ(lookup("no-such-message"), std::nullopt);
+    EXPECT_EQ(tr("no-such-message"), "[no-such-message]");
+    EXPECT_EQ(tr("menu-save."), "[menu-save.]");
+    EXPECT_EQ(tr("menu-save.nothing"), "[menu-save.nothing]");
+    EXPECT_EQ(tr("menu-save"), "Save");
+    EXPECT_EQ(tr("menu-save.description"), "Save the game, with its analysis, to its file");
+    EXPECT_EQ(current_langid(), "en");
+}
+
+TEST(Catalogue, PluralsNumbersAndSelects) {
+    EXPECT_EQ(tr("files-warnings-more", {{"count", 1.0}}), "and 1 more warning");
+    EXPECT_EQ(tr("files-warnings-more", {{"count", 2.0}}), "and 2 more warnings");
+    EXPECT_EQ(tr("files-warnings-more", {{"count", 1200.0}}), "and 1,200 more warnings");
+    EXPECT_EQ(tr("files-window-title", {{"document", std::string("a.sgf")}, {"modified", std::string("yes")}}),
+              "*a.sgf — Moriv.AI");
+    EXPECT_EQ(tr("files-window-title", {{"document", std::string("a.sgf")}, {"modified", std::string("no")}}),
+              "a.sgf — Moriv.AI");
+    EXPECT_EQ(tr("files-bar-title", {{"document", std::string("a.sgf")}, {"modified", std::string("yes")}}),
+              "a.sgf •");
+    EXPECT_EQ(join_clauses({"a", "b"}), "a; b");
+}
+
+TEST(Catalogue, AFormattingErrorKeepsTheText) {
+    // $count is missing: the text comes back with a marker in its place.
+    EXPECT_EQ(tr("files-saved"), "Saved {$path}");
+}
+
+TEST(Ftl, BadEntriesAreSkippedAndGoodOnesKept) {
+    auto res = ftl::parse("good = Good\nbad = { $x\nnext = Next\n  .attr = A\n-term = T\n   stray\n");
+    ASSERT_EQ(res.messages.size(), 2u);
+    EXPECT_EQ(res.messages[0].first, "good");
+    EXPECT_EQ(res.messages[1].first, "next");
+    EXPECT_EQ(res.messages[1].second.attributes.count("attr"), 1u);
+    ASSERT_EQ(res.terms.size(), 1u);
+    EXPECT_EQ(res.errors.size(), 1u);  // the indented line continues the term
+}
+
+TEST(Ftl, MultilinePatternsAndEscapes) {
+    auto res = ftl::parse("m =\n    first\n    second\nq = { \"\\u00E9\" }\n");
+    ASSERT_EQ(res.messages.size(), 2u);
+    const auto& first = std::get<std::string>(res.messages[0].second.value->elements[0]);
+    EXPECT_EQ(first, "first\nsecond");
+    ASSERT_TRUE(res.errors.empty());
+}
+
+TEST(Ftl, DeepNestingIsRefusedNotOverflowed) {
+    std::string deep = "m = " + std::string(5000, '{') + "x" + std::string(5000, '}') + "\nok = fine\n";
+    auto res = ftl::parse(deep);
+    ASSERT_EQ(res.messages.size(), 1u);
+    EXPECT_EQ(res.messages[0].first, "ok");
+}
+
+TEST(EnglishCatalogue, EveryCommandHasItsLabelAndDescription) {
+    for (auto a : actions::all()) {
+        SCOPED_TRACE(std::string(actions::id(a)));
+        const std::string label = actions::label_id(a);
+        EXPECT_TRUE(lookup(label)) << label;
+        EXPECT_TRUE(lookup(label + ".description")) << label;
+    }
+    EXPECT_EQ(actions::label_id(actions::Action::ToggleFullscreen), "menu-full-screen");
+}
+
+TEST(EnglishCatalogue, EveryMessageIdUsedInTheCodeExists) {
+    const std::set<std::string> prefixes = {"files", "errors", "menu", "board", "areas", "units", "katago"};
+    std::vector<std::string> ids = english_message_ids();
+    std::set<std::string> known(ids.begin(), ids.end());
+    const std::regex literal("\"([a-z]+)-([a-z0-9-]+)\"");
+    std::size_t checked = 0;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(MORIV_APP_SOURCE_DIR)) {
+        if (entry.path().extension() != ".cpp") continue;
+        std::ifstream in(entry.path());
+        std::stringstream ss;
+        ss << in.rdbuf();
+        const std::string text = ss.str();
+        for (std::sregex_iterator it(text.begin(), text.end(), literal), end; it != end; ++it) {
+            if (!prefixes.count((*it)[1].str())) continue;
+            const std::string id = (*it)[1].str() + "-" + (*it)[2].str();
+            if (id == "menu-full-screen" || id.find("preset") != std::string::npos) continue;
+            ++checked;
+            EXPECT_TRUE(known.count(id)) << id << " in " << entry.path();
+        }
+    }
+    EXPECT_GT(checked, 20u);
+}
+
+TEST(Describe, IoErrorsByKind) {
+    EXPECT_EQ(describe::io_error({ENOENT, "No such file"}), "there is no such file or folder");
+    EXPECT_EQ(describe::io_error({EACCES, "denied"}), "permission was refused");
+    EXPECT_EQ(describe::io_error({ENOSPC, "full"}), "the disk is full");
+    EXPECT_EQ(describe::io_error({EIO, "Input/output error (os error 5)"}), "Input/output error");
+    EXPECT_EQ(describe::io_error({EIO, "bad (os error 5) really"}), "bad (os error 5) really");
+}
+
+TEST(Describe, SettingsWarnings) {
+    using namespace settings;
+    EXPECT_EQ(describe::settings_error(warning::Damaged{"/c/settings.json", problem::Object{},
+                                                         aside::Kept{"/c/settings.json.bad"}}),
+              "/c/settings.json is not a settings object; it has been kept as /c/settings.json.bad "
+              "and the default settings are in use");
+    EXPECT_EQ(describe::settings_error(warning::Damaged{"/c/s.json", problem::Parse{"eof"}, aside::Full{}}),
+              "/c/s.json could not be parsed (eof), and could not be moved aside (1,000 earlier copies "
+              "already exist); the default settings are in use");
+    EXPECT_EQ(describe::settings_error(warning::NoDirectory{}),
+              "no configuration directory on this platform; settings will not be saved");
+}
+
+TEST(Describe, TaskFailureTextHidesTheDetails) {
+    EXPECT_EQ(describe::task_failed("save", "boom"),
+              "something went wrong inside Moriv.AI; Help › Logs has the details");
+}
+
+}  // namespace
+}  // namespace moriv::app::i18n

@@ -1,0 +1,75 @@
+#include "runtime.h"
+
+#include <atomic>
+#include <chrono>
+#include <stdexcept>
+#include <thread>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+namespace moriv::app::runtime {
+namespace {
+
+using namespace std::chrono_literals;
+
+TEST(NamedTasks, ResultsArriveAsEventsAndFailuresAsTheTaskFailedText) {
+    auto rt = build();
+    ASSERT_TRUE(rt);
+    std::atomic<int> repaints{0};
+    auto [tx, rx] = event_channel([&]() { ++repaints; });
+    spawn_named<int>((*rt)->handle(), "settings save", std::nullopt, tx, []() { return 7; },
+                     [](int v) -> AppEvent { return event::SettingsSaved{std::to_string(v)}; },
+                     [](std::string t) -> AppEvent { return event::SettingsSaved{std::move(t)}; });
+    spawn_named<int>((*rt)->handle(), "settings save", std::nullopt, tx,
+                     []() -> int { throw std::runtime_error("disk on fire"); },
+                     [](int v) -> AppEvent { return event::SettingsSaved{std::to_string(v)}; },
+                     [](std::string t) -> AppEvent { return event::SettingsSaved{std::move(t)}; });
+    std::vector<std::string> got;
+    for (int i = 0; i < 2; ++i) {
+        auto ev = rx.recv_for(10s);
+        ASSERT_TRUE(ev);
+        got.push_back(*std::get<event::SettingsSaved>(*ev).failure);
+    }
+    std::sort(got.begin(), got.end());
+    EXPECT_EQ(got[0], "7");
+    EXPECT_EQ(got[1], "something went wrong inside Moriv.AI; Help › Logs has the details");
+    // The repaint follows the event into the channel; give the second one its moment.
+    for (int i = 0; i < 200 && repaints.load() < 2; ++i) std::this_thread::sleep_for(5ms);
+    EXPECT_EQ(repaints.load(), 2);
+}
+
+TEST(NamedTasks, ChainedTasksRunInStartOrderEvenAfterAFailure) {
+    auto rt = build();
+    ASSERT_TRUE(rt);
+    auto [tx, rx] = event_channel([]() {});
+    std::vector<int> order;
+    std::mutex m;
+    std::optional<TaskHandle> last;
+    for (int i = 0; i < 5; ++i) {
+        last = spawn_named<int>((*rt)->handle(), "save", last, tx,
+                                [i, &order, &m]() -> int {
+                                    std::this_thread::sleep_for(std::chrono::milliseconds(5 * (5 - i)));
+                                    std::lock_guard lock(m);
+                                    order.push_back(i);
+                                    if (i == 1) throw std::runtime_error("failed write");
+                                    return i;
+                                },
+                                [](int) -> AppEvent { return event::SettingsSaved{}; },
+                                [](std::string t) -> AppEvent { return event::SettingsSaved{std::move(t)}; });
+    }
+    ASSERT_TRUE(last->wait_for(10s));
+    EXPECT_EQ(order, (std::vector<int>{0, 1, 2, 3, 4}));
+}
+
+TEST(EventChannel, PostingAfterTheReceiverIsGoneStillWakesTheUi) {
+    std::atomic<int> repaints{0};
+    auto [tx, rx] = event_channel([&]() { ++repaints; });
+    { auto gone = std::move(rx); }
+    std::thread other([&tx = tx]() { send_event(tx, event::SettingsSaved{}); });
+    other.join();
+    EXPECT_EQ(repaints.load(), 1);
+}
+
+}  // namespace
+}  // namespace moriv::app::runtime

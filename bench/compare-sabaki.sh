@@ -1,0 +1,92 @@
+#!/usr/bin/env bash
+# Reads the same generated SGF files with our reader and with the npm package @sabaki/sgf,
+# side by side. The package is installed into a temporary folder that is removed at the end.
+#
+#   bench/compare-sabaki.sh [path to moriv_bench_sgf]
+#
+# Default program: build/release/bench/moriv_bench_sgf (make bench builds it). Needs node
+# and npm. Environment: RUNS (timed runs per file for node, default 5).
+set -euo pipefail
+
+root=$(cd "$(dirname "$0")/.." && pwd)
+bench=${1:-${SGF_BENCH:-$root/build/release/bench/moriv_bench_sgf}}
+runs=${RUNS:-5}
+
+if [[ ! -x "$bench" ]]; then
+    echo "no benchmark program at $bench (build it with: make bench)" >&2
+    exit 1
+fi
+for tool in node npm; do
+    command -v "$tool" >/dev/null || { echo "$tool is needed" >&2; exit 1; }
+done
+
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+
+echo "== generating inputs"
+"$bench" --write-generated="$work/collection.sgf" \
+         --write-generated-tree="$work/tree100k.sgf" \
+         --write-generated-plain="$work/plain.sgf"
+ls -l "$work"/*.sgf
+
+echo "== installing @sabaki/sgf into $work"
+(cd "$work" && npm init -y >/dev/null && npm install --no-audit --no-fund --silent @sabaki/sgf >/dev/null)
+version=$(cd "$work" && node -p "require('@sabaki/sgf/package.json').version")
+echo "@sabaki/sgf $version, node $(node --version)"
+
+cat > "$work/measure.js" <<'EOF'
+// Parses each file several times with @sabaki/sgf and prints MB/s and heap per node.
+const fs = require('fs');
+const sgf = require('@sabaki/sgf');
+const runs = Number(process.argv[2]);
+for (const file of process.argv.slice(3)) {
+    const buffer = fs.readFileSync(file);
+    const text = buffer.toString('utf8');
+    const count = (trees) => {
+        let n = 0;
+        const stack = [...trees];
+        while (stack.length) {
+            const node = stack.pop();
+            n += 1;
+            for (const c of node.children) stack.push(c);
+        }
+        return n;
+    };
+    // Warm up once, then time: parse of the decoded text, and parseBuffer (which also
+    // detects the character set, as our read does).
+    let trees = sgf.parse(text);
+    const nodes = count(trees);
+    trees = null;
+    const time = (fn) => {
+        let best = Infinity;
+        for (let i = 0; i < runs; i++) {
+            const t0 = process.hrtime.bigint();
+            fn();
+            const t1 = process.hrtime.bigint();
+            best = Math.min(best, Number(t1 - t0) / 1e9);
+        }
+        return best;
+    };
+    const tText = time(() => sgf.parse(text));
+    const tBuffer = time(() => sgf.parseBuffer(buffer));
+    if (global.gc) global.gc();
+    const before = process.memoryUsage().heapUsed;
+    trees = sgf.parse(text);
+    if (global.gc) global.gc();
+    const after = process.memoryUsage().heapUsed;
+    const mb = buffer.length / 1e6;
+    console.log(`${file.split('/').pop()}: ${buffer.length} bytes, ${nodes} nodes; ` +
+        `parse ${(mb / tText).toFixed(2)} MB/s (${(tText * 1000).toFixed(0)} ms), ` +
+        `parseBuffer ${(mb / tBuffer).toFixed(2)} MB/s (${(tBuffer * 1000).toFixed(0)} ms), ` +
+        `heap ${((after - before) / nodes).toFixed(0)} bytes/node`);
+    trees = null;
+}
+EOF
+
+echo "== @sabaki/sgf (best of $runs runs)"
+node --expose-gc --max-old-space-size=8192 "$work/measure.js" "$runs" \
+    "$work/collection.sgf" "$work/tree100k.sgf" "$work/plain.sgf"
+
+echo "== ours (decode + parse; bytes_per_second uses 1 M = 2^20 bytes; _min is the best of $runs)"
+"$bench" --benchmark_filter='BM_Read(Collection|Tree100k|PlainGames)$' --benchmark_min_time=0.5 \
+    --benchmark_repetitions="$runs" --benchmark_report_aggregates_only=true

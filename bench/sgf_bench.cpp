@@ -1,0 +1,439 @@
+// SGF reading and writing: throughput and memory per node.
+//
+// Inputs are generated, the same on every run:
+//   collection  2,000 games of 250 moves, a comment every 10th move (CJK text and escapes),
+//               a 3-way fork every 50 moves (two 5-move variations beside the main line);
+//   tree100k    one game of 100,000 nodes built the same way; tree1m: 1,000,000 nodes;
+//   plain       2,000 games of 250 moves and nothing else (the memory target's "plain game").
+//
+// Memory is counted by this file's own operator new and delete: "heap_per_node" is the
+// usable size of the blocks a parsed tree holds, divided by its nodes; "malloc_per_node"
+// is what malloc itself reports in use (mallinfo2), chunk headers included.
+//
+// Extra flags, read before Google Benchmark's:
+//   --write-generated=PATH       write the collection's SGF text to PATH
+//   --write-generated-tree=PATH  write the 100,000-node tree's SGF text to PATH
+//   --write-generated-plain=PATH write the plain collection's SGF text to PATH
+#include <atomic>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <new>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include <benchmark/benchmark.h>
+#include <malloc.h>
+
+#include "moriv/sgf/encoding.h"
+#include "moriv/sgf/node.h"
+#include "moriv/sgf/parser.h"
+#include "moriv/sgf/writer.h"
+
+// ---- counting allocator ----
+
+namespace {
+// Counting is switched on only while memory is measured, so timed runs pay nothing for it.
+std::atomic<bool> g_counting{false};
+std::atomic<std::int64_t> g_live_bytes{0};
+std::atomic<std::int64_t> g_allocations{0};
+
+void* counted_alloc(std::size_t n, std::size_t align) {
+    void* p = nullptr;
+    if (align <= alignof(std::max_align_t)) {
+        p = std::malloc(n == 0 ? 1 : n);
+    } else if (posix_memalign(&p, align, n == 0 ? 1 : n) != 0) {
+        p = nullptr;
+    }
+    if (p == nullptr) {
+        throw std::bad_alloc();
+    }
+    if (!g_counting.load(std::memory_order_relaxed)) {
+        return p;
+    }
+    g_live_bytes.fetch_add(static_cast<std::int64_t>(malloc_usable_size(p)),
+                           std::memory_order_relaxed);
+    g_allocations.fetch_add(1, std::memory_order_relaxed);
+    return p;
+}
+
+void counted_free(void* p) noexcept {
+    if (p == nullptr) {
+        return;
+    }
+    if (!g_counting.load(std::memory_order_relaxed)) {
+        std::free(p);
+        return;
+    }
+    g_live_bytes.fetch_sub(static_cast<std::int64_t>(malloc_usable_size(p)),
+                           std::memory_order_relaxed);
+    std::free(p);
+}
+}  // namespace
+
+void* operator new(std::size_t n) {
+    return counted_alloc(n, 0);
+}
+
+void* operator new[](std::size_t n) {
+    return counted_alloc(n, 0);
+}
+
+void* operator new(std::size_t n, std::align_val_t a) {
+    return counted_alloc(n, static_cast<std::size_t>(a));
+}
+
+void* operator new[](std::size_t n, std::align_val_t a) {
+    return counted_alloc(n, static_cast<std::size_t>(a));
+}
+
+void operator delete(void* p) noexcept {
+    counted_free(p);
+}
+
+void operator delete[](void* p) noexcept {
+    counted_free(p);
+}
+
+void operator delete(void* p, std::size_t) noexcept {
+    counted_free(p);
+}
+
+void operator delete[](void* p, std::size_t) noexcept {
+    counted_free(p);
+}
+
+void operator delete(void* p, std::align_val_t) noexcept {
+    counted_free(p);
+}
+
+void operator delete[](void* p, std::align_val_t) noexcept {
+    counted_free(p);
+}
+
+void operator delete(void* p, std::size_t, std::align_val_t) noexcept {
+    counted_free(p);
+}
+
+void operator delete[](void* p, std::size_t, std::align_val_t) noexcept {
+    counted_free(p);
+}
+
+namespace {
+
+using moriv::sgf::Property;
+using moriv::sgf::SgfNode;
+
+// ---- generated records ----
+
+class Random {
+public:
+    explicit Random(std::uint64_t seed) : state_(seed) {}
+
+    std::uint32_t next() {
+        state_ = state_ * 6364136223846793005ull + 1442695040888963407ull;
+        return static_cast<std::uint32_t>(state_ >> 33);
+    }
+
+    std::string point() {
+        const std::uint32_t v = next();
+        return std::string{static_cast<char>('a' + v % 19), static_cast<char>('a' + (v / 19) % 19)};
+    }
+
+private:
+    std::uint64_t state_;
+};
+
+SgfNode move_node(Random& rng, std::size_t number) {
+    SgfNode n;
+    n.properties.push_back(Property{number % 2 == 1 ? "B" : "W", {rng.point()}});
+    return n;
+}
+
+SgfNode commented(SgfNode n, std::size_t number) {
+    n.properties.push_back(Property{"C",
+                                    {"第" + std::to_string(number) +
+                                     "手：好棋！ A note [with brackets] and a "
+                                     "backslash \\ — 囲碁の手筋, 바둑 수읽기.\nSecond line."}});
+    return n;
+}
+
+// One game: `moves` moves on the main line, comments and forks as described above.
+SgfNode make_game(Random& rng, std::size_t index, std::size_t moves, bool plain) {
+    SgfNode root;
+    root.properties = {
+        Property{"GM", {"1"}},
+        Property{"FF", {"4"}},
+        Property{"CA", {"UTF-8"}},
+        Property{"SZ", {"19"}},
+        Property{"KM", {"6.5"}},
+        Property{"PB", {"黑棋手 " + std::to_string(index)}},
+        Property{"PW", {"白棋手 " + std::to_string(index)}},
+        Property{"DT", {"2024-01-01"}},
+        Property{"RE", {"B+R"}},
+    };
+    SgfNode* at = &root;
+    for (std::size_t m = 1; m <= moves; ++m) {
+        SgfNode n = move_node(rng, m);
+        if (!plain && m % 10 == 0) {
+            n = commented(std::move(n), m);
+        }
+        const bool fork = !plain && m % 50 == 0 && m < moves;
+        if (fork) {
+            at->children.reserve(3);
+        }
+        SgfNode& placed = at->children.emplace_back();
+        placed = std::move(n);
+        if (fork) {
+            for (int v = 0; v < 2; ++v) {
+                SgfNode* line = &at->children.emplace_back();
+                *line = move_node(rng, m);
+                for (std::size_t k = 1; k < 5; ++k) {
+                    SgfNode& next = line->children.emplace_back();
+                    next = move_node(rng, m + k);
+                    line = &next;
+                }
+            }
+        }
+        at = &at->children[0];
+    }
+    return root;
+}
+
+std::vector<SgfNode> make_collection(std::size_t games, std::size_t moves, bool plain) {
+    Random rng(20240101);
+    std::vector<SgfNode> out;
+    out.reserve(games);
+    for (std::size_t g = 0; g < games; ++g) {
+        out.push_back(make_game(rng, g, moves, plain));
+    }
+    return out;
+}
+
+// Forks every 50 moves add 10 nodes: a tree of about `nodes` nodes.
+SgfNode make_tree(std::size_t nodes) {
+    Random rng(7);
+    return make_game(rng, 0, nodes * 50 / 60, false);
+}
+
+const std::string& collection_text() {
+    static const std::string TEXT =
+        moriv::sgf::collection_to_text(make_collection(2000, 250, false));
+    return TEXT;
+}
+
+const std::string& plain_text() {
+    static const std::string TEXT =
+        moriv::sgf::collection_to_text(make_collection(2000, 250, true));
+    return TEXT;
+}
+
+const std::string& tree100k_text() {
+    static const std::string TEXT = moriv::sgf::to_text(make_tree(100000));
+    return TEXT;
+}
+
+const std::string& tree1m_text() {
+    static const std::string TEXT = moriv::sgf::to_text(make_tree(1000000));
+    return TEXT;
+}
+
+std::size_t count_all(const std::vector<SgfNode>& roots) {
+    std::size_t n = 0;
+    for (const SgfNode& r : roots) {
+        n += moriv::sgf::count_nodes(r);
+    }
+    return n;
+}
+
+// ---- benchmarks ----
+
+struct Memory {
+    std::size_t nodes = 0;
+    double heap_per_node = 0;    // usable bytes of the blocks the result holds
+    double malloc_per_node = 0;  // malloc's own count, chunk headers included
+    double allocs_per_node = 0;
+};
+
+// One read with counting on: what the parsed result holds. Blocks freed during the read
+// (the decoded text, scratch) count only while they live, so they drop out.
+Memory measure_read(const std::string& bytes) {
+    Memory m;
+    malloc_trim(0);
+    g_counting.store(true);
+    const std::int64_t live_before = g_live_bytes.load();
+    const std::int64_t allocs_before = g_allocations.load();
+    const std::size_t malloc_before = mallinfo2().uordblks;
+    auto parsed = moriv::sgf::parser::parse_bytes(bytes);
+    const std::size_t malloc_after = mallinfo2().uordblks;
+    const std::int64_t live_after = g_live_bytes.load();
+    const std::int64_t allocs_after = g_allocations.load();
+    m.nodes = parsed ? count_all(parsed->collection) : 0;
+    if (m.nodes > 0) {
+        const auto n = static_cast<double>(m.nodes);
+        m.heap_per_node = static_cast<double>(live_after - live_before) / n;
+        m.malloc_per_node =
+            (static_cast<double>(malloc_after) - static_cast<double>(malloc_before)) / n;
+        m.allocs_per_node = static_cast<double>(allocs_after - allocs_before) / n;
+    }
+    { auto dying = std::move(parsed); }
+    g_counting.store(false);
+    return m;
+}
+
+// Reads `bytes` (decode and parse); reports throughput and the memory of the result.
+void read_bench(benchmark::State& state, const std::string& bytes) {
+    const Memory m = measure_read(bytes);
+    for (auto _ : state) {
+        auto parsed = moriv::sgf::parser::parse_bytes(bytes);
+        benchmark::DoNotOptimize(parsed);
+        // The tree is released outside the timed part.
+        state.PauseTiming();
+        { auto dying = std::move(parsed); }
+        state.ResumeTiming();
+    }
+    state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * bytes.size()));
+    state.counters["nodes"] = static_cast<double>(m.nodes);
+    state.counters["file_bytes"] = static_cast<double>(bytes.size());
+    state.counters["heap_per_node"] = m.heap_per_node;
+    state.counters["malloc_per_node"] = m.malloc_per_node;
+    state.counters["allocs_per_node"] = m.allocs_per_node;
+    state.counters["nodes_per_s"] = benchmark::Counter(
+        static_cast<double>(m.nodes), benchmark::Counter::kIsIterationInvariantRate);
+}
+
+void write_bench(benchmark::State& state, const std::string& bytes) {
+    auto parsed = moriv::sgf::parser::parse_bytes(bytes);
+    if (!parsed) {
+        state.SkipWithError("generated text did not parse");
+        return;
+    }
+    std::size_t out_size = 0;
+    for (auto _ : state) {
+        std::string text = moriv::sgf::collection_to_text(parsed->collection);
+        out_size = text.size();
+        benchmark::DoNotOptimize(text);
+    }
+    state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * out_size));
+    state.counters["nodes"] = static_cast<double>(count_all(parsed->collection));
+}
+
+void BM_ReadCollection(benchmark::State& state) {
+    read_bench(state, collection_text());
+}
+
+void BM_ReadPlainGames(benchmark::State& state) {
+    read_bench(state, plain_text());
+}
+
+void BM_ReadTree100k(benchmark::State& state) {
+    read_bench(state, tree100k_text());
+}
+
+void BM_ReadTree1M(benchmark::State& state) {
+    read_bench(state, tree1m_text());
+}
+
+void BM_WriteCollection(benchmark::State& state) {
+    write_bench(state, collection_text());
+}
+
+void BM_WriteTree100k(benchmark::State& state) {
+    write_bench(state, tree100k_text());
+}
+
+void BM_WriteTree1M(benchmark::State& state) {
+    write_bench(state, tree1m_text());
+}
+
+// Decoding alone: the UTF-8 check and copy that every read begins with.
+void BM_DecodeCollection(benchmark::State& state) {
+    const std::string& bytes = collection_text();
+    for (auto _ : state) {
+        std::string text = moriv::sgf::encoding::decode(bytes);
+        benchmark::DoNotOptimize(text);
+    }
+    state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * bytes.size()));
+}
+
+// Copying and releasing a 1,000,000-node tree (work lists, no recursion).
+void BM_CopyAndDropTree1M(benchmark::State& state) {
+    auto parsed = moriv::sgf::parser::parse_bytes(tree1m_text());
+    if (!parsed) {
+        state.SkipWithError("generated text did not parse");
+        return;
+    }
+    const SgfNode& root = parsed->collection[0];
+    for (auto _ : state) {
+        SgfNode copy = moriv::sgf::copy_tree(root);
+        benchmark::DoNotOptimize(copy);
+        moriv::sgf::drop_node(copy);
+    }
+    state.counters["nodes"] = static_cast<double>(moriv::sgf::count_nodes(root));
+}
+
+// The fastest of repeated runs (--benchmark_repetitions), as the Node comparison takes the
+// best of its runs too.
+double fastest(const std::vector<double>& v) {
+    double best = v.empty() ? 0.0 : v[0];
+    for (double x : v) {
+        best = x < best ? x : best;
+    }
+    return best;
+}
+
+BENCHMARK(BM_DecodeCollection)->Unit(benchmark::kMillisecond)->ComputeStatistics("min", fastest);
+BENCHMARK(BM_ReadCollection)->Unit(benchmark::kMillisecond)->ComputeStatistics("min", fastest);
+BENCHMARK(BM_ReadPlainGames)->Unit(benchmark::kMillisecond)->ComputeStatistics("min", fastest);
+BENCHMARK(BM_ReadTree100k)->Unit(benchmark::kMillisecond)->ComputeStatistics("min", fastest);
+BENCHMARK(BM_ReadTree1M)->Unit(benchmark::kMillisecond)->ComputeStatistics("min", fastest);
+BENCHMARK(BM_WriteCollection)->Unit(benchmark::kMillisecond)->ComputeStatistics("min", fastest);
+BENCHMARK(BM_WriteTree100k)->Unit(benchmark::kMillisecond)->ComputeStatistics("min", fastest);
+BENCHMARK(BM_WriteTree1M)->Unit(benchmark::kMillisecond)->ComputeStatistics("min", fastest);
+BENCHMARK(BM_CopyAndDropTree1M)->Unit(benchmark::kMillisecond);
+
+bool write_file(const char* path, const std::string& text) {
+    std::FILE* f = std::fopen(path, "wb");
+    if (f == nullptr) {
+        std::fprintf(stderr, "cannot write %s\n", path);
+        return false;
+    }
+    const bool ok = std::fwrite(text.data(), 1, text.size(), f) == text.size();
+    return std::fclose(f) == 0 && ok;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    std::vector<char*> rest;
+    bool wrote = false;
+    for (int i = 0; i < argc; ++i) {
+        const std::string_view arg(argv[i]);
+        const auto take = [&](std::string_view flag, const std::string& (*text)()) {
+            if (arg.starts_with(flag)) {
+                if (!write_file(argv[i] + flag.size(), text())) {
+                    std::exit(1);
+                }
+                wrote = true;
+                return true;
+            }
+            return false;
+        };
+        if (take("--write-generated=", collection_text) ||
+            take("--write-generated-tree=", tree100k_text) ||
+            take("--write-generated-plain=", plain_text)) {
+            continue;
+        }
+        rest.push_back(argv[i]);
+    }
+    if (wrote && rest.size() == 1) {
+        return 0;  // only asked for the files
+    }
+    int count = static_cast<int>(rest.size());
+    benchmark::Initialize(&count, rest.data());
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

@@ -1,0 +1,150 @@
+#pragma once
+// KataGoProcess: KataGo's analysis mode as a child process with piped standard streams,
+// restarted automatically when it dies (0.2 s later, at most three times in 300 s), observed
+// through a broadcast (capacity 4096) of everything it says.
+//
+// Thread contract: every member is safe from any thread. The state lock is taken before the
+// child lock when both are needed; no operation waits on the child under the state lock.
+// The child's three tasks and the restart task run on the runtime and hold only weak
+// references, so dropping the last handle kills the child even while they run.
+#include <array>
+#include <atomic>
+#include <chrono>
+#include <functional>
+#include <memory>
+#include <mutex>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include <asio/awaitable.hpp>
+
+#include "moriv/engine/backend.h"
+#include "moriv/engine/child.h"
+#include "moriv/engine/command.h"
+#include "moriv/engine/engine_log.h"
+#include "moriv/runtime/channel.h"
+#include "moriv/runtime/runtime.h"
+
+namespace moriv::engine {
+
+// The readiness request id; its answer turns the status to Ready.
+inline constexpr std::string_view READY_ID = "__moriv_ready__";
+inline constexpr std::size_t OUTPUT_CAPACITY = 4096;
+inline constexpr std::chrono::seconds RESTART_WINDOW{300};
+inline constexpr std::size_t RESTART_BUDGET = 3;
+
+// The live counters behind EngineStats; never reset, they run across restarts.
+struct EngineCounters {
+    std::atomic<std::uint64_t> stdout_bytes{0};
+    std::atomic<std::uint64_t> stdout_lines{0};
+    std::atomic<std::uint64_t> stdin_bytes{0};
+    std::atomic<std::uint64_t> stdin_lines{0};
+    std::atomic<std::uint64_t> stderr_bytes{0};
+    std::atomic<std::uint64_t> stderr_lines{0};
+    std::atomic<std::uint64_t> responses{0};
+    std::atomic<std::uint64_t> partial_responses{0};
+    std::atomic<std::uint64_t> unparsed_lines{0};
+    std::atomic<std::uint64_t> gap_total_us{0};
+    std::atomic<std::uint64_t> gap_count{0};
+    std::atomic<std::uint64_t> last_response_us{0};  // plus one; 0 means none yet
+    std::atomic<std::uint64_t> spawned_at_us{0};
+    std::chrono::steady_clock::time_point created = std::chrono::steady_clock::now();
+
+    std::uint64_t micros_since_created() const;
+};
+
+namespace process {
+// Knobs for tests: the restart delay and the monotonic clock of the restart budget.
+struct Options {
+    std::chrono::nanoseconds restart_delay = std::chrono::milliseconds(200);
+    std::function<std::chrono::steady_clock::time_point()> clock;  // none: steady_clock::now
+};
+}  // namespace process
+
+class KataGoProcess final : public EngineBackend,
+                            public std::enable_shared_from_this<KataGoProcess> {
+public:
+    ~KataGoProcess() override;
+
+    Result<void, EngineError> send(EngineCommand command) override;
+    runtime::BroadcastReceiver<EngineOutput> subscribe() override;
+    EngineStatus status() const override;
+    void shutdown() override;
+    EngineStats stats() const override;
+    std::optional<VersionInfo> version_info() const override;
+    std::optional<std::uint32_t> process_id() const override;
+    std::uint32_t generation() const override;
+
+    const LaunchSpec& spec() const { return spec_; }
+
+    // ---- machinery (process.cpp); public for the tasks, not for callers ----
+    struct ChildSlot {
+        std::mutex mutex;
+        std::unique_ptr<Child> child;  // taken out when reaped or killed
+    };
+    struct RunningChild {
+        std::array<runtime::TaskHandle, 3> tasks;  // input writer, stderr reader, stdout reader
+        runtime::Sender<std::string> commands;
+        std::shared_ptr<ChildSlot> child;
+    };
+    struct ProcessState {
+        std::vector<std::chrono::steady_clock::time_point> restarts;
+        std::optional<VersionInfo> version;
+        std::optional<RunningChild> running;
+        std::optional<std::string> last_error_line;
+        EngineStatus status = status::Starting{0};
+        std::uint32_t generation = 0;
+        bool shut_down = false;
+    };
+
+    Result<void, EngineError> spawn_child();
+    void spawn_child_after_delay();
+    void set_status(EngineStatus s);
+    void on_child_exit(const std::string& exit_text);
+    void handle_stderr_line(const std::string& line);
+    void handle_stdout_line(const std::string& line);
+
+private:
+    friend Result<std::shared_ptr<KataGoProcess>, EngineError> start_process(
+        runtime::Handle, LaunchSpec, std::shared_ptr<EngineLog>, process::Options);
+    KataGoProcess(runtime::Handle rt, LaunchSpec spec, std::shared_ptr<EngineLog> log,
+                  process::Options options);
+    std::chrono::steady_clock::time_point now() const;
+
+    runtime::Handle rt_;
+    LaunchSpec spec_;
+    process::Options options_;
+    runtime::BroadcastSender<EngineOutput> output_;
+    std::shared_ptr<EngineCounters> counters_;
+    mutable std::mutex state_mutex_;
+    ProcessState state_;  // guarded by state_mutex_ (taken before any ChildSlot mutex)
+    std::shared_ptr<EngineLog> log_;
+};
+
+Result<std::shared_ptr<KataGoProcess>, EngineError> start_process(runtime::Handle rt,
+                                                                  LaunchSpec spec,
+                                                                  std::shared_ptr<EngineLog> log,
+                                                                  process::Options options);
+
+namespace process {
+
+// Starts KataGo without a log. Fails with the error of the first start.
+Result<std::shared_ptr<KataGoProcess>, EngineError> start(runtime::Handle rt, LaunchSpec spec,
+                                                          Options options = {});
+// The same; every line and the start and exit notes go to `log`.
+Result<std::shared_ptr<KataGoProcess>, EngineError> start_logged(runtime::Handle rt,
+                                                                 LaunchSpec spec,
+                                                                 std::shared_ptr<EngineLog> log,
+                                                                 Options options = {});
+
+// Awaitable: success once the status is Ready; a failure carrying the status that made it
+// give up (Failed, or Starting with the phase reached when the time ran out).
+asio::awaitable<Result<void, EngineStatus>> wait_ready(std::shared_ptr<EngineBackend> engine,
+                                                       std::chrono::steady_clock::duration timeout);
+// The same for a thread outside the runtime.
+Result<void, EngineStatus> wait_ready_blocking(const std::shared_ptr<EngineBackend>& engine,
+                                               std::chrono::steady_clock::duration timeout);
+
+}  // namespace process
+}  // namespace moriv::engine

@@ -1,0 +1,224 @@
+#pragma once
+// Scheduler: tracks the analysis queries in flight for one engine, gives each its id and
+// priority, routes the engine's answers back by id as events on an unbounded results
+// channel, and cancels stale work. It keeps no queue: queries go to the engine at once, and
+// the engine orders them by their "priority".
+//
+// Thread contract: every member is safe from any thread. One mutex guards the state; it is
+// never held while calling the engine or sending an event. `on_output` and `fail_in_flight`
+// are called by the scheduler's own task only. The task holds a weak reference, so dropping
+// every handle ends it at the engine's next output item.
+#include <cstdint>
+#include <memory>
+#include <mutex>
+#include <optional>
+#include <string>
+#include <unordered_map>
+#include <unordered_set>
+#include <utility>
+#include <variant>
+#include <vector>
+
+#include "moriv/base/result.h"
+#include "moriv/engine/backend.h"
+#include "moriv/engine/json.h"
+#include "moriv/engine/protocol.h"
+#include "moriv/game/game.h"
+#include "moriv/game/point.h"
+#include "moriv/runtime/channel.h"
+#include "moriv/runtime/runtime.h"
+
+namespace moriv::engine {
+
+// A move without its colour: a pass or a point.
+using CandidateMove = game::Vertex;
+
+struct NodeKeyHash {
+    std::size_t operator()(const game::NodeKey& k) const noexcept {
+        return std::hash<std::uint64_t>()((static_cast<std::uint64_t>(k.index) << 32) | k.version);
+    }
+};
+using NodeSet = std::unordered_set<game::NodeKey, NodeKeyHash>;
+
+// What a query is for; the review gives the variants their meaning, the scheduler carries
+// them back with every answer. Variant order is fixed (0 to 6).
+namespace tag {
+struct Position {
+    bool operator==(const Position&) const = default;
+};
+struct AfterMove {
+    CandidateMove move;
+    bool operator==(const AfterMove&) const = default;
+};
+struct Alternatives {
+    bool operator==(const Alternatives&) const = default;
+};
+struct InRegions {
+    bool operator==(const InRegions&) const = default;
+};
+struct Focus {
+    bool operator==(const Focus&) const = default;
+};
+struct FocusAvoiding {
+    bool operator==(const FocusAvoiding&) const = default;
+};
+struct Line {
+    std::vector<CandidateMove> moves;
+    bool operator==(const Line&) const = default;
+};
+}  // namespace tag
+
+using RequestTag = std::variant<tag::Position, tag::AfterMove, tag::Alternatives, tag::InRegions,
+                                tag::Focus, tag::FocusAvoiding, tag::Line>;
+
+// 0 to 6: selects the base priority and the default visit target.
+using PriorityClass = std::uint8_t;
+
+struct SchedulerSettings {
+    double max_time = 8.0;
+    double wide_root_noise = 0.04;
+    double report_every = 0.2;
+    std::uint32_t fast_visits = 25;
+    std::uint32_t short_visits = 100;
+    std::uint32_t full_visits = 500;
+    bool operator==(const SchedulerSettings&) const = default;
+};
+
+namespace event {
+struct Analysis {
+    RequestTag tag;
+    game::NodeKey node;
+    Response response;
+    std::uint64_t generation = 0;
+    std::uint32_t visits = 0;
+    bool during_search = false;
+};
+struct NoResults {
+    RequestTag tag;
+    game::NodeKey node;
+    std::uint64_t generation = 0;
+};
+struct Failed {
+    std::string message;
+    RequestTag tag;
+    game::NodeKey node;
+    std::uint64_t generation = 0;
+};
+struct Status {
+    EngineStatus status;
+};
+struct Reset {};
+}  // namespace event
+
+using SchedulerEvent =
+    std::variant<event::Analysis, event::NoResults, event::Failed, event::Status, event::Reset>;
+
+// The focus query's fixed visit target and search threads.
+inline constexpr std::uint32_t FOCUS_VISITS = 10'000'000;
+inline constexpr std::int64_t FOCUS_SEARCH_THREADS = 32;
+
+class Scheduler : public std::enable_shared_from_this<Scheduler> {
+public:
+    struct FocusQuery {
+        std::string id;
+        game::NodeKey node;
+        Query query;
+    };
+    struct InFlightQuery {
+        RequestTag tag;
+        game::NodeKey node;
+        std::uint64_t generation = 0;
+        std::uint32_t visits = 0;
+        PriorityClass priority_class = 0;
+    };
+
+    // ---- settings and read-only views ----
+    SchedulerSettings settings() const;
+    void set_settings(const SchedulerSettings& s);
+    // Replaces the extra engine settings merged into every query. Keys a user may never set
+    // per query (reportAnalysisWinratesAs, maxVisits, ...) are dropped with a warning: every
+    // stored value is from Black's side, and a flipped perspective would corrupt analysis.
+    void replace_table(json::Object table);
+    std::uint64_t generation() const;
+    std::size_t pending_count() const;
+    NodeSet pending_keys() const;
+    bool is_pending(game::NodeKey node) const;
+    std::unordered_map<game::NodeKey, std::uint32_t, NodeKeyHash> pending_snapshot() const;
+    std::optional<std::uint32_t> only_pending_for(game::NodeKey node, PriorityClass c) const;
+    bool still_wanted(const SchedulerEvent& e) const;
+
+    // ---- sending ----
+    // Sends a bounded query; its id, priority, visits and defaults are filled in here.
+    Result<std::string, EngineError> submit(game::NodeKey node, RequestTag tag, PriorityClass c,
+                                            Query query);
+    // Keeps one long-running query on the node; none when the same focus is already running.
+    Result<std::optional<std::string>, EngineError> focus(game::NodeKey node, Query query);
+
+    // ---- cancelling ----
+    void cancel_all();
+    void cancel_position(game::NodeKey node);
+    void cancel_matching(game::NodeKey node, PriorityClass c);
+    void cancel_matching_focus(const NodeSet& keep);
+    void cancel_matching_line(game::NodeKey node);
+    void cancel_focus();
+
+    // ---- the task's side ----
+    void on_output(EngineOutput item);
+    void fail_in_flight(std::uint64_t lost);
+
+    const std::shared_ptr<EngineBackend>& engine() const { return engine_; }
+
+    Scheduler(std::shared_ptr<EngineBackend> engine, runtime::Sender<SchedulerEvent> results);
+
+private:
+    struct State {
+        std::optional<FocusQuery> focus;
+        std::unordered_map<game::NodeKey, std::uint64_t, NodeKeyHash> key_generations;
+        std::unordered_map<std::string, InFlightQuery> in_flight;
+        std::uint64_t next_id = 0;
+        std::uint64_t generation = 0;
+        std::uint64_t last_generation = 0;
+        std::uint64_t priority_epoch = 0;
+        SchedulerSettings settings;
+        json::Object query_options;
+    };
+
+    std::uint64_t effective_generation(const State& s, game::NodeKey node) const;
+    std::string next_id(State& s) const;
+    void complete(const std::string& id);
+    void terminate_query(const std::string& id);
+    template <typename Pred, typename FocusRule>
+    void cancel_where(Pred pred, FocusRule focus_rule);
+    void fail_everything(const std::string& message, bool terminate_focus);
+    void emit(SchedulerEvent e) const;
+
+    std::shared_ptr<EngineBackend> engine_;
+    runtime::Sender<SchedulerEvent> results_;
+    mutable std::mutex mutex_;
+    State state_;  // guarded by mutex_
+};
+
+namespace scheduler {
+
+// Creates the scheduler for an engine, subscribes to its output and starts its task on the
+// runtime. Returns the handle and the receiving side of the results channel.
+std::pair<std::shared_ptr<Scheduler>, runtime::Receiver<SchedulerEvent>> start(
+    const runtime::Handle& rt, std::shared_ptr<EngineBackend> engine);
+
+// The base priority of a class (-100, 0, 100, 500, 1000, 2000, 3000).
+std::int64_t base_priority(PriorityClass c);
+
+// Fills the scheduler's defaults into a query (exposed for tests): a missing
+// overrideSettings gets reportAnalysisWinratesAs "BLACK"; table entries the query lacks are
+// added; maxTime (when asked) and wideRootNoise fill only what is missing.
+void apply_query_defaults(Query& q, double wide_root_noise, bool with_time_limit, double max_time,
+                          const json::Object& table);
+
+// Equality of two focus queries, setting aside the fields the scheduler fills itself.
+bool same_query(const Query& stored, const Query& fresh);
+
+// "engine events dropped (3); re-request this position"
+std::string lost_output_message(std::uint64_t lost);
+
+}  // namespace scheduler
+}  // namespace moriv::engine

@@ -1,0 +1,136 @@
+#include "moriv/engine/query.h"
+
+#include "moriv/game/board.h"
+
+namespace moriv::engine::query {
+namespace {
+
+std::string letter(game::Color c) { return std::string(game::color_letter(c)); }
+
+bool counts_as_setup(const game::Node& n) {
+    return !n.black_setup().empty() || !n.white_setup().empty() || !n.cleared_setup().empty() ||
+           n.player_to_move().has_value();
+}
+
+// Every stone in point order, leaving out stones whose chain has no liberty.
+std::vector<Stone> stones_of(const game::Board& b) {
+    std::vector<Stone> out;
+    for (std::uint8_t y = 0; y < b.height(); ++y) {
+        for (std::uint8_t x = 0; x < b.width(); ++x) {
+            game::Point p{x, y};
+            auto c = game::color_of_stone(b.at(p));
+            if (!c) continue;
+            if (game::board::liberties(b, p) == 0) continue;
+            out.push_back(Stone{letter(*c), game::point::vertex_text(p, b.height())});
+        }
+    }
+    return out;
+}
+
+}  // namespace
+
+std::vector<std::string> move_texts(const std::vector<CandidateMove>& moves, std::uint8_t height) {
+    std::vector<std::string> out;
+    out.reserve(moves.size());
+    for (const auto& m : moves) out.push_back(game::point::move_text(m, height));
+    return out;
+}
+
+Result<Query, QueryError> build(const game::Game& game, game::NodeKey node, std::string id,
+                                const AnalysisRequest& request) {
+    if (!game.is_attached(node)) return fail(QueryError{QueryError::Kind::NodeNotInGame, 0, 0});
+    const std::uint8_t width = game.width();
+    const std::uint8_t height = game.height();
+    if (width >= 26 || height >= 26) return fail(QueryError{QueryError::Kind::BoardTooBig, width, height});
+
+    auto path = game.path_to(node);
+    std::optional<std::size_t> setup_at;
+    for (std::size_t i = 1; i < path.size(); ++i) {
+        if (counts_as_setup(game.entry(path[i]))) setup_at = i;
+    }
+
+    Query q;
+    q.id = std::move(id);
+    auto add_moves_from = [&](std::size_t first) {
+        for (std::size_t i = first; i < path.size(); ++i) {
+            if (auto m = game.node_move(path[i])) {
+                q.moves.push_back(Stone{letter(m->color), game::point::move_text(m->vertex, height)});
+            }
+        }
+    };
+    if (setup_at) {
+        q.initial_stones = stones_of(*game.position(path[*setup_at]));
+        q.initial_player = letter(game.to_play(path[*setup_at]));
+        add_moves_from(*setup_at + 1);
+    } else {
+        const game::Node& root = game.entry(path.front());
+        game::Board b = game::board::empty(width, height);
+        for (auto p : root.black_setup()) {
+            if (b.on_board(p)) b.put(p, game::stone_value(game::Color::Black));
+        }
+        for (auto p : root.white_setup()) {
+            if (b.on_board(p)) b.put(p, game::stone_value(game::Color::White));
+        }
+        q.initial_stones = stones_of(b);
+        bool empty = true;
+        for (auto v : b.points()) empty &= v == 0;
+        if (!(empty && game.handicap() <= 1 && !root.player_to_move())) {
+            q.initial_player = letter(game.to_play(path.front()));
+        }
+        add_moves_from(0);
+    }
+
+    game::Color c = game.to_play(node);
+    auto push_extra = [&](const CandidateMove& m) {
+        q.moves.push_back(Stone{letter(c), game::point::move_text(m, height)});
+        c = game::opponent(c);
+    };
+    if (request.first_move) push_extra(*request.first_move);
+    for (const auto& m : request.moves) push_extra(m);
+
+    q.rules = protocol::query_rules(game.rules());
+    q.komi = game.komi();
+    q.board_x_size = width;
+    q.board_y_size = height;
+    q.analyze_turns = {static_cast<std::uint32_t>(q.moves.size())};
+    q.max_visits = request.max_visits;
+    q.report_during_search_every = request.report_every;
+    q.include_ownership = request.include_ownership && !request.first_move;
+    q.include_moves_ownership = request.include_moves_ownership && !request.first_move;
+    q.include_policy = request.include_policy;
+    q.include_pv_visits = request.include_pv_visits;
+
+    if (auto* avoid = std::get_if<restriction::Avoid>(&request.restriction)) {
+        q.avoid_moves.push_back(MoveRestriction{letter(c), move_texts(avoid->moves, height), 1});
+    } else if (auto* regions = std::get_if<restriction::Regions>(&request.restriction)) {
+        if (!regions->include.empty() || !regions->exclude.empty()) {
+            auto normalise = [](const std::vector<game::Region>& list) {
+                std::vector<game::Region> out;
+                for (const auto& r : list) out.push_back(game::region::spanning({r.x0, r.y0}, {r.x1, r.y1}));
+                return out;
+            };
+            auto include = normalise(regions->include);
+            auto exclude = normalise(regions->exclude);
+            std::vector<std::string> refused;
+            for (std::uint8_t y = 0; y < height; ++y) {
+                for (std::uint8_t x = 0; x < width; ++x) {
+                    game::Point p{x, y};
+                    if (!game::region::allowed(include, exclude, p)) {
+                        refused.push_back(game::point::vertex_text(p, height));
+                    }
+                }
+            }
+            q.avoid_moves.push_back(MoveRestriction{"B", refused, 1});
+            q.avoid_moves.push_back(MoveRestriction{"W", refused, 1});
+        }
+    }
+
+    OverrideSettings o;
+    o.max_time = request.max_time;
+    o.wide_root_noise = request.wide_root_noise;
+    o.report_analysis_winrates_as = "BLACK";
+    q.override_settings = std::move(o);
+    return q;
+}
+
+}  // namespace moriv::engine::query

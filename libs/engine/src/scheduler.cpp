@@ -1,0 +1,452 @@
+#include "moriv/engine/scheduler.h"
+
+#include <algorithm>
+#include <array>
+
+#include "moriv/base/log.h"
+#include "moriv/engine/options.h"
+
+namespace moriv::engine {
+
+namespace {
+
+constexpr std::string_view LOG_TARGET = "moriv_engine::scheduler";
+
+template <typename T>
+bool holds(const EngineStatus& s) {
+    return std::holds_alternative<T>(s);
+}
+
+std::uint32_t default_visits(const SchedulerSettings& s, PriorityClass c) {
+    switch (c) {
+        case 3: return s.short_visits;
+        case 1:
+        case 2:
+        case 4: return s.full_visits;
+        default: return s.fast_visits;  // 0, 5 and 6
+    }
+}
+
+bool extra_has(const json::Object& extra, std::string_view key) {
+    return std::any_of(extra.begin(), extra.end(), [&](const json::Member& m) { return m.key == key; });
+}
+
+}  // namespace
+
+namespace scheduler {
+
+std::int64_t base_priority(PriorityClass c) {
+    static constexpr std::array<std::int64_t, 7> BASE = {-100, 0, 100, 500, 1000, 2000, 3000};
+    return BASE[c < BASE.size() ? c : 0];
+}
+
+void apply_query_defaults(Query& q, double wide_root_noise, bool with_time_limit, double max_time,
+                          const json::Object& table) {
+    if (!q.override_settings) {
+        OverrideSettings o;
+        o.report_analysis_winrates_as = "BLACK";
+        q.override_settings = std::move(o);
+    }
+    auto& o = *q.override_settings;
+    for (const auto& entry : table) {
+        if (!extra_has(o.extra, entry.key)) o.extra.push_back(entry);
+    }
+    if (with_time_limit && !o.max_time) o.max_time = max_time;
+    if (!o.wide_root_noise) o.wide_root_noise = wide_root_noise;
+}
+
+bool same_query(const Query& stored, const Query& fresh) {
+    Query a = stored;
+    Query b = fresh;
+    for (Query* q : {&a, &b}) {
+        q->id.clear();
+        q->priority.reset();
+        q->max_visits.reset();
+        q->report_during_search_every.reset();
+    }
+    return a == b;
+}
+
+std::string lost_output_message(std::uint64_t lost) {
+    return "engine events dropped (" + std::to_string(lost) + "); re-request this position";
+}
+
+}  // namespace scheduler
+
+// ---- the task ----
+
+namespace {
+
+asio::awaitable<void> scheduler_task(runtime::BroadcastReceiver<EngineOutput> rx,
+                                     std::weak_ptr<Scheduler> weak) {
+    for (;;) {
+        auto item = co_await rx.recv();
+        if (std::holds_alternative<runtime::Closed>(item)) co_return;
+        auto s = weak.lock();
+        if (!s) co_return;
+        if (auto* lag = std::get_if<runtime::Lagged>(&item)) {
+            s->fail_in_flight(lag->count);
+        } else {
+            s->on_output(std::move(std::get<EngineOutput>(item)));
+        }
+    }
+}
+
+}  // namespace
+
+namespace scheduler {
+std::pair<std::shared_ptr<Scheduler>, runtime::Receiver<SchedulerEvent>> start(
+    const runtime::Handle& rt, std::shared_ptr<EngineBackend> engine) {
+    auto [tx, rx] = runtime::unbounded<SchedulerEvent>();
+    auto s = std::make_shared<Scheduler>(engine, std::move(tx));
+    auto sub = engine->subscribe();
+    runtime::spawn(rt, "scheduler", scheduler_task(std::move(sub), s));
+    return {std::move(s), std::move(rx)};
+}
+}  // namespace scheduler
+
+Scheduler::Scheduler(std::shared_ptr<EngineBackend> engine, runtime::Sender<SchedulerEvent> results)
+    : engine_(std::move(engine)), results_(std::move(results)) {}
+
+// ---- bookkeeping helpers ----
+
+std::uint64_t Scheduler::effective_generation(const State& s, game::NodeKey node) const {
+    auto it = s.key_generations.find(node);
+    return it != s.key_generations.end() ? it->second : s.generation;
+}
+
+std::string Scheduler::next_id(State& s) const { return "q" + std::to_string(++s.next_id); }
+
+void Scheduler::emit(SchedulerEvent e) const {
+    results_.send(std::move(e));  // dropped when the review's receiver is gone
+}
+
+// ---- settings and views ----
+
+SchedulerSettings Scheduler::settings() const {
+    std::lock_guard lock(mutex_);
+    return state_.settings;
+}
+
+void Scheduler::set_settings(const SchedulerSettings& s) {
+    std::lock_guard lock(mutex_);
+    state_.settings = s;
+}
+
+void Scheduler::replace_table(json::Object table) {
+    json::Object kept;
+    for (auto& m : table) {
+        if (!options::is_overridable(true, m.key)) {
+            log::warn(LOG_TARGET, "query option \"" + m.key + "\" is set by the program; ignored");
+            continue;
+        }
+        // One entry per key, the last one winning, in key order.
+        auto it = std::find_if(kept.begin(), kept.end(), [&](const json::Member& k) { return k.key == m.key; });
+        if (it != kept.end()) {
+            it->value = std::move(m.value);
+        } else {
+            kept.push_back(std::move(m));
+        }
+    }
+    std::sort(kept.begin(), kept.end(), [](const json::Member& a, const json::Member& b) { return a.key < b.key; });
+    std::lock_guard lock(mutex_);
+    state_.query_options = std::move(kept);
+}
+
+std::uint64_t Scheduler::generation() const {
+    std::lock_guard lock(mutex_);
+    return state_.generation;
+}
+
+std::size_t Scheduler::pending_count() const {
+    std::lock_guard lock(mutex_);
+    return state_.in_flight.size();
+}
+
+NodeSet Scheduler::pending_keys() const {
+    std::lock_guard lock(mutex_);
+    NodeSet out;
+    for (const auto& [id, q] : state_.in_flight) out.insert(q.node);
+    return out;
+}
+
+bool Scheduler::is_pending(game::NodeKey node) const {
+    std::lock_guard lock(mutex_);
+    return std::any_of(state_.in_flight.begin(), state_.in_flight.end(),
+                       [&](const auto& kv) { return kv.second.node == node; });
+}
+
+std::unordered_map<game::NodeKey, std::uint32_t, NodeKeyHash> Scheduler::pending_snapshot() const {
+    std::lock_guard lock(mutex_);
+    std::unordered_map<game::NodeKey, std::uint32_t, NodeKeyHash> out;
+    for (const auto& [id, q] : state_.in_flight) {
+        if (!std::holds_alternative<tag::Position>(q.tag)) continue;
+        auto& v = out[q.node];
+        v = std::max(v, q.visits);
+    }
+    return out;
+}
+
+std::optional<std::uint32_t> Scheduler::only_pending_for(game::NodeKey node, PriorityClass c) const {
+    std::lock_guard lock(mutex_);
+    std::optional<std::uint32_t> best;
+    for (const auto& [id, q] : state_.in_flight) {
+        if (q.node != node || q.priority_class != c || !std::holds_alternative<tag::Position>(q.tag)) continue;
+        best = std::max(best.value_or(0), q.visits);
+    }
+    return best;
+}
+
+bool Scheduler::still_wanted(const SchedulerEvent& e) const {
+    auto check = [&](game::NodeKey node, std::uint64_t generation) {
+        std::lock_guard lock(mutex_);
+        return effective_generation(state_, node) == generation;
+    };
+    return std::visit(
+        [&](const auto& ev) -> bool {
+            using E = std::decay_t<decltype(ev)>;
+            if constexpr (std::is_same_v<E, event::Status> || std::is_same_v<E, event::Reset>) {
+                return true;
+            } else {
+                return check(ev.node, ev.generation);
+            }
+        },
+        e);
+}
+
+// ---- sending ----
+
+Result<std::string, EngineError> Scheduler::submit(game::NodeKey node, RequestTag tag_value,
+                                                   PriorityClass c, Query query) {
+    std::string id;
+    {
+        std::lock_guard lock(mutex_);
+        id = next_id(state_);
+        query.id = id;
+        query.priority = scheduler::base_priority(c) + static_cast<std::int64_t>(state_.priority_epoch);
+        if (!query.max_visits) query.max_visits = default_visits(state_.settings, c);
+        scheduler::apply_query_defaults(query, state_.settings.wide_root_noise, true,
+                                        state_.settings.max_time, state_.query_options);
+        state_.in_flight[id] = InFlightQuery{std::move(tag_value), node, effective_generation(state_, node),
+                                             query.max_visits.value_or(0), c};
+    }
+    auto sent = engine_->query(std::move(query));
+    if (sent) return id;
+    std::lock_guard lock(mutex_);
+    state_.in_flight.erase(id);
+    return fail(sent.error());
+}
+
+Result<std::optional<std::string>, EngineError> Scheduler::focus(game::NodeKey node, Query query) {
+    double noise = 0;
+    double report = 0;
+    json::Object table;
+    {
+        std::lock_guard lock(mutex_);
+        noise = state_.settings.wide_root_noise;
+        report = state_.settings.report_every;
+        table = state_.query_options;
+    }
+    query.max_visits = FOCUS_VISITS;
+    query.report_during_search_every = report;
+    scheduler::apply_query_defaults(query, noise, false, 0.0, table);
+    if (!extra_has(query.override_settings->extra, "numSearchThreads")) {
+        query.override_settings->extra.push_back({"numSearchThreads", json::Value(FOCUS_SEARCH_THREADS)});
+    }
+    std::optional<std::string> old_id;
+    {
+        std::lock_guard lock(mutex_);
+        if (state_.focus) {
+            if (state_.focus->node == node && scheduler::same_query(state_.focus->query, query)) {
+                return std::optional<std::string>();
+            }
+            old_id = state_.focus->id;
+        }
+    }
+    if (old_id) terminate_query(*old_id);
+    RequestTag focus_tag = query.avoid_moves.empty() ? RequestTag(tag::Focus{}) : RequestTag(tag::FocusAvoiding{});
+    std::string id;
+    {
+        std::lock_guard lock(mutex_);
+        id = next_id(state_);
+        query.id = id;
+        query.priority = static_cast<std::int64_t>(state_.priority_epoch) + scheduler::base_priority(2);
+        state_.in_flight[id] = InFlightQuery{focus_tag, node, effective_generation(state_, node), FOCUS_VISITS, 2};
+        state_.focus = FocusQuery{id, node, query};
+    }
+    auto sent = engine_->query(std::move(query));
+    if (sent) return std::optional<std::string>(id);
+    std::lock_guard lock(mutex_);
+    state_.in_flight.erase(id);
+    if (state_.focus && state_.focus->id == id) state_.focus.reset();
+    return fail(sent.error());
+}
+
+// ---- the return path ----
+
+void Scheduler::complete(const std::string& id) {
+    std::lock_guard lock(mutex_);
+    state_.in_flight.erase(id);
+    if (state_.focus && state_.focus->id == id) state_.focus.reset();
+}
+
+void Scheduler::terminate_query(const std::string& id) {
+    std::string request;
+    {
+        std::lock_guard lock(mutex_);
+        request = next_id(state_);
+    }
+    (void)engine_->terminate(request, id);  // errors are ignored: the books are what count
+}
+
+void Scheduler::on_output(EngineOutput item) {
+    if (std::holds_alternative<output::Line>(item)) return;
+    if (auto* st = std::get_if<output::Status>(&item)) {
+        emit(event::Status{st->status});
+        // A failure that is still the engine's status has no restart coming (the budget is
+        // spent, a restart failed, or it was shut down): nothing in flight will ever be
+        // answered, so give it all up rather than leave the review waiting.
+        if (auto* failed = std::get_if<status::Failed>(&st->status)) {
+            if (holds<status::Failed>(engine_->status())) fail_everything(failed->message, false);
+        }
+        return;
+    }
+    if (std::holds_alternative<output::Restarting>(item)) {
+        cancel_all();
+        emit(event::Reset{});
+        return;
+    }
+    Response& r = std::get<Response>(item);
+    InFlightQuery entry;
+    std::uint64_t current = 0;
+    {
+        std::lock_guard lock(mutex_);
+        auto it = state_.in_flight.find(r.id);
+        if (it == state_.in_flight.end()) return;  // a terminate echo, or a finished query
+        entry = it->second;
+        current = effective_generation(state_, entry.node);
+    }
+    if (entry.generation != current) {
+        std::lock_guard lock(mutex_);
+        state_.in_flight.erase(r.id);
+        return;
+    }
+    if (r.error) {
+        complete(r.id);
+        emit(event::Failed{*r.error, std::move(entry.tag), entry.node, entry.generation});
+        return;
+    }
+    if (r.warning) return;
+    if (r.no_results) {
+        complete(r.id);
+        emit(event::NoResults{std::move(entry.tag), entry.node, entry.generation});
+        return;
+    }
+    if (!r.root_info) return;
+    bool during = r.is_during_search;
+    if (!during) complete(r.id);
+    emit(event::Analysis{std::move(entry.tag), entry.node, std::move(r), entry.generation, entry.visits, during});
+}
+
+void Scheduler::fail_everything(const std::string& message, bool terminate_focus) {
+    std::optional<std::string> focus_id;
+    std::unordered_map<std::string, InFlightQuery> taken;
+    {
+        std::lock_guard lock(mutex_);
+        if (state_.focus) focus_id = state_.focus->id;
+        state_.focus.reset();
+        taken.swap(state_.in_flight);
+    }
+    if (terminate_focus && focus_id) terminate_query(*focus_id);
+    for (auto& [id, q] : taken) emit(event::Failed{message, std::move(q.tag), q.node, q.generation});
+}
+
+void Scheduler::fail_in_flight(std::uint64_t lost) {
+    fail_everything(scheduler::lost_output_message(lost), true);
+}
+
+// ---- cancelling ----
+
+void Scheduler::cancel_all() {
+    std::string request;
+    {
+        std::lock_guard lock(mutex_);
+        state_.generation = ++state_.last_generation;
+        state_.key_generations.clear();
+        ++state_.priority_epoch;
+        state_.in_flight.clear();
+        state_.focus.reset();
+        request = next_id(state_);
+    }
+    (void)engine_->terminate_all(request);
+}
+
+void Scheduler::cancel_position(game::NodeKey node) {
+    std::vector<std::string> ids;
+    {
+        std::lock_guard lock(mutex_);
+        state_.key_generations[node] = ++state_.last_generation;
+        for (auto it = state_.in_flight.begin(); it != state_.in_flight.end();) {
+            if (it->second.node == node) {
+                ids.push_back(it->first);
+                it = state_.in_flight.erase(it);
+            } else {
+                ++it;
+            }
+        }
+        if (state_.focus && state_.focus->node == node) state_.focus.reset();
+    }
+    for (const auto& id : ids) terminate_query(id);
+}
+
+template <typename Pred, typename FocusRule>
+void Scheduler::cancel_where(Pred pred, FocusRule focus_rule) {
+    std::vector<std::string> ids;
+    {
+        std::lock_guard lock(mutex_);
+        for (auto it = state_.in_flight.begin(); it != state_.in_flight.end();) {
+            if (pred(it->second)) {
+                ids.push_back(it->first);
+                it = state_.in_flight.erase(it);
+            } else {
+                ++it;
+            }
+        }
+        if (state_.focus && focus_rule(*state_.focus)) state_.focus.reset();
+    }
+    for (const auto& id : ids) terminate_query(id);
+}
+
+void Scheduler::cancel_matching(game::NodeKey node, PriorityClass c) {
+    cancel_where(
+        [&](const InFlightQuery& q) {
+            return q.node == node && q.priority_class == c && std::holds_alternative<tag::Position>(q.tag);
+        },
+        [](const FocusQuery&) { return false; });
+}
+
+void Scheduler::cancel_matching_focus(const NodeSet& keep) {
+    cancel_where([&](const InFlightQuery& q) { return !keep.count(q.node); },
+                 [&](const FocusQuery& f) { return !keep.count(f.node); });
+}
+
+void Scheduler::cancel_matching_line(game::NodeKey node) {
+    cancel_where(
+        [&](const InFlightQuery& q) {
+            auto c = q.priority_class;
+            return q.node != node && (c == 2 || c == 3 || c == 4 || c == 6);
+        },
+        [&](const FocusQuery& f) { return f.node != node; });
+}
+
+void Scheduler::cancel_focus() {
+    std::optional<std::string> id;
+    {
+        std::lock_guard lock(mutex_);
+        if (state_.focus) id = state_.focus->id;
+        state_.focus.reset();
+    }
+    if (id) terminate_query(*id);
+}
+
+}  // namespace moriv::engine

@@ -1,0 +1,201 @@
+#include <signal.h>
+
+#include <fstream>
+#include <mutex>
+#include <thread>
+
+#include <gtest/gtest.h>
+
+#include "moriv/base/log.h"
+#include "moriv/engine/child.h"
+#include "moriv/engine/contribute_process.h"
+#include "moriv/engine/gpu.h"
+#include "moriv/engine/network.h"
+#include "moriv/engine/selfplay.h"
+
+namespace moriv::engine {
+namespace {
+
+using namespace std::chrono_literals;
+
+// ---- GPU inventory ----
+
+gpu::Device device(std::string name, std::optional<bool> integrated, std::optional<double> gib,
+                   std::optional<std::pair<int, int>> cc = std::nullopt,
+                   std::optional<std::string> amd = std::nullopt) {
+    gpu::Device d;
+    d.name = std::move(name);
+    d.integrated = integrated;
+    if (gib) d.memory = static_cast<std::uint64_t>(*gib * 1073741824.0);
+    d.nvidia = cc;
+    if (amd) d.amd = gpu::AmdDevice{*amd, true};
+    return d;
+}
+
+std::string picked(const gpu::DevicePick& p) {
+    if (auto* d = std::get_if<gpu::pick::Device>(&p)) return d->device.name;
+    if (std::holds_alternative<gpu::pick::Cpu>(p)) return "cpu";
+    return "none";
+}
+
+TEST(GpuPick, BackendsAndTheBetterDeviceRule) {
+    gpu::Gpus inv;
+    inv.cpu = "Some CPU";
+    inv.devices = {device("a", false, 8, std::make_pair(8, 6)), device("b", false, 11.6, std::make_pair(8, 6))};
+    EXPECT_EQ(picked(gpu::pick_device(gpu::Backend::Cuda, {}, inv)), "b");  // 8 against 12 GiB
+    inv.devices = {device("a", false, 12.2, std::make_pair(8, 6)), device("b", false, 11.6, std::make_pair(8, 6))};
+    EXPECT_EQ(picked(gpu::pick_device(gpu::Backend::Cuda, {}, inv)), "a");  // 12 against 12: first
+    inv.devices = {device("a", false, 24, std::make_pair(8, 6)), device("b", false, 4, std::make_pair(8, 9))};
+    EXPECT_EQ(picked(gpu::pick_device(gpu::Backend::TensorRt, {}, inv)), "b");
+    inv.devices = {device("igpu", true, std::nullopt), device("x", std::nullopt, std::nullopt),
+                   device("amd", false, 16, std::nullopt, "gfx1030"), device("amd2", false, 20, std::nullopt, "gfx906")};
+    EXPECT_EQ(picked(gpu::pick_device(gpu::Backend::OpenCl, {}, inv)), "amd2");
+    EXPECT_EQ(picked(gpu::pick_device(gpu::Backend::Rocm, {"gfx1100", "gfx1030"}, inv)), "amd");
+    EXPECT_EQ(picked(gpu::pick_device(gpu::Backend::Rocm, {}, inv)), "amd2");
+    EXPECT_EQ(picked(gpu::pick_device(gpu::Backend::Cuda, {}, inv)), "none");
+    EXPECT_EQ(picked(gpu::pick_device(gpu::Backend::Eigen, {}, inv)), "cpu");
+    EXPECT_EQ(picked(gpu::best_device_for({"something-new", {}}, inv)), "none");
+    EXPECT_EQ(picked(gpu::best_device_for({"rocm", {{"gfx906"}}}, inv)), "amd2");
+}
+
+TEST(GpuNames, NormalisedForMatching) {
+    EXPECT_EQ(gpu::normalize_name("  Intel(R)  Arc(TM) A770 "), "intel arc a770");
+    EXPECT_EQ(gpu::normalize_name("NVIDIA GeForce(R) RTX"), "nvidia geforce rtx");
+    std::vector<gpu::OpenClDevice> cl = {{"gfx1030", std::string("AMD Radeon RX 6800"), std::nullopt},
+                                         {"NVIDIA GeForce RTX 3080", std::nullopt, std::nullopt}};
+    auto [found, index] = gpu::opencl_index(cl, device("NVIDIA GeForce(R) RTX 3080", false, 10));
+    EXPECT_TRUE(found);
+    EXPECT_EQ(index, 1u);
+    EXPECT_EQ(gpu::opencl_index(cl, device("AMD Radeon(TM) RX 6800", false, 16)), std::make_pair(true, std::size_t{0}));
+    EXPECT_EQ(gpu::opencl_index(cl, device("other", false, 1)), std::make_pair(false, std::size_t{2}));
+}
+
+TEST(GpuInventory, AnswersCleanlyWithoutVendorLibraries) {
+    const auto& g = gpu::inventory();
+    EXPECT_EQ(&g, &gpu::inventory());  // computed once, shared
+    EXPECT_FALSE(g.direct3d12);
+    EXPECT_TRUE(std::is_sorted(g.amd_gfx_targets.begin(), g.amd_gfx_targets.end()));
+    for (const auto& d : g.devices) {
+        if (d.integrated.value_or(false)) {
+            EXPECT_FALSE(d.memory);
+        }
+    }
+    (void)gpu::probe_opencl();
+    (void)gpu::has_nvidia_driver();
+    EXPECT_NE(gpu::debug(g).find("Gpus { nvidia: "), std::string::npos);
+}
+
+// ---- metered probe ----
+
+TEST(MeteredProbe, AnswersWithinTheLimit) {
+    EXPECT_EQ(network::metered_probe(2s), network::UNDETERMINED);  // unknown on this system
+    EXPECT_EQ(network::metered_probe(2s, [] { return Result<std::uint8_t, std::string>(std::uint8_t{1}); }),
+              network::NOT_METERED);
+    auto started = std::chrono::steady_clock::now();
+    auto hung = network::metered_probe(50ms, [] {
+        std::this_thread::sleep_for(2s);
+        return Result<std::uint8_t, std::string>(std::uint8_t{1});
+    });
+    EXPECT_EQ(hung, network::UNDETERMINED);
+    EXPECT_LT(std::chrono::steady_clock::now() - started, 1500ms);
+    EXPECT_EQ(network::metered_from_cost(1, true, false), network::METERED);
+    EXPECT_EQ(network::metered_from_cost(0, false, false), network::NOT_METERED);
+    EXPECT_EQ(network::metered_from_cost(2, false, false), network::METERED);
+}
+
+// ---- contribute pause ----
+
+struct FakeRun : contribute::RunHandle {
+    std::optional<std::uint32_t> pid;
+    bool exited = false;
+    std::optional<std::uint32_t> child_pid() const override { return pid; }
+    bool child_exited() const override { return exited; }
+};
+
+char process_state(std::uint32_t pid) {
+    std::ifstream in("/proc/" + std::to_string(pid) + "/stat");
+    std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    auto close = text.rfind(')');
+    return close == std::string::npos || close + 2 >= text.size() ? '?' : text[close + 2];
+}
+
+template <typename F>
+bool eventually(F f) {
+    auto deadline = std::chrono::steady_clock::now() + 20s;
+    while (std::chrono::steady_clock::now() < deadline) {
+        if (f()) return true;
+        std::this_thread::sleep_for(5ms);
+    }
+    return false;
+}
+
+TEST(ContributePause, StopsAndContinuesTheChild) {
+    LaunchSpec s{MORIV_STANDIN_PATH, {"contribute", "-config", "/dev/null", "-base-dir", "/tmp"},
+                 {{"standinTimeScale", "0.05"}}};
+    auto child = Child::spawn(s);
+    ASSERT_TRUE(child);
+    FakeRun run;
+    run.pid = (*child)->id();
+    contribute::process::pause(run);
+    EXPECT_TRUE(eventually([&] { return process_state(*run.pid) == 'T'; }));
+    contribute::process::resume(run);
+    EXPECT_TRUE(eventually([&] { return process_state(*run.pid) != 'T'; }));
+    (*child)->kill();
+}
+
+TEST(ContributePause, ExitedRunDoesNothingAndAGoneProcessWarns) {
+    std::vector<std::string> warnings;
+    std::mutex m;
+    auto old = log::set_sink([&](const log::Record& r) {
+        std::lock_guard lock(m);
+        if (r.level == log::Level::Warn) warnings.emplace_back(r.message);
+    });
+    FakeRun exited;
+    exited.pid = 1;
+    exited.exited = true;
+    contribute::process::pause(exited);
+    FakeRun none;
+    contribute::process::pause(none);
+    EXPECT_TRUE(warnings.empty());
+
+    LaunchSpec s{"/bin/true", {}, {}};
+    auto child = Child::spawn(s);
+    ASSERT_TRUE(child);
+    auto pid = (*child)->id();
+    ASSERT_TRUE((*child)->wait());  // reaped: the id names no process now
+    FakeRun gone;
+    gone.pid = pid;
+    contribute::process::pause(gone);
+    log::set_sink(old);
+    ASSERT_EQ(warnings.size(), 1u);
+    EXPECT_EQ(warnings[0], "signalling katago contribute (" + std::to_string(pid) + "): No such process");
+}
+
+// ---- self-play records ----
+
+TEST(SelfplayRecords, ReadAndTurnIntoResponses) {
+    const char* line =
+        R"({"gameId":"g1","blackPlayer":"b","whitePlayer":"w","boardXSize":19,"boardYSize":19,)"
+        R"("rules":{"komi":7.5,"ko":"POSITIONAL","scoring":"AREA","tax":"NONE","suicide":true,)"
+        R"("hasButton":false,"whiteHandicapBonus":"N","friendlyPassOk":true},"initialStones":[],)"
+        R"("initialPlayer":"B","initialTurnNumber":0,"moves":[["B","Q16"]],"turnNumber":37,)"
+        R"("move":["W","D4"],"rootInfo":{"visits":100,"winrate":0.5,"scoreLead":0.5,"thisHash":"H"},)"
+        R"("moveInfos":[],"extraKey":{"nested":[1,2]},"policy":[0.5,-1]})";
+    auto rec = protocol::read_selfplay_move(line);
+    ASSERT_TRUE(rec) << rec.error().message;
+    EXPECT_EQ(rec->komi, 7.5);
+    EXPECT_EQ(rec->rules.ko, game::KataKo::Positional);
+    auto r = protocol::response_from_selfplay(*rec);
+    EXPECT_EQ(r.turn_number, 37u);
+    EXPECT_EQ(r.id, "");
+    EXPECT_FALSE(r.ownership);
+    EXPECT_EQ(r.policy, (std::vector<float>{0.5f, -1.0f}));
+    EXPECT_TRUE(r.move_infos.empty());
+    ASSERT_TRUE(r.root_info);
+    EXPECT_EQ(r.root_info->this_hash, "H");
+    EXPECT_FALSE(r.is_during_search || r.no_results || r.error || r.version);
+    EXPECT_EQ(SELFPLAY_KEYS.size(), 16u);
+}
+
+}  // namespace
+}  // namespace moriv::engine

@@ -1,0 +1,357 @@
+#include "moriv/engine/process.h"
+
+#include <signal.h>
+
+#include <thread>
+
+#include "standin_fixture.h"
+
+namespace moriv::engine {
+namespace {
+
+using namespace moriv::engine::testing;
+
+std::shared_ptr<EngineBackend> as_backend(std::shared_ptr<KataGoProcess> p) { return p; }
+
+TEST_F(StandinTest, BecomesReadyAnswersAndCountsItsTraffic) {
+    auto log = EngineLog::create();
+    auto p = start({}, {}, log);
+    ASSERT_TRUE(p);
+    auto rx = p->subscribe();
+    // Sent before the readiness answer: the line waits in the pipe until start-up is done.
+    ASSERT_TRUE(p->query(small_query("a")));
+    ASSERT_TRUE(process::wait_ready_blocking(as_backend(p), LONG));
+    EXPECT_TRUE(p->process_id().has_value());
+    auto v = p->version_info();
+    ASSERT_TRUE(v);
+    EXPECT_EQ(v->version, "1.16.0");
+    EXPECT_TRUE(v->git_hash);
+    auto final = wait_for_output(rx, [](const EngineOutput& o) { return is_final_for(o, "a"); });
+    ASSERT_TRUE(final);
+    const auto& r = std::get<Response>(*final);
+    EXPECT_EQ(r.root_info->visits, 30u);
+    EXPECT_FALSE(r.move_infos.empty());
+    auto s = p->stats();
+    EXPECT_GE(s.responses, 1u);
+    EXPECT_EQ(s.stdin_lines, 2u);  // the readiness request and the query
+    EXPECT_GE(s.stderr_lines, 4u);
+    EXPECT_LE(s.uptime, s.elapsed);
+    auto lines = log->lines();
+    ASSERT_FALSE(lines.empty());
+    EXPECT_EQ(lines.front().source, LogSource::App);
+    EXPECT_EQ(lines.front().text.rfind("started: " + std::string(MORIV_STANDIN_PATH) + " analysis -model ", 0), 0u)
+        << lines.front().text;
+}
+
+TEST_F(StandinTest, StatusPassesThroughLoadingAndTuningPhases) {
+    auto p = start({{"standinTuning", "true"}, {"standinTuningSeconds", "2"}});
+    ASSERT_TRUE(p);
+    auto rx = p->subscribe();
+    std::vector<std::uint8_t> phases;
+    auto ready = wait_for_output(rx, [&](const EngineOutput& o) {
+        if (auto* st = std::get_if<output::Status>(&o)) {
+            if (auto* s = std::get_if<status::Starting>(&st->status)) phases.push_back(s->phase);
+            return std::holds_alternative<status::Ready>(st->status);
+        }
+        return false;
+    });
+    ASSERT_TRUE(ready);
+    // The subscription may start after phase 1 was reached; tuning must be seen.
+    ASSERT_FALSE(phases.empty());
+    EXPECT_EQ(phases.back(), 2);
+}
+
+TEST_F(StandinTest, WaitReadyGivesUpWithThePhaseReached) {
+    struct Case {
+        const char* name;
+        const char* hang_phase;
+        std::uint8_t expected;
+    };
+    for (const auto& c : {Case{"loading", "1", 1}, Case{"tuning", "2", 2}}) {
+        SCOPED_TRACE(c.name);
+        auto p = start({{"standinTuning", "true"}, {"standinHangPhase", c.hang_phase}});
+        ASSERT_TRUE(p);
+        // Wait until the phase is reached, then a short wait must time out with it.
+        auto rx = p->subscribe();
+        if (!(p->status() == EngineStatus(status::Starting{c.expected}))) {
+            ASSERT_TRUE(wait_for_output(rx, [&](const EngineOutput& o) {
+                return is_status(o, status::Starting{c.expected});
+            }));
+        }
+        auto r = process::wait_ready_blocking(as_backend(p), 50ms);
+        ASSERT_FALSE(r);
+        EXPECT_EQ(r.error(), EngineStatus(status::Starting{c.expected}));
+        p->shutdown();
+    }
+}
+
+TEST_F(StandinTest, WaitReadyAwaitableAndZeroTimeout) {
+    auto p = start({{"standinHangBeforeReady", "true"}});
+    ASSERT_TRUE(p);
+    auto zero = process::wait_ready_blocking(as_backend(p), 0s);
+    ASSERT_FALSE(zero);
+    EXPECT_TRUE(std::holds_alternative<status::Starting>(zero.error()));
+
+    auto ok = start();
+    ASSERT_TRUE(ok);
+    auto [tx, rx] = runtime::unbounded<bool>();
+    auto waiter = [](std::shared_ptr<EngineBackend> e, runtime::Sender<bool> out) -> asio::awaitable<void> {
+        auto r = co_await process::wait_ready(e, LONG);
+        out.send(r.has_value());
+        auto again = co_await process::wait_ready(e, 0s);  // already ready: at once
+        out.send(again.has_value());
+        auto hung = co_await process::wait_ready(e, 0s);
+        (void)hung;
+    };
+    runtime::spawn(handle(), "wait", waiter(ok, tx));
+    EXPECT_EQ(rx.recv_for(LONG), true);
+    EXPECT_EQ(rx.recv_for(LONG), true);
+    auto timed = [](std::shared_ptr<EngineBackend> e, runtime::Sender<bool> out) -> asio::awaitable<void> {
+        auto r = co_await process::wait_ready(e, 100ms);
+        out.send(!r.has_value() && std::holds_alternative<status::Starting>(r.error()));
+    };
+    runtime::spawn(handle(), "wait", timed(p, tx));
+    EXPECT_EQ(rx.recv_for(LONG), true);
+}
+
+TEST_F(StandinTest, ReadinessAnswerWithoutVersionOrWithAnErrorStillMakesReady) {
+    auto p = start({{"standinOmitVersion", "true"}});
+    ASSERT_TRUE(p);
+    ASSERT_TRUE(process::wait_ready_blocking(as_backend(p), LONG));
+    EXPECT_FALSE(p->version_info());
+    auto e = start({{"standinVersionError", "true"}});
+    ASSERT_TRUE(e);
+    ASSERT_TRUE(process::wait_ready_blocking(as_backend(e), LONG));
+    EXPECT_TRUE(e->version_info());
+    EXPECT_EQ(e->stats().responses, 0u);  // the readiness answer is not counted
+}
+
+TEST_F(StandinTest, CrashIsRestartedWithTheCrashLineInTheDeathMessage) {
+    auto log = EngineLog::create();
+    auto p = start({{"standinCrashAfter", "1"}, {"standinCrashCode", "3"},
+                    {"standinCrashMessage", "uncaught"}, {"standinCrashText", "boom"}},
+                   {}, log);
+    ASSERT_TRUE(p);
+    auto rx = p->subscribe();
+    ASSERT_TRUE(process::wait_ready_blocking(as_backend(p), LONG));
+    ASSERT_TRUE(p->query(small_query("a")));
+    auto died = wait_for_output(rx, is_failed);
+    ASSERT_TRUE(died);
+    EXPECT_EQ(std::get<output::Status>(*died).status,
+              EngineStatus(status::Failed{"engine died (exit code: 3): Uncaught exception: boom"}));
+    EXPECT_TRUE(wait_for_output(rx, [](const EngineOutput& o) { return is_status(o, status::Starting{0}); }));
+    EXPECT_TRUE(wait_for_output(
+        rx, [](const EngineOutput& o) { return std::holds_alternative<output::Restarting>(o); }));
+    EXPECT_TRUE(wait_for_output(rx, [](const EngineOutput& o) { return is_status(o, status::Ready{}); }));
+    EXPECT_EQ(p->generation(), 1u);
+    bool exit_note = false;
+    for (const auto& l : log->lines()) exit_note |= l.text == "exited: exit code: 3";
+    EXPECT_TRUE(exit_note);
+}
+
+TEST_F(StandinTest, FourDeathsWithinTheWindowLeaveItFailed) {
+    auto p = start({{"standinExitDuringStartup", "3"}});
+    ASSERT_TRUE(p);
+    auto rx = p->subscribe();
+    int restarts = 0;
+    std::optional<EngineOutput> last_failed;
+    for (int deaths = 0; deaths < 4;) {
+        auto item = wait_for_output(rx, [](const EngineOutput& o) {
+            return is_failed(o) || std::holds_alternative<output::Restarting>(o);
+        });
+        ASSERT_TRUE(item) << "deaths so far: " << deaths;
+        if (std::holds_alternative<output::Restarting>(*item)) {
+            ++restarts;
+        } else {
+            ++deaths;
+            last_failed = item;
+        }
+    }
+    EXPECT_EQ(restarts, 3);
+    EXPECT_EQ(p->generation(), 3u);
+    // No fourth restart follows.
+    EXPECT_FALSE(wait_for_output(
+        rx, [](const EngineOutput& o) { return std::holds_alternative<output::Restarting>(o); }, 300ms));
+    EXPECT_EQ(p->status(), EngineStatus(status::Failed{"engine died (exit code: 3)"}));
+    auto sent = p->query(small_query("late"));
+    ASSERT_FALSE(sent);
+    EXPECT_EQ(sent.error(), EngineError::not_running("engine died (exit code: 3)"));
+    EXPECT_FALSE(p->process_id());
+}
+
+TEST_F(StandinTest, RestartBudgetIsSlidingOnTheInjectedClock) {
+    // Deaths at 0, 100 and 200 s take the budget; a fourth at 299.9 s finds three restarts
+    // in the window, one at 300 s finds the first one expired.
+    struct Case {
+        const char* name;
+        long long fourth_death_ms;
+        bool restarts;
+    };
+    for (const auto& c : {Case{"within", 299900, false}, Case{"expired", 300000, true}}) {
+        SCOPED_TRACE(c.name);
+        auto now = std::make_shared<std::atomic<long long>>(0);
+        process::Options options;
+        options.clock = [now] {
+            return std::chrono::steady_clock::time_point(std::chrono::milliseconds(now->load()));
+        };
+        auto p = start({{"standinCrashAfter", "1"}}, options);
+        ASSERT_TRUE(p);
+        auto rx = p->subscribe();
+        const long long deaths[] = {0, 100000, 200000, c.fourth_death_ms};
+        for (int i = 0; i < 4; ++i) {
+            ASSERT_TRUE(process::wait_ready_blocking(as_backend(p), LONG)) << i;
+            now->store(deaths[i]);
+            ASSERT_TRUE(p->query(small_query("q" + std::to_string(i))));
+            ASSERT_TRUE(wait_for_output(rx, is_failed)) << i;
+        }
+        auto next = wait_for_output(rx, [](const EngineOutput& o) {
+            return is_status(o, status::Starting{0});
+        }, 500ms);
+        EXPECT_EQ(next.has_value(), c.restarts);
+        EXPECT_EQ(p->generation(), c.restarts ? 4u : 3u);
+        p->shutdown();
+    }
+}
+
+TEST_F(StandinTest, ShutdownKillsAtOnceForGood) {
+    auto p = start();
+    ASSERT_TRUE(p);
+    ASSERT_TRUE(process::wait_ready_blocking(as_backend(p), LONG));
+    auto pid = p->process_id();
+    ASSERT_TRUE(pid);
+    auto rx = p->subscribe();
+    p->shutdown();
+    EXPECT_EQ(p->status(), EngineStatus(status::Failed{"shut down"}));
+    EXPECT_FALSE(p->process_id());
+    EXPECT_NE(::kill(static_cast<pid_t>(*pid), 0), 0);  // killed and reaped
+    auto sent = p->query(small_query("a"));
+    ASSERT_FALSE(sent);
+    EXPECT_EQ(sent.error(), EngineError::not_running("shut down"));
+    p->shutdown();
+    int broadcasts = 0;
+    while (wait_for_output(rx, [](const EngineOutput& o) { return is_status(o, status::Failed{"shut down"}); },
+                           200ms)) {
+        ++broadcasts;
+    }
+    EXPECT_EQ(broadcasts, 2);
+    EXPECT_EQ(p->generation(), 0u);  // the kill is not an unexpected exit
+}
+
+TEST_F(StandinTest, ShutdownDuringTheRestartDelayStopsTheRestart) {
+    process::Options options;
+    options.restart_delay = 500ms;
+    auto p = start({{"standinExitDuringStartup", "1"}}, options);
+    ASSERT_TRUE(p);
+    auto rx = p->subscribe();
+    ASSERT_TRUE(wait_for_output(rx, is_failed));
+    auto sent = p->query(small_query("a"));  // a restart is pending: no process
+    ASSERT_FALSE(sent);
+    EXPECT_EQ(sent.error(), EngineError::not_running("no process"));
+    p->shutdown();
+    EXPECT_FALSE(wait_for_output(
+        rx, [](const EngineOutput& o) { return std::holds_alternative<output::Restarting>(o); }, 1s));
+    EXPECT_EQ(p->status(), EngineStatus(status::Failed{"shut down"}));
+}
+
+TEST_F(StandinTest, TheRealRestartDelayIsUsed) {
+    auto p = process::start(handle(), spec({{"standinExitDuringStartup", "1"}}));
+    ASSERT_TRUE(p);
+    auto rx = (*p)->subscribe();
+    ASSERT_TRUE(wait_for_output(rx, is_failed));
+    auto died = std::chrono::steady_clock::now();
+    ASSERT_TRUE(wait_for_output(
+        rx, [](const EngineOutput& o) { return std::holds_alternative<output::Restarting>(o); }));
+    EXPECT_GE(std::chrono::steady_clock::now() - died, 150ms);
+    (*p)->shutdown();
+}
+
+TEST_F(StandinTest, ClosedChildInputTurnsIntoChannelClosed) {
+    auto p = start({{"standinCloseStdinAfter", "1"}});
+    ASSERT_TRUE(p);
+    ASSERT_TRUE(process::wait_ready_blocking(as_backend(p), LONG));
+    // The child closed its input after the readiness request; the writer finds out on its
+    // next write, and from then on sends report the closed channel.
+    std::optional<EngineError> error;
+    auto deadline = std::chrono::steady_clock::now() + LONG;
+    while (!error && std::chrono::steady_clock::now() < deadline) {
+        auto r = p->query(small_query("x"));
+        if (!r) error = r.error();
+        std::this_thread::sleep_for(10ms);
+    }
+    ASSERT_TRUE(error);
+    EXPECT_EQ(*error, EngineError::write("channel closed"));
+    EXPECT_EQ(process::fmt_engine_error(*error), "failed to write to engine: channel closed");
+}
+
+TEST_F(StandinTest, SendNeverBlocksWhileTheChildStopsReading) {
+    auto p = start({{"standinStopReadingAfter", "1"}, {"standinStopReadingSeconds", "100"}});
+    ASSERT_TRUE(p);
+    ASSERT_TRUE(process::wait_ready_blocking(as_backend(p), LONG));
+    Query big = small_query("big");
+    big.moves.clear();
+    big.initial_stones.assign(2000, Stone{"B", "A1"});  // about 20 kB a line
+    for (int i = 0; i < 100; ++i) ASSERT_TRUE(p->query(big));  // 2 MB: far beyond a pipe
+    p->shutdown();
+}
+
+TEST_F(StandinTest, MalformedLinesAreCountedBroadcastAndLoggedCut) {
+    auto log = EngineLog::create();
+    auto p = start({{"standinMalformed", "true"}}, {}, log);
+    ASSERT_TRUE(p);
+    auto rx = p->subscribe();
+    ASSERT_TRUE(process::wait_ready_blocking(as_backend(p), LONG));
+    ASSERT_TRUE(p->query(small_query("after")));
+    ASSERT_TRUE(wait_for_output(rx, [](const EngineOutput& o) { return is_final_for(o, "after"); }));
+    auto s = p->stats();
+    EXPECT_GE(s.unparsed_lines, 7u);  // everything but the CRLF line, which reads
+    bool cut = false, replaced = false;
+    for (const auto& l : log->lines()) {
+        if (l.truncated) {
+            cut = true;
+            EXPECT_LE(l.text.size(), EngineLog::MAX_LINE_BYTES);
+        }
+        replaced |= l.text.rfind("\xEF\xBF\xBD", 0) == 0;  // U+FFFD for the 0xFF byte
+    }
+    EXPECT_TRUE(cut);
+    EXPECT_TRUE(replaced);
+}
+
+TEST_F(StandinTest, ASubscriberThatFallsBehindIsToldItLagged) {
+    auto p = start({{"standinBurst", "6000"}});
+    ASSERT_TRUE(p);
+    auto rx = p->subscribe();
+    ASSERT_TRUE(process::wait_ready_blocking(as_backend(p), LONG));
+    ASSERT_TRUE(p->query(small_query("end")));
+    // Wait, without reading, until the burst and the answer have gone by.
+    auto watcher = p->subscribe();
+    ASSERT_TRUE(wait_for_output(watcher, [](const EngineOutput& o) { return is_final_for(o, "end"); }));
+    auto first = rx.try_recv();
+    ASSERT_TRUE(first);
+    ASSERT_TRUE(std::holds_alternative<runtime::Lagged>(*first));
+    EXPECT_GT(std::get<runtime::Lagged>(*first).count, 0u);
+}
+
+TEST_F(StandinTest, SpawnFailureIsReportedWithTheProgram) {
+    LaunchSpec s;
+    s.program = (dir_ / "no-such-katago").string();
+    auto p = process::start(handle(), s);
+    ASSERT_FALSE(p);
+    EXPECT_EQ(p.error(),
+              EngineError::not_running("spawn " + s.program + ": No such file or directory"));
+}
+
+TEST_F(StandinTest, DroppingTheLastHandleKillsTheChild) {
+    auto p = start();
+    ASSERT_TRUE(p);
+    ASSERT_TRUE(process::wait_ready_blocking(as_backend(p), LONG));
+    auto pid = static_cast<pid_t>(*p->process_id());
+    p.reset();
+    auto deadline = std::chrono::steady_clock::now() + LONG;
+    while (::kill(pid, 0) == 0 && std::chrono::steady_clock::now() < deadline) {
+        std::this_thread::sleep_for(5ms);
+    }
+    EXPECT_NE(::kill(pid, 0), 0);
+}
+
+}  // namespace
+}  // namespace moriv::engine

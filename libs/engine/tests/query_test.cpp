@@ -1,0 +1,157 @@
+#include "moriv/engine/query.h"
+
+#include <gtest/gtest.h>
+
+#include "moriv/game/record.h"
+#include "moriv/sgf/parser.h"
+
+namespace moriv::engine {
+namespace {
+
+game::Game game_of(std::string_view sgf_text) {
+    auto parsed = sgf::parser::parse(sgf_text);
+    EXPECT_TRUE(parsed);
+    auto g = game::from_sgf_tree(parsed->collection.at(0));
+    EXPECT_TRUE(g);
+    return std::move(*g);
+}
+
+std::string line_for(const game::Game& g, game::NodeKey node, const AnalysisRequest& r = {}) {
+    auto q = query::build(g, node, "", r);
+    EXPECT_TRUE(q);
+    return q ? protocol::encode_command(*q) : "";
+}
+
+game::NodeKey last(const game::Game& g) { return g.main_line().back(); }
+
+TEST(QueryBuilding, RootOfAnEmptyGame) {
+    auto g = game_of("(;GM[1]SZ[19]KM[7.5]RU[Japanese])");
+    EXPECT_EQ(line_for(g, g.root()),
+              R"({"analyzeTurns":[0],"boardXSize":19,"boardYSize":19,"id":"","includeMovesOwnership":false,)"
+              R"("includeOwnership":false,"komi":7.5,"moves":[],"overrideSettings":{"reportAnalysisWinratesAs":"BLACK"},)"
+              R"("rules":"japanese"})"
+              "\n");
+}
+
+TEST(QueryBuilding, MovesFromTheRootWithAPass) {
+    auto g = game_of("(;GM[1]SZ[9]KM[6.5]RU[Chinese];B[ee];W[];B[cc])");
+    AnalysisRequest r;
+    r.max_visits = 100;
+    r.include_ownership = true;
+    r.include_policy = true;
+    r.report_every = 0.5;
+    r.max_time = 2.0;
+    EXPECT_EQ(line_for(g, last(g), r),
+              R"({"analyzeTurns":[3],"boardXSize":9,"boardYSize":9,"id":"","includeMovesOwnership":false,)"
+              R"("includeOwnership":true,"includePolicy":true,"komi":6.5,"maxVisits":100,)"
+              R"("moves":[["B","E5"],["W","pass"],["B","C7"]],)"
+              R"("overrideSettings":{"maxTime":2.0,"reportAnalysisWinratesAs":"BLACK"},)"
+              R"("reportDuringSearchEvery":0.5,"rules":"chinese"})"
+              "\n");
+}
+
+TEST(QueryBuilding, HandicapStonesAreInitialStonesWithTheirPlayer) {
+    auto g = game_of("(;GM[1]SZ[9]HA[2]KM[0.5]AB[cc][gg];W[ee])");
+    auto q = query::build(g, g.root(), "h", {});
+    ASSERT_TRUE(q);
+    EXPECT_EQ(q->initial_stones, (std::vector<Stone>{{"B", "C7"}, {"B", "G3"}}));
+    EXPECT_EQ(q->initial_player, "W");
+    // HA[1] with a stone on the board: the board is not empty, so the player is still named
+    // (as the game model has it).
+    auto one = game_of("(;GM[1]SZ[9]HA[1]AB[cc])");
+    auto q1 = query::build(one, one.root(), "h", {});
+    ASSERT_TRUE(q1);
+    EXPECT_EQ(q1->initial_player, std::string(game::color_letter(one.to_play(one.root()))));
+    EXPECT_TRUE(q->moves.empty());
+    auto deeper = query::build(g, last(g), "h", {});
+    ASSERT_TRUE(deeper);
+    EXPECT_EQ(deeper->moves, (std::vector<Stone>{{"W", "E5"}}));
+}
+
+TEST(QueryBuilding, AnEditNodeStartsThePosition) {
+    auto g = game_of("(;GM[1]SZ[9];B[ee];W[cc];AB[gg];W[gc];B[dd])");
+    auto q = query::build(g, last(g), "e", {});
+    ASSERT_TRUE(q);
+    EXPECT_EQ(q->initial_stones, (std::vector<Stone>{{"W", "C7"}, {"B", "E5"}, {"B", "G3"}}));
+    EXPECT_EQ(q->initial_player, "B");  // the game's player to move at the edit node
+    EXPECT_EQ(q->moves, (std::vector<Stone>{{"W", "G7"}, {"B", "D6"}}));
+    EXPECT_EQ(q->analyze_turns, (std::vector<std::uint32_t>{2}));
+}
+
+TEST(QueryBuilding, PlayerToMoveAloneMakesASetupNode) {
+    auto g = game_of("(;GM[1]SZ[9];B[ee];PL[B];B[cc])");
+    auto q = query::build(g, last(g), "p", {});
+    ASSERT_TRUE(q);
+    EXPECT_EQ(q->initial_stones, (std::vector<Stone>{{"B", "E5"}}));
+    EXPECT_EQ(q->initial_player, "B");
+    EXPECT_EQ(q->moves, (std::vector<Stone>{{"B", "C7"}}));
+}
+
+TEST(QueryBuilding, SetupStonesWithoutLibertiesAreLeftOut) {
+    auto g = game_of("(;GM[1]SZ[9]AB[ai]AW[ah][bi])");
+    auto q = query::build(g, g.root(), "l", {});
+    ASSERT_TRUE(q);
+    EXPECT_EQ(q->initial_stones, (std::vector<Stone>{{"W", "A2"}, {"W", "B1"}}));
+}
+
+TEST(QueryBuilding, ExtraMovesAlternateAndFirstMoveDropsOwnership) {
+    auto g = game_of("(;GM[1]SZ[9];B[ee])");
+    AnalysisRequest r;
+    r.include_ownership = true;
+    r.include_moves_ownership = true;
+    r.first_move = CandidateMove::at({2, 2});
+    r.moves = {CandidateMove::pass(), CandidateMove::at({0, 8})};
+    r.restriction = restriction::Avoid{{CandidateMove::at({1, 1}), CandidateMove::pass()}};
+    auto q = query::build(g, last(g), "x", r);
+    ASSERT_TRUE(q);
+    EXPECT_EQ(q->moves, (std::vector<Stone>{{"B", "E5"}, {"W", "C7"}, {"B", "pass"}, {"W", "A1"}}));
+    EXPECT_EQ(q->include_ownership, false);
+    EXPECT_EQ(q->include_moves_ownership, false);
+    ASSERT_EQ(q->avoid_moves.size(), 1u);
+    EXPECT_EQ(q->avoid_moves[0], (MoveRestriction{"B", {"B8", "pass"}, 1}));
+    EXPECT_EQ(q->analyze_turns, (std::vector<std::uint32_t>{4}));
+}
+
+TEST(QueryBuilding, RegionsBecomeTwoRestrictions) {
+    auto g = game_of("(;GM[1]SZ[3])");
+    AnalysisRequest whole;
+    whole.restriction = restriction::Regions{{game::Region{2, 2, 0, 0}}, {}};  // corners in any order
+    auto q = query::build(g, g.root(), "r", whole);
+    ASSERT_TRUE(q);
+    ASSERT_EQ(q->avoid_moves.size(), 2u);
+    EXPECT_EQ(q->avoid_moves[0], (MoveRestriction{"B", {}, 1}));
+    EXPECT_EQ(q->avoid_moves[1], (MoveRestriction{"W", {}, 1}));
+
+    AnalysisRequest part;
+    part.restriction = restriction::Regions{{game::Region{0, 0, 1, 1}}, {game::Region{1, 1, 1, 1}}};
+    q = query::build(g, g.root(), "r", part);
+    ASSERT_TRUE(q);
+    EXPECT_EQ(q->avoid_moves[0].moves, (std::vector<std::string>{"C3", "B2", "C2", "A1", "B1", "C1"}));
+
+    AnalysisRequest empty;
+    empty.restriction = restriction::Regions{};
+    q = query::build(g, g.root(), "r", empty);
+    ASSERT_TRUE(q);
+    EXPECT_TRUE(q->avoid_moves.empty());
+}
+
+TEST(QueryBuilding, DetachedNodeAndLargestBoard) {
+    auto g = game_of("(;GM[1]SZ[9];B[ee];W[cc])");
+    auto cut = last(g);
+    g.detach(cut);
+    auto q = query::build(g, cut, "d", {});
+    ASSERT_FALSE(q);
+    EXPECT_EQ(display(q.error()), "node is not in the game");
+    EXPECT_EQ(process::fmt_engine_error(EngineError::bad_query(q.error())),
+              "failed to build query: node is not in the game");
+    EXPECT_EQ(display(QueryError{QueryError::Kind::BoardTooBig, 26, 19}),
+              "board 26x19 exceeds what KataGo coordinates can name");
+
+    auto big = game_of("(;GM[1]SZ[25];B[yy])");
+    auto ok = query::build(big, last(big), "b", {});
+    ASSERT_TRUE(ok);
+    EXPECT_EQ(ok->moves, (std::vector<Stone>{{"B", "Z1"}}));
+}
+
+}  // namespace
+}  // namespace moriv::engine

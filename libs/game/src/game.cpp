@@ -1,0 +1,771 @@
+#include "moriv/game/game.h"
+
+#include <algorithm>
+#include <atomic>
+#include <cstring>
+#include <mutex>
+#include <new>
+#include <unordered_set>
+
+#include "moriv/base/assert.h"
+#include "moriv/sgf/values.h"
+
+namespace moriv::game {
+
+// ---- setup ----
+
+namespace {
+
+std::vector<Point> points_of(const sgf::PropertyList& props,
+                             std::string_view id,
+                             std::uint8_t width,
+                             std::uint8_t height) {
+    std::vector<Point> out;
+    const sgf::ValueList* values = sgf::node_values(props, id);
+    if (values == nullptr || values->empty())
+        return out;
+    for (sgf::Point p : sgf::parse_points(*values, width, height))
+        out.push_back(Point{p.x, p.y});
+    return out;
+}
+
+std::optional<Color> player_of(const sgf::PropertyList& props) {
+    auto pl = sgf::node_first(props, "PL");
+    if (!pl)
+        return std::nullopt;
+    auto c = sgf::parse_color(*pl);
+    if (!c)
+        return std::nullopt;
+    return *c == sgf::Color::Black ? Color::Black : Color::White;
+}
+
+std::optional<Move> move_of(const sgf::PropertyList& props,
+                            std::uint8_t width,
+                            std::uint8_t height) {
+    auto read = [&](std::string_view id, Color c) -> std::optional<Move> {
+        auto value = sgf::node_first(props, id);
+        if (!value)
+            return std::nullopt;
+        auto mv = sgf::parse_move_value(*value, width, height);
+        if (!mv)
+            return std::nullopt;
+        if (mv->pass)
+            return Move{c, Vertex::pass()};
+        return Move{c, Vertex::at(Point{mv->point.x, mv->point.y})};
+    };
+    if (sgf::node_has(props, "B"))
+        return read("B", Color::Black);
+    if (sgf::node_has(props, "W"))
+        return read("W", Color::White);
+    return std::nullopt;
+}
+
+}  // namespace
+
+NodeSetup read_setup(const sgf::PropertyList& properties, std::uint8_t width, std::uint8_t height) {
+    NodeSetup out;
+    out.black = points_of(properties, "AB", width, height);
+    out.white = points_of(properties, "AW", width, height);
+    out.cleared = points_of(properties, "AE", width, height);
+    out.player = player_of(properties);
+    return out;
+}
+
+// ---- Node ----
+
+Node::Node(const Node& other)
+    : properties_(other.properties_),
+      children_(other.children_),
+      setup_(other.setup_ ? std::make_unique<SetupPoints>(*other.setup_) : nullptr),
+      parent_(other.parent_),
+      move_number_(other.move_number_),
+      move_(other.move_),
+      player_(other.player_) {}
+
+Node& Node::operator=(const Node& other) {
+    if (this != &other) {
+        Node copy(other);
+        *this = std::move(copy);
+    }
+    return *this;
+}
+
+std::span<const NodeKey> Node::children() const {
+    return children_.view();
+}
+
+std::optional<NodeKey> Node::parent() const {
+    if (parent_.version == 0)
+        return std::nullopt;
+    return parent_;
+}
+
+std::span<const Point> Node::black_setup() const {
+    if (!setup_)
+        return {};
+    return setup_->black;
+}
+
+std::span<const Point> Node::white_setup() const {
+    if (!setup_)
+        return {};
+    return setup_->white;
+}
+
+std::span<const Point> Node::cleared_setup() const {
+    if (!setup_)
+        return {};
+    return setup_->cleared;
+}
+
+void Node::ChildKeys::insert(std::size_t position, NodeKey key) {
+    MORIV_ASSERT(position <= size_);
+    if (size_ == 0 && capacity_ == 0) {
+        one_ = key;
+        size_ = 1;
+        return;
+    }
+    if (capacity_ == 0 || size_ == capacity_) {
+        std::uint32_t fresh_capacity = capacity_ == 0 ? 4 : capacity_ * 2;
+        auto* fresh = new NodeKey[fresh_capacity];
+        std::span<const NodeKey> old = view();
+        std::copy(old.begin(), old.end(), fresh);
+        release();
+        heap_ = fresh;
+        capacity_ = fresh_capacity;
+        size_ = static_cast<std::uint32_t>(old.size());
+    }
+    std::copy_backward(heap_ + position, heap_ + size_, heap_ + size_ + 1);
+    heap_[position] = key;
+    ++size_;
+}
+
+void Node::ChildKeys::erase(std::size_t position) {
+    MORIV_ASSERT(position < size_);
+    if (capacity_ == 0) {
+        one_ = NodeKey{};
+        size_ = 0;
+        return;
+    }
+    std::copy(heap_ + position + 1, heap_ + size_, heap_ + position);
+    --size_;
+}
+
+void Node::ChildKeys::assign(std::span<const NodeKey> keys) {
+    release();
+    if (keys.size() <= 1) {
+        one_ = keys.empty() ? NodeKey{} : keys.front();
+        size_ = static_cast<std::uint32_t>(keys.size());
+        capacity_ = 0;
+        return;
+    }
+    heap_ = new NodeKey[keys.size()];
+    std::copy(keys.begin(), keys.end(), heap_);
+    size_ = static_cast<std::uint32_t>(keys.size());
+    capacity_ = size_;
+}
+
+void Node::ChildKeys::take(ChildKeys& other) noexcept {
+    size_ = other.size_;
+    capacity_ = other.capacity_;
+    if (capacity_ == 0) {
+        one_ = other.one_;
+    } else {
+        heap_ = other.heap_;
+    }
+    other.capacity_ = 0;
+    other.size_ = 0;
+    other.one_ = NodeKey{};
+}
+
+void Node::ChildKeys::release() noexcept {
+    if (capacity_ != 0)
+        delete[] heap_;
+    capacity_ = 0;
+    size_ = 0;
+    one_ = NodeKey{};
+}
+
+// ---- caches ----
+
+// The three caches, each behind its own lock. Lock order, always: superko, positions, forced.
+struct Game::Caches {
+    std::mutex superko_mutex;
+    PositionHashes superko;
+    std::optional<std::uint32_t> superko_node;  // the node the set was last extended to
+
+    std::mutex positions_mutex;
+    std::vector<std::shared_ptr<const Board>> positions;  // by slot index; null: not cached
+
+    std::mutex forced_mutex;
+    std::unordered_set<std::uint32_t> forced;
+
+    // Computed on first request; NOT_COUNTED after each tree edit.
+    static constexpr std::size_t NOT_COUNTED = SIZE_MAX;
+    std::atomic<std::size_t> node_count{NOT_COUNTED};
+};
+
+// ---- Game ----
+
+Game::Game(const GameSettings& settings, sgf::PropertyList root_properties)
+    : settings_(settings), caches_(std::make_unique<Caches>()) {
+    MORIV_ASSERT(settings.width <= MAX_BOARD_SIZE && settings.height <= MAX_BOARD_SIZE);
+    nodes_.emplace_back();
+    nodes_.back().properties_ = std::move(root_properties);
+    root_ = key_of(0);
+    refresh_node(root_);
+}
+
+Game::Game(const Game& other)
+    : nodes_(other.nodes_),
+      regions_(other.regions_),
+      exclusions_(other.exclusions_),
+      root_(other.root_),
+      settings_(other.settings_),
+      caches_(std::make_unique<Caches>()) {}
+
+Game& Game::operator=(const Game& other) {
+    if (this != &other) {
+        Game copy(other);
+        *this = std::move(copy);
+    }
+    return *this;
+}
+
+Game::Game(Game&&) noexcept = default;
+Game& Game::operator=(Game&&) noexcept = default;
+
+Game::~Game() = default;
+
+void Game::set_analysis_regions(std::vector<Region> regions, std::vector<Region> exclusions) {
+    regions_ = std::move(regions);
+    exclusions_ = std::move(exclusions);
+}
+
+bool Game::is_live(NodeKey key) const {
+    return key.version == VERSION && key.index < nodes_.size();
+}
+
+void Game::check(NodeKey key) const {
+    MORIV_ASSERT(is_live(key));
+}
+
+const Node& Game::entry(NodeKey key) const {
+    check(key);
+    return nodes_[key.index];
+}
+
+Node& Game::node_mut(NodeKey key) {
+    check(key);
+    return nodes_[key.index];
+}
+
+Color Game::to_play(NodeKey key) const {
+    check(key);
+    std::optional<NodeKey> at = key;
+    while (at) {
+        const Node& n = nodes_[at->index];
+        if (n.player_)
+            return *n.player_;
+        if (n.move_)
+            return opponent(n.move_->color);
+        at = n.parent();
+    }
+    if (settings_.handicap < 2)
+        return Color::Black;
+    return handicap_left(key) == 0 ? Color::White : Color::Black;
+}
+
+std::uint32_t Game::handicap_left(NodeKey key) const {
+    check(key);
+    if (settings_.handicap < 2)
+        return 0;
+    for (std::optional<NodeKey> at = key; at; at = nodes_[at->index].parent()) {
+        const Node& n = nodes_[at->index];
+        if (n.player_ || n.move_)
+            return 0;
+    }
+    std::shared_ptr<const Board> board = position(key);
+    std::uint32_t black = 0;
+    for (std::uint8_t v : board->points()) {
+        if (v == 2)
+            return 0;
+        if (v == 1)
+            ++black;
+    }
+    return settings_.handicap > black ? settings_.handicap - black : 0;
+}
+
+bool Game::is_attached(NodeKey key) const {
+    if (!is_live(key))
+        return false;
+    // Parent links always lead up to the top of the node's own tree.
+    NodeKey at = key;
+    while (true) {
+        if (at == root_)
+            return true;
+        const Node& n = nodes_[at.index];
+        if (n.parent_.version == 0)
+            return false;
+        at = n.parent_;
+    }
+}
+
+const Node* Game::attached_node(NodeKey key) const {
+    if (!is_attached(key))
+        return nullptr;
+    return &nodes_[key.index];
+}
+
+std::size_t Game::node_count() const {
+    std::size_t n = caches_->node_count.load(std::memory_order_acquire);
+    if (n != Caches::NOT_COUNTED)
+        return n;
+    n = all_nodes().size();
+    caches_->node_count.store(n, std::memory_order_release);
+    return n;
+}
+
+void Game::discard_node_count() {
+    caches_->node_count.store(Caches::NOT_COUNTED, std::memory_order_release);
+}
+
+// ---- positions ----
+
+namespace {
+
+const PositionHashes& empty_hashes() {
+    static const PositionHashes NONE;
+    return NONE;
+}
+
+}  // namespace
+
+std::shared_ptr<const Board> Game::position(NodeKey key) const {
+    check(key);
+    Caches& c = *caches_;
+    std::vector<std::uint32_t> pending;  // uncached nodes, requested node first
+    std::shared_ptr<const Board> start;
+    std::optional<std::uint32_t> start_node;
+    {
+        std::lock_guard lock(c.positions_mutex);
+        std::uint32_t at = key.index;
+        while (true) {
+            if (at < c.positions.size() && c.positions[at]) {
+                if (at == key.index)
+                    return c.positions[at];
+                start = c.positions[at];
+                start_node = at;
+                break;
+            }
+            pending.push_back(at);
+            const Node& n = nodes_[at];
+            if (n.parent_.version == 0)
+                break;
+            at = n.parent_.index;
+        }
+    }
+
+    std::lock_guard superko_lock(c.superko_mutex);
+    const bool use_superko = rules::uses_superko(settings_.rules);
+    if (use_superko && !(start_node && c.superko_node == start_node)) {
+        c.superko.clear();
+        if (start_node) {
+            std::lock_guard lock(c.positions_mutex);
+            for (std::optional<std::uint32_t> at = start_node; at;) {
+                MORIV_ASSERT(*at < c.positions.size() && c.positions[*at]);
+                c.superko.insert(c.positions[*at]->hash());
+                const Node& n = nodes_[*at];
+                at = n.parent_.version == 0 ? std::nullopt
+                                            : std::optional<std::uint32_t>(n.parent_.index);
+            }
+        }
+    }
+
+    Board board = start ? *start : Board(settings_.width, settings_.height);
+    std::shared_ptr<const Board> last;
+    for (auto it = pending.rbegin(); it != pending.rend(); ++it) {
+        const std::uint32_t index = *it;
+        const Node& n = nodes_[index];
+        for (Point p : n.cleared_setup()) {
+            board.put(p, 0);
+            board.set_ko(std::nullopt);
+        }
+        for (Point p : n.black_setup())
+            board = board::set_point(board, p, 1);
+        for (Point p : n.white_setup())
+            board = board::set_point(board, p, 2);
+        if (n.move_) {
+            if (auto p = n.move_->point()) {
+                auto played = board::play(board, n.move_->color, *p, settings_.rules,
+                                          use_superko ? c.superko : empty_hashes());
+                if (played) {
+                    board = std::move(*played);
+                } else {
+                    board = board::force_play(board, n.move_->color, *p);
+                    std::lock_guard forced_lock(c.forced_mutex);
+                    c.forced.insert(index);
+                }
+            } else {
+                board.set_ko(std::nullopt);
+            }
+        }
+        last = std::make_shared<const Board>(board);
+        {
+            std::lock_guard lock(c.positions_mutex);
+            if (c.positions.size() < nodes_.size())
+                c.positions.resize(nodes_.size());
+            c.positions[index] = last;
+        }
+        if (use_superko)
+            c.superko.insert(board.hash());
+        c.superko_node = index;
+    }
+    return last;
+}
+
+PositionHashes Game::line_hashes(NodeKey key) const {
+    (void)position(key);
+    PositionHashes out;
+    Caches& c = *caches_;
+    std::lock_guard lock(c.positions_mutex);
+    for (std::optional<NodeKey> at = key; at; at = nodes_[at->index].parent()) {
+        // A concurrent edit could not have dropped these: edits are exclusive.
+        MORIV_ASSERT(at->index < c.positions.size() && c.positions[at->index]);
+        out.insert(c.positions[at->index]->hash());
+    }
+    return out;
+}
+
+bool Game::is_forced(NodeKey key) const {
+    check(key);
+    std::lock_guard lock(caches_->forced_mutex);
+    return caches_->forced.contains(key.index);
+}
+
+void Game::forget_positions(NodeKey key) {
+    check(key);
+    Caches& c = *caches_;
+    std::lock_guard superko_lock(c.superko_mutex);
+    std::lock_guard positions_lock(c.positions_mutex);
+    std::lock_guard forced_lock(c.forced_mutex);
+    c.superko.clear();
+    c.superko_node.reset();
+    std::vector<NodeKey> work{key};
+    while (!work.empty()) {
+        NodeKey k = work.back();
+        work.pop_back();
+        if (k.index < c.positions.size())
+            c.positions[k.index].reset();
+        c.forced.erase(k.index);
+        for (NodeKey child : nodes_[k.index].children())
+            work.push_back(child);
+    }
+}
+
+// ---- lines and lists ----
+
+std::vector<NodeKey> Game::main_line() const {
+    std::vector<NodeKey> out{root_};
+    while (true) {
+        std::span<const NodeKey> kids = nodes_[out.back().index].children();
+        if (kids.empty())
+            break;
+        out.push_back(kids.front());
+    }
+    return out;
+}
+
+std::vector<NodeKey> Game::path_to(NodeKey key) const {
+    check(key);
+    std::vector<NodeKey> out;
+    for (std::optional<NodeKey> at = key; at; at = nodes_[at->index].parent())
+        out.push_back(*at);
+    std::reverse(out.begin(), out.end());
+    return out;
+}
+
+std::vector<NodeKey> Game::all_nodes() const {
+    std::vector<NodeKey> out;
+    std::vector<NodeKey> work{root_};
+    while (!work.empty()) {
+        NodeKey k = work.back();
+        work.pop_back();
+        out.push_back(k);
+        std::span<const NodeKey> kids = nodes_[k.index].children();
+        for (auto it = kids.rbegin(); it != kids.rend(); ++it)
+            work.push_back(*it);
+    }
+    return out;
+}
+
+NodeKey Game::line_end(NodeKey key) const {
+    check(key);
+    NodeKey at = key;
+    while (true) {
+        std::span<const NodeKey> kids = nodes_[at.index].children();
+        if (kids.empty())
+            return at;
+        at = kids.front();
+    }
+}
+
+NodeKey Game::line_end_via(NodeKey from, NodeKey via) const {
+    check(from);
+    if (contains_below(via, from))
+        return line_end(via);
+    return line_end(from);
+}
+
+std::optional<NodeKey> Game::step_toward(NodeKey from, NodeKey target) const {
+    check(from);
+    if (target != from && contains_below(target, from)) {
+        NodeKey at = target;
+        while (nodes_[at.index].parent_ != from)
+            at = nodes_[at.index].parent_;
+        return at;
+    }
+    return first_child(from);
+}
+
+std::optional<NodeKey> Game::first_child(NodeKey key) const {
+    std::span<const NodeKey> kids = entry(key).children();
+    if (kids.empty())
+        return std::nullopt;
+    return kids.front();
+}
+
+namespace {
+
+// The place of a node among its parent's children.
+std::size_t place_in(std::span<const NodeKey> kids, NodeKey key) {
+    auto it = std::find(kids.begin(), kids.end(), key);
+    MORIV_ASSERT(it != kids.end());
+    return static_cast<std::size_t>(it - kids.begin());
+}
+
+}  // namespace
+
+std::optional<NodeKey> Game::next_sibling(NodeKey key) const {
+    auto p = entry(key).parent();
+    if (!p)
+        return std::nullopt;
+    std::span<const NodeKey> kids = nodes_[p->index].children();
+    std::size_t i = place_in(kids, key);
+    if (i + 1 >= kids.size())
+        return std::nullopt;
+    return kids[i + 1];
+}
+
+std::optional<NodeKey> Game::previous_sibling(NodeKey key) const {
+    auto p = entry(key).parent();
+    if (!p)
+        return std::nullopt;
+    std::span<const NodeKey> kids = nodes_[p->index].children();
+    std::size_t i = place_in(kids, key);
+    if (i == 0)
+        return std::nullopt;
+    return kids[i - 1];
+}
+
+std::optional<NodeKey> Game::next_fork(NodeKey key) const {
+    check(key);
+    NodeKey at = key;
+    while (true) {
+        std::span<const NodeKey> kids = nodes_[at.index].children();
+        if (kids.size() > 1)
+            return at;
+        if (kids.empty())
+            return std::nullopt;
+        at = kids.front();
+    }
+}
+
+std::optional<NodeKey> Game::previous_fork(NodeKey key) const {
+    for (auto at = entry(key).parent(); at; at = nodes_[at->index].parent()) {
+        if (nodes_[at->index].children().size() > 1)
+            return at;
+    }
+    return std::nullopt;
+}
+
+namespace {
+
+bool has_comment(const Node& n) {
+    return sgf::node_first(n.properties(), "C").has_value();
+}
+
+}  // namespace
+
+std::optional<NodeKey> Game::next_commented(NodeKey key) const {
+    check(key);
+    NodeKey at = key;
+    while (true) {
+        std::span<const NodeKey> kids = nodes_[at.index].children();
+        if (kids.empty())
+            return std::nullopt;
+        at = kids.front();
+        if (has_comment(nodes_[at.index]))
+            return at;
+    }
+}
+
+std::optional<NodeKey> Game::previous_commented(NodeKey key) const {
+    for (auto at = entry(key).parent(); at; at = nodes_[at->index].parent()) {
+        if (has_comment(nodes_[at->index]))
+            return at;
+    }
+    return std::nullopt;
+}
+
+std::optional<NodeKey> Game::node_at_move(NodeKey key, std::uint32_t number) const {
+    check(key);
+    if (nodes_[key.index].move_number_ < number) {
+        NodeKey at = key;
+        while (true) {
+            std::span<const NodeKey> kids = nodes_[at.index].children();
+            if (kids.empty())
+                return std::nullopt;
+            at = kids.front();
+            if (nodes_[at.index].move_number_ >= number)
+                return at;
+        }
+    }
+    std::optional<NodeKey> at = key;
+    while (at && nodes_[at->index].move_number_ > number)
+        at = nodes_[at->index].parent();
+    if (!at)
+        return std::nullopt;
+    while (true) {
+        auto p = nodes_[at->index].parent();
+        if (!p || nodes_[p->index].move_number_ != number)
+            return at;
+        at = p;
+    }
+}
+
+bool Game::is_main_line(NodeKey key) const {
+    check(key);
+    NodeKey at = key;
+    while (true) {
+        auto p = nodes_[at.index].parent();
+        if (!p)
+            return true;
+        if (nodes_[p->index].children().front() != at)
+            return false;
+        at = *p;
+    }
+}
+
+bool Game::contains_below(NodeKey node, NodeKey top) const {
+    if (!is_attached(node))
+        return false;
+    for (std::optional<NodeKey> at = node; at; at = nodes_[at->index].parent()) {
+        if (*at == top)
+            return true;
+    }
+    return false;
+}
+
+// ---- tree edits ----
+
+NodeKey Game::insert_child(NodeKey parent, std::size_t position, sgf::PropertyList properties) {
+    check(parent);
+    MORIV_ASSERT(nodes_.size() < UINT32_MAX);
+    const NodeKey key = key_of(static_cast<std::uint32_t>(nodes_.size()));
+    nodes_.emplace_back();
+    Node& n = nodes_.back();
+    n.properties_ = std::move(properties);
+    n.parent_ = parent;
+    Node& p = nodes_[parent.index];
+    p.children_.insert(std::min(position, p.children().size()), key);
+    // A new node has no children yet: only its own fields need computing.
+    refresh_one(key.index, p.move_number_);
+    discard_node_count();
+    return key;
+}
+
+void Game::attach_child(NodeKey parent, std::size_t position, NodeKey child) {
+    check(parent);
+    Node& c = node_mut(child);
+    MORIV_ASSERT(c.parent_.version == 0 && child != root_);
+    // A node put under its own subtree would make a cycle that every upward walk loops on.
+    for (std::optional<NodeKey> at = parent; at; at = nodes_[at->index].parent()) {
+        MORIV_ASSERT(*at != child);
+    }
+    c.parent_ = parent;
+    Node& p = nodes_[parent.index];
+    p.children_.insert(std::min(position, p.children().size()), child);
+    forget_positions(child);
+    refresh_node(child);
+    discard_node_count();
+}
+
+DetachedFrom Game::detach(NodeKey key) {
+    Node& n = node_mut(key);
+    MORIV_ASSERT(n.parent_.version != 0);
+    const NodeKey parent = n.parent_;
+    Node& p = nodes_[parent.index];
+    const std::size_t position = place_in(p.children(), key);
+    p.children_.erase(position);
+    forget_positions(key);
+    n.parent_ = NodeKey{};
+    discard_node_count();
+    return DetachedFrom{parent, position};
+}
+
+void Game::set_properties(NodeKey key, sgf::PropertyList properties) {
+    Node& n = node_mut(key);
+    n.properties_ = std::move(properties);
+    if (key == root_) {
+        if (auto s = root_settings(n.properties_))
+            settings_ = *s;
+    }
+    forget_positions(key);
+    refresh_node(key);
+}
+
+void Game::refresh_one(std::uint32_t index, std::uint32_t parent_number) {
+    const std::uint8_t w = settings_.width;
+    const std::uint8_t h = settings_.height;
+    Node& n = nodes_[index];
+    const sgf::PropertyList& props = n.properties_;
+    const bool has_move = sgf::node_has(props, "B") || sgf::node_has(props, "W");
+    n.move_number_ = has_move ? parent_number + 1 : parent_number;
+    n.move_ = has_move ? move_of(props, w, h) : std::nullopt;
+    n.player_ = player_of(props);
+    std::vector<Point> black = points_of(props, "AB", w, h);
+    std::vector<Point> white = points_of(props, "AW", w, h);
+    std::vector<Point> cleared = points_of(props, "AE", w, h);
+    if (black.empty() && white.empty() && cleared.empty()) {
+        n.setup_.reset();
+    } else {
+        n.setup_ = std::make_unique<Node::SetupPoints>(
+            Node::SetupPoints{std::move(black), std::move(white), std::move(cleared)});
+    }
+}
+
+void Game::refresh_node(NodeKey key) {
+    check(key);
+    const Node& top = nodes_[key.index];
+    std::uint32_t parent_number =
+        top.parent_.version == 0 ? 0 : nodes_[top.parent_.index].move_number_;
+    std::vector<std::pair<std::uint32_t, std::uint32_t>> work{{key.index, parent_number}};
+    while (!work.empty()) {
+        auto [index, number] = work.back();
+        work.pop_back();
+        refresh_one(index, number);
+        const Node& n = nodes_[index];
+        for (NodeKey child : n.children())
+            work.emplace_back(child.index, n.move_number_);
+    }
+}
+
+void Game::replace_root(NodeKey key) {
+    Node& n = node_mut(key);
+    MORIV_ASSERT(n.parent_.version == 0);
+    root_ = key;
+    discard_node_count();
+}
+
+}  // namespace moriv::game

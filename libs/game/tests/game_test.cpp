@@ -1,0 +1,301 @@
+#include "moriv/game/game.h"
+
+#include <thread>
+
+#include <gtest/gtest.h>
+
+#include "moriv/game/node_properties.h"
+#include "moriv/game/record.h"
+#include "moriv/sgf/parser.h"
+
+namespace moriv::game {
+namespace {
+
+Game read(std::string_view sgf_text) {
+    auto parsed = sgf::parser::parse(sgf_text);
+    EXPECT_TRUE(parsed.has_value());
+    EXPECT_FALSE(parsed->collection.empty());
+    auto game = from_sgf_first(parsed->collection.front());
+    EXPECT_TRUE(game.has_value());
+    return std::move(game).value();
+}
+
+TEST(GameToPlay, HandicapStonesPlacedOneByOne) {
+    Game g = read("(;SZ[19]HA[4];AB[dd];AB[pp];AB[dp];AB[pd])");
+    std::vector<NodeKey> line = g.main_line();
+    ASSERT_EQ(line.size(), 5u);
+    EXPECT_EQ(g.to_play(line[2]), Color::Black);
+    EXPECT_EQ(g.handicap_left(line[2]), 2u);
+    EXPECT_EQ(g.to_play(line[4]), Color::White);
+    EXPECT_EQ(g.handicap_left(line[4]), 0u);
+
+    Game white_on_board = read("(;SZ[19]HA[4];AB[dd]AW[pp])");
+    EXPECT_EQ(white_on_board.to_play(white_on_board.main_line()[1]), Color::White);
+
+    Game ha1 = read("(;SZ[19]HA[1])");
+    EXPECT_EQ(ha1.to_play(ha1.root()), Color::Black);
+
+    Game pl = read("(;SZ[9];W[cc]PL[W])");
+    EXPECT_EQ(pl.to_play(pl.main_line()[1]), Color::White);
+    Game plain = read("(;SZ[9];B[cc];W[dd])");
+    EXPECT_EQ(plain.to_play(plain.main_line()[1]), Color::White);
+    EXPECT_EQ(plain.to_play(plain.main_line()[2]), Color::Black);
+}
+
+TEST(GameMoves, UnreadableMoveStillCountsAndNodeAtMoveFindsTheTopmost) {
+    Game g = read("(;SZ[9];B[zz];W[cc];C[a];C[b];B[dd])");
+    std::vector<NodeKey> line = g.main_line();
+    EXPECT_EQ(g.entry(line[1]).move(), std::nullopt);
+    EXPECT_EQ(g.entry(line[1]).move_number(), 1u);
+    EXPECT_EQ(g.entry(line[2]).move_number(), 2u);
+    EXPECT_EQ(g.entry(line[4]).move_number(), 2u);
+    EXPECT_EQ(g.node_at_move(line[4], 2), line[2]);
+    EXPECT_EQ(g.node_at_move(line[0], 3), line[5]);
+    EXPECT_EQ(g.node_at_move(line[0], 9), std::nullopt);
+    EXPECT_EQ(g.node_at_move(line[5], 0), line[0]);
+}
+
+TEST(GamePositions, IllegalRecordedMovesAreForcedAndCached) {
+    Game g = read("(;SZ[9];B[cc];W[cc])");
+    NodeKey second = g.main_line()[2];
+    auto board = g.position(second);
+    EXPECT_EQ(board->at({2, 2}), 2);
+    EXPECT_TRUE(g.is_forced(second));
+    EXPECT_FALSE(g.is_forced(g.main_line()[1]));
+    EXPECT_EQ(g.position(second), board);  // the cached board itself
+}
+
+TEST(GamePositions, SuperkoSetOnlyUnderRepeatedPositionRules) {
+    // A ko taken and at once retaken: simple ko refuses the retake, repeated-position rules
+    // refuse it as a repeated position; either way the record's stone is forced in.
+    const char* ko = "AB[ba][ab][bc]AW[ca][db][cc][bb];B[cb];W[bb])";
+    for (const char* ru : {"Japanese", "Tromp-Taylor"}) {
+        SCOPED_TRACE(ru);
+        Game g = read(std::string("(;SZ[9]RU[") + ru + "]" + ko);
+        std::vector<NodeKey> line = g.main_line();
+        ASSERT_EQ(line.size(), 3u);
+        auto before = g.position(line[1]);
+        EXPECT_EQ(before->at({1, 1}), 0);
+        EXPECT_EQ(before->ko(), (Point{1, 1}));
+        auto after = g.position(line[2]);
+        EXPECT_TRUE(g.is_forced(line[2]));
+        EXPECT_EQ(after->at({1, 1}), 2);
+        EXPECT_EQ(after->at({2, 1}), 0);
+        // The forced retake repeats the root's stones: two distinct hashes on the line.
+        EXPECT_EQ(g.line_hashes(line[2]).size(), 2u);
+    }
+    // A ko threat in between makes the retake legal under both rules.
+    for (const char* ru : {"Japanese", "Tromp-Taylor"}) {
+        SCOPED_TRACE(ru);
+        Game g = read(std::string("(;SZ[9]RU[") + ru +
+                      "]AB[ba][ab][bc]AW[ca][db][cc][bb];B[cb];W[hh];B[gg];W[bb])");
+        NodeKey last = g.main_line().back();
+        EXPECT_EQ(g.position(last)->at({1, 1}), 2);
+        EXPECT_FALSE(g.is_forced(last));
+    }
+}
+
+TEST(GamePositions, PassesClearTheKoButNotTheRepetition) {
+    // After the ko capture both sides pass; the retake is then no ko under simple ko, but it
+    // still repeats the position before the capture.
+    const char* record = "AB[ba][ab][bc]AW[ca][db][cc][bb];B[cb];W[];B[tt];W[bb])";
+    Game japanese = read(std::string("(;SZ[9]RU[Japanese]") + record);
+    std::vector<NodeKey> line = japanese.main_line();
+    ASSERT_EQ(line.size(), 5u);
+    EXPECT_EQ(japanese.entry(line[2]).move(), (Move{Color::White, Vertex::pass()}));
+    EXPECT_EQ(japanese.entry(line[3]).move(), (Move{Color::Black, Vertex::pass()}));
+    EXPECT_EQ(japanese.position(line[2])->ko(), std::nullopt);
+    EXPECT_EQ(japanese.position(line[2])->hash(), japanese.position(line[1])->hash());
+    EXPECT_EQ(japanese.to_play(line[3]), Color::White);
+    EXPECT_EQ(japanese.position(line[4])->captures_of(Color::White), 1u);
+    EXPECT_FALSE(japanese.is_forced(line[4]));
+
+    Game tromp = read(std::string("(;SZ[9]RU[Tromp-Taylor]") + record);
+    NodeKey retake = tromp.main_line()[4];
+    (void)tromp.position(retake);
+    EXPECT_TRUE(tromp.is_forced(retake));
+}
+
+TEST(GamePositions, SetupAppliesClearedThenBlackThenWhiteThenTheMove) {
+    Game g = read("(;SZ[9]AB[aa][bb]AW[cc];AE[aa]AB[dd]W[ee];AB[aa:bb]PL[W])");
+    std::vector<NodeKey> line = g.main_line();
+    auto b1 = g.position(line[1]);
+    EXPECT_EQ(b1->at({0, 0}), 0);
+    EXPECT_EQ(b1->at({3, 3}), 1);
+    EXPECT_EQ(b1->at({4, 4}), 2);
+    auto b2 = g.position(line[2]);
+    EXPECT_EQ(b2->at({1, 0}), 1);  // the rectangle aa:bb expanded
+    EXPECT_EQ(g.entry(line[2]).black_setup().size(), 4u);
+    EXPECT_EQ(g.to_play(line[2]), Color::White);
+}
+
+TEST(GameNavigation, ForksSiblingsStepsAndLineEnds) {
+    Game g = read("(;SZ[9];B[aa](;W[bb]C[x];B[cc](;W[dd])(;W[ee]))(;W[ff];B[gg]))");
+    std::vector<NodeKey> main = g.main_line();
+    ASSERT_EQ(main.size(), 5u);
+    NodeKey b_aa = main[1];
+    NodeKey w_bb = main[2];
+    NodeKey b_cc = main[3];
+    NodeKey w_ff = g.entry(b_aa).children()[1];
+    NodeKey w_ee = g.entry(b_cc).children()[1];
+    EXPECT_EQ(g.next_fork(b_aa), b_aa);
+    EXPECT_EQ(g.next_fork(w_bb), b_cc);
+    EXPECT_EQ(g.previous_fork(b_cc), b_aa);
+    EXPECT_EQ(g.previous_fork(b_aa), std::nullopt);
+    EXPECT_EQ(g.next_sibling(w_bb), w_ff);
+    EXPECT_EQ(g.previous_sibling(w_ff), w_bb);
+    EXPECT_EQ(g.next_sibling(w_ff), std::nullopt);
+    EXPECT_EQ(g.step_toward(b_aa, w_ee), w_bb);
+    EXPECT_EQ(g.step_toward(w_bb, g.line_end(w_ff)), b_cc);       // target elsewhere: first child
+    EXPECT_EQ(g.step_toward(g.root(), NodeKey{99999, 1}), b_aa);  // stale target: absent
+    EXPECT_EQ(g.line_end_via(b_aa, w_ee), w_ee);
+    EXPECT_EQ(g.line_end_via(w_ff, w_ee), g.line_end(w_ff));
+    EXPECT_EQ(g.next_commented(g.root()), w_bb);
+    EXPECT_EQ(g.previous_commented(main[4]), w_bb);
+    EXPECT_TRUE(g.is_main_line(main[4]));
+    EXPECT_FALSE(g.is_main_line(w_ee));
+    EXPECT_TRUE(g.contains_below(w_ee, b_aa));
+    EXPECT_FALSE(g.contains_below(w_ee, w_ff));
+    EXPECT_FALSE(g.contains_below(NodeKey{12345, 7}, b_aa));
+    EXPECT_EQ(g.path_to(w_ee), (std::vector<NodeKey>{g.root(), b_aa, w_bb, b_cc, w_ee}));
+    EXPECT_EQ(g.all_nodes().size(), 8u);
+    EXPECT_EQ(g.node_count(), 8u);
+}
+
+TEST(GameEdits, DetachKeepsKeysWorkingAndAttachPutsThemBack) {
+    Game g = read("(;SZ[9];B[aa](;W[bb];B[cc])(;W[dd]))");
+    NodeKey b_aa = g.main_line()[1];
+    NodeKey w_bb = g.main_line()[2];
+    NodeKey b_cc = g.main_line()[3];
+    EXPECT_EQ(g.node_count(), 5u);
+    (void)g.position(b_cc);
+    DetachedFrom from = g.detach(w_bb);
+    EXPECT_EQ(from, (DetachedFrom{b_aa, 0}));
+    EXPECT_FALSE(g.is_attached(w_bb));
+    EXPECT_FALSE(g.is_attached(b_cc));
+    EXPECT_EQ(g.attached_node(b_cc), nullptr);
+    EXPECT_EQ(g.node_count(), 3u);
+    EXPECT_EQ(g.entry(b_cc).move()->point(), (Point{2, 2}));
+    EXPECT_EQ(g.path_to(b_cc).front(), w_bb);
+    // A detached node's position starts from an empty board.
+    EXPECT_EQ(g.position(b_cc)->at({0, 0}), 0);
+
+    g.attach_child(b_aa, 5, w_bb);
+    EXPECT_EQ(g.entry(b_aa).children().back(), w_bb);
+    EXPECT_TRUE(g.is_attached(b_cc));
+    EXPECT_EQ(g.node_count(), 5u);
+    EXPECT_EQ(g.position(b_cc)->at({0, 0}), 1);
+    EXPECT_EQ(g.entry(b_cc).move_number(), 3u);
+
+    NodeKey fresh = g.insert_child(b_aa, 0, sgf::PropertyList{{"W", sgf::ValueList{"ee"}}});
+    EXPECT_EQ(g.entry(b_aa).children().front(), fresh);
+    EXPECT_EQ(g.entry(fresh).move_number(), 2u);
+    EXPECT_EQ(g.node_count(), 6u);
+    EXPECT_EQ(g.stored_count(), 6u);
+}
+
+TEST(GameEdits, RootPropertiesReplaceTheSettings) {
+    Game g = read("(;SZ[9]KM[5.5];B[cc])");
+    EXPECT_EQ(g.width(), 9);
+    NodeKey move = g.main_line()[1];
+    (void)g.position(move);
+    g.set_properties(g.root(), sgf::PropertyList{{"SZ", sgf::ValueList{"13"}},
+                                                 {"RU", sgf::ValueList{"Chinese"}}});
+    EXPECT_EQ(g.width(), 13);
+    EXPECT_EQ(g.komi(), 7.5);
+    EXPECT_EQ(g.rules(), Rules(RulesKind::Chinese));
+    EXPECT_EQ(g.position(move)->width(), 13);
+    // A root with a side over 25 keeps the settings; its properties are taken all the same.
+    g.set_properties(g.root(), sgf::PropertyList{{"SZ", sgf::ValueList{"30"}}});
+    EXPECT_EQ(g.width(), 13);
+    EXPECT_EQ(sgf::node_first(g.entry(g.root()).properties(), "SZ"), "30");
+}
+
+TEST(GameEdits, ReplaceRootLeavesTheOldRootStored) {
+    Game g = read("(;SZ[9];B[cc])");
+    NodeKey old_root = g.root();
+    NodeKey move = g.main_line()[1];
+    DetachedFrom from = g.detach(move);
+    EXPECT_EQ(from.parent, old_root);
+    g.replace_root(move);
+    EXPECT_EQ(g.root(), move);
+    EXPECT_FALSE(g.is_attached(old_root));
+    EXPECT_EQ(g.node_count(), 1u);
+    EXPECT_TRUE(g.is_live(old_root));
+}
+
+TEST(GameThreads, PositionsFromSeveralThreadsAgree) {
+    std::string text = "(;SZ[19]";
+    for (int i = 0; i < 300; ++i) {
+        int x = (i * 7) % 19, y = (i * 11 + i / 19) % 19;
+        text += std::string(";") + (i % 2 ? "W" : "B") + "[" + static_cast<char>('a' + x) +
+                static_cast<char>('a' + y) + "]";
+    }
+    text += ")";
+    Game g = read(text);
+    std::vector<NodeKey> line = g.main_line();
+    std::vector<std::uint64_t> hashes(4);
+    std::vector<std::thread> threads;
+    for (int t = 0; t < 4; ++t) {
+        threads.emplace_back([&, t] {
+            for (std::size_t i = static_cast<std::size_t>(t); i < line.size(); i += 3) {
+                (void)g.position(line[i]);
+            }
+            hashes[static_cast<std::size_t>(t)] = g.position(line.back())->hash();
+        });
+    }
+    for (auto& th : threads)
+        th.join();
+    for (std::uint64_t h : hashes)
+        EXPECT_EQ(h, hashes[0]);
+    Game fresh = read(text);
+    EXPECT_EQ(fresh.position(fresh.main_line().back())->hash(), hashes[0]);
+}
+
+TEST(GameCopies, CopyHasTheSameTreeAndItsOwnCaches) {
+    Game g = read("(;SZ[9];B[cc];W[dd])");
+    (void)g.position(g.main_line().back());
+    Game copy = g;
+    EXPECT_EQ(copy.main_line(), g.main_line());
+    EXPECT_EQ(copy.position(copy.main_line().back())->hash(),
+              g.position(g.main_line().back())->hash());
+    copy.insert_child(copy.root(), 9, {});
+    EXPECT_EQ(g.node_count(), 3u);
+    EXPECT_EQ(copy.node_count(), 4u);
+}
+
+}  // namespace
+}  // namespace moriv::game
+
+namespace moriv::game {
+namespace {
+
+TEST(GameEditsDeathTest, AttachingANodeUnderItsOwnSubtreeStops) {
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    Game g = read("(;SZ[9];B[aa];W[bb];B[cc])");
+    NodeKey b = g.main_line()[1];
+    NodeKey deep = g.main_line()[3];
+    (void)g.detach(b);
+    EXPECT_DEATH(g.attach_child(deep, 0, b), "");
+    EXPECT_DEATH((void)g.entry(NodeKey{999, 1}), "");
+}
+
+}  // namespace
+}  // namespace moriv::game
+
+namespace moriv::game {
+namespace {
+
+TEST(GamePositions, TwoMoveOrdersToOnePositionHashAlike) {
+    Game g = read("(;SZ[9](;B[aa];W[ee];B[cc];W[gg])(;B[cc];W[gg];B[aa];W[ee]))");
+    std::span<const NodeKey> starts = g.entry(g.root()).children();
+    ASSERT_EQ(starts.size(), 2u);
+    auto a = g.position(g.line_end(starts[0]));
+    auto b = g.position(g.line_end(starts[1]));
+    EXPECT_EQ(a->hash(), b->hash());
+    EXPECT_EQ(*a, *b);
+    EXPECT_NE(a->hash(), g.position(starts[0])->hash());
+}
+
+}  // namespace
+}  // namespace moriv::game

@@ -1,0 +1,151 @@
+#include "moriv/review/report.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "moriv/review/findings.h"
+
+namespace moriv::review::report {
+
+namespace {
+
+constexpr double TINY = 1e-6;
+
+std::uint32_t move_bound(double points, double fraction) {
+    const double v = std::ceil(points * fraction);
+    if (std::isnan(v) || v <= 0.0) return 0;
+    if (v >= 4294967295.0) return 4294967295u;
+    return static_cast<std::uint32_t>(v);
+}
+
+struct Tally {
+    std::uint64_t moves = 0;
+    double loss_sum = 0.0;
+    double weighted_sum = 0.0;
+    double weight_sum = 0.0;
+    double complexity_sum = 0.0;
+    std::uint64_t best = 0;
+    std::uint64_t top = 0;
+};
+
+PlayerSummary summarise(const Tally& t) {
+    PlayerSummary s;
+    const auto m = static_cast<double>(t.moves);
+    const double w = t.weight_sum == 0.0 ? TINY : t.weight_sum;
+    s.moves = t.moves;
+    s.weighted_loss = t.weighted_sum / w;
+    s.accuracy = 100.0 * std::pow(0.75, s.weighted_loss);
+    s.complexity = t.complexity_sum / m;
+    s.mean_loss = t.loss_sum / m;
+    s.best_rate = static_cast<double>(t.best) / m;
+    s.top_rate = static_cast<double>(t.top) / m;
+    return s;
+}
+
+}  // namespace
+
+ReviewReport build(const game::Game& game,
+                   const Analyses& analyses,
+                   const MistakeClasses& classes,
+                   double from,
+                   double to) {
+    const double points = static_cast<double>(game.width()) * game.height();
+    const std::uint32_t lo = move_bound(points, from);
+    const std::uint32_t hi = move_bound(points, to);
+    const std::size_t n = classes.thresholds.size();
+    const std::size_t entries = std::max<std::size_t>(n, 1);
+
+    ReviewReport out;
+    out.class_counts.assign(entries, {0, 0});
+    Tally tallies[2];
+    std::vector<double> losses[2];
+
+    for (const game::NodeKey node : game.main_line()) {
+        const auto mv = game.node_move(node);
+        const auto parent = game.parent(node);
+        if (!mv || !parent) continue;
+        const std::uint32_t number = game.entry(node).move_number();
+        if (number < lo || number >= hi) continue;
+        const auto raw = move_loss(game, analyses, node);
+        if (!raw) continue;
+        const double loss = std::isnan(*raw) ? 0.0 : std::max(*raw, 0.0);
+        const auto side = static_cast<std::size_t>(mv->color);
+        const std::uint64_t cls = classes::classify(classes.thresholds, loss);
+        auto& count = out.class_counts[entries - 1 - cls];
+        (side == 0 ? count.first : count.second) += 1;
+        losses[side].push_back(loss);
+
+        const NodeAnalysis* a = analysis_of(analyses, *parent);
+        const double sign = player_sign(mv->color);
+        double total_prior = 0.0;
+        double spread = 0.0;
+        bool top_match = false;
+        if (a != nullptr && a->root) {
+            for (const auto& [key, c] : a->candidates) {
+                if (c.order >= UNRANKED || !c.prior) continue;
+                const double d = (a->root->score_lead - c.score_lead) * sign;
+                total_prior += *c.prior;
+                spread += *c.prior * std::max(d, 0.0);
+                if (c.mv == mv->vertex && (c.order == 0 || (c.order < 5 && d < 0.5))) {
+                    top_match = true;
+                }
+            }
+        }
+        const double complexity = std::min(1.0, spread / (total_prior == 0.0 ? TINY : total_prior));
+        const double weight = std::min(1.0, std::max(0.05, std::max(complexity, loss * 0.25)));
+        Tally& t = tallies[side];
+        ++t.moves;
+        t.loss_sum += loss;
+        t.weighted_sum += loss * weight;
+        t.weight_sum += weight;
+        t.complexity_sum += complexity;
+        if (a != nullptr && a->root && a->complete) {
+            const Candidate* first = best_candidate(*a);
+            if (first != nullptr && first->mv == mv->vertex) ++t.best;
+            if (top_match) ++t.top;
+        }
+    }
+    if (tallies[0].moves > 0) {
+        out.black = summarise(tallies[0]);
+        out.losses[0] = std::move(losses[0]);
+    }
+    if (tallies[1].moves > 0) {
+        out.white = summarise(tallies[1]);
+        out.losses[1] = std::move(losses[1]);
+    }
+    return out;
+}
+
+std::vector<MoveRow> move_rows(const game::Game& game,
+                               const Analyses& analyses,
+                               std::span<const game::NodeKey> nodes,
+                               const MistakeClasses& classes) {
+    std::vector<MoveRow> out;
+    for (const game::NodeKey node : nodes) {
+        const auto mv = game.node_move(node);
+        if (!mv) continue;
+        MoveRow row;
+        row.node = node;
+        row.mv = *mv;
+        row.move_number = game.entry(node).move_number();
+        if (const RootInfo* r = root_of(analyses, node)) {
+            row.score_lead = r->score_lead;
+            row.winrate = r->winrate;
+            row.score_stdev = r->score_stdev;
+            row.visits = r->visits;
+        }
+        if (const auto parent = game.parent(node)) {
+            if (const NodeAnalysis* a = analysis_of(analyses, *parent)) {
+                const auto ranked = classified_candidates(*a, mv->color, classes);
+                if (!ranked.empty()) row.best = ranked.front().mv;
+            }
+        }
+        row.loss = move_loss(game, analyses, node);
+        row.winrate_loss = winrate_loss(game, analyses, node);
+        if (row.loss) row.class_index = classes::classify(classes.thresholds, *row.loss);
+        out.push_back(std::move(row));
+    }
+    return out;
+}
+
+}  // namespace moriv::review::report

@@ -1,0 +1,79 @@
+#include "moriv/review/modes.h"
+
+#include <gtest/gtest.h>
+
+#include "review_fixture.h"
+
+namespace moriv::review {
+namespace {
+
+using testing::add;
+using testing::candidate;
+using testing::with_root;
+
+TEST(Guess, VerdictOnceRankedAndAmongTheCandidates) {
+    game::Game g = testing::make_game(9);
+    const auto nodes = testing::main_line(g, {"ee", "cc"});
+    const auto classes = classes::defaults();
+    Analyses analyses;
+    const auto white_move = CandidateMove::at({2, 2});
+    EXPECT_FALSE(guess_verdict(g, analyses, nodes[1], classes, white_move));
+    // White to play at nodes[1]; Black-side leads: best -2.0, the game's move 1.0, a guess 5.0.
+    NodeAnalysis a = with_root(0.4, -2.0);
+    add(a, candidate(6, 6, 0, -2.0, 0.4, 300));
+    add(a, candidate(2, 2, 1, 1.0, 0.5, 100));
+    add(a, candidate(4, 6, UNRANKED, 5.0, 0.6, 20));
+    analyses[nodes[1]] = a;
+    const auto v = guess_verdict(g, analyses, nodes[1], classes, CandidateMove::at({4, 6}));
+    ASSERT_TRUE(v);
+    EXPECT_EQ(v->best, CandidateMove::at({6, 6}));
+    EXPECT_EQ(v->guess_behind, 7.0);
+    EXPECT_EQ(v->guess_class, 1u);
+    EXPECT_EQ(v->visits, 20u);
+    EXPECT_EQ(v->played, white_move);
+    EXPECT_EQ(v->played_behind, 3.0);
+    EXPECT_FALSE(guess_verdict(g, analyses, nodes[1], classes, CandidateMove::pass()));
+
+    for (auto& [mv, c] : analyses[nodes[1]].candidates) c.order = UNRANKED;
+    EXPECT_FALSE(guess_verdict(g, analyses, nodes[1], classes, white_move));
+}
+
+TEST(WholeGame, StepsKeepTheLineLevel) {
+    const std::vector<game::NodeKey> line = {{1, 1}, {2, 1}, {3, 1}};
+    Analyses a;
+    a[line[0]] = with_root(0.5, 0, 100);
+    a[line[1]] = with_root(0.5, 0, 180);
+    const auto missing = whole_game_step(a, line, 25, 500);
+    ASSERT_TRUE(missing);
+    EXPECT_EQ(missing->target, 25u);
+    EXPECT_EQ(missing->nodes, (std::vector<game::NodeKey>{line[2]}));
+    a[line[2]] = with_root(0.5, 0, 100);
+    const auto uneven = whole_game_step(a, line, 25, 500);
+    EXPECT_EQ(uneven->target, 125u);
+    EXPECT_EQ(uneven->nodes, (std::vector<game::NodeKey>{line[0], line[2]}));
+    a[line[1]] = with_root(0.5, 0, 100);
+    EXPECT_EQ(whole_game_step(a, line, 25, 500)->target, 125u);
+    for (const auto k : line) a[k] = with_root(0.5, 0, 500);
+    EXPECT_FALSE(whole_game_step(a, line, 25, 500));
+}
+
+TEST(Alternatives, WellSearchedMovesAreAvoided) {
+    game::Game g = testing::make_game(9);
+    const auto nodes = testing::main_line(g, {"ee"});
+    Analyses a;
+    a[nodes[1]] = with_root(0.5, 0);
+    add(a[nodes[1]], candidate(2, 2, 0, 0, 0.5, 90));
+    add(a[nodes[1]], candidate(3, 3, 1, 0, 0.5, 9));
+    EXPECT_TRUE(alternatives(g, a, nodes[1]).avoid.empty());  // 99 visits: unrestricted
+    add(a[nodes[1]], candidate(4, 3, 2, 0, 0.5, 1));
+    const auto alt = alternatives(g, a, nodes[1]);
+    EXPECT_EQ(alt.avoid, (std::vector<CandidateMove>{CandidateMove::at({2, 2}), CandidateMove::at({3, 3}),
+                                                     CandidateMove::at({4, 3})}));
+    for (std::uint8_t x = 0; x < 9; ++x) {
+        for (std::uint8_t y = 0; y < 9; ++y) add(a[nodes[1]], candidate(x, y, 0, 0, 0.5, 50));
+    }
+    EXPECT_TRUE(alternatives(g, a, nodes[1]).nothing_to_do);
+}
+
+}  // namespace
+}  // namespace moriv::review

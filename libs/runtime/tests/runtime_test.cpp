@@ -1,0 +1,240 @@
+#include "moriv/runtime/runtime.h"
+
+#include <pthread.h>
+
+#include <atomic>
+#include <chrono>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "moriv/runtime/broadcast.h"
+#include "moriv/runtime/channel.h"
+#include "moriv/runtime/events.h"
+
+namespace moriv::runtime {
+namespace {
+
+using namespace std::chrono_literals;
+constexpr auto LONG = 20s;  // generous: CI machines are loaded
+
+class RuntimeTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        auto built = Runtime::build(2, 2);
+        ASSERT_TRUE(built);
+        rt_ = std::move(*built);
+    }
+    Handle h() const { return rt_->handle(); }
+    std::unique_ptr<Runtime> rt_;
+};
+
+std::string thread_name() {
+    char buf[32] = {};
+    pthread_getname_np(pthread_self(), buf, sizeof buf);
+    return buf;
+}
+
+TEST_F(RuntimeTest, WorkersAndBlockingPoolAreNamedMorivIo) {
+    auto [tx, rx] = unbounded<std::string>();
+    auto coro = [](Sender<std::string> out) -> asio::awaitable<void> {
+        out.send(thread_name());
+        co_return;
+    };
+    auto a = spawn(h(), "name", coro(tx));
+    auto b = spawn_blocking(h(), "name", [out = tx] { out.send(thread_name()); });
+    ASSERT_TRUE(a.wait_for(LONG));
+    ASSERT_TRUE(b.wait_for(LONG));
+    EXPECT_EQ(rx.recv_for(LONG), "moriv-io");
+    EXPECT_EQ(rx.recv_for(LONG), "moriv-io");
+}
+
+TEST_F(RuntimeTest, ChannelDeliversInOrderAndEndsWhenSendersGo) {
+    auto [tx, rx] = unbounded<int>();
+    auto [done_tx, done_rx] = unbounded<std::vector<int>>();
+    auto consumer = [](Receiver<int> in, Sender<std::vector<int>> out) -> asio::awaitable<void> {
+        std::vector<int> got;
+        while (auto v = co_await in.recv()) got.push_back(*v);
+        out.send(got);
+    };
+    auto task = spawn(h(), "consumer", consumer(std::move(rx), done_tx));
+    std::thread producer([tx = tx] {
+        for (int i = 0; i < 1000; ++i) tx.send(i);
+    });
+    producer.join();
+    tx = Sender<int>();  // the last sender goes: the consumer sees the end
+    auto got = done_rx.recv_for(LONG);
+    ASSERT_TRUE(got);
+    ASSERT_EQ(got->size(), 1000u);
+    for (int i = 0; i < 1000; ++i) ASSERT_EQ((*got)[i], i);
+    EXPECT_TRUE(task.wait_for(LONG));
+}
+
+TEST_F(RuntimeTest, SendToDroppedReceiverReportsFalse) {
+    auto [tx, rx] = unbounded<int>();
+    EXPECT_TRUE(tx.send(1));
+    { auto gone = std::move(rx); }
+    EXPECT_FALSE(tx.send(2));
+    EXPECT_TRUE(tx.is_closed());
+}
+
+TEST_F(RuntimeTest, AbortEndsATaskParkedOnAChannel) {
+    auto [tx, rx] = unbounded<int>();
+    auto waiter = [](Receiver<int> in) -> asio::awaitable<void> {
+        for (;;) {
+            auto v = co_await in.recv();
+            if (!v) co_return;
+        }
+    };
+    auto task = spawn(h(), "waiter", waiter(std::move(rx)));
+    EXPECT_FALSE(task.wait_for(50ms));
+    task.abort();
+    ASSERT_TRUE(task.wait_for(LONG));
+    EXPECT_TRUE(task.was_aborted());
+    EXPECT_FALSE(task.failure());  // an abort is not a failure
+    EXPECT_TRUE(tx.is_closed());   // the coroutine frame and its receiver are gone
+}
+
+TEST_F(RuntimeTest, AbortEndsASleepingTask) {
+    auto task = spawn(h(), "sleeper", sleep_for(1h));
+    task.abort();
+    ASSERT_TRUE(task.wait_for(LONG));
+}
+
+TEST_F(RuntimeTest, ExceptionIsCaughtAndKeptAsFailure) {
+    auto boom = []() -> asio::awaitable<void> {
+        throw std::runtime_error("boom");
+        co_return;
+    };
+    auto task = spawn(h(), "boom", boom());
+    ASSERT_TRUE(task.wait_for(LONG));
+    EXPECT_EQ(task.failure(), "boom");
+    auto blocking = spawn_blocking(h(), "boom", [] { throw std::runtime_error("bang"); });
+    ASSERT_TRUE(blocking.wait_for(LONG));
+    EXPECT_EQ(blocking.failure(), "bang");
+}
+
+TEST_F(RuntimeTest, SpawnAfterRunsChainInOrderEvenAfterAFailure) {
+    auto [tx, rx] = unbounded<int>();
+    std::optional<TaskHandle> last;
+    for (int i = 0; i < 5; ++i) {
+        last = spawn_after(h(), "save", last, [i, tx = tx]() -> asio::awaitable<void> {
+            co_await sleep_for(std::chrono::milliseconds(5 * (5 - i)));  // later ones are quicker
+            tx.send(i);
+            if (i == 1) throw std::runtime_error("member failed");
+        });
+    }
+    ASSERT_TRUE(last->wait_for(LONG));
+    for (int i = 0; i < 5; ++i) EXPECT_EQ(rx.recv_for(LONG), i);
+}
+
+TEST_F(RuntimeTest, RunBlockingReturnsToTheCoroutine) {
+    auto [tx, rx] = unbounded<int>();
+    auto coro = [](Handle rt, Sender<int> out) -> asio::awaitable<void> {
+        auto owned = std::make_shared<int>(41);  // a capture with a destructor
+        // Named, not a temporary inside the co_await: GCC 12 destroys such temporaries twice.
+        auto work = [owned] { return *owned; };
+        int v = co_await run_blocking(rt, std::move(work));
+        out.send(v + 1 + static_cast<int>(owned.use_count()) - 1);
+    };
+    auto task = spawn(h(), "blocking", coro(h(), tx));
+    EXPECT_EQ(rx.recv_for(LONG), 42);
+    EXPECT_TRUE(task.wait_for(LONG));
+}
+
+TEST_F(RuntimeTest, JoinWaitsForAnotherTask) {
+    auto [tx, rx] = unbounded<int>();
+    auto slow = spawn(h(), "slow", sleep_for(30ms));
+    auto joiner = [](TaskHandle t, Sender<int> out) -> asio::awaitable<void> {
+        co_await t.join();
+        out.send(t.is_finished() ? 1 : 0);
+    };
+    spawn(h(), "joiner", joiner(slow, tx));
+    EXPECT_EQ(rx.recv_for(LONG), 1);
+}
+
+TEST(Broadcast, EveryReceiverGetsItsCopyInOrder) {
+    auto tx = broadcast<int>(8);
+    auto a = tx.subscribe();
+    auto b = tx.subscribe();
+    EXPECT_EQ(tx.send(1), 2u);
+    tx.send(2);
+    for (auto* r : {&a, &b}) {
+        EXPECT_EQ(r->try_recv(), BroadcastItem<int>(1));
+        EXPECT_EQ(r->try_recv(), BroadcastItem<int>(2));
+        EXPECT_FALSE(r->try_recv());
+    }
+}
+
+TEST(Broadcast, ValuesBeforeSubscribingAreNotSeenAndNobodyMeansDropped) {
+    auto tx = broadcast<int>(4);
+    EXPECT_EQ(tx.send(1), 0u);
+    auto r = tx.subscribe();
+    tx.send(2);
+    EXPECT_EQ(r.try_recv(), BroadcastItem<int>(2));
+}
+
+TEST(Broadcast, LaggingReceiverIsToldHowManyItLost) {
+    auto tx = broadcast<int>(4);
+    auto r = tx.subscribe();
+    for (int i = 0; i < 10; ++i) tx.send(i);
+    EXPECT_EQ(r.try_recv(), BroadcastItem<int>(Lagged{6}));
+    for (int i = 6; i < 10; ++i) EXPECT_EQ(r.try_recv(), BroadcastItem<int>(i));
+    EXPECT_FALSE(r.try_recv());
+}
+
+TEST(Broadcast, ClosesAfterBufferedValuesWhenSendersGo) {
+    auto tx = std::make_optional(broadcast<int>(4));
+    auto r = tx->subscribe();
+    tx->send(7);
+    tx.reset();
+    EXPECT_EQ(r.recv_for(1s), BroadcastItem<int>(7));
+    EXPECT_EQ(r.recv_for(1s), BroadcastItem<int>(Closed{}));
+}
+
+TEST_F(RuntimeTest, BroadcastWakesAParkedCoroutine) {
+    auto tx = broadcast<int>(4096);
+    auto [out_tx, out_rx] = unbounded<int>();
+    auto reader = [](BroadcastReceiver<int> in, Sender<int> out) -> asio::awaitable<void> {
+        for (;;) {
+            auto item = co_await in.recv();
+            if (std::holds_alternative<Closed>(item)) co_return;
+            if (auto* v = std::get_if<int>(&item)) out.send(*v);
+        }
+    };
+    auto task = spawn(h(), "reader", reader(tx.subscribe(), out_tx));
+    std::this_thread::sleep_for(10ms);  // let it park; the test holds either way
+    tx.send(5);
+    EXPECT_EQ(out_rx.recv_for(LONG), 5);
+    tx = BroadcastSender<int>();
+    EXPECT_TRUE(task.wait_for(LONG));
+}
+
+TEST_F(RuntimeTest, EventSenderWakesEvenWhenReceiverIsGoneAndRelayEnds) {
+    std::atomic<int> repaints{0};
+    auto [tx, rx] = unbounded<std::string>();
+    EventSender<std::string> events(tx, [&] { ++repaints; });
+    send_event(events, std::string("a"));
+    EXPECT_EQ(rx.try_recv(), "a");
+    { auto gone = std::move(rx); }
+    send_event(events, std::string("b"));
+    EXPECT_EQ(repaints.load(), 2);
+
+    auto [src_tx, src_rx] = unbounded<int>();
+    auto [dst_tx, dst_rx] = unbounded<int>();
+    auto relay = spawn(h(), "relay",
+                       forward_events<int>(std::move(src_rx), std::move(dst_tx), [&] { ++repaints; }));
+    src_tx.send(1);
+    src_tx.send(2);
+    src_tx = Sender<int>();
+    ASSERT_TRUE(relay.wait_for(LONG));
+    EXPECT_EQ(dst_rx.recv_for(LONG), 1);
+    EXPECT_EQ(dst_rx.recv_for(LONG), 2);
+    EXPECT_TRUE(dst_rx.is_finished());
+    EXPECT_EQ(repaints.load(), 4);
+}
+
+}  // namespace
+}  // namespace moriv::runtime

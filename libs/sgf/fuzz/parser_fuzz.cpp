@@ -1,0 +1,69 @@
+// Fuzz target: record bytes -> decode -> parse -> write -> parse again. Checks that nothing
+// crashes, that warning offsets stay within the text, that the writer's text is valid
+// UTF-8 that reads back without fault, and that writing is stable (a tree read from the
+// writer's text writes the same text again).
+#include <cstdint>
+#include <cstdlib>
+#include <string>
+#include <string_view>
+#include <variant>
+
+#include "moriv/base/text.h"
+#include "moriv/sgf/encoding.h"
+#include "moriv/sgf/parser.h"
+#include "moriv/sgf/writer.h"
+
+namespace {
+
+void check(bool ok) {
+    if (!ok) {
+        std::abort();
+    }
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    using namespace moriv::sgf;
+    const std::string_view bytes(reinterpret_cast<const char*>(data), size);
+    // An odd first byte skips character-set detection (slow, and fuzzed by the lexer
+    // target): the rest is read as text, made valid UTF-8 as decode would leave it.
+    const std::string text = size > 0 && (data[0] & 1u) != 0
+                                 ? moriv::text::sanitize_utf8(bytes.substr(1))
+                                 : encoding::decode(bytes);
+    auto first = parser::parse(text);
+    if (size == 0 || (data[0] & 1u) == 0) {
+        // Reading the bytes directly (which skips the copy of UTF-8 input) gives the same.
+        auto direct = parser::parse_bytes(bytes);
+        check(direct.has_value() == first.has_value());
+        if (direct && first) {
+            check(direct->warnings == first->warnings);
+            check(direct->collection == first->collection);
+        } else if (!direct && !first) {
+            check(direct.error() == first.error());
+        }
+    }
+    if (!first) {
+        const SgfError& e = first.error();
+        check(e.kind == SgfErrorKind::NoGames ? e.offset == 0 : e.offset < text.size());
+        (void)display(e);
+        return 0;
+    }
+    check(!first->collection.empty());
+    for (const Warning& w : first->warnings) {
+        check(!std::holds_alternative<warning::FieldNotOfType>(w.kind));
+        check(w.offset <= text.size());
+        (void)display(w);
+        (void)kind_word(w);
+    }
+    const std::string written = collection_to_text(first->collection);
+    check(encoding::is_utf8(written));
+    auto second = parser::parse(written);
+    check(second.has_value());
+    check(second->collection.size() == first->collection.size());
+    for (std::size_t i = 0; i < first->collection.size(); ++i) {
+        check(count_nodes(second->collection[i]) == count_nodes(first->collection[i]));
+    }
+    check(collection_to_text(second->collection) == written);
+    return 0;
+}

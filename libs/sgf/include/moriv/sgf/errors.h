@@ -1,0 +1,121 @@
+#pragma once
+// Reading failures (SgfError) and the warnings of every record reader (Warning).
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <variant>
+
+#include "moriv/sgf/properties.h"
+
+namespace moriv::sgf {
+
+enum class SgfErrorKind : std::uint8_t { UnterminatedValue, NoGames };
+
+struct SgfError {
+    SgfErrorKind kind = SgfErrorKind::NoGames;
+    std::uint64_t offset = 0;  // the "[" of an unterminated value; 0 for NoGames
+
+    bool operator==(const SgfError&) const = default;
+};
+
+// "UnterminatedValue at byte 57"
+std::string display(const SgfError& e);
+// "SgfError { kind: NoGames, offset: 0 }"
+std::string debug(const SgfError& e);
+// "UnterminatedValue" or "NoGames"
+std::string_view kind_name(SgfErrorKind kind);
+
+namespace warning {
+struct StrayToken {
+    bool operator==(const StrayToken&) const = default;
+};
+
+struct MissingSemicolon {
+    bool operator==(const MissingSemicolon&) const = default;
+};
+
+struct NestingTooDeep {
+    std::uint64_t limit = 1000;
+    bool operator==(const NestingTooDeep&) const = default;
+};
+
+struct UnexpectedEnd {
+    bool operator==(const UnexpectedEnd&) const = default;
+};
+
+struct UnexpectedToken {
+    std::string text;  // the token's debug form
+    bool operator==(const UnexpectedToken&) const = default;
+};
+
+struct EmptyVariationNode {
+    bool operator==(const EmptyVariationNode&) const = default;
+};
+
+struct EmptyVariation {
+    bool operator==(const EmptyVariation&) const = default;
+};
+
+struct NoValue {
+    std::string key;
+    bool operator==(const NoValue&) const = default;
+};
+
+struct ValueWithoutKey {
+    bool operator==(const ValueWithoutKey&) const = default;
+};
+
+struct ExtraValues {
+    std::uint64_t count = 0;
+    std::string key;
+    bool operator==(const ExtraValues&) const = default;
+};
+
+struct NotOfType {
+    std::string key;
+    std::string value;
+    ValueType type = ValueTypeKind::Text;
+    bool operator==(const NotOfType&) const = default;
+};
+
+// Raised by the readers of other servers' record formats; its Warning offset is a line index.
+struct FieldNotOfType {
+    std::string key;
+    std::string value;
+    ValueType type = ValueTypeKind::Text;
+    bool operator==(const FieldNotOfType&) const = default;
+};
+}  // namespace warning
+
+// The variant's index is the kind's fixed number (0..11).
+using WarningKind = std::variant<warning::StrayToken,
+                                 warning::MissingSemicolon,
+                                 warning::NestingTooDeep,
+                                 warning::UnexpectedEnd,
+                                 warning::UnexpectedToken,
+                                 warning::EmptyVariationNode,
+                                 warning::EmptyVariation,
+                                 warning::NoValue,
+                                 warning::ValueWithoutKey,
+                                 warning::ExtraValues,
+                                 warning::NotOfType,
+                                 warning::FieldNotOfType>;
+
+struct Warning {
+    WarningKind kind;
+    // A byte offset into the decoded text (for UnexpectedEnd the text's length); for
+    // FieldNotOfType the 0-based line index.
+    std::uint64_t offset = 0;
+
+    bool operator==(const Warning&) const = default;
+};
+
+// Plain English, for the log: "skipped stray token outside any game".
+std::string display(const Warning& w);
+// The word the on-screen descriptions look up: "stray-token", ...
+std::string_view kind_word(const Warning& w);
+// The 1-based line of a byte offset: 1 plus the line feeds before it (an offset past the
+// end counts the whole text).
+std::uint64_t line_of_offset(std::string_view text, std::uint64_t offset) noexcept;
+
+}  // namespace moriv::sgf

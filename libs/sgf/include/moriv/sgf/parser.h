@@ -1,0 +1,30 @@
+#pragma once
+// SGF parser: reading damaged records with repairs and warnings.
+//
+// Every repair is reported as a Warning with the byte offset it concerns; only an
+// unterminated value and a text without any game fail. The reader never recurses.
+#include <cstdint>
+#include <string_view>
+#include <vector>
+
+#include "moriv/base/result.h"
+#include "moriv/sgf/errors.h"
+#include "moriv/sgf/node.h"
+
+namespace moriv::sgf::parser {
+
+// Variations nested deeper than this below the game tree are flattened into one line.
+constexpr std::uint64_t NESTING_LIMIT = 1000;
+
+struct Parsed {
+    std::vector<SgfNode> collection;  // one root per game tree, in file order
+    std::vector<Warning> warnings;    // in the order raised
+};
+
+// Reads decoded SGF text (encoding::decode) into game trees.
+moriv::Result<Parsed, SgfError> parse(std::string_view text);
+
+// decode then parse: the bytes of a record file.
+moriv::Result<Parsed, SgfError> parse_bytes(std::string_view bytes);
+
+}  // namespace moriv::sgf::parser

@@ -1,0 +1,107 @@
+#include "moriv/sgf/errors.h"
+
+#include <algorithm>
+
+namespace moriv::sgf {
+
+namespace {
+
+template <class... Fs>
+struct Overloaded : Fs... {
+    using Fs::operator()...;
+};
+template <class... Fs>
+Overloaded(Fs...) -> Overloaded<Fs...>;
+
+}  // namespace
+
+std::string_view kind_name(SgfErrorKind kind) {
+    switch (kind) {
+        case SgfErrorKind::UnterminatedValue:
+            return "UnterminatedValue";
+        case SgfErrorKind::NoGames:
+            return "NoGames";
+    }
+    return {};
+}
+
+std::string display(const SgfError& e) {
+    return std::string(kind_name(e.kind)) + " at byte " + std::to_string(e.offset);
+}
+
+std::string debug(const SgfError& e) {
+    return "SgfError { kind: " + std::string(kind_name(e.kind)) +
+           ", offset: " + std::to_string(e.offset) + " }";
+}
+
+std::string display(const Warning& w) {
+    return std::visit(
+        Overloaded{
+            [](const warning::StrayToken&) -> std::string {
+                return "skipped stray token outside any game";
+            },
+            [](const warning::MissingSemicolon&) -> std::string {
+                return "missing ';' before first node";
+            },
+            [](const warning::NestingTooDeep& k) -> std::string {
+                return "variation nesting deeper than " + std::to_string(k.limit) + "; skipped";
+            },
+            [](const warning::UnexpectedEnd&) -> std::string {
+                return "unexpected end of input; closing open variations";
+            },
+            [](const warning::UnexpectedToken& k) -> std::string {
+                return "skipped unexpected token " + k.text;
+            },
+            [](const warning::EmptyVariationNode&) -> std::string {
+                return "variation without nodes; inserted an empty node";
+            },
+            [](const warning::EmptyVariation&) -> std::string { return "skipped empty variation"; },
+            [](const warning::NoValue& k) -> std::string {
+                return "property " + k.key + " has no value; dropped";
+            },
+            [](const warning::ValueWithoutKey&) -> std::string {
+                return "value without property identifier; dropped";
+            },
+            [](const warning::ExtraValues& k) -> std::string {
+                return k.key + " takes one value; kept all " + std::to_string(k.count);
+            },
+            [](const warning::NotOfType& k) -> std::string {
+                return k.key + " is not a " + value_type_name(k.type) + ": " + k.value +
+                       "; kept as written";
+            },
+            [](const warning::FieldNotOfType& k) -> std::string {
+                return k.key + " is not a " + value_type_name(k.type) + ": " + k.value;
+            },
+        },
+        w.kind);
+}
+
+std::string_view kind_word(const Warning& w) {
+    return std::visit(
+        Overloaded{
+            [](const warning::StrayToken&) -> std::string_view { return "stray-token"; },
+            [](const warning::MissingSemicolon&) -> std::string_view {
+                return "missing-semicolon";
+            },
+            [](const warning::NestingTooDeep&) -> std::string_view { return "nesting-too-deep"; },
+            [](const warning::UnexpectedEnd&) -> std::string_view { return "unexpected-end"; },
+            [](const warning::UnexpectedToken&) -> std::string_view { return "unexpected-token"; },
+            [](const warning::EmptyVariationNode&) -> std::string_view {
+                return "empty-variation-node";
+            },
+            [](const warning::EmptyVariation&) -> std::string_view { return "empty-variation"; },
+            [](const warning::NoValue&) -> std::string_view { return "no-value"; },
+            [](const warning::ValueWithoutKey&) -> std::string_view { return "value-without-key"; },
+            [](const warning::ExtraValues&) -> std::string_view { return "extra-values"; },
+            [](const warning::NotOfType&) -> std::string_view { return "not-of-type"; },
+            [](const warning::FieldNotOfType&) -> std::string_view { return "not-of-type"; },
+        },
+        w.kind);
+}
+
+std::uint64_t line_of_offset(std::string_view text, std::uint64_t offset) noexcept {
+    const std::size_t end = offset >= text.size() ? text.size() : static_cast<std::size_t>(offset);
+    return 1 + static_cast<std::uint64_t>(std::count(text.begin(), text.begin() + end, '\n'));
+}
+
+}  // namespace moriv::sgf

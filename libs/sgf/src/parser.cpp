@@ -1,0 +1,382 @@
+#include "moriv/sgf/parser.h"
+
+#include <algorithm>
+#include <deque>
+#include <optional>
+#include <string>
+#include <utility>
+
+#include "moriv/sgf/encoding.h"
+#include "moriv/sgf/lexer.h"
+#include "moriv/sgf/properties.h"
+
+namespace moriv::sgf::parser {
+
+namespace {
+
+using lexer::Token;
+using lexer::TokenKind;
+
+// A line of nodes built in place, each the only child of the one before: `head` is the
+// first node and `last` the node that gets the next one. `last` may point at `head`, so a
+// Line must not move while it grows.
+struct Line {
+    SgfNode head;
+    SgfNode* last = nullptr;
+
+    bool empty() const noexcept { return last == nullptr; }
+
+    // A new empty node at the end of the line.
+    SgfNode& append() {
+        if (last == nullptr) {
+            last = &head;
+        } else {
+            last = &last->children.emplace_back();
+        }
+        return *last;
+    }
+};
+
+// One open game tree or variation.
+struct OpenTree {
+    Line sequence;           // nodes after its "("
+    ChildList variations;    // subtrees of its closed child variations
+    Line deep;               // nodes read while it stood at the depth limit
+    std::uint64_t skip = 0;  // refused "(" still waiting for their ")"
+    bool marked = false;     // a "(" was refused here
+};
+
+// The tokens with two of lookahead, each slot with its own buffer for rewritten texts.
+class TokenStream {
+public:
+    explicit TokenStream(std::string_view text) : lexer_(text) {}
+
+    // The k-th token from the current one (k < 2), or nullptr past the end.
+    const Token* peek(std::size_t k) {
+        while (count_ <= k) {
+            const std::size_t slot = (head_ + count_) % 2;
+            if (!lexer_.next(slots_[slot], scratch_[slot])) {
+                return nullptr;
+            }
+            ++count_;
+        }
+        return &slots_[(head_ + k) % 2];
+    }
+
+    void advance() noexcept {
+        head_ = (head_ + 1) % 2;
+        --count_;
+    }
+
+    const std::optional<SgfError>& failure() const noexcept { return lexer_.failure(); }
+
+private:
+    lexer::Lexer lexer_;
+    Token slots_[2];
+    std::string scratch_[2];
+    std::size_t head_ = 0;
+    std::size_t count_ = 0;
+};
+
+// The index of the SGF table's entries, so that a property is found without comparing
+// it against all 77 identifiers.
+class TableIndex {
+public:
+    TableIndex() {
+        const PropertyTable& table = property_table();
+        for (const PropertyInfo& info : table) {
+            const std::string_view id = info.identifier;
+            if (id.size() == 1) {
+                one_[id[0] - 'A'] = &info;
+            } else if (id.size() == 2) {
+                two_[(id[0] - 'A') * 26 + (id[1] - 'A')] = &info;
+            } else {
+                longer_.push_back(&info);
+            }
+        }
+    }
+
+    const PropertyInfo* find(std::string_view id) const noexcept {
+        // Identifiers from the lexer are upper-case letters; anything else is not listed.
+        const auto letter = [](char c) {
+            return c >= 'A' && c <= 'Z';
+        };
+        if (id.size() == 1 && letter(id[0])) {
+            return one_[id[0] - 'A'];
+        }
+        if (id.size() == 2 && letter(id[0]) && letter(id[1])) {
+            return two_[(id[0] - 'A') * 26 + (id[1] - 'A')];
+        }
+        for (const PropertyInfo* info : longer_) {
+            if (info->identifier == id) {
+                return info;
+            }
+        }
+        return nullptr;
+    }
+
+private:
+    const PropertyInfo* one_[26] = {};
+    const PropertyInfo* two_[26 * 26] = {};
+    std::vector<const PropertyInfo*> longer_;
+};
+
+const TableIndex& table_index() {
+    static const TableIndex INDEX;
+    return INDEX;
+}
+
+class Reader {
+public:
+    Reader(std::string_view text) : tokens_(text), length_(text.size()) {}
+
+    moriv::Result<Parsed, SgfError> run() {
+        Parsed out;
+        while (const Token* t = tokens_.peek(0)) {
+            if (t->kind != TokenKind::LParen) {
+                warn(warning::StrayToken{}, t->offset);
+                tokens_.advance();
+                continue;
+            }
+            tokens_.advance();
+            read_game(out.collection);
+        }
+        // An unterminated value fails the whole text, whatever was read before it.
+        if (tokens_.failure()) {
+            return moriv::fail(*tokens_.failure());
+        }
+        if (out.collection.empty()) {
+            return moriv::fail(SgfError{SgfErrorKind::NoGames, 0});
+        }
+        out.warnings = std::move(warnings_);
+        return out;
+    }
+
+private:
+    template <typename Kind>
+    void warn(Kind kind, std::uint64_t offset) {
+        warnings_.push_back(Warning{WarningKind(std::move(kind)), offset});
+    }
+
+    bool at(TokenKind kind) {
+        const Token* t = tokens_.peek(0);
+        return t != nullptr && t->kind == kind;
+    }
+
+    // The game tree whose "(" was just consumed, up to its closing.
+    void read_game(std::vector<SgfNode>& collection) {
+        // A deque keeps open trees in place, so their lines' pointers stay valid.
+        stack_.clear();
+        stack_.emplace_back();
+        parse_sequence(stack_.back().sequence);
+        while (!stack_.empty()) {
+            const Token* t = tokens_.peek(0);
+            if (t == nullptr) {
+                warn(warning::UnexpectedEnd{}, length_);
+                close_top(collection, length_);
+                continue;
+            }
+            OpenTree& top = stack_.back();
+            switch (t->kind) {
+                case TokenKind::LParen:
+                    if (stack_.size() < NESTING_LIMIT + 1) {
+                        tokens_.advance();
+                        stack_.emplace_back();
+                        parse_sequence(stack_.back().sequence);
+                    } else {
+                        warn(warning::NestingTooDeep{NESTING_LIMIT}, t->offset);
+                        tokens_.advance();
+                        top.marked = true;
+                        ++top.skip;
+                    }
+                    break;
+                case TokenKind::RParen:
+                    tokens_.advance();
+                    if (top.skip > 0) {
+                        --top.skip;
+                    } else {
+                        const Token* after = tokens_.peek(0);
+                        close_top(collection, after != nullptr ? after->offset : length_);
+                    }
+                    break;
+                case TokenKind::Semicolon:
+                    if (top.marked) {
+                        tokens_.advance();
+                        parse_node(top.deep.append());
+                        break;
+                    }
+                    [[fallthrough]];
+                case TokenKind::Ident:
+                case TokenKind::Value:
+                    warn(warning::UnexpectedToken{lexer::debug(*t)}, t->offset);
+                    tokens_.advance();
+                    break;
+            }
+        }
+    }
+
+    // Closes the innermost open tree; `after` is the offset for the empty-variation warnings.
+    void close_top(std::vector<SgfNode>& collection, std::uint64_t after) {
+        OpenTree& entry = stack_.back();
+        if (!entry.deep.empty()) {
+            entry.variations.push_back(std::move(entry.deep.head));
+        }
+        std::optional<SgfNode> subtree;
+        if (!entry.sequence.empty()) {
+            entry.sequence.last->children = std::move(entry.variations);
+            subtree.emplace(std::move(entry.sequence.head));
+        } else if (!entry.variations.empty()) {
+            warn(warning::EmptyVariationNode{}, after);
+            subtree.emplace();
+            subtree->children = std::move(entry.variations);
+        } else {
+            warn(warning::EmptyVariation{}, after);
+        }
+        stack_.pop_back();
+        if (!stack_.empty()) {
+            if (subtree) {
+                stack_.back().variations.push_back(std::move(*subtree));
+            }
+        } else if (subtree) {
+            collection.push_back(std::move(*subtree));
+        }
+    }
+
+    void parse_sequence(Line& line) {
+        bool first = true;
+        while (const Token* t = tokens_.peek(0)) {
+            if (t->kind == TokenKind::Semicolon) {
+                tokens_.advance();
+            } else if (first && t->kind == TokenKind::Ident) {
+                warn(warning::MissingSemicolon{}, t->offset);
+            } else {
+                return;
+            }
+            first = false;
+            parse_node(line.append());
+        }
+    }
+
+    void parse_node(SgfNode& node) {
+        ident_offsets_.clear();
+        value_offsets_.clear();
+        node_warnings_.clear();
+        // The property receiving values, or none.
+        std::size_t current = SIZE_MAX;
+        while (const Token* t = tokens_.peek(0)) {
+            if (t->kind == TokenKind::Value) {
+                if (current == SIZE_MAX) {
+                    node_warnings_.push_back(Warning{warning::ValueWithoutKey{}, t->offset});
+                } else {
+                    node.properties[current].values.push_back(t->text);
+                    value_offsets_.emplace_back(current, t->offset);
+                }
+                tokens_.advance();
+                continue;
+            }
+            if (t->kind != TokenKind::Ident) {
+                break;
+            }
+            const Token* next = tokens_.peek(1);
+            if (next == nullptr || next->kind != TokenKind::Value) {
+                node_warnings_.push_back(
+                    Warning{warning::NoValue{std::string(t->text)}, t->offset});
+                current = SIZE_MAX;
+                tokens_.advance();
+                continue;
+            }
+            current = SIZE_MAX;
+            for (std::size_t k = 0; k < node.properties.size(); ++k) {
+                if (node.properties[k].identifier == t->text) {
+                    current = k;
+                    break;
+                }
+            }
+            if (current == SIZE_MAX) {
+                current = node.properties.size();
+                node.properties.emplace_back(Identifier(t->text), ValueList());
+                ident_offsets_.push_back(t->offset);
+            }
+            tokens_.advance();
+        }
+        check_node(node);
+        if (!node_warnings_.empty()) {
+            std::stable_sort(
+                node_warnings_.begin(), node_warnings_.end(),
+                [](const Warning& a, const Warning& b) { return a.offset < b.offset; });
+            for (Warning& w : node_warnings_) {
+                warnings_.push_back(std::move(w));
+            }
+        }
+    }
+
+    // The offset of the index-th value of property k.
+    std::uint64_t value_offset(std::size_t k, std::size_t index) const {
+        for (const auto& [prop, offset] : value_offsets_) {
+            if (prop == k) {
+                if (index == 0) {
+                    return offset;
+                }
+                --index;
+            }
+        }
+        return ident_offsets_[k];
+    }
+
+    void check_node(const SgfNode& node) {
+        const TableIndex& index = table_index();
+        for (std::size_t k = 0; k < node.properties.size(); ++k) {
+            const Property& p = node.properties[k];
+            const PropertyInfo* info = index.find(p.identifier.view());
+            if (info == nullptr) {
+                continue;
+            }
+            // The common case, one value that reads, needs no list of findings.
+            if (p.values.size() == 1 && value_matches(info->value_type, p.values[0])) {
+                continue;
+            }
+            for (Finding& f : check_property(*info, p.values)) {
+                switch (f.what) {
+                    case FindingWhat::TooManyValues:
+                        node_warnings_.push_back(
+                            Warning{warning::ExtraValues{p.values.size(), std::move(f.key)},
+                                    ident_offsets_[k]});
+                        break;
+                    case FindingWhat::NotOfType:
+                        node_warnings_.push_back(Warning{
+                            warning::NotOfType{std::move(f.key), std::string(p.values[f.index]),
+                                               info->value_type},
+                            value_offset(k, f.index)});
+                        break;
+                }
+            }
+        }
+    }
+
+    TokenStream tokens_;
+    std::uint64_t length_;
+    std::vector<Warning> warnings_;
+    std::deque<OpenTree> stack_;
+    // Scratch of parse_node, kept between nodes so that a node costs no extra allocation.
+    std::vector<std::uint64_t> ident_offsets_;
+    std::vector<std::pair<std::size_t, std::uint64_t>> value_offsets_;
+    std::vector<Warning> node_warnings_;
+};
+
+}  // namespace
+
+moriv::Result<Parsed, SgfError> parse(std::string_view text) {
+    Reader reader(text);
+    return reader.run();
+}
+
+moriv::Result<Parsed, SgfError> parse_bytes(std::string_view bytes) {
+    // Valid UTF-8 is read in place, without the decoder's copy.
+    if (const auto view = encoding::utf8_view(bytes)) {
+        return parse(*view);
+    }
+    const std::string text = encoding::decode(bytes);
+    return parse(text);
+}
+
+}  // namespace moriv::sgf::parser

@@ -1,0 +1,321 @@
+#include "moriv/sgf/encoding.h"
+
+#include <fstream>
+#include <sstream>
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include "moriv/sgf/parser.h"
+
+namespace moriv::sgf::encoding {
+namespace {
+
+std::string corpus(const std::string& name) {
+    std::ifstream in(std::string(MORIV_SHARED_CORPUS_DIR) + "/" + name, std::ios::binary);
+    EXPECT_TRUE(in.good()) << name;
+    std::ostringstream s;
+    s << in.rdbuf();
+    return s.str();
+}
+
+// The bytes without their CA property.
+std::string without_ca(std::string bytes) {
+    const std::size_t at = bytes.find("CA[");
+    if (at != std::string::npos) {
+        bytes.erase(at, bytes.find(']', at) - at + 1);
+    }
+    return bytes;
+}
+
+// The first value of `id` in the first node that has it, on the main line.
+std::string first_value(const std::string& text, std::string_view id) {
+    auto r = parser::parse(text);
+    EXPECT_TRUE(r.has_value());
+    if (!r) {
+        return {};
+    }
+    const SgfNode* n = &r->collection[0];
+    while (true) {
+        if (auto v = node_first(*n, id)) {
+            return std::string(*v);
+        }
+        if (n->children.empty()) {
+            return {};
+        }
+        n = &n->children[0];
+    }
+}
+
+TEST(Labels, WhatwgLabelsNameTheirEncodings) {
+    struct Case {
+        const char* label;
+        std::optional<std::string_view> want;
+    };
+
+    const Case cases[] = {
+        {"UTF-8", "UTF-8"},
+        {"  utf8 ", "UTF-8"},
+        {"Shift_JIS", "Shift_JIS"},
+        {"sjis", "Shift_JIS"},
+        {"MS_KANJI", "Shift_JIS"},
+        {"GB2312", "GBK"},
+        {"gbk", "GBK"},
+        {"GB18030", "gb18030"},
+        {"EUC-KR", "EUC-KR"},
+        {"ks_c_5601-1987", "EUC-KR"},
+        {"latin1", "windows-1252"},
+        {"ISO-8859-1", "windows-1252"},
+        {"us-ascii", "windows-1252"},
+        {"Big5", "Big5"},
+        {"utf-16", "UTF-16LE"},
+        {"UTF-16BE", "UTF-16BE"},
+        {"iso-2022-kr", "replacement"},
+        {"nonsense", std::nullopt},
+        {"", std::nullopt},
+        {"utf-8x", std::nullopt},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.label);
+        EXPECT_EQ(lookup_label(c.label), c.want);
+    }
+}
+
+TEST(Decode, EveryEncodingOfTheLabelTableKeepsAscii) {
+    const std::string ascii = "(;GM[1]C[plain text, 0-9 & ~]B[aa])";
+    for (const char* label :
+         {"utf-8",        "ibm866",        "iso-8859-2",   "iso-8859-3",     "iso-8859-4",
+          "iso-8859-5",   "iso-8859-6",    "iso-8859-7",   "iso-8859-8",     "iso-8859-8-i",
+          "iso-8859-10",  "iso-8859-13",   "iso-8859-14",  "iso-8859-15",    "iso-8859-16",
+          "koi8-r",       "koi8-u",        "macintosh",    "windows-874",    "windows-1250",
+          "windows-1251", "windows-1252",  "windows-1253", "windows-1254",   "windows-1255",
+          "windows-1256", "windows-1257",  "windows-1258", "x-mac-cyrillic", "gbk",
+          "gb18030",      "big5",          "euc-jp",       "iso-2022-jp",    "shift_jis",
+          "euc-kr",       "x-user-defined"}) {
+        SCOPED_TRACE(label);
+        const auto encoding = lookup_label(label);
+        ASSERT_TRUE(encoding.has_value());
+        EXPECT_EQ(decode_as(ascii, *encoding), ascii);
+    }
+    EXPECT_EQ(decode_as("\xA4\x40", "Big5"), "一");
+    EXPECT_EQ(decode_as("\xB0\xCF\xB8\xEB", "EUC-JP"), "囲碁");
+}
+
+TEST(Decode, CorpusRecordsWithTheirCaLabels) {
+    struct Case {
+        const char* file;
+        const char* encoding;
+        const char* id;
+        const char* want;
+    };
+
+    const Case cases[] = {
+        {"sabaki-sgf/chinese.sgf", "GBK", "C", "围棋 is fun"},
+        {"sabaki-sgf/chinese.sgf", "GBK", "PW", "柯洁"},
+        {"sabaki-sgf/japanese.sgf", "Shift_JIS", "C", "囲碁 is fun"},
+        {"sabaki-sgf/korean.sgf", "EUC-KR", "C", "바둑 is fun"},
+        {"sabaki-sgf/korean.sgf", "EUC-KR", "PB", "이세돌"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.file) + " " + c.id);
+        const Decoded d = decode_detailed(corpus(c.file));
+        EXPECT_EQ(d.encoding, c.encoding);
+        EXPECT_EQ(d.source, Source::Label);
+        EXPECT_EQ(first_value(d.text, c.id), c.want);
+    }
+}
+
+TEST(Decode, CorpusRecordsWithoutCaAreDetected) {
+    {
+        const Decoded d = decode_detailed(corpus("sabaki-sgf/no-ca.sgf"));
+        EXPECT_EQ(d.source, Source::Detected);
+        EXPECT_EQ(d.encoding, "gb18030");
+        EXPECT_EQ(first_value(d.text, "C").rfind("【第三型】", 0), 0u);
+    }
+    {
+        const Decoded d = decode_detailed(corpus("sabaki-sgf/encoding-nihon-kiin.sgf"));
+        EXPECT_EQ(d.source, Source::Detected);
+        EXPECT_EQ(d.encoding, "Shift_JIS");
+        EXPECT_EQ(first_value(d.text, "PW"), "党毅飛");
+        EXPECT_NE(first_value(d.text, "TE").find("世界最高棋士決定戦"), std::string::npos);
+    }
+    {
+        // A longer EUC-KR text (a record of another format; the decoder does not care).
+        const std::string bytes = corpus("sabaki/gib-euc-kr.gib");
+        const Decoded d = decode_detailed(bytes);
+        EXPECT_EQ(d.source, Source::Detected);
+        EXPECT_EQ(d.encoding, "EUC-KR");
+        EXPECT_EQ(d.text, decode_as(bytes, "EUC-KR"));
+    }
+    {
+        // The short Shift_JIS record once its label is gone.
+        const Decoded d = decode_detailed(without_ca(corpus("sabaki-sgf/japanese.sgf")));
+        EXPECT_EQ(d.source, Source::Detected);
+        EXPECT_EQ(d.text.find("\xEF\xBF\xBD"), std::string::npos) << d.encoding;
+    }
+}
+
+TEST(Decode, Latin1WithAndWithoutCa) {
+    // "José Müller", "Café crème, naïve façade" in ISO-8859-1.
+    const std::string body =
+        "PB[Jos\xE9 M\xFCller]C[Caf\xE9 cr\xE8me, na\xEFve fa\xE7"
+        "ade, \xE0 la carte. "
+        "D\xE9j\xE0 vu, r\xE9sum\xE9, fianc\xE9"
+        "e, \xFC"
+        "ber gr\xF6\xDF"
+        "er.]";
+    for (const bool with_ca : {true, false}) {
+        SCOPED_TRACE(with_ca ? "with CA" : "without CA");
+        const std::string bytes =
+            "(;GM[1]" + std::string(with_ca ? "CA[ISO-8859-1]" : "") + body + ")";
+        const Decoded d = decode_detailed(bytes);
+        EXPECT_EQ(d.encoding, "windows-1252");
+        EXPECT_EQ(first_value(d.text, "PB"), "José Müller");
+        EXPECT_EQ(first_value(d.text, "C").rfind("Café crème, naïve façade", 0), 0u);
+    }
+    // windows-1252's own letters in 0x80..0x9F, and its holes, which decode to C1 controls.
+    EXPECT_EQ(decode_as("\x80\x93x\x94\x81", "windows-1252"), "€“x”\xC2\x81");
+}
+
+TEST(Decode, ByteOrderMarks) {
+    const std::string utf8 = "(;C[围棋])";
+    EXPECT_EQ(decode("\xEF\xBB\xBF" + utf8), utf8);
+    EXPECT_EQ(decode(utf8), utf8);
+    const Decoded bom = decode_detailed("\xEF\xBB\xBF" + utf8);
+    EXPECT_EQ(bom.source, Source::Bom);
+
+    const std::string le = corpus("sabaki-sgf/utf16le.sgf");
+    const Decoded d = decode_detailed(le);
+    EXPECT_EQ(d.encoding, "UTF-16LE");
+    auto parsed = parser::parse(d.text);
+    ASSERT_TRUE(parsed.has_value());
+    EXPECT_EQ(parsed->collection.size(), 1u);
+
+    // UTF-16BE with a mark; a lone surrogate and an odd last byte become U+FFFD.
+    std::string be = "\xFE\xFF";
+    for (char16_t u : std::u16string(u"(;C[囲碁]") + char16_t(0xD800) + u"x)") {
+        be += static_cast<char>(u >> 8);
+        be += static_cast<char>(u & 0xFF);
+    }
+    be.push_back('\0');
+    EXPECT_EQ(decode(be), "(;C[囲碁]\xEF\xBF\xBDx)\xEF\xBF\xBD");
+}
+
+TEST(Decode, Utf8MarkBeforeValidUtf8WinsOverAnOldLabel) {
+    // Re-saved by a tool that converted the text to UTF-8 but kept CA[GB2312].
+    const std::string text = "(;CA[GB2312]PB[古力]C[围棋])";
+    const Decoded d = decode_detailed("\xEF\xBB\xBF" + text);
+    EXPECT_EQ(d.encoding, "UTF-8");
+    EXPECT_EQ(d.text, text);
+    // Without valid UTF-8 after the mark, the label decides.
+    const std::string gbk = corpus("sabaki-sgf/chinese.sgf");
+    const Decoded g = decode_detailed("\xEF\xBB\xBF" + gbk);
+    EXPECT_EQ(g.encoding, "GBK");
+    EXPECT_EQ(first_value(g.text, "C"), "围棋 is fun");
+}
+
+TEST(Decode, LabelsThatCannotDescribeTheBytesArePassedOver) {
+    struct Case {
+        const char* name;
+        std::string bytes;
+        const char* want;
+    };
+
+    const std::string sjis = corpus("sabaki-sgf/japanese.sgf");
+    const Case cases[] = {
+        {"utf-16 label before utf-8", "(;CA[UTF-16]C[围棋])", "UTF-8"},
+        {"replacement label before utf-8", "(;CA[iso-2022-kr]C[围棋])", "UTF-8"},
+        {"unknown label then a good one", "(;C[CA[nonsense]]CA[UTF-8]C[x])", "UTF-8"},
+        {"utf-16 label then shift_jis", "(;C[CA[utf-16le]]" + sjis.substr(2), "Shift_JIS"},
+        {"lower case with spaces", "(;CA[ shift_jis ]" + sjis.substr(2), "Shift_JIS"},
+        {"unterminated label", "(;C[x]CA[UTF-8", "UTF-8"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(decode_detailed(c.bytes).encoding, c.want);
+    }
+    EXPECT_EQ(first_value(decode("(;CA[UTF-16]C[围棋])"), "C"), "围棋");
+}
+
+TEST(Decode, OnlyTheFirst4096BytesAreSearchedForALabel) {
+    const std::string sjis = corpus("sabaki-sgf/japanese.sgf");  // holds CA[Shift_JIS] early
+    const std::string near = "(;GC[" + std::string(4000, 'x') + "]" + sjis.substr(2);
+    EXPECT_EQ(decode_detailed(near).encoding, "Shift_JIS");
+    EXPECT_EQ(decode_detailed(near).source, Source::Label);
+    const std::string far = "(;GC[" + std::string(5000, 'x') + "]" + sjis.substr(2);
+    EXPECT_EQ(decode_detailed(far).source, Source::Detected);
+}
+
+TEST(Decode, MalformedSequencesBecomeReplacementCharacters) {
+    struct Case {
+        const char* name;
+        std::string bytes;
+        const char* encoding;
+        std::string want;
+    };
+
+    const std::string R = "\xEF\xBF\xBD";
+    const Case cases[] = {
+        {"utf-8 truncated four-byte", "a\xF0\x9F\x98", "UTF-8", "a" + R},
+        {"utf-8 overlong", "\xC0\x80", "UTF-8", R + R},
+        {"utf-8 surrogate", "\xED\xA0\x80", "UTF-8", R + R + R},
+        {"utf-8 broken then ascii",
+         "\xE2\x82"
+         "A",
+         "UTF-8", R + "A"},
+        {"utf-8 stray continuation",
+         "a\x80"
+         "b",
+         "UTF-8", "a" + R + "b"},
+        {"shift_jis lead at end", "a\x81", "Shift_JIS", "a" + R},
+        {"shift_jis lead before ascii", "\x81 b", "Shift_JIS", R + " b"},
+        {"gbk lead before ascii", "\x81 b", "GBK", R + " b"},
+        {"euc-kr lead before space", "\xB0 b", "EUC-KR", R + " b"},
+        {"shift_jis 5c trail byte", "\x95\x5C", "Shift_JIS", "表"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(decode_as(c.bytes, c.encoding), c.want);
+    }
+    // Decoding never stops early: text after the damage survives.
+    const std::string damaged = "(;CA[Shift_JIS]C[\x88\xCD\x81 x]B[aa];W[bb])";
+    const std::string text = decode(damaged);
+    EXPECT_NE(text.find(R), std::string::npos);
+    EXPECT_NE(text.find(";W[bb])"), std::string::npos);
+}
+
+TEST(Decode, Utf8ViewIsTheTextDecodeWouldCopy) {
+    for (const std::string& bytes :
+         {std::string("(;C[x])"), std::string("\xEF\xBB\xBF(;C[围棋])"),
+          std::string("(;CA[UTF-8]C[\xFF])"), std::string("(;CA[latin1]C[x])"),
+          std::string("(;C[\xE9t\xE9])"), std::string("\xEF\xBB\xBF\xEF\xBB\xBF(;C[\xFF])"),
+          std::string("\xFF\xFE(\0;\0)\0"), corpus("sabaki-sgf/japanese.sgf")}) {
+        SCOPED_TRACE(bytes);
+        const auto view = utf8_view(bytes);
+        const std::string text = decode(bytes);
+        if (view) {
+            EXPECT_EQ(*view, text);
+        }
+    }
+    EXPECT_TRUE(utf8_view("(;C[x])").has_value());
+    EXPECT_FALSE(utf8_view("(;CA[UTF-8]C[\xFF])").has_value());
+}
+
+TEST(Decode, StrictTrialsRefuseMalformedBytes) {
+    EXPECT_EQ(decode_strict("\x88\xCD\x8C\xE9", "Shift_JIS"), "囲碁");
+    EXPECT_EQ(decode_strict("a\x81", "Shift_JIS"), std::nullopt);
+    EXPECT_EQ(decode_strict("\xFF", "UTF-8"), std::nullopt);
+    EXPECT_EQ(decode_strict("x", "replacement"), std::nullopt);
+}
+
+TEST(Decode, ShiftJisTrailBackslashIsNotAnEscape) {
+    // 表 is 95 5C in Shift_JIS: decoding before lexing keeps the bracket that follows.
+    const std::string bytes = "(;CA[Shift_JIS]C[\x95\x5C]B[aa])";
+    auto r = parser::parse(decode(bytes));
+    ASSERT_TRUE(r.has_value());
+    EXPECT_EQ(node_first(r->collection[0], "C"), "表");
+    EXPECT_EQ(node_first(r->collection[0], "B"), "aa");
+}
+
+}  // namespace
+}  // namespace moriv::sgf::encoding

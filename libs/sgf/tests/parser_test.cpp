@@ -1,0 +1,231 @@
+#include "moriv/sgf/parser.h"
+
+#include <string>
+#include <utility>
+#include <variant>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "moriv/sgf/writer.h"
+
+namespace moriv::sgf::parser {
+namespace {
+
+// The collection in one line of SGF: the writer's text without line feeds and without the
+// CA[UTF-8] it adds to each root.
+std::string shape(const std::vector<SgfNode>& roots) {
+    std::string text = collection_to_text(roots);
+    std::string out;
+    for (char c : text) {
+        if (c != '\n') {
+            out += c;
+        }
+    }
+    for (std::size_t at; (at = out.find("CA[UTF-8]")) != std::string::npos;) {
+        out.erase(at, 9);
+    }
+    return out;
+}
+
+std::vector<std::string> words(const std::vector<Warning>& warnings) {
+    std::vector<std::string> out;
+    for (const Warning& w : warnings) {
+        out.push_back(std::string(kind_word(w)) + "@" + std::to_string(w.offset));
+    }
+    return out;
+}
+
+struct Case {
+    const char* name;
+    std::string text;
+    std::string tree;
+    std::vector<std::string> warnings;
+};
+
+void PrintTo(const Case& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class ParserRepairs : public testing::TestWithParam<Case> {};
+
+TEST_P(ParserRepairs, GivesTheTreeAndTheWarnings) {
+    const Case& c = GetParam();
+    auto r = parse(c.text);
+    ASSERT_TRUE(r.has_value()) << display(r.error());
+    EXPECT_EQ(shape(r->collection), c.tree);
+    EXPECT_EQ(words(r->warnings), c.warnings);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Fixtures,
+    ParserRepairs,
+    testing::Values(
+        Case{"Clean", "(;GM[1];B[aa];W[bb])", "(;GM[1];B[aa];W[bb])", {}},
+        Case{"StrayTokenBeforeTheGame", "Game (;GM[1])", "(;GM[1])", {"stray-token@0"}},
+        Case{"StrayTokensBetweenGames",
+             "(;B[aa]) ; X[y] (;W[bb])",
+             "(;B[aa])(;W[bb])",
+             {"stray-token@9", "stray-token@11", "stray-token@12"}},
+        Case{"MissingSemicolon", "(B[aa];W[bb])", "(;B[aa];W[bb])", {"missing-semicolon@1"}},
+        Case{"EmptyNodes", "(;)", "(;)", {}},
+        Case{"EmptyLastNode", "(;B[aa];)", "(;B[aa];)", {}},
+        Case{"Variations", "(;B[aa](;W[bb])(;W[cc]))", "(;B[aa](;W[bb])(;W[cc]))", {}},
+        Case{"NodesAfterAVariationAreLost",
+             "(;B[aa](;W[bb]);B[cc])",
+             "(;B[aa];W[bb])",
+             {"unexpected-token@15", "unexpected-token@16", "unexpected-token@17"}},
+        Case{"UnclosedVariationsCloseAtTheEnd",
+             "(;B[aa](;W[bb]",
+             "(;B[aa];W[bb])",
+             {"unexpected-end@14", "unexpected-end@14"}},
+        Case{"EmptyVariationIsSkipped", "(;B[aa]())", "(;B[aa])", {"empty-variation@9"}},
+        Case{"VariationWithoutNodesGetsAnEmptyNode",
+             "(;B[aa]((;W[bb])))",
+             "(;B[aa];;W[bb])",
+             {"empty-variation-node@17"}},
+        Case{"EmptyVariationAtTheEnd",
+             "(;B[aa](",
+             "(;B[aa])",
+             {"unexpected-end@8", "empty-variation@8", "unexpected-end@8"}},
+        Case{"RepeatedIdentifierIsMerged", "(;B[aa]B[bb])", "(;B[aa][bb])", {"extra-values@2"}},
+        Case{"MergeKeepsTheFirstPlace", "(;AB[aa]W[bb]AB[cc])", "(;AB[aa][cc]W[bb])", {}},
+        Case{"ValueNotOfType", "(;SZ[19x19])", "(;SZ[19x19])", {"not-of-type@4"}},
+        Case{"IdentifierWithoutValue", "(;C B[aa])", "(;B[aa])", {"no-value@2"}},
+        Case{"IdentifierWithoutValueBeforeANode", "(;C;B[aa])", "(;;B[aa])", {"no-value@2"}},
+        Case{"ValueWithoutKey", "(;[aa]B[bb])", "(;B[bb])", {"value-without-key@2"}},
+        Case{"LowerCaseIdentifierLeavesAValueWithoutKey",
+             "(;black[aa])",
+             "(;)",
+             {"value-without-key@7"}},
+        Case{"UnknownIdentifiersAreKeptUntested",
+             "(;XX[anything]B[zz])",
+             "(;XX[anything]B[zz])",
+             {}},
+        Case{"NodeWarningsInTextOrder",
+             "(;[x]B[aa][bb]C KM[x])",
+             "(;B[aa][bb]KM[x])",
+             {"value-without-key@2", "extra-values@5", "no-value@14", "not-of-type@18"}},
+        Case{"LongIdentifierNamesAreShortened", "(;AddBlack[aa]Comment[hi])", "(;AB[aa]C[hi])", {}},
+        Case{"TwoGames", "(;GM[1])\n(;GM[1];B[aa])", "(;GM[1])(;GM[1];B[aa])", {}}),
+    [](const testing::TestParamInfo<Case>& param_info) {
+        return std::string(param_info.param.name);
+    });
+
+TEST(ParserFailures, NoGamesAndUnterminatedValues) {
+    for (const char* text : {"", "no games here", ";B[aa]", ")", "()"}) {
+        SCOPED_TRACE(text);
+        auto r = parse(text);
+        ASSERT_FALSE(r.has_value());
+        EXPECT_EQ(r.error(), (SgfError{SgfErrorKind::NoGames, 0}));
+    }
+    auto r = parse("(;B[aa];C[never closed");
+    ASSERT_FALSE(r.has_value());
+    EXPECT_EQ(r.error(), (SgfError{SgfErrorKind::UnterminatedValue, 9}));
+    EXPECT_EQ(display(r.error()), "UnterminatedValue at byte 9");
+    EXPECT_EQ(debug(SgfError{SgfErrorKind::NoGames, 0}), "SgfError { kind: NoGames, offset: 0 }");
+}
+
+TEST(ParserNesting, VariationsPastTheLimitAreFlattenedIntoOneLine) {
+    // 1001 nested variations below the game tree, each with one move.
+    std::string text = "(;GM[1]";
+    for (int i = 0; i < 1001; ++i) {
+        text += "(;B[aa]";
+    }
+    for (int i = 0; i < 1002; ++i) {
+        text += ")";
+    }
+    auto r = parse(text);
+    ASSERT_TRUE(r.has_value());
+    ASSERT_EQ(r->warnings.size(), 1u);
+    EXPECT_EQ(std::get<warning::NestingTooDeep>(r->warnings[0].kind).limit, 1000u);
+    EXPECT_EQ(r->warnings[0].offset, 7 + 1000u * 7);
+    EXPECT_EQ(display(r->warnings[0]), "variation nesting deeper than 1000; skipped");
+    // Every node survives: the refused one hangs below the deepest kept node.
+    EXPECT_EQ(count_nodes(r->collection[0]), 1002u);
+
+    // Several refused variations at the limit become one line, in reading order.
+    std::string text2 = "(;GM[1]";
+    for (int i = 0; i < 1000; ++i) {
+        text2 += "(;B[aa]";
+    }
+    text2 += "(;W[bb](;W[cc]))(;W[dd])";
+    for (int i = 0; i < 1001; ++i) {
+        text2 += ")";
+    }
+    auto r2 = parse(text2);
+    ASSERT_TRUE(r2.has_value());
+    EXPECT_EQ(r2->warnings.size(), 3u);
+    const SgfNode* n = &r2->collection[0];
+    for (int i = 0; i < 1000; ++i) {
+        ASSERT_EQ(n->children.size(), 1u);
+        n = &n->children[0];
+    }
+    std::string line;
+    while (!n->children.empty()) {
+        n = &n->children[0];
+        line += std::string(n->properties[0].values[0]);
+    }
+    EXPECT_EQ(line, "bbccdd");
+}
+
+TEST(ParserWarnings, DisplayTextsAndWords) {
+    auto r = parse("(;B[aa]B[bb]SZ[19x19]C)");
+    ASSERT_TRUE(r.has_value());
+    std::vector<std::string> texts;
+    for (const Warning& w : r->warnings) {
+        texts.push_back(display(w));
+    }
+    EXPECT_EQ(texts, (std::vector<std::string>{
+                         "B takes one value; kept all 2",
+                         "SZ is not a number or number:number: 19x19; kept as written",
+                         "property C has no value; dropped",
+                     }));
+    auto r2 = parse("x(;B[aa](;W[bb]);[cc]");
+    ASSERT_TRUE(r2.has_value());
+    ASSERT_EQ(r2->warnings.size(), 3u);  // the lower-case x makes no token at all
+    EXPECT_EQ(display(r2->warnings[0]), "skipped unexpected token Semicolon");
+    EXPECT_EQ(display(r2->warnings[1]), "skipped unexpected token Value(\"cc\")");
+    EXPECT_EQ(display(r2->warnings[2]), "unexpected end of input; closing open variations");
+    EXPECT_EQ(line_of_offset("a\nb\nc", 4), 3u);
+    EXPECT_EQ(line_of_offset("a\nb", 99), 2u);
+}
+
+template <std::size_t... I>
+std::vector<Warning> one_of_each(std::index_sequence<I...>) {
+    return {Warning{WarningKind(std::in_place_index<I>), 0}...};
+}
+
+TEST(ParserWarnings, EveryKindHasATextAndAWord) {
+    const auto all = one_of_each(std::make_index_sequence<std::variant_size_v<WarningKind>>());
+    ASSERT_EQ(all.size(), 12u);
+    std::vector<std::string> words_seen;
+    for (const Warning& w : all) {
+        SCOPED_TRACE(w.kind.index());
+        EXPECT_FALSE(display(w).empty());
+        words_seen.emplace_back(kind_word(w));
+    }
+    EXPECT_EQ(words_seen,
+              (std::vector<std::string>{"stray-token", "missing-semicolon", "nesting-too-deep",
+                                        "unexpected-end", "unexpected-token",
+                                        "empty-variation-node", "empty-variation", "no-value",
+                                        "value-without-key", "extra-values", "not-of-type",
+                                        "not-of-type"}));
+    const Warning field{warning::FieldNotOfType{"KM", "x", ValueTypeKind::Real}, 3};
+    EXPECT_EQ(display(field), "KM is not a real: x");
+}
+
+TEST(ParserDeepTrees, AHundredThousandMoveMainLineReadsWithoutRecursion) {
+    std::string text = "(;GM[1]SZ[19]";
+    for (int i = 0; i < 100000; ++i) {
+        text += i % 2 == 0 ? ";B[dd]" : ";W[pp]";
+    }
+    text += ")";
+    auto r = parse(text);
+    ASSERT_TRUE(r.has_value());
+    EXPECT_TRUE(r->warnings.empty());
+    EXPECT_EQ(count_nodes(r->collection[0]), 100001u);
+}
+
+}  // namespace
+}  // namespace moriv::sgf::parser

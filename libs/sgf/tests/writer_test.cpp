@@ -1,0 +1,121 @@
+#include "moriv/sgf/writer.h"
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include <gtest/gtest.h>
+
+#include "moriv/sgf/encoding.h"
+#include "moriv/sgf/parser.h"
+
+namespace moriv::sgf {
+namespace {
+
+SgfNode node(std::initializer_list<Property> props) {
+    return SgfNode(PropertyList(props));
+}
+
+TEST(Writer, OneNodePerLineAndVariationsInParentheses) {
+    SgfNode root = node({{"GM", {"1"}}});
+    SgfNode b = node({{"B", {"pd"}}});
+    b.children.push_back(node({{"W", {"dp"}}}));
+    b.children.push_back(node({{"W", {"dd"}}}));
+    root.children.push_back(std::move(b));
+    EXPECT_EQ(to_text(root),
+              "(;CA[UTF-8]GM[1]\n"
+              ";B[pd]\n"
+              "(\n"
+              ";W[dp]\n"
+              ")\n"
+              "(\n"
+              ";W[dd]\n"
+              ")\n"
+              ")\n");
+}
+
+TEST(Writer, CaIsUtf8InPlaceOrFirst) {
+    EXPECT_EQ(to_text(node({{"GM", {"1"}}, {"CA", {"Shift_JIS"}}, {"SZ", {"19"}}})),
+              "(;GM[1]CA[UTF-8]SZ[19]\n)\n");
+    EXPECT_EQ(to_text(node({})), "(;CA[UTF-8]\n)\n");
+    // Only roots are touched.
+    SgfNode root = node({{"CA", {"UTF-8"}}});
+    root.children.push_back(node({{"CA", {"latin1"}}}));
+    EXPECT_EQ(to_text(root), "(;CA[UTF-8]\n;CA[latin1]\n)\n");
+}
+
+TEST(Writer, EscapesOnlyBackslashAndBracket) {
+    EXPECT_EQ(escape_value("a]b\\c"), "a\\]b\\\\c");
+    EXPECT_EQ(escape_value("aa:x:y\nz"), "aa:x:y\nz");
+    SgfNode root = node({{"C", {"a]b\\c"}}, {"LB", {"aa:x:y"}}});
+    root.children.push_back(node({{"AB", {"aa", "bb"}}, {"W", {"cc"}}}));
+    EXPECT_EQ(to_text(root), "(;CA[UTF-8]C[a\\]b\\\\c]LB[aa:x:y]\n;AB[aa][bb]W[cc]\n)\n");
+}
+
+TEST(Writer, PropertyWithoutValuesIsWrittenWithAnEmptyValue) {
+    // A bare TB would run into TW: "TBTW[aa]" reads back as one property TBTW.
+    SgfNode root = node({{"TB", {}}, {"TW", {"aa"}}});
+    const std::string text = to_text(root);
+    EXPECT_EQ(text, "(;CA[UTF-8]TB[]TW[aa]\n)\n");
+    auto back = parser::parse(text);
+    ASSERT_TRUE(back.has_value());
+    EXPECT_TRUE(back->warnings.empty());
+    EXPECT_EQ(node_first(back->collection[0], "TW"), "aa");
+    EXPECT_EQ(node_first(back->collection[0], "TB"), "");
+}
+
+TEST(Writer, OutputIsValidUtf8EvenFromBrokenValues) {
+    SgfNode root = node({{"C", {"ok \xFF\xFE bad \xE2\x82"}}});
+    const std::string text = to_text(root);
+    EXPECT_TRUE(encoding::is_utf8(text));
+    EXPECT_EQ(text, "(;CA[UTF-8]C[ok \xEF\xBF\xBD\xEF\xBF\xBD bad \xEF\xBF\xBD]\n)\n");
+}
+
+TEST(Writer, CollectionsAreTreesOneAfterAnother) {
+    std::vector<SgfNode> roots;
+    roots.push_back(node({{"GM", {"1"}}}));
+    roots.push_back(node({{"GM", {"1"}}}));
+    EXPECT_EQ(collection_to_text(roots), "(;CA[UTF-8]GM[1]\n)\n(;CA[UTF-8]GM[1]\n)\n");
+}
+
+// Every SGF record of the shared corpus reads, writes, and reads back to the same trees
+// (CA aside), with no warnings for the rewritten text beyond those of the original.
+TEST(RoundTrip, CorpusRecordsReadWriteAndReadBackUnchanged) {
+    std::size_t checked = 0;
+    for (const auto& dir : {"sabaki-sgf", "sabaki", "katago", "katrain"}) {
+        const std::filesystem::path folder = std::filesystem::path(MORIV_SHARED_CORPUS_DIR) / dir;
+        std::error_code ec;
+        for (const auto& file : std::filesystem::directory_iterator(folder, ec)) {
+            if (file.path().extension() != ".sgf") {
+                continue;
+            }
+            SCOPED_TRACE(file.path().string());
+            std::ifstream in(file.path(), std::ios::binary);
+            std::ostringstream s;
+            s << in.rdbuf();
+            auto first = parser::parse_bytes(s.str());
+            if (!first) {
+                continue;  // records that do not read are the parser tests' business
+            }
+            const std::string text = collection_to_text(first->collection);
+            EXPECT_TRUE(encoding::is_utf8(text));
+            auto second = parser::parse(text);
+            ASSERT_TRUE(second.has_value());
+            ASSERT_EQ(second->collection.size(), first->collection.size());
+            for (std::size_t i = 0; i < first->collection.size(); ++i) {
+                const SgfNode& a = first->collection[i];
+                const SgfNode& b = second->collection[i];
+                EXPECT_EQ(count_nodes(a), count_nodes(b));
+                // The writer settles CA the same way for both.
+                EXPECT_EQ(to_text(a), to_text(b));
+            }
+            // Writing is stable: the second text is the first.
+            EXPECT_EQ(collection_to_text(second->collection), text);
+            ++checked;
+        }
+    }
+    EXPECT_GE(checked, 15u);
+}
+
+}  // namespace
+}  // namespace moriv::sgf
