@@ -39,7 +39,7 @@ fuzz: deps
 	cmake --build $(BUILD)/fuzz -j $(JOBS)
 	@for f in $$(find $(BUILD)/fuzz -name 'moriv_fuzz_*' -type f -executable); do \
 		name=$$(basename $$f | sed 's/^moriv_fuzz_//'); \
-		corpus=$$(find . -path ./$(BUILD) -prune -o -type d -path "*/fuzz/corpus/$$name" -print | head -1); \
+		corpus=$$(find libs -type d -path "*/fuzz/corpus/$$name" | head -1); \
 		work=$(BUILD)/fuzz/corpus-$$name; mkdir -p $$work; \
 		echo "== $$name ($(FUZZ_SECONDS) s, seeds $$corpus)"; \
 		$$f -max_total_time=$(FUZZ_SECONDS) -timeout=10 -rss_limit_mb=2048 $$work $$corpus || exit 1; \

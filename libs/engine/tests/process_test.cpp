@@ -124,6 +124,7 @@ TEST_F(StandinTest, ReadinessAnswerWithoutVersionOrWithAnErrorStillMakesReady) {
     ASSERT_TRUE(process::wait_ready_blocking(as_backend(e), LONG));
     EXPECT_TRUE(e->version_info());
     EXPECT_EQ(e->stats().responses, 0u);  // the readiness answer is not counted
+    EXPECT_EQ(e->stats().gap_count, 0u);
 }
 
 TEST_F(StandinTest, CrashIsRestartedWithTheCrashLineInTheDeathMessage) {

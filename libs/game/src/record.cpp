@@ -156,7 +156,7 @@ sgf::SgfNode subtree_to_sgf(const Game& game, NodeKey key) {
 }
 
 std::string app_value() {
-    return std::string(APP_NAME) + ":" + std::string(APP_VERSION);
+    return std::string(APP_WORD) + ":" + std::string(APP_VERSION);
 }
 
 sgf::SgfNode to_sgf(const Game& game) {

@@ -137,7 +137,7 @@ TEST_F(RuntimeTest, RunBlockingReturnsToTheCoroutine) {
         // Named, not a temporary inside the co_await: GCC 12 destroys such temporaries twice.
         auto work = [owned] { return *owned; };
         int v = co_await run_blocking(rt, std::move(work));
-        out.send(v + 1 + static_cast<int>(owned.use_count()) - 1);
+        out.send(v + 1);
     };
     auto task = spawn(h(), "blocking", coro(h(), tx));
     EXPECT_EQ(rx.recv_for(LONG), 42);
