@@ -47,6 +47,18 @@ TEST(Text, TrimAndCase) {
     EXPECT_TRUE(starts_with_ci("HTTPS://x", "https://"));
 }
 
+TEST(Text, ParseUnsignedTakesOnlyDigitsWithinTheLimit) {
+    EXPECT_EQ(parse_unsigned("42"), 42u);
+    EXPECT_EQ(parse_unsigned("+7"), 7u);
+    EXPECT_EQ(parse_unsigned("255", 255), 255u);
+    EXPECT_EQ(parse_unsigned("18446744073709551615"), UINT64_MAX);
+    for (std::string_view bad : {"", "+", "-1", " 1", "1 ", "1e3", "++1", "256"}) {
+        SCOPED_TRACE(bad);
+        EXPECT_FALSE(parse_unsigned(bad, 255));
+    }
+    EXPECT_FALSE(parse_unsigned("18446744073709551616"));
+}
+
 TEST(Text, PathsRoundTripUtf8) {
     auto p = utf8_to_path("/tmp/\xE9\xBB\x92.sgf");
     EXPECT_EQ(path_to_utf8(p), "/tmp/\xE9\xBB\x92.sgf");

@@ -41,7 +41,7 @@ int open_pipe(Pipe& p) {
     return 0;
 }
 
-// The environment of the child: ours, with the spec's pairs added (a later pair wins).
+// The environment of the child: ours, with the launch's own pairs added (a later pair wins).
 std::vector<std::string> child_environment(const LaunchSpec& spec) {
     std::map<std::string, std::string> overrides;
     for (const auto& [k, v] : spec.envs) overrides[k] = v;

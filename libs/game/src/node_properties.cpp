@@ -29,23 +29,6 @@ std::vector<Point> points_within(const sgf::PropertyList& props,
     return out;
 }
 
-// An unsigned 32-bit decimal with an optional leading "+", white space around allowed.
-std::optional<std::uint32_t> read_count(std::string_view s) {
-    s = text::trim(s);
-    if (!s.empty() && s.front() == '+')
-        s.remove_prefix(1);
-    if (s.empty())
-        return std::nullopt;
-    std::uint64_t value = 0;
-    for (char c : s) {
-        if (c < '0' || c > '9')
-            return std::nullopt;
-        value = value * 10 + static_cast<std::uint64_t>(c - '0');
-        if (value > UINT32_MAX)
-            return std::nullopt;
-    }
-    return static_cast<std::uint32_t>(value);
-}
 
 }  // namespace
 
@@ -168,7 +151,9 @@ std::optional<std::uint32_t> periods_left(const Node& node) {
     auto value = sgf::node_first(node.properties(), id);
     if (!value)
         return std::nullopt;
-    return read_count(*value);
+    const auto count = text::parse_unsigned(text::trim(*value), UINT32_MAX);
+    if (!count) return std::nullopt;
+    return static_cast<std::uint32_t>(*count);
 }
 
 NodeSetup node_setup(const Game& game, NodeKey key) {

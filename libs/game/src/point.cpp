@@ -25,22 +25,6 @@ std::string move_text(Vertex v, std::uint8_t height) {
 
 namespace {
 
-// An unsigned 32-bit decimal with one optional leading plus sign and nothing else.
-std::optional<std::uint32_t> read_row_number(std::string_view s) {
-    if (!s.empty() && s.front() == '+')
-        s.remove_prefix(1);
-    if (s.empty())
-        return std::nullopt;
-    std::uint64_t value = 0;
-    for (char c : s) {
-        if (c < '0' || c > '9')
-            return std::nullopt;
-        value = value * 10 + static_cast<std::uint64_t>(c - '0');
-        if (value > UINT32_MAX)
-            return std::nullopt;
-    }
-    return static_cast<std::uint32_t>(value);
-}
 
 }  // namespace
 
@@ -57,7 +41,7 @@ std::optional<Point> parse_point(std::string_view text, std::uint8_t width, std:
     std::string_view rest = s.substr(1);
     if (rest.empty())
         return std::nullopt;
-    auto number = read_row_number(rest);
+    auto number = text::parse_unsigned(rest, UINT32_MAX);
     if (!number)
         return std::nullopt;
     if (column >= width || *number < 1 || *number > height)

@@ -2,6 +2,7 @@
 
 #include <limits>
 
+#include "moriv/base/text.h"
 #include "moriv/sgf/values.h"
 
 namespace moriv::sgf::import::ugf {
@@ -12,24 +13,6 @@ constexpr std::string_view COMMENT_MARK = ".Comment";
 
 bool starts_with(std::string_view s, std::string_view prefix) {
     return s.substr(0, prefix.size()) == prefix;
-}
-
-// An optional "+" and digits only, at most `max`.
-std::optional<std::uint64_t> read_unsigned(std::string_view s, std::uint64_t max) {
-    if (!s.empty() && s.front() == '+')
-        s.remove_prefix(1);
-    if (s.empty())
-        return std::nullopt;
-    std::uint64_t value = 0;
-    for (char c : s) {
-        if (c < '0' || c > '9')
-            return std::nullopt;
-        const auto digit = static_cast<std::uint64_t>(c - '0');
-        if (value > (max - digit) / 10)
-            return std::nullopt;
-        value = value * 10 + digit;
-    }
-    return value;
 }
 
 std::string_view trim_end_space(std::string_view s) {
@@ -135,7 +118,7 @@ Result<Converted, Malformed> import(std::string_view text) {
                 check_field(out.warnings, table, "Komi", f[1], index);
             if (key == "Size") {
                 const std::string_view trimmed = trim_space(value);
-                if (auto n = read_unsigned(trimmed, 255)) {
+                if (auto n = text::parse_unsigned(trimmed, 255)) {
                     node_set(root, "SZ", {trimmed});
                     size = *n;
                 }
@@ -230,7 +213,7 @@ Result<Converted, Malformed> import(std::string_view text) {
             if (comma != std::string_view::npos)
                 rest = rest.substr(0, comma);
             const auto n =
-                read_unsigned(trim_space(rest), std::numeric_limits<std::uint64_t>::max());
+                text::parse_unsigned(trim_space(rest), std::numeric_limits<std::uint64_t>::max());
             Comment c;
             c.offset = n && *n >= 1 ? *n - 1 : 0;
             c.line = index;

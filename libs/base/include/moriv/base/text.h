@@ -2,6 +2,7 @@
 // Small text helpers: UTF-8 checks, paths as UTF-8, trimming and case.
 #include <cstdint>
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -26,5 +27,9 @@ std::string_view trim(std::string_view s);
 std::string to_ascii_lower(std::string_view s);
 bool iequals_ascii(std::string_view a, std::string_view b);
 bool starts_with_ci(std::string_view s, std::string_view prefix);
+
+// An unsigned decimal: one optional leading "+", then ASCII digits only, nothing else,
+// at most `max`. None for anything else, including an empty text and overflow.
+std::optional<std::uint64_t> parse_unsigned(std::string_view s, std::uint64_t max = UINT64_MAX);
 
 }  // namespace moriv::text

@@ -31,7 +31,7 @@ std::string display(const ExitStatus& s);
 
 class Child {
 public:
-    // Starts the spec's program with new pipes for its three standard streams; the ends kept
+    // Starts the launch's program with new pipes for its three standard streams; the ends kept
     // here are close-on-exec, so later children do not inherit them. Fails with the system's
     // error text.
     static Result<std::unique_ptr<Child>, std::string> spawn(const LaunchSpec& spec);

@@ -80,7 +80,7 @@ namespace options {
 // "key=value" for an accepted override (the value trimmed), none when it is refused.
 std::optional<std::string> override_entry(std::string_view key, std::string_view value);
 
-// The spec with the accepted overrides appended to its "-override-config" argument (or a new
+// The launch with the accepted overrides appended to its "-override-config" argument (or a new
 // one added).
 LaunchSpec override_config_arg(LaunchSpec spec,
                                const std::vector<std::pair<std::string, std::string>>& overrides);
