@@ -1,11 +1,88 @@
 #include "areas.h"
 
-namespace moriv::app::areas {
+#include <array>
+#include <utility>
 
-void draw_single_area(DockHost& host, const AreaRect& window_rect) {
-    ImGui::PushID(1);
-    host.area_body(1, window_rect);
-    ImGui::PopID();
+#include <nlohmann/json.hpp>
+
+#include "i18n/i18n.h"
+
+namespace moriv::app::areas {
+namespace {
+
+struct EditorRow {
+    Editor editor;
+    std::string_view id;
+    std::string_view name_message;
+};
+
+constexpr std::array<EditorRow, 2> EDITORS{{
+    {Editor::Board, "board", "areas-board"},
+    {Editor::Blank, "blank", "areas-blank"},
+}};
+
+const EditorRow& row(Editor editor) {
+    for (const EditorRow& r : EDITORS) {
+        if (r.editor == editor)
+            return r;
+    }
+    return EDITORS.back();
+}
+
+}  // namespace
+
+std::string_view id(Editor editor) {
+    return row(editor).id;
+}
+
+std::optional<Editor> editor_from_id(std::string_view text) {
+    for (const EditorRow& r : EDITORS) {
+        if (r.id == text)
+            return r.editor;
+    }
+    return std::nullopt;
+}
+
+std::string name(Editor editor) {
+    return i18n::tr(row(editor).name_message);
+}
+
+std::unique_ptr<moriv::docking::AreaValue> Area::clone() const {
+    return std::make_unique<Area>(*this);
+}
+
+bool Area::same_kind(const moriv::docking::AreaValue& other) const {
+    const auto* mine = dynamic_cast<const Area*>(&other);
+    return mine != nullptr && mine->editor == editor;
+}
+
+std::string Area::to_json() const {
+    nlohmann::json j = nlohmann::json::object();
+    j["editor"] = std::string(id(editor));
+    return j.dump();
+}
+
+moriv::docking::Area make_area(Editor editor) {
+    return moriv::docking::Area(std::make_unique<Area>(editor));
+}
+
+std::optional<moriv::docking::Area> read_area(std::string_view area_json) {
+    // The layout reader hands over text it has already parsed once, but a stored layout may
+    // still hold any value here, so nothing is trusted.
+    const nlohmann::json j = nlohmann::json::parse(area_json, nullptr, false);
+    if (j.is_discarded() || !j.is_object())
+        return std::nullopt;
+    const auto it = j.find("editor");
+    if (it == j.end() || !it->is_string())
+        return std::nullopt;
+    const auto editor = editor_from_id(it->get<std::string>());
+    if (!editor)
+        return std::nullopt;
+    return make_area(*editor);
+}
+
+moriv::docking::DockTree single_board_layout() {
+    return moriv::docking::tree::create(make_area(Editor::Board));
 }
 
 }  // namespace moriv::app::areas

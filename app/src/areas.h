@@ -1,28 +1,54 @@
 #pragma once
-// The seam through which the window's areas are drawn: the docking drawer calls back into
-// the application for each area's body. Until the area tree is in place the main window
-// holds one board area that fills it.
+// Area kinds: what a docking area shows (`Editor`), the application's area record that a
+// leaf of the area tree holds, and its layout-file form.
 //
-// Thread contract: UI thread only.
+// Thread contract: values; any thread.
 #include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
 
-#include <imgui.h>
+#include "moriv/docking/tree.h"
 
 namespace moriv::app::areas {
 
-struct AreaRect {
-    ImVec2 min;
-    ImVec2 max;
-};
+// What an area shows.
+// TODO: the other panels (moves, candidates, comment, tree, chart, graphs, …) join as they
+// are built.
+enum class Editor : std::uint8_t { Board, Blank };
 
-// What the application gives the drawer: the body of one area in its rectangle.
-class DockHost {
+// The stable id stored in layout files ("board", "blank").
+std::string_view id(Editor editor);
+// The editor of an id; none for an id no editor has.
+std::optional<Editor> editor_from_id(std::string_view text);
+// The localised name ("Board").
+std::string name(Editor editor);
+
+// The record one docking leaf holds.
+class Area final : public moriv::docking::AreaValue {
 public:
-    virtual ~DockHost() = default;
-    virtual void area_body(std::uint32_t area_id, const AreaRect& rect) = 0;
+    explicit Area(Editor editor_value) : editor(editor_value) {}
+
+    std::unique_ptr<moriv::docking::AreaValue> clone() const override;
+    bool same_kind(const moriv::docking::AreaValue& other) const override;
+
+    bool shows_board() const override { return editor == Editor::Board; }
+
+    // {"editor": "<id>"}
+    std::string to_json() const override;
+
+    Editor editor;
 };
 
-// The single full-window area, id 1, inside the window's content rectangle.
-void draw_single_area(DockHost& host, const AreaRect& window_rect);
+// A docking area holding a new record of the editor with default options.
+moriv::docking::Area make_area(Editor editor);
+
+// The layout reader's side: the area of one layout-file object; none for text that is no
+// JSON object or whose editor is missing or unknown.
+std::optional<moriv::docking::Area> read_area(std::string_view area_json);
+
+// The main window's layout at first start: one board area.
+moriv::docking::DockTree single_board_layout();
 
 }  // namespace moriv::app::areas

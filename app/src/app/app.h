@@ -15,9 +15,13 @@
 
 #include <imgui.h>
 
+#include "areas.h"
 #include "document.h"
 #include "input/keymap.h"
 #include "logs.h"
+#include "moriv/docking/ops.h"
+#include "moriv/docking/tree.h"
+#include "moriv/docking/window.h"
 #include "moriv/game/game.h"
 #include "notices.h"
 #include "runtime.h"
@@ -80,6 +84,14 @@ struct App {
     std::filesystem::path data_dir;
     EngineState engine;
     bool first_frame_logged = false;
+
+    // ---- docking ----
+    // The main window's area tree and the pop-out windows.
+    // TODO: kept in the settings' ui section (and so in settings.json) once layouts persist;
+    // until then every start opens the single board area.
+    moriv::docking::DockTree layout = areas::single_board_layout();
+    std::vector<moriv::docking::PopoutWindow> popouts;
+    moriv::docking::DockUi dock_ui;
 
     // ---- quit guard ----
     QuitState quit_state = QuitState::Idle;

@@ -5,10 +5,9 @@
 
 #include <imgui.h>
 
-#include "app/board_area.h"
+#include "app/dock_host.h"
 #include "app/events.h"
 #include "app/windows.h"
-#include "areas.h"
 #include "i18n/i18n.h"
 #include "input/commands.h"
 #include "input/keymap.h"
@@ -20,15 +19,6 @@ namespace {
 constexpr std::string_view LOG_TARGET = "moriv_app::app::frame";
 constexpr auto SETTINGS_SAVE_DELAY = std::chrono::milliseconds(600);
 constexpr double NOTICE_SECONDS = 8.0;
-
-class MainHost final : public areas::DockHost {
-public:
-    explicit MainHost(App& app) : app_(app) {}
-    void area_body(std::uint32_t, const areas::AreaRect& rect) override { board_area::show(app_, rect); }
-
-private:
-    App& app_;
-};
 
 void track_window_size(App& app, ImVec2 size) {
     auto& ui = app.settings.ui;
@@ -149,6 +139,8 @@ void update(App& app, FrameIo& io) {
     windows::handle_close_request(app, io);
 
     menu_bar(app);
+    dock_host::AppDockHost host(app);
+    moriv::docking::Dock dock = dock_host::dock_of(app, host);
     const ImGuiViewport* vp = ImGui::GetMainViewport();
     ImGui::SetNextWindowPos(vp->WorkPos);
     ImGui::SetNextWindowSize(vp->WorkSize);
@@ -157,13 +149,14 @@ void update(App& app, FrameIo& io) {
                      ImGuiWindowFlags_NoDecoration | ImGuiWindowFlags_NoSavedSettings |
                          ImGuiWindowFlags_NoBringToFrontOnFocus | ImGuiWindowFlags_NoNav |
                          ImGuiWindowFlags_NoScrollWithMouse)) {
-        MainHost host(app);
-        const ImVec2 min = ImGui::GetWindowPos();
-        const ImVec2 size = ImGui::GetWindowSize();
-        areas::draw_single_area(host, areas::AreaRect{min, ImVec2(min.x + size.x, min.y + size.y)});
+        dock_host::show_main(dock);
     }
     ImGui::End();
     ImGui::PopStyleVar();
+    // The gesture layer is a window of its own, so it runs outside the host window.
+    dock_host::gesture_step(dock);
+    dock_host::show_popouts(dock);
+    if (host.repaint_requested()) io.repaint = true;
 
     show_toasts(app);
 

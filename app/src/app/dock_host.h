@@ -1,0 +1,70 @@
+#pragma once
+// The application's side of the docking library: blank and standard areas, the
+// backgrounds around each area, the restore bar's texts, and each area's body.
+//
+// Thread contract: UI thread only, inside the toolkit's frame.
+#include <any>
+#include <optional>
+
+#include "moriv/docking/host.h"
+#include "moriv/docking/ops.h"
+
+#include "app/app.h"
+#include "input/keymap.h"
+
+namespace moriv::app::dock_host {
+
+// The restore bar's label, and its tooltip naming the first key of Maximize Area when one
+// is bound.
+moriv::docking::RestoreTexts restore_texts(const keymap::Keymap& keymap);
+
+// Lives for one frame; the docking calls reach App through it.
+class AppDockHost final : public moriv::docking::DockHost {
+public:
+    explicit AppDockHost(App& app) : app_(app) {}
+
+    moriv::docking::Area blank_area() override;
+    void forget_area_state(const moriv::docking::AreaRef& area) override;
+    void forget_all_area_state() override;
+    Result<moriv::docking::DockTree, moriv::docking::LayoutError> standard_layout() override;
+
+    void window_background_image(ImDrawList& draw_list, moriv::docking::Rect dock_rect) override;
+    std::optional<moriv::docking::RestoreTexts> restore_button() override;
+    void panel_background(ImDrawList& draw_list,
+                          moriv::docking::Rect area_rect,
+                          const moriv::docking::AreaRef& area,
+                          const moriv::docking::Area& value) override;
+    std::any area_body(const moriv::docking::AreaRef& area,
+                       const moriv::docking::Area& value) override;
+    void window_background(ImDrawList& draw_list,
+                           moriv::docking::Rect area_rect,
+                           moriv::docking::Rect dock_rect) override;
+    void area_frame(const moriv::docking::AreaRef& area,
+                    const moriv::docking::Area& value,
+                    std::any body) override;
+
+    void request_repaint() override { repaint_requested_ = true; }
+
+    // A drag asked for another frame at once.
+    bool repaint_requested() const { return repaint_requested_; }
+
+private:
+    App& app_;
+    bool repaint_requested_ = false;
+};
+
+// The docking view of App's main tree and pop-out windows, through host.
+moriv::docking::Dock dock_of(App& app, AppDockHost& host);
+
+// Draws the main window's areas into the current toolkit window's remaining content region
+// and records the window's geometry. Run gesture_step after the host window has ended.
+void show_main(moriv::docking::Dock& dock);
+
+// The corner gesture of the main window for this frame.
+void gesture_step(moriv::docking::Dock& dock);
+
+// Draws each pop-out window embedded in the main window (the toolkit has one viewport), with
+// its gesture step; a window whose close button was pressed is closed.
+void show_popouts(moriv::docking::Dock& dock);
+
+}  // namespace moriv::app::dock_host

@@ -1,0 +1,216 @@
+// The main window drawn through the docking library: the board inside its area's frame,
+// the window geometry the gestures read, the restore bar of a maximised area, and the
+// application's area record with its layout-file form.
+#include "app/dock_host.h"
+
+#include <string>
+
+#include <gtest/gtest.h>
+#include <imgui.h>
+
+#include "moriv/docking/draw.h"
+
+#include "app/frame.h"
+#include "areas.h"
+#include "board/paint.h"
+#include "support/headless_imgui.h"
+
+namespace moriv::app {
+namespace {
+
+namespace dk = moriv::docking;
+
+// The vertices painted in the board's own colour, in every draw list of the frame.
+std::vector<ImVec2> board_surface_vertices() {
+    const ImU32 surface = board::BoardStyle().board;
+    std::vector<ImVec2> out;
+    const ImDrawData* data = ImGui::GetDrawData();
+    for (int i = 0; i < data->CmdListsCount; ++i) {
+        for (const ImDrawVert& v : data->CmdLists[i]->VtxBuffer) {
+            if (v.col == surface)
+                out.push_back(v.pos);
+        }
+    }
+    return out;
+}
+
+bool inside(const dk::Rect& r, ImVec2 p) {
+    return p.x >= r.min_x - 0.5F && p.x <= r.max_x + 0.5F && p.y >= r.min_y - 0.5F &&
+           p.y <= r.max_y + 0.5F;
+}
+
+const dk::AreaRects& main_rects(const App& app) {
+    const dk::AreaRects* rects = dk::draw::last_layout(app.dock_ui.area_rects, std::nullopt);
+    EXPECT_NE(rects, nullptr);
+    return *rects;
+}
+
+struct DockedFrames : ::testing::Test {
+    testing::HeadlessImgui ui;
+    App app;
+
+    DockedFrames() { app.current = app.game.root(); }
+
+    void frames(int count) {
+        for (int i = 0; i < count; ++i) {
+            FrameIo io;
+            ui.frame([&]() { frame::update(app, io); });
+        }
+    }
+};
+
+TEST_F(DockedFrames, TheBoardIsDrawnInsideTheSingleAreaBelowTheMenuBar) {
+    frames(2);
+    const dk::AreaRects& rects = main_rects(app);
+    ASSERT_EQ(rects.layout.leaves.size(), 1u);
+    const dk::Rect area = rects.layout.leaves.front().rect;
+    // The area fills the window's work area, under the menu bar.
+    const ImGuiViewport* vp = ImGui::GetMainViewport();
+    EXPECT_FLOAT_EQ(area.min_y, vp->WorkPos.y);
+    EXPECT_FLOAT_EQ(area.max_x, vp->WorkPos.x + vp->WorkSize.x);
+    EXPECT_GT(area.min_y, 0.0F);
+
+    const auto surface = board_surface_vertices();
+    ASSERT_FALSE(surface.empty());
+    for (const ImVec2& p : surface)
+        EXPECT_TRUE(inside(area, p)) << p.x << ", " << p.y;
+
+    // The gestures find the main window's geometry where the areas were drawn.
+    const auto geometry = app.dock_ui.geometry.find(std::nullopt);
+    ASSERT_NE(geometry, app.dock_ui.geometry.end());
+    EXPECT_EQ(geometry->second.dock_rect, rects.dock_rect);
+    // Its coordinates are its own: the space is the main window itself.
+    ASSERT_TRUE(geometry->second.space.has_value());
+    EXPECT_FALSE(geometry->second.space->has_value());
+}
+
+TEST_F(DockedFrames, WithTwoAreasTheBoardStaysInItsOwnAndThePointerPicksTheCurrentArea) {
+    const dk::DockNodeKey board = app.layout.root;
+    const auto blank =
+        dk::tree::insert_beside(app.layout, board, areas::make_area(areas::Editor::Blank),
+                                dk::Orientation::Vertical, 0.4F, true);
+    ASSERT_TRUE(blank);
+    ImGui::GetIO().MousePos = ImVec2(100, 400);  // over the blank area on the left
+    frames(3);
+    const dk::AreaRects& rects = main_rects(app);
+    ASSERT_EQ(rects.layout.leaves.size(), 2u);
+    dk::Rect board_rect;
+    dk::Rect blank_rect;
+    for (const dk::LeafRect& leaf : rects.layout.leaves) {
+        (leaf.key == board ? board_rect : blank_rect) = leaf.rect;
+    }
+    EXPECT_LT(blank_rect.max_x, board_rect.min_x);
+    const auto surface = board_surface_vertices();
+    ASSERT_FALSE(surface.empty());
+    for (const ImVec2& p : surface)
+        EXPECT_TRUE(inside(board_rect, p)) << p.x << ", " << p.y;
+    ASSERT_TRUE(app.dock_ui.current_area);
+    EXPECT_EQ(app.dock_ui.current_area->key, *blank);
+
+    ImGui::GetIO().MousePos = ImVec2(1000, 400);
+    frames(1);
+    ASSERT_TRUE(app.dock_ui.current_area);
+    EXPECT_EQ(app.dock_ui.current_area->key, board);
+}
+
+TEST_F(DockedFrames, AMaximisedAreaShowsTheRestoreBarAndClickingItBringsTheLayoutBack) {
+    dk::tree::insert_beside(app.layout, app.layout.root, areas::make_area(areas::Editor::Blank),
+                            dk::Orientation::Vertical, 0.5F, false);
+    app.layout.maximised = dk::tree::leaves(app.layout).front();
+    frames(2);
+    const ImGuiViewport* vp = ImGui::GetMainViewport();
+    const dk::AreaRects& rects = main_rects(app);
+    ASSERT_EQ(rects.layout.leaves.size(), 1u);
+    // The bar sits at the top right; the maximised area starts below it.
+    const float bar_bottom = rects.dock_rect.min_y - 2.8F;
+    EXPECT_GT(bar_bottom, vp->WorkPos.y);
+
+    ImGuiIO& io = ImGui::GetIO();
+    io.MousePos = ImVec2(vp->WorkPos.x + vp->WorkSize.x - 4, vp->WorkPos.y + 2);
+    frames(1);
+    io.MouseDown[0] = true;
+    frames(1);
+    io.MouseDown[0] = false;
+    frames(2);
+    EXPECT_FALSE(app.layout.maximised);
+    EXPECT_EQ(main_rects(app).layout.leaves.size(), 2u);
+    EXPECT_FLOAT_EQ(main_rects(app).dock_rect.min_y, vp->WorkPos.y);
+}
+
+TEST_F(DockedFrames, APopOutWindowShowsItsBoardInItsOwnWindow) {
+    frames(2);
+    const std::size_t one_board = board_surface_vertices().size();
+    ASSERT_GT(one_board, 0u);
+
+    dock_host::AppDockHost host(app);
+    dk::Dock dock = dock_host::dock_of(app, host);
+    dk::ops::pop_out(dock, dk::AreaRef{std::nullopt, app.layout.root}, std::nullopt);
+    ASSERT_EQ(app.popouts.size(), 1u);
+    const dk::Window window{app.popouts.front().number};
+    frames(2);
+    const dk::AreaRects* rects = dk::draw::last_layout(app.dock_ui.area_rects, window);
+    ASSERT_NE(rects, nullptr);
+    ASSERT_EQ(rects->layout.leaves.size(), 1u);
+    const dk::Rect popout_area = rects->layout.leaves.front().rect;
+    const dk::Rect main_area = main_rects(app).layout.leaves.front().rect;
+    // A second board, lying in the pop-out window's area.
+    const auto surface = board_surface_vertices();
+    EXPECT_EQ(surface.size(), 2 * one_board);
+    for (std::size_t i = one_board; i < surface.size(); ++i) {
+        EXPECT_TRUE(inside(popout_area, surface[i])) << surface[i].x << ", " << surface[i].y;
+    }
+    for (std::size_t i = 0; i < one_board; ++i)
+        EXPECT_TRUE(inside(main_area, surface[i]));
+    // The pop-out window is drawn in the main window's coordinates.
+    ASSERT_TRUE(app.dock_ui.geometry.count(window));
+    EXPECT_FALSE(app.dock_ui.geometry[window].space->has_value());
+}
+
+TEST(RestoreTexts, TheTooltipNamesTheMaximizeKeyWhenOneIsBound) {
+    keymap::Keymap none;
+    EXPECT_EQ(dock_host::restore_texts(none).label, "Show all areas");
+    EXPECT_EQ(dock_host::restore_texts(none).tooltip, "Bring the other areas back");
+
+    keymap::Keymap bound;
+    bound.bindings.push_back(
+        {*keymap::parse_shortcut("Ctrl+Space"), actions::Action::MaximizeArea});
+    bound.bindings.push_back({*keymap::parse_shortcut("M"), actions::Action::MaximizeArea});
+    EXPECT_EQ(dock_host::restore_texts(bound).tooltip,
+              "Bring the other areas back (" +
+                  keymap::format_shortcut(*keymap::parse_shortcut("Ctrl+Space"), false) + ")");
+}
+
+TEST(AreaRecord, KindsAndTheLayoutFormRoundTrip) {
+    for (areas::Editor editor : {areas::Editor::Board, areas::Editor::Blank}) {
+        SCOPED_TRACE(std::string(areas::id(editor)));
+        const dk::Area area = areas::make_area(editor);
+        EXPECT_EQ(area.shows_board(), editor == areas::Editor::Board);
+        const auto back = areas::read_area(area.to_json());
+        ASSERT_TRUE(back);
+        ASSERT_NE(back->as<areas::Area>(), nullptr);
+        EXPECT_EQ(back->as<areas::Area>()->editor, editor);
+        EXPECT_TRUE(back->same_kind(area));
+    }
+    EXPECT_FALSE(
+        areas::make_area(areas::Editor::Board).same_kind(areas::make_area(areas::Editor::Blank)));
+    EXPECT_EQ(areas::name(areas::Editor::Board), "Board");
+
+    // A whole tree goes through the docking library's layout form and back.
+    dk::DockTree tree = areas::single_board_layout();
+    dk::tree::insert_beside(tree, tree.root, areas::make_area(areas::Editor::Blank),
+                            dk::Orientation::Horizontal, 0.3F, false);
+    const auto read = dk::tree::from_json(dk::tree::to_json(tree), areas::read_area);
+    ASSERT_TRUE(read);
+    EXPECT_TRUE(dk::tree::layout_eq(*read, tree));
+}
+
+TEST(AreaRecord, TextsThatAreNoAreaAreRefused) {
+    for (const char* text : {"", "[]", "\"board\"", "{}", "{\"editor\": 3}",
+                             "{\"editor\": \"moves?\"}", "{\"editor\": \"board\""}) {
+        SCOPED_TRACE(text);
+        EXPECT_FALSE(areas::read_area(text));
+    }
+}
+
+}  // namespace
+}  // namespace moriv::app
