@@ -6,3 +6,11 @@ target_compile_options(moriv_warnings INTERFACE
 if(MORIV_WERROR)
     target_compile_options(moriv_warnings INTERFACE -Werror)
 endif()
+
+# GCC 12 at -O2 reports -Wrestrict inside libstdc++'s char_traits and -Wmaybe-uninitialized on
+# moved-from std::optional<shared_ptr> members: false positives that the Debug build (where
+# warnings are errors) does not see. Keep optimised builds quiet about them.
+if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+    target_compile_options(moriv_warnings INTERFACE
+        $<$<NOT:$<CONFIG:Debug>>:-Wno-restrict -Wno-maybe-uninitialized>)
+endif()
