@@ -333,7 +333,8 @@ bool black_view(const json& q) {
 
 std::string fault_for(const std::string& id) {
     for (const char* k : {"standinErrorFor", "standinWarningFor", "standinNoRootInfoFor",
-                          "standinBadOwnershipFor", "standinBadMovesFor", "standinNoResultsFor"}) {
+                          "standinBadOwnershipFor", "standinBadMovesFor", "standinNoResultsFor",
+                          "standinNoResultsWarningFor", "standinNoResultsErrorFor"}) {
         if (g_settings.str(k) == id && !id.empty()) return k;
     }
     return "";
@@ -440,6 +441,26 @@ json analysis_answer(const Request& r, const Position& pos, std::uint32_t visits
     return out;
 }
 
+// Final answers held back by standinOutOfOrder=N; only the engine thread touches them.
+std::vector<json> g_held_finals;
+
+// Writes the held final answers newest first, so that answers arrive in another order than
+// their queries were sent and the reader has to route by id, not by position.
+void release_held_finals() {
+    for (auto it = g_held_finals.rbegin(); it != g_held_finals.rend(); ++it) answer(*it);
+    g_held_finals.clear();
+}
+
+void final_answer(json j) {
+    long hold = g_settings.integer("standinOutOfOrder", 0);
+    if (hold <= 1) {
+        answer(j);
+        return;
+    }
+    g_held_finals.push_back(std::move(j));
+    if (static_cast<long>(g_held_finals.size()) >= hold) release_held_finals();
+}
+
 // Searches one query turn by turn; partial answers at the report interval, one final answer
 // per analysed turn. Returns early when the query is terminated.
 void search(const Request& r) {
@@ -458,9 +479,15 @@ void search(const Request& r) {
     if (fault == "standinWarningFor") {
         answer({{"id", r.id}, {"warning", "simulated warning for this query"}, {"field", "moves"}});
     }
-    if (fault == "standinNoResultsFor") {
-        answer({{"id", r.id}, {"isDuringSearch", false}, {"noResults", true},
-                {"turnNumber", turns.empty() ? 0 : turns.front()}});
+    if (fault == "standinNoResultsFor" || fault == "standinNoResultsWarningFor" ||
+        fault == "standinNoResultsErrorFor") {
+        json out = {{"id", r.id}, {"isDuringSearch", false}, {"noResults", true},
+                    {"turnNumber", turns.empty() ? 0 : turns.front()}};
+        if (fault == "standinNoResultsWarningFor") {
+            out["warning"] = "simulated warning without results";
+        }
+        if (fault == "standinNoResultsErrorFor") out["error"] = "simulated error without results";
+        answer(out);
         return;
     }
     double max_visits = q.contains("maxVisits") ? q["maxVisits"].get<double>() : g_settings.num("maxVisits", 500);
@@ -499,8 +526,13 @@ void search(const Request& r) {
             }
             std::this_thread::sleep_for(std::chrono::microseconds(500));
         }
-        answer(analysis_answer(r, *pos, visits, false));
+        final_answer(analysis_answer(r, *pos, visits, false));
         if (g_settings.flag("standinDuplicateFinal")) answer(analysis_answer(r, *pos, visits, false));
+        // A search report that lost the race with its own final answer: same query and turn,
+        // fewer visits, written after the final one.
+        if (g_settings.str("standinOlderAnswerFor") == r.id) {
+            answer(analysis_answer(r, *pos, std::max<std::uint32_t>(1, visits / 2), true));
+        }
         if (terminated) return;
     }
 }
@@ -511,7 +543,11 @@ void engine_loop() {
         {
             std::unique_lock lock(g_queue_mutex);
             g_queue_cv.wait(lock, [] { return !g_queue.empty() || g_input_ended; });
-            if (g_queue.empty()) return;
+            if (g_queue.empty()) {
+                lock.unlock();
+                release_held_finals();  // input ended: nothing is held back for ever
+                return;
+            }
             // Highest priority first, first come first served on ties.
             auto best = std::max_element(g_queue.begin(), g_queue.end(), [](const Request& a, const Request& b) {
                 if (a.priority != b.priority) return a.priority < b.priority;

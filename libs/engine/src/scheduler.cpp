@@ -336,12 +336,14 @@ void Scheduler::on_output(EngineOutput item) {
         emit(event::Failed{*r.error, std::move(entry.tag), entry.node, entry.generation});
         return;
     }
-    if (r.warning) return;
+    // A noResults answer ends the query even when it also carries a warning; only a
+    // warning-only line is a side note that leaves the query running.
     if (r.no_results) {
         complete(r.id);
         emit(event::NoResults{std::move(entry.tag), entry.node, entry.generation});
         return;
     }
+    if (r.warning) return;
     if (!r.root_info) return;
     bool during = r.is_during_search;
     if (!during) complete(r.id);

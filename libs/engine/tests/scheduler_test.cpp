@@ -356,5 +356,93 @@ TEST_F(SchedulerTest, DroppedReceiverAndDroppedSchedulerAreHarmless) {
     EXPECT_TRUE(weak.expired());
 }
 
+
+TEST_F(SchedulerTest, AnswersOutOfOrderReachTheirOwnQueries) {
+    boot({{"standinOutOfOrder", "3"}});  // the three final answers come newest first
+    constexpr NodeKey C{3, 1};
+    auto q1 = sched_->submit(A, tag::Position{}, 1, small_query("a"));
+    auto q2 = sched_->submit(B, tag::AfterMove{CandidateMove::pass()}, 1, small_query("b"));
+    auto q3 = sched_->submit(C, tag::Line{{CandidateMove::pass()}}, 1, small_query("c"));
+    ASSERT_TRUE(q1 && q2 && q3);
+    std::vector<event::Analysis> finals;
+    while (finals.size() < 3) {
+        auto a = wait_event<event::Analysis>([](const auto& x) { return !x.during_search; });
+        ASSERT_TRUE(a) << "after " << finals.size() << " final answers";
+        finals.push_back(std::move(*a));
+    }
+    EXPECT_EQ(finals[0].response.id, *q3);  // the stand-in really reordered them
+    EXPECT_EQ(finals[2].response.id, *q1);
+    for (const auto& f : finals) {
+        SCOPED_TRACE(f.response.id);
+        if (f.response.id == *q1) {
+            EXPECT_EQ(f.node, A);
+            EXPECT_TRUE(std::holds_alternative<tag::Position>(f.tag));
+        } else if (f.response.id == *q2) {
+            EXPECT_EQ(f.node, B);
+            EXPECT_TRUE(std::holds_alternative<tag::AfterMove>(f.tag));
+        } else {
+            EXPECT_EQ(f.node, C);
+            EXPECT_TRUE(std::holds_alternative<tag::Line>(f.tag));
+        }
+    }
+    EXPECT_EQ(sched_->pending_count(), 0u);
+}
+
+TEST_F(SchedulerTest, OlderPartialAfterTheFinalAnswerIsDropped) {
+    boot({{"standinOlderAnswerFor", "q1"}});
+    auto first = sched_->submit(A, tag::Position{}, 1, small_query("a"));
+    ASSERT_TRUE(first);
+    ASSERT_EQ(*first, "q1");
+    auto final = wait_event<event::Analysis>();
+    ASSERT_TRUE(final);
+    EXPECT_FALSE(final->during_search);  // no partial before it: no report interval was asked
+    EXPECT_EQ(final->response.id, "q1");
+    // The stand-in writes the stale partial right after the final answer, so it is read
+    // before anything the next query brings; it must not show up as an event.
+    auto second = sched_->submit(B, tag::Position{}, 1, small_query("b"));
+    ASSERT_TRUE(second);
+    auto e = next_event();
+    ASSERT_TRUE(e);
+    auto* a = std::get_if<event::Analysis>(&*e);
+    ASSERT_TRUE(a);
+    EXPECT_EQ(a->response.id, *second);
+    EXPECT_FALSE(a->during_search);
+    EXPECT_EQ(sched_->pending_count(), 0u);
+}
+
+// noResults answers that also carry a message: either way the query is finished, never left
+// waiting; an error wins and is reported as the query's failure.
+struct NoResultsCase {
+    const char* name;
+    const char* switch_key;
+    bool failed;
+};
+
+constexpr NoResultsCase NO_RESULTS_CASES[] = {
+    {"plain", "standinNoResultsFor", false},
+    {"with_warning", "standinNoResultsWarningFor", false},
+    {"with_error", "standinNoResultsErrorFor", true},
+};
+
+TEST_F(SchedulerTest, NoResultsWithAMessageStillFinishTheQuery) {
+    for (const auto& c : NO_RESULTS_CASES) {
+        SCOPED_TRACE(c.name);
+        boot({{c.switch_key, "q1"}});
+        ASSERT_TRUE(sched_->submit(A, tag::Position{}, 1, small_query("a")));
+        auto e = next_event();
+        ASSERT_TRUE(e);
+        if (c.failed) {
+            auto* f = std::get_if<event::Failed>(&*e);
+            ASSERT_TRUE(f);
+            EXPECT_EQ(f->message, "simulated error without results");
+        } else {
+            EXPECT_TRUE(std::holds_alternative<event::NoResults>(*e));
+        }
+        EXPECT_EQ(sched_->pending_count(), 0u);
+        sched_.reset();
+        engine_.reset();
+    }
+}
+
 }  // namespace
 }  // namespace moriv::engine
