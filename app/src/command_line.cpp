@@ -1,6 +1,5 @@
 #include "command_line.h"
 
-#include <charconv>
 #include <cstdlib>
 #include <system_error>
 
@@ -12,15 +11,9 @@ namespace {
 
 // Decimal digits with an optional leading "+", at most 2^32 - 1.
 std::optional<std::uint32_t> parse_move(std::string_view s) {
-    if (!s.empty() && s.front() == '+') s.remove_prefix(1);
-    if (s.empty()) return std::nullopt;
-    for (char c : s) {
-        if (c < '0' || c > '9') return std::nullopt;
-    }
-    std::uint32_t value = 0;
-    auto [end, ec] = std::from_chars(s.data(), s.data() + s.size(), value);
-    if (ec != std::errc() || end != s.data() + s.size()) return std::nullopt;
-    return value;
+    const auto value = moriv::text::parse_unsigned(s, UINT32_MAX);
+    if (!value) return std::nullopt;
+    return static_cast<std::uint32_t>(*value);
 }
 
 bool is_link(std::string_view arg) {

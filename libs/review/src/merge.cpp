@@ -40,23 +40,6 @@ bool older(const NodeAnalysis& analysis, const engine::Response& response) {
 
 }  // namespace
 
-RootInfo root_from(const engine::RootInfo& r) {
-    RootInfo out;
-    out.current_player = r.current_player;
-    out.visits = r.visits;
-    out.winrate = r.winrate;
-    out.score_lead = r.score_lead;
-    out.score_selfplay = r.score_selfplay;
-    out.score_stdev = r.score_stdev;
-    out.utility = r.utility;
-    out.this_hash = r.this_hash;
-    out.sym_hash = r.sym_hash;
-    out.raw_winrate = r.raw_winrate;
-    out.raw_lead = r.raw_lead;
-    out.weight = r.weight;
-    return out;
-}
-
 void merge_candidate(CandidateMap& candidates, const Candidate& candidate) {
     const auto it = candidates.find(candidate.mv);
     if (it == candidates.end()) {
@@ -139,7 +122,7 @@ std::optional<std::pair<game::NodeKey, Candidate>> merge_analysis(Analyses& anal
                 a.visits_requested = std::max(a.visits_requested, input.visits);
                 const bool is_older = older(a, response);
                 replace_candidates(a, response, input.width, input.height, !is_older);
-                if (response.root_info && !is_older) a.root = root_from(*response.root_info);
+                if (response.root_info && !is_older) a.root = *response.root_info;
                 if (!input.during_search) a.complete = true;
                 if (is_older || !input.parent || !a.root) return std::nullopt;
                 const auto& [parent, mv] = *input.parent;
@@ -154,7 +137,7 @@ std::optional<std::pair<game::NodeKey, Candidate>> merge_analysis(Analyses& anal
                     std::optional<double> prior;
                     if (const Candidate* c = candidate_for_move(a, kind.mv)) prior = c->prior;
                     merge_candidate(a.candidates,
-                                    candidate_from_child(kind.mv, root_from(*response.root_info),
+                                    candidate_from_child(kind.mv, *response.root_info,
                                                          response.move_infos, prior, input.width,
                                                          input.height));
                 }

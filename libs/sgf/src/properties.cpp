@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "moriv/base/assert.h"
+#include "moriv/base/text.h"
 #include "moriv/sgf/values.h"
 
 namespace moriv::sgf {
@@ -87,19 +88,7 @@ std::string value_type_name(const ValueType& type) {
 
 namespace {
 
-bool is_space(char c) {
-    return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\f' || c == '\v';
-}
-
-std::string_view trim(std::string_view s) {
-    while (!s.empty() && is_space(s.front())) {
-        s.remove_prefix(1);
-    }
-    while (!s.empty() && is_space(s.back())) {
-        s.remove_suffix(1);
-    }
-    return s;
-}
+using moriv::text::trim;
 
 bool is_ascii_letter(char c) {
     return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');

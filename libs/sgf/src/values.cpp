@@ -6,24 +6,13 @@
 #include <limits>
 
 #include "moriv/base/assert.h"
+#include "moriv/base/text.h"
 
 namespace moriv::sgf {
 
 namespace {
 
-bool is_space(char c) {
-    return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\f' || c == '\v';
-}
-
-std::string_view trim(std::string_view s) {
-    while (!s.empty() && is_space(s.front())) {
-        s.remove_prefix(1);
-    }
-    while (!s.empty() && is_space(s.back())) {
-        s.remove_suffix(1);
-    }
-    return s;
-}
+using moriv::text::trim;
 
 std::optional<Point> two_letters(std::string_view text) {
     if (text.size() != 2) {
@@ -39,24 +28,11 @@ std::optional<Point> two_letters(std::string_view text) {
 
 // An unsigned 8-bit decimal: optional "+", digits, at most 255.
 std::optional<unsigned> parse_u8(std::string_view s) {
-    s = trim(s);
-    if (!s.empty() && s.front() == '+') {
-        s.remove_prefix(1);
-    }
-    if (s.empty()) {
+    const auto value = moriv::text::parse_unsigned(trim(s), 255);
+    if (!value) {
         return std::nullopt;
     }
-    unsigned value = 0;
-    for (char c : s) {
-        if (c < '0' || c > '9') {
-            return std::nullopt;
-        }
-        value = value * 10 + static_cast<unsigned>(c - '0');
-        if (value > 255) {
-            return std::nullopt;
-        }
-    }
-    return value;
+    return static_cast<unsigned>(*value);
 }
 
 template <typename Values>

@@ -10,6 +10,7 @@
 #include <utility>
 #include <vector>
 
+#include "moriv/engine/response.h"
 #include "moriv/game/point.h"
 
 namespace moriv::review {
@@ -35,24 +36,8 @@ struct MovesOrder {
 };
 
 // The values of an analysed position as the engine reports them (win rates and score leads
-// from Black's side). The same fields as the engine's own record, kept here so that readers of
-// stored analysis do not depend on the engine's protocol headers (merge.h converts).
-struct RootInfo {
-    std::optional<std::string> current_player;
-    std::uint32_t visits = 0;
-    double winrate = 0.0;
-    double score_lead = 0.0;
-    std::optional<double> score_selfplay;
-    std::optional<double> score_stdev;
-    std::optional<double> utility;
-    std::optional<std::string> this_hash;
-    std::optional<std::string> sym_hash;
-    std::optional<double> raw_winrate;
-    std::optional<double> raw_lead;
-    std::optional<double> weight;
-
-    bool operator==(const RootInfo&) const = default;
-};
+// from Black's side).
+using RootInfo = engine::RootInfo;
 
 // The order of a candidate the engine gave no place.
 inline constexpr std::uint32_t UNRANKED = 999;

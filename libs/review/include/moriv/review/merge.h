@@ -45,8 +45,6 @@ struct MergeInput {
     bool during_search = false;
 };
 
-// The engine's root values as the review keeps them.
-RootInfo root_from(const engine::RootInfo& r);
 
 // Merges one answer; a Position answer may give a candidate for the parent.
 std::optional<std::pair<game::NodeKey, Candidate>> merge_analysis(Analyses& analyses,
