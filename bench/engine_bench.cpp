@@ -1,8 +1,8 @@
 // The engine protocol's hot paths: reading a full 19x19 final answer, and encoding the query
 // of a long game.
-#include <benchmark/benchmark.h>
-
 #include <string>
+
+#include <benchmark/benchmark.h>
 
 #include "moriv/engine/protocol.h"
 #include "moriv/engine/response.h"
@@ -11,26 +11,34 @@ namespace {
 
 // A final answer with ownership, policy and 30 candidates, each with a pv of 10 moves.
 std::string final_answer_19() {
-    std::string s = R"({"id":"q42","isDuringSearch":false,"turnNumber":120,"rootInfo":{"currentPlayer":"B",)"
-                    R"("visits":5000,"winrate":0.5412,"scoreLead":1.73,"scoreSelfplay":1.9,"scoreStdev":14.2,)"
-                    R"("utility":0.07,"thisHash":"8F2C1E0A9B7D6C5F","symHash":"1A2B3C4D5E6F7081",)"
-                    R"("rawWinrate":0.53,"rawLead":1.5},"moveInfos":[)";
+    std::string s =
+        R"({"id":"q42","isDuringSearch":false,"turnNumber":120,"rootInfo":{"currentPlayer":"B",)"
+        R"("visits":5000,"winrate":0.5412,"scoreLead":1.73,"scoreSelfplay":1.9,"scoreStdev":14.2,)"
+        R"("utility":0.07,"thisHash":"8F2C1E0A9B7D6C5F","symHash":"1A2B3C4D5E6F7081",)"
+        R"("rawWinrate":0.53,"rawLead":1.5},"moveInfos":[)";
     const char* cols = "ABCDEFGHJKLMNOPQRST";
     for (int i = 0; i < 30; ++i) {
-        if (i) s += ',';
+        if (i)
+            s += ',';
         std::string mv = std::string(1, cols[i % 19]) + std::to_string(1 + i % 19);
-        s += R"({"move":")" + mv + R"(","visits":)" + std::to_string(1000 - i * 30) +
-             R"(,"edgeVisits":)" + std::to_string(1000 - i * 30) +
-             R"(,"winrate":0.5312,"scoreLead":1.21,"scoreMean":1.21,"scoreSelfplay":1.4,"scoreStdev":13.9,)"
-             R"("prior":0.0345,"order":)" + std::to_string(i) +
-             R"(,"lcb":0.52,"utility":0.05,"utilityLcb":0.04,"weight":980.5,"pv":[)";
-        for (int j = 0; j < 10; ++j) s += (j ? ",\"" : "\"") + std::string(1, cols[(i + j) % 19]) + std::to_string(1 + (i * j) % 19) + "\"";
+        s +=
+            R"({"move":")" + mv + R"(","visits":)" + std::to_string(1000 - i * 30) +
+            R"(,"edgeVisits":)" + std::to_string(1000 - i * 30) +
+            R"(,"winrate":0.5312,"scoreLead":1.21,"scoreMean":1.21,"scoreSelfplay":1.4,"scoreStdev":13.9,)"
+            R"("prior":0.0345,"order":)" +
+            std::to_string(i) +
+            R"(,"lcb":0.52,"utility":0.05,"utilityLcb":0.04,"weight":980.5,"pv":[)";
+        for (int j = 0; j < 10; ++j)
+            s += (j ? ",\"" : "\"") + std::string(1, cols[(i + j) % 19]) +
+                 std::to_string(1 + (i * j) % 19) + "\"";
         s += "]}";
     }
     s += R"(],"ownership":[)";
-    for (int i = 0; i < 361; ++i) s += (i ? "," : "") + std::to_string(-0.987654 + 0.0054 * i);
+    for (int i = 0; i < 361; ++i)
+        s += (i ? "," : "") + std::to_string(-0.987654 + 0.0054 * i);
     s += R"(],"policy":[)";
-    for (int i = 0; i < 362; ++i) s += (i ? "," : "") + std::to_string(i % 7 == 0 ? -1.0 : 0.00123 * (i % 13));
+    for (int i = 0; i < 362; ++i)
+        s += (i ? "," : "") + std::to_string(i % 7 == 0 ? -1.0 : 0.00123 * (i % 13));
     s += "]}";
     return s;
 }
@@ -43,6 +51,7 @@ void BM_ReadFinalAnswer19(benchmark::State& state) {
     }
     state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * line.size()));
 }
+
 BENCHMARK(BM_ReadFinalAnswer19);
 
 void BM_EncodeQuery300Moves(benchmark::State& state) {
@@ -50,7 +59,8 @@ void BM_EncodeQuery300Moves(benchmark::State& state) {
     q.id = "q1234";
     const char* cols = "ABCDEFGHJKLMNOPQRST";
     for (int i = 0; i < 300; ++i) {
-        q.moves.push_back({i % 2 ? "W" : "B", std::string(1, cols[(i * 7) % 19]) + std::to_string(1 + (i * 11) % 19)});
+        q.moves.push_back({i % 2 ? "W" : "B",
+                           std::string(1, cols[(i * 7) % 19]) + std::to_string(1 + (i * 11) % 19)});
     }
     q.analyze_turns = {300};
     q.komi = 6.5;
@@ -68,6 +78,7 @@ void BM_EncodeQuery300Moves(benchmark::State& state) {
         benchmark::DoNotOptimize(line);
     }
 }
+
 BENCHMARK(BM_EncodeQuery300Moves);
 
 }  // namespace

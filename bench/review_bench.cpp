@@ -1,9 +1,9 @@
 // Hot paths of the review: merging a stream of partial answers, the report of a reviewed
 // game, and writing and reading back a game's stored analysis.
-#include <benchmark/benchmark.h>
-
 #include <string>
 #include <vector>
+
+#include <benchmark/benchmark.h>
 
 #include "moriv/game/point.h"
 #include "moriv/game/record.h"
@@ -39,7 +39,8 @@ engine::Response partial_answer(std::uint32_t visits) {
         m.score_lead = 1.0 - i * 0.1;
         m.prior = 0.05;
         m.order = static_cast<std::uint32_t>(i);
-        for (int k = 0; k < 12; ++k) m.pv.push_back(vertex(i + k));
+        for (int k = 0; k < 12; ++k)
+            m.pv.push_back(vertex(i + k));
         r.move_infos.push_back(std::move(m));
     }
     r.ownership = std::vector<float>(361, 0.1f);
@@ -59,9 +60,9 @@ struct Reviewed {
             const std::string sgf = game::point::sgf_text(
                 game::Point{static_cast<std::uint8_t>((i * 7) % 19),
                             static_cast<std::uint8_t>((i * 11 + i / 19) % 19)});
-            at = game.insert_child(at, 0,
-                                   msgf::PropertyList{msgf::Property{i % 2 == 0 ? "B" : "W",
-                                                                     msgf::ValueList{sgf}}});
+            at = game.insert_child(
+                at, 0,
+                msgf::PropertyList{msgf::Property{i % 2 == 0 ? "B" : "W", msgf::ValueList{sgf}}});
             keys.push_back(at);
         }
         for (std::size_t n = 0; n < keys.size(); ++n) {
@@ -81,7 +82,8 @@ struct Reviewed {
 
 void BM_MergePartialAnswers(benchmark::State& state) {
     std::vector<engine::Response> stream;
-    for (std::uint32_t v = 1; v <= 100; ++v) stream.push_back(partial_answer(v * 50));
+    for (std::uint32_t v = 1; v <= 100; ++v)
+        stream.push_back(partial_answer(v * 50));
     const game::NodeKey node{1, 1};
     for (auto _ : state) {
         review::Analyses analyses;
@@ -97,6 +99,7 @@ void BM_MergePartialAnswers(benchmark::State& state) {
     }
     state.SetItemsProcessed(state.iterations() * 100);
 }
+
 BENCHMARK(BM_MergePartialAnswers);
 
 void BM_ReportOf300Moves(benchmark::State& state) {
@@ -106,19 +109,22 @@ void BM_ReportOf300Moves(benchmark::State& state) {
         benchmark::DoNotOptimize(review::report::build(g.game, g.analyses, classes, 0.0, 1e9));
     }
 }
+
 BENCHMARK(BM_ReportOf300Moves);
 
 void BM_WriteAndReadBack300Moves(benchmark::State& state) {
     const Reviewed g;
     for (auto _ : state) {
-        const auto tree = review::sgf::mva::write_tree(g.game, g.analyses, review::LineStore{},
-                                                       {"model"}, true);
+        const auto tree =
+            review::sgf::mva::write_tree(g.game, g.analyses, review::LineStore{}, {"model"}, true);
         auto back = game::from_sgf_first(tree[0]);
         const auto loaded = review::sgf::load_analyses(*back);
-        if (loaded.analyses.size() != g.analyses.size()) state.SkipWithError("lost analyses");
+        if (loaded.analyses.size() != g.analyses.size())
+            state.SkipWithError("lost analyses");
         benchmark::DoNotOptimize(loaded);
     }
 }
+
 BENCHMARK(BM_WriteAndReadBack300Moves);
 
 }  // namespace

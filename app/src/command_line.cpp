@@ -12,7 +12,8 @@ namespace {
 // Decimal digits with an optional leading "+", at most 2^32 - 1.
 std::optional<std::uint32_t> parse_move(std::string_view s) {
     const auto value = moriv::text::parse_unsigned(s, UINT32_MAX);
-    if (!value) return std::nullopt;
+    if (!value)
+        return std::nullopt;
     return static_cast<std::uint32_t>(*value);
 }
 
@@ -30,16 +31,19 @@ std::string debug(const Flags& flags) {
 
 Environment read_environment() {
     Environment env;
-    if (const char* d = std::getenv("MORIV_DATA_DIR")) env.data_dir = std::string(d);
+    if (const char* d = std::getenv("MORIV_DATA_DIR"))
+        env.data_dir = std::string(d);
     if (const char* l = std::getenv("MORIV_LOCALE")) {
-        if (moriv::text::is_valid_utf8(l)) env.locale = std::string(l);
+        if (moriv::text::is_valid_utf8(l))
+            env.locale = std::string(l);
     }
     return env;
 }
 
 ParseOutcome parse_args(const Environment& env, const std::vector<std::string>& args) {
     ParsedArgs out;
-    if (env.data_dir) out.data_dir = moriv::text::utf8_to_path(*env.data_dir);
+    if (env.data_dir)
+        out.data_dir = moriv::text::utf8_to_path(*env.data_dir);
     out.locale = env.locale;
 
     auto positional = [&out](const std::string& arg) {
@@ -130,10 +134,12 @@ std::string unknown_option_text(std::string_view argument) {
 }
 
 std::filesystem::path absolute_file(const std::filesystem::path& file) {
-    if (file.empty()) return file;
+    if (file.empty())
+        return file;
     std::error_code ec;
     std::filesystem::path abs = std::filesystem::absolute(file, ec);
-    if (ec) return file;
+    if (ec)
+        return file;
     return abs.lexically_normal();
 }
 

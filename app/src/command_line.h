@@ -32,9 +32,11 @@ struct ParsedArgs {
 struct Help {
     bool operator==(const Help&) const = default;
 };
+
 struct Version {
     bool operator==(const Version&) const = default;
 };
+
 struct UnknownOption {
     std::string argument;
     bool operator==(const UnknownOption&) const = default;

@@ -2,13 +2,14 @@
 
 #include <atomic>
 
-#include "i18n/describe.h"
-#include "i18n/i18n.h"
 #include "moriv/base/atomic_file.h"
 #include "moriv/base/log.h"
 #include "moriv/base/text.h"
 #include "moriv/sgf/encoding.h"
 #include "moriv/sgf/parser.h"
+
+#include "i18n/describe.h"
+#include "i18n/i18n.h"
 
 namespace moriv::app::document {
 namespace {
@@ -25,14 +26,19 @@ template <class... Ts>
 overloaded(Ts...) -> overloaded<Ts...>;
 
 std::optional<std::string> extension_of(std::optional<std::string_view> name) {
-    if (!name) return std::nullopt;
+    if (!name)
+        return std::nullopt;
     std::string_view n = *name;
-    if (auto slash = n.find_last_of("/\\"); slash != std::string_view::npos) n = n.substr(slash + 1);
-    if (n == "..") return std::nullopt;
+    if (auto slash = n.find_last_of("/\\"); slash != std::string_view::npos)
+        n = n.substr(slash + 1);
+    if (n == "..")
+        return std::nullopt;
     const auto dot = n.rfind('.');
-    if (dot == std::string_view::npos || dot == 0) return std::nullopt;
+    if (dot == std::string_view::npos || dot == 0)
+        return std::nullopt;
     std::string_view ext = n.substr(dot + 1);
-    if (!moriv::text::is_valid_utf8(ext)) return std::nullopt;
+    if (!moriv::text::is_valid_utf8(ext))
+        return std::nullopt;
     return std::string(ext);
 }
 
@@ -41,7 +47,9 @@ LoadError fail_with(LoadError e) {
     return e;
 }
 
-std::string format_name(sgf::RecordFormat f) { return std::string(sgf::short_name(f)); }
+std::string format_name(sgf::RecordFormat f) {
+    return std::string(sgf::short_name(f));
+}
 
 }  // namespace
 
@@ -59,8 +67,8 @@ std::string warning_text(const sgf::Warning& w, std::string_view text) {
 
 Result<LoadedRecord, LoadError> load(std::string_view bytes, std::optional<std::string_view> name) {
     const auto ext = extension_of(name);
-    const sgf::RecordFormat format =
-        sgf::import::detect_format(bytes, ext ? std::optional<std::string_view>(*ext) : std::nullopt);
+    const sgf::RecordFormat format = sgf::import::detect_format(
+        bytes, ext ? std::optional<std::string_view>(*ext) : std::nullopt);
     const std::string text = sgf::encoding::decode(bytes);
 
     std::vector<sgf::SgfNode> collection;
@@ -78,7 +86,8 @@ Result<LoadedRecord, LoadError> load(std::string_view bytes, std::optional<std::
         if (!imported) {
             return std::visit(
                 overloaded{[&](const sgf::SgfError& e) -> Result<LoadedRecord, LoadError> {
-                               return fail(fail_with(load_error::Sgf{e, sgf::line_of_offset(text, e.offset)}));
+                               return fail(fail_with(
+                                   load_error::Sgf{e, sgf::line_of_offset(text, e.offset)}));
                            },
                            [&](const sgf::Malformed& m) -> Result<LoadedRecord, LoadError> {
                                return fail(fail_with(load_error::Import{m}));
@@ -95,41 +104,50 @@ Result<LoadedRecord, LoadError> load(std::string_view bytes, std::optional<std::
                                          sgf::display(w));
         texts.push_back(warning_text(w, text));
     }
-    if (collection.empty()) return fail(fail_with(load_error::NoGames{}));
+    if (collection.empty())
+        return fail(fail_with(load_error::NoGames{}));
     auto game = game::from_sgf_first(collection.front());
-    if (!game) return fail(fail_with(load_error::Game{game.error()}));
+    if (!game)
+        return fail(fail_with(load_error::Game{game.error()}));
 
     LoadedRecord rec{std::move(*game), std::nullopt, {}, 0, format};
-    if (format != sgf::RecordFormat::Sgf) rec.format = format;
+    if (format != sgf::RecordFormat::Sgf)
+        rec.format = format;
     if (collection.size() > 1) {
         rec.more_games = collection.size() - 1;
-        texts.push_back(i18n::tr("files-warning-more-games",
-                                 {{"count", static_cast<double>(rec.more_games)}}));
+        texts.push_back(
+            i18n::tr("files-warning-more-games", {{"count", static_cast<double>(rec.more_games)}}));
     }
     rec.warnings = std::move(texts);
     return rec;
 }
 
 std::string load_error_display(const LoadError& e) {
-    return std::visit(
-        overloaded{[](const load_error::Io& io) { return io.error.text; },
-                   [](const load_error::Sgf& s) {
-                       return sgf::display(s.error) + " (line " + std::to_string(s.line) + ")";
-                   },
-                   [](const load_error::Import& i) { return sgf::display(i.error); },
-                   [](const load_error::Game& g) { return game::display(g.error); },
-                   [](const load_error::NoGames&) { return std::string("the file contains no games"); }},
-        e);
+    return std::visit(overloaded{[](const load_error::Io& io) { return io.error.text; },
+                                 [](const load_error::Sgf& s) {
+                                     return sgf::display(s.error) + " (line " +
+                                            std::to_string(s.line) + ")";
+                                 },
+                                 [](const load_error::Import& i) { return sgf::display(i.error); },
+                                 [](const load_error::Game& g) { return game::display(g.error); },
+                                 [](const load_error::NoGames&) {
+                                     return std::string("the file contains no games");
+                                 }},
+                      e);
 }
 
 LoadFailure load_failure_of(const LoadError& e) {
     return std::visit(
         overloaded{
-            [](const load_error::Io& io) -> LoadFailure { return load_failure::Unreadable{io.error.text}; },
+            [](const load_error::Io& io) -> LoadFailure {
+                return load_failure::Unreadable{io.error.text};
+            },
             [](const load_error::Sgf& s) -> LoadFailure {
                 switch (s.error.kind) {
-                    case sgf::SgfErrorKind::UnterminatedValue: return load_failure::Unterminated{s.line};
-                    case sgf::SgfErrorKind::NoGames: return load_failure::NoGames{};
+                    case sgf::SgfErrorKind::UnterminatedValue:
+                        return load_failure::Unterminated{s.line};
+                    case sgf::SgfErrorKind::NoGames:
+                        return load_failure::NoGames{};
                 }
                 return load_failure::NoGames{};
             },
@@ -140,7 +158,9 @@ LoadFailure load_failure_of(const LoadError& e) {
                 return load_failure::Malformed{i.error};
             },
             [](const load_error::Game& g) -> LoadFailure { return load_failure::Game{g.error}; },
-            [](const load_error::NoGames&) -> LoadFailure { return load_failure::NoGames{}; }},
+            [](const load_error::NoGames&) -> LoadFailure {
+                return load_failure::NoGames{};
+            }},
         e);
 }
 
@@ -151,36 +171,38 @@ std::string describe_load_error(const LoadFailure& f, const std::filesystem::pat
     double found = 0;
     double needed = 0;
     std::string error;
-    std::visit(
-        overloaded{[&](const load_failure::NoGames&) { kind = "no-games"; },
-                   [&](const load_failure::Unterminated& u) {
-                       kind = "unterminated";
-                       line = std::to_string(u.line);
-                   },
-                   [&](const load_failure::Malformed& m) {
-                       std::visit(overloaded{[&](const sgf::malformed::Empty& e) {
-                                                 kind = "empty";
-                                                 fmt = format_name(e.format);
-                                             },
-                                             [&](const sgf::malformed::TooFewLines& t) {
-                                                 kind = "too-few-lines";
-                                                 fmt = "NGF";
-                                                 found = static_cast<double>(t.found);
-                                                 needed = static_cast<double>(t.needed);
-                                             },
-                                             [&](const sgf::malformed::NoGame&) { kind = "no-games"; }},
-                                  m.error.kind);
-                   },
-                   [&](const load_failure::Game& g) {
-                       kind = std::holds_alternative<game::game_error::BoardTooLarge>(g.error)
-                                  ? "too-large"
-                                  : "not-go";
-                   },
-                   [&](const load_failure::Unreadable& u) {
-                       kind = "unreadable";
-                       error = u.text;
-                   }},
-        f);
+    std::visit(overloaded{[&](const load_failure::NoGames&) { kind = "no-games"; },
+                          [&](const load_failure::Unterminated& u) {
+                              kind = "unterminated";
+                              line = std::to_string(u.line);
+                          },
+                          [&](const load_failure::Malformed& m) {
+                              std::visit(overloaded{[&](const sgf::malformed::Empty& e) {
+                                                        kind = "empty";
+                                                        fmt = format_name(e.format);
+                                                    },
+                                                    [&](const sgf::malformed::TooFewLines& t) {
+                                                        kind = "too-few-lines";
+                                                        fmt = "NGF";
+                                                        found = static_cast<double>(t.found);
+                                                        needed = static_cast<double>(t.needed);
+                                                    },
+                                                    [&](const sgf::malformed::NoGame&) {
+                                                        kind = "no-games";
+                                                    }},
+                                         m.error.kind);
+                          },
+                          [&](const load_failure::Game& g) {
+                              kind =
+                                  std::holds_alternative<game::game_error::BoardTooLarge>(g.error)
+                                      ? "too-large"
+                                      : "not-go";
+                          },
+                          [&](const load_failure::Unreadable& u) {
+                              kind = "unreadable";
+                              error = u.text;
+                          }},
+               f);
     return i18n::tr("files-load-failed", {{"kind", kind},
                                           {"path", moriv::text::path_to_utf8(path)},
                                           {"line", line},
@@ -192,17 +214,20 @@ std::string describe_load_error(const LoadFailure& f, const std::filesystem::pat
 }
 
 std::optional<std::string> warnings_text(const std::vector<std::string>& warnings) {
-    if (warnings.empty()) return std::nullopt;
-    std::vector<std::string> clauses(warnings.begin(),
-                                     warnings.begin() + static_cast<std::ptrdiff_t>(std::min<std::size_t>(3, warnings.size())));
+    if (warnings.empty())
+        return std::nullopt;
+    std::vector<std::string> clauses(
+        warnings.begin(),
+        warnings.begin() + static_cast<std::ptrdiff_t>(std::min<std::size_t>(3, warnings.size())));
     if (warnings.size() > 3) {
-        clauses.push_back(i18n::tr("files-warnings-more",
-                                   {{"count", static_cast<double>(warnings.size() - 3)}}));
+        clauses.push_back(
+            i18n::tr("files-warnings-more", {{"count", static_cast<double>(warnings.size() - 3)}}));
     }
     return i18n::join_clauses(clauses);
 }
 
-Result<void, std::string> save_record(const std::filesystem::path& path, std::string_view sgf_text) {
+Result<void, std::string> save_record(const std::filesystem::path& path,
+                                      std::string_view sgf_text) {
     auto written = moriv::files::write_atomic(path, sgf_text);
     if (!written) {
         moriv::log::warn(LOG_TARGET, "could not save " + moriv::text::path_to_utf8(path) + ": " +

@@ -12,13 +12,14 @@
 #include <variant>
 #include <vector>
 
-#include "io_error.h"
 #include "moriv/base/result.h"
 #include "moriv/game/game.h"
 #include "moriv/game/record.h"
 #include "moriv/sgf/errors.h"
 #include "moriv/sgf/import.h"
 #include "moriv/sgf/record_format.h"
+
+#include "io_error.h"
 
 namespace moriv::app::document {
 
@@ -27,9 +28,11 @@ struct Imported {
     std::filesystem::path path;
     bool operator==(const Imported&) const = default;
 };
+
 struct Pasted {
     bool operator==(const Pasted&) const = default;
 };
+
 struct Server {
     std::string server;
     std::string black;
@@ -37,6 +40,7 @@ struct Server {
     bool operator==(const Server&) const = default;
 };
 }  // namespace origin
+
 using Origin = std::variant<origin::Imported, origin::Pasted, origin::Server>;
 
 struct SavedState {
@@ -71,49 +75,64 @@ struct Io {
     IoError error;
     bool operator==(const Io&) const = default;
 };
+
 struct Sgf {
     sgf::SgfError error;
     std::uint64_t line = 1;
     bool operator==(const Sgf&) const = default;
 };
+
 struct Import {
     sgf::Malformed error;
     bool operator==(const Import&) const = default;
 };
+
 struct Game {
     game::GameError error;
     bool operator==(const Game&) const = default;
 };
+
 struct NoGames {
     bool operator==(const NoGames&) const = default;
 };
 }  // namespace load_error
-using LoadError = std::variant<load_error::Io, load_error::Sgf, load_error::Import,
-                               load_error::Game, load_error::NoGames>;
+
+using LoadError = std::variant<load_error::Io,
+                               load_error::Sgf,
+                               load_error::Import,
+                               load_error::Game,
+                               load_error::NoGames>;
 
 namespace load_failure {
 struct NoGames {
     bool operator==(const NoGames&) const = default;
 };
+
 struct Unterminated {
     std::uint64_t line = 1;
     bool operator==(const Unterminated&) const = default;
 };
+
 struct Malformed {
     sgf::Malformed error;
     bool operator==(const Malformed&) const = default;
 };
+
 struct Game {
     game::GameError error;
     bool operator==(const Game&) const = default;
 };
+
 struct Unreadable {
     std::string text;
     bool operator==(const Unreadable&) const = default;
 };
 }  // namespace load_failure
-using LoadFailure = std::variant<load_failure::NoGames, load_failure::Unterminated,
-                                 load_failure::Malformed, load_failure::Game,
+
+using LoadFailure = std::variant<load_failure::NoGames,
+                                 load_failure::Unterminated,
+                                 load_failure::Malformed,
+                                 load_failure::Game,
                                  load_failure::Unreadable>;
 
 // Reads a record. `name` is used only for its extension.

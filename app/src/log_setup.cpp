@@ -13,11 +13,16 @@ namespace {
 
 spdlog::level::level_enum to_spdlog(moriv::log::Level level) {
     switch (level) {
-        case moriv::log::Level::Trace: return spdlog::level::trace;
-        case moriv::log::Level::Debug: return spdlog::level::debug;
-        case moriv::log::Level::Info: return spdlog::level::info;
-        case moriv::log::Level::Warn: return spdlog::level::warn;
-        case moriv::log::Level::Error: return spdlog::level::err;
+        case moriv::log::Level::Trace:
+            return spdlog::level::trace;
+        case moriv::log::Level::Debug:
+            return spdlog::level::debug;
+        case moriv::log::Level::Info:
+            return spdlog::level::info;
+        case moriv::log::Level::Warn:
+            return spdlog::level::warn;
+        case moriv::log::Level::Error:
+            return spdlog::level::err;
     }
     return spdlog::level::err;
 }
@@ -43,20 +48,24 @@ bool install(const logs::SharedLogRing& ring) {
         return false;
     }
     const char* env = std::getenv("SPDLOG_LEVEL");
-    auto filter = std::make_shared<const logs::LogFilter>(
-        logs::LogFilter::parse(env != nullptr ? env : ""));
+    auto filter =
+        std::make_shared<const logs::LogFilter>(logs::LogFilter::parse(env != nullptr ? env : ""));
     moriv::log::set_sink([logger, filter, ring](const moriv::log::Record& r) {
-        if (!filter->enabled(r.level, r.target)) return;
+        if (!filter->enabled(r.level, r.target))
+            return;
         try {
             logger->log(to_spdlog(r.level), "{}: {}", r.target, r.message);
         } catch (...) {
             // A log line that cannot be written must not take the program down with it.
         }
-        if (ring) logs::record_event(*ring, r.level, r.target, r.message);
+        if (ring)
+            logs::record_event(*ring, r.level, r.target, r.message);
     });
     return true;
 }
 
-void uninstall() { moriv::log::set_sink(nullptr); }
+void uninstall() {
+    moriv::log::set_sink(nullptr);
+}
 
 }  // namespace moriv::app::log_setup

@@ -9,7 +9,8 @@ namespace moriv::app::logs {
 
 void LogRing::push(LogEntry entry) {
     std::lock_guard lock(mutex_);
-    while (entries_.size() >= RING_CAPACITY) entries_.pop_front();
+    while (entries_.size() >= RING_CAPACITY)
+        entries_.pop_front();
     entries_.push_back(std::move(entry));
 }
 
@@ -26,20 +27,23 @@ std::vector<LogEntry> LogRing::lines() const {
 std::string LogRing::snapshot() const {
     std::lock_guard lock(mutex_);
     std::string out;
-    for (const auto& e : entries_) out += line_form(e);
+    for (const auto& e : entries_)
+        out += line_form(e);
     return out;
 }
 
 std::string line_form(const LogEntry& entry) {
     using namespace std::chrono;
     auto secs = duration_cast<seconds>(entry.time.time_since_epoch()).count();
-    if (secs < 0) secs = 0;  // a clock before 1970 counts as midnight
+    if (secs < 0)
+        secs = 0;  // a clock before 1970 counts as midnight
     const auto day = static_cast<std::int64_t>(secs % 86400);
     char clock[16];
     std::snprintf(clock, sizeof clock, "%02d:%02d:%02d", static_cast<int>(day / 3600),
                   static_cast<int>(day / 60 % 60), static_cast<int>(day % 60));
     std::string level(moriv::log::level_name(entry.level));
-    while (level.size() < 5) level.insert(level.begin(), ' ');
+    while (level.size() < 5)
+        level.insert(level.begin(), ' ');
     std::string out;
     out.reserve(entry.target.size() + entry.message.size() + 24);
     out += clock;
@@ -53,7 +57,9 @@ std::string line_form(const LogEntry& entry) {
     return out;
 }
 
-void record_event(LogRing& ring, moriv::log::Level level, std::string_view target,
+void record_event(LogRing& ring,
+                  moriv::log::Level level,
+                  std::string_view target,
                   std::string_view message) {
     ring.push(LogEntry{level, std::string(target), std::string(message),
                        std::chrono::system_clock::now()});
@@ -62,11 +68,16 @@ void record_event(LogRing& ring, moriv::log::Level level, std::string_view targe
 std::optional<moriv::log::Level> parse_level(std::string_view word) {
     using moriv::log::Level;
     const std::string w = moriv::text::to_ascii_lower(moriv::text::trim(word));
-    if (w == "trace") return Level::Trace;
-    if (w == "debug") return Level::Debug;
-    if (w == "info") return Level::Info;
-    if (w == "warn" || w == "warning") return Level::Warn;
-    if (w == "error") return Level::Error;
+    if (w == "trace")
+        return Level::Trace;
+    if (w == "debug")
+        return Level::Debug;
+    if (w == "info")
+        return Level::Info;
+    if (w == "warn" || w == "warning")
+        return Level::Warn;
+    if (w == "error")
+        return Level::Error;
     return std::nullopt;
 }
 
@@ -75,18 +86,22 @@ LogFilter LogFilter::parse(std::string_view text) {
     std::size_t start = 0;
     while (start <= text.size()) {
         std::size_t comma = text.find(',', start);
-        if (comma == std::string_view::npos) comma = text.size();
+        if (comma == std::string_view::npos)
+            comma = text.size();
         std::string_view part = moriv::text::trim(text.substr(start, comma - start));
         start = comma + 1;
-        if (part.empty()) continue;
+        if (part.empty())
+            continue;
         const std::size_t eq = part.find('=');
         if (eq == std::string_view::npos) {
-            if (auto lvl = parse_level(part)) f.default_level_ = *lvl;
+            if (auto lvl = parse_level(part))
+                f.default_level_ = *lvl;
             continue;
         }
         std::string_view target = moriv::text::trim(part.substr(0, eq));
         auto lvl = parse_level(part.substr(eq + 1));
-        if (target.empty() || !lvl) continue;
+        if (target.empty() || !lvl)
+            continue;
         f.directives_.push_back(Directive{std::string(target), *lvl});
     }
     return f;
@@ -100,15 +115,19 @@ bool LogFilter::enabled(moriv::log::Level level, std::string_view target) const 
             best = &d;
         }
     }
-    if (best != nullptr) return level >= best->level;
-    if (default_level_) return level >= *default_level_;
-    if (directives_.empty()) return level >= moriv::log::Level::Error;
+    if (best != nullptr)
+        return level >= best->level;
+    if (default_level_)
+        return level >= *default_level_;
+    if (directives_.empty())
+        return level >= moriv::log::Level::Error;
     return false;  // only the named targets were asked for
 }
 
 moriv::log::Level LogFilter::lowest() const {
     moriv::log::Level low = default_level_.value_or(moriv::log::Level::Error);
-    for (const auto& d : directives_) low = d.level < low ? d.level : low;
+    for (const auto& d : directives_)
+        low = d.level < low ? d.level : low;
     return low;
 }
 

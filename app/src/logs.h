@@ -51,7 +51,9 @@ using SharedLogRing = std::shared_ptr<LogRing>;
 std::string line_form(const LogEntry& entry);
 
 // Builds the entry for one event (time now) and appends it.
-void record_event(LogRing& ring, moriv::log::Level level, std::string_view target,
+void record_event(LogRing& ring,
+                  moriv::log::Level level,
+                  std::string_view target,
                   std::string_view message);
 
 // The log filter: comma-separated directives, each a level ("debug") or a target with a
@@ -70,6 +72,7 @@ private:
         std::string target;
         moriv::log::Level level;
     };
+
     std::optional<moriv::log::Level> default_level_;
     std::vector<Directive> directives_;
 };

@@ -5,11 +5,12 @@
 #include <variant>
 #include <vector>
 
+#include "moriv/base/log.h"
+#include "moriv/base/text.h"
+
 #include "app/startup.h"
 #include "command_line.h"
 #include "log_setup.h"
-#include "moriv/base/log.h"
-#include "moriv/base/text.h"
 #include "settings.h"
 #include "window.h"
 
@@ -55,7 +56,8 @@ int run(int argc, char** argv) {
 
     startup::StartupOptions options;
     options.file = parsed.file;
-    if (options.file) options.file = main::absolute_file(*options.file);
+    if (options.file)
+        options.file = main::absolute_file(*options.file);
     options.link = parsed.link;
     options.data_dir = parsed.data_dir;
     options.locale = parsed.locale;
@@ -69,21 +71,25 @@ int run(int argc, char** argv) {
     } else {
         if (parsed.flags.clear_settings) {
             if (auto r = settings::delete_file(*options.settings_path); !r) {
-                options.notices.push_back(settings::warning::NotCleared{*options.settings_path, r.error().text});
+                options.notices.push_back(
+                    settings::warning::NotCleared{*options.settings_path, r.error().text});
             }
         }
         auto loaded = settings::load(*options.settings_path);
         options.settings = std::move(loaded.settings);
-        for (auto& w : loaded.warnings) options.notices.push_back(std::move(w));
+        for (auto& w : loaded.warnings)
+            options.notices.push_back(std::move(w));
         options.settings_unreadable = loaded.persist_withheld;
     }
 
-    moriv::log::debug(LOG_TARGET,
-                      "startup arguments parsed sgf=" +
-                          (options.file ? moriv::text::path_to_utf8(*options.file) : std::string("none")) +
-                          " link=" + options.link.value_or("none") + " data_dir=" +
-                          (options.data_dir ? moriv::text::path_to_utf8(*options.data_dir) : std::string("none")) +
-                          " flags=" + main::debug(parsed.flags));
+    moriv::log::debug(
+        LOG_TARGET,
+        "startup arguments parsed sgf=" +
+            (options.file ? moriv::text::path_to_utf8(*options.file) : std::string("none")) +
+            " link=" + options.link.value_or("none") + " data_dir=" +
+            (options.data_dir ? moriv::text::path_to_utf8(*options.data_dir)
+                              : std::string("none")) +
+            " flags=" + main::debug(parsed.flags));
 
     auto result = main::run_window(std::move(options));
     log_setup::uninstall();

@@ -7,7 +7,9 @@ namespace {
 constexpr std::string_view LOG_TARGET = "moriv_app::notices";
 }
 
-void Notices::info(std::string text) { moriv::log::info(LOG_TARGET, text); }
+void Notices::info(std::string text) {
+    moriv::log::info(LOG_TARGET, text);
+}
 
 void Notices::note(std::string text) {
     moriv::log::info(LOG_TARGET, text);
@@ -46,7 +48,8 @@ void Notices::push(NoticeLevel level, std::string text, NoticeAction action) {
 }
 
 void Notices::remove(std::size_t index) {
-    if (index < items_.size()) items_.erase(items_.begin() + static_cast<std::ptrdiff_t>(index));
+    if (index < items_.size())
+        items_.erase(items_.begin() + static_cast<std::ptrdiff_t>(index));
 }
 
 void Notices::drop_command(actions::Action action) {

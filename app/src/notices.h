@@ -51,6 +51,7 @@ public:
     bool dismiss_last_error();
 
     const std::vector<Notice>& items() const { return items_; }
+
     std::vector<Notice>& items() { return items_; }
 
 private:

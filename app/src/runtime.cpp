@@ -9,7 +9,9 @@ std::pair<EventSender, EventReceiver> event_channel(std::function<void()> repain
     return {EventSender(std::move(tx), std::move(repaint)), std::move(rx)};
 }
 
-void send_event(const EventSender& tx, AppEvent event) { moriv::runtime::send_event(tx, std::move(event)); }
+void send_event(const EventSender& tx, AppEvent event) {
+    moriv::runtime::send_event(tx, std::move(event));
+}
 
 Result<std::unique_ptr<moriv::runtime::Runtime>, std::string> build() {
     return moriv::runtime::Runtime::build();

@@ -11,10 +11,11 @@
 #include <string_view>
 #include <utility>
 
-#include "app_event.h"
 #include "moriv/runtime/channel.h"
 #include "moriv/runtime/events.h"
 #include "moriv/runtime/runtime.h"
+
+#include "app_event.h"
 
 namespace moriv::app::runtime {
 
@@ -37,8 +38,11 @@ Result<std::unique_ptr<moriv::runtime::Runtime>, std::string> build();
 // `on_failure` gets the text of "errors-task-failed" instead. With `previous` the task first
 // waits for that task to end (its outcome is of no interest), so writes never overlap.
 template <typename R>
-TaskHandle spawn_named(const Handle& rt, std::string_view name, std::optional<TaskHandle> previous,
-                       EventSender tx, moriv::runtime::UniqueFunction<R()> work,
+TaskHandle spawn_named(const Handle& rt,
+                       std::string_view name,
+                       std::optional<TaskHandle> previous,
+                       EventSender tx,
+                       moriv::runtime::UniqueFunction<R()> work,
                        moriv::runtime::UniqueFunction<AppEvent(R)> wrap,
                        moriv::runtime::UniqueFunction<AppEvent(std::string)> on_failure);
 
@@ -53,10 +57,13 @@ namespace detail {
 // is passed by value here rather than captured by a lambda (a lambda's captures live in the
 // closure, which is gone once the spawner has called it).
 template <typename R>
-asio::awaitable<void> named_task_body(Handle rt, std::string task_name, EventSender tx,
-                                      moriv::runtime::UniqueFunction<R()> work,
-                                      moriv::runtime::UniqueFunction<AppEvent(R)> wrap,
-                                      moriv::runtime::UniqueFunction<AppEvent(std::string)> on_failure) {
+asio::awaitable<void> named_task_body(
+    Handle rt,
+    std::string task_name,
+    EventSender tx,
+    moriv::runtime::UniqueFunction<R()> work,
+    moriv::runtime::UniqueFunction<AppEvent(R)> wrap,
+    moriv::runtime::UniqueFunction<AppEvent(std::string)> on_failure) {
     std::optional<AppEvent> ev;
     try {
         R result = co_await moriv::runtime::run_blocking(rt, std::move(work));
@@ -72,8 +79,11 @@ asio::awaitable<void> named_task_body(Handle rt, std::string task_name, EventSen
 }  // namespace detail
 
 template <typename R>
-TaskHandle spawn_named(const Handle& rt, std::string_view name, std::optional<TaskHandle> previous,
-                       EventSender tx, moriv::runtime::UniqueFunction<R()> work,
+TaskHandle spawn_named(const Handle& rt,
+                       std::string_view name,
+                       std::optional<TaskHandle> previous,
+                       EventSender tx,
+                       moriv::runtime::UniqueFunction<R()> work,
                        moriv::runtime::UniqueFunction<AppEvent(R)> wrap,
                        moriv::runtime::UniqueFunction<AppEvent(std::string)> on_failure) {
     auto start = [rt, task_name = std::string(name), tx = std::move(tx), work = std::move(work),

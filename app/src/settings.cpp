@@ -25,16 +25,24 @@ constexpr std::string_view LOG_TARGET = "moriv_app::settings";
 
 std::string found_text(const json& v) {
     switch (v.type()) {
-        case json::value_t::null: return "null";
-        case json::value_t::boolean: return std::string("boolean `") + (v.get<bool>() ? "true" : "false") + "`";
-        case json::value_t::string: return "string " + v.dump();
+        case json::value_t::null:
+            return "null";
+        case json::value_t::boolean:
+            return std::string("boolean `") + (v.get<bool>() ? "true" : "false") + "`";
+        case json::value_t::string:
+            return "string " + v.dump();
         case json::value_t::number_integer:
-        case json::value_t::number_unsigned: return "integer `" + v.dump() + "`";
-        case json::value_t::number_float: return "floating point `" + v.dump() + "`";
-        case json::value_t::array: return "sequence";
-        case json::value_t::object: return "map";
+        case json::value_t::number_unsigned:
+            return "integer `" + v.dump() + "`";
+        case json::value_t::number_float:
+            return "floating point `" + v.dump() + "`";
+        case json::value_t::array:
+            return "sequence";
+        case json::value_t::object:
+            return "map";
         case json::value_t::binary:
-        case json::value_t::discarded: return "value";
+        case json::value_t::discarded:
+            return "value";
     }
     return "value";
 }
@@ -59,7 +67,8 @@ Error read_record(const json& v, std::string_view type_name, const std::vector<F
         for (const auto& [key, value] : v.items()) {
             for (const auto& f : fields) {
                 if (f.key == key) {
-                    if (Error e = f.read(value)) return e;
+                    if (Error e = f.read(value))
+                        return e;
                     break;
                 }
             }
@@ -69,10 +78,12 @@ Error read_record(const json& v, std::string_view type_name, const std::vector<F
     if (v.is_array()) {
         if (v.size() > fields.size()) {
             return "invalid length " + std::to_string(v.size()) + ", expected " + expected +
-                   " with " + std::to_string(fields.size()) + " elements or fewer elements in array";
+                   " with " + std::to_string(fields.size()) +
+                   " elements or fewer elements in array";
         }
         for (std::size_t i = 0; i < v.size(); ++i) {
-            if (Error e = fields[i].read(v[i])) return e;
+            if (Error e = fields[i].read(v[i]))
+                return e;
         }
         return std::nullopt;
     }
@@ -81,7 +92,8 @@ Error read_record(const json& v, std::string_view type_name, const std::vector<F
 
 FieldReader read_bool(bool& out) {
     return [&out](const json& v) -> Error {
-        if (!v.is_boolean()) return invalid_type(v, "a boolean");
+        if (!v.is_boolean())
+            return invalid_type(v, "a boolean");
         out = v.get<bool>();
         return std::nullopt;
     };
@@ -93,7 +105,8 @@ FieldReader read_opt_bool(std::optional<bool>& out) {
             out.reset();
             return std::nullopt;
         }
-        if (!v.is_boolean()) return invalid_type(v, "a boolean");
+        if (!v.is_boolean())
+            return invalid_type(v, "a boolean");
         out = v.get<bool>();
         return std::nullopt;
     };
@@ -101,7 +114,8 @@ FieldReader read_opt_bool(std::optional<bool>& out) {
 
 FieldReader read_f32(float& out) {
     return [&out](const json& v) -> Error {
-        if (!v.is_number()) return invalid_type(v, "f32");
+        if (!v.is_number())
+            return invalid_type(v, "f32");
         out = static_cast<float>(v.get<double>());
         return std::nullopt;
     };
@@ -109,17 +123,20 @@ FieldReader read_f32(float& out) {
 
 FieldReader read_string(std::string& out) {
     return [&out](const json& v) -> Error {
-        if (!v.is_string()) return invalid_type(v, "a string");
+        if (!v.is_string())
+            return invalid_type(v, "a string");
         out = v.get<std::string>();
         return std::nullopt;
     };
 }
 
 Error read_string_list(const json& v, std::vector<std::string>& out) {
-    if (!v.is_array()) return invalid_type(v, "a sequence");
+    if (!v.is_array())
+        return invalid_type(v, "a sequence");
     std::vector<std::string> list;
     for (const auto& e : v) {
-        if (!e.is_string()) return invalid_type(e, "a string");
+        if (!e.is_string())
+            return invalid_type(e, "a string");
         list.push_back(e.get<std::string>());
     }
     out = std::move(list);
@@ -128,11 +145,13 @@ Error read_string_list(const json& v, std::vector<std::string>& out) {
 
 FieldReader read_list_map(std::map<std::string, std::vector<std::string>>& out) {
     return [&out](const json& v) -> Error {
-        if (!v.is_object()) return invalid_type(v, "a map");
+        if (!v.is_object())
+            return invalid_type(v, "a map");
         std::map<std::string, std::vector<std::string>> m;
         for (const auto& [key, value] : v.items()) {
             std::vector<std::string> list;
-            if (Error e = read_string_list(value, list)) return e;
+            if (Error e = read_string_list(value, list))
+                return e;
             m.emplace(key, std::move(list));
         }
         out = std::move(m);
@@ -149,9 +168,11 @@ FieldReader read_enum(E& out, const std::array<std::string_view, N>& names) {
         if (v.is_string()) {
             name = v.get<std::string>();
         } else if (v.is_object()) {
-            if (v.size() != 1) return invalid_type(v, "map with a single key");
+            if (v.size() != 1)
+                return invalid_type(v, "map with a single key");
             auto it = v.begin();
-            if (!it.value().is_null()) return invalid_type(it.value(), "unit variant");
+            if (!it.value().is_null())
+                return invalid_type(it.value(), "unit variant");
             name = it.key();
         } else {
             return invalid_type(v, "string or map");
@@ -173,7 +194,9 @@ FieldReader read_enum(E& out, const std::array<std::string_view, N>& names) {
 constexpr std::array<std::string_view, 3> RENDERER_NAMES = {"auto", "opengl", "gpu"};
 
 FieldReader read_empty_section(std::string_view type_name) {
-    return [type_name](const json& v) -> Error { return read_record(v, type_name, {}); };
+    return [type_name](const json& v) -> Error {
+        return read_record(v, type_name, {});
+    };
 }
 
 Error read_settings(const json& v, Settings& s) {
@@ -183,7 +206,8 @@ Error read_settings(const json& v, Settings& s) {
                               {{"coordinates", read_string(sec.coordinates)},
                                {"language", read_string(sec.language)},
                                {"renderer", read_enum(sec.renderer, RENDERER_NAMES)}});
-        if (!e) s.display = std::move(sec);
+        if (!e)
+            s.display = std::move(sec);
         return e;
     };
     auto ui = [&s](const json& d) {
@@ -191,21 +215,24 @@ Error read_settings(const json& v, Settings& s) {
         Error e = read_record(d, "UiSection",
                               {{"window_width", read_f32(sec.window_width)},
                                {"window_height", read_f32(sec.window_height)}});
-        if (!e) s.ui = sec;
+        if (!e)
+            s.ui = sec;
         return e;
     };
     auto save = [&s](const json& d) {
         SaveSection sec;
         Error e = read_record(d, "SaveSection", {{"include_maps", read_bool(sec.include_maps)}});
-        if (!e) s.save = sec;
+        if (!e)
+            s.save = sec;
         return e;
     };
     auto keys = [&s](const json& d) {
         KeysSection sec;
-        Error e = read_record(d, "KeysSection",
-                              {{"preset", read_string(sec.preset)},
-                               {"custom", read_list_map(sec.custom)}});
-        if (!e) s.keys = std::move(sec);
+        Error e = read_record(
+            d, "KeysSection",
+            {{"preset", read_string(sec.preset)}, {"custom", read_list_map(sec.custom)}});
+        if (!e)
+            s.keys = std::move(sec);
         return e;
     };
     auto privacy = [&s](const json& d) {
@@ -213,7 +240,8 @@ Error read_settings(const json& v, Settings& s) {
         Error e = read_record(d, "PrivacySection",
                               {{"crash_reports", read_opt_bool(sec.crash_reports)},
                                {"statistics", read_opt_bool(sec.statistics)}});
-        if (!e) s.privacy = sec;
+        if (!e)
+            s.privacy = sec;
         return e;
     };
     return read_record(v, "Settings",
@@ -250,7 +278,8 @@ bool nests_too_deep(std::string_view text) {
         if (c == '"') {
             in_string = true;
         } else if (c == '[' || c == '{') {
-            if (++depth > MAX_NESTING) return true;
+            if (++depth > MAX_NESTING)
+                return true;
         } else if ((c == ']' || c == '}') && depth > 0) {
             --depth;
         }
@@ -265,7 +294,8 @@ bool nests_too_deep(std::string_view text) {
 ordered_json f32_json(float f) {
     char buf[64];
     auto [end, ec] = std::to_chars(buf, buf + sizeof buf, f);
-    if (ec != std::errc()) return ordered_json(static_cast<double>(f));
+    if (ec != std::errc())
+        return ordered_json(static_cast<double>(f));
     double d = std::strtod(std::string(buf, end).c_str(), nullptr);
     return ordered_json(d);
 }
@@ -294,7 +324,8 @@ ordered_json to_json(const Settings& s) {
     ordered_json keys = ordered_json::object();
     keys["preset"] = s.keys.preset;
     ordered_json custom = ordered_json::object();
-    for (const auto& [id, chords] : s.keys.custom) custom[id] = chords;
+    for (const auto& [id, chords] : s.keys.custom)
+        custom[id] = chords;
     keys["custom"] = custom;
     j["keys"] = keys;
     j["translate"] = ordered_json::object();
@@ -310,13 +341,16 @@ ordered_json to_json(const Settings& s) {
 bool exists_or_unknown(const std::filesystem::path& p) {
     std::error_code ec;
     auto st = std::filesystem::symlink_status(p, ec);
-    if (ec) return false;  // a failed look-up counts as free
+    if (ec)
+        return false;  // a failed look-up counts as free
     return std::filesystem::exists(st);
 }
 
 }  // namespace
 
-bool settings_eq(const Settings& a, const Settings& b) { return a == b; }
+bool settings_eq(const Settings& a, const Settings& b) {
+    return a == b;
+}
 
 std::string_view renderer_name(Renderer r) {
     return RENDERER_NAMES[static_cast<std::size_t>(r)];
@@ -324,7 +358,8 @@ std::string_view renderer_name(Renderer r) {
 
 std::optional<std::filesystem::path> settings_path(
     const std::optional<std::filesystem::path>& data_dir) {
-    if (data_dir) return *data_dir / "settings.json";
+    if (data_dir)
+        return *data_dir / "settings.json";
     const char* xdg = std::getenv("XDG_CONFIG_HOME");
     if (xdg != nullptr && xdg[0] == '/') {
         return std::filesystem::path(xdg) / "kelvara" / "moriv" / "settings.json";
@@ -338,7 +373,8 @@ std::optional<std::filesystem::path> settings_path(
 
 Result<Settings, Problem> parse(std::string_view text) {
     if (text.size() >= 3 && text.substr(0, 3) == "\xEF\xBB\xBF") {
-        return fail(Problem(problem::Parse{"expected value at line 1 column 1 (a byte-order mark)"}));
+        return fail(
+            Problem(problem::Parse{"expected value at line 1 column 1 (a byte-order mark)"}));
     }
     if (nests_too_deep(text)) {
         return fail(Problem(problem::Parse{"recursion limit exceeded"}));
@@ -349,30 +385,36 @@ Result<Settings, Problem> parse(std::string_view text) {
     } catch (const json::exception& e) {
         return fail(Problem(problem::Parse{e.what()}));
     }
-    if (!value.is_object()) return fail(Problem(problem::Object{}));
+    if (!value.is_object())
+        return fail(Problem(problem::Object{}));
     Settings s;
-    if (Error e = read_settings(value, s)) return fail(Problem(problem::Settings{*e}));
+    if (Error e = read_settings(value, s))
+        return fail(Problem(problem::Settings{*e}));
     return s;
 }
 
 std::optional<std::filesystem::path> backup_path(const std::filesystem::path& path) {
     std::filesystem::path bad = path;
     bad += ".bad";
-    if (!exists_or_unknown(bad)) return bad;
+    if (!exists_or_unknown(bad))
+        return bad;
     for (int n = 1; n <= 999; ++n) {
         std::filesystem::path numbered = bad;
         numbered += "." + std::to_string(n);
-        if (!exists_or_unknown(numbered)) return numbered;
+        if (!exists_or_unknown(numbered))
+            return numbered;
     }
     return std::nullopt;
 }
 
 SettingsWarning move_aside(const std::filesystem::path& path, Problem problem) {
     auto target = backup_path(path);
-    if (!target) return warning::Damaged{path, std::move(problem), aside::Full{}};
+    if (!target)
+        return warning::Damaged{path, std::move(problem), aside::Full{}};
     std::error_code ec;
     std::filesystem::rename(path, *target, ec);
-    if (ec) return warning::Damaged{path, std::move(problem), aside::Failed{ec.message()}};
+    if (ec)
+        return warning::Damaged{path, std::move(problem), aside::Failed{ec.message()}};
     return warning::Damaged{path, std::move(problem), aside::Kept{*target}};
 }
 
@@ -380,9 +422,9 @@ LoadedSettings load(const std::filesystem::path& path) {
     LoadedSettings out;
     auto bytes = moriv::files::read_file(path);
     if (!bytes) {
-        if (bytes.error().errno_value == ENOENT) return out;  // a first run
-        out.warnings.push_back(
-            warning::Unreadable{path, std::strerror(bytes.error().errno_value)});
+        if (bytes.error().errno_value == ENOENT)
+            return out;  // a first run
+        out.warnings.push_back(warning::Unreadable{path, std::strerror(bytes.error().errno_value)});
         out.persist_withheld = true;
         moriv::log::warn(LOG_TARGET, "could not read " + moriv::text::path_to_utf8(path) + ": " +
                                          std::strerror(bytes.error().errno_value));
@@ -409,7 +451,8 @@ Result<void, IoError> save(const Settings& s, const std::filesystem::path& path)
     if (path.has_parent_path() && !path.parent_path().empty()) {
         std::error_code ec;
         std::filesystem::create_directories(path.parent_path(), ec);
-        if (ec) return fail(IoError{ec.value(), ec.message()});
+        if (ec)
+            return fail(IoError{ec.value(), ec.message()});
     }
     std::string text;
     try {
@@ -427,7 +470,8 @@ Result<void, IoError> save(const Settings& s, const std::filesystem::path& path)
 Result<void, IoError> delete_file(const std::filesystem::path& path) {
     std::error_code ec;
     std::filesystem::remove(path, ec);
-    if (ec && ec.value() != ENOENT) return fail(IoError{ec.value(), ec.message()});
+    if (ec && ec.value() != ENOENT)
+        return fail(IoError{ec.value(), ec.message()});
     return {};
 }
 

@@ -12,14 +12,16 @@
 #include <variant>
 #include <vector>
 
-#include "io_error.h"
 #include "moriv/base/result.h"
+
+#include "io_error.h"
 
 namespace moriv::app::settings {
 
 struct EngineSection {
     bool operator==(const EngineSection&) const = default;
 };
+
 struct AnalysisSection {
     bool operator==(const AnalysisSection&) const = default;
 };
@@ -32,32 +34,40 @@ struct DisplaySection {
     Renderer renderer = Renderer::Auto;
     bool operator==(const DisplaySection&) const = default;
 };
+
 struct UiSection {
     float window_width = 1280.0F;
     float window_height = 820.0F;
     bool operator==(const UiSection&) const = default;
 };
+
 struct UpdateSection {
     bool operator==(const UpdateSection&) const = default;
 };
+
 struct SaveSection {
     bool include_maps = true;
     bool operator==(const SaveSection&) const = default;
 };
+
 struct KeysSection {
     std::string preset = "katrain";
     std::map<std::string, std::vector<std::string>> custom;
     bool operator==(const KeysSection&) const = default;
 };
+
 struct TranslateSection {
     bool operator==(const TranslateSection&) const = default;
 };
+
 struct CoachSection {
     bool operator==(const CoachSection&) const = default;
 };
+
 struct ContributeSection {
     bool operator==(const ContributeSection&) const = default;
 };
+
 struct PrivacySection {
     std::optional<bool> crash_reports;
     std::optional<bool> statistics;
@@ -87,15 +97,18 @@ namespace problem {
 struct Object {
     bool operator==(const Object&) const = default;
 };
+
 struct Parse {
     std::string detail;
     bool operator==(const Parse&) const = default;
 };
+
 struct Settings {
     std::string detail;
     bool operator==(const Settings&) const = default;
 };
 }  // namespace problem
+
 using Problem = std::variant<problem::Object, problem::Parse, problem::Settings>;
 
 // What became of a damaged file.
@@ -104,14 +117,17 @@ struct Kept {
     std::filesystem::path path;
     bool operator==(const Kept&) const = default;
 };
+
 struct Full {
     bool operator==(const Full&) const = default;
 };
+
 struct Failed {
     std::string error;
     bool operator==(const Failed&) const = default;
 };
 }  // namespace aside
+
 using Aside = std::variant<aside::Kept, aside::Full, aside::Failed>;
 
 namespace warning {
@@ -120,21 +136,25 @@ struct Unreadable {
     std::string error;
     bool operator==(const Unreadable&) const = default;
 };
+
 struct Damaged {
     std::filesystem::path path;
     Problem problem;
     Aside aside;
     bool operator==(const Damaged&) const = default;
 };
+
 struct NotCleared {
     std::filesystem::path path;
     std::string error;
     bool operator==(const NotCleared&) const = default;
 };
+
 struct NoDirectory {
     bool operator==(const NoDirectory&) const = default;
 };
 }  // namespace warning
+
 using SettingsWarning =
     std::variant<warning::Unreadable, warning::Damaged, warning::NotCleared, warning::NoDirectory>;
 

@@ -6,15 +6,20 @@ namespace moriv::app::ui_state {
 namespace {
 
 // Values are stored with one added, so that 0 (the store's "absent") stays distinguishable.
-ImGuiStorage* storage() { return ImGui::GetStateStorage(); }
+ImGuiStorage* storage() {
+    return ImGui::GetStateStorage();
+}
 
-ImGuiID fixed_id(const char* name) { return ImHashStr(name); }
+ImGuiID fixed_id(const char* name) {
+    return ImHashStr(name);
+}
 
 }  // namespace
 
 std::optional<std::uint32_t> draw_read(ImGuiID id) {
     const int raw = storage()->GetInt(id, 0);
-    if (raw == 0) return std::nullopt;
+    if (raw == 0)
+        return std::nullopt;
     return static_cast<std::uint32_t>(raw - 1);
 }
 
@@ -22,8 +27,12 @@ void draw_write(ImGuiID id, std::uint32_t value) {
     storage()->SetInt(id, static_cast<int>(value + 1));
 }
 
-bool question_open() { return storage()->GetBool(fixed_id("question open"), false); }
+bool question_open() {
+    return storage()->GetBool(fixed_id("question open"), false);
+}
 
-void set_question_open(bool open) { storage()->SetBool(fixed_id("question open"), open); }
+void set_question_open(bool open) {
+    storage()->SetBool(fixed_id("question open"), open);
+}
 
 }  // namespace moriv::app::ui_state

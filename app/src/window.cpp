@@ -7,11 +7,12 @@
 #include <backends/imgui_impl_opengl3.h>
 #include <imgui.h>
 
+#include "moriv/base/log.h"
+#include "moriv/base/version.h"
+
 #include "app/frame.h"
 #include "i18n/fonts.h"
 #include "i18n/i18n.h"
-#include "moriv/base/log.h"
-#include "moriv/base/version.h"
 
 namespace moriv::app::main {
 namespace {
@@ -28,13 +29,15 @@ std::vector<KeyPress>* pending_presses = nullptr;
 void on_key(GLFWwindow* window, int key, int scancode, int action, int mods) {
     ImGui_ImplGlfw_KeyCallback(window, key, scancode, action, mods);
     if (pending_presses != nullptr && (action == GLFW_PRESS || action == GLFW_REPEAT)) {
-        pending_presses->push_back(KeyPress{key, (mods & GLFW_MOD_CONTROL) != 0, (mods & GLFW_MOD_ALT) != 0,
-                                            (mods & GLFW_MOD_SHIFT) != 0, (mods & GLFW_MOD_SUPER) != 0});
+        pending_presses->push_back(
+            KeyPress{key, (mods & GLFW_MOD_CONTROL) != 0, (mods & GLFW_MOD_ALT) != 0,
+                     (mods & GLFW_MOD_SHIFT) != 0, (mods & GLFW_MOD_SUPER) != 0});
     }
 }
 
 int size_at_least(float saved, int minimum) {
-    if (!std::isfinite(saved)) return minimum;
+    if (!std::isfinite(saved))
+        return minimum;
     return std::max(minimum, static_cast<int>(std::lround(saved)));
 }
 
@@ -46,7 +49,8 @@ std::pair<int, int> initial_size(const settings::UiSection& ui) {
 
 Result<void, std::string> run_window(startup::StartupOptions options) {
     glfwSetErrorCallback(glfw_error);
-    if (glfwInit() == GLFW_FALSE) return fail(std::string("the window system could not be started"));
+    if (glfwInit() == GLFW_FALSE)
+        return fail(std::string("the window system could not be started"));
     glfwWindowHint(GLFW_CONTEXT_VERSION_MAJOR, 3);
     glfwWindowHint(GLFW_CONTEXT_VERSION_MINOR, 3);
     glfwWindowHint(GLFW_OPENGL_PROFILE, GLFW_OPENGL_CORE_PROFILE);
@@ -113,7 +117,8 @@ Result<void, std::string> run_window(startup::StartupOptions options) {
         glfwGetWindowSize(window, &w, &h);
         frame_io.window_size = ImVec2(static_cast<float>(w), static_cast<float>(h));
         frame::update(*app, frame_io);
-        if (frame_io.cancel_close) glfwSetWindowShouldClose(window, GLFW_FALSE);
+        if (frame_io.cancel_close)
+            glfwSetWindowShouldClose(window, GLFW_FALSE);
         if (frame_io.title != title && !frame_io.title.empty()) {
             title = frame_io.title;
             glfwSetWindowTitle(window, title.c_str());

@@ -5,12 +5,15 @@
 namespace moriv::app::main {
 namespace {
 
-ParseOutcome parse(std::vector<std::string> args, Environment env = {}) { return parse_args(env, args); }
+ParseOutcome parse(std::vector<std::string> args, Environment env = {}) {
+    return parse_args(env, args);
+}
 
 ParsedArgs values(std::vector<std::string> args, Environment env = {}) {
     auto out = parse(std::move(args), std::move(env));
     EXPECT_TRUE(std::holds_alternative<ParsedArgs>(out));
-    if (auto* p = std::get_if<ParsedArgs>(&out)) return *p;
+    if (auto* p = std::get_if<ParsedArgs>(&out))
+        return *p;
     return {};
 }
 
@@ -46,6 +49,7 @@ TEST(CommandLine, MoveNumbers) {
         const char* text;
         std::optional<std::uint32_t> move;
     };
+
     for (const Case& c : {Case{"12", 12u}, Case{"+12", 12u}, Case{"4294967295", 4294967295u},
                           Case{"4294967296", std::nullopt}, Case{"-3", std::nullopt},
                           Case{"abc", std::nullopt}, Case{"--help", std::nullopt}}) {
@@ -74,7 +78,8 @@ TEST(CommandLine, DataFolderAndLocaleFromOptionOrEnvironment) {
 }
 
 TEST(CommandLine, Texts) {
-    EXPECT_EQ(unknown_option_text("--x"), "moriv: unknown option --x\nTry 'moriv --help' for the options.\n");
+    EXPECT_EQ(unknown_option_text("--x"),
+              "moriv: unknown option --x\nTry 'moriv --help' for the options.\n");
     const std::string usage = usage_text();
     EXPECT_EQ(usage.substr(0, 38), "Usage: moriv [OPTIONS] [FILE | URL]\n\nO");
     EXPECT_EQ(usage.back(), '\n');

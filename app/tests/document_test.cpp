@@ -33,21 +33,26 @@ TEST(DocumentLoad, FailuresAndTheirMessages) {
         std::string bytes;
         std::string message;
     };
+
     const fs::path path = "/games/x.sgf";
     for (const Case& c : {
-             Case{"unterminated", "(;GM[1]\n;B[aa]\n;C[never", "Could not load /games/x.sgf: a bracket opened on line 3 is never closed"},
+             Case{"unterminated", "(;GM[1]\n;B[aa]\n;C[never",
+                  "Could not load /games/x.sgf: a bracket opened on line 3 is never closed"},
              Case{"text", "hello", "Could not load /games/x.sgf: the file contains no games"},
              Case{"empty", "", "Could not load /games/x.sgf: the file contains no games"},
-             Case{"not_go", "(;GM[2])", "Could not load /games/x.sgf: it is a record of another game, not Go"},
-             Case{"too_large", "(;SZ[30])", "Could not load /games/x.sgf: the board is larger than 25×25"},
+             Case{"not_go", "(;GM[2])",
+                  "Could not load /games/x.sgf: it is a record of another game, not Go"},
+             Case{"too_large", "(;SZ[30])",
+                  "Could not load /games/x.sgf: the board is larger than 25×25"},
          }) {
         SCOPED_TRACE(c.name);
         auto r = load(c.bytes, "x.sgf");
         ASSERT_FALSE(r);
         EXPECT_EQ(describe_load_error(load_failure_of(r.error()), path), c.message);
     }
-    EXPECT_EQ(describe_load_error(load_failure::Unreadable{"there is no such file or folder"}, path),
-              "Could not load /games/x.sgf: there is no such file or folder");
+    EXPECT_EQ(
+        describe_load_error(load_failure::Unreadable{"there is no such file or folder"}, path),
+        "Could not load /games/x.sgf: there is no such file or folder");
 }
 
 TEST(DocumentLoad, MoreGamesAreCounted) {

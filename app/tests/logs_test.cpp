@@ -9,7 +9,8 @@ using moriv::log::Level;
 
 TEST(LogRing, KeepsTheNewestTwoThousand) {
     LogRing ring;
-    for (int i = 0; i < 2001; ++i) record_event(ring, Level::Info, "t", std::to_string(i));
+    for (int i = 0; i < 2001; ++i)
+        record_event(ring, Level::Info, "t", std::to_string(i));
     auto lines = ring.lines();
     ASSERT_EQ(lines.size(), 2000u);
     EXPECT_EQ(lines.front().message, "1");
@@ -18,7 +19,8 @@ TEST(LogRing, KeepsTheNewestTwoThousand) {
 }
 
 TEST(LogRing, LineForm) {
-    LogEntry e{Level::Error, "moriv_app::idle", "gone", std::chrono::system_clock::time_point(std::chrono::seconds(13 * 3600 + 5 * 60 + 9))};
+    LogEntry e{Level::Error, "moriv_app::idle", "gone",
+               std::chrono::system_clock::time_point(std::chrono::seconds(13 * 3600 + 5 * 60 + 9))};
     EXPECT_EQ(line_form(e), "13:05:09 ERROR moriv_app::idle: gone\n");
     e.level = Level::Info;
     EXPECT_EQ(line_form(e), "13:05:09  INFO moriv_app::idle: gone\n");

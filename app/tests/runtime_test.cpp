@@ -35,7 +35,8 @@ TEST(NamedTasks, ResultsArriveAsEventsAndFailuresAsTheTaskFailedText) {
     EXPECT_EQ(got[0], "7");
     EXPECT_EQ(got[1], "something went wrong inside Moriv.AI; Help › Logs has the details");
     // The repaint follows the event into the channel; give the second one its moment.
-    for (int i = 0; i < 200 && repaints.load() < 2; ++i) std::this_thread::sleep_for(5ms);
+    for (int i = 0; i < 200 && repaints.load() < 2; ++i)
+        std::this_thread::sleep_for(5ms);
     EXPECT_EQ(repaints.load(), 2);
 }
 
@@ -47,16 +48,18 @@ TEST(NamedTasks, ChainedTasksRunInStartOrderEvenAfterAFailure) {
     std::mutex m;
     std::optional<TaskHandle> last;
     for (int i = 0; i < 5; ++i) {
-        last = spawn_named<int>((*rt)->handle(), "save", last, tx,
-                                [i, &order, &m]() -> int {
-                                    std::this_thread::sleep_for(std::chrono::milliseconds(5 * (5 - i)));
-                                    std::lock_guard lock(m);
-                                    order.push_back(i);
-                                    if (i == 1) throw std::runtime_error("failed write");
-                                    return i;
-                                },
-                                [](int) -> AppEvent { return event::SettingsSaved{}; },
-                                [](std::string t) -> AppEvent { return event::SettingsSaved{std::move(t)}; });
+        last = spawn_named<int>(
+            (*rt)->handle(), "save", last, tx,
+            [i, &order, &m]() -> int {
+                std::this_thread::sleep_for(std::chrono::milliseconds(5 * (5 - i)));
+                std::lock_guard lock(m);
+                order.push_back(i);
+                if (i == 1)
+                    throw std::runtime_error("failed write");
+                return i;
+            },
+            [](int) -> AppEvent { return event::SettingsSaved{}; },
+            [](std::string t) -> AppEvent { return event::SettingsSaved{std::move(t)}; });
     }
     ASSERT_TRUE(last->wait_for(10s));
     EXPECT_EQ(order, (std::vector<int>{0, 1, 2, 3, 4}));

@@ -17,18 +17,23 @@ std::string read_text(const fs::path& p) {
     return ss.str();
 }
 
-void write_text(const fs::path& p, const std::string& s) { std::ofstream(p, std::ios::binary) << s; }
+void write_text(const fs::path& p, const std::string& s) {
+    std::ofstream(p, std::ios::binary) << s;
+}
 
 class SettingsFile : public ::testing::Test {
 protected:
     void SetUp() override {
         dir_ = fs::temp_directory_path() /
-               ("moriv-settings-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+               ("moriv-settings-" +
+                std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
         fs::remove_all(dir_);
         fs::create_directories(dir_);
         path_ = dir_ / "settings.json";
     }
+
     void TearDown() override { fs::remove_all(dir_); }
+
     fs::path dir_;
     fs::path path_;
 };
@@ -47,6 +52,7 @@ TEST_F(SettingsFile, DamagedFilesAreSetAsideAndDefaultsUsed) {
         std::string text;
         int problem;  // index of the Problem variant
     };
+
     const std::vector<Case> cases = {
         {"empty", "", 1},
         {"bom", "\xEF\xBB\xBF{}", 1},
@@ -85,7 +91,8 @@ TEST_F(SettingsFile, BackupNamesAreNumberedAndRunOut) {
               Aside(aside::Kept{dir_ / "settings.json.bad.1"}));
     EXPECT_EQ(read_text(dir_ / "settings.json.bad"), "old");
 
-    for (int n = 1; n <= 999; ++n) write_text(dir_ / ("settings.json.bad." + std::to_string(n)), "x");
+    for (int n = 1; n <= 999; ++n)
+        write_text(dir_ / ("settings.json.bad." + std::to_string(n)), "x");
     write_text(path_, "still nope");
     loaded = load(path_);
     EXPECT_EQ(std::get<warning::Damaged>(loaded.warnings[0]).aside, Aside(aside::Full{}));

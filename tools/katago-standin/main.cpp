@@ -5,9 +5,6 @@
 //
 // ---- sections ----
 // settings and switches · output · board · search model · request handling · start-up · main
-#include <signal.h>
-#include <unistd.h>
-
 #include <algorithm>
 #include <atomic>
 #include <chrono>
@@ -30,6 +27,8 @@
 #include <vector>
 
 #include <nlohmann/json.hpp>
+#include <signal.h>
+#include <unistd.h>
 
 #include "moriv/game/point.h"
 
@@ -49,27 +48,34 @@ struct Settings {
         auto it = values.find(k);
         return it == values.end() ? fallback : it->second;
     }
+
     double num(const std::string& k, double fallback) const {
         auto it = values.find(k);
-        if (it == values.end()) return fallback;
+        if (it == values.end())
+            return fallback;
         char* end = nullptr;
         double d = std::strtod(it->second.c_str(), &end);
         return end == it->second.c_str() ? fallback : d;
     }
+
     long integer(const std::string& k, long fallback) const {
         return static_cast<long>(num(k, static_cast<double>(fallback)));
     }
+
     bool flag(const std::string& k, bool fallback = false) const {
         auto it = values.find(k);
-        if (it == values.end()) return fallback;
+        if (it == values.end())
+            return fallback;
         return it->second == "true" || it->second == "1" || it->second == "yes";
     }
+
     bool has(const std::string& k) const { return values.count(k) > 0; }
 };
 
 std::string trim(const std::string& s) {
     auto b = s.find_first_not_of(" \t\r\n");
-    if (b == std::string::npos) return "";
+    if (b == std::string::npos)
+        return "";
     auto e = s.find_last_not_of(" \t\r\n");
     return s.substr(b, e - b + 1);
 }
@@ -81,7 +87,9 @@ std::chrono::microseconds scaled(double seconds) {
     return std::chrono::microseconds(static_cast<long long>(seconds * g_scale * 1e6));
 }
 
-void sleep_scaled(double seconds) { std::this_thread::sleep_for(scaled(seconds)); }
+void sleep_scaled(double seconds) {
+    std::this_thread::sleep_for(scaled(seconds));
+}
 
 // ---- output ----
 
@@ -91,7 +99,8 @@ std::ofstream g_transcript;
 std::mutex g_transcript_mutex;
 
 void transcript(const std::string& what) {
-    if (!g_transcript.is_open()) return;
+    if (!g_transcript.is_open())
+        return;
     std::lock_guard lock(g_transcript_mutex);
     auto now = std::chrono::duration_cast<std::chrono::microseconds>(
                    std::chrono::system_clock::now().time_since_epoch())
@@ -140,7 +149,8 @@ void after_answer() {
         std::_Exit(static_cast<int>(g_settings.integer("standinCrashCode", 1)));
     }
     long abort_after = g_settings.integer("standinAbortAfter", -1);
-    if (abort_after >= 0 && n >= abort_after) std::abort();
+    if (abort_after >= 0 && n >= abort_after)
+        std::abort();
 }
 
 void answer(const json& j) {
@@ -154,16 +164,23 @@ struct Board {
     int w = 19, h = 19;
     std::vector<int> cells;  // 0 empty, 1 black, 2 white; index y * w + x, y from the top
 
-    Board(int width, int height) : w(width), h(height), cells(static_cast<std::size_t>(width * height), 0) {}
+    Board(int width, int height)
+        : w(width), h(height), cells(static_cast<std::size_t>(width * height), 0) {}
+
     int at(int x, int y) const { return cells[static_cast<std::size_t>(y * w + x)]; }
+
     void set(int x, int y, int c) { cells[static_cast<std::size_t>(y * w + x)] = c; }
 
     template <typename F>
     void neighbours(int x, int y, F&& f) const {
-        if (x > 0) f(x - 1, y);
-        if (x + 1 < w) f(x + 1, y);
-        if (y > 0) f(x, y - 1);
-        if (y + 1 < h) f(x, y + 1);
+        if (x > 0)
+            f(x - 1, y);
+        if (x + 1 < w)
+            f(x + 1, y);
+        if (y > 0)
+            f(x, y - 1);
+        if (y + 1 < h)
+            f(x, y + 1);
     }
 
     // The chain at (x, y) and whether it has a liberty.
@@ -175,11 +192,14 @@ struct Board {
         while (!stack.empty()) {
             int i = stack.back();
             stack.pop_back();
-            if (chain) chain->push_back(i);
+            if (chain)
+                chain->push_back(i);
             neighbours(i % w, i / w, [&](int nx, int ny) {
                 int v = at(nx, ny);
-                if (v == 0) liberty = true;
-                if (v == colour && seen.insert(ny * w + nx).second) stack.push_back(ny * w + nx);
+                if (v == 0)
+                    liberty = true;
+                if (v == colour && seen.insert(ny * w + nx).second)
+                    stack.push_back(ny * w + nx);
             });
         }
         return liberty;
@@ -187,14 +207,17 @@ struct Board {
 
     // Plays a stone with captures; false when the point is taken or the move is suicide.
     bool play(int x, int y, int colour) {
-        if (at(x, y) != 0) return false;
+        if (at(x, y) != 0)
+            return false;
         set(x, y, colour);
         int other = 3 - colour;
         neighbours(x, y, [&](int nx, int ny) {
-            if (at(nx, ny) != other) return;
+            if (at(nx, ny) != other)
+                return;
             std::vector<int> chain;
             if (!chain_has_liberty(nx, ny, &chain)) {
-                for (int i : chain) cells[static_cast<std::size_t>(i)] = 0;
+                for (int i : chain)
+                    cells[static_cast<std::size_t>(i)] = 0;
             }
         });
         if (!chain_has_liberty(x, y)) {
@@ -211,7 +234,8 @@ struct Board {
 
     std::uint64_t hash() const {
         std::uint64_t acc = 1469598103934665603ull;
-        for (int c : cells) acc = (acc ^ static_cast<std::uint64_t>(c + 1)) * 1099511628211ull;
+        for (int c : cells)
+            acc = (acc ^ static_cast<std::uint64_t>(c + 1)) * 1099511628211ull;
         return acc;
     }
 };
@@ -225,7 +249,9 @@ std::uint64_t mix(std::uint64_t a) {
     return a;
 }
 
-double unit(std::uint64_t a) { return static_cast<double>(mix(a) >> 11) / 9007199254740992.0; }
+double unit(std::uint64_t a) {
+    return static_cast<double>(mix(a) >> 11) / 9007199254740992.0;
+}
 
 // ---- search model ----
 
@@ -238,10 +264,10 @@ struct Request {
 
 std::mutex g_queue_mutex;
 std::condition_variable g_queue_cv;
-std::deque<Request> g_queue;           // waiting queries, guarded by g_queue_mutex
-std::string g_running_id;              // the query being searched, guarded by g_queue_mutex
-bool g_terminate_running = false;      // guarded by g_queue_mutex
-bool g_input_ended = false;            // guarded by g_queue_mutex
+std::deque<Request> g_queue;       // waiting queries, guarded by g_queue_mutex
+std::string g_running_id;          // the query being searched, guarded by g_queue_mutex
+bool g_terminate_running = false;  // guarded by g_queue_mutex
+bool g_input_ended = false;        // guarded by g_queue_mutex
 std::uint64_t g_order = 0;
 
 struct Position {
@@ -250,19 +276,26 @@ struct Position {
     int turn = 0;
 };
 
-int colour_of(const std::string& s) { return (s == "W" || s == "w") ? 2 : 1; }
+int colour_of(const std::string& s) {
+    return (s == "W" || s == "w") ? 2 : 1;
+}
 
-std::optional<Position> position_at(const json& q, int turn, std::string& error, std::string& field) {
+std::optional<Position> position_at(const json& q,
+                                    int turn,
+                                    std::string& error,
+                                    std::string& field) {
     int w = q["boardXSize"].get<int>();
     int h = q["boardYSize"].get<int>();
     Position pos{Board(w, h), 1, turn};
     auto place = [&](const json& stone, bool as_move) -> bool {
-        if (!stone.is_array() || stone.size() != 2 || !stone[0].is_string() || !stone[1].is_string()) {
+        if (!stone.is_array() || stone.size() != 2 || !stone[0].is_string() ||
+            !stone[1].is_string()) {
             error = "Expected [player, location] pair";
             return false;
         }
         int c = colour_of(stone[0].get<std::string>());
-        auto v = moriv::game::point::parse_move(stone[1].get<std::string>(), static_cast<std::uint8_t>(w),
+        auto v = moriv::game::point::parse_move(stone[1].get<std::string>(),
+                                                static_cast<std::uint8_t>(w),
                                                 static_cast<std::uint8_t>(h));
         if (!v) {
             error = "Could not parse location: " + stone[1].get<std::string>();
@@ -312,12 +345,15 @@ std::string vertex(int x, int y, int h) {
 // The moves a restriction list forbids (avoid) or alone allows (allow) at the root.
 std::set<std::string> restricted(const json& q, const char* key, int player) {
     std::set<std::string> out;
-    if (!q.contains(key)) return out;
+    if (!q.contains(key))
+        return out;
     for (const auto& r : q[key]) {
-        if (!r.is_object() || !r.contains("player") || colour_of(r["player"].get<std::string>()) != player)
+        if (!r.is_object() || !r.contains("player") ||
+            colour_of(r["player"].get<std::string>()) != player)
             continue;
         for (const auto& m : r["moves"]) {
-            if (m.is_string()) out.insert(m.get<std::string>());
+            if (m.is_string())
+                out.insert(m.get<std::string>());
         }
     }
     return out;
@@ -325,7 +361,8 @@ std::set<std::string> restricted(const json& q, const char* key, int player) {
 
 bool black_view(const json& q) {
     std::string as = g_settings.str("reportAnalysisWinratesAs", "SIDETOMOVE");
-    if (q.contains("overrideSettings") && q["overrideSettings"].contains("reportAnalysisWinratesAs")) {
+    if (q.contains("overrideSettings") &&
+        q["overrideSettings"].contains("reportAnalysisWinratesAs")) {
         as = q["overrideSettings"]["reportAnalysisWinratesAs"].get<std::string>();
     }
     return as == "BLACK";
@@ -335,7 +372,8 @@ std::string fault_for(const std::string& id) {
     for (const char* k : {"standinErrorFor", "standinWarningFor", "standinNoRootInfoFor",
                           "standinBadOwnershipFor", "standinBadMovesFor", "standinNoResultsFor",
                           "standinNoResultsWarningFor", "standinNoResultsErrorFor"}) {
-        if (g_settings.str(k) == id && !id.empty()) return k;
+        if (g_settings.str(k) == id && !id.empty())
+            return k;
     }
     return "";
 }
@@ -349,28 +387,40 @@ json analysis_answer(const Request& r, const Position& pos, std::uint32_t visits
     double black_lead = (black_winrate - 0.5) * 30.0;
     bool as_black = black_view(q);
     bool flip = !as_black && pos.to_move == 2;
-    auto wr = [&](double bw) { return flip ? 1.0 - bw : bw; };
-    auto sl = [&](double bl) { return flip ? -bl : bl; };
+    auto wr = [&](double bw) {
+        return flip ? 1.0 - bw : bw;
+    };
+    auto sl = [&](double bl) {
+        return flip ? -bl : bl;
+    };
 
     auto avoid = restricted(q, "avoidMoves", pos.to_move);
     auto allow = restricted(q, "allowMoves", pos.to_move);
+
     struct Cand {
         std::string move;
         double score;
     };
+
     std::vector<Cand> cands;
     for (int y = 0; y < h; ++y) {
         for (int x = 0; x < w; ++x) {
-            if (b.at(x, y) != 0) continue;
+            if (b.at(x, y) != 0)
+                continue;
             std::string v = vertex(x, y, h);
-            if (avoid.count(v) || (!allow.empty() && !allow.count(v))) continue;
-            if (!b.legal(x, y, pos.to_move)) continue;
+            if (avoid.count(v) || (!allow.empty() && !allow.count(v)))
+                continue;
+            if (!b.legal(x, y, pos.to_move))
+                continue;
             cands.push_back({v, unit(seed ^ static_cast<std::uint64_t>(y * w + x + 1))});
         }
     }
-    if (cands.empty() || allow.count("pass")) cands.push_back({"pass", 0.01});
-    std::sort(cands.begin(), cands.end(), [](const Cand& a, const Cand& c) { return a.score > c.score; });
-    std::size_t count = std::min<std::size_t>(cands.size(), static_cast<std::size_t>(g_settings.integer("standinCandidates", 10)));
+    if (cands.empty() || allow.count("pass"))
+        cands.push_back({"pass", 0.01});
+    std::sort(cands.begin(), cands.end(),
+              [](const Cand& a, const Cand& c) { return a.score > c.score; });
+    std::size_t count = std::min<std::size_t>(
+        cands.size(), static_cast<std::size_t>(g_settings.integer("standinCandidates", 10)));
     std::string fault = fault_for(r.id);
 
     json out;
@@ -388,7 +438,8 @@ json analysis_answer(const Request& r, const Position& pos, std::uint32_t visits
                  {"currentPlayer", pos.to_move == 1 ? "B" : "W"},
                  {"rawWinrate", wr(black_winrate * 0.98)},
                  {"rawLead", sl(black_lead * 0.9)}};
-    if (fault != "standinNoRootInfoFor") out["rootInfo"] = root;
+    if (fault != "standinNoRootInfoFor")
+        out["rootInfo"] = root;
     json infos = json::array();
     std::uint32_t left = visits;
     for (std::size_t i = 0; i < count; ++i) {
@@ -396,7 +447,8 @@ json analysis_answer(const Request& r, const Position& pos, std::uint32_t visits
         left -= mv;
         double bw = black_winrate + (pos.to_move == 1 ? -0.01 : 0.01) * static_cast<double>(i);
         json pv = json::array({cands[i].move});
-        if (i + 1 < count) pv.push_back(cands[i + 1].move);
+        if (i + 1 < count)
+            pv.push_back(cands[i + 1].move);
         json info = {{"move", fault == "standinBadMovesFor" ? "Z99" : cands[i].move},
                      {"visits", mv},
                      {"edgeVisits", mv},
@@ -412,8 +464,10 @@ json analysis_answer(const Request& r, const Position& pos, std::uint32_t visits
                      {"utility", wr(bw) - 0.5},
                      {"utilityLcb", wr(bw) - 0.52},
                      {"weight", static_cast<double>(mv)}};
-        if (q.value("includePVVisits", false)) info["pvVisits"] = json::array({mv, mv / 2});
-        if (q.value("includeMovesOwnership", false)) info["ownership"] = std::vector<double>(static_cast<std::size_t>(w * h), 0.0);
+        if (q.value("includePVVisits", false))
+            info["pvVisits"] = json::array({mv, mv / 2});
+        if (q.value("includeMovesOwnership", false))
+            info["ownership"] = std::vector<double>(static_cast<std::size_t>(w * h), 0.0);
         infos.push_back(info);
     }
     out["moveInfos"] = infos;
@@ -422,18 +476,25 @@ json analysis_answer(const Request& r, const Position& pos, std::uint32_t visits
         for (int y = 0; y < h; ++y) {
             for (int x = 0; x < w; ++x) {
                 int c = b.at(x, y);
-                double v = c == 1 ? 0.9 : c == 2 ? -0.9 : 0.2 * (unit(seed + static_cast<std::uint64_t>(y * w + x)) - 0.5);
+                double v = c == 1 ? 0.9
+                           : c == 2
+                               ? -0.9
+                               : 0.2 * (unit(seed + static_cast<std::uint64_t>(y * w + x)) - 0.5);
                 own.push_back(flip ? -v : v);
             }
         }
-        if (fault == "standinBadOwnershipFor") own.resize(3);
+        if (fault == "standinBadOwnershipFor")
+            own.resize(3);
         out["ownership"] = own;
     }
     if (q.value("includePolicy", false)) {
         std::vector<double> pol(static_cast<std::size_t>(w * h + 1), -1.0);
         for (std::size_t i = 0; i < count; ++i) {
-            auto v = moriv::game::point::parse_move(cands[i].move, static_cast<std::uint8_t>(w), static_cast<std::uint8_t>(h));
-            if (v && v->point()) pol[static_cast<std::size_t>(v->point()->y * w + v->point()->x)] = cands[i].score / static_cast<double>(count);
+            auto v = moriv::game::point::parse_move(cands[i].move, static_cast<std::uint8_t>(w),
+                                                    static_cast<std::uint8_t>(h));
+            if (v && v->point())
+                pol[static_cast<std::size_t>(v->point()->y * w + v->point()->x)] =
+                    cands[i].score / static_cast<double>(count);
         }
         pol.back() = 0.001;
         out["policy"] = pol;
@@ -447,7 +508,8 @@ std::vector<json> g_held_finals;
 // Writes the held final answers newest first, so that answers arrive in another order than
 // their queries were sent and the reader has to route by id, not by position.
 void release_held_finals() {
-    for (auto it = g_held_finals.rbegin(); it != g_held_finals.rend(); ++it) answer(*it);
+    for (auto it = g_held_finals.rbegin(); it != g_held_finals.rend(); ++it)
+        answer(*it);
     g_held_finals.clear();
 }
 
@@ -458,7 +520,8 @@ void final_answer(json j) {
         return;
     }
     g_held_finals.push_back(std::move(j));
-    if (static_cast<long>(g_held_finals.size()) >= hold) release_held_finals();
+    if (static_cast<long>(g_held_finals.size()) >= hold)
+        release_held_finals();
 }
 
 // Searches one query turn by turn; partial answers at the report interval, one final answer
@@ -467,7 +530,8 @@ void search(const Request& r) {
     const json& q = r.q;
     std::vector<int> turns;
     if (q.contains("analyzeTurns")) {
-        for (const auto& t : q["analyzeTurns"]) turns.push_back(t.get<int>());
+        for (const auto& t : q["analyzeTurns"])
+            turns.push_back(t.get<int>());
     } else {
         turns.push_back(static_cast<int>(q["moves"].size()));
     }
@@ -481,22 +545,27 @@ void search(const Request& r) {
     }
     if (fault == "standinNoResultsFor" || fault == "standinNoResultsWarningFor" ||
         fault == "standinNoResultsErrorFor") {
-        json out = {{"id", r.id}, {"isDuringSearch", false}, {"noResults", true},
+        json out = {{"id", r.id},
+                    {"isDuringSearch", false},
+                    {"noResults", true},
                     {"turnNumber", turns.empty() ? 0 : turns.front()}};
         if (fault == "standinNoResultsWarningFor") {
             out["warning"] = "simulated warning without results";
         }
-        if (fault == "standinNoResultsErrorFor") out["error"] = "simulated error without results";
+        if (fault == "standinNoResultsErrorFor")
+            out["error"] = "simulated error without results";
         answer(out);
         return;
     }
-    double max_visits = q.contains("maxVisits") ? q["maxVisits"].get<double>() : g_settings.num("maxVisits", 500);
+    double max_visits =
+        q.contains("maxVisits") ? q["maxVisits"].get<double>() : g_settings.num("maxVisits", 500);
     double max_time = 1e18;
     if (q.contains("overrideSettings") && q["overrideSettings"].contains("maxTime") &&
         q["overrideSettings"]["maxTime"].is_number()) {
         max_time = q["overrideSettings"]["maxTime"].get<double>();
     }
-    double report = q.contains("reportDuringSearchEvery") ? q["reportDuringSearchEvery"].get<double>() : 0.0;
+    double report =
+        q.contains("reportDuringSearchEvery") ? q["reportDuringSearchEvery"].get<double>() : 0.0;
     double rate = g_settings.num("standinVisitsPerSecond", 2000.0);
     for (int turn : turns) {
         std::string error, field;
@@ -511,8 +580,10 @@ void search(const Request& r) {
         bool terminated = false;
         for (;;) {
             double elapsed = std::chrono::duration<double>(Clock::now() - start).count() / g_scale;
-            visits = static_cast<std::uint32_t>(std::min(max_visits, std::max(1.0, elapsed * rate)));
-            if (visits >= max_visits || elapsed >= max_time) break;
+            visits =
+                static_cast<std::uint32_t>(std::min(max_visits, std::max(1.0, elapsed * rate)));
+            if (visits >= max_visits || elapsed >= max_time)
+                break;
             {
                 std::lock_guard lock(g_queue_mutex);
                 if (g_terminate_running) {
@@ -527,13 +598,15 @@ void search(const Request& r) {
             std::this_thread::sleep_for(std::chrono::microseconds(500));
         }
         final_answer(analysis_answer(r, *pos, visits, false));
-        if (g_settings.flag("standinDuplicateFinal")) answer(analysis_answer(r, *pos, visits, false));
+        if (g_settings.flag("standinDuplicateFinal"))
+            answer(analysis_answer(r, *pos, visits, false));
         // A search report that lost the race with its own final answer: same query and turn,
         // fewer visits, written after the final one.
         if (g_settings.str("standinOlderAnswerFor") == r.id) {
             answer(analysis_answer(r, *pos, std::max<std::uint32_t>(1, visits / 2), true));
         }
-        if (terminated) return;
+        if (terminated)
+            return;
     }
 }
 
@@ -549,10 +622,12 @@ void engine_loop() {
                 return;
             }
             // Highest priority first, first come first served on ties.
-            auto best = std::max_element(g_queue.begin(), g_queue.end(), [](const Request& a, const Request& b) {
-                if (a.priority != b.priority) return a.priority < b.priority;
-                return a.order > b.order;
-            });
+            auto best = std::max_element(g_queue.begin(), g_queue.end(),
+                                         [](const Request& a, const Request& b) {
+                                             if (a.priority != b.priority)
+                                                 return a.priority < b.priority;
+                                             return a.order > b.order;
+                                         });
             r = *best;
             g_queue.erase(best);
             g_running_id = r.id;
@@ -566,28 +641,58 @@ void engine_loop() {
 
 // ---- request handling ----
 
-const std::set<std::string> QUERY_KEYS = {
-    "id", "moves", "initialStones", "initialPlayer", "rules", "komi", "whiteHandicapBonus",
-    "boardXSize", "boardYSize", "analyzeTurns", "maxVisits", "rootFpuReductionMax",
-    "analysisPVLen", "includeOwnership", "includeOwnershipStdev", "includeMovesOwnership",
-    "includeMovesOwnershipStdev", "includePolicy", "includePVVisits", "avoidMoves", "allowMoves",
-    "overrideSettings", "reportDuringSearchEvery", "priority", "priorities"};
+const std::set<std::string> QUERY_KEYS = {"id",
+                                          "moves",
+                                          "initialStones",
+                                          "initialPlayer",
+                                          "rules",
+                                          "komi",
+                                          "whiteHandicapBonus",
+                                          "boardXSize",
+                                          "boardYSize",
+                                          "analyzeTurns",
+                                          "maxVisits",
+                                          "rootFpuReductionMax",
+                                          "analysisPVLen",
+                                          "includeOwnership",
+                                          "includeOwnershipStdev",
+                                          "includeMovesOwnership",
+                                          "includeMovesOwnershipStdev",
+                                          "includePolicy",
+                                          "includePVVisits",
+                                          "avoidMoves",
+                                          "allowMoves",
+                                          "overrideSettings",
+                                          "reportDuringSearchEvery",
+                                          "priority",
+                                          "priorities"};
 
-const std::set<std::string> OVERRIDE_KEYS = {
-    "maxTime", "wideRootNoise", "playoutDoublingAdvantage", "rootPolicyTemperature",
-    "reportAnalysisWinratesAs", "numSearchThreads", "maxVisits", "cpuctExploration",
-    "conservativePass", "humanSLProfile", "ignorePreRootHistory", "antiMirror"};
+const std::set<std::string> OVERRIDE_KEYS = {"maxTime",
+                                             "wideRootNoise",
+                                             "playoutDoublingAdvantage",
+                                             "rootPolicyTemperature",
+                                             "reportAnalysisWinratesAs",
+                                             "numSearchThreads",
+                                             "maxVisits",
+                                             "cpuctExploration",
+                                             "conservativePass",
+                                             "humanSLProfile",
+                                             "ignorePreRootHistory",
+                                             "antiMirror"};
 
 void error_answer(const std::string& id, const std::string& field, const std::string& message) {
     json j = {{"error", message}};
-    if (!field.empty()) j["field"] = field;
-    if (!id.empty()) j["id"] = id;
+    if (!field.empty())
+        j["field"] = field;
+    if (!id.empty())
+        j["id"] = id;
     answer(j);
 }
 
 void no_results(const Request& r) {
     int turn = static_cast<int>(r.q["moves"].size());
-    if (r.q.contains("analyzeTurns") && !r.q["analyzeTurns"].empty()) turn = r.q["analyzeTurns"][0].get<int>();
+    if (r.q.contains("analyzeTurns") && !r.q["analyzeTurns"].empty())
+        turn = r.q["analyzeTurns"][0].get<int>();
     answer({{"id", r.id}, {"isDuringSearch", false}, {"noResults", true}, {"turnNumber", turn}});
 }
 
@@ -603,21 +708,25 @@ void terminate_matching(const std::optional<std::string>& only) {
                 ++it;
             }
         }
-        if (!g_running_id.empty() && (!only || g_running_id == *only)) g_terminate_running = true;
+        if (!g_running_id.empty() && (!only || g_running_id == *only))
+            g_terminate_running = true;
     }
-    for (const auto& r : dropped) no_results(r);
+    for (const auto& r : dropped)
+        no_results(r);
 }
 
 void handle_action(const json& j, const std::string& id) {
     std::string action = j["action"].get<std::string>();
     if (action == "query_version") {
-        if (g_settings.flag("standinNeverAnswerVersion")) return;
+        if (g_settings.flag("standinNeverAnswerVersion"))
+            return;
         json out = j;
         if (!g_settings.flag("standinOmitVersion")) {
             out["version"] = "1.16.0";
             out["git_hash"] = "0123456789abcdef0123456789abcdef01234567";
         }
-        if (g_settings.flag("standinVersionError")) out["error"] = "simulated version error";
+        if (g_settings.flag("standinVersionError"))
+            out["error"] = "simulated version error";
         write_stdout(out.dump());
         return;
     }
@@ -626,7 +735,8 @@ void handle_action(const json& j, const std::string& id) {
             error_answer(id, "terminateId", "Field terminateId must be a string");
             return;
         }
-        write_stdout(json({{"action", "terminate"}, {"id", id}, {"terminateId", j["terminateId"]}}).dump());
+        write_stdout(
+            json({{"action", "terminate"}, {"id", id}, {"terminateId", j["terminateId"]}}).dump());
         terminate_matching(j["terminateId"].get<std::string>());
         return;
     }
@@ -658,17 +768,20 @@ void handle_line(const std::string& line) {
         return;
     }
     auto require = [&](const char* k) {
-        if (j.contains(k)) return true;
+        if (j.contains(k))
+            return true;
         error_answer(id, k, std::string("Request must have field '") + k + "'");
         return false;
     };
     for (const char* k : {"moves", "rules", "boardXSize", "boardYSize"}) {
-        if (!require(k)) return;
+        if (!require(k))
+            return;
     }
     long max_size = g_settings.integer("standinMaxBoardSize", 19);
     for (const char* k : {"boardXSize", "boardYSize"}) {
         if (!j[k].is_number_integer() || j[k].get<long>() < 2 || j[k].get<long>() > max_size) {
-            error_answer(id, k, "Board size must be an integer from 2 to " + std::to_string(max_size));
+            error_answer(id, k,
+                         "Board size must be an integer from 2 to " + std::to_string(max_size));
             return;
         }
     }
@@ -683,17 +796,20 @@ void handle_line(const std::string& line) {
         error_answer(id, "moves", "Field moves must be an array");
         return;
     }
-    bool warn = g_settings.flag("warnUnusedFields", true) && !g_settings.flag("standinNoUnusedWarnings");
+    bool warn =
+        g_settings.flag("warnUnusedFields", true) && !g_settings.flag("standinNoUnusedWarnings");
     if (warn) {
         for (auto it = j.begin(); it != j.end(); ++it) {
             if (!QUERY_KEYS.count(it.key())) {
-                answer({{"id", id}, {"warning", "Unexpected or unused field"}, {"field", it.key()}});
+                answer(
+                    {{"id", id}, {"warning", "Unexpected or unused field"}, {"field", it.key()}});
             }
         }
         if (j.contains("overrideSettings") && j["overrideSettings"].is_object()) {
             for (auto it = j["overrideSettings"].begin(); it != j["overrideSettings"].end(); ++it) {
                 if (!OVERRIDE_KEYS.count(it.key())) {
-                    answer({{"id", id}, {"warning", "Unknown or unused overrideSettings key"},
+                    answer({{"id", id},
+                            {"warning", "Unknown or unused overrideSettings key"},
                             {"field", "overrideSettings." + it.key()}});
                 }
             }
@@ -705,13 +821,17 @@ void handle_line(const std::string& line) {
         return;
     }
     if (g_settings.flag("standinUnknownIdAnswers")) {
-        answer({{"id", "nobody-" + id}, {"isDuringSearch", false}, {"turnNumber", 0},
-                {"rootInfo", {{"visits", 1}, {"winrate", 0.5}, {"scoreLead", 0.0}}}, {"moveInfos", json::array()}});
+        answer({{"id", "nobody-" + id},
+                {"isDuringSearch", false},
+                {"turnNumber", 0},
+                {"rootInfo", {{"visits", 1}, {"winrate", 0.5}, {"scoreLead", 0.0}}},
+                {"moveInfos", json::array()}});
     }
     Request r;
     r.q = j;
     r.id = id;
-    r.priority = j.contains("priority") && j["priority"].is_number_integer() ? j["priority"].get<long>() : 0;
+    r.priority =
+        j.contains("priority") && j["priority"].is_number_integer() ? j["priority"].get<long>() : 0;
     {
         std::lock_guard lock(g_queue_mutex);
         r.order = g_order++;
@@ -751,7 +871,8 @@ void reader_loop() {
         }
     }
     transcript("stdin end");
-    if (g_settings.flag("standinQuitOnEof")) std::_Exit(0);
+    if (g_settings.flag("standinQuitOnEof"))
+        std::_Exit(0);
     {
         std::lock_guard lock(g_queue_mutex);
         g_input_ended = true;
@@ -763,13 +884,16 @@ void reader_loop() {
 
 bool read_config_file(const std::string& path, Settings& s) {
     std::ifstream in(path);
-    if (!in) return false;
+    if (!in)
+        return false;
     std::string line;
     while (std::getline(in, line)) {
         auto hash = line.find('#');
-        if (hash != std::string::npos) line = line.substr(0, hash);
+        if (hash != std::string::npos)
+            line = line.substr(0, hash);
         auto eq = line.find('=');
-        if (eq == std::string::npos) continue;
+        if (eq == std::string::npos)
+            continue;
         s.values[trim(line.substr(0, eq))] = trim(line.substr(eq + 1));
     }
     return true;
@@ -779,9 +903,11 @@ bool read_overrides(const std::string& arg, Settings& s) {
     std::stringstream ss(arg);
     std::string item;
     while (std::getline(ss, item, ',')) {
-        if (trim(item).empty()) continue;
+        if (trim(item).empty())
+            continue;
         auto eq = item.find('=');
-        if (eq == std::string::npos) return false;
+        if (eq == std::string::npos)
+            return false;
         s.values[trim(item.substr(0, eq))] = trim(item.substr(eq + 1));
     }
     return true;
@@ -793,7 +919,8 @@ int fail_usage(const std::string& msg) {
 }
 
 [[noreturn]] void hang_forever() {
-    for (;;) std::this_thread::sleep_for(std::chrono::hours(1));
+    for (;;)
+        std::this_thread::sleep_for(std::chrono::hours(1));
 }
 
 int run_analysis(int argc, char** argv) {
@@ -801,27 +928,34 @@ int run_analysis(int argc, char** argv) {
     for (int i = 2; i < argc; ++i) {
         std::string a = argv[i];
         auto need = [&](std::string& out) {
-            if (i + 1 >= argc) return false;
+            if (i + 1 >= argc)
+                return false;
             out = argv[++i];
             return true;
         };
         if (a == "-model") {
-            if (!need(model)) return fail_usage("Missing value for -model");
+            if (!need(model))
+                return fail_usage("Missing value for -model");
         } else if (a == "-config") {
-            if (!need(config)) return fail_usage("Missing value for -config");
+            if (!need(config))
+                return fail_usage("Missing value for -config");
         } else if (a == "-override-config") {
-            if (!need(overrides)) return fail_usage("Missing value for -override-config");
+            if (!need(overrides))
+                return fail_usage("Missing value for -override-config");
         } else {
             return fail_usage("Unknown argument: " + a);
         }
     }
     for (char** e = environ; e && *e; ++e) {
         std::string entry(*e);
-        if (entry.rfind("standin", 0) != 0) continue;
+        if (entry.rfind("standin", 0) != 0)
+            continue;
         auto eq = entry.find('=');
-        if (eq != std::string::npos) g_settings.values[entry.substr(0, eq)] = entry.substr(eq + 1);
+        if (eq != std::string::npos)
+            g_settings.values[entry.substr(0, eq)] = entry.substr(eq + 1);
     }
-    if (config.empty()) return fail_usage("Error: -config CONFIG_FILE is required");
+    if (config.empty())
+        return fail_usage("Error: -config CONFIG_FILE is required");
     if (!read_config_file(config, g_settings)) {
         return fail_usage("Could not open or read config file: " + config);
     }
@@ -832,16 +966,20 @@ int run_analysis(int argc, char** argv) {
     if (g_settings.has("standinTranscript")) {
         g_transcript.open(g_settings.str("standinTranscript"), std::ios::app);
         std::string args;
-        for (int i = 0; i < argc; ++i) args += std::string(i ? " " : "") + argv[i];
+        for (int i = 0; i < argc; ++i)
+            args += std::string(i ? " " : "") + argv[i];
         transcript("argv " + args);
-        for (const auto& [k, v] : g_settings.values) transcript("setting " + k + "=" + v);
+        for (const auto& [k, v] : g_settings.values)
+            transcript("setting " + k + "=" + v);
     }
-    if (model.empty()) return fail_usage("Error: -model MODEL_FILE is required");
+    if (model.empty())
+        return fail_usage("Error: -model MODEL_FILE is required");
     if (std::ifstream(model).fail()) {
         log_stderr("Error: could not open model file " + model);
         return 1;
     }
-    if (g_settings.flag("standinStderrNoise")) log_stderr("some stray noise on standard error");
+    if (g_settings.flag("standinStderrNoise"))
+        log_stderr("some stray noise on standard error");
     log_stderr("Loading model and initializing benchmark...");
     log_stderr("nnRandSeed0 = standin");
     log_stderr("After dedups: nnModelFile0 = " + model + " useFP16 auto useNHWC auto");
@@ -850,19 +988,24 @@ int run_analysis(int argc, char** argv) {
     }
     sleep_scaled(g_settings.num("standinLoadDelay", 0.3));
     log_stderr("Initializing neural net buffer to be size 19 * 19 exactly");
-    if (g_settings.integer("standinHangPhase", 0) == 1) hang_forever();
+    if (g_settings.integer("standinHangPhase", 0) == 1)
+        hang_forever();
     if (g_settings.flag("standinTuning")) {
         log_stderr("Beginning GPU tuning for standin model");
         log_stderr("Performing autotuning");
         sleep_scaled(g_settings.num("standinTuningSeconds", 0.5));
         log_stderr("Tuning done");
-        if (g_settings.integer("standinHangPhase", 0) == 2) hang_forever();
+        if (g_settings.integer("standinHangPhase", 0) == 2)
+            hang_forever();
     }
-    if (g_settings.flag("standinHangBeforeReady")) hang_forever();
+    if (g_settings.flag("standinHangBeforeReady"))
+        hang_forever();
     log_stderr("Started, ready to begin handling requests");
-    if (g_settings.flag("standinMalformed")) malformed_burst();
+    if (g_settings.flag("standinMalformed"))
+        malformed_burst();
     if (long n = g_settings.integer("standinBurst", 0); n > 0) {
-        for (long i = 0; i < n; ++i) write_stdout("burst line " + std::to_string(i));
+        for (long i = 0; i < n; ++i)
+            write_stdout("burst line " + std::to_string(i));
     }
     if (double t = g_settings.num("standinExitAfterSeconds", 0); t > 0) {
         std::thread([t] {
@@ -879,22 +1022,30 @@ int run_analysis(int argc, char** argv) {
 // ---- contribute mode ----
 
 std::atomic<bool> g_stop{false};
-void on_signal(int) { g_stop = true; }
+
+void on_signal(int) {
+    g_stop = true;
+}
 
 int run_contribute(int argc, char** argv) {
     std::string config, base_dir;
     for (int i = 2; i < argc; ++i) {
         std::string a = argv[i];
-        if ((a == "-config" || a == "-base-dir" || a == "-cacerts" || a == "-override-config") && i + 1 < argc) {
+        if ((a == "-config" || a == "-base-dir" || a == "-cacerts" || a == "-override-config") &&
+            i + 1 < argc) {
             std::string v = argv[++i];
-            if (a == "-config") config = v;
-            if (a == "-base-dir") base_dir = v;
-            if (a == "-override-config") read_overrides(v, g_settings);
+            if (a == "-config")
+                config = v;
+            if (a == "-base-dir")
+                base_dir = v;
+            if (a == "-override-config")
+                read_overrides(v, g_settings);
             continue;
         }
         return fail_usage("Unknown argument: " + a);
     }
-    if (!config.empty()) read_config_file(config, g_settings);
+    if (!config.empty())
+        read_config_file(config, g_settings);
     g_scale = g_settings.num("standinTimeScale", 1.0);
     ::signal(SIGINT, on_signal);
     ::signal(SIGTERM, on_signal);
@@ -905,11 +1056,15 @@ int run_contribute(int argc, char** argv) {
         return 1;
     }
     if (failure == "400") {
-        log_stderr("Server returned error 400: Your account is not yet able to contribute, please verify your email address");
+        log_stderr(
+            "Server returned error 400: Your account is not yet able to contribute, please verify "
+            "your email address");
         return 1;
     }
     if (failure == "500") {
-        log_stderr("Server returned error 500: The server had an internal problem. Did you verify your email address?");
+        log_stderr(
+            "Server returned error 500: The server had an internal problem. Did you verify your "
+            "email address?");
         return 1;
     }
     if (failure == "error") {
@@ -917,7 +1072,8 @@ int run_contribute(int argc, char** argv) {
         return 1;
     }
     if (failure == "uncaught") {
-        log_stderr("terminating due to uncaught exception of type std::runtime_error: simulated failure");
+        log_stderr(
+            "terminating due to uncaught exception of type std::runtime_error: simulated failure");
         std::abort();
     }
     if (failure == "nodistributed") {
@@ -931,22 +1087,38 @@ int run_contribute(int argc, char** argv) {
     log_stderr("Downloaded 1000 / 2000 bytes for model: " + url);
     log_stderr("Done downloading 2000 bytes for model: " + url);
     for (int game = 1; !g_stop; ++game) {
-        log_stderr("Starting game " + std::to_string(game) + (game % 2 ? " (training)" : " (rating)") + " (standin)");
+        log_stderr("Starting game " + std::to_string(game) +
+                   (game % 2 ? " (training)" : " (rating)") + " (standin)");
         for (int move = 0; move < 5 && !g_stop; ++move) {
-            json rec = {{"gameId", "g" + std::to_string(game)}, {"blackPlayer", "standin"}, {"whitePlayer", "standin"},
-                        {"boardXSize", 19}, {"boardYSize", 19},
-                        {"rules", {{"komi", 7.5}, {"ko", "POSITIONAL"}, {"scoring", "AREA"}, {"tax", "NONE"},
-                                   {"suicide", true}, {"hasButton", false}, {"whiteHandicapBonus", "N"},
-                                   {"friendlyPassOk", true}}},
-                        {"initialStones", json::array()}, {"initialPlayer", "B"}, {"initialTurnNumber", 0},
-                        {"moves", json::array()}, {"turnNumber", move}, {"move", {"B", "Q16"}},
+            json rec = {{"gameId", "g" + std::to_string(game)},
+                        {"blackPlayer", "standin"},
+                        {"whitePlayer", "standin"},
+                        {"boardXSize", 19},
+                        {"boardYSize", 19},
+                        {"rules",
+                         {{"komi", 7.5},
+                          {"ko", "POSITIONAL"},
+                          {"scoring", "AREA"},
+                          {"tax", "NONE"},
+                          {"suicide", true},
+                          {"hasButton", false},
+                          {"whiteHandicapBonus", "N"},
+                          {"friendlyPassOk", true}}},
+                        {"initialStones", json::array()},
+                        {"initialPlayer", "B"},
+                        {"initialTurnNumber", 0},
+                        {"moves", json::array()},
+                        {"turnNumber", move},
+                        {"move", {"B", "Q16"}},
                         {"rootInfo", {{"visits", 100}, {"winrate", 0.5}, {"scoreLead", 0.5}}},
-                        {"moveInfos", json::array()}, {"ownership", nullptr}, {"policy", nullptr}};
+                        {"moveInfos", json::array()},
+                        {"ownership", nullptr},
+                        {"policy", nullptr}};
             write_stdout(rec.dump());
             sleep_scaled(0.2);
         }
-        log_stderr("Finished game " + std::to_string(game) + " (training), uploaded sgf " + base_dir + "/g" +
-                   std::to_string(game) + ".sgf and training data");
+        log_stderr("Finished game " + std::to_string(game) + " (training), uploaded sgf " +
+                   base_dir + "/g" + std::to_string(game) + ".sgf and training data");
         log_stderr("Performance: in the last 10.0 seconds, 1234 nn evals (123.4/sec)");
     }
     log_stderr("Signal to stop (e.g. ctrl-c) detected, cleaning up gracefully");
@@ -956,9 +1128,12 @@ int run_contribute(int argc, char** argv) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (argc < 2) return fail_usage("Usage: katago-standin analysis|contribute ...");
+    if (argc < 2)
+        return fail_usage("Usage: katago-standin analysis|contribute ...");
     std::string mode = argv[1];
-    if (mode == "analysis") return run_analysis(argc, argv);
-    if (mode == "contribute") return run_contribute(argc, argv);
+    if (mode == "analysis")
+        return run_analysis(argc, argv);
+    if (mode == "contribute")
+        return run_contribute(argc, argv);
     return fail_usage("Unknown subcommand: " + mode);
 }

@@ -15,14 +15,15 @@
 
 #include <imgui.h>
 
-#include "areas.h"
-#include "document.h"
-#include "input/keymap.h"
-#include "logs.h"
 #include "moriv/docking/ops.h"
 #include "moriv/docking/tree.h"
 #include "moriv/docking/window.h"
 #include "moriv/game/game.h"
+
+#include "areas.h"
+#include "document.h"
+#include "input/keymap.h"
+#include "logs.h"
 #include "notices.h"
 #include "runtime.h"
 #include "settings.h"
@@ -113,6 +114,8 @@ struct App {
 };
 
 // Whether the open game has edits that no file holds.
-inline bool has_unsaved_edits(const App& app) { return app.document.unsaved_edits; }
+inline bool has_unsaved_edits(const App& app) {
+    return app.document.unsaved_edits;
+}
 
 }  // namespace moriv::app

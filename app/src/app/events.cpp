@@ -1,17 +1,20 @@
 #include "app/events.h"
 
+#include "moriv/base/log.h"
+#include "moriv/base/text.h"
+
 #include "app/files.h"
 #include "app/windows.h"
 #include "i18n/i18n.h"
-#include "moriv/base/log.h"
-#include "moriv/base/text.h"
 
 namespace moriv::app::events {
 namespace {
 
 constexpr std::string_view LOG_TARGET = "moriv_app::app::events";
 
-std::string path_text(const std::filesystem::path& p) { return moriv::text::path_to_utf8(p); }
+std::string path_text(const std::filesystem::path& p) {
+    return moriv::text::path_to_utf8(p);
+}
 
 void on_record_loaded(App& app, event::RecordLoaded ev) {
     if (auto* rec = std::get_if<document::LoadedRecord>(&ev.result)) {
@@ -52,8 +55,9 @@ std::uint8_t on_document_saved(App& app, const event::DocumentSaved& ev) {
         app.notices.info(i18n::tr("files-saved", {{"path", path_text(ev.path)}}));
     } else {
         app.notices.warn_with_action(
-            i18n::tr("files-saved-missed", {{"path", path_text(ev.path)},
-                                            {"missed", std::string(outcome == 1 ? "edits" : "analysis")}}),
+            i18n::tr("files-saved-missed",
+                     {{"path", path_text(ev.path)},
+                      {"missed", std::string(outcome == 1 ? "edits" : "analysis")}}),
             i18n::tr("files-save-again"), actions::Action::Save);
     }
     return outcome;
@@ -62,8 +66,10 @@ std::uint8_t on_document_saved(App& app, const event::DocumentSaved& ev) {
 }  // namespace
 
 void drain(App& app) {
-    if (!app.receiver) return;
-    while (auto ev = app.receiver->try_recv()) handle(app, std::move(*ev));
+    if (!app.receiver)
+        return;
+    while (auto ev = app.receiver->try_recv())
+        handle(app, std::move(*ev));
 }
 
 void handle(App& app, AppEvent event) {
@@ -73,7 +79,8 @@ void handle(App& app, AppEvent event) {
         windows::quit_after_save(app, on_document_saved(app, *saved));
     } else if (auto* settings_saved = std::get_if<event::SettingsSaved>(&event)) {
         if (settings_saved->failure) {
-            app.notices.error(i18n::tr("files-settings-save-failed", {{"error", *settings_saved->failure}}));
+            app.notices.error(
+                i18n::tr("files-settings-save-failed", {{"error", *settings_saved->failure}}));
         }
     }
 }

@@ -1,11 +1,12 @@
 #include "app/files.h"
 
-#include "i18n/describe.h"
-#include "i18n/i18n.h"
 #include "moriv/base/atomic_file.h"
 #include "moriv/base/log.h"
 #include "moriv/base/text.h"
 #include "moriv/sgf/writer.h"
+
+#include "i18n/describe.h"
+#include "i18n/i18n.h"
 
 namespace moriv::app::files {
 namespace {
@@ -14,18 +15,23 @@ constexpr std::string_view LOG_TARGET = "moriv_app::app::files";
 
 }  // namespace
 
-std::string game_text(const App& app) { return sgf::to_text(game::to_sgf(app.game)); }
+std::string game_text(const App& app) {
+    return sgf::to_text(game::to_sgf(app.game));
+}
 
-std::variant<document::LoadedRecord, document::LoadFailure> load_job(const std::filesystem::path& path) {
+std::variant<document::LoadedRecord, document::LoadFailure> load_job(
+    const std::filesystem::path& path) {
     auto bytes = moriv::files::read_file(path);
     if (!bytes) {
         const IoError err{bytes.error().errno_value, moriv::files::display(bytes.error())};
-        moriv::log::warn(LOG_TARGET, "could not read " + moriv::text::path_to_utf8(path) + ": " + err.text);
+        moriv::log::warn(LOG_TARGET,
+                         "could not read " + moriv::text::path_to_utf8(path) + ": " + err.text);
         return document::load_failure::Unreadable{i18n::describe::io_error(err)};
     }
     const std::string name = moriv::text::path_to_utf8(path.filename());
     auto loaded = document::load(*bytes, name);
-    if (!loaded) return document::load_failure_of(loaded.error());
+    if (!loaded)
+        return document::load_failure_of(loaded.error());
     return std::move(*loaded);
 }
 
@@ -35,9 +41,12 @@ void spawn_record_load(App& app, const OpenRequest& request) {
     runtime::spawn_named<Result>(
         app.runtime->handle(), "load", std::nullopt, app.events,
         [path]() { return load_job(path); },
-        [request](Result r) -> AppEvent { return event::RecordLoaded{request, std::move(r)}; },
+        [request](Result r) -> AppEvent {
+            return event::RecordLoaded{request, std::move(r)};
+        },
         [request](std::string text) -> AppEvent {
-            return event::RecordLoaded{request, document::load_failure::Unreadable{std::move(text)}};
+            return event::RecordLoaded{request,
+                                       document::load_failure::Unreadable{std::move(text)}};
         });
 }
 
@@ -52,7 +61,8 @@ void start_save(App& app, const std::filesystem::path& path) {
         [path, text]() { return document::save_record(path, text); },
         [path, text, request, analysis](Result<void, std::string> r) -> AppEvent {
             event::DocumentSaved ev{path, text, request, analysis, std::nullopt};
-            if (!r) ev.failure = r.error();
+            if (!r)
+                ev.failure = r.error();
             return ev;
         },
         [path, text, request, analysis](std::string failure) -> AppEvent {
@@ -66,7 +76,8 @@ void open_loaded(App& app, document::LoadedRecord record, const std::filesystem:
     // the main line has it.
     app.current = app.game.line_end(app.game.root());
     if (app.start_move) {
-        if (auto at = app.game.node_at_move(app.current, *app.start_move)) app.current = *at;
+        if (auto at = app.game.node_at_move(app.current, *app.start_move))
+            app.current = *at;
         app.start_move.reset();
     }
     app.line_node.reset();

@@ -13,7 +13,8 @@ namespace moriv::app::files {
 void spawn_record_load(App& app, const OpenRequest& request);
 
 // The work of the "load" task: reads the whole file and loads it.
-std::variant<document::LoadedRecord, document::LoadFailure> load_job(const std::filesystem::path& path);
+std::variant<document::LoadedRecord, document::LoadFailure> load_job(
+    const std::filesystem::path& path);
 
 // Starts the "save" task chained after the pending save and keeps its handle as the new
 // pending save.

@@ -5,13 +5,14 @@
 
 #include <imgui.h>
 
+#include "moriv/base/log.h"
+
 #include "app/dock_host.h"
 #include "app/events.h"
 #include "app/windows.h"
 #include "i18n/i18n.h"
 #include "input/commands.h"
 #include "input/keymap.h"
-#include "moriv/base/log.h"
 
 namespace moriv::app::frame {
 namespace {
@@ -22,8 +23,10 @@ constexpr double NOTICE_SECONDS = 8.0;
 
 void track_window_size(App& app, ImVec2 size) {
     auto& ui = app.settings.ui;
-    if (std::isfinite(size.x) && size.x > 0 && std::fabs(size.x - ui.window_width) > 1) ui.window_width = size.x;
-    if (std::isfinite(size.y) && size.y > 0 && std::fabs(size.y - ui.window_height) > 1) ui.window_height = size.y;
+    if (std::isfinite(size.x) && size.x > 0 && std::fabs(size.x - ui.window_width) > 1)
+        ui.window_width = size.x;
+    if (std::isfinite(size.y) && size.y > 0 && std::fabs(size.y - ui.window_height) > 1)
+        ui.window_height = size.y;
 }
 
 // One menu row per command: its label, its first key as the shortcut text, its description
@@ -31,14 +34,18 @@ void track_window_size(App& app, ImVec2 size) {
 void menu_row(App& app, actions::Action a) {
     const auto [label, description] = actions::texts(a);
     const auto chords = keymap::action_chords(app.keymap.bindings, a);
-    const std::string shortcut = chords.empty() ? std::string() : keymap::format_shortcut(chords.front(), false);
-    if (ImGui::MenuItem(label.c_str(), shortcut.empty() ? nullptr : shortcut.c_str())) input::run(app, a);
-    if (ImGui::IsItemHovered() && !description.empty()) ImGui::SetTooltip("%s", description.c_str());
+    const std::string shortcut =
+        chords.empty() ? std::string() : keymap::format_shortcut(chords.front(), false);
+    if (ImGui::MenuItem(label.c_str(), shortcut.empty() ? nullptr : shortcut.c_str()))
+        input::run(app, a);
+    if (ImGui::IsItemHovered() && !description.empty())
+        ImGui::SetTooltip("%s", description.c_str());
 }
 
 void menu_bar(App& app) {
     using actions::Action;
-    if (!ImGui::BeginMainMenuBar()) return;
+    if (!ImGui::BeginMainMenuBar())
+        return;
     if (ImGui::BeginMenu((i18n::tr("menu-title-file") + "###file").c_str())) {
         menu_row(app, Action::Save);
         ImGui::Separator();
@@ -46,8 +53,9 @@ void menu_bar(App& app) {
         ImGui::EndMenu();
     }
     if (ImGui::BeginMenu((i18n::tr("menu-title-go") + "###go").c_str())) {
-        for (Action a : {Action::StepForward, Action::StepBack, Action::StepForward10, Action::StepBack10,
-                         Action::GoStart, Action::GoEnd, Action::NextSibling, Action::PrevSibling}) {
+        for (Action a :
+             {Action::StepForward, Action::StepBack, Action::StepForward10, Action::StepBack10,
+              Action::GoStart, Action::GoEnd, Action::NextSibling, Action::PrevSibling}) {
             menu_row(app, a);
         }
         ImGui::EndMenu();
@@ -67,9 +75,11 @@ void sync_settings(App& app, std::chrono::steady_clock::time_point now) {
         app.saved_settings = app.settings;
         app.settings_deadline = now + SETTINGS_SAVE_DELAY;
     }
-    if (!app.settings_deadline || now < *app.settings_deadline) return;
+    if (!app.settings_deadline || now < *app.settings_deadline)
+        return;
     app.settings_deadline.reset();
-    if (app.settings_reset_pending || app.settings_unreadable || !app.settings_path || !app.runtime) return;
+    if (app.settings_reset_pending || app.settings_unreadable || !app.settings_path || !app.runtime)
+        return;
     const settings::Settings copy = app.settings;
     const std::filesystem::path path = *app.settings_path;
     auto previous = std::move(app.pending_save);
@@ -78,7 +88,8 @@ void sync_settings(App& app, std::chrono::steady_clock::time_point now) {
         app.runtime->handle(), "settings save", std::move(previous), app.events,
         [copy, path]() { return settings::save(copy, path); },
         [](Result<void, IoError> r) -> AppEvent {
-            if (r) return event::SettingsSaved{std::nullopt};
+            if (r)
+                return event::SettingsSaved{std::nullopt};
             return event::SettingsSaved{r.error().text};
         },
         [](std::string text) -> AppEvent { return event::SettingsSaved{std::move(text)}; });
@@ -99,18 +110,22 @@ void show_toasts(App& app) {
     std::optional<actions::Action> pressed;
     for (std::size_t i = items.size(); i-- > first;) {
         Notice& n = items[i];
-        if (!n.shown) n.shown = now;
-        ImGui::SetNextWindowPos(ImVec2(vp->WorkPos.x + vp->WorkSize.x - 10, y), ImGuiCond_Always, ImVec2(1, 1));
+        if (!n.shown)
+            n.shown = now;
+        ImGui::SetNextWindowPos(ImVec2(vp->WorkPos.x + vp->WorkSize.x - 10, y), ImGuiCond_Always,
+                                ImVec2(1, 1));
         ImGui::SetNextWindowSizeConstraints(ImVec2(200, 0), ImVec2(420, 400));
         const std::string id = "##notice" + std::to_string(n.id);
-        ImGui::PushStyleColor(ImGuiCol_WindowBg, n.level == NoticeLevel::Error     ? IM_COL32(110, 30, 30, 240)
-                                                 : n.level == NoticeLevel::Warning ? IM_COL32(100, 80, 20, 240)
-                                                                                   : IM_COL32(40, 40, 48, 240));
+        ImGui::PushStyleColor(ImGuiCol_WindowBg,
+                              n.level == NoticeLevel::Error     ? IM_COL32(110, 30, 30, 240)
+                              : n.level == NoticeLevel::Warning ? IM_COL32(100, 80, 20, 240)
+                                                                : IM_COL32(40, 40, 48, 240));
         if (ImGui::Begin(id.c_str(), nullptr,
                          ImGuiWindowFlags_NoDecoration | ImGuiWindowFlags_AlwaysAutoResize |
-                             ImGuiWindowFlags_NoSavedSettings | ImGuiWindowFlags_NoFocusOnAppearing |
-                             ImGuiWindowFlags_NoNav)) {
-            if (ImGui::IsWindowHovered()) n.shown = now;
+                             ImGuiWindowFlags_NoSavedSettings |
+                             ImGuiWindowFlags_NoFocusOnAppearing | ImGuiWindowFlags_NoNav)) {
+            if (ImGui::IsWindowHovered())
+                n.shown = now;
             ImGui::PushTextWrapPos(400);
             ImGui::TextUnformatted(n.text.c_str());
             ImGui::PopTextWrapPos();
@@ -121,20 +136,24 @@ void show_toasts(App& app) {
                 }
                 ImGui::SameLine();
             }
-            if (ImGui::SmallButton(i18n::tr("board-toast-dismiss").c_str())) dismissed = i;
+            if (ImGui::SmallButton(i18n::tr("board-toast-dismiss").c_str()))
+                dismissed = i;
             y -= ImGui::GetWindowHeight() + 6;
         }
         ImGui::End();
         ImGui::PopStyleColor();
     }
-    if (dismissed) app.notices.remove(*dismissed);
-    if (pressed) input::run(app, *pressed);
+    if (dismissed)
+        app.notices.remove(*dismissed);
+    if (pressed)
+        input::run(app, *pressed);
 }
 
 void update(App& app, FrameIo& io) {
     events::drain(app);
 
-    for (actions::Action a : input::pressed_commands(app.keymap, io.key_presses)) input::run(app, a);
+    for (actions::Action a : input::pressed_commands(app.keymap, io.key_presses))
+        input::run(app, a);
 
     windows::handle_close_request(app, io);
 
@@ -156,7 +175,8 @@ void update(App& app, FrameIo& io) {
     // The gesture layer is a window of its own, so it runs outside the host window.
     dock_host::gesture_step(dock);
     dock_host::show_popouts(dock);
-    if (host.repaint_requested()) io.repaint = true;
+    if (host.repaint_requested())
+        io.repaint = true;
 
     show_toasts(app);
 

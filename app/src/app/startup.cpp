@@ -2,13 +2,14 @@
 
 #include <cstdlib>
 
+#include "moriv/base/log.h"
+#include "moriv/base/text.h"
+
 #include "app/files.h"
 #include "command_line.h"
 #include "document.h"
 #include "i18n/describe.h"
 #include "i18n/i18n.h"
-#include "moriv/base/log.h"
-#include "moriv/base/text.h"
 
 namespace moriv::app::startup {
 namespace {
@@ -23,9 +24,11 @@ void setup_locale(const StartupOptions& options) {
 }
 
 std::filesystem::path data_folder(const std::optional<std::filesystem::path>& given) {
-    if (given) return *given;
+    if (given)
+        return *given;
     const char* xdg = std::getenv("XDG_DATA_HOME");
-    if (xdg != nullptr && xdg[0] == '/') return std::filesystem::path(xdg) / "kelvara" / "moriv";
+    if (xdg != nullptr && xdg[0] == '/')
+        return std::filesystem::path(xdg) / "kelvara" / "moriv";
     const char* home = std::getenv("HOME");
     if (home != nullptr && home[0] == '/') {
         return std::filesystem::path(home) / ".local" / "share" / "kelvara" / "moriv";
@@ -33,9 +36,11 @@ std::filesystem::path data_folder(const std::optional<std::filesystem::path>& gi
     return "moriv-data";
 }
 
-Result<std::unique_ptr<App>, std::string> build_app(StartupOptions options, std::function<void()> repaint) {
+Result<std::unique_ptr<App>, std::string> build_app(StartupOptions options,
+                                                    std::function<void()> repaint) {
     auto rt = runtime::build();
-    if (!rt) return fail(rt.error());
+    if (!rt)
+        return fail(rt.error());
     auto app = std::make_unique<App>();
     app->runtime = std::move(*rt);
     auto [tx, rx] = runtime::event_channel(std::move(repaint));
@@ -51,19 +56,22 @@ Result<std::unique_ptr<App>, std::string> build_app(StartupOptions options, std:
     app->settings = std::move(options.settings);
     app->saved_settings = app->settings;
 
-    const auto preset = keymap::preset_from_name(app->settings.keys.preset).value_or(keymap::KeyPreset::Katrain);
+    const auto preset =
+        keymap::preset_from_name(app->settings.keys.preset).value_or(keymap::KeyPreset::Katrain);
     app->keymap = keymap::keymap_for(preset, app->settings.keys.custom);
 
     // Start-up problems become one warning notice, then the no-engine information.
     std::vector<std::string> problems;
-    for (const auto& w : options.notices) problems.push_back(i18n::describe::settings_error(w));
+    for (const auto& w : options.notices)
+        problems.push_back(i18n::describe::settings_error(w));
     if (auto text = document::warnings_text(problems)) {
         app->notices.warn(i18n::tr("files-read-with-warnings", {{"warnings", *text}}));
     }
     app->engine = EngineState{false, "no KataGo binary found"};
     app->notices.info(i18n::tr("katago-no-engine", {{"reason", app->engine.reason}}));
 
-    if (options.file) files::spawn_record_load(*app, OpenRequest{*options.file, 0});
+    if (options.file)
+        files::spawn_record_load(*app, OpenRequest{*options.file, 0});
     moriv::log::debug(LOG_TARGET, "the application state is built");
     return app;
 }
@@ -80,9 +88,10 @@ void on_exit(App& app) {
         app.settings_deadline.reset();
         if (changed && !app.settings_unreadable && app.settings_path) {
             if (auto r = settings::save(app.settings, *app.settings_path); !r) {
-                moriv::log::warn(SETTINGS_TARGET, "could not write " +
-                                                      moriv::text::path_to_utf8(*app.settings_path) +
-                                                      ": " + r.error().text);
+                moriv::log::warn(SETTINGS_TARGET,
+                                 "could not write " +
+                                     moriv::text::path_to_utf8(*app.settings_path) + ": " +
+                                     r.error().text);
             } else {
                 app.saved_settings = app.settings;
             }
@@ -90,8 +99,8 @@ void on_exit(App& app) {
     } else if (app.settings_path) {
         if (auto r = settings::delete_file(*app.settings_path); !r) {
             moriv::log::warn(SETTINGS_TARGET, "could not delete " +
-                                                  moriv::text::path_to_utf8(*app.settings_path) + ": " +
-                                                  r.error().text);
+                                                  moriv::text::path_to_utf8(*app.settings_path) +
+                                                  ": " + r.error().text);
         }
     }
 }

@@ -40,7 +40,8 @@ std::filesystem::path data_folder(const std::optional<std::filesystem::path>& gi
 // Builds App: the runtime and the event channel (every send calls `repaint`), the no-engine
 // state, the start-up notices, the key map; starts loading the record named at launch.
 // Fails with the system's text when the runtime cannot start.
-Result<std::unique_ptr<App>, std::string> build_app(StartupOptions options, std::function<void()> repaint);
+Result<std::unique_ptr<App>, std::string> build_app(StartupOptions options,
+                                                    std::function<void()> repaint);
 
 // The exit hook: waits for the last save, writes changed settings (never over an unreadable
 // file, never before a reset) and lets the engine go.

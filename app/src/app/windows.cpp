@@ -5,21 +5,25 @@
 #include <imgui.h>
 #include <imgui_internal.h>
 
+#include "moriv/base/text.h"
+
 #include "app/files.h"
 #include "i18n/i18n.h"
-#include "moriv/base/text.h"
 
 namespace moriv::app::windows {
 namespace {
 
 constexpr std::uint8_t NO_ANSWER = 255;
 
-bool key_pressed(ImGuiKey key) { return ImGui::IsKeyPressed(ImGui::GetKeyIndex(key), false); }
+bool key_pressed(ImGuiKey key) {
+    return ImGui::IsKeyPressed(ImGui::GetKeyIndex(key), false);
+}
 
 // Save and quit: the save goes to the document's own file; a game without one would need
 // Save As, which has no file dialog in this build, so the question stays.
 bool start_quit_save(App& app) {
-    if (!app.document.path) return false;
+    if (!app.document.path)
+        return false;
     files::start_save(app, *app.document.path);
     return true;
 }
@@ -27,7 +31,8 @@ bool start_quit_save(App& app) {
 }  // namespace
 
 std::string path_name(const std::filesystem::path& path) {
-    if (path.has_filename()) return moriv::text::sanitize_utf8(moriv::text::path_to_utf8(path.filename()));
+    if (path.has_filename())
+        return moriv::text::sanitize_utf8(moriv::text::path_to_utf8(path.filename()));
     return moriv::text::path_to_utf8(path);
 }
 
@@ -65,27 +70,32 @@ std::string document_title(const document::Document& doc) {
 }
 
 std::string window_title(const document::Document& doc, bool modified) {
-    return i18n::tr("files-window-title",
-                    {{"document", document_title(doc)}, {"modified", std::string(modified ? "yes" : "no")}});
+    return i18n::tr("files-window-title", {{"document", document_title(doc)},
+                                           {"modified", std::string(modified ? "yes" : "no")}});
 }
 
 std::string bar_title(const document::Document& doc, bool modified) {
-    return i18n::tr("files-bar-title",
-                    {{"document", document_title(doc)}, {"modified", std::string(modified ? "yes" : "no")}});
+    return i18n::tr("files-bar-title", {{"document", document_title(doc)},
+                                        {"modified", std::string(modified ? "yes" : "no")}});
 }
 
 std::string unsaved_text(bool unsaved_edits, bool analysis_unsaved) {
-    if (unsaved_edits && !analysis_unsaved) return i18n::tr("files-unsaved-edits");
-    if (unsaved_edits) return i18n::tr("files-unsaved-edits-and-analysis");
-    if (analysis_unsaved) return i18n::tr("files-unsaved-analysis");
+    if (unsaved_edits && !analysis_unsaved)
+        return i18n::tr("files-unsaved-edits");
+    if (unsaved_edits)
+        return i18n::tr("files-unsaved-edits-and-analysis");
+    if (analysis_unsaved)
+        return i18n::tr("files-unsaved-analysis");
     return i18n::tr("files-unsaved-nothing");
 }
 
-ModalResponse question(const char* key, const std::string& title,
+ModalResponse question(const char* key,
+                       const std::string& title,
                        const std::function<void()>& content) {
     const std::string id = title + "###question/" + key;
     ImGui::PushID("question");
-    if (!ImGui::IsPopupOpen(id.c_str())) ImGui::OpenPopup(id.c_str());
+    if (!ImGui::IsPopupOpen(id.c_str()))
+        ImGui::OpenPopup(id.c_str());
     const ImGuiViewport* vp = ImGui::GetMainViewport();
     ImGui::SetNextWindowPos(vp->GetCenter(), ImGuiCond_Always, ImVec2(0.5F, 0.5F));
     ModalResponse r;
@@ -104,9 +114,12 @@ ModalResponse question(const char* key, const std::string& title,
 }
 
 std::uint8_t question_key_answer(const ModalResponse& r) {
-    if (!r.topmost || r.popup_inside) return 2;
-    if (key_pressed(ImGuiKey_Escape)) return 0;
-    if (key_pressed(ImGuiKey_Enter) || key_pressed(ImGuiKey_KeyPadEnter)) return 1;
+    if (!r.topmost || r.popup_inside)
+        return 2;
+    if (key_pressed(ImGuiKey_Escape))
+        return 0;
+    if (key_pressed(ImGuiKey_Enter) || key_pressed(ImGuiKey_KeyPadEnter))
+        return 1;
     return 2;
 }
 
@@ -116,11 +129,14 @@ void quit_question_body(const std::string& title, const std::string& text, std::
     ImGui::TextUnformatted(text.c_str());
     ImGui::Dummy(ImVec2(0, 6));
     // Affirmative first, then the destructive choice, then cancel (the Linux order).
-    if (ImGui::Button(i18n::tr("files-quit-save").c_str())) answer = 0;
+    if (ImGui::Button(i18n::tr("files-quit-save").c_str()))
+        answer = 0;
     ImGui::SameLine();
-    if (ImGui::Button(i18n::tr("files-quit-discard").c_str()) && answer == NO_ANSWER) answer = 1;
+    if (ImGui::Button(i18n::tr("files-quit-discard").c_str()) && answer == NO_ANSWER)
+        answer = 1;
     ImGui::SameLine();
-    if (ImGui::Button(i18n::tr("files-quit-cancel").c_str()) && answer == NO_ANSWER) answer = 2;
+    if (ImGui::Button(i18n::tr("files-quit-cancel").c_str()) && answer == NO_ANSWER)
+        answer = 2;
 }
 
 void saving_line(const std::string& text) {
@@ -138,12 +154,14 @@ void saving_line(const std::string& text) {
 }
 
 void quit_after_save(App& app, std::uint8_t outcome) {
-    if (app.quit_state != QuitState::Saving) return;
+    if (app.quit_state != QuitState::Saving)
+        return;
     app.quit_state = (outcome == 0 || outcome == 2) ? QuitState::Closing : QuitState::Asking;
 }
 
 void handle_close_request(App& app, FrameIo& io) {
-    if (app.settings_reset_pending) return;
+    if (app.settings_reset_pending)
+        return;
     const bool quit = app.quit_requested;
     app.quit_requested = false;
 
@@ -151,13 +169,18 @@ void handle_close_request(App& app, FrameIo& io) {
         const std::string title = i18n::tr("files-quit-title");
         std::uint8_t answer = NO_ANSWER;
         const std::string text = unsaved_text(app.document.unsaved_edits, false);
-        auto r = question("quit_unsaved", title,
-                          [&]() { quit_question_body(title, text, answer); });
+        auto r =
+            question("quit_unsaved", title, [&]() { quit_question_body(title, text, answer); });
         if (answer == NO_ANSWER) {
             switch (question_key_answer(r)) {
-                case 0: answer = 2; break;
-                case 1: answer = 0; break;
-                default: break;
+                case 0:
+                    answer = 2;
+                    break;
+                case 1:
+                    answer = 0;
+                    break;
+                default:
+                    break;
             }
         }
         switch (answer) {
@@ -170,11 +193,13 @@ void handle_close_request(App& app, FrameIo& io) {
                 io.repaint = true;
                 break;
             case 0:
-                if (!start_quit_save(app)) return;  // no file to save to: ask again
+                if (!start_quit_save(app))
+                    return;  // no file to save to: ask again
                 app.quit_state = QuitState::Saving;
                 io.repaint = true;
                 break;
-            default: break;
+            default:
+                break;
         }
     };
 
@@ -194,7 +219,9 @@ void handle_close_request(App& app, FrameIo& io) {
         app.quit_state = app.document.unsaved_edits ? QuitState::Asking : QuitState::Closing;
     }
     switch (app.quit_state) {
-        case QuitState::Asking: ask(); break;
+        case QuitState::Asking:
+            ask();
+            break;
         case QuitState::Saving: {
             const std::string title = i18n::tr("files-quit-title");
             question("quit_unsaved", title, [&]() {
@@ -210,7 +237,8 @@ void handle_close_request(App& app, FrameIo& io) {
             io.close_window = true;
             break;
         case QuitState::Idle:
-        case QuitState::Closed: break;
+        case QuitState::Closed:
+            break;
     }
 }
 

@@ -29,7 +29,8 @@ struct ModalResponse {
 };
 
 // A modal dialog "question/<key>" centred in the window; `content` draws the inside.
-ModalResponse question(const char* key, const std::string& title,
+ModalResponse question(const char* key,
+                       const std::string& title,
                        const std::function<void()>& content);
 
 // 0 Escape, 1 Enter, 2 no key; only while the dialog is the topmost modal layer.

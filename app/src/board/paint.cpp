@@ -7,7 +7,9 @@
 namespace moriv::app::board {
 namespace {
 
-float clampf(float v, float lo, float hi) { return std::max(lo, std::min(hi, v)); }
+float clampf(float v, float lo, float hi) {
+    return std::max(lo, std::min(hi, v));
+}
 
 void board_shadow(ImDrawList& dl, const BoardGeometry& g) {
     const float s = g.cell;
@@ -34,17 +36,20 @@ void board_shadow(ImDrawList& dl, const BoardGeometry& g) {
 void grid_lines(ImDrawList& dl, const BoardGeometry& g, const BoardStyle& style) {
     const float width = std::max(0.035F * g.cell, 1.0F);
     for (std::uint8_t x = 0; x < g.columns; ++x) {
-        dl.AddLine(g.center({x, 0}), g.center({x, static_cast<std::uint8_t>(g.rows - 1)}), style.grid, width);
+        dl.AddLine(g.center({x, 0}), g.center({x, static_cast<std::uint8_t>(g.rows - 1)}),
+                   style.grid, width);
     }
     for (std::uint8_t y = 0; y < g.rows; ++y) {
-        dl.AddLine(g.center({0, y}), g.center({static_cast<std::uint8_t>(g.columns - 1), y}), style.grid, width);
+        dl.AddLine(g.center({0, y}), g.center({static_cast<std::uint8_t>(g.columns - 1), y}),
+                   style.grid, width);
     }
 }
 
 void centred_text(ImDrawList& dl, float size, ImVec2 at, ImU32 col, const std::string& text) {
     ImFont* font = ImGui::GetFont();
     const ImVec2 extent = font->CalcTextSizeA(size, 1e9F, 0, text.c_str());
-    dl.AddText(font, size, ImVec2(at.x - extent.x * 0.5F, at.y - extent.y * 0.5F), col, text.c_str());
+    dl.AddText(font, size, ImVec2(at.x - extent.x * 0.5F, at.y - extent.y * 0.5F), col,
+               text.c_str());
 }
 
 void coordinates(ImDrawList& dl, const BoardGeometry& g, const BoardStyle& style) {
@@ -74,7 +79,8 @@ void stones(ImDrawList& dl, const BoardGeometry& g, const BoardStyle& style, con
     // All shadows lie under all stones.
     for (std::uint8_t y = 0; y < g.rows; ++y) {
         for (std::uint8_t x = 0; x < g.columns; ++x) {
-            if (b.at({x, y}) == 0) continue;
+            if (b.at({x, y}) == 0)
+                continue;
             const ImVec2 c = g.center({x, y});
             dl.AddCircleFilled(ImVec2(c.x + d, c.y + d), r, IM_COL32(0, 0, 0, 60), 32);
             dl.AddCircleFilled(ImVec2(c.x + d, c.y + d), r * 1.08F, IM_COL32(0, 0, 0, 20), 32);
@@ -83,17 +89,22 @@ void stones(ImDrawList& dl, const BoardGeometry& g, const BoardStyle& style, con
     for (std::uint8_t y = 0; y < g.rows; ++y) {
         for (std::uint8_t x = 0; x < g.columns; ++x) {
             const auto colour = game::color_of_stone(b.at({x, y}));
-            if (!colour) continue;
+            if (!colour)
+                continue;
             const ImVec2 c = g.center({x, y});
-            const ImU32 fill = *colour == game::Color::Black ? style.black_stone : style.white_stone;
+            const ImU32 fill =
+                *colour == game::Color::Black ? style.black_stone : style.white_stone;
             dl.AddCircleFilled(c, r, fill, 32);
             dl.AddCircle(c, r, style.rim, 32, rim);
         }
     }
 }
 
-void last_move_marker(ImDrawList& dl, const BoardGeometry& g, const BoardStyle& style,
-                      const game::Board& b, game::Point p) {
+void last_move_marker(ImDrawList& dl,
+                      const BoardGeometry& g,
+                      const BoardStyle& style,
+                      const game::Board& b,
+                      game::Point p) {
     const ImU32 contrast =
         b.at(p) == game::stone_value(game::Color::Black) ? style.white_stone : style.black_stone;
     dl.AddCircle(g.center(p), 0.48F * 0.45F * g.cell, contrast, 32, 0.06F * g.cell);
@@ -101,8 +112,8 @@ void last_move_marker(ImDrawList& dl, const BoardGeometry& g, const BoardStyle& 
 
 }  // namespace
 
-BoardGeometry fit_board(ImVec2 area_min, ImVec2 area_max, std::uint8_t columns,
-                        std::uint8_t rows, bool coords) {
+BoardGeometry fit_board(
+    ImVec2 area_min, ImVec2 area_max, std::uint8_t columns, std::uint8_t rows, bool coords) {
     const float margin_cells = coords ? 1.0F : 0.6F;  // from the outer lines to the board's edge
     const float w = area_max.x - area_min.x;
     const float h = area_max.y - area_min.y;
@@ -122,16 +133,21 @@ BoardGeometry fit_board(ImVec2 area_min, ImVec2 area_max, std::uint8_t columns,
 }
 
 std::vector<game::Point> star_points(std::uint8_t columns, std::uint8_t rows) {
-    if (columns != rows) return {};
+    if (columns != rows)
+        return {};
     std::vector<std::uint8_t> lines;
-    if (columns == 9) lines = {2, 4, 6};
-    if (columns == 13) lines = {3, 6, 9};
-    if (columns == 19) lines = {3, 9, 15};
+    if (columns == 9)
+        lines = {2, 4, 6};
+    if (columns == 13)
+        lines = {3, 6, 9};
+    if (columns == 19)
+        lines = {3, 9, 15};
     std::vector<game::Point> out;
     for (auto y : lines) {
         for (auto x : lines) {
             // 9×9 has five: the corners' points and the centre.
-            if (columns == 9 && ((x == 4) != (y == 4))) continue;
+            if (columns == 9 && ((x == 4) != (y == 4)))
+                continue;
             out.push_back({x, y});
         }
     }
@@ -143,7 +159,9 @@ std::string column_label(std::uint8_t x) {
     return std::string(1, c);
 }
 
-std::string row_label(std::uint8_t y, std::uint8_t rows) { return std::to_string(rows - y); }
+std::string row_label(std::uint8_t y, std::uint8_t rows) {
+    return std::to_string(rows - y);
+}
 
 void paint_board(ImDrawList& dl, const BoardPaint& req) {
     const BoardGeometry& g = req.geometry;
@@ -154,7 +172,8 @@ void paint_board(ImDrawList& dl, const BoardPaint& req) {
     for (const auto& p : star_points(g.columns, g.rows)) {
         dl.AddCircleFilled(g.center(p), std::max(0.09F * g.cell, 1.5F), req.style.star, 16);
     }
-    if (req.coordinates) coordinates(dl, g, req.style);
+    if (req.coordinates)
+        coordinates(dl, g, req.style);
     if (req.board != nullptr) {
         stones(dl, g, req.style, *req.board);
         if (req.last_move && req.board->on_board(*req.last_move)) {

@@ -37,14 +37,15 @@ struct BoardGeometry {
     std::uint8_t rows = 19;
 
     ImVec2 center(game::Point p) const {
-        return ImVec2(origin.x + cell * static_cast<float>(p.x), origin.y + cell * static_cast<float>(p.y));
+        return ImVec2(origin.x + cell * static_cast<float>(p.x),
+                      origin.y + cell * static_cast<float>(p.y));
     }
 };
 
 // The largest board of columns × rows that fits in the area, centred, with room for the
 // coordinates around the grid when they are shown.
-BoardGeometry fit_board(ImVec2 area_min, ImVec2 area_max, std::uint8_t columns,
-                        std::uint8_t rows, bool coordinates);
+BoardGeometry fit_board(
+    ImVec2 area_min, ImVec2 area_max, std::uint8_t columns, std::uint8_t rows, bool coordinates);
 
 // Star points of a square 9, 13 or 19 board; none otherwise.
 std::vector<game::Point> star_points(std::uint8_t columns, std::uint8_t rows);

@@ -9,9 +9,11 @@ std::optional<std::string_view> get(std::string_view path) {
     std::string wanted(path);
     std::replace(wanted.begin(), wanted.end(), '\\', '/');
     auto all = files();
-    auto it = std::lower_bound(all.begin(), all.end(), wanted,
-                               [](const EmbeddedFile& f, const std::string& p) { return f.path < p; });
-    if (it == all.end() || it->path != wanted) return std::nullopt;
+    auto it =
+        std::lower_bound(all.begin(), all.end(), wanted,
+                         [](const EmbeddedFile& f, const std::string& p) { return f.path < p; });
+    if (it == all.end() || it->path != wanted)
+        return std::nullopt;
     return it->text;
 }
 

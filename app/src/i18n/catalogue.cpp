@@ -12,9 +12,10 @@
 #include <unicode/uloc.h>
 #include <unicode/unistr.h>
 
+#include "moriv/base/log.h"
+
 #include "i18n/assets.h"
 #include "i18n/i18n.h"
-#include "moriv/base/log.h"
 
 namespace moriv::app::i18n {
 namespace {
@@ -32,18 +33,22 @@ std::string to_utf8(const icu::UnicodeString& s) {
 // One language's messages and terms, with its plural rules and number formatter.
 class Bundle {
 public:
-    explicit Bundle(std::string tag) : tag_(std::move(tag)), locale_(icu::Locale::forLanguageTag(tag_, status_)) {
+    explicit Bundle(std::string tag)
+        : tag_(std::move(tag)), locale_(icu::Locale::forLanguageTag(tag_, status_)) {
         UErrorCode st = U_ZERO_ERROR;
         plurals_.reset(icu::PluralRules::forLocale(locale_, st));
-        if (U_FAILURE(st)) plurals_.reset();
+        if (U_FAILURE(st))
+            plurals_.reset();
     }
 
     const std::string& tag() const { return tag_; }
 
     // Adds a resource; identifiers already present keep their first definition.
     void add(ftl::Resource resource) {
-        for (auto& [id, msg] : resource.messages) messages_.emplace(std::move(id), std::move(msg));
-        for (auto& [id, msg] : resource.terms) terms_.emplace(std::move(id), std::move(msg));
+        for (auto& [id, msg] : resource.messages)
+            messages_.emplace(std::move(id), std::move(msg));
+        for (auto& [id, msg] : resource.terms)
+            terms_.emplace(std::move(id), std::move(msg));
     }
 
     const ftl::Message* message(std::string_view id) const {
@@ -53,18 +58,21 @@ public:
 
     std::vector<std::string> ids() const {
         std::vector<std::string> out;
-        for (const auto& [id, msg] : messages_) out.push_back(id);
+        for (const auto& [id, msg] : messages_)
+            out.push_back(id);
         return out;
     }
 
-    std::string format(const ftl::Pattern& pattern, const FluentArgs& args,
+    std::string format(const ftl::Pattern& pattern,
+                       const FluentArgs& args,
                        std::vector<std::string>& errors) const {
         std::string out;
         write_pattern(out, pattern, args, errors, 0);
         return out;
     }
 
-    std::string format_number(double x, std::optional<int> min_fraction,
+    std::string format_number(double x,
+                              std::optional<int> min_fraction,
                               std::optional<int> max_fraction) const {
         UErrorCode st = U_ZERO_ERROR;
         auto fmt = icu::number::NumberFormatter::withLocale(locale_);
@@ -74,7 +82,8 @@ public:
             fmt = fmt.precision(icu::number::Precision::minMaxFraction(lo, hi));
         }
         icu::UnicodeString s = fmt.formatDouble(x, st).toString(st);
-        if (U_FAILURE(st)) return std::to_string(x);
+        if (U_FAILURE(st))
+            return std::to_string(x);
         return to_utf8(s);
     }
 
@@ -86,24 +95,29 @@ private:
     };
 
     std::string plural_category(double x) const {
-        if (!plurals_) return "other";
+        if (!plurals_)
+            return "other";
         return to_utf8(plurals_->select(x));
     }
 
     std::string value_text(const Resolved& r) const {
-        if (const auto* s = std::get_if<std::string>(&r.value)) return *s;
+        if (const auto* s = std::get_if<std::string>(&r.value))
+            return *s;
         return format_number(std::get<double>(r.value), r.min_fraction, r.max_fraction);
     }
 
     const FluentValue* arg(const FluentArgs& args, std::string_view name) const {
         for (const auto& [n, v] : args) {
-            if (n == name) return &v;
+            if (n == name)
+                return &v;
         }
         return nullptr;
     }
 
-    std::optional<Resolved> resolve(const ftl::Expression& e, const FluentArgs& args,
-                                    std::vector<std::string>& errors, int depth) const {
+    std::optional<Resolved> resolve(const ftl::Expression& e,
+                                    const FluentArgs& args,
+                                    std::vector<std::string>& errors,
+                                    int depth) const {
         return std::visit(
             [&](const auto& node) -> std::optional<Resolved> {
                 using T = std::decay_t<decltype(node)>;
@@ -124,13 +138,18 @@ private:
                         return std::nullopt;
                     }
                     auto base = resolve(*node.positional.front(), args, errors, depth);
-                    if (!base) return std::nullopt;
-                    if (!std::holds_alternative<double>(base->value)) return base;
+                    if (!base)
+                        return std::nullopt;
+                    if (!std::holds_alternative<double>(base->value))
+                        return base;
                     for (const auto& [name, value] : node.named) {
                         const auto* lit = std::get_if<ftl::NumberLiteral>(&value->node);
-                        if (lit == nullptr) continue;
-                        if (name == "minimumFractionDigits") base->min_fraction = static_cast<int>(lit->value);
-                        if (name == "maximumFractionDigits") base->max_fraction = static_cast<int>(lit->value);
+                        if (lit == nullptr)
+                            continue;
+                        if (name == "minimumFractionDigits")
+                            base->min_fraction = static_cast<int>(lit->value);
+                        if (name == "maximumFractionDigits")
+                            base->max_fraction = static_cast<int>(lit->value);
                     }
                     return base;
                 } else if constexpr (std::is_same_v<T, ftl::Placeable>) {
@@ -145,8 +164,11 @@ private:
             e.node);
     }
 
-    void write_pattern(std::string& out, const ftl::Pattern& p, const FluentArgs& args,
-                       std::vector<std::string>& errors, int depth) const {
+    void write_pattern(std::string& out,
+                       const ftl::Pattern& p,
+                       const FluentArgs& args,
+                       std::vector<std::string>& errors,
+                       int depth) const {
         for (const auto& el : p.elements) {
             if (const auto* text = std::get_if<std::string>(&el)) {
                 out += *text;
@@ -156,20 +178,28 @@ private:
         }
     }
 
-    void write_reference(std::string& out, const ftl::Message* msg, std::string_view id,
-                         std::string_view attribute, const FluentArgs& args,
-                         std::vector<std::string>& errors, int depth, bool term) const {
+    void write_reference(std::string& out,
+                         const ftl::Message* msg,
+                         std::string_view id,
+                         std::string_view attribute,
+                         const FluentArgs& args,
+                         std::vector<std::string>& errors,
+                         int depth,
+                         bool term) const {
         const ftl::Pattern* pattern = nullptr;
         if (msg != nullptr) {
             if (attribute.empty()) {
-                if (msg->value) pattern = &*msg->value;
+                if (msg->value)
+                    pattern = &*msg->value;
             } else {
                 auto it = msg->attributes.find(attribute);
-                if (it != msg->attributes.end()) pattern = &it->second;
+                if (it != msg->attributes.end())
+                    pattern = &it->second;
             }
         }
         std::string shown = (term ? "-" : "") + std::string(id);
-        if (!attribute.empty()) shown += "." + std::string(attribute);
+        if (!attribute.empty())
+            shown += "." + std::string(attribute);
         if (pattern == nullptr || depth >= MAX_REFERENCE_DEPTH) {
             errors.push_back("unknown reference: " + shown);
             out += "{" + shown + "}";
@@ -178,8 +208,11 @@ private:
         write_pattern(out, *pattern, args, errors, depth + 1);
     }
 
-    void write_expression(std::string& out, const ftl::Expression& e, const FluentArgs& args,
-                          std::vector<std::string>& errors, int depth) const {
+    void write_expression(std::string& out,
+                          const ftl::Expression& e,
+                          const FluentArgs& args,
+                          std::vector<std::string>& errors,
+                          int depth) const {
         if (const auto* sel = std::get_if<ftl::Select>(&e.node)) {
             const ftl::Variant* chosen = nullptr;
             if (auto key = resolve(*sel->selector, args, errors, depth)) {
@@ -213,21 +246,25 @@ private:
             }
             if (chosen == nullptr) {
                 for (const auto& v : sel->variants) {
-                    if (v.is_default) chosen = &v;
+                    if (v.is_default)
+                        chosen = &v;
                 }
             }
-            if (chosen != nullptr) write_pattern(out, chosen->value, args, errors, depth);
+            if (chosen != nullptr)
+                write_pattern(out, chosen->value, args, errors, depth);
             return;
         }
         if (const auto* ref = std::get_if<ftl::MessageRef>(&e.node)) {
-            write_reference(out, message(ref->id), ref->id, ref->attribute, args, errors, depth, false);
+            write_reference(out, message(ref->id), ref->id, ref->attribute, args, errors, depth,
+                            false);
             return;
         }
         if (const auto* ref = std::get_if<ftl::TermRef>(&e.node)) {
             auto it = terms_.find(ref->id);
             FluentArgs term_args;
             for (const auto& [name, value] : ref->named) {
-                if (auto r = resolve(*value, args, errors, depth)) term_args.emplace_back(name, r->value);
+                if (auto r = resolve(*value, args, errors, depth))
+                    term_args.emplace_back(name, r->value);
             }
             write_reference(out, it == terms_.end() ? nullptr : &it->second, ref->id,
                             ref->attribute, term_args, errors, depth, true);
@@ -261,11 +298,12 @@ std::unique_ptr<Bundle> build_bundle(const std::string& tag,
         if (!res.errors.empty()) {
             std::string list;
             for (const auto& e : res.errors) {
-                list += (list.empty() ? "" : ", ") + ("line " + std::to_string(e.line) + ": " + e.message);
+                list += (list.empty() ? "" : ", ") +
+                        ("line " + std::to_string(e.line) + ": " + e.message);
             }
-            moriv::log::warn(LOG_TARGET,
-                             "a locale file has syntax errors; its good messages are kept errors=[" +
-                                 list + "]");
+            moriv::log::warn(
+                LOG_TARGET, "a locale file has syntax errors; its good messages are kept errors=[" +
+                                list + "]");
         }
         bundle->add(std::move(res));
     }
@@ -274,11 +312,14 @@ std::unique_ptr<Bundle> build_bundle(const std::string& tag,
 
 std::vector<std::string_view> embedded_texts(std::string_view tag) {
     std::vector<std::string_view> out;
-    for (const auto& [name, text] : assets::locale_sources(tag)) out.push_back(text);
+    for (const auto& [name, text] : assets::locale_sources(tag))
+        out.push_back(text);
     return out;
 }
 
-std::string primary_language(const std::string& tag) { return tag.substr(0, tag.find('-')); }
+std::string primary_language(const std::string& tag) {
+    return tag.substr(0, tag.find('-'));
+}
 
 // The process-wide catalogue: requested languages, overlays and the bundle chain. Created on
 // first use with English alone.
@@ -293,7 +334,8 @@ struct LocaleState {
             std::string_view lang = f.path.substr(0, f.path.find('/'));
             available.emplace_back(lang);
         }
-        for (const auto& [tag, text] : overlays) available.push_back(tag);
+        for (const auto& [tag, text] : overlays)
+            available.push_back(tag);
         std::sort(available.begin(), available.end());
         available.erase(std::unique(available.begin(), available.end()), available.end());
 
@@ -306,10 +348,13 @@ struct LocaleState {
         };
         for (const auto& req : requested) {
             for (const auto& a : available) {
-                if (a == req) take(a);
+                if (a == req)
+                    take(a);
             }
             for (const auto& a : available) {
-                if (primary_language(a) == primary_language(req) && a.find('-') == std::string::npos) take(a);
+                if (primary_language(a) == primary_language(req) &&
+                    a.find('-') == std::string::npos)
+                    take(a);
             }
         }
         take("en");
@@ -320,7 +365,8 @@ struct LocaleState {
                 chain.push_back(build_bundle(tag, {it->second}));
             }
             auto texts = embedded_texts(tag);
-            if (!texts.empty()) chain.push_back(build_bundle(tag, texts));
+            if (!texts.empty())
+                chain.push_back(build_bundle(tag, texts));
         }
         if (chain.empty() || chain.back()->tag() != "en") {
             chain.push_back(build_bundle("en", embedded_texts("en")));
@@ -332,6 +378,7 @@ struct LocaleState {
 struct Catalogue {
     std::shared_mutex mutex;
     LocaleState state;
+
     Catalogue() { state.rebuild(); }
 };
 
@@ -356,20 +403,24 @@ std::optional<std::string> lookup(std::string_view key, const FluentArgs& args) 
     std::shared_lock lock(c.mutex);
     for (const auto& bundle : c.state.bundles) {
         const ftl::Message* msg = bundle->message(id);
-        if (msg == nullptr) continue;
+        if (msg == nullptr)
+            continue;
         const ftl::Pattern* pattern = nullptr;
         if (has_attribute) {
             auto it = msg->attributes.find(attribute);
-            if (it != msg->attributes.end()) pattern = &it->second;
+            if (it != msg->attributes.end())
+                pattern = &it->second;
         } else if (msg->value) {
             pattern = &*msg->value;
         }
-        if (pattern == nullptr) continue;
+        if (pattern == nullptr)
+            continue;
         std::vector<std::string> errors;
         std::string text = bundle->format(*pattern, args, errors);
         if (!errors.empty()) {
             std::string list;
-            for (const auto& e : errors) list += (list.empty() ? "" : ", ") + e;
+            for (const auto& e : errors)
+                list += (list.empty() ? "" : ", ") + e;
             moriv::log::warn(LOG_TARGET, "a message formatted with errors id=" + std::string(key) +
                                              " errors=[" + list + "]");
         }
@@ -379,7 +430,8 @@ std::optional<std::string> lookup(std::string_view key, const FluentArgs& args) 
 }
 
 std::string tr(std::string_view key, const FluentArgs& args) {
-    if (auto text = lookup(key, args)) return std::move(*text);
+    if (auto text = lookup(key, args))
+        return std::move(*text);
     return "[" + std::string(key) + "]";
 }
 
@@ -390,22 +442,28 @@ std::string current_langid() {
 }
 
 std::optional<std::string> canonical_tag(std::string_view text) {
-    if (text.empty() || text.size() > 64) return std::nullopt;
+    if (text.empty() || text.size() > 64)
+        return std::nullopt;
     // Letters, digits and hyphens, a 2-3 letter (or 4-8) language first.
     std::size_t lang = 0;
-    while (lang < text.size() && std::isalpha(static_cast<unsigned char>(text[lang]))) ++lang;
-    if (lang < 2 || lang > 8) return std::nullopt;
+    while (lang < text.size() && std::isalpha(static_cast<unsigned char>(text[lang])))
+        ++lang;
+    if (lang < 2 || lang > 8)
+        return std::nullopt;
     for (std::size_t i = lang; i < text.size(); ++i) {
         const char ch = text[i];
-        if (!std::isalnum(static_cast<unsigned char>(ch)) && ch != '-' && ch != '_') return std::nullopt;
+        if (!std::isalnum(static_cast<unsigned char>(ch)) && ch != '-' && ch != '_')
+            return std::nullopt;
     }
     std::string input(text);
     std::replace(input.begin(), input.end(), '_', '-');
     UErrorCode st = U_ZERO_ERROR;
     icu::Locale loc = icu::Locale::forLanguageTag(input, st);
-    if (U_FAILURE(st) || loc.isBogus()) return std::nullopt;
+    if (U_FAILURE(st) || loc.isBogus())
+        return std::nullopt;
     std::string out = loc.toLanguageTag<std::string>(st);
-    if (U_FAILURE(st) || out.empty() || out == "und") return std::nullopt;
+    if (U_FAILURE(st) || out.empty() || out == "und")
+        return std::nullopt;
     return out;
 }
 
@@ -413,18 +471,23 @@ std::vector<std::string> requested_locales(const std::optional<std::string>& exp
                                            std::string_view setting) {
     std::vector<std::string> out;
     if (explicit_locale) {
-        if (auto t = canonical_tag(*explicit_locale)) out.push_back(*t);
+        if (auto t = canonical_tag(*explicit_locale))
+            out.push_back(*t);
     }
     if (!setting.empty()) {
-        if (auto t = canonical_tag(setting)) out.push_back(*t);
+        if (auto t = canonical_tag(setting))
+            out.push_back(*t);
     }
     for (const char* var : {"LC_ALL", "LC_MESSAGES", "LANG"}) {
         const char* v = std::getenv(var);
-        if (v == nullptr || v[0] == '\0') continue;
+        if (v == nullptr || v[0] == '\0')
+            continue;
         std::string s(v);
         s = s.substr(0, s.find_first_of(".@"));
-        if (s == "C" || s == "POSIX") break;
-        if (auto t = canonical_tag(s)) out.push_back(*t);
+        if (s == "C" || s == "POSIX")
+            break;
+        if (auto t = canonical_tag(s))
+            out.push_back(*t);
         break;
     }
     return out;
@@ -441,16 +504,19 @@ void set_overlays(const std::vector<std::pair<std::string, std::string>>& overla
     auto& c = catalogue();
     std::unique_lock lock(c.mutex);
     c.state.overlays.clear();
-    for (const auto& [tag, text] : overlays) c.state.overlays[tag] = text;
+    for (const auto& [tag, text] : overlays)
+        c.state.overlays[tag] = text;
     c.state.rebuild();
 }
 
 std::string join_clauses(const std::vector<std::string>& clauses) {
     std::string sep = tr("units-clause-separator");
-    if (sep.empty() || sep.front() == '[') sep = "; ";
+    if (sep.empty() || sep.front() == '[')
+        sep = "; ";
     std::string out;
     for (std::size_t i = 0; i < clauses.size(); ++i) {
-        if (i > 0) out += sep;
+        if (i > 0)
+            out += sep;
         out += clauses[i];
     }
     return out;

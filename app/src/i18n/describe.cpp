@@ -2,9 +2,10 @@
 
 #include <cerrno>
 
-#include "i18n/i18n.h"
 #include "moriv/base/log.h"
 #include "moriv/base/text.h"
+
+#include "i18n/i18n.h"
 
 namespace moriv::app::i18n::describe {
 namespace {
@@ -18,32 +19,47 @@ struct overloaded : Ts... {
 template <class... Ts>
 overloaded(Ts...) -> overloaded<Ts...>;
 
-std::string path_text(const std::filesystem::path& p) { return moriv::text::path_to_utf8(p); }
+std::string path_text(const std::filesystem::path& p) {
+    return moriv::text::path_to_utf8(p);
+}
 
 }  // namespace
 
 std::string task_failed(std::string_view task_name, std::string_view report) {
-    moriv::log::error(LOG_TARGET, "the " + std::string(task_name) + " task failed: " +
-                                      std::string(report));
+    moriv::log::error(LOG_TARGET,
+                      "the " + std::string(task_name) + " task failed: " + std::string(report));
     return tr("errors-task-failed");
 }
 
 std::string io_error(const IoError& e) {
     const char* kind = nullptr;
     switch (e.errno_value) {
-        case ENOENT: kind = "not-found"; break;
+        case ENOENT:
+            kind = "not-found";
+            break;
         case EACCES:
-        case EPERM: kind = "permission-denied"; break;
-        case EROFS: kind = "read-only"; break;
-        case ETIMEDOUT: kind = "timed-out"; break;
+        case EPERM:
+            kind = "permission-denied";
+            break;
+        case EROFS:
+            kind = "read-only";
+            break;
+        case ETIMEDOUT:
+            kind = "timed-out";
+            break;
         case ENOSPC:
-        case EDQUOT: kind = "storage-full"; break;
-        default: break;
+        case EDQUOT:
+            kind = "storage-full";
+            break;
+        default:
+            break;
     }
-    if (kind != nullptr) return tr("errors-io", {{"kind", std::string(kind)}});
+    if (kind != nullptr)
+        return tr("errors-io", {{"kind", std::string(kind)}});
     std::string text = e.text;
     if (!text.empty() && text.back() == ')') {
-        if (auto at = text.rfind(" (os error "); at != std::string::npos) text.erase(at);
+        if (auto at = text.rfind(" (os error "); at != std::string::npos)
+            text.erase(at);
     }
     return text;
 }

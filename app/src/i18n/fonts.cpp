@@ -4,9 +4,10 @@
 
 #include <imgui_freetype.h>
 
-#include "i18n/assets.h"
 #include "moriv/base/log.h"
 #include "moriv/base/text.h"
+
+#include "i18n/assets.h"
 
 namespace moriv::app::fonts {
 namespace {
@@ -24,7 +25,8 @@ std::optional<std::filesystem::path> find_interface_font() {
     for (const char* candidate : {"/usr/share/fonts/truetype/noto/NotoSans-Regular.ttf",
                                   "/usr/share/fonts/noto/NotoSans-Regular.ttf",
                                   "/usr/share/fonts/TTF/NotoSans-Regular.ttf"}) {
-        if (is_file(candidate)) return std::filesystem::path(candidate);
+        if (is_file(candidate))
+            return std::filesystem::path(candidate);
     }
     return std::nullopt;
 }
@@ -40,7 +42,8 @@ void install(ImGuiIO& io, std::string_view language, float size_pixels) {
     // Latin ranges plus every character the language's messages use ("—", "›", "×", "…").
     ImFontGlyphRangesBuilder builder;
     builder.AddRanges(io.Fonts->GetGlyphRangesDefault());
-    static const ImWchar EXTRA[] = {0x0100, 0x024F, 0x2000, 0x206F, 0x2190, 0x21FF, 0x2200, 0x22FF, 0};
+    static const ImWchar EXTRA[] = {0x0100, 0x024F, 0x2000, 0x206F, 0x2190,
+                                    0x21FF, 0x2200, 0x22FF, 0};
     builder.AddRanges(EXTRA);
     for (const auto& [name, text] : i18n::assets::locale_sources(language)) {
         builder.AddText(std::string(text).c_str());

@@ -12,11 +12,17 @@ namespace {
 // stack.
 constexpr int MAX_DEPTH = 32;
 
-bool is_id_start(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
+bool is_id_start(char c) {
+    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
+}
+
 bool is_id_char(char c) {
     return is_id_start(c) || (c >= '0' && c <= '9') || c == '_' || c == '-';
 }
-bool is_digit(char c) { return c >= '0' && c <= '9'; }
+
+bool is_digit(char c) {
+    return c >= '0' && c <= '9';
+}
 
 class Parser {
 public:
@@ -102,63 +108,87 @@ public:
 
 private:
     bool at_end() const { return pos_ >= src_.size(); }
+
     char peek(std::size_t ahead = 0) const {
         return pos_ + ahead < src_.size() ? src_[pos_ + ahead] : '\0';
     }
+
     std::size_t line_of(std::size_t at) const {
         std::size_t line = 1;
-        for (std::size_t i = 0; i < at && i < src_.size(); ++i) line += src_[i] == '\n';
+        for (std::size_t i = 0; i < at && i < src_.size(); ++i)
+            line += src_[i] == '\n';
         return line;
     }
+
     void error_at(std::size_t at, std::string message) {
         errors_.push_back(ParseError{line_of(at), std::move(message)});
     }
+
     void error_here(std::string message) { error_at(pos_, std::move(message)); }
+
     void fail_entry(std::string message) {
-        if (!failed_) error_here(std::move(message));
+        if (!failed_)
+            error_here(std::move(message));
         failed_ = true;
     }
 
     void skip_to_line_end() {
-        while (!at_end() && peek() != '\n') ++pos_;
-        if (!at_end()) ++pos_;
+        while (!at_end() && peek() != '\n')
+            ++pos_;
+        if (!at_end())
+            ++pos_;
     }
+
     void advance_line() {
-        if (peek() == '\r') ++pos_;
-        if (peek() == '\n') ++pos_;
+        if (peek() == '\r')
+            ++pos_;
+        if (peek() == '\n')
+            ++pos_;
     }
+
     // Junk runs to the next line that starts an entry or a comment.
     void skip_junk() {
         skip_to_line_end();
         while (!at_end()) {
             char c = peek();
-            if (is_id_start(c) || c == '-' || c == '#') return;
+            if (is_id_start(c) || c == '-' || c == '#')
+                return;
             skip_to_line_end();
         }
     }
+
     void skip_inline_space() {
-        while (peek() == ' ' || peek() == '\t') ++pos_;
+        while (peek() == ' ' || peek() == '\t')
+            ++pos_;
     }
+
     void skip_blank_inline() { skip_inline_space(); }
+
     // Spaces, tabs and line breaks inside a placeable.
     void skip_blank() {
-        while (peek() == ' ' || peek() == '\t' || peek() == '\n' || peek() == '\r') ++pos_;
+        while (peek() == ' ' || peek() == '\t' || peek() == '\n' || peek() == '\r')
+            ++pos_;
     }
 
     std::string identifier() {
         std::string id;
-        if (!is_id_start(peek())) return id;
-        while (is_id_char(peek())) id += src_[pos_++];
+        if (!is_id_start(peek()))
+            return id;
+        while (is_id_char(peek()))
+            id += src_[pos_++];
         return id;
     }
 
     // Whether the next line is indented and holds `.attr =`.
     bool attribute_follows() {
         std::size_t p = pos_;
-        while (p < src_.size() && (src_[p] == '\n' || src_[p] == '\r')) ++p;
+        while (p < src_.size() && (src_[p] == '\n' || src_[p] == '\r'))
+            ++p;
         std::size_t q = p;
-        while (q < src_.size() && (src_[q] == ' ' || src_[q] == '\t')) ++q;
-        if (q == p || q >= src_.size() || src_[q] != '.') return false;
+        while (q < src_.size() && (src_[q] == ' ' || src_[q] == '\t'))
+            ++q;
+        if (q == p || q >= src_.size() || src_[q] != '.')
+            return false;
         pos_ = p;
         return true;
     }
@@ -171,23 +201,28 @@ private:
         bool any = false;
         bool first_line = true;
         for (;;) {
-            if (at_end()) break;
+            if (at_end())
+                break;
             const char c = peek();
             if (c == '\r' || c == '\n') {
                 // A continuation line is indented and does not start an attribute, a variant
                 // or the end of a select.
                 std::size_t p = pos_;
-                if (src_[p] == '\r') ++p;
-                if (p < src_.size() && src_[p] == '\n') ++p;
+                if (src_[p] == '\r')
+                    ++p;
+                if (p < src_.size() && src_[p] == '\n')
+                    ++p;
                 std::size_t q = p;
-                while (q < src_.size() && (src_[q] == ' ' || src_[q] == '\t')) ++q;
+                while (q < src_.size() && (src_[q] == ' ' || src_[q] == '\t'))
+                    ++q;
                 const bool indented = q > p;
                 const char next = q < src_.size() ? src_[q] : '\0';
                 if (!indented || next == '.' || next == '[' || next == '*' || next == '}' ||
                     next == '\n' || next == '\r' || next == '\0') {
                     break;
                 }
-                if (!first_line || any) text += '\n';
+                if (!first_line || any)
+                    text += '\n';
                 pos_ = q;
                 first_line = false;
                 continue;
@@ -199,7 +234,8 @@ private:
                     text.clear();
                 }
                 auto expr = placeable_body(0);
-                if (!expr) return std::nullopt;
+                if (!expr)
+                    return std::nullopt;
                 pat.elements.emplace_back(std::move(expr));
                 any = true;
                 continue;
@@ -213,9 +249,12 @@ private:
             any = true;
         }
         // Trailing blanks of the pattern are not part of it.
-        while (!text.empty() && (text.back() == ' ' || text.back() == '\t')) text.pop_back();
-        if (!text.empty()) pat.elements.emplace_back(std::move(text));
-        if (pat.elements.empty()) return std::nullopt;
+        while (!text.empty() && (text.back() == ' ' || text.back() == '\t'))
+            text.pop_back();
+        if (!text.empty())
+            pat.elements.emplace_back(std::move(text));
+        if (pat.elements.empty())
+            return std::nullopt;
         return pat;
     }
 
@@ -233,8 +272,8 @@ private:
             const char c = peek();
             if (c == '\r' || c == '\n') {
                 std::size_t p = pos_;
-                while (p < src_.size() && (src_[p] == '\n' || src_[p] == '\r' ||
-                                           src_[p] == ' ' || src_[p] == '\t')) {
+                while (p < src_.size() &&
+                       (src_[p] == '\n' || src_[p] == '\r' || src_[p] == ' ' || src_[p] == '\t')) {
                     ++p;
                 }
                 const char next = p < src_.size() ? src_[p] : '\0';
@@ -253,16 +292,20 @@ private:
                     text.clear();
                 }
                 auto expr = placeable_body(depth + 1);
-                if (!expr) return std::nullopt;
+                if (!expr)
+                    return std::nullopt;
                 pat.elements.emplace_back(std::move(expr));
                 continue;
             }
-            if (c == '}') break;
+            if (c == '}')
+                break;
             text += c;
             ++pos_;
         }
-        while (!text.empty() && (text.back() == ' ' || text.back() == '\t')) text.pop_back();
-        if (!text.empty()) pat.elements.emplace_back(std::move(text));
+        while (!text.empty() && (text.back() == ' ' || text.back() == '\t'))
+            text.pop_back();
+        if (!text.empty())
+            pat.elements.emplace_back(std::move(text));
         return pat;
     }
 
@@ -274,7 +317,8 @@ private:
         }
         skip_blank();
         auto inner = inline_expression(depth);
-        if (!inner) return nullptr;
+        if (!inner)
+            return nullptr;
         skip_blank();
         if (peek() == '-' && peek(1) == '>') {
             pos_ += 2;
@@ -288,7 +332,8 @@ private:
                     is_default = true;
                     ++pos_;
                 }
-                if (peek() != '[') break;
+                if (peek() != '[')
+                    break;
                 ++pos_;
                 skip_inline_space();
                 std::string key;
@@ -302,7 +347,8 @@ private:
                 }
                 ++pos_;
                 auto value = variant_pattern(depth);
-                if (!value) return nullptr;
+                if (!value)
+                    return nullptr;
                 if (is_default) {
                     if (has_default) {
                         fail_entry("a select expression has two default variants");
@@ -349,8 +395,10 @@ private:
                         ++pos_;
                         std::string_view hex = src_.substr(pos_, n);
                         unsigned cp = 0;
-                        auto [end, ec] = std::from_chars(hex.data(), hex.data() + hex.size(), cp, 16);
-                        if (ec != std::errc() || end != hex.data() + hex.size() || hex.size() != n) {
+                        auto [end, ec] =
+                            std::from_chars(hex.data(), hex.data() + hex.size(), cp, 16);
+                        if (ec != std::errc() || end != hex.data() + hex.size() ||
+                            hex.size() != n) {
                             fail_entry("a bad unicode escape");
                             return nullptr;
                         }
@@ -373,8 +421,10 @@ private:
         }
         if (is_digit(c) || (c == '-' && is_digit(peek(1)))) {
             std::string text;
-            if (c == '-') text += src_[pos_++];
-            while (is_digit(peek())) text += src_[pos_++];
+            if (c == '-')
+                text += src_[pos_++];
+            while (is_digit(peek()))
+                text += src_[pos_++];
             std::size_t fraction = 0;
             if (peek() == '.' && is_digit(peek(1))) {
                 text += src_[pos_++];
@@ -398,7 +448,8 @@ private:
         if (c == '{') {
             ++pos_;
             auto inner = placeable_body(depth + 1);
-            if (!inner) return nullptr;
+            if (!inner)
+                return nullptr;
             return std::make_shared<const Expression>(Expression{Placeable{inner}});
         }
         bool term = false;
@@ -434,23 +485,26 @@ private:
                     ++pos_;
                     skip_blank();
                     auto value = inline_expression(depth + 1);
-                    if (!value) return nullptr;
+                    if (!value)
+                        return nullptr;
                     named.emplace_back(std::move(maybe_name), value);
                 } else {
                     pos_ = before;
                     auto value = inline_expression(depth + 1);
-                    if (!value) return nullptr;
+                    if (!value)
+                        return nullptr;
                     positional.push_back(value);
                 }
                 skip_blank();
-                if (peek() == ',') ++pos_;
+                if (peek() == ',')
+                    ++pos_;
             }
             if (term) {
                 return std::make_shared<const Expression>(
                     Expression{TermRef{std::move(id), std::move(attribute), std::move(named)}});
             }
-            return std::make_shared<const Expression>(Expression{
-                FunctionCall{std::move(id), std::move(positional), std::move(named)}});
+            return std::make_shared<const Expression>(
+                Expression{FunctionCall{std::move(id), std::move(positional), std::move(named)}});
         }
         if (term) {
             return std::make_shared<const Expression>(
@@ -468,6 +522,8 @@ private:
 
 }  // namespace
 
-Resource parse(std::string_view source) { return Parser(source).run(); }
+Resource parse(std::string_view source) {
+    return Parser(source).run();
+}
 
 }  // namespace moriv::app::i18n::ftl

@@ -38,39 +38,52 @@ struct Variant {
 struct StringLiteral {
     std::string value;
 };
+
 struct NumberLiteral {
     double value = 0;
     std::string text;
     std::size_t fraction_digits = 0;
 };
+
 struct VariableRef {
     std::string name;
 };
+
 struct MessageRef {
     std::string id;
     std::string attribute;
 };
+
 struct TermRef {
     std::string id;
     std::string attribute;
     std::vector<std::pair<std::string, ExpressionPtr>> named;
 };
+
 struct FunctionCall {
     std::string name;
     std::vector<ExpressionPtr> positional;
     std::vector<std::pair<std::string, ExpressionPtr>> named;
 };
+
 struct Select {
     ExpressionPtr selector;
     std::vector<Variant> variants;
 };
+
 struct Placeable {
     ExpressionPtr inner;
 };
 
 struct Expression {
-    std::variant<StringLiteral, NumberLiteral, VariableRef, MessageRef, TermRef, FunctionCall,
-                 Select, Placeable>
+    std::variant<StringLiteral,
+                 NumberLiteral,
+                 VariableRef,
+                 MessageRef,
+                 TermRef,
+                 FunctionCall,
+                 Select,
+                 Placeable>
         node;
 };
 

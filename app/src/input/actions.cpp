@@ -135,12 +135,18 @@ constexpr std::array<std::string_view, ACTION_COUNT> IDS = {
 };
 
 constexpr std::array<std::uint8_t, ACTION_COUNT> ICONS = {
-    33, 32, 62, 61, 59, 60, 102, 103, 100, 101, 105, 104, 106, 107, 26, 255, 255, 255, 255, 83, 34, 35, 109, 255, 255, 255, 255, 255, 255, 255, 28, 29, 31, 30, 23, 24, 25, 27, 84, 85, 22, 21, 67, 68, 70, 71, 72, 73, 74, 75, 76, 119, 91, 92, 110, 111, 112, 113, 0, 114, 117, 118, 92, 115, 116, 88, 89, 90, 93, 51, 86, 255, 78, 81, 82, 77, 75, 76, 66, 42, 87, 255, 255, 255, 255, 255, 255, 255, 255, 255, 255, 255, 255, 255, 255, 255, 255, 255, 47, 48, 46, 44, 45, 50, 49, 255, 53, 53, 53, 53, 52, 72, 98, 99, 94, 95, 97, 96, 57, 54, 84, 79, 80, 127
-};
+    33,  32,  62,  61,  59,  60,  102, 103, 100, 101, 105, 104, 106, 107, 26,  255, 255, 255,
+    255, 83,  34,  35,  109, 255, 255, 255, 255, 255, 255, 255, 28,  29,  31,  30,  23,  24,
+    25,  27,  84,  85,  22,  21,  67,  68,  70,  71,  72,  73,  74,  75,  76,  119, 91,  92,
+    110, 111, 112, 113, 0,   114, 117, 118, 92,  115, 116, 88,  89,  90,  93,  51,  86,  255,
+    78,  81,  82,  77,  75,  76,  66,  42,  87,  255, 255, 255, 255, 255, 255, 255, 255, 255,
+    255, 255, 255, 255, 255, 255, 255, 255, 47,  48,  46,  44,  45,  50,  49,  255, 53,  53,
+    53,  53,  52,  72,  98,  99,  94,  95,  97,  96,  57,  54,  84,  79,  80,  127};
 
 constexpr std::array<Action, ACTION_COUNT> make_all() {
     std::array<Action, ACTION_COUNT> out{};
-    for (std::size_t i = 0; i < ACTION_COUNT; ++i) out[i] = static_cast<Action>(i);
+    for (std::size_t i = 0; i < ACTION_COUNT; ++i)
+        out[i] = static_cast<Action>(i);
     return out;
 }
 
@@ -148,19 +154,25 @@ constexpr std::array<Action, ACTION_COUNT> ALL = make_all();
 
 }  // namespace
 
-const std::array<Action, ACTION_COUNT>& all() { return ALL; }
+const std::array<Action, ACTION_COUNT>& all() {
+    return ALL;
+}
 
-std::string_view id(Action a) { return IDS[static_cast<std::size_t>(a)]; }
+std::string_view id(Action a) {
+    return IDS[static_cast<std::size_t>(a)];
+}
 
 std::optional<Action> from_id(std::string_view text) {
     for (Action a : ALL) {
-        if (id(a) == text) return a;
+        if (id(a) == text)
+            return a;
     }
     return std::nullopt;
 }
 
 std::string label_id(Action a) {
-    if (a == Action::ToggleFullscreen) return "menu-full-screen";
+    if (a == Action::ToggleFullscreen)
+        return "menu-full-screen";
     std::string out = "menu-" + std::string(id(a));
     std::replace(out.begin(), out.end(), '_', '-');
     return out;
@@ -171,6 +183,8 @@ std::pair<std::string, std::string> texts(Action a) {
     return {i18n::tr(label), i18n::tr(label + ".description")};
 }
 
-std::uint8_t icon(Action a) { return ICONS[static_cast<std::size_t>(a)]; }
+std::uint8_t icon(Action a) {
+    return ICONS[static_cast<std::size_t>(a)];
+}
 
 }  // namespace moriv::app::actions

@@ -1,3 +1,5 @@
+#include "app/frame.h"
+
 #include <chrono>
 #include <filesystem>
 #include <fstream>
@@ -9,7 +11,6 @@
 #include "app/board_area.h"
 #include "app/events.h"
 #include "app/files.h"
-#include "app/frame.h"
 #include "app/startup.h"
 #include "input/commands.h"
 #include "support/headless_imgui.h"
@@ -31,13 +32,16 @@ class AppFrames : public ::testing::Test {
 protected:
     void SetUp() override {
         dir_ = fs::temp_directory_path() /
-               ("moriv-frames-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+               ("moriv-frames-" +
+                std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
         fs::remove_all(dir_);
         fs::create_directories(dir_);
     }
+
     void TearDown() override { fs::remove_all(dir_); }
 
-    std::unique_ptr<App> make_app(std::optional<fs::path> file, std::optional<std::uint32_t> move = {}) {
+    std::unique_ptr<App> make_app(std::optional<fs::path> file,
+                                  std::optional<std::uint32_t> move = {}) {
         startup::StartupOptions opts;
         opts.file = file;
         opts.move = move;
@@ -49,12 +53,16 @@ protected:
     }
 
     // Runs frames until the predicate holds (background results arrive between frames).
-    bool frames_until(App& app, const std::function<bool()>& done, std::vector<KeyPress> first = {}) {
+    bool frames_until(App& app,
+                      const std::function<bool()>& done,
+                      std::vector<KeyPress> first = {}) {
         for (int i = 0; i < 400; ++i) {
             FrameIo io;
-            if (i == 0) io.key_presses = std::move(first);
+            if (i == 0)
+                io.key_presses = std::move(first);
             last_vertices_ = ui_.frame([&]() { frame::update(app, io); });
-            if (done()) return true;
+            if (done())
+                return true;
             std::this_thread::sleep_for(5ms);
         }
         return false;
@@ -75,7 +83,8 @@ TEST_F(AppFrames, TheRecordLoadsInTheBackgroundAndKeysStepThroughIt) {
 
     ASSERT_TRUE(frames_until(*app, [&]() { return app->current == app->game.root(); },
                              {KeyPress{GLFW_KEY_HOME}}));
-    ASSERT_TRUE(frames_until(*app, [&]() { return app->game.entry(app->current).move_number() == 2; },
+    ASSERT_TRUE(frames_until(*app,
+                             [&]() { return app->game.entry(app->current).move_number() == 2; },
                              {KeyPress{GLFW_KEY_RIGHT}, KeyPress{GLFW_KEY_X}}));
     // Ctrl+Right goes to the end of the line; Left steps back; Shift+Left steps ten back.
     frames_until(*app, [] { return true; }, {KeyPress{GLFW_KEY_RIGHT, true}});
@@ -120,7 +129,9 @@ TEST_F(AppFrames, AFailedSaveRaisesItsNoticeWithSaveAs) {
     ASSERT_TRUE(frames_until(*app, [&]() { return !app->notices.items().empty(); }));
     const Notice& n = app->notices.items().back();
     EXPECT_EQ(n.level, NoticeLevel::Error);
-    EXPECT_EQ(n.text.rfind("Could not save " + (dir_ / "g.sgf" / "inside-a-file.sgf").string() + ": ", 0), 0u);
+    EXPECT_EQ(
+        n.text.rfind("Could not save " + (dir_ / "g.sgf" / "inside-a-file.sgf").string() + ": ", 0),
+        0u);
     EXPECT_EQ(std::get<NoticeCommand>(n.action).action, actions::Action::SaveAs);
     EXPECT_EQ(read_text(record), read_text(fs::path(MORIV_TEST_DATA_DIR) / "branches.sgf"));
 }
@@ -145,11 +156,13 @@ TEST_F(AppFrames, SettingsChangesAreSavedAfterAPauseAndAtExit) {
     frame::sync_settings(*app, t0 + 700ms);
     ASSERT_TRUE(app->pending_save);
     ASSERT_TRUE(app->pending_save->wait_for(10s));
-    EXPECT_NE(read_text(dir_ / "data" / "settings.json").find("\"window_width\": 1000.0"), std::string::npos);
+    EXPECT_NE(read_text(dir_ / "data" / "settings.json").find("\"window_width\": 1000.0"),
+              std::string::npos);
 
     app->settings.ui.window_width = 1100;
     startup::on_exit(*app);
-    EXPECT_NE(read_text(dir_ / "data" / "settings.json").find("\"window_width\": 1100.0"), std::string::npos);
+    EXPECT_NE(read_text(dir_ / "data" / "settings.json").find("\"window_width\": 1100.0"),
+              std::string::npos);
 
     auto withheld = make_app(std::nullopt);
     withheld->settings_unreadable = true;

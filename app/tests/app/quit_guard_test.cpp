@@ -15,6 +15,7 @@ protected:
         ui_.frame([&]() { handle_close_request(app_, io); });
         return io;
     }
+
     testing::HeadlessImgui ui_;
     App app_;
 };
@@ -65,8 +66,10 @@ TEST_F(QuitGuard, SaveOutcomesMoveTheGuardOn) {
         std::uint8_t outcome;
         QuitState after;
     };
-    for (const Case& c : {Case{0, QuitState::Closing}, Case{1, QuitState::Asking}, Case{2, QuitState::Closing},
-                          Case{3, QuitState::Asking}, Case{4, QuitState::Asking}}) {
+
+    for (const Case& c :
+         {Case{0, QuitState::Closing}, Case{1, QuitState::Asking}, Case{2, QuitState::Closing},
+          Case{3, QuitState::Asking}, Case{4, QuitState::Asking}}) {
         SCOPED_TRACE(static_cast<int>(c.outcome));
         app_.quit_state = QuitState::Saving;
         quit_after_save(app_, c.outcome);

@@ -1,11 +1,6 @@
 // The real program on a virtual display: open a record, step with the keyboard, save with
 // the save shortcut, close the window. Driven with xdotool; screenshots land in the build
 // folder for a person to look at.
-#include <fcntl.h>
-#include <signal.h>
-#include <sys/wait.h>
-#include <unistd.h>
-
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
@@ -15,7 +10,11 @@
 #include <thread>
 #include <vector>
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include "moriv/base/atomic_file.h"
 #include "moriv/game/record.h"
@@ -36,11 +35,14 @@ std::string read_text(const fs::path& p) {
 std::string sh(const std::string& command) {
     std::string out;
     FILE* pipe = popen(command.c_str(), "r");
-    if (pipe == nullptr) return out;
+    if (pipe == nullptr)
+        return out;
     char buf[256];
-    while (fgets(buf, sizeof buf, pipe) != nullptr) out += buf;
+    while (fgets(buf, sizeof buf, pipe) != nullptr)
+        out += buf;
     pclose(pipe);
-    while (!out.empty() && (out.back() == '\n' || out.back() == ' ')) out.pop_back();
+    while (!out.empty() && (out.back() == '\n' || out.back() == ' '))
+        out.pop_back();
     return out;
 }
 
@@ -60,18 +62,21 @@ public:
             std::string program = MORIV_PROGRAM;
             argv.push_back(program.data());
             std::vector<std::string> copy = args;
-            for (auto& a : copy) argv.push_back(a.data());
+            for (auto& a : copy)
+                argv.push_back(a.data());
             argv.push_back(nullptr);
             execv(program.c_str(), argv.data());
             _exit(127);
         }
     }
+
     ~Program() {
         if (pid_ > 0 && !exited_) {
             kill(pid_, SIGKILL);
             waitpid(pid_, nullptr, 0);
         }
     }
+
     // The exit status, or -1 when it is still running after the time given.
     int wait(std::chrono::milliseconds limit) {
         const auto end = std::chrono::steady_clock::now() + limit;
@@ -85,6 +90,7 @@ public:
         }
         return -1;
     }
+
     pid_t pid() const { return pid_; }
 
 private:
@@ -96,14 +102,16 @@ private:
 bool log_has(const fs::path& log, const std::string& text, std::chrono::milliseconds limit = 20s) {
     const auto end = std::chrono::steady_clock::now() + limit;
     while (std::chrono::steady_clock::now() < end) {
-        if (read_text(log).find(text) != std::string::npos) return true;
+        if (read_text(log).find(text) != std::string::npos)
+            return true;
         std::this_thread::sleep_for(100ms);
     }
     return false;
 }
 
 std::string window_of(pid_t pid) {
-    return sh("xdotool search --sync --onlyvisible --pid " + std::to_string(pid) + " 2>/dev/null | head -1");
+    return sh("xdotool search --sync --onlyvisible --pid " + std::to_string(pid) +
+              " 2>/dev/null | head -1");
 }
 
 void keys(const std::string& window, const std::string& sequence) {
@@ -124,15 +132,18 @@ void screenshot(const std::string& name) {
 // The moves of every node in tree order, with each node's child count.
 std::string tree_shape(const std::string& record) {
     auto parsed = moriv::sgf::parser::parse(record);
-    if (!parsed || parsed->collection.empty()) return "unreadable";
+    if (!parsed || parsed->collection.empty())
+        return "unreadable";
     auto game = moriv::game::from_sgf_first(parsed->collection.front());
-    if (!game) return "not a game";
+    if (!game)
+        return "not a game";
     std::string out;
     for (auto key : game->all_nodes()) {
         const auto& node = game->entry(key);
         if (auto mv = node.move()) {
             out += moriv::game::color_letter(mv->color);
-            if (auto p = mv->point()) out += std::to_string(p->x) + "," + std::to_string(p->y);
+            if (auto p = mv->point())
+                out += std::to_string(p->x) + "," + std::to_string(p->y);
         }
         out += "/" + std::to_string(node.children().size()) + " ";
     }
@@ -143,12 +154,15 @@ class WindowE2e : public ::testing::Test {
 protected:
     void SetUp() override {
         ASSERT_NE(std::getenv("DISPLAY"), nullptr) << "run under xvfb-run";
-        dir_ = fs::temp_directory_path() / ("moriv-e2e-" + std::to_string(getpid()) + "-" +
-                                            ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        dir_ = fs::temp_directory_path() /
+               ("moriv-e2e-" + std::to_string(getpid()) + "-" +
+                ::testing::UnitTest::GetInstance()->current_test_info()->name());
         fs::remove_all(dir_);
         fs::create_directories(dir_ / "records");
     }
+
     void TearDown() override { fs::remove_all(dir_); }
+
     fs::path dir_;
 };
 
@@ -189,12 +203,14 @@ TEST_F(WindowE2e, BrokenOrMissingRecordGivesItsNoticeAndAnEmptyBoard) {
         const char* file;  // under the test data, or none for a missing file
         const char* words;
     };
+
     for (const Case& c : {Case{"unterminated", "unterminated.sgf", "is never closed"},
                           Case{"not_a_record", "not_a_record.sgf", "contains no games"},
                           Case{"missing", nullptr, "there is no such file or folder"}}) {
         SCOPED_TRACE(c.name);
         const fs::path record = dir_ / "records" / (std::string(c.name) + ".sgf");
-        if (c.file != nullptr) fs::copy_file(fs::path(MORIV_TEST_DATA_DIR) / c.file, record);
+        if (c.file != nullptr)
+            fs::copy_file(fs::path(MORIV_TEST_DATA_DIR) / c.file, record);
         const fs::path log = dir_ / (std::string(c.name) + ".log");
         Program prog({"--data-dir", (dir_ / "data").string(), record.string()}, log);
         const std::string win = window_of(prog.pid());

@@ -28,11 +28,14 @@ TEST(Catalogue, PluralsNumbersAndSelects) {
     EXPECT_EQ(tr("files-warnings-more", {{"count", 1.0}}), "and 1 more warning");
     EXPECT_EQ(tr("files-warnings-more", {{"count", 2.0}}), "and 2 more warnings");
     EXPECT_EQ(tr("files-warnings-more", {{"count", 1200.0}}), "and 1,200 more warnings");
-    EXPECT_EQ(tr("files-window-title", {{"document", std::string("a.sgf")}, {"modified", std::string("yes")}}),
+    EXPECT_EQ(tr("files-window-title",
+                 {{"document", std::string("a.sgf")}, {"modified", std::string("yes")}}),
               "*a.sgf — Moriv.AI");
-    EXPECT_EQ(tr("files-window-title", {{"document", std::string("a.sgf")}, {"modified", std::string("no")}}),
+    EXPECT_EQ(tr("files-window-title",
+                 {{"document", std::string("a.sgf")}, {"modified", std::string("no")}}),
               "a.sgf — Moriv.AI");
-    EXPECT_EQ(tr("files-bar-title", {{"document", std::string("a.sgf")}, {"modified", std::string("yes")}}),
+    EXPECT_EQ(tr("files-bar-title",
+                 {{"document", std::string("a.sgf")}, {"modified", std::string("yes")}}),
               "a.sgf •");
     EXPECT_EQ(join_clauses({"a", "b"}), "a; b");
 }
@@ -43,7 +46,8 @@ TEST(Catalogue, AFormattingErrorKeepsTheText) {
 }
 
 TEST(Ftl, BadEntriesAreSkippedAndGoodOnesKept) {
-    auto res = ftl::parse("good = Good\nbad = { $x\nnext = Next\n  .attr = A\n-term = T\n   stray\n");
+    auto res =
+        ftl::parse("good = Good\nbad = { $x\nnext = Next\n  .attr = A\n-term = T\n   stray\n");
     ASSERT_EQ(res.messages.size(), 2u);
     EXPECT_EQ(res.messages[0].first, "good");
     EXPECT_EQ(res.messages[1].first, "next");
@@ -61,7 +65,8 @@ TEST(Ftl, MultilinePatternsAndEscapes) {
 }
 
 TEST(Ftl, DeepNestingIsRefusedNotOverflowed) {
-    std::string deep = "m = " + std::string(5000, '{') + "x" + std::string(5000, '}') + "\nok = fine\n";
+    std::string deep =
+        "m = " + std::string(5000, '{') + "x" + std::string(5000, '}') + "\nok = fine\n";
     auto res = ftl::parse(deep);
     ASSERT_EQ(res.messages.size(), 1u);
     EXPECT_EQ(res.messages[0].first, "ok");
@@ -78,21 +83,25 @@ TEST(EnglishCatalogue, EveryCommandHasItsLabelAndDescription) {
 }
 
 TEST(EnglishCatalogue, EveryMessageIdUsedInTheCodeExists) {
-    const std::set<std::string> prefixes = {"files", "errors", "menu", "board", "areas", "units", "katago"};
+    const std::set<std::string> prefixes = {"files", "errors", "menu",  "board",
+                                            "areas", "units",  "katago"};
     std::vector<std::string> ids = english_message_ids();
     std::set<std::string> known(ids.begin(), ids.end());
     const std::regex literal("\"([a-z]+)-([a-z0-9-]+)\"");
     std::size_t checked = 0;
     for (const auto& entry : std::filesystem::recursive_directory_iterator(MORIV_APP_SOURCE_DIR)) {
-        if (entry.path().extension() != ".cpp") continue;
+        if (entry.path().extension() != ".cpp")
+            continue;
         std::ifstream in(entry.path());
         std::stringstream ss;
         ss << in.rdbuf();
         const std::string text = ss.str();
         for (std::sregex_iterator it(text.begin(), text.end(), literal), end; it != end; ++it) {
-            if (!prefixes.count((*it)[1].str())) continue;
+            if (!prefixes.count((*it)[1].str()))
+                continue;
             const std::string id = (*it)[1].str() + "-" + (*it)[2].str();
-            if (id == "menu-full-screen" || id.find("preset") != std::string::npos) continue;
+            if (id == "menu-full-screen" || id.find("preset") != std::string::npos)
+                continue;
             ++checked;
             EXPECT_TRUE(known.count(id)) << id << " in " << entry.path();
         }
@@ -111,12 +120,14 @@ TEST(Describe, IoErrorsByKind) {
 TEST(Describe, SettingsWarnings) {
     using namespace settings;
     EXPECT_EQ(describe::settings_error(warning::Damaged{"/c/settings.json", problem::Object{},
-                                                         aside::Kept{"/c/settings.json.bad"}}),
+                                                        aside::Kept{"/c/settings.json.bad"}}),
               "/c/settings.json is not a settings object; it has been kept as /c/settings.json.bad "
               "and the default settings are in use");
-    EXPECT_EQ(describe::settings_error(warning::Damaged{"/c/s.json", problem::Parse{"eof"}, aside::Full{}}),
-              "/c/s.json could not be parsed (eof), and could not be moved aside (1,000 earlier copies "
-              "already exist); the default settings are in use");
+    EXPECT_EQ(
+        describe::settings_error(
+            warning::Damaged{"/c/s.json", problem::Parse{"eof"}, aside::Full{}}),
+        "/c/s.json could not be parsed (eof), and could not be moved aside (1,000 earlier copies "
+        "already exist); the default settings are in use");
     EXPECT_EQ(describe::settings_error(warning::NoDirectory{}),
               "no configuration directory on this platform; settings will not be saved");
 }

@@ -9,7 +9,8 @@ using actions::Action;
 
 std::string chords_text(const std::vector<KeyBinding>& bindings, Action a) {
     std::string out;
-    for (const auto& c : action_chords(bindings, a)) out += (out.empty() ? "" : ", ") + serialize_shortcut(c);
+    for (const auto& c : action_chords(bindings, a))
+        out += (out.empty() ? "" : ", ") + serialize_shortcut(c);
     return out;
 }
 
@@ -18,13 +19,15 @@ TEST(KeyChords, ReadingStoredTexts) {
         const char* text;
         const char* stored;  // nullptr: no chord
     };
-    for (const Case& c : {Case{"  ctrl+shift+k ", "Ctrl+Shift+K"}, Case{"CONTROL+k", "Ctrl+K"},
-                          Case{"Meta+Z", "Cmd+Z"}, Case{"Super+Z", "Cmd+Z"}, Case{"Option+X", "Alt+X"},
-                          Case{"Shift+Shift+A", "Shift+A"}, Case{"Ctrl+", "Ctrl+Plus"},
-                          Case{"Ctrl++", nullptr}, Case{"+", nullptr}, Case{"", nullptr},
-                          Case{"Cmd+Plus", "Cmd+Plus"}, Case{"K+Ctrl", nullptr}, Case{"Ctrl+esc", nullptr},
-                          Case{"Ctrl+e", "Ctrl+E"}, Case{"Num0", nullptr}, Case{"Numpad0", "0"},
-                          Case{"Digit0", "0"}, Case{"Ctrl + K", nullptr}, Case{"Esc", "Escape"}}) {
+
+    for (const Case& c :
+         {Case{"  ctrl+shift+k ", "Ctrl+Shift+K"}, Case{"CONTROL+k", "Ctrl+K"},
+          Case{"Meta+Z", "Cmd+Z"}, Case{"Super+Z", "Cmd+Z"}, Case{"Option+X", "Alt+X"},
+          Case{"Shift+Shift+A", "Shift+A"}, Case{"Ctrl+", "Ctrl+Plus"}, Case{"Ctrl++", nullptr},
+          Case{"+", nullptr}, Case{"", nullptr}, Case{"Cmd+Plus", "Cmd+Plus"},
+          Case{"K+Ctrl", nullptr}, Case{"Ctrl+esc", nullptr}, Case{"Ctrl+e", "Ctrl+E"},
+          Case{"Num0", nullptr}, Case{"Numpad0", "0"}, Case{"Digit0", "0"},
+          Case{"Ctrl + K", nullptr}, Case{"Esc", "Escape"}}) {
         SCOPED_TRACE(c.text);
         auto chord = parse_shortcut(c.text);
         if (c.stored == nullptr) {
@@ -73,7 +76,8 @@ TEST(Keymap, UserBindingsTakeTheirChordsFromEveryOtherCommand) {
     EXPECT_EQ(chords_text(km.bindings, Action::ToggleCoordinates), "");
     km = keymap_for(KeyPreset::Katrain, {{"undo", {}}});
     EXPECT_EQ(chords_text(km.bindings, Action::Undo), "");
-    km = keymap_for(KeyPreset::Katrain, {{"open", {"Cmd+K"}}, {"quit", {"Cmd+K"}}, {"nothing", {"Q"}}});
+    km = keymap_for(KeyPreset::Katrain,
+                    {{"open", {"Cmd+K"}}, {"quit", {"Cmd+K"}}, {"nothing", {"Q"}}});
     EXPECT_EQ(chords_text(km.bindings, Action::Open), "");
     EXPECT_EQ(chords_text(km.bindings, Action::Quit), "Cmd+K");
     EXPECT_EQ(keymap_for(KeyPreset::Katrain, {}).bindings, preset_table(KeyPreset::Katrain));

@@ -26,7 +26,9 @@ public:
         io.KeyMap[ImGuiKey_KeyPadEnter] = GLFW_KEY_KP_ENTER;
         io.KeyMap[ImGuiKey_Tab] = GLFW_KEY_TAB;
     }
+
     ~HeadlessImgui() { ImGui::DestroyContext(ctx_); }
+
     HeadlessImgui(const HeadlessImgui&) = delete;
     HeadlessImgui& operator=(const HeadlessImgui&) = delete;
 
@@ -37,7 +39,8 @@ public:
         ImGui::Render();
         // A key press lasts one frame.
         ImGuiIO& io = ImGui::GetIO();
-        for (bool& down : io.KeysDown) down = false;
+        for (bool& down : io.KeysDown)
+            down = false;
         return ImGui::GetDrawData()->TotalVtxCount;
     }
 

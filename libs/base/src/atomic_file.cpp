@@ -1,12 +1,12 @@
 #include "moriv/base/atomic_file.h"
 
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
 #include <atomic>
 #include <cerrno>
 #include <cstring>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include "moriv/base/text.h"
 
@@ -17,10 +17,14 @@ std::atomic<std::uint64_t> temp_counter{0};
 
 std::string_view step_name(WriteError::Step step) {
     switch (step) {
-        case WriteError::Step::Create: return "create";
-        case WriteError::Step::Write: return "write";
-        case WriteError::Step::Sync: return "sync";
-        case WriteError::Step::Rename: return "rename";
+        case WriteError::Step::Create:
+            return "create";
+        case WriteError::Step::Write:
+            return "write";
+        case WriteError::Step::Sync:
+            return "sync";
+        case WriteError::Step::Rename:
+            return "rename";
     }
     return "?";
 }
@@ -48,7 +52,8 @@ Result<void, WriteError> write_atomic(const std::filesystem::path& target, std::
     const std::string temp_text = text::path_to_utf8(temp);
 
     int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
-    if (fd < 0) return fail(WriteError{WriteError::Step::Create, errno, temp_text});
+    if (fd < 0)
+        return fail(WriteError{WriteError::Step::Create, errno, temp_text});
 
     auto give_up = [&](WriteError::Step step) {
         int saved = errno;
@@ -62,13 +67,15 @@ Result<void, WriteError> write_atomic(const std::filesystem::path& target, std::
     while (left > 0) {
         ssize_t n = ::write(fd, p, left);
         if (n < 0) {
-            if (errno == EINTR) continue;
+            if (errno == EINTR)
+                continue;
             return give_up(WriteError::Step::Write);
         }
         p += n;
         left -= static_cast<std::size_t>(n);
     }
-    if (::fsync(fd) != 0) return give_up(WriteError::Step::Sync);
+    if (::fsync(fd) != 0)
+        return give_up(WriteError::Step::Sync);
     if (::close(fd) != 0) {
         int saved = errno;
         ::unlink(temp.c_str());
@@ -81,7 +88,8 @@ Result<void, WriteError> write_atomic(const std::filesystem::path& target, std::
     }
     // Make the rename itself durable.
     std::filesystem::path dir = target.parent_path();
-    if (dir.empty()) dir = ".";
+    if (dir.empty())
+        dir = ".";
     int dfd = ::open(dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (dfd >= 0) {
         ::fsync(dfd);
@@ -93,8 +101,11 @@ Result<void, WriteError> write_atomic(const std::filesystem::path& target, std::
 Result<std::string, ReadError> read_file(const std::filesystem::path& path, std::uint64_t limit) {
     const std::string path_text = text::path_to_utf8(path);
     int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0) return fail(ReadError{errno, path_text});
+    if (fd < 0)
+        return fail(ReadError{errno, path_text});
+
     struct stat st {};
+
     if (::fstat(fd, &st) != 0) {
         int saved = errno;
         ::close(fd);
@@ -112,12 +123,14 @@ Result<std::string, ReadError> read_file(const std::filesystem::path& path, std:
     for (;;) {
         ssize_t n = ::read(fd, buf, sizeof buf);
         if (n < 0) {
-            if (errno == EINTR) continue;
+            if (errno == EINTR)
+                continue;
             int saved = errno;
             ::close(fd);
             return fail(ReadError{saved, path_text});
         }
-        if (n == 0) break;
+        if (n == 0)
+            break;
         if (out.size() + static_cast<std::uint64_t>(n) > limit) {
             ::close(fd);
             return fail(ReadError{EFBIG, path_text});

@@ -21,11 +21,16 @@ SinkSlot& slot() {
 
 std::string_view level_name(Level level) {
     switch (level) {
-        case Level::Trace: return "TRACE";
-        case Level::Debug: return "DEBUG";
-        case Level::Info: return "INFO";
-        case Level::Warn: return "WARN";
-        case Level::Error: return "ERROR";
+        case Level::Trace:
+            return "TRACE";
+        case Level::Debug:
+            return "DEBUG";
+        case Level::Info:
+            return "INFO";
+        case Level::Warn:
+            return "WARN";
+        case Level::Error:
+            return "ERROR";
     }
     return "?";
 }
@@ -37,7 +42,9 @@ Sink set_sink(Sink sink) {
     return sink;
 }
 
-void write(Level level, std::string_view target, std::string_view message,
+void write(Level level,
+           std::string_view target,
+           std::string_view message,
            ::moriv::SourceLocation where) {
     auto& s = slot();
     std::shared_lock lock(s.mutex);

@@ -30,7 +30,8 @@ int main(int argc, char** argv) {
         std::error_code ec;
         if (std::filesystem::is_directory(arg, ec)) {
             for (auto& entry : std::filesystem::recursive_directory_iterator(arg, ec)) {
-                if (entry.is_regular_file()) count += run_file(entry.path());
+                if (entry.is_regular_file())
+                    count += run_file(entry.path());
             }
         } else if (std::filesystem::is_regular_file(arg, ec)) {
             count += run_file(arg);

@@ -1,11 +1,10 @@
 #include "moriv/base/atomic_file.h"
 
-#include <unistd.h>
-
 #include <filesystem>
 #include <fstream>
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 namespace moriv::files {
 namespace {
@@ -21,7 +20,9 @@ protected:
         fs::remove_all(dir_);
         fs::create_directories(dir_);
     }
+
     void TearDown() override { fs::remove_all(dir_); }
+
     fs::path dir_;
 };
 
@@ -34,7 +35,8 @@ TEST_F(AtomicFile, WritesAndReplacesWhole) {
     EXPECT_EQ(*back, "(;GM[1]SZ[9])");
     // No temporary files are left beside the target.
     int entries = 0;
-    for ([[maybe_unused]] auto& e : fs::directory_iterator(dir_)) ++entries;
+    for ([[maybe_unused]] auto& e : fs::directory_iterator(dir_))
+        ++entries;
     EXPECT_EQ(entries, 1);
 }
 
@@ -53,7 +55,8 @@ TEST_F(AtomicFile, FailureLeavesOldFileIntact) {
     EXPECT_EQ(over_dir.error().step, WriteError::Step::Rename);
     EXPECT_EQ(*read_file(target), "old");
     int entries = 0;
-    for ([[maybe_unused]] auto& e : fs::directory_iterator(dir_)) ++entries;
+    for ([[maybe_unused]] auto& e : fs::directory_iterator(dir_))
+        ++entries;
     EXPECT_EQ(entries, 3);
 }
 

@@ -8,7 +8,8 @@ namespace moriv {
 namespace {
 
 Result<int, std::string> half(int n) {
-    if (n % 2 != 0) return fail(std::string("odd"));
+    if (n % 2 != 0)
+        return fail(std::string("odd"));
     return n / 2;
 }
 
@@ -19,7 +20,8 @@ Result<int, std::string> quarter(int n) {
 }
 
 Result<void, std::string> check_positive(int n) {
-    if (n <= 0) return fail(std::string("not positive"));
+    if (n <= 0)
+        return fail(std::string("not positive"));
     return {};
 }
 

@@ -12,6 +12,7 @@ TEST(Utf8, ValidityAndMaximalSubpartReplacement) {
         bool valid;
         std::string_view sanitized;
     };
+
     const Case cases[] = {
         {"ascii", "abc", true, "abc"},
         {"cjk", "\xE9\xBB\x92", true, "\xE9\xBB\x92"},

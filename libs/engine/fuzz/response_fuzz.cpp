@@ -18,14 +18,17 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (direct) {
         // Every list the reader kept must be readable without going out of bounds.
         std::size_t total = 0;
-        for (const auto& m : direct->move_infos) total += m.pv.size() + m.move.size();
-        if (direct->ownership) total += direct->ownership->size();
+        for (const auto& m : direct->move_infos)
+            total += m.pv.size() + m.move.size();
+        if (direct->ownership)
+            total += direct->ownership->size();
         (void)total;
     }
     std::string pending;
     std::vector<std::string> lines;
     moriv::engine::command::split_lines(pending, bytes, lines);
-    if (!pending.empty()) lines.push_back(moriv::engine::command::finish_line(pending));
+    if (!pending.empty())
+        lines.push_back(moriv::engine::command::finish_line(pending));
     for (const auto& line : lines) {
         (void)moriv::engine::protocol::read_response(line);
         (void)moriv::engine::protocol::read_selfplay_move(line);
@@ -33,7 +36,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             // Writing what was read must give text that reads back to an equal value.
             auto text = moriv::engine::json::to_string(*v);
             auto again = moriv::engine::json::parse(text);
-            if (!again) __builtin_trap();
+            if (!again)
+                __builtin_trap();
         }
     }
     return 0;

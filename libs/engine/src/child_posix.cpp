@@ -1,4 +1,8 @@
-#include "moriv/engine/child.h"
+#include <cerrno>
+#include <cstring>
+#include <map>
+#include <mutex>
+#include <vector>
 
 #include <fcntl.h>
 #include <signal.h>
@@ -6,11 +10,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include <cerrno>
-#include <cstring>
-#include <map>
-#include <mutex>
-#include <vector>
+#include "moriv/engine/child.h"
 
 extern char** environ;
 
@@ -22,20 +22,26 @@ void ignore_sigpipe_once() {
     std::call_once(once, [] { ::signal(SIGPIPE, SIG_IGN); });
 }
 
-std::string errno_text(int e) { return std::strerror(e); }
+std::string errno_text(int e) {
+    return std::strerror(e);
+}
 
 struct Pipe {
     int read = -1;
     int write = -1;
+
     ~Pipe() {
-        if (read >= 0) ::close(read);
-        if (write >= 0) ::close(write);
+        if (read >= 0)
+            ::close(read);
+        if (write >= 0)
+            ::close(write);
     }
 };
 
 int open_pipe(Pipe& p) {
     int fds[2];
-    if (::pipe2(fds, O_CLOEXEC) != 0) return errno;
+    if (::pipe2(fds, O_CLOEXEC) != 0)
+        return errno;
     p.read = fds[0];
     p.write = fds[1];
     return 0;
@@ -44,35 +50,43 @@ int open_pipe(Pipe& p) {
 // The environment of the child: ours, with the launch's own pairs added (a later pair wins).
 std::vector<std::string> child_environment(const LaunchSpec& spec) {
     std::map<std::string, std::string> overrides;
-    for (const auto& [k, v] : spec.envs) overrides[k] = v;
+    for (const auto& [k, v] : spec.envs)
+        overrides[k] = v;
     std::vector<std::string> out;
     for (char** e = environ; e && *e; ++e) {
         std::string_view entry(*e);
         auto eq = entry.find('=');
         std::string name(entry.substr(0, eq));
-        if (overrides.count(name)) continue;
+        if (overrides.count(name))
+            continue;
         out.emplace_back(entry);
     }
-    for (const auto& [k, v] : overrides) out.push_back(k + "=" + v);
+    for (const auto& [k, v] : overrides)
+        out.push_back(k + "=" + v);
     return out;
 }
 
 }  // namespace
 
 std::string display(const ExitStatus& s) {
-    if (s.code) return "exit code: " + std::to_string(*s.code);
+    if (s.code)
+        return "exit code: " + std::to_string(*s.code);
     const char* name = sigabbrev_np(s.signal);
     std::string text = "signal: " + std::to_string(s.signal);
-    if (name) text += std::string(" (SIG") + name + ")";
+    if (name)
+        text += std::string(" (SIG") + name + ")";
     return text;
 }
 
 Result<std::unique_ptr<Child>, std::string> Child::spawn(const LaunchSpec& spec) {
     ignore_sigpipe_once();
     Pipe in, out, err;
-    if (int e = open_pipe(in)) return fail(errno_text(e));
-    if (int e = open_pipe(out)) return fail(errno_text(e));
-    if (int e = open_pipe(err)) return fail(errno_text(e));
+    if (int e = open_pipe(in))
+        return fail(errno_text(e));
+    if (int e = open_pipe(out))
+        return fail(errno_text(e));
+    if (int e = open_pipe(err))
+        return fail(errno_text(e));
 
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
@@ -98,18 +112,21 @@ Result<std::unique_ptr<Child>, std::string> Child::spawn(const LaunchSpec& spec)
     args.push_back(spec.program);
     args.insert(args.end(), spec.args.begin(), spec.args.end());
     std::vector<char*> argv;
-    for (auto& a : args) argv.push_back(a.data());
+    for (auto& a : args)
+        argv.push_back(a.data());
     argv.push_back(nullptr);
     auto env = child_environment(spec);
     std::vector<char*> envp;
-    for (auto& e : env) envp.push_back(e.data());
+    for (auto& e : env)
+        envp.push_back(e.data());
     envp.push_back(nullptr);
 
     pid_t pid = -1;
     int rc = posix_spawnp(&pid, spec.program.c_str(), &actions, &attr, argv.data(), envp.data());
     posix_spawn_file_actions_destroy(&actions);
     posix_spawnattr_destroy(&attr);
-    if (rc != 0) return fail(errno_text(rc));
+    if (rc != 0)
+        return fail(errno_text(rc));
 
     std::unique_ptr<Child> child(new Child());
     child->pid_ = pid;
@@ -121,7 +138,8 @@ Result<std::unique_ptr<Child>, std::string> Child::spawn(const LaunchSpec& spec)
 
 Child::~Child() {
     for (int fd : {stdin_, stdout_, stderr_}) {
-        if (fd >= 0) ::close(fd);
+        if (fd >= 0)
+            ::close(fd);
     }
     // A child that was never waited for is reaped by whoever waits next; a killed or exited
     // child left unreaped would stay a zombie, so collect it if it has already ended.
@@ -131,12 +149,21 @@ Child::~Child() {
     }
 }
 
-int Child::take_stdin() { return std::exchange(stdin_, -1); }
-int Child::take_stdout() { return std::exchange(stdout_, -1); }
-int Child::take_stderr() { return std::exchange(stderr_, -1); }
+int Child::take_stdin() {
+    return std::exchange(stdin_, -1);
+}
+
+int Child::take_stdout() {
+    return std::exchange(stdout_, -1);
+}
+
+int Child::take_stderr() {
+    return std::exchange(stderr_, -1);
+}
 
 void Child::kill() {
-    if (reaped_ || pid_ <= 0) return;
+    if (reaped_ || pid_ <= 0)
+        return;
     ::kill(pid_, SIGKILL);
     // Reap it right away when it is gone, so no zombie outlives the kill.
     int status = 0;
@@ -151,27 +178,34 @@ void Child::kill() {
 }
 
 int Child::send_signal(int sig) {
-    if (reaped_ || pid_ <= 0) return ESRCH;
-    if (::kill(pid_, sig) != 0) return errno;
+    if (reaped_ || pid_ <= 0)
+        return ESRCH;
+    if (::kill(pid_, sig) != 0)
+        return errno;
     return 0;
 }
 
 namespace {
 ExitStatus decode(int status) {
     ExitStatus s;
-    if (WIFEXITED(status)) s.code = WEXITSTATUS(status);
-    else if (WIFSIGNALED(status)) s.signal = WTERMSIG(status);
+    if (WIFEXITED(status))
+        s.code = WEXITSTATUS(status);
+    else if (WIFSIGNALED(status))
+        s.signal = WTERMSIG(status);
     return s;
 }
 }  // namespace
 
 Result<ExitStatus, std::string> Child::wait() {
-    if (reaped_) return fail(std::string("already reaped"));
+    if (reaped_)
+        return fail(std::string("already reaped"));
     int status = 0;
     for (;;) {
         pid_t r = ::waitpid(pid_, &status, 0);
-        if (r == pid_) break;
-        if (r < 0 && errno == EINTR) continue;
+        if (r == pid_)
+            break;
+        if (r < 0 && errno == EINTR)
+            continue;
         return fail(errno_text(errno));
     }
     reaped_ = true;
@@ -179,10 +213,12 @@ Result<ExitStatus, std::string> Child::wait() {
 }
 
 std::optional<ExitStatus> Child::try_wait() {
-    if (reaped_) return std::nullopt;
+    if (reaped_)
+        return std::nullopt;
     int status = 0;
     pid_t r = ::waitpid(pid_, &status, WNOHANG);
-    if (r != pid_) return std::nullopt;
+    if (r != pid_)
+        return std::nullopt;
     reaped_ = true;
     return decode(status);
 }

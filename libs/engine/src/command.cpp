@@ -1,10 +1,9 @@
 #include "moriv/engine/command.h"
 
-#include <unistd.h>
-
 #include <asio/posix/stream_descriptor.hpp>
 #include <asio/redirect_error.hpp>
 #include <asio/use_awaitable.hpp>
+#include <unistd.h>
 
 #include "moriv/base/text.h"
 
@@ -27,7 +26,8 @@ std::string display_line(const LaunchSpec& spec) {
 
 std::string finish_line(std::string_view raw) {
     std::string text = text::is_valid_utf8(raw) ? std::string(raw) : text::sanitize_utf8(raw);
-    while (!text.empty() && (text.back() == '\r' || text.back() == '\n')) text.pop_back();
+    while (!text.empty() && (text.back() == '\r' || text.back() == '\n'))
+        text.pop_back();
     return text;
 }
 
@@ -48,6 +48,7 @@ void split_lines(std::string& pending, std::string_view bytes, std::vector<std::
 
 struct LineReader::Impl {
     Impl(asio::any_io_executor ex, int fd) : pipe(ex, fd) {}
+
     asio::posix::stream_descriptor pipe;
     std::array<char, 8192> buffer{};
     std::string pending;
@@ -57,6 +58,7 @@ struct LineReader::Impl {
 };
 
 LineReader::LineReader(asio::any_io_executor ex, int fd) : impl_(std::make_unique<Impl>(ex, fd)) {}
+
 LineReader::~LineReader() = default;
 LineReader::LineReader(LineReader&&) noexcept = default;
 LineReader& LineReader::operator=(LineReader&&) noexcept = default;
@@ -81,9 +83,10 @@ asio::awaitable<std::optional<std::string>> LineReader::next_line() {
             co_return std::nullopt;
         }
         std::error_code ec;
-        std::size_t n = co_await s.pipe.async_read_some(asio::buffer(s.buffer),
-                                                        asio::redirect_error(asio::use_awaitable, ec));
-        if (ec == asio::error::operation_aborted) throw std::system_error(ec);
+        std::size_t n = co_await s.pipe.async_read_some(
+            asio::buffer(s.buffer), asio::redirect_error(asio::use_awaitable, ec));
+        if (ec == asio::error::operation_aborted)
+            throw std::system_error(ec);
         if (ec || n == 0) {
             // End of stream or a read error: both end the stream.
             s.ended = true;

@@ -10,8 +10,10 @@ namespace moriv::engine {
 
 std::string display(const ConfigError& e) {
     switch (e.kind) {
-        case ConfigError::Kind::Io: return "could not prepare " + e.path + ": " + e.message;
-        case ConfigError::Kind::BadPath: return "refused path " + e.path + ": " + e.message;
+        case ConfigError::Kind::Io:
+            return "could not prepare " + e.path + ": " + e.message;
+        case ConfigError::Kind::BadPath:
+            return "refused path " + e.path + ": " + e.message;
     }
     return e.message;
 }
@@ -22,7 +24,8 @@ Result<void, ConfigError> engine_dirs(const std::filesystem::path& data_dir) {
         auto dir = data_dir / name;
         std::error_code ec;
         std::filesystem::create_directories(dir, ec);
-        if (ec) return fail(ConfigError{ConfigError::Kind::Io, ec.message(), text::path_to_utf8(dir)});
+        if (ec)
+            return fail(ConfigError{ConfigError::Kind::Io, ec.message(), text::path_to_utf8(dir)});
     }
     return {};
 }
@@ -32,7 +35,8 @@ namespace config {
 namespace {
 
 void replace_all(std::string& s, std::string_view from, std::string_view to) {
-    for (std::size_t pos = s.find(from); pos != std::string::npos; pos = s.find(from, pos + to.size())) {
+    for (std::size_t pos = s.find(from); pos != std::string::npos;
+         pos = s.find(from, pos + to.size())) {
         s.replace(pos, from.size(), to);
     }
 }
@@ -47,7 +51,8 @@ bool fits_override_list(std::string_view text) {
     return text.find_first_of(",\r\n") == std::string_view::npos;
 }
 
-std::string render_analysis_cfg(std::uint32_t max_visits, std::uint32_t cache_power,
+std::string render_analysis_cfg(std::uint32_t max_visits,
+                                std::uint32_t cache_power,
                                 std::string_view log_dir) {
     std::string out;
     out += CFG_HEADER;
@@ -79,10 +84,12 @@ Result<std::filesystem::path, ConfigError> write_analysis_cfg(const std::filesys
     auto log_dir = data_dir / "logs";
     std::string log_text = text::path_to_utf8(log_dir);
     if (log_text.find_first_of("\r\n") != std::string::npos) {
-        return bad_path(log_dir, "a carriage return or line feed would split the configuration file");
+        return bad_path(log_dir,
+                        "a carriage return or line feed would split the configuration file");
     }
     auto target = data_dir / "configs" / "analysis.cfg";
-    auto written = files::write_atomic(target, render_analysis_cfg(max_visits, cache_power, log_text));
+    auto written =
+        files::write_atomic(target, render_analysis_cfg(max_visits, cache_power, log_text));
     if (!written) {
         return fail(ConfigError{ConfigError::Kind::Io, std::strerror(written.error().errno_value),
                                 text::path_to_utf8(target)});
@@ -99,12 +106,19 @@ Result<LaunchSpec, ConfigError> analysis_args(const std::filesystem::path& execu
     std::string logs = text::path_to_utf8(log_dir);
     static constexpr const char* WHY =
         "a comma, carriage return or line feed would split KataGo's -override-config list";
-    if (!fits_override_list(home)) return bad_path(home_dir, WHY);
-    if (!fits_override_list(logs)) return bad_path(log_dir, WHY);
+    if (!fits_override_list(home))
+        return bad_path(home_dir, WHY);
+    if (!fits_override_list(logs))
+        return bad_path(log_dir, WHY);
     LaunchSpec s;
     s.program = text::path_to_utf8(executable);
-    s.args = {"analysis", "-model", text::path_to_utf8(model), "-config", text::path_to_utf8(config),
-              "-override-config", "homeDataDir=" + home + ",logDir=" + logs};
+    s.args = {"analysis",
+              "-model",
+              text::path_to_utf8(model),
+              "-config",
+              text::path_to_utf8(config),
+              "-override-config",
+              "homeDataDir=" + home + ",logDir=" + logs};
     return s;
 }
 
@@ -129,10 +143,14 @@ namespace options {
 
 std::optional<std::string> override_entry(std::string_view key, std::string_view value) {
     std::string_view v = text::trim(value);
-    if (v.empty()) return std::nullopt;
-    if (!is_overridable(false, key)) return std::nullopt;
-    if (v.find_first_of("\r\n,=") != std::string_view::npos) return std::nullopt;
-    if (const KataOption* o = find(key); o && !validate(*o, v)) return std::nullopt;
+    if (v.empty())
+        return std::nullopt;
+    if (!is_overridable(false, key))
+        return std::nullopt;
+    if (v.find_first_of("\r\n,=") != std::string_view::npos)
+        return std::nullopt;
+    if (const KataOption* o = find(key); o && !validate(*o, v))
+        return std::nullopt;
     return std::string(key) + "=" + std::string(v);
 }
 
@@ -140,17 +158,21 @@ LaunchSpec override_config_arg(LaunchSpec spec,
                                const std::vector<std::pair<std::string, std::string>>& overrides) {
     std::vector<std::string> items;
     for (const auto& [k, v] : overrides) {
-        if (auto e = override_entry(k, v)) items.push_back(std::move(*e));
+        if (auto e = override_entry(k, v))
+            items.push_back(std::move(*e));
     }
-    if (items.empty()) return spec;
+    if (items.empty())
+        return spec;
     for (std::size_t i = 0; i + 1 < spec.args.size(); ++i) {
         if (spec.args[i] == "-override-config") {
-            for (const auto& item : items) spec.args[i + 1] += "," + item;
+            for (const auto& item : items)
+                spec.args[i + 1] += "," + item;
             return spec;
         }
     }
     std::string joined;
-    for (const auto& item : items) joined += (joined.empty() ? "" : ",") + item;
+    for (const auto& item : items)
+        joined += (joined.empty() ? "" : ",") + item;
     spec.args.push_back("-override-config");
     spec.args.push_back(joined);
     return spec;

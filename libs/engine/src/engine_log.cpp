@@ -12,10 +12,12 @@ namespace {
 
 // The longest prefix of at most `limit` bytes that ends on a character boundary.
 std::size_t cut_point(std::string_view text, std::size_t limit) {
-    if (text.size() <= limit) return text.size();
+    if (text.size() <= limit)
+        return text.size();
     std::size_t cut = limit;
     // Step back over continuation bytes (10xxxxxx) so a character is never split.
-    while (cut > 0 && (static_cast<unsigned char>(text[cut]) & 0xC0) == 0x80) --cut;
+    while (cut > 0 && (static_cast<unsigned char>(text[cut]) & 0xC0) == 0x80)
+        --cut;
     return cut;
 }
 
@@ -29,7 +31,8 @@ void EngineLog::push(LogSource source, std::string_view text) {
     line.source = source;
     line.time = std::chrono::system_clock::now();
     std::lock_guard lock(mutex_);
-    if (lines_.size() >= MAX_LINES) lines_.pop_front();
+    if (lines_.size() >= MAX_LINES)
+        lines_.pop_front();
     line.seq = last_seq_.fetch_add(1, std::memory_order_acq_rel) + 1;
     lines_.push_back(std::move(line));
 }

@@ -8,22 +8,28 @@ namespace moriv::engine::gpu {
 
 GpuVendor GpuVendor::from_pci(std::uint16_t vendor_id) {
     switch (vendor_id) {
-        case 0x10DE: return {Kind::Nvidia, vendor_id};
+        case 0x10DE:
+            return {Kind::Nvidia, vendor_id};
         case 0x1002:
-        case 0x1022: return {Kind::Amd, vendor_id};
-        case 0x8086: return {Kind::Intel, vendor_id};
-        case 0x106B: return {Kind::Apple, vendor_id};
-        default: return {Kind::Other, vendor_id};
+        case 0x1022:
+            return {Kind::Amd, vendor_id};
+        case 0x8086:
+            return {Kind::Intel, vendor_id};
+        case 0x106B:
+            return {Kind::Apple, vendor_id};
+        default:
+            return {Kind::Other, vendor_id};
     }
 }
 
 Backend backend_from_name(std::string_view name) {
     static constexpr std::pair<std::string_view, Backend> NAMES[] = {
-        {"cuda", Backend::Cuda},         {"tensorrt", Backend::TensorRt}, {"rocm", Backend::Rocm},
-        {"opencl", Backend::OpenCl},     {"directml", Backend::DirectMl}, {"metal", Backend::Metal},
-        {"eigen", Backend::Eigen},       {"eigenavx2", Backend::EigenAvx2}};
+        {"cuda", Backend::Cuda},     {"tensorrt", Backend::TensorRt},  {"rocm", Backend::Rocm},
+        {"opencl", Backend::OpenCl}, {"directml", Backend::DirectMl},  {"metal", Backend::Metal},
+        {"eigen", Backend::Eigen},   {"eigenavx2", Backend::EigenAvx2}};
     for (const auto& [n, b] : NAMES) {
-        if (n == name) return b;
+        if (n == name)
+            return b;
     }
     return Backend::Other;
 }
@@ -31,18 +37,23 @@ Backend backend_from_name(std::string_view name) {
 namespace {
 
 int integration_rank(const Device& d) {
-    if (!d.integrated) return 2;
+    if (!d.integrated)
+        return 2;
     return *d.integrated ? 1 : 3;
 }
 
-std::uint64_t whole_gib(std::uint64_t bytes) { return (bytes + (std::uint64_t{1} << 29)) >> 30; }
+std::uint64_t whole_gib(std::uint64_t bytes) {
+    return (bytes + (std::uint64_t{1} << 29)) >> 30;
+}
 
 // The current best is replaced only by a strictly better candidate, so the first of equal
 // devices wins.
 bool better(const Device& candidate, const Device& best) {
     int a = integration_rank(candidate), b = integration_rank(best);
-    if (a != b) return a > b;
-    if (!candidate.memory) return false;
+    if (a != b)
+        return a > b;
+    if (!candidate.memory)
+        return false;
     return whole_gib(*candidate.memory) > whole_gib(best.memory.value_or(0));
 }
 
@@ -50,10 +61,13 @@ template <typename Pred>
 DevicePick best_among(const Gpus& inv, Pred pred) {
     const Device* best = nullptr;
     for (const auto& d : inv.devices) {
-        if (!pred(d)) continue;
-        if (!best || better(d, *best)) best = &d;
+        if (!pred(d))
+            continue;
+        if (!best || better(d, *best))
+            best = &d;
     }
-    if (!best) return pick::None{};
+    if (!best)
+        return pick::None{};
     return pick::Device{*best};
 }
 
@@ -65,38 +79,48 @@ DevicePick pick_device(Backend backend, const std::vector<std::string>& targets,
         case Backend::TensorRt: {
             const Device* best = nullptr;
             for (const auto& d : inv.devices) {
-                if (!d.nvidia) continue;
-                if (!best || *d.nvidia > *best->nvidia || (*d.nvidia == *best->nvidia && better(d, *best))) {
+                if (!d.nvidia)
+                    continue;
+                if (!best || *d.nvidia > *best->nvidia ||
+                    (*d.nvidia == *best->nvidia && better(d, *best))) {
                     best = &d;
                 }
             }
-            if (!best) return pick::None{};
+            if (!best)
+                return pick::None{};
             return pick::Device{*best};
         }
         case Backend::Rocm:
             return best_among(inv, [&](const Device& d) {
-                if (!d.amd || !d.amd->usable) return false;
-                return targets.empty() || std::find(targets.begin(), targets.end(), d.amd->target) != targets.end();
+                if (!d.amd || !d.amd->usable)
+                    return false;
+                return targets.empty() ||
+                       std::find(targets.begin(), targets.end(), d.amd->target) != targets.end();
             });
         case Backend::OpenCl:
         case Backend::DirectMl:
-        case Backend::Metal: return best_among(inv, [](const Device&) { return true; });
+        case Backend::Metal:
+            return best_among(inv, [](const Device&) { return true; });
         case Backend::Eigen:
-        case Backend::EigenAvx2: return pick::Cpu{inv.cpu};
-        case Backend::Other: return pick::None{};
+        case Backend::EigenAvx2:
+            return pick::Cpu{inv.cpu};
+        case Backend::Other:
+            return pick::None{};
     }
     return pick::None{};
 }
 
 DevicePick best_device_for(const EngineBuildView& build, const Gpus& inv) {
     std::vector<std::string> targets;
-    for (const auto& list : build.amd_gfx_targets) targets.insert(targets.end(), list.begin(), list.end());
+    for (const auto& list : build.amd_gfx_targets)
+        targets.insert(targets.end(), list.begin(), list.end());
     return pick_device(backend_from_name(build.backend), targets, inv);
 }
 
 std::string normalize_name(std::string_view name) {
     std::string lower;
-    for (char c : name) lower += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    for (char c : name)
+        lower += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
     for (std::string_view mark : {"(tm)", "(r)"}) {
         for (auto pos = lower.find(mark); pos != std::string::npos; pos = lower.find(mark)) {
             lower.replace(pos, mark.size(), " ");
@@ -109,24 +133,29 @@ std::string normalize_name(std::string_view name) {
             space = true;
             continue;
         }
-        if (space && !out.empty()) out += ' ';
+        if (space && !out.empty())
+            out += ' ';
         space = false;
         out += c;
     }
     return out;
 }
 
-std::pair<bool, std::size_t> opencl_index(const std::vector<OpenClDevice>& devices, const Device& device) {
+std::pair<bool, std::size_t> opencl_index(const std::vector<OpenClDevice>& devices,
+                                          const Device& device) {
     auto want = normalize_name(device.name);
     for (std::size_t i = 0; i < devices.size(); ++i) {
         const auto& d = devices[i];
-        if (normalize_name(d.board_name ? *d.board_name : d.name) == want) return {true, i};
+        if (normalize_name(d.board_name ? *d.board_name : d.name) == want)
+            return {true, i};
     }
     return {false, devices.size()};
 }
 
 std::string debug(const Gpus& g) {
-    auto opt_u = [](const auto& o) { return o ? std::to_string(*o) : std::string("None"); };
+    auto opt_u = [](const auto& o) {
+        return o ? std::to_string(*o) : std::string("None");
+    };
     std::string out = "Gpus { nvidia: ";
     if (g.nvidia) {
         out += "Some(NvidiaGpus { driver: \"" + g.nvidia->driver + "\", compute_capabilities: [";
@@ -139,16 +168,18 @@ std::string debug(const Gpus& g) {
         out += "None";
     }
     out += ", amd_gfx_targets: [";
-    for (std::size_t i = 0; i < g.amd_gfx_targets.size(); ++i) out += (i ? ", \"" : "\"") + g.amd_gfx_targets[i] + "\"";
+    for (std::size_t i = 0; i < g.amd_gfx_targets.size(); ++i)
+        out += (i ? ", \"" : "\"") + g.amd_gfx_targets[i] + "\"";
     out += "], direct3d12: ";
     out += g.direct3d12 ? "true" : "false";
     out += ", devices: [";
     for (std::size_t i = 0; i < g.devices.size(); ++i) {
         const auto& d = g.devices[i];
-        out += (i ? ", " : "") + std::string("Device { name: \"") + d.name + "\", vendor: " +
-               std::to_string(d.vendor.id) + ", integrated: " +
+        out += (i ? ", " : "") + std::string("Device { name: \"") + d.name +
+               "\", vendor: " + std::to_string(d.vendor.id) + ", integrated: " +
                (d.integrated ? (*d.integrated ? "Some(true)" : "Some(false)") : "None") +
-               ", memory: " + opt_u(d.memory) + ", ordinals: Ordinals { nvml: " + opt_u(d.ordinals.nvml) +
+               ", memory: " + opt_u(d.memory) +
+               ", ordinals: Ordinals { nvml: " + opt_u(d.ordinals.nvml) +
                ", hip: " + opt_u(d.ordinals.hip) + ", dxgi: " + opt_u(d.ordinals.dxgi) + " } }";
     }
     out += "], cpu: " + (g.cpu ? "Some(\"" + *g.cpu + "\")" : std::string("None")) + " }";

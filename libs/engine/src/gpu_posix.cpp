@@ -5,13 +5,13 @@
 // dynamic loader's system search decides. The Windows layer (gpu_win.cpp) must do the same
 // with LoadLibraryExW(name, nullptr, LOAD_LIBRARY_SEARCH_SYSTEM32): never the current folder,
 // and no fixed install path as a fallback.
-#include <dlfcn.h>
-
 #include <algorithm>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <set>
+
+#include <dlfcn.h>
 
 #if defined(__x86_64__) || defined(__i386__)
 #include <cpuid.h>
@@ -28,13 +28,19 @@ constexpr std::string_view LOG_TARGET = "moriv_engine::gpu";
 
 class Library {
 public:
-    explicit Library(const char* system_name) : handle_(::dlopen(system_name, RTLD_NOW | RTLD_LOCAL)) {}
+    explicit Library(const char* system_name)
+        : handle_(::dlopen(system_name, RTLD_NOW | RTLD_LOCAL)) {}
+
     ~Library() {
-        if (handle_) ::dlclose(handle_);
+        if (handle_)
+            ::dlclose(handle_);
     }
+
     Library(const Library&) = delete;
     Library& operator=(const Library&) = delete;
+
     explicit operator bool() const { return handle_ != nullptr; }
+
     template <typename F>
     F* symbol(const char* name) const {
         return handle_ ? reinterpret_cast<F*>(::dlsym(handle_, name)) : nullptr;
@@ -60,7 +66,8 @@ struct NvmlRecord {
 
 std::pair<std::optional<NvidiaGpus>, std::vector<NvmlRecord>> probe_nvml() {
     Library lib("libnvidia-ml.so.1");
-    if (!lib) return {};
+    if (!lib)
+        return {};
     using Init = int();
     using Shutdown = int();
     using DriverVersion = int(char*, unsigned);
@@ -68,9 +75,11 @@ std::pair<std::optional<NvidiaGpus>, std::vector<NvmlRecord>> probe_nvml() {
     using Handle = int(unsigned, void**);
     using Capability = int(void*, int*, int*);
     using Name = int(void*, char*, unsigned);
+
     struct Memory {
         unsigned long long total, free, used;
     };
+
     using MemoryInfo = int(void*, Memory*);
     auto init = lib.symbol<Init>("nvmlInit_v2");
     auto shutdown = lib.symbol<Shutdown>("nvmlShutdown");
@@ -78,32 +87,39 @@ std::pair<std::optional<NvidiaGpus>, std::vector<NvmlRecord>> probe_nvml() {
     auto count = lib.symbol<Count>("nvmlDeviceGetCount_v2");
     auto handle = lib.symbol<Handle>("nvmlDeviceGetHandleByIndex_v2");
     auto capability = lib.symbol<Capability>("nvmlDeviceGetCudaComputeCapability");
-    if (!init || !shutdown || !driver || !count || !handle || !capability) return {};
+    if (!init || !shutdown || !driver || !count || !handle || !capability)
+        return {};
     auto name = lib.symbol<Name>("nvmlDeviceGetName");
     auto memory = lib.symbol<MemoryInfo>("nvmlDeviceGetMemoryInfo");
-    if (init() != 0) return {};
+    if (init() != 0)
+        return {};
     std::pair<std::optional<NvidiaGpus>, std::vector<NvmlRecord>> out;
     char version[96] = {};
     unsigned n = 0;
-    if (driver(version, sizeof version) == 0 && text::is_valid_utf8(cut_text(version, sizeof version)) &&
-        count(&n) == 0) {
+    if (driver(version, sizeof version) == 0 &&
+        text::is_valid_utf8(cut_text(version, sizeof version)) && count(&n) == 0) {
         NvidiaGpus g{cut_text(version, sizeof version), {}};
         for (unsigned i = 0; i < n; ++i) {
             void* dev = nullptr;
-            if (handle(i, &dev) != 0) continue;
+            if (handle(i, &dev) != 0)
+                continue;
             int major = -1, minor = -1;
-            if (capability(dev, &major, &minor) != 0 || major < 0 || minor < 0) continue;
+            if (capability(dev, &major, &minor) != 0 || major < 0 || minor < 0)
+                continue;
             g.compute_capabilities.emplace_back(major, minor);
             NvmlRecord r{i, {major, minor}, std::nullopt, std::nullopt};
             char nm[96] = {};
-            if (name && name(dev, nm, sizeof nm) == 0 && text::is_valid_utf8(cut_text(nm, sizeof nm))) {
+            if (name && name(dev, nm, sizeof nm) == 0 &&
+                text::is_valid_utf8(cut_text(nm, sizeof nm))) {
                 r.name = cut_text(nm, sizeof nm);
             }
             Memory mem{};
-            if (memory && memory(dev, &mem) == 0) r.memory = mem.total;
+            if (memory && memory(dev, &mem) == 0)
+                r.memory = mem.total;
             out.second.push_back(r);
         }
-        if (!out.second.empty()) out.first = std::move(g);
+        if (!out.second.empty())
+            out.first = std::move(g);
     }
     shutdown();
     return out;
@@ -114,11 +130,13 @@ std::pair<std::optional<NvidiaGpus>, std::vector<NvmlRecord>> probe_nvml() {
 std::vector<std::string> probe_amd_targets() {
     for (const char* name : {"libamdhip64.so.7", "libamdhip64.so.6"}) {
         Library lib(name);
-        if (!lib) continue;
+        if (!lib)
+            continue;
         using Count = int(int*);
         auto count = lib.symbol<Count>("hipGetDeviceCount");
         int n = 0;
-        if (!count || count(&n) != 0) return {};
+        if (!count || count(&n) != 0)
+            return {};
         // TODO: read gcnArchName through hipDeviceGetAttribute-free means once the property
         // block's layout for this HIP version is pinned down; until then AMD devices are
         // counted but not given a target.
@@ -132,7 +150,8 @@ std::vector<std::string> probe_amd_targets() {
 std::optional<std::uint16_t> read_hex_file(const std::filesystem::path& p) {
     std::ifstream in(p);
     std::string text;
-    if (!(in >> text)) return std::nullopt;
+    if (!(in >> text))
+        return std::nullopt;
     try {
         return static_cast<std::uint16_t>(std::stoul(text, nullptr, 16));
     } catch (...) {
@@ -157,10 +176,12 @@ std::vector<Adapter> display_adapters() {
     for (const auto& d : dirs) {
         std::ifstream in(d / "class");
         std::string cls;
-        if (!(in >> cls) || cls.rfind("0x03", 0) != 0) continue;
+        if (!(in >> cls) || cls.rfind("0x03", 0) != 0)
+            continue;
         auto v = read_hex_file(d / "vendor");
         auto dev = read_hex_file(d / "device");
-        if (v && dev) out.push_back({*v, *dev});
+        if (v && dev)
+            out.push_back({*v, *dev});
     }
     return out;
 }
@@ -168,7 +189,8 @@ std::vector<Adapter> display_adapters() {
 std::optional<std::string> cpu_brand() {
 #if defined(__x86_64__) || defined(__i386__)
     unsigned a = 0, b = 0, c = 0, d = 0;
-    if (__get_cpuid(0x80000000u, &a, &b, &c, &d) == 0 || a < 0x80000004u) return std::nullopt;
+    if (__get_cpuid(0x80000000u, &a, &b, &c, &d) == 0 || a < 0x80000004u)
+        return std::nullopt;
     char brand[49] = {};
     for (unsigned leaf = 0; leaf < 3; ++leaf) {
         __get_cpuid(0x80000002u + leaf, &a, &b, &c, &d);
@@ -178,7 +200,8 @@ std::optional<std::string> cpu_brand() {
         std::memcpy(brand + leaf * 16 + 12, &d, 4);
     }
     std::string s(text::trim(cut_text(brand, 48)));
-    if (s.empty()) return std::nullopt;
+    if (s.empty())
+        return std::nullopt;
     return s;
 #else
     return std::nullopt;
@@ -203,11 +226,14 @@ Gpus take_inventory() {
             const auto& r = records[next_record++];
             d.nvidia = r.capability;
             d.ordinals.nvml = r.index;
-            if (r.name) d.name = *r.name;
+            if (r.name)
+                d.name = *r.name;
             d.memory = r.memory;
-            if (!d.integrated) d.integrated = false;  // an NVIDIA adapter counts as discrete
+            if (!d.integrated)
+                d.integrated = false;  // an NVIDIA adapter counts as discrete
         }
-        if (d.integrated.value_or(false)) d.memory.reset();
+        if (d.integrated.value_or(false))
+            d.memory.reset();
         g.devices.push_back(std::move(d));
     }
     g.cpu = cpu_brand();
@@ -222,28 +248,35 @@ Gpus take_inventory() {
 
 std::vector<OpenClDevice> take_opencl() {
     Library lib("libOpenCL.so.1");
-    if (!lib) return {};
+    if (!lib)
+        return {};
     using PlatformIds = int(unsigned, void**, unsigned*);
     using DeviceIds = int(void*, unsigned long, unsigned, void**, unsigned*);
     using DeviceInfo = int(void*, unsigned, std::size_t, void*, std::size_t*);
     auto platform_ids = lib.symbol<PlatformIds>("clGetPlatformIDs");
     auto device_ids = lib.symbol<DeviceIds>("clGetDeviceIDs");
     auto device_info = lib.symbol<DeviceInfo>("clGetDeviceInfo");
-    if (!platform_ids || !device_ids || !device_info) return {};
+    if (!platform_ids || !device_ids || !device_info)
+        return {};
     unsigned n_platforms = 0;
-    if (platform_ids(0, nullptr, &n_platforms) != 0 || n_platforms == 0) return {};
+    if (platform_ids(0, nullptr, &n_platforms) != 0 || n_platforms == 0)
+        return {};
     std::vector<void*> platforms(n_platforms);
-    if (platform_ids(n_platforms, platforms.data(), nullptr) != 0) return {};
+    if (platform_ids(n_platforms, platforms.data(), nullptr) != 0)
+        return {};
     constexpr unsigned long TYPE_MASK = 14;  // CPU, GPU and accelerator
     constexpr int DEVICE_NOT_FOUND = -1;
     std::vector<OpenClDevice> out;
     for (void* p : platforms) {
         unsigned n = 0;
         int rc = device_ids(p, TYPE_MASK, 0, nullptr, &n);
-        if (rc == DEVICE_NOT_FOUND) continue;
-        if (rc != 0) return {};
+        if (rc == DEVICE_NOT_FOUND)
+            continue;
+        if (rc != 0)
+            return {};
         std::vector<void*> devices(n);
-        if (device_ids(p, TYPE_MASK, n, devices.data(), nullptr) != 0) return {};
+        if (device_ids(p, TYPE_MASK, n, devices.data(), nullptr) != 0)
+            return {};
         for (void* dev : devices) {
             OpenClDevice d;
             unsigned char topology[24] = {};
@@ -254,16 +287,19 @@ std::vector<OpenClDevice> take_opencl() {
             bool nv_slot = device_info(dev, 0x4009, sizeof slot, &slot, nullptr) == 0;
             if (device_info(dev, 0x102B, sizeof name, name, nullptr) == 0) {
                 auto t = cut_text(name, sizeof name);
-                if (text::is_valid_utf8(t)) d.name = std::string(text::trim(t));
+                if (text::is_valid_utf8(t))
+                    d.name = std::string(text::trim(t));
             }
             if (device_info(dev, 0x4038, sizeof board, board, nullptr) == 0) {
                 auto t = cut_text(board, sizeof board);
-                if (text::is_valid_utf8(t)) d.board_name = std::string(text::trim(t));
+                if (text::is_valid_utf8(t))
+                    d.board_name = std::string(text::trim(t));
             }
             if (amd_topology && topology[0] == 1) {
                 d.pci = std::array<std::uint8_t, 3>{topology[21], topology[22], topology[23]};
             } else if (nv_bus && nv_slot) {
-                d.pci = std::array<std::uint8_t, 3>{static_cast<std::uint8_t>(bus), static_cast<std::uint8_t>(slot >> 3),
+                d.pci = std::array<std::uint8_t, 3>{static_cast<std::uint8_t>(bus),
+                                                    static_cast<std::uint8_t>(slot >> 3),
                                                     static_cast<std::uint8_t>(slot & 7)};
             }
             out.push_back(std::move(d));
@@ -287,7 +323,8 @@ const std::vector<OpenClDevice>& probe_opencl() {
 bool has_nvidia_driver() {
     static const bool PRESENT = [] {
         for (const char* name : {"libcuda.so.1", "libnvidia-ml.so.1"}) {
-            if (Library(name)) return true;
+            if (Library(name))
+                return true;
         }
         return false;
     }();

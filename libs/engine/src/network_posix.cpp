@@ -1,7 +1,7 @@
-#include <pthread.h>
-
 #include <future>
 #include <thread>
+
+#include <pthread.h>
 
 #include "moriv/engine/network.h"
 
@@ -12,8 +12,10 @@ Result<std::uint8_t, std::string> unmetered() {
 }
 
 std::uint8_t metered_from_cost(int network_cost_type, bool roaming, bool over_data_limit) {
-    if (network_cost_type == 2 || network_cost_type == 3) return METERED;
-    if (roaming || over_data_limit) return METERED;
+    if (network_cost_type == 2 || network_cost_type == 3)
+        return METERED;
+    if (roaming || over_data_limit)
+        return METERED;
     return NOT_METERED;
 }
 
@@ -38,7 +40,8 @@ std::uint8_t metered_probe(std::chrono::nanoseconds limit,
     } catch (const std::system_error&) {
         return UNDETERMINED;
     }
-    if (answer.wait_for(limit) != std::future_status::ready) return UNDETERMINED;
+    if (answer.wait_for(limit) != std::future_status::ready)
+        return UNDETERMINED;
     return answer.get();
 }
 

@@ -27,20 +27,21 @@ constexpr std::span<const std::string_view> PRECISIONS{PRECISIONS_LIST};
 constexpr std::span<const std::string_view> AUTO_FALSE{AUTO_FALSE_LIST};
 
 constexpr std::array<std::string_view, 22> SECTIONS = {
-    "katago-section-analysis",  "katago-section-limits",   "katago-section-threads",
-    "katago-section-exploration", "katago-section-root",   "katago-section-ranking",
-    "katago-section-utility",   "katago-section-passing",  "katago-section-symmetry",
-    "katago-section-tree",      "katago-section-neural-net", "katago-section-gpu",
-    "katago-section-cuda",      "katago-section-tensor-rt", "katago-section-open-cl",
-    "katago-section-metal",     "katago-section-rocm",     "katago-section-onnx",
-    "katago-section-eigen",     "katago-section-human-sl", "katago-section-logging",
+    "katago-section-analysis",    "katago-section-limits",     "katago-section-threads",
+    "katago-section-exploration", "katago-section-root",       "katago-section-ranking",
+    "katago-section-utility",     "katago-section-passing",    "katago-section-symmetry",
+    "katago-section-tree",        "katago-section-neural-net", "katago-section-gpu",
+    "katago-section-cuda",        "katago-section-tensor-rt",  "katago-section-open-cl",
+    "katago-section-metal",       "katago-section-rocm",       "katago-section-onnx",
+    "katago-section-eigen",       "katago-section-human-sl",   "katago-section-logging",
     "katago-section-misc"};
 
 const std::array<KataOption, 153>& catalogue() {
     static const std::array<KataOption, 153> OPTIONS = {{
         {kind::Int{1, 16384}, "numAnalysisThreads", "1", false, 0},
         {kind::Int{1, 4096}, "numSearchThreadsPerAnalysisThread", "32", false, 0},
-        {kind::Int{1, 4096}, "numSearchThreads", "32 in continuous analysis, else numSearchThreadsPerAnalysisThread", true, 0},
+        {kind::Int{1, 4096}, "numSearchThreads",
+         "32 in continuous analysis, else numSearchThreadsPerAnalysisThread", true, 0},
         {kind::Int{1, 100}, "analysisPVLen", "15", false, 0},
         {kind::Bool{}, "warnUnusedFields", "true", false, 0},
         {kind::Bool{}, "assumeMultipleStartingBlackMovesAreHandicap", "true", false, 0},
@@ -82,7 +83,8 @@ const std::array<KataOption, 153>& catalogue() {
         {kind::Float{0.001, 10000.0}, "rootDirichletNoiseTotalConcentration", "10.83", true, 4},
         {kind::Float{0.0, 1.0}, "rootDirichletNoiseWeight", "0.25", true, 4},
         {kind::Float{0.01, 100.0}, "rootPolicyTemperature", "1.0", true, 4},
-        {kind::Float{0.01, 100.0}, "rootPolicyTemperatureEarly", "the root policy temperature", true, 4},
+        {kind::Float{0.01, 100.0}, "rootPolicyTemperatureEarly", "the root policy temperature",
+         true, 4},
         {kind::Float{0.0, 2.0}, "rootFpuReductionMax", "0.1", true, 4},
         {kind::Float{0.0, 1.0}, "rootFpuLossProp", "the unvisited-move loss share", true, 4},
         {kind::Float{0.0, 100.0}, "rootDesiredPerChildVisitsCoeff", "0.0", true, 4},
@@ -121,7 +123,8 @@ const std::array<KataOption, 153>& catalogue() {
         {kind::Int{8, 24}, "nodeTableShardsPowerOfTwo", "16", false, 9},
         {kind::Bool{}, "useEvalCache", "false", false, 9},
         {kind::Int{1, LIMIT_2_50}, "evalCacheMinVisits", "100", false, 9},
-        {kind::Int{-1, 48}, "nnCacheSizePowerOfTwo", "sized to the memory allowed on the Engine tab", false, 10},
+        {kind::Int{-1, 48}, "nnCacheSizePowerOfTwo",
+         "sized to the memory allowed on the Engine tab", false, 10},
         {kind::Int{-1, 24}, "nnMutexPoolSizePowerOfTwo", "16", false, 10},
         {kind::Int{2, 19}, "maxBoardSizeForNNBuffer", "19", false, 10},
         {kind::Int{2, 19}, "maxBoardXSizeForNNBuffer", "19", false, 10},
@@ -197,7 +200,8 @@ const std::array<KataOption, 153>& catalogue() {
 
 std::string number_text(double d) {
     // Whole bounds print without a fraction ("1", "16384"); others in their short form.
-    if (std::abs(d) < 1e15 && d == std::floor(d)) return std::to_string(static_cast<long long>(d));
+    if (std::abs(d) < 1e15 && d == std::floor(d))
+        return std::to_string(static_cast<long long>(d));
     char buf[32];
     auto [end, ec] = std::to_chars(buf, buf + sizeof buf, d);
     (void)ec;
@@ -207,43 +211,59 @@ std::string number_text(double d) {
 // A decimal floating-point number: optional sign, digits with an optional fraction, and an
 // optional exponent. "inf" and "nan" also read (they are then out of range).
 std::optional<double> parse_float(std::string_view s) {
-    if (s.empty()) return std::nullopt;
+    if (s.empty())
+        return std::nullopt;
     std::string_view body = s;
     bool negative = false;
     if (body.front() == '+' || body.front() == '-') {
         negative = body.front() == '-';
         body.remove_prefix(1);
     }
-    if (body.empty() || body.front() == '+' || body.front() == '-') return std::nullopt;
+    if (body.empty() || body.front() == '+' || body.front() == '-')
+        return std::nullopt;
     double d = 0;
     auto [p, ec] = std::from_chars(body.data(), body.data() + body.size(), d);
-    if (p != body.data() + body.size()) return std::nullopt;
-    if (ec == std::errc::result_out_of_range) d = HUGE_VAL;
-    else if (ec != std::errc()) return std::nullopt;
+    if (p != body.data() + body.size())
+        return std::nullopt;
+    if (ec == std::errc::result_out_of_range)
+        d = HUGE_VAL;
+    else if (ec != std::errc())
+        return std::nullopt;
     return negative ? -d : d;
 }
 
 }  // namespace
 
-std::span<const std::string_view> section_ids() { return SECTIONS; }
+std::span<const std::string_view> section_ids() {
+    return SECTIONS;
+}
 
-std::span<const KataOption> all() { return catalogue(); }
+std::span<const KataOption> all() {
+    return catalogue();
+}
 
 const KataOption* find(std::string_view key) {
     for (const auto& o : catalogue()) {
-        if (o.key == key) return &o;
+        if (o.key == key)
+            return &o;
     }
     return nullptr;
 }
 
 std::string_view expected_word(const OptionError& e) {
     switch (e.kind) {
-        case OptionError::Kind::Between: return "between";
-        case OptionError::Kind::WholeNumber: return "whole-number";
-        case OptionError::Kind::Number: return "number";
-        case OptionError::Kind::Bool: return "bool";
-        case OptionError::Kind::OneOf: return "one-of";
-        case OptionError::Kind::Text: return "text";
+        case OptionError::Kind::Between:
+            return "between";
+        case OptionError::Kind::WholeNumber:
+            return "whole-number";
+        case OptionError::Kind::Number:
+            return "number";
+        case OptionError::Kind::Bool:
+            return "bool";
+        case OptionError::Kind::OneOf:
+            return "one-of";
+        case OptionError::Kind::Text:
+            return "text";
     }
     return "text";
 }
@@ -252,15 +272,20 @@ std::string display(const OptionError& e) {
     switch (e.kind) {
         case OptionError::Kind::Between:
             return "must be between " + number_text(e.min) + " and " + number_text(e.max);
-        case OptionError::Kind::WholeNumber: return "must be a whole number";
-        case OptionError::Kind::Number: return "must be a number";
-        case OptionError::Kind::Bool: return "must be true or false";
+        case OptionError::Kind::WholeNumber:
+            return "must be a whole number";
+        case OptionError::Kind::Number:
+            return "must be a number";
+        case OptionError::Kind::Bool:
+            return "must be true or false";
         case OptionError::Kind::OneOf: {
             std::string list;
-            for (std::size_t i = 0; i < e.choices.size(); ++i) list += (i ? ", " : "") + e.choices[i];
+            for (std::size_t i = 0; i < e.choices.size(); ++i)
+                list += (i ? ", " : "") + e.choices[i];
             return "must be one of " + list;
         }
-        case OptionError::Kind::Text: return "must be some text";
+        case OptionError::Kind::Text:
+            return "must be some text";
     }
     return "invalid";
 }
@@ -273,11 +298,13 @@ Result<void, OptionError> validate(const KataOption& option, std::string_view ra
             OptionError e;
             if constexpr (std::is_same_v<K, kind::Int>) {
                 std::string_view digits = value;
-                if (!digits.empty() && digits.front() == '+') digits.remove_prefix(1);
+                if (!digits.empty() && digits.front() == '+')
+                    digits.remove_prefix(1);
                 std::int64_t n = 0;
                 auto [p, ec] = std::from_chars(digits.data(), digits.data() + digits.size(), n);
-                bool ok = !digits.empty() && ec == std::errc() && p == digits.data() + digits.size() &&
-                          digits.front() != '+' && !(digits.front() == '-' && value.front() == '+');
+                bool ok = !digits.empty() && ec == std::errc() &&
+                          p == digits.data() + digits.size() && digits.front() != '+' &&
+                          !(digits.front() == '-' && value.front() == '+');
                 if (!ok) {
                     e.kind = OptionError::Kind::WholeNumber;
                     return fail(e);
@@ -303,18 +330,22 @@ Result<void, OptionError> validate(const KataOption& option, std::string_view ra
                 }
                 return {};
             } else if constexpr (std::is_same_v<K, kind::Bool>) {
-                if (value == "true" || value == "false") return {};
+                if (value == "true" || value == "false")
+                    return {};
                 e.kind = OptionError::Kind::Bool;
                 return fail(e);
             } else if constexpr (std::is_same_v<K, kind::Choice>) {
                 for (auto c : k.choices) {
-                    if (text::iequals_ascii(c, value)) return {};
+                    if (text::iequals_ascii(c, value))
+                        return {};
                 }
                 e.kind = OptionError::Kind::OneOf;
-                for (auto c : k.choices) e.choices.emplace_back(c);
+                for (auto c : k.choices)
+                    e.choices.emplace_back(c);
                 return fail(e);
             } else {
-                if (!value.empty()) return {};
+                if (!value.empty())
+                    return {};
                 e.kind = OptionError::Kind::Text;
                 return fail(e);
             }
@@ -323,22 +354,34 @@ Result<void, OptionError> validate(const KataOption& option, std::string_view ra
 }
 
 bool is_overridable(bool per_query, std::string_view key) {
-    if (key.empty()) return false;
+    if (key.empty())
+        return false;
     for (char c : key) {
-        bool ok = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_';
-        if (!ok) return false;
+        bool ok =
+            (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_';
+        if (!ok)
+            return false;
     }
-    static constexpr std::array<std::string_view, 11> ALWAYS = {
-        "logDir",      "logFile",     "maxTime",      "numBots",
-        "maxVisits",   "homeDataDir", "logDirDated",  "logToStdout",
-        "wideRootNoise", "debugSkipNeuralNet", "reportAnalysisWinratesAs"};
+    static constexpr std::array<std::string_view, 11> ALWAYS = {"logDir",
+                                                                "logFile",
+                                                                "maxTime",
+                                                                "numBots",
+                                                                "maxVisits",
+                                                                "homeDataDir",
+                                                                "logDirDated",
+                                                                "logToStdout",
+                                                                "wideRootNoise",
+                                                                "debugSkipNeuralNet",
+                                                                "reportAnalysisWinratesAs"};
     for (auto k : ALWAYS) {
-        if (k == key) return false;
+        if (k == key)
+            return false;
     }
     if (per_query) {
-        for (std::string_view k : {"nodeTableShardsPowerOfTwo", "useEvalCache", "evalCacheMinVisits",
-                                   "numSearchThreadsPerAnalysisThread"}) {
-            if (k == key) return false;
+        for (std::string_view k : {"nodeTableShardsPowerOfTwo", "useEvalCache",
+                                   "evalCacheMinVisits", "numSearchThreadsPerAnalysisThread"}) {
+            if (k == key)
+                return false;
         }
     } else if (key == "numSearchThreads") {
         return false;

@@ -27,13 +27,15 @@ std::string display(const EngineStatus& s) {
     if (auto* st = std::get_if<status::Starting>(&s)) {
         return "starting (phase " + std::to_string(st->phase) + ")";
     }
-    if (holds<status::Ready>(s)) return "ready";
+    if (holds<status::Ready>(s))
+        return "ready";
     return "failed: " + std::get<status::Failed>(s).message;
 }
 
 std::string display(const QueryError& e) {
     switch (e.kind) {
-        case QueryError::Kind::NodeNotInGame: return "node is not in the game";
+        case QueryError::Kind::NodeNotInGame:
+            return "node is not in the game";
         case QueryError::Kind::BoardTooBig:
             return "board " + std::to_string(e.width) + "x" + std::to_string(e.height) +
                    " exceeds what KataGo coordinates can name";
@@ -44,9 +46,12 @@ std::string display(const QueryError& e) {
 namespace process {
 std::string fmt_engine_error(const EngineError& e) {
     switch (e.kind) {
-        case EngineError::Kind::NotRunning: return "engine is not running: " + e.value;
-        case EngineError::Kind::Write: return "failed to write to engine: " + e.value;
-        case EngineError::Kind::Query: return "failed to build query: " + display(e.query);
+        case EngineError::Kind::NotRunning:
+            return "engine is not running: " + e.value;
+        case EngineError::Kind::Write:
+            return "failed to write to engine: " + e.value;
+        case EngineError::Kind::Query:
+            return "failed to build query: " + display(e.query);
     }
     return "engine error";
 }
@@ -64,16 +69,19 @@ namespace {
 
 using Weak = std::weak_ptr<KataGoProcess>;
 
-asio::awaitable<void> writer_task(int fd, runtime::Receiver<std::string> commands,
+asio::awaitable<void> writer_task(int fd,
+                                  runtime::Receiver<std::string> commands,
                                   std::shared_ptr<EngineCounters> counters) {
     asio::posix::stream_descriptor pipe(co_await asio::this_coro::executor, fd);
     for (;;) {
         auto line = co_await commands.recv();
-        if (!line) break;  // every sender is gone
+        if (!line)
+            break;  // every sender is gone
         std::error_code ec;
         std::size_t n = co_await asio::async_write(pipe, asio::buffer(*line),
                                                    asio::redirect_error(asio::use_awaitable, ec));
-        if (ec || n != line->size()) break;  // the child stopped reading for good
+        if (ec || n != line->size())
+            break;  // the child stopped reading for good
         counters->stdin_bytes += line->size();
         counters->stdin_lines += 1;
     }
@@ -85,22 +93,28 @@ asio::awaitable<void> stderr_task(int fd, Weak weak) {
     command::LineReader reader(co_await asio::this_coro::executor, fd);
     for (;;) {
         auto line = co_await reader.next_line();
-        if (!line) co_return;
+        if (!line)
+            co_return;
         auto p = weak.lock();
-        if (!p) co_return;
+        if (!p)
+            co_return;
         p->handle_stderr_line(*line);
     }
 }
 
-asio::awaitable<void> stdout_task(runtime::WeakHandle rt, int fd, Weak weak,
+asio::awaitable<void> stdout_task(runtime::WeakHandle rt,
+                                  int fd,
+                                  Weak weak,
                                   std::shared_ptr<KataGoProcess::ChildSlot> slot) {
     {
         command::LineReader reader(co_await asio::this_coro::executor, fd);
         for (;;) {
             auto line = co_await reader.next_line();
-            if (!line) break;
+            if (!line)
+                break;
             auto p = weak.lock();
-            if (!p) co_return;  // the record is gone: no exit handling
+            if (!p)
+                co_return;  // the record is gone: no exit handling
             p->handle_stdout_line(*line);
         }
     }
@@ -115,19 +129,25 @@ asio::awaitable<void> stdout_task(runtime::WeakHandle rt, int fd, Weak weak,
     } else {
         std::shared_ptr<Child> waiting(std::move(child));
         // Named: a temporary with a destructor inside a co_await is destroyed twice by GCC 12.
-        auto wait_for_exit = [waiting] { return waiting->wait(); };
+        auto wait_for_exit = [waiting] {
+            return waiting->wait();
+        };
         auto runtime_now = rt.lock();
-        if (!runtime_now.valid()) co_return;  // the program is ending
+        if (!runtime_now.valid())
+            co_return;  // the program is ending
         auto status = co_await runtime::run_blocking(runtime_now, std::move(wait_for_exit));
         exit_text = status ? display(*status) : "wait failed: " + status.error();
     }
-    if (auto p = weak.lock()) p->on_child_exit(exit_text);
+    if (auto p = weak.lock())
+        p->on_child_exit(exit_text);
 }
 
 asio::awaitable<void> restart_task(std::chrono::nanoseconds delay, Weak weak) {
-    co_await runtime::sleep_for(std::chrono::duration_cast<std::chrono::steady_clock::duration>(delay));
+    co_await runtime::sleep_for(
+        std::chrono::duration_cast<std::chrono::steady_clock::duration>(delay));
     auto p = weak.lock();
-    if (!p) co_return;
+    if (!p)
+        co_return;
     // The rest runs through the record's own members, which check shut_down.
     p->spawn_child_after_delay();
 }
@@ -136,7 +156,9 @@ asio::awaitable<void> restart_task(std::chrono::nanoseconds delay, Weak weak) {
 
 // ---- the record ----
 
-KataGoProcess::KataGoProcess(runtime::Handle rt, LaunchSpec spec, std::shared_ptr<EngineLog> log,
+KataGoProcess::KataGoProcess(runtime::Handle rt,
+                             LaunchSpec spec,
+                             std::shared_ptr<EngineLog> log,
                              process::Options options)
     : rt_(std::move(rt)),
       spec_(std::move(spec)),
@@ -152,10 +174,13 @@ KataGoProcess::~KataGoProcess() {
         running = std::move(state_.running);
         state_.running.reset();
     }
-    if (!running) return;
-    for (auto& t : running->tasks) t.abort();
+    if (!running)
+        return;
+    for (auto& t : running->tasks)
+        t.abort();
     std::lock_guard lock(running->child->mutex);
-    if (auto c = std::move(running->child->child)) c->kill();
+    if (auto c = std::move(running->child->child))
+        c->kill();
 }
 
 std::chrono::steady_clock::time_point KataGoProcess::now() const {
@@ -173,10 +198,12 @@ Result<std::shared_ptr<KataGoProcess>, EngineError> start_process(runtime::Handl
 }
 
 namespace process {
-Result<std::shared_ptr<KataGoProcess>, EngineError> start(runtime::Handle rt, LaunchSpec spec,
+Result<std::shared_ptr<KataGoProcess>, EngineError> start(runtime::Handle rt,
+                                                          LaunchSpec spec,
                                                           Options options) {
     return start_process(std::move(rt), std::move(spec), nullptr, std::move(options));
 }
+
 Result<std::shared_ptr<KataGoProcess>, EngineError> start_logged(runtime::Handle rt,
                                                                  LaunchSpec spec,
                                                                  std::shared_ptr<EngineLog> log,
@@ -192,7 +219,8 @@ Result<void, EngineError> KataGoProcess::spawn_child() {
     }
     auto child = std::move(*spawned);
     counters_->spawned_at_us = counters_->micros_since_created();
-    if (log_) log_->push(LogSource::App, "started: " + command::display_line(spec_));
+    if (log_)
+        log_->push(LogSource::App, "started: " + command::display_line(spec_));
 
     int in = child->take_stdin();
     int out = child->take_stdout();
@@ -203,7 +231,8 @@ Result<void, EngineError> KataGoProcess::spawn_child() {
     Weak weak = weak_from_this();
 
     RunningChild running;
-    running.tasks[0] = runtime::spawn(rt_, "katago input", writer_task(in, std::move(rx), counters_));
+    running.tasks[0] =
+        runtime::spawn(rt_, "katago input", writer_task(in, std::move(rx), counters_));
     running.tasks[1] = runtime::spawn(rt_, "katago stderr", stderr_task(err, weak));
     running.tasks[2] = runtime::spawn(rt_, "katago stdout", stdout_task(rt_, out, weak, slot));
     running.commands = tx;
@@ -214,13 +243,16 @@ Result<void, EngineError> KataGoProcess::spawn_child() {
         std::unique_lock lock(state_mutex_);
         if (state_.shut_down) {
             lock.unlock();
-            for (auto& t : running.tasks) t.abort();
+            for (auto& t : running.tasks)
+                t.abort();
             std::lock_guard child_lock(slot->mutex);
-            if (auto c = std::move(slot->child)) c->kill();
+            if (auto c = std::move(slot->child))
+                c->kill();
             return {};
         }
         state_.running = std::move(running);
-        if (!holds<status::Starting>(state_.status)) state_.status = status::Starting{0};
+        if (!holds<status::Starting>(state_.status))
+            state_.status = status::Starting{0};
         now_status = state_.status;
     }
     output_.send(output::Status{now_status});
@@ -231,14 +263,17 @@ Result<void, EngineError> KataGoProcess::spawn_child() {
 void KataGoProcess::spawn_child_after_delay() {
     {
         std::lock_guard lock(state_mutex_);
-        if (state_.shut_down) return;
+        if (state_.shut_down)
+            return;
     }
     output_.send(output::Restarting{});
     auto r = spawn_child();
-    if (r) return;
+    if (r)
+        return;
     {
         std::lock_guard lock(state_mutex_);
-        if (state_.shut_down) return;
+        if (state_.shut_down)
+            return;
     }
     set_status(status::Failed{"restart failed: " + process::fmt_engine_error(r.error())});
 }
@@ -254,11 +289,15 @@ void KataGoProcess::set_status(EngineStatus s) {
 void KataGoProcess::handle_stderr_line(const std::string& line) {
     counters_->stderr_bytes += line.size() + 1;
     counters_->stderr_lines += 1;
-    if (log_) log_->push(LogSource::Stderr, line);
+    if (log_)
+        log_->push(LogSource::Stderr, line);
     {
         std::lock_guard lock(state_mutex_);
-        auto has = [&](std::string_view m) { return line.find(m) != std::string::npos; };
-        if (has("Uncaught exception") || has("what()")) state_.last_error_line = line;
+        auto has = [&](std::string_view m) {
+            return line.find(m) != std::string::npos;
+        };
+        if (has("Uncaught exception") || has("what()"))
+            state_.last_error_line = line;
         if (auto* st = std::get_if<status::Starting>(&state_.status)) {
             std::uint8_t phase = st->phase;
             if (has("Tuning") || has("autotuning") || has("Beginning GPU tuning")) {
@@ -278,7 +317,8 @@ void KataGoProcess::handle_stderr_line(const std::string& line) {
 void KataGoProcess::handle_stdout_line(const std::string& line) {
     counters_->stdout_bytes += line.size() + 1;
     counters_->stdout_lines += 1;
-    if (log_) log_->push(LogSource::Stdout, line);
+    if (log_)
+        log_->push(LogSource::Stdout, line);
     auto parsed = protocol::read_response(line);
     if (!parsed) {
         counters_->unparsed_lines += 1;
@@ -297,11 +337,13 @@ void KataGoProcess::handle_stdout_line(const std::string& line) {
             }
             ready = holds<status::Ready>(state_.status);
         }
-        if (!ready) set_status(status::Ready{});
+        if (!ready)
+            set_status(status::Ready{});
         return;
     }
     counters_->responses += 1;
-    if (protocol::is_partial(r)) counters_->partial_responses += 1;
+    if (protocol::is_partial(r))
+        counters_->partial_responses += 1;
     std::uint64_t t = counters_->micros_since_created() + 1;
     std::uint64_t previous = counters_->last_response_us.exchange(t);
     if (previous != 0) {
@@ -312,16 +354,19 @@ void KataGoProcess::handle_stdout_line(const std::string& line) {
 }
 
 void KataGoProcess::on_child_exit(const std::string& exit_text) {
-    if (log_) log_->push(LogSource::App, "exited: " + exit_text);
+    if (log_)
+        log_->push(LogSource::App, "exited: " + exit_text);
     bool restart = false;
     std::optional<RunningChild> dying;
     {
         std::lock_guard lock(state_mutex_);
-        if (state_.shut_down) return;
+        if (state_.shut_down)
+            return;
         auto last = std::move(state_.last_error_line);
         state_.last_error_line.reset();
         std::string message = "engine died (" + exit_text + ")";
-        if (last) message += ": " + *last;
+        if (last)
+            message += ": " + *last;
         state_.status = status::Failed{message};
         output_.send(output::Status{state_.status});
         dying = std::move(state_.running);
@@ -343,9 +388,12 @@ void KataGoProcess::on_child_exit(const std::string& exit_text) {
         }
     }
     if (dying) {
-        for (auto& task : dying->tasks) task.abort();
+        for (auto& task : dying->tasks)
+            task.abort();
     }
-    if (restart) runtime::spawn(rt_, "katago restart", restart_task(options_.restart_delay, weak_from_this()));
+    if (restart)
+        runtime::spawn(rt_, "katago restart",
+                       restart_task(options_.restart_delay, weak_from_this()));
 }
 
 // ---- operations ----
@@ -355,7 +403,8 @@ Result<void, EngineError> KataGoProcess::send(EngineCommand command) {
     if (auto* f = std::get_if<status::Failed>(&state_.status)) {
         return fail(EngineError::not_running(f->message));
     }
-    if (!state_.running) return fail(EngineError::not_running("no process"));
+    if (!state_.running)
+        return fail(EngineError::not_running("no process"));
     // Encoded and queued under the lock, so concurrent senders' lines enter whole and in
     // the order they took it.
     if (!state_.running->commands.send(protocol::encode_command(command))) {
@@ -364,7 +413,9 @@ Result<void, EngineError> KataGoProcess::send(EngineCommand command) {
     return {};
 }
 
-runtime::BroadcastReceiver<EngineOutput> KataGoProcess::subscribe() { return output_.subscribe(); }
+runtime::BroadcastReceiver<EngineOutput> KataGoProcess::subscribe() {
+    return output_.subscribe();
+}
 
 EngineStatus KataGoProcess::status() const {
     std::lock_guard lock(state_mutex_);
@@ -381,13 +432,15 @@ void KataGoProcess::shutdown() {
         state_.running.reset();
     }
     if (taken) {
-        for (auto& t : taken->tasks) t.abort();
+        for (auto& t : taken->tasks)
+            t.abort();
         std::unique_ptr<Child> child;
         {
             std::lock_guard lock(taken->child->mutex);
             child = std::move(taken->child->child);
         }
-        if (child) child->kill();
+        if (child)
+            child->kill();
     }
     output_.send(output::Status{status::Failed{"shut down"}});
 }
@@ -420,10 +473,12 @@ std::optional<VersionInfo> KataGoProcess::version_info() const {
 
 std::optional<std::uint32_t> KataGoProcess::process_id() const {
     std::lock_guard lock(state_mutex_);
-    if (!state_.running) return std::nullopt;
+    if (!state_.running)
+        return std::nullopt;
     std::lock_guard child_lock(state_.running->child->mutex);  // state lock first, then child
     const auto& c = state_.running->child->child;
-    if (!c || c->reaped()) return std::nullopt;
+    if (!c || c->reaped())
+        return std::nullopt;
     return c->id();
 }
 
@@ -439,28 +494,35 @@ namespace {
 
 // What a look at the status decides: done (with the result) or go on waiting.
 std::optional<Result<void, EngineStatus>> decide(const EngineStatus& s) {
-    if (holds<status::Ready>(s)) return Result<void, EngineStatus>();
-    if (holds<status::Failed>(s)) return Result<void, EngineStatus>(fail(s));
+    if (holds<status::Ready>(s))
+        return Result<void, EngineStatus>();
+    if (holds<status::Failed>(s))
+        return Result<void, EngineStatus>(fail(s));
     return std::nullopt;
 }
 
 Result<void, EngineStatus> final_look(const EngineBackend& e) {
     auto s = e.status();
-    if (holds<status::Ready>(s)) return {};
+    if (holds<status::Ready>(s))
+        return {};
     return fail(s);
 }
 
 // What one broadcast item means for the wait: finished, or look at the status again.
-std::optional<Result<void, EngineStatus>> on_item(const EngineBackend& e,
-                                                  const runtime::BroadcastItem<EngineOutput>& item) {
-    if (std::holds_alternative<runtime::Closed>(item)) return final_look(e);
-    if (std::holds_alternative<runtime::Lagged>(item)) return std::nullopt;
+std::optional<Result<void, EngineStatus>> on_item(
+    const EngineBackend& e, const runtime::BroadcastItem<EngineOutput>& item) {
+    if (std::holds_alternative<runtime::Closed>(item))
+        return final_look(e);
+    if (std::holds_alternative<runtime::Lagged>(item))
+        return std::nullopt;
     const auto& out = std::get<EngineOutput>(item);
     if (auto* st = std::get_if<output::Status>(&out)) {
-        if (holds<status::Ready>(st->status)) return Result<void, EngineStatus>();
+        if (holds<status::Ready>(st->status))
+            return Result<void, EngineStatus>();
         if (holds<status::Failed>(st->status)) {
             auto now_status = e.status();
-            if (holds<status::Failed>(now_status)) return Result<void, EngineStatus>(fail(now_status));
+            if (holds<status::Failed>(now_status))
+                return Result<void, EngineStatus>(fail(now_status));
         }
     }
     return std::nullopt;
@@ -468,22 +530,25 @@ std::optional<Result<void, EngineStatus>> on_item(const EngineBackend& e,
 
 }  // namespace
 
-asio::awaitable<Result<void, EngineStatus>> wait_ready(std::shared_ptr<EngineBackend> engine,
-                                                       std::chrono::steady_clock::duration timeout) {
+asio::awaitable<Result<void, EngineStatus>> wait_ready(
+    std::shared_ptr<EngineBackend> engine, std::chrono::steady_clock::duration timeout) {
     auto deadline = std::chrono::steady_clock::now() + timeout;
     auto rx = engine->subscribe();
     auto ex = co_await asio::this_coro::executor;
     for (;;) {
-        if (auto d = decide(engine->status())) co_return std::move(*d);
+        if (auto d = decide(engine->status()))
+            co_return std::move(*d);
         auto left = deadline - std::chrono::steady_clock::now();
-        if (left <= std::chrono::steady_clock::duration::zero()) co_return final_look(*engine);
+        if (left <= std::chrono::steady_clock::duration::zero())
+            co_return final_look(*engine);
         // The timer cancels the wait for the next item; both complete on this coroutine's
         // executor. The signal is shared so a timer that fires late touches live memory.
         auto cancel = std::make_shared<asio::cancellation_signal>();
         asio::steady_timer timer(ex);
         timer.expires_after(left);
         timer.async_wait([cancel](std::error_code ec) {
-            if (!ec) cancel->emit(asio::cancellation_type::terminal);
+            if (!ec)
+                cancel->emit(asio::cancellation_type::terminal);
         });
         std::optional<runtime::BroadcastItem<EngineOutput>> item;
         try {
@@ -493,8 +558,10 @@ asio::awaitable<Result<void, EngineStatus>> wait_ready(std::shared_ptr<EngineBac
             item.reset();  // the time ran out
         }
         timer.cancel();
-        if (!item) co_return final_look(*engine);
-        if (auto d = on_item(*engine, *item)) co_return std::move(*d);
+        if (!item)
+            co_return final_look(*engine);
+        if (auto d = on_item(*engine, *item))
+            co_return std::move(*d);
     }
 }
 
@@ -503,12 +570,16 @@ Result<void, EngineStatus> wait_ready_blocking(const std::shared_ptr<EngineBacke
     auto deadline = std::chrono::steady_clock::now() + timeout;
     auto rx = engine->subscribe();
     for (;;) {
-        if (auto d = decide(engine->status())) return std::move(*d);
+        if (auto d = decide(engine->status()))
+            return std::move(*d);
         auto left = deadline - std::chrono::steady_clock::now();
-        if (left <= std::chrono::steady_clock::duration::zero()) return final_look(*engine);
+        if (left <= std::chrono::steady_clock::duration::zero())
+            return final_look(*engine);
         auto item = rx.recv_for(left);
-        if (!item) return final_look(*engine);
-        if (auto d = on_item(*engine, *item)) return std::move(*d);
+        if (!item)
+            return final_look(*engine);
+        if (auto d = on_item(*engine, *item))
+            return std::move(*d);
     }
 }
 

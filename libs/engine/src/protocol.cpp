@@ -31,7 +31,8 @@ constexpr std::array<std::string_view, 3> BONUS = {"0", "N", "N-1"};
 Value stones(const std::vector<Stone>& list) {
     Array out;
     out.reserve(list.size());
-    for (const auto& s : list) out.push_back(Value(Array{Value(s.player), Value(s.point)}));
+    for (const auto& s : list)
+        out.push_back(Value(Array{Value(s.player), Value(s.point)}));
     return Value(std::move(out));
 }
 
@@ -39,7 +40,8 @@ Value restrictions(const std::vector<MoveRestriction>& list) {
     Array out;
     for (const auto& r : list) {
         Array moves;
-        for (const auto& m : r.moves) moves.emplace_back(m);
+        for (const auto& m : r.moves)
+            moves.emplace_back(m);
         out.push_back(Value(Object{{"moves", Value(std::move(moves))},
                                    {"player", Value(r.player)},
                                    {"untilDepth", Value(r.until_depth)}}));
@@ -51,7 +53,8 @@ Value overrides(const OverrideSettings& o) {
     // Named fields first, then `extra`: the writer keeps the last of equal keys, so an extra
     // entry named like a field replaces it.
     Object obj;
-    if (o.max_time) obj.push_back({"maxTime", Value(*o.max_time)});
+    if (o.max_time)
+        obj.push_back({"maxTime", Value(*o.max_time)});
     if (o.playout_doubling_advantage) {
         obj.push_back({"playoutDoublingAdvantage", Value(*o.playout_doubling_advantage)});
     }
@@ -61,8 +64,10 @@ Value overrides(const OverrideSettings& o) {
     if (o.root_policy_temperature) {
         obj.push_back({"rootPolicyTemperature", Value(*o.root_policy_temperature)});
     }
-    if (o.wide_root_noise) obj.push_back({"wideRootNoise", Value(*o.wide_root_noise)});
-    for (const auto& m : o.extra) obj.push_back(m);
+    if (o.wide_root_noise)
+        obj.push_back({"wideRootNoise", Value(*o.wide_root_noise)});
+    for (const auto& m : o.extra)
+        obj.push_back(m);
     return Value(std::move(obj));
 }
 
@@ -81,54 +86,76 @@ Value write_kata_rules(const game::KataRules& k) {
         {"scoring", Value(pick(SCORING, static_cast<std::uint8_t>(k.scoring)))},
         {"suicide", Value(k.suicide)},
         {"tax", Value(pick(TAX, static_cast<std::uint8_t>(k.tax)))},
-        {"whiteHandicapBonus", Value(pick(BONUS, static_cast<std::uint8_t>(k.white_handicap_bonus)))},
+        {"whiteHandicapBonus",
+         Value(pick(BONUS, static_cast<std::uint8_t>(k.white_handicap_bonus)))},
     });
 }
 
 QueryRules query_rules(const game::Rules& rules) {
     switch (rules.kind()) {
-        case game::RulesKind::Japanese: return std::string("japanese");
-        case game::RulesKind::Chinese: return std::string("chinese");
-        case game::RulesKind::Korean: return std::string("korean");
-        case game::RulesKind::AGA: return std::string("aga");
-        case game::RulesKind::TrompTaylor: return std::string("tromp-taylor");
-        case game::RulesKind::NewZealand: return std::string("new-zealand");
-        case game::RulesKind::StoneScoring: return std::string("stone-scoring");
-        case game::RulesKind::Ing: return game::rules::ING_KATA_RULES;
-        case game::RulesKind::Custom: return rules.custom_fields().value_or(game::KataRules{});
+        case game::RulesKind::Japanese:
+            return std::string("japanese");
+        case game::RulesKind::Chinese:
+            return std::string("chinese");
+        case game::RulesKind::Korean:
+            return std::string("korean");
+        case game::RulesKind::AGA:
+            return std::string("aga");
+        case game::RulesKind::TrompTaylor:
+            return std::string("tromp-taylor");
+        case game::RulesKind::NewZealand:
+            return std::string("new-zealand");
+        case game::RulesKind::StoneScoring:
+            return std::string("stone-scoring");
+        case game::RulesKind::Ing:
+            return game::rules::ING_KATA_RULES;
+        case game::RulesKind::Custom:
+            return rules.custom_fields().value_or(game::KataRules{});
     }
     return std::string("japanese");
 }
 
 Value write_rules(const QueryRules& rules) {
-    if (auto* name = std::get_if<std::string>(&rules)) return Value(*name);
+    if (auto* name = std::get_if<std::string>(&rules))
+        return Value(*name);
     return write_kata_rules(std::get<game::KataRules>(rules));
 }
 
 Value write_query(const Query& q) {
     Object o;
     o.reserve(20);
-    if (!q.allow_moves.empty()) o.push_back({"allowMoves", restrictions(q.allow_moves)});
+    if (!q.allow_moves.empty())
+        o.push_back({"allowMoves", restrictions(q.allow_moves)});
     Array turns;
-    for (auto t : q.analyze_turns) turns.emplace_back(t);
+    for (auto t : q.analyze_turns)
+        turns.emplace_back(t);
     o.push_back({"analyzeTurns", Value(std::move(turns))});
-    if (!q.avoid_moves.empty()) o.push_back({"avoidMoves", restrictions(q.avoid_moves)});
+    if (!q.avoid_moves.empty())
+        o.push_back({"avoidMoves", restrictions(q.avoid_moves)});
     o.push_back({"boardXSize", Value(static_cast<std::uint32_t>(q.board_x_size))});
     o.push_back({"boardYSize", Value(static_cast<std::uint32_t>(q.board_y_size))});
     o.push_back({"id", Value(q.id)});
     if (q.include_moves_ownership) {
         o.push_back({"includeMovesOwnership", Value(*q.include_moves_ownership)});
     }
-    if (q.include_ownership) o.push_back({"includeOwnership", Value(*q.include_ownership)});
-    if (q.include_pv_visits) o.push_back({"includePVVisits", Value(*q.include_pv_visits)});
-    if (q.include_policy) o.push_back({"includePolicy", Value(*q.include_policy)});
-    if (q.initial_player) o.push_back({"initialPlayer", Value(*q.initial_player)});
-    if (!q.initial_stones.empty()) o.push_back({"initialStones", stones(q.initial_stones)});
+    if (q.include_ownership)
+        o.push_back({"includeOwnership", Value(*q.include_ownership)});
+    if (q.include_pv_visits)
+        o.push_back({"includePVVisits", Value(*q.include_pv_visits)});
+    if (q.include_policy)
+        o.push_back({"includePolicy", Value(*q.include_policy)});
+    if (q.initial_player)
+        o.push_back({"initialPlayer", Value(*q.initial_player)});
+    if (!q.initial_stones.empty())
+        o.push_back({"initialStones", stones(q.initial_stones)});
     o.push_back({"komi", Value(q.komi)});
-    if (q.max_visits) o.push_back({"maxVisits", Value(*q.max_visits)});
+    if (q.max_visits)
+        o.push_back({"maxVisits", Value(*q.max_visits)});
     o.push_back({"moves", stones(q.moves)});
-    if (q.override_settings) o.push_back({"overrideSettings", overrides(*q.override_settings)});
-    if (q.priority) o.push_back({"priority", Value(*q.priority)});
+    if (q.override_settings)
+        o.push_back({"overrideSettings", overrides(*q.override_settings)});
+    if (q.priority)
+        o.push_back({"priority", Value(*q.priority)});
     if (q.report_during_search_every) {
         o.push_back({"reportDuringSearchEvery", Value(*q.report_during_search_every)});
     }
@@ -170,7 +197,8 @@ namespace {
 std::string quoted_list(std::span<const std::string_view> names) {
     std::string out;
     for (std::size_t i = 0; i < names.size(); ++i) {
-        if (i > 0) out += i + 1 == names.size() ? " or " : ", ";
+        if (i > 0)
+            out += i + 1 == names.size() ? " or " : ", ";
         out += '`';
         out += names[i];
         out += '`';
@@ -180,7 +208,8 @@ std::string quoted_list(std::span<const std::string_view> names) {
 
 // An enumeration value: its name as a string, or an object with the name as its one key and
 // null or {} as the value (the externally tagged form).
-Result<std::uint8_t, RulesReadError> read_enum(std::string_view key, const Value& v,
+Result<std::uint8_t, RulesReadError> read_enum(std::string_view key,
+                                               const Value& v,
                                                std::span<const std::string_view> names) {
     const std::string* name = v.as_string();
     if (!name) {
@@ -202,14 +231,16 @@ Result<std::uint8_t, RulesReadError> read_enum(std::string_view key, const Value
         name = &o->front().key;
     }
     for (std::size_t i = 0; i < names.size(); ++i) {
-        if (*name == names[i]) return static_cast<std::uint8_t>(i);
+        if (*name == names[i])
+            return static_cast<std::uint8_t>(i);
     }
     return fail(RulesReadError{"unknown variant `" + *name + "` for `" + std::string(key) +
                                "`, expected one of " + quoted_list(names)});
 }
 
 Result<bool, RulesReadError> read_bool(std::string_view key, const Value& v) {
-    if (const bool* b = v.as_bool()) return *b;
+    if (const bool* b = v.as_bool())
+        return *b;
     return fail(RulesReadError{"invalid type for `" + std::string(key) + "`, expected a boolean"});
 }
 
@@ -226,63 +257,74 @@ Result<game::KataRules, RulesReadError> read_kata_rules(json::Object& entries) {
     for (auto& m : entries) {
         std::size_t idx = KEYS.size();
         for (std::size_t i = 0; i < KEYS.size(); ++i) {
-            if (m.key == KEYS[i]) idx = i;
+            if (m.key == KEYS[i])
+                idx = i;
         }
         if (idx == KEYS.size()) {
             rest.push_back(std::move(m));
             continue;
         }
-        if (seen[idx]) return fail(RulesReadError{"duplicate field `" + m.key + "`"});
+        if (seen[idx])
+            return fail(RulesReadError{"duplicate field `" + m.key + "`"});
         seen[idx] = true;
         switch (idx) {
             case 0: {
                 auto r = read_enum(m.key, m.value, KO);
-                if (!r) return fail(r.error());
+                if (!r)
+                    return fail(r.error());
                 rules.ko = static_cast<game::KataKo>(*r);
                 break;
             }
             case 1: {
                 auto r = read_enum(m.key, m.value, SCORING);
-                if (!r) return fail(r.error());
+                if (!r)
+                    return fail(r.error());
                 rules.scoring = static_cast<game::KataScoring>(*r);
                 break;
             }
             case 2: {
                 auto r = read_enum(m.key, m.value, TAX);
-                if (!r) return fail(r.error());
+                if (!r)
+                    return fail(r.error());
                 rules.tax = static_cast<game::KataTax>(*r);
                 break;
             }
             case 3: {
                 auto r = read_bool(m.key, m.value);
-                if (!r) return fail(r.error());
+                if (!r)
+                    return fail(r.error());
                 rules.suicide = *r;
                 break;
             }
             case 4: {
                 auto r = read_bool(m.key, m.value);
-                if (!r) return fail(r.error());
+                if (!r)
+                    return fail(r.error());
                 rules.has_button = *r;
                 break;
             }
             case 5: {
                 auto r = read_enum(m.key, m.value, BONUS);
-                if (!r) return fail(r.error());
+                if (!r)
+                    return fail(r.error());
                 rules.white_handicap_bonus = static_cast<game::KataHandicapBonus>(*r);
                 break;
             }
             default: {
                 auto r = read_bool(m.key, m.value);
-                if (!r) return fail(r.error());
+                if (!r)
+                    return fail(r.error());
                 rules.friendly_pass_ok = *r;
                 break;
             }
         }
     }
     entries = std::move(rest);
-    if (!seen[6]) rules.friendly_pass_ok = true;
+    if (!seen[6])
+        rules.friendly_pass_ok = true;
     for (std::size_t i = 0; i < 6; ++i) {
-        if (!seen[i]) return fail(RulesReadError{"missing field `" + std::string(KEYS[i]) + "`"});
+        if (!seen[i])
+            return fail(RulesReadError{"missing field `" + std::string(KEYS[i]) + "`"});
     }
     return rules;
 }

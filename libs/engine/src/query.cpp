@@ -5,7 +5,9 @@
 namespace moriv::engine::query {
 namespace {
 
-std::string letter(game::Color c) { return std::string(game::color_letter(c)); }
+std::string letter(game::Color c) {
+    return std::string(game::color_letter(c));
+}
 
 bool counts_as_setup(const game::Node& n) {
     return !n.black_setup().empty() || !n.white_setup().empty() || !n.cleared_setup().empty() ||
@@ -19,8 +21,10 @@ std::vector<Stone> stones_of(const game::Board& b) {
         for (std::uint8_t x = 0; x < b.width(); ++x) {
             game::Point p{x, y};
             auto c = game::color_of_stone(b.at(p));
-            if (!c) continue;
-            if (game::board::liberties(b, p) == 0) continue;
+            if (!c)
+                continue;
+            if (game::board::liberties(b, p) == 0)
+                continue;
             out.push_back(Stone{letter(*c), game::point::vertex_text(p, b.height())});
         }
     }
@@ -32,21 +36,27 @@ std::vector<Stone> stones_of(const game::Board& b) {
 std::vector<std::string> move_texts(const std::vector<CandidateMove>& moves, std::uint8_t height) {
     std::vector<std::string> out;
     out.reserve(moves.size());
-    for (const auto& m : moves) out.push_back(game::point::move_text(m, height));
+    for (const auto& m : moves)
+        out.push_back(game::point::move_text(m, height));
     return out;
 }
 
-Result<Query, QueryError> build(const game::Game& game, game::NodeKey node, std::string id,
+Result<Query, QueryError> build(const game::Game& game,
+                                game::NodeKey node,
+                                std::string id,
                                 const AnalysisRequest& request) {
-    if (!game.is_attached(node)) return fail(QueryError{QueryError::Kind::NodeNotInGame, 0, 0});
+    if (!game.is_attached(node))
+        return fail(QueryError{QueryError::Kind::NodeNotInGame, 0, 0});
     const std::uint8_t width = game.width();
     const std::uint8_t height = game.height();
-    if (width >= 26 || height >= 26) return fail(QueryError{QueryError::Kind::BoardTooBig, width, height});
+    if (width >= 26 || height >= 26)
+        return fail(QueryError{QueryError::Kind::BoardTooBig, width, height});
 
     auto path = game.path_to(node);
     std::optional<std::size_t> setup_at;
     for (std::size_t i = 1; i < path.size(); ++i) {
-        if (counts_as_setup(game.entry(path[i]))) setup_at = i;
+        if (counts_as_setup(game.entry(path[i])))
+            setup_at = i;
     }
 
     Query q;
@@ -54,7 +64,8 @@ Result<Query, QueryError> build(const game::Game& game, game::NodeKey node, std:
     auto add_moves_from = [&](std::size_t first) {
         for (std::size_t i = first; i < path.size(); ++i) {
             if (auto m = game.node_move(path[i])) {
-                q.moves.push_back(Stone{letter(m->color), game::point::move_text(m->vertex, height)});
+                q.moves.push_back(
+                    Stone{letter(m->color), game::point::move_text(m->vertex, height)});
             }
         }
     };
@@ -66,14 +77,17 @@ Result<Query, QueryError> build(const game::Game& game, game::NodeKey node, std:
         const game::Node& root = game.entry(path.front());
         game::Board b = game::board::empty(width, height);
         for (auto p : root.black_setup()) {
-            if (b.on_board(p)) b.put(p, game::stone_value(game::Color::Black));
+            if (b.on_board(p))
+                b.put(p, game::stone_value(game::Color::Black));
         }
         for (auto p : root.white_setup()) {
-            if (b.on_board(p)) b.put(p, game::stone_value(game::Color::White));
+            if (b.on_board(p))
+                b.put(p, game::stone_value(game::Color::White));
         }
         q.initial_stones = stones_of(b);
         bool empty = true;
-        for (auto v : b.points()) empty &= v == 0;
+        for (auto v : b.points())
+            empty &= v == 0;
         if (!(empty && game.handicap() <= 1 && !root.player_to_move())) {
             q.initial_player = letter(game.to_play(path.front()));
         }
@@ -85,8 +99,10 @@ Result<Query, QueryError> build(const game::Game& game, game::NodeKey node, std:
         q.moves.push_back(Stone{letter(c), game::point::move_text(m, height)});
         c = game::opponent(c);
     };
-    if (request.first_move) push_extra(*request.first_move);
-    for (const auto& m : request.moves) push_extra(m);
+    if (request.first_move)
+        push_extra(*request.first_move);
+    for (const auto& m : request.moves)
+        push_extra(m);
 
     q.rules = protocol::query_rules(game.rules());
     q.komi = game.komi();
@@ -106,7 +122,8 @@ Result<Query, QueryError> build(const game::Game& game, game::NodeKey node, std:
         if (!regions->include.empty() || !regions->exclude.empty()) {
             auto normalise = [](const std::vector<game::Region>& list) {
                 std::vector<game::Region> out;
-                for (const auto& r : list) out.push_back(game::region::spanning({r.x0, r.y0}, {r.x1, r.y1}));
+                for (const auto& r : list)
+                    out.push_back(game::region::spanning({r.x0, r.y0}, {r.x1, r.y1}));
                 return out;
             };
             auto include = normalise(regions->include);

@@ -19,16 +19,20 @@ bool holds(const EngineStatus& s) {
 
 std::uint32_t default_visits(const SchedulerSettings& s, PriorityClass c) {
     switch (c) {
-        case 3: return s.short_visits;
+        case 3:
+            return s.short_visits;
         case 1:
         case 2:
-        case 4: return s.full_visits;
-        default: return s.fast_visits;  // 0, 5 and 6
+        case 4:
+            return s.full_visits;
+        default:
+            return s.fast_visits;  // 0, 5 and 6
     }
 }
 
 bool extra_has(const json::Object& extra, std::string_view key) {
-    return std::any_of(extra.begin(), extra.end(), [&](const json::Member& m) { return m.key == key; });
+    return std::any_of(extra.begin(), extra.end(),
+                       [&](const json::Member& m) { return m.key == key; });
 }
 
 }  // namespace
@@ -40,7 +44,10 @@ std::int64_t base_priority(PriorityClass c) {
     return BASE[c < BASE.size() ? c : 0];
 }
 
-void apply_query_defaults(Query& q, double wide_root_noise, bool with_time_limit, double max_time,
+void apply_query_defaults(Query& q,
+                          double wide_root_noise,
+                          bool with_time_limit,
+                          double max_time,
                           const json::Object& table) {
     if (!q.override_settings) {
         OverrideSettings o;
@@ -49,10 +56,13 @@ void apply_query_defaults(Query& q, double wide_root_noise, bool with_time_limit
     }
     auto& o = *q.override_settings;
     for (const auto& entry : table) {
-        if (!extra_has(o.extra, entry.key)) o.extra.push_back(entry);
+        if (!extra_has(o.extra, entry.key))
+            o.extra.push_back(entry);
     }
-    if (with_time_limit && !o.max_time) o.max_time = max_time;
-    if (!o.wide_root_noise) o.wide_root_noise = wide_root_noise;
+    if (with_time_limit && !o.max_time)
+        o.max_time = max_time;
+    if (!o.wide_root_noise)
+        o.wide_root_noise = wide_root_noise;
 }
 
 bool same_query(const Query& stored, const Query& fresh) {
@@ -81,9 +91,11 @@ asio::awaitable<void> scheduler_task(runtime::BroadcastReceiver<EngineOutput> rx
                                      std::weak_ptr<Scheduler> weak) {
     for (;;) {
         auto item = co_await rx.recv();
-        if (std::holds_alternative<runtime::Closed>(item)) co_return;
+        if (std::holds_alternative<runtime::Closed>(item))
+            co_return;
         auto s = weak.lock();
-        if (!s) co_return;
+        if (!s)
+            co_return;
         if (auto* lag = std::get_if<runtime::Lagged>(&item)) {
             s->fail_in_flight(lag->count);
         } else {
@@ -115,7 +127,9 @@ std::uint64_t Scheduler::effective_generation(const State& s, game::NodeKey node
     return it != s.key_generations.end() ? it->second : s.generation;
 }
 
-std::string Scheduler::next_id(State& s) const { return "q" + std::to_string(++s.next_id); }
+std::string Scheduler::next_id(State& s) const {
+    return "q" + std::to_string(++s.next_id);
+}
 
 void Scheduler::emit(SchedulerEvent e) const {
     results_.send(std::move(e));  // dropped when the review's receiver is gone
@@ -141,14 +155,16 @@ void Scheduler::replace_table(json::Object table) {
             continue;
         }
         // One entry per key, the last one winning, in key order.
-        auto it = std::find_if(kept.begin(), kept.end(), [&](const json::Member& k) { return k.key == m.key; });
+        auto it = std::find_if(kept.begin(), kept.end(),
+                               [&](const json::Member& k) { return k.key == m.key; });
         if (it != kept.end()) {
             it->value = std::move(m.value);
         } else {
             kept.push_back(std::move(m));
         }
     }
-    std::sort(kept.begin(), kept.end(), [](const json::Member& a, const json::Member& b) { return a.key < b.key; });
+    std::sort(kept.begin(), kept.end(),
+              [](const json::Member& a, const json::Member& b) { return a.key < b.key; });
     std::lock_guard lock(mutex_);
     state_.query_options = std::move(kept);
 }
@@ -166,7 +182,8 @@ std::size_t Scheduler::pending_count() const {
 NodeSet Scheduler::pending_keys() const {
     std::lock_guard lock(mutex_);
     NodeSet out;
-    for (const auto& [id, q] : state_.in_flight) out.insert(q.node);
+    for (const auto& [id, q] : state_.in_flight)
+        out.insert(q.node);
     return out;
 }
 
@@ -180,18 +197,22 @@ std::unordered_map<game::NodeKey, std::uint32_t, NodeKeyHash> Scheduler::pending
     std::lock_guard lock(mutex_);
     std::unordered_map<game::NodeKey, std::uint32_t, NodeKeyHash> out;
     for (const auto& [id, q] : state_.in_flight) {
-        if (!std::holds_alternative<tag::Position>(q.tag)) continue;
+        if (!std::holds_alternative<tag::Position>(q.tag))
+            continue;
         auto& v = out[q.node];
         v = std::max(v, q.visits);
     }
     return out;
 }
 
-std::optional<std::uint32_t> Scheduler::only_pending_for(game::NodeKey node, PriorityClass c) const {
+std::optional<std::uint32_t> Scheduler::only_pending_for(game::NodeKey node,
+                                                         PriorityClass c) const {
     std::lock_guard lock(mutex_);
     std::optional<std::uint32_t> best;
     for (const auto& [id, q] : state_.in_flight) {
-        if (q.node != node || q.priority_class != c || !std::holds_alternative<tag::Position>(q.tag)) continue;
+        if (q.node != node || q.priority_class != c ||
+            !std::holds_alternative<tag::Position>(q.tag))
+            continue;
         best = std::max(best.value_or(0), q.visits);
     }
     return best;
@@ -216,22 +237,28 @@ bool Scheduler::still_wanted(const SchedulerEvent& e) const {
 
 // ---- sending ----
 
-Result<std::string, EngineError> Scheduler::submit(game::NodeKey node, RequestTag tag_value,
-                                                   PriorityClass c, Query query) {
+Result<std::string, EngineError> Scheduler::submit(game::NodeKey node,
+                                                   RequestTag tag_value,
+                                                   PriorityClass c,
+                                                   Query query) {
     std::string id;
     {
         std::lock_guard lock(mutex_);
         id = next_id(state_);
         query.id = id;
-        query.priority = scheduler::base_priority(c) + static_cast<std::int64_t>(state_.priority_epoch);
-        if (!query.max_visits) query.max_visits = default_visits(state_.settings, c);
+        query.priority =
+            scheduler::base_priority(c) + static_cast<std::int64_t>(state_.priority_epoch);
+        if (!query.max_visits)
+            query.max_visits = default_visits(state_.settings, c);
         scheduler::apply_query_defaults(query, state_.settings.wide_root_noise, true,
                                         state_.settings.max_time, state_.query_options);
-        state_.in_flight[id] = InFlightQuery{std::move(tag_value), node, effective_generation(state_, node),
-                                             query.max_visits.value_or(0), c};
+        state_.in_flight[id] =
+            InFlightQuery{std::move(tag_value), node, effective_generation(state_, node),
+                          query.max_visits.value_or(0), c};
     }
     auto sent = engine_->query(std::move(query));
-    if (sent) return id;
+    if (sent)
+        return id;
     std::lock_guard lock(mutex_);
     state_.in_flight.erase(id);
     return fail(sent.error());
@@ -251,7 +278,8 @@ Result<std::optional<std::string>, EngineError> Scheduler::focus(game::NodeKey n
     query.report_during_search_every = report;
     scheduler::apply_query_defaults(query, noise, false, 0.0, table);
     if (!extra_has(query.override_settings->extra, "numSearchThreads")) {
-        query.override_settings->extra.push_back({"numSearchThreads", json::Value(FOCUS_SEARCH_THREADS)});
+        query.override_settings->extra.push_back(
+            {"numSearchThreads", json::Value(FOCUS_SEARCH_THREADS)});
     }
     std::optional<std::string> old_id;
     {
@@ -263,22 +291,28 @@ Result<std::optional<std::string>, EngineError> Scheduler::focus(game::NodeKey n
             old_id = state_.focus->id;
         }
     }
-    if (old_id) terminate_query(*old_id);
-    RequestTag focus_tag = query.avoid_moves.empty() ? RequestTag(tag::Focus{}) : RequestTag(tag::FocusAvoiding{});
+    if (old_id)
+        terminate_query(*old_id);
+    RequestTag focus_tag =
+        query.avoid_moves.empty() ? RequestTag(tag::Focus{}) : RequestTag(tag::FocusAvoiding{});
     std::string id;
     {
         std::lock_guard lock(mutex_);
         id = next_id(state_);
         query.id = id;
-        query.priority = static_cast<std::int64_t>(state_.priority_epoch) + scheduler::base_priority(2);
-        state_.in_flight[id] = InFlightQuery{focus_tag, node, effective_generation(state_, node), FOCUS_VISITS, 2};
+        query.priority =
+            static_cast<std::int64_t>(state_.priority_epoch) + scheduler::base_priority(2);
+        state_.in_flight[id] =
+            InFlightQuery{focus_tag, node, effective_generation(state_, node), FOCUS_VISITS, 2};
         state_.focus = FocusQuery{id, node, query};
     }
     auto sent = engine_->query(std::move(query));
-    if (sent) return std::optional<std::string>(id);
+    if (sent)
+        return std::optional<std::string>(id);
     std::lock_guard lock(mutex_);
     state_.in_flight.erase(id);
-    if (state_.focus && state_.focus->id == id) state_.focus.reset();
+    if (state_.focus && state_.focus->id == id)
+        state_.focus.reset();
     return fail(sent.error());
 }
 
@@ -287,7 +321,8 @@ Result<std::optional<std::string>, EngineError> Scheduler::focus(game::NodeKey n
 void Scheduler::complete(const std::string& id) {
     std::lock_guard lock(mutex_);
     state_.in_flight.erase(id);
-    if (state_.focus && state_.focus->id == id) state_.focus.reset();
+    if (state_.focus && state_.focus->id == id)
+        state_.focus.reset();
 }
 
 void Scheduler::terminate_query(const std::string& id) {
@@ -300,14 +335,16 @@ void Scheduler::terminate_query(const std::string& id) {
 }
 
 void Scheduler::on_output(EngineOutput item) {
-    if (std::holds_alternative<output::Line>(item)) return;
+    if (std::holds_alternative<output::Line>(item))
+        return;
     if (auto* st = std::get_if<output::Status>(&item)) {
         emit(event::Status{st->status});
         // A failure that is still the engine's status has no restart coming (the budget is
         // spent, a restart failed, or it was shut down): nothing in flight will ever be
         // answered, so give it all up rather than leave the review waiting.
         if (auto* failed = std::get_if<status::Failed>(&st->status)) {
-            if (holds<status::Failed>(engine_->status())) fail_everything(failed->message, false);
+            if (holds<status::Failed>(engine_->status()))
+                fail_everything(failed->message, false);
         }
         return;
     }
@@ -322,7 +359,8 @@ void Scheduler::on_output(EngineOutput item) {
     {
         std::lock_guard lock(mutex_);
         auto it = state_.in_flight.find(r.id);
-        if (it == state_.in_flight.end()) return;  // a terminate echo, or a finished query
+        if (it == state_.in_flight.end())
+            return;  // a terminate echo, or a finished query
         entry = it->second;
         current = effective_generation(state_, entry.node);
     }
@@ -343,11 +381,15 @@ void Scheduler::on_output(EngineOutput item) {
         emit(event::NoResults{std::move(entry.tag), entry.node, entry.generation});
         return;
     }
-    if (r.warning) return;
-    if (!r.root_info) return;
+    if (r.warning)
+        return;
+    if (!r.root_info)
+        return;
     bool during = r.is_during_search;
-    if (!during) complete(r.id);
-    emit(event::Analysis{std::move(entry.tag), entry.node, std::move(r), entry.generation, entry.visits, during});
+    if (!during)
+        complete(r.id);
+    emit(event::Analysis{std::move(entry.tag), entry.node, std::move(r), entry.generation,
+                         entry.visits, during});
 }
 
 void Scheduler::fail_everything(const std::string& message, bool terminate_focus) {
@@ -355,12 +397,15 @@ void Scheduler::fail_everything(const std::string& message, bool terminate_focus
     std::unordered_map<std::string, InFlightQuery> taken;
     {
         std::lock_guard lock(mutex_);
-        if (state_.focus) focus_id = state_.focus->id;
+        if (state_.focus)
+            focus_id = state_.focus->id;
         state_.focus.reset();
         taken.swap(state_.in_flight);
     }
-    if (terminate_focus && focus_id) terminate_query(*focus_id);
-    for (auto& [id, q] : taken) emit(event::Failed{message, std::move(q.tag), q.node, q.generation});
+    if (terminate_focus && focus_id)
+        terminate_query(*focus_id);
+    for (auto& [id, q] : taken)
+        emit(event::Failed{message, std::move(q.tag), q.node, q.generation});
 }
 
 void Scheduler::fail_in_flight(std::uint64_t lost) {
@@ -396,9 +441,11 @@ void Scheduler::cancel_position(game::NodeKey node) {
                 ++it;
             }
         }
-        if (state_.focus && state_.focus->node == node) state_.focus.reset();
+        if (state_.focus && state_.focus->node == node)
+            state_.focus.reset();
     }
-    for (const auto& id : ids) terminate_query(id);
+    for (const auto& id : ids)
+        terminate_query(id);
 }
 
 template <typename Pred, typename FocusRule>
@@ -414,15 +461,18 @@ void Scheduler::cancel_where(Pred pred, FocusRule focus_rule) {
                 ++it;
             }
         }
-        if (state_.focus && focus_rule(*state_.focus)) state_.focus.reset();
+        if (state_.focus && focus_rule(*state_.focus))
+            state_.focus.reset();
     }
-    for (const auto& id : ids) terminate_query(id);
+    for (const auto& id : ids)
+        terminate_query(id);
 }
 
 void Scheduler::cancel_matching(game::NodeKey node, PriorityClass c) {
     cancel_where(
         [&](const InFlightQuery& q) {
-            return q.node == node && q.priority_class == c && std::holds_alternative<tag::Position>(q.tag);
+            return q.node == node && q.priority_class == c &&
+                   std::holds_alternative<tag::Position>(q.tag);
         },
         [](const FocusQuery&) { return false; });
 }
@@ -445,10 +495,12 @@ void Scheduler::cancel_focus() {
     std::optional<std::string> id;
     {
         std::lock_guard lock(mutex_);
-        if (state_.focus) id = state_.focus->id;
+        if (state_.focus)
+            id = state_.focus->id;
         state_.focus.reset();
     }
-    if (id) terminate_query(*id);
+    if (id)
+        terminate_query(*id);
 }
 
 }  // namespace moriv::engine

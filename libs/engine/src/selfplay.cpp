@@ -3,115 +3,163 @@
 namespace moriv::engine::protocol {
 namespace {
 
-Failure<ReadError> err(std::string m) { return fail(ReadError{std::move(m)}); }
+Failure<ReadError> err(std::string m) {
+    return fail(ReadError{std::move(m)});
+}
 
 Result<std::string, ReadError> text_of(const json::Value& v, std::string_view key) {
-    if (auto* s = v.as_string()) return *s;
+    if (auto* s = v.as_string())
+        return *s;
     return err("invalid type for `" + std::string(key) + "`, expected a string");
 }
 
 Result<std::uint32_t, ReadError> u32_of(const json::Value& v, std::string_view key) {
-    if (auto* u = v.as_uint(); u && *u <= 0xFFFFFFFFu) return static_cast<std::uint32_t>(*u);
+    if (auto* u = v.as_uint(); u && *u <= 0xFFFFFFFFu)
+        return static_cast<std::uint32_t>(*u);
     return err("invalid value for `" + std::string(key) + "`, expected u32");
 }
 
 Result<std::vector<Stone>, ReadError> stones_of(const json::Value& v, std::string_view key) {
     const json::Array* a = v.as_array();
-    if (!a) return err("invalid type for `" + std::string(key) + "`, expected a sequence");
+    if (!a)
+        return err("invalid type for `" + std::string(key) + "`, expected a sequence");
     std::vector<Stone> out;
     for (const auto& item : *a) {
         auto s = read_stone(item);
-        if (!s) return fail(s.error());
+        if (!s)
+            return fail(s.error());
         out.push_back(*s);
     }
     return out;
 }
 
-Result<std::optional<std::vector<float>>, ReadError> floats_of(const json::Value& v, std::string_view key) {
-    if (v.is_null()) return std::optional<std::vector<float>>();
+Result<std::optional<std::vector<float>>, ReadError> floats_of(const json::Value& v,
+                                                               std::string_view key) {
+    if (v.is_null())
+        return std::optional<std::vector<float>>();
     const json::Array* a = v.as_array();
-    if (!a) return err("invalid type for `" + std::string(key) + "`, expected a sequence");
+    if (!a)
+        return err("invalid type for `" + std::string(key) + "`, expected a sequence");
     std::vector<float> out;
     for (const auto& item : *a) {
-        if (!item.is_number()) return err("invalid type in `" + std::string(key) + "`, expected f32");
+        if (!item.is_number())
+            return err("invalid type in `" + std::string(key) + "`, expected f32");
         out.push_back(static_cast<float>(item.number()));
     }
     return std::optional<std::vector<float>>(std::move(out));
 }
 
-#define MORIV_READ(target, expr)               \
-    do {                                       \
-        auto moriv_read_ = (expr);             \
-        if (!moriv_read_) return fail(moriv_read_.error()); \
-        target = std::move(*moriv_read_);      \
+#define MORIV_READ(target, expr)              \
+    do {                                      \
+        auto moriv_read_ = (expr);            \
+        if (!moriv_read_)                     \
+            return fail(moriv_read_.error()); \
+        target = std::move(*moriv_read_);     \
     } while (false)
 
 }  // namespace
 
 Result<SelfplayMove, ReadError> read_selfplay_move(std::string_view line) {
     auto parsed = json::parse(line);
-    if (!parsed) return err(parsed.error().message);
+    if (!parsed)
+        return err(parsed.error().message);
     const json::Object* obj = parsed->as_object();
-    if (!obj) return err("invalid type, expected struct SelfplayMove");
+    if (!obj)
+        return err("invalid type, expected struct SelfplayMove");
     SelfplayMove rec;
     std::array<bool, SELFPLAY_KEYS.size()> seen{};
     for (const auto& m : *obj) {
         std::size_t idx = SELFPLAY_KEYS.size();
         for (std::size_t i = 0; i < SELFPLAY_KEYS.size(); ++i) {
-            if (m.key == SELFPLAY_KEYS[i]) idx = i;
+            if (m.key == SELFPLAY_KEYS[i])
+                idx = i;
         }
-        if (idx == SELFPLAY_KEYS.size()) continue;
-        if (seen[idx]) return err("duplicate field `" + m.key + "`");
+        if (idx == SELFPLAY_KEYS.size())
+            continue;
+        if (seen[idx])
+            return err("duplicate field `" + m.key + "`");
         seen[idx] = true;
         const json::Value& v = m.value;
         switch (idx) {
-            case 0: MORIV_READ(rec.game_id, text_of(v, m.key)); break;
-            case 1: MORIV_READ(rec.black_player, text_of(v, m.key)); break;
-            case 2: MORIV_READ(rec.white_player, text_of(v, m.key)); break;
-            case 3: MORIV_READ(rec.board_x_size, u32_of(v, m.key)); break;
-            case 4: MORIV_READ(rec.board_y_size, u32_of(v, m.key)); break;
+            case 0:
+                MORIV_READ(rec.game_id, text_of(v, m.key));
+                break;
+            case 1:
+                MORIV_READ(rec.black_player, text_of(v, m.key));
+                break;
+            case 2:
+                MORIV_READ(rec.white_player, text_of(v, m.key));
+                break;
+            case 3:
+                MORIV_READ(rec.board_x_size, u32_of(v, m.key));
+                break;
+            case 4:
+                MORIV_READ(rec.board_y_size, u32_of(v, m.key));
+                break;
             case 5: {
                 const json::Object* r = v.as_object();
-                if (!r) return err("invalid type for `rules`, expected a map");
+                if (!r)
+                    return err("invalid type for `rules`, expected a map");
                 json::Object entries = *r;
                 auto rules = read_kata_rules(entries);
-                if (!rules) return err(rules.error().message);
+                if (!rules)
+                    return err(rules.error().message);
                 rec.rules = *rules;
                 const json::Value* komi = json::find(entries, "komi");
-                if (!komi || !komi->is_number()) return err("missing field `komi`");
+                if (!komi || !komi->is_number())
+                    return err("missing field `komi`");
                 rec.komi = komi->number();
                 break;
             }
-            case 6: MORIV_READ(rec.initial_stones, stones_of(v, m.key)); break;
-            case 7:
-                if (!v.is_null()) MORIV_READ(rec.initial_player, text_of(v, m.key));
+            case 6:
+                MORIV_READ(rec.initial_stones, stones_of(v, m.key));
                 break;
-            case 8: MORIV_READ(rec.initial_turn_number, u32_of(v, m.key)); break;
-            case 9: MORIV_READ(rec.moves, stones_of(v, m.key)); break;
-            case 10: MORIV_READ(rec.turn_number, u32_of(v, m.key)); break;
+            case 7:
+                if (!v.is_null())
+                    MORIV_READ(rec.initial_player, text_of(v, m.key));
+                break;
+            case 8:
+                MORIV_READ(rec.initial_turn_number, u32_of(v, m.key));
+                break;
+            case 9:
+                MORIV_READ(rec.moves, stones_of(v, m.key));
+                break;
+            case 10:
+                MORIV_READ(rec.turn_number, u32_of(v, m.key));
+                break;
             case 11: {
                 auto s = read_stone(v);
-                if (!s) return fail(s.error());
+                if (!s)
+                    return fail(s.error());
                 rec.move = *s;
                 break;
             }
-            case 12: MORIV_READ(rec.root_info, read_root_info(v)); break;
+            case 12:
+                MORIV_READ(rec.root_info, read_root_info(v));
+                break;
             case 13: {
                 const json::Array* a = v.as_array();
-                if (!a) return err("invalid type for `moveInfos`, expected a sequence");
+                if (!a)
+                    return err("invalid type for `moveInfos`, expected a sequence");
                 for (const auto& item : *a) {
                     auto mi = read_move_info(item);
-                    if (!mi) return fail(mi.error());
+                    if (!mi)
+                        return fail(mi.error());
                     rec.move_infos.push_back(std::move(*mi));
                 }
                 break;
             }
-            case 14: MORIV_READ(rec.ownership, floats_of(v, m.key)); break;
-            default: MORIV_READ(rec.policy, floats_of(v, m.key)); break;
+            case 14:
+                MORIV_READ(rec.ownership, floats_of(v, m.key));
+                break;
+            default:
+                MORIV_READ(rec.policy, floats_of(v, m.key));
+                break;
         }
     }
     for (std::size_t required : {std::size_t{10}, std::size_t{12}}) {
-        if (!seen[required]) return err("missing field `" + std::string(SELFPLAY_KEYS[required]) + "`");
+        if (!seen[required])
+            return err("missing field `" + std::string(SELFPLAY_KEYS[required]) + "`");
     }
     return rec;
 }

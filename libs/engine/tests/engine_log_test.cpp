@@ -8,7 +8,8 @@ namespace {
 TEST(EngineLog, RingDropsTheOldestPastFiveThousand) {
     auto log = EngineLog::create();
     EXPECT_EQ(log->latest_seq(), 0u);
-    for (int i = 1; i <= 5001; ++i) log->push(LogSource::Stdout, "line " + std::to_string(i));
+    for (int i = 1; i <= 5001; ++i)
+        log->push(LogSource::Stdout, "line " + std::to_string(i));
     auto lines = log->lines();
     ASSERT_EQ(lines.size(), EngineLog::MAX_LINES);
     EXPECT_EQ(lines.front().seq, 2u);
@@ -30,7 +31,8 @@ TEST(EngineLog, LongLinesAreCutOnACharacterBoundary) {
 
 TEST(EngineLog, LinesSinceFollowsAReaderAcrossAClear) {
     auto log = EngineLog::create();
-    for (int i = 0; i < 3; ++i) log->push(LogSource::App, "x");
+    for (int i = 0; i < 3; ++i)
+        log->push(LogSource::App, "x");
     auto all = log->lines_since(0);
     EXPECT_FALSE(all.reset);
     EXPECT_EQ(all.lines.size(), 3u);

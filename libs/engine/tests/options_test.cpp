@@ -85,11 +85,16 @@ TEST(OptionScreening, WhoMaySetWhat) {
         bool per_query;
         bool command_line;
     };
+
     const Case cases[] = {
-        {"maxVisits", false, false},        {"reportAnalysisWinratesAs", false, false},
-        {"numSearchThreads", true, false},  {"useEvalCache", false, true},
-        {"bad-key", false, false},          {"has space", false, false},
-        {"", false, false},                 {"cpuctExploration", true, true},
+        {"maxVisits", false, false},
+        {"reportAnalysisWinratesAs", false, false},
+        {"numSearchThreads", true, false},
+        {"useEvalCache", false, true},
+        {"bad-key", false, false},
+        {"has space", false, false},
+        {"", false, false},
+        {"cpuctExploration", true, true},
         {"someFutureOption_2", true, true},
     };
     for (const auto& c : cases) {
@@ -102,26 +107,30 @@ TEST(OptionScreening, WhoMaySetWhat) {
 class ConfigFiles : public ::testing::Test {
 protected:
     void SetUp() override {
-        dir_ = std::filesystem::temp_directory_path() / ("moriv-config-" + std::to_string(::getpid()));
+        dir_ =
+            std::filesystem::temp_directory_path() / ("moriv-config-" + std::to_string(::getpid()));
         std::filesystem::remove_all(dir_);
     }
+
     void TearDown() override { std::filesystem::remove_all(dir_); }
+
     std::filesystem::path dir_;
 };
 
 TEST(AnalysisCfg, RenderedExactly) {
-    EXPECT_EQ(config::render_analysis_cfg(500, 20, "D:\\data\\logs"),
-              "# KataGo analysis engine config rendered by moriv. Do not edit; moriv overwrites it.\r\n"
-              "logDir = D:\\data\\logs\r\n"
-              "reportAnalysisWinratesAs = BLACK\r\n"
-              "conservativePass = true\r\n"
-              "maxVisits = 500\r\n"
-              "numAnalysisThreads = 1\r\n"
-              "numSearchThreadsPerAnalysisThread = 32\r\n"
-              "nnMaxBatchSize = 32\r\n"
-              "nnCacheSizePowerOfTwo = 20\r\n"
-              "nnMutexPoolSizePowerOfTwo = 16\r\n"
-              "nnRandomize = true\r\n");
+    EXPECT_EQ(
+        config::render_analysis_cfg(500, 20, "D:\\data\\logs"),
+        "# KataGo analysis engine config rendered by moriv. Do not edit; moriv overwrites it.\r\n"
+        "logDir = D:\\data\\logs\r\n"
+        "reportAnalysisWinratesAs = BLACK\r\n"
+        "conservativePass = true\r\n"
+        "maxVisits = 500\r\n"
+        "numAnalysisThreads = 1\r\n"
+        "numSearchThreadsPerAnalysisThread = 32\r\n"
+        "nnMaxBatchSize = 32\r\n"
+        "nnCacheSizePowerOfTwo = 20\r\n"
+        "nnMutexPoolSizePowerOfTwo = 16\r\n"
+        "nnRandomize = true\r\n");
 }
 
 TEST_F(ConfigFiles, WriteCreatesFoldersAndReplacesAnOlderFile) {
@@ -165,7 +174,8 @@ TEST(LaunchSpecs, AnalysisAndContribute) {
     EXPECT_TRUE(a->envs.empty());
     EXPECT_EQ(config::contribute_args("/k", "/c", "/b", std::nullopt).args.size(), 5u);
     EXPECT_EQ(config::contribute_args("/k", "/c", "/b", "/certs.pem").args,
-              (std::vector<std::string>{"contribute", "-config", "/c", "-base-dir", "/b", "-cacerts", "/certs.pem"}));
+              (std::vector<std::string>{"contribute", "-config", "/c", "-base-dir", "/b",
+                                        "-cacerts", "/certs.pem"}));
 }
 
 TEST(Overrides, ScreenedAndMerged) {
@@ -179,7 +189,8 @@ TEST(Overrides, ScreenedAndMerged) {
     EXPECT_EQ(options::override_entry("futureKey", "x"), "futureKey=x");
 
     auto a = *config::analysis_args("/k", "/m", "/c", "/h", "/l");
-    auto merged = options::override_config_arg(a, {{"cpuctExploration", " 1.2 "}, {"logDir", "/evil"}});
+    auto merged =
+        options::override_config_arg(a, {{"cpuctExploration", " 1.2 "}, {"logDir", "/evil"}});
     ASSERT_EQ(merged.args.size(), 7u);
     EXPECT_EQ(merged.args[6], "homeDataDir=/h,logDir=/l,cpuctExploration=1.2");
     EXPECT_EQ(options::override_config_arg(a, {{"logDir", "x"}}), a);  // nothing survives

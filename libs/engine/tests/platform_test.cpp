@@ -1,10 +1,9 @@
-#include <signal.h>
-
 #include <fstream>
 #include <mutex>
 #include <thread>
 
 #include <gtest/gtest.h>
+#include <signal.h>
 
 #include "moriv/base/log.h"
 #include "moriv/engine/child.h"
@@ -20,35 +19,45 @@ using namespace std::chrono_literals;
 
 // ---- GPU inventory ----
 
-gpu::Device device(std::string name, std::optional<bool> integrated, std::optional<double> gib,
+gpu::Device device(std::string name,
+                   std::optional<bool> integrated,
+                   std::optional<double> gib,
                    std::optional<std::pair<int, int>> cc = std::nullopt,
                    std::optional<std::string> amd = std::nullopt) {
     gpu::Device d;
     d.name = std::move(name);
     d.integrated = integrated;
-    if (gib) d.memory = static_cast<std::uint64_t>(*gib * 1073741824.0);
+    if (gib)
+        d.memory = static_cast<std::uint64_t>(*gib * 1073741824.0);
     d.nvidia = cc;
-    if (amd) d.amd = gpu::AmdDevice{*amd, true};
+    if (amd)
+        d.amd = gpu::AmdDevice{*amd, true};
     return d;
 }
 
 std::string picked(const gpu::DevicePick& p) {
-    if (auto* d = std::get_if<gpu::pick::Device>(&p)) return d->device.name;
-    if (std::holds_alternative<gpu::pick::Cpu>(p)) return "cpu";
+    if (auto* d = std::get_if<gpu::pick::Device>(&p))
+        return d->device.name;
+    if (std::holds_alternative<gpu::pick::Cpu>(p))
+        return "cpu";
     return "none";
 }
 
 TEST(GpuPick, BackendsAndTheBetterDeviceRule) {
     gpu::Gpus inv;
     inv.cpu = "Some CPU";
-    inv.devices = {device("a", false, 8, std::make_pair(8, 6)), device("b", false, 11.6, std::make_pair(8, 6))};
+    inv.devices = {device("a", false, 8, std::make_pair(8, 6)),
+                   device("b", false, 11.6, std::make_pair(8, 6))};
     EXPECT_EQ(picked(gpu::pick_device(gpu::Backend::Cuda, {}, inv)), "b");  // 8 against 12 GiB
-    inv.devices = {device("a", false, 12.2, std::make_pair(8, 6)), device("b", false, 11.6, std::make_pair(8, 6))};
+    inv.devices = {device("a", false, 12.2, std::make_pair(8, 6)),
+                   device("b", false, 11.6, std::make_pair(8, 6))};
     EXPECT_EQ(picked(gpu::pick_device(gpu::Backend::Cuda, {}, inv)), "a");  // 12 against 12: first
-    inv.devices = {device("a", false, 24, std::make_pair(8, 6)), device("b", false, 4, std::make_pair(8, 9))};
+    inv.devices = {device("a", false, 24, std::make_pair(8, 6)),
+                   device("b", false, 4, std::make_pair(8, 9))};
     EXPECT_EQ(picked(gpu::pick_device(gpu::Backend::TensorRt, {}, inv)), "b");
     inv.devices = {device("igpu", true, std::nullopt), device("x", std::nullopt, std::nullopt),
-                   device("amd", false, 16, std::nullopt, "gfx1030"), device("amd2", false, 20, std::nullopt, "gfx906")};
+                   device("amd", false, 16, std::nullopt, "gfx1030"),
+                   device("amd2", false, 20, std::nullopt, "gfx906")};
     EXPECT_EQ(picked(gpu::pick_device(gpu::Backend::OpenCl, {}, inv)), "amd2");
     EXPECT_EQ(picked(gpu::pick_device(gpu::Backend::Rocm, {"gfx1100", "gfx1030"}, inv)), "amd");
     EXPECT_EQ(picked(gpu::pick_device(gpu::Backend::Rocm, {}, inv)), "amd2");
@@ -61,13 +70,16 @@ TEST(GpuPick, BackendsAndTheBetterDeviceRule) {
 TEST(GpuNames, NormalisedForMatching) {
     EXPECT_EQ(gpu::normalize_name("  Intel(R)  Arc(TM) A770 "), "intel arc a770");
     EXPECT_EQ(gpu::normalize_name("NVIDIA GeForce(R) RTX"), "nvidia geforce rtx");
-    std::vector<gpu::OpenClDevice> cl = {{"gfx1030", std::string("AMD Radeon RX 6800"), std::nullopt},
-                                         {"NVIDIA GeForce RTX 3080", std::nullopt, std::nullopt}};
+    std::vector<gpu::OpenClDevice> cl = {
+        {"gfx1030", std::string("AMD Radeon RX 6800"), std::nullopt},
+        {"NVIDIA GeForce RTX 3080", std::nullopt, std::nullopt}};
     auto [found, index] = gpu::opencl_index(cl, device("NVIDIA GeForce(R) RTX 3080", false, 10));
     EXPECT_TRUE(found);
     EXPECT_EQ(index, 1u);
-    EXPECT_EQ(gpu::opencl_index(cl, device("AMD Radeon(TM) RX 6800", false, 16)), std::make_pair(true, std::size_t{0}));
-    EXPECT_EQ(gpu::opencl_index(cl, device("other", false, 1)), std::make_pair(false, std::size_t{2}));
+    EXPECT_EQ(gpu::opencl_index(cl, device("AMD Radeon(TM) RX 6800", false, 16)),
+              std::make_pair(true, std::size_t{0}));
+    EXPECT_EQ(gpu::opencl_index(cl, device("other", false, 1)),
+              std::make_pair(false, std::size_t{2}));
 }
 
 TEST(GpuInventory, AnswersCleanlyWithoutVendorLibraries) {
@@ -89,7 +101,8 @@ TEST(GpuInventory, AnswersCleanlyWithoutVendorLibraries) {
 
 TEST(MeteredProbe, AnswersWithinTheLimit) {
     EXPECT_EQ(network::metered_probe(2s), network::UNDETERMINED);  // unknown on this system
-    EXPECT_EQ(network::metered_probe(2s, [] { return Result<std::uint8_t, std::string>(std::uint8_t{1}); }),
+    EXPECT_EQ(network::metered_probe(
+                  2s, [] { return Result<std::uint8_t, std::string>(std::uint8_t{1}); }),
               network::NOT_METERED);
     auto started = std::chrono::steady_clock::now();
     auto hung = network::metered_probe(50ms, [] {
@@ -108,7 +121,9 @@ TEST(MeteredProbe, AnswersWithinTheLimit) {
 struct FakeRun : contribute::RunHandle {
     std::optional<std::uint32_t> pid;
     bool exited = false;
+
     std::optional<std::uint32_t> child_pid() const override { return pid; }
+
     bool child_exited() const override { return exited; }
 };
 
@@ -123,14 +138,16 @@ template <typename F>
 bool eventually(F f) {
     auto deadline = std::chrono::steady_clock::now() + 20s;
     while (std::chrono::steady_clock::now() < deadline) {
-        if (f()) return true;
+        if (f())
+            return true;
         std::this_thread::sleep_for(5ms);
     }
     return false;
 }
 
 TEST(ContributePause, StopsAndContinuesTheChild) {
-    LaunchSpec s{MORIV_STANDIN_PATH, {"contribute", "-config", "/dev/null", "-base-dir", "/tmp"},
+    LaunchSpec s{MORIV_STANDIN_PATH,
+                 {"contribute", "-config", "/dev/null", "-base-dir", "/tmp"},
                  {{"standinTimeScale", "0.05"}}};
     auto child = Child::spawn(s);
     ASSERT_TRUE(child);
@@ -148,7 +165,8 @@ TEST(ContributePause, ExitedRunDoesNothingAndAGoneProcessWarns) {
     std::mutex m;
     auto old = log::set_sink([&](const log::Record& r) {
         std::lock_guard lock(m);
-        if (r.level == log::Level::Warn) warnings.emplace_back(r.message);
+        if (r.level == log::Level::Warn)
+            warnings.emplace_back(r.message);
     });
     FakeRun exited;
     exited.pid = 1;
@@ -168,7 +186,8 @@ TEST(ContributePause, ExitedRunDoesNothingAndAGoneProcessWarns) {
     contribute::process::pause(gone);
     log::set_sink(old);
     ASSERT_EQ(warnings.size(), 1u);
-    EXPECT_EQ(warnings[0], "signalling katago contribute (" + std::to_string(pid) + "): No such process");
+    EXPECT_EQ(warnings[0],
+              "signalling katago contribute (" + std::to_string(pid) + "): No such process");
 }
 
 // ---- self-play records ----

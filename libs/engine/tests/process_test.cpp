@@ -1,8 +1,8 @@
 #include "moriv/engine/process.h"
 
-#include <signal.h>
-
 #include <thread>
+
+#include <signal.h>
 
 #include "standin_fixture.h"
 
@@ -11,7 +11,9 @@ namespace {
 
 using namespace moriv::engine::testing;
 
-std::shared_ptr<EngineBackend> as_backend(std::shared_ptr<KataGoProcess> p) { return p; }
+std::shared_ptr<EngineBackend> as_backend(std::shared_ptr<KataGoProcess> p) {
+    return p;
+}
 
 TEST_F(StandinTest, BecomesReadyAnswersAndCountsItsTraffic) {
     auto log = EngineLog::create();
@@ -39,7 +41,9 @@ TEST_F(StandinTest, BecomesReadyAnswersAndCountsItsTraffic) {
     auto lines = log->lines();
     ASSERT_FALSE(lines.empty());
     EXPECT_EQ(lines.front().source, LogSource::App);
-    EXPECT_EQ(lines.front().text.rfind("started: " + std::string(MORIV_STANDIN_PATH) + " analysis -model ", 0), 0u)
+    EXPECT_EQ(lines.front().text.rfind(
+                  "started: " + std::string(MORIV_STANDIN_PATH) + " analysis -model ", 0),
+              0u)
         << lines.front().text;
 }
 
@@ -50,7 +54,8 @@ TEST_F(StandinTest, StatusPassesThroughLoadingAndTuningPhases) {
     std::vector<std::uint8_t> phases;
     auto ready = wait_for_output(rx, [&](const EngineOutput& o) {
         if (auto* st = std::get_if<output::Status>(&o)) {
-            if (auto* s = std::get_if<status::Starting>(&st->status)) phases.push_back(s->phase);
+            if (auto* s = std::get_if<status::Starting>(&st->status))
+                phases.push_back(s->phase);
             return std::holds_alternative<status::Ready>(st->status);
         }
         return false;
@@ -67,6 +72,7 @@ TEST_F(StandinTest, WaitReadyGivesUpWithThePhaseReached) {
         const char* hang_phase;
         std::uint8_t expected;
     };
+
     for (const auto& c : {Case{"loading", "1", 1}, Case{"tuning", "2", 2}}) {
         SCOPED_TRACE(c.name);
         auto p = start({{"standinTuning", "true"}, {"standinHangPhase", c.hang_phase}});
@@ -95,7 +101,8 @@ TEST_F(StandinTest, WaitReadyAwaitableAndZeroTimeout) {
     auto ok = start();
     ASSERT_TRUE(ok);
     auto [tx, rx] = runtime::unbounded<bool>();
-    auto waiter = [](std::shared_ptr<EngineBackend> e, runtime::Sender<bool> out) -> asio::awaitable<void> {
+    auto waiter = [](std::shared_ptr<EngineBackend> e,
+                     runtime::Sender<bool> out) -> asio::awaitable<void> {
         auto r = co_await process::wait_ready(e, LONG);
         out.send(r.has_value());
         auto again = co_await process::wait_ready(e, 0s);  // already ready: at once
@@ -106,7 +113,8 @@ TEST_F(StandinTest, WaitReadyAwaitableAndZeroTimeout) {
     runtime::spawn(handle(), "wait", waiter(ok, tx));
     EXPECT_EQ(rx.recv_for(LONG), true);
     EXPECT_EQ(rx.recv_for(LONG), true);
-    auto timed = [](std::shared_ptr<EngineBackend> e, runtime::Sender<bool> out) -> asio::awaitable<void> {
+    auto timed = [](std::shared_ptr<EngineBackend> e,
+                    runtime::Sender<bool> out) -> asio::awaitable<void> {
         auto r = co_await process::wait_ready(e, 100ms);
         out.send(!r.has_value() && std::holds_alternative<status::Starting>(r.error()));
     };
@@ -129,8 +137,10 @@ TEST_F(StandinTest, ReadinessAnswerWithoutVersionOrWithAnErrorStillMakesReady) {
 
 TEST_F(StandinTest, CrashIsRestartedWithTheCrashLineInTheDeathMessage) {
     auto log = EngineLog::create();
-    auto p = start({{"standinCrashAfter", "1"}, {"standinCrashCode", "3"},
-                    {"standinCrashMessage", "uncaught"}, {"standinCrashText", "boom"}},
+    auto p = start({{"standinCrashAfter", "1"},
+                    {"standinCrashCode", "3"},
+                    {"standinCrashMessage", "uncaught"},
+                    {"standinCrashText", "boom"}},
                    {}, log);
     ASSERT_TRUE(p);
     auto rx = p->subscribe();
@@ -140,13 +150,16 @@ TEST_F(StandinTest, CrashIsRestartedWithTheCrashLineInTheDeathMessage) {
     ASSERT_TRUE(died);
     EXPECT_EQ(std::get<output::Status>(*died).status,
               EngineStatus(status::Failed{"engine died (exit code: 3): Uncaught exception: boom"}));
-    EXPECT_TRUE(wait_for_output(rx, [](const EngineOutput& o) { return is_status(o, status::Starting{0}); }));
+    EXPECT_TRUE(wait_for_output(
+        rx, [](const EngineOutput& o) { return is_status(o, status::Starting{0}); }));
     EXPECT_TRUE(wait_for_output(
         rx, [](const EngineOutput& o) { return std::holds_alternative<output::Restarting>(o); }));
-    EXPECT_TRUE(wait_for_output(rx, [](const EngineOutput& o) { return is_status(o, status::Ready{}); }));
+    EXPECT_TRUE(
+        wait_for_output(rx, [](const EngineOutput& o) { return is_status(o, status::Ready{}); }));
     EXPECT_EQ(p->generation(), 1u);
     bool exit_note = false;
-    for (const auto& l : log->lines()) exit_note |= l.text == "exited: exit code: 3";
+    for (const auto& l : log->lines())
+        exit_note |= l.text == "exited: exit code: 3";
     EXPECT_TRUE(exit_note);
 }
 
@@ -172,7 +185,8 @@ TEST_F(StandinTest, FourDeathsWithinTheWindowLeaveItFailed) {
     EXPECT_EQ(p->generation(), 3u);
     // No fourth restart follows.
     EXPECT_FALSE(wait_for_output(
-        rx, [](const EngineOutput& o) { return std::holds_alternative<output::Restarting>(o); }, 300ms));
+        rx, [](const EngineOutput& o) { return std::holds_alternative<output::Restarting>(o); },
+        300ms));
     EXPECT_EQ(p->status(), EngineStatus(status::Failed{"engine died (exit code: 3)"}));
     auto sent = p->query(small_query("late"));
     ASSERT_FALSE(sent);
@@ -188,6 +202,7 @@ TEST_F(StandinTest, RestartBudgetIsSlidingOnTheInjectedClock) {
         long long fourth_death_ms;
         bool restarts;
     };
+
     for (const auto& c : {Case{"within", 299900, false}, Case{"expired", 300000, true}}) {
         SCOPED_TRACE(c.name);
         auto now = std::make_shared<std::atomic<long long>>(0);
@@ -205,9 +220,8 @@ TEST_F(StandinTest, RestartBudgetIsSlidingOnTheInjectedClock) {
             ASSERT_TRUE(p->query(small_query("q" + std::to_string(i))));
             ASSERT_TRUE(wait_for_output(rx, is_failed)) << i;
         }
-        auto next = wait_for_output(rx, [](const EngineOutput& o) {
-            return is_status(o, status::Starting{0});
-        }, 500ms);
+        auto next = wait_for_output(
+            rx, [](const EngineOutput& o) { return is_status(o, status::Starting{0}); }, 500ms);
         EXPECT_EQ(next.has_value(), c.restarts);
         EXPECT_EQ(p->generation(), c.restarts ? 4u : 3u);
         p->shutdown();
@@ -230,8 +244,9 @@ TEST_F(StandinTest, ShutdownKillsAtOnceForGood) {
     EXPECT_EQ(sent.error(), EngineError::not_running("shut down"));
     p->shutdown();
     int broadcasts = 0;
-    while (wait_for_output(rx, [](const EngineOutput& o) { return is_status(o, status::Failed{"shut down"}); },
-                           200ms)) {
+    while (wait_for_output(
+        rx, [](const EngineOutput& o) { return is_status(o, status::Failed{"shut down"}); },
+        200ms)) {
         ++broadcasts;
     }
     EXPECT_EQ(broadcasts, 2);
@@ -250,7 +265,8 @@ TEST_F(StandinTest, ShutdownDuringTheRestartDelayStopsTheRestart) {
     EXPECT_EQ(sent.error(), EngineError::not_running("no process"));
     p->shutdown();
     EXPECT_FALSE(wait_for_output(
-        rx, [](const EngineOutput& o) { return std::holds_alternative<output::Restarting>(o); }, 1s));
+        rx, [](const EngineOutput& o) { return std::holds_alternative<output::Restarting>(o); },
+        1s));
     EXPECT_EQ(p->status(), EngineStatus(status::Failed{"shut down"}));
 }
 
@@ -276,7 +292,8 @@ TEST_F(StandinTest, ClosedChildInputTurnsIntoChannelClosed) {
     auto deadline = std::chrono::steady_clock::now() + LONG;
     while (!error && std::chrono::steady_clock::now() < deadline) {
         auto r = p->query(small_query("x"));
-        if (!r) error = r.error();
+        if (!r)
+            error = r.error();
         std::this_thread::sleep_for(10ms);
     }
     ASSERT_TRUE(error);
@@ -291,7 +308,8 @@ TEST_F(StandinTest, SendNeverBlocksWhileTheChildStopsReading) {
     Query big = small_query("big");
     big.moves.clear();
     big.initial_stones.assign(2000, Stone{"B", "A1"});  // about 20 kB a line
-    for (int i = 0; i < 100; ++i) ASSERT_TRUE(p->query(big));  // 2 MB: far beyond a pipe
+    for (int i = 0; i < 100; ++i)
+        ASSERT_TRUE(p->query(big));  // 2 MB: far beyond a pipe
     p->shutdown();
 }
 
@@ -302,7 +320,8 @@ TEST_F(StandinTest, MalformedLinesAreCountedBroadcastAndLoggedCut) {
     auto rx = p->subscribe();
     ASSERT_TRUE(process::wait_ready_blocking(as_backend(p), LONG));
     ASSERT_TRUE(p->query(small_query("after")));
-    ASSERT_TRUE(wait_for_output(rx, [](const EngineOutput& o) { return is_final_for(o, "after"); }));
+    ASSERT_TRUE(
+        wait_for_output(rx, [](const EngineOutput& o) { return is_final_for(o, "after"); }));
     auto s = p->stats();
     EXPECT_GE(s.unparsed_lines, 7u);  // everything but the CRLF line, which reads
     bool cut = false, replaced = false;
@@ -325,7 +344,8 @@ TEST_F(StandinTest, ASubscriberThatFallsBehindIsToldItLagged) {
     ASSERT_TRUE(p->query(small_query("end")));
     // Wait, without reading, until the burst and the answer have gone by.
     auto watcher = p->subscribe();
-    ASSERT_TRUE(wait_for_output(watcher, [](const EngineOutput& o) { return is_final_for(o, "end"); }));
+    ASSERT_TRUE(
+        wait_for_output(watcher, [](const EngineOutput& o) { return is_final_for(o, "end"); }));
     auto first = rx.try_recv();
     ASSERT_TRUE(first);
     ASSERT_TRUE(std::holds_alternative<runtime::Lagged>(*first));

@@ -103,11 +103,15 @@ TEST(FloatText, ShortestRoundTripInTheProtocolsForm) {
         double value;
         const char* text;
     };
+
     const Case cases[] = {
-        {7.0, "7.0"},       {6.5, "6.5"},        {-0.0, "-0.0"},     {0.0, "0.0"},
-        {1e16, "1e16"},     {1.5e-7, "1.5e-7"},  {0.00001, "0.00001"}, {1e15, "1000000000000000.0"},
-        {0.1, "0.1"},       {-2.75, "-2.75"},    {123456.0, "123456.0"}, {1.25e300, "1.25e300"},
-        {0.04, "0.04"},     {9.999999e-6, "9.999999e-6"},
+        {7.0, "7.0"},           {6.5, "6.5"},
+        {-0.0, "-0.0"},         {0.0, "0.0"},
+        {1e16, "1e16"},         {1.5e-7, "1.5e-7"},
+        {0.00001, "0.00001"},   {1e15, "1000000000000000.0"},
+        {0.1, "0.1"},           {-2.75, "-2.75"},
+        {123456.0, "123456.0"}, {1.25e300, "1.25e300"},
+        {0.04, "0.04"},         {9.999999e-6, "9.999999e-6"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.text);
@@ -136,9 +140,12 @@ struct RulesCase {
 };
 
 TEST(RulesInQuery, EveryPresetAndTheObjects) {
-    game::KataRules custom{game::KataKo::Positional, game::KataScoring::Area,
-                           game::KataTax::All,       false,
-                           true,                     game::KataHandicapBonus::NMinus1,
+    game::KataRules custom{game::KataKo::Positional,
+                           game::KataScoring::Area,
+                           game::KataTax::All,
+                           false,
+                           true,
+                           game::KataHandicapBonus::NMinus1,
                            false};
     const RulesCase cases[] = {
         {"japanese", game::RulesKind::Japanese, R"("japanese")"},
@@ -173,13 +180,16 @@ TEST(RulesReading, DefaultsRefusalsAndForeignKeys) {
         const char* text;
         const char* error_part;  // empty: reads
     };
+
     const Case cases[] = {
         {"no friendlyPassOk",
          R"({"ko":"SIMPLE","scoring":"AREA","tax":"NONE","suicide":true,"hasButton":false,"whiteHandicapBonus":"0"})",
          ""},
-        {"no tax", R"({"ko":"SIMPLE","scoring":"AREA","suicide":true,"hasButton":false,"whiteHandicapBonus":"0"})",
+        {"no tax",
+         R"({"ko":"SIMPLE","scoring":"AREA","suicide":true,"hasButton":false,"whiteHandicapBonus":"0"})",
          "missing field `tax`"},
-        {"no ko nor tax", R"({"scoring":"AREA","suicide":true,"hasButton":false,"whiteHandicapBonus":"0"})",
+        {"no ko nor tax",
+         R"({"scoring":"AREA","suicide":true,"hasButton":false,"whiteHandicapBonus":"0"})",
          "missing field `ko`"},
         {"lower case", R"({"ko":"simple"})", "`SIMPLE`, `POSITIONAL` or `SITUATIONAL`"},
         {"string bool", R"({"suicide":"true"})", "invalid type"},

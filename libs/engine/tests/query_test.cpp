@@ -22,15 +22,18 @@ std::string line_for(const game::Game& g, game::NodeKey node, const AnalysisRequ
     return q ? protocol::encode_command(*q) : "";
 }
 
-game::NodeKey last(const game::Game& g) { return g.main_line().back(); }
+game::NodeKey last(const game::Game& g) {
+    return g.main_line().back();
+}
 
 TEST(QueryBuilding, RootOfAnEmptyGame) {
     auto g = game_of("(;GM[1]SZ[19]KM[7.5]RU[Japanese])");
-    EXPECT_EQ(line_for(g, g.root()),
-              R"({"analyzeTurns":[0],"boardXSize":19,"boardYSize":19,"id":"","includeMovesOwnership":false,)"
-              R"("includeOwnership":false,"komi":7.5,"moves":[],"overrideSettings":{"reportAnalysisWinratesAs":"BLACK"},)"
-              R"("rules":"japanese"})"
-              "\n");
+    EXPECT_EQ(
+        line_for(g, g.root()),
+        R"({"analyzeTurns":[0],"boardXSize":19,"boardYSize":19,"id":"","includeMovesOwnership":false,)"
+        R"("includeOwnership":false,"komi":7.5,"moves":[],"overrideSettings":{"reportAnalysisWinratesAs":"BLACK"},)"
+        R"("rules":"japanese"})"
+        "\n");
 }
 
 TEST(QueryBuilding, MovesFromTheRootWithAPass) {
@@ -41,13 +44,14 @@ TEST(QueryBuilding, MovesFromTheRootWithAPass) {
     r.include_policy = true;
     r.report_every = 0.5;
     r.max_time = 2.0;
-    EXPECT_EQ(line_for(g, last(g), r),
-              R"({"analyzeTurns":[3],"boardXSize":9,"boardYSize":9,"id":"","includeMovesOwnership":false,)"
-              R"("includeOwnership":true,"includePolicy":true,"komi":6.5,"maxVisits":100,)"
-              R"("moves":[["B","E5"],["W","pass"],["B","C7"]],)"
-              R"("overrideSettings":{"maxTime":2.0,"reportAnalysisWinratesAs":"BLACK"},)"
-              R"("reportDuringSearchEvery":0.5,"rules":"chinese"})"
-              "\n");
+    EXPECT_EQ(
+        line_for(g, last(g), r),
+        R"({"analyzeTurns":[3],"boardXSize":9,"boardYSize":9,"id":"","includeMovesOwnership":false,)"
+        R"("includeOwnership":true,"includePolicy":true,"komi":6.5,"maxVisits":100,)"
+        R"("moves":[["B","E5"],["W","pass"],["B","C7"]],)"
+        R"("overrideSettings":{"maxTime":2.0,"reportAnalysisWinratesAs":"BLACK"},)"
+        R"("reportDuringSearchEvery":0.5,"rules":"chinese"})"
+        "\n");
 }
 
 TEST(QueryBuilding, HandicapStonesAreInitialStonesWithTheirPlayer) {
@@ -115,7 +119,8 @@ TEST(QueryBuilding, ExtraMovesAlternateAndFirstMoveDropsOwnership) {
 TEST(QueryBuilding, RegionsBecomeTwoRestrictions) {
     auto g = game_of("(;GM[1]SZ[3])");
     AnalysisRequest whole;
-    whole.restriction = restriction::Regions{{game::Region{2, 2, 0, 0}}, {}};  // corners in any order
+    whole.restriction =
+        restriction::Regions{{game::Region{2, 2, 0, 0}}, {}};  // corners in any order
     auto q = query::build(g, g.root(), "r", whole);
     ASSERT_TRUE(q);
     ASSERT_EQ(q->avoid_moves.size(), 2u);
@@ -126,7 +131,8 @@ TEST(QueryBuilding, RegionsBecomeTwoRestrictions) {
     part.restriction = restriction::Regions{{game::Region{0, 0, 1, 1}}, {game::Region{1, 1, 1, 1}}};
     q = query::build(g, g.root(), "r", part);
     ASSERT_TRUE(q);
-    EXPECT_EQ(q->avoid_moves[0].moves, (std::vector<std::string>{"C3", "B2", "C2", "A1", "B1", "C1"}));
+    EXPECT_EQ(q->avoid_moves[0].moves,
+              (std::vector<std::string>{"C3", "B2", "C2", "A1", "B1", "C1"}));
 
     AnalysisRequest empty;
     empty.restriction = restriction::Regions{};

@@ -7,15 +7,16 @@ namespace {
 
 using protocol::read_response;
 
-const char* FULL = R"({"id":"q1","isDuringSearch":false,"turnNumber":3,)"
-                   R"("rootInfo":{"currentPlayer":"B","visits":120,"winrate":0.56,"scoreLead":1.5,)"
-                   R"("scoreSelfplay":1.7,"scoreStdev":12.1,"utility":0.1,"thisHash":"AB","symHash":"CD",)"
-                   R"("rawWinrate":0.55,"rawLead":1.2,"weight":118.0},)"
-                   R"("moveInfos":[{"move":"Q16","visits":60,"edgeVisits":61,"winrate":0.57,)"
-                   R"("scoreLead":1.6,"scoreSelfplay":1.8,"scoreStdev":11.0,"utility":0.12,)"
-                   R"("utilityLcb":0.1,"lcb":0.55,"prior":0.2,"order":0,"pv":["Q16","D4"],)"
-                   R"("pvVisits":[60,30],"ownership":[0.5,-0.5,1],"weight":60.0,"isSymmetryOf":"D16"}],)"
-                   R"("ownership":[0.25,-1,0],"policy":[0.1,-1,0.9]})";
+const char* FULL =
+    R"({"id":"q1","isDuringSearch":false,"turnNumber":3,)"
+    R"("rootInfo":{"currentPlayer":"B","visits":120,"winrate":0.56,"scoreLead":1.5,)"
+    R"("scoreSelfplay":1.7,"scoreStdev":12.1,"utility":0.1,"thisHash":"AB","symHash":"CD",)"
+    R"("rawWinrate":0.55,"rawLead":1.2,"weight":118.0},)"
+    R"("moveInfos":[{"move":"Q16","visits":60,"edgeVisits":61,"winrate":0.57,)"
+    R"("scoreLead":1.6,"scoreSelfplay":1.8,"scoreStdev":11.0,"utility":0.12,)"
+    R"("utilityLcb":0.1,"lcb":0.55,"prior":0.2,"order":0,"pv":["Q16","D4"],)"
+    R"("pvVisits":[60,30],"ownership":[0.5,-0.5,1],"weight":60.0,"isSymmetryOf":"D16"}],)"
+    R"("ownership":[0.25,-1,0],"policy":[0.1,-1,0.9]})";
 
 TEST(ResponseReading, EveryFieldOfAFullAnswer) {
     auto r = read_response(FULL);
@@ -88,7 +89,9 @@ struct LineCase {
 };
 
 // Test names print the case's name, not its bytes.
-void PrintTo(const LineCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const LineCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class BadAndOddLines : public ::testing::TestWithParam<LineCase> {};
 
@@ -106,7 +109,8 @@ TEST_P(BadAndOddLines, ReadOrFailAsExpected) {
 const char* ROOT = R"("visits":1,"winrate":0.5,"scoreLead":0)";
 
 INSTANTIATE_TEST_SUITE_P(
-    Lines, BadAndOddLines,
+    Lines,
+    BadAndOddLines,
     ::testing::Values(
         LineCase{"plain_text", "Started, ready to begin handling requests", "expected value"},
         LineCase{"no_id", R"({"foo":1})", "missing field `id`"},
@@ -119,12 +123,14 @@ INSTANTIATE_TEST_SUITE_P(
         LineCase{"root_null", R"({"id":"a","rootInfo":null})", ""},
         LineCase{"move_infos_null", R"({"id":"a","moveInfos":null})", "invalid type: null"},
         LineCase{"during_search_null", R"({"id":"a","isDuringSearch":null})", "invalid type: null"},
-        LineCase{"move_without_order",
-                 R"({"id":"a","moveInfos":[{"move":"A1","visits":1,"winrate":0.5,"scoreLead":0,"prior":0.1}]})",
-                 "missing field `order`"},
-        LineCase{"move_without_prior",
-                 R"({"id":"a","moveInfos":[{"move":"A1","visits":1,"winrate":0.5,"scoreLead":0,"order":0}]})",
-                 "missing field `prior`"},
+        LineCase{
+            "move_without_order",
+            R"({"id":"a","moveInfos":[{"move":"A1","visits":1,"winrate":0.5,"scoreLead":0,"prior":0.1}]})",
+            "missing field `order`"},
+        LineCase{
+            "move_without_prior",
+            R"({"id":"a","moveInfos":[{"move":"A1","visits":1,"winrate":0.5,"scoreLead":0,"order":0}]})",
+            "missing field `prior`"},
         LineCase{"root_without_values", R"({"id":"a","rootInfo":{"visits":1}})",
                  "missing field `winrate`"},
         LineCase{"visits_max", std::string(R"({"id":"a","turnNumber":4294967295})"), ""},
@@ -132,21 +138,26 @@ INSTANTIATE_TEST_SUITE_P(
         LineCase{"visits_negative", R"({"id":"a","turnNumber":-1})", "invalid value"},
         LineCase{"visits_float", R"({"id":"a","turnNumber":12.0})", "invalid type"},
         LineCase{"winrate_integer", std::string(R"({"id":"a","rootInfo":{)") + ROOT + "}}", ""},
-        LineCase{"unknown_nested_skipped", R"({"id":"a","x":{"y":[1,{"z":null}]},"x":2,"ID":3})", ""},
+        LineCase{"unknown_nested_skipped", R"({"id":"a","x":{"y":[1,{"z":null}]},"x":2,"ID":3})",
+                 ""},
         LineCase{"repeated_id", R"({"id":"a","id":"a"})", "duplicate field `id`"},
         LineCase{"escaped_key_is_id", R"({"\u0069d":"a","id":"b"})", "duplicate field `id`"},
         LineCase{"number_line", "42", "invalid type: integer `42`, expected struct Response"},
         LineCase{"ownership_of_strings", R"({"id":"a","ownership":["x"]})", "expected f32"},
-        LineCase{"pv_of_numbers",
-                 R"({"id":"a","moveInfos":[{"move":"A1","visits":1,"winrate":0.5,"scoreLead":0,"prior":0.1,"order":0,"pv":[1]}]})",
-                 "invalid type"},
-        LineCase{"deep_nesting", std::string(R"({"id":"a","x":)") + std::string(200, '[') +
-                                     std::string(200, ']') + "}",
-                 "recursion limit"},
+        LineCase{
+            "pv_of_numbers",
+            R"({"id":"a","moveInfos":[{"move":"A1","visits":1,"winrate":0.5,"scoreLead":0,"prior":0.1,"order":0,"pv":[1]}]})",
+            "invalid type"},
+        LineCase{
+            "deep_nesting",
+            std::string(R"({"id":"a","x":)") + std::string(200, '[') + std::string(200, ']') + "}",
+            "recursion limit"},
         LineCase{"positional_root_short", R"({"id":"a","rootInfo":[null,1,0.5]})",
                  "invalid length 3, expected struct RootInfo with 12 elements"},
-        LineCase{"positional_response", R"(["a",1,false,false,null,[],null,null,null,null,null,null,null,null,null])", ""},
-        LineCase{"positional_response_long", R"(["a",1,false,false,null,[],null,null,null,null,null,null,null,null,null,1])",
+        LineCase{"positional_response",
+                 R"(["a",1,false,false,null,[],null,null,null,null,null,null,null,null,null])", ""},
+        LineCase{"positional_response_long",
+                 R"(["a",1,false,false,null,[],null,null,null,null,null,null,null,null,null,1])",
                  "trailing characters"}),
     [](const auto& param_info) { return std::string(param_info.param.name); });
 
@@ -155,6 +166,7 @@ TEST(StoneReading, ExactlyTwoTexts) {
         const char* text;
         const char* error_part;
     };
+
     const Case cases[] = {
         {R"(["B","D4"])", ""},
         {R"([])", "invalid length 0"},
@@ -179,7 +191,8 @@ TEST(StoneReading, ExactlyTwoTexts) {
 }
 
 TEST(ResponseReading, PartialReportTest) {
-    auto r = read_response(std::string(R"({"id":"a","isDuringSearch":true,"rootInfo":{)") + ROOT + "}}");
+    auto r =
+        read_response(std::string(R"({"id":"a","isDuringSearch":true,"rootInfo":{)") + ROOT + "}}");
     ASSERT_TRUE(r);
     EXPECT_TRUE(protocol::is_partial(*r));
     r->warning = "w";

@@ -34,9 +34,11 @@ protected:
         std::string line;
         while (std::getline(in, line)) {
             auto pos = line.find(" stdin ");
-            if (pos == std::string::npos) continue;
+            if (pos == std::string::npos)
+                continue;
             auto req = line.substr(pos + 7);
-            if (req.find("__moriv_ready__") == std::string::npos) out.push_back(req);
+            if (req.find("__moriv_ready__") == std::string::npos)
+                out.push_back(req);
         }
         return out;
     }
@@ -46,7 +48,8 @@ protected:
         auto deadline = std::chrono::steady_clock::now() + LONG;
         for (;;) {
             auto r = requests();
-            if (r.size() >= n || std::chrono::steady_clock::now() > deadline) return r;
+            if (r.size() >= n || std::chrono::steady_clock::now() > deadline)
+                return r;
             std::this_thread::sleep_for(5ms);
         }
     }
@@ -60,8 +63,10 @@ protected:
         auto deadline = std::chrono::steady_clock::now() + LONG;
         while (std::chrono::steady_clock::now() < deadline) {
             auto e = next_event(deadline - std::chrono::steady_clock::now());
-            if (!e) return std::nullopt;
-            if (auto* x = std::get_if<E>(&*e); x && (!pred || pred(*x))) return std::move(*x);
+            if (!e)
+                return std::nullopt;
+            if (auto* x = std::get_if<E>(&*e); x && (!pred || pred(*x)))
+                return std::move(*x);
         }
         return std::nullopt;
     }
@@ -100,8 +105,10 @@ TEST_F(SchedulerTest, SubmittedQueriesGetPriorityVisitsAndDefaults) {
     EXPECT_NE(lines[0].find(R"("id":"q1")"), std::string::npos);
     EXPECT_NE(lines[0].find(R"("maxVisits":25)"), std::string::npos) << lines[0];
     EXPECT_NE(lines[0].find(R"("priority":3000)"), std::string::npos) << lines[0];
-    EXPECT_NE(lines[0].find(R"("overrideSettings":{"maxTime":8.0,"reportAnalysisWinratesAs":"BLACK","wideRootNoise":0.04})"),
-              std::string::npos)
+    EXPECT_NE(
+        lines[0].find(
+            R"("overrideSettings":{"maxTime":8.0,"reportAnalysisWinratesAs":"BLACK","wideRootNoise":0.04})"),
+        std::string::npos)
         << lines[0];
     EXPECT_EQ(lines[1], R"({"action":"terminate_all","id":"q2"})");
     EXPECT_NE(lines[2].find(R"("maxVisits":100)"), std::string::npos) << lines[2];
@@ -174,9 +181,12 @@ TEST_F(SchedulerTest, ErrorNoResultsAndWarningAnswers) {
     while (!(failed && none && final)) {
         auto e = next_event();
         ASSERT_TRUE(e);
-        if (auto* f = std::get_if<event::Failed>(&*e)) failed = *f;
-        if (auto* n = std::get_if<event::NoResults>(&*e)) none = *n;
-        if (auto* a = std::get_if<event::Analysis>(&*e); a && !a->during_search) final = std::move(*a);
+        if (auto* f = std::get_if<event::Failed>(&*e))
+            failed = *f;
+        if (auto* n = std::get_if<event::NoResults>(&*e))
+            none = *n;
+        if (auto* a = std::get_if<event::Analysis>(&*e); a && !a->during_search)
+            final = std::move(*a);
     }
     EXPECT_EQ(failed->message, "simulated error for this query");
     EXPECT_TRUE(std::holds_alternative<tag::Position>(failed->tag));
@@ -250,7 +260,8 @@ TEST_F(SchedulerTest, LostOutputFailsEverythingAndStopsTheFocus) {
         ASSERT_TRUE(f);
         failed.push_back(*f);
     }
-    for (const auto& f : failed) EXPECT_EQ(f.message, "engine events dropped (3); re-request this position");
+    for (const auto& f : failed)
+        EXPECT_EQ(f.message, "engine events dropped (3); re-request this position");
     EXPECT_EQ(sched_->pending_count(), 0u);
     EXPECT_EQ(sched_->generation(), 0u);
     auto lines = wait_requests(3);
@@ -352,10 +363,10 @@ TEST_F(SchedulerTest, DroppedReceiverAndDroppedSchedulerAreHarmless) {
     sched_.reset();
     ASSERT_TRUE(engine_->query(small_query("poke")));  // the next output item ends the task
     deadline = std::chrono::steady_clock::now() + LONG;
-    while (!weak.expired() && std::chrono::steady_clock::now() < deadline) std::this_thread::sleep_for(5ms);
+    while (!weak.expired() && std::chrono::steady_clock::now() < deadline)
+        std::this_thread::sleep_for(5ms);
     EXPECT_TRUE(weak.expired());
 }
-
 
 TEST_F(SchedulerTest, AnswersOutOfOrderReachTheirOwnQueries) {
     boot({{"standinOutOfOrder", "3"}});  // the three final answers come newest first

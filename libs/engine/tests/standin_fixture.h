@@ -33,8 +33,10 @@ protected:
                 ::testing::UnitTest::GetInstance()->current_test_info()->name());
         std::filesystem::create_directories(dir_);
         std::ofstream(dir_ / "model.bin.gz") << "not a real model";
-        std::ofstream(dir_ / "analysis.cfg") << "maxVisits = 50\nreportAnalysisWinratesAs = BLACK\n";
+        std::ofstream(dir_ / "analysis.cfg")
+            << "maxVisits = 50\nreportAnalysisWinratesAs = BLACK\n";
     }
+
     void TearDown() override {
         rt_.reset();
         std::error_code ec;
@@ -46,17 +48,24 @@ protected:
     LaunchSpec spec(std::vector<std::pair<std::string, std::string>> switches = {}) const {
         LaunchSpec s;
         s.program = MORIV_STANDIN_PATH;
-        s.args = {"analysis", "-model", (dir_ / "model.bin.gz").string(), "-config",
-                  (dir_ / "analysis.cfg").string(), "-override-config",
-                  "homeDataDir=" + (dir_ / "home").string() + ",logDir=" + (dir_ / "logs").string()};
+        s.args = {
+            "analysis",
+            "-model",
+            (dir_ / "model.bin.gz").string(),
+            "-config",
+            (dir_ / "analysis.cfg").string(),
+            "-override-config",
+            "homeDataDir=" + (dir_ / "home").string() + ",logDir=" + (dir_ / "logs").string()};
         s.envs = {{"standinTimeScale", "0.05"}, {"standinVisitsPerSecond", "2000"}};
-        for (auto& kv : switches) s.envs.push_back(std::move(kv));
+        for (auto& kv : switches)
+            s.envs.push_back(std::move(kv));
         return s;
     }
 
-    std::shared_ptr<KataGoProcess> start(std::vector<std::pair<std::string, std::string>> switches = {},
-                                         process::Options options = {},
-                                         std::shared_ptr<EngineLog> log = nullptr) {
+    std::shared_ptr<KataGoProcess> start(
+        std::vector<std::pair<std::string, std::string>> switches = {},
+        process::Options options = {},
+        std::shared_ptr<EngineLog> log = nullptr) {
         if (options.restart_delay == std::chrono::milliseconds(200)) {
             options.restart_delay = 20ms;  // the real delay is exercised by its own test
         }
@@ -74,16 +83,21 @@ protected:
 
 // Waits for the first output item that satisfies `pred`; none on time-out or close.
 inline std::optional<EngineOutput> wait_for_output(
-    runtime::BroadcastReceiver<EngineOutput>& rx, const std::function<bool(const EngineOutput&)>& pred,
+    runtime::BroadcastReceiver<EngineOutput>& rx,
+    const std::function<bool(const EngineOutput&)>& pred,
     std::chrono::steady_clock::duration timeout = LONG) {
     auto deadline = std::chrono::steady_clock::now() + timeout;
     for (;;) {
         auto left = deadline - std::chrono::steady_clock::now();
-        if (left <= std::chrono::steady_clock::duration::zero()) return std::nullopt;
+        if (left <= std::chrono::steady_clock::duration::zero())
+            return std::nullopt;
         auto item = rx.recv_for(left);
-        if (!item) return std::nullopt;
-        if (std::holds_alternative<runtime::Closed>(*item)) return std::nullopt;
-        if (auto* out = std::get_if<EngineOutput>(&*item); out && pred(*out)) return *out;
+        if (!item)
+            return std::nullopt;
+        if (std::holds_alternative<runtime::Closed>(*item))
+            return std::nullopt;
+        if (auto* out = std::get_if<EngineOutput>(&*item); out && pred(*out))
+            return *out;
     }
 }
 

@@ -29,7 +29,6 @@ std::vector<Point> points_within(const sgf::PropertyList& props,
     return out;
 }
 
-
 }  // namespace
 
 GameInfo game_info(const Game& game) {
@@ -152,7 +151,8 @@ std::optional<std::uint32_t> periods_left(const Node& node) {
     if (!value)
         return std::nullopt;
     const auto count = text::parse_unsigned(text::trim(*value), UINT32_MAX);
-    if (!count) return std::nullopt;
+    if (!count)
+        return std::nullopt;
     return static_cast<std::uint32_t>(*count);
 }
 

@@ -23,10 +23,7 @@ std::string move_text(Vertex v, std::uint8_t height) {
     return "pass";
 }
 
-namespace {
-
-
-}  // namespace
+namespace {}  // namespace
 
 std::optional<Point> parse_point(std::string_view text, std::uint8_t width, std::uint8_t height) {
     std::string_view s = text::trim(text);

@@ -2,12 +2,12 @@
 // An input starting with 'J' is the main part's JSON itself, wrapped here in gzip and base64
 // so that the JSON reader is reached; any other input is the three values as written, split
 // at NUL bytes, a fourth piece being the root's KTV.
-#include <zlib.h>
-
 #include <cstddef>
 #include <cstdint>
 #include <string>
 #include <vector>
+
+#include <zlib.h>
 
 #include "moriv/review/sgf/import.h"
 
@@ -15,7 +15,8 @@ namespace {
 
 std::string gzip_base64(std::string_view data) {
     z_stream zs{};
-    if (deflateInit2(&zs, 1, Z_DEFLATED, 16 + 15, 8, Z_DEFAULT_STRATEGY) != Z_OK) return {};
+    if (deflateInit2(&zs, 1, Z_DEFLATED, 16 + 15, 8, Z_DEFAULT_STRATEGY) != Z_OK)
+        return {};
     std::vector<unsigned char> out(deflateBound(&zs, static_cast<uLong>(data.size())) + 32);
     zs.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(data.data()));
     zs.avail_in = static_cast<uInt>(data.size());
@@ -27,9 +28,10 @@ std::string gzip_base64(std::string_view data) {
     static constexpr char A[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
     std::string s;
     for (std::size_t i = 0; i < out.size(); i += 3) {
-        const std::uint32_t v = (static_cast<std::uint32_t>(out[i]) << 16) |
-                                (i + 1 < out.size() ? static_cast<std::uint32_t>(out[i + 1]) << 8 : 0u) |
-                                (i + 2 < out.size() ? out[i + 2] : 0u);
+        const std::uint32_t v =
+            (static_cast<std::uint32_t>(out[i]) << 16) |
+            (i + 1 < out.size() ? static_cast<std::uint32_t>(out[i + 1]) << 8 : 0u) |
+            (i + 2 < out.size() ? out[i + 2] : 0u);
         s += A[(v >> 18) & 63];
         s += A[(v >> 12) & 63];
         s += i + 1 < out.size() ? A[(v >> 6) & 63] : '=';

@@ -5,10 +5,12 @@
 namespace moriv::review {
 
 bool move_less(const CandidateMove& a, const CandidateMove& b) {
-    if (a.is_pass() || b.is_pass()) return a.is_pass() && !b.is_pass();
+    if (a.is_pass() || b.is_pass())
+        return a.is_pass() && !b.is_pass();
     const game::Point pa = *a.point();
     const game::Point pb = *b.point();
-    if (pa.x != pb.x) return pa.x < pb.x;
+    if (pa.x != pb.x)
+        return pa.x < pb.x;
     return pa.y < pb.y;
 }
 
@@ -19,10 +21,13 @@ bool moves_less(const std::vector<CandidateMove>& a, const std::vector<Candidate
 std::vector<const Candidate*> ranked_candidates(const NodeAnalysis& analysis) {
     std::vector<const Candidate*> out;
     out.reserve(analysis.candidates.size());
-    for (const auto& [mv, c] : analysis.candidates) out.push_back(&c);
+    for (const auto& [mv, c] : analysis.candidates)
+        out.push_back(&c);
     std::sort(out.begin(), out.end(), [](const Candidate* a, const Candidate* b) {
-        if (a->order != b->order) return a->order < b->order;
-        if (a->visits != b->visits) return a->visits > b->visits;
+        if (a->order != b->order)
+            return a->order < b->order;
+        if (a->visits != b->visits)
+            return a->visits > b->visits;
         return move_less(a->mv, b->mv);
     });
     return out;
@@ -40,7 +45,8 @@ const Candidate* candidate_for_move(const NodeAnalysis& analysis, const Candidat
 
 std::vector<CandidateTriple> candidate_triples(const NodeAnalysis* analysis) {
     std::vector<CandidateTriple> out;
-    if (analysis == nullptr) return out;
+    if (analysis == nullptr)
+        return out;
     for (const Candidate* c : ranked_candidates(*analysis)) {
         out.emplace_back(c->mv, c->winrate, c->score_lead);
     }

@@ -46,7 +46,8 @@ std::string_view trim_white(std::string_view s) {
     std::size_t begin = 0;
     while (begin < s.size()) {
         std::size_t i = begin;
-        if (!is_white(next_cp(s, i))) break;
+        if (!is_white(next_cp(s, i)))
+            break;
         begin = i;
     }
     std::size_t end = begin;
@@ -54,13 +55,16 @@ std::string_view trim_white(std::string_view s) {
     while (end < s.size()) {
         std::size_t i = end;
         const char32_t c = next_cp(s, i);
-        if (!is_white(c)) last_non_white_end = i;
+        if (!is_white(c))
+            last_non_white_end = i;
         end = i;
     }
     return s.substr(begin, last_non_white_end - begin);
 }
 
-bool blank(std::string_view s) { return trim_white(s).empty(); }
+bool blank(std::string_view s) {
+    return trim_white(s).empty();
+}
 
 std::vector<std::string_view> parts(std::string_view comment) {
     std::vector<std::string_view> out;
@@ -89,7 +93,8 @@ std::string trimmed(std::string_view text) {
     while (i < text.size()) {
         const std::size_t from = i;
         const char32_t c = next_cp(text, i);
-        if (c == 0x3164 || c == 0x200B) continue;
+        if (c == 0x3164 || c == 0x200B)
+            continue;
         kept.append(text.substr(from, i - from));
     }
     return std::string(trim_white(kept));
@@ -98,7 +103,8 @@ std::string trimmed(std::string_view text) {
 std::string split_marker(std::string_view comment) {
     std::string out;
     for (const auto part : parts(comment)) {
-        if (!blank(part) && part.find(REVIEW_TAG) == std::string_view::npos) out.append(part);
+        if (!blank(part) && part.find(REVIEW_TAG) == std::string_view::npos)
+            out.append(part);
     }
     return out;
 }
@@ -106,7 +112,8 @@ std::string split_marker(std::string_view comment) {
 std::vector<std::string> review_parts(std::string_view comment) {
     std::vector<std::string> out;
     for (const auto part : parts(comment)) {
-        if (is_review_part(part) && split_marker(part).empty()) out.push_back(trimmed(part));
+        if (is_review_part(part) && split_marker(part).empty())
+            out.push_back(trimmed(part));
     }
     return out;
 }
@@ -115,13 +122,16 @@ std::optional<std::string> join_marker(std::string_view comment, std::string_vie
     const std::string user = trimmed(user_text);
     std::vector<std::string_view> review;
     for (const auto part : parts(comment)) {
-        if (is_review_part(part) && split_marker(part).empty()) review.push_back(part);
+        if (is_review_part(part) && split_marker(part).empty())
+            review.push_back(part);
     }
-    if (user.empty() && review.empty()) return std::nullopt;
+    if (user.empty() && review.empty())
+        return std::nullopt;
     std::string out = user;
     bool first = user.empty();
     for (const auto part : review) {
-        if (!first) out.append(MARKER);
+        if (!first)
+            out.append(MARKER);
         out.append(part);
         first = false;
     }

@@ -4,7 +4,9 @@
 
 namespace moriv::review {
 
-double player_sign(game::Color c) { return c == game::Color::Black ? 1.0 : -1.0; }
+double player_sign(game::Color c) {
+    return c == game::Color::Black ? 1.0 : -1.0;
+}
 
 namespace {
 
@@ -12,20 +14,27 @@ bool colour_wanted(game::Color c, std::uint8_t player) {
     return player == PLAYER_EITHER || static_cast<std::uint8_t>(c) == player;
 }
 
-bool same_play(const CandidateMove& a, const CandidateMove& b) { return a == b; }
+bool same_play(const CandidateMove& a, const CandidateMove& b) {
+    return a == b;
+}
 
 }  // namespace
 
 // ---- single moves ----
 
-std::optional<double> move_loss(const game::Game& game, const Analyses& analyses, game::NodeKey node) {
+std::optional<double> move_loss(const game::Game& game,
+                                const Analyses& analyses,
+                                game::NodeKey node) {
     const auto mv = game.node_move(node);
-    if (!mv) return std::nullopt;
+    if (!mv)
+        return std::nullopt;
     const auto parent = game.parent(node);
-    if (!parent) return std::nullopt;
+    if (!parent)
+        return std::nullopt;
     const RootInfo* before = root_of(analyses, *parent);
     const RootInfo* after = root_of(analyses, node);
-    if (before == nullptr || after == nullptr) return std::nullopt;
+    if (before == nullptr || after == nullptr)
+        return std::nullopt;
     return (before->score_lead - after->score_lead) * player_sign(mv->color);
 }
 
@@ -33,12 +42,15 @@ std::optional<double> winrate_loss(const game::Game& game,
                                    const Analyses& analyses,
                                    game::NodeKey node) {
     const auto mv = game.node_move(node);
-    if (!mv) return std::nullopt;
+    if (!mv)
+        return std::nullopt;
     const auto parent = game.parent(node);
-    if (!parent) return std::nullopt;
+    if (!parent)
+        return std::nullopt;
     const RootInfo* before = root_of(analyses, *parent);
     const RootInfo* after = root_of(analyses, node);
-    if (before == nullptr || after == nullptr) return std::nullopt;
+    if (before == nullptr || after == nullptr)
+        return std::nullopt;
     return (before->winrate - after->winrate) * player_sign(mv->color);
 }
 
@@ -46,15 +58,20 @@ std::optional<std::uint64_t> policy_rank(const game::Game& game,
                                          const Analyses& analyses,
                                          game::NodeKey node) {
     const auto mv = game.node_move(node);
-    if (!mv) return std::nullopt;
+    if (!mv)
+        return std::nullopt;
     const auto parent = game.parent(node);
-    if (!parent) return std::nullopt;
+    if (!parent)
+        return std::nullopt;
     const NodeAnalysis* a = analysis_of(analyses, *parent);
-    if (a == nullptr || !a->policy || a->policy->empty()) return std::nullopt;
+    if (a == nullptr || !a->policy || a->policy->empty())
+        return std::nullopt;
     const auto& policy = *a->policy;
     std::size_t index = policy.size() - 1;
-    if (const auto p = mv->point()) index = static_cast<std::size_t>(p->y) * game.width() + p->x;
-    if (index >= policy.size()) return std::nullopt;
+    if (const auto p = mv->point())
+        index = static_cast<std::size_t>(p->y) * game.width() + p->x;
+    if (index >= policy.size())
+        return std::nullopt;
     const float played = policy[index];
     return static_cast<std::uint64_t>(
         std::count_if(policy.begin(), policy.end(), [&](float v) { return v > played; }));
@@ -64,14 +81,18 @@ std::optional<double> two_ply_gain(const game::Game& game,
                                    const Analyses& analyses,
                                    game::NodeKey node) {
     const auto mv = game.node_move(node);
-    if (!mv) return std::nullopt;
+    if (!mv)
+        return std::nullopt;
     const auto parent = game.parent(node);
-    if (!parent) return std::nullopt;
+    if (!parent)
+        return std::nullopt;
     const auto grandparent = game.parent(*parent);
-    if (!grandparent) return std::nullopt;
+    if (!grandparent)
+        return std::nullopt;
     const RootInfo* now = root_of(analyses, node);
     const RootInfo* then = root_of(analyses, *grandparent);
-    if (now == nullptr || then == nullptr) return std::nullopt;
+    if (now == nullptr || then == nullptr)
+        return std::nullopt;
     return (now->score_lead - then->score_lead) * player_sign(mv->color);
 }
 
@@ -81,9 +102,11 @@ std::vector<ClassifiedCandidate> classified_candidates(const NodeAnalysis& analy
                                                        game::Color player,
                                                        const MistakeClasses& classes) {
     std::vector<ClassifiedCandidate> out;
-    if (!analysis.root) return out;
+    if (!analysis.root)
+        return out;
     const auto ranked = ranked_candidates(analysis);
-    if (ranked.empty()) return out;
+    if (ranked.empty())
+        return out;
     const double sign = player_sign(player);
     const double best = ranked.front()->score_lead;
     const RootInfo& root = *analysis.root;
@@ -111,7 +134,8 @@ std::vector<ClassifiedCandidate> node_candidates(const Analyses& analyses,
                                                  game::Color player,
                                                  const MistakeClasses& classes) {
     const NodeAnalysis* a = analysis_of(analyses, node);
-    if (a == nullptr) return {};
+    if (a == nullptr)
+        return {};
     return classified_candidates(*a, player, classes);
 }
 
@@ -125,7 +149,8 @@ std::optional<Finding> finding_at(const game::Game& game,
                                   std::optional<double> margin) {
     const auto loss = move_loss(game, analyses, node);
     const auto wr_loss = winrate_loss(game, analyses, node);
-    if (!loss || !wr_loss) return std::nullopt;
+    if (!loss || !wr_loss)
+        return std::nullopt;
     const auto parent = game.parent(node);
     Finding f;
     f.margin = margin;
@@ -148,7 +173,8 @@ std::vector<Finding> move_losses(const game::Game& game,
     std::vector<Finding> out;
     for (const game::NodeKey node : path) {
         const auto mv = game.node_move(node);
-        if (!mv || !colour_wanted(mv->color, player)) continue;
+        if (!mv || !colour_wanted(mv->color, player))
+            continue;
         if (auto f = finding_at(game, analyses, thresholds, node, false, std::nullopt)) {
             out.push_back(*f);
         }
@@ -182,7 +208,8 @@ ClassFindings class_findings(const game::Game& game,
         const double threshold = i < n ? classes.thresholds[i] : 0.0;
         std::vector<Finding> list;
         for (const auto& f : losses) {
-            if (f.loss >= threshold) list.push_back(f);
+            if (f.loss >= threshold)
+                list.push_back(f);
         }
         if (i >= floor || list.size() >= settings.findings_target) {
             out.findings = std::move(list);
@@ -202,15 +229,20 @@ std::vector<Finding> highlights(const game::Game& game,
     std::vector<Finding> out;
     for (const game::NodeKey node : path) {
         const auto mv = game.node_move(node);
-        if (!mv || !colour_wanted(mv->color, player)) continue;
+        if (!mv || !colour_wanted(mv->color, player))
+            continue;
         const auto parent = game.parent(node);
-        if (!parent) continue;
+        if (!parent)
+            continue;
         const NodeAnalysis* a = analysis_of(analyses, *parent);
-        if (a == nullptr || !a->root) continue;
+        if (a == nullptr || !a->root)
+            continue;
         const auto ranked = ranked_candidates(*a);
-        if (ranked.empty()) continue;
+        if (ranked.empty())
+            continue;
         const Candidate* top = ranked.front();
-        if (!same_play(top->mv, mv->vertex)) continue;
+        if (!same_play(top->mv, mv->vertex))
+            continue;
         std::optional<double> d;
         bool margin_ok = false;
         if (ranked.size() >= 2) {
@@ -218,8 +250,10 @@ std::vector<Finding> highlights(const game::Game& game,
             margin_ok = *d >= settings.highlight_margin;
         }
         const auto rank = policy_rank(game, analyses, node);
-        const bool qualifies = rank ? (margin_ok || *rank >= settings.highlight_prior_rank) : margin_ok;
-        if (!qualifies) continue;
+        const bool qualifies =
+            rank ? (margin_ok || *rank >= settings.highlight_prior_rank) : margin_ok;
+        if (!qualifies)
+            continue;
         if (auto f = finding_at(game, analyses, classes.thresholds, node, true,
                                 margin_ok ? d : std::nullopt)) {
             out.push_back(*f);
@@ -234,9 +268,11 @@ std::vector<DecidedRun> loss_runs(std::span<const std::optional<double>> values,
     std::vector<DecidedRun> out;
     std::optional<DecidedRun> run;
     auto close = [&](std::uint64_t last) {
-        if (!run) return;
+        if (!run)
+            return;
         run->last = last;
-        if (last - run->first + 1 >= min_len) out.push_back(*run);
+        if (last - run->first + 1 >= min_len)
+            out.push_back(*run);
         run.reset();
     };
     for (std::uint64_t i = 0; i < values.size(); ++i) {
@@ -248,11 +284,15 @@ std::vector<DecidedRun> loss_runs(std::span<const std::optional<double>> values,
                 side = 1;
             }
         }
-        if (run && side && *side == run->side) continue;
-        if (run) close(i - 1);
-        if (side) run = DecidedRun{i, i, *side};
+        if (run && side && *side == run->side)
+            continue;
+        if (run)
+            close(i - 1);
+        if (side)
+            run = DecidedRun{i, i, *side};
     }
-    if (run && !values.empty()) close(values.size() - 1);
+    if (run && !values.empty())
+        close(values.size() - 1);
     return out;
 }
 
@@ -281,7 +321,8 @@ std::vector<Finding> findings(const game::Game& game,
         out.insert(out.end(), h.begin(), h.end());
     }
     std::stable_sort(out.begin(), out.end(), [](const Finding& a, const Finding& b) {
-        if (a.move_number != b.move_number) return a.move_number < b.move_number;
+        if (a.move_number != b.move_number)
+            return a.move_number < b.move_number;
         return !a.highlight && b.highlight;
     });
     return out;
@@ -297,20 +338,23 @@ std::optional<game::NodeKey> step_finding(const game::Game& game,
                                           bool forward) {
     const auto path = focus_line(game, focus);
     const auto at = std::find(path.begin(), path.end(), node);
-    if (at == path.end()) return std::nullopt;
+    if (at == path.end())
+        return std::nullopt;
     std::set<game::NodeKey> marked;
     for (const auto& f : findings(game, analyses, focus, classes, settings, filter)) {
         marked.insert(f.node);
     }
     if (forward) {
         for (auto it = at + 1; it != path.end(); ++it) {
-            if (marked.count(*it) != 0) return *it;
+            if (marked.count(*it) != 0)
+                return *it;
         }
         return std::nullopt;
     }
     for (auto it = at; it != path.begin();) {
         --it;
-        if (marked.count(*it) != 0) return *it;
+        if (marked.count(*it) != 0)
+            return *it;
     }
     return std::nullopt;
 }
@@ -325,12 +369,14 @@ std::optional<std::set<game::NodeKey>> filter_nodes(const game::Game& game,
                                                     const MistakeClasses& classes,
                                                     const FindingSettings& settings,
                                                     const FindingsFilter& filter) {
-    if (!filter_narrows(filter)) return std::nullopt;
+    if (!filter_narrows(filter))
+        return std::nullopt;
     std::set<game::NodeKey> out;
     if (filter.kind == FindingsKind::All) {
         for (const game::NodeKey node : focus_line(game, focus)) {
             const auto mv = game.node_move(node);
-            if (mv && static_cast<std::uint8_t>(mv->color) == filter.player) out.insert(node);
+            if (mv && static_cast<std::uint8_t>(mv->color) == filter.player)
+                out.insert(node);
         }
         return out;
     }
@@ -349,11 +395,13 @@ std::vector<game::NodeKey> findings_wanting_visits(const Analyses& analyses,
     auto consider = [&](game::NodeKey node) {
         const NodeAnalysis* a = analysis_of(analyses, node);
         const bool wanted = a != nullptr ? a->visits_requested < target : target != 0;
-        if (wanted && seen.insert(node).second) out.push_back(node);
+        if (wanted && seen.insert(node).second)
+            out.push_back(node);
     };
     for (const auto& f : found) {
         consider(f.node);
-        if (const auto parent = game.parent(f.node)) consider(*parent);
+        if (const auto parent = game.parent(f.node))
+            consider(*parent);
     }
     return out;
 }

@@ -48,18 +48,22 @@ std::string quoted(std::string_view text) {
 
 Result<std::uint32_t, std::string> parse_u32(std::string_view text) {
     std::string_view s = text;
-    if (!s.empty() && s.front() == '+') s.remove_prefix(1);
+    if (!s.empty() && s.front() == '+')
+        s.remove_prefix(1);
     if (s.empty()) {
-        if (text.empty()) return fail(std::string("cannot parse integer from empty string"));
+        if (text.empty())
+            return fail(std::string("cannot parse integer from empty string"));
         return fail(std::string("invalid digit found in string"));
     }
     std::uint64_t v = 0;
     for (const char c : s) {
-        if (c < '0' || c > '9') return fail(std::string("invalid digit found in string"));
+        if (c < '0' || c > '9')
+            return fail(std::string("invalid digit found in string"));
     }
     for (const char c : s) {
         v = v * 10 + static_cast<std::uint64_t>(c - '0');
-        if (v > 0xFFFFFFFFull) return fail(std::string("number too large to fit in target type"));
+        if (v > 0xFFFFFFFFull)
+            return fail(std::string("number too large to fit in target type"));
     }
     return static_cast<std::uint32_t>(v);
 }
@@ -72,7 +76,8 @@ Result<double, AnalysisReadError> parse_number(std::string_view text, std::strin
         return AnalysisReadError::message(std::string(label) + " " + detail::quoted(text) + ": " +
                                           std::string(why));
     };
-    if (s.empty()) return fail(bad("cannot parse float from empty string"));
+    if (s.empty())
+        return fail(bad("cannot parse float from empty string"));
     std::string_view body = s;
     bool negative = false;
     if (body.front() == '+' || body.front() == '-') {
@@ -84,7 +89,8 @@ Result<double, AnalysisReadError> parse_number(std::string_view text, std::strin
     }
     double v = 0.0;
     const auto [end, ec] = std::from_chars(body.data(), body.data() + body.size(), v);
-    if (end != body.data() + body.size()) return fail(bad("invalid float literal"));
+    if (end != body.data() + body.size())
+        return fail(bad("invalid float literal"));
     if (ec == std::errc::result_out_of_range) {
         // Too large a magnitude overflows to an infinity; too small rounds to zero.
         const std::string copy(body);
@@ -92,10 +98,11 @@ Result<double, AnalysisReadError> parse_number(std::string_view text, std::strin
     } else if (ec != std::errc()) {
         return fail(bad("invalid float literal"));
     }
-    if (negative) v = -v;
+    if (negative)
+        v = -v;
     if (!std::isfinite(v)) {
-        return fail(AnalysisReadError::message(std::string(label) + " is not finite: " +
-                                               detail::quoted(text)));
+        return fail(AnalysisReadError::message(std::string(label) +
+                                               " is not finite: " + detail::quoted(text)));
     }
     return v;
 }

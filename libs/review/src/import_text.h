@@ -30,7 +30,8 @@ void for_each_token(std::string_view text, F&& f) {
                                     text[j] == '\r' || text[j] == '\f' || text[j] == '\v')) {
             ++j;
         }
-        if (j > i) f(text.substr(i, j - i));
+        if (j > i)
+            f(text.substr(i, j - i));
         i = j;
     }
 }

@@ -1,14 +1,14 @@
 // KaTrain's KT property: gzip-compressed, base64-written parts (ownership, policy, and a JSON
 // main part), checked against the root's KTV layout version.
-#include <zlib.h>
-
 #include <charconv>
 #include <cmath>
 #include <limits>
-#include <nlohmann/json.hpp>
 #include <set>
 #include <string>
 #include <vector>
+
+#include <nlohmann/json.hpp>
+#include <zlib.h>
 
 #include "moriv/base/text.h"
 #include "moriv/game/point.h"
@@ -21,20 +21,28 @@ namespace {
 
 using json = nlohmann::json;
 
-AnalysisReadError message(std::string text) { return AnalysisReadError::message(std::move(text)); }
+AnalysisReadError message(std::string text) {
+    return AnalysisReadError::message(std::move(text));
+}
 
 // ---- base64 (RFC 4648, padded) ----
 
 Result<std::vector<std::uint8_t>, std::string> base64_decode(std::string_view text) {
     auto digit = [](char c) -> int {
-        if (c >= 'A' && c <= 'Z') return c - 'A';
-        if (c >= 'a' && c <= 'z') return c - 'a' + 26;
-        if (c >= '0' && c <= '9') return c - '0' + 52;
-        if (c == '+') return 62;
-        if (c == '/') return 63;
+        if (c >= 'A' && c <= 'Z')
+            return c - 'A';
+        if (c >= 'a' && c <= 'z')
+            return c - 'a' + 26;
+        if (c >= '0' && c <= '9')
+            return c - '0' + 52;
+        if (c == '+')
+            return 62;
+        if (c == '/')
+            return 63;
         return -1;
     };
-    if (text.size() % 4 != 0) return fail(std::string("invalid length"));
+    if (text.size() % 4 != 0)
+        return fail(std::string("invalid length"));
     std::vector<std::uint8_t> out;
     out.reserve(text.size() / 4 * 3);
     for (std::size_t i = 0; i < text.size(); i += 4) {
@@ -55,8 +63,10 @@ Result<std::vector<std::uint8_t>, std::string> base64_decode(std::string_view te
             v = (v << 6) | static_cast<std::uint32_t>(d);
         }
         out.push_back(static_cast<std::uint8_t>(v >> 16));
-        if (pad < 2) out.push_back(static_cast<std::uint8_t>(v >> 8));
-        if (pad < 1) out.push_back(static_cast<std::uint8_t>(v));
+        if (pad < 2)
+            out.push_back(static_cast<std::uint8_t>(v >> 8));
+        if (pad < 1)
+            out.push_back(static_cast<std::uint8_t>(v));
     }
     return out;
 }
@@ -66,13 +76,15 @@ Result<std::vector<std::uint8_t>, std::string> base64_decode(std::string_view te
 Result<std::vector<std::uint8_t>, std::string> gunzip(std::span<const std::uint8_t> in,
                                                       std::size_t limit) {
     z_stream zs{};
-    if (inflateInit2(&zs, 16 + 15) != Z_OK) return fail(std::string("cannot start the decoder"));
+    if (inflateInit2(&zs, 16 + 15) != Z_OK)
+        return fail(std::string("cannot start the decoder"));
     std::vector<std::uint8_t> out;
     zs.next_in = const_cast<Bytef*>(in.data());
     zs.avail_in = static_cast<uInt>(in.size());
     std::string error;
     for (;;) {
-        if (out.size() > limit) break;
+        if (out.size() > limit)
+            break;
         const std::size_t room = std::min<std::size_t>(64 * 1024, limit + 1 - out.size());
         const std::size_t before = out.size();
         out.resize(before + room);
@@ -80,7 +92,8 @@ Result<std::vector<std::uint8_t>, std::string> gunzip(std::span<const std::uint8
         zs.avail_out = static_cast<uInt>(room);
         const int rc = inflate(&zs, Z_NO_FLUSH);
         out.resize(before + (room - zs.avail_out));
-        if (rc == Z_STREAM_END) break;
+        if (rc == Z_STREAM_END)
+            break;
         if (rc == Z_OK || rc == Z_BUF_ERROR) {
             if (zs.avail_in == 0 && zs.avail_out != 0) {
                 error = "unexpected end of stream";
@@ -92,7 +105,8 @@ Result<std::vector<std::uint8_t>, std::string> gunzip(std::span<const std::uint8
         break;
     }
     inflateEnd(&zs);
-    if (!error.empty() && out.size() <= limit) return fail(error);
+    if (!error.empty() && out.size() <= limit)
+        return fail(error);
     return out;
 }
 
@@ -101,9 +115,11 @@ Result<std::vector<std::uint8_t>, AnalysisReadError> read_part(std::string_view 
                                                                std::size_t limit) {
     const std::string_view trimmed = moriv::text::trim(value);
     auto raw = base64_decode(trimmed);
-    if (!raw) return fail(message(std::string(label) + " base64: " + raw.error()));
+    if (!raw)
+        return fail(message(std::string(label) + " base64: " + raw.error()));
     auto bytes = gunzip(*raw, limit);
-    if (!bytes) return fail(message(std::string(label) + " gzip: " + bytes.error()));
+    if (!bytes)
+        return fail(message(std::string(label) + " gzip: " + bytes.error()));
     if (bytes->size() > limit) {
         return fail(message(std::string(label) + " gzip payload exceeds " + std::to_string(limit) +
                             " bytes"));
@@ -113,7 +129,8 @@ Result<std::vector<std::uint8_t>, AnalysisReadError> read_part(std::string_view 
 
 Result<std::optional<std::vector<float>>, AnalysisReadError> unpack_halves(
     const std::vector<std::uint8_t>& bytes, std::size_t n) {
-    if (bytes.empty()) return std::optional<std::vector<float>>{};
+    if (bytes.empty())
+        return std::optional<std::vector<float>>{};
     if (bytes.size() != 2 * n) {
         return fail(message("expected " + std::to_string(n) + " packed half-float(s) (" +
                             std::to_string(2 * n) + " bytes), got " + std::to_string(bytes.size()) +
@@ -124,7 +141,8 @@ Result<std::optional<std::vector<float>>, AnalysisReadError> unpack_halves(
     for (std::size_t i = 0; i < n; ++i) {
         const auto h = static_cast<std::uint16_t>(bytes[2 * i] | (bytes[2 * i + 1] << 8));
         const float v = wire::f16_to_f32(h);
-        if (!std::isfinite(v)) return fail(message("KT ownership/policy carries a non-finite value"));
+        if (!std::isfinite(v))
+            return fail(message("KT ownership/policy carries a non-finite value"));
         out.push_back(v);
     }
     return std::optional<std::vector<float>>(std::move(out));
@@ -137,14 +155,19 @@ std::optional<std::vector<std::uint64_t>> version_numbers(std::string_view text)
     std::size_t start = 0;
     for (;;) {
         const std::size_t dot = text.find('.', start);
-        std::string_view part = text.substr(start, dot == std::string_view::npos ? dot : dot - start);
-        if (!part.empty() && part.front() == '+') part.remove_prefix(1);
-        if (part.empty()) return std::nullopt;
+        std::string_view part =
+            text.substr(start, dot == std::string_view::npos ? dot : dot - start);
+        if (!part.empty() && part.front() == '+')
+            part.remove_prefix(1);
+        if (part.empty())
+            return std::nullopt;
         std::uint64_t v = 0;
         const auto [end, ec] = std::from_chars(part.data(), part.data() + part.size(), v);
-        if (ec != std::errc() || end != part.data() + part.size()) return std::nullopt;
+        if (ec != std::errc() || end != part.data() + part.size())
+            return std::nullopt;
         out.push_back(v);
-        if (dot == std::string_view::npos) return out;
+        if (dot == std::string_view::npos)
+            return out;
         start = dot + 1;
     }
 }
@@ -162,11 +185,13 @@ struct DuplicateWatch {
         std::set<std::string> keys;
         std::string last_key;
     };
+
     std::vector<Frame> frames;
     std::optional<std::string> problem;
 
     bool on(int depth, json::parse_event_t event, json& parsed) {
-        if (depth > MAX_DEPTH && !problem) problem = "nested too deeply";
+        if (depth > MAX_DEPTH && !problem)
+            problem = "nested too deeply";
         switch (event) {
             case json::parse_event_t::object_start: {
                 Frame f;
@@ -183,13 +208,15 @@ struct DuplicateWatch {
                 break;
             }
             case json::parse_event_t::object_end:
-                if (!frames.empty()) frames.pop_back();
+                if (!frames.empty())
+                    frames.pop_back();
                 break;
             case json::parse_event_t::array_start:
                 frames.push_back(Frame{});
                 break;
             case json::parse_event_t::array_end:
-                if (!frames.empty()) frames.pop_back();
+                if (!frames.empty())
+                    frames.pop_back();
                 break;
             case json::parse_event_t::key:
                 if (!frames.empty() && parsed.is_string()) {
@@ -208,7 +235,8 @@ struct DuplicateWatch {
 };
 
 Result<std::uint32_t, std::string> u32_of(const json& v, std::string_view key) {
-    if (!v.is_number_integer()) return fail("`" + std::string(key) + "` is not an unsigned integer");
+    if (!v.is_number_integer())
+        return fail("`" + std::string(key) + "` is not an unsigned integer");
     if (v.is_number_unsigned()) {
         const auto u = v.get<std::uint64_t>();
         if (u > std::numeric_limits<std::uint32_t>::max()) {
@@ -224,7 +252,8 @@ Result<std::uint32_t, std::string> u32_of(const json& v, std::string_view key) {
 }
 
 Result<double, std::string> number_of(const json& v, std::string_view key) {
-    if (!v.is_number()) return fail("`" + std::string(key) + "` is not a number");
+    if (!v.is_number())
+        return fail("`" + std::string(key) + "` is not a number");
     return v.get<double>();
 }
 
@@ -255,37 +284,45 @@ struct MainJson {
 };
 
 Result<MoveJson, std::string> read_move(const json& v) {
-    if (!v.is_object()) return fail(std::string("a move entry is not an object"));
+    if (!v.is_object())
+        return fail(std::string("a move entry is not an object"));
     MoveJson m;
     if (const json* f = field(v, "visits")) {
         auto r = u32_of(*f, "visits");
-        if (!r) return fail(r.error());
+        if (!r)
+            return fail(r.error());
         m.visits = *r;
     }
     if (const json* f = field(v, "winrate")) {
         auto r = number_of(*f, "winrate");
-        if (!r) return fail(r.error());
+        if (!r)
+            return fail(r.error());
         m.winrate = *r;
     }
     if (const json* f = field(v, "scoreLead")) {
         auto r = number_of(*f, "scoreLead");
-        if (!r) return fail(r.error());
+        if (!r)
+            return fail(r.error());
         m.score_lead = *r;
     }
     if (const json* f = field(v, "prior"); f != nullptr && !f->is_null()) {
         auto r = number_of(*f, "prior");
-        if (!r) return fail(r.error());
+        if (!r)
+            return fail(r.error());
         m.prior = *r;
     }
     if (const json* f = field(v, "order")) {
         auto r = u32_of(*f, "order");
-        if (!r) return fail(r.error());
+        if (!r)
+            return fail(r.error());
         m.order = *r;
     }
     if (const json* f = field(v, "pv")) {
-        if (!f->is_array()) return fail(std::string("`pv` is not an array"));
+        if (!f->is_array())
+            return fail(std::string("`pv` is not an array"));
         for (const auto& t : *f) {
-            if (!t.is_string()) return fail(std::string("`pv` holds a value that is not text"));
+            if (!t.is_string())
+                return fail(std::string("`pv` holds a value that is not text"));
             m.pv.push_back(t.get<std::string>());
         }
     }
@@ -296,42 +333,56 @@ Result<MainJson, std::string> read_main(std::string_view text) {
     DuplicateWatch watch;
     const json doc = json::parse(
         text.begin(), text.end(),
-        [&](int depth, json::parse_event_t event, json& parsed) { return watch.on(depth, event, parsed); },
+        [&](int depth, json::parse_event_t event, json& parsed) {
+            return watch.on(depth, event, parsed);
+        },
         false);
-    if (doc.is_discarded()) return fail(std::string("not valid JSON"));
-    if (watch.problem) return fail(*watch.problem);
-    if (!doc.is_object()) return fail(std::string("the main part is not an object"));
+    if (doc.is_discarded())
+        return fail(std::string("not valid JSON"));
+    if (watch.problem)
+        return fail(*watch.problem);
+    if (!doc.is_object())
+        return fail(std::string("the main part is not an object"));
     MainJson out;
     if (const json* moves = field(doc, "moves")) {
-        if (!moves->is_object()) return fail(std::string("`moves` is not an object"));
+        if (!moves->is_object())
+            return fail(std::string("`moves` is not an object"));
         for (const auto& [key, value] : moves->items()) {
             auto m = read_move(value);
-            if (!m) return fail(m.error());
+            if (!m)
+                return fail(m.error());
             out.moves.emplace_back(key, std::move(m).value());
         }
     }
     if (const json* root = field(doc, "root"); root != nullptr && !root->is_null()) {
-        if (!root->is_object()) return fail(std::string("`root` is not an object"));
+        if (!root->is_object())
+            return fail(std::string("`root` is not an object"));
         RootJson r;
         if (const json* f = field(*root, "visits")) {
             auto v = u32_of(*f, "visits");
-            if (!v) return fail(v.error());
+            if (!v)
+                return fail(v.error());
             r.visits = *v;
         }
         const json* wr = field(*root, "winrate");
-        if (wr == nullptr) return fail(std::string("missing field `winrate`"));
+        if (wr == nullptr)
+            return fail(std::string("missing field `winrate`"));
         auto w = number_of(*wr, "winrate");
-        if (!w) return fail(w.error());
+        if (!w)
+            return fail(w.error());
         r.winrate = *w;
         const json* sl = field(*root, "scoreLead");
-        if (sl == nullptr) return fail(std::string("missing field `scoreLead`"));
+        if (sl == nullptr)
+            return fail(std::string("missing field `scoreLead`"));
         auto s = number_of(*sl, "scoreLead");
-        if (!s) return fail(s.error());
+        if (!s)
+            return fail(s.error());
         r.score_lead = *s;
         out.root = r;
     }
     if (const json* c = field(doc, "completed")) {
-        if (!c->is_boolean()) return fail(std::string("`completed` is not a boolean"));
+        if (!c->is_boolean())
+            return fail(std::string("`completed` is not a boolean"));
         out.completed = c->get<bool>();
     }
     return out;
@@ -344,7 +395,8 @@ ImportResult read(const ::moriv::sgf::PropertyList& node,
                   std::uint8_t height,
                   std::optional<std::string_view> version) {
     const ::moriv::sgf::ValueList* values = ::moriv::sgf::node_values(node, "KT");
-    if (values == nullptr) return std::optional<NodeAnalysis>{};
+    if (values == nullptr)
+        return std::optional<NodeAnalysis>{};
     if (version) {
         const auto given = version_numbers(*version);
         const auto supported = version_numbers(SUPPORTED_VERSION);
@@ -358,21 +410,27 @@ ImportResult read(const ::moriv::sgf::PropertyList& node,
     }
     const std::size_t p = static_cast<std::size_t>(width) * height;
     auto own_bytes = read_part((*values)[0], "KT ownership", 2 * p);
-    if (!own_bytes) return fail(own_bytes.error());
+    if (!own_bytes)
+        return fail(own_bytes.error());
     auto policy_bytes = read_part((*values)[1], "KT policy", 2 * (p + 1));
-    if (!policy_bytes) return fail(policy_bytes.error());
+    if (!policy_bytes)
+        return fail(policy_bytes.error());
     auto main_bytes = read_part((*values)[2], "KT", MAIN_LIMIT);
-    if (!main_bytes) return fail(main_bytes.error());
+    if (!main_bytes)
+        return fail(main_bytes.error());
 
     auto ownership = unpack_halves(*own_bytes, p);
-    if (!ownership) return fail(ownership.error());
+    if (!ownership)
+        return fail(ownership.error());
     auto policy = unpack_halves(*policy_bytes, p + 1);
-    if (!policy) return fail(policy.error());
+    if (!policy)
+        return fail(policy.error());
 
     const std::string_view main_text(reinterpret_cast<const char*>(main_bytes->data()),
                                      main_bytes->size());
     auto main = read_main(main_text);
-    if (!main) return fail(message("KT main JSON: " + main.error()));
+    if (!main)
+        return fail(message("KT main JSON: " + main.error()));
 
     NodeAnalysis out;
     if (main->root) {
@@ -392,12 +450,14 @@ ImportResult read(const ::moriv::sgf::PropertyList& node,
             return fail(message("KT analysis carries a non-finite score or winrate"));
         }
         const auto mv = game::point::parse_move(text, width, height);
-        if (!mv) continue;
+        if (!mv)
+            continue;
         Candidate c;
         c.mv = *mv;
         c.prior = m.prior;
         for (const auto& t : m.pv) {
-            if (const auto step = game::point::parse_move(t, width, height)) c.pv.push_back(*step);
+            if (const auto step = game::point::parse_move(t, width, height))
+                c.pv.push_back(*step);
         }
         c.winrate = m.winrate;
         c.score_lead = m.score_lead;

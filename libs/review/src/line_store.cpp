@@ -20,7 +20,8 @@ const NodeAnalysis* line_analysis(const LineStore& store,
                                   game::NodeKey node,
                                   const std::vector<CandidateMove>& moves) {
     const auto n = store.analyses.find(node);
-    if (n == store.analyses.end()) return nullptr;
+    if (n == store.analyses.end())
+        return nullptr;
     const auto l = n->second.find(moves);
     return l == n->second.end() ? nullptr : &l->second;
 }
@@ -28,13 +29,17 @@ const NodeAnalysis* line_analysis(const LineStore& store,
 std::vector<ExploredLine> node_lines(const LineStore& store, game::NodeKey node) {
     std::vector<ExploredLine> out;
     const auto n = store.analyses.find(node);
-    if (n == store.analyses.end()) return out;
+    if (n == store.analyses.end())
+        return out;
     out.reserve(n->second.size());
-    for (const auto& [moves, analysis] : n->second) out.emplace_back(moves, analysis);
+    for (const auto& [moves, analysis] : n->second)
+        out.emplace_back(moves, analysis);
     return out;
 }
 
-void mark_line_failed(LineStore& store, game::NodeKey node, const std::vector<CandidateMove>& moves) {
+void mark_line_failed(LineStore& store,
+                      game::NodeKey node,
+                      const std::vector<CandidateMove>& moves) {
     LineKey key{node, moves};
     store.pending.erase(key);
     store.failed.insert(std::move(key));
@@ -51,13 +56,18 @@ void drop_node_lines(LineStore& store, game::NodeKey node) {
     erase_node(store.failed, node);
 }
 
-NodeAnalysis* line_entry(LineStore& store, game::NodeKey node, const std::vector<CandidateMove>& moves) {
-    if (!line_storable(moves)) return nullptr;
+NodeAnalysis* line_entry(LineStore& store,
+                         game::NodeKey node,
+                         const std::vector<CandidateMove>& moves) {
+    if (!line_storable(moves))
+        return nullptr;
     NodeLineMap& lines = store.analyses[node];
     const auto it = lines.find(moves);
-    if (it != lines.end()) return &it->second;
+    if (it != lines.end())
+        return &it->second;
     if (lines.size() >= MAX_NODE_LINES) {
-        if (lines.empty()) store.analyses.erase(node);
+        if (lines.empty())
+            store.analyses.erase(node);
         return nullptr;
     }
     return &lines[moves];
@@ -68,7 +78,8 @@ bool store_loaded(LineStore& store,
                   std::vector<CandidateMove> moves,
                   NodeAnalysis analysis) {
     NodeAnalysis* slot = line_entry(store, node, moves);
-    if (slot == nullptr) return false;
+    if (slot == nullptr)
+        return false;
     *slot = std::move(analysis);
     return true;
 }

@@ -2,10 +2,11 @@
 #include <string>
 #include <vector>
 
-#include "import_text.h"
 #include "moriv/game/point.h"
 #include "moriv/review/sgf/import.h"
 #include "moriv/sgf/values.h"
+
+#include "import_text.h"
 
 namespace moriv::review::sgf {
 
@@ -13,13 +14,18 @@ namespace {
 
 using SgfNode = ::moriv::sgf::PropertyList;
 
-AnalysisReadError message(std::string text) { return AnalysisReadError::message(std::move(text)); }
+AnalysisReadError message(std::string text) {
+    return AnalysisReadError::message(std::move(text));
+}
 
 bool black_to_play(const SgfNode& node) {
-    if (::moriv::sgf::node_has(node, "W")) return true;
-    if (::moriv::sgf::node_has(node, "B")) return false;
+    if (::moriv::sgf::node_has(node, "W"))
+        return true;
+    if (::moriv::sgf::node_has(node, "B"))
+        return false;
     const auto pl = ::moriv::sgf::node_first(node, "PL");
-    if (!pl) return true;
+    if (!pl)
+        return true;
     const auto c = ::moriv::sgf::parse_color(*pl);
     return !(c && *c == ::moriv::sgf::Color::White);
 }
@@ -34,7 +40,8 @@ Result<Piece, AnalysisReadError> read_pairs(const std::vector<std::string_view>&
     std::size_t i = 0;
     // A piece that begins with a lone "info" (the first piece of a remainder that starts with
     // it) would otherwise pair every key with the wrong value.
-    if (!tokens.empty() && tokens[0] == "info") i = 1;
+    if (!tokens.empty() && tokens[0] == "info")
+        i = 1;
     while (i < tokens.size()) {
         const std::string_view key = tokens[i];
         if (key == "pv") {
@@ -44,18 +51,24 @@ Result<Piece, AnalysisReadError> read_pairs(const std::vector<std::string_view>&
             break;
         }
         std::optional<std::string_view>* slot = nullptr;
-        if (key == "move") slot = &p.move;
-        if (key == "visits") slot = &p.visits;
-        if (key == "winrate") slot = &p.winrate;
-        if (key == "prior") slot = &p.prior;
-        if (key == "scoreMean") slot = &p.score_mean;
+        if (key == "move")
+            slot = &p.move;
+        if (key == "visits")
+            slot = &p.visits;
+        if (key == "winrate")
+            slot = &p.winrate;
+        if (key == "prior")
+            slot = &p.prior;
+        if (key == "scoreMean")
+            slot = &p.score_mean;
         if (i + 1 >= tokens.size()) {
             if (slot != nullptr) {
                 return fail(message("LZ candidate '" + std::string(key) + "' has no value"));
             }
             break;
         }
-        if (slot != nullptr) *slot = tokens[i + 1];
+        if (slot != nullptr)
+            *slot = tokens[i + 1];
         i += 2;
     }
     return p;
@@ -72,7 +85,8 @@ ImportResult read(const SgfNode& node, std::uint8_t width, std::uint8_t height) 
             return std::optional<NodeAnalysis>{};
         }
         value = ::moriv::sgf::node_first(node, "LZOP");
-        if (!value) return std::optional<NodeAnalysis>{};
+        if (!value)
+            return std::optional<NodeAnalysis>{};
     }
     const bool black = black_to_play(node);
     const std::string_view text = *value;
@@ -85,16 +99,18 @@ ImportResult read(const SgfNode& node, std::uint8_t width, std::uint8_t height) 
                             " field(s), expected at least 3 (engine, winrate, playouts)"));
     }
     auto winrate = parse_number(fields[1], "LZ line 1 winrate");
-    if (!winrate) return fail(winrate.error());
+    if (!winrate)
+        return fail(winrate.error());
     auto playouts = detail::parse_u32(fields[2]);
     if (!playouts) {
-        return fail(message("LZ line 1 playouts " + detail::quoted(fields[2]) + ": " +
-                            playouts.error()));
+        return fail(
+            message("LZ line 1 playouts " + detail::quoted(fields[2]) + ": " + playouts.error()));
     }
     double score = 0.0;
     if (fields.size() > 3) {
         auto s = parse_number(fields[3], "LZ line 1 scoreMean");
-        if (!s) return fail(s.error());
+        if (!s)
+            return fail(s.error());
         score = *s;
     }
     NodeAnalysis out;
@@ -114,14 +130,14 @@ ImportResult read(const SgfNode& node, std::uint8_t width, std::uint8_t height) 
         constexpr std::string_view SEPARATOR = " info ";
         for (;; ++number) {
             const std::size_t at = rest.find(SEPARATOR, start);
-            const std::string_view piece = rest.substr(start, at == std::string_view::npos
-                                                                  ? std::string_view::npos
-                                                                  : at - start);
+            const std::string_view piece = rest.substr(
+                start, at == std::string_view::npos ? std::string_view::npos : at - start);
             std::vector<std::string_view> tokens;
             detail::for_each_token(piece, [&](std::string_view t) { tokens.push_back(t); });
             if (!tokens.empty()) {
                 auto p = read_pairs(tokens);
-                if (!p) return fail(p.error());
+                if (!p)
+                    return fail(p.error());
                 std::optional<std::uint32_t> visits;
                 if (p->visits) {
                     auto v = detail::parse_u32(*p->visits);
@@ -134,17 +150,20 @@ ImportResult read(const SgfNode& node, std::uint8_t width, std::uint8_t height) 
                 std::optional<double> wr, prior, mean;
                 if (p->winrate) {
                     auto r = parse_number(*p->winrate, "LZ candidate winrate");
-                    if (!r) return fail(r.error());
+                    if (!r)
+                        return fail(r.error());
                     wr = *r;
                 }
                 if (p->prior) {
                     auto r = parse_number(*p->prior, "LZ candidate prior");
-                    if (!r) return fail(r.error());
+                    if (!r)
+                        return fail(r.error());
                     prior = *r;
                 }
                 if (p->score_mean) {
                     auto r = parse_number(*p->score_mean, "LZ candidate scoreMean");
-                    if (!r) return fail(r.error());
+                    if (!r)
+                        return fail(r.error());
                     mean = *r;
                 }
                 if (!p->move || !visits || !wr || !prior) {
@@ -166,7 +185,8 @@ ImportResult read(const SgfNode& node, std::uint8_t width, std::uint8_t height) 
                     out.candidates[c.mv] = std::move(c);
                 }
             }
-            if (at == std::string_view::npos) break;
+            if (at == std::string_view::npos)
+                break;
             start = at + SEPARATOR.size();
         }
     }
@@ -180,13 +200,16 @@ namespace sbkv {
 
 ImportResult read(const SgfNode& node) {
     const auto value = ::moriv::sgf::node_first(node, "SBKV");
-    if (!value) return std::optional<NodeAnalysis>{};
+    if (!value)
+        return std::optional<NodeAnalysis>{};
     auto winrate = parse_number(*value, "SBKV");
-    if (!winrate) return fail(winrate.error());
+    if (!winrate)
+        return fail(winrate.error());
     double lead = 0.0;
     if (const auto s = ::moriv::sgf::node_first(node, "SBKS")) {
         auto r = parse_number(*s, "SBKS");
-        if (!r) return fail(r.error());
+        if (!r)
+            return fail(r.error());
         lead = *r;
     }
     NodeAnalysis out;

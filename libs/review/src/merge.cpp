@@ -12,7 +12,8 @@ std::vector<CandidateMove> parse_line(const std::vector<std::string>& texts,
     std::vector<CandidateMove> out;
     out.reserve(texts.size());
     for (const auto& t : texts) {
-        if (const auto m = game::point::parse_move(t, width, height)) out.push_back(*m);
+        if (const auto m = game::point::parse_move(t, width, height))
+            out.push_back(*m);
     }
     return out;
 }
@@ -22,7 +23,8 @@ std::optional<Candidate> from_move_info(const engine::MoveInfo& info,
                                         std::uint8_t height,
                                         std::uint32_t order) {
     const auto mv = game::point::parse_move(info.move, width, height);
-    if (!mv) return std::nullopt;
+    if (!mv)
+        return std::nullopt;
     Candidate c;
     c.mv = *mv;
     c.prior = info.prior;
@@ -35,7 +37,8 @@ std::optional<Candidate> from_move_info(const engine::MoveInfo& info,
 }
 
 bool older(const NodeAnalysis& analysis, const engine::Response& response) {
-    return analysis.root && response.root_info && analysis.root->visits > response.root_info->visits;
+    return analysis.root && response.root_info &&
+           analysis.root->visits > response.root_info->visits;
 }
 
 }  // namespace
@@ -49,14 +52,18 @@ void merge_candidate(CandidateMap& candidates, const Candidate& candidate) {
     Candidate& old = it->second;
     old.order = std::min(old.order, candidate.order);
     if (candidate.visits > old.visits) {
-        if (candidate.prior) old.prior = candidate.prior;
-        if (!candidate.pv.empty()) old.pv = candidate.pv;
+        if (candidate.prior)
+            old.prior = candidate.prior;
+        if (!candidate.pv.empty())
+            old.pv = candidate.pv;
         old.winrate = candidate.winrate;
         old.score_lead = candidate.score_lead;
         old.visits = candidate.visits;
     } else {
-        if (old.pv.empty()) old.pv = candidate.pv;
-        if (!old.prior) old.prior = candidate.prior;
+        if (old.pv.empty())
+            old.pv = candidate.pv;
+        if (!old.prior)
+            old.prior = candidate.prior;
     }
 }
 
@@ -65,28 +72,35 @@ void replace_candidates(NodeAnalysis& analysis,
                         std::uint8_t width,
                         std::uint8_t height,
                         bool with_planes) {
-    for (auto& [mv, c] : analysis.candidates) c.order = UNRANKED;
+    for (auto& [mv, c] : analysis.candidates)
+        c.order = UNRANKED;
     for (const auto& info : response.move_infos) {
         if (auto c = from_move_info(info, width, height, info.order)) {
             merge_candidate(analysis.candidates, *c);
         }
     }
-    if (!with_planes) return;
+    if (!with_planes)
+        return;
     const std::size_t w = static_cast<std::size_t>(width) * height;
     analysis.ownership.reset();
-    if (response.ownership && response.ownership->size() == w) analysis.ownership = response.ownership;
+    if (response.ownership && response.ownership->size() == w)
+        analysis.ownership = response.ownership;
     analysis.policy.reset();
-    if (response.policy && response.policy->size() == w + 1) analysis.policy = response.policy;
+    if (response.policy && response.policy->size() == w + 1)
+        analysis.policy = response.policy;
 }
 
 void take_planes(NodeAnalysis& analysis,
                  const engine::Response& response,
                  std::uint8_t width,
                  std::uint8_t height) {
-    if (older(analysis, response)) return;
+    if (older(analysis, response))
+        return;
     const std::size_t w = static_cast<std::size_t>(width) * height;
-    if (response.ownership && response.ownership->size() == w) analysis.ownership = response.ownership;
-    if (response.policy && response.policy->size() == w + 1) analysis.policy = response.policy;
+    if (response.ownership && response.ownership->size() == w)
+        analysis.ownership = response.ownership;
+    if (response.policy && response.policy->size() == w + 1)
+        analysis.policy = response.policy;
 }
 
 Candidate candidate_from_child(const CandidateMove& mv,
@@ -122,24 +136,29 @@ std::optional<std::pair<game::NodeKey, Candidate>> merge_analysis(Analyses& anal
                 a.visits_requested = std::max(a.visits_requested, input.visits);
                 const bool is_older = older(a, response);
                 replace_candidates(a, response, input.width, input.height, !is_older);
-                if (response.root_info && !is_older) a.root = *response.root_info;
-                if (!input.during_search) a.complete = true;
-                if (is_older || !input.parent || !a.root) return std::nullopt;
+                if (response.root_info && !is_older)
+                    a.root = *response.root_info;
+                if (!input.during_search)
+                    a.complete = true;
+                if (is_older || !input.parent || !a.root)
+                    return std::nullopt;
                 const auto& [parent, mv] = *input.parent;
                 std::optional<double> prior;
                 if (const NodeAnalysis* p = analysis_of(analyses, parent)) {
-                    if (const Candidate* c = candidate_for_move(*p, mv)) prior = c->prior;
+                    if (const Candidate* c = candidate_for_move(*p, mv))
+                        prior = c->prior;
                 }
-                return std::make_pair(parent, candidate_from_child(mv, *a.root, response.move_infos,
-                                                                   prior, input.width, input.height));
+                return std::make_pair(parent,
+                                      candidate_from_child(mv, *a.root, response.move_infos, prior,
+                                                           input.width, input.height));
             } else if constexpr (std::is_same_v<K, merge_kind::AfterMove>) {
                 if (response.root_info) {
                     std::optional<double> prior;
-                    if (const Candidate* c = candidate_for_move(a, kind.mv)) prior = c->prior;
-                    merge_candidate(a.candidates,
-                                    candidate_from_child(kind.mv, *response.root_info,
-                                                         response.move_infos, prior, input.width,
-                                                         input.height));
+                    if (const Candidate* c = candidate_for_move(a, kind.mv))
+                        prior = c->prior;
+                    merge_candidate(a.candidates, candidate_from_child(kind.mv, *response.root_info,
+                                                                       response.move_infos, prior,
+                                                                       input.width, input.height));
                 }
                 return std::nullopt;
             } else if constexpr (std::is_same_v<K, merge_kind::AddUnranked>) {
@@ -166,9 +185,11 @@ void merge_parent_candidate(Analyses& analyses, game::NodeKey parent, const Cand
 std::optional<std::pair<game::NodeKey, CandidateMove>> parent_move(const game::Game& game,
                                                                    game::NodeKey node) {
     const auto parent = game.parent(node);
-    if (!parent || !game.is_attached(*parent)) return std::nullopt;
+    if (!parent || !game.is_attached(*parent))
+        return std::nullopt;
     const auto mv = game.node_move(node);
-    if (!mv) return std::nullopt;
+    if (!mv)
+        return std::nullopt;
     return std::make_pair(*parent, mv->vertex);
 }
 
@@ -181,7 +202,8 @@ bool merge_line(LineStore& store,
                 std::uint8_t width,
                 std::uint8_t height) {
     NodeAnalysis* slot = line_entry(store, node, moves);
-    if (slot == nullptr) return false;
+    if (slot == nullptr)
+        return false;
     Analyses scratch;
     scratch.emplace(node, std::move(*slot));
     MergeInput in;
@@ -207,7 +229,8 @@ std::vector<game::NodeKey> record_analysis(const game::Game& game,
                                            const engine::Response& response,
                                            std::uint8_t source_byte,
                                            std::uint32_t visits) {
-    if (!game.is_attached(node)) return {};
+    if (!game.is_attached(node))
+        return {};
     MergeInput in;
     in.node = node;
     in.response = &response;

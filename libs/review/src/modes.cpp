@@ -14,15 +14,18 @@ std::optional<GuessVerdict> guess_verdict(const game::Game& game,
                                           const MistakeClasses& classes,
                                           const CandidateMove& guess) {
     const NodeAnalysis* a = analysis_of(analyses, focus);
-    if (a == nullptr) return std::nullopt;
+    if (a == nullptr)
+        return std::nullopt;
     const auto list = classified_candidates(*a, game.to_play(focus), classes);
-    if (list.empty() || list.front().order == UNRANKED) return std::nullopt;
+    if (list.empty() || list.front().order == UNRANKED)
+        return std::nullopt;
     const auto find = [&](const CandidateMove& mv) {
         return std::find_if(list.begin(), list.end(),
                             [&](const ClassifiedCandidate& c) { return c.mv == mv; });
     };
     const auto g = find(guess);
-    if (g == list.end()) return std::nullopt;
+    if (g == list.end())
+        return std::nullopt;
     GuessVerdict v;
     if (const auto child = game.first_child(focus)) {
         if (const auto mv = game.node_move(*child)) {
@@ -45,7 +48,8 @@ std::optional<WholeGameStep> whole_game_step(const Analyses& analyses,
                                              const std::vector<game::NodeKey>& line,
                                              std::uint32_t fast_visits,
                                              std::uint32_t full_visits) {
-    if (line.empty()) return std::nullopt;
+    if (line.empty())
+        return std::nullopt;
     std::vector<std::uint32_t> visits;
     visits.reserve(line.size());
     for (const auto node : line) {
@@ -55,15 +59,18 @@ std::optional<WholeGameStep> whole_game_step(const Analyses& analyses,
     const std::uint32_t lo = *std::min_element(visits.begin(), visits.end());
     const std::uint32_t hi = *std::max_element(visits.begin(), visits.end());
     const std::uint32_t step = std::max<std::uint32_t>(fast_visits, 1);
-    if (lo >= full_visits) return std::nullopt;
+    if (lo >= full_visits)
+        return std::nullopt;
     auto add = [](std::uint32_t a, std::uint32_t b) {
-        return a > std::numeric_limits<std::uint32_t>::max() - b ? std::numeric_limits<std::uint32_t>::max()
-                                                                 : a + b;
+        return a > std::numeric_limits<std::uint32_t>::max() - b
+                   ? std::numeric_limits<std::uint32_t>::max()
+                   : a + b;
     };
     WholeGameStep out;
     out.target = lo < hi ? std::min(add(lo, step), hi) : std::min(add(hi, step), full_visits);
     for (std::size_t i = 0; i < line.size(); ++i) {
-        if (visits[i] < out.target) out.nodes.push_back(line[i]);
+        if (visits[i] < out.target)
+            out.nodes.push_back(line[i]);
     }
     return out;
 }
@@ -71,14 +78,19 @@ std::optional<WholeGameStep> whole_game_step(const Analyses& analyses,
 Alternatives alternatives(const game::Game& game, const Analyses& analyses, game::NodeKey node) {
     Alternatives out;
     const NodeAnalysis* a = analysis_of(analyses, node);
-    if (a == nullptr) return out;
+    if (a == nullptr)
+        return out;
     std::uint64_t total = 0;
-    for (const auto& [mv, c] : a->candidates) total += c.visits;
-    if (total <= 99) return out;
+    for (const auto& [mv, c] : a->candidates)
+        total += c.visits;
+    if (total <= 99)
+        return out;
     for (const auto& [mv, c] : a->candidates) {
-        if (c.visits >= total / 100) out.avoid.push_back(mv);
+        if (c.visits >= total / 100)
+            out.avoid.push_back(mv);
     }
-    if (out.avoid.empty()) return out;
+    if (out.avoid.empty())
+        return out;
     const auto board = game.position(node);
     const auto points = board->points();
     const auto empty = static_cast<std::size_t>(std::count(points.begin(), points.end(), 0));

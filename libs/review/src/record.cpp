@@ -26,14 +26,16 @@ bool imported(const NodeAnalysis& a) {
 
 }  // namespace
 
-Result<std::optional<NodeRead>, AnalysisReadError> read_node_analysis(const msgf::PropertyList& node,
-                                                                      const msgf::PropertyList& root,
-                                                                      std::uint8_t width,
-                                                                      std::uint8_t height) {
+Result<std::optional<NodeRead>, AnalysisReadError> read_node_analysis(
+    const msgf::PropertyList& node,
+    const msgf::PropertyList& root,
+    std::uint8_t width,
+    std::uint8_t height) {
     using Out = std::optional<NodeRead>;
     if (const auto value = msgf::node_first(node, "MVA")) {
         auto c = payload::decode_container(*value, width, height);
-        if (!c) return fail(c.error());
+        if (!c)
+            return fail(c.error());
         return Out(NodeRead{std::move(c->analysis), std::move(c->lines)});
     }
     if (msgf::node_has(node, "MVA")) {
@@ -42,14 +44,20 @@ Result<std::optional<NodeRead>, AnalysisReadError> read_node_analysis(const msgf
     }
     const auto version = msgf::node_first(root, "KTV");
     auto kt = katrain::read(node, width, height, version);
-    if (!kt) return fail(kt.error());
-    if (*kt) return Out(NodeRead{std::move(**kt), {}});
+    if (!kt)
+        return fail(kt.error());
+    if (*kt)
+        return Out(NodeRead{std::move(**kt), {}});
     auto lz = lz::read(node, width, height);
-    if (!lz) return fail(lz.error());
-    if (*lz) return Out(NodeRead{std::move(**lz), {}});
+    if (!lz)
+        return fail(lz.error());
+    if (*lz)
+        return Out(NodeRead{std::move(**lz), {}});
     auto sb = sbkv::read(node);
-    if (!sb) return fail(sb.error());
-    if (*sb) return Out(NodeRead{std::move(**sb), {}});
+    if (!sb)
+        return fail(sb.error());
+    if (*sb)
+        return Out(NodeRead{std::move(**sb), {}});
     return Out{};
 }
 
@@ -62,7 +70,8 @@ void strip_analysis(msgf::SgfNode& tree) {
             while (msgf::node_take(*n, id)) {
             }
         }
-        for (auto& child : n->children) stack.push_back(&child);
+        for (auto& child : n->children)
+            stack.push_back(&child);
     }
 }
 
@@ -71,13 +80,15 @@ LoadedAnalyses load_analyses(const game::Game& game) {
     const auto& root = game.entry(game.root()).properties();
     out.models = mva::read_models(root);
     for (const game::NodeKey key : game.all_nodes()) {
-        auto r = read_node_analysis(game.entry(key).properties(), root, game.width(), game.height());
+        auto r =
+            read_node_analysis(game.entry(key).properties(), root, game.width(), game.height());
         if (!r) {
             out.warnings.emplace_back(key, display(r.error()));
             out.unreadable.insert(key);
             continue;
         }
-        if (!*r) continue;
+        if (!*r)
+            continue;
         out.analyses[key] = std::move((*r)->analysis);
         for (auto& [moves, analysis] : (*r)->lines) {
             (void)store_loaded(out.lines, key, std::move(moves), std::move(analysis));
@@ -88,7 +99,9 @@ LoadedAnalyses load_analyses(const game::Game& game) {
 
 namespace mva {
 
-std::string application_value() { return std::string(APP_WORD) + ":" + std::string(APP_VERSION); }
+std::string application_value() {
+    return std::string(APP_WORD) + ":" + std::string(APP_VERSION);
+}
 
 void write_node(msgf::PropertyList& node,
                 const NodeAnalysis& analysis,
@@ -96,8 +109,9 @@ void write_node(msgf::PropertyList& node,
                 std::uint8_t width,
                 std::uint8_t height,
                 bool full) {
-    msgf::node_set(node, "MVA",
-                   msgf::ValueList{payload::encode_container(analysis, lines, width, height, full)});
+    msgf::node_set(
+        node, "MVA",
+        msgf::ValueList{payload::encode_container(analysis, lines, width, height, full)});
 }
 
 std::vector<msgf::SgfNode> write_tree(const game::Game& game,
@@ -118,7 +132,8 @@ std::vector<msgf::SgfNode> write_tree(const game::Game& game,
         target->properties = node.properties();
         msgf::PropertyList& props = target->properties;
         const NodeAnalysis* a = analysis_of(analyses, key);
-        const bool keep = keep_stored.count(key) != 0 && (a == nullptr || a->source == source::NONE);
+        const bool keep =
+            keep_stored.count(key) != 0 && (a == nullptr || a->source == source::NONE);
         if (keep) {
             // Its stored analysis could not be read: saving must not destroy it.
         } else if (a == nullptr) {
@@ -134,7 +149,8 @@ std::vector<msgf::SgfNode> write_tree(const game::Game& game,
             write_node(props, *a, node_line_list, game.width(), game.height(), full);
             wrote = true;
             if (a->root) {
-                msgf::node_set(props, "SBKV", msgf::ValueList{two_decimals(a->root->winrate * 100.0)});
+                msgf::node_set(props, "SBKV",
+                               msgf::ValueList{two_decimals(a->root->winrate * 100.0)});
                 msgf::node_set(props, "SBKS", msgf::ValueList{two_decimals(a->root->score_lead)});
             } else {
                 msgf::node_take(props, "SBKV");
@@ -143,7 +159,8 @@ std::vector<msgf::SgfNode> write_tree(const game::Game& game,
         }
         const auto children = node.children();
         target->children.reserve(children.size());
-        for (std::size_t i = 0; i < children.size(); ++i) target->children.emplace_back();
+        for (std::size_t i = 0; i < children.size(); ++i)
+            target->children.emplace_back();
         for (std::size_t i = children.size(); i-- > 0;) {
             stack.emplace_back(children[i], &target->children[i]);
         }
@@ -164,7 +181,8 @@ std::set<std::string> read_models(const msgf::PropertyList& root) {
     if (const msgf::ValueList* values = msgf::node_values(root, "MVN")) {
         for (const auto v : *values) {
             const auto t = moriv::text::trim(v);
-            if (!t.empty()) out.emplace(t);
+            if (!t.empty())
+                out.emplace(t);
         }
     }
     return out;

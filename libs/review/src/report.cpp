@@ -13,8 +13,10 @@ constexpr double TINY = 1e-6;
 
 std::uint32_t move_bound(double points, double fraction) {
     const double v = std::ceil(points * fraction);
-    if (std::isnan(v) || v <= 0.0) return 0;
-    if (v >= 4294967295.0) return 4294967295u;
+    if (std::isnan(v) || v <= 0.0)
+        return 0;
+    if (v >= 4294967295.0)
+        return 4294967295u;
     return static_cast<std::uint32_t>(v);
 }
 
@@ -63,11 +65,14 @@ ReviewReport build(const game::Game& game,
     for (const game::NodeKey node : game.main_line()) {
         const auto mv = game.node_move(node);
         const auto parent = game.parent(node);
-        if (!mv || !parent) continue;
+        if (!mv || !parent)
+            continue;
         const std::uint32_t number = game.entry(node).move_number();
-        if (number < lo || number >= hi) continue;
+        if (number < lo || number >= hi)
+            continue;
         const auto raw = move_loss(game, analyses, node);
-        if (!raw) continue;
+        if (!raw)
+            continue;
         const double loss = std::isnan(*raw) ? 0.0 : std::max(*raw, 0.0);
         const auto side = static_cast<std::size_t>(mv->color);
         const std::uint64_t cls = classes::classify(classes.thresholds, loss);
@@ -82,7 +87,8 @@ ReviewReport build(const game::Game& game,
         bool top_match = false;
         if (a != nullptr && a->root) {
             for (const auto& [key, c] : a->candidates) {
-                if (c.order >= UNRANKED || !c.prior) continue;
+                if (c.order >= UNRANKED || !c.prior)
+                    continue;
                 const double d = (a->root->score_lead - c.score_lead) * sign;
                 total_prior += *c.prior;
                 spread += *c.prior * std::max(d, 0.0);
@@ -101,8 +107,10 @@ ReviewReport build(const game::Game& game,
         t.complexity_sum += complexity;
         if (a != nullptr && a->root && a->complete) {
             const Candidate* first = best_candidate(*a);
-            if (first != nullptr && first->mv == mv->vertex) ++t.best;
-            if (top_match) ++t.top;
+            if (first != nullptr && first->mv == mv->vertex)
+                ++t.best;
+            if (top_match)
+                ++t.top;
         }
     }
     if (tallies[0].moves > 0) {
@@ -123,7 +131,8 @@ std::vector<MoveRow> move_rows(const game::Game& game,
     std::vector<MoveRow> out;
     for (const game::NodeKey node : nodes) {
         const auto mv = game.node_move(node);
-        if (!mv) continue;
+        if (!mv)
+            continue;
         MoveRow row;
         row.node = node;
         row.mv = *mv;
@@ -137,12 +146,14 @@ std::vector<MoveRow> move_rows(const game::Game& game,
         if (const auto parent = game.parent(node)) {
             if (const NodeAnalysis* a = analysis_of(analyses, *parent)) {
                 const auto ranked = classified_candidates(*a, mv->color, classes);
-                if (!ranked.empty()) row.best = ranked.front().mv;
+                if (!ranked.empty())
+                    row.best = ranked.front().mv;
             }
         }
         row.loss = move_loss(game, analyses, node);
         row.winrate_loss = winrate_loss(game, analyses, node);
-        if (row.loss) row.class_index = classes::classify(classes.thresholds, *row.loss);
+        if (row.loss)
+            row.class_index = classes::classify(classes.thresholds, *row.loss);
         out.push_back(std::move(row));
     }
     return out;

@@ -15,10 +15,14 @@ struct Range {
     double hi = std::numeric_limits<double>::quiet_NaN();
 
     void add(double v) {
-        if (std::isnan(v)) return;
-        if (std::isnan(lo) || v < lo) lo = v;
-        if (std::isnan(hi) || v > hi) hi = v;
+        if (std::isnan(v))
+            return;
+        if (std::isnan(lo) || v < lo)
+            lo = v;
+        if (std::isnan(hi) || v > hi)
+            hi = v;
     }
+
     // NaN when nothing was added: such a range never passes a test.
     double span() const { return hi - lo; }
 };
@@ -32,13 +36,15 @@ struct MoveStats {
 struct MoveHash {
     std::size_t operator()(const CandidateMove& m) const noexcept {
         const auto p = m.point();
-        if (!p) return 0x10000;
+        if (!p)
+            return 0x10000;
         return static_cast<std::size_t>(p->x) << 8 | p->y;
     }
 };
 
 SettleClock::duration to_duration(double seconds) {
-    if (std::isnan(seconds) || seconds < 0.0) return SettleClock::duration::zero();
+    if (std::isnan(seconds) || seconds < 0.0)
+        return SettleClock::duration::zero();
     const double ticks = seconds * static_cast<double>(SettleClock::period::den) /
                          static_cast<double>(SettleClock::period::num);
     if (ticks >= static_cast<double>(SettleClock::duration::max().count())) {
@@ -63,14 +69,19 @@ bool settled(const SettleWindow& window, const SettleLimits& limits) {
             ++s.count;
         }
     }
-    if (!(root_winrate.span() <= tw)) return false;
-    if (!(root_score.span() <= ts)) return false;
+    if (!(root_winrate.span() <= tw))
+        return false;
+    if (!(root_score.span() <= ts))
+        return false;
     const std::size_t n = window.entries.size();
     for (const auto& [mv, wr, lead] : window.entries.back().first.candidates) {
         const MoveStats& s = moves[mv];
-        if (s.count != n) return false;
-        if (!(s.winrate.span() <= tw)) return false;
-        if (!(s.score.span() <= ts)) return false;
+        if (s.count != n)
+            return false;
+        if (!(s.winrate.span() <= tw))
+            return false;
+        if (!(s.score.span() <= ts))
+            return false;
     }
     return true;
 }
@@ -83,9 +94,11 @@ SettleOutcome observe(SettleWindow& window,
                       SettleClock::time_point now) {
     if (!window.entries.empty()) {
         const SettleSample& newest = window.entries.back().first;
-        if (newest.node != sample.node || newest.visits > sample.visits) window.reset();
+        if (newest.node != sample.node || newest.visits > sample.visits)
+            window.reset();
     }
-    if (!window.start) window.start = now;
+    if (!window.start)
+        window.start = now;
     const std::uint32_t v = sample.visits;
     window.entries.emplace_back(std::move(sample), now);
 
@@ -96,7 +109,8 @@ SettleOutcome observe(SettleWindow& window,
         std::size_t found = window.entries.size();
         for (std::size_t i = window.entries.size() - 1; i-- > 0;) {
             const auto& [entry, when] = window.entries[i];
-            const SettleClock::duration age = when > now ? SettleClock::duration::zero() : now - when;
+            const SettleClock::duration age =
+                when > now ? SettleClock::duration::zero() : now - when;
             const std::uint32_t behind = v >= entry.visits ? v - entry.visits : 0;
             if (age >= least && behind >= limits.visits) {
                 found = i;
@@ -109,12 +123,14 @@ SettleOutcome observe(SettleWindow& window,
             judged = true;
         }
     }
-    if (judged && settled(window, limits)) return SettleOutcome::Settled;
+    if (judged && settled(window, limits))
+        return SettleOutcome::Settled;
 
     const bool visit_limit = limits.max_visits != 0 && v >= limits.max_visits;
     if (limits.max_seconds > 0.0) {
         const double elapsed = std::chrono::duration<double>(now - *window.start).count();
-        if (visit_limit || elapsed >= limits.max_seconds) return SettleOutcome::Limit;
+        if (visit_limit || elapsed >= limits.max_seconds)
+            return SettleOutcome::Limit;
         return SettleOutcome::Pending;
     }
     return visit_limit ? SettleOutcome::Limit : SettleOutcome::Pending;

@@ -1,13 +1,15 @@
 #include "moriv/review/analysis.h"
 
-#include "moriv/review/analyses.h"
-
 #include <gtest/gtest.h>
+
+#include "moriv/review/analyses.h"
 
 namespace moriv::review {
 namespace {
 
-CandidateMove at(std::uint8_t x, std::uint8_t y) { return CandidateMove::at({x, y}); }
+CandidateMove at(std::uint8_t x, std::uint8_t y) {
+    return CandidateMove::at({x, y});
+}
 
 Candidate cand(CandidateMove mv, std::uint32_t order, std::uint32_t visits) {
     Candidate c;
@@ -17,7 +19,9 @@ Candidate cand(CandidateMove mv, std::uint32_t order, std::uint32_t visits) {
     return c;
 }
 
-void add(NodeAnalysis& a, Candidate c) { a.candidates[c.mv] = c; }
+void add(NodeAnalysis& a, Candidate c) {
+    a.candidates[c.mv] = c;
+}
 
 TEST(Ranking, OrderThenVisitsThenMove) {
     NodeAnalysis a;
@@ -31,7 +35,8 @@ TEST(Ranking, OrderThenVisitsThenMove) {
     add(a, cand(at(0, 0), 2, 9));
     const auto r = ranked_candidates(a);
     std::vector<CandidateMove> got;
-    for (auto* c : r) got.push_back(c->mv);
+    for (auto* c : r)
+        got.push_back(c->mv);
     EXPECT_EQ(got, (std::vector<CandidateMove>{at(2, 2), at(3, 3), at(0, 0), CandidateMove::pass(),
                                                at(1, 2), at(1, 8), at(9, 0), at(5, 5)}));
     EXPECT_EQ(best_candidate(a)->mv, at(2, 2));

@@ -20,7 +20,8 @@ protected:
         const double leads[] = {0.5, 0.3, 4.0, 1.0, -2.0, -14.0};
         const double winrates[] = {0.5, 0.48, 0.7, 0.55, 0.4, 0.05};
         for (std::size_t i = 0; i < nodes.size(); ++i) {
-            analyses[nodes[i]] = with_root(winrates[i], leads[i], 100 + 10 * static_cast<std::uint32_t>(i));
+            analyses[nodes[i]] =
+                with_root(winrates[i], leads[i], 100 + 10 * static_cast<std::uint32_t>(i));
         }
         // Before B cg (at 2,6), the engine's first choice is cg, 3.5 points above the second.
         add(analyses[nodes[2]], candidate(2, 6, 0, 4.5));
@@ -102,7 +103,8 @@ TEST_F(Findings, HighlightsByMarginOrByPolicyRank) {
     add(analyses[nodes[0]], candidate(2, 2, 0, 0.5));
     EXPECT_EQ(highlights(game, analyses, path, classes, settings, PLAYER_EITHER).size(), 1u);
     std::vector<float> policy(82, 0.0f);
-    for (int i = 0; i < 6; ++i) policy[static_cast<std::size_t>(40 + i)] = 0.2f;
+    for (int i = 0; i < 6; ++i)
+        policy[static_cast<std::size_t>(40 + i)] = 0.2f;
     policy[2 * 9 + 2] = 0.1f;
     analyses[nodes[0]].policy = policy;
     EXPECT_EQ(*policy_rank(game, analyses, nodes[1]), 6u);
@@ -112,8 +114,8 @@ TEST_F(Findings, HighlightsByMarginOrByPolicyRank) {
     EXPECT_FALSE(two[0].margin);
 
     // A played pass matches a first candidate that is a pass.
-    const auto pass = game.insert_child(nodes[5], 0,
-                                        sgf::PropertyList{sgf::Property{"W", sgf::ValueList{""}}});
+    const auto pass =
+        game.insert_child(nodes[5], 0, sgf::PropertyList{sgf::Property{"W", sgf::ValueList{""}}});
     analyses[pass] = with_root(0.05, -14.0);
     Candidate p = candidate(0, 0, 0, -20.0);
     p.mv = CandidateMove::pass();
@@ -180,10 +182,12 @@ TEST(LossRuns, RunsOnEitherSide) {
     using V = std::vector<std::optional<double>>;
     V a(5, 0.96);
     a.push_back(0.5);
-    for (int i = 0; i < 4; ++i) a.push_back(0.02);
+    for (int i = 0; i < 4; ++i)
+        a.push_back(0.02);
     EXPECT_EQ(loss_runs(a, 0.95, 5), (std::vector<DecidedRun>{{0, 4, 0}}));
     V b(5, 0.96);
-    for (int i = 0; i < 5; ++i) b.push_back(0.02);
+    for (int i = 0; i < 5; ++i)
+        b.push_back(0.02);
     EXPECT_EQ(loss_runs(b, 0.95, 5), (std::vector<DecidedRun>{{0, 4, 0}, {5, 9, 1}}));
     V c(3, 0.96);
     c.push_back(std::nullopt);

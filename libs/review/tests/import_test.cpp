@@ -1,10 +1,10 @@
 #include "moriv/review/sgf/import.h"
 
-#include <gtest/gtest.h>
-#include <zlib.h>
-
 #include <string>
 #include <vector>
+
+#include <gtest/gtest.h>
+#include <zlib.h>
 
 #include "moriv/review/sgf/wire.h"
 
@@ -16,7 +16,9 @@ using ::moriv::sgf::PropertyList;
 using ::moriv::sgf::SgfNode;
 using ::moriv::sgf::ValueList;
 
-CandidateMove at(std::uint8_t x, std::uint8_t y) { return CandidateMove::at({x, y}); }
+CandidateMove at(std::uint8_t x, std::uint8_t y) {
+    return CandidateMove::at({x, y});
+}
 
 SgfNode node(std::vector<std::pair<std::string, std::vector<std::string>>> props) {
     SgfNode n;
@@ -58,11 +60,13 @@ TEST(LzImport, CandidatePiecesInEitherPerspective) {
         "info move D4 visits 500 winrate 5230 prior 1234 scoreMean 2.5 pv D4 Q16 pvVisits 500 300"
         " info move Z9 visits 1 winrate 1 prior 1 pv Z9"
         " info move Q16 visits 80 winrate 4000 prior 800 order 7 pv Q16 XX D4 ownership 0.1 0.2";
+
     struct Case {
         const char* mover;
         double winrate;
         double lead;
     };
+
     for (const Case c : {Case{"W", 0.523, 2.5}, Case{"B", 0.477, -2.5}}) {
         SCOPED_TRACE(c.mover);
         auto r = lz::read(node({{c.mover, {"aa"}}, {"LZ", {value}}}), 19, 19);
@@ -103,8 +107,10 @@ TEST(LzImport, DamagedValuesNameTheirFault) {
         std::string value;
         std::string message;
     };
+
     const Case cases[] = {
-        {"two_fields", "0.16 45.5", "LZ line 1 has 2 field(s), expected at least 3 (engine, winrate, playouts)"},
+        {"two_fields", "0.16 45.5",
+         "LZ line 1 has 2 field(s), expected at least 3 (engine, winrate, playouts)"},
         {"winrate", "x abc 10", "LZ line 1 winrate \"abc\": invalid float literal"},
         {"playouts", "x 40 -5", "LZ line 1 playouts \"-5\": invalid digit found in string"},
         {"playouts_big", "x 40 5000000000",
@@ -140,7 +146,8 @@ TEST(SbkvImport, RootValuesAndErrors) {
     auto alone = sbkv::read(node({{"SBKS", {"5"}}}));
     ASSERT_TRUE(alone);
     EXPECT_FALSE(*alone);
-    EXPECT_EQ(error_of(sbkv::read(node({{"SBKV", {"half"}}}))), "SBKV \"half\": invalid float literal");
+    EXPECT_EQ(error_of(sbkv::read(node({{"SBKV", {"half"}}}))),
+              "SBKV \"half\": invalid float literal");
     EXPECT_EQ(error_of(sbkv::read(node({{"SBKV", {""}}}))),
               "SBKV \"\": cannot parse float from empty string");
     EXPECT_EQ(error_of(sbkv::read(node({{"SBKV", {"1e999"}}}))), "SBKV is not finite: \"1e999\"");
@@ -181,7 +188,8 @@ std::string gzip_base64(std::string_view text) {
 
 std::vector<std::uint8_t> halves(std::size_t n, float v) {
     std::vector<std::uint8_t> out;
-    for (std::size_t i = 0; i < n; ++i) wire::push_f16(out, v);
+    for (std::size_t i = 0; i < n; ++i)
+        wire::push_f16(out, v);
     return out;
 }
 
@@ -263,31 +271,38 @@ TEST(KtImport, DamagedPartsNameTheirFault) {
     std::vector<std::uint8_t> inf = halves(361, 0.5f);
     inf[1] = 0x7C;
     inf[0] = 0x00;
+
     struct Case {
         const char* name;
         SgfNode n;
         std::string message;
     };
+
     const Case cases[] = {
         {"two_values", node({{"KT", {own, pol}}}),
          "KT has 2 value(s), expected at least 3 (ownership, policy, main)"},
         {"short_ownership", kt(gzip_base64(halves(360, 0.5f)), pol, main),
          "expected 361 packed half-float(s) (722 bytes), got 720 byte(s)"},
-        {"long_ownership", kt(gzip_base64(odd), pol, main), "KT ownership gzip payload exceeds 722 bytes"},
+        {"long_ownership", kt(gzip_base64(odd), pol, main),
+         "KT ownership gzip payload exceeds 722 bytes"},
         {"short_policy", kt(own, gzip_base64(halves(361, 0.5f)), main),
          "expected 362 packed half-float(s) (724 bytes), got 722 byte(s)"},
-        {"infinite", kt(gzip_base64(inf), pol, main), "KT ownership/policy carries a non-finite value"},
+        {"infinite", kt(gzip_base64(inf), pol, main),
+         "KT ownership/policy carries a non-finite value"},
         {"base64", kt("ab$d", pol, main), "KT ownership base64: invalid symbol at offset 2"},
         {"gzip", kt("AAAA", pol, main), "KT ownership gzip: incorrect header check"},
         {"json", kt(own, pol, gzip_base64(std::string_view("{"))), "KT main JSON: not valid JSON"},
-        {"duplicate", kt(own, pol, gzip_base64(std::string_view(R"({"completed": true, "completed": false})"))),
+        {"duplicate",
+         kt(own, pol, gzip_base64(std::string_view(R"({"completed": true, "completed": false})"))),
          "KT main JSON: duplicate field `completed`"},
         {"negative_visits",
          kt(own, pol, gzip_base64(std::string_view(R"({"moves": {"D4": {"visits": -1}}})"))),
          "KT main JSON: `visits` is out of range"},
         {"no_winrate", kt(own, pol, gzip_base64(std::string_view(R"({"root": {"scoreLead": 1}})"))),
          "KT main JSON: missing field `winrate`"},
-        {"huge", kt(own, pol, gzip_base64(std::string_view(R"({"root": {"winrate": 1e999, "scoreLead": 1}})"))),
+        {"huge",
+         kt(own, pol,
+            gzip_base64(std::string_view(R"({"root": {"winrate": 1e999, "scoreLead": 1}})"))),
          "KT main JSON: not valid JSON"},
     };
     for (const auto& c : cases) {
@@ -296,7 +311,9 @@ TEST(KtImport, DamagedPartsNameTheirFault) {
     }
     // A later spelling of a move replaces an earlier one.
     auto twice = katrain::read(
-        kt(own, pol, gzip_base64(std::string_view(R"({"moves": {"PASS": {"visits": 1}, "pass": {"visits": 2}}})"))),
+        kt(own, pol,
+           gzip_base64(
+               std::string_view(R"({"moves": {"PASS": {"visits": 1}, "pass": {"visits": 2}}})"))),
         19, 19, std::nullopt);
     ASSERT_TRUE(twice) << display(twice.error());
     EXPECT_EQ((*twice)->candidates.at(CandidateMove::pass()).visits, 2u);

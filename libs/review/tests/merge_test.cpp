@@ -7,10 +7,17 @@
 namespace moriv::review {
 namespace {
 
-CandidateMove at(std::uint8_t x, std::uint8_t y) { return CandidateMove::at({x, y}); }
+CandidateMove at(std::uint8_t x, std::uint8_t y) {
+    return CandidateMove::at({x, y});
+}
 
-engine::MoveInfo info(const char* move, std::uint32_t visits, double winrate, double lead,
-                      std::uint32_t order, std::vector<std::string> pv = {}, double prior = 0.1) {
+engine::MoveInfo info(const char* move,
+                      std::uint32_t visits,
+                      double winrate,
+                      double lead,
+                      std::uint32_t order,
+                      std::vector<std::string> pv = {},
+                      double prior = 0.1) {
     engine::MoveInfo m;
     m.move = move;
     m.visits = visits;
@@ -22,8 +29,11 @@ engine::MoveInfo info(const char* move, std::uint32_t visits, double winrate, do
     return m;
 }
 
-engine::Response answer(std::uint32_t visits, double winrate, double lead,
-                        std::vector<engine::MoveInfo> moves, bool during = false) {
+engine::Response answer(std::uint32_t visits,
+                        double winrate,
+                        double lead,
+                        std::vector<engine::MoveInfo> moves,
+                        bool during = false) {
     engine::Response r;
     r.id = "q1";
     engine::RootInfo root;
@@ -40,7 +50,9 @@ engine::Response answer(std::uint32_t visits, double winrate, double lead,
 
 class Merge : public ::testing::Test {
 protected:
-    MergeInput input(const engine::Response& r, std::uint32_t visits, bool during,
+    MergeInput input(const engine::Response& r,
+                     std::uint32_t visits,
+                     bool during,
                      MergeKind kind = merge_kind::Position{}) {
         MergeInput in;
         in.node = nodes[1];
@@ -60,8 +72,8 @@ protected:
 };
 
 TEST_F(Merge, AnOlderPartialAnswerRefreshesOnlyDeeperCandidates) {
-    const auto final_answer = answer(500, 0.6, 2.0, {info("C3", 300, 0.6, 2.0, 0, {"C3", "G7"}),
-                                                     info("G7", 100, 0.5, 1.0, 1)});
+    const auto final_answer = answer(
+        500, 0.6, 2.0, {info("C3", 300, 0.6, 2.0, 0, {"C3", "G7"}), info("G7", 100, 0.5, 1.0, 1)});
     merge_analysis(analyses, input(final_answer, 500, false));
     const auto partial = answer(300, 0.9, 9.0, {info("G7", 150, 0.4, 0.5, 0, {"G7"})}, true);
     merge_analysis(analyses, input(partial, 0, true));
@@ -136,16 +148,17 @@ TEST_F(Merge, PlanesOfTheWrongLength) {
 }
 
 TEST_F(Merge, OtherKinds) {
-    merge_analysis(analyses, input(answer(100, 0.5, 0.0, {info("C3", 90, 0.5, 0.0, 0)}), 100, false));
     merge_analysis(analyses,
-                   input(answer(50, 0.4, -1.0, {info("J9", 40, 0.3, -2.0, 0), info("zz", 1, 0, 0, 1)}), 0,
-                         false, merge_kind::AddUnranked{}));
+                   input(answer(100, 0.5, 0.0, {info("C3", 90, 0.5, 0.0, 0)}), 100, false));
+    merge_analysis(analyses, input(answer(50, 0.4, -1.0,
+                                          {info("J9", 40, 0.3, -2.0, 0), info("zz", 1, 0, 0, 1)}),
+                                   0, false, merge_kind::AddUnranked{}));
     EXPECT_EQ(analyses.at(nodes[1]).candidates.at(at(8, 0)).order, UNRANKED);
     EXPECT_EQ(analyses.at(nodes[1]).candidates.size(), 2u);
     EXPECT_EQ(analyses.at(nodes[1]).root->visits, 100u);
 
-    merge_analysis(analyses, input(answer(30, 0.2, -4.0, {info("A1", 20, 0.2, -4.0, 0, {"A1"})}), 0, false,
-                                   merge_kind::AfterMove{at(3, 3)}));
+    merge_analysis(analyses, input(answer(30, 0.2, -4.0, {info("A1", 20, 0.2, -4.0, 0, {"A1"})}), 0,
+                                   false, merge_kind::AfterMove{at(3, 3)}));
     const Candidate& guess = analyses.at(nodes[1]).candidates.at(at(3, 3));
     EXPECT_EQ(guess.visits, 30u);
     EXPECT_EQ(guess.pv, (std::vector<CandidateMove>{at(3, 3), at(0, 8)}));
@@ -169,7 +182,8 @@ TEST_F(Merge, LinesStayPendingWhileSearchingAndTooLongOnesAreRefused) {
     EXPECT_TRUE(store.pending.empty());
     EXPECT_EQ(store.done.size(), 1u);
     EXPECT_TRUE(line_analysis(store, nodes[1], line)->complete);
-    EXPECT_FALSE(merge_line(store, nodes[1], std::vector<CandidateMove>(33, at(1, 1)), r, false, 1, 9, 9));
+    EXPECT_FALSE(
+        merge_line(store, nodes[1], std::vector<CandidateMove>(33, at(1, 1)), r, false, 1, 9, 9));
     drop_node_lines(store, nodes[1]);
     EXPECT_TRUE(store.done.empty());
     EXPECT_EQ(line_analysis(store, nodes[1], line), nullptr);

@@ -34,7 +34,8 @@ TEST(Guess, VerdictOnceRankedAndAmongTheCandidates) {
     EXPECT_EQ(v->played_behind, 3.0);
     EXPECT_FALSE(guess_verdict(g, analyses, nodes[1], classes, CandidateMove::pass()));
 
-    for (auto& [mv, c] : analyses[nodes[1]].candidates) c.order = UNRANKED;
+    for (auto& [mv, c] : analyses[nodes[1]].candidates)
+        c.order = UNRANKED;
     EXPECT_FALSE(guess_verdict(g, analyses, nodes[1], classes, white_move));
 }
 
@@ -53,7 +54,8 @@ TEST(WholeGame, StepsKeepTheLineLevel) {
     EXPECT_EQ(uneven->nodes, (std::vector<game::NodeKey>{line[0], line[2]}));
     a[line[1]] = with_root(0.5, 0, 100);
     EXPECT_EQ(whole_game_step(a, line, 25, 500)->target, 125u);
-    for (const auto k : line) a[k] = with_root(0.5, 0, 500);
+    for (const auto k : line)
+        a[k] = with_root(0.5, 0, 500);
     EXPECT_FALSE(whole_game_step(a, line, 25, 500));
 }
 
@@ -67,10 +69,12 @@ TEST(Alternatives, WellSearchedMovesAreAvoided) {
     EXPECT_TRUE(alternatives(g, a, nodes[1]).avoid.empty());  // 99 visits: unrestricted
     add(a[nodes[1]], candidate(4, 3, 2, 0, 0.5, 1));
     const auto alt = alternatives(g, a, nodes[1]);
-    EXPECT_EQ(alt.avoid, (std::vector<CandidateMove>{CandidateMove::at({2, 2}), CandidateMove::at({3, 3}),
-                                                     CandidateMove::at({4, 3})}));
+    EXPECT_EQ(alt.avoid,
+              (std::vector<CandidateMove>{CandidateMove::at({2, 2}), CandidateMove::at({3, 3}),
+                                          CandidateMove::at({4, 3})}));
     for (std::uint8_t x = 0; x < 9; ++x) {
-        for (std::uint8_t y = 0; y < 9; ++y) add(a[nodes[1]], candidate(x, y, 0, 0, 0.5, 50));
+        for (std::uint8_t y = 0; y < 9; ++y)
+            add(a[nodes[1]], candidate(x, y, 0, 0, 0.5, 50));
     }
     EXPECT_TRUE(alternatives(g, a, nodes[1]).nothing_to_do);
 }

@@ -1,21 +1,25 @@
 #include "moriv/review/sgf/payload.h"
 
-#include <gtest/gtest.h>
-#include <zlib.h>
-
 #include <cmath>
 #include <limits>
 #include <string>
 #include <vector>
+
+#include <gtest/gtest.h>
+#include <zlib.h>
 
 namespace moriv::review::sgf::payload {
 namespace {
 
 using Bytes = std::vector<std::uint8_t>;
 
-CandidateMove at(std::uint8_t x, std::uint8_t y) { return CandidateMove::at({x, y}); }
+CandidateMove at(std::uint8_t x, std::uint8_t y) {
+    return CandidateMove::at({x, y});
+}
 
-std::string text_of(const Bytes& container) { return wire::base85_encode(container); }
+std::string text_of(const Bytes& container) {
+    return wire::base85_encode(container);
+}
 
 Bytes container_of(const std::string& text) {
     auto r = wire::base85_decode(text);
@@ -109,7 +113,8 @@ TEST(NodePayload, EmptyAnalysis) {
         a.visits_requested = 300;
         Bytes out;
         encode(out, a, 19, 19, true);
-        EXPECT_EQ(out, (Bytes{static_cast<std::uint8_t>(complete ? 1 : 0), 0xAC, 0x02, 0x00, 0x00}));
+        EXPECT_EQ(out,
+                  (Bytes{static_cast<std::uint8_t>(complete ? 1 : 0), 0xAC, 0x02, 0x00, 0x00}));
         wire::WireReader r(out);
         auto back = decode(r, 19, 19);
         ASSERT_TRUE(back);
@@ -155,7 +160,8 @@ TEST(NodePayload, LongLinesUseTheExtension) {
     Candidate c;
     c.mv = at(0, 0);
     c.order = 0;
-    for (int i = 0; i < 31; ++i) c.pv.push_back(at(static_cast<std::uint8_t>(i % 19), 5));
+    for (int i = 0; i < 31; ++i)
+        c.pv.push_back(at(static_cast<std::uint8_t>(i % 19), 5));
     a.candidates[c.mv] = c;
     Bytes out;
     encode(out, a, 19, 19, false);
@@ -275,11 +281,11 @@ TEST(Container, ExploredLinesRoundTripAndUnreadableOnesAreNotWritten) {
         {{CandidateMove::pass()}, line_a},
         {{at(3, 3)}, line_a},
         {{at(3, 3), at(15, 15)}, sample()},
-        {{}, line_a},                                          // empty: dropped
-        {std::vector<CandidateMove>(33, at(1, 1)), line_a},    // too long: dropped
-        {std::vector<CandidateMove>(32, at(1, 2)), line_a},    // longest kept
-        {{at(3, 3)}, sample()},                                // a second copy: dropped
-        {{at(19, 0)}, line_a},                                 // off this board: dropped
+        {{}, line_a},                                        // empty: dropped
+        {std::vector<CandidateMove>(33, at(1, 1)), line_a},  // too long: dropped
+        {std::vector<CandidateMove>(32, at(1, 2)), line_a},  // longest kept
+        {{at(3, 3)}, sample()},                              // a second copy: dropped
+        {{at(19, 0)}, line_a},                               // off this board: dropped
     };
     const std::string text = encode_container(sample(), lines, 19, 19, true);
     auto back = decode_container(text, 19, 19);
@@ -303,9 +309,10 @@ TEST(Container, ExploredLinesRoundTripAndUnreadableOnesAreNotWritten) {
 
     std::vector<ExploredLine> many;
     for (int i = 0; i < 1100; ++i) {
-        many.push_back({{at(static_cast<std::uint8_t>(i % 19), static_cast<std::uint8_t>(i / 19 % 19)),
-                         at(static_cast<std::uint8_t>(i / 361), 0)},
-                        line_a});
+        many.push_back(
+            {{at(static_cast<std::uint8_t>(i % 19), static_cast<std::uint8_t>(i / 19 % 19)),
+              at(static_cast<std::uint8_t>(i / 361), 0)},
+             line_a});
     }
     auto capped = decode_container(encode_container(NodeAnalysis{}, many, 19, 19, true), 19, 19);
     ASSERT_TRUE(capped) << display(capped.error());
@@ -335,17 +342,20 @@ Bytes with_body(std::uint8_t kind, Bytes body) {
 
 TEST(Container, DamagedContainersNameTheirFault) {
     const Bytes empty_node = {0, 0, 0, 0};
+
     struct Case {
         const char* name;
         std::string text;
         std::string message;
     };
+
     auto line_body = [&](std::vector<std::uint64_t> line_lengths) {
         Bytes b = empty_node;
         wire::write_varint(b, line_lengths.size());
         for (auto m : line_lengths) {
             wire::write_varint(b, m);
-            for (std::uint64_t k = 0; k < m; ++k) b.push_back(0);
+            for (std::uint64_t k = 0; k < m; ++k)
+                b.push_back(0);
             b.insert(b.end(), empty_node.begin(), empty_node.end());
         }
         return b;
@@ -388,7 +398,8 @@ TEST(Container, DamagedContainersNameTheirFault) {
         {"policy_prior", text_of(with_body(0, policy_prior)), "MVA: a prior from a missing policy"},
         {"count_past_end", text_of(with_body(0, many_candidates)), "MVA: a count past the end"},
         {"cut_short", text_of(with_body(0, {0x03, 0x64})), "MVA: ends early"},
-        {"bad_deflate", text_of(with_body(1, {0xFF, 0xFF, 0xFF})), "MVA: deflate: invalid block type"},
+        {"bad_deflate", text_of(with_body(1, {0xFF, 0xFF, 0xFF})),
+         "MVA: deflate: invalid block type"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);

@@ -1,15 +1,16 @@
 #include "moriv/review/sgf/record.h"
 
-#include <gtest/gtest.h>
-
 #include <fstream>
 #include <sstream>
+
+#include <gtest/gtest.h>
 
 #include "moriv/game/record.h"
 #include "moriv/review/comment.h"
 #include "moriv/review/sgf/payload.h"
 #include "moriv/sgf/parser.h"
 #include "moriv/sgf/writer.h"
+
 #include "review_fixture.h"
 
 namespace moriv::review::sgf {
@@ -17,7 +18,9 @@ namespace {
 
 namespace msgf = ::moriv::sgf;
 
-CandidateMove at(std::uint8_t x, std::uint8_t y) { return CandidateMove::at({x, y}); }
+CandidateMove at(std::uint8_t x, std::uint8_t y) {
+    return CandidateMove::at({x, y});
+}
 
 std::string fixture(const char* name) {
     std::ifstream in(std::string(MORIV_TEST_DATA_DIR) + "/" + name, std::ios::binary);
@@ -74,7 +77,8 @@ TEST(RecordImport, KtFromAFixtureAndANewerLayoutRefused) {
     const game::Game newer = game_of(fixture("kt_newer.sgf"));
     const auto refused = load_analyses(newer);
     ASSERT_EQ(refused.warnings.size(), 1u);
-    EXPECT_EQ(refused.warnings[0].second, "analysis format version 1.1 is not one this build reads");
+    EXPECT_EQ(refused.warnings[0].second,
+              "analysis format version 1.1 is not one this build reads");
 }
 
 TEST(RecordImport, MvaWinsAndItsErrorStopsTheOtherFamilies) {
@@ -138,7 +142,8 @@ TEST(RecordSave, WritesOurPropertiesAndReadsThemBack) {
     const msgf::SgfNode& root = tree[0];
     EXPECT_EQ(first(root, "AP"), mva::application_value());
     EXPECT_EQ(first(root, "CA"), "UTF-8");
-    EXPECT_EQ(msgf::node_values(root, "MVN")->to_strings(), (std::vector<std::string>{"a10", "b18"}));
+    EXPECT_EQ(msgf::node_values(root, "MVN")->to_strings(),
+              (std::vector<std::string>{"a10", "b18"}));
     const msgf::SgfNode& n1 = root.children[0];
     EXPECT_EQ(first(n1, "SBKV"), "52.50");
     EXPECT_EQ(first(n1, "SBKS"), "-3.25");
@@ -181,7 +186,8 @@ TEST(RecordSave, NoOwnAnalysisMeansNoModelsAndStripRemovesAll) {
     ASSERT_TRUE(parsed);
     msgf::SgfNode root = parsed->collection[0];
     strip_analysis(root);
-    EXPECT_EQ(msgf::to_text(root), msgf::to_text(msgf::parser::parse("(;SZ[9]AP[a];B[ee]C[keep])")->collection[0]));
+    EXPECT_EQ(msgf::to_text(root),
+              msgf::to_text(msgf::parser::parse("(;SZ[9]AP[a];B[ee]C[keep])")->collection[0]));
 }
 
 TEST(RecordModels, TrimmedSortedAndDeduplicated) {
@@ -217,7 +223,8 @@ TEST(RecordSave, DeepLinesAreWalkedWithoutRecursion) {
     Analyses analyses;
     for (int i = 0; i < 20000; ++i) {
         at = testing::play(g, at, i % 2 == 0 ? "B" : "W", i % 3 == 0 ? "aa" : "bb");
-        if (i % 1000 == 0) analyses[at] = testing::with_root(0.5, 1.0);
+        if (i % 1000 == 0)
+            analyses[at] = testing::with_root(0.5, 1.0);
     }
     auto tree = mva::write_tree(g, analyses, LineStore{}, {"m"}, true);
     strip_analysis(tree[0]);

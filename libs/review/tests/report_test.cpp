@@ -1,8 +1,8 @@
 #include "moriv/review/report.h"
 
-#include <gtest/gtest.h>
-
 #include <cmath>
+
+#include <gtest/gtest.h>
 
 #include "review_fixture.h"
 
@@ -86,6 +86,7 @@ TEST_F(Report, TopMatchByOrderAndCandidateLoss) {
         double lead;
         bool top;
     };
+
     // The played move cc with the engine's order and lead before it (root lead 0.5).
     const Case cases[] = {{0, -20.0, true}, {4, 0.2, true}, {4, -0.5, false}, {5, 0.5, false}};
     for (const auto& c : cases) {
@@ -106,8 +107,9 @@ TEST_F(Report, NothingAnalysedGivesNoSummaries) {
     EXPECT_FALSE(r.white);
     EXPECT_TRUE(r.losses.empty());
     EXPECT_EQ(r.class_counts.size(), 6u);
-    EXPECT_EQ(report::build(game, analyses, classes::from_thresholds({}), 0, 1e9).class_counts.size(),
-              1u);
+    EXPECT_EQ(
+        report::build(game, analyses, classes::from_thresholds({}), 0, 1e9).class_counts.size(),
+        1u);
 }
 
 TEST_F(Report, RowsPerNodeWithMove) {

@@ -13,13 +13,15 @@ inline game::Game make_game(std::uint8_t size = 9) {
     settings.width = size;
     settings.height = size;
     const std::string sz = std::to_string(size);
-    return game::Game(settings, ::moriv::sgf::PropertyList{::moriv::sgf::Property{"SZ", ::moriv::sgf::ValueList{sz}}});
+    return game::Game(settings, ::moriv::sgf::PropertyList{
+                                    ::moriv::sgf::Property{"SZ", ::moriv::sgf::ValueList{sz}}});
 }
 
 // Plays "B" or "W" at an SGF point ("cc") under the parent, as its last child.
 inline game::NodeKey play(game::Game& g, game::NodeKey parent, const char* colour, const char* at) {
-    return g.insert_child(parent, 1000,
-                          ::moriv::sgf::PropertyList{::moriv::sgf::Property{colour, ::moriv::sgf::ValueList{at}}});
+    return g.insert_child(
+        parent, 1000,
+        ::moriv::sgf::PropertyList{::moriv::sgf::Property{colour, ::moriv::sgf::ValueList{at}}});
 }
 
 // A main line of moves; the result holds the root first.
@@ -46,8 +48,12 @@ inline NodeAnalysis with_root(double winrate, double lead, std::uint32_t visits 
     return a;
 }
 
-inline Candidate candidate(std::uint8_t x, std::uint8_t y, std::uint32_t order, double lead,
-                           double winrate = 0.5, std::uint32_t visits = 50) {
+inline Candidate candidate(std::uint8_t x,
+                           std::uint8_t y,
+                           std::uint32_t order,
+                           double lead,
+                           double winrate = 0.5,
+                           std::uint32_t visits = 50) {
     Candidate c;
     c.mv = CandidateMove::at({x, y});
     c.order = order;
@@ -57,6 +63,8 @@ inline Candidate candidate(std::uint8_t x, std::uint8_t y, std::uint32_t order, 
     return c;
 }
 
-inline void add(NodeAnalysis& a, Candidate c) { a.candidates[c.mv] = std::move(c); }
+inline void add(NodeAnalysis& a, Candidate c) {
+    a.candidates[c.mv] = std::move(c);
+}
 
 }  // namespace moriv::review::testing

@@ -7,7 +7,8 @@ namespace {
 
 game::Board board_with(std::initializer_list<std::pair<game::Point, std::uint8_t>> stones) {
     game::Board b = game::board::empty(9, 9);
-    for (const auto& [p, v] : stones) b = game::board::set_point(b, p, v);
+    for (const auto& [p, v] : stones)
+        b = game::board::set_point(b, p, v);
     return b;
 }
 

@@ -1,12 +1,12 @@
 #include "moriv/review/sgf/wire.h"
 
-#include <gtest/gtest.h>
-
 #include <cmath>
 #include <cstring>
 #include <limits>
 #include <string>
 #include <vector>
+
+#include <gtest/gtest.h>
 
 namespace moriv::review::sgf::wire {
 namespace {
@@ -21,6 +21,7 @@ TEST(Base85, KnownTextsAndRoundTrip) {
         std::vector<std::uint8_t> bytes;
         std::string text;
     };
+
     const Case cases[] = {
         {"abc", bytes_of("abc"), "F@Kg"},
         {"four_zeros", {0, 0, 0, 0}, "!!!!!"},
@@ -52,8 +53,8 @@ TEST(Base85, BlanksAreSkippedAndForeignBytesRefused) {
     auto spaced = base85_decode(" F@\n K\tg\r\f");
     ASSERT_TRUE(spaced);
     EXPECT_EQ(*spaced, bytes_of("abc"));
-    for (const char* bad : {"F@\"g", "F@[g", "F@]g", "F@\\g", "F@:g", "F@;g", "F@'g", "F@(g",
-                            "F@\xC3\xA9g"}) {
+    for (const char* bad :
+         {"F@\"g", "F@[g", "F@]g", "F@\\g", "F@:g", "F@;g", "F@'g", "F@(g", "F@\xC3\xA9g"}) {
         SCOPED_TRACE(bad);
         auto r = base85_decode(bad);
         ASSERT_FALSE(r);
@@ -110,10 +111,16 @@ TEST(Varint, ZigzagMapsSignsAndKeepsExtremes) {
     std::vector<std::uint8_t> out;
     write_zigzag(out, -1);
     EXPECT_EQ(out, std::vector<std::uint8_t>{0x01});
-    const std::int64_t values[] = {0, -1, 1, -2, 2, std::numeric_limits<std::int64_t>::min(),
+    const std::int64_t values[] = {0,
+                                   -1,
+                                   1,
+                                   -2,
+                                   2,
+                                   std::numeric_limits<std::int64_t>::min(),
                                    std::numeric_limits<std::int64_t>::max()};
     out.clear();
-    for (auto v : values) write_zigzag(out, v);
+    for (auto v : values)
+        write_zigzag(out, v);
     WireReader r(out);
     for (auto v : values) {
         auto got = read_zigzag(r);
@@ -127,18 +134,19 @@ TEST(HalfFloat, ConversionMatchesIeee) {
         float in;
         std::uint16_t half;
     };
+
     const Case cases[] = {
         {1.0f, 0x3C00},
         {-2.0f, 0xC000},
         {0.0f, 0x0000},
         {-0.0f, 0x8000},
         {65504.0f, 0x7BFF},
-        {65520.0f, 0x7C00},         // rounds up to infinity
+        {65520.0f, 0x7C00},  // rounds up to infinity
         {1e10f, 0x7C00},
         {std::ldexp(1.0f, -24), 0x0001},
-        {std::ldexp(1.0f, -25), 0x0000},   // a tie rounds to even (zero)
+        {std::ldexp(1.0f, -25), 0x0000},  // a tie rounds to even (zero)
         {std::ldexp(1.5f, -25), 0x0001},
-        {1.0f + std::ldexp(1.0f, -11), 0x3C00},  // tie, even stays
+        {1.0f + std::ldexp(1.0f, -11), 0x3C00},      // tie, even stays
         {1.0f + 3 * std::ldexp(1.0f, -11), 0x3C02},  // tie, odd rounds up
         {std::numeric_limits<float>::infinity(), 0x7C00},
     };
@@ -150,7 +158,8 @@ TEST(HalfFloat, ConversionMatchesIeee) {
     // Widening is exact for every pattern that is a number.
     for (std::uint32_t h = 0; h < 0x10000; ++h) {
         const float f = f16_to_f32(static_cast<std::uint16_t>(h));
-        if (std::isnan(f)) continue;
+        if (std::isnan(f))
+            continue;
         ASSERT_EQ(f32_to_f16(f), h) << h;
     }
     std::vector<std::uint8_t> out;

@@ -1,13 +1,12 @@
 #include "moriv/runtime/runtime.h"
 
-#include <pthread.h>
-
 #include <algorithm>
 #include <cstring>
 #include <system_error>
 
 #include <asio/detached.hpp>
 #include <asio/redirect_error.hpp>
+#include <pthread.h>
 
 #include "moriv/base/log.h"
 
@@ -28,15 +27,19 @@ void name_this_thread() {
 namespace detail {
 
 BlockingPool::BlockingPool(unsigned threads) {
-    for (unsigned i = 0; i < threads; ++i) threads_.emplace_back([this] { run(); });
+    for (unsigned i = 0; i < threads; ++i)
+        threads_.emplace_back([this] { run(); });
 }
 
-BlockingPool::~BlockingPool() { stop(); }
+BlockingPool::~BlockingPool() {
+    stop();
+}
 
 bool BlockingPool::post(UniqueFunction<void()> job) {
     {
         std::lock_guard lock(mutex_);
-        if (stopped_) return false;
+        if (stopped_)
+            return false;
         jobs_.push_back(std::move(job));
     }
     cv_.notify_one();
@@ -46,13 +49,16 @@ bool BlockingPool::post(UniqueFunction<void()> job) {
 void BlockingPool::stop() {
     {
         std::lock_guard lock(mutex_);
-        if (stopped_ && threads_.empty()) return;
+        if (stopped_ && threads_.empty())
+            return;
         stopped_ = true;
     }
     cv_.notify_all();
     for (auto& t : threads_) {
-        if (t.joinable() && t.get_id() != std::this_thread::get_id()) t.join();
-        else if (t.joinable()) t.detach();  // a pool thread dropping the last handle
+        if (t.joinable() && t.get_id() != std::this_thread::get_id())
+            t.join();
+        else if (t.joinable())
+            t.detach();  // a pool thread dropping the last handle
     }
     threads_.clear();
 }
@@ -64,7 +70,8 @@ void BlockingPool::run() {
         {
             std::unique_lock lock(mutex_);
             cv_.wait(lock, [&] { return stopped_ || !jobs_.empty(); });
-            if (jobs_.empty()) return;  // stopped and drained
+            if (jobs_.empty())
+                return;  // stopped and drained
             job = std::move(jobs_.front());
             jobs_.erase(jobs_.begin());
         }
@@ -81,7 +88,8 @@ void TaskState::finish(std::optional<std::string> failure_text) {
         waiting.swap(joiners);
     }
     finished_cv.notify_all();
-    for (auto& j : waiting) j();
+    for (auto& j : waiting)
+        j();
 }
 
 std::shared_ptr<TaskState> new_task(const Handle& rt, std::string_view name) {
@@ -113,8 +121,10 @@ std::string describe_exception(const std::exception_ptr& e) {
 // ---- runtime ----
 
 Result<std::unique_ptr<Runtime>, std::string> Runtime::build(unsigned workers, unsigned blocking) {
-    if (workers == 0) workers = std::max(2u, std::thread::hardware_concurrency());
-    if (blocking == 0) blocking = 4;
+    if (workers == 0)
+        workers = std::max(2u, std::thread::hardware_concurrency());
+    if (blocking == 0)
+        blocking = 4;
     try {
         auto core = std::make_shared<detail::Core>(blocking);
         std::unique_ptr<Runtime> rt(new Runtime(core));
@@ -142,17 +152,20 @@ Result<std::unique_ptr<Runtime>, std::string> Runtime::build(unsigned workers, u
 Runtime::~Runtime() {
     guard_.reset();
     core_->io.stop();
-    for (auto& t : workers_) t.join();
+    for (auto& t : workers_)
+        t.join();
     core_->pool.stop();
 }
 
 // ---- tasks ----
 
 void TaskHandle::abort() const {
-    if (!state_) return;
+    if (!state_)
+        return;
     {
         std::lock_guard lock(state_->mutex);
-        if (state_->finished) return;
+        if (state_->finished)
+            return;
         state_->aborted = true;
     }
     auto core = state_->core.lock();  // keeps the io_context alive while posting
@@ -163,31 +176,36 @@ void TaskHandle::abort() const {
                 std::lock_guard lock(st->mutex);
                 done = st->finished;
             }
-            if (!done) st->signal.emit(asio::cancellation_type::terminal);
+            if (!done)
+                st->signal.emit(asio::cancellation_type::terminal);
         });
     }
 }
 
 bool TaskHandle::is_finished() const {
-    if (!state_) return true;
+    if (!state_)
+        return true;
     std::lock_guard lock(state_->mutex);
     return state_->finished;
 }
 
 bool TaskHandle::was_aborted() const {
-    if (!state_) return false;
+    if (!state_)
+        return false;
     std::lock_guard lock(state_->mutex);
     return state_->aborted;
 }
 
 std::optional<std::string> TaskHandle::failure() const {
-    if (!state_) return std::nullopt;
+    if (!state_)
+        return std::nullopt;
     std::lock_guard lock(state_->mutex);
     return state_->failure;
 }
 
 bool TaskHandle::wait_for(std::chrono::steady_clock::duration timeout) const {
-    if (!state_) return true;
+    if (!state_)
+        return true;
     std::unique_lock lock(state_->mutex);
     return state_->finished_cv.wait_for(lock, timeout, [&] { return state_->finished; });
 }
@@ -220,7 +238,8 @@ auto async_join(std::shared_ptr<detail::TaskState> st, Token&& token) {
 }  // namespace
 
 asio::awaitable<void> TaskHandle::join() const {
-    if (!state_) co_return;
+    if (!state_)
+        co_return;
     co_await async_join(state_, asio::use_awaitable);
 }
 
@@ -230,25 +249,25 @@ TaskHandle spawn(const Handle& rt, std::string_view name, asio::awaitable<void> 
         st->finish(std::string("no runtime"));
         return TaskHandle(st);
     }
-    asio::co_spawn(*st->strand, std::move(work),
-                   asio::bind_cancellation_slot(
-                       st->signal.slot(),
-                       asio::bind_executor(*st->strand, [st](std::exception_ptr e) {
-                           std::optional<std::string> failure;
-                           if (e) {
-                               bool aborted = false;
-                               {
-                                   std::lock_guard lock(st->mutex);
-                                   aborted = st->aborted;
-                               }
-                               auto what = detail::describe_exception(e);
-                               if (!aborted) {
-                                   detail::log_task_failure(*st, what);
-                                   failure = what;
-                               }
-                           }
-                           st->finish(std::move(failure));
-                       })));
+    asio::co_spawn(
+        *st->strand, std::move(work),
+        asio::bind_cancellation_slot(st->signal.slot(),
+                                     asio::bind_executor(*st->strand, [st](std::exception_ptr e) {
+                                         std::optional<std::string> failure;
+                                         if (e) {
+                                             bool aborted = false;
+                                             {
+                                                 std::lock_guard lock(st->mutex);
+                                                 aborted = st->aborted;
+                                             }
+                                             auto what = detail::describe_exception(e);
+                                             if (!aborted) {
+                                                 detail::log_task_failure(*st, what);
+                                                 failure = what;
+                                             }
+                                         }
+                                         st->finish(std::move(failure));
+                                     })));
     return TaskHandle(st);
 }
 
@@ -268,16 +287,19 @@ TaskHandle spawn_blocking(const Handle& rt, std::string_view name, UniqueFunctio
         }
         st->finish(std::move(failure));
     });
-    if (!posted) st->finish(std::string("blocking pool stopped"));
+    if (!posted)
+        st->finish(std::string("blocking pool stopped"));
     return TaskHandle(st);
 }
 
-TaskHandle spawn_after(const Handle& rt, std::string_view name,
+TaskHandle spawn_after(const Handle& rt,
+                       std::string_view name,
                        std::optional<TaskHandle> previous,
                        UniqueFunction<asio::awaitable<void>()> work) {
     auto chained = [](std::optional<TaskHandle> prev,
                       UniqueFunction<asio::awaitable<void>()> fn) -> asio::awaitable<void> {
-        if (prev) co_await prev->join();
+        if (prev)
+            co_await prev->join();
         co_await fn();
     };
     return spawn(rt, name, chained(std::move(previous), std::move(work)));

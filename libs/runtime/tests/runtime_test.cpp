@@ -1,7 +1,5 @@
 #include "moriv/runtime/runtime.h"
 
-#include <pthread.h>
-
 #include <atomic>
 #include <chrono>
 #include <string>
@@ -9,6 +7,7 @@
 #include <vector>
 
 #include <gtest/gtest.h>
+#include <pthread.h>
 
 #include "moriv/runtime/broadcast.h"
 #include "moriv/runtime/channel.h"
@@ -27,7 +26,9 @@ protected:
         ASSERT_TRUE(built);
         rt_ = std::move(*built);
     }
+
     Handle h() const { return rt_->handle(); }
+
     std::unique_ptr<Runtime> rt_;
 };
 
@@ -56,19 +57,22 @@ TEST_F(RuntimeTest, ChannelDeliversInOrderAndEndsWhenSendersGo) {
     auto [done_tx, done_rx] = unbounded<std::vector<int>>();
     auto consumer = [](Receiver<int> in, Sender<std::vector<int>> out) -> asio::awaitable<void> {
         std::vector<int> got;
-        while (auto v = co_await in.recv()) got.push_back(*v);
+        while (auto v = co_await in.recv())
+            got.push_back(*v);
         out.send(got);
     };
     auto task = spawn(h(), "consumer", consumer(std::move(rx), done_tx));
     std::thread producer([tx = tx] {
-        for (int i = 0; i < 1000; ++i) tx.send(i);
+        for (int i = 0; i < 1000; ++i)
+            tx.send(i);
     });
     producer.join();
     tx = Sender<int>();  // the last sender goes: the consumer sees the end
     auto got = done_rx.recv_for(LONG);
     ASSERT_TRUE(got);
     ASSERT_EQ(got->size(), 1000u);
-    for (int i = 0; i < 1000; ++i) ASSERT_EQ((*got)[i], i);
+    for (int i = 0; i < 1000; ++i)
+        ASSERT_EQ((*got)[i], i);
     EXPECT_TRUE(task.wait_for(LONG));
 }
 
@@ -85,7 +89,8 @@ TEST_F(RuntimeTest, AbortEndsATaskParkedOnAChannel) {
     auto waiter = [](Receiver<int> in) -> asio::awaitable<void> {
         for (;;) {
             auto v = co_await in.recv();
-            if (!v) co_return;
+            if (!v)
+                co_return;
         }
     };
     auto task = spawn(h(), "waiter", waiter(std::move(rx)));
@@ -123,11 +128,13 @@ TEST_F(RuntimeTest, SpawnAfterRunsChainInOrderEvenAfterAFailure) {
         last = spawn_after(h(), "save", last, [i, tx = tx]() -> asio::awaitable<void> {
             co_await sleep_for(std::chrono::milliseconds(5 * (5 - i)));  // later ones are quicker
             tx.send(i);
-            if (i == 1) throw std::runtime_error("member failed");
+            if (i == 1)
+                throw std::runtime_error("member failed");
         });
     }
     ASSERT_TRUE(last->wait_for(LONG));
-    for (int i = 0; i < 5; ++i) EXPECT_EQ(rx.recv_for(LONG), i);
+    for (int i = 0; i < 5; ++i)
+        EXPECT_EQ(rx.recv_for(LONG), i);
 }
 
 TEST_F(RuntimeTest, RunBlockingReturnsToTheCoroutine) {
@@ -135,7 +142,9 @@ TEST_F(RuntimeTest, RunBlockingReturnsToTheCoroutine) {
     auto coro = [](Handle rt, Sender<int> out) -> asio::awaitable<void> {
         auto owned = std::make_shared<int>(41);  // a capture with a destructor
         // Named, not a temporary inside the co_await: GCC 12 destroys such temporaries twice.
-        auto work = [owned] { return *owned; };
+        auto work = [owned] {
+            return *owned;
+        };
         int v = co_await run_blocking(rt, std::move(work));
         out.send(v + 1);
     };
@@ -179,9 +188,11 @@ TEST(Broadcast, ValuesBeforeSubscribingAreNotSeenAndNobodyMeansDropped) {
 TEST(Broadcast, LaggingReceiverIsToldHowManyItLost) {
     auto tx = broadcast<int>(4);
     auto r = tx.subscribe();
-    for (int i = 0; i < 10; ++i) tx.send(i);
+    for (int i = 0; i < 10; ++i)
+        tx.send(i);
     EXPECT_EQ(r.try_recv(), BroadcastItem<int>(Lagged{6}));
-    for (int i = 6; i < 10; ++i) EXPECT_EQ(r.try_recv(), BroadcastItem<int>(i));
+    for (int i = 6; i < 10; ++i)
+        EXPECT_EQ(r.try_recv(), BroadcastItem<int>(i));
     EXPECT_FALSE(r.try_recv());
 }
 
@@ -200,8 +211,10 @@ TEST_F(RuntimeTest, BroadcastWakesAParkedCoroutine) {
     auto reader = [](BroadcastReceiver<int> in, Sender<int> out) -> asio::awaitable<void> {
         for (;;) {
             auto item = co_await in.recv();
-            if (std::holds_alternative<Closed>(item)) co_return;
-            if (auto* v = std::get_if<int>(&item)) out.send(*v);
+            if (std::holds_alternative<Closed>(item))
+                co_return;
+            if (auto* v = std::get_if<int>(&item))
+                out.send(*v);
         }
     };
     auto task = spawn(h(), "reader", reader(tx.subscribe(), out_tx));
@@ -224,8 +237,9 @@ TEST_F(RuntimeTest, EventSenderWakesEvenWhenReceiverIsGoneAndRelayEnds) {
 
     auto [src_tx, src_rx] = unbounded<int>();
     auto [dst_tx, dst_rx] = unbounded<int>();
-    auto relay = spawn(h(), "relay",
-                       forward_events<int>(std::move(src_rx), std::move(dst_tx), [&] { ++repaints; }));
+    auto relay =
+        spawn(h(), "relay",
+              forward_events<int>(std::move(src_rx), std::move(dst_tx), [&] { ++repaints; }));
     src_tx.send(1);
     src_tx.send(2);
     src_tx = Sender<int>();

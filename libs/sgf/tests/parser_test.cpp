@@ -206,11 +206,10 @@ TEST(ParserWarnings, EveryKindHasATextAndAWord) {
         words_seen.emplace_back(kind_word(w));
     }
     EXPECT_EQ(words_seen,
-              (std::vector<std::string>{"stray-token", "missing-semicolon", "nesting-too-deep",
-                                        "unexpected-end", "unexpected-token",
-                                        "empty-variation-node", "empty-variation", "no-value",
-                                        "value-without-key", "extra-values", "not-of-type",
-                                        "not-of-type"}));
+              (std::vector<std::string>{
+                  "stray-token", "missing-semicolon", "nesting-too-deep", "unexpected-end",
+                  "unexpected-token", "empty-variation-node", "empty-variation", "no-value",
+                  "value-without-key", "extra-values", "not-of-type", "not-of-type"}));
     const Warning field{warning::FieldNotOfType{"KM", "x", ValueTypeKind::Real}, 3};
     EXPECT_EQ(display(field), "KM is not a real: x");
 }

@@ -12,10 +12,10 @@ namespace moriv::detail {
 
 }  // namespace moriv::detail
 
-#define MORIV_ASSERT(cond)                                \
-    do {                                                  \
-        if (!(cond)) [[unlikely]]                         \
-            ::moriv::detail::assert_failed(#cond);        \
+#define MORIV_ASSERT(cond)                         \
+    do {                                           \
+        if (!(cond)) [[unlikely]]                  \
+            ::moriv::detail::assert_failed(#cond); \
     } while (false)
 
 #define MORIV_UNREACHABLE() ::moriv::detail::assert_failed("unreachable")

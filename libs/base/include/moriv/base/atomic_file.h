@@ -13,7 +13,7 @@ namespace moriv::files {
 struct WriteError {
     enum class Step : std::uint8_t { Create, Write, Sync, Rename };
     Step step;
-    int errno_value;  // the system's error number
+    int errno_value;   // the system's error number
     std::string path;  // the file the step was working on
 
     bool operator==(const WriteError&) const = default;

@@ -11,6 +11,7 @@ template <typename T, typename Mutex = std::mutex>
 class Guarded {
 public:
     Guarded() = default;
+
     explicit Guarded(T value) : value_(std::move(value)) {}
 
     template <typename F>
@@ -18,6 +19,7 @@ public:
         std::lock_guard lock(mutex_);
         return std::forward<F>(f)(value_);
     }
+
     template <typename F>
     decltype(auto) with(F&& f) const {
         std::lock_guard lock(mutex_);
@@ -28,13 +30,16 @@ public:
     class Locked {
     public:
         explicit Locked(Guarded& g) : lock_(g.mutex_), value_(g.value_) {}
+
         T& operator*() { return value_; }
+
         T* operator->() { return &value_; }
 
     private:
         std::unique_lock<Mutex> lock_;
         T& value_;
     };
+
     Locked lock() { return Locked(*this); }
 
 private:

@@ -34,42 +34,54 @@ public:
     using error_type = E;
 
     Result(const T& v) : data_(std::in_place_index<0>, v) {}  // NOLINT: implicit on purpose
+
     Result(T&& v) : data_(std::in_place_index<0>, std::move(v)) {}  // NOLINT
+
     template <typename G>
     Result(Failure<G> f) : data_(std::in_place_index<1>, std::move(f.error)) {}  // NOLINT
 
     bool has_value() const noexcept { return data_.index() == 0; }
+
     explicit operator bool() const noexcept { return has_value(); }
 
     T& value() & {
         MORIV_ASSERT(has_value());
         return std::get<0>(data_);
     }
+
     const T& value() const& {
         MORIV_ASSERT(has_value());
         return std::get<0>(data_);
     }
+
     T&& value() && {
         MORIV_ASSERT(has_value());
         return std::get<0>(std::move(data_));
     }
+
     E& error() & {
         MORIV_ASSERT(!has_value());
         return std::get<1>(data_);
     }
+
     const E& error() const& {
         MORIV_ASSERT(!has_value());
         return std::get<1>(data_);
     }
+
     E&& error() && {
         MORIV_ASSERT(!has_value());
         return std::get<1>(std::move(data_));
     }
 
     T& operator*() & { return value(); }
+
     const T& operator*() const& { return value(); }
+
     T&& operator*() && { return std::move(*this).value(); }
+
     T* operator->() { return &value(); }
+
     const T* operator->() const { return &value(); }
 
     template <typename U>
@@ -81,13 +93,16 @@ public:
     template <typename F>
     auto and_then(F&& f) const& {
         using R = std::invoke_result_t<F, const T&>;
-        if (has_value()) return std::forward<F>(f)(std::get<0>(data_));
+        if (has_value())
+            return std::forward<F>(f)(std::get<0>(data_));
         return R(fail(std::get<1>(data_)));
     }
+
     template <typename F>
     auto and_then(F&& f) && {
         using R = std::invoke_result_t<F, T&&>;
-        if (has_value()) return std::forward<F>(f)(std::get<0>(std::move(data_)));
+        if (has_value())
+            return std::forward<F>(f)(std::get<0>(std::move(data_)));
         return R(fail(std::get<1>(std::move(data_))));
     }
 
@@ -95,7 +110,8 @@ public:
     template <typename F>
     auto transform(F&& f) const& {
         using U = std::invoke_result_t<F, const T&>;
-        if (has_value()) return Result<U, E>(std::forward<F>(f)(std::get<0>(data_)));
+        if (has_value())
+            return Result<U, E>(std::forward<F>(f)(std::get<0>(data_)));
         return Result<U, E>(fail(std::get<1>(data_)));
     }
 
@@ -103,7 +119,8 @@ public:
     template <typename F>
     auto map_error(F&& f) const& {
         using G = std::invoke_result_t<F, const E&>;
-        if (has_value()) return Result<T, G>(std::get<0>(data_));
+        if (has_value())
+            return Result<T, G>(std::get<0>(data_));
         return Result<T, G>(fail(std::forward<F>(f)(std::get<1>(data_))));
     }
 
@@ -121,21 +138,26 @@ public:
     using error_type = E;
 
     Result() = default;
+
     template <typename G>
     Result(Failure<G> f) : error_(std::move(f.error)), failed_(true) {}  // NOLINT
 
     bool has_value() const noexcept { return !failed_; }
+
     explicit operator bool() const noexcept { return has_value(); }
+
     void value() const { MORIV_ASSERT(has_value()); }
 
     E& error() & {
         MORIV_ASSERT(failed_);
         return error_;
     }
+
     const E& error() const& {
         MORIV_ASSERT(failed_);
         return error_;
     }
+
     E&& error() && {
         MORIV_ASSERT(failed_);
         return std::move(error_);
@@ -144,14 +166,16 @@ public:
     template <typename F>
     auto and_then(F&& f) const& {
         using R = std::invoke_result_t<F>;
-        if (has_value()) return std::forward<F>(f)();
+        if (has_value())
+            return std::forward<F>(f)();
         return R(fail(error_));
     }
 
     template <typename F>
     auto map_error(F&& f) const& {
         using G = std::invoke_result_t<F, const E&>;
-        if (has_value()) return Result<void, G>();
+        if (has_value())
+            return Result<void, G>();
         return Result<void, G>(fail(std::forward<F>(f)(error_)));
     }
 
@@ -163,10 +187,10 @@ private:
 };
 
 // Returns early from the enclosing function with the error of a failed Result.
-#define MORIV_TRY(expr)                                 \
-    do {                                                \
-        auto&& moriv_try_result_ = (expr);              \
-        if (!moriv_try_result_)                         \
+#define MORIV_TRY(expr)                                                 \
+    do {                                                                \
+        auto&& moriv_try_result_ = (expr);                              \
+        if (!moriv_try_result_)                                         \
             return ::moriv::fail(std::move(moriv_try_result_).error()); \
     } while (false)
 

@@ -1,4 +1,5 @@
 #pragma once
+
 // Where a log record or a failed assertion comes from.
 //
 // std::source_location would do, but clang 14 with libstdc++ 12 (the fuzz build) lacks the
@@ -19,8 +20,11 @@ public:
     }
 
     constexpr const char* file_name() const noexcept { return file_; }
+
     constexpr const char* function_name() const noexcept { return function_; }
+
     constexpr unsigned line() const noexcept { return line_; }
+
     constexpr unsigned column() const noexcept { return 0; }
 
 private:

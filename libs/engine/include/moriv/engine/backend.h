@@ -24,9 +24,11 @@ struct Starting {
     std::uint8_t phase = 0;
     bool operator==(const Starting&) const = default;
 };
+
 struct Ready {
     bool operator==(const Ready&) const = default;
 };
+
 struct Failed {
     std::string message;
     bool operator==(const Failed&) const = default;
@@ -44,10 +46,12 @@ struct Line {
     std::string text;
     bool operator==(const Line&) const = default;
 };
+
 struct Status {
     EngineStatus status;
     bool operator==(const Status&) const = default;
 };
+
 // Sent just before an automatic restart starts the new child.
 struct Restarting {
     bool operator==(const Restarting&) const = default;
@@ -72,12 +76,14 @@ std::string display(const QueryError& e);
 struct EngineError {
     enum class Kind : std::uint8_t { NotRunning, Write, Query };
     Kind kind = Kind::NotRunning;
-    std::string value;     // NotRunning and Write
-    QueryError query{};    // Query
+    std::string value;   // NotRunning and Write
+    QueryError query{};  // Query
     bool operator==(const EngineError&) const = default;
 
     static EngineError not_running(std::string v) { return {Kind::NotRunning, std::move(v), {}}; }
+
     static EngineError write(std::string v) { return {Kind::Write, std::move(v), {}}; }
+
     static EngineError bad_query(QueryError q) { return {Kind::Query, {}, q}; }
 };
 
@@ -126,9 +132,11 @@ public:
     virtual std::uint32_t generation() const = 0;
 
     Result<void, EngineError> query(Query q) { return send(EngineCommand(std::move(q))); }
+
     Result<void, EngineError> terminate(std::string_view id, std::string_view terminate_id) {
         return send(command_kind::Terminate{std::string(id), std::string(terminate_id)});
     }
+
     Result<void, EngineError> terminate_all(std::string_view id) {
         return send(command_kind::TerminateAll{std::string(id)});
     }

@@ -6,12 +6,12 @@
 // Thread contract: a Child is owned by one holder at a time (the engine keeps it behind its
 // own mutex); `kill`, `signal` and `try_wait` may be called from any thread while `wait`
 // blocks another, because they only use the process id until it has been reaped.
-#include <sys/types.h>
-
 #include <cstdint>
 #include <memory>
 #include <optional>
 #include <string>
+
+#include <sys/types.h>
 
 #include "moriv/base/result.h"
 #include "moriv/engine/command.h"
@@ -40,6 +40,7 @@ public:
     Child& operator=(const Child&) = delete;
 
     std::uint32_t id() const { return static_cast<std::uint32_t>(pid_); }
+
     // Takes the parent's end of a pipe (each exactly once; -1 afterwards). The taker closes it.
     int take_stdin();
     int take_stdout();
@@ -53,6 +54,7 @@ public:
     Result<ExitStatus, std::string> wait();
     // The exit status when the child has exited (and reaps it); none while it runs.
     std::optional<ExitStatus> try_wait();
+
     bool reaped() const { return reaped_; }
 
 private:

@@ -45,7 +45,8 @@ inline constexpr std::string_view CFG_HEADER =
     "# KataGo analysis engine config rendered by moriv. Do not edit; moriv overwrites it.";
 
 // The analysis.cfg text: eleven CR LF-terminated lines.
-std::string render_analysis_cfg(std::uint32_t max_visits, std::uint32_t cache_power,
+std::string render_analysis_cfg(std::uint32_t max_visits,
+                                std::uint32_t cache_power,
                                 std::string_view log_dir);
 
 // Writes data_dir/configs/analysis.cfg (creating the engine's folders first) through an

@@ -20,8 +20,14 @@ public:
 namespace process {
 // Failures are logged as warnings, never returned.
 void signal(const RunHandle& run, bool resume);
-inline void pause(const RunHandle& run) { signal(run, false); }
-inline void resume(const RunHandle& run) { signal(run, true); }
+
+inline void pause(const RunHandle& run) {
+    signal(run, false);
+}
+
+inline void resume(const RunHandle& run) {
+    signal(run, true);
+}
 }  // namespace process
 
 }  // namespace moriv::engine::contribute

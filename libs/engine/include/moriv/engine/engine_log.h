@@ -49,6 +49,7 @@ public:
     LogBatch lines_since(std::uint64_t after) const;
     // Removes every line; readers at an older position get `reset` next time.
     void clear();
+
     // The highest sequence number handed out, without locking.
     std::uint64_t latest_seq() const { return last_seq_.load(std::memory_order_acquire); }
 

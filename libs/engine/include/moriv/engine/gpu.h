@@ -72,7 +72,17 @@ struct OpenClDevice {
     bool operator==(const OpenClDevice&) const = default;
 };
 
-enum class Backend : std::uint8_t { Cuda, TensorRt, Rocm, OpenCl, DirectMl, Metal, Eigen, EigenAvx2, Other };
+enum class Backend : std::uint8_t {
+    Cuda,
+    TensorRt,
+    Rocm,
+    OpenCl,
+    DirectMl,
+    Metal,
+    Eigen,
+    EigenAvx2,
+    Other
+};
 Backend backend_from_name(std::string_view name);
 
 namespace pick {
@@ -80,14 +90,17 @@ struct Device {
     gpu::Device device;
     bool operator==(const Device&) const = default;
 };
+
 struct Cpu {
     std::optional<std::string> brand;
     bool operator==(const Cpu&) const = default;
 };
+
 struct None {
     bool operator==(const None&) const = default;
 };
 }  // namespace pick
+
 using DevicePick = std::variant<pick::Device, pick::Cpu, pick::None>;
 
 // What this layer reads of an engine build of the download manifest: its backend name and
@@ -102,10 +115,13 @@ const std::vector<OpenClDevice>& probe_opencl();
 bool has_nvidia_driver();
 
 DevicePick best_device_for(const EngineBuildView& build, const Gpus& inventory);
-DevicePick pick_device(Backend backend, const std::vector<std::string>& targets, const Gpus& inventory);
+DevicePick pick_device(Backend backend,
+                       const std::vector<std::string>& targets,
+                       const Gpus& inventory);
 // (found, index): the first OpenCL entry whose board name (else name) matches the device's
 // name once both are normalised; (false, number of entries) when none does.
-std::pair<bool, std::size_t> opencl_index(const std::vector<OpenClDevice>& devices, const Device& device);
+std::pair<bool, std::size_t> opencl_index(const std::vector<OpenClDevice>& devices,
+                                          const Device& device);
 // Lower case, "(tm)" and "(r)" turned into spaces, single spaces between words.
 std::string normalize_name(std::string_view name);
 

@@ -29,24 +29,27 @@ public:
     // The constructors and accessors are defined below Member, so that the variant is only
     // instantiated once every alternative is complete (clang insists).
     Value();
-    Value(std::nullptr_t);             // NOLINT: implicit on purpose
-    Value(bool b);                     // NOLINT
-    Value(int i);                      // NOLINT
-    Value(std::int64_t i);             // NOLINT
-    Value(std::uint32_t u);            // NOLINT
-    Value(std::uint64_t u);            // NOLINT
-    Value(double d);                   // NOLINT
-    Value(const char* s);              // NOLINT
-    Value(std::string s);              // NOLINT
-    Value(std::string_view s);         // NOLINT
-    Value(Array a);                    // NOLINT
-    Value(Object o);                   // NOLINT
+    Value(std::nullptr_t);      // NOLINT: implicit on purpose
+    Value(bool b);              // NOLINT
+    Value(int i);               // NOLINT
+    Value(std::int64_t i);      // NOLINT
+    Value(std::uint32_t u);     // NOLINT
+    Value(std::uint64_t u);     // NOLINT
+    Value(double d);            // NOLINT
+    Value(const char* s);       // NOLINT
+    Value(std::string s);       // NOLINT
+    Value(std::string_view s);  // NOLINT
+    Value(Array a);             // NOLINT
+    Value(Object o);            // NOLINT
 
     Kind kind() const;
+
     bool is_null() const { return kind() == Kind::Null; }
+
     bool is_number() const {
         return kind() == Kind::Int || kind() == Kind::UInt || kind() == Kind::Float;
     }
+
     const bool* as_bool() const;
     // A negative integer (non-negative integers are always UInt).
     const std::int64_t* as_int() const;
@@ -65,8 +68,14 @@ public:
     bool operator==(const Value& o) const;
 
 private:
-    using Storage = std::variant<std::nullptr_t, bool, std::int64_t, std::uint64_t, double,
-                                 std::string, Array, Object>;
+    using Storage = std::variant<std::nullptr_t,
+                                 bool,
+                                 std::int64_t,
+                                 std::uint64_t,
+                                 double,
+                                 std::string,
+                                 Array,
+                                 Object>;
     void normalise();
     Storage data_;
 };
@@ -78,28 +87,75 @@ struct Member {
 };
 
 inline Value::Value() : data_(nullptr) {}
+
 inline Value::Value(std::nullptr_t) : data_(nullptr) {}
+
 inline Value::Value(bool b) : data_(b) {}
-inline Value::Value(int i) : data_(static_cast<std::int64_t>(i)) { normalise(); }
-inline Value::Value(std::int64_t i) : data_(i) { normalise(); }
+
+inline Value::Value(int i) : data_(static_cast<std::int64_t>(i)) {
+    normalise();
+}
+
+inline Value::Value(std::int64_t i) : data_(i) {
+    normalise();
+}
+
 inline Value::Value(std::uint32_t u) : data_(static_cast<std::uint64_t>(u)) {}
+
 inline Value::Value(std::uint64_t u) : data_(u) {}
+
 inline Value::Value(double d) : data_(d) {}
+
 inline Value::Value(const char* s) : data_(std::string(s)) {}
+
 inline Value::Value(std::string s) : data_(std::move(s)) {}
+
 inline Value::Value(std::string_view s) : data_(std::string(s)) {}
+
 inline Value::Value(Array a) : data_(std::move(a)) {}
+
 inline Value::Value(Object o) : data_(std::move(o)) {}
-inline Value::Kind Value::kind() const { return static_cast<Kind>(data_.index()); }
-inline const bool* Value::as_bool() const { return std::get_if<bool>(&data_); }
-inline const std::int64_t* Value::as_int() const { return std::get_if<std::int64_t>(&data_); }
-inline const std::uint64_t* Value::as_uint() const { return std::get_if<std::uint64_t>(&data_); }
-inline const double* Value::as_float() const { return std::get_if<double>(&data_); }
-inline const std::string* Value::as_string() const { return std::get_if<std::string>(&data_); }
-inline const Array* Value::as_array() const { return std::get_if<Array>(&data_); }
-inline Array* Value::as_array() { return std::get_if<Array>(&data_); }
-inline const Object* Value::as_object() const { return std::get_if<Object>(&data_); }
-inline Object* Value::as_object() { return std::get_if<Object>(&data_); }
+
+inline Value::Kind Value::kind() const {
+    return static_cast<Kind>(data_.index());
+}
+
+inline const bool* Value::as_bool() const {
+    return std::get_if<bool>(&data_);
+}
+
+inline const std::int64_t* Value::as_int() const {
+    return std::get_if<std::int64_t>(&data_);
+}
+
+inline const std::uint64_t* Value::as_uint() const {
+    return std::get_if<std::uint64_t>(&data_);
+}
+
+inline const double* Value::as_float() const {
+    return std::get_if<double>(&data_);
+}
+
+inline const std::string* Value::as_string() const {
+    return std::get_if<std::string>(&data_);
+}
+
+inline const Array* Value::as_array() const {
+    return std::get_if<Array>(&data_);
+}
+
+inline Array* Value::as_array() {
+    return std::get_if<Array>(&data_);
+}
+
+inline const Object* Value::as_object() const {
+    return std::get_if<Object>(&data_);
+}
+
+inline Object* Value::as_object() {
+    return std::get_if<Object>(&data_);
+}
+
 inline void Value::normalise() {
     if (auto* i = std::get_if<std::int64_t>(&data_); i && *i >= 0) {
         data_ = static_cast<std::uint64_t>(*i);

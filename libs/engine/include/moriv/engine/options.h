@@ -21,14 +21,18 @@ struct Int {
     std::int64_t min;
     std::int64_t max;
 };
+
 struct Float {
     double min;
     double max;
 };
+
 struct Bool {};
+
 struct Choice {
     std::span<const std::string_view> choices;
 };
+
 struct Text {};
 }  // namespace kind
 

@@ -83,11 +83,13 @@ public:
         std::mutex mutex;
         std::unique_ptr<Child> child;  // taken out when reaped or killed
     };
+
     struct RunningChild {
         std::array<runtime::TaskHandle, 3> tasks;  // input writer, stderr reader, stdout reader
         runtime::Sender<std::string> commands;
         std::shared_ptr<ChildSlot> child;
     };
+
     struct ProcessState {
         std::vector<std::chrono::steady_clock::time_point> restarts;
         std::optional<VersionInfo> version;
@@ -108,7 +110,9 @@ public:
 private:
     friend Result<std::shared_ptr<KataGoProcess>, EngineError> start_process(
         runtime::Handle, LaunchSpec, std::shared_ptr<EngineLog>, process::Options);
-    KataGoProcess(runtime::Handle rt, LaunchSpec spec, std::shared_ptr<EngineLog> log,
+    KataGoProcess(runtime::Handle rt,
+                  LaunchSpec spec,
+                  std::shared_ptr<EngineLog> log,
                   process::Options options);
     std::chrono::steady_clock::time_point now() const;
 
@@ -130,7 +134,8 @@ Result<std::shared_ptr<KataGoProcess>, EngineError> start_process(runtime::Handl
 namespace process {
 
 // Starts KataGo without a log. Fails with the error of the first start.
-Result<std::shared_ptr<KataGoProcess>, EngineError> start(runtime::Handle rt, LaunchSpec spec,
+Result<std::shared_ptr<KataGoProcess>, EngineError> start(runtime::Handle rt,
+                                                          LaunchSpec spec,
                                                           Options options = {});
 // The same; every line and the start and exit notes go to `log`.
 Result<std::shared_ptr<KataGoProcess>, EngineError> start_logged(runtime::Handle rt,

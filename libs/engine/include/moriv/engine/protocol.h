@@ -77,10 +77,12 @@ struct Terminate {
     std::string terminate_id;
     bool operator==(const Terminate&) const = default;
 };
+
 struct TerminateAll {
     std::string id;
     bool operator==(const TerminateAll&) const = default;
 };
+
 struct QueryVersion {
     std::string id;
     bool operator==(const QueryVersion&) const = default;
@@ -88,8 +90,8 @@ struct QueryVersion {
 }  // namespace command_kind
 
 // One request line: a query or an action, in this order.
-using EngineCommand = std::variant<Query, command_kind::Terminate, command_kind::TerminateAll,
-                                   command_kind::QueryVersion>;
+using EngineCommand = std::
+    variant<Query, command_kind::Terminate, command_kind::TerminateAll, command_kind::QueryVersion>;
 
 namespace protocol {
 

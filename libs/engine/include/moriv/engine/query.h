@@ -23,11 +23,13 @@ namespace restriction {
 struct None {
     bool operator==(const None&) const = default;
 };
+
 // Moves the player to move (after the extra moves) must leave aside.
 struct Avoid {
     std::vector<CandidateMove> moves;
     bool operator==(const Avoid&) const = default;
 };
+
 // Only the points the include regions allow and the exclude regions do not take.
 struct Regions {
     std::vector<game::Region> include;
@@ -58,7 +60,9 @@ namespace query {
 
 // The query for `node`. Fails for a node that does not hang under the root, and for a board
 // wider or taller than 25 (KataGo's letters name no more columns).
-Result<Query, QueryError> build(const game::Game& game, game::NodeKey node, std::string id,
+Result<Query, QueryError> build(const game::Game& game,
+                                game::NodeKey node,
+                                std::string id,
                                 const AnalysisRequest& request);
 
 // The texts of moves: "pass" or a vertex, for a board of this height.

@@ -38,6 +38,7 @@ struct NodeKeyHash {
         return std::hash<std::uint64_t>()((static_cast<std::uint64_t>(k.index) << 32) | k.version);
     }
 };
+
 using NodeSet = std::unordered_set<game::NodeKey, NodeKeyHash>;
 
 // What a query is for; the review gives the variants their meaning, the scheduler carries
@@ -46,30 +47,41 @@ namespace tag {
 struct Position {
     bool operator==(const Position&) const = default;
 };
+
 struct AfterMove {
     CandidateMove move;
     bool operator==(const AfterMove&) const = default;
 };
+
 struct Alternatives {
     bool operator==(const Alternatives&) const = default;
 };
+
 struct InRegions {
     bool operator==(const InRegions&) const = default;
 };
+
 struct Focus {
     bool operator==(const Focus&) const = default;
 };
+
 struct FocusAvoiding {
     bool operator==(const FocusAvoiding&) const = default;
 };
+
 struct Line {
     std::vector<CandidateMove> moves;
     bool operator==(const Line&) const = default;
 };
 }  // namespace tag
 
-using RequestTag = std::variant<tag::Position, tag::AfterMove, tag::Alternatives, tag::InRegions,
-                                tag::Focus, tag::FocusAvoiding, tag::Line>;
+using RequestTag = std::variant<tag::Position,
+                                tag::AfterMove,
+                                tag::Alternatives,
+                                tag::InRegions,
+                                tag::Focus,
+                                tag::FocusAvoiding,
+                                tag::Line>;
 
 // 0 to 6: selects the base priority and the default visit target.
 using PriorityClass = std::uint8_t;
@@ -93,20 +105,24 @@ struct Analysis {
     std::uint32_t visits = 0;
     bool during_search = false;
 };
+
 struct NoResults {
     RequestTag tag;
     game::NodeKey node;
     std::uint64_t generation = 0;
 };
+
 struct Failed {
     std::string message;
     RequestTag tag;
     game::NodeKey node;
     std::uint64_t generation = 0;
 };
+
 struct Status {
     EngineStatus status;
 };
+
 struct Reset {};
 }  // namespace event
 
@@ -124,6 +140,7 @@ public:
         game::NodeKey node;
         Query query;
     };
+
     struct InFlightQuery {
         RequestTag tag;
         game::NodeKey node;
@@ -149,7 +166,9 @@ public:
 
     // ---- sending ----
     // Sends a bounded query; its id, priority, visits and defaults are filled in here.
-    Result<std::string, EngineError> submit(game::NodeKey node, RequestTag tag, PriorityClass c,
+    Result<std::string, EngineError> submit(game::NodeKey node,
+                                            RequestTag tag,
+                                            PriorityClass c,
                                             Query query);
     // Keeps one long-running query on the node; none when the same focus is already running.
     Result<std::optional<std::string>, EngineError> focus(game::NodeKey node, Query query);
@@ -211,7 +230,10 @@ std::int64_t base_priority(PriorityClass c);
 // Fills the scheduler's defaults into a query (exposed for tests): a missing
 // overrideSettings gets reportAnalysisWinratesAs "BLACK"; table entries the query lacks are
 // added; maxTime (when asked) and wideRootNoise fill only what is missing.
-void apply_query_defaults(Query& q, double wide_root_noise, bool with_time_limit, double max_time,
+void apply_query_defaults(Query& q,
+                          double wide_root_noise,
+                          bool with_time_limit,
+                          double max_time,
                           const json::Object& table);
 
 // Equality of two focus queries, setting aside the fields the scheduler fills itself.

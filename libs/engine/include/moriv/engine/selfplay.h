@@ -18,9 +18,9 @@
 namespace moriv::engine {
 
 inline constexpr std::array<std::string_view, 16> SELFPLAY_KEYS = {
-    "gameId",  "blackPlayer", "whitePlayer", "boardXSize",        "boardYSize", "rules",
-    "initialStones", "initialPlayer", "initialTurnNumber", "moves", "turnNumber", "move",
-    "rootInfo", "moveInfos", "ownership", "policy"};
+    "gameId",        "blackPlayer",   "whitePlayer",       "boardXSize", "boardYSize", "rules",
+    "initialStones", "initialPlayer", "initialTurnNumber", "moves",      "turnNumber", "move",
+    "rootInfo",      "moveInfos",     "ownership",         "policy"};
 
 struct SelfplayMove {
     std::string game_id;

@@ -22,7 +22,9 @@ using CandidateMove = game::Vertex;
 bool move_less(const CandidateMove& a, const CandidateMove& b);
 
 struct MoveOrder {
-    bool operator()(const CandidateMove& a, const CandidateMove& b) const { return move_less(a, b); }
+    bool operator()(const CandidateMove& a, const CandidateMove& b) const {
+        return move_less(a, b);
+    }
 };
 
 // Lexicographic in move order; a list sorts before its own extensions.

@@ -70,7 +70,9 @@ double player_sign(game::Color c);
 // ---- single moves ----
 
 // Points the move that reached the node lost from its mover's side.
-std::optional<double> move_loss(const game::Game& game, const Analyses& analyses, game::NodeKey node);
+std::optional<double> move_loss(const game::Game& game,
+                                const Analyses& analyses,
+                                game::NodeKey node);
 std::optional<double> winrate_loss(const game::Game& game,
                                    const Analyses& analyses,
                                    game::NodeKey node);

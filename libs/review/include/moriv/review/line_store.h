@@ -20,7 +20,8 @@ using LineKey = std::pair<game::NodeKey, std::vector<CandidateMove>>;
 
 struct LineKeyOrder {
     bool operator()(const LineKey& a, const LineKey& b) const {
-        if (a.first != b.first) return a.first < b.first;
+        if (a.first != b.first)
+            return a.first < b.first;
         return moves_less(a.second, b.second);
     }
 };
@@ -46,7 +47,9 @@ const NodeAnalysis* line_analysis(const LineStore& store,
 // The node's explored lines in move order; empty when it has none.
 std::vector<ExploredLine> node_lines(const LineStore& store, game::NodeKey node);
 
-void mark_line_failed(LineStore& store, game::NodeKey node, const std::vector<CandidateMove>& moves);
+void mark_line_failed(LineStore& store,
+                      game::NodeKey node,
+                      const std::vector<CandidateMove>& moves);
 void unpend_line(LineStore& store, game::NodeKey node, const std::vector<CandidateMove>& moves);
 void drop_node_lines(LineStore& store, game::NodeKey node);
 
@@ -59,6 +62,8 @@ bool store_loaded(LineStore& store,
 
 // The line's analysis for writing, created when missing; nullptr when the store refuses the
 // line (too long, empty, or a node already holding the most lines).
-NodeAnalysis* line_entry(LineStore& store, game::NodeKey node, const std::vector<CandidateMove>& moves);
+NodeAnalysis* line_entry(LineStore& store,
+                         game::NodeKey node,
+                         const std::vector<CandidateMove>& moves);
 
 }  // namespace moriv::review

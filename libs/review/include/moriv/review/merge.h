@@ -23,15 +23,20 @@ namespace moriv::review {
 
 namespace merge_kind {
 struct Position {};
+
 struct AfterMove {
     CandidateMove mv;
 };
+
 struct AddUnranked {};
+
 struct ReplaceCandidates {};
 }  // namespace merge_kind
 
-using MergeKind = std::variant<merge_kind::Position, merge_kind::AfterMove,
-                               merge_kind::AddUnranked, merge_kind::ReplaceCandidates>;
+using MergeKind = std::variant<merge_kind::Position,
+                               merge_kind::AfterMove,
+                               merge_kind::AddUnranked,
+                               merge_kind::ReplaceCandidates>;
 
 struct MergeInput {
     game::NodeKey node;
@@ -44,7 +49,6 @@ struct MergeInput {
     std::uint8_t source = source::ENGINE;
     bool during_search = false;
 };
-
 
 // Merges one answer; a Position answer may give a candidate for the parent.
 std::optional<std::pair<game::NodeKey, Candidate>> merge_analysis(Analyses& analyses,

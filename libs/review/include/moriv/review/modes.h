@@ -40,6 +40,7 @@ struct WholeGameStep {
     std::uint32_t target = 0;
     std::vector<game::NodeKey> nodes;
 };
+
 std::optional<WholeGameStep> whole_game_step(const Analyses& analyses,
                                              const std::vector<game::NodeKey>& line,
                                              std::uint32_t fast_visits,
@@ -47,9 +48,10 @@ std::optional<WholeGameStep> whole_game_step(const Analyses& analyses,
 
 // What a Find Alternatives pass asks for at a node.
 struct Alternatives {
-    bool nothing_to_do = false;            // the well-searched moves cover every empty point
-    std::vector<CandidateMove> avoid;      // empty: no restriction
+    bool nothing_to_do = false;        // the well-searched moves cover every empty point
+    std::vector<CandidateMove> avoid;  // empty: no restriction
 };
+
 Alternatives alternatives(const game::Game& game, const Analyses& analyses, game::NodeKey node);
 
 }  // namespace moriv::review

@@ -18,12 +18,12 @@ namespace moriv::review {
 
 struct PlayerSummary {
     std::uint64_t moves = 0;
-    double accuracy = 0.0;       // 100 x 0.75 ^ weighted_loss
-    double complexity = 0.0;     // mean, 0..1
-    double mean_loss = 0.0;      // points
+    double accuracy = 0.0;    // 100 x 0.75 ^ weighted_loss
+    double complexity = 0.0;  // mean, 0..1
+    double mean_loss = 0.0;   // points
     double weighted_loss = 0.0;
-    double best_rate = 0.0;      // share of moves that were the engine's first choice
-    double top_rate = 0.0;       // share among its top choices with a small loss
+    double best_rate = 0.0;  // share of moves that were the engine's first choice
+    double top_rate = 0.0;   // share among its top choices with a small loss
 
     bool operator==(const PlayerSummary&) const = default;
 };

@@ -77,7 +77,8 @@ struct BroadcastState {
             ++next;
             return BroadcastItem<T>(std::in_place_index<0>, *slot);
         }
-        if (senders == 0) return BroadcastItem<T>(Closed{});
+        if (senders == 0)
+            return BroadcastItem<T>(Closed{});
         return std::nullopt;
     }
 
@@ -86,7 +87,8 @@ struct BroadcastState {
         {
             std::lock_guard lock(mutex);
             auto it = waiters.find(id);
-            if (it == waiters.end()) return;
+            if (it == waiters.end())
+                return;
             done = std::move(it->second.second);
             waiters.erase(it);
         }
@@ -109,7 +111,8 @@ struct BroadcastState {
             }
         }
         ready.notify_all();
-        for (auto& [done, item] : ready_now) done({}, std::move(item));
+        for (auto& [done, item] : ready_now)
+            done({}, std::move(item));
     }
 };
 
@@ -122,8 +125,10 @@ template <typename T>
 class BroadcastReceiver {
 public:
     BroadcastReceiver() = default;
+
     BroadcastReceiver(BroadcastReceiver&& o) noexcept
         : state_(std::move(o.state_)), next_(std::move(o.next_)) {}
+
     BroadcastReceiver& operator=(BroadcastReceiver&& o) noexcept {
         if (this != &o) {
             release();
@@ -132,18 +137,21 @@ public:
         }
         return *this;
     }
+
     ~BroadcastReceiver() { release(); }
 
     // The next item if one is ready; none when the receiver must wait.
     std::optional<BroadcastItem<T>> try_recv() {
-        if (!state_) return BroadcastItem<T>(Closed{});
+        if (!state_)
+            return BroadcastItem<T>(Closed{});
         std::lock_guard lock(state_->mutex);
         return state_->take_locked(*next_);
     }
 
     // Waits up to `timeout`; none on time-out. For threads outside the runtime.
     std::optional<BroadcastItem<T>> recv_for(std::chrono::steady_clock::duration timeout) {
-        if (!state_) return BroadcastItem<T>(Closed{});
+        if (!state_)
+            return BroadcastItem<T>(Closed{});
         std::unique_lock lock(state_->mutex);
         std::optional<BroadcastItem<T>> got;
         state_->ready.wait_for(lock, timeout, [&] {
@@ -163,24 +171,28 @@ public:
                 std::unique_lock lock(state->mutex);
                 if (auto got = state->take_locked(*next)) {
                     lock.unlock();
-                    detail::make_completion<BroadcastItem<T>>(std::move(handler))({}, std::move(*got));
+                    detail::make_completion<BroadcastItem<T>>(std::move(handler))({},
+                                                                                  std::move(*got));
                     return;
                 }
                 auto id = ++state->wait_id;
                 detail::on_cancel(handler, state, id);
                 state->waiters.emplace(
-                    id, std::make_pair(next, detail::make_completion<BroadcastItem<T>>(std::move(handler))));
+                    id, std::make_pair(
+                            next, detail::make_completion<BroadcastItem<T>>(std::move(handler))));
             },
             token);
     }
 
 private:
     friend class BroadcastSender<T>;
+
     BroadcastReceiver(std::shared_ptr<detail::BroadcastState<T>> s, std::uint64_t next)
         : state_(std::move(s)), next_(std::make_unique<std::uint64_t>(next)) {}
 
     void release() {
-        if (!state_) return;
+        if (!state_)
+            return;
         std::vector<detail::Completion<BroadcastItem<T>>> dropped;
         {
             std::lock_guard lock(state_->mutex);
@@ -206,10 +218,14 @@ template <typename T>
 class BroadcastSender {
 public:
     BroadcastSender() = default;
+
     explicit BroadcastSender(std::size_t capacity)
         : state_(std::make_shared<detail::BroadcastState<T>>(capacity == 0 ? 1 : capacity)) {}
+
     BroadcastSender(const BroadcastSender& o) : state_(o.state_) { add(); }
+
     BroadcastSender(BroadcastSender&&) noexcept = default;
+
     BroadcastSender& operator=(const BroadcastSender& o) {
         if (this != &o) {
             release();
@@ -218,6 +234,7 @@ public:
         }
         return *this;
     }
+
     BroadcastSender& operator=(BroadcastSender&& o) noexcept {
         if (this != &o) {
             release();
@@ -225,16 +242,19 @@ public:
         }
         return *this;
     }
+
     ~BroadcastSender() { release(); }
 
     // Sends a copy to every receiver; returns how many receivers there were (0: dropped).
     std::size_t send(T value) const {
-        if (!state_) return 0;
+        if (!state_)
+            return 0;
         std::size_t receivers = 0;
         {
             std::lock_guard lock(state_->mutex);
             receivers = state_->receivers;
-            if (receivers == 0) return 0;
+            if (receivers == 0)
+                return 0;
             state_->slots[state_->tail % state_->capacity] = std::move(value);
             ++state_->tail;
         }
@@ -251,25 +271,30 @@ public:
     }
 
     std::size_t receiver_count() const {
-        if (!state_) return 0;
+        if (!state_)
+            return 0;
         std::lock_guard lock(state_->mutex);
         return state_->receivers;
     }
 
 private:
     void add() {
-        if (!state_) return;
+        if (!state_)
+            return;
         std::lock_guard lock(state_->mutex);
         ++state_->senders;
     }
+
     void release() {
-        if (!state_) return;
+        if (!state_)
+            return;
         bool last = false;
         {
             std::lock_guard lock(state_->mutex);
             last = --state_->senders == 0;
         }
-        if (last) state_->wake();
+        if (last)
+            state_->wake();
         state_.reset();
     }
 

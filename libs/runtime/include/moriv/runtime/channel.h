@@ -44,7 +44,8 @@ struct ChannelState {
         Completion<std::optional<T>> done;
         {
             std::lock_guard lock(mutex);
-            if (!waiter || waiter->first != id) return;
+            if (!waiter || waiter->first != id)
+                return;
             done = std::move(waiter->second);
             waiter.reset();
         }
@@ -61,8 +62,11 @@ template <typename T>
 class Sender {
 public:
     Sender() = default;
+
     Sender(const Sender& o) : state_(o.state_) { add(); }
+
     Sender(Sender&& o) noexcept = default;
+
     Sender& operator=(const Sender& o) {
         if (this != &o) {
             release();
@@ -71,6 +75,7 @@ public:
         }
         return *this;
     }
+
     Sender& operator=(Sender&& o) noexcept {
         if (this != &o) {
             release();
@@ -78,15 +83,18 @@ public:
         }
         return *this;
     }
+
     ~Sender() { release(); }
 
     // Queues the value; false (and the value dropped) when the receiver is gone.
     bool send(T value) const {
-        if (!state_) return false;
+        if (!state_)
+            return false;
         detail::Completion<std::optional<T>> done;
         {
             std::lock_guard lock(state_->mutex);
-            if (!state_->receiver_alive) return false;
+            if (!state_->receiver_alive)
+                return false;
             if (state_->waiter) {
                 done = std::move(state_->waiter->second);
                 state_->waiter.reset();
@@ -104,7 +112,8 @@ public:
 
     // True when the receiver has been dropped.
     bool is_closed() const {
-        if (!state_) return true;
+        if (!state_)
+            return true;
         std::lock_guard lock(state_->mutex);
         return !state_->receiver_alive;
     }
@@ -114,15 +123,19 @@ public:
 private:
     template <typename U>
     friend std::pair<Sender<U>, Receiver<U>> unbounded();
+
     explicit Sender(std::shared_ptr<detail::ChannelState<T>> s) : state_(std::move(s)) {}
 
     void add() {
-        if (!state_) return;
+        if (!state_)
+            return;
         std::lock_guard lock(state_->mutex);
         ++state_->senders;
     }
+
     void release() {
-        if (!state_) return;
+        if (!state_)
+            return;
         detail::Completion<std::optional<T>> done;
         {
             std::lock_guard lock(state_->mutex);
@@ -132,7 +145,8 @@ private:
             }
         }
         state_->ready.notify_all();
-        if (done) done({}, std::nullopt);
+        if (done)
+            done({}, std::nullopt);
         state_.reset();
     }
 
@@ -144,6 +158,7 @@ class Receiver {
 public:
     Receiver() = default;
     Receiver(Receiver&&) noexcept = default;
+
     Receiver& operator=(Receiver&& o) noexcept {
         if (this != &o) {
             close();
@@ -151,11 +166,13 @@ public:
         }
         return *this;
     }
+
     ~Receiver() { close(); }
 
     // The next value if one is queued; never waits.
     std::optional<T> try_recv() {
-        if (!state_) return std::nullopt;
+        if (!state_)
+            return std::nullopt;
         std::lock_guard lock(state_->mutex);
         return pop_locked();
     }
@@ -163,7 +180,8 @@ public:
     // Waits up to `timeout` for a value; none on time-out or when every sender is gone.
     // For threads outside the runtime (tests, the UI thread at shut-down).
     std::optional<T> recv_for(std::chrono::steady_clock::duration timeout) {
-        if (!state_) return std::nullopt;
+        if (!state_)
+            return std::nullopt;
         std::unique_lock lock(state_->mutex);
         state_->ready.wait_for(lock, timeout,
                                [&] { return !state_->queue.empty() || state_->senders == 0; });
@@ -172,16 +190,15 @@ public:
 
     // True when every sender is gone and nothing is queued.
     bool is_finished() const {
-        if (!state_) return true;
+        if (!state_)
+            return true;
         std::lock_guard lock(state_->mutex);
         return state_->senders == 0 && state_->queue.empty();
     }
 
     // Awaitable: the next value, or none once every sender is gone and the queue is empty.
     // Cancellable (the waiting coroutine's task being aborted ends the wait with an error).
-    asio::awaitable<std::optional<T>> recv() {
-        co_return co_await async_recv(asio::use_awaitable);
-    }
+    asio::awaitable<std::optional<T>> recv() { co_return co_await async_recv(asio::use_awaitable); }
 
     template <typename Token>
     auto async_recv(Token&& token) {
@@ -200,7 +217,8 @@ public:
                 }
                 auto id = ++state->wait_id;
                 detail::on_cancel(handler, state, id);
-                state->waiter.emplace(id, detail::make_completion<std::optional<T>>(std::move(handler)));
+                state->waiter.emplace(
+                    id, detail::make_completion<std::optional<T>>(std::move(handler)));
             },
             token);
     }
@@ -210,17 +228,20 @@ public:
 private:
     template <typename U>
     friend std::pair<Sender<U>, Receiver<U>> unbounded();
+
     explicit Receiver(std::shared_ptr<detail::ChannelState<T>> s) : state_(std::move(s)) {}
 
     std::optional<T> pop_locked() {
-        if (state_->queue.empty()) return std::nullopt;
+        if (state_->queue.empty())
+            return std::nullopt;
         std::optional<T> v(std::move(state_->queue.front()));
         state_->queue.pop_front();
         return v;
     }
 
     void close() {
-        if (!state_) return;
+        if (!state_)
+            return;
         std::deque<T> dropped;
         std::optional<std::pair<std::uint64_t, detail::Completion<std::optional<T>>>> waiter;
         {

@@ -36,12 +36,14 @@ template <typename Owner>
 struct CancelFn {
     std::weak_ptr<Owner> owner;
     std::uint64_t id;
+
     void operator()(asio::cancellation_type type) const {
         if ((type & asio::cancellation_type::terminal) == asio::cancellation_type::none &&
             (type & asio::cancellation_type::partial) == asio::cancellation_type::none) {
             return;
         }
-        if (auto o = owner.lock()) o->cancel_wait(id);
+        if (auto o = owner.lock())
+            o->cancel_wait(id);
     }
 };
 
@@ -59,10 +61,10 @@ UniqueFunction<void(std::error_code)> make_completion0(Handler&& handler) {
 template <typename Owner, typename Handler>
 void on_cancel(Handler& handler, const std::shared_ptr<Owner>& owner, std::uint64_t id) {
     auto slot = asio::get_associated_cancellation_slot(handler);
-    if (!slot.is_connected()) return;
+    if (!slot.is_connected())
+        return;
     std::weak_ptr<Owner> weak = owner;
     slot.template emplace<CancelFn<Owner>>(CancelFn<Owner>{std::move(weak), id});
 }
-
 
 }  // namespace moriv::runtime::detail

@@ -18,6 +18,7 @@ template <typename Event>
 class EventSender {
 public:
     EventSender() = default;
+
     // `repaint` asks the UI for a frame; it must be safe to call from any thread.
     EventSender(Sender<Event> tx, std::function<void()> repaint)
         : tx_(std::move(tx)), repaint_(std::move(repaint)) {}
@@ -26,10 +27,12 @@ public:
     // both paths, so a closed channel still wakes the UI.
     void send(Event event) const {
         tx_.send(std::move(event));
-        if (repaint_) repaint_();
+        if (repaint_)
+            repaint_();
     }
 
     const Sender<Event>& sender() const { return tx_; }
+
     const std::function<void()>& repaint() const { return repaint_; }
 
 private:
@@ -46,13 +49,16 @@ void send_event(const EventSender<Event>& sender, Event event) {
 // Ends when every sender of `source` is gone; `destination` is released then, so its
 // receiver sees the end after the reports already relayed.
 template <typename T>
-asio::awaitable<void> forward_events(Receiver<T> source, Sender<T> destination,
+asio::awaitable<void> forward_events(Receiver<T> source,
+                                     Sender<T> destination,
                                      std::function<void()> repaint) {
     for (;;) {
         auto report = co_await source.recv();
-        if (!report) break;
+        if (!report)
+            break;
         destination.send(std::move(*report));
-        if (repaint) repaint();
+        if (repaint)
+            repaint();
     }
 }
 

@@ -20,10 +20,10 @@
 #include <memory>
 #include <mutex>
 #include <optional>
+#include <stdexcept>
 #include <string>
 #include <string_view>
 #include <thread>
-#include <stdexcept>
 #include <type_traits>
 #include <variant>
 #include <vector>
@@ -73,6 +73,7 @@ private:
 struct Core {
     asio::io_context io;
     BlockingPool pool;
+
     explicit Core(unsigned blocking_threads) : pool(blocking_threads) {}
 };
 
@@ -100,9 +101,13 @@ struct TaskState {
 class Handle {
 public:
     Handle() = default;
+
     explicit Handle(std::shared_ptr<detail::Core> core) : core_(std::move(core)) {}
+
     asio::io_context::executor_type executor() const { return core_->io.get_executor(); }
+
     bool valid() const { return core_ != nullptr; }
+
     const std::shared_ptr<detail::Core>& core() const { return core_; }
 
 private:
@@ -114,7 +119,9 @@ private:
 class WeakHandle {
 public:
     WeakHandle() = default;
+
     WeakHandle(const Handle& h) : core_(h.core()) {}  // NOLINT: implicit on purpose
+
     // The runtime, or an invalid handle when it is gone.
     Handle lock() const {
         auto c = core_.lock();
@@ -140,6 +147,7 @@ public:
 
 private:
     explicit Runtime(std::shared_ptr<detail::Core> core) : core_(std::move(core)) {}
+
     std::shared_ptr<detail::Core> core_;
     std::optional<asio::executor_work_guard<asio::io_context::executor_type>> guard_;
     std::vector<std::thread> workers_;
@@ -149,6 +157,7 @@ private:
 class TaskHandle {
 public:
     TaskHandle() = default;
+
     explicit TaskHandle(std::shared_ptr<detail::TaskState> s) : state_(std::move(s)) {}
 
     // Asks the task to stop at its next wait (coroutines) or marks it aborted (blocking work,
@@ -163,6 +172,7 @@ public:
     // Awaitable: completes when the task has finished, however it ended.
     asio::awaitable<void> join() const;
     const std::string& name() const;
+
     explicit operator bool() const { return state_ != nullptr; }
 
 private:
@@ -185,7 +195,8 @@ TaskHandle spawn_blocking(const Handle& rt, std::string_view name, UniqueFunctio
 // Starts `work` (a function returning asio::awaitable<void>) once `previous` has finished,
 // however it ended, so that a chain of writes never overlaps. Pass the returned handle as
 // `previous` of the next member of the chain.
-TaskHandle spawn_after(const Handle& rt, std::string_view name,
+TaskHandle spawn_after(const Handle& rt,
+                       std::string_view name,
                        std::optional<TaskHandle> previous,
                        UniqueFunction<asio::awaitable<void>()> work);
 
@@ -227,7 +238,8 @@ auto async_run_blocking(std::shared_ptr<Core> core, F fn, Token&& token) {
                 }
             });
             if (!posted) {
-                deliver(std::make_exception_ptr(std::runtime_error("blocking pool stopped")), std::nullopt);
+                deliver(std::make_exception_ptr(std::runtime_error("blocking pool stopped")),
+                        std::nullopt);
             }
         },
         token);

@@ -15,13 +15,17 @@ template <typename R, typename... Args>
 class UniqueFunction<R(Args...)> {
 public:
     UniqueFunction() = default;
-    template <typename F, typename = std::enable_if_t<!std::is_same_v<std::decay_t<F>, UniqueFunction>>>
+
+    template <typename F,
+              typename = std::enable_if_t<!std::is_same_v<std::decay_t<F>, UniqueFunction>>>
     UniqueFunction(F&& f)  // NOLINT: implicit, like std::function
         : impl_(std::make_unique<Model<std::decay_t<F>>>(std::forward<F>(f))) {}
+
     UniqueFunction(UniqueFunction&&) noexcept = default;
     UniqueFunction& operator=(UniqueFunction&&) noexcept = default;
 
     explicit operator bool() const { return impl_ != nullptr; }
+
     R operator()(Args... args) { return impl_->call(std::forward<Args>(args)...); }
 
 private:
@@ -29,13 +33,18 @@ private:
         virtual ~Concept() = default;
         virtual R call(Args... args) = 0;
     };
+
     template <typename F>
     struct Model final : Concept {
         explicit Model(F&& f) : fn(std::move(f)) {}
+
         explicit Model(const F& f) : fn(f) {}
+
         R call(Args... args) override { return fn(std::forward<Args>(args)...); }
+
         F fn;
     };
+
     std::unique_ptr<Concept> impl_;
 };
 

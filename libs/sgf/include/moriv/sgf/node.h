@@ -242,8 +242,8 @@ public:
 
     // From any sequence of texts (elements convertible to std::string_view).
     template <typename It>
-        requires(!std::is_convertible_v<It, std::string_view>)
-    ValueList(It first, It last) {
+
+    requires(!std::is_convertible_v<It, std::string_view>) ValueList(It first, It last) {
         set_empty();
         std::size_t count = 0;
         std::size_t bytes = 0;

@@ -24,14 +24,20 @@ Result<double, AnalysisReadError> parse_number(std::string_view text, std::strin
 
 namespace lz {
 ImportResult read(const ::moriv::sgf::PropertyList& node, std::uint8_t width, std::uint8_t height);
-inline ImportResult read(const ::moriv::sgf::SgfNode& node, std::uint8_t width, std::uint8_t height) {
+
+inline ImportResult read(const ::moriv::sgf::SgfNode& node,
+                         std::uint8_t width,
+                         std::uint8_t height) {
     return read(node.properties, width, height);
 }
 }  // namespace lz
 
 namespace sbkv {
 ImportResult read(const ::moriv::sgf::PropertyList& node);
-inline ImportResult read(const ::moriv::sgf::SgfNode& node) { return read(node.properties); }
+
+inline ImportResult read(const ::moriv::sgf::SgfNode& node) {
+    return read(node.properties);
+}
 }  // namespace sbkv
 
 namespace katrain {
@@ -44,6 +50,7 @@ ImportResult read(const ::moriv::sgf::PropertyList& node,
                   std::uint8_t width,
                   std::uint8_t height,
                   std::optional<std::string_view> version);
+
 inline ImportResult read(const ::moriv::sgf::SgfNode& node,
                          std::uint8_t width,
                          std::uint8_t height,

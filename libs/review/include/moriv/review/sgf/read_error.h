@@ -19,6 +19,7 @@ struct AnalysisReadError {
     static AnalysisReadError version(std::string v) {
         return {AnalysisReadErrorKind::Version, std::move(v)};
     }
+
     static AnalysisReadError message(std::string m) {
         return {AnalysisReadErrorKind::Message, std::move(m)};
     }

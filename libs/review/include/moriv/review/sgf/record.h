@@ -22,7 +22,7 @@
 namespace moriv::review::sgf {
 
 // The eight analysis properties, in this order.
-inline constexpr std::string_view ANALYSIS_PROPERTIES[] = {"MVA", "MVN", "KT",   "KTV",
+inline constexpr std::string_view ANALYSIS_PROPERTIES[] = {"MVA", "MVN",  "KT",   "KTV",
                                                            "LZ",  "LZOP", "SBKV", "SBKS"};
 
 struct NodeRead {

@@ -27,7 +27,9 @@ public:
     explicit WireReader(std::span<const std::uint8_t> bytes) : rest_(bytes) {}
 
     std::size_t remaining() const { return rest_.size(); }
+
     bool empty() const { return rest_.empty(); }
+
     std::span<const std::uint8_t> rest() const { return rest_; }
 
     Result<std::uint8_t, WireError> read_u8();
@@ -63,8 +65,11 @@ Result<float, WireError> read_f16(WireReader& reader);
 std::vector<std::uint8_t> pack_i12(std::span<const std::int16_t> values);
 // Bytes sized exactly 3 * (count / 2) + 2 * (count % 2) by the caller.
 std::vector<std::int16_t> unpack_i12(std::span<const std::uint8_t> bytes, std::size_t count);
+
 // Bytes used by `count` packed values.
-constexpr std::size_t i12_size(std::size_t count) { return 3 * (count / 2) + 2 * (count % 2); }
+constexpr std::size_t i12_size(std::size_t count) {
+    return 3 * (count / 2) + 2 * (count % 2);
+}
 
 // Bit i set for each value strictly below zero, least significant bit first.
 std::vector<std::uint8_t> sign_bits(std::span<const float> values);
