@@ -1,9 +1,11 @@
 #include "settings.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <charconv>
+#include <cmath>
 #include <cstdlib>
-#include <functional>
+#include <limits>
 #include <system_error>
 
 #include <nlohmann/json.hpp>
@@ -11,6 +13,8 @@
 #include "moriv/base/atomic_file.h"
 #include "moriv/base/log.h"
 #include "moriv/base/text.h"
+
+#include "settings_fields.h"
 
 namespace moriv::app::settings {
 namespace {
@@ -52,210 +56,165 @@ std::string invalid_type(const json& v, std::string_view expected) {
 }
 
 using Error = std::optional<std::string>;
-using FieldReader = std::function<Error(const json&)>;
 
-struct Field {
-    std::string_view key;
-    FieldReader read;
-};
+// ---- the reader: one overload per kind of value ----------------------------------------
 
-// A record from an object (keys in byte order, unknown ones skipped) or from an array of its
-// field values in file order.
-Error read_record(const json& v, std::string_view type_name, const std::vector<Field>& fields) {
-    const std::string expected = "struct " + std::string(type_name);
-    if (v.is_object()) {
-        for (const auto& [key, value] : v.items()) {
-            for (const auto& f : fields) {
-                if (f.key == key) {
-                    if (Error e = f.read(value))
-                        return e;
-                    break;
-                }
-            }
-        }
+Error read_value(const json& v, bool& out);
+Error read_value(const json& v, float& out);
+Error read_value(const json& v, std::string& out);
+template <class T>
+Error read_value(const json& v, std::optional<T>& out);
+template <class T>
+Error read_value(const json& v, std::vector<T>& out);
+template <class T>
+Error read_value(const json& v, std::map<std::string, T>& out);
+template <fields::IsChoice E>
+Error read_value(const json& v, E& out);
+template <fields::IsRecord R>
+Error read_value(const json& v, R& out);
+
+Error read_value(const json& v, bool& out) {
+    if (!v.is_boolean())
+        return invalid_type(v, "a boolean");
+    out = v.get<bool>();
+    return std::nullopt;
+}
+
+// The largest magnitude that still rounds to a finite 32-bit float (half an ulp past its
+// largest value); anything from there on would become an infinity, which the file cannot
+// hold, so it is refused rather than written back as something unreadable.
+constexpr double F32_ROUNDING_LIMIT = 0x1.ffffffp127;
+
+Error read_value(const json& v, float& out) {
+    if (!v.is_number())
+        return invalid_type(v, "f32");
+    const double d = v.get<double>();
+    if (!std::isfinite(d) || std::fabs(d) >= F32_ROUNDING_LIMIT)
+        return "invalid value: " + found_text(v) + ", expected f32";
+    // Between the largest float and the limit the value rounds to the largest float; the
+    // clamp says so without converting an out-of-range double.
+    constexpr double largest = std::numeric_limits<float>::max();
+    out = static_cast<float>(std::clamp(d, -largest, largest));
+    return std::nullopt;
+}
+
+Error read_value(const json& v, std::string& out) {
+    if (!v.is_string())
+        return invalid_type(v, "a string");
+    out = v.get<std::string>();
+    return std::nullopt;
+}
+
+template <class T>
+Error read_value(const json& v, std::optional<T>& out) {
+    if (v.is_null()) {
+        out.reset();
         return std::nullopt;
     }
-    if (v.is_array()) {
-        if (v.size() > fields.size()) {
-            return "invalid length " + std::to_string(v.size()) + ", expected " + expected +
-                   " with " + std::to_string(fields.size()) +
-                   " elements or fewer elements in array";
-        }
-        for (std::size_t i = 0; i < v.size(); ++i) {
-            if (Error e = fields[i].read(v[i]))
-                return e;
-        }
-        return std::nullopt;
-    }
-    return invalid_type(v, expected);
+    T value{};
+    if (Error e = read_value(v, value))
+        return e;
+    out = std::move(value);
+    return std::nullopt;
 }
 
-FieldReader read_bool(bool& out) {
-    return [&out](const json& v) -> Error {
-        if (!v.is_boolean())
-            return invalid_type(v, "a boolean");
-        out = v.get<bool>();
-        return std::nullopt;
-    };
-}
-
-FieldReader read_opt_bool(std::optional<bool>& out) {
-    return [&out](const json& v) -> Error {
-        if (v.is_null()) {
-            out.reset();
-            return std::nullopt;
-        }
-        if (!v.is_boolean())
-            return invalid_type(v, "a boolean");
-        out = v.get<bool>();
-        return std::nullopt;
-    };
-}
-
-FieldReader read_f32(float& out) {
-    return [&out](const json& v) -> Error {
-        if (!v.is_number())
-            return invalid_type(v, "f32");
-        out = static_cast<float>(v.get<double>());
-        return std::nullopt;
-    };
-}
-
-FieldReader read_string(std::string& out) {
-    return [&out](const json& v) -> Error {
-        if (!v.is_string())
-            return invalid_type(v, "a string");
-        out = v.get<std::string>();
-        return std::nullopt;
-    };
-}
-
-Error read_string_list(const json& v, std::vector<std::string>& out) {
+template <class T>
+Error read_value(const json& v, std::vector<T>& out) {
     if (!v.is_array())
         return invalid_type(v, "a sequence");
-    std::vector<std::string> list;
+    std::vector<T> list;
     for (const auto& e : v) {
-        if (!e.is_string())
-            return invalid_type(e, "a string");
-        list.push_back(e.get<std::string>());
+        T value{};
+        if (Error err = read_value(e, value))
+            return err;
+        list.push_back(std::move(value));
     }
     out = std::move(list);
     return std::nullopt;
 }
 
-FieldReader read_list_map(std::map<std::string, std::vector<std::string>>& out) {
-    return [&out](const json& v) -> Error {
-        if (!v.is_object())
-            return invalid_type(v, "a map");
-        std::map<std::string, std::vector<std::string>> m;
-        for (const auto& [key, value] : v.items()) {
-            std::vector<std::string> list;
-            if (Error e = read_string_list(value, list))
-                return e;
-            m.emplace(key, std::move(list));
-        }
-        out = std::move(m);
-        return std::nullopt;
-    };
+template <class T>
+Error read_value(const json& v, std::map<std::string, T>& out) {
+    if (!v.is_object())
+        return invalid_type(v, "a map");
+    std::map<std::string, T> m;
+    for (const auto& [key, value] : v.items()) {
+        T item{};
+        if (Error e = read_value(value, item))
+            return e;
+        m.emplace(key, std::move(item));
+    }
+    out = std::move(m);
+    return std::nullopt;
 }
 
 // A choice that carries nothing: its name, or an object with the name as its only key and
 // null as the value.
-template <typename E, std::size_t N>
-FieldReader read_enum(E& out, const std::array<std::string_view, N>& names) {
-    return [&out, &names](const json& v) -> Error {
-        std::string name;
-        if (v.is_string()) {
-            name = v.get<std::string>();
-        } else if (v.is_object()) {
-            if (v.size() != 1)
-                return invalid_type(v, "map with a single key");
-            auto it = v.begin();
-            if (!it.value().is_null())
-                return invalid_type(it.value(), "unit variant");
-            name = it.key();
-        } else {
-            return invalid_type(v, "string or map");
+template <fields::IsChoice E>
+Error read_value(const json& v, E& out) {
+    constexpr const auto& names = fields::Choice<E>::NAMES;
+    std::string name;
+    if (v.is_string()) {
+        name = v.get<std::string>();
+    } else if (v.is_object()) {
+        if (v.size() != 1)
+            return invalid_type(v, "map with a single key");
+        auto it = v.begin();
+        if (!it.value().is_null())
+            return invalid_type(it.value(), "unit variant");
+        name = it.key();
+    } else {
+        return invalid_type(v, "string or map");
+    }
+    for (std::size_t i = 0; i < names.size(); ++i) {
+        if (names[i] == name) {
+            out = static_cast<E>(i);
+            return std::nullopt;
         }
-        for (std::size_t i = 0; i < N; ++i) {
-            if (names[i] == name) {
-                out = static_cast<E>(i);
-                return std::nullopt;
-            }
-        }
-        std::string list;
-        for (std::size_t i = 0; i < N; ++i) {
-            list += (i == 0 ? "`" : ", `") + std::string(names[i]) + "`";
-        }
-        return "unknown variant `" + name + "`, expected one of " + list;
-    };
+    }
+    std::string list;
+    for (std::size_t i = 0; i < names.size(); ++i) {
+        list += (i == 0 ? "`" : ", `") + std::string(names[i]) + "`";
+    }
+    return "unknown variant `" + name + "`, expected one of " + list;
 }
 
-constexpr std::array<std::string_view, 3> RENDERER_NAMES = {"auto", "opengl", "gpu"};
-
-FieldReader read_empty_section(std::string_view type_name) {
-    return [type_name](const json& v) -> Error {
-        return read_record(v, type_name, {});
-    };
-}
-
-Error read_settings(const json& v, Settings& s) {
-    auto display = [&s](const json& d) {
-        DisplaySection sec;
-        Error e = read_record(d, "DisplaySection",
-                              {{"coordinates", read_string(sec.coordinates)},
-                               {"language", read_string(sec.language)},
-                               {"renderer", read_enum(sec.renderer, RENDERER_NAMES)}});
-        if (!e)
-            s.display = std::move(sec);
-        return e;
-    };
-    auto ui = [&s](const json& d) {
-        UiSection sec;
-        Error e = read_record(d, "UiSection",
-                              {{"window_width", read_f32(sec.window_width)},
-                               {"window_height", read_f32(sec.window_height)}});
-        if (!e)
-            s.ui = sec;
-        return e;
-    };
-    auto save = [&s](const json& d) {
-        SaveSection sec;
-        Error e = read_record(d, "SaveSection", {{"include_maps", read_bool(sec.include_maps)}});
-        if (!e)
-            s.save = sec;
-        return e;
-    };
-    auto keys = [&s](const json& d) {
-        KeysSection sec;
-        Error e = read_record(
-            d, "KeysSection",
-            {{"preset", read_string(sec.preset)}, {"custom", read_list_map(sec.custom)}});
-        if (!e)
-            s.keys = std::move(sec);
-        return e;
-    };
-    auto privacy = [&s](const json& d) {
-        PrivacySection sec;
-        Error e = read_record(d, "PrivacySection",
-                              {{"crash_reports", read_opt_bool(sec.crash_reports)},
-                               {"statistics", read_opt_bool(sec.statistics)}});
-        if (!e)
-            s.privacy = sec;
-        return e;
-    };
-    return read_record(v, "Settings",
-                       {{"engine", read_empty_section("EngineSection")},
-                        {"analysis", read_empty_section("AnalysisSection")},
-                        {"display", display},
-                        {"ui", ui},
-                        {"update", read_empty_section("UpdateSection")},
-                        {"save", save},
-                        {"keys", keys},
-                        {"translate", read_empty_section("TranslateSection")},
-                        {"coach", read_empty_section("CoachSection")},
-                        {"contribute", read_empty_section("ContributeSection")},
-                        {"privacy", privacy}});
+// A record from an object (keys in byte order, unknown ones skipped) or from an array of its
+// field values in file order. Absent fields keep the record's default; the record is only
+// replaced when all of it reads.
+template <fields::IsRecord R>
+Error read_value(const json& v, R& out) {
+    constexpr std::size_t count = fields::FIELD_COUNT<R>;
+    const std::string expected = "struct " + std::string(fields::Record<R>::NAME);
+    R record{};
+    Error error;
+    if (v.is_object()) {
+        for (const auto& [key, value] : v.items()) {
+            fields::for_each_field<R>([&, &key = key, &value = value](const auto& field) {
+                if (!error && field.key == key)
+                    error = read_value(value, record.*(field.member));
+            });
+            if (error)
+                return error;
+        }
+    } else if (v.is_array()) {
+        if (v.size() > count) {
+            return "invalid length " + std::to_string(v.size()) + ", expected " + expected +
+                   " with " + std::to_string(count) + " elements or fewer elements in array";
+        }
+        std::size_t i = 0;
+        fields::for_each_field<R>([&](const auto& field) {
+            if (!error && i < v.size())
+                error = read_value(v[i], record.*(field.member));
+            ++i;
+        });
+        if (error)
+            return error;
+    } else {
+        return invalid_type(v, expected);
+    }
+    out = std::move(record);
+    return std::nullopt;
 }
 
 // The JSON reader has no depth limit of its own; records from outside must not nest deeper
@@ -300,42 +259,63 @@ ordered_json f32_json(float f) {
     return ordered_json(d);
 }
 
-ordered_json opt_bool_json(const std::optional<bool>& b) {
-    return b ? ordered_json(*b) : ordered_json(nullptr);
+ordered_json write_value(bool b) {
+    return ordered_json(b);
 }
 
-ordered_json to_json(const Settings& s) {
-    ordered_json j = ordered_json::object();
-    j["engine"] = ordered_json::object();
-    j["analysis"] = ordered_json::object();
-    ordered_json display = ordered_json::object();
-    display["language"] = s.display.language;
-    display["coordinates"] = s.display.coordinates;
-    display["renderer"] = std::string(renderer_name(s.display.renderer));
-    j["display"] = display;
-    ordered_json ui = ordered_json::object();
-    ui["window_width"] = f32_json(s.ui.window_width);
-    ui["window_height"] = f32_json(s.ui.window_height);
-    j["ui"] = ui;
-    j["update"] = ordered_json::object();
-    ordered_json save = ordered_json::object();
-    save["include_maps"] = s.save.include_maps;
-    j["save"] = save;
-    ordered_json keys = ordered_json::object();
-    keys["preset"] = s.keys.preset;
-    ordered_json custom = ordered_json::object();
-    for (const auto& [id, chords] : s.keys.custom)
-        custom[id] = chords;
-    keys["custom"] = custom;
-    j["keys"] = keys;
-    j["translate"] = ordered_json::object();
-    j["coach"] = ordered_json::object();
-    j["contribute"] = ordered_json::object();
-    ordered_json privacy = ordered_json::object();
-    privacy["crash_reports"] = opt_bool_json(s.privacy.crash_reports);
-    privacy["statistics"] = opt_bool_json(s.privacy.statistics);
-    j["privacy"] = privacy;
-    return j;
+ordered_json write_value(float f) {
+    return f32_json(f);
+}
+
+ordered_json write_value(const std::string& s) {
+    return ordered_json(s);
+}
+
+template <class T>
+ordered_json write_value(const std::optional<T>& o);
+template <class T>
+ordered_json write_value(const std::vector<T>& list);
+template <class T>
+ordered_json write_value(const std::map<std::string, T>& m);
+template <fields::IsChoice E>
+ordered_json write_value(E choice);
+template <fields::IsRecord R>
+ordered_json write_value(const R& record);
+
+template <class T>
+ordered_json write_value(const std::optional<T>& o) {
+    return o ? write_value(*o) : ordered_json(nullptr);
+}
+
+template <class T>
+ordered_json write_value(const std::vector<T>& list) {
+    ordered_json out = ordered_json::array();
+    for (const auto& item : list)
+        out.push_back(write_value(item));
+    return out;
+}
+
+template <class T>
+ordered_json write_value(const std::map<std::string, T>& m) {
+    ordered_json out = ordered_json::object();
+    for (const auto& [key, item] : m)
+        out[key] = write_value(item);
+    return out;
+}
+
+template <fields::IsChoice E>
+ordered_json write_value(E choice) {
+    return ordered_json(std::string(fields::Choice<E>::NAMES[static_cast<std::size_t>(choice)]));
+}
+
+// Every field, in file order.
+template <fields::IsRecord R>
+ordered_json write_value(const R& record) {
+    ordered_json out = ordered_json::object();
+    fields::for_each_field<R>([&](const auto& field) {
+        out[std::string(field.key)] = write_value(record.*(field.member));
+    });
+    return out;
 }
 
 bool exists_or_unknown(const std::filesystem::path& p) {
@@ -353,7 +333,7 @@ bool settings_eq(const Settings& a, const Settings& b) {
 }
 
 std::string_view renderer_name(Renderer r) {
-    return RENDERER_NAMES[static_cast<std::size_t>(r)];
+    return fields::Choice<Renderer>::NAMES[static_cast<std::size_t>(r)];
 }
 
 std::optional<std::filesystem::path> settings_path(
@@ -388,7 +368,7 @@ Result<Settings, Problem> parse(std::string_view text) {
     if (!value.is_object())
         return fail(Problem(problem::Object{}));
     Settings s;
-    if (Error e = read_settings(value, s))
+    if (Error e = read_value(value, s))
         return fail(Problem(problem::Settings{*e}));
     return s;
 }
@@ -442,7 +422,7 @@ LoadedSettings load(const std::filesystem::path& path) {
 }
 
 std::string to_file_text(const Settings& s) {
-    std::string text = to_json(s).dump(2);
+    std::string text = write_value(s).dump(2);
     text += '\n';
     return text;
 }

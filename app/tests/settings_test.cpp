@@ -1,9 +1,13 @@
 #include "settings.h"
 
 #include <fstream>
+#include <limits>
 #include <sstream>
+#include <type_traits>
 
 #include <gtest/gtest.h>
+
+#include "settings_fields.h"
 
 namespace moriv::app::settings {
 namespace {
@@ -181,6 +185,107 @@ TEST(SettingsRecord, ReadingConventions) {
     EXPECT_FALSE(parse(R"({"display": {"renderer": {}}})"));
     EXPECT_FALSE(parse(R"({"ui": [1, 2, 3]})"));
     EXPECT_FALSE(parse(R"({"save": {"include_maps": 1}})"));
+}
+
+// ---- every field, through the record descriptions ----------------------------------------
+
+// Gives a value that differs from the one it is given. A field of a type with no overload
+// here fails to compile, so a new kind of value cannot slip past the round trip below.
+void change(bool& b) {
+    b = !b;
+}
+
+void change(float& f) {
+    f = f * 0.5F + 1.25F;
+}
+
+void change(std::string& s) {
+    s += "ß·changed";
+}
+
+template <class T>
+void change(std::optional<T>& o);
+template <class T>
+void change(std::vector<T>& list);
+template <class T>
+void change(std::map<std::string, T>& m);
+template <fields::IsChoice E>
+void change(E& choice);
+template <fields::IsRecord R>
+void change(R& record);
+
+template <class T>
+void change(std::optional<T>& o) {
+    if (o) {
+        change(*o);
+    } else {
+        o.emplace();
+    }
+}
+
+template <class T>
+void change(std::vector<T>& list) {
+    T item{};
+    change(item);
+    list.push_back(item);
+}
+
+template <class T>
+void change(std::map<std::string, T>& m) {
+    T item{};
+    change(item);
+    m["changed \"key\""] = item;
+}
+
+template <fields::IsChoice E>
+void change(E& choice) {
+    const std::size_t n = fields::Choice<E>::NAMES.size();
+    choice = static_cast<E>((static_cast<std::size_t>(choice) + 1) % n);
+}
+
+template <fields::IsRecord R>
+void change(R& record) {
+    fields::for_each_field<R>([&](const auto& field) { change(record.*(field.member)); });
+}
+
+TEST(SettingsRecord, EveryFieldOfEverySectionSurvivesARoundTrip) {
+    const Settings defaults;
+    std::size_t fields_seen = 0;
+    fields::for_each_field<Settings>([&](const auto& section) {
+        using Section = typename std::remove_cvref_t<decltype(section)>::Value;
+        fields::for_each_field<Section>([&](const auto& field) {
+            SCOPED_TRACE(std::string(section.key) + "." + std::string(field.key));
+            ++fields_seen;
+            // One field changed alone reads back, and only that field differs.
+            Settings one;
+            change(one.*(section.member).*(field.member));
+            ASSERT_NE(one.*(section.member).*(field.member),
+                      defaults.*(section.member).*(field.member));
+            auto back = parse(to_file_text(one));
+            ASSERT_TRUE(back) << to_file_text(one);
+            EXPECT_EQ(*back, one);
+            EXPECT_NE(*back, defaults);
+        });
+    });
+    EXPECT_GT(fields_seen, 0u);
+
+    Settings all;
+    change(all);
+    auto back = parse(to_file_text(all));
+    ASSERT_TRUE(back);
+    EXPECT_EQ(*back, all);
+    EXPECT_EQ(to_file_text(*back), to_file_text(all));
+}
+
+TEST(SettingsRecord, FloatsOutsideThe32BitRangeAreRefusedNotMadeInfinite) {
+    // 1e39 would become an infinity, which JSON cannot hold: written back it would be null
+    // and the next start would set the file aside.
+    EXPECT_FALSE(parse(R"({"ui": {"window_width": 1e39}})"));
+    EXPECT_FALSE(parse(R"({"ui": {"window_height": -1e300}})"));
+    auto largest = parse(R"({"ui": {"window_width": 3.4028235e38}})");
+    ASSERT_TRUE(largest);
+    EXPECT_EQ(largest->ui.window_width, std::numeric_limits<float>::max());
+    EXPECT_EQ(parse(to_file_text(*largest)).value(), *largest);
 }
 
 TEST(SettingsPath, DataFolderWins) {
