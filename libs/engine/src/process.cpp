@@ -43,19 +43,39 @@ std::string display(const QueryError& e) {
     return "query error";
 }
 
-namespace process {
-std::string fmt_engine_error(const EngineError& e) {
-    switch (e.kind) {
-        case EngineError::Kind::NotRunning:
-            return "engine is not running: " + e.value;
-        case EngineError::Kind::Write:
-            return "failed to write to engine: " + e.value;
-        case EngineError::Kind::Query:
-            return "failed to build query: " + display(e.query);
+namespace {
+
+struct EngineErrorText {
+    std::string operator()(const engine_error::NotRunning& e) const {
+        return "engine is not running: " + e.reason;
     }
-    return "engine error";
+
+    std::string operator()(const engine_error::Write& e) const {
+        return "failed to write to engine: " + e.reason;
+    }
+
+    std::string operator()(const engine_error::Query& e) const {
+        return "failed to build query: " + display(e.error);
+    }
+};
+
+struct EngineErrorWord {
+    std::string_view operator()(const engine_error::NotRunning&) const { return "not-running"; }
+
+    std::string_view operator()(const engine_error::Write&) const { return "write"; }
+
+    std::string_view operator()(const engine_error::Query&) const { return "query"; }
+};
+
+}  // namespace
+
+std::string display(const EngineError& e) {
+    return std::visit(EngineErrorText{}, e);
 }
-}  // namespace process
+
+std::string_view kind_word(const EngineError& e) {
+    return std::visit(EngineErrorWord{}, e);
+}
 
 std::uint64_t EngineCounters::micros_since_created() const {
     auto d = std::chrono::steady_clock::now() - created;
@@ -215,7 +235,8 @@ Result<std::shared_ptr<KataGoProcess>, EngineError> start_logged(runtime::Handle
 Result<void, EngineError> KataGoProcess::spawn_child() {
     auto spawned = Child::spawn(spec_);
     if (!spawned) {
-        return fail(EngineError::not_running("spawn " + spec_.program + ": " + spawned.error()));
+        return fail(EngineError(
+            engine_error::NotRunning{"spawn " + spec_.program + ": " + spawned.error()}));
     }
     auto child = std::move(*spawned);
     counters_->spawned_at_us = counters_->micros_since_created();
@@ -275,7 +296,7 @@ void KataGoProcess::spawn_child_after_delay() {
         if (state_.shut_down)
             return;
     }
-    set_status(status::Failed{"restart failed: " + process::fmt_engine_error(r.error())});
+    set_status(status::Failed{"restart failed: " + display(r.error())});
 }
 
 void KataGoProcess::set_status(EngineStatus s) {
@@ -401,14 +422,14 @@ void KataGoProcess::on_child_exit(const std::string& exit_text) {
 Result<void, EngineError> KataGoProcess::send(EngineCommand command) {
     std::lock_guard lock(state_mutex_);
     if (auto* f = std::get_if<status::Failed>(&state_.status)) {
-        return fail(EngineError::not_running(f->message));
+        return fail(EngineError(engine_error::NotRunning{f->message}));
     }
     if (!state_.running)
-        return fail(EngineError::not_running("no process"));
+        return fail(EngineError(engine_error::NotRunning{"no process"}));
     // Encoded and queued under the lock, so concurrent senders' lines enter whole and in
     // the order they took it.
     if (!state_.running->commands.send(protocol::encode_command(command))) {
-        return fail(EngineError::write("channel closed"));
+        return fail(EngineError(engine_error::Write{"channel closed"}));
     }
     return {};
 }

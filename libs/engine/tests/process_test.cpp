@@ -190,7 +190,7 @@ TEST_F(StandinTest, FourDeathsWithinTheWindowLeaveItFailed) {
     EXPECT_EQ(p->status(), EngineStatus(status::Failed{"engine died (exit code: 3)"}));
     auto sent = p->query(small_query("late"));
     ASSERT_FALSE(sent);
-    EXPECT_EQ(sent.error(), EngineError::not_running("engine died (exit code: 3)"));
+    EXPECT_EQ(sent.error(), EngineError(engine_error::NotRunning{"engine died (exit code: 3)"}));
     EXPECT_FALSE(p->process_id());
 }
 
@@ -241,7 +241,7 @@ TEST_F(StandinTest, ShutdownKillsAtOnceForGood) {
     EXPECT_NE(::kill(static_cast<pid_t>(*pid), 0), 0);  // killed and reaped
     auto sent = p->query(small_query("a"));
     ASSERT_FALSE(sent);
-    EXPECT_EQ(sent.error(), EngineError::not_running("shut down"));
+    EXPECT_EQ(sent.error(), EngineError(engine_error::NotRunning{"shut down"}));
     p->shutdown();
     int broadcasts = 0;
     while (wait_for_output(
@@ -262,7 +262,7 @@ TEST_F(StandinTest, ShutdownDuringTheRestartDelayStopsTheRestart) {
     ASSERT_TRUE(wait_for_output(rx, is_failed));
     auto sent = p->query(small_query("a"));  // a restart is pending: no process
     ASSERT_FALSE(sent);
-    EXPECT_EQ(sent.error(), EngineError::not_running("no process"));
+    EXPECT_EQ(sent.error(), EngineError(engine_error::NotRunning{"no process"}));
     p->shutdown();
     EXPECT_FALSE(wait_for_output(
         rx, [](const EngineOutput& o) { return std::holds_alternative<output::Restarting>(o); },
@@ -297,8 +297,8 @@ TEST_F(StandinTest, ClosedChildInputTurnsIntoChannelClosed) {
         std::this_thread::sleep_for(10ms);
     }
     ASSERT_TRUE(error);
-    EXPECT_EQ(*error, EngineError::write("channel closed"));
-    EXPECT_EQ(process::fmt_engine_error(*error), "failed to write to engine: channel closed");
+    EXPECT_EQ(*error, EngineError(engine_error::Write{"channel closed"}));
+    EXPECT_EQ(display(*error), "failed to write to engine: channel closed");
 }
 
 TEST_F(StandinTest, SendNeverBlocksWhileTheChildStopsReading) {
@@ -357,8 +357,8 @@ TEST_F(StandinTest, SpawnFailureIsReportedWithTheProgram) {
     s.program = (dir_ / "no-such-katago").string();
     auto p = process::start(handle(), s);
     ASSERT_FALSE(p);
-    EXPECT_EQ(p.error(),
-              EngineError::not_running("spawn " + s.program + ": No such file or directory"));
+    EXPECT_EQ(p.error(), EngineError(engine_error::NotRunning{"spawn " + s.program +
+                                                              ": No such file or directory"}));
 }
 
 TEST_F(StandinTest, DroppingTheLastHandleKillsTheChild) {

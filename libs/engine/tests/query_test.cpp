@@ -148,7 +148,7 @@ TEST(QueryBuilding, DetachedNodeAndLargestBoard) {
     auto q = query::build(g, cut, "d", {});
     ASSERT_FALSE(q);
     EXPECT_EQ(display(q.error()), "node is not in the game");
-    EXPECT_EQ(process::fmt_engine_error(EngineError::bad_query(q.error())),
+    EXPECT_EQ(display(EngineError(engine_error::Query{q.error()})),
               "failed to build query: node is not in the game");
     EXPECT_EQ(display(QueryError{QueryError::Kind::BoardTooBig, 26, 19}),
               "board 26x19 exceeds what KataGo coordinates can name");

@@ -297,7 +297,7 @@ TEST_F(SchedulerTest, EngineFailedForGoodFailsWhatIsInFlight) {
     // A refused query leaves nothing behind and its id is spent.
     auto refused = sched_->submit(A, tag::Position{}, 1, small_query("late"));
     ASSERT_FALSE(refused);
-    EXPECT_EQ(refused.error(), EngineError::not_running("shut down"));
+    EXPECT_EQ(refused.error(), EngineError(engine_error::NotRunning{"shut down"}));
     EXPECT_EQ(sched_->pending_count(), 0u);
     auto refused_focus = sched_->focus(A, small_query("late"));
     ASSERT_FALSE(refused_focus);

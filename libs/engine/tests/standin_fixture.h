@@ -71,7 +71,7 @@ protected:
         }
         auto p = process::start_logged(rt_->handle(), spec(std::move(switches)), std::move(log),
                                        std::move(options));
-        EXPECT_TRUE(p) << (p ? "" : process::fmt_engine_error(p.error()));
+        EXPECT_TRUE(p) << (p ? "" : display(p.error()));
         return p ? *p : nullptr;
     }
 

@@ -23,24 +23,13 @@ Overload(F...) -> Overload<F...>;
 
 }  // namespace
 
-std::string game_error_text(const GameError& e) {
+std::string display(const GameError& e) {
     return std::visit(
         Overload{
             [](const game_error::UnsupportedGame& u) {
                 return "unsupported game type GM[" + u.gm + "]";
             },
             [](const game_error::BoardTooLarge&) { return std::string("board larger than 25x25"); },
-        },
-        e);
-}
-
-std::string debug(const GameError& e) {
-    return std::visit(
-        Overload{
-            [](const game_error::UnsupportedGame& u) {
-                return "UnsupportedGame(\"" + u.gm + "\")";
-            },
-            [](const game_error::BoardTooLarge&) { return std::string("BoardTooLarge"); },
         },
         e);
 }

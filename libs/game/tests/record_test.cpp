@@ -114,14 +114,13 @@ TEST(RecordReading, GameTypeAndBoardSize) {
     auto gm2 = from_sgf_first(parse_first("(;GM[2])"));
     ASSERT_FALSE(gm2);
     EXPECT_EQ(gm2.error(), GameError{game_error::UnsupportedGame{"2"}});
-    EXPECT_EQ(game_error_text(gm2.error()), "unsupported game type GM[2]");
+    EXPECT_EQ(display(gm2.error()), "unsupported game type GM[2]");
     EXPECT_EQ(kind_word(gm2.error()), "not-go");
-    EXPECT_EQ(debug(gm2.error()), "UnsupportedGame(\"2\")");
     for (const char* sz : {"(;SZ[26])", "(;SZ[19:26])"}) {
         auto big = from_sgf_first(parse_first(sz));
         ASSERT_FALSE(big);
         EXPECT_EQ(big.error(), GameError{game_error::BoardTooLarge{}});
-        EXPECT_EQ(game_error_text(big.error()), "board larger than 25x25");
+        EXPECT_EQ(display(big.error()), "board larger than 25x25");
         EXPECT_EQ(kind_word(big.error()), "too-large");
     }
     // GM is looked at first.

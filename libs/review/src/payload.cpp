@@ -19,7 +19,7 @@ std::string display(const AnalysisReadError& e) {
     return e.text;
 }
 
-const char* kind_word(const AnalysisReadError& e) {
+std::string_view kind_word(const AnalysisReadError& e) {
     switch (e.kind) {
         case AnalysisReadErrorKind::Version:
             return "version";

@@ -85,7 +85,7 @@ MaybeSent request_coach_line(Review& review,
 
 SentCount whole_game_step(Review& review) {
     if (!review.scheduler)
-        return fail(EngineError::not_running("no engine scheduler"));
+        return fail(EngineError(engine::engine_error::NotRunning{"no engine scheduler"}));
     const auto settings = review.scheduler->settings();
     const auto line = review.game.path_to(review.game.line_end(review.focus));
     const auto step =
@@ -108,7 +108,7 @@ MaybeSent deepen_alternatives(Review& review,
                               game::NodeKey node,
                               std::optional<std::uint32_t> target) {
     if (!review.scheduler)
-        return fail(EngineError::not_running("no engine scheduler"));
+        return fail(EngineError(engine::engine_error::NotRunning{"no engine scheduler"}));
     const auto alt = alternatives(review.game, review.analyses, node);
     if (alt.nothing_to_do)
         return false;
@@ -125,7 +125,7 @@ MaybeSent deepen_alternatives(Review& review,
 
 MaybeSent request_visits(Review& review, game::NodeKey node, std::uint32_t target) {
     if (!review.scheduler)
-        return fail(EngineError::not_running("no engine scheduler"));
+        return fail(EngineError(engine::engine_error::NotRunning{"no engine scheduler"}));
     const RootInfo* r = root_of(review.analyses, node);
     if (r != nullptr && r->visits >= target)
         return false;

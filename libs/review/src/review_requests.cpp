@@ -16,7 +16,7 @@ constexpr std::size_t MAX_IN_FLIGHT = 64;
 constexpr std::uint64_t REPLAY_BUDGET = 4096;
 
 EngineError no_scheduler() {
-    return EngineError::not_running("no engine scheduler");
+    return EngineError(engine::engine_error::NotRunning{"no engine scheduler"});
 }
 
 bool complete_with(const Review& review, game::NodeKey node, std::uint32_t visits) {
@@ -61,7 +61,7 @@ Sent request_node(Review& review,
         return fail(no_scheduler());
     auto query = engine::query::build(review.game, node, std::string(), request);
     if (!query)
-        return fail(EngineError::bad_query(query.error()));
+        return fail(EngineError(engine::engine_error::Query{query.error()}));
     auto sent = review.scheduler->submit(node, std::move(tag), c, std::move(*query));
     if (!sent)
         return fail(sent.error());

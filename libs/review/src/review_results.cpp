@@ -149,7 +149,7 @@ ReviewUpdate drain_results(Review& review, runtime::Receiver<engine::SchedulerEv
     auto queued = submit_line_queue(review);
     if (!queued) {
         frame.node_errors.emplace_back(queued.error().first,
-                                       engine::process::fmt_engine_error(queued.error().second));
+                                       engine::display(queued.error().second));
     }
     return frame;
 }

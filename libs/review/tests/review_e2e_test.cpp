@@ -72,7 +72,7 @@ protected:
         engine::process::Options options;
         options.restart_delay = 20ms;
         auto p = engine::process::start_logged(rt_->handle(), s, nullptr, options);
-        ASSERT_TRUE(p) << engine::process::fmt_engine_error(p.error());
+        ASSERT_TRUE(p) << engine::display(p.error());
         engine_ = *p;
         ASSERT_TRUE(engine::process::wait_ready_blocking(engine_, LONG));
         auto [sched, rx] = engine::scheduler::start(rt_->handle(), engine_);
@@ -640,7 +640,7 @@ TEST(ReviewResultsTest, WithoutASchedulerRequestsFailCleanly) {
     Review review = make(std::move(g), nullptr, ReviewConfig{});
     auto r = focus_node(review, line[1]);
     ASSERT_FALSE(r);
-    EXPECT_EQ(r.error().kind, engine::EngineError::Kind::NotRunning);
+    EXPECT_TRUE(std::holds_alternative<engine::engine_error::NotRunning>(r.error()));
     EXPECT_EQ(review.focus, line[1]);
     auto l = request_line(review, line[1], {CandidateMove::at({0, 0})});
     EXPECT_FALSE(l);

@@ -13,8 +13,6 @@ struct Overloaded : Fs... {
 template <class... Fs>
 Overloaded(Fs...) -> Overloaded<Fs...>;
 
-}  // namespace
-
 std::string_view kind_name(SgfErrorKind kind) {
     switch (kind) {
         case SgfErrorKind::UnterminatedValue:
@@ -25,13 +23,20 @@ std::string_view kind_name(SgfErrorKind kind) {
     return {};
 }
 
+}  // namespace
+
 std::string display(const SgfError& e) {
     return std::string(kind_name(e.kind)) + " at byte " + std::to_string(e.offset);
 }
 
-std::string debug(const SgfError& e) {
-    return "SgfError { kind: " + std::string(kind_name(e.kind)) +
-           ", offset: " + std::to_string(e.offset) + " }";
+std::string_view kind_word(const SgfError& e) {
+    switch (e.kind) {
+        case SgfErrorKind::UnterminatedValue:
+            return "unterminated";
+        case SgfErrorKind::NoGames:
+            return "no-games";
+    }
+    return {};
 }
 
 std::string display(const Warning& w) {

@@ -123,7 +123,9 @@ TEST(ParserFailures, NoGamesAndUnterminatedValues) {
     ASSERT_FALSE(r.has_value());
     EXPECT_EQ(r.error(), (SgfError{SgfErrorKind::UnterminatedValue, 9}));
     EXPECT_EQ(display(r.error()), "UnterminatedValue at byte 9");
-    EXPECT_EQ(debug(SgfError{SgfErrorKind::NoGames, 0}), "SgfError { kind: NoGames, offset: 0 }");
+    EXPECT_EQ(kind_word(r.error()), "unterminated");
+    EXPECT_EQ(display(SgfError{SgfErrorKind::NoGames, 0}), "NoGames at byte 0");
+    EXPECT_EQ(kind_word(SgfError{SgfErrorKind::NoGames, 0}), "no-games");
 }
 
 TEST(ParserNesting, VariationsPastTheLimitAreFlattenedIntoOneLine) {

@@ -73,24 +73,36 @@ struct QueryError {
 // "node is not in the game", "board 26x19 exceeds what KataGo coordinates can name".
 std::string display(const QueryError& e);
 
-struct EngineError {
-    enum class Kind : std::uint8_t { NotRunning, Write, Query };
-    Kind kind = Kind::NotRunning;
-    std::string value;   // NotRunning and Write
-    QueryError query{};  // Query
-    bool operator==(const EngineError&) const = default;
-
-    static EngineError not_running(std::string v) { return {Kind::NotRunning, std::move(v), {}}; }
-
-    static EngineError write(std::string v) { return {Kind::Write, std::move(v), {}}; }
-
-    static EngineError bad_query(QueryError q) { return {Kind::Query, {}, q}; }
+// Why a command could not reach the engine; one struct per kind.
+namespace engine_error {
+// The engine is not there to take it: the failure message of a failed status, "no process",
+// "shut down", or "spawn <program>: <system text>" when the child could not start.
+struct NotRunning {
+    std::string reason;
+    bool operator==(const NotRunning&) const = default;
 };
 
-namespace process {
-// "engine is not running: …", "failed to write to engine: …", "failed to build query: …".
-std::string fmt_engine_error(const EngineError& e);
-}  // namespace process
+// The engine's input is closed ("channel closed").
+struct Write {
+    std::string reason;
+    bool operator==(const Write&) const = default;
+};
+
+// The query could not be built from the node.
+struct Query {
+    QueryError error;
+    bool operator==(const Query&) const = default;
+};
+}  // namespace engine_error
+
+using EngineError =
+    std::variant<engine_error::NotRunning, engine_error::Write, engine_error::Query>;
+
+// "engine is not running: …", "failed to write to engine: …", "failed to build query: …":
+// for logs.
+std::string display(const EngineError& e);
+// "not-running", "write" or "query": what the on-screen descriptions select on.
+std::string_view kind_word(const EngineError& e);
 
 struct VersionInfo {
     std::string version;

@@ -29,14 +29,8 @@ struct BoardTooLarge {
 using GameError = std::variant<game_error::UnsupportedGame, game_error::BoardTooLarge>;
 
 // "unsupported game type GM[2]", "board larger than 25x25": for logs.
-std::string game_error_text(const GameError& e);
+std::string display(const GameError& e);
 
-inline std::string display(const GameError& e) {
-    return game_error_text(e);
-}
-
-// "UnsupportedGame(\"2\")", "BoardTooLarge".
-std::string debug(const GameError& e);
 // "not-go", "too-large": what the localisation matches on.
 std::string_view kind_word(const GameError& e);
 

@@ -18,12 +18,10 @@ struct SgfError {
     bool operator==(const SgfError&) const = default;
 };
 
-// "UnterminatedValue at byte 57"
+// "UnterminatedValue at byte 57": for logs.
 std::string display(const SgfError& e);
-// "SgfError { kind: NoGames, offset: 0 }"
-std::string debug(const SgfError& e);
-// "UnterminatedValue" or "NoGames"
-std::string_view kind_name(SgfErrorKind kind);
+// "unterminated" or "no-games": the word the on-screen descriptions look up.
+std::string_view kind_word(const SgfError& e);
 
 namespace warning {
 struct StrayToken {

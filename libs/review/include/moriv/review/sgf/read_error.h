@@ -2,6 +2,7 @@
 // AnalysisReadError: why stored analysis of one node could not be read.
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 namespace moriv::review::sgf {
 
@@ -29,6 +30,6 @@ struct AnalysisReadError {
 std::string display(const AnalysisReadError& e);
 
 // "version" or "message": what localisation matches on.
-const char* kind_word(const AnalysisReadError& e);
+std::string_view kind_word(const AnalysisReadError& e);
 
 }  // namespace moriv::review::sgf
