@@ -1,6 +1,7 @@
 #pragma once
 // AppEvent: one result that background work posts to the UI thread. The frame applies each
-// event at its start, in arrival order.
+// event at its start, in arrival order. Failures travel as error values; their words are
+// made on the UI thread, by i18n::describe, in the language in force when they are shown.
 //
 // The variants are those the open, save and settings paths post; the engine, setup, server,
 // update and training results join this union as those paths are built.
@@ -10,7 +11,10 @@
 #include <string>
 #include <variant>
 
+#include "moriv/base/atomic_file.h"
+
 #include "document.h"
+#include "io_error.h"
 
 namespace moriv::app {
 
@@ -28,19 +32,25 @@ struct RecordLoaded {
     std::variant<document::LoadedRecord, document::LoadFailure> result;
 };
 
+// Why a save of the open document failed: the write, or the task itself.
+using SaveFailure = std::variant<moriv::files::WriteError, TaskFailure>;
+
 // The "save" task's result: the path, the game's record text when the save began, the save
-// request number and analysis count then, and the failure text if it failed.
+// request number and analysis count then, and why it failed if it did.
 struct DocumentSaved {
     std::filesystem::path path;
     std::string sgf_text;
     std::uint64_t request = 0;
     std::uint64_t analysis_count = 0;
-    std::optional<std::string> failure;
+    std::optional<SaveFailure> failure;
 };
+
+// Why the settings could not be saved: the write, or the task itself.
+using SettingsSaveFailure = std::variant<IoError, TaskFailure>;
 
 // The "settings save" task's result.
 struct SettingsSaved {
-    std::optional<std::string> failure;
+    std::optional<SettingsSaveFailure> failure;
 };
 
 }  // namespace event

@@ -8,7 +8,6 @@
 #include "moriv/sgf/encoding.h"
 #include "moriv/sgf/parser.h"
 
-#include "i18n/describe.h"
 #include "i18n/i18n.h"
 
 namespace moriv::app::document {
@@ -47,10 +46,6 @@ LoadError fail_with(LoadError e) {
     return e;
 }
 
-std::string format_name(sgf::RecordFormat f) {
-    return std::string(sgf::short_name(f));
-}
-
 }  // namespace
 
 Document new_document() {
@@ -59,10 +54,10 @@ Document new_document() {
     return d;
 }
 
-std::string warning_text(const sgf::Warning& w, std::string_view text) {
-    const std::string line = std::to_string(sgf::line_of_offset(text, w.offset));
-    return i18n::tr("errors-sgf-warning",
-                    {{"kind", std::string(sgf::kind_word(w))}, {"line", line}});
+load_warning::Record record_warning(const sgf::Warning& w, std::string_view text) {
+    if (std::holds_alternative<sgf::warning::FieldNotOfType>(w.kind))
+        return load_warning::Record{w, w.offset + 1};
+    return load_warning::Record{w, sgf::line_of_offset(text, w.offset)};
 }
 
 Result<LoadedRecord, LoadError> load(std::string_view bytes, std::optional<std::string_view> name) {
@@ -98,11 +93,11 @@ Result<LoadedRecord, LoadError> load(std::string_view bytes, std::optional<std::
         warnings = std::move(imported->warnings);
     }
 
-    std::vector<std::string> texts;
+    std::vector<LoadWarning> found;
     for (const auto& w : warnings) {
         moriv::log::info(LOG_TARGET, "record warning at offset " + std::to_string(w.offset) + ": " +
                                          sgf::display(w));
-        texts.push_back(warning_text(w, text));
+        found.emplace_back(record_warning(w, text));
     }
     if (collection.empty())
         return fail(fail_with(load_error::NoGames{}));
@@ -115,10 +110,9 @@ Result<LoadedRecord, LoadError> load(std::string_view bytes, std::optional<std::
         rec.format = format;
     if (collection.size() > 1) {
         rec.more_games = collection.size() - 1;
-        texts.push_back(
-            i18n::tr("files-warning-more-games", {{"count", static_cast<double>(rec.more_games)}}));
+        found.emplace_back(load_warning::MoreGames{rec.more_games});
     }
-    rec.warnings = std::move(texts);
+    rec.warnings = std::move(found);
     return rec;
 }
 
@@ -140,7 +134,7 @@ LoadFailure load_failure_of(const LoadError& e) {
     return std::visit(
         overloaded{
             [](const load_error::Io& io) -> LoadFailure {
-                return load_failure::Unreadable{io.error.text};
+                return load_failure::Unreadable{io.error};
             },
             [](const load_error::Sgf& s) -> LoadFailure {
                 switch (s.error.kind) {
@@ -164,55 +158,6 @@ LoadFailure load_failure_of(const LoadError& e) {
         e);
 }
 
-std::string describe_load_error(const LoadFailure& f, const std::filesystem::path& path) {
-    std::string kind;
-    std::string line;
-    std::string fmt;
-    double found = 0;
-    double needed = 0;
-    std::string error;
-    std::visit(overloaded{[&](const load_failure::NoGames&) { kind = "no-games"; },
-                          [&](const load_failure::Unterminated& u) {
-                              kind = "unterminated";
-                              line = std::to_string(u.line);
-                          },
-                          [&](const load_failure::Malformed& m) {
-                              std::visit(overloaded{[&](const sgf::malformed::Empty& e) {
-                                                        kind = "empty";
-                                                        fmt = format_name(e.format);
-                                                    },
-                                                    [&](const sgf::malformed::TooFewLines& t) {
-                                                        kind = "too-few-lines";
-                                                        fmt = "NGF";
-                                                        found = static_cast<double>(t.found);
-                                                        needed = static_cast<double>(t.needed);
-                                                    },
-                                                    [&](const sgf::malformed::NoGame&) {
-                                                        kind = "no-games";
-                                                    }},
-                                         m.error.kind);
-                          },
-                          [&](const load_failure::Game& g) {
-                              kind =
-                                  std::holds_alternative<game::game_error::BoardTooLarge>(g.error)
-                                      ? "too-large"
-                                      : "not-go";
-                          },
-                          [&](const load_failure::Unreadable& u) {
-                              kind = "unreadable";
-                              error = u.text;
-                          }},
-               f);
-    return i18n::tr("files-load-failed", {{"kind", kind},
-                                          {"path", moriv::text::path_to_utf8(path)},
-                                          {"line", line},
-                                          {"format", fmt},
-                                          {"found", found},
-                                          {"needed", needed},
-                                          {"error", error},
-                                          {"max", std::string("25")}});
-}
-
 std::optional<std::string> warnings_text(const std::vector<std::string>& warnings) {
     if (warnings.empty())
         return std::nullopt;
@@ -226,14 +171,13 @@ std::optional<std::string> warnings_text(const std::vector<std::string>& warning
     return i18n::join_clauses(clauses);
 }
 
-Result<void, std::string> save_record(const std::filesystem::path& path,
-                                      std::string_view sgf_text) {
+Result<void, moriv::files::WriteError> save_record(const std::filesystem::path& path,
+                                                   std::string_view sgf_text) {
     auto written = moriv::files::write_atomic(path, sgf_text);
     if (!written) {
         moriv::log::warn(LOG_TARGET, "could not save " + moriv::text::path_to_utf8(path) + ": " +
                                          moriv::files::display(written.error()));
-        return fail(i18n::describe::io_error(
-            IoError{written.error().errno_value, moriv::files::display(written.error())}));
+        return fail(written.error());
     }
     return {};
 }

@@ -1,6 +1,7 @@
 #pragma once
 // The open document and the one way records enter the program: bytes → a loaded record with
-// its warnings, or a load error worded for the user. Also the write of a saved record.
+// its warnings, or a load error. Also the write of a saved record. Warnings and failures are
+// values; i18n::describe words them on the UI thread.
 //
 // Thread contract: `load` and `save_record` are pure of application state and run on any
 // thread (the blocking pool in practice); a Document belongs to the UI thread.
@@ -12,6 +13,7 @@
 #include <variant>
 #include <vector>
 
+#include "moriv/base/atomic_file.h"
 #include "moriv/base/result.h"
 #include "moriv/game/game.h"
 #include "moriv/game/record.h"
@@ -49,9 +51,27 @@ struct SavedState {
     bool operator==(const SavedState&) const = default;
 };
 
+namespace load_warning {
+// A reader's repair, with the 1-based line it was made on.
+struct Record {
+    sgf::Warning warning;
+    std::uint64_t line = 1;
+    bool operator==(const Record&) const = default;
+};
+
+// The record holds more games after the first, which alone was loaded.
+struct MoreGames {
+    std::uint64_t count = 0;
+    bool operator==(const MoreGames&) const = default;
+};
+}  // namespace load_warning
+
+// Something that loading had to repair or leave out, in the order it was met.
+using LoadWarning = std::variant<load_warning::Record, load_warning::MoreGames>;
+
 struct Document {
     std::optional<sgf::RecordFormat> format;  // absent for SGF
-    std::vector<std::string> warnings;
+    std::vector<LoadWarning> warnings;
     std::optional<std::filesystem::path> path;  // what Save writes to
     std::optional<Origin> origin;
     std::uint64_t id = 0;
@@ -65,7 +85,7 @@ Document new_document();
 struct LoadedRecord {
     game::Game game;
     std::optional<sgf::RecordFormat> format;  // absent for SGF
-    std::vector<std::string> warnings;
+    std::vector<LoadWarning> warnings;
     std::uint64_t more_games = 0;
     sgf::RecordFormat record_format = sgf::RecordFormat::Sgf;
 };
@@ -123,8 +143,9 @@ struct Game {
     bool operator==(const Game&) const = default;
 };
 
+// The bytes could not be had: the system's error, or the reading task ended without them.
 struct Unreadable {
-    std::string text;
+    std::variant<IoError, TaskFailure> why;
     bool operator==(const Unreadable&) const = default;
 };
 }  // namespace load_failure
@@ -142,17 +163,17 @@ Result<LoadedRecord, LoadError> load(std::string_view bytes, std::optional<std::
 std::string load_error_display(const LoadError& e);
 LoadFailure load_failure_of(const LoadError& e);
 
-// "files-load-failed" for the failure and the path as displayed.
-std::string describe_load_error(const LoadFailure& f, const std::filesystem::path& path);
+// A reader's warning with its line: for the SGF reader the line of its byte offset in the
+// decoded text; for the other formats' readers, whose offset is a 0-based line index, that
+// index plus one.
+load_warning::Record record_warning(const sgf::Warning& w, std::string_view text);
 
 // The first three warnings and a count of the rest, joined as clauses; none for an empty list.
 std::optional<std::string> warnings_text(const std::vector<std::string>& warnings);
 
-// The user's words for one reader warning; `text` is the decoded record.
-std::string warning_text(const sgf::Warning& w, std::string_view text);
-
 // Writes the record through a temporary file moved into place; the old file stays whole on
-// failure. The error is worded for a notice.
-Result<void, std::string> save_record(const std::filesystem::path& path, std::string_view sgf_text);
+// failure. The failure is logged here and returned for the notice.
+Result<void, moriv::files::WriteError> save_record(const std::filesystem::path& path,
+                                                   std::string_view sgf_text);
 
 }  // namespace moriv::app::document

@@ -1,7 +1,5 @@
 #include "runtime.h"
 
-#include "i18n/describe.h"
-
 namespace moriv::app::runtime {
 
 std::pair<EventSender, EventReceiver> event_channel(std::function<void()> repaint) {
@@ -15,10 +13,6 @@ void send_event(const EventSender& tx, AppEvent event) {
 
 Result<std::unique_ptr<moriv::runtime::Runtime>, std::string> build() {
     return moriv::runtime::Runtime::build();
-}
-
-std::string task_failure_text(std::string_view name, std::string_view what) {
-    return i18n::describe::task_failed(name, what);
 }
 
 }  // namespace moriv::app::runtime

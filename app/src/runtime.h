@@ -16,6 +16,7 @@
 #include "moriv/runtime/runtime.h"
 
 #include "app_event.h"
+#include "io_error.h"
 
 namespace moriv::app::runtime {
 
@@ -34,9 +35,9 @@ void send_event(const EventSender& tx, AppEvent event);
 Result<std::unique_ptr<moriv::runtime::Runtime>, std::string> build();
 
 // A named blocking task: runs `work` on the blocking pool, then posts what `wrap` makes of
-// its result. When the work ends abnormally the failure is logged under the task's name and
-// `on_failure` gets the text of "errors-task-failed" instead. With `previous` the task first
-// waits for that task to end (its outcome is of no interest), so writes never overlap.
+// its result. When the work ends abnormally `on_failure` gets the task's name and the fault's
+// message instead (described, and logged, where the event is shown). With `previous` the task
+// first waits for that task to end (its outcome is of no interest), so writes never overlap.
 template <typename R>
 TaskHandle spawn_named(const Handle& rt,
                        std::string_view name,
@@ -44,10 +45,7 @@ TaskHandle spawn_named(const Handle& rt,
                        EventSender tx,
                        moriv::runtime::UniqueFunction<R()> work,
                        moriv::runtime::UniqueFunction<AppEvent(R)> wrap,
-                       moriv::runtime::UniqueFunction<AppEvent(std::string)> on_failure);
-
-// The text a named task's failure shows (logs "the <name> task failed: <what>").
-std::string task_failure_text(std::string_view name, std::string_view what);
+                       moriv::runtime::UniqueFunction<AppEvent(TaskFailure)> on_failure);
 
 // ---- template implementation ----
 
@@ -63,15 +61,15 @@ asio::awaitable<void> named_task_body(
     EventSender tx,
     moriv::runtime::UniqueFunction<R()> work,
     moriv::runtime::UniqueFunction<AppEvent(R)> wrap,
-    moriv::runtime::UniqueFunction<AppEvent(std::string)> on_failure) {
+    moriv::runtime::UniqueFunction<AppEvent(TaskFailure)> on_failure) {
     std::optional<AppEvent> ev;
     try {
         R result = co_await moriv::runtime::run_blocking(rt, std::move(work));
         ev.emplace(wrap(std::move(result)));
     } catch (const std::exception& e) {
-        ev.emplace(on_failure(task_failure_text(task_name, e.what())));
+        ev.emplace(on_failure(TaskFailure{task_name, e.what()}));
     } catch (...) {
-        ev.emplace(on_failure(task_failure_text(task_name, "an unknown fault")));
+        ev.emplace(on_failure(TaskFailure{task_name, "an unknown fault"}));
     }
     send_event(tx, std::move(*ev));
 }
@@ -85,7 +83,7 @@ TaskHandle spawn_named(const Handle& rt,
                        EventSender tx,
                        moriv::runtime::UniqueFunction<R()> work,
                        moriv::runtime::UniqueFunction<AppEvent(R)> wrap,
-                       moriv::runtime::UniqueFunction<AppEvent(std::string)> on_failure) {
+                       moriv::runtime::UniqueFunction<AppEvent(TaskFailure)> on_failure) {
     auto start = [rt, task_name = std::string(name), tx = std::move(tx), work = std::move(work),
                   wrap = std::move(wrap), on_failure = std::move(on_failure)]() mutable {
         return detail::named_task_body<R>(rt, task_name, tx, std::move(work), std::move(wrap),

@@ -1,10 +1,12 @@
 #include "document.h"
 
+#include <cerrno>
 #include <fstream>
 #include <sstream>
 
 #include <gtest/gtest.h>
 
+#include "i18n/describe.h"
 #include "i18n/i18n.h"
 
 namespace moriv::app::document {
@@ -48,11 +50,14 @@ TEST(DocumentLoad, FailuresAndTheirMessages) {
         SCOPED_TRACE(c.name);
         auto r = load(c.bytes, "x.sgf");
         ASSERT_FALSE(r);
-        EXPECT_EQ(describe_load_error(load_failure_of(r.error()), path), c.message);
+        EXPECT_EQ(i18n::describe::load_failure(load_failure_of(r.error()), path), c.message);
     }
+    EXPECT_EQ(i18n::describe::load_failure(load_failure::Unreadable{IoError{ENOENT, "gone"}}, path),
+              "Could not load /games/x.sgf: there is no such file or folder");
     EXPECT_EQ(
-        describe_load_error(load_failure::Unreadable{"there is no such file or folder"}, path),
-        "Could not load /games/x.sgf: there is no such file or folder");
+        i18n::describe::load_failure(load_failure::Unreadable{TaskFailure{"load", "boom"}}, path),
+        "Could not load /games/x.sgf: something went wrong inside Moriv.AI; Help › Logs has the "
+        "details");
 }
 
 TEST(DocumentLoad, MoreGamesAreCounted) {
@@ -60,7 +65,24 @@ TEST(DocumentLoad, MoreGamesAreCounted) {
     ASSERT_TRUE(r);
     EXPECT_EQ(r->more_games, 2u);
     ASSERT_EQ(r->warnings.size(), 1u);
-    EXPECT_EQ(r->warnings[0], "the file contains 2 more games; only the first was loaded");
+    EXPECT_EQ(r->warnings[0], LoadWarning(load_warning::MoreGames{2}));
+    EXPECT_EQ(i18n::describe::load_warning(r->warnings[0]),
+              "the file contains 2 more games; only the first was loaded");
+}
+
+TEST(DocumentWarnings, CarryTheLineTheyWereMetOn) {
+    auto r = load("(;SZ[9]\n;B[aa])\n\n;", "stray.sgf");
+    ASSERT_TRUE(r);
+    ASSERT_EQ(r->warnings.size(), 1u);
+    const auto& rec = std::get<load_warning::Record>(r->warnings[0]);
+    EXPECT_EQ(rec.line, 4u);
+    EXPECT_EQ(i18n::describe::load_warning(r->warnings[0]),
+              "skipped some text outside any game (line 4)");
+
+    // The other formats' readers give a 0-based line index, not a byte offset.
+    const sgf::Warning field{sgf::warning::FieldNotOfType{"size", "x", sgf::ValueTypeKind::Number},
+                             5};
+    EXPECT_EQ(record_warning(field, "one line only").line, 6u);
 }
 
 TEST(DocumentWarnings, FirstThreeAndACountOfTheRest) {
@@ -77,7 +99,8 @@ TEST(DocumentSave, AFailedWriteLeavesNothingHalfWritten) {
     std::ofstream(dir / "folder") << "a file";
     auto r = save_record(dir / "folder" / "g.sgf", "(;SZ[19])");
     ASSERT_FALSE(r);
-    EXPECT_NE(r.error().find("Not a directory"), std::string::npos) << r.error();
+    const std::string text = i18n::describe::write_error(r.error());
+    EXPECT_NE(text.find("Not a directory"), std::string::npos) << text;
     EXPECT_EQ(read_text(dir / "folder"), "a file");
     ASSERT_TRUE(save_record(dir / "g.sgf", "(;SZ[19])"));
     EXPECT_EQ(read_text(dir / "g.sgf"), "(;SZ[19])");

@@ -13,27 +13,35 @@ namespace {
 
 using namespace std::chrono_literals;
 
-TEST(NamedTasks, ResultsArriveAsEventsAndFailuresAsTheTaskFailedText) {
+// The events carry the task's values; a result is passed through an IoError's text here.
+AppEvent saved_with(int v) {
+    return event::SettingsSaved{IoError{v, std::to_string(v)}};
+}
+
+AppEvent saved_after_failure(TaskFailure f) {
+    return event::SettingsSaved{std::move(f)};
+}
+
+TEST(NamedTasks, ResultsArriveAsEventsAndFailuresAsTheTaskAndItsFault) {
     auto rt = build();
     ASSERT_TRUE(rt);
     std::atomic<int> repaints{0};
     auto [tx, rx] = event_channel([&]() { ++repaints; });
     spawn_named<int>((*rt)->handle(), "settings save", std::nullopt, tx, []() { return 7; },
-                     [](int v) -> AppEvent { return event::SettingsSaved{std::to_string(v)}; },
-                     [](std::string t) -> AppEvent { return event::SettingsSaved{std::move(t)}; });
+                     saved_with, saved_after_failure);
     spawn_named<int>((*rt)->handle(), "settings save", std::nullopt, tx,
-                     []() -> int { throw std::runtime_error("disk on fire"); },
-                     [](int v) -> AppEvent { return event::SettingsSaved{std::to_string(v)}; },
-                     [](std::string t) -> AppEvent { return event::SettingsSaved{std::move(t)}; });
-    std::vector<std::string> got;
+                     []() -> int { throw std::runtime_error("disk on fire"); }, saved_with,
+                     saved_after_failure);
+    std::vector<event::SettingsSaveFailure> got;
     for (int i = 0; i < 2; ++i) {
         auto ev = rx.recv_for(10s);
         ASSERT_TRUE(ev);
         got.push_back(*std::get<event::SettingsSaved>(*ev).failure);
     }
-    std::sort(got.begin(), got.end());
-    EXPECT_EQ(got[0], "7");
-    EXPECT_EQ(got[1], "something went wrong inside Moriv.AI; Help › Logs has the details");
+    if (got[0].index() != 0)
+        std::swap(got[0], got[1]);
+    EXPECT_EQ(got[0], event::SettingsSaveFailure(IoError{7, "7"}));
+    EXPECT_EQ(got[1], event::SettingsSaveFailure(TaskFailure{"settings save", "disk on fire"}));
     // The repaint follows the event into the channel; give the second one its moment.
     for (int i = 0; i < 200 && repaints.load() < 2; ++i)
         std::this_thread::sleep_for(5ms);
@@ -58,8 +66,7 @@ TEST(NamedTasks, ChainedTasksRunInStartOrderEvenAfterAFailure) {
                     throw std::runtime_error("failed write");
                 return i;
             },
-            [](int) -> AppEvent { return event::SettingsSaved{}; },
-            [](std::string t) -> AppEvent { return event::SettingsSaved{std::move(t)}; });
+            [](int) -> AppEvent { return event::SettingsSaved{}; }, saved_after_failure);
     }
     ASSERT_TRUE(last->wait_for(10s));
     EXPECT_EQ(order, (std::vector<int>{0, 1, 2, 3, 4}));

@@ -5,6 +5,7 @@
 
 #include "app/files.h"
 #include "app/windows.h"
+#include "i18n/describe.h"
 #include "i18n/i18n.h"
 
 namespace moriv::app::events {
@@ -22,7 +23,7 @@ void on_record_loaded(App& app, event::RecordLoaded ev) {
         return;
     }
     const auto& failure = std::get<document::LoadFailure>(ev.result);
-    app.notices.error(document::describe_load_error(failure, ev.request.path));
+    app.notices.error(i18n::describe::load_failure(failure, ev.request.path));
 }
 
 // 0 saved, 1 edits made since are missing, 2 analysis arrived since, 3 a replaced game's
@@ -30,7 +31,8 @@ void on_record_loaded(App& app, event::RecordLoaded ev) {
 std::uint8_t on_document_saved(App& app, const event::DocumentSaved& ev) {
     if (ev.failure) {
         app.notices.error_with_action(
-            i18n::tr("files-save-failed", {{"path", path_text(ev.path)}, {"error", *ev.failure}}),
+            i18n::tr("files-save-failed", {{"path", path_text(ev.path)},
+                                           {"error", i18n::describe::save_failure(*ev.failure)}}),
             i18n::tr("files-save-as"), actions::Action::SaveAs);
         return ev.request == app.save_requests ? 4 : 3;
     }
@@ -79,8 +81,9 @@ void handle(App& app, AppEvent event) {
         windows::quit_after_save(app, on_document_saved(app, *saved));
     } else if (auto* settings_saved = std::get_if<event::SettingsSaved>(&event)) {
         if (settings_saved->failure) {
-            app.notices.error(
-                i18n::tr("files-settings-save-failed", {{"error", *settings_saved->failure}}));
+            app.notices.error(i18n::tr(
+                "files-settings-save-failed",
+                {{"error", i18n::describe::settings_save_failure(*settings_saved->failure)}}));
         }
     }
 }

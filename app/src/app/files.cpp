@@ -23,10 +23,10 @@ std::variant<document::LoadedRecord, document::LoadFailure> load_job(
     const std::filesystem::path& path) {
     auto bytes = moriv::files::read_file(path);
     if (!bytes) {
-        const IoError err{bytes.error().errno_value, moriv::files::display(bytes.error())};
+        const IoError err = io_error_from(bytes.error());
         moriv::log::warn(LOG_TARGET,
                          "could not read " + moriv::text::path_to_utf8(path) + ": " + err.text);
-        return document::load_failure::Unreadable{i18n::describe::io_error(err)};
+        return document::load_failure::Unreadable{err};
     }
     const std::string name = moriv::text::path_to_utf8(path.filename());
     auto loaded = document::load(*bytes, name);
@@ -44,9 +44,9 @@ void spawn_record_load(App& app, const OpenRequest& request) {
         [request](Result r) -> AppEvent {
             return event::RecordLoaded{request, std::move(r)};
         },
-        [request](std::string text) -> AppEvent {
+        [request](TaskFailure failure) -> AppEvent {
             return event::RecordLoaded{request,
-                                       document::load_failure::Unreadable{std::move(text)}};
+                                       document::load_failure::Unreadable{std::move(failure)}};
         });
 }
 
@@ -56,16 +56,16 @@ void start_save(App& app, const std::filesystem::path& path) {
     const std::uint64_t analysis = app.change_counter;
     auto previous = std::move(app.pending_save);
     app.pending_save.reset();
-    app.pending_save = runtime::spawn_named<Result<void, std::string>>(
+    app.pending_save = runtime::spawn_named<Result<void, moriv::files::WriteError>>(
         app.runtime->handle(), "save", std::move(previous), app.events,
         [path, text]() { return document::save_record(path, text); },
-        [path, text, request, analysis](Result<void, std::string> r) -> AppEvent {
+        [path, text, request, analysis](Result<void, moriv::files::WriteError> r) -> AppEvent {
             event::DocumentSaved ev{path, text, request, analysis, std::nullopt};
             if (!r)
                 ev.failure = r.error();
             return ev;
         },
-        [path, text, request, analysis](std::string failure) -> AppEvent {
+        [path, text, request, analysis](TaskFailure failure) -> AppEvent {
             return event::DocumentSaved{path, text, request, analysis, std::move(failure)};
         });
 }
@@ -90,7 +90,10 @@ void open_loaded(App& app, document::LoadedRecord record, const std::filesystem:
         doc.path = path;
     }
     app.document = std::move(doc);
-    if (auto text = document::warnings_text(record.warnings)) {
+    std::vector<std::string> clauses;
+    for (const auto& w : record.warnings)
+        clauses.push_back(i18n::describe::load_warning(w));
+    if (auto text = document::warnings_text(clauses)) {
         app.notices.warn(i18n::tr("files-read-with-warnings", {{"warnings", *text}}));
     }
 }

@@ -90,9 +90,9 @@ void sync_settings(App& app, std::chrono::steady_clock::time_point now) {
         [](Result<void, IoError> r) -> AppEvent {
             if (r)
                 return event::SettingsSaved{std::nullopt};
-            return event::SettingsSaved{r.error().text};
+            return event::SettingsSaved{r.error()};
         },
-        [](std::string text) -> AppEvent { return event::SettingsSaved{std::move(text)}; });
+        [](TaskFailure failure) -> AppEvent { return event::SettingsSaved{std::move(failure)}; });
 }
 
 void show_toasts(App& app) {

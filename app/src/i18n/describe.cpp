@@ -1,7 +1,5 @@
 #include "i18n/describe.h"
 
-#include <cerrno>
-
 #include "moriv/base/log.h"
 #include "moriv/base/text.h"
 
@@ -31,37 +29,32 @@ std::string task_failed(std::string_view task_name, std::string_view report) {
     return tr("errors-task-failed");
 }
 
+std::string task_failed(const TaskFailure& f) {
+    return task_failed(f.task, f.what);
+}
+
 std::string io_error(const IoError& e) {
-    const char* kind = nullptr;
-    switch (e.errno_value) {
-        case ENOENT:
-            kind = "not-found";
-            break;
-        case EACCES:
-        case EPERM:
-            kind = "permission-denied";
-            break;
-        case EROFS:
-            kind = "read-only";
-            break;
-        case ETIMEDOUT:
-            kind = "timed-out";
-            break;
-        case ENOSPC:
-        case EDQUOT:
-            kind = "storage-full";
-            break;
-        default:
+    const IoErrorKind kind = kind_of(e);
+    switch (kind) {
+        case IoErrorKind::NotFound:
+        case IoErrorKind::PermissionDenied:
+        case IoErrorKind::ReadOnly:
+        case IoErrorKind::TimedOut:
+        case IoErrorKind::StorageFull:
+            return tr("errors-io", {{"kind", std::string(kind_word(kind))}});
+        case IoErrorKind::Other:
             break;
     }
-    if (kind != nullptr)
-        return tr("errors-io", {{"kind", std::string(kind)}});
     std::string text = e.text;
     if (!text.empty() && text.back() == ')') {
         if (auto at = text.rfind(" (os error "); at != std::string::npos)
             text.erase(at);
     }
     return text;
+}
+
+std::string write_error(const moriv::files::WriteError& e) {
+    return io_error(io_error_from(e));
 }
 
 std::string settings_error(const settings::SettingsWarning& w) {
@@ -113,6 +106,93 @@ std::string settings_error(const settings::SettingsWarning& w) {
             [](const warning::NoDirectory&) { return tr("errors-settings-no-directory"); },
         },
         w);
+}
+
+std::string sgf_warning(const sgf::Warning& w, std::uint64_t line) {
+    return tr("errors-sgf-warning",
+              {{"kind", std::string(sgf::kind_word(w))}, {"line", std::to_string(line)}});
+}
+
+std::string load_warning(const document::LoadWarning& w) {
+    return std::visit(
+        overloaded{
+            [](const document::load_warning::Record& r) { return sgf_warning(r.warning, r.line); },
+            [](const document::load_warning::MoreGames& m) {
+                return tr("files-warning-more-games", {{"count", static_cast<double>(m.count)}});
+            }},
+        w);
+}
+
+std::string game_error(const game::GameError& e) {
+    return tr("errors-game", {{"kind", std::string(game::kind_word(e))},
+                              {"max", std::to_string(game::GAME_MAX_SIDE)}});
+}
+
+std::string load_failure(const document::LoadFailure& f, const std::filesystem::path& path) {
+    namespace load_failure = document::load_failure;
+    std::string kind;
+    std::string line;
+    std::string format;
+    double found = 0;
+    double needed = 0;
+    std::string error;
+    std::visit(
+        overloaded{
+            [&](const load_failure::NoGames&) { kind = "no-games"; },
+            [&](const load_failure::Unterminated& u) {
+                kind = "unterminated";
+                line = std::to_string(u.line);
+            },
+            [&](const load_failure::Malformed& m) {
+                std::visit(overloaded{[&](const sgf::malformed::Empty& e) {
+                                          kind = "empty";
+                                          format = std::string(sgf::short_name(e.format));
+                                      },
+                                      [&](const sgf::malformed::TooFewLines& t) {
+                                          kind = "too-few-lines";
+                                          format = "NGF";
+                                          found = static_cast<double>(t.found);
+                                          needed = static_cast<double>(t.needed);
+                                      },
+                                      [&](const sgf::malformed::NoGame&) {
+                                          kind = "no-games";
+                                      }},
+                           m.error.kind);
+            },
+            [&](const load_failure::Game& g) { kind = std::string(game::kind_word(g.error)); },
+            [&](const load_failure::Unreadable& u) {
+                kind = "unreadable";
+                error = std::visit(overloaded{[](const IoError& e) { return io_error(e); },
+                                              [](const TaskFailure& t) {
+                                                  return task_failed(t);
+                                              }},
+                                   u.why);
+            }},
+        f);
+    return tr("files-load-failed", {{"kind", kind},
+                                    {"path", path_text(path)},
+                                    {"line", line},
+                                    {"format", format},
+                                    {"found", found},
+                                    {"needed", needed},
+                                    {"error", error},
+                                    {"max", std::to_string(game::GAME_MAX_SIDE)}});
+}
+
+std::string save_failure(const event::SaveFailure& f) {
+    return std::visit(overloaded{[](const moriv::files::WriteError& e) { return write_error(e); },
+                                 [](const TaskFailure& t) {
+                                     return task_failed(t);
+                                 }},
+                      f);
+}
+
+std::string settings_save_failure(const event::SettingsSaveFailure& f) {
+    return std::visit(overloaded{[](const IoError& e) { return io_error(e); },
+                                 [](const TaskFailure& t) {
+                                     return task_failed(t);
+                                 }},
+                      f);
 }
 
 }  // namespace moriv::app::i18n::describe

@@ -1,9 +1,23 @@
 #pragma once
 // The on-screen words for the errors of the application: failed background tasks, input and
-// output errors and settings problems.
+// output errors, settings problems, records that would not load and what loading repaired,
+// and saves that failed. One description per error type; each handles every alternative of
+// its type, so a new alternative does not compile until it has words.
+//
+// Thread contract: like i18n::tr, callable from any thread; the application calls these on
+// the UI thread, where the values arrive in events.
+#include <cstdint>
+#include <filesystem>
 #include <string>
 #include <string_view>
 
+#include "moriv/base/atomic_file.h"
+#include "moriv/game/record.h"
+#include "moriv/sgf/errors.h"
+#include "moriv/sgf/import.h"
+
+#include "app_event.h"
+#include "document.h"
 #include "io_error.h"
 #include "settings.h"
 
@@ -11,11 +25,33 @@ namespace moriv::app::i18n::describe {
 
 // Logs "the <task> task failed: <report>" at ERROR and returns "errors-task-failed".
 std::string task_failed(std::string_view task_name, std::string_view report);
+std::string task_failed(const TaskFailure& f);
 
 // "errors-io" for the five known kinds; otherwise the error's own text without a trailing
 // " (os error N)".
 std::string io_error(const IoError& e);
 
+// io_error of the failed write's number and its display text.
+std::string write_error(const moriv::files::WriteError& e);
+
 std::string settings_error(const settings::SettingsWarning& w);
+
+// "errors-sgf-warning" for a reader's warning on a line.
+std::string sgf_warning(const sgf::Warning& w, std::uint64_t line);
+
+// One clause for something loading repaired or left out.
+std::string load_warning(const document::LoadWarning& w);
+
+// "errors-game": not Go, or a board too large.
+std::string game_error(const game::GameError& e);
+
+// "files-load-failed" for the failure and the path as displayed.
+std::string load_failure(const document::LoadFailure& f, const std::filesystem::path& path);
+
+// The clause after "Could not save …:".
+std::string save_failure(const event::SaveFailure& f);
+
+// The clause after "Could not save the settings:".
+std::string settings_save_failure(const event::SettingsSaveFailure& f);
 
 }  // namespace moriv::app::i18n::describe
