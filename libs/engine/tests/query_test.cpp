@@ -159,5 +159,29 @@ TEST(QueryBuilding, DetachedNodeAndLargestBoard) {
     EXPECT_EQ(ok->moves, (std::vector<Stone>{{"B", "Z1"}}));
 }
 
+TEST(EngineErrors, EachKindHasItsLogTextAndItsWord) {
+    struct Case {
+        EngineError error;
+        std::string text;
+        std::string_view word;
+    };
+
+    const std::vector<Case> cases = {
+        {engine_error::NotRunning{"no process"}, "engine is not running: no process",
+         "not-running"},
+        {engine_error::Write{"channel closed"}, "failed to write to engine: channel closed",
+         "write"},
+        {engine_error::Query{QueryError{QueryError::Kind::BoardTooBig, 26, 19}},
+         "failed to build query: board 26x19 exceeds what KataGo coordinates can name", "query"},
+    };
+    ASSERT_EQ(cases.size(), std::variant_size_v<EngineError>);
+    for (std::size_t i = 0; i < cases.size(); ++i) {
+        SCOPED_TRACE(cases[i].text);
+        EXPECT_EQ(cases[i].error.index(), i);
+        EXPECT_EQ(display(cases[i].error), cases[i].text);
+        EXPECT_EQ(kind_word(cases[i].error), cases[i].word);
+    }
+}
+
 }  // namespace
 }  // namespace moriv::engine

@@ -22,17 +22,20 @@ errors-settings-damaged = { $path } { $problem ->
 }
 errors-settings-not-cleared = could not delete { $path }: { $error }
 errors-settings-no-directory = no configuration directory on this platform; settings will not be saved
-# $kind: no-games, unterminated or unclosed.
+# $kind: no-games, unterminated (with $line) or unclosed (an unterminated value whose line is
+# not known).
 errors-sgf-error = { $kind ->
     [no-games] the text contains no games
     [unterminated] a bracket opened on line { $line } is never closed
    *[unclosed] a bracket is never closed
 }
+# $kind: not-go or too-large; $max: the largest board side.
 errors-game = { $kind ->
     [not-go] it is a record of another game, not Go
    *[too-large] the board is larger than { $max }×{ $max }
 }
-# $kind: the reader's word for what it repaired; $line: where.
+# $kind: the reader's word for what it repaired (every kind has its own line below; the
+# other formats' not-of-type shares its words); $line: where.
 errors-sgf-warning = { $kind ->
     [stray-token] skipped some text outside any game (line { $line })
     [missing-semicolon] a game does not open with the ';' it needs; read it anyway (line { $line })
