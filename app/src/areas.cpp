@@ -10,41 +10,42 @@
 namespace moriv::app::areas {
 namespace {
 
-struct EditorRow {
-    Editor editor;
-    std::string_view id;
-    std::string_view name_message;
+constexpr AreaKind AREA_KINDS[] = {
+    {Editor::Board, "board", "areas-board", area_bodies::board, {.shows_board = true}},
+    {Editor::Blank, "blank", "areas-blank", area_bodies::blank, {}},
 };
 
-constexpr std::array<EditorRow, 2> EDITORS{{
-    {Editor::Board, "board", "areas-board"},
-    {Editor::Blank, "blank", "areas-blank"},
-}};
-
-const EditorRow& row(Editor editor) {
-    for (const EditorRow& r : EDITORS) {
-        if (r.editor == editor)
-            return r;
+constexpr bool kinds_in_editor_order() {
+    for (std::size_t i = 0; i < std::size(AREA_KINDS); ++i) {
+        if (static_cast<std::size_t>(AREA_KINDS[i].editor) != i)
+            return false;
     }
-    return EDITORS.back();
+    return true;
 }
+
+static_assert(std::size(AREA_KINDS) == EDITOR_COUNT, "one registration per area kind");
+static_assert(kinds_in_editor_order(), "registration i is the kind of editor i");
 
 }  // namespace
 
+const AreaKind& kind(Editor editor) {
+    return AREA_KINDS[static_cast<std::size_t>(editor)];
+}
+
 std::string_view id(Editor editor) {
-    return row(editor).id;
+    return kind(editor).id;
 }
 
 std::optional<Editor> editor_from_id(std::string_view text) {
-    for (const EditorRow& r : EDITORS) {
-        if (r.id == text)
-            return r.editor;
+    for (const AreaKind& k : AREA_KINDS) {
+        if (k.id == text)
+            return k.editor;
     }
     return std::nullopt;
 }
 
 std::string name(Editor editor) {
-    return i18n::tr(row(editor).name_message);
+    return i18n::tr(kind(editor).name_message);
 }
 
 std::unique_ptr<moriv::docking::AreaValue> Area::clone() const {

@@ -2,7 +2,7 @@
 // Area kinds: what a docking area shows (`Editor`), the application's area record that a
 // leaf of the area tree holds, and its layout-file form.
 //
-// Thread contract: values; any thread.
+// Thread contract: values; any thread (the bodies they name run on the UI thread).
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -11,12 +11,36 @@
 
 #include "moriv/docking/tree.h"
 
+#include "app/area_bodies.h"
+
 namespace moriv::app::areas {
 
 // What an area shows.
 // TODO: the other panels (moves, candidates, comment, tree, chart, graphs, …) join as they
 // are built.
 enum class Editor : std::uint8_t { Board, Blank };
+
+inline constexpr std::size_t EDITOR_COUNT = 2;
+static_assert(static_cast<std::size_t>(Editor::Blank) + 1 == EDITOR_COUNT,
+              "EDITOR_COUNT counts every editor");
+
+// What sets an area kind apart from the others.
+struct KindOptions {
+    bool shows_board = false;  // the area shows a board (the docking library asks)
+};
+
+// One area kind: its editor, the id layout files store, the message of its name, its body and
+// its options. There is one registration per kind, in the order of `Editor`.
+struct AreaKind {
+    Editor editor;
+    std::string_view id;
+    std::string_view name_message;
+    area_bodies::AreaOutcome (*body)(App& app, const area_bodies::BodyRegion& region);
+    KindOptions options;
+};
+
+// The registration of an editor.
+const AreaKind& kind(Editor editor);
 
 // The stable id stored in layout files ("board", "blank").
 std::string_view id(Editor editor);
@@ -33,7 +57,7 @@ public:
     std::unique_ptr<moriv::docking::AreaValue> clone() const override;
     bool same_kind(const moriv::docking::AreaValue& other) const override;
 
-    bool shows_board() const override { return editor == Editor::Board; }
+    bool shows_board() const override { return kind(editor).options.shows_board; }
 
     // {"editor": "<id>"}
     std::string to_json() const override;

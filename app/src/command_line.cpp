@@ -6,7 +6,7 @@
 #include "moriv/base/text.h"
 #include "moriv/base/version.h"
 
-namespace moriv::app::main {
+namespace moriv::app::command_line {
 namespace {
 
 // Decimal digits with an optional leading "+", at most 2^32 - 1.
@@ -143,4 +143,4 @@ std::filesystem::path absolute_file(const std::filesystem::path& file) {
     return abs.lexically_normal();
 }
 
-}  // namespace moriv::app::main
+}  // namespace moriv::app::command_line

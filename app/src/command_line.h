@@ -8,7 +8,7 @@
 #include <variant>
 #include <vector>
 
-namespace moriv::app::main {
+namespace moriv::app::command_line {
 
 struct Flags {
     bool clear_settings = false;
@@ -66,4 +66,4 @@ std::string unknown_option_text(std::string_view argument);
 // when that fails.
 std::filesystem::path absolute_file(const std::filesystem::path& file);
 
-}  // namespace moriv::app::main
+}  // namespace moriv::app::command_line

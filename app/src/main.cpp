@@ -39,25 +39,25 @@ int run(int argc, char** argv) {
     }
 
     std::vector<std::string> args(argv + 1, argv + argc);
-    const auto outcome = main::parse_args(main::read_environment(), args);
-    if (std::holds_alternative<main::Help>(outcome)) {
-        print(stdout, main::usage_text());
+    const auto outcome = command_line::parse_args(command_line::read_environment(), args);
+    if (std::holds_alternative<command_line::Help>(outcome)) {
+        print(stdout, command_line::usage_text());
         return 0;
     }
-    if (std::holds_alternative<main::Version>(outcome)) {
-        print(stdout, main::version_line());
+    if (std::holds_alternative<command_line::Version>(outcome)) {
+        print(stdout, command_line::version_line());
         return 0;
     }
-    if (const auto* unknown = std::get_if<main::UnknownOption>(&outcome)) {
-        print(stderr, main::unknown_option_text(unknown->argument));
+    if (const auto* unknown = std::get_if<command_line::UnknownOption>(&outcome)) {
+        print(stderr, command_line::unknown_option_text(unknown->argument));
         return 2;
     }
-    const auto& parsed = std::get<main::ParsedArgs>(outcome);
+    const auto& parsed = std::get<command_line::ParsedArgs>(outcome);
 
     startup::StartupOptions options;
     options.file = parsed.file;
     if (options.file)
-        options.file = main::absolute_file(*options.file);
+        options.file = command_line::absolute_file(*options.file);
     options.link = parsed.link;
     options.data_dir = parsed.data_dir;
     options.locale = parsed.locale;
@@ -89,9 +89,9 @@ int run(int argc, char** argv) {
             " link=" + options.link.value_or("none") + " data_dir=" +
             (options.data_dir ? moriv::text::path_to_utf8(*options.data_dir)
                               : std::string("none")) +
-            " flags=" + main::debug(parsed.flags));
+            " flags=" + command_line::debug(parsed.flags));
 
-    auto result = main::run_window(std::move(options));
+    auto result = window::run_window(std::move(options));
     log_setup::uninstall();
     if (!result) {
         print(stderr, "Error: " + result.error() + "\n");

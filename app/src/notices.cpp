@@ -26,12 +26,14 @@ void Notices::error(std::string text) {
     push(NoticeLevel::Error, std::move(text), NoAction{});
 }
 
-void Notices::warn_with_action(std::string text, std::string label, actions::Action action) {
+void Notices::warn_with_action(std::string text, std::string label, input::actions::Action action) {
     moriv::log::warn(LOG_TARGET, text);
     push(NoticeLevel::Warning, std::move(text), NoticeCommand{std::move(label), action});
 }
 
-void Notices::error_with_action(std::string text, std::string label, actions::Action action) {
+void Notices::error_with_action(std::string text,
+                                std::string label,
+                                input::actions::Action action) {
     moriv::log::error(LOG_TARGET, text);
     push(NoticeLevel::Error, std::move(text), NoticeCommand{std::move(label), action});
 }
@@ -52,7 +54,7 @@ void Notices::remove(std::size_t index) {
         items_.erase(items_.begin() + static_cast<std::ptrdiff_t>(index));
 }
 
-void Notices::drop_command(actions::Action action) {
+void Notices::drop_command(input::actions::Action action) {
     std::erase_if(items_, [action](const Notice& n) {
         const auto* c = std::get_if<NoticeCommand>(&n.action);
         return c != nullptr && c->action == action;

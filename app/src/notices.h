@@ -17,7 +17,7 @@ enum class NoticeLevel : std::uint8_t { Info = 0, Warning = 1, Error = 2 };
 
 struct NoticeCommand {
     std::string label;
-    actions::Action action = actions::Action::Save;
+    input::actions::Action action = input::actions::Action::Save;
     bool operator==(const NoticeCommand&) const = default;
 };
 
@@ -41,13 +41,13 @@ public:
     void note(std::string text);
     void warn(std::string text);
     void error(std::string text);
-    void warn_with_action(std::string text, std::string label, actions::Action action);
-    void error_with_action(std::string text, std::string label, actions::Action action);
+    void warn_with_action(std::string text, std::string label, input::actions::Action action);
+    void error_with_action(std::string text, std::string label, input::actions::Action action);
 
     // Appends with a fresh id, first removing an equal notice (same level, text and action).
     void push(NoticeLevel level, std::string text, NoticeAction action);
     void remove(std::size_t index);
-    void drop_command(actions::Action action);
+    void drop_command(input::actions::Action action);
     bool dismiss_last_error();
 
     const std::vector<Notice>& items() const { return items_; }

@@ -14,6 +14,7 @@
 #include "moriv/base/log.h"
 #include "moriv/base/text.h"
 
+#include "platform/known_folders.h"
 #include "settings_fields.h"
 
 namespace moriv::app::settings {
@@ -340,14 +341,8 @@ std::optional<std::filesystem::path> settings_path(
     const std::optional<std::filesystem::path>& data_dir) {
     if (data_dir)
         return *data_dir / "settings.json";
-    const char* xdg = std::getenv("XDG_CONFIG_HOME");
-    if (xdg != nullptr && xdg[0] == '/') {
-        return std::filesystem::path(xdg) / "kelvara" / "moriv" / "settings.json";
-    }
-    const char* home = std::getenv("HOME");
-    if (home != nullptr && home[0] == '/') {
-        return std::filesystem::path(home) / ".config" / "kelvara" / "moriv" / "settings.json";
-    }
+    if (auto folder = platform::known_folders::config_folder())
+        return *folder / "settings.json";
     return std::nullopt;
 }
 

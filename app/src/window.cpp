@@ -14,7 +14,7 @@
 #include "i18n/fonts.h"
 #include "i18n/i18n.h"
 
-namespace moriv::app::main {
+namespace moriv::app::window {
 namespace {
 
 constexpr std::string_view LOG_TARGET = "moriv_app::main";
@@ -23,73 +23,169 @@ void glfw_error(int code, const char* text) {
     moriv::log::error(LOG_TARGET, "GLFW error " + std::to_string(code) + ": " + (text ? text : ""));
 }
 
-// Key presses between two frames, collected by the key callback on the UI thread.
-std::vector<KeyPress>* pending_presses = nullptr;
-
-void on_key(GLFWwindow* window, int key, int scancode, int action, int mods) {
-    ImGui_ImplGlfw_KeyCallback(window, key, scancode, action, mods);
-    if (pending_presses != nullptr && (action == GLFW_PRESS || action == GLFW_REPEAT)) {
-        pending_presses->push_back(
-            KeyPress{key, (mods & GLFW_MOD_CONTROL) != 0, (mods & GLFW_MOD_ALT) != 0,
-                     (mods & GLFW_MOD_SHIFT) != 0, (mods & GLFW_MOD_SUPER) != 0});
-    }
-}
-
 int size_at_least(float saved, int minimum) {
     if (!std::isfinite(saved))
         return minimum;
     return std::max(minimum, static_cast<int>(std::lround(saved)));
 }
 
+NativeWindow* owner(GLFWwindow* w) {
+    return static_cast<NativeWindow*>(glfwGetWindowUserPointer(w));
+}
+
+// Runs a backend callback with the window's own toolkit context current, then puts the
+// previous context back.
+template <typename F>
+void in_context(GLFWwindow* w, F&& f) {
+    NativeWindow* self = owner(w);
+    if (self == nullptr)
+        return;
+    ImGuiContext* previous = ImGui::GetCurrentContext();
+    ImGui::SetCurrentContext(self->context());
+    f();
+    ImGui::SetCurrentContext(previous);
+}
+
+// The window system for the length of the main window's life.
+class WindowSystem {
+public:
+    WindowSystem() {
+        glfwSetErrorCallback(glfw_error);
+        started_ = glfwInit() == GLFW_TRUE;
+    }
+
+    ~WindowSystem() {
+        if (started_)
+            glfwTerminate();
+    }
+
+    WindowSystem(const WindowSystem&) = delete;
+    WindowSystem& operator=(const WindowSystem&) = delete;
+
+    bool started() const { return started_; }
+
+private:
+    bool started_ = false;
+};
+
 }  // namespace
+
+Result<std::unique_ptr<NativeWindow>, std::string> NativeWindow::open(int width,
+                                                                      int height,
+                                                                      const std::string& title) {
+    glfwWindowHint(GLFW_CONTEXT_VERSION_MAJOR, 3);
+    glfwWindowHint(GLFW_CONTEXT_VERSION_MINOR, 3);
+    glfwWindowHint(GLFW_OPENGL_PROFILE, GLFW_OPENGL_CORE_PROFILE);
+    auto self = std::make_unique<NativeWindow>(OpenKey{});
+    self->window_ = glfwCreateWindow(width, height, title.c_str(), nullptr, nullptr);
+    if (self->window_ == nullptr)
+        return fail(std::string("no graphics adapter can draw to the window"));
+    glfwSetWindowUserPointer(self->window_, self.get());
+    glfwSetWindowSizeLimits(self->window_, 640, 480, GLFW_DONT_CARE, GLFW_DONT_CARE);
+    glfwMakeContextCurrent(self->window_);
+    glfwSwapInterval(1);
+
+    IMGUI_CHECKVERSION();
+    self->context_ = ImGui::CreateContext();
+    ImGui::SetCurrentContext(self->context_);
+    ImGuiIO& io = ImGui::GetIO();
+    io.IniFilename = nullptr;  // the application keeps its own settings file
+    ImGui::StyleColorsDark();
+    // The backend's own callbacks act on whichever context is current; ours route first.
+    self->glfw_backend_ = ImGui_ImplGlfw_InitForOpenGL(self->window_, false);
+    self->gl_backend_ = ImGui_ImplOpenGL3_Init("#version 330 core");
+    glfwSetKeyCallback(self->window_, on_key);
+    glfwSetCharCallback(self->window_, on_char);
+    glfwSetMouseButtonCallback(self->window_, on_mouse_button);
+    glfwSetScrollCallback(self->window_, on_scroll);
+    glfwSetWindowFocusCallback(self->window_, on_focus);
+    glfwSetCursorEnterCallback(self->window_, on_cursor_enter);
+    return self;
+}
+
+NativeWindow::~NativeWindow() {
+    if (window_ != nullptr) {
+        glfwSetWindowUserPointer(window_, nullptr);
+        glfwMakeContextCurrent(window_);
+    }
+    if (context_ != nullptr) {
+        ImGui::SetCurrentContext(context_);
+        if (gl_backend_)
+            ImGui_ImplOpenGL3_Shutdown();
+        if (glfw_backend_)
+            ImGui_ImplGlfw_Shutdown();
+        ImGui::DestroyContext(context_);
+    }
+    if (window_ != nullptr)
+        glfwDestroyWindow(window_);
+}
+
+void NativeWindow::make_current() const {
+    glfwMakeContextCurrent(window_);
+    ImGui::SetCurrentContext(context_);
+}
+
+std::vector<KeyPress> NativeWindow::take_key_presses() {
+    std::vector<KeyPress> out;
+    out.swap(presses_);
+    return out;
+}
+
+void NativeWindow::on_key(GLFWwindow* w, int key, int scancode, int action, int mods) {
+    in_context(w, [&]() { ImGui_ImplGlfw_KeyCallback(w, key, scancode, action, mods); });
+    NativeWindow* self = owner(w);
+    if (self != nullptr && (action == GLFW_PRESS || action == GLFW_REPEAT)) {
+        self->presses_.push_back(KeyPress{key, (mods & GLFW_MOD_CONTROL) != 0,
+                                          (mods & GLFW_MOD_ALT) != 0, (mods & GLFW_MOD_SHIFT) != 0,
+                                          (mods & GLFW_MOD_SUPER) != 0});
+    }
+}
+
+void NativeWindow::on_char(GLFWwindow* w, unsigned int c) {
+    in_context(w, [&]() { ImGui_ImplGlfw_CharCallback(w, c); });
+}
+
+void NativeWindow::on_mouse_button(GLFWwindow* w, int button, int action, int mods) {
+    in_context(w, [&]() { ImGui_ImplGlfw_MouseButtonCallback(w, button, action, mods); });
+}
+
+void NativeWindow::on_scroll(GLFWwindow* w, double x, double y) {
+    in_context(w, [&]() { ImGui_ImplGlfw_ScrollCallback(w, x, y); });
+}
+
+void NativeWindow::on_focus(GLFWwindow* w, int focused) {
+    in_context(w, [&]() { ImGui_ImplGlfw_WindowFocusCallback(w, focused); });
+}
+
+void NativeWindow::on_cursor_enter(GLFWwindow* w, int entered) {
+    in_context(w, [&]() { ImGui_ImplGlfw_CursorEnterCallback(w, entered); });
+}
 
 std::pair<int, int> initial_size(const settings::UiSection& ui) {
     return {size_at_least(ui.window_width, 640), size_at_least(ui.window_height, 480)};
 }
 
 Result<void, std::string> run_window(startup::StartupOptions options) {
-    glfwSetErrorCallback(glfw_error);
-    if (glfwInit() == GLFW_FALSE)
+    WindowSystem system;
+    if (!system.started())
         return fail(std::string("the window system could not be started"));
-    glfwWindowHint(GLFW_CONTEXT_VERSION_MAJOR, 3);
-    glfwWindowHint(GLFW_CONTEXT_VERSION_MINOR, 3);
-    glfwWindowHint(GLFW_OPENGL_PROFILE, GLFW_OPENGL_CORE_PROFILE);
     const auto [width, height] = initial_size(options.settings.ui);
     const std::string name(moriv::APP_NAME);
-    GLFWwindow* window = glfwCreateWindow(width, height, name.c_str(), nullptr, nullptr);
-    if (window == nullptr) {
-        glfwTerminate();
-        return fail(std::string("no graphics adapter can draw to the window"));
-    }
-    glfwSetWindowSizeLimits(window, 640, 480, GLFW_DONT_CARE, GLFW_DONT_CARE);
-    glfwMakeContextCurrent(window);
-    glfwSwapInterval(1);
-
-    IMGUI_CHECKVERSION();
-    ImGui::CreateContext();
-    ImGuiIO& io = ImGui::GetIO();
-    io.IniFilename = nullptr;  // the application keeps its own settings file
-    ImGui::StyleColorsDark();
-    ImGui_ImplGlfw_InitForOpenGL(window, true);
-    ImGui_ImplOpenGL3_Init("#version 330 core");
-    std::vector<KeyPress> presses;
-    pending_presses = &presses;
-    glfwSetKeyCallback(window, on_key);
+    auto opened = NativeWindow::open(width, height, name);
+    if (!opened)
+        return fail(opened.error());
+    std::unique_ptr<NativeWindow> main_window = std::move(*opened);
+    GLFWwindow* window = main_window->handle();
 
     startup::setup_locale(options);
     float xscale = 1;
     float yscale = 1;
     glfwGetWindowContentScale(window, &xscale, &yscale);
-    fonts::install(io, i18n::current_langid(), std::round(17.0F * xscale));
+    fonts::install(ImGui::GetIO(), i18n::current_langid(), std::round(17.0F * xscale));
 
     auto built = startup::build_app(std::move(options), []() { glfwPostEmptyEvent(); });
     if (!built) {
         moriv::log::error(LOG_TARGET, "failed to start the background runtime: " + built.error());
-        ImGui_ImplOpenGL3_Shutdown();
-        ImGui_ImplGlfw_Shutdown();
-        ImGui::DestroyContext();
-        glfwDestroyWindow(window);
-        glfwTerminate();
         return fail("failed to start the background runtime: " + built.error());
     }
     std::unique_ptr<App> app = std::move(*built);
@@ -105,12 +201,13 @@ Result<void, std::string> run_window(startup::StartupOptions options) {
         } else {
             glfwPollEvents();
         }
+        main_window->make_current();
         ImGui_ImplOpenGL3_NewFrame();
         ImGui_ImplGlfw_NewFrame();
         ImGui::NewFrame();
 
         FrameIo frame_io;
-        frame_io.key_presses.swap(presses);
+        frame_io.key_presses = main_window->take_key_presses();
         frame_io.os_close_requested = glfwWindowShouldClose(window) == GLFW_TRUE;
         int w = 0;
         int h = 0;
@@ -149,16 +246,9 @@ Result<void, std::string> run_window(startup::StartupOptions options) {
         }
     }
 
-    pending_presses = nullptr;
-    glfwSetKeyCallback(window, nullptr);
     startup::on_exit(*app);
     app.reset();
-    ImGui_ImplOpenGL3_Shutdown();
-    ImGui_ImplGlfw_Shutdown();
-    ImGui::DestroyContext();
-    glfwDestroyWindow(window);
-    glfwTerminate();
     return {};
 }
 
-}  // namespace moriv::app::main
+}  // namespace moriv::app::window

@@ -1,11 +1,69 @@
 #pragma once
-// The native window: GLFW with an OpenGL 3 context, the toolkit's context and backends, and
-// the frame loop that drives App until the window closes.
+// The native window: a GLFW window with an OpenGL 3 context and its own toolkit context, and
+// the frame loop that drives App in the main window until it closes.
+//
+// Thread contract: UI thread (the process's main thread) only.
+#include <memory>
 #include <string>
+#include <utility>
+#include <vector>
 
+#include "app/app.h"
 #include "app/startup.h"
 
-namespace moriv::app::main {
+struct GLFWwindow;
+struct ImGuiContext;
+
+namespace moriv::app::window {
+
+// One OS window with its GL context and its toolkit context. The window's user pointer is
+// this object, so that its input callbacks reach its own toolkit context and key queue, never
+// another window's (the toolkit's backend acts on the current context); each OS window of the
+// program can have one. Everything is torn down in the destructor, in reverse order of
+// creation. The window system must be started (glfwInit) before and stopped after.
+class NativeWindow {
+public:
+    // Opens the window with its contexts current; the error text when it cannot.
+    static Result<std::unique_ptr<NativeWindow>, std::string> open(int width,
+                                                                   int height,
+                                                                   const std::string& title);
+
+    ~NativeWindow();
+    NativeWindow(const NativeWindow&) = delete;
+    NativeWindow& operator=(const NativeWindow&) = delete;
+
+    GLFWwindow* handle() const { return window_; }
+
+    ImGuiContext* context() const { return context_; }
+
+    // Makes this window's GL and toolkit contexts current.
+    void make_current() const;
+
+    // The key presses since the last call, in order.
+    std::vector<KeyPress> take_key_presses();
+
+private:
+    // Only `open` makes one (the constructor takes a key nobody else can name).
+    struct OpenKey {};
+
+public:
+    explicit NativeWindow(OpenKey) {}
+
+private:
+    // The input callbacks: each routes to the window's own toolkit context.
+    static void on_key(GLFWwindow* w, int key, int scancode, int action, int mods);
+    static void on_char(GLFWwindow* w, unsigned int c);
+    static void on_mouse_button(GLFWwindow* w, int button, int action, int mods);
+    static void on_scroll(GLFWwindow* w, double x, double y);
+    static void on_focus(GLFWwindow* w, int focused);
+    static void on_cursor_enter(GLFWwindow* w, int entered);
+
+    GLFWwindow* window_ = nullptr;
+    ImGuiContext* context_ = nullptr;
+    bool glfw_backend_ = false;
+    bool gl_backend_ = false;
+    std::vector<KeyPress> presses_;
+};
 
 // Opens the main window titled "Moriv.AI", builds App inside it and runs frames until the
 // window closes; then runs the exit hook. Returns the error text when the window could not
@@ -15,4 +73,4 @@ Result<void, std::string> run_window(startup::StartupOptions options);
 // The inner size the window opens at: the saved size, at least 640 × 480.
 std::pair<int, int> initial_size(const settings::UiSection& ui);
 
-}  // namespace moriv::app::main
+}  // namespace moriv::app::window

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-namespace moriv::app::main {
+namespace moriv::app::command_line {
 namespace {
 
 ParseOutcome parse(std::vector<std::string> args, Environment env = {}) {
@@ -96,4 +96,4 @@ TEST(CommandLine, RelativeFileBecomesAbsolute) {
 }
 
 }  // namespace
-}  // namespace moriv::app::main
+}  // namespace moriv::app::command_line

@@ -5,7 +5,7 @@
 namespace moriv::app {
 namespace {
 
-using actions::Action;
+using input::actions::Action;
 
 TEST(Notices, IdsRiseAndEqualNoticesMoveToTheEnd) {
     Notices n;

@@ -1,13 +1,12 @@
 #include "app/app.h"
 
+#include "app/background.h"
+
 namespace moriv::app {
 
-App::~App() {
-    // A task handle keeps a strand of the runtime's io_context, so it must go before the
-    // runtime does; then the runtime stops, joining its workers before the channel and the
-    // game go.
-    pending_save.reset();
-    runtime.reset();
-}
+App::App() = default;
+
+// Defined here, where the background work is a complete type.
+App::~App() = default;
 
 }  // namespace moriv::app

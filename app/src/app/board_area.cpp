@@ -2,24 +2,40 @@
 
 namespace moriv::app::board_area {
 
-board::BoardPaint build_paint(const App& app,
-                              const Region& region,
-                              std::shared_ptr<const game::Board>& keep_alive) {
-    keep_alive = app.game.position(app.current);
+board::BoardView view_of(const OpenDocument& doc, const board::ViewOptions& options) {
+    board::BoardView view;
+    view.position = doc.game().position(doc.current);
+    if (auto mv = doc.game().node_move(doc.current))
+        view.last_move = mv->point();
+    view.options = options;
+    return view;
+}
+
+std::optional<board::BoardPaint> build_paint(const board::BoardView& view, const Region& region) {
+    const game::Board& position = *view.position;
+    auto geometry =
+        board::fit_board(region.min, region.max, position.width(), position.height(), view.options);
+    if (!geometry)
+        return std::nullopt;
     board::BoardPaint req;
-    req.geometry = board::fit_board(region.min, region.max, app.game.width(), app.game.height(),
-                                    app.coordinates);
-    req.board = keep_alive.get();
-    req.coordinates = app.coordinates;
-    if (auto mv = app.game.node_move(app.current))
-        req.last_move = mv->point();
+    req.geometry = *geometry;
+    req.board = &position;
+    req.coordinates = view.options.coordinates;
+    req.last_move = view.last_move;
     return req;
 }
 
-void show(const App& app, const Region& region) {
-    std::shared_ptr<const game::Board> position;
-    const board::BoardPaint req = build_paint(app, region, position);
-    board::paint_board(*ImGui::GetWindowDrawList(), req);
+board::BoardResponse show(const board::BoardView& view, const Region& region) {
+    board::BoardResponse response;
+    const auto req = build_paint(view, region);
+    if (!req)
+        return response;
+    board::paint_board(*ImGui::GetWindowDrawList(), *req);
+    if (ImGui::IsWindowHovered())
+        response.hovered = board::point_at(req->geometry, ImGui::GetIO().MousePos);
+    if (response.hovered && ImGui::IsMouseClicked(ImGuiMouseButton_Left))
+        response.clicked = response.hovered;
+    return response;
 }
 
 }  // namespace moriv::app::board_area

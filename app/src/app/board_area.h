@@ -1,13 +1,13 @@
 #pragma once
-// The board area's body: the open game's position at the current node.
+// The board area's body: the open document's position at the current node, painted in the
+// area's rectangle; it answers the point under the pointer and the point clicked.
 //
 // Thread contract: UI thread only.
-#include <memory>
-
 #include <imgui.h>
 
-#include "app/app.h"
+#include "app/open_document.h"
 #include "board/paint.h"
+#include "board/view.h"
 
 namespace moriv::app::board_area {
 
@@ -17,12 +17,15 @@ struct Region {
     ImVec2 max;
 };
 
-// What the body paints, built from App (no toolkit calls).
-board::BoardPaint build_paint(const App& app,
-                              const Region& region,
-                              std::shared_ptr<const game::Board>& keep_alive);
+// The view the body is handed, prepared from the open document (no toolkit calls).
+board::BoardView view_of(const OpenDocument& doc, const board::ViewOptions& options);
 
-// Paints the board into the current window's draw list.
-void show(const App& app, const Region& region);
+// What the body paints for a view in a region; none when the region has no room for a board.
+std::optional<board::BoardPaint> build_paint(const board::BoardView& view, const Region& region);
+
+// Paints the board into the current window's draw list and answers the pointer: the point
+// under it while the current window is hovered, and that point when the left button was
+// clicked this frame.
+board::BoardResponse show(const board::BoardView& view, const Region& region);
 
 }  // namespace moriv::app::board_area

@@ -8,7 +8,6 @@
 
 #include "moriv/docking/draw.h"
 
-#include "app/board_area.h"
 #include "areas.h"
 #include "i18n/i18n.h"
 
@@ -33,12 +32,13 @@ ImU32 window_colour() {
 
 }  // namespace
 
-dk::RestoreTexts restore_texts(const keymap::Keymap& keymap) {
+dk::RestoreTexts restore_texts(const input::keymap::Keymap& keymap) {
     dk::RestoreTexts texts;
     texts.label = i18n::tr("areas-restore");
-    const auto chords = keymap::action_chords(keymap.bindings, actions::Action::MaximizeArea);
+    const auto chords =
+        input::keymap::action_chords(keymap.bindings, input::actions::Action::MaximizeArea);
     const std::string key =
-        chords.empty() ? std::string() : keymap::format_shortcut(chords.front(), false);
+        chords.empty() ? std::string() : input::keymap::format_shortcut(chords.front(), false);
     texts.tooltip = key.empty() ? i18n::tr("areas-restore-tip")
                                 : i18n::tr("areas-restore-tip-key", {{"key", key}});
     return texts;
@@ -64,7 +64,7 @@ void AppDockHost::window_background_image(ImDrawList& draw_list, dk::Rect dock_r
 }
 
 std::optional<dk::RestoreTexts> AppDockHost::restore_button() {
-    return restore_texts(app_.keymap);
+    return restore_texts(app_.shell.keymap);
 }
 
 void AppDockHost::panel_background(ImDrawList& draw_list,
@@ -75,24 +75,20 @@ void AppDockHost::panel_background(ImDrawList& draw_list,
                             im(area_rect.max_x, area_rect.max_y), PANEL_BACKGROUND);
 }
 
-std::any AppDockHost::area_body(const dk::AreaRef&, const dk::Area& value) {
+dk::AreaBody AppDockHost::area_body(const dk::AreaRef&, const dk::Area& value) {
     const auto* record = value.as<areas::Area>();
-    if (record == nullptr)
-        return {};
-    // The area's child window has no padding: its rectangle is the area's.
-    const ImVec2 pos = ImGui::GetWindowPos();
-    const ImVec2 size = ImGui::GetWindowSize();
-    const board_area::Region region{im(pos.x + BODY_INSET, pos.y + BODY_INSET),
-                                    im(pos.x + size.x - BODY_INSET, pos.y + size.y - BODY_INSET)};
-    switch (record->editor) {
-        case areas::Editor::Board:
-            board_area::show(app_, region);
-            break;
-        case areas::Editor::Blank:
-            // TODO: the blank area's hint.
-            break;
+    area_bodies::AreaOutcome outcome = area_bodies::NoOutcome{};
+    if (record != nullptr) {
+        // The area's child window has no padding: its rectangle is the area's.
+        const ImVec2 pos = ImGui::GetWindowPos();
+        const ImVec2 size = ImGui::GetWindowSize();
+        const area_bodies::BodyRegion region{
+            im(pos.x + BODY_INSET, pos.y + BODY_INSET),
+            im(pos.x + size.x - BODY_INSET, pos.y + size.y - BODY_INSET)};
+        outcome = areas::kind(record->editor).body(app_, region);
     }
-    return {};
+    outcomes_.push_back(std::move(outcome));
+    return dk::AreaBody{static_cast<std::uint32_t>(outcomes_.size() - 1)};
 }
 
 void AppDockHost::window_background(ImDrawList& draw_list, dk::Rect area_rect, dk::Rect) {
@@ -114,10 +110,10 @@ void AppDockHost::window_background(ImDrawList& draw_list, dk::Rect area_rect, d
 }
 
 // TODO: the area's menu and its help topic.
-void AppDockHost::area_frame(const dk::AreaRef&, const dk::Area&, std::any) {}
+void AppDockHost::area_frame(const dk::AreaRef&, const dk::Area&, dk::AreaBody) {}
 
 dk::Dock dock_of(App& app, AppDockHost& host) {
-    return dk::Dock{app.layout, app.popouts, app.dock_ui, host};
+    return dk::Dock{app.docking.layout, app.docking.popouts, app.docking.ui, host};
 }
 
 void show_main(dk::Dock& dock) {

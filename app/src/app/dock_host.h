@@ -3,20 +3,21 @@
 // backgrounds around each area, the restore bar's texts, and each area's body.
 //
 // Thread contract: UI thread only, inside the toolkit's frame.
-#include <any>
 #include <optional>
+#include <vector>
 
 #include "moriv/docking/host.h"
 #include "moriv/docking/ops.h"
 
 #include "app/app.h"
+#include "app/area_bodies.h"
 #include "input/keymap.h"
 
 namespace moriv::app::dock_host {
 
 // The restore bar's label, and its tooltip naming the first key of Maximize Area when one
 // is bound.
-moriv::docking::RestoreTexts restore_texts(const keymap::Keymap& keymap);
+moriv::docking::RestoreTexts restore_texts(const input::keymap::Keymap& keymap);
 
 // Lives for one frame; the docking calls reach App through it.
 class AppDockHost final : public moriv::docking::DockHost {
@@ -34,23 +35,28 @@ public:
                           moriv::docking::Rect area_rect,
                           const moriv::docking::AreaRef& area,
                           const moriv::docking::Area& value) override;
-    std::any area_body(const moriv::docking::AreaRef& area,
-                       const moriv::docking::Area& value) override;
+    moriv::docking::AreaBody area_body(const moriv::docking::AreaRef& area,
+                                       const moriv::docking::Area& value) override;
     void window_background(ImDrawList& draw_list,
                            moriv::docking::Rect area_rect,
                            moriv::docking::Rect dock_rect) override;
     void area_frame(const moriv::docking::AreaRef& area,
                     const moriv::docking::Area& value,
-                    std::any body) override;
+                    moriv::docking::AreaBody body) override;
 
     void request_repaint() override { repaint_requested_ = true; }
 
     // A drag asked for another frame at once.
     bool repaint_requested() const { return repaint_requested_; }
 
+    // What each area's body answered this frame, in drawing order; an area's AreaBody is the
+    // place of its answer here.
+    const std::vector<area_bodies::AreaOutcome>& outcomes() const { return outcomes_; }
+
 private:
     App& app_;
     bool repaint_requested_ = false;
+    std::vector<area_bodies::AreaOutcome> outcomes_;
 };
 
 // The docking view of App's main tree and pop-out windows, through host.

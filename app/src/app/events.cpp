@@ -3,8 +3,9 @@
 #include "moriv/base/log.h"
 #include "moriv/base/text.h"
 
+#include "app/background.h"
 #include "app/files.h"
-#include "app/windows.h"
+#include "app/quit_guard.h"
 #include "i18n/describe.h"
 #include "i18n/i18n.h"
 
@@ -23,69 +24,79 @@ void on_record_loaded(App& app, event::RecordLoaded ev) {
         return;
     }
     const auto& failure = std::get<document::LoadFailure>(ev.result);
-    app.notices.error(i18n::describe::load_failure(failure, ev.request.path));
+    app.shell.notices.error(i18n::describe::load_failure(failure, ev.request.path));
 }
 
-// 0 saved, 1 edits made since are missing, 2 analysis arrived since, 3 a replaced game's
-// save, 4 failed.
-std::uint8_t on_document_saved(App& app, const event::DocumentSaved& ev) {
+SaveOutcome on_document_saved(App& app, const event::DocumentSaved& ev) {
+    OpenDocument& doc = app.doc;
+    Notices& notices = app.shell.notices;
     if (ev.failure) {
-        app.notices.error_with_action(
+        notices.error_with_action(
             i18n::tr("files-save-failed", {{"path", path_text(ev.path)},
                                            {"error", i18n::describe::save_failure(*ev.failure)}}),
-            i18n::tr("files-save-as"), actions::Action::SaveAs);
-        return ev.request == app.save_requests ? 4 : 3;
+            i18n::tr("files-save-as"), input::actions::Action::SaveAs);
+        return ev.request == doc.save_requests ? SaveOutcome::Failed : SaveOutcome::Superseded;
     }
-    if (ev.request != app.save_requests) {
+    if (ev.request != doc.save_requests) {
         moriv::log::debug(LOG_TARGET, "a save of a replaced document finished at " +
                                           path_text(ev.path) + "; ignored");
-        return 3;
+        return SaveOutcome::Superseded;
     }
-    const std::string now = files::game_text(app);
-    app.document.path = ev.path;
-    app.document.saved_state = document::SavedState{ev.request, ev.analysis_count};
-    app.document.format.reset();
-    app.document.origin.reset();
-    app.document.unsaved_edits = ev.sgf_text != now;
-    std::uint8_t outcome = 0;
-    if (app.document.unsaved_edits) {
-        outcome = 1;
-    } else if (app.change_counter != ev.analysis_count) {
-        outcome = 2;
+    const std::string now = files::game_text(doc);
+    doc.document.path = ev.path;
+    doc.document.saved_state = document::SavedState{ev.request, ev.analysis_count};
+    doc.document.format.reset();
+    doc.document.origin.reset();
+    doc.document.unsaved_edits = ev.sgf_text != now;
+    SaveOutcome outcome = SaveOutcome::Saved;
+    if (doc.document.unsaved_edits) {
+        outcome = SaveOutcome::EditsMissed;
+    } else if (doc.change_counter != ev.analysis_count) {
+        outcome = SaveOutcome::AnalysisMissed;
     }
-    if (outcome == 0) {
-        app.notices.info(i18n::tr("files-saved", {{"path", path_text(ev.path)}}));
+    if (outcome == SaveOutcome::Saved) {
+        notices.info(i18n::tr("files-saved", {{"path", path_text(ev.path)}}));
     } else {
-        app.notices.warn_with_action(
-            i18n::tr("files-saved-missed",
-                     {{"path", path_text(ev.path)},
-                      {"missed", std::string(outcome == 1 ? "edits" : "analysis")}}),
-            i18n::tr("files-save-again"), actions::Action::Save);
+        const bool edits = outcome == SaveOutcome::EditsMissed;
+        notices.warn_with_action(
+            i18n::tr("files-saved-missed", {{"path", path_text(ev.path)},
+                                            {"missed", std::string(edits ? "edits" : "analysis")}}),
+            i18n::tr("files-save-again"), input::actions::Action::Save);
     }
     return outcome;
 }
 
+// One handler per kind of event and no catch-all: an AppEvent alternative that is added
+// without its handler here does not compile.
+struct Apply {
+    App& app;
+
+    void operator()(event::RecordLoaded&& ev) const { on_record_loaded(app, std::move(ev)); }
+
+    void operator()(event::DocumentSaved&& ev) const {
+        quit_guard::after_save(app.quit, on_document_saved(app, ev));
+    }
+
+    void operator()(event::SettingsSaved&& ev) const {
+        if (ev.failure) {
+            app.shell.notices.error(
+                i18n::tr("files-settings-save-failed",
+                         {{"error", i18n::describe::settings_save_failure(*ev.failure)}}));
+        }
+    }
+};
+
 }  // namespace
 
 void drain(App& app) {
-    if (!app.receiver)
+    if (!app.work || !app.work->receiver)
         return;
-    while (auto ev = app.receiver->try_recv())
+    while (auto ev = app.work->receiver->try_recv())
         handle(app, std::move(*ev));
 }
 
 void handle(App& app, AppEvent event) {
-    if (auto* loaded = std::get_if<event::RecordLoaded>(&event)) {
-        on_record_loaded(app, std::move(*loaded));
-    } else if (auto* saved = std::get_if<event::DocumentSaved>(&event)) {
-        windows::quit_after_save(app, on_document_saved(app, *saved));
-    } else if (auto* settings_saved = std::get_if<event::SettingsSaved>(&event)) {
-        if (settings_saved->failure) {
-            app.notices.error(i18n::tr(
-                "files-settings-save-failed",
-                {{"error", i18n::describe::settings_save_failure(*settings_saved->failure)}}));
-        }
-    }
+    std::visit(Apply{app}, std::move(event));
 }
 
 }  // namespace moriv::app::events

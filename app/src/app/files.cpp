@@ -5,6 +5,7 @@
 #include "moriv/base/text.h"
 #include "moriv/sgf/writer.h"
 
+#include "app/background.h"
 #include "i18n/describe.h"
 #include "i18n/i18n.h"
 
@@ -15,8 +16,8 @@ constexpr std::string_view LOG_TARGET = "moriv_app::app::files";
 
 }  // namespace
 
-std::string game_text(const App& app) {
-    return sgf::to_text(game::to_sgf(app.game));
+std::string game_text(const OpenDocument& doc) {
+    return sgf::to_text(game::to_sgf(doc.game()));
 }
 
 std::variant<document::LoadedRecord, document::LoadFailure> load_job(
@@ -39,7 +40,7 @@ void spawn_record_load(App& app, const OpenRequest& request) {
     using Result = std::variant<document::LoadedRecord, document::LoadFailure>;
     const std::filesystem::path path = request.path;
     runtime::spawn_named<Result>(
-        app.runtime->handle(), "load", std::nullopt, app.events,
+        app.work->runtime->handle(), "load", std::nullopt, app.work->events,
         [path]() { return load_job(path); },
         [request](Result r) -> AppEvent {
             return event::RecordLoaded{request, std::move(r)};
@@ -51,13 +52,14 @@ void spawn_record_load(App& app, const OpenRequest& request) {
 }
 
 void start_save(App& app, const std::filesystem::path& path) {
-    const std::string text = game_text(app);
-    const std::uint64_t request = ++app.save_requests;
-    const std::uint64_t analysis = app.change_counter;
-    auto previous = std::move(app.pending_save);
-    app.pending_save.reset();
-    app.pending_save = runtime::spawn_named<Result<void, moriv::files::WriteError>>(
-        app.runtime->handle(), "save", std::move(previous), app.events,
+    BackgroundWork& work = *app.work;
+    const std::string text = game_text(app.doc);
+    const std::uint64_t request = ++app.doc.save_requests;
+    const std::uint64_t analysis = app.doc.change_counter;
+    auto previous = std::move(work.pending_save);
+    work.pending_save.reset();
+    work.pending_save = runtime::spawn_named<Result<void, moriv::files::WriteError>>(
+        work.runtime->handle(), "save", std::move(previous), work.events,
         [path, text]() { return document::save_record(path, text); },
         [path, text, request, analysis](Result<void, moriv::files::WriteError> r) -> AppEvent {
             event::DocumentSaved ev{path, text, request, analysis, std::nullopt};
@@ -70,31 +72,40 @@ void start_save(App& app, const std::filesystem::path& path) {
         });
 }
 
+void save(App& app) {
+    if (app.doc.document.path) {
+        start_save(app, *app.doc.document.path);
+    } else {
+        // An untitled or imported game needs Save As, which asks for a file name.
+        moriv::log::info(LOG_TARGET, "save needs a file name; no file dialog in this build");
+    }
+}
+
 void open_loaded(App& app, document::LoadedRecord record, const std::filesystem::path& path) {
-    app.game = std::move(record.game);
+    OpenDocument& doc = app.doc;
+    doc.replace_game(std::move(record.game));
     // The record opens at the end of its main line, or at the move asked for at launch when
     // the main line has it.
-    app.current = app.game.line_end(app.game.root());
-    if (app.start_move) {
-        if (auto at = app.game.node_at_move(app.current, *app.start_move))
-            app.current = *at;
-        app.start_move.reset();
+    doc.current = doc.game().line_end(doc.game().root());
+    if (doc.open_at_move) {
+        if (auto at = doc.game().node_at_move(doc.current, *doc.open_at_move))
+            doc.current = *at;
+        doc.open_at_move.reset();
     }
-    app.line_node.reset();
-    document::Document doc = document::new_document();
-    doc.warnings = record.warnings;
+    document::Document opened = document::new_document();
+    opened.warnings = record.warnings;
     if (record.format || record.more_games > 0) {
-        doc.format = record.format;
-        doc.origin = document::origin::Imported{path};
+        opened.format = record.format;
+        opened.origin = document::origin::Imported{path};
     } else {
-        doc.path = path;
+        opened.path = path;
     }
-    app.document = std::move(doc);
+    doc.document = std::move(opened);
     std::vector<std::string> clauses;
     for (const auto& w : record.warnings)
         clauses.push_back(i18n::describe::load_warning(w));
     if (auto text = document::warnings_text(clauses)) {
-        app.notices.warn(i18n::tr("files-read-with-warnings", {{"warnings", *text}}));
+        app.shell.notices.warn(i18n::tr("files-read-with-warnings", {{"warnings", *text}}));
     }
 }
 

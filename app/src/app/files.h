@@ -6,6 +6,7 @@
 #include <filesystem>
 
 #include "app/app.h"
+#include "app_event.h"
 
 namespace moriv::app::files {
 
@@ -20,10 +21,13 @@ std::variant<document::LoadedRecord, document::LoadFailure> load_job(
 // pending save.
 void start_save(App& app, const std::filesystem::path& path);
 
+// The Save command: the document's own file; a game without one needs Save As.
+void save(App& app);
+
 // Makes a loaded record the open document (current node: the main line's end).
 void open_loaded(App& app, document::LoadedRecord record, const std::filesystem::path& path);
 
 // The open game as record text.
-std::string game_text(const App& app);
+std::string game_text(const OpenDocument& doc);
 
 }  // namespace moriv::app::files

@@ -7,9 +7,12 @@
 
 #include "moriv/base/log.h"
 
+#include "app/background.h"
 #include "app/dock_host.h"
 #include "app/events.h"
-#include "app/windows.h"
+#include "app/menu_bar.h"
+#include "app/quit_guard.h"
+#include "app/titles.h"
 #include "i18n/i18n.h"
 #include "input/commands.h"
 #include "input/keymap.h"
@@ -22,70 +25,35 @@ constexpr auto SETTINGS_SAVE_DELAY = std::chrono::milliseconds(600);
 constexpr double NOTICE_SECONDS = 8.0;
 
 void track_window_size(App& app, ImVec2 size) {
-    auto& ui = app.settings.ui;
+    auto& ui = app.shell.settings.ui;
     if (std::isfinite(size.x) && size.x > 0 && std::fabs(size.x - ui.window_width) > 1)
         ui.window_width = size.x;
     if (std::isfinite(size.y) && size.y > 0 && std::fabs(size.y - ui.window_height) > 1)
         ui.window_height = size.y;
 }
 
-// One menu row per command: its label, its first key as the shortcut text, its description
-// as the tooltip.
-void menu_row(App& app, actions::Action a) {
-    const auto [label, description] = actions::texts(a);
-    const auto chords = keymap::action_chords(app.keymap.bindings, a);
-    const std::string shortcut =
-        chords.empty() ? std::string() : keymap::format_shortcut(chords.front(), false);
-    if (ImGui::MenuItem(label.c_str(), shortcut.empty() ? nullptr : shortcut.c_str()))
-        input::run(app, a);
-    if (ImGui::IsItemHovered() && !description.empty())
-        ImGui::SetTooltip("%s", description.c_str());
-}
-
-void menu_bar(App& app) {
-    using actions::Action;
-    if (!ImGui::BeginMainMenuBar())
-        return;
-    if (ImGui::BeginMenu((i18n::tr("menu-title-file") + "###file").c_str())) {
-        menu_row(app, Action::Save);
-        ImGui::Separator();
-        menu_row(app, Action::Quit);
-        ImGui::EndMenu();
-    }
-    if (ImGui::BeginMenu((i18n::tr("menu-title-go") + "###go").c_str())) {
-        for (Action a :
-             {Action::StepForward, Action::StepBack, Action::StepForward10, Action::StepBack10,
-              Action::GoStart, Action::GoEnd, Action::NextSibling, Action::PrevSibling}) {
-            menu_row(app, a);
-        }
-        ImGui::EndMenu();
-    }
-    // The document's name at the right end of the bar.
-    const std::string title = windows::bar_title(app.document, app.document.unsaved_edits);
-    const float width = ImGui::CalcTextSize(title.c_str()).x;
-    ImGui::SameLine(std::max(ImGui::GetCursorPosX(), ImGui::GetWindowWidth() - width - 16));
-    ImGui::TextUnformatted(title.c_str());
-    ImGui::EndMainMenuBar();
-}
-
 }  // namespace
 
 void sync_settings(App& app, std::chrono::steady_clock::time_point now) {
-    if (!settings::settings_eq(app.settings, app.saved_settings)) {
-        app.saved_settings = app.settings;
-        app.settings_deadline = now + SETTINGS_SAVE_DELAY;
+    Shell& shell = app.shell;
+    if (!settings::settings_eq(shell.settings, shell.saved_settings)) {
+        shell.saved_settings = shell.settings;
+        shell.settings_deadline = now + SETTINGS_SAVE_DELAY;
     }
-    if (!app.settings_deadline || now < *app.settings_deadline)
+    if (!shell.settings_deadline || now < *shell.settings_deadline)
         return;
-    app.settings_deadline.reset();
-    if (app.settings_reset_pending || app.settings_unreadable || !app.settings_path || !app.runtime)
+    shell.settings_deadline.reset();
+    if (shell.settings_reset_pending || shell.settings_unreadable || !shell.settings_path ||
+        !app.work) {
         return;
-    const settings::Settings copy = app.settings;
-    const std::filesystem::path path = *app.settings_path;
-    auto previous = std::move(app.pending_save);
-    app.pending_save.reset();
-    app.pending_save = runtime::spawn_named<Result<void, IoError>>(
-        app.runtime->handle(), "settings save", std::move(previous), app.events,
+    }
+    BackgroundWork& work = *app.work;
+    const settings::Settings copy = shell.settings;
+    const std::filesystem::path path = *shell.settings_path;
+    auto previous = std::move(work.pending_save);
+    work.pending_save.reset();
+    work.pending_save = runtime::spawn_named<Result<void, IoError>>(
+        work.runtime->handle(), "settings save", std::move(previous), work.events,
         [copy, path]() { return settings::save(copy, path); },
         [](Result<void, IoError> r) -> AppEvent {
             if (r)
@@ -96,7 +64,7 @@ void sync_settings(App& app, std::chrono::steady_clock::time_point now) {
 }
 
 void show_toasts(App& app) {
-    auto& items = app.notices.items();
+    auto& items = app.shell.notices.items();
     const double now = ImGui::GetTime();
     // Passing notices go 8 seconds after they were first shown.
     std::erase_if(items, [now](const Notice& n) {
@@ -107,7 +75,7 @@ void show_toasts(App& app) {
     float y = vp->WorkPos.y + vp->WorkSize.y - 10;
     const std::size_t first = items.size() > 3 ? items.size() - 3 : 0;
     std::optional<std::size_t> dismissed;
-    std::optional<actions::Action> pressed;
+    std::optional<input::actions::Action> pressed;
     for (std::size_t i = items.size(); i-- > first;) {
         Notice& n = items[i];
         if (!n.shown)
@@ -144,7 +112,7 @@ void show_toasts(App& app) {
         ImGui::PopStyleColor();
     }
     if (dismissed)
-        app.notices.remove(*dismissed);
+        app.shell.notices.remove(*dismissed);
     if (pressed)
         input::run(app, *pressed);
 }
@@ -152,12 +120,13 @@ void show_toasts(App& app) {
 void update(App& app, FrameIo& io) {
     events::drain(app);
 
-    for (actions::Action a : input::pressed_commands(app.keymap, io.key_presses))
+    for (input::actions::Action a : input::pressed_commands(app.shell.keymap, io.key_presses))
         input::run(app, a);
 
-    windows::handle_close_request(app, io);
+    quit_guard::handle_close_request(app, io);
 
-    menu_bar(app);
+    for (input::actions::Action a : menu_bar::show(app))
+        input::run(app, a);
     dock_host::AppDockHost host(app);
     moriv::docking::Dock dock = dock_host::dock_of(app, host);
     const ImGuiViewport* vp = ImGui::GetMainViewport();
@@ -183,9 +152,9 @@ void update(App& app, FrameIo& io) {
     track_window_size(app, io.window_size);
     sync_settings(app, std::chrono::steady_clock::now());
 
-    io.title = windows::window_title(app.document, app.document.unsaved_edits);
-    if (!app.first_frame_logged) {
-        app.first_frame_logged = true;
+    io.title = titles::window_title(app.doc.document, app.doc.document.unsaved_edits);
+    if (!app.shell.first_frame_logged) {
+        app.shell.first_frame_logged = true;
         moriv::log::info(LOG_TARGET, "first frame");
     }
 }

@@ -1,15 +1,15 @@
 #include "app/startup.h"
 
-#include <cstdlib>
-
 #include "moriv/base/log.h"
 #include "moriv/base/text.h"
 
+#include "app/background.h"
 #include "app/files.h"
 #include "command_line.h"
 #include "document.h"
 #include "i18n/describe.h"
 #include "i18n/i18n.h"
+#include "platform/known_folders.h"
 
 namespace moriv::app::startup {
 namespace {
@@ -26,14 +26,7 @@ void setup_locale(const StartupOptions& options) {
 std::filesystem::path data_folder(const std::optional<std::filesystem::path>& given) {
     if (given)
         return *given;
-    const char* xdg = std::getenv("XDG_DATA_HOME");
-    if (xdg != nullptr && xdg[0] == '/')
-        return std::filesystem::path(xdg) / "kelvara" / "moriv";
-    const char* home = std::getenv("HOME");
-    if (home != nullptr && home[0] == '/') {
-        return std::filesystem::path(home) / ".local" / "share" / "kelvara" / "moriv";
-    }
-    return "moriv-data";
+    return platform::known_folders::data_folder().value_or("moriv-data");
 }
 
 Result<std::unique_ptr<App>, std::string> build_app(StartupOptions options,
@@ -42,33 +35,35 @@ Result<std::unique_ptr<App>, std::string> build_app(StartupOptions options,
     if (!rt)
         return fail(rt.error());
     auto app = std::make_unique<App>();
-    app->runtime = std::move(*rt);
+    app->work = std::make_unique<BackgroundWork>();
+    app->work->runtime = std::move(*rt);
     auto [tx, rx] = runtime::event_channel(std::move(repaint));
-    app->events = std::move(tx);
-    app->receiver.emplace(std::move(rx));
+    app->work->events = std::move(tx);
+    app->work->receiver.emplace(std::move(rx));
 
-    app->current = app->game.root();
-    app->data_dir = data_folder(options.data_dir);
-    app->log_ring = options.log_ring;
-    app->settings_path = options.settings_path;
-    app->start_move = options.move;
-    app->settings_unreadable = options.settings_unreadable;
-    app->settings = std::move(options.settings);
-    app->saved_settings = app->settings;
+    app->doc.open_at_move = options.move;
 
-    const auto preset =
-        keymap::preset_from_name(app->settings.keys.preset).value_or(keymap::KeyPreset::Katrain);
-    app->keymap = keymap::keymap_for(preset, app->settings.keys.custom);
+    Shell& shell = app->shell;
+    shell.data_dir = data_folder(options.data_dir);
+    shell.log_ring = options.log_ring;
+    shell.settings_path = options.settings_path;
+    shell.settings_unreadable = options.settings_unreadable;
+    shell.settings = std::move(options.settings);
+    shell.saved_settings = shell.settings;
+
+    const auto preset = input::keymap::preset_from_name(shell.settings.keys.preset)
+                            .value_or(input::keymap::KeyPreset::Katrain);
+    shell.keymap = input::keymap::keymap_for(preset, shell.settings.keys.custom);
 
     // Start-up problems become one warning notice, then the no-engine information.
     std::vector<std::string> problems;
     for (const auto& w : options.notices)
         problems.push_back(i18n::describe::settings_error(w));
     if (auto text = document::warnings_text(problems)) {
-        app->notices.warn(i18n::tr("files-read-with-warnings", {{"warnings", *text}}));
+        shell.notices.warn(i18n::tr("files-read-with-warnings", {{"warnings", *text}}));
     }
-    app->engine = EngineState{false, "no KataGo binary found"};
-    app->notices.info(i18n::tr("katago-no-engine", {{"reason", app->engine.reason}}));
+    shell.engine = EngineState{false, "no KataGo binary found"};
+    shell.notices.info(i18n::tr("katago-no-engine", {{"reason", shell.engine.reason}}));
 
     if (options.file)
         files::spawn_record_load(*app, OpenRequest{*options.file, 0});
@@ -77,29 +72,30 @@ Result<std::unique_ptr<App>, std::string> build_app(StartupOptions options,
 }
 
 void on_exit(App& app) {
-    if (app.pending_save) {
-        auto last = std::move(*app.pending_save);
-        app.pending_save.reset();
+    if (app.work && app.work->pending_save) {
+        auto last = std::move(*app.work->pending_save);
+        app.work->pending_save.reset();
         last.wait_for(std::chrono::hours(24));
     }
-    if (!app.settings_reset_pending) {
-        const bool changed = app.settings_deadline.has_value() ||
-                             !settings::settings_eq(app.settings, app.saved_settings);
-        app.settings_deadline.reset();
-        if (changed && !app.settings_unreadable && app.settings_path) {
-            if (auto r = settings::save(app.settings, *app.settings_path); !r) {
+    Shell& shell = app.shell;
+    if (!shell.settings_reset_pending) {
+        const bool changed = shell.settings_deadline.has_value() ||
+                             !settings::settings_eq(shell.settings, shell.saved_settings);
+        shell.settings_deadline.reset();
+        if (changed && !shell.settings_unreadable && shell.settings_path) {
+            if (auto r = settings::save(shell.settings, *shell.settings_path); !r) {
                 moriv::log::warn(SETTINGS_TARGET,
                                  "could not write " +
-                                     moriv::text::path_to_utf8(*app.settings_path) + ": " +
+                                     moriv::text::path_to_utf8(*shell.settings_path) + ": " +
                                      r.error().text);
             } else {
-                app.saved_settings = app.settings;
+                shell.saved_settings = shell.settings;
             }
         }
-    } else if (app.settings_path) {
-        if (auto r = settings::delete_file(*app.settings_path); !r) {
+    } else if (shell.settings_path) {
+        if (auto r = settings::delete_file(*shell.settings_path); !r) {
             moriv::log::warn(SETTINGS_TARGET, "could not delete " +
-                                                  moriv::text::path_to_utf8(*app.settings_path) +
+                                                  moriv::text::path_to_utf8(*shell.settings_path) +
                                                   ": " + r.error().text);
         }
     }

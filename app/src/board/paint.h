@@ -1,18 +1,20 @@
 #pragma once
 // The board painter: a position turned into shapes on the toolkit's draw list (the board's
 // shadow and surface, grid, star points, coordinates, stones with their shadows and the
-// last-move marker).
+// last-move marker), laid out on the game model's board geometry.
 //
 // Thread contract: UI thread only (draws into an ImDrawList).
 #include <cstdint>
-#include <memory>
 #include <optional>
-#include <vector>
+#include <string>
 
 #include <imgui.h>
 
 #include "moriv/game/board.h"
+#include "moriv/game/geometry.h"
 #include "moriv/game/point.h"
+
+#include "board/view.h"
 
 namespace moriv::app::board {
 
@@ -27,35 +29,34 @@ struct BoardStyle {
     ImU32 coordinates = IM_COL32(60, 43, 20, 255);
 };
 
-// Where a board lies on screen: its rectangle, the cell size and the centre of point (0, 0).
-struct BoardGeometry {
-    ImVec2 min;
-    ImVec2 max;
-    float cell = 0;
-    ImVec2 origin;
-    std::uint8_t columns = 19;
-    std::uint8_t rows = 19;
+// The one conversion between the game model's screen values and the toolkit's.
+inline ImVec2 to_im(game::Vec2 v) {
+    return ImVec2(v.x, v.y);
+}
 
-    ImVec2 center(game::Point p) const {
-        return ImVec2(origin.x + cell * static_cast<float>(p.x),
-                      origin.y + cell * static_cast<float>(p.y));
-    }
-};
+inline game::Vec2 from_im(ImVec2 v) {
+    return game::Vec2{v.x, v.y};
+}
 
-// The largest board of columns × rows that fits in the area, centred, with room for the
-// coordinates around the grid when they are shown.
-BoardGeometry fit_board(
-    ImVec2 area_min, ImVec2 area_max, std::uint8_t columns, std::uint8_t rows, bool coordinates);
+// The board of columns × rows in the area, centred, with a margin for the coordinates when
+// they are shown, mirrored and turned as the options say; none for an area with no room.
+std::optional<game::BoardGeometry> fit_board(ImVec2 area_min,
+                                             ImVec2 area_max,
+                                             std::uint8_t columns,
+                                             std::uint8_t rows,
+                                             const ViewOptions& options);
 
-// Star points of a square 9, 13 or 19 board; none otherwise.
-std::vector<game::Point> star_points(std::uint8_t columns, std::uint8_t rows);
+// The screen centre of a point, and the point under a screen position.
+ImVec2 point_center(const game::BoardGeometry& g, game::Point p);
+std::optional<game::Point> point_at(const game::BoardGeometry& g, ImVec2 pos);
 
-// The column label ("A".."Z" without I) and row label (rows counted from the bottom).
+// The column label (the game model's letters, without I) and row label (counted from the
+// bottom).
 std::string column_label(std::uint8_t x);
 std::string row_label(std::uint8_t y, std::uint8_t rows);
 
 struct BoardPaint {
-    BoardGeometry geometry;
+    game::BoardGeometry geometry;
     const game::Board* board = nullptr;
     BoardStyle style;
     bool coordinates = true;

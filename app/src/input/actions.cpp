@@ -1,13 +1,14 @@
 #include "input/actions.h"
 
 #include <algorithm>
+#include <iterator>
 
 #include "i18n/i18n.h"
 
-namespace moriv::app::actions {
+namespace moriv::app::input::actions {
 namespace {
 
-constexpr std::array<std::string_view, ACTION_COUNT> IDS = {
+constexpr std::string_view IDS[] = {
     "step_forward",
     "step_back",
     "step_forward_10",
@@ -134,7 +135,7 @@ constexpr std::array<std::string_view, ACTION_COUNT> IDS = {
     "actual_size",
 };
 
-constexpr std::array<std::uint8_t, ACTION_COUNT> ICONS = {
+constexpr std::uint8_t ICONS[] = {
     33,  32,  62,  61,  59,  60,  102, 103, 100, 101, 105, 104, 106, 107, 26,  255, 255, 255,
     255, 83,  34,  35,  109, 255, 255, 255, 255, 255, 255, 255, 28,  29,  31,  30,  23,  24,
     25,  27,  84,  85,  22,  21,  67,  68,  70,  71,  72,  73,  74,  75,  76,  119, 91,  92,
@@ -142,6 +143,11 @@ constexpr std::array<std::uint8_t, ACTION_COUNT> ICONS = {
     78,  81,  82,  77,  75,  76,  66,  42,  87,  255, 255, 255, 255, 255, 255, 255, 255, 255,
     255, 255, 255, 255, 255, 255, 255, 255, 47,  48,  46,  44,  45,  50,  49,  255, 53,  53,
     53,  53,  52,  72,  98,  99,  94,  95,  97,  96,  57,  54,  84,  79,  80,  127};
+
+// The tables beside the enumeration hold one entry per command, so a command added without its
+// identifier or icon does not compile.
+static_assert(std::size(IDS) == ACTION_COUNT, "one identifier per command");
+static_assert(std::size(ICONS) == ACTION_COUNT, "one icon per command");
 
 constexpr std::array<Action, ACTION_COUNT> make_all() {
     std::array<Action, ACTION_COUNT> out{};
@@ -187,4 +193,4 @@ std::uint8_t icon(Action a) {
     return ICONS[static_cast<std::size_t>(a)];
 }
 
-}  // namespace moriv::app::actions
+}  // namespace moriv::app::input::actions

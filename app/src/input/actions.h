@@ -8,7 +8,7 @@
 #include <string_view>
 #include <utility>
 
-namespace moriv::app::actions {
+namespace moriv::app::input::actions {
 
 // The 124 commands, in their fixed value order (a key binding stores the value).
 enum class Action : std::uint8_t {
@@ -139,6 +139,9 @@ enum class Action : std::uint8_t {
 };
 
 inline constexpr std::size_t ACTION_COUNT = 124;
+static_assert(static_cast<std::size_t>(Action::ActualSize) + 1 == ACTION_COUNT,
+              "ACTION_COUNT counts every command; a new command goes before ActualSize or moves "
+              "this check");
 
 // Every command in value order.
 const std::array<Action, ACTION_COUNT>& all();
@@ -158,4 +161,4 @@ std::pair<std::string, std::string> texts(Action a);
 // The icon number, 255 for none.
 std::uint8_t icon(Action a);
 
-}  // namespace moriv::app::actions
+}  // namespace moriv::app::input::actions

@@ -1,48 +1,212 @@
 #include "input/commands.h"
 
 #include <cstdlib>
+#include <iterator>
 
 #include <GLFW/glfw3.h>
 #include <imgui.h>
 
-#include "moriv/base/log.h"
-
+#include "app/app.h"
 #include "app/files.h"
+#include "app/navigation.h"
+#include "app/quit_guard.h"
+#include "board/view.h"
+#include "i18n/i18n.h"
+#include "input/menus.h"
 
 namespace moriv::app::input {
 namespace {
 
-constexpr std::string_view LOG_TARGET = "moriv_app::input";
-
 using actions::Action;
 
-void go_to(App& app, game::NodeKey target) {
-    // Going to a node keeps the remembered line node while the target lies on its way;
-    // otherwise the target becomes it.
-    if (!app.line_node || !app.game.contains_below(*app.line_node, target))
-        app.line_node = target;
-    app.current = target;
+bool always(const App&) {
+    return true;
 }
 
-void step(App& app, int count) {
-    game::NodeKey at = app.current;
-    for (int i = 0; i < std::abs(count); ++i) {
-        std::optional<game::NodeKey> next;
-        if (count > 0) {
-            next = app.line_node ? app.game.step_toward(at, *app.line_node) : std::nullopt;
-            if (!next)
-                next = app.game.first_child(at);
-        } else {
-            next = app.game.parent(at);
-        }
-        if (!next)
-            break;
-        at = *next;
-    }
-    go_to(app, at);
+// A command this build does not carry yet: running it says so.
+constexpr Command not_yet(Action action) {
+    return Command{action, nullptr, always, menus::Menu::None};
 }
+
+// One row per command, in the order of Action. Each handler takes from App only the part its
+// feature works on.
+constexpr Command COMMANDS[] = {
+    {Action::StepForward, [](App& app) { navigation::step(app.doc, 1); }, always, menus::Menu::Go},
+    {Action::StepBack, [](App& app) { navigation::step(app.doc, -1); }, always, menus::Menu::Go},
+    {Action::StepForward10, [](App& app) { navigation::step(app.doc, 10); }, always,
+     menus::Menu::Go},
+    {Action::StepBack10, [](App& app) { navigation::step(app.doc, -10); }, always, menus::Menu::Go},
+    {Action::GoStart, [](App& app) { navigation::go_start(app.doc); }, always, menus::Menu::Go},
+    {Action::GoEnd, [](App& app) { navigation::go_end(app.doc); }, always, menus::Menu::Go},
+    {Action::NextSibling, [](App& app) { navigation::next_sibling(app.doc); }, always,
+     menus::Menu::Go},
+    {Action::PrevSibling, [](App& app) { navigation::previous_sibling(app.doc); }, always,
+     menus::Menu::Go},
+    not_yet(Action::TreeUp),
+    not_yet(Action::TreeDown),
+    not_yet(Action::PrevFork),
+    not_yet(Action::NextFork),
+    not_yet(Action::NextComment),
+    not_yet(Action::PrevComment),
+    not_yet(Action::ToggleAutoplay),
+    not_yet(Action::ToggleGuessMode),
+    not_yet(Action::ModeAnalysis),
+    not_yet(Action::PlayAsWhite),
+    not_yet(Action::PlayAsBlack),
+    not_yet(Action::ReturnToMainLine),
+    not_yet(Action::NextMistake),
+    not_yet(Action::PrevMistake),
+    not_yet(Action::VerifyFindings),
+    not_yet(Action::ToggleCandidates),
+    not_yet(Action::ToggleOwnership),
+    not_yet(Action::TogglePolicy),
+    not_yet(Action::ToggleEvalDots),
+    not_yet(Action::ToggleDeathMarks),
+    not_yet(Action::ToggleMoveNumbers),
+    {Action::ToggleCoordinates, [](App& app) { board::toggle_coordinates(app.board_view); }, always,
+     menus::Menu::None},
+    not_yet(Action::Deeper),
+    not_yet(Action::Equalize),
+    not_yet(Action::Sweep),
+    not_yet(Action::Alternatives),
+    not_yet(Action::Region),
+    not_yet(Action::ExcludeRegion),
+    not_yet(Action::ClearRegions),
+    not_yet(Action::StopAll),
+    not_yet(Action::Undo),
+    not_yet(Action::Redo),
+    not_yet(Action::ClearMarks),
+    not_yet(Action::ClearDrawings),
+    not_yet(Action::NewGame),
+    not_yet(Action::Open),
+    not_yet(Action::OpenFromServer),
+    not_yet(Action::OpenFromUrl),
+    {Action::Save, files::save, always, menus::Menu::File},
+    not_yet(Action::SaveAs),
+    not_yet(Action::SaveWithoutAnalysis),
+    not_yet(Action::CopySgf),
+    not_yet(Action::PasteSgf),
+    not_yet(Action::ShowEngineSetup),
+    not_yet(Action::ShowSettings),
+    not_yet(Action::ShowGameInfo),
+    not_yet(Action::ShowReanalyze),
+    not_yet(Action::RecomputeAnalysis),
+    not_yet(Action::ShowHelp),
+    not_yet(Action::ShowShortcuts),
+    not_yet(Action::ShowTranslate),
+    not_yet(Action::ShowLogs),
+    not_yet(Action::ShowCredits),
+    not_yet(Action::CheckForUpdates),
+    not_yet(Action::ShowAbout),
+    not_yet(Action::ReportBug),
+    not_yet(Action::MakeSuggestion),
+    not_yet(Action::Search),
+    not_yet(Action::SearchNext),
+    not_yet(Action::SearchPrev),
+    {Action::Quit, [](App& app) { quit_guard::request_quit(app.quit); }, always, menus::Menu::File},
+    not_yet(Action::CloseWindow),
+    not_yet(Action::Pass),
+    not_yet(Action::ToggleVariationLetters),
+    not_yet(Action::DeleteNode),
+    not_yet(Action::PruneSiblings),
+    not_yet(Action::PromoteToMain),
+    not_yet(Action::CutSubtree),
+    not_yet(Action::CopySubtree),
+    not_yet(Action::PasteSubtree),
+    not_yet(Action::ClearDead),
+    not_yet(Action::AutoMarkDead),
+    not_yet(Action::SetResult),
+    not_yet(Action::ToolPlay),
+    not_yet(Action::ToolMove),
+    not_yet(Action::ToolSetupBlack),
+    not_yet(Action::ToolSetupWhite),
+    not_yet(Action::ToolErase),
+    not_yet(Action::ToolTriangle),
+    not_yet(Action::ToolSquare),
+    not_yet(Action::ToolCircle),
+    not_yet(Action::ToolCross),
+    not_yet(Action::ToolLabel),
+    not_yet(Action::ToolPen),
+    not_yet(Action::ToolLine),
+    not_yet(Action::ToolArrow),
+    not_yet(Action::ToolRect),
+    not_yet(Action::ToolShade),
+    not_yet(Action::ToolText),
+    not_yet(Action::ToolScore),
+    not_yet(Action::MaximizeArea),
+    not_yet(Action::FocusMode),
+    not_yet(Action::MoveSplitArea),
+    not_yet(Action::SplitAreaHorizontal),
+    not_yet(Action::SplitAreaVertical),
+    not_yet(Action::CloseArea),
+    not_yet(Action::DuplicateArea),
+    not_yet(Action::ToggleFixedSize),
+    not_yet(Action::ResetLayout),
+    not_yet(Action::LayoutSimple),
+    not_yet(Action::LayoutAdvanced),
+    not_yet(Action::LayoutDeveloper),
+    not_yet(Action::ToggleFullscreen),
+    not_yet(Action::SaveLayout),
+    not_yet(Action::ImportLayout),
+    not_yet(Action::ExportLayout),
+    not_yet(Action::AddLeftColumn),
+    not_yet(Action::AddRightColumn),
+    not_yet(Action::AddBottomRow),
+    not_yet(Action::AddTopRow),
+    not_yet(Action::RotateView),
+    not_yet(Action::FlipView),
+    not_yet(Action::ResetView),
+    not_yet(Action::ZoomIn),
+    not_yet(Action::ZoomOut),
+    not_yet(Action::ActualSize),
+};
+
+static_assert(std::size(COMMANDS) == actions::ACTION_COUNT, "one row per command");
+
+constexpr bool rows_in_action_order() {
+    for (std::size_t i = 0; i < std::size(COMMANDS); ++i) {
+        if (static_cast<std::size_t>(COMMANDS[i].action) != i)
+            return false;
+    }
+    return true;
+}
+
+static_assert(rows_in_action_order(), "row i is the row of command i");
+
+// Each menu lists exactly the commands whose rows place them in it, and each once.
+constexpr bool menus_match_rows() {
+    for (const Command& c : COMMANDS) {
+        int listed = 0;
+        for (const menus::MenuSpec& m : menus::MENUS) {
+            for (const menus::MenuRow& r : m.rows) {
+                if (r.action != c.action)
+                    continue;
+                if (m.menu != c.menu)
+                    return false;
+                ++listed;
+            }
+        }
+        if (listed != (c.menu == menus::Menu::None ? 0 : 1))
+            return false;
+    }
+    return true;
+}
+
+static_assert(menus_match_rows(), "the menus list the commands their rows place in them");
 
 }  // namespace
+
+std::span<const Command> commands() {
+    return COMMANDS;
+}
+
+const Command& command(Action action) {
+    return COMMANDS[static_cast<std::size_t>(action)];
+}
+
+bool available(const App& app, Action action) {
+    return command(action).available(app);
+}
 
 int native_key(keymap::Key key) {
     const std::string_view name = keymap::key_name(key);
@@ -118,53 +282,15 @@ std::vector<Action> pressed_commands(const keymap::Keymap& km,
 }
 
 void run(App& app, Action action) {
-    switch (action) {
-        case Action::StepForward:
-            step(app, 1);
-            return;
-        case Action::StepBack:
-            step(app, -1);
-            return;
-        case Action::StepForward10:
-            step(app, 10);
-            return;
-        case Action::StepBack10:
-            step(app, -10);
-            return;
-        case Action::GoStart:
-            app.current = app.game.root();
-            return;
-        case Action::GoEnd:
-            go_to(app, app.game.line_end_via(app.current, app.line_node.value_or(app.current)));
-            return;
-        case Action::NextSibling:
-            if (auto n = app.game.next_sibling(app.current))
-                go_to(app, *n);
-            return;
-        case Action::PrevSibling:
-            if (auto n = app.game.previous_sibling(app.current))
-                go_to(app, *n);
-            return;
-        case Action::Save:
-            if (app.document.path) {
-                files::start_save(app, *app.document.path);
-            } else {
-                // An untitled or imported game needs Save As, which asks for a file name.
-                moriv::log::info(LOG_TARGET,
-                                 "save needs a file name; no file dialog in this build");
-            }
-            return;
-        case Action::Quit:
-            app.quit_requested = true;
-            return;
-        case Action::ToggleCoordinates:
-            app.coordinates = !app.coordinates;
-            return;
-        default:
-            moriv::log::debug(LOG_TARGET, "the command " + std::string(actions::id(action)) +
-                                              " is not available yet");
-            return;
+    const Command& c = command(action);
+    if (!c.available(app))
+        return;
+    if (c.run == nullptr) {
+        app.shell.notices.note(
+            i18n::tr("menu-not-yet", {{"command", actions::texts(action).first}}));
+        return;
     }
+    c.run(app);
 }
 
 }  // namespace moriv::app::input

@@ -1,11 +1,12 @@
 #include "input/keymap.h"
 
 #include <array>
+#include <iterator>
 #include <mutex>
 
 #include "moriv/base/text.h"
 
-namespace moriv::app::keymap {
+namespace moriv::app::input::keymap {
 namespace {
 
 using actions::Action;
@@ -192,7 +193,7 @@ struct PresetSource {
     std::string_view released;  // "Chord,Chord,..."
 };
 
-constexpr std::array<PresetSource, 10> PRESETS = {{
+constexpr PresetSource PRESETS[] = {
     // KaTrain
     {"katrain",
      "Right step_forward;Left step_back;X step_forward;Z step_back;Shift+Right "
@@ -298,7 +299,9 @@ constexpr std::array<PresetSource, 10> PRESETS = {{
      "toggle_candidates;Shift+Q return_to_main_line;Shift+T toggle_ownership;Shift+Z "
      "toggle_guess_mode;Delete delete_node",
      "Shift+P,Shift+V,Shift+B,Shift+W,Shift+A,Shift+H,Shift+S,Shift+R"},
-}};
+};
+
+static_assert(std::size(PRESETS) == PRESET_COUNT, "one source per key preset");
 
 std::vector<std::string_view> split(std::string_view s, char sep) {
     std::vector<std::string_view> out;
@@ -352,10 +355,10 @@ std::vector<KeyBinding> build_table(const PresetSource& src) {
     return table;
 }
 
-const std::array<std::vector<KeyBinding>, 10>& tables() {
-    static const std::array<std::vector<KeyBinding>, 10> all = [] {
-        std::array<std::vector<KeyBinding>, 10> t;
-        for (std::size_t i = 0; i < PRESETS.size(); ++i)
+const std::array<std::vector<KeyBinding>, PRESET_COUNT>& tables() {
+    static const std::array<std::vector<KeyBinding>, PRESET_COUNT> all = [] {
+        std::array<std::vector<KeyBinding>, PRESET_COUNT> t;
+        for (std::size_t i = 0; i < std::size(PRESETS); ++i)
             t[i] = build_table(PRESETS[i]);
         return t;
     }();
@@ -483,7 +486,7 @@ std::string format_shortcut(const KeyChord& c, bool apple) {
 }
 
 std::optional<KeyPreset> preset_from_name(std::string_view stored_id) {
-    for (std::size_t i = 0; i < PRESETS.size(); ++i) {
+    for (std::size_t i = 0; i < std::size(PRESETS); ++i) {
         if (PRESETS[i].id == stored_id)
             return static_cast<KeyPreset>(i);
     }
@@ -534,4 +537,4 @@ std::vector<KeyChord> action_chords(const std::vector<KeyBinding>& bindings, Act
     return out;
 }
 
-}  // namespace moriv::app::keymap
+}  // namespace moriv::app::input::keymap

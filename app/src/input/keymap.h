@@ -12,7 +12,7 @@
 
 #include "input/actions.h"
 
-namespace moriv::app::keymap {
+namespace moriv::app::input::keymap {
 
 // One of the toolkit's logical keys, as an index into the canonical names.
 using Key = std::uint8_t;
@@ -58,6 +58,10 @@ enum class KeyPreset : std::uint8_t {
     AiSensei
 };
 
+inline constexpr std::size_t PRESET_COUNT = 10;
+static_assert(static_cast<std::size_t>(KeyPreset::AiSensei) + 1 == PRESET_COUNT,
+              "PRESET_COUNT counts every preset");
+
 std::optional<KeyPreset> preset_from_name(std::string_view stored_id);
 std::string_view preset_id(KeyPreset p);
 
@@ -74,4 +78,4 @@ Keymap keymap_for(KeyPreset p, const std::map<std::string, std::vector<std::stri
 
 std::vector<KeyChord> action_chords(const std::vector<KeyBinding>& bindings, actions::Action a);
 
-}  // namespace moriv::app::keymap
+}  // namespace moriv::app::input::keymap

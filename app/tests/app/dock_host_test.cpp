@@ -40,7 +40,7 @@ bool inside(const dk::Rect& r, ImVec2 p) {
 }
 
 const dk::AreaRects& main_rects(const App& app) {
-    const dk::AreaRects* rects = dk::draw::last_layout(app.dock_ui.area_rects, std::nullopt);
+    const dk::AreaRects* rects = dk::draw::last_layout(app.docking.ui.area_rects, std::nullopt);
     EXPECT_NE(rects, nullptr);
     return *rects;
 }
@@ -49,7 +49,7 @@ struct DockedFrames : ::testing::Test {
     testing::HeadlessImgui ui;
     App app;
 
-    DockedFrames() { app.current = app.game.root(); }
+    DockedFrames() = default;
 
     void frames(int count) {
         for (int i = 0; i < count; ++i) {
@@ -76,8 +76,8 @@ TEST_F(DockedFrames, TheBoardIsDrawnInsideTheSingleAreaBelowTheMenuBar) {
         EXPECT_TRUE(inside(area, p)) << p.x << ", " << p.y;
 
     // The gestures find the main window's geometry where the areas were drawn.
-    const auto geometry = app.dock_ui.geometry.find(std::nullopt);
-    ASSERT_NE(geometry, app.dock_ui.geometry.end());
+    const auto geometry = app.docking.ui.geometry.find(std::nullopt);
+    ASSERT_NE(geometry, app.docking.ui.geometry.end());
     EXPECT_EQ(geometry->second.dock_rect, rects.dock_rect);
     // Its coordinates are its own: the space is the main window itself.
     ASSERT_TRUE(geometry->second.space.has_value());
@@ -85,9 +85,9 @@ TEST_F(DockedFrames, TheBoardIsDrawnInsideTheSingleAreaBelowTheMenuBar) {
 }
 
 TEST_F(DockedFrames, WithTwoAreasTheBoardStaysInItsOwnAndThePointerPicksTheCurrentArea) {
-    const dk::DockNodeKey board = app.layout.root;
+    const dk::DockNodeKey board = app.docking.layout.root;
     const auto blank =
-        dk::tree::insert_beside(app.layout, board, areas::make_area(areas::Editor::Blank),
+        dk::tree::insert_beside(app.docking.layout, board, areas::make_area(areas::Editor::Blank),
                                 dk::Orientation::Vertical, 0.4F, true);
     ASSERT_TRUE(blank);
     ImGui::GetIO().MousePos = ImVec2(100, 400);  // over the blank area on the left
@@ -104,19 +104,20 @@ TEST_F(DockedFrames, WithTwoAreasTheBoardStaysInItsOwnAndThePointerPicksTheCurre
     ASSERT_FALSE(surface.empty());
     for (const ImVec2& p : surface)
         EXPECT_TRUE(inside(board_rect, p)) << p.x << ", " << p.y;
-    ASSERT_TRUE(app.dock_ui.current_area);
-    EXPECT_EQ(app.dock_ui.current_area->key, *blank);
+    ASSERT_TRUE(app.docking.ui.current_area);
+    EXPECT_EQ(app.docking.ui.current_area->key, *blank);
 
     ImGui::GetIO().MousePos = ImVec2(1000, 400);
     frames(1);
-    ASSERT_TRUE(app.dock_ui.current_area);
-    EXPECT_EQ(app.dock_ui.current_area->key, board);
+    ASSERT_TRUE(app.docking.ui.current_area);
+    EXPECT_EQ(app.docking.ui.current_area->key, board);
 }
 
 TEST_F(DockedFrames, AMaximisedAreaShowsTheRestoreBarAndClickingItBringsTheLayoutBack) {
-    dk::tree::insert_beside(app.layout, app.layout.root, areas::make_area(areas::Editor::Blank),
-                            dk::Orientation::Vertical, 0.5F, false);
-    app.layout.maximised = dk::tree::leaves(app.layout).front();
+    dk::tree::insert_beside(app.docking.layout, app.docking.layout.root,
+                            areas::make_area(areas::Editor::Blank), dk::Orientation::Vertical, 0.5F,
+                            false);
+    app.docking.layout.maximised = dk::tree::leaves(app.docking.layout).front();
     frames(2);
     const ImGuiViewport* vp = ImGui::GetMainViewport();
     const dk::AreaRects& rects = main_rects(app);
@@ -132,7 +133,7 @@ TEST_F(DockedFrames, AMaximisedAreaShowsTheRestoreBarAndClickingItBringsTheLayou
     frames(1);
     io.MouseDown[0] = false;
     frames(2);
-    EXPECT_FALSE(app.layout.maximised);
+    EXPECT_FALSE(app.docking.layout.maximised);
     EXPECT_EQ(main_rects(app).layout.leaves.size(), 2u);
     EXPECT_FLOAT_EQ(main_rects(app).dock_rect.min_y, vp->WorkPos.y);
 }
@@ -144,11 +145,11 @@ TEST_F(DockedFrames, APopOutWindowShowsItsBoardInItsOwnWindow) {
 
     dock_host::AppDockHost host(app);
     dk::Dock dock = dock_host::dock_of(app, host);
-    dk::ops::pop_out(dock, dk::AreaRef{std::nullopt, app.layout.root}, std::nullopt);
-    ASSERT_EQ(app.popouts.size(), 1u);
-    const dk::Window window{app.popouts.front().number};
+    dk::ops::pop_out(dock, dk::AreaRef{std::nullopt, app.docking.layout.root}, std::nullopt);
+    ASSERT_EQ(app.docking.popouts.size(), 1u);
+    const dk::Window window{app.docking.popouts.front().number};
     frames(2);
-    const dk::AreaRects* rects = dk::draw::last_layout(app.dock_ui.area_rects, window);
+    const dk::AreaRects* rects = dk::draw::last_layout(app.docking.ui.area_rects, window);
     ASSERT_NE(rects, nullptr);
     ASSERT_EQ(rects->layout.leaves.size(), 1u);
     const dk::Rect popout_area = rects->layout.leaves.front().rect;
@@ -162,22 +163,25 @@ TEST_F(DockedFrames, APopOutWindowShowsItsBoardInItsOwnWindow) {
     for (std::size_t i = 0; i < one_board; ++i)
         EXPECT_TRUE(inside(main_area, surface[i]));
     // The pop-out window is drawn in the main window's coordinates.
-    ASSERT_TRUE(app.dock_ui.geometry.count(window));
-    EXPECT_FALSE(app.dock_ui.geometry[window].space->has_value());
+    ASSERT_TRUE(app.docking.ui.geometry.count(window));
+    EXPECT_FALSE(app.docking.ui.geometry[window].space->has_value());
 }
 
 TEST(RestoreTexts, TheTooltipNamesTheMaximizeKeyWhenOneIsBound) {
-    keymap::Keymap none;
+    input::keymap::Keymap none;
     EXPECT_EQ(dock_host::restore_texts(none).label, "Show all areas");
     EXPECT_EQ(dock_host::restore_texts(none).tooltip, "Bring the other areas back");
 
-    keymap::Keymap bound;
+    input::keymap::Keymap bound;
     bound.bindings.push_back(
-        {*keymap::parse_shortcut("Ctrl+Space"), actions::Action::MaximizeArea});
-    bound.bindings.push_back({*keymap::parse_shortcut("M"), actions::Action::MaximizeArea});
-    EXPECT_EQ(dock_host::restore_texts(bound).tooltip,
-              "Bring the other areas back (" +
-                  keymap::format_shortcut(*keymap::parse_shortcut("Ctrl+Space"), false) + ")");
+        {*input::keymap::parse_shortcut("Ctrl+Space"), input::actions::Action::MaximizeArea});
+    bound.bindings.push_back(
+        {*input::keymap::parse_shortcut("M"), input::actions::Action::MaximizeArea});
+    EXPECT_EQ(
+        dock_host::restore_texts(bound).tooltip,
+        "Bring the other areas back (" +
+            input::keymap::format_shortcut(*input::keymap::parse_shortcut("Ctrl+Space"), false) +
+            ")");
 }
 
 TEST(AreaRecord, KindsAndTheLayoutFormRoundTrip) {

@@ -8,7 +8,7 @@
 
 #include <gtest/gtest.h>
 
-#include "app/board_area.h"
+#include "app/background.h"
 #include "app/events.h"
 #include "app/files.h"
 #include "app/startup.h"
@@ -77,20 +77,20 @@ TEST_F(AppFrames, TheRecordLoadsInTheBackgroundAndKeysStepThroughIt) {
     const fs::path record = dir_ / "g.sgf";
     fs::copy_file(fs::path(MORIV_TEST_DATA_DIR) / "branches.sgf", record);
     auto app = make_app(record);
-    ASSERT_TRUE(frames_until(*app, [&]() { return app->document.path.has_value(); }));
-    EXPECT_EQ(app->current, app->game.line_end(app->game.root()));
+    ASSERT_TRUE(frames_until(*app, [&]() { return app->doc.document.path.has_value(); }));
+    EXPECT_EQ(app->doc.current, app->doc.game().line_end(app->doc.game().root()));
     EXPECT_GT(last_vertices_, 1000);  // a board with its grid and stones
 
-    ASSERT_TRUE(frames_until(*app, [&]() { return app->current == app->game.root(); },
+    ASSERT_TRUE(frames_until(*app, [&]() { return app->doc.current == app->doc.game().root(); },
                              {KeyPress{GLFW_KEY_HOME}}));
-    ASSERT_TRUE(frames_until(*app,
-                             [&]() { return app->game.entry(app->current).move_number() == 2; },
-                             {KeyPress{GLFW_KEY_RIGHT}, KeyPress{GLFW_KEY_X}}));
+    ASSERT_TRUE(frames_until(
+        *app, [&]() { return app->doc.game().entry(app->doc.current).move_number() == 2; },
+        {KeyPress{GLFW_KEY_RIGHT}, KeyPress{GLFW_KEY_X}}));
     // Ctrl+Right goes to the end of the line; Left steps back; Shift+Left steps ten back.
     frames_until(*app, [] { return true; }, {KeyPress{GLFW_KEY_RIGHT, true}});
-    EXPECT_EQ(app->current, app->game.line_end(app->game.root()));
+    EXPECT_EQ(app->doc.current, app->doc.game().line_end(app->doc.game().root()));
     frames_until(*app, [] { return true; }, {KeyPress{GLFW_KEY_LEFT, false, false, true}});
-    EXPECT_EQ(app->current, app->game.root());
+    EXPECT_EQ(app->doc.current, app->doc.game().root());
 }
 
 TEST_F(AppFrames, TheMoveAskedForAtLaunchIsWhereTheRecordOpens) {
@@ -99,8 +99,8 @@ TEST_F(AppFrames, TheMoveAskedForAtLaunchIsWhereTheRecordOpens) {
     for (auto [move, expected] : {std::pair<std::uint32_t, std::uint32_t>{2, 2}, {0, 0}, {40, 7}}) {
         SCOPED_TRACE(move);
         auto app = make_app(record, move);
-        ASSERT_TRUE(frames_until(*app, [&]() { return app->document.path.has_value(); }));
-        EXPECT_EQ(app->game.entry(app->current).move_number(), expected);
+        ASSERT_TRUE(frames_until(*app, [&]() { return app->doc.document.path.has_value(); }));
+        EXPECT_EQ(app->doc.game().entry(app->doc.current).move_number(), expected);
     }
 }
 
@@ -108,31 +108,31 @@ TEST_F(AppFrames, SaveWritesTheRecordAndTwoSavesLandInOrder) {
     const fs::path record = dir_ / "g.sgf";
     fs::copy_file(fs::path(MORIV_TEST_DATA_DIR) / "branches.sgf", record);
     auto app = make_app(record);
-    ASSERT_TRUE(frames_until(*app, [&]() { return app->document.path.has_value(); }));
+    ASSERT_TRUE(frames_until(*app, [&]() { return app->doc.document.path.has_value(); }));
     fs::remove(record);
-    input::run(*app, actions::Action::Save);
-    input::run(*app, actions::Action::Save);
-    EXPECT_EQ(app->save_requests, 2u);
-    ASSERT_TRUE(frames_until(*app, [&]() { return app->document.saved_state.request == 2; }));
+    input::run(*app, input::actions::Action::Save);
+    input::run(*app, input::actions::Action::Save);
+    EXPECT_EQ(app->doc.save_requests, 2u);
+    ASSERT_TRUE(frames_until(*app, [&]() { return app->doc.document.saved_state.request == 2; }));
     EXPECT_NE(read_text(record).find(";B[pd]"), std::string::npos);
-    EXPECT_FALSE(app->document.unsaved_edits);
-    EXPECT_TRUE(app->notices.items().empty());
+    EXPECT_FALSE(app->doc.document.unsaved_edits);
+    EXPECT_TRUE(app->shell.notices.items().empty());
 }
 
 TEST_F(AppFrames, AFailedSaveRaisesItsNoticeWithSaveAs) {
     const fs::path record = dir_ / "g.sgf";
     fs::copy_file(fs::path(MORIV_TEST_DATA_DIR) / "branches.sgf", record);
     auto app = make_app(record);
-    ASSERT_TRUE(frames_until(*app, [&]() { return app->document.path.has_value(); }));
-    app->document.path = dir_ / "g.sgf" / "inside-a-file.sgf";
-    input::run(*app, actions::Action::Save);
-    ASSERT_TRUE(frames_until(*app, [&]() { return !app->notices.items().empty(); }));
-    const Notice& n = app->notices.items().back();
+    ASSERT_TRUE(frames_until(*app, [&]() { return app->doc.document.path.has_value(); }));
+    app->doc.document.path = dir_ / "g.sgf" / "inside-a-file.sgf";
+    input::run(*app, input::actions::Action::Save);
+    ASSERT_TRUE(frames_until(*app, [&]() { return !app->shell.notices.items().empty(); }));
+    const Notice& n = app->shell.notices.items().back();
     EXPECT_EQ(n.level, NoticeLevel::Error);
     EXPECT_EQ(
         n.text.rfind("Could not save " + (dir_ / "g.sgf" / "inside-a-file.sgf").string() + ": ", 0),
         0u);
-    EXPECT_EQ(std::get<NoticeCommand>(n.action).action, actions::Action::SaveAs);
+    EXPECT_EQ(std::get<NoticeCommand>(n.action).action, input::actions::Action::SaveAs);
     EXPECT_EQ(read_text(record), read_text(fs::path(MORIV_TEST_DATA_DIR) / "branches.sgf"));
 }
 
@@ -140,61 +140,35 @@ TEST_F(AppFrames, ABrokenRecordGivesTheLoadNoticeAndAnEmptyBoard) {
     const fs::path record = dir_ / "bad.sgf";
     fs::copy_file(fs::path(MORIV_TEST_DATA_DIR) / "unterminated.sgf", record);
     auto app = make_app(record);
-    ASSERT_TRUE(frames_until(*app, [&]() { return !app->notices.items().empty(); }));
-    EXPECT_EQ(app->notices.items().back().text,
+    ASSERT_TRUE(frames_until(*app, [&]() { return !app->shell.notices.items().empty(); }));
+    EXPECT_EQ(app->shell.notices.items().back().text,
               "Could not load " + record.string() + ": a bracket opened on line 1 is never closed");
-    EXPECT_FALSE(app->document.path);
-    EXPECT_EQ(app->game.node_count(), 1u);
+    EXPECT_FALSE(app->doc.document.path);
+    EXPECT_EQ(app->doc.game().node_count(), 1u);
 }
 
 TEST_F(AppFrames, SettingsChangesAreSavedAfterAPauseAndAtExit) {
     auto app = make_app(std::nullopt);
-    app->settings.ui.window_width = 1000;
+    app->shell.settings.ui.window_width = 1000;
     const auto t0 = std::chrono::steady_clock::now();
     frame::sync_settings(*app, t0);
-    EXPECT_TRUE(app->settings_deadline);
+    EXPECT_TRUE(app->shell.settings_deadline);
     frame::sync_settings(*app, t0 + 700ms);
-    ASSERT_TRUE(app->pending_save);
-    ASSERT_TRUE(app->pending_save->wait_for(10s));
+    ASSERT_TRUE(app->work->pending_save);
+    ASSERT_TRUE(app->work->pending_save->wait_for(10s));
     EXPECT_NE(read_text(dir_ / "data" / "settings.json").find("\"window_width\": 1000.0"),
               std::string::npos);
 
-    app->settings.ui.window_width = 1100;
+    app->shell.settings.ui.window_width = 1100;
     startup::on_exit(*app);
     EXPECT_NE(read_text(dir_ / "data" / "settings.json").find("\"window_width\": 1100.0"),
               std::string::npos);
 
     auto withheld = make_app(std::nullopt);
-    withheld->settings_unreadable = true;
-    withheld->settings.ui.window_width = 1200;
+    withheld->shell.settings_unreadable = true;
+    withheld->shell.settings.ui.window_width = 1200;
     startup::on_exit(*withheld);
     EXPECT_EQ(read_text(dir_ / "data" / "settings.json").find("1200"), std::string::npos);
-}
-
-TEST(BoardArea, PaintsTheCurrentPosition) {
-    testing::HeadlessImgui ui;
-    App app;
-    app.current = app.game.root();
-    std::shared_ptr<const game::Board> keep;
-    auto req = board_area::build_paint(app, {ImVec2(0, 0), ImVec2(800, 600)}, keep);
-    EXPECT_EQ(req.geometry.columns, 19);
-    EXPECT_LE(req.geometry.max.y, 600.0F);
-    EXPECT_LE(req.geometry.max.x, 800.0F);
-    EXPECT_FALSE(req.last_move);
-    int vertices = 0;
-    for (int i = 0; i < 2; ++i) {
-        vertices = ui.frame([&]() {
-            ImGui::Begin("board");
-            board_area::show(app, {ImVec2(0, 0), ImVec2(800, 600)});
-            ImGui::End();
-        });
-    }
-    EXPECT_GT(vertices, 500);
-    EXPECT_EQ(board::star_points(19, 19).size(), 9u);
-    EXPECT_EQ(board::star_points(9, 9).size(), 5u);
-    EXPECT_TRUE(board::star_points(9, 13).empty());
-    EXPECT_EQ(board::column_label(8), "J");
-    EXPECT_EQ(board::row_label(0, 19), "19");
 }
 
 }  // namespace

@@ -1,10 +1,12 @@
+#include "app/quit_guard.h"
+
 #include <gtest/gtest.h>
 
 #include "app/app.h"
-#include "app/windows.h"
+#include "app/titles.h"
 #include "support/headless_imgui.h"
 
-namespace moriv::app::windows {
+namespace moriv::app::quit_guard {
 namespace {
 
 class QuitGuard : public ::testing::Test {
@@ -21,9 +23,9 @@ protected:
 };
 
 TEST_F(QuitGuard, NothingUnsavedClosesAtOnce) {
-    app_.quit_requested = true;
+    app_.quit.requested = true;
     EXPECT_TRUE(run_frame().close_window);
-    EXPECT_EQ(app_.quit_state, QuitState::Closed);
+    EXPECT_EQ(app_.quit.state, QuitState::Closed);
 
     App other;
     FrameIo io;
@@ -34,75 +36,76 @@ TEST_F(QuitGuard, NothingUnsavedClosesAtOnce) {
 }
 
 TEST_F(QuitGuard, UnsavedEditsAskAndEscapeCancels) {
-    app_.document.unsaved_edits = true;
-    app_.relaunch_after_update = true;
+    app_.doc.document.unsaved_edits = true;
     FrameIo io = run_frame(true);
     EXPECT_TRUE(io.cancel_close);
     EXPECT_FALSE(io.close_window);
-    EXPECT_EQ(app_.quit_state, QuitState::Asking);
+    EXPECT_EQ(app_.quit.state, QuitState::Asking);
     run_frame();
-    EXPECT_EQ(app_.quit_state, QuitState::Asking);
+    EXPECT_EQ(app_.quit.state, QuitState::Asking);
     ui_.press(GLFW_KEY_ESCAPE);
     run_frame();
-    EXPECT_EQ(app_.quit_state, QuitState::Idle);
-    EXPECT_FALSE(app_.relaunch_after_update);
+    EXPECT_EQ(app_.quit.state, QuitState::Idle);
     EXPECT_FALSE(run_frame().close_window);
 }
 
 TEST_F(QuitGuard, SaveAndQuitWithoutAFileKeepsAsking) {
     // Enter means Save and quit; an untitled game has no file to save to, so the question
     // stands rather than the game being lost.
-    app_.document.unsaved_edits = true;
-    app_.quit_requested = true;
+    app_.doc.document.unsaved_edits = true;
+    app_.quit.requested = true;
     run_frame();
     run_frame();
     ui_.press(GLFW_KEY_ENTER);
     run_frame();
-    EXPECT_EQ(app_.quit_state, QuitState::Asking);
+    EXPECT_EQ(app_.quit.state, QuitState::Asking);
 }
 
 TEST_F(QuitGuard, SaveOutcomesMoveTheGuardOn) {
     struct Case {
-        std::uint8_t outcome;
+        SaveOutcome outcome;
         QuitState after;
     };
 
-    for (const Case& c :
-         {Case{0, QuitState::Closing}, Case{1, QuitState::Asking}, Case{2, QuitState::Closing},
-          Case{3, QuitState::Asking}, Case{4, QuitState::Asking}}) {
+    for (const Case& c : {Case{SaveOutcome::Saved, QuitState::Closing},
+                          Case{SaveOutcome::EditsMissed, QuitState::Asking},
+                          Case{SaveOutcome::AnalysisMissed, QuitState::Closing},
+                          Case{SaveOutcome::Superseded, QuitState::Asking},
+                          Case{SaveOutcome::Failed, QuitState::Asking}}) {
         SCOPED_TRACE(static_cast<int>(c.outcome));
-        app_.quit_state = QuitState::Saving;
-        quit_after_save(app_, c.outcome);
-        EXPECT_EQ(app_.quit_state, c.after);
+        app_.quit.state = QuitState::Saving;
+        after_save(app_.quit, c.outcome);
+        EXPECT_EQ(app_.quit.state, c.after);
     }
-    app_.quit_state = QuitState::Idle;
-    quit_after_save(app_, 0);
-    EXPECT_EQ(app_.quit_state, QuitState::Idle);
+    app_.quit.state = QuitState::Idle;
+    after_save(app_.quit, SaveOutcome::Saved);
+    EXPECT_EQ(app_.quit.state, QuitState::Idle);
 }
 
 TEST_F(QuitGuard, ResetPendingNeverAsks) {
-    app_.document.unsaved_edits = true;
-    app_.settings_reset_pending = true;
+    app_.doc.document.unsaved_edits = true;
+    app_.shell.settings_reset_pending = true;
     FrameIo io = run_frame(true);
     EXPECT_FALSE(io.cancel_close);
-    EXPECT_EQ(app_.quit_state, QuitState::Idle);
+    EXPECT_EQ(app_.quit.state, QuitState::Idle);
 }
 
 TEST(DocumentTitle, KindsAndNames) {
+    using titles::document_title;
     document::Document d;
     EXPECT_EQ(document_title(d), "Untitled");
     d.path = "/games/a.sgf";
     EXPECT_EQ(document_title(d), "a.sgf");
-    EXPECT_EQ(window_title(d, true), "*a.sgf — Moriv.AI");
+    EXPECT_EQ(titles::window_title(d, true), "*a.sgf — Moriv.AI");
     d.origin = document::origin::Imported{"/games/b.gib"};
     EXPECT_EQ(document_title(d), "b.gib · imported");
     d.origin = document::origin::Server{"KGS", "Ann", "Bo"};
     EXPECT_EQ(document_title(d), "KGS: Ann vs Bo · imported");
     d.origin = document::origin::Pasted{};
     EXPECT_EQ(document_title(d), "pasted record · imported");
-    EXPECT_EQ(path_name("/"), "/");
+    EXPECT_EQ(titles::path_name("/"), "/");
     EXPECT_EQ(unsaved_text(false, false), "Everything in this game is saved.");
 }
 
 }  // namespace
-}  // namespace moriv::app::windows
+}  // namespace moriv::app::quit_guard

@@ -73,13 +73,14 @@ TEST(Ftl, DeepNestingIsRefusedNotOverflowed) {
 }
 
 TEST(EnglishCatalogue, EveryCommandHasItsLabelAndDescription) {
-    for (auto a : actions::all()) {
-        SCOPED_TRACE(std::string(actions::id(a)));
-        const std::string label = actions::label_id(a);
+    for (auto a : input::actions::all()) {
+        SCOPED_TRACE(std::string(input::actions::id(a)));
+        const std::string label = input::actions::label_id(a);
         EXPECT_TRUE(lookup(label)) << label;
         EXPECT_TRUE(lookup(label + ".description")) << label;
     }
-    EXPECT_EQ(actions::label_id(actions::Action::ToggleFullscreen), "menu-full-screen");
+    EXPECT_EQ(input::actions::label_id(input::actions::Action::ToggleFullscreen),
+              "menu-full-screen");
 }
 
 TEST(EnglishCatalogue, EveryMessageIdUsedInTheCodeExists) {

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-namespace moriv::app::keymap {
+namespace moriv::app::input::keymap {
 namespace {
 
 using actions::Action;
@@ -84,4 +84,4 @@ TEST(Keymap, UserBindingsTakeTheirChordsFromEveryOtherCommand) {
 }
 
 }  // namespace
-}  // namespace moriv::app::keymap
+}  // namespace moriv::app::input::keymap

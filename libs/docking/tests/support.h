@@ -1,6 +1,5 @@
 #pragma once
 // Test areas, a DockHost that records its calls, and small tree builders.
-#include <any>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -114,20 +113,22 @@ public:
         calls.push_back({"panel_background", a, r});
     }
 
-    std::any area_body(const AreaRef& a, const Area&) override {
+    // Each body's result is kept here for the frame; the handle is its place.
+    AreaBody area_body(const AreaRef& a, const Area&) override {
         calls.push_back({"area_body", a, {}});
         if (on_body)
             on_body(a);
-        return std::string("body of ") + std::to_string(a.key.index);
+        results.push_back("body of " + std::to_string(a.key.index));
+        return AreaBody{static_cast<std::uint32_t>(results.size() - 1)};
     }
 
     void window_background(ImDrawList&, Rect r, Rect) override {
         calls.push_back({"window_background", {}, r});
     }
 
-    void area_frame(const AreaRef& a, const Area&, std::any body) override {
+    void area_frame(const AreaRef& a, const Area&, AreaBody body) override {
         calls.push_back({"area_frame", a, {}});
-        bodies.push_back(std::any_cast<std::string>(body));
+        bodies.push_back(results.at(body.handle));
     }
 
     void request_repaint() override { ++repaints; }
@@ -147,7 +148,8 @@ public:
     }
 
     std::vector<HostCall> calls;
-    std::vector<std::string> bodies;
+    std::vector<std::string> results;  // what each body returned, by handle
+    std::vector<std::string> bodies;   // what each frame was handed
     std::optional<RestoreTexts> restore = RestoreTexts{"Restore", "bring every area back"};
     std::function<void(const AreaRef&)> on_body;
     int repaints = 0;

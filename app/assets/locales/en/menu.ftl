@@ -255,3 +255,7 @@ menu-title-file = File
     .access-key = F
 menu-title-go = Navigate
     .access-key = N
+
+## Commands this build does not carry yet
+
+menu-not-yet = { $command } is not available yet

@@ -487,12 +487,12 @@ void show(Dock& dock, Window window) {
         ImGui::BeginChild(static_cast<ImGuiID>(tree::area_id(window, v.key)), size, false,
                           ImGuiWindowFlags_NoBackground);
         Grip grip = grip_interaction(dock, window, v.key, v.rect, maximised);
-        std::any body = dock.host.area_body(ref, copy);
+        const AreaBody body = dock.host.area_body(ref, copy);
         // The masks and the grip go on the area's own surface, over its content.
         dock.host.window_background(*ImGui::GetWindowDrawList(), v.rect, d);
         paint_grip(grip, v.rect);
         ImGui::EndChild();
-        dock.host.area_frame(ref, copy, std::move(body));
+        dock.host.area_frame(ref, copy, body);
     }
 
     // The content region the areas used, so that the host window keeps its extent.

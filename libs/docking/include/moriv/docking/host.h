@@ -4,7 +4,6 @@
 //
 // Thread contract: every operation is called on the UI thread; the drawing operations
 // inside the toolkit's frame, with the area's or window's drawing surface current.
-#include <any>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -23,6 +22,14 @@ struct Rgba {
     std::uint8_t b = 0;
     std::uint8_t a = 255;
     bool operator==(const Rgba&) const = default;
+};
+
+// What an area's body hands to the area's frame. The library passes it from area_body to
+// area_frame of the same area unchanged and never looks inside: what it names is the host's own
+// (for example the place of a typed result the host keeps for the frame being drawn).
+struct AreaBody {
+    std::uint32_t handle = 0;
+    bool operator==(const AreaBody&) const = default;
 };
 
 struct RestoreTexts {
@@ -58,11 +65,11 @@ public:
                                   const Area& value) = 0;
     // 4. The area's content, drawn into the current child drawing surface; the result is
     //    handed unchanged to area_frame.
-    virtual std::any area_body(const AreaRef& area, const Area& value) = 0;
+    virtual AreaBody area_body(const AreaRef& area, const Area& value) = 0;
     // 5. The window background over the area's corners, and its outline.
     virtual void window_background(ImDrawList& draw_list, Rect area_rect, Rect dock_rect) = 0;
     // 6. The area's menu and help topic, after its body.
-    virtual void area_frame(const AreaRef& area, const Area& value, std::any body) = 0;
+    virtual void area_frame(const AreaRef& area, const Area& value, AreaBody body) = 0;
 
     // ---- theme and frame ----
     // The theme's accent colour, which colours the gesture previews.

@@ -1,0 +1,50 @@
+#pragma once
+// The quit guard: a quit or a closed window with unsaved edits asks first (save and quit,
+// discard and quit, or cancel), and a save started by that question closes the window when it
+// lands.
+//
+// Thread contract: UI thread only, once per frame after the frame's commands.
+#include <cstdint>
+#include <optional>
+#include <string>
+
+#include "app/save_outcome.h"
+
+namespace moriv::app {
+
+struct App;
+struct FrameIo;
+
+// Where a quit stands.
+enum class QuitState : std::uint8_t { Idle, Asking, Saving, Closing, Closed };
+
+struct QuitGuard {
+    QuitState state = QuitState::Idle;
+    bool requested = false;  // the Quit command was given this frame
+};
+
+namespace quit_guard {
+
+// The answers of the Unsaved changes question.
+enum class QuitAnswer : std::uint8_t { SaveAndQuit, DiscardAndQuit, Cancel };
+
+// The Quit command: the guard takes it up in this frame's close handling.
+void request_quit(QuitGuard& guard);
+
+// The first line of the Unsaved changes question.
+std::string unsaved_text(bool unsaved_edits, bool analysis_unsaved);
+
+// The Unsaved changes content: the buttons in the platform's order; a click sets the answer
+// (the first click of the frame counts).
+void question_body(const std::string& title,
+                   const std::string& text,
+                   std::optional<QuitAnswer>& answer);
+
+// The quit guard, once per frame after the frame's commands.
+void handle_close_request(App& app, FrameIo& io);
+
+// Applies a save's outcome to the guard while it waits for the save.
+void after_save(QuitGuard& guard, SaveOutcome outcome);
+
+}  // namespace quit_guard
+}  // namespace moriv::app

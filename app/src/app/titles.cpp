@@ -1,0 +1,58 @@
+#include "app/titles.h"
+
+#include "moriv/base/text.h"
+
+#include "i18n/i18n.h"
+
+namespace moriv::app::titles {
+
+std::string path_name(const std::filesystem::path& path) {
+    if (path.has_filename())
+        return moriv::text::sanitize_utf8(moriv::text::path_to_utf8(path.filename()));
+    return moriv::text::path_to_utf8(path);
+}
+
+std::string document_title(const document::Document& doc) {
+    std::string kind = "untitled";
+    std::string name;
+    std::string server;
+    std::string black;
+    std::string white;
+    if (doc.origin) {
+        if (const auto* imp = std::get_if<document::origin::Imported>(&*doc.origin)) {
+            kind = "imported";
+            name = path_name(imp->path);
+        } else if (std::holds_alternative<document::origin::Pasted>(*doc.origin)) {
+            kind = "pasted";
+        } else {
+            const auto& s = std::get<document::origin::Server>(*doc.origin);
+            kind = "server";
+            server = s.server;
+            black = s.black;
+            white = s.white;
+        }
+    } else if (doc.path) {
+        kind = "file";
+        name = path_name(*doc.path);
+    }
+    if (auto text = i18n::lookup("files-title", {{"kind", kind},
+                                                 {"name", name},
+                                                 {"server", server},
+                                                 {"black", black},
+                                                 {"white", white}})) {
+        return *text;
+    }
+    return "[files-title]";
+}
+
+std::string window_title(const document::Document& doc, bool modified) {
+    return i18n::tr("files-window-title", {{"document", document_title(doc)},
+                                           {"modified", std::string(modified ? "yes" : "no")}});
+}
+
+std::string bar_title(const document::Document& doc, bool modified) {
+    return i18n::tr("files-bar-title", {{"document", document_title(doc)},
+                                        {"modified", std::string(modified ? "yes" : "no")}});
+}
+
+}  // namespace moriv::app::titles

@@ -1,0 +1,27 @@
+#pragma once
+// A question: a modal dialog centred in the window, with the keys that answer it.
+//
+// Thread contract: UI thread only, inside the toolkit's frame.
+#include <cstdint>
+#include <functional>
+#include <string>
+
+namespace moriv::app::panels::widgets {
+
+struct ModalResponse {
+    bool topmost = false;       // the dialog is the topmost modal layer
+    bool popup_inside = false;  // a popup of its own is open over it
+};
+
+// A modal dialog "question/<key>" centred in the window; `content` draws the inside.
+ModalResponse question(const char* key,
+                       const std::string& title,
+                       const std::function<void()>& content);
+
+// The key that answered the dialog this frame.
+enum class KeyAnswer : std::uint8_t { Escape, Enter, None };
+
+// Escape or Enter, only while the dialog is the topmost modal layer with nothing over it.
+KeyAnswer question_key_answer(const ModalResponse& r);
+
+}  // namespace moriv::app::panels::widgets
