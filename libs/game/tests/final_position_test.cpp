@@ -11,6 +11,7 @@
 #include "moriv/base/atomic_file.h"
 #include "moriv/game/game.h"
 #include "moriv/sgf/parser.h"
+#include "moriv/testing/fixtures.h"
 
 namespace moriv::game {
 namespace {
@@ -26,9 +27,7 @@ sgf::SgfNode parse_one(std::string_view text) {
 }
 
 std::string data(const std::string& name) {
-    auto bytes = files::read_file(std::string(MORIV_TEST_DATA_DIR) + "/final_position/" + name);
-    EXPECT_TRUE(bytes.has_value()) << name;
-    return bytes ? *bytes : std::string();
+    return fixtures::read(fs::path(MORIV_TEST_DATA_DIR) / "final_position" / name).value_or("");
 }
 
 std::uint8_t at(const Board& b, int x, int y) {

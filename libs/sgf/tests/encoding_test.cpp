@@ -1,22 +1,17 @@
 #include "moriv/sgf/encoding.h"
 
-#include <fstream>
-#include <sstream>
 #include <string>
 
 #include <gtest/gtest.h>
 
 #include "moriv/sgf/parser.h"
+#include "moriv/testing/fixtures.h"
 
 namespace moriv::sgf::encoding {
 namespace {
 
 std::string corpus(const std::string& name) {
-    std::ifstream in(std::string(MORIV_SHARED_CORPUS_DIR) + "/" + name, std::ios::binary);
-    EXPECT_TRUE(in.good()) << name;
-    std::ostringstream s;
-    s << in.rdbuf();
-    return s.str();
+    return fixtures::corpus(name);
 }
 
 // The bytes without their CA property.
