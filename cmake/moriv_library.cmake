@@ -38,9 +38,7 @@ function(moriv_tests lib)
         target_compile_definitions(${target} PRIVATE
             MORIV_TEST_DATA_DIR="${CMAKE_CURRENT_SOURCE_DIR}/tests/data")
     endif()
-    target_compile_definitions(${target} PRIVATE
-        MORIV_SHARED_CORPUS_DIR="${PROJECT_SOURCE_DIR}/../shared/corpus"
-        MORIV_BINARY_DIR="${PROJECT_BINARY_DIR}")
+    target_compile_definitions(${target} PRIVATE MORIV_BINARY_DIR="${PROJECT_BINARY_DIR}")
     gtest_discover_tests(${target} DISCOVERY_TIMEOUT 60 PROPERTIES LABELS "${lib};${ARG_LABELS}")
 endfunction()
 

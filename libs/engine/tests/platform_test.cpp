@@ -100,7 +100,15 @@ TEST(GpuInventory, AnswersCleanlyWithoutVendorLibraries) {
 // ---- metered probe ----
 
 TEST(MeteredProbe, AnswersWithinTheLimit) {
-    EXPECT_EQ(network::metered_probe(2s), network::UNDETERMINED);  // unknown on this system
+    // The live probe says what the system says, or undetermined when the system cannot tell
+    // (no monitor that knows costs, as on a machine without NetworkManager).
+    const auto system = network::unmetered();
+    const std::uint8_t live = network::metered_probe(2s);
+    if (system) {
+        EXPECT_EQ(live, *system);
+    } else {
+        EXPECT_EQ(live, network::UNDETERMINED) << system.error();
+    }
     EXPECT_EQ(network::metered_probe(
                   2s, [] { return Result<std::uint8_t, std::string>(std::uint8_t{1}); }),
               network::NOT_METERED);
@@ -114,6 +122,37 @@ TEST(MeteredProbe, AnswersWithinTheLimit) {
     EXPECT_EQ(network::metered_from_cost(1, true, false), network::METERED);
     EXPECT_EQ(network::metered_from_cost(0, false, false), network::NOT_METERED);
     EXPECT_EQ(network::metered_from_cost(2, false, false), network::METERED);
+}
+
+TEST(MeteredProbe, OnlyAMonitorThatKnowsCostsCanTell) {
+    struct Case {
+        const char* backend;
+        bool available;
+        bool metered;
+        std::optional<std::uint8_t> expected;  // none: an error
+    };
+
+    const Case cases[] = {
+        {"networkmanager", true, true, network::METERED},
+        {"networkmanager", true, false, network::NOT_METERED},
+        {"portal", true, true, network::METERED},
+        {"portal", true, false, network::NOT_METERED},
+        {"networkmanager", false, false, std::nullopt},  // no connection at all
+        {"netlink", true, false, std::nullopt},          // always "not metered": cannot tell
+        {"base", true, false, std::nullopt},
+        {"unknown", true, true, std::nullopt},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.backend) + (c.available ? " up" : " down") +
+                     (c.metered ? " metered" : ""));
+        const auto r = network::from_monitor({c.backend, c.available, c.metered});
+        ASSERT_EQ(r.has_value(), c.expected.has_value());
+        if (r) {
+            EXPECT_EQ(*r, *c.expected);
+        }
+    }
+    EXPECT_EQ(network::from_monitor({"netlink", true, false}).error(),
+              "the network monitor (netlink) does not know connection costs");
 }
 
 // ---- contribute pause ----

@@ -1,5 +1,6 @@
 #include "moriv/engine/process.h"
 
+#include <limits>
 #include <thread>
 
 #include <signal.h>
@@ -283,11 +284,16 @@ TEST_F(StandinTest, TheRealRestartDelayIsUsed) {
 }
 
 TEST_F(StandinTest, ClosedChildInputTurnsIntoChannelClosed) {
-    auto p = start({{"standinCloseStdinAfter", "1"}});
+    // The child closes its input after the readiness request and one query, and goes on
+    // searching that query far longer than the test lasts. So it stays alive: the only thing a
+    // send can run into is the closed input, never a child that has exited (whose sends would
+    // report "not running", at a moment that depends on the machine's load).
+    auto p = start({{"standinCloseStdinAfter", "2"}});
     ASSERT_TRUE(p);
     ASSERT_TRUE(process::wait_ready_blocking(as_backend(p), LONG));
-    // The child closed its input after the readiness request; the writer finds out on its
-    // next write, and from then on sends report the closed channel.
+    ASSERT_TRUE(p->query(small_query("endless", std::numeric_limits<std::uint32_t>::max())));
+    // A line written before the child closes its input is lost in the pipe without an error;
+    // the writer finds out on the first write after, and from then on sends report it.
     std::optional<EngineError> error;
     auto deadline = std::chrono::steady_clock::now() + LONG;
     while (!error && std::chrono::steady_clock::now() < deadline) {
@@ -299,6 +305,14 @@ TEST_F(StandinTest, ClosedChildInputTurnsIntoChannelClosed) {
     ASSERT_TRUE(error);
     EXPECT_EQ(*error, EngineError(engine_error::Write{"channel closed"}));
     EXPECT_EQ(display(*error), "failed to write to engine: channel closed");
+    for (int i = 0; i < 3; ++i) {
+        auto again = p->query(small_query("y"));
+        ASSERT_FALSE(again);
+        EXPECT_EQ(again.error(), EngineError(engine_error::Write{"channel closed"}));
+    }
+    // The child itself is still there, searching.
+    EXPECT_TRUE(std::holds_alternative<status::Ready>(p->status()));
+    p->shutdown();
 }
 
 TEST_F(StandinTest, SendNeverBlocksWhileTheChildStopsReading) {

@@ -58,6 +58,22 @@ protected:
         return events_.recv_for(t);
     }
 
+    // The next event about a query. A Ready status report is passed over: the engine sets its
+    // status before it broadcasts the change, so a scheduler that subscribes in between (just
+    // after the wait for readiness returned) gets the Ready it was already in. Every other
+    // event, a failed status or a reset included, is returned.
+    std::optional<SchedulerEvent> next_query_event() {
+        auto deadline = std::chrono::steady_clock::now() + LONG;
+        for (;;) {
+            auto e = next_event(deadline - std::chrono::steady_clock::now());
+            if (!e)
+                return e;
+            auto* st = std::get_if<event::Status>(&*e);
+            if (!st || !std::holds_alternative<status::Ready>(st->status))
+                return e;
+        }
+    }
+
     template <typename E>
     std::optional<E> wait_event(std::function<bool(const E&)> pred = {}) {
         auto deadline = std::chrono::steady_clock::now() + LONG;
@@ -412,7 +428,7 @@ TEST_F(SchedulerTest, OlderPartialAfterTheFinalAnswerIsDropped) {
     // before anything the next query brings; it must not show up as an event.
     auto second = sched_->submit(B, tag::Position{}, 1, small_query("b"));
     ASSERT_TRUE(second);
-    auto e = next_event();
+    auto e = next_query_event();
     ASSERT_TRUE(e);
     auto* a = std::get_if<event::Analysis>(&*e);
     ASSERT_TRUE(a);
@@ -440,7 +456,7 @@ TEST_F(SchedulerTest, NoResultsWithAMessageStillFinishTheQuery) {
         SCOPED_TRACE(c.name);
         boot({{c.switch_key, "q1"}});
         ASSERT_TRUE(sched_->submit(A, tag::Position{}, 1, small_query("a")));
-        auto e = next_event();
+        auto e = next_query_event();
         ASSERT_TRUE(e);
         if (c.failed) {
             auto* f = std::get_if<event::Failed>(&*e);

@@ -103,6 +103,24 @@ TEST(BoardCaptures, OnlyALoneCaptureByALoneStoneWithOneLibertyIsKo) {
     ASSERT_TRUE(r);
     EXPECT_EQ(r->at({1, 1}), 0);
     EXPECT_EQ(r->ko(), std::nullopt);
+
+    // The capturing stone joins a chain that is left with the one liberty of the taken stone:
+    // every count a ko looks at is one, yet taking back captures two stones, so it is no ko.
+    Board joined = diagram(R"(
+        .XOO.
+        XO.XO
+        .XOO.
+    )");
+    r = board::play(joined, Color::Black, {2, 1}, RulesKind::Japanese, NONE);
+    ASSERT_TRUE(r);
+    EXPECT_EQ(r->at({1, 1}), 0);
+    EXPECT_EQ(r->captures_of(Color::Black), 1u);
+    EXPECT_EQ(r->ko(), std::nullopt);
+    auto back = board::play(*r, Color::White, {1, 1}, RulesKind::Japanese, NONE);
+    ASSERT_TRUE(back);
+    EXPECT_EQ(back->captures_of(Color::White), 2u);
+    EXPECT_EQ(back->at({2, 1}), 0);
+    EXPECT_EQ(back->at({3, 1}), 0);
 }
 
 TEST(BoardSuicide, LoneStoneSuicideIsRefusedUnderEveryRuleSet) {

@@ -11,6 +11,7 @@
 #include "moriv/base/atomic_file.h"
 #include "moriv/game/game.h"
 #include "moriv/sgf/parser.h"
+#include "moriv/testing/fixtures.h"
 
 namespace moriv::game {
 namespace {
@@ -26,9 +27,7 @@ sgf::SgfNode parse_one(std::string_view text) {
 }
 
 std::string data(const std::string& name) {
-    auto bytes = files::read_file(std::string(MORIV_TEST_DATA_DIR) + "/final_position/" + name);
-    EXPECT_TRUE(bytes.has_value()) << name;
-    return bytes ? *bytes : std::string();
+    return fixtures::read(fs::path(MORIV_TEST_DATA_DIR) / "final_position" / name).value_or("");
 }
 
 std::uint8_t at(const Board& b, int x, int y) {
@@ -118,7 +117,7 @@ TEST(FinalPosition, AgreesWithTheGamesOwnPositionOnRealRecords) {
                            "katrain/panda1.sgf",        "sabaki/transcript-endgame-9.sgf"};
     for (const char* name : files) {
         SCOPED_TRACE(name);
-        auto bytes = files::read_file(std::string(MORIV_SHARED_CORPUS_DIR) + "/" + name);
+        auto bytes = fixtures::read(fixtures::corpus_dir() / name);
         ASSERT_TRUE(bytes.has_value());
         const std::string ext = fs::path(name).extension().string().substr(1);
         auto imported = sgf::import::import(*bytes, sgf::import::detect_format(*bytes, ext));
@@ -192,11 +191,13 @@ TEST_F(FinalPositionFile, RefusesWhatIsNotARegularFile) {
 }
 
 TEST_F(FinalPositionFile, ReadsUpToTheLimitAndRefusesOneByteMore) {
-    // A comment pads the record to exactly the limit.
+    // A comment pads the record to exactly the limit, written out here as the number (16 MiB)
+    // so that a change of the constant shows up as a failure.
+    constexpr std::size_t LIMIT = 16 * 1024 * 1024;
     const std::string head = "(;PB[Alpha]C[";
     const std::string tail = "];B[aa])";
-    std::string bytes = head + std::string(PREVIEW_LIMIT - head.size() - tail.size(), 'x') + tail;
-    ASSERT_EQ(bytes.size(), PREVIEW_LIMIT);
+    std::string bytes = head + std::string(LIMIT - head.size() - tail.size(), 'x') + tail;
+    ASSERT_EQ(bytes.size(), LIMIT);
     auto at_limit = final_position::of_file(write("limit.sgf", bytes));
     ASSERT_TRUE(at_limit.has_value());
     EXPECT_EQ(at_limit->summary.black, "Alpha");

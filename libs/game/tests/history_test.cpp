@@ -83,6 +83,25 @@ TEST_F(HistoryTest, CommentEditsCloseInTimeMergeIntoOneStep) {
     EXPECT_EQ(comment(b1), "sta");
 }
 
+TEST_F(HistoryTest, TheMergeWindowIsStrictlyLessThanHalfASecond) {
+    struct Case {
+        HistoryClock::duration pause;
+        std::size_t steps;
+    };
+
+    for (const Case& c : {Case{500ms - 1ns, 1}, Case{500ms, 2}, Case{500ms + 1ns, 2}}) {
+        SCOPED_TRACE(std::chrono::nanoseconds(c.pause).count());
+        history = history::make();
+        history.clock = [this] {
+            return now;
+        };
+        (void)apply(command::SetComment{b1, std::string("x")});
+        advance(c.pause);
+        (void)apply(command::SetComment{b1, std::string("xy")});
+        EXPECT_EQ(history.undo.size(), c.steps);
+    }
+}
+
 TEST_F(HistoryTest, CommentEditsApartInTimeOrOnOtherNodesStaySeparate) {
     (void)apply(command::SetComment{b1, std::string("a")});
     advance(600ms);

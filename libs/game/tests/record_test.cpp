@@ -11,6 +11,7 @@
 #include "moriv/sgf/parser.h"
 #include "moriv/sgf/values.h"
 #include "moriv/sgf/writer.h"
+#include "moriv/testing/fixtures.h"
 
 namespace moriv::game {
 namespace {
@@ -37,15 +38,9 @@ std::vector<std::string> values_of(const sgf::SgfNode& n, std::string_view id) {
 }
 
 std::vector<fs::path> record_files() {
-    std::vector<fs::path> out;
-    for (const char* dir : {MORIV_TEST_DATA_DIR, MORIV_SHARED_CORPUS_DIR}) {
-        std::error_code ec;
-        for (auto it = fs::recursive_directory_iterator(dir, ec);
-             !ec && it != fs::recursive_directory_iterator(); it.increment(ec)) {
-            if (it->is_regular_file() && it->path().extension() == ".sgf")
-                out.push_back(it->path());
-        }
-    }
+    std::vector<fs::path> out = fixtures::files_in(MORIV_TEST_DATA_DIR, ".sgf", true);
+    for (fs::path& p : fixtures::files_in(fixtures::corpus_dir(), ".sgf", true))
+        out.push_back(std::move(p));
     std::sort(out.begin(), out.end());
     return out;
 }
@@ -70,7 +65,7 @@ void expect_same_games(const Game& a, const Game& b) {
 
 TEST(RecordRoundTrip, EveryFixtureSavesAndReadsBackToTheSameTreeAndPositions) {
     std::vector<fs::path> files = record_files();
-    ASSERT_GE(files.size(), 20u);  // our fixtures and the shared corpus
+    ASSERT_GE(files.size(), 20u);  // our fixtures and the corpus of real records
     const std::string ap = "AP[" + app_value() + "]";
     std::size_t games = 0;
     for (const fs::path& path : files) {

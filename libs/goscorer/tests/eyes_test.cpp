@@ -1,5 +1,6 @@
 #include "eyes.h"
 
+#include <algorithm>
 #include <string>
 
 #include <gtest/gtest.h>
@@ -33,6 +34,50 @@ TEST(EyeValues, FollowTheShapeOfTheEye) {
         auto result = territory_scoring(pos.stones, pos.dead, false);
         ASSERT_TRUE(result);
         EXPECT_EQ((*result)[0][static_cast<std::size_t>(c.eye_column)].eye_value, c.expected);
+    }
+}
+
+// An eye of dead white stones on the top row, some of them marked as false eye points so that
+// every real point sits beside a false one: no point is secured, none is playable and the
+// dead-stone shapes score low, so only the count of dead stones on real points gives the eye
+// a value. Four are worth nothing, five to seven one eye, eight two.
+TEST(EyeValues, DeadStonesOnRealPointsCountFromFiveUp) {
+    struct Case {
+        const char* eye;  // F: a dead stone on a false eye point, R: one on a real point
+        std::int32_t expected;
+    };
+
+    const Case cases[] = {
+        {"FRRFRRF", 0},      {"FRRFRRFRF", 1},     {"FRRFRRFRRF", 1},
+        {"FRRFRRFRRFRF", 1}, {"FRRFRRFRRFRRF", 2},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.eye);
+        const std::string eye = c.eye;
+        const std::size_t width = eye.size() + 2;
+        std::string top = "X" + std::string(eye.size(), 'o') + "X";
+        const auto pos = testing::parse(
+            {top, std::string(width, 'X'), std::string(width, 'O'), std::string(width, '.')});
+        const Context ctx = make_context(pos.stones, pos.dead);
+        Grid<int> region_ids(ctx.height(), ctx.width(), NO_ID);
+        Grid<int> chain_ids(ctx.height(), ctx.width(), NO_ID);
+        std::vector<Chain> chains;
+        regions::mark_chains(ctx, region_ids, chain_ids, chains);
+        Grid<bool> false_eyes(ctx.height(), ctx.width(), false);
+        Eye e;
+        e.owner = BLACK;
+        e.region = 0;
+        for (std::size_t i = 0; i < eye.size(); ++i) {
+            const Point p{0, static_cast<int>(i) + 1};
+            e.points.insert(p);
+            if (eye[i] == 'F')
+                false_eyes[p] = true;
+        }
+        std::vector<Eye> eyes{e};
+        eyes::mark_eye_values(ctx, chain_ids, chains, false_eyes, eyes);
+        EXPECT_EQ(eyes[0].real_points.size(),
+                  static_cast<std::size_t>(std::count(eye.begin(), eye.end(), 'R')));
+        EXPECT_EQ(eyes[0].eye_value, c.expected);
     }
 }
 

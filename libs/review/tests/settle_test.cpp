@@ -52,6 +52,36 @@ TEST_F(Settle, ToleranceIsInclusiveAndMovementKeepsItPending) {
               SettleOutcome::Pending);
 }
 
+TEST_F(Settle, ScoreToleranceIsInclusiveForTheRootAndEveryCandidate) {
+    // The score may move by 0.1 points over the stretch, no more: the root's lead and each
+    // candidate's, up or down.
+    struct Case {
+        const char* name;
+        double root_lead;
+        double second_lead;
+        SettleOutcome expected;
+    };
+
+    const Case cases[] = {
+        {"steady", 2.5, 1.0, SettleOutcome::Settled},
+        {"root up by the tolerance", 2.6, 1.0, SettleOutcome::Settled},
+        {"root down by the tolerance", 2.4, 1.0, SettleOutcome::Settled},
+        {"root beyond it", 2.62, 1.0, SettleOutcome::Pending},
+        {"candidate up by the tolerance", 2.5, 1.1, SettleOutcome::Settled},
+        {"candidate beyond it", 2.5, 1.12, SettleOutcome::Pending},
+        {"candidate down beyond it", 2.5, 0.88, SettleOutcome::Pending},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        window.reset();
+        settle::observe(window, limits, steady(0), t0);
+        SettleSample later = steady(3000);
+        later.score_lead = c.root_lead;
+        std::get<2>(later.candidates[1]) = c.second_lead;
+        EXPECT_EQ(settle::observe(window, limits, later, t0 + 5s), c.expected);
+    }
+}
+
 TEST_F(Settle, ACandidateMissingFromOneEntryKeepsItPending) {
     settle::observe(window, limits, steady(0), t0);
     SettleSample gap = steady(1500);

@@ -408,18 +408,37 @@ struct ConverterCloser {
 
 using Converter = std::unique_ptr<UConverter, ConverterCloser>;
 
-// Every malformed or unmapped sequence becomes one U+FFFD.
-void U_CALLCONV to_replacement(const void*,
-                               UConverterToUnicodeArgs* args,
-                               const char*,
-                               int32_t,
-                               UConverterCallbackReason reason,
-                               UErrorCode* err) {
-    if (reason == UCNV_UNASSIGNED || reason == UCNV_ILLEGAL || reason == UCNV_IRREGULAR) {
-        *err = U_ZERO_ERROR;
-        const UChar fffd = 0xFFFD;
-        ucnv_cbToUWriteUChars(args, &fffd, 1, 0, err);
+// How a converter treats what it cannot map.
+struct BadSequences {
+    bool strict = false;      // stop at the first one; else each becomes one U+FFFD
+    bool euro_at_80 = false;  // the single byte 0x80 is U+20AC (GBK and gb18030)
+};
+
+// The WHATWG gb18030 decoder (which is also its GBK decoder) reads a lone 0x80 as the euro
+// sign, where ICU's GB18030 table has no mapping for it; every other bad sequence follows the
+// mode.
+void U_CALLCONV on_bad_sequence(const void* context,
+                                UConverterToUnicodeArgs* args,
+                                const char* code_units,
+                                int32_t length,
+                                UConverterCallbackReason reason,
+                                UErrorCode* err) {
+    if (reason != UCNV_UNASSIGNED && reason != UCNV_ILLEGAL && reason != UCNV_IRREGULAR) {
+        return;
     }
+    const auto* mode = static_cast<const BadSequences*>(context);
+    if (mode->euro_at_80 && length == 1 && static_cast<unsigned char>(code_units[0]) == 0x80) {
+        *err = U_ZERO_ERROR;
+        const UChar euro = 0x20AC;
+        ucnv_cbToUWriteUChars(args, &euro, 1, 0, err);
+        return;
+    }
+    if (mode->strict) {
+        return;  // the error stays: the conversion stops here
+    }
+    *err = U_ZERO_ERROR;
+    const UChar fffd = 0xFFFD;
+    ucnv_cbToUWriteUChars(args, &fffd, 1, 0, err);
 }
 
 // Decodes with ICU; nothing when the converter cannot be opened, or, in strict mode, at the
@@ -430,12 +449,9 @@ std::optional<std::string> decode_icu(std::string_view bytes, const char* name, 
     if (U_FAILURE(status) || !conv) {
         return std::nullopt;
     }
-    if (strict) {
-        ucnv_setToUCallBack(conv.get(), UCNV_TO_U_CALLBACK_STOP, nullptr, nullptr, nullptr,
-                            &status);
-    } else {
-        ucnv_setToUCallBack(conv.get(), to_replacement, nullptr, nullptr, nullptr, &status);
-    }
+    // Outlives the conversion below, which is the only user of the callback.
+    const BadSequences mode{strict, std::string_view(name) == "GB18030"};
+    ucnv_setToUCallBack(conv.get(), on_bad_sequence, &mode, nullptr, nullptr, &status);
     if (U_FAILURE(status)) {
         return std::nullopt;
     }

@@ -1,22 +1,18 @@
 #include "moriv/sgf/encoding.h"
 
-#include <fstream>
-#include <sstream>
+#include <filesystem>
 #include <string>
 
 #include <gtest/gtest.h>
 
 #include "moriv/sgf/parser.h"
+#include "moriv/testing/fixtures.h"
 
 namespace moriv::sgf::encoding {
 namespace {
 
 std::string corpus(const std::string& name) {
-    std::ifstream in(std::string(MORIV_SHARED_CORPUS_DIR) + "/" + name, std::ios::binary);
-    EXPECT_TRUE(in.good()) << name;
-    std::ostringstream s;
-    s << in.rdbuf();
-    return s.str();
+    return fixtures::corpus(name);
 }
 
 // The bytes without their CA property.
@@ -306,6 +302,34 @@ TEST(Decode, StrictTrialsRefuseMalformedBytes) {
     EXPECT_EQ(decode_strict("a\x81", "Shift_JIS"), std::nullopt);
     EXPECT_EQ(decode_strict("\xFF", "UTF-8"), std::nullopt);
     EXPECT_EQ(decode_strict("x", "replacement"), std::nullopt);
+}
+
+TEST(Decode, GbkReadsTheSingleByte80AsTheEuroSign) {
+    // A record in GBK, without a CA property, whose comments hold euro signs (0x80).
+    const std::string bytes =
+        fixtures::read(std::filesystem::path(MORIV_TEST_DATA_DIR) / "gbk-euro.sgf").value_or("");
+    ASSERT_FALSE(bytes.empty());
+    ASSERT_EQ(bytes.find("CA["), std::string::npos);
+    const std::string prize = "冠军奖金€200万，亚军奖金€80万。";
+    for (const char* encoding : {"GBK", "gb18030"}) {
+        SCOPED_TRACE(encoding);
+        const std::string text = decode_as(bytes, encoding);
+        EXPECT_EQ(first_value(text, "C"), prize);
+        EXPECT_EQ(first_value(text, "PB"), "柯洁");
+        // The strict trial takes it whole.
+        EXPECT_EQ(decode_strict(bytes, encoding), text);
+        // Only a lone 0x80 is the euro: as the second byte of a pair it is part of that pair.
+        EXPECT_EQ(decode_as("\x80\x80"
+                            "a\x80",
+                            encoding),
+                  "€€a€");
+        EXPECT_EQ(decode_as("\x81\x80", encoding), "亐");
+    }
+    // Labelled, and left to the detector, it reads the same.
+    EXPECT_EQ(first_value(decode("(;CA[GBK]" + bytes.substr(2)), "C"), prize);
+    const Decoded d = decode_detailed(bytes);
+    EXPECT_TRUE(d.encoding == "GBK" || d.encoding == "gb18030") << d.encoding;
+    EXPECT_EQ(first_value(d.text, "C"), prize);
 }
 
 TEST(Decode, ShiftJisTrailBackslashIsNotAnEscape) {

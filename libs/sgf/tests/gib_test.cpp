@@ -6,6 +6,7 @@
 
 #include "moriv/base/atomic_file.h"
 #include "moriv/sgf/values.h"
+#include "moriv/testing/fixtures.h"
 
 namespace moriv::sgf {
 namespace {
@@ -168,9 +169,7 @@ TEST(GibImport, HeaderFieldsKeepFileOrderAndLines) {
 }
 
 std::string corpus(const std::string& name) {
-    auto bytes = files::read_file(std::string(MORIV_SHARED_CORPUS_DIR) + "/" + name);
-    EXPECT_TRUE(bytes.has_value()) << name;
-    return bytes ? *bytes : std::string();
+    return fixtures::corpus(name);
 }
 
 TEST(GibImport, RealRecordsInTheirOwnCharacterSets) {

@@ -9,6 +9,7 @@
 #include "moriv/base/atomic_file.h"
 #include "moriv/game/record.h"
 #include "moriv/sgf/values.h"
+#include "moriv/testing/fixtures.h"
 
 namespace moriv::sgf {
 namespace {
@@ -280,7 +281,7 @@ TEST(Import, RecordFilesOfEveryFormatBecomeGames) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.file);
-        auto bytes = files::read_file(std::string(MORIV_SHARED_CORPUS_DIR) + "/" + c.file);
+        auto bytes = fixtures::read(fixtures::corpus_dir() / c.file);
         ASSERT_TRUE(bytes.has_value());
         const RecordFormat format = import::detect_format(*bytes, std::nullopt);
         EXPECT_EQ(format, c.format);

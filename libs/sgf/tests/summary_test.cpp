@@ -6,6 +6,7 @@
 
 #include "moriv/base/atomic_file.h"
 #include "moriv/sgf/parser.h"
+#include "moriv/testing/fixtures.h"
 
 namespace moriv::sgf {
 namespace {
@@ -87,7 +88,7 @@ TEST(RecordSummary, FromBytes) {
     ASSERT_FALSE(empty_gib.has_value());
     EXPECT_EQ(empty_gib.error(), (ImportError{Malformed{malformed::Empty{RecordFormat::Gib}}}));
 
-    auto bytes = files::read_file(std::string(MORIV_SHARED_CORPUS_DIR) + "/sabaki/ugf-amateur.ugf");
+    auto bytes = fixtures::read(fixtures::corpus_dir() / "sabaki/ugf-amateur.ugf");
     ASSERT_TRUE(bytes.has_value());
     auto ugf = import::summarize_bytes(*bytes, "ugf");
     ASSERT_TRUE(ugf.has_value());

@@ -7,6 +7,7 @@
 
 #include "moriv/base/atomic_file.h"
 #include "moriv/base/text.h"
+#include "moriv/testing/fixtures.h"
 
 namespace moriv::sgf {
 namespace {
@@ -213,9 +214,7 @@ TEST(UgfImport, ReviewComments) {
 }
 
 std::string corpus(const std::string& name) {
-    auto bytes = files::read_file(std::string(MORIV_SHARED_CORPUS_DIR) + "/" + name);
-    EXPECT_TRUE(bytes.has_value()) << name;
-    return bytes ? *bytes : std::string();
+    return fixtures::corpus(name);
 }
 
 TEST(UgfImport, RealRecords) {

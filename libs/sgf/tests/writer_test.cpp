@@ -1,13 +1,12 @@
 #include "moriv/sgf/writer.h"
 
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 
 #include <gtest/gtest.h>
 
 #include "moriv/sgf/encoding.h"
 #include "moriv/sgf/parser.h"
+#include "moriv/testing/fixtures.h"
 
 namespace moriv::sgf {
 namespace {
@@ -78,22 +77,17 @@ TEST(Writer, CollectionsAreTreesOneAfterAnother) {
     EXPECT_EQ(collection_to_text(roots), "(;CA[UTF-8]GM[1]\n)\n(;CA[UTF-8]GM[1]\n)\n");
 }
 
-// Every SGF record of the shared corpus reads, writes, and reads back to the same trees
+// Every SGF record of the corpus reads, writes, and reads back to the same trees
 // (CA aside), with no warnings for the rewritten text beyond those of the original.
 TEST(RoundTrip, CorpusRecordsReadWriteAndReadBackUnchanged) {
     std::size_t checked = 0;
     for (const auto& dir : {"sabaki-sgf", "sabaki", "katago", "katrain"}) {
-        const std::filesystem::path folder = std::filesystem::path(MORIV_SHARED_CORPUS_DIR) / dir;
-        std::error_code ec;
-        for (const auto& file : std::filesystem::directory_iterator(folder, ec)) {
-            if (file.path().extension() != ".sgf") {
+        for (const auto& file : fixtures::files_in(fixtures::corpus_dir() / dir, ".sgf", false)) {
+            SCOPED_TRACE(file.string());
+            const std::optional<std::string> bytes = fixtures::read(file);
+            if (!bytes)
                 continue;
-            }
-            SCOPED_TRACE(file.path().string());
-            std::ifstream in(file.path(), std::ios::binary);
-            std::ostringstream s;
-            s << in.rdbuf();
-            auto first = parser::parse_bytes(s.str());
+            auto first = parser::parse_bytes(*bytes);
             if (!first) {
                 continue;  // records that do not read are the parser tests' business
             }

@@ -23,6 +23,7 @@
 #include "moriv/game/game.h"
 #include "moriv/review/analyses.h"
 #include "moriv/review/classes.h"
+#include "moriv/review/findings.h"
 #include "moriv/review/line_store.h"
 #include "moriv/review/modes.h"
 #include "moriv/review/settle.h"
@@ -95,6 +96,29 @@ void rebind_scheduler(Review& review, std::shared_ptr<engine::Scheduler> schedul
 void apply_settings(Review& review, ReviewConfig config);
 void set_model_label(Review& review, std::optional<std::string> label);
 void add_models(Review& review, const std::set<std::string>& models);
+
+// ---- findings of the focus line (review_findings.cpp) ----
+
+// The findings list of the focus line for the filter, under the review's scale and settings.
+std::vector<Finding> findings(const Review& review, const FindingsFilter& filter);
+// The nearest finding's node after (forward) or before `node` on the focus line; none when
+// `node` is not on the line or no finding lies that way.
+std::optional<game::NodeKey> step_finding(const Review& review,
+                                          game::NodeKey node,
+                                          const FindingsFilter& filter,
+                                          bool forward);
+std::optional<game::NodeKey> next_finding(const Review& review,
+                                          game::NodeKey node,
+                                          const FindingsFilter& filter);
+std::optional<game::NodeKey> previous_finding(const Review& review,
+                                              game::NodeKey node,
+                                              const FindingsFilter& filter);
+// Asks again, at the scheduler's full visit count and priority class 1, for each finding's
+// node and then its parent when its analysis was asked for fewer visits (or, with a target
+// above 0, when it has none), once each in order of first appearance. Gives the number of
+// nodes asked for, or the first refusal unchanged: the requests before it stay sent and none
+// is sent after it.
+SentCount findings_below_visits(Review& review, const FindingsFilter& filter);
 
 // ---- merging answers (review_results.cpp) ----
 

@@ -1,0 +1,205 @@
+// The findings of the focus line read through the review: stepping, and asking again for the
+// positions searched less than in full, against a scheduler whose engine only records.
+#include <chrono>
+#include <mutex>
+#include <thread>
+
+#include <gtest/gtest.h>
+
+#include "moriv/engine/scheduler.h"
+#include "moriv/review/review.h"
+#include "moriv/runtime/broadcast.h"
+#include "moriv/runtime/runtime.h"
+
+#include "review_fixture.h"
+
+namespace moriv::review {
+namespace {
+
+using game::NodeKey;
+using testing::add;
+using testing::candidate;
+using testing::with_root;
+
+// An engine that is always ready, takes `accept` queries and refuses the ones after, and
+// never answers: whatever the scheduler sent stays pending, so nothing depends on timing.
+class RecordingEngine : public engine::EngineBackend {
+public:
+    explicit RecordingEngine(std::size_t accept) : accept_(accept) {}
+
+    Result<void, engine::EngineError> send(engine::EngineCommand command) override {
+        std::lock_guard lock(mutex_);
+        if (auto* q = std::get_if<engine::Query>(&command)) {
+            ++attempts_;
+            if (queries_.size() >= accept_)
+                return fail(engine::EngineError::write("refused by the test"));
+            queries_.push_back(*q);
+        }
+        return {};
+    }
+
+    runtime::BroadcastReceiver<engine::EngineOutput> subscribe() override {
+        return output_.subscribe();
+    }
+
+    engine::EngineStatus status() const override { return engine::status::Ready{}; }
+
+    void shutdown() override {}
+
+    engine::EngineStats stats() const override { return {}; }
+
+    std::optional<engine::VersionInfo> version_info() const override { return std::nullopt; }
+
+    std::optional<std::uint32_t> process_id() const override { return std::nullopt; }
+
+    std::uint32_t generation() const override { return 0; }
+
+    // Sends lines nobody asked for until every subscriber has gone; false after 30 s.
+    bool wait_unsubscribed() {
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+        while (output_.receiver_count() > 0 && std::chrono::steady_clock::now() < deadline) {
+            output_.send(engine::output::Line{"nudge"});
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+        return output_.receiver_count() == 0;
+    }
+
+    std::vector<engine::Query> queries() const {
+        std::lock_guard lock(mutex_);
+        return queries_;
+    }
+
+    std::size_t attempts() const {
+        std::lock_guard lock(mutex_);
+        return attempts_;
+    }
+
+private:
+    std::size_t accept_;
+    mutable std::mutex mutex_;
+    std::vector<engine::Query> queries_;  // guarded by mutex_
+    std::size_t attempts_ = 0;            // guarded by mutex_
+    runtime::BroadcastSender<engine::EngineOutput> output_{64};
+};
+
+// Root, then B cc, W gg, B cg, W gc, B ee on 9x9, with Black-side leads
+// 0.5 -> 0.3 -> 4.0 -> 1.0 -> -2.0 -> -14.0 and 100, 110, ... 150 visits asked for. Under the
+// default scale the mistakes are W gg (3.7 points), B cg (3.0) and B ee (12.0).
+class ReviewFindings : public ::testing::Test {
+protected:
+    void SetUp() override {
+        auto built = runtime::Runtime::build(1, 1);
+        ASSERT_TRUE(built);
+        rt_ = std::move(*built);
+    }
+
+    // The scheduler's task must end while the runtime still runs: with the scheduler gone,
+    // the next item it reads ends it.
+    void TearDown() override {
+        scheduler_.reset();
+        if (engine_) {
+            EXPECT_TRUE(engine_->wait_unsubscribed());
+        }
+        engine_.reset();
+        rt_.reset();
+    }
+
+    // A review of the game behind a scheduler with `full_visits` over a recording engine.
+    Review make_review(std::uint32_t full_visits, std::size_t accept = 100) {
+        engine_ = std::make_shared<RecordingEngine>(accept);
+        auto [sched, rx] = engine::scheduler::start(rt_->handle(), engine_);
+        engine::SchedulerSettings s = sched->settings();
+        s.full_visits = full_visits;
+        sched->set_settings(s);
+        scheduler_ = sched;
+        events_ = std::move(rx);
+        return make_review_without(scheduler_);
+    }
+
+    Review make_review_without(std::shared_ptr<engine::Scheduler> scheduler) {
+        game::Game game = testing::make_game();
+        nodes = testing::main_line(game, {"cc", "gg", "cg", "gc", "ee"});
+        ReviewConfig config;
+        config.findings = FindingSettings{10, 3, 2.0, 5};
+        Review review = make(std::move(game), std::move(scheduler), config);
+        const double leads[] = {0.5, 0.3, 4.0, 1.0, -2.0, -14.0};
+        const double winrates[] = {0.5, 0.48, 0.7, 0.55, 0.4, 0.05};
+        for (std::size_t i = 0; i < nodes.size(); ++i) {
+            review.analyses[nodes[i]] =
+                with_root(winrates[i], leads[i], 100 + 10 * static_cast<std::uint32_t>(i));
+        }
+        return review;
+    }
+
+    std::unique_ptr<runtime::Runtime> rt_;
+    std::shared_ptr<RecordingEngine> engine_;
+    std::shared_ptr<engine::Scheduler> scheduler_;
+    runtime::Receiver<engine::SchedulerEvent> events_;
+    std::vector<NodeKey> nodes;
+    const FindingsFilter mistakes{FindingsKind::Mistakes, 0, PLAYER_EITHER};
+};
+
+TEST_F(ReviewFindings, NextAndPreviousStepAlongTheFocusLine) {
+    Review review = make_review_without(nullptr);
+    ASSERT_EQ(findings(review, mistakes).size(), 3u);
+    EXPECT_EQ(next_finding(review, nodes[0], mistakes), nodes[2]);
+    EXPECT_EQ(next_finding(review, nodes[2], mistakes), nodes[3]);
+    EXPECT_EQ(next_finding(review, nodes[5], mistakes), std::nullopt);  // the last one
+    EXPECT_EQ(previous_finding(review, nodes[5], mistakes), nodes[3]);
+    EXPECT_EQ(previous_finding(review, nodes[2], mistakes), std::nullopt);
+    // A node off the focus line has no neighbours among its findings.
+    const NodeKey aside = testing::play(review.game, nodes[1], "W", "aa");
+    EXPECT_EQ(next_finding(review, aside, mistakes), std::nullopt);
+    // The line is the focus's: from a focus on the side branch, the main line's later
+    // findings are not on it.
+    review.focus = aside;
+    EXPECT_EQ(next_finding(review, nodes[0], mistakes), std::nullopt);
+    EXPECT_EQ(previous_finding(review, aside, mistakes), std::nullopt);
+}
+
+TEST_F(ReviewFindings, FindingsBelowTheFullVisitsAreAskedForAgainWithTheirParents) {
+    // With 135 full visits, in the order met: W gg (120 asked for) and its parent B cc (110),
+    // then B cg (130), whose parent W gg is already taken; B ee (150) and its parent W gc
+    // (140) are deep enough.
+    Review review = make_review(135);
+    auto asked = findings_below_visits(review, mistakes);
+    ASSERT_TRUE(asked);
+    EXPECT_EQ(*asked, 3u);
+    const auto queries = engine_->queries();
+    ASSERT_EQ(queries.size(), 3u);
+    for (const auto& q : queries) {
+        SCOPED_TRACE(q.id);
+        EXPECT_EQ(q.max_visits, 135u);
+    }
+    // The positions asked about are those of the nodes, by their move counts, in that order.
+    EXPECT_EQ(queries[0].moves.size(), 2u);
+    EXPECT_EQ(queries[1].moves.size(), 1u);
+    EXPECT_EQ(queries[2].moves.size(), 3u);
+    for (const NodeKey n : {nodes[2], nodes[1], nodes[3]})
+        EXPECT_EQ(scheduler_->only_pending_for(n, 1), 135u);
+    EXPECT_EQ(scheduler_->pending_count(), 3u);
+}
+
+TEST_F(ReviewFindings, AFullVisitCountOfNoneAsksForNothing) {
+    Review review = make_review(0);
+    review.analyses.erase(nodes[1]);  // an unanalysed parent is not wanted either
+    auto asked = findings_below_visits(review, mistakes);
+    ASSERT_TRUE(asked);
+    EXPECT_EQ(*asked, 0u);
+    EXPECT_EQ(engine_->attempts(), 0u);
+}
+
+TEST_F(ReviewFindings, TheFirstRefusalEndsTheWalkAndKeepsWhatWasSent) {
+    Review review = make_review(135, 1);
+    auto asked = findings_below_visits(review, mistakes);
+    ASSERT_FALSE(asked);
+    EXPECT_EQ(engine_->queries().size(), 1u);
+    EXPECT_EQ(engine_->attempts(), 2u);  // the third node was never tried
+    EXPECT_EQ(scheduler_->only_pending_for(nodes[2], 1), 135u);
+
+    Review alone = make_review_without(nullptr);
+    EXPECT_FALSE(findings_below_visits(alone, mistakes));
+}
+
+}  // namespace
+}  // namespace moriv::review
