@@ -31,7 +31,7 @@ std::optional<game::NodeKey> previous_finding(const Review& review,
 
 SentCount findings_below_visits(Review& review, const FindingsFilter& filter) {
     if (!review.scheduler)
-        return fail(EngineError::not_running("no engine scheduler"));
+        return fail(EngineError(engine::engine_error::NotRunning{"no engine scheduler"}));
     // Read afresh on every call: the settings may have changed since the last one.
     const std::uint32_t target = review.scheduler->settings().full_visits;
     const std::vector<Finding> found = findings(review, filter);

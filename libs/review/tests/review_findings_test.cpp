@@ -32,7 +32,8 @@ public:
         if (auto* q = std::get_if<engine::Query>(&command)) {
             ++attempts_;
             if (queries_.size() >= accept_)
-                return fail(engine::EngineError::write("refused by the test"));
+                return fail(
+                    engine::EngineError(engine::engine_error::Write{"refused by the test"}));
             queries_.push_back(*q);
         }
         return {};
