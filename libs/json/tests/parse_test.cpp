@@ -76,6 +76,7 @@ TEST(ParseBounded, SyntaxErrorsNameTheByteWhereReadingStopped) {
         {"control_in_string", "[\"a\nb\"]", 3},
         {"nul_byte", std::string("[1\0]", 4), 2},
         {"not_utf8_outside_a_string", "\xff", 0},
+        {"number_overflow", "[1, 1e999]", 8},  // the last byte of the number
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -84,7 +85,7 @@ TEST(ParseBounded, SyntaxErrorsNameTheByteWhereReadingStopped) {
         const auto* s = std::get_if<error::Syntax>(&r.error());
         ASSERT_NE(s, nullptr) << display(r.error());
         EXPECT_EQ(s->offset, c.offset);
-        EXPECT_NE(s->message.find("parse error"), std::string::npos) << s->message;
+        EXPECT_TRUE(s->message.starts_with("[json.exception.")) << s->message;
         EXPECT_EQ(kind_word(r.error()), "syntax");
     }
 }
