@@ -2,18 +2,9 @@
 
 #include <algorithm>
 
+#include "moriv/base/overloaded.h"
+
 namespace moriv::sgf {
-
-namespace {
-
-template <class... Fs>
-struct Overloaded : Fs... {
-    using Fs::operator()...;
-};
-template <class... Fs>
-Overloaded(Fs...) -> Overloaded<Fs...>;
-
-}  // namespace
 
 std::string_view kind_name(SgfErrorKind kind) {
     switch (kind) {
@@ -36,7 +27,7 @@ std::string debug(const SgfError& e) {
 
 std::string display(const Warning& w) {
     return std::visit(
-        Overloaded{
+        overloaded{
             [](const warning::StrayToken&) -> std::string {
                 return "skipped stray token outside any game";
             },
@@ -78,7 +69,7 @@ std::string display(const Warning& w) {
 
 std::string_view kind_word(const Warning& w) {
     return std::visit(
-        Overloaded{
+        overloaded{
             [](const warning::StrayToken&) -> std::string_view { return "stray-token"; },
             [](const warning::MissingSemicolon&) -> std::string_view {
                 return "missing-semicolon";
