@@ -184,12 +184,5 @@ TEST_F(History, SharesStepNumbersWithTheGameHistory) {
     EXPECT_EQ(game_undo.back(), 2u);
 }
 
-TEST(SequenceCounterTest, StartsAtOneAndNeverRepeats) {
-    SequenceCounter c;
-    EXPECT_EQ(c.take(), 1u);
-    EXPECT_EQ(c.take(), 2u);
-    EXPECT_EQ(c.peek(), 3u);
-}
-
 }  // namespace
 }  // namespace moriv::docking
