@@ -193,9 +193,9 @@ bool Scheduler::is_pending(game::NodeKey node) const {
                        [&](const auto& kv) { return kv.second.node == node; });
 }
 
-std::unordered_map<game::NodeKey, std::uint32_t, NodeKeyHash> Scheduler::pending_snapshot() const {
+std::unordered_map<game::NodeKey, std::uint32_t> Scheduler::pending_snapshot() const {
     std::lock_guard lock(mutex_);
-    std::unordered_map<game::NodeKey, std::uint32_t, NodeKeyHash> out;
+    std::unordered_map<game::NodeKey, std::uint32_t> out;
     for (const auto& [id, q] : state_.in_flight) {
         if (!std::holds_alternative<tag::Position>(q.tag))
             continue;

@@ -33,13 +33,8 @@ namespace moriv::engine {
 // A move without its colour: a pass or a point.
 using CandidateMove = game::Vertex;
 
-struct NodeKeyHash {
-    std::size_t operator()(const game::NodeKey& k) const noexcept {
-        return std::hash<std::uint64_t>()((static_cast<std::uint64_t>(k.index) << 32) | k.version);
-    }
-};
-
-using NodeSet = std::unordered_set<game::NodeKey, NodeKeyHash>;
+// Hashed by std::hash<game::NodeKey> (game.h).
+using NodeSet = std::unordered_set<game::NodeKey>;
 
 // What a query is for; the review gives the variants their meaning, the scheduler carries
 // them back with every answer. Variant order is fixed (0 to 6).
@@ -160,7 +155,7 @@ public:
     std::size_t pending_count() const;
     NodeSet pending_keys() const;
     bool is_pending(game::NodeKey node) const;
-    std::unordered_map<game::NodeKey, std::uint32_t, NodeKeyHash> pending_snapshot() const;
+    std::unordered_map<game::NodeKey, std::uint32_t> pending_snapshot() const;
     std::optional<std::uint32_t> only_pending_for(game::NodeKey node, PriorityClass c) const;
     bool still_wanted(const SchedulerEvent& e) const;
 
@@ -192,7 +187,7 @@ public:
 private:
     struct State {
         std::optional<FocusQuery> focus;
-        std::unordered_map<game::NodeKey, std::uint64_t, NodeKeyHash> key_generations;
+        std::unordered_map<game::NodeKey, std::uint64_t> key_generations;
         std::unordered_map<std::string, InFlightQuery> in_flight;
         std::uint64_t next_id = 0;
         std::uint64_t generation = 0;
