@@ -11,6 +11,7 @@
 #include <nlohmann/json.hpp>
 
 #include "moriv/base/assert.h"
+#include "moriv/base/text.h"
 #include "moriv/docking/tree.h"
 #include "moriv/json/parse.h"
 
@@ -363,10 +364,8 @@ Result<LayoutFile, LayoutError> read_layout_file(std::string_view text,
 std::string write_layout_file(std::string_view name, const DockTree& tree) {
     std::string out = "{\n  \"layout\": ";
     write_node(tree, tree.root, 1, out);
-    // A name that is not valid UTF-8 is written with replacement characters rather than
-    // making the writer throw.
-    std::string name_json =
-        json(std::string(name)).dump(-1, ' ', false, json::error_handler_t::replace);
+    // A name that is not valid UTF-8 is written with replacement characters.
+    std::string name_json = text::json_string(text::sanitize_utf8(name));
     out += ",\n  \"name\": " + name_json + ",\n  \"version\": 1\n}";
     return out;
 }
