@@ -10,6 +10,8 @@
 #include "moriv/base/assert.h"
 #include "moriv/sgf/values.h"
 
+#include "node_step.h"
+
 namespace moriv::game {
 
 // ---- setup ----
@@ -341,6 +343,35 @@ const PositionHashes& empty_hashes() {
 
 }  // namespace
 
+bool detail::apply_node(Board& board,
+                        const Node& node,
+                        const Rules& rules,
+                        const PositionHashes& seen) {
+    for (Point p : node.cleared_setup()) {
+        board.put(p, 0);
+        board.set_ko(std::nullopt);
+    }
+    for (Point p : node.black_setup())
+        board = board::set_point(board, p, 1);
+    for (Point p : node.white_setup())
+        board = board::set_point(board, p, 2);
+    const std::optional<Move> move = node.move();
+    if (!move)
+        return false;
+    const std::optional<Point> p = move->point();
+    if (!p) {
+        board.set_ko(std::nullopt);
+        return false;
+    }
+    auto played = board::play(board, move->color, *p, rules, seen);
+    if (played) {
+        board = std::move(*played);
+        return false;
+    }
+    board = board::force_play(board, move->color, *p);
+    return true;
+}
+
 std::shared_ptr<const Board> Game::position(NodeKey key) const {
     check(key);
     Caches& c = *caches_;
@@ -386,29 +417,10 @@ std::shared_ptr<const Board> Game::position(NodeKey key) const {
     std::shared_ptr<const Board> last;
     for (auto it = pending.rbegin(); it != pending.rend(); ++it) {
         const std::uint32_t index = *it;
-        const Node& n = nodes_[index];
-        for (Point p : n.cleared_setup()) {
-            board.put(p, 0);
-            board.set_ko(std::nullopt);
-        }
-        for (Point p : n.black_setup())
-            board = board::set_point(board, p, 1);
-        for (Point p : n.white_setup())
-            board = board::set_point(board, p, 2);
-        if (n.move_) {
-            if (auto p = n.move_->point()) {
-                auto played = board::play(board, n.move_->color, *p, settings_.rules,
-                                          use_superko ? c.superko : empty_hashes());
-                if (played) {
-                    board = std::move(*played);
-                } else {
-                    board = board::force_play(board, n.move_->color, *p);
-                    std::lock_guard forced_lock(c.forced_mutex);
-                    c.forced.insert(index);
-                }
-            } else {
-                board.set_ko(std::nullopt);
-            }
+        if (detail::apply_node(board, nodes_[index], settings_.rules,
+                               use_superko ? c.superko : empty_hashes())) {
+            std::lock_guard forced_lock(c.forced_mutex);
+            c.forced.insert(index);
         }
         last = std::make_shared<const Board>(board);
         {
