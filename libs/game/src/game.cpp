@@ -8,6 +8,7 @@
 #include <unordered_set>
 
 #include "moriv/base/assert.h"
+#include "moriv/base/guarded.h"
 #include "moriv/sgf/values.h"
 
 #include "node_step.h"
@@ -199,8 +200,7 @@ struct Game::Caches {
     std::mutex positions_mutex;
     std::vector<std::shared_ptr<const Board>> positions;  // by slot index; null: not cached
 
-    std::mutex forced_mutex;
-    std::unordered_set<std::uint32_t> forced;
+    Guarded<std::unordered_set<std::uint32_t>> forced;
 
     // Computed on first request; NOT_COUNTED after each tree edit.
     static constexpr std::size_t NOT_COUNTED = SIZE_MAX;
@@ -419,8 +419,7 @@ std::shared_ptr<const Board> Game::position(NodeKey key) const {
         const std::uint32_t index = *it;
         if (detail::apply_node(board, nodes_[index], settings_.rules,
                                use_superko ? c.superko : empty_hashes())) {
-            std::lock_guard forced_lock(c.forced_mutex);
-            c.forced.insert(index);
+            c.forced.with([index](auto& forced) { forced.insert(index); });
         }
         last = std::make_shared<const Board>(board);
         {
@@ -451,8 +450,7 @@ PositionHashes Game::line_hashes(NodeKey key) const {
 
 bool Game::is_forced(NodeKey key) const {
     check(key);
-    std::lock_guard lock(caches_->forced_mutex);
-    return caches_->forced.contains(key.index);
+    return caches_->forced.with([key](const auto& forced) { return forced.contains(key.index); });
 }
 
 void Game::forget_positions(NodeKey key) {
@@ -460,7 +458,7 @@ void Game::forget_positions(NodeKey key) {
     Caches& c = *caches_;
     std::lock_guard superko_lock(c.superko_mutex);
     std::lock_guard positions_lock(c.positions_mutex);
-    std::lock_guard forced_lock(c.forced_mutex);
+    auto forced = c.forced.lock();
     c.superko.clear();
     c.superko_node.reset();
     std::vector<NodeKey> work{key};
@@ -469,7 +467,7 @@ void Game::forget_positions(NodeKey key) {
         work.pop_back();
         if (k.index < c.positions.size())
             c.positions[k.index].reset();
-        c.forced.erase(k.index);
+        forced->erase(k.index);
         for (NodeKey child : nodes_[k.index].children())
             work.push_back(child);
     }
