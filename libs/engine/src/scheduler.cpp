@@ -19,16 +19,38 @@ bool holds(const EngineStatus& s) {
 
 std::uint32_t default_visits(const SchedulerSettings& s, PriorityClass c) {
     switch (c) {
-        case 3:
+        case PriorityClass::GraphLine:
             return s.short_visits;
-        case 1:
-        case 2:
-        case 4:
+        case PriorityClass::Findings:
+        case PriorityClass::CoachLine:
+        case PriorityClass::Focus:
             return s.full_visits;
-        default:
-            return s.fast_visits;  // 0, 5 and 6
+        case PriorityClass::Sweep:
+        case PriorityClass::LineQueue:
+        case PriorityClass::QuickFocus:
+            return s.fast_visits;
     }
+    MORIV_UNREACHABLE();
 }
+
+// The queries a new focus line makes stale: those that follow the focus and its line.
+bool follows_the_focus(PriorityClass c) {
+    switch (c) {
+        case PriorityClass::CoachLine:
+        case PriorityClass::GraphLine:
+        case PriorityClass::Focus:
+        case PriorityClass::QuickFocus:
+            return true;
+        case PriorityClass::Sweep:
+        case PriorityClass::Findings:
+        case PriorityClass::LineQueue:
+            return false;
+    }
+    MORIV_UNREACHABLE();
+}
+
+// Continuous focus queries take the priority of class 2.
+constexpr PriorityClass FOCUS_CLASS = PriorityClass::CoachLine;
 
 bool extra_has(const json::Object& extra, std::string_view key) {
     return std::any_of(extra.begin(), extra.end(),
@@ -40,8 +62,23 @@ bool extra_has(const json::Object& extra, std::string_view key) {
 namespace scheduler {
 
 std::int64_t base_priority(PriorityClass c) {
-    static constexpr std::array<std::int64_t, 7> BASE = {-100, 0, 100, 500, 1000, 2000, 3000};
-    return BASE[c < BASE.size() ? c : 0];
+    switch (c) {
+        case PriorityClass::Sweep:
+            return -100;
+        case PriorityClass::Findings:
+            return 0;
+        case PriorityClass::CoachLine:
+            return 100;
+        case PriorityClass::GraphLine:
+            return 500;
+        case PriorityClass::Focus:
+            return 1000;
+        case PriorityClass::LineQueue:
+            return 2000;
+        case PriorityClass::QuickFocus:
+            return 3000;
+    }
+    MORIV_UNREACHABLE();
 }
 
 void apply_query_defaults(Query& q,
@@ -300,10 +337,10 @@ Result<std::optional<std::string>, EngineError> Scheduler::focus(game::NodeKey n
         std::lock_guard lock(mutex_);
         id = next_id(state_);
         query.id = id;
-        query.priority =
-            static_cast<std::int64_t>(state_.priority_epoch) + scheduler::base_priority(2);
-        state_.in_flight[id] =
-            InFlightQuery{focus_tag, node, effective_generation(state_, node), FOCUS_VISITS, 2};
+        query.priority = static_cast<std::int64_t>(state_.priority_epoch) +
+                         scheduler::base_priority(FOCUS_CLASS);
+        state_.in_flight[id] = InFlightQuery{focus_tag, node, effective_generation(state_, node),
+                                             FOCUS_VISITS, FOCUS_CLASS};
         state_.focus = FocusQuery{id, node, query};
     }
     auto sent = engine_->query(std::move(query));
@@ -485,8 +522,7 @@ void Scheduler::cancel_matching_focus(const NodeSet& keep) {
 void Scheduler::cancel_matching_line(game::NodeKey node) {
     cancel_where(
         [&](const InFlightQuery& q) {
-            auto c = q.priority_class;
-            return q.node != node && (c == 2 || c == 3 || c == 4 || c == 6);
+            return q.node != node && follows_the_focus(q.priority_class);
         },
         [&](const FocusQuery& f) { return f.node != node; });
 }

@@ -78,8 +78,18 @@ using RequestTag = std::variant<tag::Position,
                                 tag::FocusAvoiding,
                                 tag::Line>;
 
-// 0 to 6: selects the base priority and the default visit target.
-using PriorityClass = std::uint8_t;
+// Selects a query's base priority and default visit target (base_priority, the defaults of
+// submit); the review picks one per kind of request. Numbered 0 to 6 as the review's tables
+// number them.
+enum class PriorityClass : std::uint8_t {
+    Sweep = 0,       // -100, fast visits: the sweep and re-analysis, with their own targets
+    Findings = 1,    // 0, full visits: findings that lack visits
+    CoachLine = 2,   // 100, full visits: lines explored for the coach; every focus query too
+    GraphLine = 3,   // 500, short visits: lines explored for the graph
+    Focus = 4,       // 1000, full visits: the full focus pass and what the user asks of a node
+    LineQueue = 5,   // 2000, fast visits: the line queue
+    QuickFocus = 6,  // 3000, fast visits: the quick focus pass
+};
 
 struct SchedulerSettings {
     double max_time = 8.0;
@@ -141,7 +151,7 @@ public:
         game::NodeKey node;
         std::uint64_t generation = 0;
         std::uint32_t visits = 0;
-        PriorityClass priority_class = 0;
+        PriorityClass priority_class = PriorityClass::Sweep;
     };
 
     // ---- settings and read-only views ----
