@@ -36,7 +36,9 @@ TEST(GuardedTest, ALockHandleHoldsTheLockUntilItGoes) {
         EXPECT_EQ(*locked, "ab");
     }
     other.join();
-    EXPECT_EQ(text.with([](const std::string& s) { return s; }), "abc");
+    const Guarded<std::string>& reader = text;
+    EXPECT_EQ(*reader.lock(), "abc");
+    EXPECT_EQ(reader.lock()->size(), 3u);
 }
 
 }  // namespace

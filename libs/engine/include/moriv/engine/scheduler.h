@@ -4,13 +4,12 @@
 // channel, and cancels stale work. It keeps no queue: queries go to the engine at once, and
 // the engine orders them by their "priority".
 //
-// Thread contract: every member is safe from any thread. One mutex guards the state; it is
-// never held while calling the engine or sending an event. `on_output` and `fail_in_flight`
-// are called by the scheduler's own task only. The task holds a weak reference, so dropping
-// every handle ends it at the engine's next output item.
+// Thread contract: every member is safe from any thread. The state is reachable only under
+// its lock (Guarded), which is never held while calling the engine or sending an event. `on_output`
+// and `fail_in_flight` are called by the scheduler's own task only. The task holds a weak
+// reference, so dropping every handle ends it at the engine's next output item.
 #include <cstdint>
 #include <memory>
-#include <mutex>
 #include <optional>
 #include <string>
 #include <unordered_map>
@@ -19,6 +18,7 @@
 #include <variant>
 #include <vector>
 
+#include "moriv/base/guarded.h"
 #include "moriv/base/result.h"
 #include "moriv/engine/backend.h"
 #include "moriv/engine/json.h"
@@ -218,8 +218,7 @@ private:
 
     std::shared_ptr<EngineBackend> engine_;
     runtime::Sender<SchedulerEvent> results_;
-    mutable std::mutex mutex_;
-    State state_;  // guarded by mutex_
+    Guarded<State> state_;
 };
 
 namespace scheduler {
