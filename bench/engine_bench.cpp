@@ -3,9 +3,12 @@
 #include <string>
 
 #include <benchmark/benchmark.h>
+#include <nlohmann/json.hpp>
 
+#include "moriv/engine/json.h"
 #include "moriv/engine/protocol.h"
 #include "moriv/engine/response.h"
+#include "moriv/json/parse.h"
 
 namespace {
 
@@ -53,6 +56,30 @@ void BM_ReadFinalAnswer19(benchmark::State& state) {
 }
 
 BENCHMARK(BM_ReadFinalAnswer19);
+
+// The two JSON readers on the same line, document only: the engine's own (which keeps
+// repeated keys for the protocol readers) and the bounded nlohmann reader the file readers use.
+void BM_ParseFinalAnswer19EngineJson(benchmark::State& state) {
+    auto line = final_answer_19();
+    for (auto _ : state) {
+        auto r = moriv::engine::json::parse(line);
+        benchmark::DoNotOptimize(r);
+    }
+    state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * line.size()));
+}
+
+BENCHMARK(BM_ParseFinalAnswer19EngineJson);
+
+void BM_ParseFinalAnswer19Bounded(benchmark::State& state) {
+    auto line = final_answer_19();
+    for (auto _ : state) {
+        auto r = moriv::json::parse_bounded(line, moriv::engine::json::MAX_DEPTH);
+        benchmark::DoNotOptimize(r);
+    }
+    state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * line.size()));
+}
+
+BENCHMARK(BM_ParseFinalAnswer19Bounded);
 
 void BM_EncodeQuery300Moves(benchmark::State& state) {
     moriv::engine::Query q;

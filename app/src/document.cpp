@@ -4,6 +4,7 @@
 
 #include "moriv/base/atomic_file.h"
 #include "moriv/base/log.h"
+#include "moriv/base/overloaded.h"
 #include "moriv/base/text.h"
 #include "moriv/sgf/encoding.h"
 #include "moriv/sgf/parser.h"
@@ -16,13 +17,6 @@ namespace {
 constexpr std::string_view LOG_TARGET = "moriv_app::document";
 
 std::atomic<std::uint64_t> document_counter{0};
-
-template <class... Ts>
-struct overloaded : Ts... {
-    using Ts::operator()...;
-};
-template <class... Ts>
-overloaded(Ts...) -> overloaded<Ts...>;
 
 std::optional<std::string> extension_of(std::optional<std::string_view> name) {
     if (!name)

@@ -1,6 +1,7 @@
 #include "i18n/describe.h"
 
 #include "moriv/base/log.h"
+#include "moriv/base/overloaded.h"
 #include "moriv/base/text.h"
 
 #include "i18n/i18n.h"
@@ -9,13 +10,6 @@ namespace moriv::app::i18n::describe {
 namespace {
 
 constexpr std::string_view LOG_TARGET = "moriv_app::i18n::describe";
-
-template <class... Ts>
-struct overloaded : Ts... {
-    using Ts::operator()...;
-};
-template <class... Ts>
-overloaded(Ts...) -> overloaded<Ts...>;
 
 std::string path_text(const std::filesystem::path& p) {
     return moriv::text::path_to_utf8(p);

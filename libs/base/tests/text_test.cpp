@@ -41,6 +41,37 @@ TEST(Utf8, AppendEncodesEveryLength) {
     EXPECT_EQ(s, "A\xC3\xA9\xE9\xBB\x92\xF0\x9F\x98\x80\xEF\xBF\xBD");
 }
 
+TEST(Text, JsonStringEscapesQuotesBackslashAndControlsOnly) {
+    struct Case {
+        const char* name;
+        std::string_view input;
+        std::string_view literal;
+    };
+
+    const Case cases[] = {
+        {"empty", "", R"("")"},
+        {"plain", "abc def", R"("abc def")"},
+        {"quote", "say \"hi\"", R"("say \"hi\"")"},
+        {"backslash", "C:\\go\\", R"("C:\\go\\")"},
+        {"named_controls", "\b\t\n\f\r", R"("\b\t\n\f\r")"},
+        {"other_controls", std::string_view("\0\x01\x1f", 3), R"("\u0000\u0001\u001f")"},
+        {"delete_stays", "\x7f", "\"\x7f\""},
+        {"slash_stays", "a/b", R"("a/b")"},
+        {"utf8_passes", "\xE9\xBB\x92 \xF0\x9F\x98\x80", "\"\xE9\xBB\x92 \xF0\x9F\x98\x80\""},
+        {"mixed", "x\"\n\xC3\xA9\\",
+         R"("x\"\n)"
+         "\xC3\xA9"
+         R"(\\")"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(json_string(c.input), c.literal);
+        std::string appended = "k:";
+        append_json_string(appended, c.input);
+        EXPECT_EQ(appended, "k:" + std::string(c.literal));
+    }
+}
+
 TEST(Text, TrimAndCase) {
     EXPECT_EQ(trim("  a b \r\n"), "a b");
     EXPECT_EQ(to_ascii_lower("UTF-8 É"), "utf-8 É");

@@ -6,16 +6,21 @@
 
 namespace moriv::docking::gesture {
 
-SplitDirection split_direction(Rect r, Vec2 p, int preference) {
+SplitDirection split_direction(Rect r, Vec2 p, SplitPreference preference) {
     float dx = std::fmin(p.x - r.min_x, r.max_x - p.x) / std::max(r.width(), 1.0f);
     float dy = std::fmin(p.y - r.min_y, r.max_y - p.y) / std::max(r.height(), 1.0f);
     SplitDirection out;
-    if (preference == 0)
-        out.orientation = Orientation::Horizontal;
-    else if (preference == 1)
-        out.orientation = Orientation::Vertical;
-    else
-        out.orientation = dy > dx ? Orientation::Vertical : Orientation::Horizontal;
+    switch (preference) {
+        case SplitPreference::Horizontal:
+            out.orientation = Orientation::Horizontal;
+            break;
+        case SplitPreference::Vertical:
+            out.orientation = Orientation::Vertical;
+            break;
+        case SplitPreference::ByPointer:
+            out.orientation = dy > dx ? Orientation::Vertical : Orientation::Horizontal;
+            break;
+    }
     bool vertical = out.orientation == Orientation::Vertical;
     float length = vertical ? r.width() : r.height();
     float t = ((vertical ? p.x : p.y) - (vertical ? r.min_x : r.min_y)) / std::max(length, 1.0f);
@@ -106,7 +111,7 @@ GestureOutcome decide(const Dock& dock,
         if (!s.area.window && tree::leaf_count(dock.main) == 1)
             return outcome::None{};
         if (mods.shift) {
-            SplitDirection d = split_direction(a->rect, p, 2);
+            SplitDirection d = split_direction(a->rect, p, SplitPreference::ByPointer);
             return outcome::Split{at, a->rect, d.fraction, d.orientation, d.new_first};
         }
         if (!source_rect)
@@ -137,12 +142,15 @@ GestureOutcome decide(const Dock& dock,
             dock::edge_zone(*source_rect, a->rect).contains(p)) {
             return outcome::Join{a->key, a->rect, dock::side_of(*source_rect, a->rect)};
         }
-        SplitDirection d = split_direction(a->rect, p, 2);
+        SplitDirection d = split_direction(a->rect, p, SplitPreference::ByPointer);
         return outcome::Split{at, a->rect, d.fraction, d.orientation, d.new_first};
     }
     if (a->key != s.area.key)
         return outcome::None{};
-    SplitDirection d = split_direction(a->rect, p, s.kind == GestureKind::Horizontal ? 0 : 1);
+    SplitDirection d =
+        split_direction(a->rect, p,
+                        s.kind == GestureKind::Horizontal ? SplitPreference::Horizontal
+                                                          : SplitPreference::Vertical);
     return outcome::Split{at, a->rect, d.fraction, d.orientation, d.new_first};
 }
 

@@ -11,7 +11,9 @@
 #include <nlohmann/json.hpp>
 
 #include "moriv/base/assert.h"
+#include "moriv/base/text.h"
 #include "moriv/docking/tree.h"
+#include "moriv/json/parse.h"
 
 namespace moriv::docking {
 
@@ -97,78 +99,30 @@ void write_node(const DockTree& tree, DockNodeKey key, int level, std::string& o
 
 // ---- reading ----
 
-// Builds the DOM through nlohmann's own builder, refusing nesting beyond the limit
-// before it is built and keeping the parser's message for the Json error.
-class LimitedSax {
-public:
-    using number_integer_t = json::number_integer_t;
-    using number_unsigned_t = json::number_unsigned_t;
-    using number_float_t = json::number_float_t;
-    using string_t = json::string_t;
-    using binary_t = json::binary_t;
+// The reader's refusal in the words the layout errors have always used: nlohmann's own
+// message for text that is not JSON.
+std::string json_message(const moriv::json::JsonError& e) {
+    struct Visitor {
+        std::string operator()(const moriv::json::error::Syntax& s) const { return s.message; }
 
-    explicit LimitedSax(json& root) : dom_(root, false) {}
+        std::string operator()(const moriv::json::error::InvalidUtf8& u) const { return u.message; }
 
-    bool null() { return dom_.null(); }
-
-    bool boolean(bool v) { return dom_.boolean(v); }
-
-    bool number_integer(number_integer_t v) { return dom_.number_integer(v); }
-
-    bool number_unsigned(number_unsigned_t v) { return dom_.number_unsigned(v); }
-
-    bool number_float(number_float_t v, const string_t& s) { return dom_.number_float(v, s); }
-
-    bool string(string_t& v) { return dom_.string(v); }
-
-    bool binary(binary_t& v) { return dom_.binary(v); }
-
-    bool start_object(std::size_t n) { return deeper() && dom_.start_object(n); }
-
-    bool key(string_t& v) { return dom_.key(v); }
-
-    bool end_object() {
-        --depth_;
-        return dom_.end_object();
-    }
-
-    bool start_array(std::size_t n) { return deeper() && dom_.start_array(n); }
-
-    bool end_array() {
-        --depth_;
-        return dom_.end_array();
-    }
-
-    bool parse_error(std::size_t, const std::string&, const nlohmann::detail::exception& ex) {
-        message_ = ex.what();
-        return false;
-    }
-
-    const std::string& message() const { return message_; }
-
-private:
-    bool deeper() {
-        if (++depth_ > MAX_LAYOUT_NESTING) {
-            message_ = "nesting deeper than " + std::to_string(MAX_LAYOUT_NESTING) + " levels";
-            return false;
+        std::string operator()(const moriv::json::error::TooDeep& t) const {
+            return "nesting deeper than " + std::to_string(t.limit) + " levels";
         }
-        return true;
-    }
 
-    nlohmann::detail::json_sax_dom_parser<json> dom_;
-    int depth_ = 0;
-    std::string message_;
-};
+        // The layout reader gives the parser no watcher.
+        std::string operator()(const moriv::json::error::Stopped&) const { MORIV_UNREACHABLE(); }
+    };
+
+    return std::visit(Visitor{}, e);
+}
 
 Result<json, LayoutError> parse(std::string_view text) {
-    json root;
-    LimitedSax sax(root);
-    bool ok = json::sax_parse(text.begin(), text.end(), &sax);
-    if (!ok) {
-        std::string m = sax.message().empty() ? std::string("not JSON") : sax.message();
-        return fail(LayoutError(error::Json{std::move(m)}));
-    }
-    return root;
+    auto parsed = moriv::json::parse_bounded(text, static_cast<std::size_t>(MAX_LAYOUT_NESTING));
+    if (!parsed)
+        return fail(LayoutError(error::Json{json_message(parsed.error())}));
+    return std::move(parsed).value();
 }
 
 std::string value_text(const json* v) {
@@ -410,10 +364,8 @@ Result<LayoutFile, LayoutError> read_layout_file(std::string_view text,
 std::string write_layout_file(std::string_view name, const DockTree& tree) {
     std::string out = "{\n  \"layout\": ";
     write_node(tree, tree.root, 1, out);
-    // A name that is not valid UTF-8 is written with replacement characters rather than
-    // making the writer throw.
-    std::string name_json =
-        json(std::string(name)).dump(-1, ' ', false, json::error_handler_t::replace);
+    // A name that is not valid UTF-8 is written with replacement characters.
+    std::string name_json = text::json_string(text::sanitize_utf8(name));
     out += ",\n  \"name\": " + name_json + ",\n  \"version\": 1\n}";
     return out;
 }

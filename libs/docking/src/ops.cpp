@@ -193,10 +193,16 @@ void apply_command(Dock& dock, AreaCommand command) {
     DockSnapshot before = snapshot(dock);
     switch (command) {
         case AreaCommand::AddLeftColumn:
+            (void)tree::add_edge_area(dock.main, DockSide::Left, dock.host.blank_area());
+            break;
         case AreaCommand::AddRightColumn:
+            (void)tree::add_edge_area(dock.main, DockSide::Right, dock.host.blank_area());
+            break;
         case AreaCommand::AddTopRow:
+            (void)tree::add_edge_area(dock.main, DockSide::Top, dock.host.blank_area());
+            break;
         case AreaCommand::AddBottomRow:
-            (void)tree::add_edge_area(dock.main, static_cast<int>(command), dock.host.blank_area());
+            (void)tree::add_edge_area(dock.main, DockSide::Bottom, dock.host.blank_area());
             break;
         case AreaCommand::ResetLayout: {
             auto standard = dock.host.standard_layout();

@@ -265,23 +265,23 @@ void replace_child(DockTree& tree,
 
 }  // namespace
 
-std::optional<DockNodeKey> add_edge_area(DockTree& tree, int side, Area blank) {
+std::optional<DockNodeKey> add_edge_area(DockTree& tree, DockSide side, Area blank) {
     tree.maximised.reset();
     tree.focus = false;
     DockNodeKey old_root = tree.root;
     DockNodeKey leaf = tree.nodes.insert(DockNode(std::move(blank)));
     Split s;
     switch (side) {
-        case 0:
+        case DockSide::Left:
             s = {Orientation::Vertical, leaf, old_root, {0.25f, std::nullopt}};
             break;
-        case 2:
+        case DockSide::Top:
             s = {Orientation::Horizontal, leaf, old_root, {0.25f, std::nullopt}};
             break;
-        case 3:
+        case DockSide::Bottom:
             s = {Orientation::Horizontal, old_root, leaf, {0.75f, std::nullopt}};
             break;
-        default:
+        case DockSide::Right:
             s = {Orientation::Vertical, old_root, leaf, {0.75f, std::nullopt}};
             break;
     }

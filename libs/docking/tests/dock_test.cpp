@@ -15,25 +15,28 @@ namespace {
 using testing::area;
 
 TEST(SplitDirection, CentreOfASquareSplitsTopAndBottom) {
-    auto d = gesture::split_direction({0, 0, 200, 200}, {100, 100}, 2);
+    auto d =
+        gesture::split_direction({0, 0, 200, 200}, {100, 100}, gesture::SplitPreference::ByPointer);
     EXPECT_EQ(d.orientation, Orientation::Horizontal);
     EXPECT_FLOAT_EQ(d.fraction, 0.5f);
     EXPECT_TRUE(d.new_first);
 }
 
 TEST(SplitDirection, NearTheLeftSideSplitsLeftAndRight) {
-    auto d = gesture::split_direction({0, 0, 300, 200}, {10, 100}, 2);
+    auto d =
+        gesture::split_direction({0, 0, 300, 200}, {10, 100}, gesture::SplitPreference::ByPointer);
     EXPECT_EQ(d.orientation, Orientation::Vertical);
     EXPECT_TRUE(d.new_first);
     EXPECT_NEAR(d.fraction, 29.4f / 300, 1e-6f);
 }
 
 TEST(SplitDirection, PreferenceAndSmallRectangles) {
-    auto h = gesture::split_direction({0, 0, 300, 200}, {10, 150}, 0);
+    auto h =
+        gesture::split_direction({0, 0, 300, 200}, {10, 150}, gesture::SplitPreference::Horizontal);
     EXPECT_EQ(h.orientation, Orientation::Horizontal);
     EXPECT_FALSE(h.new_first);
     EXPECT_FLOAT_EQ(h.fraction, 0.75f);
-    auto v = gesture::split_direction({0, 0, 50, 50}, {40, 25}, 1);
+    auto v = gesture::split_direction({0, 0, 50, 50}, {40, 25}, gesture::SplitPreference::Vertical);
     EXPECT_EQ(v.orientation, Orientation::Vertical);
     EXPECT_FLOAT_EQ(v.fraction, 0.5f);
     EXPECT_FALSE(v.new_first);

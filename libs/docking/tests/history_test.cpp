@@ -119,7 +119,7 @@ TEST_F(History, UndoRestoresAnOpenPopOutWhereItIs) {
     ui.current_area = AreaRef{1, popouts[0].tree.root};
     Dock d = dock();
     DockSnapshot before = ops::snapshot(d);
-    (void)tree::add_edge_area(popouts[0].tree, 3, area("moves"));
+    (void)tree::add_edge_area(popouts[0].tree, DockSide::Bottom, area("moves"));
     history::record(d, std::move(before));
     popouts[0].position_x = 333;
     popouts[0].width = 444;
@@ -182,13 +182,6 @@ TEST_F(History, SharesStepNumbersWithTheGameHistory) {
     EXPECT_EQ(shape(main), "blank board chart");
     EXPECT_EQ(ui.history.newest_undo(), 1u);
     EXPECT_EQ(game_undo.back(), 2u);
-}
-
-TEST(SequenceCounterTest, StartsAtOneAndNeverRepeats) {
-    SequenceCounter c;
-    EXPECT_EQ(c.take(), 1u);
-    EXPECT_EQ(c.take(), 2u);
-    EXPECT_EQ(c.peek(), 3u);
 }
 
 }  // namespace

@@ -107,7 +107,8 @@ TEST(LayoutJson, EveryShapeRoundTrips) {
         {"edge areas",
          [] {
              DockTree t = tree::create(area("board"));
-             for (int side = 0; side < 4; ++side)
+             for (DockSide side :
+                  {DockSide::Left, DockSide::Right, DockSide::Top, DockSide::Bottom})
                  (void)tree::add_edge_area(t, side, area("blank"));
              return t;
          }},

@@ -199,7 +199,7 @@ TEST(AreaRectangles, EveryOperationToThePixel) {
          {{"board", {0, 0, 969.2f, 600}}, {"chart", {972, 0, 1000, 600}}}},
         {"edge area",
          [](DockTree& t, DockNodeKey, DockNodeKey) {
-             (void)tree::add_edge_area(t, 0, area("blank"));
+             (void)tree::add_edge_area(t, DockSide::Left, area("blank"));
          },
          {{"blank", {0, 0, 248.6f, 600}},
           {"board", {251.4f, 0, 251.4f + 0.6f * 748.6f - 1.4f, 600}},

@@ -122,7 +122,7 @@ TEST_F(ThreeAreas, MaximisedTreeRefusesStructureButDuplicatesAndAddsEdges) {
     EXPECT_EQ(shape(t), "board board chart tree");
     EXPECT_EQ(t.maximised, chart);
     EXPECT_EQ(tree::visible_leaves(t), std::vector<DockNodeKey>{chart});
-    EXPECT_TRUE(tree::add_edge_area(t, 0, area("blank")));
+    EXPECT_TRUE(tree::add_edge_area(t, DockSide::Left, area("blank")));
     EXPECT_FALSE(t.maximised);
     EXPECT_FALSE(t.focus);
     EXPECT_EQ(shape(t), "blank board board chart tree");
@@ -164,22 +164,20 @@ TEST_F(ThreeAreas, JoinOnlyWithALeafSibling) {
 
 TEST(AreaTree, EdgeAreasGoToTheirSide) {
     struct Case {
-        int side;
+        DockSide side;
         const char* shape;
         Orientation orientation;
         float fraction;
     };
 
     const Case cases[] = {
-        {0, "blank board", Orientation::Vertical, 0.25f},
-        {1, "board blank", Orientation::Vertical, 0.75f},
-        {2, "blank board", Orientation::Horizontal, 0.25f},
-        {3, "board blank", Orientation::Horizontal, 0.75f},
-        {13, "board blank", Orientation::Vertical, 0.75f},
-        {-1, "board blank", Orientation::Vertical, 0.75f},
+        {DockSide::Left, "blank board", Orientation::Vertical, 0.25f},
+        {DockSide::Right, "board blank", Orientation::Vertical, 0.75f},
+        {DockSide::Top, "blank board", Orientation::Horizontal, 0.25f},
+        {DockSide::Bottom, "board blank", Orientation::Horizontal, 0.75f},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.side);
+        SCOPED_TRACE(c.shape);
         DockTree t = tree::create(area("board"));
         auto leaf = tree::add_edge_area(t, c.side, area("blank"));
         ASSERT_TRUE(leaf);

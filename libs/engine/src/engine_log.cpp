@@ -30,37 +30,42 @@ void EngineLog::push(LogSource source, std::string_view text) {
     line.truncated = cut < text.size();
     line.source = source;
     line.time = std::chrono::system_clock::now();
-    std::lock_guard lock(mutex_);
-    if (lines_.size() >= MAX_LINES)
-        lines_.pop_front();
-    line.seq = last_seq_.fetch_add(1, std::memory_order_acq_rel) + 1;
-    lines_.push_back(std::move(line));
+    ring_.with([&](Ring& ring) {
+        if (ring.lines.size() >= MAX_LINES)
+            ring.lines.pop_front();
+        // Numbered under the lock, so the ring stays in the order of its numbers.
+        line.seq = last_seq_.fetch_add(1, std::memory_order_acq_rel) + 1;
+        ring.lines.push_back(std::move(line));
+    });
 }
 
 std::vector<LogLine> EngineLog::lines() const {
-    std::lock_guard lock(mutex_);
-    return {lines_.begin(), lines_.end()};
+    return ring_.with([](const Ring& ring) {
+        return std::vector<LogLine>(ring.lines.begin(), ring.lines.end());
+    });
 }
 
 LogBatch EngineLog::lines_since(std::uint64_t after) const {
-    LogBatch batch;
-    std::lock_guard lock(mutex_);
-    batch.latest = last_seq_.load(std::memory_order_acquire);
-    if (after < cleared_at_ || after > batch.latest) {
-        batch.reset = true;
-        batch.lines.assign(lines_.begin(), lines_.end());
+    return ring_.with([&](const Ring& ring) {
+        LogBatch batch;
+        batch.latest = last_seq_.load(std::memory_order_acquire);
+        if (after < ring.cleared_at || after > batch.latest) {
+            batch.reset = true;
+            batch.lines.assign(ring.lines.begin(), ring.lines.end());
+            return batch;
+        }
+        auto first = std::upper_bound(ring.lines.begin(), ring.lines.end(), after,
+                                      [](std::uint64_t s, const LogLine& l) { return s < l.seq; });
+        batch.lines.assign(first, ring.lines.end());
         return batch;
-    }
-    auto first = std::upper_bound(lines_.begin(), lines_.end(), after,
-                                  [](std::uint64_t s, const LogLine& l) { return s < l.seq; });
-    batch.lines.assign(first, lines_.end());
-    return batch;
+    });
 }
 
 void EngineLog::clear() {
-    std::lock_guard lock(mutex_);
-    lines_.clear();
-    cleared_at_ = last_seq_.fetch_add(1, std::memory_order_acq_rel) + 1;
+    ring_.with([&](Ring& ring) {
+        ring.lines.clear();
+        ring.cleared_at = last_seq_.fetch_add(1, std::memory_order_acq_rel) + 1;
+    });
 }
 
 }  // namespace moriv::engine

@@ -385,48 +385,6 @@ Result<Value, ParseError> parse(std::string_view text) {
 
 // ---- writing ----
 
-void write_string(std::string_view s, std::string& out) {
-    static constexpr char HEX[] = "0123456789abcdef";
-    out += '"';
-    std::size_t run = 0;
-    for (std::size_t i = 0; i < s.size(); ++i) {
-        auto c = static_cast<unsigned char>(s[i]);
-        if (c >= 0x20 && c != '"' && c != '\\')
-            continue;
-        out.append(s.substr(run, i - run));
-        run = i + 1;
-        switch (c) {
-            case '"':
-                out += "\\\"";
-                break;
-            case '\\':
-                out += "\\\\";
-                break;
-            case '\b':
-                out += "\\b";
-                break;
-            case '\t':
-                out += "\\t";
-                break;
-            case '\n':
-                out += "\\n";
-                break;
-            case '\f':
-                out += "\\f";
-                break;
-            case '\r':
-                out += "\\r";
-                break;
-            default:
-                out += "\\u00";
-                out += HEX[c >> 4];
-                out += HEX[c & 0xF];
-        }
-    }
-    out.append(s.substr(run));
-    out += '"';
-}
-
 void write_float(double d, std::string& out) {
     if (!std::isfinite(d)) {
         out += "null";
@@ -507,7 +465,7 @@ void write(const Value& v, std::string& out) {
             write_float(*v.as_float(), out);
             return;
         case Value::Kind::String:
-            write_string(*v.as_string(), out);
+            text::append_json_string(out, *v.as_string());
             return;
         case Value::Kind::List: {
             out += '[';
@@ -538,7 +496,7 @@ void write(const Value& v, std::string& out) {
                 if (!first)
                     out += ',';
                 first = false;
-                write_string(order[i]->key, out);
+                text::append_json_string(out, order[i]->key);
                 out += ':';
                 write(order[i]->value, out);
             }

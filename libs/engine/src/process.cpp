@@ -25,7 +25,7 @@ bool holds(const EngineStatus& s) {
 
 std::string display(const EngineStatus& s) {
     if (auto* st = std::get_if<status::Starting>(&s)) {
-        return "starting (phase " + std::to_string(st->phase) + ")";
+        return "starting (phase " + std::to_string(static_cast<int>(st->phase)) + ")";
     }
     if (holds<status::Ready>(s))
         return "ready";
@@ -273,7 +273,7 @@ Result<void, EngineError> KataGoProcess::spawn_child() {
         }
         state_.running = std::move(running);
         if (!holds<status::Starting>(state_.status))
-            state_.status = status::Starting{0};
+            state_.status = status::Starting{};
         now_status = state_.status;
     }
     output_.send(output::Status{now_status});
@@ -320,11 +320,13 @@ void KataGoProcess::handle_stderr_line(const std::string& line) {
         if (has("Uncaught exception") || has("what()"))
             state_.last_error_line = line;
         if (auto* st = std::get_if<status::Starting>(&state_.status)) {
-            std::uint8_t phase = st->phase;
+            status::Phase phase = st->phase;
             if (has("Tuning") || has("autotuning") || has("Beginning GPU tuning")) {
-                phase = 2;
-            } else if (has("nnModelFile") || has("Initializing neural net")) {
-                phase = phase < 2 ? 1 : phase;
+                phase = status::Phase::Tuning;
+            } else if ((has("nnModelFile") || has("Initializing neural net")) &&
+                       phase != status::Phase::Tuning) {
+                // Once tuning, a later model line does not step the phase back.
+                phase = status::Phase::LoadingModel;
             }
             if (phase != st->phase) {
                 state_.status = status::Starting{phase};
@@ -400,7 +402,7 @@ void KataGoProcess::on_child_exit(const std::string& exit_text) {
             restart = true;
             state_.restarts.push_back(t);
             state_.generation += 1;
-            state_.status = status::Starting{0};
+            state_.status = status::Starting{};
             output_.send(output::Status{state_.status});
         } else {
             log::warn(LOG_TARGET, "engine died " + std::to_string(RESTART_BUDGET + 1) +

@@ -19,16 +19,38 @@ bool holds(const EngineStatus& s) {
 
 std::uint32_t default_visits(const SchedulerSettings& s, PriorityClass c) {
     switch (c) {
-        case 3:
+        case PriorityClass::GraphLine:
             return s.short_visits;
-        case 1:
-        case 2:
-        case 4:
+        case PriorityClass::Findings:
+        case PriorityClass::CoachLine:
+        case PriorityClass::Focus:
             return s.full_visits;
-        default:
-            return s.fast_visits;  // 0, 5 and 6
+        case PriorityClass::Sweep:
+        case PriorityClass::LineQueue:
+        case PriorityClass::QuickFocus:
+            return s.fast_visits;
     }
+    MORIV_UNREACHABLE();
 }
+
+// The queries a new focus line makes stale: those that follow the focus and its line.
+bool follows_the_focus(PriorityClass c) {
+    switch (c) {
+        case PriorityClass::CoachLine:
+        case PriorityClass::GraphLine:
+        case PriorityClass::Focus:
+        case PriorityClass::QuickFocus:
+            return true;
+        case PriorityClass::Sweep:
+        case PriorityClass::Findings:
+        case PriorityClass::LineQueue:
+            return false;
+    }
+    MORIV_UNREACHABLE();
+}
+
+// Continuous focus queries take the priority of class 2.
+constexpr PriorityClass FOCUS_CLASS = PriorityClass::CoachLine;
 
 bool extra_has(const json::Object& extra, std::string_view key) {
     return std::any_of(extra.begin(), extra.end(),
@@ -40,8 +62,23 @@ bool extra_has(const json::Object& extra, std::string_view key) {
 namespace scheduler {
 
 std::int64_t base_priority(PriorityClass c) {
-    static constexpr std::array<std::int64_t, 7> BASE = {-100, 0, 100, 500, 1000, 2000, 3000};
-    return BASE[c < BASE.size() ? c : 0];
+    switch (c) {
+        case PriorityClass::Sweep:
+            return -100;
+        case PriorityClass::Findings:
+            return 0;
+        case PriorityClass::CoachLine:
+            return 100;
+        case PriorityClass::GraphLine:
+            return 500;
+        case PriorityClass::Focus:
+            return 1000;
+        case PriorityClass::LineQueue:
+            return 2000;
+        case PriorityClass::QuickFocus:
+            return 3000;
+    }
+    MORIV_UNREACHABLE();
 }
 
 void apply_query_defaults(Query& q,
@@ -138,13 +175,13 @@ void Scheduler::emit(SchedulerEvent e) const {
 // ---- settings and views ----
 
 SchedulerSettings Scheduler::settings() const {
-    std::lock_guard lock(mutex_);
-    return state_.settings;
+    auto state = state_.lock();
+    return state->settings;
 }
 
 void Scheduler::set_settings(const SchedulerSettings& s) {
-    std::lock_guard lock(mutex_);
-    state_.settings = s;
+    auto state = state_.lock();
+    state->settings = s;
 }
 
 void Scheduler::replace_table(json::Object table) {
@@ -165,38 +202,38 @@ void Scheduler::replace_table(json::Object table) {
     }
     std::sort(kept.begin(), kept.end(),
               [](const json::Member& a, const json::Member& b) { return a.key < b.key; });
-    std::lock_guard lock(mutex_);
-    state_.query_options = std::move(kept);
+    auto state = state_.lock();
+    state->query_options = std::move(kept);
 }
 
 std::uint64_t Scheduler::generation() const {
-    std::lock_guard lock(mutex_);
-    return state_.generation;
+    auto state = state_.lock();
+    return state->generation;
 }
 
 std::size_t Scheduler::pending_count() const {
-    std::lock_guard lock(mutex_);
-    return state_.in_flight.size();
+    auto state = state_.lock();
+    return state->in_flight.size();
 }
 
 NodeSet Scheduler::pending_keys() const {
-    std::lock_guard lock(mutex_);
+    auto state = state_.lock();
     NodeSet out;
-    for (const auto& [id, q] : state_.in_flight)
+    for (const auto& [id, q] : state->in_flight)
         out.insert(q.node);
     return out;
 }
 
 bool Scheduler::is_pending(game::NodeKey node) const {
-    std::lock_guard lock(mutex_);
-    return std::any_of(state_.in_flight.begin(), state_.in_flight.end(),
+    auto state = state_.lock();
+    return std::any_of(state->in_flight.begin(), state->in_flight.end(),
                        [&](const auto& kv) { return kv.second.node == node; });
 }
 
-std::unordered_map<game::NodeKey, std::uint32_t, NodeKeyHash> Scheduler::pending_snapshot() const {
-    std::lock_guard lock(mutex_);
-    std::unordered_map<game::NodeKey, std::uint32_t, NodeKeyHash> out;
-    for (const auto& [id, q] : state_.in_flight) {
+std::unordered_map<game::NodeKey, std::uint32_t> Scheduler::pending_snapshot() const {
+    auto state = state_.lock();
+    std::unordered_map<game::NodeKey, std::uint32_t> out;
+    for (const auto& [id, q] : state->in_flight) {
         if (!std::holds_alternative<tag::Position>(q.tag))
             continue;
         auto& v = out[q.node];
@@ -207,9 +244,9 @@ std::unordered_map<game::NodeKey, std::uint32_t, NodeKeyHash> Scheduler::pending
 
 std::optional<std::uint32_t> Scheduler::only_pending_for(game::NodeKey node,
                                                          PriorityClass c) const {
-    std::lock_guard lock(mutex_);
+    auto state = state_.lock();
     std::optional<std::uint32_t> best;
-    for (const auto& [id, q] : state_.in_flight) {
+    for (const auto& [id, q] : state->in_flight) {
         if (q.node != node || q.priority_class != c ||
             !std::holds_alternative<tag::Position>(q.tag))
             continue;
@@ -220,8 +257,8 @@ std::optional<std::uint32_t> Scheduler::only_pending_for(game::NodeKey node,
 
 bool Scheduler::still_wanted(const SchedulerEvent& e) const {
     auto check = [&](game::NodeKey node, std::uint64_t generation) {
-        std::lock_guard lock(mutex_);
-        return effective_generation(state_, node) == generation;
+        auto state = state_.lock();
+        return effective_generation(*state, node) == generation;
     };
     return std::visit(
         [&](const auto& ev) -> bool {
@@ -243,24 +280,24 @@ Result<std::string, EngineError> Scheduler::submit(game::NodeKey node,
                                                    Query query) {
     std::string id;
     {
-        std::lock_guard lock(mutex_);
-        id = next_id(state_);
+        auto state = state_.lock();
+        id = next_id(*state);
         query.id = id;
         query.priority =
-            scheduler::base_priority(c) + static_cast<std::int64_t>(state_.priority_epoch);
+            scheduler::base_priority(c) + static_cast<std::int64_t>(state->priority_epoch);
         if (!query.max_visits)
-            query.max_visits = default_visits(state_.settings, c);
-        scheduler::apply_query_defaults(query, state_.settings.wide_root_noise, true,
-                                        state_.settings.max_time, state_.query_options);
-        state_.in_flight[id] =
-            InFlightQuery{std::move(tag_value), node, effective_generation(state_, node),
+            query.max_visits = default_visits(state->settings, c);
+        scheduler::apply_query_defaults(query, state->settings.wide_root_noise, true,
+                                        state->settings.max_time, state->query_options);
+        state->in_flight[id] =
+            InFlightQuery{std::move(tag_value), node, effective_generation(*state, node),
                           query.max_visits.value_or(0), c};
     }
     auto sent = engine_->query(std::move(query));
     if (sent)
         return id;
-    std::lock_guard lock(mutex_);
-    state_.in_flight.erase(id);
+    auto state = state_.lock();
+    state->in_flight.erase(id);
     return fail(sent.error());
 }
 
@@ -269,10 +306,10 @@ Result<std::optional<std::string>, EngineError> Scheduler::focus(game::NodeKey n
     double report = 0;
     json::Object table;
     {
-        std::lock_guard lock(mutex_);
-        noise = state_.settings.wide_root_noise;
-        report = state_.settings.report_every;
-        table = state_.query_options;
+        auto state = state_.lock();
+        noise = state->settings.wide_root_noise;
+        report = state->settings.report_every;
+        table = state->query_options;
     }
     query.max_visits = FOCUS_VISITS;
     query.report_during_search_every = report;
@@ -283,12 +320,12 @@ Result<std::optional<std::string>, EngineError> Scheduler::focus(game::NodeKey n
     }
     std::optional<std::string> old_id;
     {
-        std::lock_guard lock(mutex_);
-        if (state_.focus) {
-            if (state_.focus->node == node && scheduler::same_query(state_.focus->query, query)) {
+        auto state = state_.lock();
+        if (state->focus) {
+            if (state->focus->node == node && scheduler::same_query(state->focus->query, query)) {
                 return std::optional<std::string>();
             }
-            old_id = state_.focus->id;
+            old_id = state->focus->id;
         }
     }
     if (old_id)
@@ -297,39 +334,39 @@ Result<std::optional<std::string>, EngineError> Scheduler::focus(game::NodeKey n
         query.avoid_moves.empty() ? RequestTag(tag::Focus{}) : RequestTag(tag::FocusAvoiding{});
     std::string id;
     {
-        std::lock_guard lock(mutex_);
-        id = next_id(state_);
+        auto state = state_.lock();
+        id = next_id(*state);
         query.id = id;
-        query.priority =
-            static_cast<std::int64_t>(state_.priority_epoch) + scheduler::base_priority(2);
-        state_.in_flight[id] =
-            InFlightQuery{focus_tag, node, effective_generation(state_, node), FOCUS_VISITS, 2};
-        state_.focus = FocusQuery{id, node, query};
+        query.priority = static_cast<std::int64_t>(state->priority_epoch) +
+                         scheduler::base_priority(FOCUS_CLASS);
+        state->in_flight[id] = InFlightQuery{focus_tag, node, effective_generation(*state, node),
+                                             FOCUS_VISITS, FOCUS_CLASS};
+        state->focus = FocusQuery{id, node, query};
     }
     auto sent = engine_->query(std::move(query));
     if (sent)
         return std::optional<std::string>(id);
-    std::lock_guard lock(mutex_);
-    state_.in_flight.erase(id);
-    if (state_.focus && state_.focus->id == id)
-        state_.focus.reset();
+    auto state = state_.lock();
+    state->in_flight.erase(id);
+    if (state->focus && state->focus->id == id)
+        state->focus.reset();
     return fail(sent.error());
 }
 
 // ---- the return path ----
 
 void Scheduler::complete(const std::string& id) {
-    std::lock_guard lock(mutex_);
-    state_.in_flight.erase(id);
-    if (state_.focus && state_.focus->id == id)
-        state_.focus.reset();
+    auto state = state_.lock();
+    state->in_flight.erase(id);
+    if (state->focus && state->focus->id == id)
+        state->focus.reset();
 }
 
 void Scheduler::terminate_query(const std::string& id) {
     std::string request;
     {
-        std::lock_guard lock(mutex_);
-        request = next_id(state_);
+        auto state = state_.lock();
+        request = next_id(*state);
     }
     (void)engine_->terminate(request, id);  // errors are ignored: the books are what count
 }
@@ -357,16 +394,16 @@ void Scheduler::on_output(EngineOutput item) {
     InFlightQuery entry;
     std::uint64_t current = 0;
     {
-        std::lock_guard lock(mutex_);
-        auto it = state_.in_flight.find(r.id);
-        if (it == state_.in_flight.end())
+        auto state = state_.lock();
+        auto it = state->in_flight.find(r.id);
+        if (it == state->in_flight.end())
             return;  // a terminate echo, or a finished query
         entry = it->second;
-        current = effective_generation(state_, entry.node);
+        current = effective_generation(*state, entry.node);
     }
     if (entry.generation != current) {
-        std::lock_guard lock(mutex_);
-        state_.in_flight.erase(r.id);
+        auto state = state_.lock();
+        state->in_flight.erase(r.id);
         return;
     }
     if (r.error) {
@@ -396,11 +433,11 @@ void Scheduler::fail_everything(const std::string& message, bool terminate_focus
     std::optional<std::string> focus_id;
     std::unordered_map<std::string, InFlightQuery> taken;
     {
-        std::lock_guard lock(mutex_);
-        if (state_.focus)
-            focus_id = state_.focus->id;
-        state_.focus.reset();
-        taken.swap(state_.in_flight);
+        auto state = state_.lock();
+        if (state->focus)
+            focus_id = state->focus->id;
+        state->focus.reset();
+        taken.swap(state->in_flight);
     }
     if (terminate_focus && focus_id)
         terminate_query(*focus_id);
@@ -417,13 +454,13 @@ void Scheduler::fail_in_flight(std::uint64_t lost) {
 void Scheduler::cancel_all() {
     std::string request;
     {
-        std::lock_guard lock(mutex_);
-        state_.generation = ++state_.last_generation;
-        state_.key_generations.clear();
-        ++state_.priority_epoch;
-        state_.in_flight.clear();
-        state_.focus.reset();
-        request = next_id(state_);
+        auto state = state_.lock();
+        state->generation = ++state->last_generation;
+        state->key_generations.clear();
+        ++state->priority_epoch;
+        state->in_flight.clear();
+        state->focus.reset();
+        request = next_id(*state);
     }
     (void)engine_->terminate_all(request);
 }
@@ -431,18 +468,18 @@ void Scheduler::cancel_all() {
 void Scheduler::cancel_position(game::NodeKey node) {
     std::vector<std::string> ids;
     {
-        std::lock_guard lock(mutex_);
-        state_.key_generations[node] = ++state_.last_generation;
-        for (auto it = state_.in_flight.begin(); it != state_.in_flight.end();) {
+        auto state = state_.lock();
+        state->key_generations[node] = ++state->last_generation;
+        for (auto it = state->in_flight.begin(); it != state->in_flight.end();) {
             if (it->second.node == node) {
                 ids.push_back(it->first);
-                it = state_.in_flight.erase(it);
+                it = state->in_flight.erase(it);
             } else {
                 ++it;
             }
         }
-        if (state_.focus && state_.focus->node == node)
-            state_.focus.reset();
+        if (state->focus && state->focus->node == node)
+            state->focus.reset();
     }
     for (const auto& id : ids)
         terminate_query(id);
@@ -452,17 +489,17 @@ template <typename Pred, typename FocusRule>
 void Scheduler::cancel_where(Pred pred, FocusRule focus_rule) {
     std::vector<std::string> ids;
     {
-        std::lock_guard lock(mutex_);
-        for (auto it = state_.in_flight.begin(); it != state_.in_flight.end();) {
+        auto state = state_.lock();
+        for (auto it = state->in_flight.begin(); it != state->in_flight.end();) {
             if (pred(it->second)) {
                 ids.push_back(it->first);
-                it = state_.in_flight.erase(it);
+                it = state->in_flight.erase(it);
             } else {
                 ++it;
             }
         }
-        if (state_.focus && focus_rule(*state_.focus))
-            state_.focus.reset();
+        if (state->focus && focus_rule(*state->focus))
+            state->focus.reset();
     }
     for (const auto& id : ids)
         terminate_query(id);
@@ -485,8 +522,7 @@ void Scheduler::cancel_matching_focus(const NodeSet& keep) {
 void Scheduler::cancel_matching_line(game::NodeKey node) {
     cancel_where(
         [&](const InFlightQuery& q) {
-            auto c = q.priority_class;
-            return q.node != node && (c == 2 || c == 3 || c == 4 || c == 6);
+            return q.node != node && follows_the_focus(q.priority_class);
         },
         [&](const FocusQuery& f) { return f.node != node; });
 }
@@ -494,10 +530,10 @@ void Scheduler::cancel_matching_line(game::NodeKey node) {
 void Scheduler::cancel_focus() {
     std::optional<std::string> id;
     {
-        std::lock_guard lock(mutex_);
-        if (state_.focus)
-            id = state_.focus->id;
-        state_.focus.reset();
+        auto state = state_.lock();
+        if (state->focus)
+            id = state->focus->id;
+        state->focus.reset();
     }
     if (id)
         terminate_query(*id);

@@ -52,7 +52,7 @@ TEST_F(StandinTest, StatusPassesThroughLoadingAndTuningPhases) {
     auto p = start({{"standinTuning", "true"}, {"standinTuningSeconds", "2"}});
     ASSERT_TRUE(p);
     auto rx = p->subscribe();
-    std::vector<std::uint8_t> phases;
+    std::vector<status::Phase> phases;
     auto ready = wait_for_output(rx, [&](const EngineOutput& o) {
         if (auto* st = std::get_if<output::Status>(&o)) {
             if (auto* s = std::get_if<status::Starting>(&st->status))
@@ -64,17 +64,18 @@ TEST_F(StandinTest, StatusPassesThroughLoadingAndTuningPhases) {
     ASSERT_TRUE(ready);
     // The subscription may start after phase 1 was reached; tuning must be seen.
     ASSERT_FALSE(phases.empty());
-    EXPECT_EQ(phases.back(), 2);
+    EXPECT_EQ(phases.back(), status::Phase::Tuning);
 }
 
 TEST_F(StandinTest, WaitReadyGivesUpWithThePhaseReached) {
     struct Case {
         const char* name;
         const char* hang_phase;
-        std::uint8_t expected;
+        status::Phase expected;
     };
 
-    for (const auto& c : {Case{"loading", "1", 1}, Case{"tuning", "2", 2}}) {
+    for (const auto& c : {Case{"loading", "1", status::Phase::LoadingModel},
+                          Case{"tuning", "2", status::Phase::Tuning}}) {
         SCOPED_TRACE(c.name);
         auto p = start({{"standinTuning", "true"}, {"standinHangPhase", c.hang_phase}});
         ASSERT_TRUE(p);
@@ -152,7 +153,7 @@ TEST_F(StandinTest, CrashIsRestartedWithTheCrashLineInTheDeathMessage) {
     EXPECT_EQ(std::get<output::Status>(*died).status,
               EngineStatus(status::Failed{"engine died (exit code: 3): Uncaught exception: boom"}));
     EXPECT_TRUE(wait_for_output(
-        rx, [](const EngineOutput& o) { return is_status(o, status::Starting{0}); }));
+        rx, [](const EngineOutput& o) { return is_status(o, status::Starting{}); }));
     EXPECT_TRUE(wait_for_output(
         rx, [](const EngineOutput& o) { return std::holds_alternative<output::Restarting>(o); }));
     EXPECT_TRUE(
@@ -222,7 +223,7 @@ TEST_F(StandinTest, RestartBudgetIsSlidingOnTheInjectedClock) {
             ASSERT_TRUE(wait_for_output(rx, is_failed)) << i;
         }
         auto next = wait_for_output(
-            rx, [](const EngineOutput& o) { return is_status(o, status::Starting{0}); }, 500ms);
+            rx, [](const EngineOutput& o) { return is_status(o, status::Starting{}); }, 500ms);
         EXPECT_EQ(next.has_value(), c.restarts);
         EXPECT_EQ(p->generation(), c.restarts ? 4u : 3u);
         p->shutdown();

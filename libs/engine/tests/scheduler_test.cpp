@@ -97,7 +97,7 @@ TEST_F(SchedulerTest, FreshSchedulerDefaultsAndFirstId) {
     EXPECT_EQ(sched_->pending_count(), 0u);
     EXPECT_EQ(sched_->generation(), 0u);
     EXPECT_EQ(sched_->settings(), (SchedulerSettings{8.0, 0.04, 0.2, 25, 100, 500}));
-    auto id = sched_->submit(A, tag::Position{}, 1, small_query("ignored"));
+    auto id = sched_->submit(A, tag::Position{}, PriorityClass::Findings, small_query("ignored"));
     ASSERT_TRUE(id);
     EXPECT_EQ(*id, "q1");
     auto done = wait_event<event::Analysis>([](const auto& a) { return !a.during_search; });
@@ -111,11 +111,11 @@ TEST_F(SchedulerTest, SubmittedQueriesGetPriorityVisitsAndDefaults) {
     boot();
     Query q = small_query("x");
     q.max_visits.reset();
-    ASSERT_TRUE(sched_->submit(A, tag::Position{}, 6, q));
+    ASSERT_TRUE(sched_->submit(A, tag::Position{}, PriorityClass::QuickFocus, q));
     sched_->cancel_all();
-    ASSERT_TRUE(sched_->submit(A, tag::Position{}, 3, q));
+    ASSERT_TRUE(sched_->submit(A, tag::Position{}, PriorityClass::GraphLine, q));
     Query keeps = small_query("y", 77);
-    ASSERT_TRUE(sched_->submit(B, tag::Position{}, 0, keeps));
+    ASSERT_TRUE(sched_->submit(B, tag::Position{}, PriorityClass::Sweep, keeps));
     auto lines = wait_requests(4);
     ASSERT_EQ(lines.size(), 4u);
     EXPECT_NE(lines[0].find(R"("id":"q1")"), std::string::npos);
@@ -148,7 +148,7 @@ TEST_F(SchedulerTest, FocusIsSentOnceAndReplacedWhenItChanges) {
     auto changed = sched_->focus(A, q);
     ASSERT_TRUE(changed);
     EXPECT_EQ(changed->value_or(""), "q3");
-    auto after = sched_->submit(B, tag::Position{}, 1, small_query("s"));
+    auto after = sched_->submit(B, tag::Position{}, PriorityClass::Findings, small_query("s"));
     EXPECT_EQ(after.value_or(""), "q4");
     auto lines = wait_requests(4);
     ASSERT_EQ(lines.size(), 4u);
@@ -187,9 +187,11 @@ TEST_F(SchedulerTest, FocusPartialsKeepTheEntryAndTheFinalAnswerClearsIt) {
 
 TEST_F(SchedulerTest, ErrorNoResultsAndWarningAnswers) {
     boot({{"standinErrorFor", "q1"}, {"standinNoResultsFor", "q2"}, {"standinWarningFor", "q3"}});
-    ASSERT_TRUE(sched_->submit(A, tag::Position{}, 1, small_query("a")));
-    ASSERT_TRUE(sched_->submit(A, tag::AfterMove{CandidateMove::pass()}, 1, small_query("b")));
-    ASSERT_TRUE(sched_->submit(B, tag::Line{{CandidateMove::pass()}}, 6, small_query("c")));
+    ASSERT_TRUE(sched_->submit(A, tag::Position{}, PriorityClass::Findings, small_query("a")));
+    ASSERT_TRUE(sched_->submit(A, tag::AfterMove{CandidateMove::pass()}, PriorityClass::Findings,
+                               small_query("b")));
+    ASSERT_TRUE(sched_->submit(B, tag::Line{{CandidateMove::pass()}}, PriorityClass::QuickFocus,
+                               small_query("c")));
     // The class-6 query outranks the others once they wait, so collect in any order.
     std::optional<event::Failed> failed;
     std::optional<event::NoResults> none;
@@ -215,7 +217,7 @@ TEST_F(SchedulerTest, ErrorNoResultsAndWarningAnswers) {
 
 TEST_F(SchedulerTest, AnswersNobodyAskedForProduceNothing) {
     boot({{"standinUnknownIdAnswers", "true"}, {"standinDuplicateFinal", "true"}});
-    ASSERT_TRUE(sched_->submit(A, tag::Position{}, 1, small_query("a")));
+    ASSERT_TRUE(sched_->submit(A, tag::Position{}, PriorityClass::Findings, small_query("a")));
     auto final = wait_event<event::Analysis>([](const auto& a) { return !a.during_search; });
     ASSERT_TRUE(final);
     EXPECT_EQ(final->response.id, "q1");
@@ -226,7 +228,7 @@ TEST_F(SchedulerTest, AnswersNobodyAskedForProduceNothing) {
 
 TEST_F(SchedulerTest, CancellationsMakeOldAnswersStale) {
     boot();
-    ASSERT_TRUE(sched_->submit(A, tag::Position{}, 1, small_query("a")));
+    ASSERT_TRUE(sched_->submit(A, tag::Position{}, PriorityClass::Findings, small_query("a")));
     auto done = wait_event<event::Analysis>([](const auto& a) { return !a.during_search; });
     ASSERT_TRUE(done);
     SchedulerEvent kept{std::move(*done)};
@@ -240,7 +242,7 @@ TEST_F(SchedulerTest, CancellationsMakeOldAnswersStale) {
     sched_->cancel_all();
     EXPECT_FALSE(sched_->still_wanted(other));
     EXPECT_EQ(sched_->generation(), 2u);  // the last generation handed out
-    ASSERT_TRUE(sched_->submit(A, tag::Position{}, 1, small_query("fresh")));
+    ASSERT_TRUE(sched_->submit(A, tag::Position{}, PriorityClass::Findings, small_query("fresh")));
     auto fresh = wait_event<event::Analysis>([](const auto& a) { return !a.during_search; });
     ASSERT_TRUE(fresh);
     EXPECT_TRUE(sched_->still_wanted(SchedulerEvent{std::move(*fresh)}));
@@ -249,15 +251,19 @@ TEST_F(SchedulerTest, CancellationsMakeOldAnswersStale) {
 TEST_F(SchedulerTest, MatchingCancellationsFollowTheirRules) {
     boot({{"standinVisitsPerSecond", "1"}});  // nothing finishes on its own
     ASSERT_TRUE(sched_->focus(B, small_query("f")));
-    ASSERT_TRUE(sched_->submit(A, tag::Position{}, 6, small_query("a", 1000)));
-    ASSERT_TRUE(sched_->submit(A, tag::Position{}, 6, small_query("b", 2000)));
-    ASSERT_TRUE(sched_->submit(A, tag::InRegions{}, 3, small_query("c", 3000)));
-    EXPECT_EQ(sched_->only_pending_for(A, 6), 2000u);
-    EXPECT_FALSE(sched_->only_pending_for(B, 6));
+    ASSERT_TRUE(
+        sched_->submit(A, tag::Position{}, PriorityClass::QuickFocus, small_query("a", 1000)));
+    ASSERT_TRUE(
+        sched_->submit(A, tag::Position{}, PriorityClass::QuickFocus, small_query("b", 2000)));
+    ASSERT_TRUE(
+        sched_->submit(A, tag::InRegions{}, PriorityClass::GraphLine, small_query("c", 3000)));
+    EXPECT_EQ(sched_->only_pending_for(A, PriorityClass::QuickFocus), 2000u);
+    EXPECT_FALSE(sched_->only_pending_for(B, PriorityClass::QuickFocus));
     EXPECT_EQ(sched_->pending_snapshot().at(A), 2000u);
-    sched_->cancel_matching(B, 2);  // never a focus query: its tag is not a plain analysis
+    sched_->cancel_matching(
+        B, PriorityClass::CoachLine);  // never a focus query: its tag is not a plain analysis
     EXPECT_EQ(sched_->pending_count(), 4u);
-    sched_->cancel_matching(A, 6);
+    sched_->cancel_matching(A, PriorityClass::QuickFocus);
     EXPECT_EQ(sched_->pending_count(), 2u);
     sched_->cancel_matching_line(A);  // the focus on B (class 2) goes
     EXPECT_EQ(sched_->pending_count(), 1u);
@@ -268,7 +274,8 @@ TEST_F(SchedulerTest, MatchingCancellationsFollowTheirRules) {
 TEST_F(SchedulerTest, LostOutputFailsEverythingAndStopsTheFocus) {
     boot({{"standinVisitsPerSecond", "1"}});
     ASSERT_TRUE(sched_->focus(A, small_query("f")));
-    ASSERT_TRUE(sched_->submit(B, tag::Position{}, 1, small_query("b", 1000)));
+    ASSERT_TRUE(
+        sched_->submit(B, tag::Position{}, PriorityClass::Findings, small_query("b", 1000)));
     sched_->fail_in_flight(3);
     std::vector<event::Failed> failed;
     for (int i = 0; i < 2; ++i) {
@@ -291,7 +298,8 @@ TEST_F(SchedulerTest, LostOutputFailsEverythingAndStopsTheFocus) {
 
 TEST_F(SchedulerTest, RestartCancelsEverythingAndResets) {
     boot({{"standinCrashAfter", "1"}});
-    ASSERT_TRUE(sched_->submit(A, tag::Position{}, 1, small_query("a", 1000)));
+    ASSERT_TRUE(
+        sched_->submit(A, tag::Position{}, PriorityClass::Findings, small_query("a", 1000)));
     ASSERT_TRUE(wait_event<event::Reset>());
     EXPECT_EQ(sched_->pending_count(), 0u);
     EXPECT_EQ(sched_->generation(), 1u);
@@ -300,7 +308,8 @@ TEST_F(SchedulerTest, RestartCancelsEverythingAndResets) {
 TEST_F(SchedulerTest, EngineFailedForGoodFailsWhatIsInFlight) {
     boot({{"standinVisitsPerSecond", "1"}});
     ASSERT_TRUE(sched_->focus(A, small_query("f")));
-    ASSERT_TRUE(sched_->submit(B, tag::Position{}, 1, small_query("b", 1000)));
+    ASSERT_TRUE(
+        sched_->submit(B, tag::Position{}, PriorityClass::Findings, small_query("b", 1000)));
     engine_->shutdown();
     int failed = 0;
     while (failed < 2) {
@@ -311,7 +320,7 @@ TEST_F(SchedulerTest, EngineFailedForGoodFailsWhatIsInFlight) {
     }
     EXPECT_EQ(sched_->pending_count(), 0u);
     // A refused query leaves nothing behind and its id is spent.
-    auto refused = sched_->submit(A, tag::Position{}, 1, small_query("late"));
+    auto refused = sched_->submit(A, tag::Position{}, PriorityClass::Findings, small_query("late"));
     ASSERT_FALSE(refused);
     EXPECT_EQ(refused.error(), EngineError(engine_error::NotRunning{"shut down"}));
     EXPECT_EQ(sched_->pending_count(), 0u);
@@ -369,7 +378,7 @@ TEST(SchedulerDefaults, OverrideSettingsRules) {
 TEST_F(SchedulerTest, DroppedReceiverAndDroppedSchedulerAreHarmless) {
     boot();
     { auto gone = std::move(events_); }
-    ASSERT_TRUE(sched_->submit(A, tag::Position{}, 1, small_query("a")));
+    ASSERT_TRUE(sched_->submit(A, tag::Position{}, PriorityClass::Findings, small_query("a")));
     auto deadline = std::chrono::steady_clock::now() + LONG;
     while (sched_->pending_count() > 0 && std::chrono::steady_clock::now() < deadline) {
         std::this_thread::sleep_for(5ms);
@@ -387,9 +396,11 @@ TEST_F(SchedulerTest, DroppedReceiverAndDroppedSchedulerAreHarmless) {
 TEST_F(SchedulerTest, AnswersOutOfOrderReachTheirOwnQueries) {
     boot({{"standinOutOfOrder", "3"}});  // the three final answers come newest first
     constexpr NodeKey C{3, 1};
-    auto q1 = sched_->submit(A, tag::Position{}, 1, small_query("a"));
-    auto q2 = sched_->submit(B, tag::AfterMove{CandidateMove::pass()}, 1, small_query("b"));
-    auto q3 = sched_->submit(C, tag::Line{{CandidateMove::pass()}}, 1, small_query("c"));
+    auto q1 = sched_->submit(A, tag::Position{}, PriorityClass::Findings, small_query("a"));
+    auto q2 = sched_->submit(B, tag::AfterMove{CandidateMove::pass()}, PriorityClass::Findings,
+                             small_query("b"));
+    auto q3 = sched_->submit(C, tag::Line{{CandidateMove::pass()}}, PriorityClass::Findings,
+                             small_query("c"));
     ASSERT_TRUE(q1 && q2 && q3);
     std::vector<event::Analysis> finals;
     while (finals.size() < 3) {
@@ -417,7 +428,7 @@ TEST_F(SchedulerTest, AnswersOutOfOrderReachTheirOwnQueries) {
 
 TEST_F(SchedulerTest, OlderPartialAfterTheFinalAnswerIsDropped) {
     boot({{"standinOlderAnswerFor", "q1"}});
-    auto first = sched_->submit(A, tag::Position{}, 1, small_query("a"));
+    auto first = sched_->submit(A, tag::Position{}, PriorityClass::Findings, small_query("a"));
     ASSERT_TRUE(first);
     ASSERT_EQ(*first, "q1");
     auto final = wait_event<event::Analysis>();
@@ -426,7 +437,7 @@ TEST_F(SchedulerTest, OlderPartialAfterTheFinalAnswerIsDropped) {
     EXPECT_EQ(final->response.id, "q1");
     // The stand-in writes the stale partial right after the final answer, so it is read
     // before anything the next query brings; it must not show up as an event.
-    auto second = sched_->submit(B, tag::Position{}, 1, small_query("b"));
+    auto second = sched_->submit(B, tag::Position{}, PriorityClass::Findings, small_query("b"));
     ASSERT_TRUE(second);
     auto e = next_query_event();
     ASSERT_TRUE(e);
@@ -455,7 +466,7 @@ TEST_F(SchedulerTest, NoResultsWithAMessageStillFinishTheQuery) {
     for (const auto& c : NO_RESULTS_CASES) {
         SCOPED_TRACE(c.name);
         boot({{c.switch_key, "q1"}});
-        ASSERT_TRUE(sched_->submit(A, tag::Position{}, 1, small_query("a")));
+        ASSERT_TRUE(sched_->submit(A, tag::Position{}, PriorityClass::Findings, small_query("a")));
         auto e = next_query_event();
         ASSERT_TRUE(e);
         if (c.failed) {

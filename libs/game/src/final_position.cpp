@@ -3,6 +3,8 @@
 #include "moriv/game/game.h"
 #include "moriv/game/rules.h"
 
+#include "node_step.h"
+
 namespace moriv::game {
 
 std::string display(const PreviewError& e) {
@@ -93,32 +95,15 @@ Result<FinalPosition, GameError> of_tree(const sgf::SgfNode& root) {
     const Game& game = *built;
     const std::vector<NodeKey> line = game.main_line();
 
-    // The same steps as the game's own positions (setup, then the move, forced when illegal),
-    // but with one board carried down the line instead of a cached board per node, so that a
-    // record of a million moves costs one board, not a million.
+    // The same step as the game's own positions (detail::apply_node), but with one board
+    // carried down the line instead of a cached board per node, so that a record of a
+    // million moves costs one board, not a million.
     const bool use_superko = rules::uses_superko(game.rules());
     PositionHashes seen;
     const PositionHashes none;
     Board board(game.width(), game.height());
     for (const NodeKey key : line) {
-        const Node& n = game.entry(key);
-        for (Point p : n.cleared_setup()) {
-            board.put(p, 0);
-            board.set_ko(std::nullopt);
-        }
-        for (Point p : n.black_setup())
-            board = board::set_point(board, p, 1);
-        for (Point p : n.white_setup())
-            board = board::set_point(board, p, 2);
-        if (const auto move = n.move()) {
-            if (const auto p = move->point()) {
-                auto played =
-                    board::play(board, move->color, *p, game.rules(), use_superko ? seen : none);
-                board = played ? std::move(*played) : board::force_play(board, move->color, *p);
-            } else {
-                board.set_ko(std::nullopt);
-            }
-        }
+        (void)detail::apply_node(board, game.entry(key), game.rules(), use_superko ? seen : none);
         if (use_superko)
             seen.insert(board.hash());
     }

@@ -8,7 +8,10 @@
 #include <unordered_set>
 
 #include "moriv/base/assert.h"
+#include "moriv/base/guarded.h"
 #include "moriv/sgf/values.h"
+
+#include "node_step.h"
 
 namespace moriv::game {
 
@@ -190,15 +193,14 @@ void Node::ChildKeys::release() noexcept {
 
 // The three caches, each behind its own lock. Lock order, always: superko, positions, forced.
 struct Game::Caches {
-    std::mutex superko_mutex;
-    PositionHashes superko;
-    std::optional<std::uint32_t> superko_node;  // the node the set was last extended to
+    struct Superko {
+        PositionHashes hashes;
+        std::optional<std::uint32_t> node;  // the node the set was last extended to
+    };
 
-    std::mutex positions_mutex;
-    std::vector<std::shared_ptr<const Board>> positions;  // by slot index; null: not cached
-
-    std::mutex forced_mutex;
-    std::unordered_set<std::uint32_t> forced;
+    Guarded<Superko> superko;
+    Guarded<std::vector<std::shared_ptr<const Board>>> positions;  // by slot index; null: none
+    Guarded<std::unordered_set<std::uint32_t>> forced;
 
     // Computed on first request; NOT_COUNTED after each tree edit.
     static constexpr std::size_t NOT_COUNTED = SIZE_MAX;
@@ -341,6 +343,35 @@ const PositionHashes& empty_hashes() {
 
 }  // namespace
 
+bool detail::apply_node(Board& board,
+                        const Node& node,
+                        const Rules& rules,
+                        const PositionHashes& seen) {
+    for (Point p : node.cleared_setup()) {
+        board.put(p, 0);
+        board.set_ko(std::nullopt);
+    }
+    for (Point p : node.black_setup())
+        board = board::set_point(board, p, 1);
+    for (Point p : node.white_setup())
+        board = board::set_point(board, p, 2);
+    const std::optional<Move> move = node.move();
+    if (!move)
+        return false;
+    const std::optional<Point> p = move->point();
+    if (!p) {
+        board.set_ko(std::nullopt);
+        return false;
+    }
+    auto played = board::play(board, move->color, *p, rules, seen);
+    if (played) {
+        board = std::move(*played);
+        return false;
+    }
+    board = board::force_play(board, move->color, *p);
+    return true;
+}
+
 std::shared_ptr<const Board> Game::position(NodeKey key) const {
     check(key);
     Caches& c = *caches_;
@@ -348,13 +379,13 @@ std::shared_ptr<const Board> Game::position(NodeKey key) const {
     std::shared_ptr<const Board> start;
     std::optional<std::uint32_t> start_node;
     {
-        std::lock_guard lock(c.positions_mutex);
+        auto positions = c.positions.lock();
         std::uint32_t at = key.index;
         while (true) {
-            if (at < c.positions.size() && c.positions[at]) {
+            if (at < positions->size() && (*positions)[at]) {
                 if (at == key.index)
-                    return c.positions[at];
-                start = c.positions[at];
+                    return (*positions)[at];
+                start = (*positions)[at];
                 start_node = at;
                 break;
             }
@@ -366,15 +397,15 @@ std::shared_ptr<const Board> Game::position(NodeKey key) const {
         }
     }
 
-    std::lock_guard superko_lock(c.superko_mutex);
+    auto superko = c.superko.lock();
     const bool use_superko = rules::uses_superko(settings_.rules);
-    if (use_superko && !(start_node && c.superko_node == start_node)) {
-        c.superko.clear();
+    if (use_superko && !(start_node && superko->node == start_node)) {
+        superko->hashes.clear();
         if (start_node) {
-            std::lock_guard lock(c.positions_mutex);
+            auto positions = c.positions.lock();
             for (std::optional<std::uint32_t> at = start_node; at;) {
-                MORIV_ASSERT(*at < c.positions.size() && c.positions[*at]);
-                c.superko.insert(c.positions[*at]->hash());
+                MORIV_ASSERT(*at < positions->size() && (*positions)[*at]);
+                superko->hashes.insert((*positions)[*at]->hash());
                 const Node& n = nodes_[*at];
                 at = n.parent_.version == 0 ? std::nullopt
                                             : std::optional<std::uint32_t>(n.parent_.index);
@@ -386,40 +417,20 @@ std::shared_ptr<const Board> Game::position(NodeKey key) const {
     std::shared_ptr<const Board> last;
     for (auto it = pending.rbegin(); it != pending.rend(); ++it) {
         const std::uint32_t index = *it;
-        const Node& n = nodes_[index];
-        for (Point p : n.cleared_setup()) {
-            board.put(p, 0);
-            board.set_ko(std::nullopt);
-        }
-        for (Point p : n.black_setup())
-            board = board::set_point(board, p, 1);
-        for (Point p : n.white_setup())
-            board = board::set_point(board, p, 2);
-        if (n.move_) {
-            if (auto p = n.move_->point()) {
-                auto played = board::play(board, n.move_->color, *p, settings_.rules,
-                                          use_superko ? c.superko : empty_hashes());
-                if (played) {
-                    board = std::move(*played);
-                } else {
-                    board = board::force_play(board, n.move_->color, *p);
-                    std::lock_guard forced_lock(c.forced_mutex);
-                    c.forced.insert(index);
-                }
-            } else {
-                board.set_ko(std::nullopt);
-            }
+        if (detail::apply_node(board, nodes_[index], settings_.rules,
+                               use_superko ? superko->hashes : empty_hashes())) {
+            c.forced.with([index](auto& forced) { forced.insert(index); });
         }
         last = std::make_shared<const Board>(board);
         {
-            std::lock_guard lock(c.positions_mutex);
-            if (c.positions.size() < nodes_.size())
-                c.positions.resize(nodes_.size());
-            c.positions[index] = last;
+            auto positions = c.positions.lock();
+            if (positions->size() < nodes_.size())
+                positions->resize(nodes_.size());
+            (*positions)[index] = last;
         }
         if (use_superko)
-            c.superko.insert(board.hash());
-        c.superko_node = index;
+            superko->hashes.insert(board.hash());
+        superko->node = index;
     }
     return last;
 }
@@ -428,36 +439,35 @@ PositionHashes Game::line_hashes(NodeKey key) const {
     (void)position(key);
     PositionHashes out;
     Caches& c = *caches_;
-    std::lock_guard lock(c.positions_mutex);
+    auto positions = c.positions.lock();
     for (std::optional<NodeKey> at = key; at; at = nodes_[at->index].parent()) {
         // A concurrent edit could not have dropped these: edits are exclusive.
-        MORIV_ASSERT(at->index < c.positions.size() && c.positions[at->index]);
-        out.insert(c.positions[at->index]->hash());
+        MORIV_ASSERT(at->index < positions->size() && (*positions)[at->index]);
+        out.insert((*positions)[at->index]->hash());
     }
     return out;
 }
 
 bool Game::is_forced(NodeKey key) const {
     check(key);
-    std::lock_guard lock(caches_->forced_mutex);
-    return caches_->forced.contains(key.index);
+    return caches_->forced.with([key](const auto& forced) { return forced.contains(key.index); });
 }
 
 void Game::forget_positions(NodeKey key) {
     check(key);
     Caches& c = *caches_;
-    std::lock_guard superko_lock(c.superko_mutex);
-    std::lock_guard positions_lock(c.positions_mutex);
-    std::lock_guard forced_lock(c.forced_mutex);
-    c.superko.clear();
-    c.superko_node.reset();
+    auto superko = c.superko.lock();
+    auto positions = c.positions.lock();
+    auto forced = c.forced.lock();
+    superko->hashes.clear();
+    superko->node.reset();
     std::vector<NodeKey> work{key};
     while (!work.empty()) {
         NodeKey k = work.back();
         work.pop_back();
-        if (k.index < c.positions.size())
-            c.positions[k.index].reset();
-        c.forced.erase(k.index);
+        if (k.index < positions->size())
+            (*positions)[k.index].reset();
+        forced->erase(k.index);
         for (NodeKey child : nodes_[k.index].children())
             work.push_back(child);
     }

@@ -10,12 +10,6 @@ namespace {
 constexpr std::string_view LOG_TARGET = "moriv_game::history";
 }  // namespace
 
-StepCounter& process_step_counter() {
-    // The one process-wide counter: a counter, atomic, shared by every history on purpose.
-    static StepCounter counter;
-    return counter;
-}
-
 namespace history {
 
 namespace {

@@ -6,7 +6,7 @@
 #include <nlohmann/json.hpp>
 
 #include "moriv/base/assert.h"
-#include "moriv/game/new_game_prefs.h"
+#include "moriv/json/parse.h"
 
 namespace moriv::game {
 
@@ -42,50 +42,37 @@ std::string_view error_kind_name(KataRulesErrorKind k) {
     MORIV_UNREACHABLE();
 }
 
-// ---- a first pass over the text: nesting depth, top-level shape, repeated keys ----
+// ---- what the document cannot show: top-level shape and repeated keys ----
 
-// Walks the JSON events without building anything, so that a text nested deeper than the
-// limit is refused before any tree is built, and so that a repeated known key (which a JSON
-// object value would silently collapse) is seen.
-class ShapeCheck {
+// Watches the reading, so that a text that is no object is refused at its first event and
+// a repeated known key (which the document would silently collapse) is seen.
+class ShapeCheck : public moriv::json::Watcher {
 public:
     std::optional<KataRulesError> error;
 
-    bool null() { return value(); }
-
-    bool boolean(bool) { return value(); }
-
-    bool number_integer(json::number_integer_t) { return value(); }
-
-    bool number_unsigned(json::number_unsigned_t) { return value(); }
-
-    bool number_float(json::number_float_t, const json::string_t&) { return value(); }
-
-    bool string(json::string_t&) { return value(); }
-
-    bool binary(json::binary_t&) { return value(); }
-
-    bool start_object(std::size_t) { return open(true); }
-
-    bool end_object() {
-        --depth_;
+    bool scalar(std::size_t level) override {
+        if (level == 0) {
+            error = KataRulesError{KataRulesErrorKind::NotAnObject, {}};
+            return false;
+        }
         return true;
     }
 
-    bool start_array(std::size_t) { return open(false); }
-
-    bool end_array() {
-        --depth_;
+    bool open(bool object, std::size_t level) override {
+        if (level == 1 && !object) {
+            error = KataRulesError{KataRulesErrorKind::NotAnObject, {}};
+            return false;
+        }
         return true;
     }
 
-    bool key(json::string_t& k) {
-        if (depth_ != 1)
+    bool key(std::string_view k, std::size_t level) override {
+        if (level != 1)
             return true;
         for (std::size_t i = 0; i < FIELD_NAMES.size(); ++i) {
             if (k == FIELD_NAMES[i]) {
                 if (seen_[i]) {
-                    error = KataRulesError{KataRulesErrorKind::DuplicateField, k};
+                    error = KataRulesError{KataRulesErrorKind::DuplicateField, std::string(k)};
                     return false;
                 }
                 seen_[i] = true;
@@ -94,34 +81,7 @@ public:
         return true;
     }
 
-    bool parse_error(std::size_t, const std::string&, const nlohmann::detail::exception&) {
-        if (!error)
-            error = KataRulesError{KataRulesErrorKind::MalformedJson, {}};
-        return false;
-    }
-
 private:
-    bool value() {
-        if (depth_ == 0) {
-            error = KataRulesError{KataRulesErrorKind::NotAnObject, {}};
-            return false;
-        }
-        return true;
-    }
-
-    bool open(bool object) {
-        if (depth_ == 0 && !object) {
-            error = KataRulesError{KataRulesErrorKind::NotAnObject, {}};
-            return false;
-        }
-        if (++depth_ > KATA_RULES_MAX_DEPTH) {
-            error = KataRulesError{KataRulesErrorKind::MalformedJson, {}};
-            return false;
-        }
-        return true;
-    }
-
-    std::size_t depth_ = 0;
     std::array<bool, FIELD_NAMES.size()> seen_{};
 };
 
@@ -281,15 +241,13 @@ std::string kata_rules_json(const KataRules& k) {
 
 Result<KataRules, KataRulesError> parse_kata_rules(std::string_view text) {
     ShapeCheck check;
-    bool ok = json::sax_parse(text.begin(), text.end(), &check);
-    if (!ok || check.error) {
+    auto parsed = moriv::json::parse_bounded(text, KATA_RULES_MAX_DEPTH, &check);
+    if (!parsed) {
+        // The watcher's own refusal, or text that is not JSON (nested too deeply included).
         return fail(check.error.value_or(KataRulesError{KataRulesErrorKind::MalformedJson, {}}));
     }
-    json v = json::parse(text.begin(), text.end(), nullptr, false);
-    if (v.is_discarded())
-        return fail(KataRulesError{KataRulesErrorKind::MalformedJson, {}});
-    if (!v.is_object())
-        return fail(KataRulesError{KataRulesErrorKind::NotAnObject, {}});
+    const json& v = *parsed;
+    MORIV_ASSERT(v.is_object() && "the shape check lets only an object through");
 
     KataRules out;
     std::array<bool, FIELD_NAMES.size()> have{};
@@ -591,102 +549,30 @@ Result<std::optional<double>, SettingsError> komi_from_json(const json& v) {
 }
 
 // Settings files are ours, but a user may edit one: the same nesting bound as for rules.
-std::optional<json> parse_bounded(std::string_view text) {
-    int depth = 0;
-    bool too_deep = false;
-    json::parser_callback_t cb = [&](int d, json::parse_event_t event, json&) {
-        if (event == json::parse_event_t::object_start ||
-            event == json::parse_event_t::array_start) {
-            depth = d + 1;
-            if (static_cast<std::size_t>(depth) > KATA_RULES_MAX_DEPTH)
-                too_deep = true;
-        }
-        return !too_deep;
-    };
-    json v = json::parse(text.begin(), text.end(), cb, false);
-    if (too_deep || v.is_discarded())
+std::optional<json> settings_value(std::string_view text) {
+    auto v = moriv::json::parse_bounded(text, KATA_RULES_MAX_DEPTH);
+    if (!v)
         return std::nullopt;
-    return v;
+    return std::move(v).value();
 }
 
 }  // namespace
 
 Result<std::optional<Placement>, SettingsError> placement_from_settings(
     std::string_view json_text) {
-    auto v = parse_bounded(json_text);
+    auto v = settings_value(json_text);
     if (!v)
         return fail(SettingsError{"valid JSON"});
     return placement_from_json(*v);
 }
 
 Result<std::optional<double>, SettingsError> komi_from_settings(std::string_view json_text) {
-    auto v = parse_bounded(json_text);
+    auto v = settings_value(json_text);
     if (!v)
         return fail(SettingsError{"valid JSON"});
     return komi_from_json(*v);
 }
 
 }  // namespace rules
-
-namespace new_game {
-
-std::optional<PrefsField> prefs_field(std::string_view key) {
-    static constexpr std::array<std::string_view, 10> KEYS = {
-        "event",     "date",  "width", "height",    "handicap",
-        "placement", "rules", "komi",  "main_time", "overtime"};
-    for (std::size_t i = 0; i < KEYS.size(); ++i) {
-        if (key == KEYS[i])
-            return static_cast<PrefsField>(i);
-    }
-    return std::nullopt;
-}
-
-Result<RulesPrefs, rules::SettingsError> read_rules_prefs(std::string_view json_text) {
-    auto parsed = rules::parse_bounded(json_text);
-    if (!parsed)
-        return fail(rules::SettingsError{"valid JSON"});
-    if (!parsed->is_object())
-        return fail(rules::SettingsError{"a map of new-game preferences"});
-    RulesPrefs out;
-    for (auto it = parsed->begin(); it != parsed->end(); ++it) {
-        auto field = prefs_field(it.key());
-        if (!field)
-            continue;
-        switch (*field) {
-            case PrefsField::Rules:
-                if (it.value().is_null())
-                    break;
-                if (!it.value().is_string())
-                    return fail(rules::SettingsError{"a rules text"});
-                out.rules = rules::parse_ru(*it.value().get_ptr<const std::string*>());
-                break;
-            case PrefsField::Placement: {
-                auto p = rules::placement_from_json(it.value());
-                if (!p)
-                    return fail(p.error());
-                out.placement = *p;
-                break;
-            }
-            case PrefsField::Komi: {
-                auto k = rules::komi_from_json(it.value());
-                if (!k)
-                    return fail(k.error());
-                out.komi = *k;
-                break;
-            }
-            case PrefsField::Event:
-            case PrefsField::Date:
-            case PrefsField::Width:
-            case PrefsField::Height:
-            case PrefsField::Handicap:
-            case PrefsField::MainTime:
-            case PrefsField::Overtime:
-                break;
-        }
-    }
-    return out;
-}
-
-}  // namespace new_game
 
 }  // namespace moriv::game

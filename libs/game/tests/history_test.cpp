@@ -224,7 +224,7 @@ TEST_F(HistoryTest, UndoSelectsWhatTheInverseGivesWhenTheCursorIsGone) {
 }
 
 TEST_F(HistoryTest, StepNumbersComeFromOneSharedCounterAndTravelWithTheStep) {
-    StepCounter shared;
+    SequenceCounter shared;
     history.set_numbering([&shared] { return shared.take(); });
     History other = history::make();
     other.set_numbering([&shared] { return shared.take(); });
@@ -241,27 +241,6 @@ TEST_F(HistoryTest, StepNumbersComeFromOneSharedCounterAndTravelWithTheStep) {
     ASSERT_TRUE(history::redo(history, game));
     EXPECT_EQ(history.undo.back().sequence, 3u);
     EXPECT_EQ(shared.take(), 4u);
-}
-
-TEST(StepCounterTest, ConcurrentTakesNeverRepeat) {
-    StepCounter counter;
-    std::vector<std::uint64_t> seen[4];
-    {
-        std::vector<std::jthread> threads;
-        for (auto& out : seen) {
-            threads.emplace_back([&counter, &out] {
-                for (int i = 0; i < 1000; ++i)
-                    out.push_back(counter.take());
-            });
-        }
-    }
-    std::vector<std::uint64_t> all;
-    for (auto& s : seen)
-        all.insert(all.end(), s.begin(), s.end());
-    std::sort(all.begin(), all.end());
-    EXPECT_EQ(std::adjacent_find(all.begin(), all.end()), all.end());
-    EXPECT_EQ(all.front(), 1u);
-    EXPECT_EQ(all.back(), 4000u);
 }
 
 TEST(HistoryRandom, LongRandomSessionUndoesAndRedoesWhole) {

@@ -2,8 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include "moriv/game/new_game_prefs.h"
-
 namespace moriv::game {
 namespace {
 
@@ -166,7 +164,7 @@ TEST(KataRulesJson, NestingPastTheLimitIsAReadingFailureNotACrash) {
     EXPECT_TRUE(rules::parse_ru(nested(10)).is_custom());
 }
 
-TEST(NewGamePrefs, PlacementKomiAndRulesEntries) {
+TEST(SettingsEntries, PlacementAndKomi) {
     EXPECT_EQ(rules::placement_from_settings(R"({"free": null})").value(), Placement::Free);
     EXPECT_EQ(rules::placement_from_settings(R"("fixed")").value(), Placement::Fixed);
     EXPECT_EQ(rules::placement_from_settings("null").value(), std::nullopt);
@@ -178,20 +176,6 @@ TEST(NewGamePrefs, PlacementKomiAndRulesEntries) {
     EXPECT_EQ(rules::komi_from_settings("7").value(), 7.0);
     EXPECT_EQ(rules::komi_from_settings("6.5").value(), 6.5);
     EXPECT_FALSE(rules::komi_from_settings(R"("6.5")"));
-
-    EXPECT_EQ(new_game::prefs_field("main_time"), new_game::PrefsField::MainTime);
-    EXPECT_EQ(new_game::prefs_field("Komi"), std::nullopt);
-    auto prefs = new_game::read_rules_prefs(
-        R"({"event":"x","rules":"Chinese","placement":"free","komi":7.5,"other":[1,2]})");
-    ASSERT_TRUE(prefs);
-    EXPECT_EQ(prefs->rules, Rules(RulesKind::Chinese));
-    EXPECT_EQ(prefs->placement, Placement::Free);
-    EXPECT_EQ(prefs->komi, 7.5);
-    auto empty = new_game::read_rules_prefs("{}");
-    ASSERT_TRUE(empty);
-    EXPECT_EQ(empty->rules, Rules(RulesKind::Japanese));
-    EXPECT_EQ(empty->placement, std::nullopt);
-    EXPECT_FALSE(new_game::read_rules_prefs(R"({"placement":3})"));
 }
 
 }  // namespace

@@ -3,8 +3,11 @@
 #include <charconv>
 #include <cmath>
 #include <limits>
+#include <optional>
 #include <set>
 #include <string>
+#include <string_view>
+#include <variant>
 #include <vector>
 
 #include <nlohmann/json.hpp>
@@ -12,6 +15,7 @@
 
 #include "moriv/base/text.h"
 #include "moriv/game/point.h"
+#include "moriv/json/parse.h"
 #include "moriv/review/sgf/import.h"
 #include "moriv/review/sgf/wire.h"
 
@@ -174,11 +178,12 @@ std::optional<std::vector<std::uint64_t>> version_numbers(std::string_view text)
 
 // ---- JSON of the main part ----
 
-constexpr int MAX_DEPTH = 64;
+constexpr std::size_t MAX_DEPTH = 64;
 
 // Fields of our records may appear once; the keys of "moves" are move texts, where a later
-// spelling replaces an earlier one.
-struct DuplicateWatch {
+// spelling replaces an earlier one. A repeated field is noted and the reading goes on, so that
+// text that is not JSON at all is reported as such first.
+struct DuplicateWatch : moriv::json::Watcher {
     struct Frame {
         bool checked = false;
         bool is_moves = false;
@@ -189,47 +194,36 @@ struct DuplicateWatch {
     std::vector<Frame> frames;
     std::optional<std::string> problem;
 
-    bool on(int depth, json::parse_event_t event, json& parsed) {
-        if (depth > MAX_DEPTH && !problem)
-            problem = "nested too deeply";
-        switch (event) {
-            case json::parse_event_t::object_start: {
-                Frame f;
-                if (frames.empty()) {
-                    f.checked = true;
-                } else if (frames.size() == 1 && frames[0].last_key == "moves") {
-                    f.is_moves = true;
-                } else if (frames.size() == 1 && frames[0].last_key == "root") {
-                    f.checked = true;
-                } else if (frames.size() == 2 && frames[1].is_moves) {
-                    f.checked = true;
-                }
-                frames.push_back(std::move(f));
-                break;
+    bool open(bool object, std::size_t /*level*/) override {
+        Frame f;  // arrays hold no keys: nothing to check
+        if (object) {
+            if (frames.empty()) {
+                f.checked = true;
+            } else if (frames.size() == 1 && frames[0].last_key == "moves") {
+                f.is_moves = true;
+            } else if (frames.size() == 1 && frames[0].last_key == "root") {
+                f.checked = true;
+            } else if (frames.size() == 2 && frames[1].is_moves) {
+                f.checked = true;
             }
-            case json::parse_event_t::object_end:
-                if (!frames.empty())
-                    frames.pop_back();
-                break;
-            case json::parse_event_t::array_start:
-                frames.push_back(Frame{});
-                break;
-            case json::parse_event_t::array_end:
-                if (!frames.empty())
-                    frames.pop_back();
-                break;
-            case json::parse_event_t::key:
-                if (!frames.empty() && parsed.is_string()) {
-                    Frame& f = frames.back();
-                    f.last_key = parsed.get<std::string>();
-                    if (f.checked && !f.keys.insert(f.last_key).second && !problem) {
-                        problem = "duplicate field `" + f.last_key + "`";
-                    }
-                }
-                break;
-            case json::parse_event_t::value:
-                break;
         }
+        frames.push_back(std::move(f));
+        return true;
+    }
+
+    bool close(bool /*object*/, std::size_t /*level*/) override {
+        if (!frames.empty())
+            frames.pop_back();
+        return true;
+    }
+
+    bool key(std::string_view name, std::size_t /*level*/) override {
+        if (frames.empty())
+            return true;
+        Frame& f = frames.back();
+        f.last_key = std::string(name);
+        if (f.checked && !f.keys.insert(f.last_key).second && !problem)
+            problem = "duplicate field `" + f.last_key + "`";
         return true;
     }
 };
@@ -331,16 +325,17 @@ Result<MoveJson, std::string> read_move(const json& v) {
 
 Result<MainJson, std::string> read_main(std::string_view text) {
     DuplicateWatch watch;
-    const json doc = json::parse(
-        text.begin(), text.end(),
-        [&](int depth, json::parse_event_t event, json& parsed) {
-            return watch.on(depth, event, parsed);
-        },
-        false);
-    if (doc.is_discarded())
+    auto parsed = moriv::json::parse_bounded(text, MAX_DEPTH, &watch);
+    if (!parsed) {
+        // Reading stops at the first level too deep, so only a repeated field seen before it
+        // can be named.
+        if (std::holds_alternative<moriv::json::error::TooDeep>(parsed.error()))
+            return fail(watch.problem.value_or("nested too deeply"));
         return fail(std::string("not valid JSON"));
+    }
     if (watch.problem)
         return fail(*watch.problem);
+    const json& doc = *parsed;
     if (!doc.is_object())
         return fail(std::string("the main part is not an object"));
     MainJson out;

@@ -40,7 +40,8 @@ SentCount findings_below_visits(Review& review, const FindingsFilter& filter) {
     for (const game::NodeKey node : wanted) {
         engine::AnalysisRequest request = default_request();
         request.max_visits = target;
-        auto sent = request_node(review, node, engine::tag::Position{}, 1, request);
+        auto sent = request_node(review, node, engine::tag::Position{},
+                                 engine::PriorityClass::Findings, request);
         if (!sent)
             return fail(sent.error());
     }

@@ -68,19 +68,19 @@ MaybeSent submit_line(Review& review,
 MaybeSent request_line(Review& review,
                        game::NodeKey node,
                        const std::vector<CandidateMove>& moves) {
-    return submit_line(review, node, moves, 4, true);
+    return submit_line(review, node, moves, engine::PriorityClass::Focus, true);
 }
 
 MaybeSent request_graph_line(Review& review,
                              game::NodeKey node,
                              const std::vector<CandidateMove>& moves) {
-    return submit_line(review, node, moves, 3, false);
+    return submit_line(review, node, moves, engine::PriorityClass::GraphLine, false);
 }
 
 MaybeSent request_coach_line(Review& review,
                              game::NodeKey node,
                              const std::vector<CandidateMove>& moves) {
-    return submit_line(review, node, moves, 2, false);
+    return submit_line(review, node, moves, engine::PriorityClass::CoachLine, false);
 }
 
 SentCount whole_game_step(Review& review) {
@@ -96,7 +96,8 @@ SentCount whole_game_step(Review& review) {
     for (const auto node : step->nodes) {
         auto request = default_request();
         request.max_visits = step->target;
-        auto sent = request_node(review, node, engine::tag::Position{}, 0, request);
+        auto sent = request_node(review, node, engine::tag::Position{},
+                                 engine::PriorityClass::Sweep, request);
         if (!sent)
             return fail(sent.error());
         ++count;
@@ -117,7 +118,8 @@ MaybeSent deepen_alternatives(Review& review,
         request.restriction = engine::restriction::Avoid{alt.avoid};
     request.report_every = review.scheduler->settings().report_every;
     request.max_visits = target;
-    auto sent = request_node(review, node, engine::tag::Alternatives{}, 4, request);
+    auto sent = request_node(review, node, engine::tag::Alternatives{},
+                             engine::PriorityClass::Focus, request);
     if (!sent)
         return fail(sent.error());
     return true;
@@ -129,15 +131,16 @@ MaybeSent request_visits(Review& review, game::NodeKey node, std::uint32_t targe
     const RootInfo* r = root_of(review.analyses, node);
     if (r != nullptr && r->visits >= target)
         return false;
-    if (const auto running = review.scheduler->only_pending_for(node, 4);
+    if (const auto running = review.scheduler->only_pending_for(node, engine::PriorityClass::Focus);
         running && *running >= target) {
         return false;
     }
-    review.scheduler->cancel_matching(node, 4);
+    review.scheduler->cancel_matching(node, engine::PriorityClass::Focus);
     auto request = default_request();
     request.max_visits = target;
     request.report_every = review.scheduler->settings().report_every;
-    auto sent = request_node(review, node, engine::tag::Position{}, 4, request);
+    auto sent =
+        request_node(review, node, engine::tag::Position{}, engine::PriorityClass::Focus, request);
     if (!sent)
         return fail(sent.error());
     return true;
@@ -164,7 +167,8 @@ SentCount reanalyze_nodes(Review& review,
         }
         auto request = default_request();
         request.max_visits = visits;
-        auto sent = request_node(review, node, engine::tag::Position{}, 0, request);
+        auto sent = request_node(review, node, engine::tag::Position{},
+                                 engine::PriorityClass::Sweep, request);
         if (!sent)
             return fail(sent.error());
         ++count;
@@ -190,7 +194,8 @@ GuessOutcome evaluate_guess(Review& review, const CandidateMove& guess) {
     }
     auto request = default_request();
     request.first_move = guess;
-    auto sent = request_node(review, review.focus, engine::tag::AfterMove{guess}, 4, request);
+    auto sent = request_node(review, review.focus, engine::tag::AfterMove{guess},
+                             engine::PriorityClass::Focus, request);
     if (!sent)
         return guess_outcome::Failed{sent.error()};
     review.pending_guess = guess;

@@ -87,10 +87,10 @@ Sent focus_node(Review& review, game::NodeKey node) {
         return fail(sent.error());
     if (!review.scheduler)
         return fail(no_scheduler());
-    if (review.config.focus_mode != 0) {
+    if (review.config.focus_mode != FocusMode::Off) {
         auto request = default_request();
         request.restriction = game_regions(review.game);
-        if (review.config.focus_mode == 2)
+        if (review.config.focus_mode == FocusMode::EqualizeVisits)
             request.wide_root_noise = 1.0;
         auto query = engine::query::build(review.game, node, std::string(), request);
         if (!query) {
@@ -118,14 +118,14 @@ SentCount request_path(Review& review, const std::vector<game::NodeKey>& path) {
 
     bool quick = false;
     if (armed && !complete_with(review, focus, settings.fast_visits)) {
-        if (!sched.only_pending_for(focus, 6)) {
-            sched.cancel_matching(focus, 4);
+        if (!sched.only_pending_for(focus, engine::PriorityClass::QuickFocus)) {
+            sched.cancel_matching(focus, engine::PriorityClass::Focus);
             quick = true;
         }
     }
     bool full = !complete_with(review, focus, settings.full_visits);
     if (full) {
-        const auto running = sched.only_pending_for(focus, 4);
+        const auto running = sched.only_pending_for(focus, engine::PriorityClass::Focus);
         if (running && *running >= settings.full_visits)
             full = false;
     }
@@ -138,7 +138,8 @@ SentCount request_path(Review& review, const std::vector<game::NodeKey>& path) {
     review.line_queue.clear();
     std::size_t count = 0;
     if (quick) {
-        auto sent = request_node(review, focus, engine::tag::Position{}, 6, default_request());
+        auto sent = request_node(review, focus, engine::tag::Position{},
+                                 engine::PriorityClass::QuickFocus, default_request());
         if (!sent)
             return fail(sent.error());
         ++count;
@@ -146,7 +147,8 @@ SentCount request_path(Review& review, const std::vector<game::NodeKey>& path) {
     if (full) {
         auto request = default_request();
         request.report_every = settings.report_every;
-        auto sent = request_node(review, focus, engine::tag::Position{}, 4, request);
+        auto sent = request_node(review, focus, engine::tag::Position{},
+                                 engine::PriorityClass::Focus, request);
         if (!sent)
             return fail(sent.error());
         ++count;
@@ -206,7 +208,8 @@ Result<std::size_t, std::pair<game::NodeKey, EngineError>> submit_line_queue(Rev
         if (in_flight > 0 && cost > REPLAY_BUDGET)
             break;
         review.line_queue.pop_back();
-        auto sent = request_node(review, node, engine::tag::Position{}, 5, default_request());
+        auto sent = request_node(review, node, engine::tag::Position{},
+                                 engine::PriorityClass::LineQueue, default_request());
         if (!sent) {
             review.line_queue.clear();
             return fail(std::make_pair(node, sent.error()));
@@ -223,14 +226,15 @@ SentCount refocus(Review& review) {
 }
 
 Sent request_focus(Review& review) {
-    if (review.config.focus_mode != 0)
+    if (review.config.focus_mode != FocusMode::Off)
         return focus_node(review, review.focus);
     auto request = default_request();
     request.restriction = game_regions(review.game);
     const bool regions = !std::holds_alternative<engine::restriction::None>(request.restriction);
     engine::RequestTag tag = regions ? engine::RequestTag(engine::tag::InRegions{})
                                      : engine::RequestTag(engine::tag::Position{});
-    return request_node(review, review.focus, std::move(tag), 4, request);
+    return request_node(review, review.focus, std::move(tag), engine::PriorityClass::Focus,
+                        request);
 }
 
 std::size_t path_backlog(const Review& review) {
@@ -264,11 +268,12 @@ Sent forget_node(Review& review, game::NodeKey node) {
     drop_node_lines(review.lines, node);
     if (node == review.focus)
         return focus_node(review, node);
-    return request_node(review, node, engine::tag::Position{}, 4, default_request());
+    return request_node(review, node, engine::tag::Position{}, engine::PriorityClass::Focus,
+                        default_request());
 }
 
 void stop_focus(Review& review) {
-    review.config.focus_mode = 0;
+    review.config.focus_mode = FocusMode::Off;
     if (review.scheduler)
         review.scheduler->cancel_focus();
 }

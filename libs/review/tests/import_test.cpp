@@ -262,6 +262,18 @@ TEST(KtImport, VersionsAndPresence) {
     EXPECT_FALSE(*absent);
 }
 
+// A main object whose key "x" holds arrays nested to `levels` in all, the object included.
+std::string nested_under_x(std::size_t levels) {
+    return R"({"x": )" + std::string(levels - 1, '[') + std::string(levels - 1, ']') + "}";
+}
+
+TEST(KtImport, MainPartNestedToTheLimitReads) {
+    const std::string own = gzip_base64(halves(361, 0.5f));
+    const std::string pol = gzip_base64(halves(362, 0.5f));
+    auto r = katrain::read(kt(own, pol, gzip_base64(nested_under_x(64))), 19, 19, std::nullopt);
+    EXPECT_TRUE(r) << display(r.error());
+}
+
 TEST(KtImport, DamagedPartsNameTheirFault) {
     const std::string own = gzip_base64(halves(361, 0.5f));
     const std::string pol = gzip_base64(halves(362, 0.5f));
@@ -304,6 +316,14 @@ TEST(KtImport, DamagedPartsNameTheirFault) {
          kt(own, pol,
             gzip_base64(std::string_view(R"({"root": {"winrate": 1e999, "scoreLead": 1}})"))),
          "KT main JSON: not valid JSON"},
+        // The main object is level 1 of at most 64.
+        {"deep", kt(own, pol, gzip_base64(nested_under_x(65))), "KT main JSON: nested too deeply"},
+        {"very_deep", kt(own, pol, gzip_base64(std::string(100'000, '['))),
+         "KT main JSON: nested too deeply"},
+        {"duplicate_before_deep",
+         kt(own, pol,
+            gzip_base64(R"({"completed": true, "completed": true, "x": )" + nested_under_x(70))),
+         "KT main JSON: duplicate field `completed`"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);

@@ -243,7 +243,7 @@ TEST_F(ReviewE2eTest, MovingTheFocusCancelsOffLineWorkAndPlansTheNewLine) {
     const auto side2 = play(g, side, "B", "cg");
     ReviewConfig config;
     config.analyse_line = true;
-    config.focus_mode = 1;
+    config.focus_mode = FocusMode::Deeper;
     Review review = make(std::move(g), scheduler_, config);
     review.focus = line[3];
     ASSERT_TRUE(refocus(review));
@@ -271,7 +271,7 @@ TEST_F(ReviewE2eTest, MovingTheFocusCancelsOffLineWorkAndPlansTheNewLine) {
     EXPECT_FALSE(scheduler_->is_pending(line[2]));
     EXPECT_TRUE(review.lines.pending.empty());
     EXPECT_TRUE(review.lines.failed.empty());
-    EXPECT_EQ(scheduler_->only_pending_for(side, 4), 5'000'000u);
+    EXPECT_EQ(scheduler_->only_pending_for(side, engine::PriorityClass::Focus), 5'000'000u);
 
     // Both focus passes and the line request of the old focus, its focus query, then the
     // new focus's two passes, the one node of its line not yet in flight and its focus query.
@@ -403,7 +403,7 @@ TEST_F(ReviewE2eTest, DeeperVisitsAndReanalysisAskOnlyForWhatIsMissing) {
     const auto asked = requests().size();
     ASSERT_TRUE(forget_node(review, line[1]));
     EXPECT_EQ(analysis_of(review.analyses, line[1]), nullptr);
-    EXPECT_EQ(scheduler_->only_pending_for(line[1], 4), 300u);
+    EXPECT_EQ(scheduler_->only_pending_for(line[1], engine::PriorityClass::Focus), 300u);
     EXPECT_EQ(scheduler_->pending_count(), 1u);
     ASSERT_TRUE(drain_until(review, [&] { return complete_at(review, line[1], 300); }));
     EXPECT_EQ(requests().size(), asked + 1);
@@ -414,10 +414,10 @@ TEST_F(ReviewE2eTest, TheContinuousFocusQueryFeedsTheSettleTestUntilItSettles) {
     auto g = make_game();
     const auto line = main_line(g, {"ee", "cc"});
     ReviewConfig config;
-    config.focus_mode = 1;
+    config.focus_mode = FocusMode::Deeper;
     Review review = make(std::move(g), scheduler_, config);
     ASSERT_TRUE(focus_node(review, line[1]));
-    ASSERT_TRUE(scheduler_->only_pending_for(line[1], 4));
+    ASSERT_TRUE(scheduler_->only_pending_for(line[1], engine::PriorityClass::Focus));
 
     SettleWindow window;
     SettleLimits limits;
@@ -445,7 +445,7 @@ TEST_F(ReviewE2eTest, TheContinuousFocusQueryFeedsTheSettleTestUntilItSettles) {
     EXPECT_LE(a.visits_requested, 300u);
 
     stop_focus(review);
-    EXPECT_EQ(review.config.focus_mode, 0);
+    EXPECT_EQ(review.config.focus_mode, FocusMode::Off);
 }
 
 TEST_F(ReviewE2eTest, WholeGameStepsRaiseTheLineLevelAndAlternativesAddUnrankedMoves) {
@@ -664,14 +664,14 @@ TEST(ReviewResultsTest, WithoutASchedulerRequestsFailCleanly) {
     review.analyses[line[1]] = testing::with_root(0.5, 1.0);
     review.models_used = {"b18"};
     review.model_label = "b28";
-    review.config.focus_mode = 2;
+    review.config.focus_mode = FocusMode::EqualizeVisits;
     ASSERT_TRUE(store_loaded(review.lines, line[1], {CandidateMove::pass()}, NodeAnalysis{}));
     reset(review);
     EXPECT_TRUE(review.analyses.empty());
     EXPECT_TRUE(review.lines.analyses.empty());
     EXPECT_TRUE(review.models_used.empty());
     EXPECT_EQ(review.model_label, "b28");
-    EXPECT_EQ(review.config.focus_mode, 2);
+    EXPECT_EQ(review.config.focus_mode, FocusMode::EqualizeVisits);
     EXPECT_EQ(review.focus, line[1]);
 }
 

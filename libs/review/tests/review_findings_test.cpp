@@ -177,7 +177,7 @@ TEST_F(ReviewFindings, FindingsBelowTheFullVisitsAreAskedForAgainWithTheirParent
     EXPECT_EQ(queries[1].moves.size(), 1u);
     EXPECT_EQ(queries[2].moves.size(), 3u);
     for (const NodeKey n : {nodes[2], nodes[1], nodes[3]})
-        EXPECT_EQ(scheduler_->only_pending_for(n, 1), 135u);
+        EXPECT_EQ(scheduler_->only_pending_for(n, engine::PriorityClass::Findings), 135u);
     EXPECT_EQ(scheduler_->pending_count(), 3u);
 }
 
@@ -196,7 +196,7 @@ TEST_F(ReviewFindings, TheFirstRefusalEndsTheWalkAndKeepsWhatWasSent) {
     ASSERT_FALSE(asked);
     EXPECT_EQ(engine_->queries().size(), 1u);
     EXPECT_EQ(engine_->attempts(), 2u);  // the third node was never tried
-    EXPECT_EQ(scheduler_->only_pending_for(nodes[2], 1), 135u);
+    EXPECT_EQ(scheduler_->only_pending_for(nodes[2], engine::PriorityClass::Findings), 135u);
 
     Review alone = make_review_without(nullptr);
     EXPECT_FALSE(findings_below_visits(alone, mistakes));

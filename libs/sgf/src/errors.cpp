@@ -2,16 +2,11 @@
 
 #include <algorithm>
 
+#include "moriv/base/overloaded.h"
+
 namespace moriv::sgf {
 
 namespace {
-
-template <class... Fs>
-struct Overloaded : Fs... {
-    using Fs::operator()...;
-};
-template <class... Fs>
-Overloaded(Fs...) -> Overloaded<Fs...>;
 
 std::string_view kind_name(SgfErrorKind kind) {
     switch (kind) {
@@ -41,7 +36,7 @@ std::string_view kind_word(const SgfError& e) {
 
 std::string display(const Warning& w) {
     return std::visit(
-        Overloaded{
+        overloaded{
             [](const warning::StrayToken&) -> std::string {
                 return "skipped stray token outside any game";
             },
@@ -83,7 +78,7 @@ std::string display(const Warning& w) {
 
 std::string_view kind_word(const Warning& w) {
     return std::visit(
-        Overloaded{
+        overloaded{
             [](const warning::StrayToken&) -> std::string_view { return "stray-token"; },
             [](const warning::MissingSemicolon&) -> std::string_view {
                 return "missing-semicolon";

@@ -40,7 +40,23 @@ public:
         T& value_;
     };
 
+    // The same for reading only.
+    class ConstLocked {
+    public:
+        explicit ConstLocked(const Guarded& g) : lock_(g.mutex_), value_(g.value_) {}
+
+        const T& operator*() const { return value_; }
+
+        const T* operator->() const { return &value_; }
+
+    private:
+        std::unique_lock<Mutex> lock_;
+        const T& value_;
+    };
+
     Locked lock() { return Locked(*this); }
+
+    ConstLocked lock() const { return ConstLocked(*this); }
 
 private:
     mutable Mutex mutex_;

@@ -1,5 +1,5 @@
 #pragma once
-// Small text helpers: UTF-8 checks, paths as UTF-8, trimming and case.
+// Small text helpers: UTF-8 checks, paths as UTF-8, trimming and case, JSON string literals.
 #include <cstdint>
 #include <filesystem>
 #include <optional>
@@ -22,6 +22,12 @@ void append_utf8(std::string& out, char32_t cp);
 
 // Replaces every ill-formed sequence by U+FFFD, one per maximal subpart.
 std::string sanitize_utf8(std::string_view s);
+
+// Appends the JSON string literal of `s`: in quotes, with `"` and `\` escaped, \b \t \n \f \r
+// by name, the other bytes below 0x20 as \u00xx, and every other byte (non-ASCII UTF-8
+// included) as it is. Give it UTF-8 (sanitize_utf8 first where the text may not be).
+void append_json_string(std::string& out, std::string_view s);
+std::string json_string(std::string_view s);
 
 std::string_view trim(std::string_view s);
 std::string to_ascii_lower(std::string_view s);

@@ -11,8 +11,6 @@
 
 namespace moriv::docking {
 
-enum class DockSide { Left = 0, Right = 1, Top = 2, Bottom = 3 };
-
 // Where a dragged panel docks: beside the node span_key, whose rectangle is span_rect.
 struct DockTarget {
     Rect span_rect;

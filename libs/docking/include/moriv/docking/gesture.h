@@ -23,8 +23,10 @@ struct SplitDirection {
     bool new_first = true;
 };
 
-// preference 0 asks for Horizontal, 1 for Vertical, 2 chooses by the pointer.
-SplitDirection split_direction(Rect rect, Vec2 p, int preference);
+// Which way a split goes: as asked, or by the pointer (across the nearer pair of edges).
+enum class SplitPreference { Horizontal, Vertical, ByPointer };
+
+SplitDirection split_direction(Rect rect, Vec2 p, SplitPreference preference);
 
 struct WindowPoint {
     Window window;

@@ -1,36 +1,19 @@
 #pragma once
 // Layout history: snapshots of the docking state, the undo and redo lists, and the
-// sequence counter shared with the game's edit history.
+// sequence counter (moriv::SequenceCounter) they share with the game's edit history, so that
+// Undo and Redo take back whichever change came last.
 //
 // Thread contract: the lists are UI thread only. SequenceCounter is safe from any
 // thread.
-#include <atomic>
 #include <cstdint>
 #include <memory>
 #include <optional>
 #include <vector>
 
+#include "moriv/base/sequence_counter.h"
 #include "moriv/docking/window.h"
 
 namespace moriv::docking {
-
-// The one counter both histories number their steps from, so that Undo and Redo can take
-// back whichever change came last. Starts at 1; take() returns the value and increments
-// it in one atomic step.
-//
-// Example (the application connects both histories to one counter):
-//   auto steps = std::make_shared<docking::SequenceCounter>();
-//   dock_ui.history.connect(steps);
-//   game_history.set_numbering([steps] { return steps->take(); });
-class SequenceCounter {
-public:
-    std::uint64_t take() { return next_.fetch_add(1, std::memory_order_relaxed); }
-
-    std::uint64_t peek() const { return next_.load(std::memory_order_relaxed); }
-
-private:
-    std::atomic<std::uint64_t> next_{1};
-};
 
 // A copy of the whole docking state: the main tree and every pop-out window, slot for
 // slot and with the same identities.

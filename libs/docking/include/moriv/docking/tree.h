@@ -110,6 +110,8 @@ struct DockNodeKey {
 // Horizontal: the first half lies above the second. Vertical: the first lies left.
 enum class Orientation { Horizontal, Vertical };
 enum class Half { First, Second };
+// A side of a window's docking rectangle.
+enum class DockSide { Left, Right, Top, Bottom };
 
 struct FixedHalf {
     Half half = Half::First;
@@ -243,8 +245,8 @@ FixedSizeOf fixed_size_of(const DockTree& tree,
                           float fallback);
 
 // ---- structure: each returns the new leaf's key, or none when refused ----
-// Sides: 0 left, 1 right, 2 top, 3 bottom; any other value acts as right.
-std::optional<DockNodeKey> add_edge_area(DockTree& tree, int side, Area blank);
+// A new area along the whole of one side: a quarter of the window, the rest keeps the tree.
+std::optional<DockNodeKey> add_edge_area(DockTree& tree, DockSide side, Area blank);
 // Refused while a leaf is maximised, for a stale target, and for a fraction that is not
 // strictly inside (0, 1) (it could not be written back).
 std::optional<DockNodeKey> insert_beside(DockTree& tree,

@@ -19,9 +19,15 @@
 namespace moriv::engine {
 
 namespace status {
-// 0 the process is starting, 1 loading its model, 2 tuning itself to the graphics card.
+// How far the start has come; its number is what display() writes ("starting (phase 1)").
+enum class Phase : std::uint8_t {
+    Launching = 0,     // the process is starting
+    LoadingModel = 1,  // loading its model
+    Tuning = 2,        // tuning itself to the graphics card
+};
+
 struct Starting {
-    std::uint8_t phase = 0;
+    Phase phase = Phase::Launching;
     bool operator==(const Starting&) const = default;
 };
 

@@ -2,17 +2,19 @@
 // EngineLog: a bounded ring of the engine's recent lines (its standard output and error, and
 // our own start and exit notes), numbered so that a reader can poll for what is new.
 //
-// Thread contract: every member is safe to call from any thread. One mutex guards the ring;
-// `latest_seq` reads an atomic without it. Readers copy lines out and never hold the lock.
+// Thread contract: every member is safe to call from any thread. The ring is reachable only
+// under its lock (Guarded); `latest_seq` reads an atomic without it. Readers copy lines out
+// and never hold the lock.
 #include <atomic>
 #include <chrono>
 #include <cstdint>
 #include <deque>
 #include <memory>
-#include <mutex>
 #include <string>
 #include <string_view>
 #include <vector>
+
+#include "moriv/base/guarded.h"
 
 namespace moriv::engine {
 
@@ -55,9 +57,13 @@ public:
 
 private:
     EngineLog() = default;
-    mutable std::mutex mutex_;
-    std::deque<LogLine> lines_;     // guarded by mutex_
-    std::uint64_t cleared_at_ = 0;  // guarded by mutex_
+
+    struct Ring {
+        std::deque<LogLine> lines;
+        std::uint64_t cleared_at = 0;
+    };
+
+    Guarded<Ring> ring_;
     std::atomic<std::uint64_t> last_seq_{0};
 };
 

@@ -185,9 +185,7 @@ std::string to_string(const Value& v);
 // The shortest decimal text that reads back to `d`, as the protocol writes floats.
 void write_float(double d, std::string& out);
 
-// A JSON string literal of `s`: quotes, backslash and control characters escaped, all other
-// bytes (non-ASCII included) unchanged.
-void write_string(std::string_view s, std::string& out);
+// String literals are written by moriv::text::append_json_string (libs/base).
 
 // The value of `key` in an object (the last one when repeated), or null.
 const Value* find(const Object& o, std::string_view key);

@@ -95,7 +95,7 @@ public:
         std::optional<VersionInfo> version;
         std::optional<RunningChild> running;
         std::optional<std::string> last_error_line;
-        EngineStatus status = status::Starting{0};
+        EngineStatus status = status::Starting{};
         std::uint32_t generation = 0;
         bool shut_down = false;
     };

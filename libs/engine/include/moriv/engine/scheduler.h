@@ -4,13 +4,12 @@
 // channel, and cancels stale work. It keeps no queue: queries go to the engine at once, and
 // the engine orders them by their "priority".
 //
-// Thread contract: every member is safe from any thread. One mutex guards the state; it is
-// never held while calling the engine or sending an event. `on_output` and `fail_in_flight`
-// are called by the scheduler's own task only. The task holds a weak reference, so dropping
-// every handle ends it at the engine's next output item.
+// Thread contract: every member is safe from any thread. The state is reachable only under
+// its lock (Guarded), which is never held while calling the engine or sending an event. `on_output`
+// and `fail_in_flight` are called by the scheduler's own task only. The task holds a weak
+// reference, so dropping every handle ends it at the engine's next output item.
 #include <cstdint>
 #include <memory>
-#include <mutex>
 #include <optional>
 #include <string>
 #include <unordered_map>
@@ -19,6 +18,7 @@
 #include <variant>
 #include <vector>
 
+#include "moriv/base/guarded.h"
 #include "moriv/base/result.h"
 #include "moriv/engine/backend.h"
 #include "moriv/engine/json.h"
@@ -33,13 +33,8 @@ namespace moriv::engine {
 // A move without its colour: a pass or a point.
 using CandidateMove = game::Vertex;
 
-struct NodeKeyHash {
-    std::size_t operator()(const game::NodeKey& k) const noexcept {
-        return std::hash<std::uint64_t>()((static_cast<std::uint64_t>(k.index) << 32) | k.version);
-    }
-};
-
-using NodeSet = std::unordered_set<game::NodeKey, NodeKeyHash>;
+// Hashed by std::hash<game::NodeKey> (game.h).
+using NodeSet = std::unordered_set<game::NodeKey>;
 
 // What a query is for; the review gives the variants their meaning, the scheduler carries
 // them back with every answer. Variant order is fixed (0 to 6).
@@ -83,8 +78,18 @@ using RequestTag = std::variant<tag::Position,
                                 tag::FocusAvoiding,
                                 tag::Line>;
 
-// 0 to 6: selects the base priority and the default visit target.
-using PriorityClass = std::uint8_t;
+// Selects a query's base priority and default visit target (base_priority, the defaults of
+// submit); the review picks one per kind of request. Numbered 0 to 6 as the review's tables
+// number them.
+enum class PriorityClass : std::uint8_t {
+    Sweep = 0,       // -100, fast visits: the sweep and re-analysis, with their own targets
+    Findings = 1,    // 0, full visits: findings that lack visits
+    CoachLine = 2,   // 100, full visits: lines explored for the coach; every focus query too
+    GraphLine = 3,   // 500, short visits: lines explored for the graph
+    Focus = 4,       // 1000, full visits: the full focus pass and what the user asks of a node
+    LineQueue = 5,   // 2000, fast visits: the line queue
+    QuickFocus = 6,  // 3000, fast visits: the quick focus pass
+};
 
 struct SchedulerSettings {
     double max_time = 8.0;
@@ -146,7 +151,7 @@ public:
         game::NodeKey node;
         std::uint64_t generation = 0;
         std::uint32_t visits = 0;
-        PriorityClass priority_class = 0;
+        PriorityClass priority_class = PriorityClass::Sweep;
     };
 
     // ---- settings and read-only views ----
@@ -160,7 +165,7 @@ public:
     std::size_t pending_count() const;
     NodeSet pending_keys() const;
     bool is_pending(game::NodeKey node) const;
-    std::unordered_map<game::NodeKey, std::uint32_t, NodeKeyHash> pending_snapshot() const;
+    std::unordered_map<game::NodeKey, std::uint32_t> pending_snapshot() const;
     std::optional<std::uint32_t> only_pending_for(game::NodeKey node, PriorityClass c) const;
     bool still_wanted(const SchedulerEvent& e) const;
 
@@ -192,7 +197,7 @@ public:
 private:
     struct State {
         std::optional<FocusQuery> focus;
-        std::unordered_map<game::NodeKey, std::uint64_t, NodeKeyHash> key_generations;
+        std::unordered_map<game::NodeKey, std::uint64_t> key_generations;
         std::unordered_map<std::string, InFlightQuery> in_flight;
         std::uint64_t next_id = 0;
         std::uint64_t generation = 0;
@@ -213,8 +218,7 @@ private:
 
     std::shared_ptr<EngineBackend> engine_;
     runtime::Sender<SchedulerEvent> results_;
-    mutable std::mutex mutex_;
-    State state_;  // guarded by mutex_
+    Guarded<State> state_;
 };
 
 namespace scheduler {

@@ -7,36 +7,25 @@
 // - Successive SetComment edits of one node less than `merge_window` (half a second) apart
 //   merge into one step, so a comment typed letter by letter undoes at once.
 // - apply_joined adds a command to the last step (all setup stones of one drag).
-// - Every step takes a number from a step counter shared by every history of the process
-//   (and by anything else the program wants to order with them, such as layout history).
+// - Every step takes a number from the history's numbering: a counter of its own unless the
+//   program hands in a shared one (moriv::SequenceCounter), so that steps of several
+//   histories (the layout history among them) can be ordered.
 //
 // A History and its Game are used by one thread at a time.
-#include <atomic>
 #include <chrono>
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <utility>
 #include <vector>
 
 #include "moriv/base/result.h"
+#include "moriv/base/sequence_counter.h"
 #include "moriv/game/command.h"
 #include "moriv/game/game.h"
 
 namespace moriv::game {
-
-// A counter of steps: numbers start at 1 and no two takes give the same number, from any
-// thread. Small and standalone, so that other histories of the program can share one.
-class StepCounter {
-public:
-    std::uint64_t take() { return next_.fetch_add(1, std::memory_order_relaxed); }
-
-private:
-    std::atomic<std::uint64_t> next_{1};
-};
-
-// The counter every History uses unless given another.
-StepCounter& process_step_counter();
 
 using HistoryClock = std::chrono::steady_clock;
 
@@ -57,14 +46,15 @@ struct History {
     std::function<HistoryClock::time_point()> clock = [] {
         return HistoryClock::now();
     };
-    // Where step numbers come from: the process-wide counter unless the program hands in
-    // another source (for instance one shared with the layout history).
-    std::function<std::uint64_t()> numbering = [] {
-        return process_step_counter().take();
+    // Where step numbers come from: a counter of the history's own (shared by its copies)
+    // unless the program hands in another source, for instance one shared with the layout
+    // history.
+    std::function<std::uint64_t()> numbering = [counter = std::make_shared<SequenceCounter>()] {
+        return counter->take();
     };
 
     // Example:
-    //   auto steps = std::make_shared<docking::SequenceCounter>();
+    //   auto steps = std::make_shared<moriv::SequenceCounter>();
     //   game_history.set_numbering([steps] { return steps->take(); });
     void set_numbering(std::function<std::uint64_t()> next) { numbering = std::move(next); }
 };

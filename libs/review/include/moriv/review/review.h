@@ -31,13 +31,19 @@
 
 namespace moriv::review {
 
+// Whether the focus node gets a continuous query, and of which kind.
+enum class FocusMode : std::uint8_t {
+    Off = 0,             // no continuous query
+    Deeper = 1,          // one that follows the focus (Analyze Deeper)
+    EqualizeVisits = 2,  // the same with wide root noise 1.0 (Equalize Visits)
+};
+
 // The part of the application's settings the review works with.
 struct ReviewConfig {
     MistakeClasses classes = classes::defaults();
     FindingSettings findings;
     bool analyse_line = false;
-    // 0 no continuous focus query; 1 one that follows the focus; 2 the same with wide root noise.
-    std::uint8_t focus_mode = 0;
+    FocusMode focus_mode = FocusMode::Off;
 
     bool operator==(const ReviewConfig&) const = default;
 };
