@@ -12,7 +12,9 @@
 
 #include "moriv/base/atomic_file.h"
 #include "moriv/base/log.h"
+#include "moriv/base/overloaded.h"
 #include "moriv/base/text.h"
+#include "moriv/json/parse.h"
 
 #include "platform/known_folders.h"
 #include "settings_fields.h"
@@ -218,35 +220,6 @@ Error read_value(const json& v, R& out) {
     return std::nullopt;
 }
 
-// The JSON reader has no depth limit of its own; records from outside must not nest deeper
-// than this, so it is checked before parsing.
-bool nests_too_deep(std::string_view text) {
-    std::size_t depth = 0;
-    bool in_string = false;
-    bool escaped = false;
-    for (char c : text) {
-        if (in_string) {
-            if (escaped) {
-                escaped = false;
-            } else if (c == '\\') {
-                escaped = true;
-            } else if (c == '"') {
-                in_string = false;
-            }
-            continue;
-        }
-        if (c == '"') {
-            in_string = true;
-        } else if (c == '[' || c == '{') {
-            if (++depth > MAX_NESTING)
-                return true;
-        } else if ((c == ']' || c == '}') && depth > 0) {
-            --depth;
-        }
-    }
-    return false;
-}
-
 // ---- writing -------------------------------------------------------------------------
 
 // The shortest text that reads back as the same 32-bit value, as a JSON number that keeps
@@ -351,15 +324,21 @@ Result<Settings, Problem> parse(std::string_view text) {
         return fail(
             Problem(problem::Parse{"expected value at line 1 column 1 (a byte-order mark)"}));
     }
-    if (nests_too_deep(text)) {
-        return fail(Problem(problem::Parse{"recursion limit exceeded"}));
+    auto parsed = moriv::json::parse_bounded(text, MAX_NESTING);
+    if (!parsed) {
+        return fail(Problem(problem::Parse{std::visit(
+            overloaded{
+                [](const moriv::json::error::Syntax& e) { return e.message; },
+                [](const moriv::json::error::InvalidUtf8& e) { return e.message; },
+                [](const moriv::json::error::TooDeep&) {
+                    return std::string("recursion limit exceeded");
+                },
+                // Nothing watches the settings text, so nothing can stop its reading.
+                [](const moriv::json::error::Stopped&) { return std::string("stopped"); },
+            },
+            parsed.error())}));
     }
-    json value;
-    try {
-        value = json::parse(text);
-    } catch (const json::exception& e) {
-        return fail(Problem(problem::Parse{e.what()}));
-    }
+    json value = std::move(*parsed);
     if (!value.is_object())
         return fail(Problem(problem::Object{}));
     Settings s;
