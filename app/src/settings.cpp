@@ -1,6 +1,7 @@
 #include "settings.h"
 
 #include <algorithm>
+#include <array>
 #include <cerrno>
 #include <charconv>
 #include <cmath>
@@ -624,6 +625,100 @@ LayoutNode layout_node(std::string_view json_text) {
 
 LayoutNode single_board_node() {
     return LayoutNode{R"({"editor":"board"})"};
+}
+
+EngineSection engine_section_default() {
+    return {};
+}
+
+AnalysisSection analysis_section_default() {
+    return {};
+}
+
+DisplaySection display_section_default() {
+    return {};
+}
+
+UiSection ui_section_default() {
+    return {};
+}
+
+std::optional<Rgba8> parse_hex_color(std::string_view text) {
+    std::string_view digits = moriv::text::trim(text);
+    while (!digits.empty() && digits.front() == '#')
+        digits.remove_prefix(1);
+    if (digits.size() != 6 && digits.size() != 8)
+        return std::nullopt;
+    std::array<std::uint8_t, 4> channels{0, 0, 0, 255};
+    for (std::size_t i = 0; i < digits.size() / 2; ++i) {
+        unsigned value = 0;
+        for (char c : digits.substr(i * 2, 2)) {
+            unsigned nibble = 0;
+            if (c >= '0' && c <= '9') {
+                nibble = static_cast<unsigned>(c - '0');
+            } else if (c >= 'a' && c <= 'f') {
+                nibble = static_cast<unsigned>(c - 'a' + 10);
+            } else if (c >= 'A' && c <= 'F') {
+                nibble = static_cast<unsigned>(c - 'A' + 10);
+            } else {
+                return std::nullopt;
+            }
+            value = value * 16 + nibble;
+        }
+        channels[i] = static_cast<std::uint8_t>(value);
+    }
+    const unsigned alpha = channels[3];
+    if (alpha == 0)
+        return Rgba8{0, 0, 0, 0};
+    auto premultiplied = [alpha](std::uint8_t c) {
+        if (alpha == 255)
+            return c;
+        const unsigned x = c * alpha;
+        return static_cast<std::uint8_t>((x + ((x + 128) >> 8) + 128) >> 8);
+    };
+    return Rgba8{premultiplied(channels[0]), premultiplied(channels[1]), premultiplied(channels[2]),
+                 channels[3]};
+}
+
+namespace {
+
+// Newest first, each path once, at most `limit` entries; false for a path the file could
+// not hold.
+bool push_front(std::vector<std::filesystem::path>& list,
+                const std::filesystem::path& path,
+                std::size_t limit) {
+    if (!moriv::text::is_valid_utf8(moriv::text::path_to_utf8(path)))
+        return false;
+    std::erase_if(list, [&](const std::filesystem::path& p) { return p == path; });
+    list.insert(list.begin(), path);
+    if (list.size() > limit)
+        list.resize(limit);
+    return true;
+}
+
+}  // namespace
+
+void push_recent_folder(RecentFolders& folders,
+                        BrowserRole role,
+                        const std::filesystem::path& folder) {
+    switch (role) {
+        case BrowserRole::Executable:
+            push_front(folders.executable, folder, MAX_RECENT_FOLDERS);
+            return;
+        case BrowserRole::Model:
+            push_front(folders.model, folder, MAX_RECENT_FOLDERS);
+            return;
+        case BrowserRole::Record:
+            push_front(folders.record, folder, MAX_RECENT_FOLDERS);
+            return;
+    }
+}
+
+void push_recent_file(UiSection& ui, const std::filesystem::path& file) {
+    if (!push_front(ui.recent_files, file, MAX_RECENT_FILES))
+        return;
+    if (file.has_parent_path())
+        push_recent_folder(ui.recent_folders, BrowserRole::Record, file.parent_path());
 }
 
 std::string_view renderer_name(Renderer r) {

@@ -4,6 +4,7 @@
 //
 // Thread contract: values; every function may run on any thread. The live Settings belongs
 // to the UI thread; background saves get copies.
+#include <cstddef>
 #include <cstdint>
 #include <filesystem>
 #include <map>
@@ -560,6 +561,43 @@ Result<void, IoError> delete_file(const std::filesystem::path& path);
 
 std::optional<std::filesystem::path> backup_path(const std::filesystem::path& path);
 SettingsWarning move_aside(const std::filesystem::path& path, Problem problem);
+
+// The default of each section, as reading fills absent keys.
+EngineSection engine_section_default();
+AnalysisSection analysis_section_default();
+DisplaySection display_section_default();
+UiSection ui_section_default();
+
+// A colour of the toolkit's 8-bit form, its channels already multiplied by alpha.
+struct Rgba8 {
+    std::uint8_t r = 0;
+    std::uint8_t g = 0;
+    std::uint8_t b = 0;
+    std::uint8_t a = 255;
+    bool operator==(const Rgba8&) const = default;
+};
+
+// A colour text of the settings: white space around it and any number of leading "#" are
+// dropped; six hexadecimal digits give an opaque colour, eight a colour with alpha last
+// (premultiplied); anything else gives none.
+std::optional<Rgba8> parse_hex_color(std::string_view text);
+
+// The roles of the file browser, each with its list of recent folders.
+enum class BrowserRole : std::uint8_t { Executable, Model, Record };
+
+inline constexpr std::size_t MAX_RECENT_FILES = 10;
+inline constexpr std::size_t MAX_RECENT_FOLDERS = 8;
+
+// Puts the folder first in the role's list (removing it wherever it stood; paths compared
+// as paths) and cuts the list after eight. A path that is not valid UTF-8 is kept out:
+// the settings file could not hold it, and every later save would fail.
+void push_recent_folder(RecentFolders& folders,
+                        BrowserRole role,
+                        const std::filesystem::path& folder);
+
+// A record opened or saved: its path first in recent_files (cut after ten) and its folder
+// first in the records' recent folders. Nothing for a path that is not valid UTF-8.
+void push_recent_file(UiSection& ui, const std::filesystem::path& file);
 
 // The stored text of a renderer choice ("auto", "opengl", "gpu").
 std::string_view renderer_name(Renderer r);

@@ -1,5 +1,6 @@
 #include "settings.h"
 
+#include <algorithm>
 #include <concepts>
 #include <fstream>
 #include <limits>
@@ -495,6 +496,69 @@ TEST(SettingsRecord, APathThatIsNotUtf8FailsTheWholeSave) {
     EXPECT_EQ(r.error().text, "path contains invalid UTF-8 characters");
     EXPECT_FALSE(fs::exists(p));
     fs::remove_all(p.parent_path());
+}
+
+TEST(SettingsColours, HexTextsReadAsPremultipliedColours) {
+    struct Case {
+        const char* text;
+        std::optional<Rgba8> colour;
+    };
+
+    const std::vector<Case> cases = {
+        {"#d82d2d", Rgba8{216, 45, 45, 255}},
+        {"d82d2d", Rgba8{216, 45, 45, 255}},
+        {"  ##D82D2D ", Rgba8{216, 45, 45, 255}},
+        {"#d82d2d80", Rgba8{108, 23, 23, 128}},
+        {"#d82d2d00", Rgba8{0, 0, 0, 0}},
+        {"#ffffffff", Rgba8{255, 255, 255, 255}},
+        {"#abc", std::nullopt},
+        {"#abcdef1", std::nullopt},
+        {"#abcdeg", std::nullopt},
+        {"", std::nullopt},
+        {"#", std::nullopt},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        EXPECT_EQ(parse_hex_color(c.text), c.colour);
+    }
+}
+
+TEST(SettingsRecentLists, NewestFirstOnceEachCutAndOnlyPathsTheFileCanHold) {
+    UiSection ui;
+    for (int i = 0; i < 12; ++i)
+        push_recent_file(ui, fs::path("/games/f" + std::to_string(i)) / "g.sgf");
+    ASSERT_EQ(ui.recent_files.size(), 10u);
+    EXPECT_EQ(ui.recent_files.front(), fs::path("/games/f11/g.sgf"));
+    ASSERT_EQ(ui.recent_folders.record.size(), 8u);  // the oldest folders dropped
+    EXPECT_EQ(ui.recent_folders.record.front(), fs::path("/games/f11"));
+    EXPECT_EQ(ui.recent_folders.record.back(), fs::path("/games/f4"));
+
+    // One already in the list moves first without repeating.
+    push_recent_file(ui, "/games/f9/g.sgf");
+    EXPECT_EQ(ui.recent_files.size(), 10u);
+    EXPECT_EQ(ui.recent_files.front(), fs::path("/games/f9/g.sgf"));
+    EXPECT_EQ(
+        std::count(ui.recent_files.begin(), ui.recent_files.end(), fs::path("/games/f9/g.sgf")), 1);
+    EXPECT_EQ(ui.recent_folders.record.front(), fs::path("/games/f9"));
+
+    // A path that is not UTF-8 stays out, so later saves still work.
+    const UiSection before = ui;
+    push_recent_file(ui, fs::path(std::string("/games/bad\xFF/g.sgf")));
+    push_recent_folder(ui.recent_folders, BrowserRole::Model, fs::path(std::string("/m\xFE")));
+    EXPECT_EQ(ui, before);
+    Settings s;
+    s.ui = ui;
+    EXPECT_TRUE(save(s, fs::temp_directory_path() / "moriv-settings-recent" / "settings.json"));
+    fs::remove_all(fs::temp_directory_path() / "moriv-settings-recent");
+
+    // A list read longer than its limit stays as read until the next push.
+    auto read = parse(R"({"ui": {"recent_files": ["1", "2", "3", "4", "5", "6", "7", "8", "9",
+                                                  "10", "11", "12"]}})");
+    ASSERT_TRUE(read);
+    EXPECT_EQ(read->ui.recent_files.size(), 12u);
+    push_recent_file(read->ui, "new.sgf");
+    EXPECT_EQ(read->ui.recent_files.size(), 10u);
+    EXPECT_TRUE(read->ui.recent_folders.record.empty());  // no parent folder
 }
 
 TEST(SettingsPath, DataFolderWins) {
