@@ -9,6 +9,8 @@
 
 #include <gtest/gtest.h>
 
+#include "moriv/base/log.h"
+
 #include "settings_fields.h"
 
 namespace moriv::app::settings {
@@ -384,6 +386,11 @@ TEST(SettingsRecord, SectionValuesReadOrAreRefusedAsTheirRulesSay) {
         {R"({"keys": {"custom": {"redo": "K"}}})", "expected a sequence"},
         {R"({"update": {"last_check": null, "bundle_tried": 1}})", "expected a string"},
         {R"({"coach": {"url": "not an address"}, "coach": {"url": "second"}})", nullptr},
+        // keys that no record has are skipped, at any depth
+        {R"({"zzz": [1], "ui": {"file_browser": {"sorts": {"record": {"key": "Date",
+             "ascending": true, "extra": {}}}, "other": null}, "new_game": {"x": 1}},
+             "analysis": {"candidate_text": {"centre": 5}}})",
+         nullptr},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.text);
@@ -470,6 +477,11 @@ TEST(SettingsLayouts, NodesKeepTheirSettingsFileForm) {
 }
 
 TEST(SettingsLayouts, StoredPopoutsAreReadLeniently) {
+    std::vector<std::string> warnings;
+    auto old = moriv::log::set_sink([&](const moriv::log::Record& r) {
+        if (r.level == moriv::log::Level::Warn)
+            warnings.emplace_back(r.message);
+    });
     auto s = parse(R"({"ui": {"windows": [
         {"key": 3, "layout": {"editor": "board"}},
         {"key": "three"},
@@ -484,6 +496,10 @@ TEST(SettingsLayouts, StoredPopoutsAreReadLeniently) {
     const std::string text = to_file_text(*s);
     EXPECT_EQ(text.find("\"x\""), std::string::npos);  // none is left out, not written null
     EXPECT_TRUE(parse(R"({"ui": {"windows": {}}})")->ui.windows.list.empty());
+    moriv::log::set_sink(std::move(old));
+    ASSERT_EQ(warnings.size(), 2u);
+    EXPECT_EQ(warnings[0], "stored popout ignored: invalid type: string \"three\", expected u64");
+    EXPECT_EQ(warnings[1], "stored popouts are not a list; none restored");
 }
 
 TEST(SettingsRecord, APathThatIsNotUtf8FailsTheWholeSave) {

@@ -1,5 +1,9 @@
+#include <string>
+#include <vector>
+
 #include <gtest/gtest.h>
 
+#include "moriv/base/log.h"
 #include "moriv/docking/tree.h"
 
 #include "app/docking.h"
@@ -8,6 +12,28 @@ namespace moriv::app::docking_state {
 namespace {
 
 namespace dk = moriv::docking;
+
+// The warnings logged while it lives.
+class LoggedWarnings {
+public:
+    LoggedWarnings() {
+        old_ = moriv::log::set_sink([this](const moriv::log::Record& r) {
+            if (r.level == moriv::log::Level::Warn)
+                lines_.emplace_back(r.message);
+        });
+    }
+
+    ~LoggedWarnings() { moriv::log::set_sink(std::move(old_)); }
+
+    LoggedWarnings(const LoggedWarnings&) = delete;
+    LoggedWarnings& operator=(const LoggedWarnings&) = delete;
+
+    const std::vector<std::string>& lines() const { return lines_; }
+
+private:
+    moriv::log::Sink old_;
+    std::vector<std::string> lines_;
+};
 
 settings::UiSection ui_of(const std::string& ui_json) {
     auto s = settings::parse(R"({"ui": )" + ui_json + "}");
@@ -52,6 +78,7 @@ TEST(DockingState, TheMainWindowShowsTheStoredLayout) {
 }
 
 TEST(DockingState, ALayoutThatDoesNotBuildGivesTheSingleBoardInTheSettingsToo) {
+    LoggedWarnings warnings;
     for (const char* stored : {"42", R"({"split": "Vertical", "fraction": 0.5, "first":
                                          {"editor": "board"}, "second": {"editor": "board"}})",
                                R"({"editor": "no such editor"})"}) {
@@ -61,9 +88,15 @@ TEST(DockingState, ALayoutThatDoesNotBuildGivesTheSingleBoardInTheSettingsToo) {
         EXPECT_EQ(dk::tree::leaf_count(docking.layout), 1u);
         EXPECT_EQ(ui.layout, settings::single_board_node());
     }
+    EXPECT_EQ(warnings.lines(),
+              (std::vector<std::string>{
+                  "stored layout ignored: not an area or a split; using the default layout",
+                  "stored layout ignored: unknown split Vertical; using the default layout",
+                  "stored layout ignored: not an area or a split; using the default layout"}));
 }
 
 TEST(DockingState, StoredPopoutsAreRestoredAsFarAsTheyBuild) {
+    LoggedWarnings warnings;
     auto ui = ui_of(R"({"windows": [
         {"key": 3, "layout": {"editor": "board"}},
         {"key": 3, "layout": {"editor": "blank"}, "width": -5, "height": 0, "x": 4, "y": 8},
@@ -85,6 +118,8 @@ TEST(DockingState, StoredPopoutsAreRestoredAsFarAsTheyBuild) {
     EXPECT_EQ(editor_of(docking.popouts[1].tree, docking.popouts[1].tree.root),
               areas::Editor::Blank);
     EXPECT_EQ(docking.ui.next_popout_number, 6u);
+    EXPECT_EQ(warnings.lines(),
+              std::vector<std::string>{"stored popout ignored: not an area or a split"});
 
     // Closing one is written back; the others keep their numbers.
     const auto before = ui.windows;
