@@ -1,11 +1,14 @@
 #include "settings.h"
 
 #include <algorithm>
+#include <array>
 #include <cerrno>
 #include <charconv>
 #include <cmath>
+#include <concepts>
 #include <cstdlib>
 #include <limits>
+#include <stdexcept>
 #include <system_error>
 
 #include <nlohmann/json.hpp>
@@ -60,11 +63,35 @@ std::string invalid_type(const json& v, std::string_view expected) {
 
 using Error = std::optional<std::string>;
 
+// The unsigned integer fields (bool is a field kind of its own).
+template <class T>
+concept Unsigned = std::unsigned_integral<T> && !std::same_as<T, bool>;
+
+template <Unsigned T>
+constexpr std::string_view unsigned_name() {
+    if constexpr (sizeof(T) == 1) {
+        return "u8";
+    } else if constexpr (sizeof(T) == 2) {
+        return "u16";
+    } else if constexpr (sizeof(T) == 4) {
+        return "u32";
+    } else {
+        return "u64";
+    }
+}
+
 // ---- the reader: one overload per kind of value ----------------------------------------
 
 Error read_value(const json& v, bool& out);
 Error read_value(const json& v, float& out);
+Error read_value(const json& v, double& out);
 Error read_value(const json& v, std::string& out);
+Error read_value(const json& v, std::filesystem::path& out);
+Error read_value(const json& v, ImageSource& out);
+Error read_value(const json& v, LayoutNode& out);
+Error read_value(const json& v, Popouts& out);
+template <Unsigned T>
+Error read_value(const json& v, T& out);
 template <class T>
 Error read_value(const json& v, std::optional<T>& out);
 template <class T>
@@ -105,6 +132,55 @@ Error read_value(const json& v, std::string& out) {
     if (!v.is_string())
         return invalid_type(v, "a string");
     out = v.get<std::string>();
+    return std::nullopt;
+}
+
+Error read_value(const json& v, double& out) {
+    if (!v.is_number())
+        return invalid_type(v, "f64");
+    const double d = v.get<double>();
+    if (!std::isfinite(d))
+        return "invalid value: " + found_text(v) + ", expected f64";
+    out = d;
+    return std::nullopt;
+}
+
+// Whole numbers only, within the width of the field.
+template <Unsigned T>
+Error read_value(const json& v, T& out) {
+    const std::string expected(unsigned_name<T>());
+    if (v.is_number_unsigned()) {
+        const auto n = v.get<std::uint64_t>();
+        if (n > std::numeric_limits<T>::max())
+            return "invalid value: " + found_text(v) + ", expected " + expected;
+        out = static_cast<T>(n);
+        return std::nullopt;
+    }
+    if (v.is_number_integer())  // a negative number
+        return "invalid value: " + found_text(v) + ", expected " + expected;
+    return invalid_type(v, expected);
+}
+
+Error read_value(const json& v, std::filesystem::path& out) {
+    if (!v.is_string())
+        return invalid_type(v, "path string");
+    out = moriv::text::utf8_to_path(v.get<std::string>());
+    return std::nullopt;
+}
+
+// A choice that carries a value: an object whose one key, "file", holds the path.
+Error read_value(const json& v, ImageSource& out) {
+    if (!v.is_object())
+        return invalid_type(v, "newtype variant");
+    if (v.size() != 1)
+        return invalid_type(v, "map with a single key");
+    auto it = v.begin();
+    if (it.key() != "file")
+        return "unknown variant `" + it.key() + "`, expected `file`";
+    std::filesystem::path file;
+    if (Error e = read_value(it.value(), file))
+        return e;
+    out = ImageSource{std::move(file)};
     return std::nullopt;
 }
 
@@ -200,10 +276,29 @@ Error read_value(const json& v, R& out) {
             if (error)
                 return error;
         }
+        // A required key that the object leaves out refuses the record, the first in file
+        // order being named.
+        fields::for_each_field<R>([&](const auto& field) {
+            if (!error && field.required() && !v.contains(std::string(field.key)))
+                error = "missing field `" + std::string(field.key) + "`";
+        });
+        if (error)
+            return error;
     } else if (v.is_array()) {
         if (v.size() > count) {
             return "invalid length " + std::to_string(v.size()) + ", expected " + expected +
                    " with " + std::to_string(count) + " elements or fewer elements in array";
+        }
+        std::size_t needed = 0;
+        std::size_t position = 0;
+        fields::for_each_field<R>([&](const auto& field) {
+            ++position;
+            if (field.required())
+                needed = position;
+        });
+        if (v.size() < needed) {
+            return "invalid length " + std::to_string(v.size()) + ", expected " + expected +
+                   " with " + std::to_string(needed) + " elements";
         }
         std::size_t i = 0;
         fields::for_each_field<R>([&](const auto& field) {
@@ -244,6 +339,37 @@ ordered_json write_value(float f) {
 ordered_json write_value(const std::string& s) {
     return ordered_json(s);
 }
+
+ordered_json write_value(double d) {
+    return ordered_json(d);
+}
+
+template <Unsigned T>
+ordered_json write_value(T n) {
+    return ordered_json(static_cast<std::uint64_t>(n));
+}
+
+ordered_json write_value(const std::filesystem::path& p) {
+    std::string text = moriv::text::path_to_utf8(p);
+    if (!moriv::text::is_valid_utf8(text))
+        throw std::runtime_error("path contains invalid UTF-8 characters");
+    return ordered_json(std::move(text));
+}
+
+ordered_json write_value(const ImageSource& image) {
+    ordered_json out = ordered_json::object();
+    out["file"] = write_value(image.file);
+    return out;
+}
+
+ordered_json write_value(const LayoutNode& node) {
+    ordered_json out = ordered_json::parse(node.json, nullptr, false);
+    if (out.is_discarded())
+        return ordered_json(nullptr);
+    return out;
+}
+
+ordered_json write_value(const Popouts& popouts);
 
 template <class T>
 ordered_json write_value(const std::optional<T>& o);
@@ -287,9 +413,138 @@ template <fields::IsRecord R>
 ordered_json write_value(const R& record) {
     ordered_json out = ordered_json::object();
     fields::for_each_field<R>([&](const auto& field) {
-        out[std::string(field.key)] = write_value(record.*(field.member));
+        const auto& value = record.*(field.member);
+        if constexpr (requires { value.has_value(); }) {
+            if (field.omit_if_none() && !value.has_value())
+                return;
+        }
+        out[std::string(field.key)] = write_value(value);
     });
     return out;
+}
+
+ordered_json write_value(const Popouts& popouts) {
+    return write_value(popouts.list);
+}
+
+// ---- layout nodes ----------------------------------------------------------------------
+
+// The number narrowed to the 32-bit float the tree keeps; none for anything that is no
+// number or does not narrow to a finite value (it could not be written back).
+std::optional<float> narrowed(const json* v) {
+    if (v == nullptr)
+        return std::nullopt;
+    float f = 0;
+    if (read_value(*v, f))
+        return std::nullopt;
+    return f;
+}
+
+const json* member(const json& object, const char* key) {
+    auto it = object.find(key);
+    return it == object.end() ? nullptr : &*it;
+}
+
+// The fixed half of a split: none when the split has none, false when it is no fixed half.
+bool read_fixed(const json* v, std::optional<ordered_json>& out) {
+    out.reset();
+    if (v == nullptr || v->is_null())
+        return true;
+    const json* half = nullptr;
+    const json* size = nullptr;
+    if (v->is_object()) {
+        half = member(*v, "half");
+        size = member(*v, "size");
+    } else if (v->is_array() && v->size() == 2) {
+        half = &(*v)[0];
+        size = &(*v)[1];
+    }
+    const auto narrowed_size = narrowed(size);
+    if (half == nullptr || !half->is_string() || !narrowed_size)
+        return false;
+    ordered_json fixed = ordered_json::object();
+    fixed["half"] = half->get<std::string>();
+    fixed["size"] = f32_json(*narrowed_size);
+    out = std::move(fixed);
+    return true;
+}
+
+// Turns any JSON value into the settings-file form of a layout node: a split with its keys
+// in file order, an area with its editor and the option records it gives, or the value
+// itself. Walks the tree with a work list: stored layouts come from outside.
+ordered_json normalise_node(const json& top) {
+    ordered_json root;
+
+    struct Item {
+        const json* source;
+        ordered_json* target;
+    };
+
+    std::vector<Item> work{{&top, &root}};
+    while (!work.empty()) {
+        const Item item = work.back();
+        work.pop_back();
+        const json& node = *item.source;
+        if (node.is_object()) {
+            const json* split = member(node, "split");
+            const auto fraction = narrowed(member(node, "fraction"));
+            const json* first = member(node, "first");
+            const json* second = member(node, "second");
+            std::optional<ordered_json> fixed;
+            if (split != nullptr && split->is_string() && fraction && first != nullptr &&
+                second != nullptr && read_fixed(member(node, "fixed"), fixed)) {
+                ordered_json& out = *item.target;
+                out = ordered_json::object();
+                out["split"] = split->get<std::string>();
+                out["fraction"] = f32_json(*fraction);
+                if (fixed)
+                    out["fixed"] = std::move(*fixed);
+                out["first"] = nullptr;
+                out["second"] = nullptr;
+                // No key is added to `out` after this, so the two places stay put.
+                work.push_back({second, &out["second"]});
+                work.push_back({first, &out["first"]});
+                continue;
+            }
+        }
+        if (node.is_object() || node.is_array()) {
+            AreaJson area;
+            if (!read_value(node, area)) {
+                *item.target = write_value(area);
+                continue;
+            }
+        }
+        // Neither a split nor an area: kept as it is, and refused when the tree is built.
+        *item.target = ordered_json::parse(node.dump());
+    }
+    return root;
+}
+
+std::string node_text(const json& value) {
+    return normalise_node(value).dump();
+}
+
+// Any JSON value reads as a node; whether it builds a tree is the docking part's test.
+Error read_value(const json& v, LayoutNode& out) {
+    out.json = node_text(v);
+    return std::nullopt;
+}
+
+Error read_value(const json& v, Popouts& out) {
+    out.list.clear();
+    if (!v.is_array()) {
+        moriv::log::warn(LOG_TARGET, "stored popouts are not a list; none restored");
+        return std::nullopt;
+    }
+    for (const auto& element : v) {
+        PopoutJson popout;
+        if (Error e = read_value(element, popout)) {
+            moriv::log::warn(LOG_TARGET, "stored popout ignored: " + *e);
+            continue;
+        }
+        out.list.push_back(std::move(popout));
+    }
+    return std::nullopt;
 }
 
 bool exists_or_unknown(const std::filesystem::path& p) {
@@ -304,6 +559,139 @@ bool exists_or_unknown(const std::filesystem::path& p) {
 
 bool settings_eq(const Settings& a, const Settings& b) {
     return a == b;
+}
+
+bool engine_section_eq(const EngineSection& a, const EngineSection& b) {
+    return a == b;
+}
+
+bool analysis_section_eq(const AnalysisSection& a, const AnalysisSection& b) {
+    return a == b;
+}
+
+bool display_section_eq(const DisplaySection& a, const DisplaySection& b) {
+    return a == b;
+}
+
+bool ui_section_eq(const UiSection& a, const UiSection& b) {
+    return a == b;
+}
+
+bool update_section_eq(const UpdateSection& a, const UpdateSection& b) {
+    return a == b;
+}
+
+bool keys_section_eq(const KeysSection& a, const KeysSection& b) {
+    return a == b;
+}
+
+bool candidate_text_eq(const CandidateText& a, const CandidateText& b) {
+    return a == b;
+}
+
+LayoutNode layout_node(std::string_view json_text) {
+    const json value = json::parse(json_text, nullptr, false);
+    if (value.is_discarded())
+        return LayoutNode{};
+    return LayoutNode{node_text(value)};
+}
+
+LayoutNode single_board_node() {
+    return LayoutNode{R"({"editor":"board"})"};
+}
+
+EngineSection engine_section_default() {
+    return {};
+}
+
+AnalysisSection analysis_section_default() {
+    return {};
+}
+
+DisplaySection display_section_default() {
+    return {};
+}
+
+UiSection ui_section_default() {
+    return {};
+}
+
+std::optional<Rgba8> parse_hex_color(std::string_view text) {
+    std::string_view digits = moriv::text::trim(text);
+    while (!digits.empty() && digits.front() == '#')
+        digits.remove_prefix(1);
+    if (digits.size() != 6 && digits.size() != 8)
+        return std::nullopt;
+    std::array<std::uint8_t, 4> channels{0, 0, 0, 255};
+    for (std::size_t i = 0; i < digits.size() / 2; ++i) {
+        unsigned value = 0;
+        for (char c : digits.substr(i * 2, 2)) {
+            unsigned nibble = 0;
+            if (c >= '0' && c <= '9') {
+                nibble = static_cast<unsigned>(c - '0');
+            } else if (c >= 'a' && c <= 'f') {
+                nibble = static_cast<unsigned>(c - 'a' + 10);
+            } else if (c >= 'A' && c <= 'F') {
+                nibble = static_cast<unsigned>(c - 'A' + 10);
+            } else {
+                return std::nullopt;
+            }
+            value = value * 16 + nibble;
+        }
+        channels[i] = static_cast<std::uint8_t>(value);
+    }
+    const unsigned alpha = channels[3];
+    if (alpha == 0)
+        return Rgba8{0, 0, 0, 0};
+    auto premultiplied = [alpha](std::uint8_t c) {
+        if (alpha == 255)
+            return c;
+        const unsigned x = c * alpha;
+        return static_cast<std::uint8_t>((x + ((x + 128) >> 8) + 128) >> 8);
+    };
+    return Rgba8{premultiplied(channels[0]), premultiplied(channels[1]), premultiplied(channels[2]),
+                 channels[3]};
+}
+
+namespace {
+
+// Newest first, each path once, at most `limit` entries; false for a path the file could
+// not hold.
+bool push_front(std::vector<std::filesystem::path>& list,
+                const std::filesystem::path& path,
+                std::size_t limit) {
+    if (!moriv::text::is_valid_utf8(moriv::text::path_to_utf8(path)))
+        return false;
+    std::erase_if(list, [&](const std::filesystem::path& p) { return p == path; });
+    list.insert(list.begin(), path);
+    if (list.size() > limit)
+        list.resize(limit);
+    return true;
+}
+
+}  // namespace
+
+void push_recent_folder(RecentFolders& folders,
+                        BrowserRole role,
+                        const std::filesystem::path& folder) {
+    switch (role) {
+        case BrowserRole::Executable:
+            push_front(folders.executable, folder, MAX_RECENT_FOLDERS);
+            return;
+        case BrowserRole::Model:
+            push_front(folders.model, folder, MAX_RECENT_FOLDERS);
+            return;
+        case BrowserRole::Record:
+            push_front(folders.record, folder, MAX_RECENT_FOLDERS);
+            return;
+    }
+}
+
+void push_recent_file(UiSection& ui, const std::filesystem::path& file) {
+    if (!push_front(ui.recent_files, file, MAX_RECENT_FILES))
+        return;
+    if (file.has_parent_path())
+        push_recent_folder(ui.recent_folders, BrowserRole::Record, file.parent_path());
 }
 
 std::string_view renderer_name(Renderer r) {

@@ -1,11 +1,15 @@
 #include "settings.h"
 
+#include <algorithm>
+#include <concepts>
 #include <fstream>
 #include <limits>
 #include <sstream>
 #include <type_traits>
 
 #include <gtest/gtest.h>
+
+#include "moriv/base/log.h"
 
 #include "settings_fields.h"
 
@@ -113,50 +117,29 @@ TEST_F(SettingsFile, UnreadableFileIsLeftAloneAndWithheld) {
     EXPECT_FALSE(fs::exists(dir_ / "settings.json.bad"));
 }
 
-TEST_F(SettingsFile, SavedFileHasEveryKeyInOrderTwoSpacesAndAFinalLineFeed) {
-    Settings s;
-    s.ui.window_width = 1000.5F;
-    s.ui.window_height = 1.2F;
-    s.keys.custom["redo"] = {"K"};
-    s.privacy.crash_reports = false;
-    const fs::path nested = dir_ / "new" / "folder" / "settings.json";
-    ASSERT_TRUE(save(s, nested));
-    EXPECT_EQ(read_text(nested), R"({
-  "engine": {},
-  "analysis": {},
-  "display": {
-    "language": "",
-    "coordinates": "",
-    "renderer": "auto"
-  },
-  "ui": {
-    "window_width": 1000.5,
-    "window_height": 1.2
-  },
-  "update": {},
-  "save": {
-    "include_maps": true
-  },
-  "keys": {
-    "preset": "katrain",
-    "custom": {
-      "redo": [
-        "K"
-      ]
-    }
-  },
-  "translate": {},
-  "coach": {},
-  "contribute": {},
-  "privacy": {
-    "crash_reports": false,
-    "statistics": null
-  }
+fs::path fixture(const char* name) {
+    return fs::path(MORIV_TEST_DATA_DIR) / "settings" / name;
 }
-)");
+
+TEST_F(SettingsFile, SavedFileHasEveryKeyInOrderTwoSpacesAndAFinalLineFeed) {
+    // The defaults, written into a folder that does not exist yet, give every key of every
+    // section in file order; the fixture is that text.
+    const fs::path nested = dir_ / "new" / "folder" / "settings.json";
+    ASSERT_TRUE(save(Settings{}, nested));
+    EXPECT_EQ(read_text(nested), read_text(fixture("defaults.json")));
     auto back = load(nested);
     EXPECT_TRUE(back.warnings.empty());
-    EXPECT_EQ(back.settings, s);
+    EXPECT_EQ(back.settings, Settings{});
+    EXPECT_EQ(parse("{}").value(), Settings{});
+}
+
+TEST_F(SettingsFile, AFileWithEveryFieldChangedSavesBackByteForByte) {
+    const std::string original = read_text(fixture("every_field.json"));
+    write_text(path_, original);
+    auto loaded = load(path_);
+    ASSERT_TRUE(loaded.warnings.empty());
+    ASSERT_TRUE(save(loaded.settings, path_));
+    EXPECT_EQ(read_text(path_), original);
 }
 
 TEST_F(SettingsFile, SaveIntoAFileThatIsNoFolderFailsAndLeavesItAlone) {
@@ -183,7 +166,7 @@ TEST(SettingsRecord, ReadingConventions) {
     ASSERT_TRUE(e);
     EXPECT_EQ(e->display.renderer, Renderer::Opengl);
     EXPECT_FALSE(parse(R"({"display": {"renderer": {}}})"));
-    EXPECT_FALSE(parse(R"({"ui": [1, 2, 3]})"));
+    EXPECT_FALSE(parse(R"({"privacy": [true, false, null]})"));
     EXPECT_FALSE(parse(R"({"save": {"include_maps": 1}})"));
 }
 
@@ -201,6 +184,33 @@ void change(float& f) {
 
 void change(std::string& s) {
     s += "ß·changed";
+}
+
+void change(double& d) {
+    d = d * 0.5 + 1.25;
+}
+
+template <class T>
+
+requires std::unsigned_integral<T> &&(!std::same_as<T, bool>)void change(T& n) {
+    n = static_cast<T>(n + 1U);
+}
+
+void change(fs::path& p) {
+    p /= "changed ß";
+}
+
+void change(ImageSource& image) {
+    change(image.file);
+}
+
+void change(LayoutNode& node) {
+    node = layout_node(node == single_board_node() ? R"({"editor": "blank"})"
+                                                   : R"({"editor": "board"})");
+}
+
+void change(Popouts& popouts) {
+    popouts.list.emplace_back();
 }
 
 template <class T>
@@ -286,6 +296,285 @@ TEST(SettingsRecord, FloatsOutsideThe32BitRangeAreRefusedNotMadeInfinite) {
     ASSERT_TRUE(largest);
     EXPECT_EQ(largest->ui.window_width, std::numeric_limits<float>::max());
     EXPECT_EQ(parse(to_file_text(*largest)).value(), *largest);
+}
+
+// Every field of the record, and of every record nested in it, differs between the two;
+// the names of the fields that do not are gathered.
+template <fields::IsRecord R>
+void fields_alike(const R& a, const R& b, const std::string& where, std::vector<std::string>& out) {
+    fields::for_each_field<R>([&](const auto& field) {
+        using T = typename std::remove_cvref_t<decltype(field)>::Value;
+        const std::string name = where + "." + std::string(field.key);
+        if constexpr (fields::IsRecord<T>) {
+            fields_alike(a.*(field.member), b.*(field.member), name, out);
+        } else if (a.*(field.member) == b.*(field.member)) {
+            out.push_back(name);
+        }
+    });
+}
+
+TEST(SettingsRecord, TheEveryFieldFixtureChangesEveryField) {
+    auto every = parse(read_text(fixture("every_field.json")));
+    ASSERT_TRUE(every);
+    std::vector<std::string> alike;
+    fields_alike(*every, Settings{}, "settings", alike);
+    EXPECT_TRUE(alike.empty()) << ::testing::PrintToString(alike);
+}
+
+TEST(SettingsRecord, SectionValuesReadOrAreRefusedAsTheirRulesSay) {
+    struct Case {
+        const char* text;
+        const char* refusal;  // a part of the reader's text; null when the file reads
+    };
+
+    const std::vector<Case> cases = {
+        // engine
+        {R"({"engine": {"launch_options": {"numSearchThreads": 8}}})", "expected a string"},
+        {R"({"engine": {"channel": "Beta"}})", "unknown variant `Beta`"},
+        {R"({"engine": {"backend": {"cuda": null}}})", nullptr},
+        {R"({"engine": {"executable": ""}})", nullptr},
+        {R"({"engine": {"max_visits": 0, "cache_memory_mb": 0}})", nullptr},
+        {R"({"engine": {"fast_visits": 2.5}})", "invalid type: floating point `2.5`, expected u32"},
+        {R"({"engine": {"max_time": "long"}})", "expected f64"},
+        // analysis
+        {R"({"analysis": {"low_visits": 10.0}})", "expected u32"},
+        {R"({"analysis": {"settle_score": 1}})", nullptr},
+        {R"({"analysis": {"candidate_min_opacity_percent": 180}})", nullptr},
+        {R"({"analysis": {"candidate_min_opacity_percent": 256}})",
+         "invalid value: integer `256`, expected u8"},
+        {R"({"analysis": {"findings_target": -1}})", "invalid value: integer `-1`, expected u64"},
+        {R"({"analysis": {"candidate_text": {"line3": "Prior"}}})", "unknown variant `Prior`"},
+        {R"({"analysis": {"thresholds": []}})", nullptr},
+        {R"({"analysis": {"class_names": [null, 3]}})", "expected a string"},
+        // display
+        {R"({"display": {"candidate_count": 4294967295}})", nullptr},
+        {R"({"display": {"candidate_count": 4294967296}})", "expected u32"},
+        {R"({"display": {"candidate_count": -1}})", "expected u32"},
+        {R"({"display": {"renderer": "vulkan"}})", "unknown variant `vulkan`"},
+        {R"({"display": {"board_theme": "marble"}})", nullptr},
+        {R"({"display": {"tree_line_style": {"angled": null, "curved": null}}})",
+         "map with a single key"},
+        {R"({"display": {"window_background": {"image": "file"}}})", "newtype variant"},
+        {R"({"display": {"window_background": {"image": {"file": 5}}}})", "path string"},
+        {R"({"display": {"window_background": {"image": {"path": "x"}}}})",
+         "unknown variant `path`"},
+        // file browser
+        {R"({"ui": {"file_browser": {"sorts": {"record": {"key": "Date"}}}}})",
+         "missing field `ascending`"},
+        {R"({"ui": {"file_browser": {"sorts": {"record": ["Date"]}}}})",
+         "invalid length 1, expected struct Sort with 2 elements"},
+        {R"({"ui": {"file_browser": {"sorts": {"record": ["Date", true, 1]}}}})",
+         "fewer elements in array"},
+        {R"({"ui": {"file_browser": {"view": "list"}}})", "unknown variant `list`"},
+        {R"({"ui": {"recent_folders": {"record": [1]}}})", "path string"},
+        // interface
+        {R"({"ui": {"experience": {"developer": null}}})", nullptr},
+        {R"({"ui": {"experience": "Developer"}})", "unknown variant `Developer`"},
+        {R"({"ui": {"server_source": {"server": "zorv", "id": "7"}}})", "missing field `name`"},
+        {R"({"ui": {"server_source": ["zorv", "7"]}})", "struct PlayerRef with 3 elements"},
+        {R"({"ui": {"saved_layouts": [{"name": "x"}]}})", "missing field `layout`"},
+        {R"({"ui": {"saved_layouts": [{"name": "x", "layout": 42}]}})", nullptr},
+        {R"({"ui": {"windows": "none"}})", nullptr},
+        {R"({"ui": {"layout": [1, {"x": null}]}})", nullptr},
+        {R"({"ui": {"new_game": {"width": 300}}})", "expected u8"},
+        {R"({"ui": {"new_game": {"width": 30, "height": 30}}})", nullptr},
+        {R"({"ui": {"autoplay_interval_ms": -5}})", "expected u64"},
+        {R"({"ui": {"autoplay_interval_ms": 50.5}})", "expected u64"},
+        {R"({"ui": {"window_x": null}})", nullptr},
+        // the small sections
+        {R"({"contribute": {"when": "Idle"}})", "unknown variant `Idle`"},
+        {R"({"keys": {"custom": {"redo": "K"}}})", "expected a sequence"},
+        {R"({"update": {"last_check": null, "bundle_tried": 1}})", "expected a string"},
+        {R"({"coach": {"url": "not an address"}, "coach": {"url": "second"}})", nullptr},
+        // keys that no record has are skipped, at any depth
+        {R"({"zzz": [1], "ui": {"file_browser": {"sorts": {"record": {"key": "Date",
+             "ascending": true, "extra": {}}}, "other": null}, "new_game": {"x": 1}},
+             "analysis": {"candidate_text": {"centre": 5}}})",
+         nullptr},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        auto r = parse(c.text);
+        if (c.refusal == nullptr) {
+            EXPECT_TRUE(r);
+            if (r) {
+                // Whatever reads writes back as the same settings.
+                EXPECT_EQ(parse(to_file_text(*r)).value(), *r);
+            }
+            continue;
+        }
+        ASSERT_FALSE(r);
+        const auto* problem = std::get_if<problem::Settings>(&r.error());
+        ASSERT_NE(problem, nullptr);
+        EXPECT_NE(problem->detail.find(c.refusal), std::string::npos) << problem->detail;
+    }
+}
+
+TEST(SettingsRecord, AbsentKeysTakeTheirRecordsDefaults) {
+    auto s = parse(R"({"display": {"panel_background": {}},
+                       "analysis": {"candidate_text": {"line3": "prior"}},
+                       "ui": {"file_browser": {"sorts": {"record": {"key": "Date",
+                                                                    "ascending": false}}}},
+                       "engine": {"max_visits": 0}})");
+    ASSERT_TRUE(s);
+    EXPECT_EQ(s->display.panel_background.opacity, 1.0F);  // the record's default, not 0.75
+    EXPECT_EQ(Settings{}.display.panel_background.opacity, 0.75F);
+    EXPECT_EQ(s->analysis.candidate_text,
+              (CandidateText{TextField::ScoreDelta, TextField::Visits, TextField::Prior}));
+    EXPECT_EQ(s->ui.file_browser.sorts.model, Sort{});
+    EXPECT_EQ(s->ui.file_browser.sorts.record, (Sort{SortKey::Date, false}));
+    EXPECT_EQ(s->engine.max_visits, 0u);  // kept as written; the scheduler uses 1
+    EXPECT_EQ(s->analysis.class_names, std::vector<std::optional<std::string>>(6));
+    const std::string text = to_file_text(*s);
+    EXPECT_NE(text.find("\"statistics\": null"), std::string::npos);
+    EXPECT_NE(text.find("\"server_source\": null"), std::string::npos);
+}
+
+TEST(SettingsLayouts, NodesKeepTheirSettingsFileForm) {
+    struct Case {
+        const char* name;
+        const char* stored;  // the ui.layout value as a file holds it
+        const char* node;    // its node, compact
+    };
+
+    const std::vector<Case> cases = {
+        {"split keys in file order, floats narrowed",
+         R"({"second": {"editor": "board"}, "first": {"editor": "blank"}, "fraction": 0.05000000074505806,
+             "split": "vertical", "fixed": {"size": 30, "half": "first"}})",
+         R"({"split":"vertical","fraction":0.05,"fixed":{"half":"first","size":30.0},"first":{"editor":"blank"},"second":{"editor":"board"}})"},
+        {"null fixed is no fixed half",
+         R"({"split": "horizontal", "fraction": 0.5, "fixed": null, "first": 1, "second": 2})",
+         R"({"split":"horizontal","fraction":0.5,"first":1,"second":2})"},
+        {"an area from an array", R"(["board"])", R"({"editor":"board"})"},
+        {"an option record is written whole",
+         R"({"editor": "board", "view": {"margin": 25}, "chart": null})",
+         R"({"editor":"board","view":{"buttons":true,"next_move":true,"hover_pv":false,"candidates":true,"eval_dots":false,"ownership":false,"policy":false,"death_marks":false,"coordinates":true,"numbers":"Off","numbers_last":10,"variation_letters":true,"margin":25,"orientation":{"turns":0,"mirrored":false}}})"},
+        {"a bad option record leaves the value as it is",
+         R"({"editor": "board", "view": {"buttons": "yes"}})",
+         R"({"editor":"board","view":{"buttons":"yes"}})"},
+        {"a split without a fraction is no split",
+         R"({"split": "vertical", "first": 1, "second": 2, "fixed": {"half": "first", "size": 3}})",
+         R"({"first":1,"fixed":{"half":"first","size":3},"second":2,"split":"vertical"})"},
+        {"a fraction past the float range is no split",
+         R"({"split": "vertical", "fraction": 1e39, "first": 1, "second": 2})",
+         R"({"first":1,"fraction":1e+39,"second":2,"split":"vertical"})"},
+        {"any other value", "42", "42"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto s = parse(std::string(R"({"ui": {"layout": )") + c.stored + "}}");
+        ASSERT_TRUE(s);
+        EXPECT_EQ(s->ui.layout.json, c.node);
+        auto back = parse(to_file_text(*s));
+        ASSERT_TRUE(back);
+        EXPECT_EQ(back->ui.layout, s->ui.layout);
+    }
+    // Layouts compare by their 32-bit values.
+    EXPECT_NE(
+        layout_node(R"({"split": "vertical", "fraction": 0.5, "first": 1, "second": 2})"),
+        layout_node(R"({"split": "vertical", "fraction": 0.50000006, "first": 1, "second": 2})"));
+    EXPECT_EQ(parse("{}")->ui.layout, single_board_node());
+}
+
+TEST(SettingsLayouts, StoredPopoutsAreReadLeniently) {
+    std::vector<std::string> warnings;
+    auto old = moriv::log::set_sink([&](const moriv::log::Record& r) {
+        if (r.level == moriv::log::Level::Warn)
+            warnings.emplace_back(r.message);
+    });
+    auto s = parse(R"({"ui": {"windows": [
+        {"key": 3, "layout": {"editor": "board"}},
+        {"key": "three"},
+        {"key": 3, "layout": {"editor": "blank"}, "width": -5, "x": null, "y": 4}
+    ]}})");
+    ASSERT_TRUE(s);
+    ASSERT_EQ(s->ui.windows.list.size(), 2u);
+    EXPECT_EQ(s->ui.windows.list[0],
+              (PopoutJson{3, single_board_node(), 720.0F, 520.0F, std::nullopt, std::nullopt}));
+    EXPECT_EQ(s->ui.windows.list[1].width, -5.0F);  // made good when the window is restored
+    EXPECT_EQ(s->ui.windows.list[1].y, 4.0F);
+    const std::string text = to_file_text(*s);
+    EXPECT_EQ(text.find("\"x\""), std::string::npos);  // none is left out, not written null
+    EXPECT_TRUE(parse(R"({"ui": {"windows": {}}})")->ui.windows.list.empty());
+    moriv::log::set_sink(std::move(old));
+    ASSERT_EQ(warnings.size(), 2u);
+    EXPECT_EQ(warnings[0], "stored popout ignored: invalid type: string \"three\", expected u64");
+    EXPECT_EQ(warnings[1], "stored popouts are not a list; none restored");
+}
+
+TEST(SettingsRecord, APathThatIsNotUtf8FailsTheWholeSave) {
+    Settings s;
+    s.ui.recent_files.push_back(fs::path(std::string("/tmp/bad\xFF.sgf")));
+    const fs::path p = fs::temp_directory_path() / "moriv-settings-bad-path" / "settings.json";
+    fs::remove_all(p.parent_path());
+    auto r = save(s, p);
+    ASSERT_FALSE(r);
+    EXPECT_EQ(r.error().text, "path contains invalid UTF-8 characters");
+    EXPECT_FALSE(fs::exists(p));
+    fs::remove_all(p.parent_path());
+}
+
+TEST(SettingsColours, HexTextsReadAsPremultipliedColours) {
+    struct Case {
+        const char* text;
+        std::optional<Rgba8> colour;
+    };
+
+    const std::vector<Case> cases = {
+        {"#d82d2d", Rgba8{216, 45, 45, 255}},
+        {"d82d2d", Rgba8{216, 45, 45, 255}},
+        {"  ##D82D2D ", Rgba8{216, 45, 45, 255}},
+        {"#d82d2d80", Rgba8{108, 23, 23, 128}},
+        {"#d82d2d00", Rgba8{0, 0, 0, 0}},
+        {"#ffffffff", Rgba8{255, 255, 255, 255}},
+        {"#abc", std::nullopt},
+        {"#abcdef1", std::nullopt},
+        {"#abcdeg", std::nullopt},
+        {"", std::nullopt},
+        {"#", std::nullopt},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        EXPECT_EQ(parse_hex_color(c.text), c.colour);
+    }
+}
+
+TEST(SettingsRecentLists, NewestFirstOnceEachCutAndOnlyPathsTheFileCanHold) {
+    UiSection ui;
+    for (int i = 0; i < 12; ++i)
+        push_recent_file(ui, fs::path("/games/f" + std::to_string(i)) / "g.sgf");
+    ASSERT_EQ(ui.recent_files.size(), 10u);
+    EXPECT_EQ(ui.recent_files.front(), fs::path("/games/f11/g.sgf"));
+    ASSERT_EQ(ui.recent_folders.record.size(), 8u);  // the oldest folders dropped
+    EXPECT_EQ(ui.recent_folders.record.front(), fs::path("/games/f11"));
+    EXPECT_EQ(ui.recent_folders.record.back(), fs::path("/games/f4"));
+
+    // One already in the list moves first without repeating.
+    push_recent_file(ui, "/games/f9/g.sgf");
+    EXPECT_EQ(ui.recent_files.size(), 10u);
+    EXPECT_EQ(ui.recent_files.front(), fs::path("/games/f9/g.sgf"));
+    EXPECT_EQ(
+        std::count(ui.recent_files.begin(), ui.recent_files.end(), fs::path("/games/f9/g.sgf")), 1);
+    EXPECT_EQ(ui.recent_folders.record.front(), fs::path("/games/f9"));
+
+    // A path that is not UTF-8 stays out, so later saves still work.
+    const UiSection before = ui;
+    push_recent_file(ui, fs::path(std::string("/games/bad\xFF/g.sgf")));
+    push_recent_folder(ui.recent_folders, BrowserRole::Model, fs::path(std::string("/m\xFE")));
+    EXPECT_EQ(ui, before);
+    Settings s;
+    s.ui = ui;
+    EXPECT_TRUE(save(s, fs::temp_directory_path() / "moriv-settings-recent" / "settings.json"));
+    fs::remove_all(fs::temp_directory_path() / "moriv-settings-recent");
+
+    // A list read longer than its limit stays as read until the next push.
+    auto read = parse(R"({"ui": {"recent_files": ["1", "2", "3", "4", "5", "6", "7", "8", "9",
+                                                  "10", "11", "12"]}})");
+    ASSERT_TRUE(read);
+    EXPECT_EQ(read->ui.recent_files.size(), 12u);
+    push_recent_file(read->ui, "new.sgf");
+    EXPECT_EQ(read->ui.recent_files.size(), 10u);
+    EXPECT_TRUE(read->ui.recent_folders.record.empty());  // no parent folder
 }
 
 TEST(SettingsPath, DataFolderWins) {

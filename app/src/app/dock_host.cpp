@@ -112,6 +112,10 @@ void AppDockHost::window_background(ImDrawList& draw_list, dk::Rect area_rect, d
 // TODO: the area's menu and its help topic.
 void AppDockHost::area_frame(const dk::AreaRef&, const dk::Area&, dk::AreaBody) {}
 
+AppDockHost::~AppDockHost() {
+    docking_state::store(app_.docking, app_.shell.settings.ui);
+}
+
 dk::Dock dock_of(App& app, AppDockHost& host) {
     return dk::Dock{app.docking.layout, app.docking.popouts, app.docking.ui, host};
 }

@@ -24,6 +24,12 @@ class AppDockHost final : public moriv::docking::DockHost {
 public:
     explicit AppDockHost(App& app) : app_(app) {}
 
+    // The frame's docking is done when its host goes: trees that changed are written back
+    // into the settings' ui section then.
+    ~AppDockHost() override;
+    AppDockHost(const AppDockHost&) = delete;
+    AppDockHost& operator=(const AppDockHost&) = delete;
+
     moriv::docking::Area blank_area() override;
     void forget_area_state(const moriv::docking::AreaRef& area) override;
     void forget_all_area_state() override;

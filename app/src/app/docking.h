@@ -1,8 +1,11 @@
 #pragma once
 // The application's docking state: the main window's area tree, the pop-out windows with their
-// own trees, and the docking library's state between frames.
+// own trees, and the docking library's state between frames. The trees are built from the
+// settings' ui section at start and written back into it whenever they change, so that
+// settings.json keeps the layout from one run to the next.
 //
 // Thread contract: UI thread only.
+#include <string>
 #include <vector>
 
 #include "moriv/docking/ops.h"
@@ -10,15 +13,39 @@
 #include "moriv/docking/window.h"
 
 #include "areas.h"
+#include "settings.h"
 
 namespace moriv::app {
 
 struct Docking {
-    // TODO: kept in the settings' ui section (and so in settings.json) once layouts persist;
-    // until then every start opens the single board area.
     moriv::docking::DockTree layout = areas::single_board_layout();
     std::vector<moriv::docking::PopoutWindow> popouts;
     moriv::docking::DockUi ui;
+    // What the trees were last written to the settings as; a frame that changes neither
+    // writes nothing.
+    std::string stored_layout;
+    std::vector<settings::PopoutJson> stored_popouts;
 };
 
+namespace docking_state {
+
+// The main tree from a stored layout node. A node that does not build gives the single board
+// layout, with the warning "stored layout ignored: …; using the default layout" logged.
+moriv::docking::DockTree layout_from_node(const settings::LayoutNode& node);
+
+// The pop-out windows that can be restored from the stored ones, in order: one whose tree
+// does not build is dropped with "stored popout ignored: …"; a number already taken (or 0)
+// becomes the largest so far plus one; a size that is not a positive length becomes 720 by
+// 520; a position that is not finite becomes none.
+std::vector<moriv::docking::PopoutWindow> restore_popouts(const settings::Popouts& stored);
+
+// Builds the docking state from ui.layout and ui.windows. A stored layout that had to be
+// replaced is replaced in the ui section too, so the settings hold what the window shows.
+Docking restore(settings::UiSection& ui);
+
+// Writes the trees back into ui.layout and ui.windows when they changed since the last
+// write.
+void store(Docking& docking, settings::UiSection& ui);
+
+}  // namespace docking_state
 }  // namespace moriv::app

@@ -49,6 +49,9 @@ Result<std::unique_ptr<App>, std::string> build_app(StartupOptions options,
     shell.settings_path = options.settings_path;
     shell.settings_unreadable = options.settings_unreadable;
     shell.settings = std::move(options.settings);
+    // The main window shows the stored layout; one that does not build is replaced in the
+    // settings before they count as saved.
+    app->docking = docking_state::restore(shell.settings.ui);
     shell.saved_settings = shell.settings;
 
     const auto preset = input::keymap::preset_from_name(shell.settings.keys.preset)

@@ -192,7 +192,7 @@ TEST_F(WindowE2e, OpensStepsSavesAndCloses) {
     EXPECT_EQ(tree_shape(read_text(record)), tree_shape(original));
     EXPECT_NE(tree_shape(original).find("W7,16/0"), std::string::npos) << tree_shape(original);
     const std::string settings = read_text(dir_ / "data" / "settings.json");
-    EXPECT_EQ(settings.substr(0, 16), "{\n  \"engine\": {}");
+    EXPECT_EQ(settings.substr(0, 15), "{\n  \"engine\": {");
     EXPECT_EQ(settings.back(), '\n');
     EXPECT_NE(settings.find("\"window_width\": 900.0"), std::string::npos) << settings;
 }

@@ -1,0 +1,121 @@
+#include "app/docking.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+#include <optional>
+
+#include "moriv/base/log.h"
+
+namespace moriv::app::docking_state {
+namespace {
+
+namespace dk = moriv::docking;
+
+constexpr std::string_view LOG_TARGET = "moriv_app::app::areas";
+
+dk::AreaReader area_reader() {
+    return [](std::string_view text) {
+        return areas::read_area(text);
+    };
+}
+
+float length_or(float value, float fallback) {
+    return std::isfinite(value) && value > 0.0F ? value : fallback;
+}
+
+std::optional<float> finite(std::optional<float> value) {
+    if (value && std::isfinite(*value))
+        return value;
+    return std::nullopt;
+}
+
+settings::PopoutJson stored_form(const dk::PopoutWindow& popout) {
+    return settings::PopoutJson{
+        popout.number,     settings::layout_node(dk::tree::to_json(popout.tree)),
+        popout.width,      popout.height,
+        popout.position_x, popout.position_y};
+}
+
+// The tree of a stored node, or the default layout with a logged warning (replaced says so).
+dk::DockTree build_layout(const settings::LayoutNode& node, bool& replaced) {
+    auto tree = dk::tree::from_json(node.json, area_reader());
+    replaced = !tree;
+    if (tree)
+        return std::move(*tree);
+    moriv::log::warn(LOG_TARGET, "stored layout ignored: " + dk::display(tree.error()) +
+                                     "; using the default layout");
+    return areas::single_board_layout();
+}
+
+}  // namespace
+
+dk::DockTree layout_from_node(const settings::LayoutNode& node) {
+    bool replaced = false;
+    return build_layout(node, replaced);
+}
+
+std::vector<dk::PopoutWindow> restore_popouts(const settings::Popouts& stored) {
+    std::vector<dk::PopoutWindow> out;
+    for (const settings::PopoutJson& p : stored.list) {
+        auto tree = dk::tree::from_json(p.layout.json, area_reader());
+        if (!tree) {
+            moriv::log::warn(LOG_TARGET, "stored popout ignored: " + dk::display(tree.error()));
+            continue;
+        }
+        dk::PopoutWindow window;
+        window.tree = std::move(*tree);
+        const bool taken = p.key == 0 || std::any_of(out.begin(), out.end(), [&](const auto& w) {
+                               return w.number == p.key;
+                           });
+        window.number = p.key;
+        if (taken) {
+            std::uint64_t largest = 0;
+            for (const auto& w : out)
+                largest = std::max(largest, w.number);
+            window.number =
+                largest == std::numeric_limits<std::uint64_t>::max() ? largest : largest + 1;
+        }
+        window.width = length_or(p.width, dk::NEW_POPOUT_WIDTH);
+        window.height = length_or(p.height, dk::NEW_POPOUT_HEIGHT);
+        window.position_x = finite(p.x);
+        window.position_y = finite(p.y);
+        out.push_back(std::move(window));
+    }
+    return out;
+}
+
+Docking restore(settings::UiSection& ui) {
+    Docking docking;
+    bool replaced = false;
+    docking.layout = build_layout(ui.layout, replaced);
+    docking.popouts = restore_popouts(ui.windows);
+    docking.ui = dk::dock_ui_for(docking.popouts);
+    docking.stored_layout = dk::tree::to_json(docking.layout);
+    for (const auto& popout : docking.popouts)
+        docking.stored_popouts.push_back(stored_form(popout));
+    // The stored forms stay as the file has them (with the options of areas this program
+    // does not keep yet) until the trees change; only a layout that did not build is
+    // replaced at once.
+    if (replaced)
+        ui.layout = settings::layout_node(docking.stored_layout);
+    return docking;
+}
+
+void store(Docking& docking, settings::UiSection& ui) {
+    std::string layout = dk::tree::to_json(docking.layout);
+    if (layout != docking.stored_layout) {
+        ui.layout = settings::layout_node(layout);
+        docking.stored_layout = std::move(layout);
+    }
+    std::vector<settings::PopoutJson> popouts;
+    popouts.reserve(docking.popouts.size());
+    for (const auto& popout : docking.popouts)
+        popouts.push_back(stored_form(popout));
+    if (popouts != docking.stored_popouts) {
+        ui.windows.list = popouts;
+        docking.stored_popouts = std::move(popouts);
+    }
+}
+
+}  // namespace moriv::app::docking_state

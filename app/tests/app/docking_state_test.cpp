@@ -1,0 +1,137 @@
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "moriv/base/log.h"
+#include "moriv/docking/tree.h"
+
+#include "app/docking.h"
+
+namespace moriv::app::docking_state {
+namespace {
+
+namespace dk = moriv::docking;
+
+// The warnings logged while it lives.
+class LoggedWarnings {
+public:
+    LoggedWarnings() {
+        old_ = moriv::log::set_sink([this](const moriv::log::Record& r) {
+            if (r.level == moriv::log::Level::Warn)
+                lines_.emplace_back(r.message);
+        });
+    }
+
+    ~LoggedWarnings() { moriv::log::set_sink(std::move(old_)); }
+
+    LoggedWarnings(const LoggedWarnings&) = delete;
+    LoggedWarnings& operator=(const LoggedWarnings&) = delete;
+
+    const std::vector<std::string>& lines() const { return lines_; }
+
+private:
+    moriv::log::Sink old_;
+    std::vector<std::string> lines_;
+};
+
+settings::UiSection ui_of(const std::string& ui_json) {
+    auto s = settings::parse(R"({"ui": )" + ui_json + "}");
+    EXPECT_TRUE(s);
+    return s ? s->ui : settings::UiSection{};
+}
+
+areas::Editor editor_of(const dk::DockTree& tree, dk::DockNodeKey key) {
+    return tree.area(key)->as<areas::Area>()->editor;
+}
+
+TEST(DockingState, TheMainWindowShowsTheStoredLayout) {
+    auto ui = ui_of(R"({"layout": {"split": "vertical", "fraction": 0.25,
+                                   "first": {"editor": "board", "view": {"margin": 5}},
+                                   "second": {"editor": "blank"}}})");
+    const settings::LayoutNode stored = ui.layout;
+    Docking docking = restore(ui);
+    const auto leaves = dk::tree::leaves(docking.layout);
+    ASSERT_EQ(leaves.size(), 2u);
+    EXPECT_EQ(editor_of(docking.layout, leaves[0]), areas::Editor::Board);
+    EXPECT_EQ(editor_of(docking.layout, leaves[1]), areas::Editor::Blank);
+    EXPECT_EQ(docking.layout.split(docking.layout.root)->size.fraction, 0.25F);
+
+    // Nothing changed: the stored form stays as the file had it, options and all.
+    store(docking, ui);
+    EXPECT_EQ(ui.layout, stored);
+
+    // A change in the window goes back into the settings, and from there into the next start.
+    ASSERT_TRUE(dk::tree::remove_leaf(docking.layout, leaves[1]));
+    store(docking, ui);
+    EXPECT_EQ(ui.layout, settings::single_board_node());
+    ASSERT_TRUE(dk::tree::insert_beside(docking.layout, docking.layout.root,
+                                        areas::make_area(areas::Editor::Blank),
+                                        dk::Orientation::Horizontal, 0.4F, false));
+    store(docking, ui);
+    settings::Settings s;
+    s.ui = ui;
+    auto next = settings::parse(settings::to_file_text(s));
+    ASSERT_TRUE(next);
+    Docking again = restore(next->ui);
+    EXPECT_TRUE(dk::tree::layout_eq(again.layout, docking.layout));
+}
+
+TEST(DockingState, ALayoutThatDoesNotBuildGivesTheSingleBoardInTheSettingsToo) {
+    LoggedWarnings warnings;
+    for (const char* stored : {"42", R"({"split": "Vertical", "fraction": 0.5, "first":
+                                         {"editor": "board"}, "second": {"editor": "board"}})",
+                               R"({"editor": "no such editor"})"}) {
+        SCOPED_TRACE(stored);
+        auto ui = ui_of(std::string(R"({"layout": )") + stored + "}");
+        Docking docking = restore(ui);
+        EXPECT_EQ(dk::tree::leaf_count(docking.layout), 1u);
+        EXPECT_EQ(ui.layout, settings::single_board_node());
+    }
+    EXPECT_EQ(warnings.lines(),
+              (std::vector<std::string>{
+                  "stored layout ignored: not an area or a split; using the default layout",
+                  "stored layout ignored: unknown split Vertical; using the default layout",
+                  "stored layout ignored: not an area or a split; using the default layout"}));
+}
+
+TEST(DockingState, StoredPopoutsAreRestoredAsFarAsTheyBuild) {
+    LoggedWarnings warnings;
+    auto ui = ui_of(R"({"windows": [
+        {"key": 3, "layout": {"editor": "board"}},
+        {"key": 3, "layout": {"editor": "blank"}, "width": -5, "height": 0, "x": 4, "y": 8},
+        {"key": 9},
+        {"key": 0, "layout": {"editor": "board"}, "width": 300}
+    ]})");
+    Docking docking = restore(ui);
+    ASSERT_EQ(docking.popouts.size(), 3u);
+    EXPECT_EQ(docking.popouts[0].number, 3u);
+    EXPECT_EQ(docking.popouts[1].number, 4u);  // 3 was taken
+    EXPECT_EQ(docking.popouts[2].number, 5u);  // no window is numbered 0
+    EXPECT_EQ(docking.popouts[0].width, 720.0F);
+    EXPECT_EQ(docking.popouts[0].height, 520.0F);
+    EXPECT_FALSE(docking.popouts[0].position_x);
+    EXPECT_EQ(docking.popouts[1].width, 720.0F);
+    EXPECT_EQ(docking.popouts[1].height, 520.0F);
+    EXPECT_EQ(docking.popouts[1].position_x, 4.0F);
+    EXPECT_EQ(docking.popouts[2].width, 300.0F);
+    EXPECT_EQ(editor_of(docking.popouts[1].tree, docking.popouts[1].tree.root),
+              areas::Editor::Blank);
+    EXPECT_EQ(docking.ui.next_popout_number, 6u);
+    EXPECT_EQ(warnings.lines(),
+              std::vector<std::string>{"stored popout ignored: not an area or a split"});
+
+    // Closing one is written back; the others keep their numbers.
+    const auto before = ui.windows;
+    store(docking, ui);
+    EXPECT_EQ(ui.windows, before);
+    docking.popouts.erase(docking.popouts.begin());
+    store(docking, ui);
+    ASSERT_EQ(ui.windows.list.size(), 2u);
+    EXPECT_EQ(ui.windows.list[0].key, 4u);
+    EXPECT_EQ(ui.windows.list[0].x, 4.0F);
+    EXPECT_EQ(ui.windows.list[1].key, 5u);
+}
+
+}  // namespace
+}  // namespace moriv::app::docking_state
