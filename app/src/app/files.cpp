@@ -13,6 +13,11 @@ namespace {
 
 constexpr std::string_view LOG_TARGET = "moriv_app::app::files";
 
+// The largest record opened. Real records are well under a megabyte; long commented
+// collections reach tens of megabytes, so the limit leaves room for those and refuses only
+// what no record is.
+constexpr std::uint64_t RECORD_FILE_LIMIT = 256ull << 20;
+
 }  // namespace
 
 std::string game_text(const App& app) {
@@ -21,7 +26,7 @@ std::string game_text(const App& app) {
 
 std::variant<document::LoadedRecord, document::LoadFailure> load_job(
     const std::filesystem::path& path) {
-    auto bytes = moriv::files::read_file(path);
+    auto bytes = moriv::files::read_file(path, RECORD_FILE_LIMIT);
     if (!bytes) {
         const IoError err = io_error_from(bytes.error());
         moriv::log::warn(LOG_TARGET,
