@@ -6,6 +6,7 @@
 #include "moriv/base/log.h"
 #include "moriv/base/text.h"
 #include "moriv/sgf/encoding.h"
+#include "moriv/sgf/lines.h"
 #include "moriv/sgf/parser.h"
 
 #include "i18n/i18n.h"
@@ -46,6 +47,12 @@ LoadError fail_with(LoadError e) {
     return e;
 }
 
+load_warning::Record record_warning_in(const sgf::Warning& w, const sgf::LineIndex& lines) {
+    if (std::holds_alternative<sgf::warning::FieldNotOfType>(w.kind))
+        return load_warning::Record{w, w.offset + 1};
+    return load_warning::Record{w, lines.line_of(w.offset)};
+}
+
 }  // namespace
 
 Document new_document() {
@@ -55,9 +62,7 @@ Document new_document() {
 }
 
 load_warning::Record record_warning(const sgf::Warning& w, std::string_view text) {
-    if (std::holds_alternative<sgf::warning::FieldNotOfType>(w.kind))
-        return load_warning::Record{w, w.offset + 1};
-    return load_warning::Record{w, sgf::line_of_offset(text, w.offset)};
+    return record_warning_in(w, sgf::LineIndex(text));
 }
 
 Result<LoadedRecord, LoadError> load(std::string_view bytes, std::optional<std::string_view> name) {
@@ -93,11 +98,15 @@ Result<LoadedRecord, LoadError> load(std::string_view bytes, std::optional<std::
         warnings = std::move(imported->warnings);
     }
 
+    // One pass over the text for all line numbers: a damaged record can carry a warning for
+    // nearly every byte.
+    const sgf::LineIndex lines(text);
     std::vector<LoadWarning> found;
+    found.reserve(warnings.size());
     for (const auto& w : warnings) {
         moriv::log::info(LOG_TARGET, "record warning at offset " + std::to_string(w.offset) + ": " +
                                          sgf::display(w));
-        found.emplace_back(record_warning(w, text));
+        found.emplace_back(record_warning_in(w, lines));
     }
     if (collection.empty())
         return fail(fail_with(load_error::NoGames{}));
