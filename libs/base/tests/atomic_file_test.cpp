@@ -189,6 +189,7 @@ TEST_F(AtomicFile, KilledSavesLeaveNothingAfterTheNextSave) {
     auto target = dir_ / "big.sgf";
     const std::string bytes(2 << 20, 'x');
     std::mt19937 random(7);
+    int caught_mid_save = 0;
     for (int i = 0; i < 50; ++i) {
         pid_t child = ::fork();
         ASSERT_GE(child, 0);
@@ -200,11 +201,12 @@ TEST_F(AtomicFile, KilledSavesLeaveNothingAfterTheNextSave) {
         ::kill(child, SIGKILL);
         int status = 0;
         ::waitpid(child, &status, 0);
+        for (auto& e : fs::directory_iterator(dir_))
+            caught_mid_save += e.path().filename().string().starts_with("big.sgf.tmp-") ? 1 : 0;
     }
-    int stale = 0;
-    for (auto& e : fs::directory_iterator(dir_))
-        stale += e.path().filename().string().starts_with("big.sgf.tmp-") ? 1 : 0;
-    EXPECT_GT(stale, 0);  // else the kills above all fell between saves and show nothing
+    // Else every kill fell between saves and the test shows nothing. (Each new save already
+    // clears what the killed one before it left, so they never pile up.)
+    EXPECT_GT(caught_mid_save, 0);
     // A temporary file of a live process (this one's parent, which runs) and one of another
     // target both stay.
     const std::string live = "big.sgf.tmp-" + std::to_string(::getppid()) + "-0";
