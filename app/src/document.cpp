@@ -18,6 +18,10 @@ constexpr std::string_view LOG_TARGET = "moriv_app::document";
 
 std::atomic<std::uint64_t> document_counter{0};
 
+// Warnings logged one by one; a damaged record can carry one for nearly every byte, and a
+// million log lines would cost more than the whole load.
+constexpr std::size_t LOGGED_WARNINGS = 100;
+
 template <class... Ts>
 struct overloaded : Ts... {
     using Ts::operator()...;
@@ -104,10 +108,14 @@ Result<LoadedRecord, LoadError> load(std::string_view bytes, std::optional<std::
     std::vector<LoadWarning> found;
     found.reserve(warnings.size());
     for (const auto& w : warnings) {
-        moriv::log::info(LOG_TARGET, "record warning at offset " + std::to_string(w.offset) + ": " +
-                                         sgf::display(w));
+        if (found.size() < LOGGED_WARNINGS)
+            moriv::log::info(LOG_TARGET, "record warning at offset " + std::to_string(w.offset) +
+                                             ": " + sgf::display(w));
         found.emplace_back(record_warning_in(w, lines));
     }
+    if (warnings.size() > LOGGED_WARNINGS)
+        moriv::log::info(LOG_TARGET, "and " + std::to_string(warnings.size() - LOGGED_WARNINGS) +
+                                         " more record warnings");
     if (collection.empty())
         return fail(fail_with(load_error::NoGames{}));
     auto game = game::from_sgf_first(collection.front());
