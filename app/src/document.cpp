@@ -176,14 +176,18 @@ LoadFailure load_failure_of(const LoadError& e) {
 }
 
 std::optional<std::string> warnings_text(const std::vector<std::string>& warnings) {
-    if (warnings.empty())
+    return warnings_text(warnings, warnings.size());
+}
+
+std::optional<std::string> warnings_text(const std::vector<std::string>& first, std::size_t total) {
+    if (total == 0 || first.empty())
         return std::nullopt;
-    std::vector<std::string> clauses(
-        warnings.begin(),
-        warnings.begin() + static_cast<std::ptrdiff_t>(std::min<std::size_t>(3, warnings.size())));
-    if (warnings.size() > 3) {
+    const std::size_t shown = std::min({SHOWN_WARNINGS, first.size(), total});
+    std::vector<std::string> clauses(first.begin(),
+                                     first.begin() + static_cast<std::ptrdiff_t>(shown));
+    if (total > shown) {
         clauses.push_back(
-            i18n::tr("files-warnings-more", {{"count", static_cast<double>(warnings.size() - 3)}}));
+            i18n::tr("files-warnings-more", {{"count", static_cast<double>(total - shown)}}));
     }
     return i18n::join_clauses(clauses);
 }

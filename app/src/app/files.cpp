@@ -96,9 +96,9 @@ void open_loaded(App& app, document::LoadedRecord record, const std::filesystem:
     }
     app.document = std::move(doc);
     std::vector<std::string> clauses;
-    for (const auto& w : record.warnings)
-        clauses.push_back(i18n::describe::load_warning(w));
-    if (auto text = document::warnings_text(clauses)) {
+    for (std::size_t i = 0; i < record.warnings.size() && i < document::SHOWN_WARNINGS; ++i)
+        clauses.push_back(i18n::describe::load_warning(record.warnings[i]));
+    if (auto text = document::warnings_text(clauses, record.warnings.size())) {
         app.notices.warn(i18n::tr("files-read-with-warnings", {{"warnings", *text}}));
     }
 }
