@@ -7,6 +7,7 @@
 #include "moriv/base/overloaded.h"
 #include "moriv/base/text.h"
 #include "moriv/sgf/encoding.h"
+#include "moriv/sgf/lines.h"
 #include "moriv/sgf/parser.h"
 
 #include "i18n/i18n.h"
@@ -17,6 +18,10 @@ namespace {
 constexpr std::string_view LOG_TARGET = "moriv_app::document";
 
 std::atomic<std::uint64_t> document_counter{0};
+
+// Warnings logged one by one; a damaged record can carry one for nearly every byte, and a
+// million log lines would cost more than the whole load.
+constexpr std::size_t LOGGED_WARNINGS = 100;
 
 std::optional<std::string> extension_of(std::optional<std::string_view> name) {
     if (!name)
@@ -40,6 +45,12 @@ LoadError fail_with(LoadError e) {
     return e;
 }
 
+load_warning::Record record_warning_in(const sgf::Warning& w, const sgf::LineIndex& lines) {
+    if (std::holds_alternative<sgf::warning::FieldNotOfType>(w.kind))
+        return load_warning::Record{w, w.offset + 1};
+    return load_warning::Record{w, lines.line_of(w.offset)};
+}
+
 }  // namespace
 
 Document new_document() {
@@ -49,9 +60,7 @@ Document new_document() {
 }
 
 load_warning::Record record_warning(const sgf::Warning& w, std::string_view text) {
-    if (std::holds_alternative<sgf::warning::FieldNotOfType>(w.kind))
-        return load_warning::Record{w, w.offset + 1};
-    return load_warning::Record{w, sgf::line_of_offset(text, w.offset)};
+    return record_warning_in(w, sgf::LineIndex(text));
 }
 
 Result<LoadedRecord, LoadError> load(std::string_view bytes, std::optional<std::string_view> name) {
@@ -87,12 +96,20 @@ Result<LoadedRecord, LoadError> load(std::string_view bytes, std::optional<std::
         warnings = std::move(imported->warnings);
     }
 
+    // One pass over the text for all line numbers: a damaged record can carry a warning for
+    // nearly every byte.
+    const sgf::LineIndex lines(text);
     std::vector<LoadWarning> found;
+    found.reserve(warnings.size());
     for (const auto& w : warnings) {
-        moriv::log::info(LOG_TARGET, "record warning at offset " + std::to_string(w.offset) + ": " +
-                                         sgf::display(w));
-        found.emplace_back(record_warning(w, text));
+        if (found.size() < LOGGED_WARNINGS)
+            moriv::log::info(LOG_TARGET, "record warning at offset " + std::to_string(w.offset) +
+                                             ": " + sgf::display(w));
+        found.emplace_back(record_warning_in(w, lines));
     }
+    if (warnings.size() > LOGGED_WARNINGS)
+        moriv::log::info(LOG_TARGET, "and " + std::to_string(warnings.size() - LOGGED_WARNINGS) +
+                                         " more record warnings");
     if (collection.empty())
         return fail(fail_with(load_error::NoGames{}));
     auto game = game::from_sgf_first(collection.front());
@@ -153,14 +170,18 @@ LoadFailure load_failure_of(const LoadError& e) {
 }
 
 std::optional<std::string> warnings_text(const std::vector<std::string>& warnings) {
-    if (warnings.empty())
+    return warnings_text(warnings, warnings.size());
+}
+
+std::optional<std::string> warnings_text(const std::vector<std::string>& first, std::size_t total) {
+    if (total == 0 || first.empty())
         return std::nullopt;
-    std::vector<std::string> clauses(
-        warnings.begin(),
-        warnings.begin() + static_cast<std::ptrdiff_t>(std::min<std::size_t>(3, warnings.size())));
-    if (warnings.size() > 3) {
+    const std::size_t shown = std::min({SHOWN_WARNINGS, first.size(), total});
+    std::vector<std::string> clauses(first.begin(),
+                                     first.begin() + static_cast<std::ptrdiff_t>(shown));
+    if (total > shown) {
         clauses.push_back(
-            i18n::tr("files-warnings-more", {{"count", static_cast<double>(warnings.size() - 3)}}));
+            i18n::tr("files-warnings-more", {{"count", static_cast<double>(total - shown)}}));
     }
     return i18n::join_clauses(clauses);
 }

@@ -170,6 +170,10 @@ load_warning::Record record_warning(const sgf::Warning& w, std::string_view text
 
 // The first three warnings and a count of the rest, joined as clauses; none for an empty list.
 std::optional<std::string> warnings_text(const std::vector<std::string>& warnings);
+// The same from the first clauses alone and the number of warnings in all, so that a record
+// with a million warnings words only the three it shows.
+std::optional<std::string> warnings_text(const std::vector<std::string>& first, std::size_t total);
+inline constexpr std::size_t SHOWN_WARNINGS = 3;
 
 // Writes the record through a temporary file moved into place; the old file stays whole on
 // failure. The failure is logged here and returned for the notice.

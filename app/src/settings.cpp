@@ -762,14 +762,15 @@ SettingsWarning move_aside(const std::filesystem::path& path, Problem problem) {
 
 LoadedSettings load(const std::filesystem::path& path) {
     LoadedSettings out;
-    auto bytes = moriv::files::read_file(path);
+    auto bytes = moriv::files::read_file(path, SETTINGS_FILE_LIMIT);
     if (!bytes) {
-        if (bytes.error().errno_value == ENOENT)
+        const auto& e = bytes.error();
+        if (e.reason == moriv::files::ReadError::Reason::System && e.errno_value == ENOENT)
             return out;  // a first run
-        out.warnings.push_back(warning::Unreadable{path, std::strerror(bytes.error().errno_value)});
+        out.warnings.push_back(warning::Unreadable{path, moriv::files::reason_text(e)});
         out.persist_withheld = true;
         moriv::log::warn(LOG_TARGET, "could not read " + moriv::text::path_to_utf8(path) + ": " +
-                                         std::strerror(bytes.error().errno_value));
+                                         moriv::files::reason_text(e));
         return out;
     }
     auto parsed = parse(*bytes);

@@ -545,6 +545,10 @@ struct LoadedSettings {
 std::optional<std::filesystem::path> settings_path(
     const std::optional<std::filesystem::path>& data_dir);
 
+// The largest settings file read: real ones are a few KiB. A larger file, a pipe or a device
+// in its place is unreadable (defaults for the session, the file left alone).
+inline constexpr std::uint64_t SETTINGS_FILE_LIMIT = 4 << 20;
+
 // Reads the file; never fails. Moves a damaged file aside.
 LoadedSettings load(const std::filesystem::path& path);
 

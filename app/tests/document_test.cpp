@@ -90,6 +90,10 @@ TEST(DocumentWarnings, FirstThreeAndACountOfTheRest) {
     EXPECT_EQ(warnings_text({"a", "b", "c"}), "a; b; c");
     EXPECT_EQ(warnings_text({"a", "b", "c", "d"}), "a; b; c; and 1 more warning");
     EXPECT_EQ(warnings_text({"a", "b", "c", "d", "e"}), "a; b; c; and 2 more warnings");
+    // Worded from the first clauses and the count alone.
+    EXPECT_EQ(warnings_text({"a", "b", "c"}, 1000000), "a; b; c; and 999,997 more warnings");
+    EXPECT_EQ(warnings_text({"a", "b"}, 2), "a; b");
+    EXPECT_EQ(warnings_text({}, 0), std::nullopt);
 }
 
 TEST(DocumentSave, AFailedWriteLeavesNothingHalfWritten) {

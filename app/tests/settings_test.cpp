@@ -8,6 +8,7 @@
 #include <type_traits>
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include "moriv/base/log.h"
 
@@ -115,6 +116,52 @@ TEST_F(SettingsFile, UnreadableFileIsLeftAloneAndWithheld) {
     EXPECT_TRUE(std::holds_alternative<warning::Unreadable>(loaded.warnings[0]));
     EXPECT_TRUE(fs::is_directory(path_));
     EXPECT_FALSE(fs::exists(dir_ / "settings.json.bad"));
+}
+
+// What a hostile or broken world puts where settings.json should be: each is refused at once
+// (no wait on a pipe, no endless read, no huge buffer), the session runs on defaults with the
+// unreadable-settings notice, and the thing itself is left alone.
+TEST_F(SettingsFile, PipesDevicesAndHugeFilesAreRefusedAtOnce) {
+    struct Case {
+        const char* name;
+        void (*make)(const fs::path&);
+        const char* reason;
+    };
+
+    const Case cases[] = {
+        {"fifo", [](const fs::path& p) { ASSERT_EQ(::mkfifo(p.c_str(), 0600), 0); },
+         "not a regular file"},
+        {"link to /dev/zero", [](const fs::path& p) { fs::create_symlink("/dev/zero", p); },
+         "not a regular file"},
+        {"100 MB of [",
+         [](const fs::path& p) {
+             std::ofstream out(p, std::ios::binary);
+             const std::string chunk(1 << 20, '[');
+             for (int i = 0; i < 100; ++i)
+                 out << chunk;
+         },
+         "larger than 4194304 bytes"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        fs::remove_all(dir_);
+        fs::create_directories(dir_);
+        c.make(path_);
+        auto loaded = load(path_);
+        EXPECT_EQ(loaded.settings, Settings{});
+        EXPECT_TRUE(loaded.persist_withheld);
+        ASSERT_EQ(loaded.warnings.size(), 1u);
+        const auto* unreadable = std::get_if<warning::Unreadable>(&loaded.warnings[0]);
+        ASSERT_NE(unreadable, nullptr);
+        EXPECT_EQ(unreadable->error, c.reason);
+        EXPECT_TRUE(fs::exists(fs::symlink_status(path_)));
+        EXPECT_FALSE(fs::exists(dir_ / "settings.json.bad"));
+    }
+    // Just under the limit, deep nesting is still read and set aside as damaged.
+    write_text(path_, std::string((4 << 20) - 1, '['));
+    auto deep = load(path_);
+    ASSERT_EQ(deep.warnings.size(), 1u);
+    EXPECT_TRUE(std::holds_alternative<warning::Damaged>(deep.warnings[0]));
 }
 
 fs::path fixture(const char* name) {

@@ -151,6 +151,19 @@ void after_answer() {
     long abort_after = g_settings.integer("standinAbortAfter", -1);
     if (abort_after >= 0 && n >= abort_after)
         std::abort();
+    // An engine gone wrong that writes one line without end: after K answers, standard output
+    // gets bytes and never a line feed, until the process is killed.
+    long endless_after = g_settings.integer("standinEndlessLineAfter", -1);
+    if (endless_after >= 0 && n >= endless_after) {
+        std::lock_guard lock(g_out_mutex);
+        const std::string chunk(65536, 'e');
+        std::fputs("{\"id\":\"endless\",\"text\":\"", stdout);
+        for (;;) {
+            if (std::fwrite(chunk.data(), 1, chunk.size(), stdout) != chunk.size())
+                std::_Exit(1);
+            std::fflush(stdout);
+        }
+    }
 }
 
 void answer(const json& j) {

@@ -14,6 +14,11 @@ namespace {
 
 constexpr std::string_view LOG_TARGET = "moriv_app::app::files";
 
+// The largest record opened. Real records are well under a megabyte; long commented
+// collections reach tens of megabytes, so the limit leaves room for those and refuses only
+// what no record is.
+constexpr std::uint64_t RECORD_FILE_LIMIT = 256ull << 20;
+
 }  // namespace
 
 std::string game_text(const OpenDocument& doc) {
@@ -22,7 +27,7 @@ std::string game_text(const OpenDocument& doc) {
 
 std::variant<document::LoadedRecord, document::LoadFailure> load_job(
     const std::filesystem::path& path) {
-    auto bytes = moriv::files::read_file(path);
+    auto bytes = moriv::files::read_file(path, RECORD_FILE_LIMIT);
     if (!bytes) {
         const IoError err = io_error_from(bytes.error());
         moriv::log::warn(LOG_TARGET,
@@ -102,9 +107,9 @@ void open_loaded(App& app, document::LoadedRecord record, const std::filesystem:
     }
     doc.document = std::move(opened);
     std::vector<std::string> clauses;
-    for (const auto& w : record.warnings)
-        clauses.push_back(i18n::describe::load_warning(w));
-    if (auto text = document::warnings_text(clauses)) {
+    for (std::size_t i = 0; i < record.warnings.size() && i < document::SHOWN_WARNINGS; ++i)
+        clauses.push_back(i18n::describe::load_warning(record.warnings[i]));
+    if (auto text = document::warnings_text(clauses, record.warnings.size())) {
         app.shell.notices.warn(i18n::tr("files-read-with-warnings", {{"warnings", *text}}));
     }
 }

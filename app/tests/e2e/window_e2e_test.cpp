@@ -13,6 +13,7 @@
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <signal.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -262,6 +263,52 @@ TEST_F(WindowE2e, DamagedSettingsAreSetAsideWithAWarning) {
     keys(win, "ctrl+q");
     EXPECT_EQ(prog.wait(20s), 0) << read_text(log);
     EXPECT_EQ(read_text(dir_ / "data" / "settings.json.bad"), "{ not json");
+}
+
+// A settings.json that cannot be a settings file (a pipe nobody writes, a link to an endless
+// device, a hundred megabytes of brackets): the window opens as usual, on defaults, with the
+// unreadable-settings notice, and the program quits normally.
+TEST_F(WindowE2e, HostileSettingsFileStillStartsOnDefaults) {
+    struct Case {
+        const char* name;
+        void (*make)(const fs::path&);
+        const char* words;
+    };
+
+    const Case cases[] = {
+        {"fifo", [](const fs::path& p) { ASSERT_EQ(::mkfifo(p.c_str(), 0600), 0); },
+         "not a regular file"},
+        {"dev_zero", [](const fs::path& p) { fs::create_symlink("/dev/zero", p); },
+         "not a regular file"},
+        {"brackets",
+         [](const fs::path& p) {
+             std::ofstream out(p, std::ios::binary);
+             const std::string chunk(1 << 20, '[');
+             for (int i = 0; i < 100; ++i)
+                 out << chunk;
+         },
+         "larger than 4194304 bytes"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const fs::path data = dir_ / (std::string("data_") + c.name);
+        fs::create_directories(data);
+        c.make(data / "settings.json");
+        const fs::path log = dir_ / (std::string(c.name) + ".log");
+        Program prog({"--data-dir", data.string()}, log);
+        // Bounded waits: before the mend the pipe kept the window from ever opening.
+        ASSERT_TRUE(log_has(log, "first frame")) << read_text(log);
+        EXPECT_TRUE(
+            log_has(log, "could not read " + (data / "settings.json").string() + ": " + c.words))
+            << read_text(log);
+        const std::string win = window_of(prog.pid());
+        ASSERT_FALSE(win.empty());
+        std::this_thread::sleep_for(500ms);
+        screenshot(std::string("settings_hostile_") + c.name);
+        keys(win, "ctrl+q");
+        EXPECT_EQ(prog.wait(20s), 0) << read_text(log);
+        EXPECT_TRUE(fs::exists(fs::symlink_status(data / "settings.json")));
+    }
 }
 
 }  // namespace

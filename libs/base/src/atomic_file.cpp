@@ -2,9 +2,14 @@
 
 #include <atomic>
 #include <cerrno>
+#include <charconv>
 #include <cstring>
+#include <new>
+#include <optional>
+#include <stdexcept>
 
 #include <fcntl.h>
+#include <signal.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -13,7 +18,13 @@
 namespace moriv::files {
 namespace {
 
+namespace fs = std::filesystem;
+
 std::atomic<std::uint64_t> temp_counter{0};
+
+constexpr std::string_view TEMP_MARK = ".tmp-";
+// Enough for any sane chain of links; the kernel's own limit is 40.
+constexpr int MAX_LINK_HOPS = 40;
 
 std::string_view step_name(WriteError::Step step) {
     switch (step) {
@@ -25,13 +36,83 @@ std::string_view step_name(WriteError::Step step) {
             return "sync";
         case WriteError::Step::Rename:
             return "rename";
+        case WriteError::Step::Refused:
+            return "replace";
     }
     return "?";
+}
+
+// Where a write to `target` has to land: the file at the end of its symbolic links (the
+// target itself when it is no link or does not exist). ELOOP for a chain that does not end.
+Result<fs::path, int> follow_links(const fs::path& target) {
+    fs::path p = target;
+    for (int hops = 0;; ++hops) {
+        struct stat st {};
+
+        if (::lstat(p.c_str(), &st) != 0 || !S_ISLNK(st.st_mode))
+            return p;
+        if (hops >= MAX_LINK_HOPS)
+            return fail(ELOOP);
+        std::error_code ec;
+        fs::path next = fs::read_symlink(p, ec);
+        if (ec)
+            return fail(ec.value());
+        p = next.is_absolute() ? next : p.parent_path() / next;
+    }
+}
+
+// The process number in a temporary name "<file>.tmp-<pid>-<n>", when `name` is one of
+// `file`'s.
+std::optional<pid_t> temp_owner(std::string_view name, std::string_view file) {
+    if (name.size() <= file.size() + TEMP_MARK.size() || name.substr(0, file.size()) != file ||
+        name.substr(file.size(), TEMP_MARK.size()) != TEMP_MARK)
+        return std::nullopt;
+    std::string_view rest = name.substr(file.size() + TEMP_MARK.size());
+    const auto dash = rest.find('-');
+    if (dash == std::string_view::npos || dash == 0 || dash + 1 == rest.size())
+        return std::nullopt;
+    for (char c : rest.substr(dash + 1)) {
+        if (c < '0' || c > '9')
+            return std::nullopt;
+    }
+    pid_t pid = 0;
+    auto [end, ec] = std::from_chars(rest.data(), rest.data() + dash, pid);
+    if (ec != std::errc() || end != rest.data() + dash || pid <= 0)
+        return std::nullopt;
+    return pid;
+}
+
+// Removes the temporary files of `target` whose writer no longer runs: a save killed before
+// its rename leaves one, and nothing else would ever remove it. Temporary files of live
+// processes (this one's included) are in use and stay. Failures are ignored: the save goes on.
+void remove_stale_temps(const fs::path& target) {
+    const std::string file = target.filename().native();
+    fs::path dir = target.parent_path();
+    if (dir.empty())
+        dir = ".";
+    const pid_t self = ::getpid();
+    std::error_code ec;
+    fs::directory_iterator it(dir, ec);
+    for (; !ec && it != fs::directory_iterator(); it.increment(ec)) {
+        const fs::path& entry = it->path();
+        auto pid = temp_owner(entry.filename().native(), file);
+        if (!pid || *pid == self)
+            continue;
+        if (::kill(*pid, 0) == 0 || errno != ESRCH)
+            continue;  // running, or someone else's process: leave it
+
+        struct stat st {};
+
+        if (::lstat(entry.c_str(), &st) == 0 && S_ISREG(st.st_mode))
+            ::unlink(entry.c_str());
+    }
 }
 
 }  // namespace
 
 std::string display(const WriteError& e) {
+    if (e.step == WriteError::Step::Refused)
+        return "cannot replace " + e.path + ": the file is read-only";
     std::string s = "cannot ";
     s += step_name(e.step);
     s += " ";
@@ -41,17 +122,48 @@ std::string display(const WriteError& e) {
     return s;
 }
 
-std::string display(const ReadError& e) {
-    return "cannot read " + e.path + ": " + std::strerror(e.errno_value);
+std::string reason_text(const ReadError& e) {
+    switch (e.reason) {
+        case ReadError::Reason::System:
+            return std::strerror(e.errno_value);
+        case ReadError::Reason::NotAFile:
+            return "not a regular file";
+        case ReadError::Reason::TooLarge:
+            return "larger than " + std::to_string(e.limit) + " bytes";
+        case ReadError::Reason::OutOfMemory:
+            return "not enough memory";
+    }
+    return "?";
 }
 
-Result<void, WriteError> write_atomic(const std::filesystem::path& target, std::string_view bytes) {
-    std::filesystem::path temp = target;
-    temp += ".tmp-" + std::to_string(::getpid()) + "-" +
+std::string display(const ReadError& e) {
+    return "cannot read " + e.path + ": " + reason_text(e);
+}
+
+Result<void, WriteError> write_atomic(const fs::path& target, std::string_view bytes) {
+    auto resolved = follow_links(target);
+    if (!resolved)
+        return fail(
+            WriteError{WriteError::Step::Create, resolved.error(), text::path_to_utf8(target)});
+    const fs::path final_path = std::move(*resolved);
+    const std::string final_text = text::path_to_utf8(final_path);
+
+    struct stat old {};
+
+    const bool replacing = ::stat(final_path.c_str(), &old) == 0 && S_ISREG(old.st_mode);
+    if (replacing && (old.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0)
+        return fail(WriteError{WriteError::Step::Refused, EACCES, final_text});
+
+    remove_stale_temps(final_path);
+
+    fs::path temp = final_path;
+    temp += std::string(TEMP_MARK) + std::to_string(::getpid()) + "-" +
             std::to_string(temp_counter.fetch_add(1, std::memory_order_relaxed));
     const std::string temp_text = text::path_to_utf8(temp);
 
-    int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
+    // Private until its permissions are the old file's, so a 0600 record is never readable
+    // by others even for a moment.
+    int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, replacing ? 0600 : 0666);
     if (fd < 0)
         return fail(WriteError{WriteError::Step::Create, errno, temp_text});
 
@@ -61,6 +173,16 @@ Result<void, WriteError> write_atomic(const std::filesystem::path& target, std::
         ::unlink(temp.c_str());
         return fail(WriteError{step, saved, temp_text});
     };
+
+    if (replacing) {
+        // The owner first: a change of owner may clear mode bits. Only root may give a file
+        // away, so for others this fails harmlessly when the owner is someone else.
+        if (old.st_uid != ::geteuid() || old.st_gid != ::getegid()) {
+            [[maybe_unused]] int ignored = ::fchown(fd, old.st_uid, old.st_gid);
+        }
+        if (::fchmod(fd, old.st_mode & 07777) != 0)
+            return give_up(WriteError::Step::Create);
+    }
 
     const char* p = bytes.data();
     std::size_t left = bytes.size();
@@ -81,13 +203,13 @@ Result<void, WriteError> write_atomic(const std::filesystem::path& target, std::
         ::unlink(temp.c_str());
         return fail(WriteError{WriteError::Step::Write, saved, temp_text});
     }
-    if (::rename(temp.c_str(), target.c_str()) != 0) {
+    if (::rename(temp.c_str(), final_path.c_str()) != 0) {
         int saved = errno;
         ::unlink(temp.c_str());
-        return fail(WriteError{WriteError::Step::Rename, saved, text::path_to_utf8(target)});
+        return fail(WriteError{WriteError::Step::Rename, saved, final_text});
     }
     // Make the rename itself durable.
-    std::filesystem::path dir = target.parent_path();
+    fs::path dir = final_path.parent_path();
     if (dir.empty())
         dir = ".";
     int dfd = ::open(dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
@@ -98,46 +220,78 @@ Result<void, WriteError> write_atomic(const std::filesystem::path& target, std::
     return {};
 }
 
-Result<std::string, ReadError> read_file(const std::filesystem::path& path, std::uint64_t limit) {
+Result<std::string, ReadError> read_file(const fs::path& path, std::uint64_t limit) {
     const std::string path_text = text::path_to_utf8(path);
-    int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    auto failure = [&](ReadError::Reason reason, int errno_value) {
+        return fail(ReadError{errno_value, path_text, reason, limit});
+    };
+    // O_NONBLOCK: opening a FIFO for reading would otherwise wait for a writer for ever.
+    // A regular file reads the same with it.
+    int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
     if (fd < 0)
-        return fail(ReadError{errno, path_text});
+        return failure(ReadError::Reason::System, errno);
+
+    struct Closer {
+        int fd;
+
+        ~Closer() { ::close(fd); }
+    } closer{fd};
 
     struct stat st {};
 
-    if (::fstat(fd, &st) != 0) {
-        int saved = errno;
-        ::close(fd);
-        return fail(ReadError{saved, path_text});
-    }
-    if (S_ISDIR(st.st_mode)) {
-        ::close(fd);
-        return fail(ReadError{EISDIR, path_text});
-    }
+    if (::fstat(fd, &st) != 0)
+        return failure(ReadError::Reason::System, errno);
+    if (!S_ISREG(st.st_mode))
+        return failure(ReadError::Reason::NotAFile, 0);
+    const auto size = static_cast<std::uint64_t>(st.st_size);
+    if (size > limit)
+        return failure(ReadError::Reason::TooLarge, EFBIG);
+
+    // One byte past the expected size tells a file that grew since fstat (or one that, like
+    // those of /proc, reports no size at all).
     std::string out;
-    if (S_ISREG(st.st_mode) && static_cast<std::uint64_t>(st.st_size) <= limit) {
-        out.reserve(static_cast<std::size_t>(st.st_size));
-    }
-    char buf[65536];
-    for (;;) {
-        ssize_t n = ::read(fd, buf, sizeof buf);
-        if (n < 0) {
-            if (errno == EINTR)
-                continue;
-            int saved = errno;
-            ::close(fd);
-            return fail(ReadError{saved, path_text});
+    try {
+        const std::uint64_t first = size < limit ? size + 1 : limit;
+        out.resize(static_cast<std::size_t>(first == 0 ? 1 : first));
+        std::size_t filled = 0;
+        for (;;) {
+            if (filled == out.size()) {
+                if (filled >= limit) {
+                    // Full at the limit: one more byte means the file is over it.
+                    char probe = 0;
+                    ssize_t n = ::read(fd, &probe, 1);
+                    while (n < 0 && errno == EINTR)
+                        n = ::read(fd, &probe, 1);
+                    if (n < 0)
+                        return failure(ReadError::Reason::System, errno);
+                    if (n > 0)
+                        return failure(ReadError::Reason::TooLarge, EFBIG);
+                    break;
+                }
+                const std::uint64_t grown =
+                    std::min<std::uint64_t>(static_cast<std::uint64_t>(out.size()) * 2, limit);
+                out.resize(static_cast<std::size_t>(grown));
+            }
+            const ssize_t n = ::read(fd, out.data() + filled, out.size() - filled);
+            if (n < 0) {
+                if (errno == EINTR)
+                    continue;
+                return failure(ReadError::Reason::System, errno);
+            }
+            if (n == 0)
+                break;
+            filled += static_cast<std::size_t>(n);
         }
-        if (n == 0)
-            break;
-        if (out.size() + static_cast<std::uint64_t>(n) > limit) {
-            ::close(fd);
-            return fail(ReadError{EFBIG, path_text});
-        }
-        out.append(buf, static_cast<std::size_t>(n));
+        if (filled > limit)
+            return failure(ReadError::Reason::TooLarge, EFBIG);
+        out.resize(filled);
+        if (out.capacity() - filled > filled / 4 + 4096)
+            out.shrink_to_fit();
+    } catch (const std::bad_alloc&) {
+        return failure(ReadError::Reason::OutOfMemory, ENOMEM);
+    } catch (const std::length_error&) {
+        return failure(ReadError::Reason::OutOfMemory, ENOMEM);
     }
-    ::close(fd);
     return out;
 }
 

@@ -1,9 +1,16 @@
 #include "moriv/base/atomic_file.h"
 
+#include <algorithm>
+#include <chrono>
 #include <filesystem>
 #include <fstream>
+#include <random>
+#include <thread>
+#include <vector>
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 namespace moriv::files {
@@ -67,6 +74,151 @@ TEST_F(AtomicFile, ReadHonoursLimitAndRefusesFolders) {
     EXPECT_TRUE(read_file(target, 1000));
     EXPECT_FALSE(read_file(dir_));
     EXPECT_FALSE(read_file(dir_ / "missing"));
+}
+
+// A limit is a limit whatever the file's size was when it was opened; a file of exactly the
+// limit reads, one byte more does not.
+TEST_F(AtomicFile, ReadLimitIsExact) {
+    auto target = dir_ / "edge";
+    ASSERT_TRUE(write_atomic(target, std::string(4096, 'y')));
+    auto exact = read_file(target, 4096);
+    ASSERT_TRUE(exact);
+    EXPECT_EQ(exact->size(), 4096u);
+    auto over = read_file(target, 4095);
+    ASSERT_FALSE(over);
+    EXPECT_EQ(over.error().reason, ReadError::Reason::TooLarge);
+    EXPECT_EQ(display(over.error()), "cannot read " + target.string() + ": larger than 4095 bytes");
+    auto empty_target = dir_ / "empty";
+    ASSERT_TRUE(write_atomic(empty_target, ""));
+    EXPECT_EQ(*read_file(empty_target, 0), "");
+    EXPECT_EQ(read_file(target, 0).error().reason, ReadError::Reason::TooLarge);
+}
+
+// Things that are not regular files are refused at once: a FIFO nobody writes to (which a
+// plain open would wait on for ever), a link to an endless device, a folder.
+TEST_F(AtomicFile, ReadRefusesWhatIsNotAFileWithoutBlocking) {
+    auto fifo = dir_ / "game.sgf";
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    auto zero = dir_ / "settings.json";
+    fs::create_symlink("/dev/zero", zero);
+    for (const fs::path& p : {fifo, zero, dir_}) {
+        auto r = read_file(p, 1 << 20);
+        ASSERT_FALSE(r) << p;
+        EXPECT_EQ(r.error().reason, ReadError::Reason::NotAFile) << p;
+        EXPECT_EQ(reason_text(r.error()), "not a regular file");
+    }
+    // A link to a regular file reads its target.
+    auto real = dir_ / "real.sgf";
+    ASSERT_TRUE(write_atomic(real, "(;)"));
+    fs::create_symlink(real, dir_ / "link.sgf");
+    EXPECT_EQ(*read_file(dir_ / "link.sgf", 100), "(;)");
+}
+
+// Files that report no size (as those of /proc do) still read whole, within the limit.
+TEST_F(AtomicFile, ReadFilesWithoutAReportedSize) {
+    auto self = read_file("/proc/self/status", 1 << 20);
+    ASSERT_TRUE(self);
+    EXPECT_NE(self->find("Pid:"), std::string::npos);
+    auto tight = read_file("/proc/self/status", 8);
+    ASSERT_FALSE(tight);
+    EXPECT_EQ(tight.error().reason, ReadError::Reason::TooLarge);
+}
+
+TEST_F(AtomicFile, SaveThroughLinksUpdatesTheTargetAndKeepsTheLinks) {
+    fs::create_directories(dir_ / "records");
+    auto real = dir_ / "records" / "game.sgf";
+    ASSERT_TRUE(write_atomic(real, "old"));
+    // A relative link, and a link to that link.
+    fs::create_symlink(fs::path("records") / "game.sgf", dir_ / "near.sgf");
+    fs::create_symlink(dir_ / "near.sgf", dir_ / "far.sgf");
+    ASSERT_TRUE(write_atomic(dir_ / "far.sgf", "new"));
+    EXPECT_TRUE(fs::is_symlink(dir_ / "far.sgf"));
+    EXPECT_TRUE(fs::is_symlink(dir_ / "near.sgf"));
+    EXPECT_EQ(*read_file(real), "new");
+    // The temporary file was made beside the real file, and none is left anywhere.
+    int entries = 0;
+    for ([[maybe_unused]] auto& e : fs::directory_iterator(dir_ / "records"))
+        ++entries;
+    EXPECT_EQ(entries, 1);
+    // A dangling link creates the file it names.
+    fs::create_symlink(dir_ / "records" / "later.sgf", dir_ / "later.sgf");
+    ASSERT_TRUE(write_atomic(dir_ / "later.sgf", "x"));
+    EXPECT_TRUE(fs::is_symlink(dir_ / "later.sgf"));
+    EXPECT_EQ(*read_file(dir_ / "records" / "later.sgf"), "x");
+    // A loop of links is refused, nothing created.
+    fs::create_symlink(dir_ / "b", dir_ / "a");
+    fs::create_symlink(dir_ / "a", dir_ / "b");
+    auto loop = write_atomic(dir_ / "a", "x");
+    ASSERT_FALSE(loop);
+    EXPECT_EQ(loop.error().errno_value, ELOOP);
+}
+
+TEST_F(AtomicFile, SaveKeepsPermissionsAndRefusesReadOnlyFiles) {
+    for (::mode_t mode : {0600, 0640, 0664, 0200}) {
+        auto target = dir_ / ("m" + std::to_string(mode));
+        ASSERT_TRUE(write_atomic(target, "old"));
+        ASSERT_EQ(::chmod(target.c_str(), mode), 0);
+        ASSERT_TRUE(write_atomic(target, "new")) << std::oct << mode;
+
+        struct stat st {};
+
+        ASSERT_EQ(::stat(target.c_str(), &st), 0);
+        EXPECT_EQ(st.st_mode & 07777, mode) << std::oct << mode;
+    }
+    // Made read-only: refused with a clear message, the file left as it was. This holds for
+    // root too, who could otherwise replace anything.
+    for (::mode_t mode : {0444, 0400, 0000}) {
+        auto target = dir_ / ("ro" + std::to_string(mode));
+        ASSERT_TRUE(write_atomic(target, "old"));
+        ASSERT_EQ(::chmod(target.c_str(), mode), 0);
+        auto r = write_atomic(target, "new");
+        ASSERT_FALSE(r);
+        EXPECT_EQ(r.error().step, WriteError::Step::Refused);
+        EXPECT_EQ(r.error().errno_value, EACCES);
+        EXPECT_EQ(display(r.error()),
+                  "cannot replace " + target.string() + ": the file is read-only");
+        ::chmod(target.c_str(), 0600);
+        EXPECT_EQ(*read_file(target), "old");
+        ::chmod(target.c_str(), mode);
+    }
+}
+
+// Saves killed between creating their temporary file and the rename: the next save of the
+// same target removes what they left, and leaves other targets' and live processes' files.
+TEST_F(AtomicFile, KilledSavesLeaveNothingAfterTheNextSave) {
+    auto target = dir_ / "big.sgf";
+    const std::string bytes(2 << 20, 'x');
+    std::mt19937 random(7);
+    int caught_mid_save = 0;
+    for (int i = 0; i < 50; ++i) {
+        pid_t child = ::fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            for (;;)
+                (void)write_atomic(target, bytes);
+        }
+        std::this_thread::sleep_for(std::chrono::microseconds(random() % 20000));
+        ::kill(child, SIGKILL);
+        int status = 0;
+        ::waitpid(child, &status, 0);
+        for (auto& e : fs::directory_iterator(dir_))
+            caught_mid_save += e.path().filename().string().starts_with("big.sgf.tmp-") ? 1 : 0;
+    }
+    // Else every kill fell between saves and the test shows nothing. (Each new save already
+    // clears what the killed one before it left, so they never pile up.)
+    EXPECT_GT(caught_mid_save, 0);
+    // A temporary file of a live process (this one's parent, which runs) and one of another
+    // target both stay.
+    const std::string live = "big.sgf.tmp-" + std::to_string(::getppid()) + "-0";
+    std::ofstream(dir_ / live) << "in use";
+    std::ofstream(dir_ / "other.sgf.tmp-999999999-0") << "not ours";
+    ASSERT_TRUE(write_atomic(target, "final"));
+    EXPECT_EQ(*read_file(target), "final");
+    std::vector<std::string> left;
+    for (auto& e : fs::directory_iterator(dir_))
+        left.push_back(e.path().filename().string());
+    std::sort(left.begin(), left.end());
+    EXPECT_EQ(left, (std::vector<std::string>{"big.sgf", live, "other.sgf.tmp-999999999-0"}));
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 // Engine output lines from a hostile or broken engine: split into lines as the reader task
 // does, then read as answers and as self-play records. Nothing may crash; a read answer must
 // survive being written into a query-shaped value again.
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -24,11 +25,29 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             total += direct->ownership->size();
         (void)total;
     }
-    std::string pending;
+    // Split twice: with the real limit, and with one small enough that inputs cross it, fed
+    // in uneven pieces, so dropping lines is tried at every kind of boundary.
     std::vector<std::string> lines;
-    moriv::engine::command::split_lines(pending, bytes, lines);
-    if (!pending.empty())
-        lines.push_back(moriv::engine::command::finish_line(pending));
+    for (std::size_t limit : {moriv::engine::command::MAX_LINE_BYTES, std::size_t{64}}) {
+        moriv::engine::command::LineSplitter splitter(limit);
+        std::vector<moriv::engine::command::LineItem> items;
+        std::size_t at = 0;
+        std::size_t step = 1;
+        while (at < bytes.size()) {
+            const std::size_t n = std::min(step, bytes.size() - at);
+            splitter.feed(bytes.substr(at, n), items);
+            at += n;
+            step = step * 3 % 97 + 1;
+            if (splitter.pending_bytes() > limit)
+                __builtin_trap();
+        }
+        if (auto last = splitter.finish())
+            items.emplace_back(std::move(*last));
+        for (auto& item : items) {
+            if (auto* line = std::get_if<std::string>(&item))
+                lines.push_back(std::move(*line));
+        }
+    }
     for (const auto& line : lines) {
         (void)moriv::engine::protocol::read_response(line);
         (void)moriv::engine::protocol::read_selfplay_move(line);

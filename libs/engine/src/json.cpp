@@ -370,16 +370,35 @@ private:
     std::size_t pos_ = 0;
 };
 
+// The offset of the first byte that does not start a whole, valid UTF-8 sequence; the
+// text's size when there is none. One pass: each place tries the one, two, three and four
+// bytes that a sequence starting there could take.
+std::size_t first_invalid_utf8(std::string_view text) {
+    std::size_t i = 0;
+    while (i < text.size()) {
+        if (static_cast<unsigned char>(text[i]) < 0x80) {
+            ++i;
+            continue;
+        }
+        std::size_t length = 0;
+        for (std::size_t n = 2; n <= 4 && i + n <= text.size(); ++n) {
+            if (text::is_valid_utf8(text.substr(i, n))) {
+                length = n;
+                break;
+            }
+        }
+        if (length == 0)
+            return i;
+        i += length;
+    }
+    return text.size();
+}
+
 }  // namespace
 
 Result<Value, ParseError> parse(std::string_view text) {
-    if (!text::is_valid_utf8(text)) {
-        // Find the first bad byte for the message's place.
-        std::size_t good = 0;
-        while (good < text.size() && text::is_valid_utf8(text.substr(0, good + 1)))
-            ++good;
-        return fail(ParseError{"invalid unicode", good});
-    }
+    if (!text::is_valid_utf8(text))
+        return fail(ParseError{"invalid unicode", first_invalid_utf8(text)});
     return Parser(text).parse_document();
 }
 

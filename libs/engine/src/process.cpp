@@ -91,12 +91,16 @@ using Weak = std::weak_ptr<KataGoProcess>;
 
 asio::awaitable<void> writer_task(int fd,
                                   runtime::Receiver<std::string> commands,
-                                  std::shared_ptr<EngineCounters> counters) {
+                                  std::shared_ptr<EngineCounters> counters,
+                                  std::shared_ptr<std::atomic<std::size_t>> queued,
+                                  Weak weak,
+                                  std::shared_ptr<KataGoProcess::ChildSlot> slot) {
     asio::posix::stream_descriptor pipe(co_await asio::this_coro::executor, fd);
     for (;;) {
         auto line = co_await commands.recv();
         if (!line)
-            break;  // every sender is gone
+            co_return;  // every sender is gone
+        queued->fetch_sub(line->size(), std::memory_order_relaxed);
         std::error_code ec;
         std::size_t n = co_await asio::async_write(pipe, asio::buffer(*line),
                                                    asio::redirect_error(asio::use_awaitable, ec));
@@ -107,35 +111,49 @@ asio::awaitable<void> writer_task(int fd,
     }
     // Leaving closes the pipe (the child sees the end of its input) and drops the receiver,
     // so later sends report "channel closed".
+    if (auto p = weak.lock())
+        p->on_input_closed(slot);
 }
 
-asio::awaitable<void> stderr_task(int fd, Weak weak) {
-    command::LineReader reader(co_await asio::this_coro::executor, fd);
+asio::awaitable<void> stderr_task(int fd,
+                                  Weak weak,
+                                  std::size_t max_line,
+                                  std::shared_ptr<KataGoProcess::ChildSlot> slot) {
+    command::LineReader reader(co_await asio::this_coro::executor, fd, max_line);
     for (;;) {
-        auto line = co_await reader.next_line();
-        if (!line)
+        auto item = co_await reader.next();
+        if (!item)
             co_return;
         auto p = weak.lock();
         if (!p)
             co_return;
-        p->handle_stderr_line(*line);
+        if (auto* line = std::get_if<std::string>(&*item))
+            p->handle_stderr_line(*line);
+        else
+            p->handle_overlong_line(LogSource::Stderr, std::get<command::Overlong>(*item).limit,
+                                    slot);
     }
 }
 
 asio::awaitable<void> stdout_task(runtime::WeakHandle rt,
                                   int fd,
                                   Weak weak,
+                                  std::size_t max_line,
                                   std::shared_ptr<KataGoProcess::ChildSlot> slot) {
     {
-        command::LineReader reader(co_await asio::this_coro::executor, fd);
+        command::LineReader reader(co_await asio::this_coro::executor, fd, max_line);
         for (;;) {
-            auto line = co_await reader.next_line();
-            if (!line)
+            auto item = co_await reader.next();
+            if (!item)
                 break;
             auto p = weak.lock();
             if (!p)
                 co_return;  // the record is gone: no exit handling
-            p->handle_stdout_line(*line);
+            if (auto* line = std::get_if<std::string>(&*item))
+                p->handle_stdout_line(*line);
+            else
+                p->handle_overlong_line(LogSource::Stdout, std::get<command::Overlong>(*item).limit,
+                                        slot);
         }
     }
     std::unique_ptr<Child> child;
@@ -250,14 +268,18 @@ Result<void, EngineError> KataGoProcess::spawn_child() {
     slot->child = std::move(child);
     auto [tx, rx] = runtime::unbounded<std::string>();
     Weak weak = weak_from_this();
+    auto queued = std::make_shared<std::atomic<std::size_t>>(0);
 
     RunningChild running;
-    running.tasks[0] =
-        runtime::spawn(rt_, "katago input", writer_task(in, std::move(rx), counters_));
-    running.tasks[1] = runtime::spawn(rt_, "katago stderr", stderr_task(err, weak));
-    running.tasks[2] = runtime::spawn(rt_, "katago stdout", stdout_task(rt_, out, weak, slot));
+    running.tasks[0] = runtime::spawn(
+        rt_, "katago input", writer_task(in, std::move(rx), counters_, queued, weak, slot));
+    running.tasks[1] =
+        runtime::spawn(rt_, "katago stderr", stderr_task(err, weak, options_.max_line_bytes, slot));
+    running.tasks[2] = runtime::spawn(rt_, "katago stdout",
+                                      stdout_task(rt_, out, weak, options_.max_line_bytes, slot));
     running.commands = tx;
     running.child = slot;
+    running.queued_bytes = queued;
 
     EngineStatus now_status;
     {
@@ -277,7 +299,9 @@ Result<void, EngineError> KataGoProcess::spawn_child() {
         now_status = state_.status;
     }
     output_.send(output::Status{now_status});
-    tx.send(protocol::encode_command(command_kind::QueryVersion{std::string(READY_ID)}));
+    std::string ready = protocol::encode_command(command_kind::QueryVersion{std::string(READY_ID)});
+    queued->fetch_add(ready.size(), std::memory_order_relaxed);
+    tx.send(std::move(ready));
     return {};
 }
 
@@ -376,6 +400,57 @@ void KataGoProcess::handle_stdout_line(const std::string& line) {
     output_.send(std::move(r));
 }
 
+void KataGoProcess::handle_overlong_line(LogSource source,
+                                         std::size_t limit,
+                                         const std::shared_ptr<ChildSlot>& slot) {
+    const std::string stream = source == LogSource::Stderr ? "standard error" : "standard output";
+    const std::string what =
+        "wrote a line of more than " + std::to_string(limit) + " bytes on its " + stream;
+    if (source == LogSource::Stdout)
+        counters_->unparsed_lines += 1;
+    else
+        counters_->stderr_lines += 1;
+    if (source != LogSource::Stdout) {
+        if (log_)
+            log_->push(LogSource::App, "the engine " + what + "; the line is dropped");
+        log::warn(LOG_TARGET, "the engine " + what + "; the line is dropped");
+        return;
+    }
+    {
+        std::lock_guard lock(state_mutex_);
+        if (state_.shut_down || !state_.running || state_.running->child != slot)
+            return;
+        state_.last_error_line = "it " + what;
+    }
+    if (log_)
+        log_->push(LogSource::App,
+                   "the engine " + what + "; the line is dropped and the engine restarted");
+    log::warn(LOG_TARGET, "the engine " + what + "; the line is dropped and the engine restarted");
+    // Killed, the child closes its output: the reader then reaps it and the restart policy
+    // decides, with the reason above in the status.
+    std::lock_guard child_lock(slot->mutex);
+    if (slot->child)
+        slot->child->kill();
+}
+
+void KataGoProcess::on_input_closed(const std::shared_ptr<ChildSlot>& slot) {
+    EngineStatus now_status;
+    {
+        std::lock_guard lock(state_mutex_);
+        if (state_.shut_down || !state_.running || state_.running->child != slot)
+            return;
+        state_.running->input_closed = true;
+        if (holds<status::Failed>(state_.status))
+            return;
+        state_.status = status::Failed{"the engine closed its input"};
+        now_status = state_.status;
+    }
+    if (log_)
+        log_->push(LogSource::App, "the engine closed its standard input");
+    log::warn(LOG_TARGET, "the engine closed its standard input");
+    output_.send(output::Status{std::move(now_status)});
+}
+
 void KataGoProcess::on_child_exit(const std::string& exit_text) {
     if (log_)
         log_->push(LogSource::App, "exited: " + exit_text);
@@ -422,7 +497,9 @@ void KataGoProcess::on_child_exit(const std::string& exit_text) {
 // ---- operations ----
 
 Result<void, EngineError> KataGoProcess::send(EngineCommand command) {
-    std::lock_guard lock(state_mutex_);
+    std::unique_lock lock(state_mutex_);
+    if (state_.running && state_.running->input_closed)
+        return fail(EngineError(engine_error::Write{"channel closed"}));
     if (auto* f = std::get_if<status::Failed>(&state_.status)) {
         return fail(EngineError(engine_error::NotRunning{f->message}));
     }
@@ -430,7 +507,25 @@ Result<void, EngineError> KataGoProcess::send(EngineCommand command) {
         return fail(EngineError(engine_error::NotRunning{"no process"}));
     // Encoded and queued under the lock, so concurrent senders' lines enter whole and in
     // the order they took it.
-    if (!state_.running->commands.send(protocol::encode_command(command))) {
+    std::string line = protocol::encode_command(command);
+    RunningChild& running = *state_.running;
+    const std::size_t waiting = running.queued_bytes->load(std::memory_order_relaxed);
+    if (waiting + line.size() > options_.max_queued_bytes) {
+        const std::string reason =
+            "the engine is not reading its input (" + std::to_string(waiting) + " bytes waiting)";
+        const bool first = !running.queue_full_logged;
+        running.queue_full_logged = true;
+        lock.unlock();
+        if (first) {
+            if (log_)
+                log_->push(LogSource::App, reason + "; refusing further commands");
+            log::warn(LOG_TARGET, reason + "; refusing further commands");
+        }
+        return fail(EngineError(engine_error::Write{reason}));
+    }
+    running.queue_full_logged = false;
+    running.queued_bytes->fetch_add(line.size(), std::memory_order_relaxed);
+    if (!running.commands.send(std::move(line))) {
         return fail(EngineError(engine_error::Write{"channel closed"}));
     }
     return {};

@@ -285,16 +285,16 @@ TEST_F(StandinTest, TheRealRestartDelayIsUsed) {
 }
 
 TEST_F(StandinTest, ClosedChildInputTurnsIntoChannelClosed) {
-    // The child closes its input after the readiness request and one query, and goes on
-    // searching that query far longer than the test lasts. So it stays alive: the only thing a
-    // send can run into is the closed input, never a child that has exited (whose sends would
-    // report "not running", at a moment that depends on the machine's load).
-    auto p = start({{"standinCloseStdinAfter", "2"}});
+    // The child closes its input after the readiness request and one slow query, which keeps
+    // it running (it finishes queued work before it ends), so the closed input is all there
+    // is to see.
+    auto p = start({{"standinCloseStdinAfter", "2"}, {"standinVisitsPerSecond", "10"}});
     ASSERT_TRUE(p);
+    auto rx = p->subscribe();
     ASSERT_TRUE(process::wait_ready_blocking(as_backend(p), LONG));
-    ASSERT_TRUE(p->query(small_query("endless", std::numeric_limits<std::uint32_t>::max())));
-    // A line written before the child closes its input is lost in the pipe without an error;
-    // the writer finds out on the first write after, and from then on sends report it.
+    ASSERT_TRUE(p->query(small_query("slow", 1000)));
+    // The writer finds out on its next write, and from then on sends report the closed
+    // channel.
     std::optional<EngineError> error;
     auto deadline = std::chrono::steady_clock::now() + LONG;
     while (!error && std::chrono::steady_clock::now() < deadline) {
@@ -306,13 +306,82 @@ TEST_F(StandinTest, ClosedChildInputTurnsIntoChannelClosed) {
     ASSERT_TRUE(error);
     EXPECT_EQ(*error, EngineError(engine_error::Write{"channel closed"}));
     EXPECT_EQ(display(*error), "failed to write to engine: channel closed");
-    for (int i = 0; i < 3; ++i) {
-        auto again = p->query(small_query("y"));
-        ASSERT_FALSE(again);
-        EXPECT_EQ(again.error(), EngineError(engine_error::Write{"channel closed"}));
+    // The status stopped claiming the engine is ready (this stand-in then ends, and the
+    // restart policy takes over).
+    EXPECT_TRUE(wait_for_output(rx, [](const EngineOutput& o) {
+        return is_status(o, status::Failed{"the engine closed its input"});
+    }));
+}
+
+// An engine that stops reading: its queue stops growing at the limit, sends say why, the
+// engine log says it once.
+TEST_F(StandinTest, TheCommandQueueIsBounded) {
+    auto log = EngineLog::create();
+    process::Options options;
+    options.max_queued_bytes = 1 << 20;
+    auto p = start({{"standinStopReadingAfter", "1"}, {"standinStopReadingSeconds", "100"}},
+                   options, log);
+    ASSERT_TRUE(p);
+    ASSERT_TRUE(process::wait_ready_blocking(as_backend(p), LONG));
+    Query big = small_query("big");
+    big.moves.clear();
+    big.initial_stones.assign(2000, Stone{"B", "A1"});  // about 20 kB a line
+    std::optional<EngineError> refused;
+    int accepted = 0;
+    for (int i = 0; i < 500 && !refused; ++i) {
+        auto r = p->query(big);
+        if (r)
+            ++accepted;
+        else
+            refused = r.error();
     }
-    // The child itself is still there, searching.
-    EXPECT_TRUE(std::holds_alternative<status::Ready>(p->status()));
+    ASSERT_TRUE(refused);
+    EXPECT_LT(accepted, 60);  // 1 MiB of 20 kB lines, less what the pipe took
+    ASSERT_TRUE(std::holds_alternative<engine_error::Write>(*refused));
+    EXPECT_NE(display(*refused).find("the engine is not reading its input"), std::string::npos);
+    EXPECT_FALSE(p->query(big));  // still refused
+    int notes = 0;
+    for (const auto& l : log->lines())
+        notes += l.text.find("refusing further commands") != std::string::npos ? 1 : 0;
+    EXPECT_EQ(notes, 1);
+    p->shutdown();
+}
+
+// An engine that writes a line without end: the line is dropped at the limit (memory stays
+// bounded), the log and the status say what happened, and the engine is restarted by its
+// policy, after which analysis goes on.
+TEST_F(StandinTest, AnEndlessLineRestartsTheEngine) {
+    auto log = EngineLog::create();
+    process::Options options;
+    options.max_line_bytes = 256 << 10;
+    auto p = start({{"standinEndlessLineAfter", "1"}}, options, log);
+    ASSERT_TRUE(p);
+    auto rx = p->subscribe();
+    ASSERT_TRUE(process::wait_ready_blocking(as_backend(p), LONG));
+    ASSERT_TRUE(p->query(small_query("first")));
+    ASSERT_TRUE(
+        wait_for_output(rx, [](const EngineOutput& o) { return is_final_for(o, "first"); }));
+    // After its first answer the stand-in's output turns into one endless line.
+    auto failed = wait_for_output(rx, is_failed);
+    ASSERT_TRUE(failed);
+    const auto& message =
+        std::get<status::Failed>(std::get<output::Status>(*failed).status).message;
+    EXPECT_NE(message.find("engine died"), std::string::npos) << message;
+    EXPECT_NE(message.find("it wrote a line of more than 262144 bytes on its standard output"),
+              std::string::npos)
+        << message;
+    bool noted = false;
+    for (const auto& l : log->lines())
+        noted = noted ||
+                l.text.find("the line is dropped and the engine restarted") != std::string::npos;
+    EXPECT_TRUE(noted);
+    ASSERT_TRUE(wait_for_output(
+        rx, [](const EngineOutput& o) { return std::holds_alternative<output::Restarting>(o); }));
+    ASSERT_TRUE(process::wait_ready_blocking(as_backend(p), LONG));
+    EXPECT_EQ(p->generation(), 1u);
+    ASSERT_TRUE(p->query(small_query("second")));
+    EXPECT_TRUE(
+        wait_for_output(rx, [](const EngineOutput& o) { return is_final_for(o, "second"); }));
     p->shutdown();
 }
 

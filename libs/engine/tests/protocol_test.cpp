@@ -227,3 +227,34 @@ TEST(RulesReading, TaggedFormAndForeignKeysLeftBehind) {
 
 }  // namespace
 }  // namespace moriv::engine
+
+namespace moriv::engine {
+namespace {
+
+// The reader names the first byte that is not part of a whole UTF-8 sequence, whatever
+// valid multi-byte characters come before it.
+TEST(JsonReading, InvalidUtf8IsRefusedAtItsFirstBadByte) {
+    struct Case {
+        std::string text;
+        std::size_t offset;
+    };
+
+    const Case cases[] = {
+        {"\"\xFF\"", 1},
+        {"\"\xE2\x82\xAC\xFF\"", 4},              // after a whole euro sign
+        {"\"\xE2\x82\"", 1},                      // a cut three-byte sequence
+        {"\"\xC3\xA9\xF0\x9F\x98\x80\xC3\"", 7},  // two characters, then a lone lead byte
+        {"\"\xC0\xAF\"", 1},                      // an overlong form
+        {"\"\xED\xA0\x80\"", 1},                  // a surrogate
+        {"{\"id\":\"a\"}\x80", 10},
+    };
+    for (const Case& c : cases) {
+        auto r = json::parse(c.text);
+        ASSERT_FALSE(r) << c.text;
+        EXPECT_EQ(r.error().message, "invalid unicode");
+        EXPECT_EQ(r.error().offset, c.offset) << c.text;
+    }
+}
+
+}  // namespace
+}  // namespace moriv::engine

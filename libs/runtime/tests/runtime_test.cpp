@@ -2,6 +2,7 @@
 
 #include <atomic>
 #include <chrono>
+#include <memory>
 #include <string>
 #include <thread>
 #include <vector>
@@ -194,6 +195,45 @@ TEST(Broadcast, LaggingReceiverIsToldHowManyItLost) {
     for (int i = 6; i < 10; ++i)
         EXPECT_EQ(r.try_recv(), BroadcastItem<int>(i));
     EXPECT_FALSE(r.try_recv());
+}
+
+// A value lives in the buffer only until every receiver has read it (or gone), so a large
+// value is not kept until `capacity` later values overwrite it.
+TEST(Broadcast, ValuesAreReleasedOnceEveryReceiverHasReadThem) {
+    using Big = std::shared_ptr<std::string>;
+    auto tx = broadcast<Big>(4096);
+    auto a = tx.subscribe();
+    auto b = tx.subscribe();
+    std::vector<std::weak_ptr<std::string>> sent;
+    for (int i = 0; i < 3; ++i) {
+        auto v = std::make_shared<std::string>(1000, 'x');
+        sent.push_back(v);
+        tx.send(std::move(v));
+    }
+    // a reads all three and drops its copies; b has read none, so the buffer keeps them.
+    for (int i = 0; i < 3; ++i)
+        ASSERT_TRUE(a.try_recv());
+    for (const auto& w : sent)
+        EXPECT_FALSE(w.expired());
+    // b reads the first: that one is gone, the others stay for b.
+    ASSERT_TRUE(b.try_recv());
+    EXPECT_TRUE(sent[0].expired());
+    EXPECT_FALSE(sent[1].expired());
+    // b goes away unread: nobody needs the rest.
+    { auto gone = std::move(b); }
+    EXPECT_TRUE(sent[1].expired());
+    EXPECT_TRUE(sent[2].expired());
+    // A lagging receiver still gets what is left, in order, after its Lagged.
+    auto small = broadcast<int>(4);
+    auto slow = small.subscribe();
+    auto fast = small.subscribe();
+    for (int i = 0; i < 10; ++i) {
+        small.send(i);
+        ASSERT_EQ(fast.try_recv(), BroadcastItem<int>(i));
+    }
+    EXPECT_EQ(slow.try_recv(), BroadcastItem<int>(Lagged{6}));
+    for (int i = 6; i < 10; ++i)
+        EXPECT_EQ(slow.try_recv(), BroadcastItem<int>(i));
 }
 
 TEST(Broadcast, ClosesAfterBufferedValuesWhenSendersGo) {

@@ -10,6 +10,7 @@
 
 #include "moriv/base/text.h"
 #include "moriv/sgf/encoding.h"
+#include "moriv/sgf/lines.h"
 #include "moriv/sgf/parser.h"
 #include "moriv/sgf/writer.h"
 
@@ -50,7 +51,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         return 0;
     }
     check(!first->collection.empty());
+    // The one-pass line index gives every warning the line that counting from the start gives
+    // (counted for the first few only: counting is what the index saves).
+    const LineIndex lines(text);
+    for (std::size_t i = 0; i < first->warnings.size() && i < 8; ++i)
+        check(lines.line_of(first->warnings[i].offset) ==
+              line_of_offset(text, first->warnings[i].offset));
     for (const Warning& w : first->warnings) {
+        check(lines.line_of(w.offset) >= 1);
         check(!std::holds_alternative<warning::FieldNotOfType>(w.kind));
         check(w.offset <= text.size());
         (void)display(w);

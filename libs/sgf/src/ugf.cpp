@@ -1,6 +1,9 @@
 #include "moriv/sgf/ugf.h"
 
 #include <limits>
+#include <optional>
+#include <string>
+#include <vector>
 
 #include "moriv/base/text.h"
 #include "moriv/sgf/values.h"
@@ -232,6 +235,13 @@ Result<Converted, Malformed> import(std::string_view text) {
     const std::size_t move_count = moves.size();
     build_main_line(root, std::move(moves));
 
+    // The main line's nodes by depth, found once: each comment names its node by number.
+    std::vector<SgfNode*> line{&root};
+    while (!line.back()->children.empty())
+        line.push_back(&line.back()->children.front());
+    // Comments of one node are joined in file order and stored once, so many comments on
+    // one move cost their length, not their length times their number.
+    std::vector<std::optional<std::string>> added(line.size());
     for (const auto& c : comments) {
         SourceField field = source_field("comment", trim_end_space(c.text), c.line);
         if (c.offset >= 1 && c.offset <= move_count) {
@@ -239,20 +249,16 @@ Result<Converted, Malformed> import(std::string_view text) {
         } else {
             out.header.push_back(std::move(field));
         }
-        SgfNode* node = &root;
-        bool reached = true;
-        for (std::uint64_t step = 0; step < c.offset; ++step) {
-            if (node->children.empty()) {
-                reached = false;
-                break;
-            }
-            node = &node->children.front();
-        }
-        if (!reached)
+        if (c.offset >= line.size())
             continue;
-        std::string joined(node_first(*node, "C").value_or(std::string_view()));
-        joined += c.text;
-        node_set(*node, "C", {std::string_view(joined)});
+        auto& joined = added[c.offset];
+        if (!joined)
+            joined = std::string(node_first(*line[c.offset], "C").value_or(std::string_view()));
+        *joined += c.text;
+    }
+    for (std::size_t depth = 0; depth < line.size(); ++depth) {
+        if (added[depth])
+            node_set(*line[depth], "C", {std::string_view(*added[depth])});
     }
 
     if (move_count == 0 && !node_first(root, "PB")) {

@@ -33,6 +33,9 @@ inline constexpr std::string_view READY_ID = "__moriv_ready__";
 inline constexpr std::size_t OUTPUT_CAPACITY = 4096;
 inline constexpr std::chrono::seconds RESTART_WINDOW{300};
 inline constexpr std::size_t RESTART_BUDGET = 3;
+// The most command bytes waiting for an engine that does not read them; past it, sends are
+// refused instead of growing the program. Far above what a working engine ever leaves queued.
+inline constexpr std::size_t MAX_QUEUED_COMMAND_BYTES = 64 << 20;
 
 // The live counters behind EngineStats; never reset, they run across restarts.
 struct EngineCounters {
@@ -55,10 +58,13 @@ struct EngineCounters {
 };
 
 namespace process {
-// Knobs for tests: the restart delay and the monotonic clock of the restart budget.
+// Knobs for tests: the restart delay, the monotonic clock of the restart budget, and the
+// limits on one output line and on the queued commands.
 struct Options {
     std::chrono::nanoseconds restart_delay = std::chrono::milliseconds(200);
     std::function<std::chrono::steady_clock::time_point()> clock;  // none: steady_clock::now
+    std::size_t max_line_bytes = command::MAX_LINE_BYTES;
+    std::size_t max_queued_bytes = MAX_QUEUED_COMMAND_BYTES;
 };
 }  // namespace process
 
@@ -88,6 +94,10 @@ public:
         std::array<runtime::TaskHandle, 3> tasks;  // input writer, stderr reader, stdout reader
         runtime::Sender<std::string> commands;
         std::shared_ptr<ChildSlot> child;
+        // Bytes sent to `commands` and not yet taken by the writer.
+        std::shared_ptr<std::atomic<std::size_t>> queued_bytes;
+        bool input_closed = false;  // the child stopped taking its input for good
+        bool queue_full_logged = false;
     };
 
     struct ProcessState {
@@ -106,6 +116,15 @@ public:
     void on_child_exit(const std::string& exit_text);
     void handle_stderr_line(const std::string& line);
     void handle_stdout_line(const std::string& line);
+    // A line passed the limit. On standard output the engine is broken (no real answer comes
+    // near the limit, and an endless line would stall every query): it is killed, so the
+    // restart policy takes over, with the reason in its status. On standard error the line
+    // is only dropped.
+    void handle_overlong_line(LogSource source,
+                              std::size_t limit,
+                              const std::shared_ptr<ChildSlot>& slot);
+    // The writer found the child's input closed: the status says so, sends are refused.
+    void on_input_closed(const std::shared_ptr<ChildSlot>& slot);
 
 private:
     friend Result<std::shared_ptr<KataGoProcess>, EngineError> start_process(

@@ -1,7 +1,9 @@
 #pragma once
 // A bounded broadcast channel: every receiver sees every value sent after it subscribed,
 // as its own copy. A receiver that falls more than `capacity` values behind loses the
-// oldest ones and is told how many it lost (Lagged) before it gets the next value.
+// oldest ones and is told how many it lost (Lagged) before it gets the next value. A value
+// that every receiver has read is released at once, so large values do not stay alive in
+// the buffer until they are overwritten.
 //
 // Thread contract: senders (copyable) and `subscribe` may be used from any thread; send
 // never blocks (it overwrites the oldest slot). A BroadcastReceiver belongs to one consumer
@@ -13,6 +15,7 @@
 //   auto rx = tx.subscribe();
 //   tx.send(e);
 //   auto got = co_await rx.recv();   // BroadcastItem<Event>: value, Lagged{n} or Closed
+#include <algorithm>
 #include <chrono>
 #include <condition_variable>
 #include <cstdint>
@@ -59,6 +62,10 @@ struct BroadcastState {
     std::uint64_t tail = 0;               // the sequence number of the next value
     std::size_t senders = 1;
     std::size_t receivers = 0;
+    // Every receiver's cursor (the sequence it reads next); values below the lowest are
+    // released. `released` is the sequence up to which that has been done.
+    std::vector<const std::uint64_t*> cursors;
+    std::uint64_t released = 0;
     std::uint64_t wait_id = 0;
     // Parked receivers: wait id -> (the receiver's cursor, its completion).
     std::map<std::uint64_t, std::pair<std::uint64_t*, Completion<BroadcastItem<T>>>> waiters;
@@ -75,11 +82,25 @@ struct BroadcastState {
             const auto& slot = slots[next % capacity];
             MORIV_ASSERT(slot.has_value());
             ++next;
-            return BroadcastItem<T>(std::in_place_index<0>, *slot);
+            BroadcastItem<T> item(std::in_place_index<0>, *slot);
+            release_read_locked();
+            return item;
         }
         if (senders == 0)
             return BroadcastItem<T>(Closed{});
         return std::nullopt;
+    }
+
+    // Releases the values every receiver has read. Under the mutex.
+    void release_read_locked() {
+        std::uint64_t lowest = tail;
+        for (const std::uint64_t* c : cursors)
+            lowest = std::min(lowest, *c);
+        const std::uint64_t oldest = tail > capacity ? tail - capacity : 0;
+        // Sequences below `oldest` share their slots with newer values: never touch those.
+        for (std::uint64_t s = std::max(released, oldest); s < lowest; ++s)
+            slots[s % capacity].reset();
+        released = std::max(released, lowest);
     }
 
     void cancel_wait(std::uint64_t id) {
@@ -197,6 +218,8 @@ private:
         {
             std::lock_guard lock(state_->mutex);
             --state_->receivers;
+            std::erase(state_->cursors, next_.get());
+            state_->release_read_locked();
             for (auto it = state_->waiters.begin(); it != state_->waiters.end();) {
                 if (it->second.first == next_.get()) {
                     dropped.push_back(std::move(it->second.second));
@@ -267,7 +290,9 @@ public:
         MORIV_ASSERT(state_ != nullptr);
         std::lock_guard lock(state_->mutex);
         ++state_->receivers;
-        return BroadcastReceiver<T>(state_, state_->tail);
+        BroadcastReceiver<T> rx(state_, state_->tail);
+        state_->cursors.push_back(rx.next_.get());
+        return rx;
     }
 
     std::size_t receiver_count() const {
