@@ -6,6 +6,7 @@
 #include <imgui.h>
 
 #include "app/open_document.h"
+#include "board/layers.h"
 #include "board/paint.h"
 #include "board/view.h"
 
@@ -17,10 +18,16 @@ struct Region {
     ImVec2 max;
 };
 
-// The view the body is handed, prepared from the open document (no toolkit calls).
-board::BoardView view_of(const OpenDocument& doc, const board::ViewOptions& options);
+// The view the body is handed, prepared from the open document and, when given, the analyses of
+// its game (no toolkit calls).
+board::BoardView view_of(const OpenDocument& doc,
+                         const board::ViewOptions& options,
+                         const board::AnalysisInput* analysis = nullptr,
+                         const board::AnalysisDisplay& display = {},
+                         const board::BoardStyle& style = {});
 
-// What the body paints for a view in a region; none when the region has no room for a board.
+// The board request for a view in a region (it borrows from the view); none when the region has no
+// room for a board.
 std::optional<board::BoardPaint> build_paint(const board::BoardView& view, const Region& region);
 
 // Paints the board into the current window's draw list and answers the pointer: the point
