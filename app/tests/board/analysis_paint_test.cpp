@@ -1,0 +1,170 @@
+// The engine's layers on the draw list: each layer draws at its point in its colour while it is
+// switched on and is gone when it is off, and the markers, dots and crosses lie on their points
+// however the board is mirrored or turned.
+#include <cmath>
+#include <string>
+
+#include <gtest/gtest.h>
+#include <imgui.h>
+
+#include "app/board_area.h"
+#include "board/analysed_game.h"
+#include "board/layers.h"
+#include "board/paint.h"
+#include "support/draw_probe.h"
+#include "support/headless_imgui.h"
+
+namespace moriv::app::board {
+namespace {
+
+using moriv::app::testing::drawn_at;
+using testing::AnalysedGame;
+
+constexpr ImU32 FIRST_CHOICE = IM_COL32(50, 135, 245, 255);
+
+ViewOptions all_off() {
+    ViewOptions o;
+    o.candidates = false;
+    o.next_move = false;
+    o.variation_letters = false;
+    o.buttons = false;
+    return o;
+}
+
+// A full marker's colour with these visits against the mean of the full markers: faded from
+// the minimum opacity up to solid at the mean.
+ImU32 marker(ImU32 colour, double visits, double mean, float min_opacity) {
+    const float a =
+        static_cast<float>(std::min(visits / mean, 1.0)) * (1.0F - min_opacity) + min_opacity;
+    return colour::at_opacity(colour, a);
+}
+
+class AnalysisLayers : public ::testing::Test {
+protected:
+    AnalysisLayers() {
+        display_.candidate_threshold.reset();
+        display_.candidate_min_visits = 0;
+    }
+
+    BoardView view(const ViewOptions& options) {
+        const AnalysisInput input{ag_.analyses, ag_.classes, 1, true};
+        return build_view(ag_.game, ag_.shown, options, &input, display_, style_, std::nullopt);
+    }
+
+    // Paints the view for two frames; returns its geometry.
+    game::BoardGeometry paint(const BoardView& v) {
+        const auto req = board_area::build_paint(v, region_);
+        EXPECT_TRUE(req);
+        for (int i = 0; i < 2; ++i) {
+            ui_.frame([&]() {
+                ImGui::SetNextWindowPos(ImVec2(0, 0));
+                ImGui::SetNextWindowSize(ImVec2(800, 800));
+                ImGui::Begin("board", nullptr, ImGuiWindowFlags_NoDecoration);
+                board_area::show(v, region_);
+                ImGui::End();
+            });
+        }
+        return req->geometry;
+    }
+
+    static const ImDrawData& drawn() { return *ImGui::GetDrawData(); }
+
+    AnalysedGame ag_;
+    AnalysisDisplay display_;
+    BoardStyle style_;
+    const board_area::Region region_{ImVec2(0, 0), ImVec2(800, 800)};
+    moriv::app::testing::HeadlessImgui ui_;
+};
+
+TEST_F(AnalysisLayers, EachLayerShowsWhenOnAndIsGoneWhenOff) {
+    struct Layer {
+        const char* name;
+        bool ViewOptions::*flag;
+        game::Point point;
+        ImU32 colour;
+        float dx = 0.0F;  // where on the point to look, in cells from its centre
+    };
+
+    const double mean = (200.0 + 100.0 + 50.0) / 3.0;
+    const Layer layers[] = {
+        {"ownership", &ViewOptions::ownership, AnalysedGame::BLACK_OWNED,
+         colour::with_alpha(style_.black_owner, static_cast<int>(std::lround(0.9 * 130)))},
+        {"policy", &ViewOptions::policy, AnalysedGame::POLICY,
+         colour::rgb_at_alpha(style_.policy, 190)},
+        {"dead stones", &ViewOptions::death_marks, AnalysedGame::DEAD_BLACK, style_.white_stone},
+        {"first choice", &ViewOptions::candidates, AnalysedGame::FIRST_CHOICE,
+         marker(FIRST_CHOICE, 200, mean, 0.3F)},
+        // 2.5 points lost: the class of 1.5 points, the fourth colour.
+        {"another candidate", &ViewOptions::candidates, AnalysedGame::SECOND,
+         marker(style_.class_colours[3], 100, mean, 0.3F)},
+        {"low-visit dot", &ViewOptions::candidates, AnalysedGame::LOW,
+         IM_COL32(70, 70, 70, std::lround(5.0 / 10.0 * 150 + 40))},
+        // White's last move lost nothing: the best class.
+        {"loss dot", &ViewOptions::eval_dots, AnalysedGame::LAST, style_.class_colours[5]},
+        // The ring on the next move, 0.44 cell out, in the mover's stone colour.
+        {"next move", &ViewOptions::next_move, AnalysedGame::NEXT, style_.black_stone, 0.44F},
+        {"variation letter", &ViewOptions::variation_letters, AnalysedGame::VARIATION,
+         colour::at_opacity(style_.black_stone, 0.55F)},
+    };
+    // The second choice has fewer visits than the mean: its disc is faded.
+    EXPECT_LT(colour::channel(layers[4].colour, IM_COL32_A_SHIFT), 255);
+    for (const Layer& layer : layers) {
+        SCOPED_TRACE(layer.name);
+        ViewOptions on = all_off();
+        on.*layer.flag = true;
+        const game::BoardGeometry g = paint(view(on));
+        ImVec2 at = point_center(g, layer.point);
+        at.x += layer.dx * g.cell;
+        EXPECT_TRUE(drawn_at(drawn(), at, layer.colour));
+        paint(view(all_off()));
+        EXPECT_FALSE(drawn_at(drawn(), at, layer.colour));
+    }
+}
+
+TEST_F(AnalysisLayers, MarkersDotsAndCrossesLieOnTheirPointsInEveryOrientation) {
+    const double mean = (200.0 + 100.0 + 50.0) / 3.0;
+    const ImU32 first = marker(FIRST_CHOICE, 200, mean, 0.3F);
+    const ImU32 second = marker(style_.class_colours[3], 100, mean, 0.3F);
+    const ImU32 dot = style_.class_colours[5];
+    for (const bool mirrored : {false, true}) {
+        for (std::uint8_t turns = 0; turns < 4; ++turns) {
+            SCOPED_TRACE(std::string(mirrored ? "mirrored" : "plain") + ", turns " +
+                         std::to_string(turns));
+            ViewOptions on = all_off();
+            on.mirrored = mirrored;
+            on.turns = turns;
+            on.candidates = on.eval_dots = on.death_marks = true;
+            const game::BoardGeometry g = paint(view(on));
+            const ImVec2 first_at = point_center(g, AnalysedGame::FIRST_CHOICE);
+            EXPECT_TRUE(drawn_at(drawn(), first_at, first));
+            EXPECT_TRUE(drawn_at(drawn(), point_center(g, AnalysedGame::SECOND), second));
+            EXPECT_TRUE(drawn_at(drawn(), point_center(g, AnalysedGame::LAST), dot));
+            EXPECT_TRUE(
+                drawn_at(drawn(), point_center(g, AnalysedGame::DEAD_BLACK), style_.white_stone));
+            // The disc ends inside its cell.
+            EXPECT_FALSE(drawn_at(drawn(), ImVec2(first_at.x + 0.55F * g.cell, first_at.y), first));
+            EXPECT_FALSE(drawn_at(drawn(), ImVec2(first_at.x, first_at.y - 0.55F * g.cell), first));
+        }
+    }
+}
+
+TEST_F(AnalysisLayers, AMarkOnThePointWinsOverTheMarkerAndTheLastMoveIsRinged) {
+    BoardView v = view([] {
+        ViewOptions o = all_off();
+        o.candidates = true;
+        return o;
+    }());
+    ASSERT_TRUE(v.candidates);
+    v.candidates->marked.push_back(AnalysedGame::FIRST_CHOICE);
+    const game::BoardGeometry g = paint(v);
+    const double mean = (200.0 + 100.0 + 50.0) / 3.0;
+    EXPECT_FALSE(drawn_at(drawn(), point_center(g, AnalysedGame::FIRST_CHOICE),
+                          marker(FIRST_CHOICE, 200, mean, 0.3F)));
+    // The ring of the last move: a white stone, so the black stone colour, 0.216 cell out.
+    ImVec2 ring_at = point_center(g, AnalysedGame::LAST);
+    ring_at.x += 0.216F * g.cell;
+    EXPECT_TRUE(drawn_at(drawn(), ring_at, style_.black_stone));
+}
+
+}  // namespace
+}  // namespace moriv::app::board
