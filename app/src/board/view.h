@@ -14,6 +14,7 @@
 #include <imgui.h>
 
 #include "moriv/game/board.h"
+#include "moriv/game/geometry.h"
 #include "moriv/game/point.h"
 #include "moriv/review/findings.h"
 
@@ -142,11 +143,24 @@ struct BoardView {
     std::vector<NextMoveHint> hints;
 };
 
-// What the board body answers: the point under the pointer and the point clicked this frame.
+// What the board body answers: the point under the pointer, the point clicked this frame, the
+// candidate move under the pointer, and the area's switches when the board's work changed them.
 struct BoardResponse {
     std::optional<game::Point> hovered;
     std::optional<game::Point> clicked;
+    std::optional<game::Vertex> hovered_candidate;
+    std::optional<ViewOptions> view;
     bool operator==(const BoardResponse&) const = default;
+};
+
+// The board area the board commands and the hover follow: the area under the pointer, else the
+// first board area drawn this frame. The frame number says whether it was claimed this frame.
+struct ActiveBoard {
+    std::optional<std::uint64_t> area;
+    std::optional<game::BoardGeometry> geometry;
+    bool hover_pv = false;
+    int claimed_frame = -1;
+    std::optional<game::Vertex> hovered_candidate;
 };
 
 }  // namespace moriv::app::board
