@@ -15,9 +15,9 @@ AreaOutcome board(App& app, const BodyRegion& region, const areas::Area& area) {
     // TODO: the open document's Review (its analyses, mistake classes and generation) to hand
     // view_of as the analysis input, and the settings' board style and analysis display; until
     // then the board shows no engine layers.
-    board::BoardResponse response =
-        board_area::frame_step(app.active_board, id, board_area::view_of(app.doc, working),
-                               board_area::Region{region.min, region.max});
+    board::BoardResponse response = board_area::frame_step(
+        app.active_board, id, board_area::view_of(app.doc, working, nullptr, {}, {}, id),
+        board_area::Region{region.min, region.max});
     if (working != area.view)
         response.view = working;
     return response;

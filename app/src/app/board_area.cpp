@@ -7,13 +7,17 @@
 
 namespace moriv::app::board_area {
 
-board::BoardView view_of(const OpenDocument& doc,
+board::BoardView view_of(OpenDocument& doc,
                          const board::ViewOptions& options,
                          const board::AnalysisInput* analysis,
                          const board::AnalysisDisplay& display,
-                         const board::BoardStyle& style) {
+                         const board::BoardStyle& style,
+                         std::optional<std::uint64_t> area) {
+    if (!area)
+        return board::build_view(doc.game(), doc.current, options, analysis, display, style,
+                                 std::nullopt);
     return board::build_view(doc.game(), doc.current, options, analysis, display, style,
-                             std::nullopt);
+                             board::OverlaySlot{doc.board_overlays, *area});
 }
 
 std::optional<board::BoardPaint> build_paint(const board::BoardView& view, const Region& region) {

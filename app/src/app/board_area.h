@@ -26,12 +26,14 @@ struct Region {
 };
 
 // The view the body is handed, prepared from the open document and, when given, the analyses of
-// its game (no toolkit calls).
-board::BoardView view_of(const OpenDocument& doc,
+// its game (no toolkit calls). With an area identifier the area's overlay is kept in the
+// document's cache.
+board::BoardView view_of(OpenDocument& doc,
                          const board::ViewOptions& options,
                          const board::AnalysisInput* analysis = nullptr,
                          const board::AnalysisDisplay& display = {},
-                         const board::BoardStyle& style = {});
+                         const board::BoardStyle& style = {},
+                         std::optional<std::uint64_t> area = std::nullopt);
 
 // The board request for a view in a region (it borrows from the view): the board fitted into
 // the part of the region its margin and corner strip leave; none when there is no room.

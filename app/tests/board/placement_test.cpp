@@ -154,6 +154,24 @@ TEST(SetupStone, TogglesAndReplacesAsOneUndoableEdit) {
     EXPECT_EQ(doc.change_counter, 3u);
 }
 
+TEST(OverlayCache, OpeningAnotherGameEmptiesIt) {
+    // The keys of one game's nodes name other nodes in the next game: nothing may carry over.
+    testing::AnalysedGame ag;
+    OpenDocument doc;
+    doc.replace_game(ag.game);
+    const AnalysisInput input{ag.analyses, ag.classes, 1, true};
+    ViewOptions view;
+    view.ownership = true;
+    board_area::view_of(doc, view, &input, AnalysisDisplay{}, BoardStyle{}, 5);
+    doc.current = ag.shown;
+    const BoardView shown =
+        board_area::view_of(doc, view, &input, AnalysisDisplay{}, BoardStyle{}, 5);
+    EXPECT_TRUE(shown.overlay);
+    EXPECT_EQ(doc.board_overlays.size(), 1u);
+    doc.replace_game(game::new_game(19, 19, game::Rules(), 6.5));
+    EXPECT_EQ(doc.board_overlays.size(), 0u);
+}
+
 TEST(ActiveBoard, TheBoardUnderThePointerClaimsItAndAnswersItsCandidate) {
     testing::AnalysedGame ag;
     for (auto& [mv, c] : ag.analyses[ag.shown].candidates) {
