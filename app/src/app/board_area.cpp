@@ -43,6 +43,8 @@ std::optional<board::BoardPaint> build_paint(const board::BoardView& view, const
     }
     if (!view.dead_stones.empty())
         req.dead_stones = &view.dead_stones;
+    if (!view.drawings.empty())
+        req.drawings = &view.drawings;
     if (view.overlay)
         req.overlay = &*view.overlay;
     return req;

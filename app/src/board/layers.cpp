@@ -320,6 +320,7 @@ BoardView build_view(const game::Game& game,
                 move_numbers(game, node, position, std::numeric_limits<std::uint64_t>::max());
             break;
     }
+    view.drawings = game::drawing_of(entry);
     if (game::has_territory_marks(game, node))
         view.dead_stones = game::territory_marks(game, node);
     if (options.variation_letters)

@@ -4,6 +4,7 @@
 #include <cfloat>
 #include <cmath>
 #include <string>
+#include <variant>
 
 #include "i18n/board_values.h"
 
@@ -361,6 +362,21 @@ void crosses(ImDrawList& dl,
         cross_at(dl, g, p, contrast(style, b, p));
 }
 
+void shade_drawings(ImDrawList& dl,
+                    const game::BoardGeometry& g,
+                    const std::vector<game::Drawing>& drawings) {
+    for (const game::Drawing& d : drawings) {
+        const auto* shade = std::get_if<game::shape::Shade>(&d.shape);
+        if (shade == nullptr)
+            continue;
+        const ImVec2 a = to_im(geometry::to_screen(g, {shade->corner.x, shade->corner.y}));
+        const ImVec2 b = to_im(geometry::to_screen(g, {shade->opposite.x, shade->opposite.y}));
+        dl.AddRectFilled(ImVec2(std::min(a.x, b.x), std::min(a.y, b.y)),
+                         ImVec2(std::max(a.x, b.x), std::max(a.y, b.y)),
+                         IM_COL32(d.color.r, d.color.g, d.color.b, 135));
+    }
+}
+
 void overlay_cells(ImDrawList& dl, const game::BoardGeometry& g, const PointOverlay& overlay) {
     const float half = 0.5F * g.cell;
     for (const ShadedPoint& cell : overlay.cells) {
@@ -648,6 +664,8 @@ void paint_board(ImDrawList& dl, const BoardPaint& req) {
     board_surface(dl, g, req.style, req.background_opacity);
     if (req.overlay != nullptr)
         overlay_cells(dl, g, *req.overlay);
+    if (req.drawings != nullptr)
+        shade_drawings(dl, g, *req.drawings);
     grid_lines(dl, g, req.style);
     star_points(dl, g, req.style);
     if (req.coordinates)

@@ -70,6 +70,7 @@ struct BoardPaint {
     const std::vector<std::pair<game::Point, std::uint32_t>>* numbers = nullptr;
     bool numbers_shown = false;
     const std::vector<game::Point>* dead_stones = nullptr;
+    const std::vector<game::Drawing>* drawings = nullptr;
     // Black's and White's territory, when the board shows a count.
     const std::pair<std::vector<game::Point>, std::vector<game::Point>>* territory = nullptr;
     const PointOverlay* overlay = nullptr;
@@ -126,6 +127,10 @@ void crosses(ImDrawList& painter,
              const BoardStyle& style,
              const game::Board& board,
              const std::vector<game::Point>& points);
+// The shade drawings: translucent rectangles between their corners.
+void shade_drawings(ImDrawList& painter,
+                    const game::BoardGeometry& g,
+                    const std::vector<game::Drawing>& drawings);
 void overlay_cells(ImDrawList& painter, const game::BoardGeometry& g, const PointOverlay& overlay);
 void overlay_weights(ImDrawList& painter,
                      const game::BoardGeometry& g,

@@ -14,6 +14,7 @@
 #include <imgui.h>
 
 #include "moriv/game/board.h"
+#include "moriv/game/drawing.h"
 #include "moriv/game/geometry.h"
 #include "moriv/game/point.h"
 #include "moriv/review/findings.h"
@@ -137,6 +138,8 @@ struct BoardView {
     std::vector<std::pair<game::Point, std::uint32_t>> numbers;
     // The stones the node's territory marks declare dead.
     std::vector<game::Point> dead_stones;
+    // The node's drawings (the board paints the shades under the grid).
+    std::vector<game::Drawing> drawings;
     std::optional<PointOverlay> overlay;
     std::optional<CandidateOverlay> candidates;
     // The variation letters of the branches, when that layer is on.

@@ -166,5 +166,26 @@ TEST_F(AnalysisLayers, AMarkOnThePointWinsOverTheMarkerAndTheLastMoveIsRinged) {
     EXPECT_TRUE(drawn_at(drawn(), ring_at, style_.black_stone));
 }
 
+TEST_F(AnalysisLayers, AShadeDrawingLiesBetweenItsCornersUnderTheGrid) {
+    const game::NodeKey shaded =
+        ag_.game.insert_child(ag_.shown, 5,
+                              ::moriv::sgf::PropertyList{::moriv::sgf::Property{
+                                  "MVD", ::moriv::sgf::ValueList{"S #ff0000 6,6 8,7"}}});
+    const ImU32 red = IM_COL32(255, 0, 0, 135);
+    for (const int turns : {0, 1, 3}) {
+        ViewOptions o = all_off();
+        o.turns = static_cast<std::uint8_t>(turns);
+        o.mirrored = turns == 3;
+        const BoardView v =
+            build_view(ag_.game, shaded, o, nullptr, display_, style_, std::nullopt);
+        ASSERT_EQ(v.drawings.size(), 1u);
+        const game::BoardGeometry g = paint(v);
+        EXPECT_TRUE(drawn_at(drawn(), point_center(g, game::Point{7, 6}), red));
+        EXPECT_TRUE(drawn_at(drawn(), point_center(g, game::Point{8, 7}), red));
+        EXPECT_FALSE(drawn_at(drawn(), point_center(g, game::Point{9, 7}), red));
+        EXPECT_FALSE(drawn_at(drawn(), point_center(g, game::Point{7, 5}), red));
+    }
+}
+
 }  // namespace
 }  // namespace moriv::app::board
