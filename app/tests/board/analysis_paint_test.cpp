@@ -1,6 +1,7 @@
 // The engine's layers on the draw list: each layer draws at its point in its colour while it is
 // switched on and is gone when it is off, and the markers, dots and crosses lie on their points
 // however the board is mirrored or turned.
+#include <algorithm>
 #include <cmath>
 #include <string>
 
@@ -164,6 +165,91 @@ TEST_F(AnalysisLayers, AMarkOnThePointWinsOverTheMarkerAndTheLastMoveIsRinged) {
     ImVec2 ring_at = point_center(g, AnalysedGame::LAST);
     ring_at.x += 0.216F * g.cell;
     EXPECT_TRUE(drawn_at(drawn(), ring_at, style_.black_stone));
+}
+
+TEST_F(AnalysisLayers, LowVisitDotsFollowTheCutoff) {
+    ViewOptions o = all_off();
+    o.candidates = true;
+    BoardView v = view(o);
+    ASSERT_TRUE(v.candidates);
+    // A cutoff of 1: a candidate without visits is a dot of alpha 190.
+    for (auto& c : v.candidates->candidates) {
+        if (c.mv == game::Vertex::at(AnalysedGame::LOW))
+            c.visits = 0;
+    }
+    v.candidates->low_visits = 1;
+    game::BoardGeometry g = paint(v);
+    EXPECT_TRUE(drawn_at(drawn(), point_center(g, AnalysedGame::LOW), IM_COL32(70, 70, 70, 190)));
+    // A cutoff of 0: nothing is low, the candidate gets a full marker in its class colour.
+    v.candidates->low_visits = 0;
+    g = paint(v);
+    const ImVec2 at = point_center(g, AnalysedGame::LOW);
+    EXPECT_FALSE(drawn_at(drawn(), at, IM_COL32(70, 70, 70, 190)));
+    const auto found = moriv::app::testing::colours_at(drawn(), at);
+    EXPECT_TRUE(std::any_of(found.begin(), found.end(), [&](ImU32 c) {
+        return (c & ~IM_COL32_A_MASK) == (style_.class_colours[4] & ~IM_COL32_A_MASK);
+    }));
+}
+
+TEST_F(AnalysisLayers, PointsTheMarkersTookAreLeftToThemByTheLetters) {
+    ViewOptions o = all_off();
+    o.candidates = o.next_move = o.variation_letters = true;
+    const BoardView v = view(o);
+    const ImU32 hint = colour::at_opacity(style_.black_stone, 0.55F);
+    const game::BoardGeometry g = paint(v);
+    // The record's next move carries its candidate's marker, not the branch disc.
+    EXPECT_FALSE(drawn_at(drawn(), point_center(g, AnalysedGame::NEXT), hint));
+    EXPECT_TRUE(drawn_at(drawn(), point_center(g, AnalysedGame::VARIATION), hint));
+    ImDrawList scratch(ImGui::GetDrawListSharedData());
+    scratch._ResetForNewFrame();
+    const auto req = board_area::build_paint(v, region_);
+    ASSERT_TRUE(req);
+    // Once for the branch its marker took over, once as the next move.
+    EXPECT_EQ(loss_markers(scratch, *req, *v.candidates),
+              (std::vector<game::Point>{AnalysedGame::NEXT, AnalysedGame::NEXT}));
+}
+
+TEST_F(AnalysisLayers, TheLastMoveMarkByTheStyle) {
+    const ImVec2 probe_offset(-0.45F, -0.45F);  // inside the corner flag, off the stone
+
+    struct Case {
+        LastMoveMark mark;
+        ImU32 colour;
+        ImVec2 offset;
+        bool drawn;
+    };
+
+    const Case cases[] = {
+        {LastMoveMark::Ring, style_.black_stone, ImVec2(0.216F, 0.0F), true},
+        // White's stone: the blue flag in its top-left corner.
+        {LastMoveMark::CornerFlag, IM_COL32(0x28, 0x6e, 0xe6, 255), probe_offset, true},
+        {LastMoveMark::None, style_.black_stone, ImVec2(0.216F, 0.0F), false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(static_cast<int>(c.mark));
+        style_.last_move_mark = c.mark;
+        const BoardView v = view(all_off());
+        auto req = board_area::build_paint(v, region_);
+        ASSERT_TRUE(req);
+        req->style.last_move_mark = c.mark;
+        ui_.frame([&]() {
+            ImGui::Begin("marks", nullptr, ImGuiWindowFlags_NoDecoration);
+            paint_board(*ImGui::GetWindowDrawList(), *req);
+            ImGui::End();
+        });
+        ui_.frame([&]() {
+            ImGui::SetNextWindowPos(ImVec2(0, 0));
+            ImGui::SetNextWindowSize(ImVec2(800, 800));
+            ImGui::Begin("marks", nullptr, ImGuiWindowFlags_NoDecoration);
+            paint_board(*ImGui::GetWindowDrawList(), *req);
+            ImGui::End();
+        });
+        const float s = req->geometry.cell;
+        ImVec2 at = point_center(req->geometry, AnalysedGame::LAST);
+        at.x += c.offset.x * s;
+        at.y += c.offset.y * s;
+        EXPECT_EQ(drawn_at(drawn(), at, c.colour), c.drawn);
+    }
 }
 
 TEST_F(AnalysisLayers, AShadeDrawingLiesBetweenItsCornersUnderTheGrid) {
