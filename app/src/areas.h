@@ -35,7 +35,9 @@ struct AreaKind {
     Editor editor;
     std::string_view id;
     std::string_view name_message;
-    area_bodies::AreaOutcome (*body)(App& app, const area_bodies::BodyRegion& region);
+    area_bodies::AreaOutcome (*body)(App& app,
+                                     const area_bodies::BodyRegion& region,
+                                     const Area& area);
     KindOptions options;
 };
 
@@ -46,6 +48,9 @@ const AreaKind& kind(Editor editor);
 std::string_view id(Editor editor);
 // The editor of an id; none for an id no editor has.
 std::optional<Editor> editor_from_id(std::string_view text);
+// The editor a layout file's id stands for: the editor with exactly that id, else Blank (an id
+// of a kind this program does not show, another spelling, an empty text).
+Editor editor_in_layout(std::string_view text);
 // The localised name ("Board").
 std::string name(Editor editor);
 
@@ -59,17 +64,25 @@ public:
 
     bool shows_board() const override { return kind(editor).options.shows_board; }
 
-    // {"editor": "<id>"}
+    // {"editor": "<id>"}, with "view" (every field, in the file's order) for a board.
     std::string to_json() const override;
 
     Editor editor;
+    // The board's own switches; every area holds them, only a board's reach a layout file.
+    board::ViewOptions view;
 };
+
+// The board options' layout-file form: an object of every field in order, and its reader
+// (missing keys take their defaults; a wrong type or an out-of-range number gives none).
+std::string view_to_json(const board::ViewOptions& view);
+std::optional<board::ViewOptions> view_from_json(std::string_view json);
 
 // A docking area holding a new record of the editor with default options.
 moriv::docking::Area make_area(Editor editor);
 
-// The layout reader's side: the area of one layout-file object; none for text that is no
-// JSON object or whose editor is missing or unknown.
+// The layout reader's side: the area of one layout-file object; none for text that is no JSON
+// object, whose editor is missing or no text, or whose "view" cannot be read. An editor id no
+// kind has reads as a Blank area.
 std::optional<moriv::docking::Area> read_area(std::string_view area_json);
 
 // The main window's layout at first start: one board area.

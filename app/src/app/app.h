@@ -50,7 +50,9 @@ struct FrameIo {
 
 struct App {
     OpenDocument doc;
+    // The switches board commands act on when no board area is open.
     board::ViewOptions board_view;
+    board::ActiveBoard active_board;
     Shell shell;
     QuitGuard quit;
     Docking docking;

@@ -13,6 +13,10 @@ namespace moriv::app {
 
 struct App;
 
+namespace areas {
+class Area;
+}
+
 namespace area_bodies {
 
 // The rectangle an area's body draws in.
@@ -29,11 +33,12 @@ struct NoOutcome {
 // What an area's body answered this frame, one alternative per kind of answer.
 using AreaOutcome = std::variant<NoOutcome, board::BoardResponse>;
 
-// The board: the open document's position at the current node.
-AreaOutcome board(App& app, const BodyRegion& region);
+// The board: the open document's position at the current node, shown by the area's own
+// switches; answers the pointer, and a changed copy of the switches for the area to take.
+AreaOutcome board(App& app, const BodyRegion& region, const areas::Area& area);
 
 // A blank area.
-AreaOutcome blank(App& app, const BodyRegion& region);
+AreaOutcome blank(App& app, const BodyRegion& region, const areas::Area& area);
 
 }  // namespace area_bodies
 }  // namespace moriv::app

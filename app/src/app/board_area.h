@@ -1,13 +1,21 @@
 #pragma once
-// The board area's body: the open document's position at the current node, painted in the
-// area's rectangle; it answers the point under the pointer and the point clicked.
+// The board area's body: the open document's position at the current node with the engine's
+// layers its switches show, painted in the area's rectangle; it answers the point under the
+// pointer, the point clicked and the candidate under the pointer, and keeps the active board
+// (the board under the pointer, else the first one drawn this frame).
 //
 // Thread contract: UI thread only.
+#include <cstdint>
+
 #include <imgui.h>
 
+#include "moriv/game/history.h"
+
 #include "app/open_document.h"
+#include "board/layers.h"
 #include "board/paint.h"
 #include "board/view.h"
+#include "notices.h"
 
 namespace moriv::app::board_area {
 
@@ -17,15 +25,38 @@ struct Region {
     ImVec2 max;
 };
 
-// The view the body is handed, prepared from the open document (no toolkit calls).
-board::BoardView view_of(const OpenDocument& doc, const board::ViewOptions& options);
+// The view the body is handed, prepared from the open document and, when given, the analyses of
+// its game (no toolkit calls). With an area identifier the area's overlay is kept in the
+// document's cache.
+board::BoardView view_of(OpenDocument& doc,
+                         const board::ViewOptions& options,
+                         const board::AnalysisInput* analysis = nullptr,
+                         const board::AnalysisDisplay& display = {},
+                         const board::BoardStyle& style = {},
+                         std::optional<std::uint64_t> area = std::nullopt);
 
-// What the body paints for a view in a region; none when the region has no room for a board.
+// The board request for a view in a region (it borrows from the view): the board fitted into
+// the part of the region its margin and corner strip leave; none when there is no room.
 std::optional<board::BoardPaint> build_paint(const board::BoardView& view, const Region& region);
 
-// Paints the board into the current window's draw list and answers the pointer: the point
-// under it while the current window is hovered, and that point when the left button was
-// clicked this frame.
+// The shown candidate a pointer resting on the point would preview: one with a line that is
+// the next move (when the view marks it), the engine's first choice or not low on visits.
+std::optional<game::Vertex> candidate_at(const board::BoardView& view, game::Point p);
+
+// One board area's frame: fits the board, claims the active board when the pointer is over it
+// (or no board has claimed this frame), paints the view into the current window's draw list
+// and answers the pointer.
+board::BoardResponse frame_step(board::ActiveBoard& active,
+                                std::uint64_t area,
+                                const board::BoardView& view,
+                                const Region& region);
+
+// frame_step for a lone board (tests and figures): a fresh active-board record.
 board::BoardResponse show(const board::BoardView& view, const Region& region);
+
+// Puts the setup stone (1 black, 2 white) on the current node's point, or takes it away when
+// the point already holds it, as one undoable edit; the cursor moves to the edited node. A
+// refused edit becomes a warning notice and changes nothing.
+void toggle_setup_stone(OpenDocument& doc, Notices& notices, game::Point p, std::uint8_t value);
 
 }  // namespace moriv::app::board_area

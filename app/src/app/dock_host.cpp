@@ -8,6 +8,7 @@
 
 #include "moriv/docking/draw.h"
 
+#include "app/board_views.h"
 #include "areas.h"
 #include "i18n/i18n.h"
 
@@ -75,7 +76,7 @@ void AppDockHost::panel_background(ImDrawList& draw_list,
                             im(area_rect.max_x, area_rect.max_y), PANEL_BACKGROUND);
 }
 
-dk::AreaBody AppDockHost::area_body(const dk::AreaRef&, const dk::Area& value) {
+dk::AreaBody AppDockHost::area_body(const dk::AreaRef& ref, const dk::Area& value) {
     const auto* record = value.as<areas::Area>();
     area_bodies::AreaOutcome outcome = area_bodies::NoOutcome{};
     if (record != nullptr) {
@@ -85,8 +86,11 @@ dk::AreaBody AppDockHost::area_body(const dk::AreaRef&, const dk::Area& value) {
         const area_bodies::BodyRegion region{
             im(pos.x + BODY_INSET, pos.y + BODY_INSET),
             im(pos.x + size.x - BODY_INSET, pos.y + size.y - BODY_INSET)};
-        outcome = areas::kind(record->editor).body(app_, region);
+        outcome = areas::kind(record->editor).body(app_, region, *record);
     }
+    // A board that changed its switches hands them to its area.
+    if (const auto* board = std::get_if<board::BoardResponse>(&outcome); board && board->view)
+        board_views::set_view(app_, ref, *board->view);
     outcomes_.push_back(std::move(outcome));
     return dk::AreaBody{static_cast<std::uint32_t>(outcomes_.size() - 1)};
 }

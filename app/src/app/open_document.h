@@ -17,6 +17,7 @@
 #include "moriv/game/record.h"
 #include "moriv/game/rules.h"
 
+#include "board/layers.h"
 #include "document.h"
 
 namespace moriv::app {
@@ -39,6 +40,8 @@ public:
         history = game::History{};
         current = game_.root();
         line_node.reset();
+        // Node keys name nodes of one game only: the boards' overlays go with it.
+        board_overlays.clear();
     }
 
     // The undo and redo steps of the game's edits.
@@ -54,6 +57,8 @@ public:
     // Advanced when the game or its analysis changes; a save remembers it so that its result can
     // tell analysis that arrived while it ran. Nothing advances it until analysis arrives.
     std::uint64_t change_counter = 0;
+    // The engine overlays of the board areas, per area, for this game's nodes.
+    board::OverlayCache board_overlays;
     // "--move": where the record named at launch opens, until it has opened.
     std::optional<std::uint32_t> open_at_move;
 };

@@ -1,13 +1,22 @@
 #include "board/paint.h"
 
 #include <algorithm>
+#include <cfloat>
 #include <cmath>
 #include <string>
+#include <variant>
+
+#include "i18n/board_values.h"
 
 namespace moriv::app::board {
 namespace {
 
 namespace geometry = game::geometry;
+
+constexpr ImU32 FIRST_CHOICE = IM_COL32(50, 135, 245, 255);
+constexpr ImU32 NO_CLASS_COLOUR = IM_COL32(160, 160, 160, 255);
+constexpr ImU32 LOW_VISITS_DOT = IM_COL32(70, 70, 70, 255);
+constexpr ImU32 FIGURES = IM_COL32(0, 0, 0, 255);
 
 // The rectangle's corners in the toolkit's values.
 ImVec2 rect_min(const game::BoardGeometry& g) {
@@ -21,6 +30,160 @@ ImVec2 rect_max(const game::BoardGeometry& g) {
 // Whether the displayed grid runs across the board's rows (a quarter turn either way).
 bool turned_across(const game::BoardGeometry& g) {
     return (g.turns & 1U) != 0;
+}
+
+bool contains(const std::vector<game::Point>& points, game::Point p) {
+    return std::find(points.begin(), points.end(), p) != points.end();
+}
+
+ImU32 stone_colour(const BoardStyle& style, game::Color c) {
+    return c == game::Color::Black ? style.black_stone : style.white_stone;
+}
+
+// The white stone colour on a black stone, the black stone colour elsewhere.
+ImU32 contrast(const BoardStyle& style, const game::Board& b, game::Point p) {
+    return b.on_board(p) && b.at(p) == game::stone_value(game::Color::Black) ? style.white_stone
+                                                                             : style.black_stone;
+}
+
+ImU32 class_colour(const BoardStyle& style, std::uint64_t index) {
+    if (style.class_colours.empty())
+        return NO_CLASS_COLOUR;
+    const std::size_t i = std::min<std::size_t>(index, style.class_colours.size() - 1);
+    return style.class_colours[i];
+}
+
+float stone_radius(const game::BoardGeometry& g, const BoardStyle& style, bool drop_shadows) {
+    if (!drop_shadows || style.stone_look == StoneLook::Flat)
+        return 0.48F * g.cell;
+    return 0.5F * g.cell;
+}
+
+void centred_text(ImDrawList& dl, float size, ImVec2 at, ImU32 col, const std::string& text) {
+    ImFont* font = ImGui::GetFont();
+    const ImVec2 extent = font->CalcTextSizeA(size, FLT_MAX, 0, text.c_str());
+    dl.AddText(font, size, ImVec2(at.x - extent.x * 0.5F, at.y - extent.y * 0.5F), col,
+               text.c_str());
+}
+
+// Text anchored by its corner: dx -1 right edge at x, +1 left edge at x; dy likewise.
+void anchored_text(ImDrawList& dl, float size, ImVec2 at, int dx, int dy, const std::string& s) {
+    ImFont* font = ImGui::GetFont();
+    const ImVec2 extent = font->CalcTextSizeA(size, FLT_MAX, 0, s.c_str());
+    const float x = dx < 0 ? at.x - extent.x : at.x;
+    const float y = dy < 0 ? at.y - extent.y : at.y;
+    dl.AddText(font, size, ImVec2(x, y), FIGURES, s.c_str());
+}
+
+void cross_at(ImDrawList& dl, const game::BoardGeometry& g, game::Point p, ImU32 col) {
+    const ImVec2 c = point_center(g, p);
+    const float h = 0.52F * 0.48F * g.cell;
+    const float width = std::max(0.09F * g.cell, 1.5F);
+    dl.AddLine(ImVec2(c.x - h, c.y - h), ImVec2(c.x + h, c.y + h), col, width);
+    dl.AddLine(ImVec2(c.x - h, c.y + h), ImVec2(c.x + h, c.y - h), col, width);
+}
+
+// The label of the board line shown at a displayed column (along the top and bottom edges) or
+// a displayed row (along the left and right edges).
+std::string edge_label(const game::BoardGeometry& g, bool along_top, std::uint8_t at) {
+    const game::Point p =
+        along_top ? geometry::orient_point(g, at, 0) : geometry::orient_point(g, 0, at);
+    const bool letter = along_top != turned_across(g);
+    return letter ? column_label(p.x) : row_label(p.y, g.rows);
+}
+
+void dead_stones_layer(ImDrawList& dl, const BoardPaint& req) {
+    const game::BoardGeometry& g = req.geometry;
+    const float r = req.style.stone_look == StoneLook::Flat ? 0.48F * g.cell : 0.5F * g.cell;
+    const float rim = std::max(0.03F * g.cell, 0.75F);
+    for (const game::Point p : *req.dead_stones) {
+        if (!req.board->on_board(p))
+            continue;
+        const auto c = game::color_of_stone(req.board->at(p));
+        if (!c)
+            continue;
+        const ImVec2 at = point_center(g, p);
+        dl.AddCircleFilled(at, r, IM_COL32(0x87, 0x87, 0x87, 255));
+        dl.AddCircleFilled(at, r, colour::at_opacity(stone_colour(req.style, *c), 0.6F));
+        dl.AddCircle(at, r, req.style.rim, 0, rim);
+    }
+}
+
+void territory_layer(ImDrawList& dl, const BoardPaint& req) {
+    const game::BoardGeometry& g = req.geometry;
+    const float half = 0.16F * g.cell;
+    const std::vector<game::Point> none;
+    const std::vector<game::Point>& dead = req.dead_stones ? *req.dead_stones : none;
+    const std::pair<const std::vector<game::Point>*, game::Color> sides[] = {
+        {&req.territory->first, game::Color::Black}, {&req.territory->second, game::Color::White}};
+    for (const auto& [list, side] : sides) {
+        for (const game::Point p : *list) {
+            if (contains(dead, p))
+                continue;
+            const ImVec2 c = point_center(g, p);
+            const ImVec2 a(c.x - half, c.y - half);
+            const ImVec2 b(c.x + half, c.y + half);
+            dl.AddRectFilled(a, b, colour::at_opacity(stone_colour(req.style, side), 0.85F));
+            dl.AddRect(a, b, req.style.rim, 0.0F, 0, 1.0F);
+        }
+    }
+}
+
+void dead_crosses(ImDrawList& dl, const BoardPaint& req) {
+    for (const game::Point p : *req.dead_stones) {
+        ImU32 col = contrast(req.style, *req.board, p);
+        if (req.territory != nullptr && !contains(req.territory->first, p) &&
+            !contains(req.territory->second, p)) {
+            const bool black =
+                req.board->on_board(p) && req.board->at(p) == game::stone_value(game::Color::Black);
+            col = black ? IM_COL32(0xcd, 0xcd, 0xcd, 255) : IM_COL32(0x5f, 0x5f, 0x5f, 255);
+        }
+        cross_at(dl, req.geometry, p, col);
+    }
+}
+
+}  // namespace
+
+std::optional<game::BoardGeometry> fit_board(ImVec2 area_min,
+                                             ImVec2 area_max,
+                                             std::uint8_t columns,
+                                             std::uint8_t rows,
+                                             const ViewOptions& options) {
+    // A quarter turn shows the rows across, so the grid to fit is rows wide.
+    const bool across = (options.turns & 1U) != 0;
+    auto g =
+        game::geometry::fit(game::Rect{area_min.x, area_min.y, area_max.x, area_max.y},
+                            across ? rows : columns, across ? columns : rows, options.coordinates);
+    if (!g)
+        return std::nullopt;
+    g->columns = columns;
+    g->rows = rows;
+    g->mirrored = options.mirrored;
+    g->turns = static_cast<std::uint8_t>(options.turns & 3U);
+    return g;
+}
+
+ImVec2 point_center(const game::BoardGeometry& g, game::Point p) {
+    return to_im(geometry::point_center(g, p));
+}
+
+std::optional<game::Point> point_at(const game::BoardGeometry& g, ImVec2 pos) {
+    return geometry::point_at(g, from_im(pos));
+}
+
+std::string column_label(std::uint8_t x) {
+    return i18n::coordinates::gtp_column_label(x);
+}
+
+std::string row_label(std::uint8_t y, std::uint8_t rows) {
+    return i18n::coordinates::gtp_row_label(rows, y);
+}
+
+float fit_font(ImFont* font, const std::string& text, float size, float limit) {
+    const float width = font->CalcTextSizeA(size, FLT_MAX, 0, text.c_str()).x;
+    if (width <= limit || width <= 0.0F)
+        return size;
+    return std::max(size * limit / width, 1.0F);
 }
 
 void board_shadow(ImDrawList& dl, const game::BoardGeometry& g) {
@@ -47,6 +210,14 @@ void board_shadow(ImDrawList& dl, const game::BoardGeometry& g) {
     }
 }
 
+void board_surface(ImDrawList& dl,
+                   const game::BoardGeometry& g,
+                   const BoardStyle& style,
+                   float opacity) {
+    dl.AddRectFilled(rect_min(g), rect_max(g), colour::at_opacity(style.board, opacity),
+                     geometry::corner_radius(g));
+}
+
 void grid_lines(ImDrawList& dl, const game::BoardGeometry& g, const BoardStyle& style) {
     const float width = std::max(0.035F * g.cell, 1.0F);
     const auto last_x = static_cast<std::uint8_t>(g.columns - 1);
@@ -57,20 +228,9 @@ void grid_lines(ImDrawList& dl, const game::BoardGeometry& g, const BoardStyle& 
         dl.AddLine(point_center(g, {0, y}), point_center(g, {last_x, y}), style.grid, width);
 }
 
-void centred_text(ImDrawList& dl, float size, ImVec2 at, ImU32 col, const std::string& text) {
-    ImFont* font = ImGui::GetFont();
-    const ImVec2 extent = font->CalcTextSizeA(size, 1e9F, 0, text.c_str());
-    dl.AddText(font, size, ImVec2(at.x - extent.x * 0.5F, at.y - extent.y * 0.5F), col,
-               text.c_str());
-}
-
-// The label of the board line shown at a displayed column (along the top and bottom edges) or
-// a displayed row (along the left and right edges).
-std::string edge_label(const game::BoardGeometry& g, bool along_top, std::uint8_t at) {
-    const game::Point p =
-        along_top ? geometry::orient_point(g, at, 0) : geometry::orient_point(g, 0, at);
-    const bool letter = along_top != turned_across(g);
-    return letter ? column_label(p.x) : row_label(p.y, g.rows);
+void star_points(ImDrawList& dl, const game::BoardGeometry& g, const BoardStyle& style) {
+    for (const auto& p : geometry::star_points(g))
+        dl.AddCircleFilled(point_center(g, p), std::max(0.09F * g.cell, 1.5F), style.star, 16);
 }
 
 void coordinates(ImDrawList& dl, const game::BoardGeometry& g, const BoardStyle& style) {
@@ -104,35 +264,57 @@ void coordinates(ImDrawList& dl, const game::BoardGeometry& g, const BoardStyle&
 void stones(ImDrawList& dl,
             const game::BoardGeometry& g,
             const BoardStyle& style,
-            const game::Board& b) {
-    const float s = g.cell;
-    const float r = 0.5F * s;
-    const float rim = std::max(0.03F * s, 0.75F);
-    const game::StoneShadow shadow = geometry::stone_shadow(g);
-    const float d = shadow.offset;
-    // The toolkit has no blur either: a fainter, wider ring stands in for the shadow's edge.
-    const float halo = r + std::min(0.08F * r, shadow.blur);
-    // All shadows lie under all stones.
-    for (std::uint8_t y = 0; y < g.rows; ++y) {
-        for (std::uint8_t x = 0; x < g.columns; ++x) {
-            if (b.at({x, y}) == 0)
-                continue;
-            const ImVec2 c = point_center(g, {x, y});
-            dl.AddCircleFilled(ImVec2(c.x + d, c.y + d), r, IM_COL32(0, 0, 0, 60), 32);
-            dl.AddCircleFilled(ImVec2(c.x + d, c.y + d), halo, IM_COL32(0, 0, 0, 20), 32);
+            const game::Board& b,
+            bool drop_shadows) {
+    const float r = stone_radius(g, style, drop_shadows);
+    const float rim = std::max(0.03F * g.cell, 0.75F);
+    if (drop_shadows) {
+        const game::StoneShadow shadow = geometry::stone_shadow(g);
+        const float d = shadow.offset;
+        // The toolkit has no blur: a fainter, wider disc stands in for the shadow's soft edge.
+        const float halo = r + std::min(0.08F * r, shadow.blur);
+        // All shadows lie under all stones.
+        for (std::uint8_t y = 0; y < g.rows; ++y) {
+            for (std::uint8_t x = 0; x < g.columns; ++x) {
+                if (b.at({x, y}) == 0)
+                    continue;
+                const ImVec2 c = point_center(g, {x, y});
+                dl.AddCircleFilled(ImVec2(c.x + d, c.y + d), halo, IM_COL32(0, 0, 0, 20));
+                dl.AddCircleFilled(ImVec2(c.x + d, c.y + d), r, IM_COL32(0, 0, 0, 60));
+            }
         }
     }
+    // Flat stones for every look until the shaded stone texture is built.
     for (std::uint8_t y = 0; y < g.rows; ++y) {
         for (std::uint8_t x = 0; x < g.columns; ++x) {
-            const auto colour = game::color_of_stone(b.at({x, y}));
-            if (!colour)
+            const auto c = game::color_of_stone(b.at({x, y}));
+            if (!c)
                 continue;
-            const ImVec2 c = point_center(g, {x, y});
-            const ImU32 fill =
-                *colour == game::Color::Black ? style.black_stone : style.white_stone;
-            dl.AddCircleFilled(c, r, fill, 32);
-            dl.AddCircle(c, r, style.rim, 32, rim);
+            const ImVec2 at = point_center(g, {x, y});
+            dl.AddCircleFilled(at, r, stone_colour(style, *c));
+            dl.AddCircle(at, r, style.rim, 0, rim);
         }
+    }
+}
+
+void numbers(ImDrawList& dl,
+             const game::BoardGeometry& g,
+             const BoardStyle& style,
+             const game::Board& b,
+             const std::vector<std::pair<game::Point, std::uint32_t>>& list,
+             int number_style) {
+    static constexpr ImU32 FIRST_FIVE[] = {
+        IM_COL32(0xe0, 0x30, 0xa9, 255), IM_COL32(0x71, 0x2c, 0xaf, 255),
+        IM_COL32(0x35, 0x46, 0xa1, 255), IM_COL32(0x02, 0x6b, 0x09, 255),
+        IM_COL32(0x90, 0x8b, 0x00, 255)};
+    const float size =
+        number_style == 0 ? std::max(0.4F * g.cell, 8.0F) : std::max(0.5F * g.cell, 9.0F);
+    for (const auto& [p, n] : list) {
+        ImU32 col = contrast(style, b, p);
+        // TODO: blend the five colours towards a contrast with what lies under them.
+        if (number_style == 2 && n >= 1 && n <= 5)
+            col = FIRST_FIVE[n - 1];
+        centred_text(dl, size, point_center(g, p), col, std::to_string(n));
     }
 }
 
@@ -140,65 +322,398 @@ void last_move_marker(ImDrawList& dl,
                       const game::BoardGeometry& g,
                       const BoardStyle& style,
                       const game::Board& b,
-                      game::Point p) {
-    const ImU32 contrast =
-        b.at(p) == game::stone_value(game::Color::Black) ? style.white_stone : style.black_stone;
-    dl.AddCircle(point_center(g, p), 0.48F * 0.45F * g.cell, contrast, 32, 0.06F * g.cell);
+                      game::Point p,
+                      NumberInfo info) {
+    const float s = g.cell;
+    const ImVec2 c = point_center(g, p);
+    auto ring_mark = [&]() {
+        dl.AddCircle(c, 0.48F * 0.45F * s, contrast(style, b, p), 0, 0.06F * s);
+    };
+    switch (style.last_move_mark) {
+        case LastMoveMark::Ring:
+            ring_mark();
+            return;
+        case LastMoveMark::CornerFlag: {
+            const float o = 0.48F * s + std::max(0.03F * s, 0.75F);
+            const bool white = b.at(p) == game::stone_value(game::Color::White);
+            const ImU32 col =
+                white ? IM_COL32(0x28, 0x6e, 0xe6, 255) : IM_COL32(0xde, 0x28, 0x28, 255);
+            dl.AddTriangleFilled(ImVec2(c.x - o, c.y - o), ImVec2(c.x + 0.1F * o, c.y - o),
+                                 ImVec2(c.x - o, c.y + 0.1F * o), col);
+            return;
+        }
+        case LastMoveMark::Number:
+            if (!info.present)
+                ring_mark();
+            else if (!info.numbers_shown)
+                numbers(dl, g, style, b, {{p, info.number}}, 0);
+            return;
+        case LastMoveMark::None:
+            return;
+    }
 }
 
-}  // namespace
-
-std::optional<game::BoardGeometry> fit_board(ImVec2 area_min,
-                                             ImVec2 area_max,
-                                             std::uint8_t columns,
-                                             std::uint8_t rows,
-                                             const ViewOptions& options) {
-    // A quarter turn shows the rows across, so the grid to fit is rows wide.
-    const bool across = (options.turns & 1U) != 0;
-    auto g =
-        game::geometry::fit(game::Rect{area_min.x, area_min.y, area_max.x, area_max.y},
-                            across ? rows : columns, across ? columns : rows, options.coordinates);
-    if (!g)
-        return std::nullopt;
-    g->columns = columns;
-    g->rows = rows;
-    g->mirrored = options.mirrored;
-    g->turns = static_cast<std::uint8_t>(options.turns & 3U);
-    return g;
+void crosses(ImDrawList& dl,
+             const game::BoardGeometry& g,
+             const BoardStyle& style,
+             const game::Board& b,
+             const std::vector<game::Point>& points) {
+    for (const game::Point p : points)
+        cross_at(dl, g, p, contrast(style, b, p));
 }
 
-ImVec2 point_center(const game::BoardGeometry& g, game::Point p) {
-    return to_im(geometry::point_center(g, p));
+void shade_drawings(ImDrawList& dl,
+                    const game::BoardGeometry& g,
+                    const std::vector<game::Drawing>& drawings) {
+    for (const game::Drawing& d : drawings) {
+        const auto* shade = std::get_if<game::shape::Shade>(&d.shape);
+        if (shade == nullptr)
+            continue;
+        const ImVec2 a = to_im(geometry::to_screen(g, {shade->corner.x, shade->corner.y}));
+        const ImVec2 b = to_im(geometry::to_screen(g, {shade->opposite.x, shade->opposite.y}));
+        dl.AddRectFilled(ImVec2(std::min(a.x, b.x), std::min(a.y, b.y)),
+                         ImVec2(std::max(a.x, b.x), std::max(a.y, b.y)),
+                         IM_COL32(d.color.r, d.color.g, d.color.b, 135));
+    }
 }
 
-std::optional<game::Point> point_at(const game::BoardGeometry& g, ImVec2 pos) {
-    return geometry::point_at(g, from_im(pos));
+void overlay_cells(ImDrawList& dl, const game::BoardGeometry& g, const PointOverlay& overlay) {
+    const float half = 0.5F * g.cell;
+    for (const ShadedPoint& cell : overlay.cells) {
+        const ImVec2 c = point_center(g, cell.point);
+        dl.AddRectFilled(ImVec2(c.x - half, c.y - half), ImVec2(c.x + half, c.y + half),
+                         cell.colour);
+    }
 }
 
-std::string column_label(std::uint8_t x) {
-    if (x >= game::COLUMN_LETTERS.size())
-        return std::to_string(x + 1);
-    return std::string(1, game::COLUMN_LETTERS[x]);
+void overlay_weights(ImDrawList& dl,
+                     const game::BoardGeometry& g,
+                     const BoardStyle& style,
+                     const PointOverlay& overlay) {
+    const float m = std::isfinite(overlay.max_weight) && overlay.max_weight > 0.001F
+                        ? overlay.max_weight
+                        : 0.001F;
+    for (const WeightedPoint& wp : overlay.weights) {
+        if (!std::isfinite(wp.weight) || wp.weight < 0.001F)
+            continue;
+        const float k = std::sqrt(std::min(1.0F, wp.weight / m));
+        const float side = (0.68F * k + 0.18F) * g.cell;
+        const long alpha = std::clamp(std::lround(150.0F * k + 40.0F), 0L, 255L);
+        const float rounding = static_cast<float>(std::clamp(std::lround(0.2F * side), 0L, 255L));
+        const ImVec2 c = point_center(g, wp.point);
+        dl.AddRectFilled(ImVec2(c.x - side / 2, c.y - side / 2),
+                         ImVec2(c.x + side / 2, c.y + side / 2),
+                         colour::rgb_at_alpha(style.policy, alpha), rounding);
+    }
 }
 
-std::string row_label(std::uint8_t y, std::uint8_t rows) {
-    return std::to_string(rows - y);
+void ring(ImDrawList& dl, const game::BoardGeometry& g, game::Point p) {
+    const float s = g.cell;
+    const ImVec2 c = point_center(g, p);
+    const float f = std::clamp(0.08F * s, 2.0F, 4.0F);
+    const float inner = 0.48F * s + f / 2;
+    const float outer = inner + 0.16F * s;
+    constexpr int SEGMENTS = 48;
+    const ImU32 in_col = IM_COL32(50, 135, 245, 153);
+    const ImU32 out_col = IM_COL32(50, 135, 245, 0);
+    const ImVec2 uv = ImGui::GetFontTexUvWhitePixel();
+    dl.PrimReserve(SEGMENTS * 6, SEGMENTS * 2);
+    const auto base = static_cast<ImDrawIdx>(dl._VtxCurrentIdx);
+    for (int i = 0; i < SEGMENTS; ++i) {
+        const float angle = static_cast<float>(i) * 2.0F * 3.14159265358979F / SEGMENTS;
+        const float cx = std::cos(angle);
+        const float sy = std::sin(angle);
+        dl.PrimWriteVtx(ImVec2(c.x + cx * inner, c.y + sy * inner), uv, in_col);
+        dl.PrimWriteVtx(ImVec2(c.x + cx * outer, c.y + sy * outer), uv, out_col);
+    }
+    for (int k = 0; k < SEGMENTS; ++k) {
+        const auto i0 = static_cast<ImDrawIdx>(base + 2 * k);
+        const auto o0 = static_cast<ImDrawIdx>(i0 + 1);
+        const auto i1 = static_cast<ImDrawIdx>(base + 2 * ((k + 1) % SEGMENTS));
+        const auto o1 = static_cast<ImDrawIdx>(i1 + 1);
+        dl.PrimWriteIdx(i0);
+        dl.PrimWriteIdx(o0);
+        dl.PrimWriteIdx(i1);
+        dl.PrimWriteIdx(i1);
+        dl.PrimWriteIdx(o0);
+        dl.PrimWriteIdx(o1);
+    }
+    dl.AddCircle(c, inner, IM_COL32(0x32, 0x87, 0xf5, 255), 0, f);
+}
+
+void play_marker(ImDrawList& dl, ImVec2 centre, float size) {
+    const float h = 0.13F * size;
+    const float e = 2.0F * h / std::sqrt(3.0F);
+    const ImVec2 corners[] = {ImVec2(centre.x, centre.y - e),
+                              ImVec2(centre.x + h, centre.y + e / 2),
+                              ImVec2(centre.x - h, centre.y + e / 2)};
+    dl.AddPolyline(corners, 3, IM_COL32(0, 0, 0, 255), ImDrawFlags_Closed,
+                   std::max(0.05F * size, 2.0F));
+}
+
+void variation_letters(ImDrawList& dl,
+                       const game::BoardGeometry& g,
+                       const BoardStyle& style,
+                       const std::vector<NextMoveHint>& hints,
+                       const std::vector<game::Point>& excluded) {
+    for (const NextMoveHint& hint : hints) {
+        if (contains(excluded, hint.point))
+            continue;
+        const ImVec2 c = point_center(g, hint.point);
+        dl.AddCircleFilled(c, 0.48F * 0.8F * g.cell,
+                           colour::at_opacity(stone_colour(style, hint.colour), 0.55F));
+        if (hint.label) {
+            const game::Color other =
+                hint.colour == game::Color::Black ? game::Color::White : game::Color::Black;
+            centred_text(dl, std::max(0.5F * g.cell, 9.0F), c, stone_colour(style, other),
+                         *hint.label);
+        }
+    }
+}
+
+std::vector<game::Point> loss_markers(ImDrawList& dl,
+                                      const BoardPaint& req,
+                                      const CandidateOverlay& ov) {
+    const game::BoardGeometry& g = req.geometry;
+    const BoardStyle& style = req.style;
+    const float s = g.cell;
+    std::vector<game::Point> lettered;
+
+    // Loss dots.
+    if (ov.eval_dots) {
+        for (const LossDot& dot : ov.loss_dots) {
+            const ImVec2 c = point_center(g, dot.point);
+            dl.AddCircleFilled(c, dot.radius * s, class_colour(style, dot.class_index));
+            dl.AddCircle(c, dot.radius * s, style.rim, 0, 1.0F);
+        }
+    }
+
+    auto plays_at = [&](const review::ClassifiedCandidate& c, game::Point p) {
+        return c.mv.point() && *c.mv.point() == p;
+    };
+
+    // The next move, unless a mark stands there or a candidate's marker carries it.
+    if (ov.next_move && !contains(ov.marked, ov.next_move->point)) {
+        const game::Point p = ov.next_move->point;
+        const bool empty = req.board == nullptr || !req.board->on_board(p) || req.board->at(p) == 0;
+        const bool candidate_there =
+            std::any_of(ov.candidates.begin(), ov.candidates.end(),
+                        [&](const review::ClassifiedCandidate& c) { return plays_at(c, p); });
+        if (empty && !candidate_there) {
+            const ImVec2 c = point_center(g, p);
+            dl.AddCircle(c, 0.44F * s, stone_colour(style, ov.next_move->colour), 0, 0.08F * s);
+            play_marker(dl, ImVec2(c.x, c.y + 0.16F * s), s);
+        }
+    }
+
+    for (const Ring& r : ov.rings)
+        dl.AddCircle(point_center(g, r.point), 0.55F * s, r.colour, 0, 0.06F * s);
+
+    // Candidates: faded by their visits against the mean of the full markers.
+    const double low = ov.low_visits;
+    double visit_total = 0.0;
+    std::size_t counted = 0;
+    for (const review::ClassifiedCandidate& c : ov.candidates) {
+        if (!c.mv.point())
+            continue;
+        const bool at_next = ov.next_move && plays_at(c, ov.next_move->point);
+        if (c.visits >= ov.low_visits || c.order == 0 || at_next) {
+            visit_total += c.visits;
+            ++counted;
+        }
+    }
+    const double mean = counted == 0 ? 0.0 : visit_total / static_cast<double>(counted);
+    const float min_opacity = std::clamp(ov.min_opacity, 0.0F, 1.0F);
+    const float radius = 0.48F * s;
+    const float corner_offset = radius / std::sqrt(2.0F) + 0.02F * s;
+
+    struct CornerText {
+        ImVec2 at;
+        int dx;
+        int dy;
+        std::string text;
+    };
+
+    std::vector<CornerText> corners;
+    ImFont* font = ImGui::GetFont();
+
+    for (const review::ClassifiedCandidate& c : ov.candidates) {
+        if (!c.mv.point() || contains(ov.marked, *c.mv.point()))
+            continue;
+        const game::Point p = *c.mv.point();
+        const ImVec2 centre = point_center(g, p);
+        const bool next_candidate = ov.next_move && ov.next_move->point == p;
+        if (!next_candidate && c.visits < ov.low_visits && c.order != 0) {
+            const long alpha =
+                low >= 2 ? std::lround(static_cast<double>(c.visits) / low * 150.0 + 40.0) : 190L;
+            dl.AddCircleFilled(centre, 0.1F * s, colour::rgb_at_alpha(LOW_VISITS_DOT, alpha));
+            continue;
+        }
+        const float a =
+            mean <= 0.0 ? 1.0F
+                        : static_cast<float>(std::min(static_cast<double>(c.visits) / mean, 1.0)) *
+                                  (1.0F - min_opacity) +
+                              min_opacity;
+        const ImU32 fill = c.order == 0 ? FIRST_CHOICE : class_colour(style, c.class_index);
+        // The backdrop hides the grid under the marker.
+        const float w = 1.0F - std::pow(1.0F - a, 3.0F);
+        dl.AddCircleFilled(
+            centre, radius,
+            colour::with_alpha(
+                style.board,
+                static_cast<int>(std::lround(colour::channel(style.board, IM_COL32_A_SHIFT) * w))));
+        dl.AddCircleFilled(centre, radius, colour::at_opacity(fill, a));
+        if (next_candidate) {
+            dl.AddCircle(centre, 0.44F * s,
+                         colour::at_opacity(stone_colour(style, ov.next_move->colour), a), 0,
+                         0.08F * s);
+        } else {
+            dl.AddCircle(centre, radius, colour::at_opacity(style.rim, a), 0, 0.03F * s);
+        }
+
+        // The branch starting here lends the marker its letter.
+        std::optional<std::string> letter;
+        if (ov.variation_letters) {
+            for (const NextMoveHint& hint : ov.hints) {
+                if (hint.point == p) {
+                    lettered.push_back(p);
+                    letter = hint.label;
+                    break;
+                }
+            }
+        }
+        const bool has_letter = letter.has_value();
+
+        const std::pair<TextField, std::pair<int, int>> corner_slots[] = {
+            {ov.text.top_left, {-1, -1}},
+            {ov.text.top_right, {1, -1}},
+            {ov.text.bottom_left, {-1, 1}},
+            {ov.text.bottom_right, {1, 1}}};
+        for (const auto& [field, dir] : corner_slots) {
+            std::string text = i18n::format_board_value(c, field, ov.visit_sum);
+            if (text.empty())
+                continue;
+            corners.push_back({ImVec2(centre.x + static_cast<float>(dir.first) * corner_offset,
+                                      centre.y + static_cast<float>(dir.second) * corner_offset),
+                               -dir.first, dir.second, std::move(text)});
+        }
+
+        // Lines through the middle: text, the play marker, or the letter.
+        enum class LineKind { Text, PlayMarker, Letter };
+
+        struct Line {
+            LineKind kind;
+            std::string text;
+        };
+
+        std::vector<Line> lines;
+        const TextField slots[] = {ov.text.line1, ov.text.line2, ov.text.line3};
+        for (int i = 0; i < 3 && lines.size() < 3; ++i) {
+            if (i == 1 && next_candidate) {
+                lines.push_back({LineKind::PlayMarker, {}});
+                continue;
+            }
+            if (has_letter && i > 0)
+                continue;
+            std::string text = i18n::format_board_value(c, slots[i], ov.visit_sum);
+            if (!text.empty())
+                lines.push_back({LineKind::Text, std::move(text)});
+        }
+        if (letter && lines.size() < 3)
+            lines.push_back({LineKind::Letter, *letter});
+        static constexpr float OFFSETS[3][3] = {
+            {0.0F, 0.0F, 0.0F}, {-0.14F, 0.19F, 0.0F}, {-0.21F, 0.02F, 0.24F}};
+        const std::size_t n = lines.size();
+        for (std::size_t i = 0; i < n; ++i) {
+            const float offset = OFFSETS[n - 1][i];
+            const ImVec2 at(centre.x, centre.y + offset * s);
+            const Line& line = lines[i];
+            if (line.kind == LineKind::PlayMarker) {
+                play_marker(dl, at, s);
+                continue;
+            }
+            float size = 0.0F;
+            if (line.kind == LineKind::Letter)
+                size = std::max(0.34F * s, 10.0F);
+            else if (n == 1)
+                size = std::max(0.36F * s, 10.0F);
+            else if (n == 2)
+                size = i == 0 ? std::max(0.34F * s, 10.0F) : std::max(0.27F * s, 9.0F);
+            else
+                size = i == 0 ? std::max(0.29F * s, 9.0F) : std::max(0.24F * s, 8.0F);
+            const float rise = size * 0.35F + std::fabs(offset * s);
+            const float chord =
+                2.0F * 0.95F * std::sqrt(std::max(radius * radius - rise * rise, 0.0F));
+            size = fit_font(font, line.text, size, chord);
+            centred_text(dl, size, at, FIGURES, line.text);
+        }
+    }
+
+    const float corner_size = std::max(0.2F * s, 7.0F);
+    for (const CornerText& t : corners)
+        anchored_text(dl, corner_size, t.at, t.dx, t.dy, t.text);
+
+    if (ov.next_move)
+        lettered.push_back(ov.next_move->point);
+    return lettered;
 }
 
 void paint_board(ImDrawList& dl, const BoardPaint& req) {
     const game::BoardGeometry& g = req.geometry;
     board_shadow(dl, g);
-    dl.AddRectFilled(rect_min(g), rect_max(g), req.style.board, geometry::corner_radius(g));
+    board_surface(dl, g, req.style, req.background_opacity);
+    if (req.overlay != nullptr)
+        overlay_cells(dl, g, *req.overlay);
+    if (req.drawings != nullptr)
+        shade_drawings(dl, g, *req.drawings);
     grid_lines(dl, g, req.style);
-    for (const auto& p : geometry::star_points(g))
-        dl.AddCircleFilled(point_center(g, p), std::max(0.09F * g.cell, 1.5F), req.style.star, 16);
+    star_points(dl, g, req.style);
     if (req.coordinates)
         coordinates(dl, g, req.style);
+    if (req.overlay != nullptr)
+        overlay_weights(dl, g, req.style, *req.overlay);
     if (req.board != nullptr) {
-        stones(dl, g, req.style, *req.board);
-        if (req.last_move && req.board->on_board(*req.last_move))
-            last_move_marker(dl, g, req.style, *req.board, *req.last_move);
+        const game::Board& b = *req.board;
+        stones(dl, g, req.style, b, true);
+        if (req.dead_stones != nullptr)
+            dead_stones_layer(dl, req);
+        if (req.territory != nullptr)
+            territory_layer(dl, req);
+        if (req.dead_stones != nullptr)
+            dead_crosses(dl, req);
+        if (req.numbers != nullptr)
+            numbers(dl, g, req.style, b, *req.numbers, 0);
+        if (req.last_move_marker && req.last_move && b.on_board(*req.last_move))
+            last_move_marker(dl, g, req.style, b, *req.last_move,
+                             NumberInfo{true, req.last_move_number, req.numbers_shown});
+        if (req.overlay != nullptr)
+            crosses(dl, g, req.style, b, req.overlay->crosses);
     }
+}
+
+void paint_position(ImDrawList& dl,
+                    const game::BoardGeometry& g,
+                    const BoardStyle& style,
+                    const game::Board& b,
+                    std::optional<game::Point> last_move) {
+    const bool shadows = g.cell >= 8.0F;
+    if (shadows)
+        board_shadow(dl, g);
+    board_surface(dl, g, style, 1.0F);
+    grid_lines(dl, g, style);
+    star_points(dl, g, style);
+    stones(dl, g, style, b, shadows);
+    if (last_move && b.on_board(*last_move))
+        last_move_marker(dl, g, style, b, *last_move, NumberInfo{});
+}
+
+void paint_view(ImDrawList& dl, const BoardPaint& req, const BoardView& view) {
+    paint_board(dl, req);
+    std::vector<game::Point> lettered;
+    if (view.candidates)
+        lettered = loss_markers(dl, req, *view.candidates);
+    if (view.options.variation_letters)
+        variation_letters(dl, req.geometry, req.style, view.hints, lettered);
 }
 
 }  // namespace moriv::app::board

@@ -1,12 +1,17 @@
 #pragma once
-// The board painter: a position turned into shapes on the toolkit's draw list (the board's
-// shadow and surface, grid, star points, coordinates, stones with their shadows and the
-// last-move marker), laid out on the game model's board geometry.
+// The board painters: a position turned into shapes on the toolkit's draw list (the board's
+// shadow and surface, the ownership cells, grid, star points, coordinates, policy squares,
+// stones with their shadows, dead stones, territory, move numbers, the last-move marker and
+// the dead-stone crosses), and over it the engine's candidate markers with their figures, the
+// loss dots, the next-move mark and the variation letters. Everything is laid out on the game
+// model's board geometry, so a mirrored or turned board puts every shape on its point.
 //
-// Thread contract: UI thread only (draws into an ImDrawList).
+// Thread contract: UI thread only (draws into an ImDrawList). No painter keeps state.
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include <imgui.h>
 
@@ -14,20 +19,10 @@
 #include "moriv/game/geometry.h"
 #include "moriv/game/point.h"
 
+#include "board/style.h"
 #include "board/view.h"
 
 namespace moriv::app::board {
-
-// Colours as the toolkit paints them (ImU32, premultiplied where translucent).
-struct BoardStyle {
-    ImU32 board = IM_COL32(220, 179, 92, 255);
-    ImU32 grid = IM_COL32(30, 24, 12, 255);
-    ImU32 star = IM_COL32(30, 24, 12, 255);
-    ImU32 black_stone = IM_COL32(22, 22, 22, 255);
-    ImU32 white_stone = IM_COL32(242, 242, 236, 255);
-    ImU32 rim = IM_COL32(0, 0, 0, 255);
-    ImU32 coordinates = IM_COL32(60, 43, 20, 255);
-};
 
 // The one conversion between the game model's screen values and the toolkit's.
 inline ImVec2 to_im(game::Vec2 v) {
@@ -50,19 +45,117 @@ std::optional<game::BoardGeometry> fit_board(ImVec2 area_min,
 ImVec2 point_center(const game::BoardGeometry& g, game::Point p);
 std::optional<game::Point> point_at(const game::BoardGeometry& g, ImVec2 pos);
 
-// The column label (the game model's letters, without I) and row label (counted from the
+// The column label (letters without I, two letters past Z) and row label (counted from the
 // bottom).
 std::string column_label(std::uint8_t x);
 std::string row_label(std::uint8_t y, std::uint8_t rows);
 
+// The size at which the text fits the width limit: the size itself when it fits, else
+// max(size × limit ÷ width, 1).
+float fit_font(ImFont* font, const std::string& text, float size, float limit);
+
+// The request of the full board painter. It borrows what it points at.
 struct BoardPaint {
     game::BoardGeometry geometry;
     const game::Board* board = nullptr;
     BoardStyle style;
+    float background_opacity = 1.0F;
     bool coordinates = true;
+    // The point of the node's move (none for a pass or no move) and its move number; the marker
+    // is painted when `last_move_marker` is set.
     std::optional<game::Point> last_move;
+    std::uint32_t last_move_number = 0;
+    bool last_move_marker = true;
+    // Move numbers, when shown (numbers_shown: the view numbers a non-zero count of moves).
+    const std::vector<std::pair<game::Point, std::uint32_t>>* numbers = nullptr;
+    bool numbers_shown = false;
+    const std::vector<game::Point>* dead_stones = nullptr;
+    const std::vector<game::Drawing>* drawings = nullptr;
+    // Black's and White's territory, when the board shows a count.
+    const std::pair<std::vector<game::Point>, std::vector<game::Point>>* territory = nullptr;
+    const PointOverlay* overlay = nullptr;
 };
 
+// The full board in its layer order.
 void paint_board(ImDrawList& painter, const BoardPaint& request);
+
+// A plain position (thumbnails and figures): no coordinates, numbers or dead stones.
+void paint_position(ImDrawList& painter,
+                    const game::BoardGeometry& geometry,
+                    const BoardStyle& style,
+                    const game::Board& board,
+                    std::optional<game::Point> last_move);
+
+// The layer painters, each on its own.
+void board_shadow(ImDrawList& painter, const game::BoardGeometry& g);
+void board_surface(ImDrawList& painter,
+                   const game::BoardGeometry& g,
+                   const BoardStyle& style,
+                   float opacity);
+void grid_lines(ImDrawList& painter, const game::BoardGeometry& g, const BoardStyle& style);
+void star_points(ImDrawList& painter, const game::BoardGeometry& g, const BoardStyle& style);
+void coordinates(ImDrawList& painter, const game::BoardGeometry& g, const BoardStyle& style);
+void stones(ImDrawList& painter,
+            const game::BoardGeometry& g,
+            const BoardStyle& style,
+            const game::Board& board,
+            bool drop_shadows);
+// Numbers on points; style 0 for move numbers, 1 and 2 larger (2 colours the first five).
+void numbers(ImDrawList& painter,
+             const game::BoardGeometry& g,
+             const BoardStyle& style,
+             const game::Board& board,
+             const std::vector<std::pair<game::Point, std::uint32_t>>& list,
+             int number_style);
+
+// The number information of the last-move marker.
+struct NumberInfo {
+    bool present = false;
+    std::uint32_t number = 0;
+    bool numbers_shown = false;
+};
+
+void last_move_marker(ImDrawList& painter,
+                      const game::BoardGeometry& g,
+                      const BoardStyle& style,
+                      const game::Board& board,
+                      game::Point p,
+                      NumberInfo info);
+// Crosses over points in the contrasting stone colour (the engine's dead stones).
+void crosses(ImDrawList& painter,
+             const game::BoardGeometry& g,
+             const BoardStyle& style,
+             const game::Board& board,
+             const std::vector<game::Point>& points);
+// The shade drawings: translucent rectangles between their corners.
+void shade_drawings(ImDrawList& painter,
+                    const game::BoardGeometry& g,
+                    const std::vector<game::Drawing>& drawings);
+void overlay_cells(ImDrawList& painter, const game::BoardGeometry& g, const PointOverlay& overlay);
+void overlay_weights(ImDrawList& painter,
+                     const game::BoardGeometry& g,
+                     const BoardStyle& style,
+                     const PointOverlay& overlay);
+
+// The next-move ring: a fading blue halo and a ring hugging the outside of a stone.
+void ring(ImDrawList& painter, const game::BoardGeometry& g, game::Point p);
+// The play marker, a small outlined triangle pointing up.
+void play_marker(ImDrawList& painter, ImVec2 centre, float size);
+// The branches' discs and letters, leaving out the points given.
+void variation_letters(ImDrawList& painter,
+                       const game::BoardGeometry& g,
+                       const BoardStyle& style,
+                       const std::vector<NextMoveHint>& hints,
+                       const std::vector<game::Point>& excluded);
+
+// The candidate markers, loss dots, rings and the next-move mark over a painted board. Returns
+// the points whose variation letter it wrote into a marker, then the next move's point.
+std::vector<game::Point> loss_markers(ImDrawList& painter,
+                                      const BoardPaint& board,
+                                      const CandidateOverlay& overlay);
+
+// Everything one board view shows, in order: the board, the candidate layer, the variation
+// letters.
+void paint_view(ImDrawList& painter, const BoardPaint& board, const BoardView& view);
 
 }  // namespace moriv::app::board

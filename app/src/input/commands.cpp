@@ -7,6 +7,7 @@
 #include <imgui.h>
 
 #include "app/app.h"
+#include "app/board_views.h"
 #include "app/files.h"
 #include "app/navigation.h"
 #include "app/quit_guard.h"
@@ -63,7 +64,8 @@ constexpr Command COMMANDS[] = {
     not_yet(Action::ToggleEvalDots),
     not_yet(Action::ToggleDeathMarks),
     not_yet(Action::ToggleMoveNumbers),
-    {Action::ToggleCoordinates, [](App& app) { board::toggle_coordinates(app.board_view); }, always,
+    {Action::ToggleCoordinates,
+     [](App& app) { board::toggle_coordinates(board_views::current(app)); }, always,
      menus::Menu::None},
     not_yet(Action::Deeper),
     not_yet(Action::Equalize),

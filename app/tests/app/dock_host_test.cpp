@@ -10,6 +10,7 @@
 
 #include "moriv/docking/draw.h"
 
+#include "app/board_views.h"
 #include "app/frame.h"
 #include "areas.h"
 #include "board/paint.h"
@@ -210,10 +211,83 @@ TEST(AreaRecord, KindsAndTheLayoutFormRoundTrip) {
 
 TEST(AreaRecord, TextsThatAreNoAreaAreRefused) {
     for (const char* text : {"", "[]", "\"board\"", "{}", "{\"editor\": 3}",
-                             "{\"editor\": \"moves?\"}", "{\"editor\": \"board\""}) {
+                             "{\"editor\": \"board\"", "{\"editor\": \"board\", \"view\": 1}",
+                             "{\"editor\": \"board\", \"view\": {\"margin\": 256}}",
+                             "{\"editor\": \"board\", \"view\": {\"numbers\": \"last\"}}",
+                             "{\"editor\": \"board\", \"view\": {\"policy\": null}}"}) {
         SCOPED_TRACE(text);
         EXPECT_FALSE(areas::read_area(text));
     }
+}
+
+TEST(AreaRecord, IdsOfNoKindReadAsBlankAreas) {
+    for (const char* id : {"moves?", "coach", "Board", "", "graph_radial"}) {
+        SCOPED_TRACE(id);
+        const auto area = areas::read_area(std::string("{\"editor\": \"") + id + "\"}");
+        ASSERT_TRUE(area);
+        EXPECT_EQ(area->as<areas::Area>()->editor, areas::Editor::Blank);
+    }
+}
+
+TEST(AreaRecord, ABoardKeepsItsSwitchesThroughTheLayoutForm) {
+    board::ViewOptions view;
+    view.ownership = true;
+    view.numbers = board::MoveNumbers::Last;
+    view.numbers_last = 3;
+    view.margin = 12;
+    view.turns = 3;
+    view.mirrored = true;
+    view.coordinates = false;
+    auto record = std::make_unique<areas::Area>(areas::Editor::Board);
+    record->view = view;
+    const dk::Area board(std::move(record));
+    EXPECT_EQ(board.to_json(),
+              "{\"editor\":\"board\",\"view\":{\"buttons\":true,\"next_move\":true,"
+              "\"hover_pv\":false,\"candidates\":true,\"eval_dots\":false,\"ownership\":true,"
+              "\"policy\":false,\"death_marks\":false,\"coordinates\":false,\"numbers\":\"Last\","
+              "\"numbers_last\":3,\"variation_letters\":true,\"margin\":12,"
+              "\"orientation\":{\"turns\":3,\"mirrored\":true}}}");
+    const auto back = areas::read_area(board.to_json());
+    ASSERT_TRUE(back);
+    EXPECT_EQ(back->as<areas::Area>()->view, view);
+
+    // A blank area writes no switches; read back it has the defaults.
+    auto blank = std::make_unique<areas::Area>(areas::Editor::Blank);
+    blank->view = view;
+    const dk::Area other(std::move(blank));
+    EXPECT_EQ(other.to_json(), "{\"editor\":\"blank\"}");
+    EXPECT_EQ(areas::read_area(other.to_json())->as<areas::Area>()->view, board::ViewOptions{});
+
+    // Missing keys take their defaults; the array form goes by position; an enumeration may be
+    // a one-key object.
+    const auto partial = areas::view_from_json("{\"policy\": true, \"numbers\": {\"All\": null}}");
+    ASSERT_TRUE(partial);
+    EXPECT_TRUE(partial->policy);
+    EXPECT_EQ(partial->numbers, board::MoveNumbers::All);
+    EXPECT_TRUE(partial->buttons);
+    const auto by_position = areas::view_from_json("[false, false, true]");
+    ASSERT_TRUE(by_position);
+    EXPECT_FALSE(by_position->buttons);
+    EXPECT_TRUE(by_position->hover_pv);
+    EXPECT_TRUE(by_position->candidates);
+    // One value more than there are fields is refused.
+    std::string fifteen = "[true";
+    for (int i = 0; i < 14; ++i)
+        fifteen += ", true";
+    EXPECT_FALSE(areas::view_from_json(fifteen + "]"));
+}
+
+TEST(AreaRecord, TheBoardBodyHandsBackChangedSwitchesToItsArea) {
+    App app;
+    const auto leaves = dk::tree::leaves(app.docking.layout);
+    ASSERT_EQ(leaves.size(), 1u);
+    board::ViewOptions turned;
+    turned.turns = 1;
+    board_views::set_view(app, dk::AreaRef{std::nullopt, leaves[0]}, turned);
+    EXPECT_EQ(board_views::current(app), turned);
+    // A gone area is left alone.
+    board_views::set_view(app, dk::AreaRef{std::uint64_t{7}, leaves[0]}, board::ViewOptions{});
+    EXPECT_EQ(board_views::current(app), turned);
 }
 
 }  // namespace

@@ -64,7 +64,10 @@ TEST(DockingState, TheMainWindowShowsTheStoredLayout) {
     // A change in the window goes back into the settings, and from there into the next start.
     ASSERT_TRUE(dk::tree::remove_leaf(docking.layout, leaves[1]));
     store(docking, ui);
-    EXPECT_EQ(ui.layout, settings::single_board_node());
+    EXPECT_NE(ui.layout, stored);
+    Docking single = restore(ui);
+    ASSERT_EQ(dk::tree::leaf_count(single.layout), 1u);
+    EXPECT_TRUE(dk::tree::layout_eq(single.layout, docking.layout));
     ASSERT_TRUE(dk::tree::insert_beside(docking.layout, docking.layout.root,
                                         areas::make_area(areas::Editor::Blank),
                                         dk::Orientation::Horizontal, 0.4F, false));
@@ -80,19 +83,25 @@ TEST(DockingState, TheMainWindowShowsTheStoredLayout) {
 TEST(DockingState, ALayoutThatDoesNotBuildGivesTheSingleBoardInTheSettingsToo) {
     LoggedWarnings warnings;
     for (const char* stored : {"42", R"({"split": "Vertical", "fraction": 0.5, "first":
-                                         {"editor": "board"}, "second": {"editor": "board"}})",
-                               R"({"editor": "no such editor"})"}) {
+                                         {"editor": "board"}, "second": {"editor": "board"}})"}) {
         SCOPED_TRACE(stored);
         auto ui = ui_of(std::string(R"({"layout": )") + stored + "}");
         Docking docking = restore(ui);
         EXPECT_EQ(dk::tree::leaf_count(docking.layout), 1u);
-        EXPECT_EQ(ui.layout, settings::single_board_node());
+        EXPECT_EQ(ui.layout,
+                  settings::layout_node(dk::tree::to_json(areas::single_board_layout())));
     }
     EXPECT_EQ(warnings.lines(),
               (std::vector<std::string>{
                   "stored layout ignored: not an area or a split; using the default layout",
-                  "stored layout ignored: unknown split Vertical; using the default layout",
-                  "stored layout ignored: not an area or a split; using the default layout"}));
+                  "stored layout ignored: unknown split Vertical; using the default layout"}));
+
+    // An editor that no kind has is no damage: the area opens blank, as in any layout file.
+    auto ui = ui_of(R"({"layout": {"editor": "no such editor"}})");
+    Docking docking = restore(ui);
+    ASSERT_EQ(dk::tree::leaf_count(docking.layout), 1u);
+    EXPECT_EQ(editor_of(docking.layout, dk::tree::leaves(docking.layout)[0]), areas::Editor::Blank);
+    EXPECT_EQ(warnings.lines().size(), 2u);
 }
 
 TEST(DockingState, StoredPopoutsAreRestoredAsFarAsTheyBuild) {

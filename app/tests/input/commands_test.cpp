@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include "app/app.h"
+#include "app/board_views.h"
 #include "input/menus.h"
 
 namespace moriv::app::input {
@@ -64,7 +65,8 @@ TEST(CommandTable, ACommandNotBuiltYetSaysSoInANotice) {
 TEST(CommandTable, BuiltCommandsRunOnTheirOwnPart) {
     App app;
     run(app, Action::ToggleCoordinates);
-    EXPECT_FALSE(app.board_view.coordinates);
+    // The main window's board area takes it.
+    EXPECT_FALSE(board_views::current(app).coordinates);
     run(app, Action::Quit);
     EXPECT_TRUE(app.quit.requested);
     // Navigation on a one-node game stays at the root.

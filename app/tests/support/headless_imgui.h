@@ -17,6 +17,8 @@ public:
         io.DisplaySize = ImVec2(1280, 820);
         io.DeltaTime = 1.0F / 60;
         io.IniFilename = nullptr;
+        // As the OpenGL 3 renderer does: a draw list past 64k vertices goes on in a new command.
+        io.BackendFlags |= ImGuiBackendFlags_RendererHasVtxOffset;
         unsigned char* pixels = nullptr;
         int w = 0;
         int h = 0;

@@ -49,3 +49,6 @@ errors-sgf-warning = { $kind ->
     [extra-values] a field takes one value; all were kept (line { $line })
    *[not-of-type] a field holds something other than what it takes; kept as written (line { $line })
 }
+
+# An edit of the game from the board that the game refused.
+errors-command-refused = The board could not be changed there.

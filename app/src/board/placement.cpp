@@ -1,0 +1,109 @@
+#include "board/placement.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "board/style.h"
+
+namespace moriv::app::board {
+
+game::Rect corner_strip(game::Rect area) {
+    const float w = area.max_x - area.min_x;
+    const float h = area.max_y - area.min_y;
+    const bool wide = w > h;
+    const float strip_w = wide ? 30.0F : 123.0F;
+    const float strip_h = wide ? 123.0F : 30.0F;
+    const float right = area.max_x - 6.0F;
+    const float top = area.min_y + 6.0F;
+    return game::Rect{right - strip_w, top, right, top + strip_h};
+}
+
+game::Rect board_rect(game::Rect area,
+                      const ViewOptions& view,
+                      std::uint8_t columns,
+                      std::uint8_t rows) {
+    const float m = static_cast<float>(std::min<std::uint8_t>(view.margin, 25)) / 100.0F;
+    const float w = area.max_x - area.min_x;
+    const float h = area.max_y - area.min_y;
+    game::Rect out{area.min_x + m * w, area.min_y + m * h, area.max_x - m * w, area.max_y - m * h};
+    const float iw = out.max_x - out.min_x;
+    const float ih = out.max_y - out.min_y;
+    if (!view.buttons || columns == 0 || rows == 0 || !std::isfinite(iw) || !std::isfinite(ih) ||
+        iw <= 0 || ih <= 0)
+        return out;
+    const bool across = (view.turns & 1U) != 0;
+    const float c = across ? rows : columns;
+    const float r = across ? columns : rows;
+    const float cell =
+        view.coordinates ? std::min(iw / (c + 2), ih / (r + 2)) : std::min(iw / c, ih / r);
+    if (!std::isfinite(cell) || cell <= 0)
+        return out;
+    const float k = view.coordinates ? cell : 0.0F;
+    const float bw = c * cell + 2 * k;
+    const float bh = r * cell + 2 * k;
+    const float left = out.min_x + (iw - bw) / 2;
+    const float top = out.min_y + (ih - bh) / 2;
+    const game::Rect strip = corner_strip(area);
+    const bool overlaps = top + bh >= strip.min_y && left <= strip.max_x &&
+                          left + bw >= strip.min_x && top <= strip.max_y;
+    if (overlaps) {
+        if (w > h)
+            out.max_x = std::min(out.max_x, strip.min_x - 6.0F);
+        else
+            out.min_y = std::max(out.min_y, strip.max_y + 6.0F);
+    }
+    return out;
+}
+
+CornerPanel corner_panel(ImDrawList& dl,
+                         game::Rect area,
+                         ImVec2 pointer,
+                         std::optional<ImU32> theme_panel,
+                         const std::function<void(const CornerPanel& inner)>& content) {
+    const game::Rect strip = corner_strip(area);
+    CornerPanel panel;
+    panel.min = ImVec2(strip.min_x, strip.min_y);
+    panel.max = ImVec2(strip.max_x, strip.max_y);
+    panel.vertical = (area.max_x - area.min_x) > (area.max_y - area.min_y);
+    const bool over = pointer.x >= panel.min.x && pointer.x < panel.max.x &&
+                      pointer.y >= panel.min.y && pointer.y < panel.max.y;
+    panel.opacity = over ? 1.0F : 0.5F;
+    ImU32 fill = IM_COL32(0x2d, 0x2d, 0x2d, 0xcc);
+    if (theme_panel) {
+        auto ch = [&](int shift) {
+            return static_cast<int>(std::lround(colour::channel(*theme_panel, shift) * 0.8));
+        };
+        fill = IM_COL32(ch(IM_COL32_R_SHIFT), ch(IM_COL32_G_SHIFT), ch(IM_COL32_B_SHIFT),
+                        ch(IM_COL32_A_SHIFT));
+    }
+    dl.AddRectFilled(panel.min, panel.max, colour::at_opacity(fill, panel.opacity), 4.0F);
+    if (content) {
+        CornerPanel inner = panel;
+        inner.min = ImVec2(panel.min.x + 4, panel.min.y + 4);
+        inner.max = ImVec2(panel.max.x - 4, panel.max.y - 4);
+        content(inner);
+    }
+    return panel;
+}
+
+std::optional<game::NodeKey> move_of_stone(const game::Game& game,
+                                           game::NodeKey current,
+                                           game::Point p) {
+    const auto position = game.position(current);
+    const auto stone = game::color_of_stone(position->at(p));
+    if (!stone)
+        return std::nullopt;
+    std::optional<game::NodeKey> at = current;
+    while (at) {
+        const game::Node& entry = game.entry(*at);
+        if (const auto mv = entry.move(); mv && mv->point() == p) {
+            if (mv->color == *stone)
+                return at;
+            return std::nullopt;
+        }
+        at = entry.parent();
+    }
+    return std::nullopt;
+}
+
+}  // namespace moriv::app::board

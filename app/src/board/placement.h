@@ -1,0 +1,57 @@
+#pragma once
+// Where a board sits in its area, and the small helpers of the board view that work on the
+// game: the rectangle a board may fill (the area's margin taken off, kept clear of the corner
+// strip of board buttons), the translucent corner panel that holds those buttons, and the move
+// that put the stone now on a point.
+//
+// Thread contract: board_rect and move_of_stone are pure; corner_panel draws, UI thread only.
+#include <cstdint>
+#include <functional>
+#include <optional>
+
+#include <imgui.h>
+
+#include "moriv/game/game.h"
+#include "moriv/game/geometry.h"
+
+#include "board/view.h"
+
+namespace moriv::app::board {
+
+// The rectangle a board of columns × rows is fitted into inside the area: the margin
+// (percent, at most 25) taken off each side, and, with the buttons shown, shrunk so that the
+// board does not run under the corner strip.
+game::Rect board_rect(game::Rect area,
+                      const ViewOptions& view,
+                      std::uint8_t columns,
+                      std::uint8_t rows);
+
+// The corner strip of an area: 30 × 123 in an area wider than tall, else 123 × 30, 6 inside
+// its top-right corner.
+game::Rect corner_strip(game::Rect area);
+
+// What lies in the corner panel: its rectangle, whether it runs top to bottom, and the
+// opacity its content fades with.
+struct CornerPanel {
+    ImVec2 min;
+    ImVec2 max;
+    bool vertical = false;
+    float opacity = 0.5F;
+};
+
+// Draws the panel (opaque while the pointer is over it, else half faded) in the theme's panel
+// colour at 80 %, or dark grey, and calls `content` with the inner rectangle (4 in from the
+// panel's edges). Returns the panel.
+CornerPanel corner_panel(ImDrawList& painter,
+                         game::Rect area,
+                         ImVec2 pointer,
+                         std::optional<ImU32> theme_panel,
+                         const std::function<void(const CornerPanel& inner)>& content);
+
+// The node whose move placed the stone now on the point; none for an empty point or a stone
+// that was set up (or whose latest move there was the other colour's).
+std::optional<game::NodeKey> move_of_stone(const game::Game& game,
+                                           game::NodeKey current,
+                                           game::Point p);
+
+}  // namespace moriv::app::board

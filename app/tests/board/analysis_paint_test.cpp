@@ -1,0 +1,277 @@
+// The engine's layers on the draw list: each layer draws at its point in its colour while it is
+// switched on and is gone when it is off, and the markers, dots and crosses lie on their points
+// however the board is mirrored or turned.
+#include <algorithm>
+#include <cmath>
+#include <string>
+
+#include <gtest/gtest.h>
+#include <imgui.h>
+
+#include "app/board_area.h"
+#include "board/analysed_game.h"
+#include "board/layers.h"
+#include "board/paint.h"
+#include "support/draw_probe.h"
+#include "support/headless_imgui.h"
+
+namespace moriv::app::board {
+namespace {
+
+using moriv::app::testing::drawn_at;
+using testing::AnalysedGame;
+
+constexpr ImU32 FIRST_CHOICE = IM_COL32(50, 135, 245, 255);
+
+ViewOptions all_off() {
+    ViewOptions o;
+    o.candidates = false;
+    o.next_move = false;
+    o.variation_letters = false;
+    o.buttons = false;
+    return o;
+}
+
+// A full marker's colour with these visits against the mean of the full markers: faded from
+// the minimum opacity up to solid at the mean.
+ImU32 marker(ImU32 colour, double visits, double mean, float min_opacity) {
+    const float a =
+        static_cast<float>(std::min(visits / mean, 1.0)) * (1.0F - min_opacity) + min_opacity;
+    return colour::at_opacity(colour, a);
+}
+
+class AnalysisLayers : public ::testing::Test {
+protected:
+    AnalysisLayers() {
+        display_.candidate_threshold.reset();
+        display_.candidate_min_visits = 0;
+    }
+
+    BoardView view(const ViewOptions& options) {
+        const AnalysisInput input{ag_.analyses, ag_.classes, 1, true};
+        return build_view(ag_.game, ag_.shown, options, &input, display_, style_, std::nullopt);
+    }
+
+    // Paints the view for two frames; returns its geometry.
+    game::BoardGeometry paint(const BoardView& v) {
+        const auto req = board_area::build_paint(v, region_);
+        EXPECT_TRUE(req);
+        for (int i = 0; i < 2; ++i) {
+            ui_.frame([&]() {
+                ImGui::SetNextWindowPos(ImVec2(0, 0));
+                ImGui::SetNextWindowSize(ImVec2(800, 800));
+                ImGui::Begin("board", nullptr, ImGuiWindowFlags_NoDecoration);
+                board_area::show(v, region_);
+                ImGui::End();
+            });
+        }
+        return req->geometry;
+    }
+
+    static const ImDrawData& drawn() { return *ImGui::GetDrawData(); }
+
+    AnalysedGame ag_;
+    AnalysisDisplay display_;
+    BoardStyle style_;
+    const board_area::Region region_{ImVec2(0, 0), ImVec2(800, 800)};
+    moriv::app::testing::HeadlessImgui ui_;
+};
+
+TEST_F(AnalysisLayers, EachLayerShowsWhenOnAndIsGoneWhenOff) {
+    struct Layer {
+        const char* name;
+        bool ViewOptions::*flag;
+        game::Point point;
+        ImU32 colour;
+        float dx = 0.0F;  // where on the point to look, in cells from its centre
+    };
+
+    const double mean = (200.0 + 100.0 + 50.0) / 3.0;
+    const Layer layers[] = {
+        {"ownership", &ViewOptions::ownership, AnalysedGame::BLACK_OWNED,
+         colour::with_alpha(style_.black_owner, static_cast<int>(std::lround(0.9 * 130)))},
+        {"policy", &ViewOptions::policy, AnalysedGame::POLICY,
+         colour::rgb_at_alpha(style_.policy, 190)},
+        {"dead stones", &ViewOptions::death_marks, AnalysedGame::DEAD_BLACK, style_.white_stone},
+        {"first choice", &ViewOptions::candidates, AnalysedGame::FIRST_CHOICE,
+         marker(FIRST_CHOICE, 200, mean, 0.3F)},
+        // 2.5 points lost: the class of 1.5 points, the fourth colour.
+        {"another candidate", &ViewOptions::candidates, AnalysedGame::SECOND,
+         marker(style_.class_colours[3], 100, mean, 0.3F)},
+        {"low-visit dot", &ViewOptions::candidates, AnalysedGame::LOW,
+         IM_COL32(70, 70, 70, std::lround(5.0 / 10.0 * 150 + 40))},
+        // White's last move lost nothing: the best class.
+        {"loss dot", &ViewOptions::eval_dots, AnalysedGame::LAST, style_.class_colours[5]},
+        // The ring on the next move, 0.44 cell out, in the mover's stone colour.
+        {"next move", &ViewOptions::next_move, AnalysedGame::NEXT, style_.black_stone, 0.44F},
+        {"variation letter", &ViewOptions::variation_letters, AnalysedGame::VARIATION,
+         colour::at_opacity(style_.black_stone, 0.55F)},
+    };
+    // The second choice has fewer visits than the mean: its disc is faded.
+    EXPECT_LT(colour::channel(layers[4].colour, IM_COL32_A_SHIFT), 255);
+    for (const Layer& layer : layers) {
+        SCOPED_TRACE(layer.name);
+        ViewOptions on = all_off();
+        on.*layer.flag = true;
+        const game::BoardGeometry g = paint(view(on));
+        ImVec2 at = point_center(g, layer.point);
+        at.x += layer.dx * g.cell;
+        EXPECT_TRUE(drawn_at(drawn(), at, layer.colour));
+        paint(view(all_off()));
+        EXPECT_FALSE(drawn_at(drawn(), at, layer.colour));
+    }
+}
+
+TEST_F(AnalysisLayers, MarkersDotsAndCrossesLieOnTheirPointsInEveryOrientation) {
+    const double mean = (200.0 + 100.0 + 50.0) / 3.0;
+    const ImU32 first = marker(FIRST_CHOICE, 200, mean, 0.3F);
+    const ImU32 second = marker(style_.class_colours[3], 100, mean, 0.3F);
+    const ImU32 dot = style_.class_colours[5];
+    for (const bool mirrored : {false, true}) {
+        for (std::uint8_t turns = 0; turns < 4; ++turns) {
+            SCOPED_TRACE(std::string(mirrored ? "mirrored" : "plain") + ", turns " +
+                         std::to_string(turns));
+            ViewOptions on = all_off();
+            on.mirrored = mirrored;
+            on.turns = turns;
+            on.candidates = on.eval_dots = on.death_marks = true;
+            const game::BoardGeometry g = paint(view(on));
+            const ImVec2 first_at = point_center(g, AnalysedGame::FIRST_CHOICE);
+            EXPECT_TRUE(drawn_at(drawn(), first_at, first));
+            EXPECT_TRUE(drawn_at(drawn(), point_center(g, AnalysedGame::SECOND), second));
+            EXPECT_TRUE(drawn_at(drawn(), point_center(g, AnalysedGame::LAST), dot));
+            EXPECT_TRUE(
+                drawn_at(drawn(), point_center(g, AnalysedGame::DEAD_BLACK), style_.white_stone));
+            // The disc ends inside its cell.
+            EXPECT_FALSE(drawn_at(drawn(), ImVec2(first_at.x + 0.55F * g.cell, first_at.y), first));
+            EXPECT_FALSE(drawn_at(drawn(), ImVec2(first_at.x, first_at.y - 0.55F * g.cell), first));
+        }
+    }
+}
+
+TEST_F(AnalysisLayers, AMarkOnThePointWinsOverTheMarkerAndTheLastMoveIsRinged) {
+    BoardView v = view([] {
+        ViewOptions o = all_off();
+        o.candidates = true;
+        return o;
+    }());
+    ASSERT_TRUE(v.candidates);
+    v.candidates->marked.push_back(AnalysedGame::FIRST_CHOICE);
+    const game::BoardGeometry g = paint(v);
+    const double mean = (200.0 + 100.0 + 50.0) / 3.0;
+    EXPECT_FALSE(drawn_at(drawn(), point_center(g, AnalysedGame::FIRST_CHOICE),
+                          marker(FIRST_CHOICE, 200, mean, 0.3F)));
+    // The ring of the last move: a white stone, so the black stone colour, 0.216 cell out.
+    ImVec2 ring_at = point_center(g, AnalysedGame::LAST);
+    ring_at.x += 0.216F * g.cell;
+    EXPECT_TRUE(drawn_at(drawn(), ring_at, style_.black_stone));
+}
+
+TEST_F(AnalysisLayers, LowVisitDotsFollowTheCutoff) {
+    ViewOptions o = all_off();
+    o.candidates = true;
+    BoardView v = view(o);
+    ASSERT_TRUE(v.candidates);
+    // A cutoff of 1: a candidate without visits is a dot of alpha 190.
+    for (auto& c : v.candidates->candidates) {
+        if (c.mv == game::Vertex::at(AnalysedGame::LOW))
+            c.visits = 0;
+    }
+    v.candidates->low_visits = 1;
+    game::BoardGeometry g = paint(v);
+    EXPECT_TRUE(drawn_at(drawn(), point_center(g, AnalysedGame::LOW), IM_COL32(70, 70, 70, 190)));
+    // A cutoff of 0: nothing is low, the candidate gets a full marker in its class colour.
+    v.candidates->low_visits = 0;
+    g = paint(v);
+    const ImVec2 at = point_center(g, AnalysedGame::LOW);
+    EXPECT_FALSE(drawn_at(drawn(), at, IM_COL32(70, 70, 70, 190)));
+    const auto found = moriv::app::testing::colours_at(drawn(), at);
+    EXPECT_TRUE(std::any_of(found.begin(), found.end(), [&](ImU32 c) {
+        return (c & ~IM_COL32_A_MASK) == (style_.class_colours[4] & ~IM_COL32_A_MASK);
+    }));
+}
+
+TEST_F(AnalysisLayers, PointsTheMarkersTookAreLeftToThemByTheLetters) {
+    ViewOptions o = all_off();
+    o.candidates = o.next_move = o.variation_letters = true;
+    const BoardView v = view(o);
+    const ImU32 hint = colour::at_opacity(style_.black_stone, 0.55F);
+    const game::BoardGeometry g = paint(v);
+    // The record's next move carries its candidate's marker, not the branch disc.
+    EXPECT_FALSE(drawn_at(drawn(), point_center(g, AnalysedGame::NEXT), hint));
+    EXPECT_TRUE(drawn_at(drawn(), point_center(g, AnalysedGame::VARIATION), hint));
+    ImDrawList scratch(ImGui::GetDrawListSharedData());
+    scratch._ResetForNewFrame();
+    const auto req = board_area::build_paint(v, region_);
+    ASSERT_TRUE(req);
+    // Once for the branch its marker took over, once as the next move.
+    EXPECT_EQ(loss_markers(scratch, *req, *v.candidates),
+              (std::vector<game::Point>{AnalysedGame::NEXT, AnalysedGame::NEXT}));
+}
+
+TEST_F(AnalysisLayers, TheLastMoveMarkByTheStyle) {
+    const ImVec2 probe_offset(-0.45F, -0.45F);  // inside the corner flag, off the stone
+
+    struct Case {
+        LastMoveMark mark;
+        ImU32 colour;
+        ImVec2 offset;
+        bool drawn;
+    };
+
+    const Case cases[] = {
+        {LastMoveMark::Ring, style_.black_stone, ImVec2(0.216F, 0.0F), true},
+        // White's stone: the blue flag in its top-left corner.
+        {LastMoveMark::CornerFlag, IM_COL32(0x28, 0x6e, 0xe6, 255), probe_offset, true},
+        {LastMoveMark::None, style_.black_stone, ImVec2(0.216F, 0.0F), false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(static_cast<int>(c.mark));
+        style_.last_move_mark = c.mark;
+        const BoardView v = view(all_off());
+        auto req = board_area::build_paint(v, region_);
+        ASSERT_TRUE(req);
+        req->style.last_move_mark = c.mark;
+        ui_.frame([&]() {
+            ImGui::Begin("marks", nullptr, ImGuiWindowFlags_NoDecoration);
+            paint_board(*ImGui::GetWindowDrawList(), *req);
+            ImGui::End();
+        });
+        ui_.frame([&]() {
+            ImGui::SetNextWindowPos(ImVec2(0, 0));
+            ImGui::SetNextWindowSize(ImVec2(800, 800));
+            ImGui::Begin("marks", nullptr, ImGuiWindowFlags_NoDecoration);
+            paint_board(*ImGui::GetWindowDrawList(), *req);
+            ImGui::End();
+        });
+        const float s = req->geometry.cell;
+        ImVec2 at = point_center(req->geometry, AnalysedGame::LAST);
+        at.x += c.offset.x * s;
+        at.y += c.offset.y * s;
+        EXPECT_EQ(drawn_at(drawn(), at, c.colour), c.drawn);
+    }
+}
+
+TEST_F(AnalysisLayers, AShadeDrawingLiesBetweenItsCornersUnderTheGrid) {
+    const game::NodeKey shaded =
+        ag_.game.insert_child(ag_.shown, 5,
+                              ::moriv::sgf::PropertyList{::moriv::sgf::Property{
+                                  "MVD", ::moriv::sgf::ValueList{"S #ff0000 6,6 8,7"}}});
+    const ImU32 red = IM_COL32(255, 0, 0, 135);
+    for (const int turns : {0, 1, 3}) {
+        ViewOptions o = all_off();
+        o.turns = static_cast<std::uint8_t>(turns);
+        o.mirrored = turns == 3;
+        const BoardView v =
+            build_view(ag_.game, shaded, o, nullptr, display_, style_, std::nullopt);
+        ASSERT_EQ(v.drawings.size(), 1u);
+        const game::BoardGeometry g = paint(v);
+        EXPECT_TRUE(drawn_at(drawn(), point_center(g, game::Point{7, 6}), red));
+        EXPECT_TRUE(drawn_at(drawn(), point_center(g, game::Point{8, 7}), red));
+        EXPECT_FALSE(drawn_at(drawn(), point_center(g, game::Point{9, 7}), red));
+        EXPECT_FALSE(drawn_at(drawn(), point_center(g, game::Point{7, 5}), red));
+    }
+}
+
+}  // namespace
+}  // namespace moriv::app::board

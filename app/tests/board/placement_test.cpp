@@ -1,0 +1,221 @@
+// Where a board sits in its area, the corner panel, the move behind a stone, the setup-stone
+// toggle, and the active board the frame keeps.
+#include "board/placement.h"
+
+#include <gtest/gtest.h>
+#include <imgui.h>
+
+#include "app/board_area.h"
+#include "app/open_document.h"
+#include "board/analysed_game.h"
+#include "support/draw_probe.h"
+#include "support/headless_imgui.h"
+
+namespace moriv::app::board {
+namespace {
+
+TEST(BoardRect, MarginAndTheCornerStrip) {
+    struct Case {
+        const char* name;
+        game::Rect area;
+        std::uint8_t margin;
+        bool buttons;
+        bool coordinates;
+        std::uint8_t turns;
+        std::uint8_t columns;
+        std::uint8_t rows;
+        game::Rect expected;
+    };
+
+    const Case cases[] = {
+        {"a margin of 40 counts as 25",
+         {0, 0, 400, 200},
+         40,
+         false,
+         true,
+         0,
+         19,
+         19,
+         {100, 50, 300, 150}},
+        // 19 cells across a 400-wide area reach under the strip at its right edge.
+        {"wide, board under the strip",
+         {0, 0, 400, 380},
+         0,
+         true,
+         false,
+         0,
+         19,
+         19,
+         {0, 0, 364 - 6, 380}},
+        {"tall, board under the strip",
+         {0, 0, 380, 400},
+         0,
+         true,
+         false,
+         0,
+         19,
+         19,
+         {0, 36 + 6, 380, 400}},
+        {"a wide area with room beside the board",
+         {0, 0, 800, 400},
+         0,
+         true,
+         true,
+         0,
+         19,
+         19,
+         {0, 0, 800, 400}},
+        // Measured 13 across and 9 down when quarter-turned: it fills the width and reaches
+        // the strip.
+        {"a quarter-turned 9x13", {0, 0, 401, 400}, 0, true, false, 1, 9, 13, {0, 0, 365 - 6, 400}},
+        {"no board: the margin only",
+         {0, 0, 400, 400},
+         10,
+         true,
+         true,
+         0,
+         0,
+         19,
+         {40, 40, 360, 360}},
+        {"no width: the margin only", {0, 0, 0, 400}, 10, true, true, 0, 19, 19, {0, 40, 0, 360}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ViewOptions view;
+        view.margin = c.margin;
+        view.buttons = c.buttons;
+        view.coordinates = c.coordinates;
+        view.turns = c.turns;
+        const game::Rect r = board_rect(c.area, view, c.columns, c.rows);
+        EXPECT_FLOAT_EQ(r.min_x, c.expected.min_x);
+        EXPECT_FLOAT_EQ(r.min_y, c.expected.min_y);
+        EXPECT_FLOAT_EQ(r.max_x, c.expected.max_x);
+        EXPECT_FLOAT_EQ(r.max_y, c.expected.max_y);
+    }
+    // A square area has the horizontal strip.
+    const game::Rect strip = corner_strip({0, 0, 300, 300});
+    EXPECT_FLOAT_EQ(strip.max_x - strip.min_x, 123.0F);
+    EXPECT_FLOAT_EQ(strip.max_y - strip.min_y, 30.0F);
+}
+
+TEST(CornerPanel, FadesUnlessThePointerIsOverIt) {
+    moriv::app::testing::HeadlessImgui ui;
+    CornerPanel drawn;
+    CornerPanel inner;
+    const game::Rect area{0, 0, 600, 400};
+    for (const ImVec2 pointer : {ImVec2(10, 10), ImVec2(580, 20)}) {
+        ui.frame([&]() {
+            ImGui::SetNextWindowPos(ImVec2(0, 0));
+            ImGui::SetNextWindowSize(ImVec2(600, 400));
+            ImGui::Begin("area", nullptr, ImGuiWindowFlags_NoDecoration);
+            drawn = corner_panel(*ImGui::GetWindowDrawList(), area, pointer, std::nullopt,
+                                 [&](const CornerPanel& in) { inner = in; });
+            ImGui::End();
+        });
+        const bool over = pointer.x > 500;
+        EXPECT_FLOAT_EQ(drawn.opacity, over ? 1.0F : 0.5F);
+        EXPECT_TRUE(drawn.vertical);
+        EXPECT_FLOAT_EQ(drawn.max.x, 594.0F);
+        EXPECT_FLOAT_EQ(drawn.min.y, 6.0F);
+        EXPECT_FLOAT_EQ(inner.min.x, drawn.min.x + 4);
+        EXPECT_EQ(inner.opacity, drawn.opacity);
+    }
+}
+
+TEST(MoveOfStone, TheLatestMoveOfTheStonesColour) {
+    testing::AnalysedGame ag;
+    game::Game& g = ag.game;
+    EXPECT_EQ(move_of_stone(g, ag.shown, testing::AnalysedGame::DEAD_BLACK), ag.line[1]);
+    EXPECT_FALSE(move_of_stone(g, ag.shown, game::Point{9, 9}));  // empty
+    // A stone set up, not played.
+    const auto setup = g.insert_child(
+        ag.shown, 0,
+        ::moriv::sgf::PropertyList{::moriv::sgf::Property{"AW", ::moriv::sgf::ValueList{"aa"}}});
+    EXPECT_FALSE(move_of_stone(g, setup, game::Point{0, 0}));
+    // White stands where Black last played (set up over it): none.
+    const auto over = g.insert_child(
+        setup, 0,
+        ::moriv::sgf::PropertyList{::moriv::sgf::Property{"AW", ::moriv::sgf::ValueList{"dd"}}});
+    EXPECT_FALSE(move_of_stone(g, over, testing::AnalysedGame::DEAD_BLACK));
+}
+
+TEST(SetupStone, TogglesAndReplacesAsOneUndoableEdit) {
+    OpenDocument doc;
+    Notices notices;
+    const game::Point p{4, 4};
+    board_area::toggle_setup_stone(doc, notices, p, 1);
+    EXPECT_EQ(doc.game().position(doc.current)->at(p), 1);
+    EXPECT_TRUE(doc.document.unsaved_edits);
+    board_area::toggle_setup_stone(doc, notices, p, 2);  // white replaces black
+    EXPECT_EQ(doc.game().position(doc.current)->at(p), 2);
+    board_area::toggle_setup_stone(doc, notices, p, 2);  // the same colour erases
+    EXPECT_EQ(doc.game().position(doc.current)->at(p), 0);
+    EXPECT_TRUE(notices.items().empty());
+    EXPECT_EQ(doc.change_counter, 3u);
+}
+
+TEST(OverlayCache, OpeningAnotherGameEmptiesIt) {
+    // The keys of one game's nodes name other nodes in the next game: nothing may carry over.
+    testing::AnalysedGame ag;
+    OpenDocument doc;
+    doc.replace_game(ag.game);
+    const AnalysisInput input{ag.analyses, ag.classes, 1, true};
+    ViewOptions view;
+    view.ownership = true;
+    board_area::view_of(doc, view, &input, AnalysisDisplay{}, BoardStyle{}, 5);
+    doc.current = ag.shown;
+    const BoardView shown =
+        board_area::view_of(doc, view, &input, AnalysisDisplay{}, BoardStyle{}, 5);
+    EXPECT_TRUE(shown.overlay);
+    EXPECT_EQ(doc.board_overlays.size(), 1u);
+    doc.replace_game(game::new_game(19, 19, game::Rules(), 6.5));
+    EXPECT_EQ(doc.board_overlays.size(), 0u);
+}
+
+TEST(ActiveBoard, TheBoardUnderThePointerClaimsItAndAnswersItsCandidate) {
+    testing::AnalysedGame ag;
+    for (auto& [mv, c] : ag.analyses[ag.shown].candidates) {
+        c.pv = {mv};
+        if (mv == game::Vertex::at(testing::AnalysedGame::NEXT))
+            c.visits = 3;  // low on visits, but the record's next move
+    }
+    AnalysisDisplay display;
+    display.candidate_threshold.reset();
+    display.candidate_min_visits = 0;
+    const AnalysisInput input{ag.analyses, ag.classes, 1, true};
+    const BoardView view =
+        build_view(ag.game, ag.shown, ViewOptions{}, &input, display, BoardStyle{}, std::nullopt);
+    moriv::app::testing::HeadlessImgui ui;
+    ActiveBoard active;
+    const board_area::Region left{ImVec2(0, 0), ImVec2(600, 600)};
+    const board_area::Region right{ImVec2(600, 0), ImVec2(1200, 600)};
+    const auto g = board_area::build_paint(view, right)->geometry;
+    BoardResponse answer;
+    auto frame = [&](ImVec2 pointer) {
+        ImGui::GetIO().MousePos = pointer;
+        ui.frame([&]() {
+            ImGui::SetNextWindowPos(ImVec2(0, 0));
+            ImGui::SetNextWindowSize(ImVec2(1200, 600));
+            ImGui::Begin("areas", nullptr, ImGuiWindowFlags_NoDecoration);
+            board_area::frame_step(active, 1, view, left);
+            answer = board_area::frame_step(active, 2, view, right);
+            ImGui::End();
+        });
+    };
+    frame(ImVec2(-10, -10));
+    frame(ImVec2(-10, -10));
+    EXPECT_EQ(active.area, std::optional<std::uint64_t>(1));  // the first drawn
+    frame(point_center(g, testing::AnalysedGame::FIRST_CHOICE));
+    EXPECT_EQ(active.area, std::optional<std::uint64_t>(2));  // the one under the pointer
+    EXPECT_EQ(answer.hovered_candidate,
+              std::optional(game::Vertex::at(testing::AnalysedGame::FIRST_CHOICE)));
+    EXPECT_EQ(active.hovered_candidate, answer.hovered_candidate);
+    frame(point_center(g, testing::AnalysedGame::LOW));  // low on visits: no preview
+    EXPECT_FALSE(answer.hovered_candidate);
+    frame(point_center(g, testing::AnalysedGame::NEXT));  // the next move always counts
+    EXPECT_EQ(answer.hovered_candidate,
+              std::optional(game::Vertex::at(testing::AnalysedGame::NEXT)));
+}
+
+}  // namespace
+}  // namespace moriv::app::board

@@ -1,0 +1,183 @@
+// One headless frame of the board painter on a 19×19 game of 300 moves analysed throughout
+// (30 candidates, ownership and policy at every node), with every layer switched on: the view
+// built from the analyses and painted into a toolkit frame. Once on a record of just that
+// line, once with the record grown to 100,000 nodes by side lines; each either standing on one
+// node (the overlay cached) or stepping to another node every frame.
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include <benchmark/benchmark.h>
+#include <imgui.h>
+
+#include "moriv/game/record.h"
+#include "moriv/game/rules.h"
+#include "moriv/review/classes.h"
+
+#include "app/board_area.h"
+#include "board/layers.h"
+#include "board/paint.h"
+
+namespace {
+
+using namespace moriv;
+namespace board = moriv::app::board;
+
+std::string sgf_point(std::uint8_t x, std::uint8_t y) {
+    return std::string{static_cast<char>('a' + x), static_cast<char>('a' + y)};
+}
+
+game::NodeKey play(
+    game::Game& g, game::NodeKey parent, bool black, std::uint8_t x, std::uint8_t y) {
+    return g.insert_child(parent, 1000,
+                          ::moriv::sgf::PropertyList{::moriv::sgf::Property{
+                              black ? "B" : "W", ::moriv::sgf::ValueList{sgf_point(x, y)}}});
+}
+
+// A stand-in search result: 30 candidates, ownership and policy, all made up but shaped like
+// the engine's.
+review::NodeAnalysis analysis_of(std::uint32_t seed) {
+    review::NodeAnalysis a;
+    review::RootInfo root;
+    root.visits = 2000;
+    root.score_lead = 0.5 * static_cast<double>(seed % 7) - 1.5;
+    root.winrate = 0.5;
+    a.root = root;
+    a.complete = true;
+    a.source = review::source::ENGINE;
+    std::vector<float> ownership(361);
+    std::vector<float> policy(362);
+    for (std::uint32_t i = 0; i < 361; ++i) {
+        const std::uint32_t h = (i * 2654435761U) ^ (seed * 40503U);
+        ownership[i] = static_cast<float>(static_cast<int>(h % 2001) - 1000) / 1000.0F;
+        policy[i] = static_cast<float>(h % 97) / 5000.0F;
+    }
+    a.ownership = ownership;
+    a.policy = policy;
+    for (std::uint32_t k = 0; k < 30; ++k) {
+        review::Candidate c;
+        const std::uint32_t i = (seed * 31 + k * 53) % 361;
+        c.mv = review::CandidateMove::at(
+            game::Point{static_cast<std::uint8_t>(i % 19), static_cast<std::uint8_t>(i / 19)});
+        c.order = k;
+        c.visits = 1000 / (k + 1);
+        c.score_lead = root.score_lead - 0.4 * k;
+        c.winrate = 0.5 - 0.01 * k;
+        c.prior = 0.02;
+        a.candidates[c.mv] = c;
+    }
+    return a;
+}
+
+struct Fixture {
+    game::Game game = game::new_game(19, 19, game::Rules(), 6.5);
+    std::vector<game::NodeKey> line;
+    review::Analyses analyses;
+    review::MistakeClasses classes = review::classes::defaults();
+
+    explicit Fixture(std::size_t tree_nodes) {
+        line.push_back(game.root());
+        for (std::uint32_t i = 0; i < 300; ++i) {
+            const std::uint32_t p = (i * 7 + i / 19 * 3) % 361;
+            line.push_back(play(game, line.back(), i % 2 == 0, static_cast<std::uint8_t>(p % 19),
+                                static_cast<std::uint8_t>(p / 19)));
+        }
+        for (std::size_t i = 0; i < line.size(); ++i)
+            analyses[line[i]] = analysis_of(static_cast<std::uint32_t>(i));
+        // Side lines of 40 moves from every main-line node in turn until the tree is full.
+        std::size_t count = line.size();
+        for (std::size_t from = 0; count < tree_nodes; from = (from + 1) % line.size()) {
+            game::NodeKey at = line[from];
+            for (std::uint32_t k = 0; k < 40 && count < tree_nodes; ++k, ++count) {
+                const std::uint32_t p = (static_cast<std::uint32_t>(from) * 13 + k * 29) % 361;
+                at = play(game, at, k % 2 == 0, static_cast<std::uint8_t>(p % 19),
+                          static_cast<std::uint8_t>(p / 19));
+            }
+        }
+    }
+};
+
+class Toolkit {
+public:
+    Toolkit() {
+        ctx_ = ImGui::CreateContext();
+        ImGuiIO& io = ImGui::GetIO();
+        io.DisplaySize = ImVec2(1280, 1024);
+        io.DeltaTime = 1.0F / 60;
+        io.IniFilename = nullptr;
+        // As the OpenGL 3 renderer does: draw lists past 64k vertices go on in new commands.
+        io.BackendFlags |= ImGuiBackendFlags_RendererHasVtxOffset;
+        unsigned char* pixels = nullptr;
+        int w = 0;
+        int h = 0;
+        io.Fonts->GetTexDataAsRGBA32(&pixels, &w, &h);
+    }
+
+    ~Toolkit() { ImGui::DestroyContext(ctx_); }
+
+    Toolkit(const Toolkit&) = delete;
+    Toolkit& operator=(const Toolkit&) = delete;
+
+private:
+    ImGuiContext* ctx_ = nullptr;
+};
+
+void board_frame(benchmark::State& state, std::size_t tree_nodes, bool stepping) {
+    const Fixture f(tree_nodes);
+    Toolkit toolkit;
+    board::ViewOptions options;
+    options.ownership = options.policy = options.death_marks = options.eval_dots = true;
+    options.numbers = board::MoveNumbers::Last;
+    board::AnalysisDisplay display;
+    display.candidate_threshold.reset();
+    display.candidate_min_visits = 0;
+    const board::BoardStyle style;
+    board::OverlayCache cache;
+    const moriv::app::board_area::Region region{ImVec2(0, 0), ImVec2(1000, 1000)};
+    std::size_t step = f.line.size() - 1;
+    std::uint64_t generation = 1;
+    std::int64_t vertices = 0;
+    for (auto _ : state) {
+        if (stepping)
+            step = step == 1 ? f.line.size() - 1 : step - 1;
+        const board::AnalysisInput input{f.analyses, f.classes, generation, true};
+        ImGui::NewFrame();
+        ImGui::SetNextWindowPos(ImVec2(0, 0));
+        ImGui::SetNextWindowSize(ImVec2(1000, 1000));
+        ImGui::Begin("board", nullptr, ImGuiWindowFlags_NoDecoration);
+        const board::BoardView view = board::build_view(
+            f.game, f.line[step], options, &input, display, style, board::OverlaySlot{cache, 1});
+        moriv::app::board_area::show(view, region);
+        ImGui::End();
+        ImGui::Render();
+        vertices = ImGui::GetDrawData()->TotalVtxCount;
+        benchmark::DoNotOptimize(vertices);
+    }
+    state.counters["vertices"] = static_cast<double>(vertices);
+    state.counters["tree_nodes"] = static_cast<double>(f.game.node_count());
+}
+
+void BM_BoardFrame_Analysed300(benchmark::State& state) {
+    board_frame(state, 301, false);
+}
+
+void BM_BoardFrame_Analysed300_Stepping(benchmark::State& state) {
+    board_frame(state, 301, true);
+}
+
+void BM_BoardFrame_Tree100k(benchmark::State& state) {
+    board_frame(state, 100'000, false);
+}
+
+void BM_BoardFrame_Tree100k_Stepping(benchmark::State& state) {
+    board_frame(state, 100'000, true);
+}
+
+BENCHMARK(BM_BoardFrame_Analysed300)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_BoardFrame_Analysed300_Stepping)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_BoardFrame_Tree100k)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_BoardFrame_Tree100k_Stepping)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();
