@@ -11,5 +11,10 @@ endif()
 # A ThreadSanitizer build for the threaded libraries (runtime, engine, review) and their tests.
 if(MORIV_TSAN)
     add_compile_options(-fsanitize=thread -fno-omit-frame-pointer)
+    # GCC 12 warns that TSan does not model the atomic_thread_fence inside Asio's fenced
+    # blocks; the warning is about Asio's header and cannot be acted on here.
+    if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+        add_compile_options(-Wno-tsan)
+    endif()
     add_link_options(-fsanitize=thread)
 endif()
