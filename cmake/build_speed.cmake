@@ -112,7 +112,15 @@ function(moriv_move_path_definitions target)
         target_sources(${target} PRIVATE ${dir}/moriv_paths.cpp)
         set_source_files_properties(${dir}/moriv_paths.cpp TARGET_DIRECTORY ${target}
                                     PROPERTIES SKIP_PRECOMPILE_HEADERS ON)
-        target_compile_options(${target} PRIVATE -include ${dir}/moriv_paths.h)
+        target_include_directories(${target} PRIVATE ${dir})
+        # GCC uses a precompiled header only when nothing comes before it, so with a PCH the
+        # declarations go into the PCH (by name, keeping its text the same in every clone).
+        get_target_property(pch ${target} PRECOMPILE_HEADERS)
+        if(pch)
+            target_precompile_headers(${target} PRIVATE <moriv_paths.h>)
+        else()
+            target_compile_options(${target} PRIVATE -include moriv_paths.h)
+        endif()
     endif()
 endfunction()
 
