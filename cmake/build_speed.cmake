@@ -46,6 +46,11 @@ message(STATUS "moriv: launcher '${CMAKE_CXX_COMPILER_LAUNCHER}', linker ${linke
 # target's sources reach it, directly or through our own headers. Only system headers go in,
 # so a PCH never changes what our code means; a target with fewer than three sources gets none.
 set(MORIV_PCH_MIN_SOURCES 3)
+# Clang records the time stamps of a PCH's inputs and refuses a PCH whose cmake_pch.hxx is
+# newer, which is always so for a PCH that ccache brings into a fresh build folder.
+if(MORIV_PCH AND CMAKE_CXX_COMPILER_ID STREQUAL "Clang")
+    add_compile_options("SHELL:-Xclang -fno-pch-timestamp")
+endif()
 set(MORIV_PCH_STD <algorithm> <array> <chrono> <cstdint> <filesystem> <functional> <map>
     <memory> <optional> <string> <string_view> <utility> <variant> <vector>)
 # Each group: how an include of it begins, then what the PCH gets for it.
