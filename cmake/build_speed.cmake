@@ -101,6 +101,10 @@ function(moriv_pch_groups_of file out)
     set(${out} ${groups} PARENT_SCOPE)
 endfunction()
 
+# Unity builds (CMAKE_UNITY_BUILD) are left out: joined into one file, the sources clash
+# (helpers of the same name in the unnamed namespaces of several files, a namespace and a
+# function of the same name), so the code would have to be written for them first.
+
 # Paths of this checkout given to the tests as -DMORIV_..._DIR="/abs/path" would put the
 # checkout's folder into every test file's compile command, and no other clone could reuse
 # those objects. So each such definition becomes a name for a constant defined in one small
