@@ -1,41 +1,72 @@
 # Moriv.AI: `make run` builds and starts the program, `make test` builds and runs every test.
+# The CI gates beside `make test`: `make format-check`, `make tsan`, `make release-test`
+# (.ci/run runs them all).
 JOBS ?= $(shell nproc)
 BUILD ?= build
-LAUNCHER := $(shell command -v ccache >/dev/null 2>&1 && echo -DCMAKE_CXX_COMPILER_LAUNCHER=ccache -DCMAKE_C_COMPILER_LAUNCHER=ccache)
-LINKER := $(shell command -v mold >/dev/null 2>&1 && echo "-DCMAKE_EXE_LINKER_FLAGS=-fuse-ld=mold")
-CMAKE_COMMON := -G Ninja $(LAUNCHER) $(LINKER)
+# ccache's own default is 5 GB; four build folders of a growing tree need a little more.
+export CCACHE_MAXSIZE ?= 8G
 
-.PHONY: deps test run bench fuzz format clean
+.PHONY: deps test run bench fuzz tsan release-test format format-check clean
 
 deps:
 	@./scripts/install-deps.sh
 
-$(BUILD)/debug/build.ninja: | deps
-	cmake -S . -B $(BUILD)/debug $(CMAKE_COMMON) -DCMAKE_BUILD_TYPE=Debug \
-		-DMORIV_SANITIZE=ON -DMORIV_WERROR=ON -DMORIV_BENCH=ON
+# $(call configure,folder,cmake arguments): configure a build folder at recipe time, that is
+# after `deps` has installed what was missing. CMake itself looks for ccache and mold, so the
+# folder is configured again whenever its arguments or those tools changed since the last
+# time (a first build on a fresh machine is configured before they are installed otherwise).
+define configure
+	@stamp="$(strip $(2)) | $$(command -v ccache) $$(command -v mold)"; \
+	if [ ! -f $(1)/build.ninja ] || [ "$$(cat $(1)/moriv-configure.stamp 2>/dev/null)" != "$$stamp" ]; then \
+		echo "cmake -S . -B $(1) $(strip $(2))"; \
+		cmake -S . -B $(1) -G Ninja $(2) && echo "$$stamp" > $(1)/moriv-configure.stamp; \
+	fi
+endef
 
-$(BUILD)/release/build.ninja: | deps
-	cmake -S . -B $(BUILD)/release $(CMAKE_COMMON) -DCMAKE_BUILD_TYPE=Release \
-		-DMORIV_TESTS=OFF -DMORIV_BENCH=ON
+DEBUG_ARGS := -DCMAKE_BUILD_TYPE=Debug -DMORIV_SANITIZE=ON -DMORIV_WERROR=ON -DMORIV_BENCH=ON
+RELEASE_ARGS := -DCMAKE_BUILD_TYPE=Release -DMORIV_BENCH=ON
+TSAN_ARGS := -DCMAKE_BUILD_TYPE=Debug -DMORIV_TSAN=ON -DMORIV_WERROR=ON -DMORIV_BENCH=OFF \
+	-DMORIV_APP=OFF
+FUZZ_ARGS := -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_C_COMPILER=clang \
+	-DCMAKE_CXX_COMPILER=clang++ -DMORIV_LINKER=lld -DMORIV_FUZZ=ON -DMORIV_SANITIZE=ON \
+	-DMORIV_TESTS=OFF -DMORIV_BENCH=OFF -DMORIV_APP=OFF
+CTEST := ctest --output-on-failure -j $(JOBS) --timeout 600
 
-test: deps $(BUILD)/debug/build.ninja
+# The sanitized Debug build (ASan + UBSan, warnings are errors) and every test.
+test: deps
+	$(call configure,$(BUILD)/debug,$(DEBUG_ARGS))
 	cmake --build $(BUILD)/debug -j $(JOBS)
-	cd $(BUILD)/debug && ASAN_OPTIONS=detect_leaks=1 ctest --output-on-failure -j $(JOBS) --timeout 600
+	cd $(BUILD)/debug && ASAN_OPTIONS=detect_leaks=1 $(CTEST)
 
-run: deps $(BUILD)/release/build.ninja
+# The optimised build: the program, the benchmarks and the tests share one folder.
+run: deps
+	$(call configure,$(BUILD)/release,$(RELEASE_ARGS))
 	cmake --build $(BUILD)/release -j $(JOBS) --target moriv
 	$(BUILD)/release/app/moriv $(ARGS)
 
-bench: deps $(BUILD)/release/build.ninja
+release-test: deps
+	$(call configure,$(BUILD)/release,$(RELEASE_ARGS))
 	cmake --build $(BUILD)/release -j $(JOBS)
+	cd $(BUILD)/release && $(CTEST)
+
+bench: deps
+	$(call configure,$(BUILD)/release,$(RELEASE_ARGS))
+	cmake --build $(BUILD)/release -j $(JOBS) --target moriv_benches
 	@for b in $(BUILD)/release/bench/moriv_bench_*; do \
 		[ -x "$$b" ] || continue; echo "== $$b"; "$$b" --benchmark_min_time=0.2 || exit 1; done
 
+# ThreadSanitizer over the threaded libraries: only the runtime, engine and review tests
+# (and what they need) are built and run.
+TSAN_TESTS := moriv_runtime_tests moriv_engine_tests moriv_review_tests
+tsan: deps
+	$(call configure,$(BUILD)/tsan,$(TSAN_ARGS))
+	cmake --build $(BUILD)/tsan -j $(JOBS) --target $(TSAN_TESTS)
+	cd $(BUILD)/tsan && TSAN_OPTIONS="halt_on_error=1 second_deadlock_stack=1" \
+		$(CTEST) -L '^(runtime|engine|review)$$'
+
 FUZZ_SECONDS ?= 30
 fuzz: deps
-	cmake -S . -B $(BUILD)/fuzz $(CMAKE_COMMON) -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-		-DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_EXE_LINKER_FLAGS=-fuse-ld=lld \
-		-DMORIV_FUZZ=ON -DMORIV_SANITIZE=ON -DMORIV_TESTS=OFF -DMORIV_BENCH=OFF -DMORIV_APP=OFF
+	$(call configure,$(BUILD)/fuzz,$(FUZZ_ARGS))
 	cmake --build $(BUILD)/fuzz -j $(JOBS)
 	@for f in $$(find $(BUILD)/fuzz -name 'moriv_fuzz_*' -type f -executable); do \
 		name=$$(basename $$f | sed 's/^moriv_fuzz_//'); \
@@ -47,6 +78,12 @@ fuzz: deps
 
 format:
 	git ls-files '*.h' '*.cpp' | xargs clang-format -i
+
+# Fails, naming the files, when any tracked C++ file differs from what `make format` writes.
+format-check: deps
+	@git ls-files -z '*.h' '*.cpp' | xargs -0 clang-format --dry-run --Werror \
+		|| { echo "format-check: run 'make format' and commit the result" >&2; exit 1; }
+	@echo "format-check: $$(git ls-files '*.h' '*.cpp' | wc -l) files formatted"
 
 clean:
 	rm -rf $(BUILD)

@@ -1,0 +1,221 @@
+# Build speed: ccache as the compiler launcher, a fast linker, and precompiled headers.
+#
+# ccache gets its settings on the command line of every compile (through env), so a build
+# started by `cmake --build` alone caches the same way as one started by make:
+#   CCACHE_BASEDIR    the checkout's root, so paths in compile commands are relative and a
+#                     clone in another folder hits the cache of this one;
+#   CCACHE_NOHASHDIR  the build folder's absolute path (in -g debug info) stays out of the
+#                     hash for the same reason;
+#   CCACHE_SLOPPINESS what precompiled headers need to be cacheable: the PCH is rebuilt in a
+#                     fresh build folder, so its time stamps are always new.
+option(MORIV_CCACHE "Compile through ccache when it is installed" ON)
+set(MORIV_LINKER "auto" CACHE STRING "Linker for -fuse-ld: auto (mold when installed), default, mold, lld, gold")
+option(MORIV_PCH "Precompile the heavy third-party headers" ON)
+
+if(MORIV_CCACHE)
+    find_program(MORIV_CCACHE_PROGRAM ccache)
+    if(MORIV_CCACHE_PROGRAM)
+        set(launcher env CCACHE_BASEDIR=${PROJECT_SOURCE_DIR} CCACHE_NOHASHDIR=1
+            CCACHE_SLOPPINESS=pch_defines,time_macros,include_file_mtime,include_file_ctime
+            ${MORIV_CCACHE_PROGRAM})
+        # A normal variable: it wins over a launcher left in the cache by an older configure.
+        set(CMAKE_C_COMPILER_LAUNCHER ${launcher})
+        set(CMAKE_CXX_COMPILER_LAUNCHER ${launcher})
+    endif()
+endif()
+
+set(linker ${MORIV_LINKER})
+if(linker STREQUAL "auto")
+    find_program(MORIV_MOLD_PROGRAM mold)
+    set(linker default)
+    if(MORIV_MOLD_PROGRAM)
+        set(linker mold)
+    endif()
+endif()
+if(NOT linker STREQUAL "default")
+    add_link_options(-fuse-ld=${linker})
+endif()
+message(STATUS "moriv: launcher '${CMAKE_CXX_COMPILER_LAUNCHER}', linker ${linker}, PCH ${MORIV_PCH}")
+
+# Precompiled headers, measured (g++ 12, Debug + ASan, one core): a PCH saves the parsing of
+# what it holds, but every file pays for loading it and for the templates it brings. A heavy
+# header in the PCH of a target whose files mostly do not use it made that target slower
+# (the application core with Asio, ImGui and json for all files: 189 s -> 222 s), while
+# GoogleTest for the tests (game tests: 168 s -> 143 s) and Asio for the engine (166 s ->
+# 154 s) helped. So a heavy header goes into a target's PCH only when at least half of the
+# target's sources reach it, directly or through our own headers. Only system headers go in,
+# so a PCH never changes what our code means; a target with fewer than three sources gets none.
+set(MORIV_PCH_MIN_SOURCES 3)
+# Clang records the time stamps of a PCH's inputs and refuses a PCH whose cmake_pch.hxx is
+# newer, which is always so for a PCH that ccache brings into a fresh build folder.
+if(MORIV_PCH AND CMAKE_CXX_COMPILER_ID STREQUAL "Clang")
+    add_compile_options("SHELL:-Xclang -fno-pch-timestamp")
+endif()
+set(MORIV_PCH_STD <algorithm> <array> <chrono> <cstdint> <filesystem> <functional> <map>
+    <memory> <optional> <string> <string_view> <utility> <variant> <vector>)
+# Each group: how an include of it begins, then what the PCH gets for it.
+set(MORIV_PCH_GROUPS asio nlohmann imgui gtest gmock)
+set(MORIV_PCH_asio_MARK "asio/")
+set(MORIV_PCH_asio <asio/any_io_executor.hpp> <asio/awaitable.hpp> <asio/co_spawn.hpp>
+    <asio/io_context.hpp> <asio/post.hpp> <asio/steady_timer.hpp> <asio/strand.hpp>
+    <asio/use_awaitable.hpp>)
+set(MORIV_PCH_nlohmann_MARK "nlohmann/json.hpp")
+set(MORIV_PCH_nlohmann <nlohmann/json.hpp>)
+set(MORIV_PCH_imgui_MARK "imgui.h")
+set(MORIV_PCH_imgui <imgui.h>)
+set(MORIV_PCH_gtest_MARK "gtest/gtest.h")
+set(MORIV_PCH_gtest <gtest/gtest.h>)
+set(MORIV_PCH_gmock_MARK "gmock/gmock.h")
+set(MORIV_PCH_gmock <gmock/gmock.h>)
+
+# The groups a source file reaches through its includes, following our own headers (found by
+# the ending of their path, see moriv_finish_targets) with a work list.
+function(moriv_pch_groups_of file out)
+    set(todo ${file})
+    set(seen)
+    set(groups)
+    while(todo)
+        list(POP_FRONT todo f)
+        if(f IN_LIST seen)
+            continue()
+        endif()
+        list(APPEND seen ${f})
+        file(STRINGS ${f} lines REGEX "^#include [<\"]")
+        foreach(line IN LISTS lines)
+            if(NOT line MATCHES "^#include [<\"]([^>\"]+)[>\"]")
+                continue()
+            endif()
+            set(inc ${CMAKE_MATCH_1})
+            foreach(g ${MORIV_PCH_GROUPS})
+                string(FIND "${inc}" "${MORIV_PCH_${g}_MARK}" at)
+                if(at EQUAL 0)
+                    list(APPEND groups ${g})
+                endif()
+            endforeach()
+            if(DEFINED MORIV_HEADERS_ENDING_${inc})
+                list(APPEND todo ${MORIV_HEADERS_ENDING_${inc}})
+            endif()
+        endforeach()
+    endwhile()
+    list(REMOVE_DUPLICATES groups)
+    set(${out} ${groups} PARENT_SCOPE)
+endfunction()
+
+# Unity builds (CMAKE_UNITY_BUILD) are left out: joined into one file, the sources clash
+# (helpers of the same name in the unnamed namespaces of several files, a namespace and a
+# function of the same name), so the code would have to be written for them first.
+
+# Paths of this checkout given to the tests as -DMORIV_..._DIR="/abs/path" would put the
+# checkout's folder into every test file's compile command, and no other clone could reuse
+# those objects. So each such definition becomes a name for a constant defined in one small
+# generated file per target: the macro then expands to an expression of type const char*
+# (std::string(X), fs::path(X), X + "/..." all work; "literal" X concatenation does not).
+function(moriv_move_path_definitions target)
+    get_target_property(defs ${target} COMPILE_DEFINITIONS)
+    if(NOT defs)
+        return()
+    endif()
+    set(kept)
+    set(header "// Generated by cmake/build_speed.cmake: the same text in every checkout.\n")
+    set(source "// Generated by cmake/build_speed.cmake: this build's paths.\n")
+    foreach(def IN LISTS defs)
+        if(def MATCHES "^(MORIV_[A-Z0-9_]+)=\"(/.*|\\$<.*)\"$")
+            set(name ${CMAKE_MATCH_1})
+            set(value ${CMAKE_MATCH_2})
+            string(APPEND header "extern \"C\" const char* const moriv_path_${name};\n"
+                                 "#define ${name} (moriv_path_${name})\n")
+            string(APPEND source "extern \"C\" const char* const moriv_path_${name} = \"${value}\";\n")
+        else()
+            list(APPEND kept "${def}")
+        endif()
+    endforeach()
+    if(header MATCHES "moriv_path_")
+        set(dir ${CMAKE_BINARY_DIR}/moriv_paths/${target})
+        file(GENERATE OUTPUT ${dir}/moriv_paths.h CONTENT "${header}" TARGET ${target})
+        file(GENERATE OUTPUT ${dir}/moriv_paths.cpp CONTENT "${source}" TARGET ${target})
+        set_property(TARGET ${target} PROPERTY COMPILE_DEFINITIONS "${kept}")
+        target_sources(${target} PRIVATE ${dir}/moriv_paths.cpp)
+        set_source_files_properties(${dir}/moriv_paths.cpp TARGET_DIRECTORY ${target}
+                                    PROPERTIES SKIP_PRECOMPILE_HEADERS ON)
+        target_include_directories(${target} PRIVATE ${dir})
+        # GCC uses a precompiled header only when nothing comes before it, so with a PCH the
+        # declarations go into the PCH (by name, keeping its text the same in every clone).
+        get_target_property(pch ${target} PRECOMPILE_HEADERS)
+        if(pch)
+            target_precompile_headers(${target} PRIVATE <moriv_paths.h>)
+        else()
+            target_compile_options(${target} PRIVATE -include moriv_paths.h)
+        endif()
+    endif()
+endfunction()
+
+function(moriv_precompile target)
+    if(NOT MORIV_PCH)
+        return()
+    endif()
+    get_target_property(sources ${target} SOURCES)
+    get_target_property(source_dir ${target} SOURCE_DIR)
+    list(FILTER sources INCLUDE REGEX "\\.(cpp|cc|cxx)$")
+    list(LENGTH sources count)
+    if(count LESS MORIV_PCH_MIN_SOURCES)
+        return()
+    endif()
+    set(headers ${MORIV_PCH_STD})
+    foreach(g ${MORIV_PCH_GROUPS})
+        set(uses_${g} 0)
+    endforeach()
+    foreach(src ${sources})
+        get_filename_component(src ${src} ABSOLUTE BASE_DIR ${source_dir})
+        if(NOT EXISTS ${src})
+            continue()
+        endif()
+        moriv_pch_groups_of(${src} groups)
+        foreach(g ${groups})
+            math(EXPR uses_${g} "${uses_${g}} + 1")
+        endforeach()
+    endforeach()
+    foreach(g ${MORIV_PCH_GROUPS})
+        math(EXPR twice "${uses_${g}} * 2")
+        if(twice GREATER_EQUAL count)
+            list(APPEND headers ${MORIV_PCH_${g}})
+        endif()
+    endforeach()
+    target_precompile_headers(${target} PRIVATE ${headers})
+endfunction()
+
+# Runs once every target of the project is known, at the end of the configure step.
+function(moriv_finish_targets)
+    # Our headers by every ending of their path ("runtime.h", "moriv/runtime/runtime.h", ...).
+    file(GLOB_RECURSE headers RELATIVE ${PROJECT_SOURCE_DIR} ${PROJECT_SOURCE_DIR}/libs/*.h
+         ${PROJECT_SOURCE_DIR}/app/*.h ${PROJECT_SOURCE_DIR}/tools/*.h)
+    foreach(h ${headers})
+        string(REPLACE "/" ";" parts ${h})
+        set(ending)
+        while(parts)
+            list(POP_BACK parts part)
+            if(ending)
+                set(ending ${part}/${ending})
+            else()
+                set(ending ${part})
+            endif()
+            list(APPEND MORIV_HEADERS_ENDING_${ending} ${PROJECT_SOURCE_DIR}/${h})
+        endwhile()
+    endforeach()
+    set(dirs ${PROJECT_SOURCE_DIR})
+    set(targets)
+    while(dirs)
+        list(POP_FRONT dirs dir)
+        get_property(sub DIRECTORY ${dir} PROPERTY SUBDIRECTORIES)
+        list(APPEND dirs ${sub})
+        get_property(here DIRECTORY ${dir} PROPERTY BUILDSYSTEM_TARGETS)
+        list(APPEND targets ${here})
+    endwhile()
+    foreach(target ${targets})
+        get_target_property(type ${target} TYPE)
+        if(type MATCHES "^(STATIC_LIBRARY|SHARED_LIBRARY|OBJECT_LIBRARY|EXECUTABLE)$")
+            moriv_precompile(${target})
+            moriv_move_path_definitions(${target})
+        endif()
+    endforeach()
+endfunction()
+cmake_language(DEFER DIRECTORY ${PROJECT_SOURCE_DIR} CALL moriv_finish_targets)
