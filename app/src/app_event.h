@@ -3,8 +3,9 @@
 // event at its start, in arrival order. Failures travel as error values; their words are
 // made on the UI thread, by i18n::describe, in the language in force when they are shown.
 //
-// The variants are those the open, save and settings paths post; the engine, setup, server,
-// update and training results join this union as those paths are built.
+// The first four variants are the engine's: how it comes up, restarts, what it says and why it
+// did not start. Then the open, save and settings results; the setup, server, update and
+// training results join this union as those paths are built.
 #include <cstdint>
 #include <filesystem>
 #include <optional>
@@ -12,6 +13,7 @@
 #include <variant>
 
 #include "moriv/base/atomic_file.h"
+#include "moriv/engine/backend.h"
 
 #include "document.h"
 #include "io_error.h"
@@ -25,6 +27,25 @@ struct OpenRequest {
 };
 
 namespace event {
+
+// The engine process's new state.
+struct EngineStatus {
+    moriv::engine::EngineStatus status;
+};
+
+// The engine ended unexpectedly and its process is starting it again.
+struct EngineRestarted {};
+
+// A line of text the engine wrote.
+struct EngineLine {
+    std::string text;
+};
+
+// The engine of this launch generation did not become ready: it died, or the time ran out.
+struct BootReport {
+    std::string message;
+    std::uint64_t generation = 0;
+};
 
 // The "load" task's result for a file.
 struct RecordLoaded {
@@ -55,6 +76,12 @@ struct SettingsSaved {
 
 }  // namespace event
 
-using AppEvent = std::variant<event::RecordLoaded, event::DocumentSaved, event::SettingsSaved>;
+using AppEvent = std::variant<event::EngineStatus,
+                              event::EngineRestarted,
+                              event::EngineLine,
+                              event::BootReport,
+                              event::RecordLoaded,
+                              event::DocumentSaved,
+                              event::SettingsSaved>;
 
 }  // namespace moriv::app

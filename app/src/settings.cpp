@@ -63,6 +63,10 @@ using Error = std::optional<std::string>;
 Error read_value(const json& v, bool& out);
 Error read_value(const json& v, float& out);
 Error read_value(const json& v, std::string& out);
+Error read_value(const json& v, double& out);
+Error read_value(const json& v, std::uint32_t& out);
+Error read_value(const json& v, std::uint64_t& out);
+Error read_value(const json& v, std::filesystem::path& out);
 template <class T>
 Error read_value(const json& v, std::optional<T>& out);
 template <class T>
@@ -103,6 +107,43 @@ Error read_value(const json& v, std::string& out) {
     if (!v.is_string())
         return invalid_type(v, "a string");
     out = v.get<std::string>();
+    return std::nullopt;
+}
+
+Error read_value(const json& v, double& out) {
+    if (!v.is_number())
+        return invalid_type(v, "f64");
+    out = v.get<double>();
+    return std::nullopt;
+}
+
+// Unsigned integers: a negative or fractional number, or one past the type's range, fails.
+template <class U>
+Error read_unsigned(const json& v, U& out, std::string_view name) {
+    if (v.is_number_unsigned()) {
+        const auto n = v.get<std::uint64_t>();
+        if (n > std::numeric_limits<U>::max())
+            return "invalid value: " + found_text(v) + ", expected " + std::string(name);
+        out = static_cast<U>(n);
+        return std::nullopt;
+    }
+    if (v.is_number_integer())
+        return "invalid value: " + found_text(v) + ", expected " + std::string(name);
+    return invalid_type(v, name);
+}
+
+Error read_value(const json& v, std::uint32_t& out) {
+    return read_unsigned(v, out, "u32");
+}
+
+Error read_value(const json& v, std::uint64_t& out) {
+    return read_unsigned(v, out, "u64");
+}
+
+Error read_value(const json& v, std::filesystem::path& out) {
+    if (!v.is_string())
+        return invalid_type(v, "path string");
+    out = std::filesystem::path(v.get<std::string>());
     return std::nullopt;
 }
 
@@ -270,6 +311,23 @@ ordered_json write_value(float f) {
 
 ordered_json write_value(const std::string& s) {
     return ordered_json(s);
+}
+
+ordered_json write_value(double d) {
+    return ordered_json(d);
+}
+
+ordered_json write_value(std::uint32_t n) {
+    return ordered_json(n);
+}
+
+ordered_json write_value(std::uint64_t n) {
+    return ordered_json(n);
+}
+
+// A stored path is written as its text (the save refuses text that is not UTF-8 elsewhere).
+ordered_json write_value(const std::filesystem::path& p) {
+    return ordered_json(p.string());
 }
 
 template <class T>

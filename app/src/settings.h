@@ -18,11 +18,24 @@
 
 namespace moriv::app::settings {
 
+// The fields the engine start reads; the file keeps every value as written, and the engine
+// control brings the search limits into range where it uses them.
 struct EngineSection {
+    std::optional<std::filesystem::path> executable;  // none or empty: found at start
+    std::optional<std::filesystem::path> model;       // none or empty: found at start
+    std::optional<std::uint64_t> cache_memory_mb;     // none: the default memory budget
+    std::uint32_t fast_visits = 25;
+    std::uint32_t max_visits = 500;
+    double max_time = 8.0;
+    double wide_root_noise = 0.04;
+    double report_every = 0.2;
+    std::map<std::string, std::string> launch_options;  // read by KataGo when it starts
+    std::map<std::string, std::string> query_options;   // sent with every query
     bool operator==(const EngineSection&) const = default;
 };
 
 struct AnalysisSection {
+    bool analyze_on_load = true;
     bool operator==(const AnalysisSection&) const = default;
 };
 

@@ -35,13 +35,26 @@ struct Record;
 template <>
 struct Record<EngineSection> {
     static constexpr std::string_view NAME = "EngineSection";
-    static constexpr std::tuple<> FIELDS{};
+    static constexpr std::tuple FIELDS{
+        Field{"executable", &EngineSection::executable},
+        Field{"model", &EngineSection::model},
+        Field{"cache_memory_mb", &EngineSection::cache_memory_mb},
+        Field{"fast_visits", &EngineSection::fast_visits},
+        Field{"max_visits", &EngineSection::max_visits},
+        Field{"max_time", &EngineSection::max_time},
+        Field{"wide_root_noise", &EngineSection::wide_root_noise},
+        Field{"report_every", &EngineSection::report_every},
+        Field{"launch_options", &EngineSection::launch_options},
+        Field{"query_options", &EngineSection::query_options},
+    };
 };
 
 template <>
 struct Record<AnalysisSection> {
     static constexpr std::string_view NAME = "AnalysisSection";
-    static constexpr std::tuple<> FIELDS{};
+    static constexpr std::tuple FIELDS{
+        Field{"analyze_on_load", &AnalysisSection::analyze_on_load},
+    };
 };
 
 template <>

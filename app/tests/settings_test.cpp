@@ -122,8 +122,21 @@ TEST_F(SettingsFile, SavedFileHasEveryKeyInOrderTwoSpacesAndAFinalLineFeed) {
     const fs::path nested = dir_ / "new" / "folder" / "settings.json";
     ASSERT_TRUE(save(s, nested));
     EXPECT_EQ(read_text(nested), R"({
-  "engine": {},
-  "analysis": {},
+  "engine": {
+    "executable": null,
+    "model": null,
+    "cache_memory_mb": null,
+    "fast_visits": 25,
+    "max_visits": 500,
+    "max_time": 8.0,
+    "wide_root_noise": 0.04,
+    "report_every": 0.2,
+    "launch_options": {},
+    "query_options": {}
+  },
+  "analysis": {
+    "analyze_on_load": true
+  },
   "display": {
     "language": "",
     "coordinates": "",
@@ -201,6 +214,22 @@ void change(float& f) {
 
 void change(std::string& s) {
     s += "ß·changed";
+}
+
+void change(double& d) {
+    d = d * 0.5 + 1.25;
+}
+
+void change(std::uint32_t& n) {
+    n = n * 3 + 7;
+}
+
+void change(std::uint64_t& n) {
+    n = n * 3 + 7;
+}
+
+void change(std::filesystem::path& p) {
+    p /= "ß·changed";
 }
 
 template <class T>

@@ -4,6 +4,7 @@
 #include "moriv/base/text.h"
 
 #include "app/background.h"
+#include "app/engine.h"
 #include "app/files.h"
 #include "app/quit_guard.h"
 #include "i18n/describe.h"
@@ -13,6 +14,67 @@ namespace moriv::app::events {
 namespace {
 
 constexpr std::string_view LOG_TARGET = "moriv_app::app::events";
+constexpr std::string_view KATAGO_TARGET = "katago";
+
+bool has_engine(const App& app) {
+    return app.work && app.work->engine.has_value();
+}
+
+// The boot state follows the process's reports; a start after a failure is a restart, and
+// keeps the failure's text. Reaching Ready resumes the analysis of the current node.
+void on_engine_status(App& app, const moriv::engine::EngineStatus& status) {
+    if (!has_engine(app))
+        return;
+    namespace ind = engine::indicator;
+    engine::IndicatorState& state = app.shell.engine.indicator;
+    const bool was_ready = std::holds_alternative<ind::Ready>(state);
+    if (const auto* s = std::get_if<moriv::engine::status::Starting>(&status)) {
+        if (const auto* f = std::get_if<ind::Failed>(&state)) {
+            state = ind::Restarting{f->message};
+        } else if (!std::holds_alternative<ind::Restarting>(state)) {
+            state = ind::Starting{s->phase};
+        }
+    } else if (std::holds_alternative<moriv::engine::status::Ready>(status)) {
+        state = ind::Ready{};
+        if (!was_ready) {
+            moriv::log::info(LOG_TARGET, "the engine is ready");
+            engine::resume_analysis(app);
+        }
+    } else {
+        state = ind::Failed{std::get<moriv::engine::status::Failed>(status).message};
+    }
+}
+
+// A restart begins: nothing is ready yet; the status reports that follow say when it is.
+void on_engine_restarted(App& app) {
+    if (!has_engine(app))
+        return;
+    namespace ind = engine::indicator;
+    engine::IndicatorState& state = app.shell.engine.indicator;
+    if (const auto* f = std::get_if<ind::Failed>(&state)) {
+        state = ind::Restarting{f->message};
+    } else if (!std::holds_alternative<ind::Restarting>(state)) {
+        state = ind::Restarting{};
+    }
+    moriv::log::info(LOG_TARGET, "the engine is restarting");
+}
+
+void on_engine_line(App& app, std::string text) {
+    moriv::log::debug(KATAGO_TARGET, text);
+    auto& lines = app.shell.engine.recent_lines;
+    lines.push_back(std::move(text));
+    while (lines.size() > engine::RECENT_LINES)
+        lines.pop_front();
+}
+
+void on_boot_report(App& app, event::BootReport ev) {
+    if (ev.generation != app.shell.engine.generation) {
+        moriv::log::debug(LOG_TARGET, "boot report for a replaced engine ignored: " + ev.message);
+        return;
+    }
+    app.shell.notices.info(i18n::tr("files-engine-failed", {{"message", ev.message}}));
+    app.shell.engine.indicator = engine::indicator::Failed{std::move(ev.message)};
+}
 
 std::string path_text(const std::filesystem::path& p) {
     return moriv::text::path_to_utf8(p);
@@ -70,6 +132,14 @@ SaveOutcome on_document_saved(App& app, const event::DocumentSaved& ev) {
 // without its handler here does not compile.
 struct Apply {
     App& app;
+
+    void operator()(event::EngineStatus&& ev) const { on_engine_status(app, ev.status); }
+
+    void operator()(event::EngineRestarted&&) const { on_engine_restarted(app); }
+
+    void operator()(event::EngineLine&& ev) const { on_engine_line(app, std::move(ev.text)); }
+
+    void operator()(event::BootReport&& ev) const { on_boot_report(app, std::move(ev)); }
 
     void operator()(event::RecordLoaded&& ev) const { on_record_loaded(app, std::move(ev)); }
 

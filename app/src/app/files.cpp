@@ -6,6 +6,7 @@
 #include "moriv/sgf/writer.h"
 
 #include "app/background.h"
+#include "app/engine.h"
 #include "i18n/describe.h"
 #include "i18n/i18n.h"
 
@@ -83,13 +84,13 @@ void save(App& app) {
 
 void open_loaded(App& app, document::LoadedRecord record, const std::filesystem::path& path) {
     OpenDocument& doc = app.doc;
-    doc.replace_game(std::move(record.game));
     // The record opens at the end of its main line, or at the move asked for at launch when
     // the main line has it.
-    doc.current = doc.game().line_end(doc.game().root());
+    const game::Game& g = record.game;
+    game::NodeKey target = g.line_end(g.root());
     if (doc.open_at_move) {
-        if (auto at = doc.game().node_at_move(doc.current, *doc.open_at_move))
-            doc.current = *at;
+        if (auto at = g.node_at_move(target, *doc.open_at_move))
+            target = *at;
         doc.open_at_move.reset();
     }
     document::Document opened = document::new_document();
@@ -100,7 +101,8 @@ void open_loaded(App& app, document::LoadedRecord record, const std::filesystem:
     } else {
         opened.path = path;
     }
-    doc.document = std::move(opened);
+    review::sgf::LoadedAnalyses stored = review::sgf::load_analyses(record.game);
+    engine::replace_game(app, std::move(record.game), std::move(stored), std::move(opened), target);
     std::vector<std::string> clauses;
     for (const auto& w : record.warnings)
         clauses.push_back(i18n::describe::load_warning(w));

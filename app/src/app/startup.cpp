@@ -4,6 +4,7 @@
 #include "moriv/base/text.h"
 
 #include "app/background.h"
+#include "app/engine.h"
 #include "app/files.h"
 #include "command_line.h"
 #include "document.h"
@@ -62,8 +63,12 @@ Result<std::unique_ptr<App>, std::string> build_app(StartupOptions options,
     if (auto text = document::warnings_text(problems)) {
         shell.notices.warn(i18n::tr("files-read-with-warnings", {{"warnings", *text}}));
     }
-    shell.engine = EngineState{false, "no KataGo binary found"};
-    shell.notices.info(i18n::tr("katago-no-engine", {{"reason", shell.engine.reason}}));
+    if (options.engine_knobs)
+        app->work->knobs = *options.engine_knobs;
+    review::ReviewConfig config = app->doc.review().config;
+    config.analyse_line = shell.settings.analysis.analyze_on_load;
+    review::apply_settings(app->doc.review(), config);
+    engine::relaunch_engine(*app);
 
     if (options.file)
         files::spawn_record_load(*app, OpenRequest{*options.file, 0});
@@ -72,6 +77,7 @@ Result<std::unique_ptr<App>, std::string> build_app(StartupOptions options,
 }
 
 void on_exit(App& app) {
+    engine::shutdown_engine(app);
     if (app.work && app.work->pending_save) {
         auto last = std::move(*app.work->pending_save);
         app.work->pending_save.reset();
