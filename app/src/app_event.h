@@ -57,13 +57,15 @@ struct RecordLoaded {
 using SaveFailure = std::variant<moriv::files::WriteError, TaskFailure>;
 
 // The "save" task's result: the path, the game's record text when the save began, the save
-// request number and analysis count then, and why it failed if it did.
+// request number and analysis count then, why it failed if it did, and the id of the
+// document that was saved (a result for another document is of a replaced game).
 struct DocumentSaved {
     std::filesystem::path path;
     std::string sgf_text;
     std::uint64_t request = 0;
     std::uint64_t analysis_count = 0;
     std::optional<SaveFailure> failure;
+    std::uint64_t document_id = 0;
 };
 
 // Why the settings could not be saved: the write, or the task itself.

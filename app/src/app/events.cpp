@@ -89,20 +89,32 @@ void on_record_loaded(App& app, event::RecordLoaded ev) {
     app.shell.notices.error(i18n::describe::load_failure(failure, ev.request.path));
 }
 
-SaveOutcome on_document_saved(App& app, const event::DocumentSaved& ev) {
+// What the save means for the quit guard; none for an earlier save of this same document
+// that a later one overtook: the later one's result decides (Save, then Save and quit).
+std::optional<SaveOutcome> on_document_saved(App& app, const event::DocumentSaved& ev) {
     OpenDocument& doc = app.doc;
     Notices& notices = app.shell.notices;
+    const bool same_document = ev.document_id == doc.document.id;
     if (ev.failure) {
         notices.error_with_action(
             i18n::tr("files-save-failed", {{"path", path_text(ev.path)},
                                            {"error", i18n::describe::save_failure(*ev.failure)}}),
             i18n::tr("files-save-as"), input::actions::Action::SaveAs);
-        return ev.request == doc.save_requests ? SaveOutcome::Failed : SaveOutcome::Superseded;
+        if (!same_document)
+            return SaveOutcome::Superseded;
+        if (ev.request != doc.save_requests)
+            return std::nullopt;
+        return SaveOutcome::Failed;
     }
-    if (ev.request != doc.save_requests) {
+    if (!same_document) {
         moriv::log::debug(LOG_TARGET, "a save of a replaced document finished at " +
                                           path_text(ev.path) + "; ignored");
         return SaveOutcome::Superseded;
+    }
+    if (ev.request != doc.save_requests) {
+        moriv::log::debug(LOG_TARGET, "an earlier save finished at " + path_text(ev.path) +
+                                          "; the latest one decides");
+        return std::nullopt;
     }
     const std::string now = files::game_text(doc);
     doc.document.path = ev.path;
@@ -144,7 +156,8 @@ struct Apply {
     void operator()(event::RecordLoaded&& ev) const { on_record_loaded(app, std::move(ev)); }
 
     void operator()(event::DocumentSaved&& ev) const {
-        quit_guard::after_save(app.quit, on_document_saved(app, ev));
+        if (auto outcome = on_document_saved(app, ev))
+            quit_guard::after_save(app.quit, *outcome);
     }
 
     void operator()(event::SettingsSaved&& ev) const {

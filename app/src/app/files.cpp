@@ -57,19 +57,20 @@ void start_save(App& app, const std::filesystem::path& path) {
     const std::string text = game_text(app.doc);
     const std::uint64_t request = ++app.doc.save_requests;
     const std::uint64_t analysis = app.doc.change_counter;
+    const std::uint64_t id = app.doc.document.id;
     auto previous = std::move(work.pending_save);
     work.pending_save.reset();
     work.pending_save = runtime::spawn_named<Result<void, moriv::files::WriteError>>(
         work.runtime->handle(), "save", std::move(previous), work.events,
         [path, text]() { return document::save_record(path, text); },
-        [path, text, request, analysis](Result<void, moriv::files::WriteError> r) -> AppEvent {
-            event::DocumentSaved ev{path, text, request, analysis, std::nullopt};
+        [path, text, request, analysis, id](Result<void, moriv::files::WriteError> r) -> AppEvent {
+            event::DocumentSaved ev{path, text, request, analysis, std::nullopt, id};
             if (!r)
                 ev.failure = r.error();
             return ev;
         },
-        [path, text, request, analysis](TaskFailure failure) -> AppEvent {
-            return event::DocumentSaved{path, text, request, analysis, std::move(failure)};
+        [path, text, request, analysis, id](TaskFailure failure) -> AppEvent {
+            return event::DocumentSaved{path, text, request, analysis, std::move(failure), id};
         });
 }
 
