@@ -16,8 +16,10 @@
 #include <unistd.h>
 
 #include "moriv/base/log.h"
+#include "moriv/engine/null_engine.h"
 
 #include "app/background.h"
+#include "app/engine_boot.h"
 #include "app/events.h"
 #include "app/frame.h"
 #include "app/startup.h"
@@ -375,6 +377,54 @@ TEST_F(EngineRoad, ABootReportOfAReplacedEngineChangesNothing) {
     events::handle(*app, event::BootReport{"now", app->shell.engine.generation});
     EXPECT_EQ(app->shell.engine.indicator,
               engine::IndicatorState(engine::indicator::Failed{"now"}));
+}
+
+TEST_F(EngineRoad, ARelaunchShutsTheReplacedEngineDown) {
+    auto app = make_app(std::nullopt);
+    ASSERT_TRUE(frames_until(*app, [&]() {
+        return std::holds_alternative<engine::indicator::Ready>(app->shell.engine.indicator);
+    }));
+    const auto old_pid = app->work->engine->engine->process_id();
+    ASSERT_TRUE(old_pid);
+    engine::relaunch_engine(*app);
+    EXPECT_EQ(app->shell.engine.generation, 2u);
+    EXPECT_EQ(caption(*app), "Starting engine");
+    EXPECT_FALSE(alive(*old_pid));  // not left to linger while its readiness watch runs
+    ASSERT_TRUE(frames_until(*app, [&]() {
+        return std::holds_alternative<engine::indicator::Ready>(app->shell.engine.indicator);
+    }));
+    EXPECT_NE(app->work->engine->engine->process_id(), old_pid);
+}
+
+TEST(EngineBoot, LaggedOutputIsSkippedAndTheStateNowIsPosted) {
+    auto rt = moriv::runtime::Runtime::build(1, 1);
+    ASSERT_TRUE(rt);
+    auto [tx, rx] = runtime::event_channel([] {});
+    auto engine = moriv::engine::null_engine::make("gone");
+    auto sender = moriv::runtime::broadcast<moriv::engine::EngineOutput>(2);
+    auto receiver = sender.subscribe();
+    for (const char* line : {"a", "b", "c", "d"})
+        sender.send(moriv::engine::output::Line{line});
+    auto task = moriv::runtime::spawn((*rt)->handle(), "forward",
+                                      engine_boot::forward_output(std::move(receiver), engine, tx));
+    sender = {};
+    ASSERT_TRUE(task.wait_for(10s));
+    std::vector<std::string> seen;
+    while (auto ev = rx.try_recv()) {
+        if (auto* st = std::get_if<event::EngineStatus>(&*ev))
+            seen.push_back("status " + moriv::engine::display(st->status));
+        if (auto* line = std::get_if<event::EngineLine>(&*ev))
+            seen.push_back(line->text);
+    }
+    EXPECT_EQ(seen, (std::vector<std::string>{"status failed: gone", "c", "d"}));
+}
+
+TEST(EngineBoot, TheWrittenFormOfAState) {
+    using namespace moriv::engine;
+    EXPECT_EQ(engine_boot::written_form(status::Starting{0}), "Starting { phase: Launching }");
+    EXPECT_EQ(engine_boot::written_form(status::Starting{1}), "Starting { phase: LoadingModel }");
+    EXPECT_EQ(engine_boot::written_form(status::Starting{2}), "Starting { phase: Tuning }");
+    EXPECT_EQ(engine_boot::written_form(status::Ready{}), "Ready");
 }
 
 }  // namespace
