@@ -68,6 +68,12 @@ struct DocumentSaved {
     std::uint64_t document_id = 0;
 };
 
+// The "save" task's result for Save Without Analysis: the path and why it failed if it did.
+struct SavedWithoutAnalysis {
+    std::filesystem::path path;
+    std::optional<SaveFailure> failure;
+};
+
 // Why the settings could not be saved: the write, or the task itself.
 using SettingsSaveFailure = std::variant<IoError, TaskFailure>;
 
@@ -84,6 +90,7 @@ using AppEvent = std::variant<event::EngineStatus,
                               event::BootReport,
                               event::RecordLoaded,
                               event::DocumentSaved,
+                              event::SavedWithoutAnalysis,
                               event::SettingsSaved>;
 
 }  // namespace moriv::app

@@ -308,8 +308,10 @@ void replace_game(App& app,
         std::make_unique<review::Review>(review::make(std::move(game), old.scheduler, config));
     review::set_model_label(*next, old.model_label);
     const bool has_models = !stored.models.empty();
+    std::set<game::NodeKey> unreadable = std::move(stored.unreadable);
     restore_stored_analysis(*next, std::move(stored));
     app.doc.replace_review(std::move(next));
+    app.doc.unreadable_analysis = std::move(unreadable);
     app.shell.engine.model_check = has_models;
     app.doc.document = std::move(doc);
     app.doc.current = at;

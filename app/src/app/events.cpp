@@ -160,6 +160,19 @@ struct Apply {
             quit_guard::after_save(app.quit, *outcome);
     }
 
+    // Only a file written: the document, its path and its saved state stay as they were.
+    void operator()(event::SavedWithoutAnalysis&& ev) const {
+        if (ev.failure) {
+            app.shell.notices.error(
+                i18n::tr("files-save-without-analysis-failed",
+                         {{"path", path_text(ev.path)},
+                          {"error", i18n::describe::save_failure(*ev.failure)}}));
+            return;
+        }
+        app.shell.notices.info(
+            i18n::tr("files-saved-without-analysis", {{"path", path_text(ev.path)}}));
+    }
+
     void operator()(event::SettingsSaved&& ev) const {
         if (ev.failure) {
             app.shell.notices.error(

@@ -12,6 +12,7 @@
 #include <cstdint>
 #include <memory>
 #include <optional>
+#include <set>
 
 #include "moriv/game/game.h"
 #include "moriv/game/history.h"
@@ -64,6 +65,9 @@ public:
     // Advanced when the game or its analysis changes; a save remembers it so that its result can
     // tell analysis that arrived while it ran. Nothing advances it until analysis arrives.
     std::uint64_t change_counter = 0;
+    // Nodes whose stored analysis could not be read when the record opened: a save keeps their
+    // analysis properties as the file had them.
+    std::set<game::NodeKey> unreadable_analysis;
     // "--move": where the record named at launch opens, until it has opened.
     std::optional<std::uint32_t> open_at_move;
 };

@@ -68,10 +68,12 @@ Result<std::unique_ptr<App>, std::string> build_app(StartupOptions options,
     review::ReviewConfig config = app->doc.review().config;
     config.analyse_line = shell.settings.analysis.analyze_on_load;
     review::apply_settings(app->doc.review(), config);
+    // The record named at launch opens before the first frame, so the engine's first focus
+    // is already the record's position.
+    if (options.file)
+        files::open_at_startup(*app, *options.file);
     engine::relaunch_engine(*app);
 
-    if (options.file)
-        files::spawn_record_load(*app, OpenRequest{*options.file, 0});
     moriv::log::debug(LOG_TARGET, "the application state is built");
     return app;
 }

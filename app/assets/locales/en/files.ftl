@@ -71,3 +71,5 @@ files-unsaved-edits-and-analysis = This game has changes and analysis that are n
 files-unsaved-analysis = This game has analysis that is not saved.
 files-unsaved-nothing = Everything in this game is saved.
 files-engine-failed = The engine failed to start: { $message }
+files-saved-without-analysis = Saved { $path } without analysis
+files-save-without-analysis-failed = Could not save { $path } without analysis: { $error }
