@@ -116,8 +116,7 @@ LaunchSettings launch_settings(const settings::EngineSection& section) {
 EnginePaths engine_launch_config(const App& app) {
     const EngineConfig c = engine_config(app.shell.settings.engine);
     EnginePaths p;
-    const EngineConfig for_env = c;
-    p.executable = eng::resolve::find_katago_from_env(for_env, app.shell.data_dir);
+    p.executable = eng::resolve::find_katago_from_env(c, app.shell.data_dir);
     p.model = eng::resolve::find_model(c.model, app.shell.data_dir);
     return p;
 }
@@ -189,14 +188,17 @@ Result<RunningEngine, std::string> spawn_engine(const runtime::Handle& rt,
     if (!started)
         return fail(eng::display(started.error()));
     std::shared_ptr<eng::KataGoProcess> process = *started;
-    engine_boot::watch_output(rt, events, process);
-    engine_boot::spawn_await_ready(rt, process, events, generation, knobs.boot_timeout);
+    std::vector<runtime::TaskHandle> reporters;
+    reporters.push_back(engine_boot::watch_output(rt, events, process));
+    reporters.push_back(
+        engine_boot::spawn_await_ready(rt, process, events, generation, knobs.boot_timeout));
     auto [scheduler, scheduler_results] = eng::scheduler::start(rt, process);
     auto [tx, rx] = moriv::runtime::unbounded<eng::SchedulerEvent>();
     moriv::runtime::spawn(rt, "engine results",
                           moriv::runtime::forward_events(std::move(scheduler_results),
                                                          std::move(tx), events.repaint()));
-    return RunningEngine{model_path, executable, process, scheduler, process, std::move(rx)};
+    return RunningEngine{model_path,    executable,          process, scheduler, process,
+                         std::move(rx), std::move(reporters)};
 }
 
 void relaunch_engine(App& app) {
@@ -239,14 +241,18 @@ void relaunch_engine(App& app) {
     } else {
         running->scheduler->set_settings(scheduler_settings(section, view.visit_factor));
         running->scheduler->replace_table(query_table(section));
+        // The results receiver moves to the App's drain; the record keeps the handles.
         install_scheduler(app, running->scheduler, std::move(running->results));
-        running->results = moriv::runtime::unbounded<eng::SchedulerEvent>().second;
         work.engine.emplace(std::move(*running));
         view.indicator = indicator::Starting{0};
     }
     // The replaced engine is stopped now rather than left to its own tasks.
-    if (previous && previous->engine)
-        previous->engine->shutdown();
+    if (previous) {
+        for (const auto& task : previous->reporters)
+            task.abort();
+        if (previous->engine)
+            previous->engine->shutdown();
+    }
     view.recent_lines.clear();
     resume_analysis(app);
     if (model_changed && rv.config.analyse_line) {
@@ -258,8 +264,12 @@ void relaunch_engine(App& app) {
 void shutdown_engine(App& app) {
     if (!app.work)
         return;
-    if (app.work->engine && app.work->engine->engine)
-        app.work->engine->engine->shutdown();
+    if (app.work->engine) {
+        for (const auto& task : app.work->engine->reporters)
+            task.abort();
+        if (app.work->engine->engine)
+            app.work->engine->engine->shutdown();
+    }
     review::rebind_scheduler(app.doc.review(), nullptr);
     app.work->scheduler.reset();
     app.work->results.reset();

@@ -62,6 +62,9 @@ struct RunningEngine {
     std::shared_ptr<moriv::engine::Scheduler> scheduler;
     std::shared_ptr<moriv::engine::KataGoProcess> process;
     moriv::runtime::Receiver<moriv::engine::SchedulerEvent> results;
+    // The output forwarder and the readiness watch: stopped before a replaced engine is shut
+    // down, so that its last words do not land on the engine that replaced it.
+    std::vector<runtime::TaskHandle> reporters;
 };
 
 // The memory KataGo may keep for its cache, in bytes, from the setting and the machine's

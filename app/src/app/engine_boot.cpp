@@ -44,10 +44,11 @@ asio::awaitable<void> await_ready(std::shared_ptr<eng::EngineBackend> engine,
 
 }  // namespace
 
-void watch_output(const runtime::Handle& rt,
-                  const runtime::EventSender& events,
-                  const std::shared_ptr<eng::EngineBackend>& engine) {
-    moriv::runtime::spawn(rt, "engine output", forward_output(engine->subscribe(), engine, events));
+runtime::TaskHandle watch_output(const runtime::Handle& rt,
+                                 const runtime::EventSender& events,
+                                 const std::shared_ptr<eng::EngineBackend>& engine) {
+    return moriv::runtime::spawn(rt, "engine output",
+                                 forward_output(engine->subscribe(), engine, events));
 }
 
 asio::awaitable<void> forward_output(moriv::runtime::BroadcastReceiver<eng::EngineOutput> rx,
@@ -76,13 +77,13 @@ std::string written_form(const eng::EngineStatus& status) {
     return "Dead";
 }
 
-void spawn_await_ready(const runtime::Handle& rt,
-                       std::shared_ptr<eng::EngineBackend> engine,
-                       const runtime::EventSender& events,
-                       std::uint64_t generation,
-                       std::chrono::steady_clock::duration timeout) {
-    moriv::runtime::spawn(rt, "engine readiness",
-                          await_ready(std::move(engine), events, generation, timeout));
+runtime::TaskHandle spawn_await_ready(const runtime::Handle& rt,
+                                      std::shared_ptr<eng::EngineBackend> engine,
+                                      const runtime::EventSender& events,
+                                      std::uint64_t generation,
+                                      std::chrono::steady_clock::duration timeout) {
+    return moriv::runtime::spawn(rt, "engine readiness",
+                                 await_ready(std::move(engine), events, generation, timeout));
 }
 
 }  // namespace moriv::app::engine_boot

@@ -20,9 +20,9 @@
 namespace moriv::app::engine_boot {
 
 // Subscribes to the engine's output and spawns forward_output on the receiver.
-void watch_output(const runtime::Handle& rt,
-                  const runtime::EventSender& events,
-                  const std::shared_ptr<moriv::engine::EngineBackend>& engine);
+runtime::TaskHandle watch_output(const runtime::Handle& rt,
+                                 const runtime::EventSender& events,
+                                 const std::shared_ptr<moriv::engine::EngineBackend>& engine);
 
 // Until the broadcast closes: a line gives EngineLine, a status EngineStatus, a restart
 // EngineRestarted; answers are the scheduler's. When the receiver fell behind, the lost items
@@ -39,10 +39,10 @@ std::string written_form(const moriv::engine::EngineStatus& status);
 
 // Waits until the engine is ready, has failed for good, or the time ran out; posts one
 // BootReport with the generation in the last two cases.
-void spawn_await_ready(const runtime::Handle& rt,
-                       std::shared_ptr<moriv::engine::EngineBackend> engine,
-                       const runtime::EventSender& events,
-                       std::uint64_t generation,
-                       std::chrono::steady_clock::duration timeout);
+runtime::TaskHandle spawn_await_ready(const runtime::Handle& rt,
+                                      std::shared_ptr<moriv::engine::EngineBackend> engine,
+                                      const runtime::EventSender& events,
+                                      std::uint64_t generation,
+                                      std::chrono::steady_clock::duration timeout);
 
 }  // namespace moriv::app::engine_boot

@@ -41,7 +41,15 @@ void on_engine_status(App& app, const moriv::engine::EngineStatus& status) {
             engine::resume_analysis(app);
         }
     } else {
-        state = ind::Failed{std::get<moriv::engine::status::Failed>(status).message};
+        // A failure the process is already restarting from is a restart, not the end: the
+        // engine is asked how it stands now, so the caption never flashes "Engine failed".
+        std::string message = std::get<moriv::engine::status::Failed>(status).message;
+        const auto now = app.work->engine->engine->status();
+        if (std::holds_alternative<moriv::engine::status::Failed>(now)) {
+            state = ind::Failed{std::move(message)};
+        } else {
+            state = ind::Restarting{std::move(message)};
+        }
     }
 }
 

@@ -179,7 +179,9 @@ TEST_F(StoredAnalysisApp, SaveWithoutAnalysisDropsAllEightProperties) {
         auto app = make_app(record, false);
         const fs::path plain = dir_ / (std::string("plain-") + name);
         files::start_save_without_analysis(*app, plain);
-        ASSERT_TRUE(frames_until(*app, [&]() { return fs::exists(plain); }));
+        // Until the task has posted its event: a runtime dropped under a running task keeps it.
+        ASSERT_TRUE(frames_until(
+            *app, [&]() { return fs::exists(plain) && app->work->pending_save->is_finished(); }));
         app.reset();
         const std::string text = read_text(plain);
         EXPECT_EQ(analysis_properties(text), std::vector<std::string>{}) << text;
