@@ -233,11 +233,7 @@ void relaunch_engine(App& app) {
     auto running = spawn_engine(rt, work.events, config, app.shell.data_dir, view.generation,
                                 work.engine_log, work.knobs);
     if (!running) {
-        auto [scheduler, results] = eng::null_engine::start(rt, running.error());
-        install_scheduler(app, std::move(scheduler), std::move(results));
-        app.shell.notices.info(
-            i18n::tr("wizard-no-engine-available", {{"reason", running.error()}}));
-        view.indicator = indicator::Absent{running.error()};
+        start_standby(app, running.error());
     } else {
         running->scheduler->set_settings(scheduler_settings(section, view.visit_factor));
         running->scheduler->replace_table(query_table(section));
@@ -259,6 +255,15 @@ void relaunch_engine(App& app) {
         if (auto r = review::refocus(rv); !r)
             log_not_sent(r.error());
     }
+}
+
+void start_standby(App& app, const std::string& reason) {
+    if (!app.work || !app.work->runtime)
+        return;
+    auto [scheduler, results] = eng::null_engine::start(app.work->runtime->handle(), reason);
+    install_scheduler(app, std::move(scheduler), std::move(results));
+    app.shell.notices.info(i18n::tr("wizard-no-engine-available", {{"reason", reason}}));
+    app.shell.engine.indicator = indicator::Absent{reason};
 }
 
 void shutdown_engine(App& app) {

@@ -99,6 +99,10 @@ Result<RunningEngine, std::string> spawn_engine(const runtime::Handle& rt,
 // when none can start. The replaced engine is shut down.
 void relaunch_engine(App& app);
 
+// Puts the stand-by engine in the engine's place with the reason none runs: the review works
+// on, every request refused with the reason, and the caption says "No engine".
+void start_standby(App& app, const std::string& reason);
+
 // Shuts the engine down for good (at exit): no child outlives the window.
 void shutdown_engine(App& app);
 

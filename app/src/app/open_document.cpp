@@ -26,10 +26,4 @@ void OpenDocument::replace_review(std::unique_ptr<review::Review> review) {
     line_node.reset();
 }
 
-void OpenDocument::replace_game(game::Game game) {
-    auto next = std::make_unique<review::Review>(
-        review::make(std::move(game), review_->scheduler, review_->config));
-    replace_review(std::move(next));
-}
-
 }  // namespace moriv::app

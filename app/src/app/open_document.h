@@ -49,9 +49,6 @@ public:
     // empties.
     void replace_review(std::unique_ptr<review::Review> review);
 
-    // Replaces the game (a record opened) keeping the review's scheduler and settings.
-    void replace_game(game::Game game);
-
     // The undo and redo steps of the game's edits.
     game::History history;
     // The node the board shows.

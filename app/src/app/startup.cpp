@@ -72,7 +72,12 @@ Result<std::unique_ptr<App>, std::string> build_app(StartupOptions options,
     // is already the record's position.
     if (options.file)
         files::open_at_startup(*app, *options.file);
-    engine::relaunch_engine(*app);
+    // Screenshot mode draws its scenes without an engine.
+    if (options.screenshots) {
+        engine::start_standby(*app, "no KataGo binary found");
+    } else {
+        engine::relaunch_engine(*app);
+    }
 
     moriv::log::debug(LOG_TARGET, "the application state is built");
     return app;
