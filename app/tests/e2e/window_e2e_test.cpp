@@ -255,6 +255,10 @@ TEST_F(WindowE2e, TheConfiguredEngineAnalysesEachStepAndEndsWithTheWindow) {
         }
     }
     EXPECT_GE(six, 1u) << read_text(transcript);
+    // Ctrl+S writes the analysis into the record.
+    keys(win, "ctrl+s");
+    ASSERT_TRUE(log_has(log, "Saved " + record.string())) << read_text(log);
+    EXPECT_NE(read_text(record).find("MVA["), std::string::npos) << read_text(record);
     keys(win, "ctrl+q");
     EXPECT_EQ(prog.wait(20s), 0) << read_text(log);
     // No engine outlives the window.
