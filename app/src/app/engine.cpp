@@ -327,6 +327,8 @@ void replace_game(App& app,
     restore_stored_analysis(*next, std::move(stored));
     app.doc.replace_review(std::move(next));
     app.doc.unreadable_analysis = std::move(unreadable);
+    // The offer to recompute belonged to the record that was open.
+    app.shell.notices.drop_command(input::actions::Action::RecomputeAnalysis);
     app.shell.engine.model_check = has_models;
     app.doc.document = std::move(doc);
     app.doc.current = at;

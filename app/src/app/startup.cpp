@@ -84,7 +84,6 @@ Result<std::unique_ptr<App>, std::string> build_app(StartupOptions options,
 }
 
 void on_exit(App& app) {
-    engine::shutdown_engine(app);
     if (app.work && app.work->pending_save) {
         auto last = std::move(*app.work->pending_save);
         app.work->pending_save.reset();
@@ -112,6 +111,8 @@ void on_exit(App& app) {
                                                   ": " + r.error().text);
         }
     }
+    // The engine last: no child outlives the window.
+    engine::shutdown_engine(app);
 }
 
 }  // namespace moriv::app::startup

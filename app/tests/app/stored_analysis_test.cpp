@@ -144,6 +144,7 @@ protected:
 
 TEST_F(StoredAnalysisApp, WithoutAnEngineTheStoredAnalysisIsThereAtOnce) {
     auto app = make_app(copy("kt_import.sgf"), false);
+    EXPECT_EQ(app->doc.document.path, dir_ / "kt_import.sgf");  // opened before the first frame
     const game::Game& g = app->doc.game();
     const auto first = *g.first_child(g.root());
     const auto& analyses = app->doc.review().analyses;
@@ -199,6 +200,23 @@ TEST_F(StoredAnalysisApp, UnreadableStoredAnalysisIsKeptAsTheFileHadIt) {
     const std::string text = read_text(record);
     EXPECT_NE(text.find("MVA[(((]"), std::string::npos) << text;
     EXPECT_NE(text.find("MVA[!{{B%]"), std::string::npos) << text;
+}
+
+TEST_F(StoredAnalysisApp, OpeningAnotherRecordDropsTheOfferToRecomputeTheLastOne) {
+    auto app = make_app(copy("kt_import.sgf"), false);
+    app->shell.notices.warn_with_action("models differ", "Recompute",
+                                        input::actions::Action::RecomputeAnalysis);
+    app->shell.notices.warn("something else");
+    auto next = files::load_job(copy("lz_import.sgf"));
+    ASSERT_TRUE(std::holds_alternative<document::LoadedRecord>(next));
+    files::open_loaded(*app, std::move(std::get<document::LoadedRecord>(next)),
+                       dir_ / "lz_import.sgf");
+    std::vector<std::string> left;
+    for (const auto& n : app->shell.notices.items())
+        left.push_back(n.text);
+    EXPECT_EQ(std::count(left.begin(), left.end(), "models differ"), 0);
+    EXPECT_EQ(std::count(left.begin(), left.end(), "something else"), 1);
+    EXPECT_TRUE(app->doc.history.undo.empty());
 }
 
 }  // namespace
