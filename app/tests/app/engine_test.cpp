@@ -295,6 +295,12 @@ TEST_F(EngineRoad, TheStandInAnalysesEachNodeSteppedToAndLeavesNothingRunning) {
         ASSERT_FALSE(counts.empty());
         EXPECT_EQ(counts.back(), app->doc.game().entry(now).move_number());
     }
+    // Going to the node the review is already on asks nothing more of the engine.
+    const auto asked = queried_move_counts().size();
+    engine::go_to_node(*app, app->doc.current);
+    frames_until(
+        *app, [] { return false; }, {}, 1s);
+    EXPECT_EQ(queried_move_counts().size(), asked);
     const auto pid = app->work->engine->engine->process_id();
     ASSERT_TRUE(pid);
     EXPECT_TRUE(alive(*pid));
