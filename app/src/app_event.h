@@ -3,8 +3,9 @@
 // event at its start, in arrival order. Failures travel as error values; their words are
 // made on the UI thread, by i18n::describe, in the language in force when they are shown.
 //
-// The variants are those the open, save and settings paths post; the engine, setup, server,
-// update and training results join this union as those paths are built.
+// The first four variants are the engine's: how it comes up, restarts, what it says and why it
+// did not start. Then the open, save and settings results; the setup, server, update and
+// training results join this union as those paths are built.
 #include <cstdint>
 #include <filesystem>
 #include <optional>
@@ -12,6 +13,7 @@
 #include <variant>
 
 #include "moriv/base/atomic_file.h"
+#include "moriv/engine/backend.h"
 
 #include "document.h"
 #include "io_error.h"
@@ -26,6 +28,25 @@ struct OpenRequest {
 
 namespace event {
 
+// The engine process's new state.
+struct EngineStatus {
+    moriv::engine::EngineStatus status;
+};
+
+// The engine ended unexpectedly and its process is starting it again.
+struct EngineRestarted {};
+
+// A line of text the engine wrote.
+struct EngineLine {
+    std::string text;
+};
+
+// The engine of this launch generation did not become ready: it died, or the time ran out.
+struct BootReport {
+    std::string message;
+    std::uint64_t generation = 0;
+};
+
 // The "load" task's result for a file.
 struct RecordLoaded {
     OpenRequest request;
@@ -36,12 +57,20 @@ struct RecordLoaded {
 using SaveFailure = std::variant<moriv::files::WriteError, TaskFailure>;
 
 // The "save" task's result: the path, the game's record text when the save began, the save
-// request number and analysis count then, and why it failed if it did.
+// request number and analysis count then, why it failed if it did, and the id of the
+// document that was saved (a result for another document is of a replaced game).
 struct DocumentSaved {
     std::filesystem::path path;
     std::string sgf_text;
     std::uint64_t request = 0;
     std::uint64_t analysis_count = 0;
+    std::optional<SaveFailure> failure;
+    std::uint64_t document_id = 0;
+};
+
+// The "save" task's result for Save Without Analysis: the path and why it failed if it did.
+struct SavedWithoutAnalysis {
+    std::filesystem::path path;
     std::optional<SaveFailure> failure;
 };
 
@@ -55,6 +84,13 @@ struct SettingsSaved {
 
 }  // namespace event
 
-using AppEvent = std::variant<event::RecordLoaded, event::DocumentSaved, event::SettingsSaved>;
+using AppEvent = std::variant<event::EngineStatus,
+                              event::EngineRestarted,
+                              event::EngineLine,
+                              event::BootReport,
+                              event::RecordLoaded,
+                              event::DocumentSaved,
+                              event::SavedWithoutAnalysis,
+                              event::SettingsSaved>;
 
 }  // namespace moriv::app

@@ -9,6 +9,7 @@
 #include "moriv/sgf/encoding.h"
 #include "moriv/sgf/lines.h"
 #include "moriv/sgf/parser.h"
+#include "moriv/sgf/writer.h"
 
 #include "i18n/i18n.h"
 
@@ -116,12 +117,22 @@ Result<LoadedRecord, LoadError> load(std::string_view bytes, std::optional<std::
     if (!game)
         return fail(fail_with(load_error::Game{game.error()}));
 
-    LoadedRecord rec{std::move(*game), std::nullopt, {}, 0, format};
+    LoadedRecord rec{std::move(*game), std::nullopt, {}, 0, format, {}};
     if (format != sgf::RecordFormat::Sgf)
         rec.format = format;
     if (collection.size() > 1) {
         rec.more_games = collection.size() - 1;
         found.emplace_back(load_warning::MoreGames{rec.more_games});
+    }
+    if (format == sgf::RecordFormat::Sgf) {
+        rec.stored = review::sgf::load_analyses(rec.game);
+        // One warning however many nodes failed, naming the first in tree order.
+        const auto& failed = rec.stored.warnings;
+        if (!failed.empty()) {
+            const auto& [node, error] = failed.front();
+            found.emplace_back(
+                load_warning::Analysis{failed.size(), rec.game.entry(node).move_number(), error});
+        }
     }
     rec.warnings = std::move(found);
     return rec;
@@ -195,6 +206,75 @@ Result<void, moriv::files::WriteError> save_record(const std::filesystem::path& 
         return fail(written.error());
     }
     return {};
+}
+
+ReviewSnapshot review_snapshot(const game::Game& game,
+                               const review::Analyses& analyses,
+                               const review::LineStore& lines,
+                               const std::set<std::string>& models,
+                               const std::set<game::NodeKey>& keep_stored) {
+    ReviewSnapshot snap;
+    const auto keys = game.all_nodes();
+    snap.analyses.reserve(keys.size());
+    snap.lines.reserve(keys.size());
+    snap.keep_stored.reserve(keys.size());
+    for (const game::NodeKey key : keys) {
+        auto it = analyses.find(key);
+        snap.analyses.push_back(
+            it == analyses.end() ? std::nullopt : std::optional<review::NodeAnalysis>(it->second));
+        snap.lines.push_back(review::node_lines(lines, key));
+        snap.keep_stored.push_back(keep_stored.count(key) != 0);
+    }
+    snap.models = models;
+    return snap;
+}
+
+Result<SaveState, std::string> save_snapshot(const sgf::SgfNode& tree, ReviewSnapshot snapshot) {
+    auto game = game::from_sgf_first(tree);
+    if (!game)
+        return fail(game::display(game.error()));
+    SaveState state{std::move(*game), {}, {}, std::move(snapshot.models), {}};
+    const auto keys = state.game.all_nodes();
+    for (std::size_t i = 0; i < keys.size(); ++i) {
+        if (i < snapshot.analyses.size() && snapshot.analyses[i])
+            review::analysis_entry(state.analyses, keys[i]) = std::move(*snapshot.analyses[i]);
+        if (i < snapshot.lines.size()) {
+            for (auto& [moves, analysis] : snapshot.lines[i])
+                review::store_loaded(state.lines, keys[i], std::move(moves), std::move(analysis));
+        }
+        if (i < snapshot.keep_stored.size() && snapshot.keep_stored[i])
+            state.keep_stored.insert(keys[i]);
+    }
+    return state;
+}
+
+std::string attach_analysis(const game::Game& game, const SaveState* state, bool include_maps) {
+    if (state == nullptr) {
+        sgf::SgfNode tree = game::to_sgf(game);
+        review::sgf::strip_analysis(tree);
+        return sgf::to_text(tree);
+    }
+    return sgf::collection_to_text(review::sgf::mva::write_tree(
+        game, state->analyses, state->lines, state->models, include_maps, state->keep_stored));
+}
+
+Result<void, SaveError> save(const std::filesystem::path& path,
+                             const sgf::SgfNode& tree,
+                             ReviewSnapshot snapshot,
+                             bool include_maps) {
+    auto state = save_snapshot(tree, std::move(snapshot));
+    if (!state)
+        return fail(SaveError(state.error()));
+    const std::string text = attach_analysis(state->game, &*state, include_maps);
+    if (auto written = save_record(path, text); !written)
+        return fail(SaveError(written.error()));
+    return {};
+}
+
+Result<void, moriv::files::WriteError> save_without_analysis(const std::filesystem::path& path,
+                                                             sgf::SgfNode tree) {
+    review::sgf::strip_analysis(tree);
+    return save_record(path, sgf::to_text(tree));
 }
 
 }  // namespace moriv::app::document

@@ -3,11 +3,13 @@
 // its warnings, or a load error. Also the write of a saved record. Warnings and failures are
 // values; i18n::describe words them on the UI thread.
 //
-// Thread contract: `load` and `save_record` are pure of application state and run on any
-// thread (the blocking pool in practice); a Document belongs to the UI thread.
+// Thread contract: `load`, `save_record`, `save_snapshot`, `save` and `save_without_analysis`
+// are pure of application state and run on any thread (the blocking pool in practice);
+// `review_snapshot` runs on the UI thread; a Document belongs to the UI thread.
 #include <cstdint>
 #include <filesystem>
 #include <optional>
+#include <set>
 #include <string>
 #include <string_view>
 #include <variant>
@@ -17,6 +19,7 @@
 #include "moriv/base/result.h"
 #include "moriv/game/game.h"
 #include "moriv/game/record.h"
+#include "moriv/review/sgf/record.h"
 #include "moriv/sgf/errors.h"
 #include "moriv/sgf/import.h"
 #include "moriv/sgf/record_format.h"
@@ -64,10 +67,19 @@ struct MoreGames {
     std::uint64_t count = 0;
     bool operator==(const MoreGames&) const = default;
 };
+
+// The stored analysis of `count` nodes could not be read; the first of them in tree order.
+struct Analysis {
+    std::uint64_t count = 0;
+    std::uint32_t move_number = 0;
+    std::string error;
+    bool operator==(const Analysis&) const = default;
+};
 }  // namespace load_warning
 
 // Something that loading had to repair or leave out, in the order it was met.
-using LoadWarning = std::variant<load_warning::Record, load_warning::MoreGames>;
+using LoadWarning =
+    std::variant<load_warning::Record, load_warning::MoreGames, load_warning::Analysis>;
 
 struct Document {
     std::optional<sgf::RecordFormat> format;  // absent for SGF
@@ -88,6 +100,9 @@ struct LoadedRecord {
     std::vector<LoadWarning> warnings;
     std::uint64_t more_games = 0;
     sgf::RecordFormat record_format = sgf::RecordFormat::Sgf;
+    // The analysis the record stores (SGF only; imported records keep none), keyed by the
+    // game's nodes, with the models it names.
+    review::sgf::LoadedAnalyses stored;
 };
 
 namespace load_error {
@@ -179,5 +194,53 @@ inline constexpr std::size_t SHOWN_WARNINGS = 3;
 // failure. The failure is logged here and returned for the notice.
 Result<void, moriv::files::WriteError> save_record(const std::filesystem::path& path,
                                                    std::string_view sgf_text);
+
+// ---- saving with the review's analysis ----
+
+// The review's analysis copied on the UI thread, aligned with the game's nodes in tree order
+// (preorder), so that the save can rebuild it on the blocking pool while editing goes on.
+struct ReviewSnapshot {
+    std::vector<std::optional<review::NodeAnalysis>> analyses;
+    std::vector<std::vector<review::ExploredLine>> lines;
+    std::set<std::string> models;
+    // Nodes whose stored analysis could not be read: they keep it as the file had it.
+    std::vector<bool> keep_stored;
+};
+
+ReviewSnapshot review_snapshot(const game::Game& game,
+                               const review::Analyses& analyses,
+                               const review::LineStore& lines,
+                               const std::set<std::string>& models,
+                               const std::set<game::NodeKey>& keep_stored = {});
+
+// The game rebuilt from the saved tree with the snapshot under its own node keys.
+struct SaveState {
+    game::Game game;
+    review::Analyses analyses;
+    review::LineStore lines;
+    std::set<std::string> models;
+    std::set<game::NodeKey> keep_stored;
+};
+
+// Fails with the game error's plain text when the tree is no game the program can hold.
+Result<SaveState, std::string> save_snapshot(const sgf::SgfNode& tree, ReviewSnapshot snapshot);
+
+// The record text: with a state, the game with the program's analysis properties (and the
+// models and application on the root); without, the game with every analysis property
+// removed.
+std::string attach_analysis(const game::Game& game, const SaveState* state, bool include_maps);
+
+// Why a save did not write: the rebuilt game (its error's text) or the write.
+using SaveError = std::variant<std::string, moriv::files::WriteError>;
+
+// Rebuilds, attaches the analysis and writes atomically.
+Result<void, SaveError> save(const std::filesystem::path& path,
+                             const sgf::SgfNode& tree,
+                             ReviewSnapshot snapshot,
+                             bool include_maps);
+
+// Writes the tree with the eight analysis properties removed from every node.
+Result<void, moriv::files::WriteError> save_without_analysis(const std::filesystem::path& path,
+                                                             sgf::SgfNode tree);
 
 }  // namespace moriv::app::document

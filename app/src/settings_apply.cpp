@@ -61,9 +61,7 @@ moriv::review::SettleLimits settle_limits(const settings::AnalysisSection& analy
 std::uint64_t cache_budget_bytes(std::optional<std::uint64_t> cache_memory_mb,
                                  std::optional<std::uint64_t> total_memory_bytes) {
     const std::uint64_t ceiling =
-        total_memory_bytes
-            ? std::max(*total_memory_bytes / 5 * 4 + *total_memory_bytes % 5 * 4 / 5, GIB)
-            : 6'871'947'672ULL;
+        total_memory_bytes ? std::max(4 * (*total_memory_bytes / 5), GIB) : 6'871'947'672ULL;
     std::uint64_t budget = 0;
     if (!cache_memory_mb) {
         budget = total_memory_bytes ? std::min(*total_memory_bytes / 4, 16 * GIB) : 2 * GIB;

@@ -132,8 +132,8 @@ TEST(CacheBudget, StaysBetweenOneGibibyteAndFourFifthsOfTheMemory) {
 
     const std::vector<Case> cases = {
         {"0 gives 1 GiB", 0, 32 * GIB, GIB},
-        {"a large setting gives four fifths", 1000000, 32 * GIB, 32 * GIB * 4 / 5},
-        {"a setting past 2^44 MiB gives the ceiling", 1ULL << 50, 32 * GIB, 32 * GIB * 4 / 5},
+        {"a large setting gives four fifths", 1000000, 32 * GIB, 4 * (32 * GIB / 5)},
+        {"a setting past 2^44 MiB gives the ceiling", 1ULL << 50, 32 * GIB, 4 * (32 * GIB / 5)},
         {"a setting in range", 4096, 32 * GIB, 4 * GIB},
         {"none: a quarter of the memory", std::nullopt, 32 * GIB, 8 * GIB},
         {"none: at most 16 GiB", std::nullopt, 256 * GIB, 16 * GIB},

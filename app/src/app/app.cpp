@@ -1,12 +1,16 @@
 #include "app/app.h"
 
 #include "app/background.h"
+#include "app/engine.h"
 
 namespace moriv::app {
 
 App::App() = default;
 
 // Defined here, where the background work is a complete type.
-App::~App() = default;
+// The engine goes first: the review's scheduler handle must not keep it past the runtime.
+App::~App() {
+    engine::shutdown_engine(*this);
+}
 
 }  // namespace moriv::app

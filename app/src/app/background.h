@@ -9,6 +9,10 @@
 #include <memory>
 #include <optional>
 
+#include "moriv/engine/engine_log.h"
+#include "moriv/engine/scheduler.h"
+
+#include "app/engine.h"
 #include "runtime.h"
 
 namespace moriv::app {
@@ -18,6 +22,14 @@ struct BackgroundWork {
     std::optional<runtime::TaskHandle> pending_save;
     runtime::EventSender events;
     std::optional<runtime::EventReceiver> receiver;
+    // The running KataGo, when one runs; the shared scheduler handle (KataGo's or the
+    // stand-by engine's) and the receiver of its results, drained each frame.
+    std::optional<engine::RunningEngine> engine;
+    std::shared_ptr<moriv::engine::Scheduler> scheduler;
+    std::optional<moriv::runtime::Receiver<moriv::engine::SchedulerEvent>> results;
+    engine::LaunchSettings launch;
+    std::shared_ptr<moriv::engine::EngineLog> engine_log = moriv::engine::EngineLog::create();
+    engine::EngineKnobs knobs;
     // Declared last so that it is destroyed first.
     std::unique_ptr<moriv::runtime::Runtime> runtime;
 
@@ -29,6 +41,12 @@ struct BackgroundWork {
         // A task handle keeps a strand of the runtime's io_context, so it must go before the
         // runtime does; then the runtime stops, joining its workers before the channel goes.
         pending_save.reset();
+        // No child outlives the window: the engine is killed before its runtime stops.
+        if (engine && engine->engine)
+            engine->engine->shutdown();
+        engine.reset();
+        results.reset();
+        scheduler.reset();
         runtime.reset();
     }
 };

@@ -4,6 +4,7 @@
 #include "moriv/base/text.h"
 
 #include "app/background.h"
+#include "app/engine.h"
 #include "app/files.h"
 #include "app/quit_guard.h"
 #include "i18n/describe.h"
@@ -13,6 +14,75 @@ namespace moriv::app::events {
 namespace {
 
 constexpr std::string_view LOG_TARGET = "moriv_app::app::events";
+constexpr std::string_view KATAGO_TARGET = "katago";
+
+bool has_engine(const App& app) {
+    return app.work && app.work->engine.has_value();
+}
+
+// The boot state follows the process's reports; a start after a failure is a restart, and
+// keeps the failure's text. Reaching Ready resumes the analysis of the current node.
+void on_engine_status(App& app, const moriv::engine::EngineStatus& status) {
+    if (!has_engine(app))
+        return;
+    namespace ind = engine::indicator;
+    engine::IndicatorState& state = app.shell.engine.indicator;
+    const bool was_ready = std::holds_alternative<ind::Ready>(state);
+    if (const auto* s = std::get_if<moriv::engine::status::Starting>(&status)) {
+        if (const auto* f = std::get_if<ind::Failed>(&state)) {
+            state = ind::Restarting{f->message};
+        } else if (!std::holds_alternative<ind::Restarting>(state)) {
+            state = ind::Starting{s->phase};
+        }
+    } else if (std::holds_alternative<moriv::engine::status::Ready>(status)) {
+        state = ind::Ready{};
+        if (!was_ready) {
+            moriv::log::info(LOG_TARGET, "the engine is ready");
+            engine::resume_analysis(app);
+        }
+    } else {
+        // A failure the process is already restarting from is a restart, not the end: the
+        // engine is asked how it stands now, so the caption never flashes "Engine failed".
+        std::string message = std::get<moriv::engine::status::Failed>(status).message;
+        const auto now = app.work->engine->engine->status();
+        if (std::holds_alternative<moriv::engine::status::Failed>(now)) {
+            state = ind::Failed{std::move(message)};
+        } else {
+            state = ind::Restarting{std::move(message)};
+        }
+    }
+}
+
+// A restart begins: nothing is ready yet; the status reports that follow say when it is.
+void on_engine_restarted(App& app) {
+    if (!has_engine(app))
+        return;
+    namespace ind = engine::indicator;
+    engine::IndicatorState& state = app.shell.engine.indicator;
+    if (const auto* f = std::get_if<ind::Failed>(&state)) {
+        state = ind::Restarting{f->message};
+    } else if (!std::holds_alternative<ind::Restarting>(state)) {
+        state = ind::Restarting{};
+    }
+    moriv::log::info(LOG_TARGET, "the engine is restarting");
+}
+
+void on_engine_line(App& app, std::string text) {
+    moriv::log::debug(KATAGO_TARGET, text);
+    auto& lines = app.shell.engine.recent_lines;
+    lines.push_back(std::move(text));
+    while (lines.size() > engine::RECENT_LINES)
+        lines.pop_front();
+}
+
+void on_boot_report(App& app, event::BootReport ev) {
+    if (ev.generation != app.shell.engine.generation) {
+        moriv::log::debug(LOG_TARGET, "boot report for a replaced engine ignored: " + ev.message);
+        return;
+    }
+    app.shell.notices.info(i18n::tr("files-engine-failed", {{"message", ev.message}}));
+    app.shell.engine.indicator = engine::indicator::Failed{std::move(ev.message)};
+}
 
 std::string path_text(const std::filesystem::path& p) {
     return moriv::text::path_to_utf8(p);
@@ -27,20 +97,32 @@ void on_record_loaded(App& app, event::RecordLoaded ev) {
     app.shell.notices.error(i18n::describe::load_failure(failure, ev.request.path));
 }
 
-SaveOutcome on_document_saved(App& app, const event::DocumentSaved& ev) {
+// What the save means for the quit guard; none for an earlier save of this same document
+// that a later one overtook: the later one's result decides (Save, then Save and quit).
+std::optional<SaveOutcome> on_document_saved(App& app, const event::DocumentSaved& ev) {
     OpenDocument& doc = app.doc;
     Notices& notices = app.shell.notices;
+    const bool same_document = ev.document_id == doc.document.id;
     if (ev.failure) {
         notices.error_with_action(
             i18n::tr("files-save-failed", {{"path", path_text(ev.path)},
                                            {"error", i18n::describe::save_failure(*ev.failure)}}),
             i18n::tr("files-save-as"), input::actions::Action::SaveAs);
-        return ev.request == doc.save_requests ? SaveOutcome::Failed : SaveOutcome::Superseded;
+        if (!same_document)
+            return SaveOutcome::Superseded;
+        if (ev.request != doc.save_requests)
+            return std::nullopt;
+        return SaveOutcome::Failed;
     }
-    if (ev.request != doc.save_requests) {
+    if (!same_document) {
         moriv::log::debug(LOG_TARGET, "a save of a replaced document finished at " +
                                           path_text(ev.path) + "; ignored");
         return SaveOutcome::Superseded;
+    }
+    if (ev.request != doc.save_requests) {
+        moriv::log::debug(LOG_TARGET, "an earlier save finished at " + path_text(ev.path) +
+                                          "; the latest one decides");
+        return std::nullopt;
     }
     const std::string now = files::game_text(doc);
     doc.document.path = ev.path;
@@ -71,10 +153,32 @@ SaveOutcome on_document_saved(App& app, const event::DocumentSaved& ev) {
 struct Apply {
     App& app;
 
+    void operator()(event::EngineStatus&& ev) const { on_engine_status(app, ev.status); }
+
+    void operator()(event::EngineRestarted&&) const { on_engine_restarted(app); }
+
+    void operator()(event::EngineLine&& ev) const { on_engine_line(app, std::move(ev.text)); }
+
+    void operator()(event::BootReport&& ev) const { on_boot_report(app, std::move(ev)); }
+
     void operator()(event::RecordLoaded&& ev) const { on_record_loaded(app, std::move(ev)); }
 
     void operator()(event::DocumentSaved&& ev) const {
-        quit_guard::after_save(app.quit, on_document_saved(app, ev));
+        if (auto outcome = on_document_saved(app, ev))
+            quit_guard::after_save(app.quit, *outcome);
+    }
+
+    // Only a file written: the document, its path and its saved state stay as they were.
+    void operator()(event::SavedWithoutAnalysis&& ev) const {
+        if (ev.failure) {
+            app.shell.notices.error(
+                i18n::tr("files-save-without-analysis-failed",
+                         {{"path", path_text(ev.path)},
+                          {"error", i18n::describe::save_failure(*ev.failure)}}));
+            return;
+        }
+        app.shell.notices.info(
+            i18n::tr("files-saved-without-analysis", {{"path", path_text(ev.path)}}));
     }
 
     void operator()(event::SettingsSaved&& ev) const {

@@ -6,6 +6,7 @@
 #include "moriv/sgf/writer.h"
 
 #include "app/background.h"
+#include "app/engine.h"
 #include "i18n/describe.h"
 #include "i18n/i18n.h"
 
@@ -41,6 +42,16 @@ std::variant<document::LoadedRecord, document::LoadFailure> load_job(
     return std::move(*loaded);
 }
 
+void open_at_startup(App& app, const std::filesystem::path& path) {
+    auto loaded = load_job(path);
+    if (auto* rec = std::get_if<document::LoadedRecord>(&loaded)) {
+        open_loaded(app, std::move(*rec), path);
+        return;
+    }
+    app.shell.notices.error(
+        i18n::describe::load_failure(std::get<document::LoadFailure>(loaded), path));
+}
+
 void spawn_record_load(App& app, const OpenRequest& request) {
     using Result = std::variant<document::LoadedRecord, document::LoadFailure>;
     const std::filesystem::path path = request.path;
@@ -58,22 +69,60 @@ void spawn_record_load(App& app, const OpenRequest& request) {
 
 void start_save(App& app, const std::filesystem::path& path) {
     BackgroundWork& work = *app.work;
-    const std::string text = game_text(app.doc);
-    const std::uint64_t request = ++app.doc.save_requests;
-    const std::uint64_t analysis = app.doc.change_counter;
+    OpenDocument& doc = app.doc;
+    const std::string text = game_text(doc);
+    const std::uint64_t request = ++doc.save_requests;
+    const std::uint64_t analysis = doc.change_counter;
+    const std::uint64_t id = doc.document.id;
+    // The tree and the analysis are copied here; the blocking pool rebuilds and writes them.
+    const review::Review& rv = doc.review();
+    sgf::SgfNode tree = game::to_sgf(doc.game());
+    document::ReviewSnapshot snapshot = document::review_snapshot(
+        doc.game(), rv.analyses, rv.lines, rv.models_used, doc.unreadable_analysis);
+    const bool maps = app.shell.settings.save.include_maps;
     auto previous = std::move(work.pending_save);
     work.pending_save.reset();
-    work.pending_save = runtime::spawn_named<Result<void, moriv::files::WriteError>>(
+    using Written = Result<void, document::SaveError>;
+    work.pending_save = runtime::spawn_named<Written>(
         work.runtime->handle(), "save", std::move(previous), work.events,
-        [path, text]() { return document::save_record(path, text); },
-        [path, text, request, analysis](Result<void, moriv::files::WriteError> r) -> AppEvent {
-            event::DocumentSaved ev{path, text, request, analysis, std::nullopt};
+        [path, tree = std::move(tree), snapshot = std::move(snapshot), maps]() mutable {
+            return document::save(path, tree, std::move(snapshot), maps);
+        },
+        [path, text, request, analysis, id](Written r) -> AppEvent {
+            event::DocumentSaved ev{path, text, request, analysis, std::nullopt, id};
+            if (!r) {
+                if (auto* write = std::get_if<moriv::files::WriteError>(&r.error())) {
+                    ev.failure = *write;
+                } else {
+                    ev.failure = TaskFailure{"save", std::get<std::string>(r.error())};
+                }
+            }
+            return ev;
+        },
+        [path, text, request, analysis, id](TaskFailure failure) -> AppEvent {
+            return event::DocumentSaved{path, text, request, analysis, std::move(failure), id};
+        });
+}
+
+void start_save_without_analysis(App& app, const std::filesystem::path& path) {
+    BackgroundWork& work = *app.work;
+    sgf::SgfNode tree = game::to_sgf(app.doc.game());
+    auto previous = std::move(work.pending_save);
+    work.pending_save.reset();
+    using Written = Result<void, moriv::files::WriteError>;
+    work.pending_save = runtime::spawn_named<Written>(
+        work.runtime->handle(), "save", std::move(previous), work.events,
+        [path, tree = std::move(tree)]() mutable {
+            return document::save_without_analysis(path, std::move(tree));
+        },
+        [path](Written r) -> AppEvent {
+            event::SavedWithoutAnalysis ev{path, std::nullopt};
             if (!r)
                 ev.failure = r.error();
             return ev;
         },
-        [path, text, request, analysis](TaskFailure failure) -> AppEvent {
-            return event::DocumentSaved{path, text, request, analysis, std::move(failure)};
+        [path](TaskFailure failure) -> AppEvent {
+            return event::SavedWithoutAnalysis{path, std::move(failure)};
         });
 }
 
@@ -88,13 +137,13 @@ void save(App& app) {
 
 void open_loaded(App& app, document::LoadedRecord record, const std::filesystem::path& path) {
     OpenDocument& doc = app.doc;
-    doc.replace_game(std::move(record.game));
     // The record opens at the end of its main line, or at the move asked for at launch when
     // the main line has it.
-    doc.current = doc.game().line_end(doc.game().root());
+    const game::Game& g = record.game;
+    game::NodeKey target = g.line_end(g.root());
     if (doc.open_at_move) {
-        if (auto at = doc.game().node_at_move(doc.current, *doc.open_at_move))
-            doc.current = *at;
+        if (auto at = g.node_at_move(target, *doc.open_at_move))
+            target = *at;
         doc.open_at_move.reset();
     }
     document::Document opened = document::new_document();
@@ -105,7 +154,8 @@ void open_loaded(App& app, document::LoadedRecord record, const std::filesystem:
     } else {
         opened.path = path;
     }
-    doc.document = std::move(opened);
+    review::sgf::LoadedAnalyses stored = review::sgf::load_analyses(record.game);
+    engine::replace_game(app, std::move(record.game), std::move(stored), std::move(opened), target);
     std::vector<std::string> clauses;
     for (std::size_t i = 0; i < record.warnings.size() && i < document::SHOWN_WARNINGS; ++i)
         clauses.push_back(i18n::describe::load_warning(record.warnings[i]));

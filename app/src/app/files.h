@@ -10,6 +10,10 @@
 
 namespace moriv::app::files {
 
+// Opens the record named at launch on the UI thread, while the App is built: the loaded record
+// becomes the open document, or its failure a notice over an empty board.
+void open_at_startup(App& app, const std::filesystem::path& path);
+
 // Starts the "load" task for a file; its RecordLoaded arrives in a later frame.
 void spawn_record_load(App& app, const OpenRequest& request);
 
@@ -20,6 +24,10 @@ std::variant<document::LoadedRecord, document::LoadFailure> load_job(
 // Starts the "save" task chained after the pending save and keeps its handle as the new
 // pending save.
 void start_save(App& app, const std::filesystem::path& path);
+
+// Starts the "save" task that writes the open game to `path` with every analysis property
+// removed; chained like every write. The document keeps its own path and saved state.
+void start_save_without_analysis(App& app, const std::filesystem::path& path);
 
 // The Save command: the document's own file; a game without one needs Save As.
 void save(App& app);

@@ -9,6 +9,7 @@
 
 #include "app/background.h"
 #include "app/dock_host.h"
+#include "app/engine.h"
 #include "app/events.h"
 #include "app/menu_bar.h"
 #include "app/quit_guard.h"
@@ -119,6 +120,10 @@ void show_toasts(App& app) {
 
 void update(App& app, FrameIo& io) {
     events::drain(app);
+    if (app.work && app.work->results) {
+        review::ReviewUpdate merged = review::drain_results(app.doc.review(), *app.work->results);
+        engine::apply_analysis_update(app, merged);
+    }
 
     for (input::actions::Action a : input::pressed_commands(app.shell.keymap, io.key_presses))
         input::run(app, a);

@@ -10,6 +10,7 @@
 #include "i18n/i18n.h"
 #include "input/commands.h"
 #include "input/menus.h"
+#include "panels/engine_status.h"
 
 namespace moriv::app::menu_bar {
 namespace {
@@ -49,6 +50,16 @@ std::vector<Action> show(const App& app) {
                 ImGui::Separator();
         }
         ImGui::EndMenu();
+    }
+    // The engine's state after the menus; its reason or failure under the pointer.
+    ImGui::SameLine(0, 24);
+    const std::string caption = panels::engine_status::caption(app.shell.engine.indicator);
+    ImGui::TextUnformatted(caption.c_str());
+    if (ImGui::IsItemHovered()) {
+        const auto reason = panels::engine_status::reason(app.shell.engine.indicator);
+        const std::string tip = i18n::tr("wizard-indicator-name") + ": " + caption +
+                                (reason && !reason->empty() ? "\n" + *reason : std::string());
+        ImGui::SetTooltip("%s", tip.c_str());
     }
     // The document's name at the right end of the bar.
     const std::string title = titles::bar_title(app.doc.document, app.doc.document.unsaved_edits);

@@ -3,15 +3,16 @@
 #include <cstdlib>
 #include <optional>
 
+#include "app/engine.h"
+
 namespace moriv::app::navigation {
 
-void go_to(OpenDocument& doc, game::NodeKey target) {
-    if (!doc.line_node || !doc.game().contains_below(*doc.line_node, target))
-        doc.line_node = target;
-    doc.current = target;
+void go_to(App& app, game::NodeKey target) {
+    engine::go_to_node(app, target);
 }
 
-void step(OpenDocument& doc, int count) {
+void step(App& app, int count) {
+    OpenDocument& doc = app.doc;
     const game::Game& game = doc.game();
     game::NodeKey at = doc.current;
     for (int i = 0; i < std::abs(count); ++i) {
@@ -27,25 +28,26 @@ void step(OpenDocument& doc, int count) {
             break;
         at = *next;
     }
-    go_to(doc, at);
+    go_to(app, at);
 }
 
-void go_start(OpenDocument& doc) {
-    doc.current = doc.game().root();
+void go_start(App& app) {
+    go_to(app, app.doc.game().root());
 }
 
-void go_end(OpenDocument& doc) {
-    go_to(doc, doc.game().line_end_via(doc.current, doc.line_node.value_or(doc.current)));
+void go_end(App& app) {
+    OpenDocument& doc = app.doc;
+    go_to(app, doc.game().line_end_via(doc.current, doc.line_node.value_or(doc.current)));
 }
 
-void next_sibling(OpenDocument& doc) {
-    if (auto n = doc.game().next_sibling(doc.current))
-        go_to(doc, *n);
+void next_sibling(App& app) {
+    if (auto n = app.doc.game().next_sibling(app.doc.current))
+        go_to(app, *n);
 }
 
-void previous_sibling(OpenDocument& doc) {
-    if (auto n = doc.game().previous_sibling(doc.current))
-        go_to(doc, *n);
+void previous_sibling(App& app) {
+    if (auto n = app.doc.game().previous_sibling(app.doc.current))
+        go_to(app, *n);
 }
 
 }  // namespace moriv::app::navigation

@@ -5,23 +5,23 @@
 // Thread contract: UI thread only.
 #include "moriv/game/game.h"
 
-#include "app/open_document.h"
+#include "app/app.h"
 
 namespace moriv::app::navigation {
 
 // Goes to a node: the remembered line node stays while the target lies on its way; otherwise
-// the target becomes it.
-void go_to(OpenDocument& doc, game::NodeKey target);
+// the target becomes it. The review's focus follows.
+void go_to(App& app, game::NodeKey target);
 
 // Steps `count` moves forward (along the remembered line, else first children) or back.
-void step(OpenDocument& doc, int count);
+void step(App& app, int count);
 
-void go_start(OpenDocument& doc);
+void go_start(App& app);
 
 // The end of the line: along the remembered line when the current node is on it.
-void go_end(OpenDocument& doc);
+void go_end(App& app);
 
-void next_sibling(OpenDocument& doc);
-void previous_sibling(OpenDocument& doc);
+void next_sibling(App& app);
+void previous_sibling(App& app);
 
 }  // namespace moriv::app::navigation

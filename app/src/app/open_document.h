@@ -2,15 +2,17 @@
 // OpenDocument: the game on the board with its undo history, where the user stands in it, and
 // the document it came from (its source, its name, its saved state).
 //
-// Who owns the game. The open document owns the one copy of the game, and every reader goes
-// through `game()`. When analysis joins, the review takes the game over (a review is made from
-// the game it is handed and edits it in place) and this document keeps the review in its place:
-// `game()` then answers the review's game. There is never a second copy to keep in step, and
-// nothing outside this type stores a reference to the game across frames.
+// Who owns the game. The review owns the one copy of the game (a review is made from the game it
+// is handed and edits it in place), and this document keeps the review: every reader goes
+// through `game()`, which answers the review's game. There is never a second copy to keep in
+// step, and nothing outside this type stores a reference to the game across frames. The
+// review's header brings the runtime's with it, so it is only named here.
 //
 // Thread contract: UI thread only. Background work gets copies (the record text, the path).
 #include <cstdint>
+#include <memory>
 #include <optional>
+#include <set>
 
 #include "moriv/game/game.h"
 #include "moriv/game/history.h"
@@ -20,34 +22,38 @@
 #include "board/layers.h"
 #include "document.h"
 
+namespace moriv::review {
+struct Review;
+}
+
 namespace moriv::app {
 
 class OpenDocument {
-    // Declared first: the cursor below starts at its root.
-    game::Game game_ = game::new_game(19, 19, game::Rules(), 6.5);
-    // TODO: the review's place (see the ownership rule above).
+    // The review owns the game; it is never empty (its scheduler may be, until an engine or
+    // the stand-by engine is installed).
+    std::unique_ptr<review::Review> review_;
 
 public:
-    OpenDocument() = default;
+    OpenDocument();
+    OpenDocument(const OpenDocument&) = delete;
+    OpenDocument& operator=(const OpenDocument&) = delete;
+    ~OpenDocument();
 
-    const game::Game& game() const { return game_; }
+    const game::Game& game() const;
+    game::Game& game();
 
-    game::Game& game() { return game_; }
+    const review::Review& review() const { return *review_; }
 
-    // Replaces the game (a record opened); the cursor goes to the root and the history empties.
-    void replace_game(game::Game game) {
-        game_ = std::move(game);
-        history = game::History{};
-        current = game_.root();
-        line_node.reset();
-        // Node keys name nodes of one game only: the boards' overlays go with it.
-        board_overlays.clear();
-    }
+    review::Review& review() { return *review_; }
+
+    // Installs a new review (a record opened); the cursor goes to the root, the history
+    // empties.
+    void replace_review(std::unique_ptr<review::Review> review);
 
     // The undo and redo steps of the game's edits.
     game::History history;
     // The node the board shows.
-    game::NodeKey current = game_.root();
+    game::NodeKey current;
     // The deepest node walked on the current line; stepping forward follows it.
     std::optional<game::NodeKey> line_node;
     // The document's source, name and saved state.
@@ -59,6 +65,9 @@ public:
     std::uint64_t change_counter = 0;
     // The engine overlays of the board areas, per area, for this game's nodes.
     board::OverlayCache board_overlays;
+    // Nodes whose stored analysis could not be read when the record opened: a save keeps their
+    // analysis properties as the file had them.
+    std::set<game::NodeKey> unreadable_analysis;
     // "--move": where the record named at launch opens, until it has opened.
     std::optional<std::uint32_t> open_at_move;
 };

@@ -9,18 +9,13 @@
 #include <optional>
 #include <string>
 
+#include "app/engine_state.h"
 #include "input/keymap.h"
 #include "logs.h"
 #include "notices.h"
 #include "settings.h"
 
 namespace moriv::app {
-
-// The engine's place: no engine runs in this build of the shell; the reason is shown.
-struct EngineState {
-    bool running = false;
-    std::string reason;
-};
 
 struct Shell {
     Notices notices;
@@ -40,7 +35,7 @@ struct Shell {
 
     // The folder every data path is built from.
     std::filesystem::path data_dir;
-    EngineState engine;
+    engine::EngineView engine;
     bool first_frame_logged = false;
 };
 

@@ -4,6 +4,7 @@
 #include "moriv/base/text.h"
 
 #include "app/background.h"
+#include "app/engine.h"
 #include "app/files.h"
 #include "command_line.h"
 #include "document.h"
@@ -65,11 +66,22 @@ Result<std::unique_ptr<App>, std::string> build_app(StartupOptions options,
     if (auto text = document::warnings_text(problems)) {
         shell.notices.warn(i18n::tr("files-read-with-warnings", {{"warnings", *text}}));
     }
-    shell.engine = EngineState{false, "no KataGo binary found"};
-    shell.notices.info(i18n::tr("katago-no-engine", {{"reason", shell.engine.reason}}));
-
+    if (options.engine_knobs)
+        app->work->knobs = *options.engine_knobs;
+    review::ReviewConfig config = app->doc.review().config;
+    config.analyse_line = shell.settings.analysis.analyze_on_load;
+    review::apply_settings(app->doc.review(), config);
+    // The record named at launch opens before the first frame, so the engine's first focus
+    // is already the record's position.
     if (options.file)
-        files::spawn_record_load(*app, OpenRequest{*options.file, 0});
+        files::open_at_startup(*app, *options.file);
+    // Screenshot mode draws its scenes without an engine.
+    if (options.screenshots) {
+        engine::start_standby(*app, "no KataGo binary found");
+    } else {
+        engine::relaunch_engine(*app);
+    }
+
     moriv::log::debug(LOG_TARGET, "the application state is built");
     return app;
 }
@@ -102,6 +114,8 @@ void on_exit(App& app) {
                                                   ": " + r.error().text);
         }
     }
+    // The engine last: no child outlives the window.
+    engine::shutdown_engine(app);
 }
 
 }  // namespace moriv::app::startup

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "app/app.h"
+#include "app/engine.h"
 #include "logs.h"
 #include "settings.h"
 
@@ -29,6 +30,8 @@ struct StartupOptions {
     std::optional<std::uint32_t> move;
     logs::SharedLogRing log_ring;
     bool settings_unreadable = false;
+    // Tests: the engine's readiness timeout and its process's restart delay and clock.
+    std::optional<engine::EngineKnobs> engine_knobs;
 };
 
 // The languages of the catalogue from the explicit locale and the display setting.
@@ -37,9 +40,9 @@ void setup_locale(const StartupOptions& options);
 // The data folder: the given one, else the per-user data folder, else "moriv-data".
 std::filesystem::path data_folder(const std::optional<std::filesystem::path>& given);
 
-// Builds App: the runtime and the event channel (every send calls `repaint`), the no-engine
-// state, the start-up notices, the key map; starts loading the record named at launch.
-// Fails with the system's text when the runtime cannot start.
+// Builds App: the runtime and the event channel (every send calls `repaint`), the engine (or
+// the stand-by engine with its reason), the start-up notices, the key map; starts loading the
+// record named at launch. Fails with the system's text when the runtime cannot start.
 Result<std::unique_ptr<App>, std::string> build_app(StartupOptions options,
                                                     std::function<void()> repaint);
 

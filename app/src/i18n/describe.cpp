@@ -113,6 +113,16 @@ std::string load_warning(const document::LoadWarning& w) {
             [](const document::load_warning::Record& r) { return sgf_warning(r.warning, r.line); },
             [](const document::load_warning::MoreGames& m) {
                 return tr("files-warning-more-games", {{"count", static_cast<double>(m.count)}});
+            },
+            [](const document::load_warning::Analysis& a) {
+                // The move number travels as text so that it is not formatted as a number.
+                const std::string move = std::to_string(a.move_number);
+                if (a.count == 1)
+                    return tr("files-warning-analysis-one",
+                              {{"move_number", move}, {"error", a.error}});
+                return tr("files-warning-analysis-many", {{"count", static_cast<double>(a.count)},
+                                                          {"move_number", move},
+                                                          {"error", a.error}});
             }},
         w);
 }

@@ -173,3 +173,33 @@ TEST_F(AppFrames, SettingsChangesAreSavedAfterAPauseAndAtExit) {
 
 }  // namespace
 }  // namespace moriv::app
+
+namespace moriv::app {
+namespace {
+
+// Save, then Save and quit: the first save's result arrives while the second runs. It is
+// this document's, overtaken by a later save, so the guard waits for the later one; a result
+// for a document since replaced is the replaced game's and leaves the guard asking again.
+TEST_F(AppFrames, AnOvertakenSaveOfTheSameDocumentLetsTheLaterOneDecide) {
+    auto app = make_app(std::nullopt);
+    OpenDocument& doc = app->doc;
+    doc.document.path = dir_ / "g.sgf";
+    const std::string text = files::game_text(doc);
+    doc.save_requests = 2;
+    app->quit.state = QuitState::Saving;
+    events::handle(*app,
+                   event::DocumentSaved{dir_ / "g.sgf", text, 1, 0, std::nullopt, doc.document.id});
+    EXPECT_EQ(app->quit.state, QuitState::Saving);
+    events::handle(*app,
+                   event::DocumentSaved{dir_ / "g.sgf", text, 2, 0, std::nullopt, doc.document.id});
+    EXPECT_EQ(app->quit.state, QuitState::Closing);
+
+    app->quit.state = QuitState::Saving;
+    events::handle(*app, event::DocumentSaved{dir_ / "old.sgf", text, 2, 0, std::nullopt,
+                                              doc.document.id + 1});
+    EXPECT_EQ(app->quit.state, QuitState::Asking);
+    EXPECT_EQ(doc.document.path, dir_ / "g.sgf");
+}
+
+}  // namespace
+}  // namespace moriv::app

@@ -5,6 +5,8 @@
 #include <gtest/gtest.h>
 #include <imgui.h>
 
+#include "moriv/review/review.h"
+
 #include "app/board_area.h"
 #include "app/open_document.h"
 #include "board/analysed_game.h"
@@ -158,7 +160,7 @@ TEST(OverlayCache, OpeningAnotherGameEmptiesIt) {
     // The keys of one game's nodes name other nodes in the next game: nothing may carry over.
     testing::AnalysedGame ag;
     OpenDocument doc;
-    doc.replace_game(ag.game);
+    doc.replace_review(std::make_unique<review::Review>(review::make(ag.game, nullptr, {})));
     const AnalysisInput input{ag.analyses, ag.classes, 1, true};
     ViewOptions view;
     view.ownership = true;
@@ -168,7 +170,8 @@ TEST(OverlayCache, OpeningAnotherGameEmptiesIt) {
         board_area::view_of(doc, view, &input, AnalysisDisplay{}, BoardStyle{}, 5);
     EXPECT_TRUE(shown.overlay);
     EXPECT_EQ(doc.board_overlays.size(), 1u);
-    doc.replace_game(game::new_game(19, 19, game::Rules(), 6.5));
+    doc.replace_review(std::make_unique<review::Review>(
+        review::make(game::new_game(19, 19, game::Rules(), 6.5), nullptr, {})));
     EXPECT_EQ(doc.board_overlays.size(), 0u);
 }
 

@@ -12,6 +12,7 @@
 
 #include <fcntl.h>
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 #include <signal.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -50,14 +51,16 @@ std::string sh(const std::string& command) {
 // The program running under test, with its standard output in a file.
 class Program {
 public:
-    Program(const std::vector<std::string>& args, const fs::path& log) {
+    Program(const std::vector<std::string>& args,
+            const fs::path& log,
+            const std::string& level = "info") {
         pid_ = fork();
         if (pid_ == 0) {
             int fd = ::open(log.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
             dup2(fd, 1);
             dup2(fd, 2);
             setenv("ASAN_OPTIONS", "detect_leaks=0", 1);
-            setenv("SPDLOG_LEVEL", "info", 1);
+            setenv("SPDLOG_LEVEL", level.c_str(), 1);
             setenv("NO_COLOR", "1", 1);
             std::vector<char*> argv;
             std::string program = MORIV_PROGRAM;
@@ -196,6 +199,72 @@ TEST_F(WindowE2e, OpensStepsSavesAndCloses) {
     EXPECT_EQ(settings.substr(0, 15), "{\n  \"engine\": {");
     EXPECT_EQ(settings.back(), '\n');
     EXPECT_NE(settings.find("\"window_width\": 900.0"), std::string::npos) << settings;
+}
+
+// How many times the text occurs in the log.
+std::size_t log_count(const fs::path& log, const std::string& text) {
+    const std::string all = read_text(log);
+    std::size_t n = 0;
+    for (auto at = all.find(text); at != std::string::npos; at = all.find(text, at + 1))
+        ++n;
+    return n;
+}
+
+TEST_F(WindowE2e, TheConfiguredEngineAnalysesEachStepAndEndsWithTheWindow) {
+    const fs::path record = dir_ / "records" / "branches.sgf";
+    fs::copy_file(fs::path(MORIV_TEST_DATA_DIR) / "branches.sgf", record);
+    fs::create_directories(dir_ / "data");
+    { std::ofstream(dir_ / "net.bin.gz") << "not a real model"; }
+    const fs::path transcript = dir_ / "transcript.txt";
+    {
+        std::ofstream(dir_ / "data" / "settings.json")
+            << "{\"engine\": {\"executable\": \"" << MORIV_STANDIN_PATH << "\", \"model\": \""
+            << (dir_ / "net.bin.gz").string() << "\", \"max_visits\": 30, \"launch_options\": "
+            << "{\"standinTimeScale\": \"0.05\", \"standinTranscript\": \"" << transcript.string()
+            << "\"}}, \"analysis\": {\"analyze_on_load\": false}}\n";
+    }
+    const fs::path log = dir_ / "out.log";
+    Program prog({"--data-dir", (dir_ / "data").string(), record.string()}, log,
+                 "info,moriv_app::app::engine=debug");
+    const std::string win = window_of(prog.pid());
+    ASSERT_FALSE(win.empty());
+    ASSERT_TRUE(log_has(log, "current node analysis updated", 60s)) << read_text(log);
+    screenshot("engine_analysis");
+    const std::size_t before = log_count(log, "current node analysis updated");
+    keys(win, "Left");
+    const auto end = std::chrono::steady_clock::now() + 60s;
+    while (log_count(log, "current node analysis updated") == before &&
+           std::chrono::steady_clock::now() < end) {
+        std::this_thread::sleep_for(100ms);
+    }
+    EXPECT_GT(log_count(log, "current node analysis updated"), before) << read_text(log);
+    // The query that followed the step asks for the position one move earlier: the main line
+    // has seven moves, so six.
+    std::size_t six = 0;
+    {
+        std::istringstream lines(read_text(transcript));
+        std::string line;
+        while (std::getline(lines, line)) {
+            const auto at = line.find(" stdin ");
+            if (at == std::string::npos)
+                continue;
+            auto j = nlohmann::json::parse(line.substr(at + 7), nullptr, false);
+            if (j.is_object() && j.contains("moves") && j.contains("maxVisits") &&
+                j["moves"].size() == 6) {
+                ++six;
+            }
+        }
+    }
+    EXPECT_GE(six, 1u) << read_text(transcript);
+    // Ctrl+S writes the analysis into the record.
+    keys(win, "ctrl+s");
+    ASSERT_TRUE(log_has(log, "Saved " + record.string())) << read_text(log);
+    EXPECT_NE(read_text(record).find("MVA["), std::string::npos) << read_text(record);
+    keys(win, "ctrl+q");
+    EXPECT_EQ(prog.wait(20s), 0) << read_text(log);
+    // No engine outlives the window.
+    // (The bracket keeps the pattern from matching the shell that runs pgrep.)
+    EXPECT_EQ(sh("pgrep -f '" + (dir_ / "data" / "katago-hom").string() + "[e]'"), "");
 }
 
 TEST_F(WindowE2e, BrokenOrMissingRecordGivesItsNoticeAndAnEmptyBoard) {

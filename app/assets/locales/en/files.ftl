@@ -70,3 +70,6 @@ files-unsaved-edits = This game has changes that are not saved.
 files-unsaved-edits-and-analysis = This game has changes and analysis that are not saved.
 files-unsaved-analysis = This game has analysis that is not saved.
 files-unsaved-nothing = Everything in this game is saved.
+files-engine-failed = The engine failed to start: { $message }
+files-saved-without-analysis = Saved { $path } without analysis
+files-save-without-analysis-failed = Could not save { $path } without analysis: { $error }

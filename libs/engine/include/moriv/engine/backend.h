@@ -12,6 +12,7 @@
 #include <variant>
 
 #include "moriv/base/result.h"
+#include "moriv/engine/phase.h"
 #include "moriv/engine/protocol.h"
 #include "moriv/engine/response.h"
 #include "moriv/runtime/broadcast.h"
@@ -19,13 +20,6 @@
 namespace moriv::engine {
 
 namespace status {
-// How far the start has come; its number is what display() writes ("starting (phase 1)").
-enum class Phase : std::uint8_t {
-    Launching = 0,     // the process is starting
-    LoadingModel = 1,  // loading its model
-    Tuning = 2,        // tuning itself to the graphics card
-};
-
 struct Starting {
     Phase phase = Phase::Launching;
     bool operator==(const Starting&) const = default;

@@ -1,0 +1,336 @@
+#include "app/engine.h"
+
+#include <algorithm>
+#include <charconv>
+#include <cmath>
+#include <limits>
+
+#include <unistd.h>
+
+#include "moriv/base/log.h"
+#include "moriv/base/text.h"
+#include "moriv/engine/null_engine.h"
+#include "moriv/engine/options.h"
+#include "moriv/review/review.h"
+
+#include "app/background.h"
+#include "app/engine_boot.h"
+#include "i18n/i18n.h"
+#include "settings_apply.h"
+
+namespace moriv::app::engine {
+namespace {
+
+namespace eng = moriv::engine;
+namespace fs = std::filesystem;
+
+constexpr std::string_view LOG_TARGET = "moriv_app::app::engine";
+constexpr std::uint64_t GIB = 1ULL << 30;
+constexpr std::uint64_t MIB = 1ULL << 20;
+
+std::optional<fs::path> non_empty(const std::optional<fs::path>& p) {
+    if (!p || p->empty())
+        return std::nullopt;
+    return p;
+}
+
+std::vector<std::pair<std::string, std::string>> pairs(
+    const std::map<std::string, std::string>& table) {
+    return {table.begin(), table.end()};
+}
+
+void log_not_sent(const eng::EngineError& e) {
+    moriv::log::debug(LOG_TARGET, "analysis request not sent: " + eng::display(e));
+}
+
+std::string figure(double v) {
+    char buf[32];
+    auto [end, ec] = std::to_chars(buf, buf + sizeof buf, v, std::chars_format::fixed, 3);
+    return ec == std::errc() ? std::string(buf, end) : std::string("—");
+}
+
+// The receiver of the results of the scheduler now in place, and the scheduler as the
+// review's and the App's shared handle.
+void install_scheduler(App& app,
+                       std::shared_ptr<eng::Scheduler> scheduler,
+                       moriv::runtime::Receiver<eng::SchedulerEvent> results) {
+    review::rebind_scheduler(app.doc.review(), scheduler);
+    app.work->scheduler = std::move(scheduler);
+    app.work->results.emplace(std::move(results));
+}
+
+// A changed executable and model pair starts the engine log afresh.
+void note_engine_paths(App& app, EnginePathPair pair) {
+    auto& noted = app.shell.engine.noted_paths;
+    if (noted && *noted == pair)
+        return;
+    if (app.work && app.work->engine_log)
+        app.work->engine_log->clear();
+    noted = std::move(pair);
+}
+
+}  // namespace
+
+std::optional<std::uint64_t> physical_memory() {
+    static const std::optional<std::uint64_t> memory = []() -> std::optional<std::uint64_t> {
+        const long pages = ::sysconf(_SC_PHYS_PAGES);
+        const long size = ::sysconf(_SC_PAGE_SIZE);
+        if (pages <= 0 || size <= 0)
+            return std::nullopt;
+        return static_cast<std::uint64_t>(pages) * static_cast<std::uint64_t>(size);
+    }();
+    return memory;
+}
+
+EngineConfig engine_config(const settings::EngineSection& section) {
+    EngineConfig c;
+    c.overrides = pairs(section.launch_options);
+    c.executable = non_empty(section.executable);
+    c.model = non_empty(section.model);
+    c.nn_cache_power = eng::resolve::nn_cache_size_power(
+        settings_apply::cache_budget_bytes(section.cache_memory_mb, physical_memory()));
+    return c;
+}
+
+LaunchSettings launch_settings(const settings::EngineSection& section) {
+    LaunchSettings s;
+    s.launch_overrides = pairs(section.launch_options);
+    s.memory_budget =
+        settings_apply::cache_budget_bytes(section.cache_memory_mb, physical_memory());
+    s.nn_cache_power = eng::resolve::nn_cache_size_power(s.memory_budget);
+    s.query_overrides = pairs(section.query_options);
+    return s;
+}
+
+EnginePaths engine_launch_config(const App& app) {
+    const EngineConfig c = engine_config(app.shell.settings.engine);
+    EnginePaths p;
+    p.executable = eng::resolve::find_katago_from_env(c, app.shell.data_dir);
+    p.model = eng::resolve::find_model(c.model, app.shell.data_dir);
+    return p;
+}
+
+eng::json::Object query_table(const settings::EngineSection& section) {
+    eng::json::Object table;
+    for (const auto& [key, raw] : section.query_options) {
+        if (!eng::options::is_overridable(true, key))
+            continue;
+        const std::string value(moriv::text::trim(raw));
+        if (value == "true" || value == "false") {
+            table.push_back({key, eng::json::Value(value == "true")});
+            continue;
+        }
+        double number = 0;
+        auto [end, ec] = std::from_chars(value.data(), value.data() + value.size(), number);
+        if (ec == std::errc() && end == value.data() + value.size() && !value.empty()) {
+            table.push_back({key, eng::json::Value(number)});
+        } else {
+            table.push_back({key, eng::json::Value(value)});
+        }
+    }
+    return table;
+}
+
+Result<RunningEngine, std::string> spawn_engine(const runtime::Handle& rt,
+                                                const runtime::EventSender& events,
+                                                const EngineConfig& config,
+                                                const fs::path& data_dir,
+                                                std::uint64_t generation,
+                                                std::shared_ptr<eng::EngineLog> log,
+                                                const EngineKnobs& knobs) {
+    auto spec = eng::resolve::prepare_launch(config, data_dir);
+    if (!spec)
+        return fail(eng::display(spec.error()));
+    std::optional<fs::path> model_path;
+    const auto& args = spec->args;
+    for (std::size_t i = 0; i < args.size(); ++i) {
+        if (args[i] == "-model") {
+            if (i + 1 < args.size())
+                model_path = fs::path(args[i + 1]);
+            break;
+        }
+    }
+    const fs::path executable(spec->program);
+    auto started = log ? eng::process::start_logged(rt, *spec, std::move(log), knobs.process)
+                       : eng::process::start(rt, *spec, knobs.process);
+    if (!started)
+        return fail(eng::display(started.error()));
+    std::shared_ptr<eng::KataGoProcess> process = *started;
+    std::vector<runtime::TaskHandle> reporters;
+    reporters.push_back(engine_boot::watch_output(rt, events, process));
+    reporters.push_back(
+        engine_boot::spawn_await_ready(rt, process, events, generation, knobs.boot_timeout));
+    auto [scheduler, scheduler_results] = eng::scheduler::start(rt, process);
+    auto [tx, rx] = moriv::runtime::unbounded<eng::SchedulerEvent>();
+    moriv::runtime::spawn(rt, "engine results",
+                          moriv::runtime::forward_events(std::move(scheduler_results),
+                                                         std::move(tx), events.repaint()));
+    return RunningEngine{model_path,    executable,          process, scheduler, process,
+                         std::move(rx), std::move(reporters)};
+}
+
+void relaunch_engine(App& app) {
+    if (!app.work || !app.work->runtime)
+        return;
+    BackgroundWork& work = *app.work;
+    EngineView& view = app.shell.engine;
+    view.generation += 1;
+    std::optional<RunningEngine> previous = std::move(work.engine);
+    work.engine.reset();
+    const settings::EngineSection& section = app.shell.settings.engine;
+    const EngineConfig config = engine_config(section);
+    work.launch = launch_settings(section);
+    const EnginePaths paths = engine_launch_config(app);
+    review::Review& rv = app.doc.review();
+    bool model_changed = false;
+    if (view.model_in_use != paths.model) {
+        if (view.model_in_use) {
+            review::reset(rv);
+            app.doc.change_counter += 1;
+            view.model_check = false;
+        }
+        model_changed = true;
+        view.model_in_use = paths.model;
+        review::set_model_label(
+            rv, paths.model
+                    ? std::optional<std::string>(moriv::text::path_to_utf8(paths.model->filename()))
+                    : std::nullopt);
+    }
+    note_engine_paths(app, {paths.executable, paths.model});
+    const runtime::Handle rt = work.runtime->handle();
+    auto running = spawn_engine(rt, work.events, config, app.shell.data_dir, view.generation,
+                                work.engine_log, work.knobs);
+    if (!running) {
+        start_standby(app, running.error());
+    } else {
+        running->scheduler->set_settings(settings_apply::scheduler_settings(
+            section, std::max<std::uint32_t>(1, view.visit_factor)));
+        running->scheduler->replace_table(query_table(section));
+        // The results receiver moves to the App's drain; the record keeps the handles.
+        install_scheduler(app, running->scheduler, std::move(running->results));
+        work.engine.emplace(std::move(*running));
+        view.indicator = indicator::Starting{};
+    }
+    // The replaced engine is stopped now rather than left to its own tasks.
+    if (previous) {
+        for (const auto& task : previous->reporters)
+            task.abort();
+        if (previous->engine)
+            previous->engine->shutdown();
+    }
+    view.recent_lines.clear();
+    resume_analysis(app);
+    if (model_changed && rv.config.analyse_line) {
+        if (auto r = review::refocus(rv); !r)
+            log_not_sent(r.error());
+    }
+}
+
+void start_standby(App& app, const std::string& reason) {
+    if (!app.work || !app.work->runtime)
+        return;
+    auto [scheduler, results] = eng::null_engine::start(app.work->runtime->handle(), reason);
+    install_scheduler(app, std::move(scheduler), std::move(results));
+    app.shell.notices.info(i18n::tr("wizard-no-engine-available", {{"reason", reason}}));
+    app.shell.engine.indicator = indicator::Absent{reason};
+}
+
+void shutdown_engine(App& app) {
+    if (!app.work)
+        return;
+    if (app.work->engine) {
+        for (const auto& task : app.work->engine->reporters)
+            task.abort();
+        if (app.work->engine->engine)
+            app.work->engine->engine->shutdown();
+    }
+    review::rebind_scheduler(app.doc.review(), nullptr);
+    app.work->scheduler.reset();
+    app.work->results.reset();
+    app.work->engine.reset();
+}
+
+void go_to_node(App& app, game::NodeKey node) {
+    OpenDocument& doc = app.doc;
+    review::Review& rv = doc.review();
+    if (node == doc.current && node == rv.focus)
+        return;
+    if (!doc.line_node || !doc.game().contains_below(*doc.line_node, node))
+        doc.line_node = node;
+    doc.current = node;
+    if (auto r = review::focus_node(rv, node); !r)
+        log_not_sent(r.error());
+}
+
+void resume_analysis(App& app) {
+    if (auto r = review::focus_node(app.doc.review(), app.doc.current); !r)
+        log_not_sent(r.error());
+}
+
+void restore_stored_analysis(review::Review& rv, review::sgf::LoadedAnalyses stored) {
+    for (auto& [node, analysis] : stored.analyses)
+        review::analysis_entry(rv.analyses, node) = std::move(analysis);
+    for (auto& [node, lines] : stored.lines.analyses) {
+        for (auto& [moves, analysis] : lines)
+            review::store_loaded(rv.lines, node, moves, std::move(analysis));
+    }
+    review::add_models(rv, stored.models);
+}
+
+void replace_game(App& app,
+                  game::Game game,
+                  review::sgf::LoadedAnalyses stored,
+                  document::Document doc,
+                  std::optional<game::NodeKey> target) {
+    review::Review& old = app.doc.review();
+    if (old.scheduler)
+        old.scheduler->cancel_all();
+    const game::NodeKey at = target.value_or(game.line_end(game.root()));
+    review::ReviewConfig config = old.config;
+    config.focus_mode = review::FocusMode::Off;
+    auto next =
+        std::make_unique<review::Review>(review::make(std::move(game), old.scheduler, config));
+    review::set_model_label(*next, old.model_label);
+    const bool has_models = !stored.models.empty();
+    std::set<game::NodeKey> unreadable = std::move(stored.unreadable);
+    restore_stored_analysis(*next, std::move(stored));
+    app.doc.replace_review(std::move(next));
+    app.doc.unreadable_analysis = std::move(unreadable);
+    // The offer to recompute belonged to the record that was open.
+    app.shell.notices.drop_command(input::actions::Action::RecomputeAnalysis);
+    app.shell.engine.model_check = has_models;
+    app.doc.document = std::move(doc);
+    app.doc.current = at;
+    review::Review& rv = app.doc.review();
+    if (auto r = review::focus_node(rv, at); !r)
+        log_not_sent(r.error());
+    if (rv.config.analyse_line) {
+        if (auto r = review::refocus(rv); !r)
+            log_not_sent(r.error());
+    }
+}
+
+void apply_analysis_update(App& app, const review::ReviewUpdate& update) {
+    for (const auto& [node, text] : update.node_errors)
+        moriv::log::debug(LOG_TARGET, "analysis query failed: " + text);
+    for (const auto& [node, text] : update.line_errors)
+        moriv::log::debug(LOG_TARGET, "variation query failed: " + text);
+    if (update.changed.empty())
+        return;
+    const review::Review& rv = app.doc.review();
+    for (const game::NodeKey node : update.changed) {
+        if (node != app.doc.current)
+            continue;
+        auto it = rv.analyses.find(node);
+        if (it == rv.analyses.end() || it->second == review::NodeAnalysis{} || !it->second.root)
+            continue;
+        const auto& root = *it->second.root;
+        moriv::log::debug(LOG_TARGET,
+                          "current node analysis updated current=" + std::to_string(node.index) +
+                              " score=" + figure(root.score_lead) + " winrate=" +
+                              figure(root.winrate) + " visits=" + std::to_string(root.visits));
+    }
+    app.doc.change_counter += 1;
+}
+
+}  // namespace moriv::app::engine

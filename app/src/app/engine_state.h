@@ -1,0 +1,76 @@
+#pragma once
+// The App's picture of the engine: the indicator state the menu bar and the empty areas show,
+// the recent output lines, the launch generation, the visit factor and the paths in use.
+// Light on purpose (no runtime headers): the shell holds it.
+//
+// Thread contract: UI thread only.
+#include <cstdint>
+#include <deque>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <utility>
+#include <variant>
+
+#include "moriv/engine/phase.h"
+
+namespace moriv::app::engine {
+
+namespace indicator {
+// No engine can run; the reason says why.
+struct Absent {
+    std::string reason;
+    bool operator==(const Absent&) const = default;
+};
+
+// 0 launching, 1 loading the model, 2 tuning.
+struct Starting {
+    moriv::engine::status::Phase phase = moriv::engine::status::Phase::Launching;
+    bool operator==(const Starting&) const = default;
+};
+
+struct Ready {
+    bool operator==(const Ready&) const = default;
+};
+
+// The engine stopped and the process is bringing it back; the text of the failure is kept.
+struct Restarting {
+    std::string reason;
+    bool operator==(const Restarting&) const = default;
+};
+
+// The restart budget is spent, or the engine never started.
+struct Failed {
+    std::string message;
+    bool operator==(const Failed&) const = default;
+};
+}  // namespace indicator
+
+using IndicatorState = std::variant<indicator::Absent,
+                                    indicator::Starting,
+                                    indicator::Ready,
+                                    indicator::Restarting,
+                                    indicator::Failed>;
+
+// How many of the engine's recent output lines are kept for the status popover.
+inline constexpr std::size_t RECENT_LINES = 20;
+
+using EnginePathPair =
+    std::pair<std::optional<std::filesystem::path>, std::optional<std::filesystem::path>>;
+
+struct EngineView {
+    IndicatorState indicator = indicator::Absent{};
+    std::deque<std::string> recent_lines;
+    // 1 for the engine started with the window, one more for each relaunch; 0 before any.
+    std::uint64_t generation = 0;
+    // Raised for the rest of the run when findings are verified at a higher visit limit.
+    std::uint32_t visit_factor = 1;
+    // The model the running engine thinks with.
+    std::optional<std::filesystem::path> model_in_use;
+    // The executable and model pair last noted; a change clears the engine log.
+    std::optional<EnginePathPair> noted_paths;
+    // Set when an opened record names the models of its stored analysis.
+    bool model_check = false;
+};
+
+}  // namespace moriv::app::engine

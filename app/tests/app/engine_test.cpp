@@ -1,0 +1,441 @@
+// The App's engine road driven for real: the stand-in engine started through the settings,
+// the real process, scheduler and review behind it, and frames run headless.
+#include "app/engine.h"
+
+#include <atomic>
+#include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <mutex>
+#include <sstream>
+#include <thread>
+
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+#include <signal.h>
+#include <unistd.h>
+
+#include "moriv/base/log.h"
+#include "moriv/engine/null_engine.h"
+
+#include "app/background.h"
+#include "app/engine_boot.h"
+#include "app/events.h"
+#include "app/frame.h"
+#include "app/startup.h"
+#include "input/commands.h"
+#include "panels/engine_status.h"
+#include "settings_apply.h"
+#include "support/headless_imgui.h"
+
+namespace moriv::app {
+namespace {
+
+namespace fs = std::filesystem;
+using namespace std::chrono_literals;
+
+// Every log record of the test, kept as "target: message".
+class LogCapture {
+public:
+    LogCapture() {
+        previous_ = moriv::log::set_sink([this](const moriv::log::Record& r) {
+            std::lock_guard lock(mutex_);
+            lines_.push_back(std::string(r.target) + ": " + std::string(r.message));
+        });
+    }
+
+    ~LogCapture() { moriv::log::set_sink(std::move(previous_)); }
+
+    LogCapture(const LogCapture&) = delete;
+    LogCapture& operator=(const LogCapture&) = delete;
+
+    std::size_t count(std::string_view part) const {
+        std::lock_guard lock(mutex_);
+        std::size_t n = 0;
+        for (const auto& l : lines_)
+            n += l.find(part) != std::string::npos ? 1 : 0;
+        return n;
+    }
+
+private:
+    mutable std::mutex mutex_;
+    std::vector<std::string> lines_;
+    moriv::log::Sink previous_;
+};
+
+class EngineRoad : public ::testing::Test {
+protected:
+    void SetUp() override {
+        dir_ = fs::temp_directory_path() /
+               ("moriv-engine-road-" + std::to_string(::getpid()) + "-" +
+                ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        fs::remove_all(dir_);
+        fs::create_directories(dir_ / "data");
+        std::ofstream(dir_ / "net.bin.gz") << "not a real model";
+        record_ = dir_ / "g.sgf";
+        fs::copy_file(fs::path(MORIV_TEST_DATA_DIR) / "branches.sgf", record_);
+        settings_.engine.executable = fs::path(MORIV_STANDIN_PATH);
+        settings_.engine.model = dir_ / "net.bin.gz";
+        settings_.engine.max_visits = 40;
+        settings_.engine.launch_options = {{"standinTimeScale", "0.05"},
+                                           {"standinVisitsPerSecond", "4000"},
+                                           {"standinTranscript", transcript().string()}};
+        settings_.analysis.analyze_on_load = false;
+        knobs_.process.restart_delay = 20ms;
+    }
+
+    void TearDown() override { fs::remove_all(dir_); }
+
+    fs::path transcript() const { return dir_ / "transcript.txt"; }
+
+    std::unique_ptr<App> make_app(std::optional<fs::path> file) {
+        startup::StartupOptions opts;
+        opts.settings = settings_;
+        opts.file = std::move(file);
+        opts.data_dir = dir_ / "data";
+        opts.settings_path = dir_ / "data" / "settings.json";
+        opts.engine_knobs = knobs_;
+        auto app = startup::build_app(std::move(opts), []() {});
+        EXPECT_TRUE(app);
+        return std::move(*app);
+    }
+
+    bool frames_until(App& app,
+                      const std::function<bool()>& done,
+                      std::vector<KeyPress> first = {},
+                      std::chrono::seconds limit = 30s) {
+        const auto deadline = std::chrono::steady_clock::now() + limit;
+        bool pressed = false;
+        while (std::chrono::steady_clock::now() < deadline) {
+            FrameIo io;
+            if (!pressed) {
+                io.key_presses = std::move(first);
+                pressed = true;
+            }
+            ui_.frame([&]() { frame::update(app, io); });
+            if (done())
+                return true;
+            std::this_thread::sleep_for(5ms);
+        }
+        return false;
+    }
+
+    static bool analysed(const App& app, game::NodeKey node) {
+        const auto& analyses = app.doc.review().analyses;
+        auto it = analyses.find(node);
+        return it != analyses.end() && it->second.root.has_value() &&
+               !it->second.candidates.empty();
+    }
+
+    static std::string caption(const App& app) {
+        return panels::engine_status::caption(app.shell.engine.indicator);
+    }
+
+    // The numbers of moves of every analysis query the stand-in received, in order.
+    std::vector<std::size_t> queried_move_counts() const {
+        std::vector<std::size_t> out;
+        std::ifstream in(transcript());
+        std::string line;
+        while (std::getline(in, line)) {
+            const auto pos = line.find(" stdin ");
+            if (pos == std::string::npos)
+                continue;
+            auto j = nlohmann::json::parse(line.substr(pos + 7), nullptr, false);
+            if (j.is_object() && j.contains("moves") && j.contains("maxVisits"))
+                out.push_back(j["moves"].size());
+        }
+        return out;
+    }
+
+    static bool alive(std::uint32_t pid) { return ::kill(static_cast<pid_t>(pid), 0) == 0; }
+
+    LogCapture logs_;
+    testing::HeadlessImgui ui_;
+    settings::Settings settings_;
+    engine::EngineKnobs knobs_;
+    fs::path dir_;
+    fs::path record_;
+};
+
+TEST(EngineSettings, SearchLimitsAreBroughtIntoRangeForTheScheduler) {
+    struct Case {
+        const char* name;
+        std::uint32_t max_visits;
+        std::uint32_t fast_visits;
+        double max_time;
+        double noise;
+        double report;
+        std::uint32_t factor;
+        moriv::engine::SchedulerSettings want;
+    };
+
+    const double inf = std::numeric_limits<double>::infinity();
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    const Case cases[] = {
+        {"defaults", 500, 25, 8.0, 0.04, 0.2, 1, {8.0, 0.04, 0.2, 25, 100, 500}},
+        {"zero visits count as one", 0, 0, 0.0, -1.0, 10.0, 1, {0.1, 0.0, 5.0, 1, 1, 1}},
+        {"not finite", 50, 25, inf, nan, -inf, 1, {8.0, 0.04, 0.2, 25, 50, 50}},
+        {"the factor doubles the full search",
+         500,
+         25,
+         8.0,
+         2.0,
+         0.01,
+         2,
+         {16.0, 1.0, 0.05, 25, 100, 1000}},
+        {"saturated",
+         4'000'000'000U,
+         25,
+         8.0,
+         0.04,
+         0.2,
+         2,
+         {16.0, 0.04, 0.2, 25, 100, 4'294'967'295U}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        settings::EngineSection s;
+        s.max_visits = c.max_visits;
+        s.fast_visits = c.fast_visits;
+        s.max_time = c.max_time;
+        s.wide_root_noise = c.noise;
+        s.report_every = c.report;
+        EXPECT_EQ(settings_apply::scheduler_settings(s, c.factor), c.want);
+    }
+}
+
+TEST(EngineSettings, TheMemoryBudgetAndItsCacheExponent) {
+    constexpr std::uint64_t GIB = 1ULL << 30;
+
+    struct Case {
+        std::optional<std::uint64_t> mb;
+        std::optional<std::uint64_t> memory;
+        std::uint64_t budget;
+        std::uint32_t power;
+    };
+
+    const Case cases[] = {
+        {std::nullopt, 16 * GIB, 4 * GIB, 20},
+        {std::nullopt, 64 * GIB, 16 * GIB, 22},
+        {std::nullopt, std::nullopt, 2 * GIB, 19},
+        {512, 16 * GIB, GIB, 18},
+        {0, 16 * GIB, GIB, 18},
+        {1'000'000, 32 * GIB, 4 * (32 * GIB / 5), 23},
+        {1ULL << 44, std::nullopt, 6'871'947'672ULL, 21},
+    };
+    for (const Case& c : cases) {
+        const auto budget = settings_apply::cache_budget_bytes(c.mb, c.memory);
+        EXPECT_EQ(budget, c.budget);
+        EXPECT_EQ(moriv::engine::resolve::nn_cache_size_power(budget), c.power);
+    }
+}
+
+TEST(EngineSettings, QueryOptionsTravelTyped) {
+    settings::EngineSection s;
+    s.query_options = {{"rootFpuReductionMax", " 0.5 "},
+                       {"conservativePass", "true"},
+                       {"humanSLProfile", "rank_5k"},
+                       {"maxVisits", "9"}};  // the program's own: never passed on
+    const auto table = engine::query_table(s);
+    ASSERT_EQ(table.size(), 3u);
+    for (const auto& m : table) {
+        if (m.key == "rootFpuReductionMax") {
+            EXPECT_EQ(m.value.number(), 0.5);
+        } else if (m.key == "conservativePass") {
+            EXPECT_TRUE(m.value.as_bool() && *m.value.as_bool());
+        } else {
+            EXPECT_TRUE(m.value.as_string() && *m.value.as_string() == "rank_5k");
+        }
+    }
+}
+
+TEST_F(EngineRoad, WithoutAnEngineTheCaptionSaysSoAndTheRecordStillStepsAndSaves) {
+    settings_.engine.executable = dir_ / "no-such-katago";
+    const std::string path = ::getenv("PATH") ? ::getenv("PATH") : "";
+    ::setenv("PATH", (dir_ / "empty").c_str(), 1);
+    auto app = make_app(record_);
+    ::setenv("PATH", path.c_str(), 1);
+    EXPECT_EQ(app->shell.engine.indicator,
+              engine::IndicatorState(engine::indicator::Absent{"no KataGo binary found"}));
+    EXPECT_EQ(caption(*app), "No engine");
+    EXPECT_EQ(panels::engine_status::reason(app->shell.engine.indicator), "no KataGo binary found");
+    EXPECT_EQ(
+        logs_.count("No engine available (no KataGo binary found); reviewing without analysis"),
+        1u);
+    ASSERT_TRUE(frames_until(*app, [&]() { return app->doc.document.path.has_value(); }));
+    const auto end = app->doc.current;
+    ASSERT_TRUE(
+        frames_until(*app, [&]() { return app->doc.current != end; }, {KeyPress{GLFW_KEY_LEFT}}));
+    EXPECT_GE(logs_.count("analysis request not sent: engine is not running: no KataGo binary"),
+              2u);
+    input::run(*app, input::actions::Action::Save);
+    ASSERT_TRUE(frames_until(*app, [&]() { return app->doc.document.saved_state.request == 1; }));
+    EXPECT_FALSE(app->doc.document.unsaved_edits);
+}
+
+TEST_F(EngineRoad, TheStandInAnalysesEachNodeSteppedToAndLeavesNothingRunning) {
+    auto app = make_app(record_);
+    EXPECT_EQ(caption(*app), "Starting engine");
+    ASSERT_TRUE(frames_until(*app, [&]() {
+        return std::holds_alternative<engine::indicator::Ready>(app->shell.engine.indicator);
+    }));
+    EXPECT_EQ(caption(*app), "Engine ready");
+    ASSERT_TRUE(frames_until(*app, [&]() {
+        return app->doc.document.path.has_value() && analysed(*app, app->doc.current);
+    }));
+    EXPECT_GE(logs_.count("current node analysis updated"), 1u);
+    // Each step focuses the new node: its analysis arrives and the stand-in was asked for
+    // exactly that position.
+    for (int step = 0; step < 2; ++step) {
+        const auto before = app->doc.current;
+        ASSERT_TRUE(frames_until(*app, [&]() { return app->doc.current != before; },
+                                 {KeyPress{GLFW_KEY_LEFT}}));
+        const auto now = app->doc.current;
+        ASSERT_TRUE(frames_until(*app, [&]() { return analysed(*app, now); })) << step;
+        const auto counts = queried_move_counts();
+        ASSERT_FALSE(counts.empty());
+        EXPECT_EQ(counts.back(), app->doc.game().entry(now).move_number());
+    }
+    // Going to the node the review is already on asks nothing more of the engine.
+    const auto asked = queried_move_counts().size();
+    engine::go_to_node(*app, app->doc.current);
+    frames_until(
+        *app, [] { return false; }, {}, 1s);
+    EXPECT_EQ(queried_move_counts().size(), asked);
+    const auto pid = app->work->engine->engine->process_id();
+    ASSERT_TRUE(pid);
+    EXPECT_TRUE(alive(*pid));
+    startup::on_exit(*app);
+    app.reset();
+    EXPECT_FALSE(alive(*pid));
+}
+
+TEST_F(EngineRoad, ACrashedEngineRestartsAndTheAnalysisReturns) {
+    settings_.engine.launch_options["standinCrashAfter"] = "1";
+    auto app = make_app(record_);
+    bool restarting_seen = false;
+    ASSERT_TRUE(frames_until(*app, [&]() {
+        restarting_seen = restarting_seen || caption(*app) == "Restarting engine";
+        return restarting_seen &&
+               std::holds_alternative<engine::indicator::Ready>(app->shell.engine.indicator);
+    }));
+    const auto before = app->doc.current;
+    ASSERT_TRUE(frames_until(*app, [&]() { return app->doc.current != before; },
+                             {KeyPress{GLFW_KEY_LEFT}}));
+    const auto now = app->doc.current;
+    ASSERT_TRUE(frames_until(*app, [&]() { return analysed(*app, now); }));
+}
+
+TEST_F(EngineRoad, AnEngineThatDiesEveryRunFailsForGoodAndTheWindowGoesOn) {
+    // Each run answers one query and dies with code 3; the whole line is asked for, so
+    // queries are still in flight when the last run dies. Every death comes at the same
+    // instant: the fourth finds the budget of three restarts spent.
+    settings_.engine.launch_options["standinCrashAfter"] = "1";
+    settings_.engine.launch_options["standinCrashCode"] = "3";
+    settings_.analysis.analyze_on_load = true;
+    knobs_.process.clock = [] {
+        return std::chrono::steady_clock::time_point{};
+    };
+    auto app = make_app(record_);
+    ASSERT_TRUE(frames_until(*app, [&]() { return caption(*app) == "Engine failed"; }));
+    const auto* failed = std::get_if<engine::indicator::Failed>(&app->shell.engine.indicator);
+    ASSERT_TRUE(failed);
+    // It was ready before it died: the failure is the state's, not a boot report.
+    EXPECT_EQ(logs_.count("The engine failed to start"), 0u);
+    EXPECT_NE(failed->message.find("exit code: 3"), std::string::npos) << failed->message;
+    EXPECT_EQ(app->work->engine->engine->generation(), 3u);
+    // The query sent for the opened record was in flight when the engine gave up: it fails.
+    ASSERT_TRUE(frames_until(*app, [&]() { return app->doc.document.path.has_value(); }));
+    ASSERT_TRUE(frames_until(*app, [&]() { return logs_.count("analysis query failed: ") > 0; }));
+    // The window still steps, saves and closes.
+    const auto before = app->doc.current;
+    ASSERT_TRUE(frames_until(*app, [&]() { return app->doc.current != before; },
+                             {KeyPress{GLFW_KEY_LEFT}}));
+    input::run(*app, input::actions::Action::Save);
+    ASSERT_TRUE(frames_until(*app, [&]() { return app->doc.document.saved_state.request == 1; }));
+    FrameIo io;
+    io.os_close_requested = true;
+    ui_.frame([&]() { frame::update(*app, io); });
+    EXPECT_TRUE(io.close_window);
+}
+
+TEST_F(EngineRoad, AnEngineThatIsNeverReadyGivesOneBootReport) {
+    settings_.engine.launch_options["standinHangBeforeReady"] = "1";
+    knobs_.boot_timeout = 500ms;
+    auto app = make_app(std::nullopt);
+    ASSERT_TRUE(frames_until(*app, [&]() { return caption(*app) == "Engine failed"; }));
+    const auto* failed = std::get_if<engine::indicator::Failed>(&app->shell.engine.indicator);
+    ASSERT_TRUE(failed);
+    EXPECT_EQ(failed->message.rfind("engine did not become ready in time (Starting { phase: ", 0),
+              0u)
+        << failed->message;
+    frames_until(
+        *app, [] { return false; }, {}, 1s);
+    EXPECT_EQ(logs_.count("The engine failed to start: engine did not become ready in time"), 1u);
+}
+
+TEST_F(EngineRoad, ABootReportOfAReplacedEngineChangesNothing) {
+    settings_.engine.executable = dir_ / "no-such-katago";
+    auto app = make_app(std::nullopt);
+    const auto state = app->shell.engine.indicator;
+    events::handle(*app, event::BootReport{"late", app->shell.engine.generation + 1});
+    EXPECT_EQ(app->shell.engine.indicator, state);
+    EXPECT_EQ(logs_.count("boot report for a replaced engine ignored: late"), 1u);
+    events::handle(*app, event::BootReport{"now", app->shell.engine.generation});
+    EXPECT_EQ(app->shell.engine.indicator,
+              engine::IndicatorState(engine::indicator::Failed{"now"}));
+}
+
+TEST_F(EngineRoad, ARelaunchShutsTheReplacedEngineDown) {
+    auto app = make_app(std::nullopt);
+    ASSERT_TRUE(frames_until(*app, [&]() {
+        return std::holds_alternative<engine::indicator::Ready>(app->shell.engine.indicator);
+    }));
+    const auto old_pid = app->work->engine->engine->process_id();
+    ASSERT_TRUE(old_pid);
+    engine::relaunch_engine(*app);
+    EXPECT_EQ(app->shell.engine.generation, 2u);
+    EXPECT_EQ(caption(*app), "Starting engine");
+    EXPECT_FALSE(alive(*old_pid));  // not left to linger while its readiness watch runs
+    ASSERT_TRUE(frames_until(*app, [&]() {
+        return std::holds_alternative<engine::indicator::Ready>(app->shell.engine.indicator);
+    }));
+    EXPECT_NE(app->work->engine->engine->process_id(), old_pid);
+}
+
+TEST(EngineBoot, LaggedOutputIsSkippedAndTheStateNowIsPosted) {
+    auto rt = moriv::runtime::Runtime::build(1, 1);
+    ASSERT_TRUE(rt);
+    auto [tx, rx] = runtime::event_channel([] {});
+    auto engine = moriv::engine::null_engine::make("gone");
+    auto sender = moriv::runtime::broadcast<moriv::engine::EngineOutput>(2);
+    auto receiver = sender.subscribe();
+    for (const char* line : {"a", "b", "c", "d"})
+        sender.send(moriv::engine::output::Line{line});
+    auto task = moriv::runtime::spawn((*rt)->handle(), "forward",
+                                      engine_boot::forward_output(std::move(receiver), engine, tx));
+    sender = {};
+    ASSERT_TRUE(task.wait_for(10s));
+    std::vector<std::string> seen;
+    while (auto ev = rx.try_recv()) {
+        if (auto* st = std::get_if<event::EngineStatus>(&*ev))
+            seen.push_back("status " + moriv::engine::display(st->status));
+        if (auto* line = std::get_if<event::EngineLine>(&*ev))
+            seen.push_back(line->text);
+    }
+    EXPECT_EQ(seen, (std::vector<std::string>{"status failed: gone", "c", "d"}));
+}
+
+TEST(EngineBoot, TheWrittenFormOfAState) {
+    using namespace moriv::engine;
+    EXPECT_EQ(engine_boot::written_form(status::Starting{status::Phase::Launching}),
+              "Starting { phase: Launching }");
+    EXPECT_EQ(engine_boot::written_form(status::Starting{status::Phase::LoadingModel}),
+              "Starting { phase: LoadingModel }");
+    EXPECT_EQ(engine_boot::written_form(status::Starting{status::Phase::Tuning}),
+              "Starting { phase: Tuning }");
+    EXPECT_EQ(engine_boot::written_form(status::Ready{}), "Ready");
+}
+
+}  // namespace
+}  // namespace moriv::app
