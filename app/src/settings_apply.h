@@ -35,8 +35,8 @@ moriv::review::SettleLimits settle_limits(const settings::AnalysisSection& analy
 
 // KataGo's cache budget in bytes from cache_memory_mb and the computer's memory (none when it
 // cannot be found): none gives a quarter of the memory, at most 16 GiB (2 GiB without a
-// figure); a setting is that many mebibytes; the result lies between 1 GiB and 4 × floor(memory /
-// 5) of the memory (6,871,947,672 bytes without a figure).
+// figure); a setting is that many mebibytes; the result lies between 1 GiB and a ceiling of
+// 4 × floor(memory / 5) bytes (6,871,947,672 bytes without a figure).
 std::uint64_t cache_budget_bytes(std::optional<std::uint64_t> cache_memory_mb,
                                  std::optional<std::uint64_t> total_memory_bytes);
 
