@@ -10,6 +10,8 @@
 #include "moriv/sgf/lexer.h"
 #include "moriv/sgf/properties.h"
 
+#include "node_pool.h"
+
 namespace moriv::sgf::parser {
 
 namespace {
@@ -366,6 +368,9 @@ private:
 }  // namespace
 
 moriv::Result<Parsed, SgfError> parse(std::string_view text) {
+    // The tree's small blocks come from shared chunks: reading pays one allocation per chunk
+    // instead of one per node, and releasing the tree hands whole chunks back.
+    detail::PoolScope pool;
     Reader reader(text);
     return reader.run();
 }

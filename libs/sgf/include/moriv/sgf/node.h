@@ -11,7 +11,11 @@
 //   PropertyList 32 bytes: a vector of Property with room for one property inline.
 //   ChildList   16 bytes: a vector of SgfNode (the children live in one array).
 //   SgfNode     48 bytes. A plain move node (one short property, one child) costs one
-//                allocation: its slot in the parent's children array.
+//                block: its slot in the parent's children array.
+//
+// Trees built under a pool scope (the reader's) take these blocks from large shared chunks
+// instead of the heap (src/node_pool.h); a container remembers where its block came from,
+// so nodes of both kinds mix freely.
 //
 // Copying, comparing and releasing a tree never recurse: a main line of N moves is a
 // chain N nodes deep. Copying an SgfNode copies its whole subtree.
@@ -342,10 +346,13 @@ private:
     static constexpr unsigned char TAG_EMPTY = 0;
     static constexpr unsigned char TAG_INLINE = 1;
     static constexpr unsigned char TAG_HEAP = 2;
+    static constexpr unsigned char TAG_POOL = 3;  // a ValueBlock from a pool chunk
     static constexpr std::size_t INLINE_SIZE_BYTE = 14;
     static constexpr std::size_t TAG_BYTE = 15;
 
     unsigned char tag() const noexcept { return raw_[TAG_BYTE]; }
+
+    bool has_block() const noexcept { return tag() >= TAG_HEAP; }
 
     void set_empty() noexcept {
         std::memset(raw_, 0, sizeof raw_);
@@ -398,11 +405,11 @@ public:
 
     bool empty() const noexcept { return size_ == 0; }
 
-    std::size_t capacity() const noexcept { return capacity_ == 0 ? 1 : capacity_; }
+    std::size_t capacity() const noexcept { return is_inline() ? 1 : capacity_ & CAPACITY_MASK; }
 
-    Property* data() noexcept { return capacity_ == 0 ? inline_ptr() : heap_; }
+    Property* data() noexcept { return is_inline() ? inline_ptr() : heap_; }
 
-    const Property* data() const noexcept { return capacity_ == 0 ? inline_ptr() : heap_; }
+    const Property* data() const noexcept { return is_inline() ? inline_ptr() : heap_; }
 
     Property* begin() noexcept { return data(); }
 
@@ -455,6 +462,12 @@ public:
     friend bool operator==(const PropertyList& a, const PropertyList& b) noexcept;
 
 private:
+    // The top bit of capacity_ marks a block from a pool chunk.
+    static constexpr std::uint32_t POOLED = 0x80000000u;
+    static constexpr std::uint32_t CAPACITY_MASK = 0x7fffffffu;
+
+    bool is_inline() const noexcept { return (capacity_ & CAPACITY_MASK) == 0; }
+
     Property* inline_ptr() noexcept { return reinterpret_cast<Property*>(inline_); }
 
     const Property* inline_ptr() const noexcept {
@@ -464,7 +477,7 @@ private:
     void grow(std::size_t min_capacity);
     void destroy() noexcept;
 
-    // capacity_ == 0: the list holds at most one property, in inline_.
+    // capacity 0: the list holds at most one property, in inline_.
     union {
         Property* heap_;
         alignas(Property) unsigned char inline_[sizeof(Property)];
@@ -503,7 +516,7 @@ public:
 
     bool empty() const noexcept { return size_ == 0; }
 
-    std::size_t capacity() const noexcept { return capacity_; }
+    std::size_t capacity() const noexcept { return capacity_ & CAPACITY_MASK; }
 
     SgfNode* data() noexcept { return data_; }
 
@@ -533,6 +546,10 @@ public:
     void clear() noexcept;
 
 private:
+    // The top bit of capacity_ marks a block from a pool chunk.
+    static constexpr std::uint32_t POOLED = 0x80000000u;
+    static constexpr std::uint32_t CAPACITY_MASK = 0x7fffffffu;
+
     void grow(std::size_t min_capacity);
 
     SgfNode* data_ = nullptr;
