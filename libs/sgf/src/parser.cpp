@@ -11,6 +11,7 @@
 #include "moriv/sgf/properties.h"
 
 #include "node_pool.h"
+#include "scan.h"
 
 namespace moriv::sgf::parser {
 
@@ -51,29 +52,39 @@ struct OpenTree {
 // The tokens with two of lookahead, each slot with its own buffer for rewritten texts.
 class TokenStream {
 public:
-    explicit TokenStream(std::string_view text) : lexer_(text) {}
+    explicit TokenStream(std::string_view text) : text_(text) {}
 
     // The k-th token from the current one (k < 2), or nullptr past the end.
     const Token* peek(std::size_t k) {
         while (count_ <= k) {
-            const std::size_t slot = (head_ + count_) % 2;
-            if (!lexer_.next(slots_[slot], scratch_[slot])) {
+            const std::size_t slot = (head_ + count_) & 1;
+            if (!lexer::detail::scan_token(text_, pos_, failure_, slots_[slot], scratch_[slot])) {
                 return nullptr;
             }
             ++count_;
         }
-        return &slots_[(head_ + k) % 2];
+        return &slots_[(head_ + k) & 1];
     }
 
     void advance() noexcept {
-        head_ = (head_ + 1) % 2;
+        head_ ^= 1;
         --count_;
     }
 
-    const std::optional<SgfError>& failure() const noexcept { return lexer_.failure(); }
+    const std::optional<SgfError>& failure() const noexcept { return failure_; }
+
+    // Direct reading of the bytes, allowed while no token is looked ahead: the reader's fast
+    // path for plain properties moves the position itself.
+    bool at_bytes() const noexcept { return count_ == 0 && !failure_; }
+
+    std::string_view text() const noexcept { return text_; }
+
+    std::size_t& position() noexcept { return pos_; }
 
 private:
-    lexer::Lexer lexer_;
+    std::string_view text_;
+    std::size_t pos_ = 0;
+    std::optional<SgfError> failure_;
     Token slots_[2];
     std::string scratch_[2];
     std::size_t head_ = 0;
@@ -259,21 +270,91 @@ private:
         }
     }
 
+    // The property of `node` that receives the values of identifier `id` (first seen at
+    // `offset`): an identifier repeated in one node goes on into its first property.
+    std::size_t property_for(SgfNode& node, std::string_view id, std::uint64_t offset) {
+        PropertyList& props = node.properties;
+        for (std::size_t k = 0; k < props.size(); ++k) {
+            if (props[k].identifier == id) {
+                return k;
+            }
+        }
+        props.emplace_back(Identifier(id), ValueList());
+        ident_offsets_.push_back(offset);
+        return props.size() - 1;
+    }
+
+    void add_value(SgfNode& node, std::size_t k, std::string_view value, std::uint64_t offset) {
+        node.properties[k].values.push_back(value);
+        value_offsets_.emplace_back(k, offset);
+    }
+
+    // Reads plain properties straight from the bytes: an identifier of capitals followed at
+    // once by values without escapes or carriage returns, with white space between them.
+    // Stops without consuming at anything else (the end of the node included), leaving it
+    // to the token loop, which sees the same tokens the lexer would give. `current` is the
+    // property receiving values, as in the token loop.
+    void read_plain_properties(SgfNode& node, std::size_t& current) {
+        if (!tokens_.at_bytes()) {
+            return;
+        }
+        const std::string_view text = tokens_.text();
+        const auto* bytes = reinterpret_cast<const unsigned char*>(text.data());
+        const std::size_t n = text.size();
+        std::size_t& pos = tokens_.position();
+        std::size_t i = pos;
+        while (true) {
+            while (i < n &&
+                   (bytes[i] == ' ' || bytes[i] == '\n' || bytes[i] == '\r' || bytes[i] == '\t')) {
+                ++i;
+            }
+            if (i >= n) {
+                break;
+            }
+            std::size_t k = current;
+            std::size_t at = i;
+            if (lexer::detail::is_upper(bytes[i])) {
+                std::size_t e = i + 1;
+                while (e < n && lexer::detail::is_upper(bytes[e])) {
+                    ++e;
+                }
+                if (e >= n || bytes[e] != '[') {
+                    break;  // lower-case letters, a value after white space, or none
+                }
+                k = SIZE_MAX;  // found below, once the value is known to be plain
+                at = e;
+            } else if (bytes[i] != '[' || current == SIZE_MAX) {
+                break;
+            }
+            const std::size_t close = lexer::detail::find_value_special(bytes, at + 1, n);
+            if (close >= n || bytes[close] != ']') {
+                break;
+            }
+            if (k == SIZE_MAX) {
+                k = property_for(node, text.substr(i, at - i), i);
+            }
+            add_value(node, k, text.substr(at + 1, close - at - 1), at);
+            current = k;
+            i = close + 1;
+            pos = i;
+        }
+    }
+
     void parse_node(SgfNode& node) {
         ident_offsets_.clear();
         value_offsets_.clear();
-        node_warnings_.clear();
         // The property receiving values, or none.
         std::size_t current = SIZE_MAX;
+        read_plain_properties(node, current);
         while (const Token* t = tokens_.peek(0)) {
             if (t->kind == TokenKind::Value) {
                 if (current == SIZE_MAX) {
                     node_warnings_.push_back(Warning{warning::ValueWithoutKey{}, t->offset});
                 } else {
-                    node.properties[current].values.push_back(t->text);
-                    value_offsets_.emplace_back(current, t->offset);
+                    add_value(node, current, t->text, t->offset);
                 }
                 tokens_.advance();
+                read_plain_properties(node, current);
                 continue;
             }
             if (t->kind != TokenKind::Ident) {
@@ -285,20 +366,10 @@ private:
                     Warning{warning::NoValue{std::string(t->text)}, t->offset});
                 current = SIZE_MAX;
                 tokens_.advance();
+                read_plain_properties(node, current);
                 continue;
             }
-            current = SIZE_MAX;
-            for (std::size_t k = 0; k < node.properties.size(); ++k) {
-                if (node.properties[k].identifier == t->text) {
-                    current = k;
-                    break;
-                }
-            }
-            if (current == SIZE_MAX) {
-                current = node.properties.size();
-                node.properties.emplace_back(Identifier(t->text), ValueList());
-                ident_offsets_.push_back(t->offset);
-            }
+            current = property_for(node, t->text, t->offset);
             tokens_.advance();
         }
         check_node(node);
@@ -309,6 +380,7 @@ private:
             for (Warning& w : node_warnings_) {
                 warnings_.push_back(std::move(w));
             }
+            node_warnings_.clear();
         }
     }
 
@@ -325,16 +397,26 @@ private:
         return ident_offsets_[k];
     }
 
+    // A move of two letters (or a pass), which nearly every node holds, read without the
+    // general check; anything else goes to value_matches.
+    static bool plain_move(const ValueType& type, std::string_view v) noexcept {
+        const auto letter = [](char c) {
+            return static_cast<unsigned char>((static_cast<unsigned char>(c) | 0x20u) - 'a') < 26;
+        };
+        return type.kind() == ValueTypeKind::Move &&
+               (v.empty() || (v.size() == 2 && letter(v[0]) && letter(v[1])));
+    }
+
     void check_node(const SgfNode& node) {
-        const TableIndex& index = table_index();
         for (std::size_t k = 0; k < node.properties.size(); ++k) {
             const Property& p = node.properties[k];
-            const PropertyInfo* info = index.find(p.identifier.view());
+            const PropertyInfo* info = index_.find(p.identifier.view());
             if (info == nullptr) {
                 continue;
             }
             // The common case, one value that reads, needs no list of findings.
-            if (p.values.size() == 1 && value_matches(info->value_type, p.values[0])) {
+            if (p.values.size() == 1 && (plain_move(info->value_type, p.values[0]) ||
+                                         value_matches(info->value_type, p.values[0]))) {
                 continue;
             }
             for (Finding& f : check_property(*info, p.values)) {
@@ -356,6 +438,7 @@ private:
     }
 
     TokenStream tokens_;
+    const TableIndex& index_ = table_index();
     std::uint64_t length_;
     std::vector<Warning> warnings_;
     std::deque<OpenTree> stack_;

@@ -74,11 +74,12 @@ public:
 
     Identifier(std::string_view text) {  // NOLINT: implicit on purpose ("B", "AB")
         if (text.size() <= INLINE_CAPACITY) [[likely]] {
-            std::memset(bytes_, 0, sizeof bytes_);
-            bytes_[0] = static_cast<unsigned char>((text.size() << 1) | 1u);
-            if (!text.empty()) {
-                std::memcpy(bytes_ + 1, text.data(), text.size());
+            // Built in a register: identifiers are one or two letters nearly always.
+            std::uint64_t word = (text.size() << 1) | 1u;
+            for (std::size_t i = 0; i < text.size(); ++i) {
+                word |= std::uint64_t{static_cast<unsigned char>(text[i])} << (8 * (i + 1));
             }
+            std::memcpy(bytes_, &word, sizeof bytes_);
         } else {
             make_long(text);
         }
@@ -93,7 +94,11 @@ public:
     Identifier& operator=(const Identifier& other) noexcept;
     Identifier& operator=(Identifier&& other) noexcept;
 
-    ~Identifier() { release(); }
+    ~Identifier() {
+        if (!is_inline()) {
+            release();
+        }
+    }
 
     std::string_view view() const noexcept {
         if (is_inline()) {
@@ -271,7 +276,11 @@ public:
     ValueList& operator=(const ValueList& other);
     ValueList& operator=(ValueList&& other) noexcept;
 
-    ~ValueList() { release(); }
+    ~ValueList() {
+        if (has_block()) {
+            release();
+        }
+    }
 
     std::size_t size() const noexcept {
         switch (tag()) {
@@ -310,12 +319,20 @@ public:
     void push_back(std::string_view value) {
         if (tag() == TAG_EMPTY && value.size() <= INLINE_CAPACITY) [[likely]] {
             // The common case, one short value: no storage to share with `value`.
-            std::memset(raw_, 0, sizeof raw_);
-            if (!value.empty()) {
-                std::memcpy(raw_, value.data(), value.size());
+            // Built in two registers (byte stores followed by a wide load would stall).
+            std::uint64_t low = 0;
+            std::uint64_t high =
+                (std::uint64_t{TAG_INLINE} << 56) | (std::uint64_t{value.size()} << 48);
+            for (std::size_t i = 0; i < value.size(); ++i) {
+                const std::uint64_t byte = static_cast<unsigned char>(value[i]);
+                if (i < 8) {
+                    low |= byte << (8 * i);
+                } else {
+                    high |= byte << (8 * (i - 8));
+                }
             }
-            raw_[INLINE_SIZE_BYTE] = static_cast<unsigned char>(value.size());
-            raw_[TAG_BYTE] = TAG_INLINE;
+            std::memcpy(raw_, &low, 8);
+            std::memcpy(raw_ + 8, &high, 8);
             return;
         }
         push_back_slow(value);
