@@ -168,7 +168,32 @@ public:
 private:
     template <typename Kind>
     void warn(Kind kind, std::uint64_t offset) {
-        warnings_.push_back(Warning{WarningKind(std::move(kind)), offset});
+        append_merged(warnings_, Warning{WarningKind(std::move(kind)), offset});
+    }
+
+    // Appends `w`, or counts it into the last warning when that one is equal apart from
+    // its offset: runs of one repair (a million refused "(", a page of stray text) keep
+    // the memory of one warning.
+    static void append_merged(std::vector<Warning>& list, Warning w) {
+        if (!list.empty() && list.back().kind == w.kind) {
+            list.back().count += w.count;
+            return;
+        }
+        list.push_back(std::move(w));
+    }
+
+    // A warning of a node's tokens (step 1 of parse_node). It merges into the previous one
+    // only when no property or value came between them: then no value check's warning can
+    // fall between the two once the node's warnings are sorted, and the result is what
+    // merging after the sort would give.
+    void node_warn(Warning w) {
+        if (!node_warnings_.empty() && added_ == added_at_last_warning_ &&
+            node_warnings_.back().kind == w.kind) {
+            node_warnings_.back().count += w.count;
+            return;
+        }
+        node_warnings_.push_back(std::move(w));
+        added_at_last_warning_ = added_;
     }
 
     bool at(TokenKind kind) {
@@ -281,12 +306,14 @@ private:
         }
         props.emplace_back(Identifier(id), ValueList());
         ident_offsets_.push_back(offset);
+        ++added_;
         return props.size() - 1;
     }
 
     void add_value(SgfNode& node, std::size_t k, std::string_view value, std::uint64_t offset) {
         node.properties[k].values.push_back(value);
         value_offsets_.emplace_back(k, offset);
+        ++added_;
     }
 
     // Reads plain properties straight from the bytes: an identifier of capitals followed at
@@ -349,7 +376,7 @@ private:
         while (const Token* t = tokens_.peek(0)) {
             if (t->kind == TokenKind::Value) {
                 if (current == SIZE_MAX) {
-                    node_warnings_.push_back(Warning{warning::ValueWithoutKey{}, t->offset});
+                    node_warn(Warning{warning::ValueWithoutKey{}, t->offset});
                 } else {
                     add_value(node, current, t->text, t->offset);
                 }
@@ -362,8 +389,7 @@ private:
             }
             const Token* next = tokens_.peek(1);
             if (next == nullptr || next->kind != TokenKind::Value) {
-                node_warnings_.push_back(
-                    Warning{warning::NoValue{std::string(t->text)}, t->offset});
+                node_warn(Warning{warning::NoValue{std::string(t->text)}, t->offset});
                 current = SIZE_MAX;
                 tokens_.advance();
                 read_plain_properties(node, current);
@@ -378,7 +404,7 @@ private:
                 node_warnings_.begin(), node_warnings_.end(),
                 [](const Warning& a, const Warning& b) { return a.offset < b.offset; });
             for (Warning& w : node_warnings_) {
-                warnings_.push_back(std::move(w));
+                append_merged(warnings_, std::move(w));
             }
             node_warnings_.clear();
         }
@@ -446,6 +472,9 @@ private:
     std::vector<std::uint64_t> ident_offsets_;
     std::vector<std::pair<std::size_t, std::uint64_t>> value_offsets_;
     std::vector<Warning> node_warnings_;
+    // Properties and values added so far, and their number at the last token warning.
+    std::uint64_t added_ = 0;
+    std::uint64_t added_at_last_warning_ = 0;
 };
 
 }  // namespace

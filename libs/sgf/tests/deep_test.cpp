@@ -53,7 +53,9 @@ TEST(DeepRecords, AHundredThousandNestedVariationsInText) {
     text.append(DEPTH + 1, ')');
     auto r = parser::parse(text);
     ASSERT_TRUE(r.has_value());
-    EXPECT_EQ(r->warnings.size(), DEPTH - parser::NESTING_LIMIT);
+    // One warning stands for every refused "(".
+    ASSERT_EQ(r->warnings.size(), 1u);
+    EXPECT_EQ(r->warnings[0].count, DEPTH - parser::NESTING_LIMIT);
     EXPECT_EQ(count_nodes(r->collection[0]), DEPTH + 1);
 }
 
