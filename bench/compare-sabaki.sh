@@ -72,10 +72,17 @@ for (const file of process.argv.slice(3)) {
     const tText = time(() => sgf.parse(text));
     const tBuffer = time(() => sgf.parseBuffer(buffer));
     // Writing: stringify of the parsed trees, its MB/s counted on the text it makes.
+    // stringify recurses once per node, so a long main line can exhaust the stack.
     const parsedOnce = sgf.parse(text);
-    const written = sgf.stringify(parsedOnce);
-    const tWrite = time(() => sgf.stringify(parsedOnce));
-    const writtenMb = Buffer.byteLength(written, 'utf8') / 1e6;
+    let writeText = 'stringify failed';
+    try {
+        const written = sgf.stringify(parsedOnce);
+        const tWrite = time(() => sgf.stringify(parsedOnce));
+        const writtenMb = Buffer.byteLength(written, 'utf8') / 1e6;
+        writeText = `stringify ${(writtenMb / tWrite).toFixed(2)} MB/s (${(tWrite * 1000).toFixed(0)} ms)`;
+    } catch (e) {
+        writeText = `stringify failed (${e.message})`;
+    }
     if (global.gc) global.gc();
     const before = process.memoryUsage().heapUsed;
     trees = sgf.parse(text);
@@ -85,7 +92,7 @@ for (const file of process.argv.slice(3)) {
     console.log(`${file.split('/').pop()}: ${buffer.length} bytes, ${nodes} nodes; ` +
         `parse ${(mb / tText).toFixed(2)} MB/s (${(tText * 1000).toFixed(0)} ms), ` +
         `parseBuffer ${(mb / tBuffer).toFixed(2)} MB/s (${(tBuffer * 1000).toFixed(0)} ms), ` +
-        `stringify ${(writtenMb / tWrite).toFixed(2)} MB/s (${(tWrite * 1000).toFixed(0)} ms), ` +
+        `${writeText}, ` +
         `heap ${((after - before) / nodes).toFixed(0)} bytes/node`);
     trees = null;
 }

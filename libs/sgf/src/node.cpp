@@ -152,8 +152,8 @@ ValueList& ValueList::operator=(ValueList&& other) noexcept {
     return *this;
 }
 
-void ValueList::check_index(std::size_t index, std::size_t size) noexcept {
-    MORIV_ASSERT(index < size);
+void ValueList::bad_index() noexcept {
+    ::moriv::detail::assert_failed("index < size()");
 }
 
 void ValueList::release() noexcept {

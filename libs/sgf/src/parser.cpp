@@ -298,14 +298,17 @@ private:
     // The property of `node` that receives the values of identifier `id` (first seen at
     // `offset`): an identifier repeated in one node goes on into its first property.
     std::size_t property_for(SgfNode& node, std::string_view id, std::uint64_t offset) {
+        // Short identifiers compare as one word each.
+        Identifier key(id);
         PropertyList& props = node.properties;
         for (std::size_t k = 0; k < props.size(); ++k) {
-            if (props[k].identifier == id) {
+            if (props[k].identifier == key) {
                 return k;
             }
         }
-        props.emplace_back(Identifier(id), ValueList());
-        ident_offsets_.push_back(offset);
+        props.emplace_back(std::move(key), ValueList());
+        // The table entry is found once, here, for the value checks.
+        seen_.push_back(Seen{offset, index_.find(id)});
         ++added_;
         return props.size() - 1;
     }
@@ -368,7 +371,7 @@ private:
     }
 
     void parse_node(SgfNode& node) {
-        ident_offsets_.clear();
+        seen_.clear();
         value_offsets_.clear();
         // The property receiving values, or none.
         std::size_t current = SIZE_MAX;
@@ -420,7 +423,7 @@ private:
                 --index;
             }
         }
-        return ident_offsets_[k];
+        return seen_[k].offset;
     }
 
     // A move of two letters (or a pass), which nearly every node holds, read without the
@@ -436,7 +439,7 @@ private:
     void check_node(const SgfNode& node) {
         for (std::size_t k = 0; k < node.properties.size(); ++k) {
             const Property& p = node.properties[k];
-            const PropertyInfo* info = index_.find(p.identifier.view());
+            const PropertyInfo* info = seen_[k].info;
             if (info == nullptr) {
                 continue;
             }
@@ -450,7 +453,7 @@ private:
                     case FindingWhat::TooManyValues:
                         node_warnings_.push_back(
                             Warning{warning::ExtraValues{p.values.size(), std::move(f.key)},
-                                    ident_offsets_[k]});
+                                    seen_[k].offset});
                         break;
                     case FindingWhat::NotOfType:
                         node_warnings_.push_back(Warning{
@@ -468,8 +471,15 @@ private:
     std::uint64_t length_;
     std::vector<Warning> warnings_;
     std::deque<OpenTree> stack_;
+
     // Scratch of parse_node, kept between nodes so that a node costs no extra allocation.
-    std::vector<std::uint64_t> ident_offsets_;
+    // Per property of the node: where its identifier first stood, and its table entry.
+    struct Seen {
+        std::uint64_t offset;
+        const PropertyInfo* info;  // nullptr: not in the table, not checked
+    };
+
+    std::vector<Seen> seen_;
     std::vector<std::pair<std::size_t, std::uint64_t>> value_offsets_;
     std::vector<Warning> node_warnings_;
     // Properties and values added so far, and their number at the last token warning.

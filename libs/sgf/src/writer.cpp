@@ -39,7 +39,15 @@ public:
     }
 
     void put(std::string_view s) {
-        std::memcpy(room(s.size()), s.data(), s.size());
+        char* p = room(s.size());
+        if (s.size() <= 16) {
+            // Identifiers and moves: a short loop beats a call to memcpy.
+            for (std::size_t i = 0; i < s.size(); ++i) {
+                p[i] = s[i];
+            }
+        } else {
+            std::memcpy(p, s.data(), s.size());
+        }
         used_ += s.size();
     }
 
@@ -113,6 +121,22 @@ std::size_t utf8_length(const unsigned char* b, std::size_t left) {
 void write_escaped(Sink& sink, std::string_view value, bool repaired = false) {
     const auto* b = reinterpret_cast<const unsigned char*>(value.data());
     const std::size_t n = value.size();
+    if (n <= 16) {
+        // Short ASCII values (moves, numbers, names) in one pass; anything else below.
+        char* out = sink.room(2 * n);
+        std::size_t w = 0;
+        std::size_t i = 0;
+        for (; i < n && b[i] < 0x80; ++i) {
+            if (b[i] == ']' || b[i] == '\\') {
+                out[w++] = '\\';
+            }
+            out[w++] = static_cast<char>(b[i]);
+        }
+        if (i == n) {
+            sink.advance(w);
+            return;
+        }
+    }
     const std::size_t mark = sink.used();
     std::size_t start = 0;
     std::size_t i = 0;
@@ -122,13 +146,16 @@ void write_escaped(Sink& sink, std::string_view value, bool repaired = false) {
             break;
         }
         if (b[i] >= 0x80) {
-            const std::size_t len = utf8_length(b + i, n - i);
-            if (len == 0 && !repaired) {
-                sink.truncate(mark);
-                write_escaped(sink, moriv::text::sanitize_utf8(value), true);
-                return;
-            }
-            i += len == 0 ? 1 : len;
+            // A run of characters beyond ASCII (a CJK comment) is checked in one loop.
+            do {
+                const std::size_t len = utf8_length(b + i, n - i);
+                if (len == 0 && !repaired) {
+                    sink.truncate(mark);
+                    write_escaped(sink, moriv::text::sanitize_utf8(value), true);
+                    return;
+                }
+                i += len == 0 ? 1 : len;
+            } while (i < n && b[i] >= 0x80);
             continue;
         }
         sink.put(value.substr(start, i - start));
@@ -147,9 +174,10 @@ void write_property(Sink& sink, const Property& p) {
         sink.put("[]");
         return;
     }
-    for (std::string_view v : p.values) {
+    const std::size_t count = p.values.size();
+    for (std::size_t k = 0; k < count; ++k) {
         sink.put('[');
-        write_escaped(sink, v);
+        write_escaped(sink, p.values[k]);
         sink.put(']');
     }
 }

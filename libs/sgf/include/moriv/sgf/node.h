@@ -382,7 +382,13 @@ private:
         return b;
     }
 
-    static void check_index(std::size_t index, std::size_t size) noexcept;
+    static void check_index(std::size_t index, std::size_t size) noexcept {
+        if (index >= size) [[unlikely]] {
+            bad_index();
+        }
+    }
+
+    [[noreturn]] static void bad_index() noexcept;
     bool holds(std::string_view text) const noexcept;
     void push_back_slow(std::string_view value);
     void release() noexcept;
