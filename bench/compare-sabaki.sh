@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# Reads the same generated SGF files with our reader and with the npm package @sabaki/sgf,
-# side by side. The package is installed into a temporary folder that is removed at the end.
+# Reads and writes the same generated SGF files with our reader and writer and with the npm
+# package @sabaki/sgf (parse, stringify), side by side, with a memchr pass over the collection
+# as the floor. The package is installed into a temporary folder that is removed at the end.
 #
 #   bench/compare-sabaki.sh [path to moriv_bench_sgf]
 #
@@ -26,6 +27,7 @@ trap 'rm -rf "$work"' EXIT
 echo "== generating inputs"
 "$bench" --write-generated="$work/collection.sgf" \
          --write-generated-tree="$work/tree100k.sgf" \
+         --write-generated-shallow="$work/shallow100k.sgf" \
          --write-generated-plain="$work/plain.sgf"
 ls -l "$work"/*.sgf
 
@@ -69,6 +71,18 @@ for (const file of process.argv.slice(3)) {
     };
     const tText = time(() => sgf.parse(text));
     const tBuffer = time(() => sgf.parseBuffer(buffer));
+    // Writing: stringify of the parsed trees, its MB/s counted on the text it makes.
+    // stringify recurses once per node, so a long main line can exhaust the stack.
+    const parsedOnce = sgf.parse(text);
+    let writeText = 'stringify failed';
+    try {
+        const written = sgf.stringify(parsedOnce);
+        const tWrite = time(() => sgf.stringify(parsedOnce));
+        const writtenMb = Buffer.byteLength(written, 'utf8') / 1e6;
+        writeText = `stringify ${(writtenMb / tWrite).toFixed(2)} MB/s (${(tWrite * 1000).toFixed(0)} ms)`;
+    } catch (e) {
+        writeText = `stringify failed (${e.message})`;
+    }
     if (global.gc) global.gc();
     const before = process.memoryUsage().heapUsed;
     trees = sgf.parse(text);
@@ -78,6 +92,7 @@ for (const file of process.argv.slice(3)) {
     console.log(`${file.split('/').pop()}: ${buffer.length} bytes, ${nodes} nodes; ` +
         `parse ${(mb / tText).toFixed(2)} MB/s (${(tText * 1000).toFixed(0)} ms), ` +
         `parseBuffer ${(mb / tBuffer).toFixed(2)} MB/s (${(tBuffer * 1000).toFixed(0)} ms), ` +
+        `${writeText}, ` +
         `heap ${((after - before) / nodes).toFixed(0)} bytes/node`);
     trees = null;
 }
@@ -85,8 +100,9 @@ EOF
 
 echo "== @sabaki/sgf (best of $runs runs)"
 node --expose-gc --max-old-space-size=8192 "$work/measure.js" "$runs" \
-    "$work/collection.sgf" "$work/tree100k.sgf" "$work/plain.sgf"
+    "$work/collection.sgf" "$work/tree100k.sgf" "$work/shallow100k.sgf" "$work/plain.sgf"
 
 echo "== ours (decode + parse; bytes_per_second uses 1 M = 2^20 bytes; _min is the best of $runs)"
-"$bench" --benchmark_filter='BM_Read(Collection|Tree100k|PlainGames)$' --benchmark_min_time=0.5 \
+"$bench" --benchmark_filter='BM_(Memchr|Read|Write)(Collection|Tree100k|Shallow100k|PlainGames)$' \
+    --benchmark_min_time=0.5 \
     --benchmark_repetitions="$runs" --benchmark_report_aggregates_only=true

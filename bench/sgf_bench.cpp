@@ -3,8 +3,14 @@
 // Inputs are generated, the same on every run:
 //   collection  2,000 games of 250 moves, a comment every 10th move (CJK text and escapes),
 //               a 3-way fork every 50 moves (two 5-move variations beside the main line);
-//   tree100k    one game of 100,000 nodes built the same way; tree1m: 1,000,000 nodes;
-//   plain       2,000 games of 250 moves and nothing else (the memory target's "plain game").
+//   tree100k    one game of 100,000 nodes built the same way; tree1m: 1,000,000 nodes. Each
+//               fork nests the main line one variation deeper, so these nest 1,666 and
+//               16,666 deep and the reader flattens them past its limit of 1,000 levels;
+//   shallow100k one game of 100,000 nodes with a fork every 100 moves: 909 levels deep,
+//               within the limit, so nothing is repaired;
+//   plain       2,000 games of 250 moves and nothing else;
+//   plain1m     one game of 1,000,000 moves and nothing else (the memory target);
+//   nesting1m   one game of 1,000,000 nested variations of one move each (its warnings).
 //
 // Memory is counted by this file's own operator new and delete: "heap_per_node" is the
 // usable size of the blocks a parsed tree holds, divided by its nodes; "malloc_per_node"
@@ -14,6 +20,10 @@
 //   --write-generated=PATH       write the collection's SGF text to PATH
 //   --write-generated-tree=PATH  write the 100,000-node tree's SGF text to PATH
 //   --write-generated-plain=PATH write the plain collection's SGF text to PATH
+//   --write-generated-shallow=PATH     write the 100,000-node tree within the limit
+//   --write-generated-plain1m=PATH     write the 1,000,000-move game
+//   --peak-rss=PATH              read the SGF file at PATH once and print the peak resident
+//                                memory the read added, per node (see peak_rss_read)
 #include <atomic>
 #include <cstdint>
 #include <cstdio>
@@ -26,6 +36,7 @@
 
 #include <benchmark/benchmark.h>
 #include <malloc.h>
+#include <sys/resource.h>
 
 #include "moriv/sgf/encoding.h"
 #include "moriv/sgf/node.h"
@@ -160,8 +171,10 @@ SgfNode commented(SgfNode n, std::size_t number) {
     return n;
 }
 
-// One game: `moves` moves on the main line, comments and forks as described above.
-SgfNode make_game(Random& rng, std::size_t index, std::size_t moves, bool plain) {
+// One game: `moves` moves on the main line, comments and forks (every `fork_every` moves)
+// as described above.
+SgfNode make_game(
+    Random& rng, std::size_t index, std::size_t moves, bool plain, std::size_t fork_every = 50) {
     SgfNode root;
     root.properties = {
         Property{"GM", {"1"}},
@@ -180,7 +193,7 @@ SgfNode make_game(Random& rng, std::size_t index, std::size_t moves, bool plain)
         if (!plain && m % 10 == 0) {
             n = commented(std::move(n), m);
         }
-        const bool fork = !plain && m % 50 == 0 && m < moves;
+        const bool fork = !plain && m % fork_every == 0 && m < moves;
         if (fork) {
             at->children.reserve(3);
         }
@@ -212,10 +225,10 @@ std::vector<SgfNode> make_collection(std::size_t games, std::size_t moves, bool 
     return out;
 }
 
-// Forks every 50 moves add 10 nodes: a tree of about `nodes` nodes.
-SgfNode make_tree(std::size_t nodes) {
+// Forks every `fork_every` moves add 10 nodes: a tree of about `nodes` nodes.
+SgfNode make_tree(std::size_t nodes, std::size_t fork_every = 50) {
     Random rng(7);
-    return make_game(rng, 0, nodes * 50 / 60, false);
+    return make_game(rng, 0, nodes * fork_every / (fork_every + 10), false, fork_every);
 }
 
 const std::string& collection_text() {
@@ -232,6 +245,33 @@ const std::string& plain_text() {
 
 const std::string& tree100k_text() {
     static const std::string TEXT = moriv::sgf::to_text(make_tree(100000));
+    return TEXT;
+}
+
+const std::string& shallow100k_text() {
+    static const std::string TEXT = moriv::sgf::to_text(make_tree(100000, 100));
+    return TEXT;
+}
+
+const std::string& plain1m_text() {
+    static const std::string TEXT = [] {
+        Random rng(11);
+        return moriv::sgf::to_text(make_game(rng, 0, 1000000, true));
+    }();
+    return TEXT;
+}
+
+// "(;GM[1]" and a million "(;B[aa]" each inside the one before, then all the ")".
+const std::string& nesting1m_text() {
+    static const std::string TEXT = [] {
+        std::string t = "(;GM[1]";
+        t.reserve(8 * 1000000 + 16);
+        for (int i = 0; i < 1000000; ++i) {
+            t += i % 2 == 0 ? "(;B[aa]" : "(;W[bb]";
+        }
+        t.append(1000001, ')');
+        return t;
+    }();
     return TEXT;
 }
 
@@ -332,6 +372,18 @@ void BM_ReadTree100k(benchmark::State& state) {
     read_bench(state, tree100k_text());
 }
 
+void BM_ReadShallow100k(benchmark::State& state) {
+    read_bench(state, shallow100k_text());
+}
+
+void BM_WritePlainGames(benchmark::State& state) {
+    write_bench(state, plain_text());
+}
+
+void BM_WriteShallow100k(benchmark::State& state) {
+    write_bench(state, shallow100k_text());
+}
+
 void BM_ReadTree1M(benchmark::State& state) {
     read_bench(state, tree1m_text());
 }
@@ -356,6 +408,53 @@ void BM_DecodeCollection(benchmark::State& state) {
         benchmark::DoNotOptimize(text);
     }
     state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * bytes.size()));
+}
+
+// The floor a reader is measured against: one memchr pass over the same bytes that stops at
+// every "]" (each value's end), touching every byte once.
+void BM_MemchrCollection(benchmark::State& state) {
+    const std::string& bytes = collection_text();
+    std::size_t found = 0;
+    for (auto _ : state) {
+        found = 0;
+        const char* p = bytes.data();
+        const char* end = p + bytes.size();
+        while ((p = static_cast<const char*>(std::memchr(p, ']', end - p))) != nullptr) {
+            ++found;
+            ++p;
+        }
+        benchmark::DoNotOptimize(found);
+    }
+    state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * bytes.size()));
+    state.counters["brackets"] = static_cast<double>(found);
+}
+
+// The warnings of a million nested variations: one merged warning, not a million.
+void BM_ReadNesting1M(benchmark::State& state) {
+    const std::string& bytes = nesting1m_text();
+    std::size_t warnings = 0;
+    std::uint64_t stands_for = 0;
+    std::size_t warning_bytes = 0;
+    for (auto _ : state) {
+        auto parsed = moriv::sgf::parser::parse_bytes(bytes);
+        benchmark::DoNotOptimize(parsed);
+        state.PauseTiming();
+        if (parsed) {
+            warnings = parsed->warnings.size();
+            // What the list holds: its array (the warnings of this text carry no strings).
+            warning_bytes = parsed->warnings.capacity() * sizeof(moriv::sgf::Warning);
+            stands_for = 0;
+            for (const moriv::sgf::Warning& w : parsed->warnings) {
+                stands_for += w.count;
+            }
+        }
+        { auto dying = std::move(parsed); }
+        state.ResumeTiming();
+    }
+    state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * bytes.size()));
+    state.counters["warnings"] = static_cast<double>(warnings);
+    state.counters["warnings_stand_for"] = static_cast<double>(stands_for);
+    state.counters["warning_bytes"] = static_cast<double>(warning_bytes);
 }
 
 // Copying and releasing a 1,000,000-node tree (work lists, no recursion).
@@ -384,15 +483,81 @@ double fastest(const std::vector<double>& v) {
     return best;
 }
 
+BENCHMARK(BM_MemchrCollection)->Unit(benchmark::kMillisecond)->ComputeStatistics("min", fastest);
 BENCHMARK(BM_DecodeCollection)->Unit(benchmark::kMillisecond)->ComputeStatistics("min", fastest);
 BENCHMARK(BM_ReadCollection)->Unit(benchmark::kMillisecond)->ComputeStatistics("min", fastest);
 BENCHMARK(BM_ReadPlainGames)->Unit(benchmark::kMillisecond)->ComputeStatistics("min", fastest);
 BENCHMARK(BM_ReadTree100k)->Unit(benchmark::kMillisecond)->ComputeStatistics("min", fastest);
+BENCHMARK(BM_ReadShallow100k)->Unit(benchmark::kMillisecond)->ComputeStatistics("min", fastest);
 BENCHMARK(BM_ReadTree1M)->Unit(benchmark::kMillisecond)->ComputeStatistics("min", fastest);
+BENCHMARK(BM_ReadNesting1M)->Unit(benchmark::kMillisecond)->ComputeStatistics("min", fastest);
 BENCHMARK(BM_WriteCollection)->Unit(benchmark::kMillisecond)->ComputeStatistics("min", fastest);
+BENCHMARK(BM_WritePlainGames)->Unit(benchmark::kMillisecond)->ComputeStatistics("min", fastest);
 BENCHMARK(BM_WriteTree100k)->Unit(benchmark::kMillisecond)->ComputeStatistics("min", fastest);
+BENCHMARK(BM_WriteShallow100k)->Unit(benchmark::kMillisecond)->ComputeStatistics("min", fastest);
 BENCHMARK(BM_WriteTree1M)->Unit(benchmark::kMillisecond)->ComputeStatistics("min", fastest);
 BENCHMARK(BM_CopyAndDropTree1M)->Unit(benchmark::kMillisecond);
+
+// Resident memory now, from /proc/self/statm, in bytes.
+std::size_t resident_bytes() {
+    std::FILE* f = std::fopen("/proc/self/statm", "r");
+    unsigned long pages = 0;
+    unsigned long resident = 0;
+    if (f != nullptr) {
+        if (std::fscanf(f, "%lu %lu", &pages, &resident) != 2) {
+            resident = 0;
+        }
+        std::fclose(f);
+    }
+    return static_cast<std::size_t>(resident) * 4096;
+}
+
+// Reads the file at `path` into memory, then parses it once, and prints the peak resident
+// memory of the process (getrusage) less what was resident before the file was loaded and
+// less the file's own bytes, per node of the parsed tree: the memory the tree and the read
+// itself cost. Run it in a fresh process (the peak is the process's whole life).
+int peak_rss_read(const char* path) {
+    // A small read first brings the reader's code and tables in, so that the baseline holds
+    // them and the figure counts data only.
+    {
+        auto warm =
+            moriv::sgf::parser::parse_bytes("(;GM[1]SZ[19]C[warm up];B[aa];W[bb](;B[cc])(;B[dd]))");
+        benchmark::DoNotOptimize(warm);
+    }
+    const std::size_t baseline = resident_bytes();
+    // Read in one step into a text of the file's size, so that loading adds the file's bytes
+    // and nothing more to the peak.
+    std::string bytes;
+    std::FILE* f = std::fopen(path, "rb");
+    if (f == nullptr || std::fseek(f, 0, SEEK_END) != 0) {
+        std::fprintf(stderr, "cannot read %s\n", path);
+        return 1;
+    }
+    bytes.resize(static_cast<std::size_t>(std::ftell(f)));
+    std::rewind(f);
+    const bool read = std::fread(bytes.data(), 1, bytes.size(), f) == bytes.size();
+    std::fclose(f);
+    if (!read) {
+        std::fprintf(stderr, "cannot read %s\n", path);
+        return 1;
+    }
+    auto parsed = moriv::sgf::parser::parse_bytes(bytes);
+    if (!parsed) {
+        std::fprintf(stderr, "%s did not parse\n", path);
+        return 1;
+    }
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    const double peak = static_cast<double>(usage.ru_maxrss) * 1024.0;
+    const std::size_t nodes = count_all(parsed->collection);
+    const double added = peak - static_cast<double>(baseline) - static_cast<double>(bytes.size());
+    std::printf(
+        "%s: %zu bytes, %zu nodes, %zu warnings; resident before loading %.1f MB, peak %.1f MB; "
+        "peak over baseline and file: %.1f bytes per node\n",
+        path, bytes.size(), nodes, parsed->warnings.size(), static_cast<double>(baseline) / 1e6,
+        peak / 1e6, added / static_cast<double>(nodes));
+    return 0;
+}
 
 bool write_file(const char* path, const std::string& text) {
     std::FILE* f = std::fopen(path, "wb");
@@ -423,8 +588,13 @@ int main(int argc, char** argv) {
         };
         if (take("--write-generated=", collection_text) ||
             take("--write-generated-tree=", tree100k_text) ||
-            take("--write-generated-plain=", plain_text)) {
+            take("--write-generated-plain=", plain_text) ||
+            take("--write-generated-shallow=", shallow100k_text) ||
+            take("--write-generated-plain1m=", plain1m_text)) {
             continue;
+        }
+        if (arg.starts_with("--peak-rss=")) {
+            return peak_rss_read(argv[i] + std::string_view("--peak-rss=").size());
         }
         rest.push_back(argv[i]);
     }

@@ -41,9 +41,17 @@ std::string display(IllegalMove m) {
     MORIV_UNREACHABLE();
 }
 
-Board::Board(std::uint8_t width, std::uint8_t height) : width_(width), height_(height) {
+namespace {
+
+std::size_t point_count(std::uint8_t width, std::uint8_t height) {
     MORIV_ASSERT(width <= MAX_BOARD_SIZE && height <= MAX_BOARD_SIZE);
+    return static_cast<std::size_t>(width) * height;
 }
+
+}  // namespace
+
+Board::Board(std::uint8_t width, std::uint8_t height)
+    : points_(point_count(width, height)), width_(width), height_(height) {}
 
 std::uint8_t Board::at(Point p) const {
     MORIV_ASSERT(on_board(p));

@@ -1,5 +1,8 @@
 #include "moriv/game/board.h"
 
+#include <string>
+#include <utility>
+
 #include <gtest/gtest.h>
 
 #include "moriv/game/zobrist.h"
@@ -25,6 +28,28 @@ std::uint64_t hash_of_stones(const Board& b) {
 }
 
 const PositionHashes NONE;
+
+TEST(Board, HoldsExactlyItsOwnPointsAtEverySize) {
+    const std::pair<std::uint8_t, std::uint8_t> sizes[] = {
+        {2, 2}, {7, 13}, {19, 19}, {25, 25}, {25, 2}};
+    for (const auto& [w, h] : sizes) {
+        SCOPED_TRACE(std::to_string(w) + "x" + std::to_string(h));
+        Board b(w, h);
+        ASSERT_EQ(b.points().size(), static_cast<std::size_t>(w) * h);
+        // The last point is the last byte; a copy is independent of its source.
+        const Point corner{static_cast<std::uint8_t>(w - 1), static_cast<std::uint8_t>(h - 1)};
+        b.put(corner, 2);
+        EXPECT_EQ(b.points().back(), 2);
+        Board copy = b;
+        copy.put(corner, 0);
+        EXPECT_EQ(b.at(corner), 2);
+        EXPECT_EQ(copy, Board(w, h));
+        EXPECT_NE(copy, b);
+        EXPECT_EQ(b.hash(), hash_of_stones(b));
+    }
+    // Boards of the same number of points but other sides differ.
+    EXPECT_NE(Board(4, 9), Board(9, 4));
+}
 
 TEST(Zobrist, TableIsSplitMix64FromTheSeed) {
     // SplitMix64 from 0x5eed0f5eed0f5e, computed independently of the table's code.

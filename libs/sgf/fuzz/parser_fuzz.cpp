@@ -57,10 +57,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     for (std::size_t i = 0; i < first->warnings.size() && i < 8; ++i)
         check(lines.line_of(first->warnings[i].offset) ==
               line_of_offset(text, first->warnings[i].offset));
-    for (const Warning& w : first->warnings) {
+    for (std::size_t i = 0; i < first->warnings.size(); ++i) {
+        const Warning& w = first->warnings[i];
         check(lines.line_of(w.offset) >= 1);
         check(!std::holds_alternative<warning::FieldNotOfType>(w.kind));
         check(w.offset <= text.size());
+        // Runs of equal warnings are merged: no two neighbours are equal, and a merged
+        // warning stands for at least two.
+        check(w.count >= 1);
+        check(i == 0 || !(first->warnings[i - 1].kind == w.kind));
         (void)display(w);
         (void)kind_word(w);
     }

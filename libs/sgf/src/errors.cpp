@@ -35,7 +35,7 @@ std::string_view kind_word(const SgfError& e) {
 }
 
 std::string display(const Warning& w) {
-    return std::visit(
+    std::string text = std::visit(
         overloaded{
             [](const warning::StrayToken&) -> std::string {
                 return "skipped stray token outside any game";
@@ -74,6 +74,10 @@ std::string display(const Warning& w) {
             },
         },
         w.kind);
+    if (w.count > 1) {
+        text += " (" + std::to_string(w.count) + " times)";
+    }
+    return text;
 }
 
 std::string_view kind_word(const Warning& w) {

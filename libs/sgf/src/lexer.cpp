@@ -3,25 +3,13 @@
 #include <algorithm>
 #include <cstring>
 
+#include "scan.h"
+
 namespace moriv::sgf::lexer {
 
 namespace {
 
 constexpr std::size_t BLOCK_SIZE = 64 * 1024;
-
-bool is_upper(unsigned char c) {
-    return c >= 'A' && c <= 'Z';
-}
-
-bool is_letter(unsigned char c) {
-    return (c | 0x20u) >= 'a' && (c | 0x20u) <= 'z';
-}
-
-// Bytes that end the plain part of a value: the closing bracket, an escape, a carriage
-// return (which becomes a line feed).
-bool is_value_special(unsigned char c) {
-    return c == ']' || c == '\\' || c == '\r';
-}
 
 void append_escaped(std::string& out, std::string_view text) {
     for (char c : text) {
@@ -108,128 +96,7 @@ std::string debug(const Token& token) {
 }
 
 bool Lexer::next(Token& out, std::string& scratch) {
-    if (failure_) {
-        return false;
-    }
-    const auto* bytes = reinterpret_cast<const unsigned char*>(text_.data());
-    const std::size_t n = text_.size();
-    std::size_t i = pos_;
-    while (i < n) {
-        const unsigned char c = bytes[i];
-        switch (c) {
-            case '(':
-                out = Token{TokenKind::LParen, i, {}};
-                pos_ = i + 1;
-                return true;
-            case ')':
-                out = Token{TokenKind::RParen, i, {}};
-                pos_ = i + 1;
-                return true;
-            case ';':
-                out = Token{TokenKind::Semicolon, i, {}};
-                pos_ = i + 1;
-                return true;
-            case '[': {
-                const std::size_t open = i;
-                std::size_t j = i + 1;
-                while (j < n && !is_value_special(bytes[j])) {
-                    ++j;
-                }
-                if (j < n && bytes[j] == ']') {
-                    // No escape and no carriage return: the value is a view of the text.
-                    out = Token{TokenKind::Value, open, text_.substr(open + 1, j - open - 1)};
-                    pos_ = j + 1;
-                    return true;
-                }
-                scratch.assign(text_.data() + open + 1, j - open - 1);
-                bool closed = false;
-                while (j < n) {
-                    const unsigned char v = bytes[j];
-                    if (v == ']') {
-                        closed = true;
-                        ++j;
-                        break;
-                    }
-                    if (v == '\\') {
-                        if (j + 1 >= n) {
-                            break;  // a backslash at the very end: unterminated
-                        }
-                        const unsigned char e = bytes[j + 1];
-                        if (e == '\n') {
-                            j += 2;
-                            if (j < n && bytes[j] == '\r') {
-                                ++j;
-                            }
-                        } else if (e == '\r') {
-                            j += 2;
-                            if (j < n && bytes[j] == '\n') {
-                                ++j;
-                            }
-                        } else {
-                            scratch += static_cast<char>(e);
-                            j += 2;
-                        }
-                        continue;
-                    }
-                    if (v == '\r') {
-                        scratch += '\n';
-                        ++j;
-                        if (j < n && bytes[j] == '\n') {
-                            ++j;
-                        }
-                        continue;
-                    }
-                    const std::size_t start = j;
-                    while (j < n && !is_value_special(bytes[j])) {
-                        ++j;
-                    }
-                    scratch.append(text_.data() + start, j - start);
-                }
-                if (!closed) {
-                    failure_ = SgfError{SgfErrorKind::UnterminatedValue, open};
-                    pos_ = n;
-                    return false;
-                }
-                out = Token{TokenKind::Value, open, scratch};
-                pos_ = j;
-                return true;
-            }
-            default:
-                break;
-        }
-        if (is_letter(c)) {
-            const std::size_t start = i;
-            bool all_upper = true;
-            bool any_upper = false;
-            while (i < n && is_letter(bytes[i])) {
-                const bool up = is_upper(bytes[i]);
-                all_upper = all_upper && up;
-                any_upper = any_upper || up;
-                ++i;
-            }
-            if (all_upper) {
-                out = Token{TokenKind::Ident, start, text_.substr(start, i - start)};
-                pos_ = i;
-                return true;
-            }
-            if (any_upper) {
-                // Long FF[3] names such as AddBlack: the capitals form the identifier.
-                scratch.clear();
-                for (std::size_t k = start; k < i; ++k) {
-                    if (is_upper(bytes[k])) {
-                        scratch += static_cast<char>(bytes[k]);
-                    }
-                }
-                out = Token{TokenKind::Ident, start, scratch};
-                pos_ = i;
-                return true;
-            }
-            continue;
-        }
-        ++i;
-    }
-    pos_ = n;
-    return false;
+    return detail::scan_token(text_, pos_, failure_, out, scratch);
 }
 
 moriv::Result<TokenList, SgfError> tokenize(std::string_view text) {

@@ -9,6 +9,8 @@
 
 #include "moriv/base/assert.h"
 
+#include "node_pool.h"
+
 // The inline identifier keeps its tag in byte 0, which must be the low byte of a pointer.
 static_assert(std::endian::native == std::endian::little);
 static_assert(sizeof(moriv::sgf::Identifier) == 8);
@@ -23,14 +25,30 @@ namespace moriv::sgf {
 
 namespace {
 
-// Raw blocks of the compact containers. They go through the global allocation functions so
-// that a counting operator new (the benchmarks) sees them.
-void* allocate_bytes(std::size_t bytes) {
+// Raw blocks of the compact containers: from the thread's pool scope when there is one,
+// otherwise from the global allocation functions (which a counting operator new, as in the
+// benchmarks, sees; pool chunks come from there too).
+void* allocate_bytes(std::size_t bytes, bool& pooled) {
+    if (void* p = detail::pool_allocate(bytes)) {
+        pooled = true;
+        return p;
+    }
+    pooled = false;
     return ::operator new(bytes);
 }
 
-void free_bytes(void* p) noexcept {
-    ::operator delete(p);
+void free_bytes(void* p, bool pooled) noexcept {
+    if (pooled) {
+        detail::pool_free(p);
+    } else {
+        ::operator delete(p);
+    }
+}
+
+// Sizes and counts of the containers, whose top bit marks a pooled block.
+std::uint32_t to_capacity(std::size_t n) {
+    MORIV_ASSERT(n < (std::size_t{1} << 31));
+    return static_cast<std::uint32_t>(n);
 }
 
 std::uint32_t to_u32(std::size_t n) {
@@ -43,7 +61,7 @@ std::uint32_t to_u32(std::size_t n) {
 // ---- Identifier ----
 
 void Identifier::make_long(std::string_view text) {
-    void* raw = allocate_bytes(sizeof(detail::LongIdentifier) + text.size());
+    void* raw = ::operator new(sizeof(detail::LongIdentifier) + text.size());
     auto* block = new (raw) detail::LongIdentifier{{1}, to_u32(text.size())};
     std::memcpy(const_cast<char*>(block->text()), text.data(), text.size());
     std::memcpy(bytes_, &block, sizeof block);
@@ -86,7 +104,7 @@ void Identifier::release() noexcept {
     auto* block = const_cast<detail::LongIdentifier*>(long_block());
     if (block->refs.fetch_sub(1, std::memory_order_acq_rel) == 1) {
         block->~LongIdentifier();
-        free_bytes(block);
+        ::operator delete(static_cast<void*>(block));
     }
     set_inline_empty();
 }
@@ -103,7 +121,7 @@ ValueList::ValueList(const std::vector<std::string_view>& values)
     : ValueList(values.begin(), values.end()) {}
 
 ValueList::ValueList(const ValueList& other) {
-    if (other.tag() != TAG_HEAP) {
+    if (!other.has_block()) {
         std::memcpy(raw_, other.raw_, sizeof raw_);
         return;
     }
@@ -134,18 +152,18 @@ ValueList& ValueList::operator=(ValueList&& other) noexcept {
     return *this;
 }
 
-void ValueList::check_index(std::size_t index, std::size_t size) noexcept {
-    MORIV_ASSERT(index < size);
+void ValueList::bad_index() noexcept {
+    ::moriv::detail::assert_failed("index < size()");
 }
 
 void ValueList::release() noexcept {
-    if (tag() == TAG_HEAP) {
-        free_bytes(block());
+    if (has_block()) {
+        free_bytes(block(), tag() == TAG_POOL);
     }
 }
 
 void ValueList::reserve(std::size_t count, std::size_t bytes) {
-    if (tag() == TAG_HEAP) {
+    if (has_block()) {
         const detail::ValueBlock* b = block();
         if (count <= b->count_capacity && bytes <= b->bytes_capacity) {
             return;
@@ -163,7 +181,9 @@ void ValueList::to_heap(std::size_t count, std::size_t bytes) {
     const std::size_t old_bytes = text_bytes();
     count = std::max(count, old_count);
     bytes = std::max(bytes, old_bytes);
-    void* raw = allocate_bytes(sizeof(detail::ValueBlock) + count * sizeof(std::uint32_t) + bytes);
+    bool pooled = false;
+    void* raw =
+        allocate_bytes(sizeof(detail::ValueBlock) + count * sizeof(std::uint32_t) + bytes, pooled);
     auto* fresh = new (raw) detail::ValueBlock{0, to_u32(count), 0, to_u32(bytes)};
     std::uint32_t* ends = fresh->ends();
     char* text = fresh->text();
@@ -171,7 +191,7 @@ void ValueList::to_heap(std::size_t count, std::size_t bytes) {
         const std::size_t n = raw_[INLINE_SIZE_BYTE];
         std::memcpy(text, raw_, n);
         ends[0] = to_u32(n);
-    } else if (tag() == TAG_HEAP) {
+    } else if (has_block()) {
         const detail::ValueBlock* b = block();
         std::memcpy(ends, b->ends(), b->count * sizeof(std::uint32_t));
         std::memcpy(text, b->text(), b->bytes);
@@ -180,7 +200,7 @@ void ValueList::to_heap(std::size_t count, std::size_t bytes) {
     fresh->bytes = to_u32(old_bytes);
     release();
     std::memcpy(raw_, &fresh, sizeof fresh);
-    raw_[TAG_BYTE] = TAG_HEAP;
+    raw_[TAG_BYTE] = pooled ? TAG_POOL : TAG_HEAP;
 }
 
 std::size_t ValueList::text_bytes() const noexcept {
@@ -203,7 +223,7 @@ bool ValueList::holds(std::string_view text) const noexcept {
         const auto* b = static_cast<const unsigned char*>(begin);
         return std::less_equal<>()(b, p) && std::less<>()(p, b + n);
     };
-    if (tag() == TAG_HEAP) {
+    if (has_block()) {
         const detail::ValueBlock* b = block();
         return inside(b->text(), b->bytes_capacity);
     }
@@ -228,7 +248,7 @@ void ValueList::push_back_slow(std::string_view value) {
     }
     const std::size_t count = size() + 1;
     const std::size_t bytes = text_bytes() + value.size();
-    if (tag() != TAG_HEAP) {
+    if (!has_block()) {
         to_heap(count, bytes);
     } else {
         const detail::ValueBlock* b = block();
@@ -306,7 +326,7 @@ PropertyList::PropertyList(const PropertyList& other) {
 }
 
 PropertyList::PropertyList(PropertyList&& other) noexcept {
-    if (other.capacity_ == 0) {
+    if (other.is_inline()) {
         if (other.size_ == 1) {
             new (inline_ptr()) Property(std::move(*other.inline_ptr()));
             other.inline_ptr()->~Property();
@@ -340,8 +360,8 @@ PropertyList& PropertyList::operator=(PropertyList&& other) noexcept {
 
 void PropertyList::destroy() noexcept {
     clear();
-    if (capacity_ != 0) {
-        free_bytes(heap_);
+    if (!is_inline()) {
+        free_bytes(heap_, (capacity_ & POOLED) != 0);
         capacity_ = 0;
     }
 }
@@ -354,17 +374,18 @@ void PropertyList::reserve(std::size_t count) {
 
 void PropertyList::grow(std::size_t min_capacity) {
     const std::size_t cap = std::max<std::size_t>({min_capacity, 2 * capacity(), 2});
-    auto* fresh = static_cast<Property*>(allocate_bytes(cap * sizeof(Property)));
+    bool pooled = false;
+    auto* fresh = static_cast<Property*>(allocate_bytes(cap * sizeof(Property), pooled));
     Property* old = data();
     for (std::uint32_t i = 0; i < size_; ++i) {
         new (fresh + i) Property(std::move(old[i]));
         old[i].~Property();
     }
-    if (capacity_ != 0) {
-        free_bytes(heap_);
+    if (!is_inline()) {
+        free_bytes(heap_, (capacity_ & POOLED) != 0);
     }
     heap_ = fresh;
-    capacity_ = to_u32(cap);
+    capacity_ = to_capacity(cap) | (pooled ? POOLED : 0);
 }
 
 Property* PropertyList::insert(const Property* pos, Property property) {
@@ -437,29 +458,29 @@ ChildList::~ChildList() {
     // Each child's destructor releases its own subtree without recursion.
     clear();
     if (data_ != nullptr) {
-        free_bytes(data_);
+        free_bytes(data_, (capacity_ & POOLED) != 0);
     }
 }
 
 void ChildList::reserve(std::size_t count) {
-    if (count > capacity_) {
+    if (count > capacity()) {
         grow(count);
     }
 }
 
 void ChildList::grow(std::size_t min_capacity) {
-    const std::size_t cap =
-        std::max<std::size_t>(min_capacity, 2 * static_cast<std::size_t>(capacity_));
-    auto* fresh = static_cast<SgfNode*>(allocate_bytes(cap * sizeof(SgfNode)));
+    const std::size_t cap = std::max<std::size_t>(min_capacity, 2 * capacity());
+    bool pooled = false;
+    auto* fresh = static_cast<SgfNode*>(allocate_bytes(cap * sizeof(SgfNode), pooled));
     for (std::uint32_t i = 0; i < size_; ++i) {
         new (fresh + i) SgfNode(std::move(data_[i]));
         data_[i].~SgfNode();
     }
     if (data_ != nullptr) {
-        free_bytes(data_);
+        free_bytes(data_, (capacity_ & POOLED) != 0);
     }
     data_ = fresh;
-    capacity_ = to_u32(cap);
+    capacity_ = to_capacity(cap) | (pooled ? POOLED : 0);
 }
 
 void ChildList::push_back(const SgfNode& node) {
@@ -467,7 +488,7 @@ void ChildList::push_back(const SgfNode& node) {
 }
 
 void ChildList::push_back(SgfNode&& node) {
-    if (size_ == capacity_) {
+    if (size_ == capacity()) {
         // `node` may live in this list: move it out before the array moves.
         SgfNode keep(std::move(node));
         grow(static_cast<std::size_t>(size_) + 1);
@@ -479,7 +500,7 @@ void ChildList::push_back(SgfNode&& node) {
 }
 
 SgfNode& ChildList::emplace_back() {
-    if (size_ == capacity_) {
+    if (size_ == capacity()) {
         grow(static_cast<std::size_t>(size_) + 1);
     }
     SgfNode* slot = new (data_ + size_) SgfNode();

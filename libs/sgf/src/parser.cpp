@@ -10,6 +10,9 @@
 #include "moriv/sgf/lexer.h"
 #include "moriv/sgf/properties.h"
 
+#include "node_pool.h"
+#include "scan.h"
+
 namespace moriv::sgf::parser {
 
 namespace {
@@ -49,29 +52,39 @@ struct OpenTree {
 // The tokens with two of lookahead, each slot with its own buffer for rewritten texts.
 class TokenStream {
 public:
-    explicit TokenStream(std::string_view text) : lexer_(text) {}
+    explicit TokenStream(std::string_view text) : text_(text) {}
 
     // The k-th token from the current one (k < 2), or nullptr past the end.
     const Token* peek(std::size_t k) {
         while (count_ <= k) {
-            const std::size_t slot = (head_ + count_) % 2;
-            if (!lexer_.next(slots_[slot], scratch_[slot])) {
+            const std::size_t slot = (head_ + count_) & 1;
+            if (!lexer::detail::scan_token(text_, pos_, failure_, slots_[slot], scratch_[slot])) {
                 return nullptr;
             }
             ++count_;
         }
-        return &slots_[(head_ + k) % 2];
+        return &slots_[(head_ + k) & 1];
     }
 
     void advance() noexcept {
-        head_ = (head_ + 1) % 2;
+        head_ ^= 1;
         --count_;
     }
 
-    const std::optional<SgfError>& failure() const noexcept { return lexer_.failure(); }
+    const std::optional<SgfError>& failure() const noexcept { return failure_; }
+
+    // Direct reading of the bytes, allowed while no token is looked ahead: the reader's fast
+    // path for plain properties moves the position itself.
+    bool at_bytes() const noexcept { return count_ == 0 && !failure_; }
+
+    std::string_view text() const noexcept { return text_; }
+
+    std::size_t& position() noexcept { return pos_; }
 
 private:
-    lexer::Lexer lexer_;
+    std::string_view text_;
+    std::size_t pos_ = 0;
+    std::optional<SgfError> failure_;
     Token slots_[2];
     std::string scratch_[2];
     std::size_t head_ = 0;
@@ -155,7 +168,32 @@ public:
 private:
     template <typename Kind>
     void warn(Kind kind, std::uint64_t offset) {
-        warnings_.push_back(Warning{WarningKind(std::move(kind)), offset});
+        append_merged(warnings_, Warning{WarningKind(std::move(kind)), offset});
+    }
+
+    // Appends `w`, or counts it into the last warning when that one is equal apart from
+    // its offset: runs of one repair (a million refused "(", a page of stray text) keep
+    // the memory of one warning.
+    static void append_merged(std::vector<Warning>& list, Warning w) {
+        if (!list.empty() && list.back().kind == w.kind) {
+            list.back().count += w.count;
+            return;
+        }
+        list.push_back(std::move(w));
+    }
+
+    // A warning of a node's tokens (step 1 of parse_node). It merges into the previous one
+    // only when no property or value came between them: then no value check's warning can
+    // fall between the two once the node's warnings are sorted, and the result is what
+    // merging after the sort would give.
+    void node_warn(Warning w) {
+        if (!node_warnings_.empty() && added_ == added_at_last_warning_ &&
+            node_warnings_.back().kind == w.kind) {
+            node_warnings_.back().count += w.count;
+            return;
+        }
+        node_warnings_.push_back(std::move(w));
+        added_at_last_warning_ = added_;
     }
 
     bool at(TokenKind kind) {
@@ -257,21 +295,96 @@ private:
         }
     }
 
+    // The property of `node` that receives the values of identifier `id` (first seen at
+    // `offset`): an identifier repeated in one node goes on into its first property.
+    std::size_t property_for(SgfNode& node, std::string_view id, std::uint64_t offset) {
+        // Short identifiers compare as one word each.
+        Identifier key(id);
+        PropertyList& props = node.properties;
+        for (std::size_t k = 0; k < props.size(); ++k) {
+            if (props[k].identifier == key) {
+                return k;
+            }
+        }
+        props.emplace_back(std::move(key), ValueList());
+        // The table entry is found once, here, for the value checks.
+        seen_.push_back(Seen{offset, index_.find(id)});
+        ++added_;
+        return props.size() - 1;
+    }
+
+    void add_value(SgfNode& node, std::size_t k, std::string_view value, std::uint64_t offset) {
+        node.properties[k].values.push_back(value);
+        value_offsets_.emplace_back(k, offset);
+        ++added_;
+    }
+
+    // Reads plain properties straight from the bytes: an identifier of capitals followed at
+    // once by values without escapes or carriage returns, with white space between them.
+    // Stops without consuming at anything else (the end of the node included), leaving it
+    // to the token loop, which sees the same tokens the lexer would give. `current` is the
+    // property receiving values, as in the token loop.
+    void read_plain_properties(SgfNode& node, std::size_t& current) {
+        if (!tokens_.at_bytes()) {
+            return;
+        }
+        const std::string_view text = tokens_.text();
+        const auto* bytes = reinterpret_cast<const unsigned char*>(text.data());
+        const std::size_t n = text.size();
+        std::size_t& pos = tokens_.position();
+        std::size_t i = pos;
+        while (true) {
+            while (i < n &&
+                   (bytes[i] == ' ' || bytes[i] == '\n' || bytes[i] == '\r' || bytes[i] == '\t')) {
+                ++i;
+            }
+            if (i >= n) {
+                break;
+            }
+            std::size_t k = current;
+            std::size_t at = i;
+            if (lexer::detail::is_upper(bytes[i])) {
+                std::size_t e = i + 1;
+                while (e < n && lexer::detail::is_upper(bytes[e])) {
+                    ++e;
+                }
+                if (e >= n || bytes[e] != '[') {
+                    break;  // lower-case letters, a value after white space, or none
+                }
+                k = SIZE_MAX;  // found below, once the value is known to be plain
+                at = e;
+            } else if (bytes[i] != '[' || current == SIZE_MAX) {
+                break;
+            }
+            const std::size_t close = lexer::detail::find_value_special(bytes, at + 1, n);
+            if (close >= n || bytes[close] != ']') {
+                break;
+            }
+            if (k == SIZE_MAX) {
+                k = property_for(node, text.substr(i, at - i), i);
+            }
+            add_value(node, k, text.substr(at + 1, close - at - 1), at);
+            current = k;
+            i = close + 1;
+            pos = i;
+        }
+    }
+
     void parse_node(SgfNode& node) {
-        ident_offsets_.clear();
+        seen_.clear();
         value_offsets_.clear();
-        node_warnings_.clear();
         // The property receiving values, or none.
         std::size_t current = SIZE_MAX;
+        read_plain_properties(node, current);
         while (const Token* t = tokens_.peek(0)) {
             if (t->kind == TokenKind::Value) {
                 if (current == SIZE_MAX) {
-                    node_warnings_.push_back(Warning{warning::ValueWithoutKey{}, t->offset});
+                    node_warn(Warning{warning::ValueWithoutKey{}, t->offset});
                 } else {
-                    node.properties[current].values.push_back(t->text);
-                    value_offsets_.emplace_back(current, t->offset);
+                    add_value(node, current, t->text, t->offset);
                 }
                 tokens_.advance();
+                read_plain_properties(node, current);
                 continue;
             }
             if (t->kind != TokenKind::Ident) {
@@ -279,24 +392,13 @@ private:
             }
             const Token* next = tokens_.peek(1);
             if (next == nullptr || next->kind != TokenKind::Value) {
-                node_warnings_.push_back(
-                    Warning{warning::NoValue{std::string(t->text)}, t->offset});
+                node_warn(Warning{warning::NoValue{std::string(t->text)}, t->offset});
                 current = SIZE_MAX;
                 tokens_.advance();
+                read_plain_properties(node, current);
                 continue;
             }
-            current = SIZE_MAX;
-            for (std::size_t k = 0; k < node.properties.size(); ++k) {
-                if (node.properties[k].identifier == t->text) {
-                    current = k;
-                    break;
-                }
-            }
-            if (current == SIZE_MAX) {
-                current = node.properties.size();
-                node.properties.emplace_back(Identifier(t->text), ValueList());
-                ident_offsets_.push_back(t->offset);
-            }
+            current = property_for(node, t->text, t->offset);
             tokens_.advance();
         }
         check_node(node);
@@ -305,8 +407,9 @@ private:
                 node_warnings_.begin(), node_warnings_.end(),
                 [](const Warning& a, const Warning& b) { return a.offset < b.offset; });
             for (Warning& w : node_warnings_) {
-                warnings_.push_back(std::move(w));
+                append_merged(warnings_, std::move(w));
             }
+            node_warnings_.clear();
         }
     }
 
@@ -320,19 +423,29 @@ private:
                 --index;
             }
         }
-        return ident_offsets_[k];
+        return seen_[k].offset;
+    }
+
+    // A move of two letters (or a pass), which nearly every node holds, read without the
+    // general check; anything else goes to value_matches.
+    static bool plain_move(const ValueType& type, std::string_view v) noexcept {
+        const auto letter = [](char c) {
+            return static_cast<unsigned char>((static_cast<unsigned char>(c) | 0x20u) - 'a') < 26;
+        };
+        return type.kind() == ValueTypeKind::Move &&
+               (v.empty() || (v.size() == 2 && letter(v[0]) && letter(v[1])));
     }
 
     void check_node(const SgfNode& node) {
-        const TableIndex& index = table_index();
         for (std::size_t k = 0; k < node.properties.size(); ++k) {
             const Property& p = node.properties[k];
-            const PropertyInfo* info = index.find(p.identifier.view());
+            const PropertyInfo* info = seen_[k].info;
             if (info == nullptr) {
                 continue;
             }
             // The common case, one value that reads, needs no list of findings.
-            if (p.values.size() == 1 && value_matches(info->value_type, p.values[0])) {
+            if (p.values.size() == 1 && (plain_move(info->value_type, p.values[0]) ||
+                                         value_matches(info->value_type, p.values[0]))) {
                 continue;
             }
             for (Finding& f : check_property(*info, p.values)) {
@@ -340,7 +453,7 @@ private:
                     case FindingWhat::TooManyValues:
                         node_warnings_.push_back(
                             Warning{warning::ExtraValues{p.values.size(), std::move(f.key)},
-                                    ident_offsets_[k]});
+                                    seen_[k].offset});
                         break;
                     case FindingWhat::NotOfType:
                         node_warnings_.push_back(Warning{
@@ -354,18 +467,32 @@ private:
     }
 
     TokenStream tokens_;
+    const TableIndex& index_ = table_index();
     std::uint64_t length_;
     std::vector<Warning> warnings_;
     std::deque<OpenTree> stack_;
+
     // Scratch of parse_node, kept between nodes so that a node costs no extra allocation.
-    std::vector<std::uint64_t> ident_offsets_;
+    // Per property of the node: where its identifier first stood, and its table entry.
+    struct Seen {
+        std::uint64_t offset;
+        const PropertyInfo* info;  // nullptr: not in the table, not checked
+    };
+
+    std::vector<Seen> seen_;
     std::vector<std::pair<std::size_t, std::uint64_t>> value_offsets_;
     std::vector<Warning> node_warnings_;
+    // Properties and values added so far, and their number at the last token warning.
+    std::uint64_t added_ = 0;
+    std::uint64_t added_at_last_warning_ = 0;
 };
 
 }  // namespace
 
 moriv::Result<Parsed, SgfError> parse(std::string_view text) {
+    // The tree's small blocks come from shared chunks: reading pays one allocation per chunk
+    // instead of one per node, and releasing the tree hands whole chunks back.
+    detail::PoolScope pool;
     Reader reader(text);
     return reader.run();
 }

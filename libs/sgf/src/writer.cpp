@@ -1,48 +1,191 @@
 #include "moriv/sgf/writer.h"
 
 #include <algorithm>
+#include <bit>
+#include <cstdint>
 #include <cstring>
+#include <vector>
 
 #include "moriv/base/text.h"
-#include "moriv/sgf/encoding.h"
 
 namespace moriv::sgf {
 
 namespace {
 
-// Appends the value with "\" and "]" escaped. Values normally hold valid UTF-8 (the
-// decoder guarantees it); one built elsewhere with broken bytes is repaired so that the
-// file stays valid UTF-8.
-void append_escaped(std::string& out, std::string_view value) {
-    std::string repaired;
-    if (!encoding::is_utf8(value)) {
-        repaired = moriv::text::sanitize_utf8(value);
-        value = repaired;
-    }
-    std::size_t start = 0;
-    for (std::size_t i = 0; i < value.size(); ++i) {
-        const char c = value[i];
-        if (c == '\\' || c == ']') {
-            out.append(value.data() + start, i - start);
-            out += '\\';
-            start = i;
+// The output text, written through a pointer: the text is grown ahead in large steps, bytes
+// are stored without a capacity check each, and the unused tail is cut off at the end.
+class Sink {
+public:
+    explicit Sink(std::string& out) : out_(out), used_(out.size()) {}
+
+    Sink(const Sink&) = delete;
+    Sink& operator=(const Sink&) = delete;
+
+    ~Sink() { out_.resize(used_); }
+
+    // Room for at least `n` more bytes at the write position.
+    char* room(std::size_t n) {
+        if (out_.size() - used_ < n) [[unlikely]] {
+            out_.resize(std::max(2 * out_.size(), used_ + n + 4096));
         }
+        return out_.data() + used_;
     }
-    out.append(value.data() + start, value.size() - start);
+
+    void advance(std::size_t n) noexcept { used_ += n; }
+
+    void put(char c) {
+        *room(1) = c;
+        ++used_;
+    }
+
+    void put(std::string_view s) {
+        char* p = room(s.size());
+        if (s.size() <= 16) {
+            // Identifiers and moves: a short loop beats a call to memcpy.
+            for (std::size_t i = 0; i < s.size(); ++i) {
+                p[i] = s[i];
+            }
+        } else {
+            std::memcpy(p, s.data(), s.size());
+        }
+        used_ += s.size();
+    }
+
+    std::size_t used() const noexcept { return used_; }
+
+    void truncate(std::size_t size) noexcept { used_ = size; }
+
+private:
+    std::string& out_;
+    std::size_t used_;
+};
+
+// The first byte from `i` on that is "\", "]" or not ASCII, or `n`: eight bytes at a time
+// (the zero-byte test after an XOR marks the first match exactly, see the lexer's scan).
+std::size_t find_escape_or_wide(const unsigned char* b, std::size_t i, std::size_t n) {
+    constexpr std::uint64_t ONES = 0x0101010101010101ull;
+    constexpr std::uint64_t HIGHS = 0x8080808080808080ull;
+    const auto zero_marks = [](std::uint64_t v) {
+        return (v - ONES) & ~v & HIGHS;
+    };
+    while (i + 8 <= n) {
+        std::uint64_t word = 0;
+        std::memcpy(&word, b + i, 8);
+        const std::uint64_t marks =
+            zero_marks(word ^ (ONES * ']')) | zero_marks(word ^ (ONES * '\\')) | (word & HIGHS);
+        if (marks != 0) {
+            return i + static_cast<std::size_t>(std::countr_zero(marks) / 8);
+        }
+        i += 8;
+    }
+    while (i < n && b[i] != ']' && b[i] != '\\' && b[i] < 0x80) {
+        ++i;
+    }
+    return i;
 }
 
-void append_property(std::string& out, const Property& p) {
-    out.append(p.identifier.view());
+// The length of the well-formed UTF-8 sequence at b[0] (a byte of 0x80 or more), or 0.
+std::size_t utf8_length(const unsigned char* b, std::size_t left) {
+    const unsigned char c = b[0];
+    std::size_t need = 0;
+    unsigned char lo = 0x80;
+    unsigned char hi = 0xBF;
+    if (c >= 0xC2 && c <= 0xDF) {
+        need = 1;
+    } else if (c >= 0xE0 && c <= 0xEF) {
+        need = 2;
+        lo = c == 0xE0 ? 0xA0 : 0x80;
+        hi = c == 0xED ? 0x9F : 0xBF;
+    } else if (c >= 0xF0 && c <= 0xF4) {
+        need = 3;
+        lo = c == 0xF0 ? 0x90 : 0x80;
+        hi = c == 0xF4 ? 0x8F : 0xBF;
+    } else {
+        return 0;
+    }
+    if (left <= need || b[1] < lo || b[1] > hi) {
+        return 0;
+    }
+    for (std::size_t k = 2; k <= need; ++k) {
+        if (b[k] < 0x80 || b[k] > 0xBF) {
+            return 0;
+        }
+    }
+    return need + 1;
+}
+
+// Writes the value with "\" and "]" escaped, checking its UTF-8 in the same scan. Values
+// normally hold valid UTF-8 (the decoder guarantees it); one built elsewhere with broken
+// bytes is repaired so that the file stays valid UTF-8 (`repaired` says this already
+// happened, so the repair is tried once).
+void write_escaped(Sink& sink, std::string_view value, bool repaired = false) {
+    const auto* b = reinterpret_cast<const unsigned char*>(value.data());
+    const std::size_t n = value.size();
+    if (n <= 16) {
+        // Short ASCII values (moves, numbers, names) in one pass; anything else below.
+        char* out = sink.room(2 * n);
+        std::size_t w = 0;
+        std::size_t i = 0;
+        for (; i < n && b[i] < 0x80; ++i) {
+            if (b[i] == ']' || b[i] == '\\') {
+                out[w++] = '\\';
+            }
+            out[w++] = static_cast<char>(b[i]);
+        }
+        if (i == n) {
+            sink.advance(w);
+            return;
+        }
+    }
+    const std::size_t mark = sink.used();
+    std::size_t start = 0;
+    std::size_t i = 0;
+    while (true) {
+        i = find_escape_or_wide(b, i, n);
+        if (i == n) {
+            break;
+        }
+        if (b[i] >= 0x80) {
+            // A run of characters beyond ASCII (a CJK comment) is checked in one loop.
+            do {
+                const std::size_t len = utf8_length(b + i, n - i);
+                if (len == 0 && !repaired) {
+                    sink.truncate(mark);
+                    write_escaped(sink, moriv::text::sanitize_utf8(value), true);
+                    return;
+                }
+                i += len == 0 ? 1 : len;
+            } while (i < n && b[i] >= 0x80);
+            continue;
+        }
+        sink.put(value.substr(start, i - start));
+        sink.put('\\');
+        start = i;
+        ++i;
+    }
+    sink.put(value.substr(start));
+}
+
+void write_property(Sink& sink, const Property& p) {
+    sink.put(p.identifier.view());
     if (p.values.empty()) {
         // A bare identifier would run into the next one (TB then TW[aa] would read as
         // TBTW[aa]); an empty value keeps the property and reads back as one empty value.
-        out += "[]";
+        sink.put("[]");
         return;
     }
-    for (std::string_view v : p.values) {
-        out += '[';
-        append_escaped(out, v);
-        out += ']';
+    const std::size_t count = p.values.size();
+    for (std::size_t k = 0; k < count; ++k) {
+        sink.put('[');
+        write_escaped(sink, p.values[k]);
+        sink.put(']');
+    }
+}
+
+void write_properties(Sink& sink, const PropertyList& properties) {
+    sink.put(';');
+    for (const Property& p : properties) {
+        write_property(sink, p);
     }
 }
 
@@ -52,54 +195,9 @@ struct Item {
     bool variation;       // write "(" before the node
 };
 
-// About the length of the tree's text, escapes aside, so that the output is allocated once:
-// growing a text of many megabytes step by step copies it over and over and touches fresh
-// pages each time.
-std::size_t estimate_size(const SgfNode& root) {
-    std::size_t total = 32;  // the root's CA[UTF-8] and the closing parenthesis
-    std::vector<const SgfNode*> work{&root};
-    while (!work.empty()) {
-        const SgfNode* n = work.back();
-        work.pop_back();
-        total += 2;  // ";" and the line feed
-        for (const Property& p : n->properties) {
-            total += p.identifier.size() + 2 * std::max<std::size_t>(p.values.size(), 1) +
-                     p.values.text_bytes();
-        }
-        if (n->children.size() > 1) {
-            total += 4 * n->children.size();  // "(\n" and ")\n" around each variation
-        }
-        for (const SgfNode& child : n->children) {
-            work.push_back(&child);
-        }
-    }
-    return total;
-}
-
-void reserve_for(std::string& out, std::size_t estimate) {
-    // A little room for escapes, so that one escaped bracket does not double the text.
-    out.reserve(out.size() + estimate + estimate / 64 + 64);
-}
-
-}  // namespace
-
-std::string escape_value(std::string_view value) {
-    std::string out;
-    out.reserve(value.size());
-    append_escaped(out, value);
-    return out;
-}
-
-void write_node(const PropertyList& properties, std::string& out) {
-    out += ';';
-    for (const Property& p : properties) {
-        append_property(out, p);
-    }
-}
-
-void write_tree(const SgfNode& root, std::string& out) {
+void write_tree_to(Sink& sink, const SgfNode& root, std::vector<Item>& work) {
     // The root's CA always says UTF-8, the set this text is in.
-    out += "(;";
+    sink.put("(;");
     bool has_ca = false;
     for (const Property& p : root.properties) {
         if (p.identifier == "CA") {
@@ -108,20 +206,20 @@ void write_tree(const SgfNode& root, std::string& out) {
         }
     }
     if (!has_ca) {
-        out += "CA[UTF-8]";
+        sink.put("CA[UTF-8]");
     }
     bool ca_done = false;
     for (const Property& p : root.properties) {
         if (!ca_done && p.identifier == "CA") {
-            out += "CA[UTF-8]";
+            sink.put("CA[UTF-8]");
             ca_done = true;
             continue;
         }
-        append_property(out, p);
+        write_property(sink, p);
     }
-    out += '\n';
+    sink.put('\n');
 
-    std::vector<Item> work;
+    work.clear();
     const auto push_children = [&work](const SgfNode& node) {
         const std::size_t n = node.children.size();
         if (n == 1) {
@@ -139,35 +237,62 @@ void write_tree(const SgfNode& root, std::string& out) {
         const Item item = work.back();
         work.pop_back();
         if (item.node == nullptr) {
-            out += ")\n";
+            sink.put(")\n");
             continue;
         }
         if (item.variation) {
-            out += "(\n";
+            sink.put("(\n");
         }
-        write_node(item.node->properties, out);
-        out += '\n';
-        push_children(*item.node);
+        write_properties(sink, item.node->properties);
+        sink.put('\n');
+        // A line of play, the common case, goes on without the work stack.
+        const SgfNode* at = item.node;
+        while (at->children.size() == 1) {
+            at = &at->children[0];
+            write_properties(sink, at->properties);
+            sink.put('\n');
+        }
+        push_children(*at);
     }
-    out += ")\n";
+    sink.put(")\n");
+}
+
+}  // namespace
+
+std::string escape_value(std::string_view value) {
+    std::string out;
+    {
+        Sink sink(out);
+        write_escaped(sink, value);
+    }
+    return out;
+}
+
+void write_node(const PropertyList& properties, std::string& out) {
+    Sink sink(out);
+    write_properties(sink, properties);
+}
+
+void write_tree(const SgfNode& root, std::string& out) {
+    Sink sink(out);
+    std::vector<Item> work;
+    write_tree_to(sink, root, work);
 }
 
 std::string to_text(const SgfNode& root) {
     std::string out;
-    reserve_for(out, estimate_size(root));
     write_tree(root, out);
     return out;
 }
 
 std::string collection_to_text(const std::vector<SgfNode>& roots) {
-    std::size_t estimate = 0;
-    for (const SgfNode& root : roots) {
-        estimate += estimate_size(root);
-    }
     std::string out;
-    reserve_for(out, estimate);
-    for (const SgfNode& root : roots) {
-        write_tree(root, out);
+    {
+        Sink sink(out);
+        std::vector<Item> work;
+        for (const SgfNode& root : roots) {
+            write_tree_to(sink, root, work);
+        }
     }
     return out;
 }

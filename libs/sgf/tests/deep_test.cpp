@@ -1,6 +1,7 @@
 // Records as deep as real games get: read, written, copied and released with no recursion
 // (a recursive walk overflows the stack here, under AddressSanitizer all the more).
 #include <string>
+#include <variant>
 
 #include <gtest/gtest.h>
 
@@ -53,8 +54,29 @@ TEST(DeepRecords, AHundredThousandNestedVariationsInText) {
     text.append(DEPTH + 1, ')');
     auto r = parser::parse(text);
     ASSERT_TRUE(r.has_value());
-    EXPECT_EQ(r->warnings.size(), DEPTH - parser::NESTING_LIMIT);
+    // One warning stands for every refused "(".
+    ASSERT_EQ(r->warnings.size(), 1u);
+    EXPECT_EQ(r->warnings[0].count, DEPTH - parser::NESTING_LIMIT);
     EXPECT_EQ(count_nodes(r->collection[0]), DEPTH + 1);
+}
+
+TEST(DeepRecords, WarningsOfEndlessOpenParenthesesStayBoundedByTheNestingLimit) {
+    // Two million "(" after a root: every one past the limit is refused, and each level
+    // left open ends with its own repairs. The warnings grow with the levels kept, not
+    // with the length of the text.
+    std::string text = "(;GM[1]";
+    text.append(2000000, '(');
+    auto r = parser::parse(text);
+    ASSERT_TRUE(r.has_value());
+    EXPECT_LE(r->warnings.size(), 2 * parser::NESTING_LIMIT + 2);
+    std::uint64_t refused = 0;
+    for (const Warning& w : r->warnings) {
+        if (std::holds_alternative<warning::NestingTooDeep>(w.kind)) {
+            refused += w.count;
+        }
+    }
+    EXPECT_EQ(refused, 2000000 - parser::NESTING_LIMIT);
+    EXPECT_EQ(count_nodes(r->collection[0]), 1u);
 }
 
 TEST(DeepRecords, AHundredThousandNestedVariationsInATree) {

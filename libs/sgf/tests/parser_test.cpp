@@ -31,7 +31,9 @@ std::string shape(const std::vector<SgfNode>& roots) {
 std::vector<std::string> words(const std::vector<Warning>& warnings) {
     std::vector<std::string> out;
     for (const Warning& w : warnings) {
-        out.push_back(std::string(kind_word(w)) + "@" + std::to_string(w.offset));
+        // A merged warning shows how many it stands for: "stray-token@9x3".
+        out.push_back(std::string(kind_word(w)) + "@" + std::to_string(w.offset) +
+                      (w.count > 1 ? "x" + std::to_string(w.count) : ""));
     }
     return out;
 }
@@ -66,7 +68,7 @@ INSTANTIATE_TEST_SUITE_P(
         Case{"StrayTokensBetweenGames",
              "(;B[aa]) ; X[y] (;W[bb])",
              "(;B[aa])(;W[bb])",
-             {"stray-token@9", "stray-token@11", "stray-token@12"}},
+             {"stray-token@9x3"}},
         Case{"MissingSemicolon", "(B[aa];W[bb])", "(;B[aa];W[bb])", {"missing-semicolon@1"}},
         Case{"EmptyNodes", "(;)", "(;)", {}},
         Case{"EmptyLastNode", "(;B[aa];)", "(;B[aa];)", {}},
@@ -78,7 +80,7 @@ INSTANTIATE_TEST_SUITE_P(
         Case{"UnclosedVariationsCloseAtTheEnd",
              "(;B[aa](;W[bb]",
              "(;B[aa];W[bb])",
-             {"unexpected-end@14", "unexpected-end@14"}},
+             {"unexpected-end@14x2"}},
         Case{"EmptyVariationIsSkipped", "(;B[aa]())", "(;B[aa])", {"empty-variation@9"}},
         Case{"VariationWithoutNodesGetsAnEmptyNode",
              "(;B[aa]((;W[bb])))",
@@ -106,6 +108,16 @@ INSTANTIATE_TEST_SUITE_P(
              "(;[x]B[aa][bb]C KM[x])",
              "(;B[aa][bb]KM[x])",
              {"value-without-key@2", "extra-values@5", "no-value@14", "not-of-type@18"}},
+        Case{"RepeatedWarningsMerge", "(;C C C B[aa])", "(;B[aa])", {"no-value@2x3"}},
+        Case{"RepeatsAcrossNodesMerge", "(;C;C)", "(;;)", {"no-value@2x2"}},
+        Case{"WarningsWithOtherDataStayApart",
+             "(;C D;[x][y])",
+             "(;;)",
+             {"no-value@2", "no-value@4", "value-without-key@6x2"}},
+        Case{"AWarningBetweenRepeatsKeepsThemApart",
+             "(;C B[zzz] C)",
+             "(;B[zzz])",
+             {"no-value@2", "not-of-type@5", "no-value@11"}},
         Case{"LongIdentifierNamesAreShortened", "(;AddBlack[aa]Comment[hi])", "(;AB[aa]C[hi])", {}},
         Case{"TwoGames", "(;GM[1])\n(;GM[1];B[aa])", "(;GM[1])(;GM[1];B[aa])", {}}),
     [](const testing::TestParamInfo<Case>& param_info) {
@@ -157,7 +169,10 @@ TEST(ParserNesting, VariationsPastTheLimitAreFlattenedIntoOneLine) {
     }
     auto r2 = parse(text2);
     ASSERT_TRUE(r2.has_value());
-    EXPECT_EQ(r2->warnings.size(), 3u);
+    // Three refused "(", one right after another in the warnings: one warning counting 3.
+    ASSERT_EQ(r2->warnings.size(), 1u);
+    EXPECT_EQ(r2->warnings[0].count, 3u);
+    EXPECT_EQ(display(r2->warnings[0]), "variation nesting deeper than 1000; skipped (3 times)");
     const SgfNode* n = &r2->collection[0];
     for (int i = 0; i < 1000; ++i) {
         ASSERT_EQ(n->children.size(), 1u);

@@ -70,6 +70,23 @@ TEST(Writer, OutputIsValidUtf8EvenFromBrokenValues) {
     EXPECT_EQ(text, "(;CA[UTF-8]C[ok \xEF\xBF\xBD\xEF\xBF\xBD bad \xEF\xBF\xBD]\n)\n");
 }
 
+TEST(Writer, EscapesAndUtf8ChecksHoldAtEveryPositionInLongValues) {
+    // The scan reads eight bytes at a time: put each special byte at every offset of a word,
+    // and let multi-byte characters straddle word ends.
+    for (std::size_t pad = 0; pad < 17; ++pad) {
+        SCOPED_TRACE(pad);
+        const std::string lead(pad, 'x');
+        EXPECT_EQ(escape_value(lead + "]" + lead), lead + "\\]" + lead);
+        EXPECT_EQ(escape_value(lead + "\\\\"), lead + "\\\\\\\\");
+        EXPECT_EQ(escape_value(lead + "囲碁]" + lead + "바둑"), lead + "囲碁\\]" + lead + "바둑");
+        // A broken sequence after an escape: the value is repaired, then escaped.
+        EXPECT_EQ(escape_value(lead + "]\xE2\x82" + lead), lead + "\\]\xEF\xBF\xBD" + lead);
+        EXPECT_EQ(escape_value(lead + "\xED\xA0\x80"),
+                  lead + "\xEF\xBF\xBD\xEF\xBF\xBD\xEF\xBF\xBD");
+    }
+    EXPECT_EQ(escape_value("\xF0\x9F\x8E\xB2]"), "\xF0\x9F\x8E\xB2\\]");
+}
+
 TEST(Writer, CollectionsAreTreesOneAfterAnother) {
     std::vector<SgfNode> roots;
     roots.push_back(node({{"GM", {"1"}}}));

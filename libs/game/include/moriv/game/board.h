@@ -30,9 +30,10 @@ std::string display(IllegalMove m);
 // Hashes of earlier positions, handed to play() for the repeated-position check.
 using PositionHashes = std::unordered_set<std::uint64_t>;
 
-// One position. Points are bytes: 0 empty, 1 black, 2 white (stone_value). The hash is always
-// the XOR of the zobrist keys of the stones on the board: every change of a point goes
-// through put(), which keeps it so. Captures, ko and the player to move are not hashed.
+// One position. Points are bytes: 0 empty, 1 black, 2 white (stone_value), width * height of
+// them (a 19 x 19 board holds 361, not room for the largest board). The hash is always the
+// XOR of the zobrist keys of the stones on the board: every change of a point goes through
+// put(), which keeps it so. Captures, ko and the player to move are not hashed.
 class Board {
 public:
     // An empty 19 x 19 board.
@@ -54,9 +55,7 @@ public:
     std::uint8_t at(Point p) const;
 
     // All points, width * height bytes, rows from the top, each row from the left.
-    std::span<const std::uint8_t> points() const {
-        return {points_.data(), static_cast<std::size_t>(width_) * height_};
-    }
+    std::span<const std::uint8_t> points() const { return {points_.data(), points_.size()}; }
 
     std::uint64_t hash() const { return hash_; }
 
@@ -80,7 +79,7 @@ public:
     bool operator==(const Board&) const = default;
 
 private:
-    std::array<std::uint8_t, MAX_BOARD_POINTS> points_{};  // unused tail stays 0
+    std::vector<std::uint8_t> points_;  // width * height
     std::uint64_t hash_ = 0;
     std::array<std::uint32_t, 2> captures_{};
     std::optional<Point> ko_;

@@ -102,13 +102,18 @@ using WarningKind = std::variant<warning::StrayToken,
 struct Warning {
     WarningKind kind;
     // A byte offset into the decoded text (for UnexpectedEnd the text's length); for
-    // FieldNotOfType the 0-based line index.
+    // FieldNotOfType the 0-based line index. For a merged warning, that of the first.
     std::uint64_t offset = 0;
+    // How many warnings this one stands for: the SGF reader merges a run of equal warnings
+    // (same kind, same data, one right after another) into the first, so a record of a
+    // million refused "(" holds one warning, not a million.
+    std::uint64_t count = 1;
 
     bool operator==(const Warning&) const = default;
 };
 
-// Plain English, for the log: "skipped stray token outside any game".
+// Plain English, for the log: "skipped stray token outside any game"; a merged warning
+// ends with how many it stands for: "skipped stray token outside any game (3 times)".
 std::string display(const Warning& w);
 // The word the on-screen descriptions look up: "stray-token", ...
 std::string_view kind_word(const Warning& w);

@@ -11,7 +11,11 @@
 //   PropertyList 32 bytes: a vector of Property with room for one property inline.
 //   ChildList   16 bytes: a vector of SgfNode (the children live in one array).
 //   SgfNode     48 bytes. A plain move node (one short property, one child) costs one
-//                allocation: its slot in the parent's children array.
+//                block: its slot in the parent's children array.
+//
+// Trees built under a pool scope (the reader's) take these blocks from large shared chunks
+// instead of the heap (src/node_pool.h); a container remembers where its block came from,
+// so nodes of both kinds mix freely.
 //
 // Copying, comparing and releasing a tree never recurse: a main line of N moves is a
 // chain N nodes deep. Copying an SgfNode copies its whole subtree.
@@ -70,11 +74,12 @@ public:
 
     Identifier(std::string_view text) {  // NOLINT: implicit on purpose ("B", "AB")
         if (text.size() <= INLINE_CAPACITY) [[likely]] {
-            std::memset(bytes_, 0, sizeof bytes_);
-            bytes_[0] = static_cast<unsigned char>((text.size() << 1) | 1u);
-            if (!text.empty()) {
-                std::memcpy(bytes_ + 1, text.data(), text.size());
+            // Built in a register: identifiers are one or two letters nearly always.
+            std::uint64_t word = (text.size() << 1) | 1u;
+            for (std::size_t i = 0; i < text.size(); ++i) {
+                word |= std::uint64_t{static_cast<unsigned char>(text[i])} << (8 * (i + 1));
             }
+            std::memcpy(bytes_, &word, sizeof bytes_);
         } else {
             make_long(text);
         }
@@ -89,7 +94,11 @@ public:
     Identifier& operator=(const Identifier& other) noexcept;
     Identifier& operator=(Identifier&& other) noexcept;
 
-    ~Identifier() { release(); }
+    ~Identifier() {
+        if (!is_inline()) {
+            release();
+        }
+    }
 
     std::string_view view() const noexcept {
         if (is_inline()) {
@@ -267,7 +276,11 @@ public:
     ValueList& operator=(const ValueList& other);
     ValueList& operator=(ValueList&& other) noexcept;
 
-    ~ValueList() { release(); }
+    ~ValueList() {
+        if (has_block()) {
+            release();
+        }
+    }
 
     std::size_t size() const noexcept {
         switch (tag()) {
@@ -306,12 +319,20 @@ public:
     void push_back(std::string_view value) {
         if (tag() == TAG_EMPTY && value.size() <= INLINE_CAPACITY) [[likely]] {
             // The common case, one short value: no storage to share with `value`.
-            std::memset(raw_, 0, sizeof raw_);
-            if (!value.empty()) {
-                std::memcpy(raw_, value.data(), value.size());
+            // Built in two registers (byte stores followed by a wide load would stall).
+            std::uint64_t low = 0;
+            std::uint64_t high =
+                (std::uint64_t{TAG_INLINE} << 56) | (std::uint64_t{value.size()} << 48);
+            for (std::size_t i = 0; i < value.size(); ++i) {
+                const std::uint64_t byte = static_cast<unsigned char>(value[i]);
+                if (i < 8) {
+                    low |= byte << (8 * i);
+                } else {
+                    high |= byte << (8 * (i - 8));
+                }
             }
-            raw_[INLINE_SIZE_BYTE] = static_cast<unsigned char>(value.size());
-            raw_[TAG_BYTE] = TAG_INLINE;
+            std::memcpy(raw_, &low, 8);
+            std::memcpy(raw_ + 8, &high, 8);
             return;
         }
         push_back_slow(value);
@@ -342,10 +363,13 @@ private:
     static constexpr unsigned char TAG_EMPTY = 0;
     static constexpr unsigned char TAG_INLINE = 1;
     static constexpr unsigned char TAG_HEAP = 2;
+    static constexpr unsigned char TAG_POOL = 3;  // a ValueBlock from a pool chunk
     static constexpr std::size_t INLINE_SIZE_BYTE = 14;
     static constexpr std::size_t TAG_BYTE = 15;
 
     unsigned char tag() const noexcept { return raw_[TAG_BYTE]; }
+
+    bool has_block() const noexcept { return tag() >= TAG_HEAP; }
 
     void set_empty() noexcept {
         std::memset(raw_, 0, sizeof raw_);
@@ -358,7 +382,13 @@ private:
         return b;
     }
 
-    static void check_index(std::size_t index, std::size_t size) noexcept;
+    static void check_index(std::size_t index, std::size_t size) noexcept {
+        if (index >= size) [[unlikely]] {
+            bad_index();
+        }
+    }
+
+    [[noreturn]] static void bad_index() noexcept;
     bool holds(std::string_view text) const noexcept;
     void push_back_slow(std::string_view value);
     void release() noexcept;
@@ -398,11 +428,11 @@ public:
 
     bool empty() const noexcept { return size_ == 0; }
 
-    std::size_t capacity() const noexcept { return capacity_ == 0 ? 1 : capacity_; }
+    std::size_t capacity() const noexcept { return is_inline() ? 1 : capacity_ & CAPACITY_MASK; }
 
-    Property* data() noexcept { return capacity_ == 0 ? inline_ptr() : heap_; }
+    Property* data() noexcept { return is_inline() ? inline_ptr() : heap_; }
 
-    const Property* data() const noexcept { return capacity_ == 0 ? inline_ptr() : heap_; }
+    const Property* data() const noexcept { return is_inline() ? inline_ptr() : heap_; }
 
     Property* begin() noexcept { return data(); }
 
@@ -455,6 +485,12 @@ public:
     friend bool operator==(const PropertyList& a, const PropertyList& b) noexcept;
 
 private:
+    // The top bit of capacity_ marks a block from a pool chunk.
+    static constexpr std::uint32_t POOLED = 0x80000000u;
+    static constexpr std::uint32_t CAPACITY_MASK = 0x7fffffffu;
+
+    bool is_inline() const noexcept { return (capacity_ & CAPACITY_MASK) == 0; }
+
     Property* inline_ptr() noexcept { return reinterpret_cast<Property*>(inline_); }
 
     const Property* inline_ptr() const noexcept {
@@ -464,7 +500,7 @@ private:
     void grow(std::size_t min_capacity);
     void destroy() noexcept;
 
-    // capacity_ == 0: the list holds at most one property, in inline_.
+    // capacity 0: the list holds at most one property, in inline_.
     union {
         Property* heap_;
         alignas(Property) unsigned char inline_[sizeof(Property)];
@@ -503,7 +539,7 @@ public:
 
     bool empty() const noexcept { return size_ == 0; }
 
-    std::size_t capacity() const noexcept { return capacity_; }
+    std::size_t capacity() const noexcept { return capacity_ & CAPACITY_MASK; }
 
     SgfNode* data() noexcept { return data_; }
 
@@ -533,6 +569,10 @@ public:
     void clear() noexcept;
 
 private:
+    // The top bit of capacity_ marks a block from a pool chunk.
+    static constexpr std::uint32_t POOLED = 0x80000000u;
+    static constexpr std::uint32_t CAPACITY_MASK = 0x7fffffffu;
+
     void grow(std::size_t min_capacity);
 
     SgfNode* data_ = nullptr;

@@ -1,0 +1,49 @@
+#pragma once
+// Pooled storage for the small blocks of SGF trees (children arrays, property arrays, value
+// blocks) built in bulk, such as by the reader.
+//
+// While a PoolScope lives on a thread, the small blocks the tree containers allocate on that
+// thread are carved one after another out of large chunks instead of coming from malloc one
+// by one. Each chunk counts the blocks still alive in it and goes back to the heap in one
+// step when its last block is released. Blocks freed early are not reused: a chunk's space
+// returns only with the whole chunk, which suits trees that are built once and released
+// whole.
+//
+// Thread contract: a scope belongs to the thread that made it and serves only that thread.
+// Releasing a pooled block is safe from any thread (the chunk's count is atomic), so trees
+// built under a scope move between threads as freely as any others.
+#include <cstddef>
+
+namespace moriv::sgf::detail {
+
+class PoolScope {
+public:
+    PoolScope() noexcept;
+    ~PoolScope();
+    PoolScope(const PoolScope&) = delete;
+    PoolScope& operator=(const PoolScope&) = delete;
+
+private:
+    friend void* pool_allocate(std::size_t bytes);
+
+    void next_chunk();
+    void retire() noexcept;
+
+    PoolScope* outer_;
+    void* slab_ = nullptr;  // the slab blocks are carved from
+    char* cursor_ = nullptr;
+    char* chunk_end_ = nullptr;
+    std::size_t chunks_left_ = 0;  // chunks of the slab after the current one
+    std::size_t handed_out_ = 0;   // blocks carved from the slab so far
+    std::size_t next_slab_chunks_ = 1;
+};
+
+// A block of at least `bytes` bytes (8-byte aligned) from the thread's current scope, or
+// nullptr when there is no scope or the block is too large to pool (then the caller uses
+// the heap).
+void* pool_allocate(std::size_t bytes);
+
+// Releases a block that pool_allocate gave.
+void pool_free(void* block) noexcept;
+
+}  // namespace moriv::sgf::detail

@@ -1,0 +1,186 @@
+#pragma once
+// The SGF lexer's inner step, shared by lexer::Lexer and the reader's own token stream, which
+// calls it directly so that the step is inlined into the reading loop.
+#include <bit>
+#include <cstddef>
+#include <cstdint>
+#include <cstring>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "moriv/sgf/errors.h"
+#include "moriv/sgf/lexer.h"
+
+namespace moriv::sgf::lexer::detail {
+
+inline bool is_upper(unsigned char c) {
+    return c >= 'A' && c <= 'Z';
+}
+
+inline bool is_letter(unsigned char c) {
+    return static_cast<unsigned char>((c | 0x20u) - 'a') < 26;
+}
+
+// Bytes that end the plain part of a value: the closing bracket, an escape, a carriage
+// return (which becomes a line feed).
+inline bool is_value_special(unsigned char c) {
+    return c == ']' || c == '\\' || c == '\r';
+}
+
+// The first byte from `i` on that is "]", "\" or a carriage return, or `n`. Eight bytes at a
+// time: a byte equal to one of the three becomes zero after an XOR, and the classic
+// zero-byte test marks it (it may also mark bytes after a true match, never before, so the
+// lowest mark is exact). Values are mostly short, so a library memchr, which finds one byte
+// only and pays a call, would not help.
+inline std::size_t find_value_special(const unsigned char* bytes, std::size_t i, std::size_t n) {
+    constexpr std::uint64_t ONES = 0x0101010101010101ull;
+    constexpr std::uint64_t HIGHS = 0x8080808080808080ull;
+    const auto zero_marks = [](std::uint64_t v) {
+        return (v - ONES) & ~v & HIGHS;
+    };
+    while (i + 8 <= n) {
+        std::uint64_t word = 0;
+        std::memcpy(&word, bytes + i, 8);
+        const std::uint64_t marks = zero_marks(word ^ (ONES * ']')) |
+                                    zero_marks(word ^ (ONES * '\\')) |
+                                    zero_marks(word ^ (ONES * '\r'));
+        if (marks != 0) {
+            return i + static_cast<std::size_t>(std::countr_zero(marks) / 8);
+        }
+        i += 8;
+    }
+    while (i < n && !is_value_special(bytes[i])) {
+        ++i;
+    }
+    return i;
+}
+
+// The next token of `text` from `pos` into `out`, true; false at the end of the text or at
+// an unterminated value (then `failure` is set). A text that needed rewriting is put in
+// `scratch` and out.text views it.
+inline bool scan_token(std::string_view text,
+                       std::size_t& pos,
+                       std::optional<SgfError>& failure,
+                       Token& out,
+                       std::string& scratch) {
+    if (failure) {
+        return false;
+    }
+    const auto* bytes = reinterpret_cast<const unsigned char*>(text.data());
+    const std::size_t n = text.size();
+    std::size_t i = pos;
+    while (i < n) {
+        const unsigned char c = bytes[i];
+        switch (c) {
+            case '(':
+                out = Token{TokenKind::LParen, i, {}};
+                pos = i + 1;
+                return true;
+            case ')':
+                out = Token{TokenKind::RParen, i, {}};
+                pos = i + 1;
+                return true;
+            case ';':
+                out = Token{TokenKind::Semicolon, i, {}};
+                pos = i + 1;
+                return true;
+            case '[': {
+                const std::size_t open = i;
+                std::size_t j = find_value_special(bytes, i + 1, n);
+                if (j < n && bytes[j] == ']') [[likely]] {
+                    // No escape and no carriage return: the value is a view of the text.
+                    out = Token{TokenKind::Value, open, text.substr(open + 1, j - open - 1)};
+                    pos = j + 1;
+                    return true;
+                }
+                scratch.assign(text.data() + open + 1, j - open - 1);
+                bool closed = false;
+                while (j < n) {
+                    const unsigned char v = bytes[j];
+                    if (v == ']') {
+                        closed = true;
+                        ++j;
+                        break;
+                    }
+                    if (v == '\\') {
+                        if (j + 1 >= n) {
+                            break;  // a backslash at the very end: unterminated
+                        }
+                        const unsigned char e = bytes[j + 1];
+                        if (e == '\n') {
+                            j += 2;
+                            if (j < n && bytes[j] == '\r') {
+                                ++j;
+                            }
+                        } else if (e == '\r') {
+                            j += 2;
+                            if (j < n && bytes[j] == '\n') {
+                                ++j;
+                            }
+                        } else {
+                            scratch += static_cast<char>(e);
+                            j += 2;
+                        }
+                        continue;
+                    }
+                    if (v == '\r') {
+                        scratch += '\n';
+                        ++j;
+                        if (j < n && bytes[j] == '\n') {
+                            ++j;
+                        }
+                        continue;
+                    }
+                    const std::size_t start = j;
+                    j = find_value_special(bytes, j, n);
+                    scratch.append(text.data() + start, j - start);
+                }
+                if (!closed) {
+                    failure = SgfError{SgfErrorKind::UnterminatedValue, open};
+                    pos = n;
+                    return false;
+                }
+                out = Token{TokenKind::Value, open, scratch};
+                pos = j;
+                return true;
+            }
+            default:
+                break;
+        }
+        if (is_letter(c)) {
+            const std::size_t start = i;
+            bool all_upper = true;
+            bool any_upper = false;
+            while (i < n && is_letter(bytes[i])) {
+                const bool up = is_upper(bytes[i]);
+                all_upper = all_upper && up;
+                any_upper = any_upper || up;
+                ++i;
+            }
+            if (all_upper) [[likely]] {
+                out = Token{TokenKind::Ident, start, text.substr(start, i - start)};
+                pos = i;
+                return true;
+            }
+            if (any_upper) {
+                // Long FF[3] names such as AddBlack: the capitals form the identifier.
+                scratch.clear();
+                for (std::size_t k = start; k < i; ++k) {
+                    if (is_upper(bytes[k])) {
+                        scratch += static_cast<char>(bytes[k]);
+                    }
+                }
+                out = Token{TokenKind::Ident, start, scratch};
+                pos = i;
+                return true;
+            }
+            continue;
+        }
+        ++i;
+    }
+    pos = n;
+    return false;
+}
+
+}  // namespace moriv::sgf::lexer::detail

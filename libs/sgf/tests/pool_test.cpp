@@ -1,0 +1,101 @@
+// Trees the reader builds from pooled chunks: their parts outlive one another in any order,
+// on any thread, and mix with nodes from the heap.
+#include <string>
+#include <thread>
+#include <utility>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "moriv/sgf/node.h"
+#include "moriv/sgf/parser.h"
+#include "moriv/sgf/writer.h"
+
+namespace moriv::sgf {
+namespace {
+
+// A game of `moves` moves with a comment on every 7th and a two-way fork every 100th, so
+// that its blocks fill many chunks: children arrays, property arrays and value blocks.
+std::string long_game(int moves) {
+    std::string text = "(;GM[1]SZ[19]PB[Black]PW[White]";
+    std::vector<int> open;
+    for (int m = 1; m <= moves; ++m) {
+        if (m % 100 == 0) {
+            text += "(;B[aa];W[bb])(";
+            open.push_back(m);
+        }
+        text += m % 2 == 1 ? ";B[" : ";W[";
+        text += static_cast<char>('a' + m % 19);
+        text += static_cast<char>('a' + (m / 19) % 19);
+        text += ']';
+        if (m % 7 == 0) {
+            text += "C[comment number " + std::to_string(m) + " with a \\] bracket]";
+        }
+    }
+    for (std::size_t i = 0; i < open.size(); ++i) {
+        text += ')';
+    }
+    return text + ")";
+}
+
+SgfNode* node_at_depth(SgfNode& root, int depth) {
+    SgfNode* at = &root;
+    for (int d = 0; d < depth && !at->children.empty(); ++d) {
+        at = &at->children.back();
+    }
+    return at;
+}
+
+TEST(PooledTrees, PartsOutliveTheTreeAndEachOtherInAnyOrder) {
+    const std::string text = long_game(30000);
+    auto parsed = parser::parse(text);
+    ASSERT_TRUE(parsed);
+    const SgfNode whole = copy_tree(parsed->collection[0]);
+
+    // Cut the tree in three, release the root first, then the deepest part, then the middle.
+    SgfNode& root = parsed->collection[0];
+    SgfNode middle = std::move(*node_at_depth(root, 500));
+    SgfNode deep = std::move(*node_at_depth(middle, 500));
+    const SgfNode middle_copy = copy_tree(middle);
+    const SgfNode deep_copy = copy_tree(deep);
+    parsed->collection.clear();
+    EXPECT_EQ(to_text(deep), to_text(deep_copy));
+    deep = SgfNode();
+    EXPECT_EQ(to_text(middle), to_text(middle_copy));
+
+    // Heap nodes join the pooled tree, and pooled values grow on the heap.
+    SgfNode fresh;
+    node_set(fresh, "C", {"added after the read"});
+    middle.children.push_back(std::move(fresh));
+    middle.children.front().properties.front().values.push_back("a second value");
+    node_add_value(middle, "AB", "cc");
+    EXPECT_EQ(count_nodes(middle), count_nodes(middle_copy) + 1);
+    EXPECT_GT(count_nodes(whole), count_nodes(middle));
+}
+
+TEST(PooledTrees, GamesOfOneReadAreReleasedOnDifferentThreads) {
+    std::string text;
+    for (int g = 0; g < 8; ++g) {
+        text += long_game(3000);
+    }
+    auto parsed = parser::parse(text);
+    ASSERT_TRUE(parsed);
+    ASSERT_EQ(parsed->collection.size(), 8u);
+    const std::string expected = collection_to_text(parsed->collection);
+    std::vector<SgfNode> copies;
+    for (const SgfNode& r : parsed->collection) {
+        copies.push_back(copy_tree(r));
+    }
+    // Each thread releases one game; the games share chunks.
+    std::vector<std::thread> threads;
+    for (SgfNode& game : parsed->collection) {
+        threads.emplace_back([g = std::move(game)]() mutable { drop_node(g); });
+    }
+    for (std::thread& t : threads) {
+        t.join();
+    }
+    EXPECT_EQ(collection_to_text(copies), expected);
+}
+
+}  // namespace
+}  // namespace moriv::sgf
