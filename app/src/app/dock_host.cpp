@@ -126,7 +126,7 @@ dk::Dock dock_of(App& app, AppDockHost& host) {
 
 void show_main(dk::Dock& dock) {
     dk::draw::show(dock, std::nullopt);
-    const dk::AreaRects* rects = dk::draw::last_layout(dock.ui.area_rects, std::nullopt);
+    const dk::AreaRects* rects = dk::ops::last_layout(dock.ui.area_rects, std::nullopt);
     if (rects == nullptr)
         return;
     dk::WindowGeometry geometry;
@@ -140,7 +140,7 @@ void show_main(dk::Dock& dock) {
 }
 
 void gesture_step(dk::Dock& dock) {
-    moriv::docking::gesture::update(dock, std::nullopt);
+    moriv::docking::draw::gesture_frame(dock, std::nullopt);
 }
 
 namespace {
@@ -178,7 +178,7 @@ void show_popouts(dk::Dock& dock) {
         if (visible) {
             const ImVec2 avail = ImGui::GetContentRegionAvail();
             dk::draw::show(dock, window);
-            if (const dk::AreaRects* rects = dk::draw::last_layout(dock.ui.area_rects, window)) {
+            if (const dk::AreaRects* rects = dk::ops::last_layout(dock.ui.area_rects, window)) {
                 dk::WindowGeometry geometry;
                 // Drawn inside the main window, so it shares the main window's coordinates.
                 geometry.space = dk::Window{std::nullopt};
@@ -193,7 +193,7 @@ void show_popouts(dk::Dock& dock) {
         }
         ImGui::End();
         ImGui::PopStyleVar();
-        dk::gesture::update(dock, window);
+        dk::draw::gesture_frame(dock, window);
         if (!open)
             dk::ops::close_window(dock, number);
     }

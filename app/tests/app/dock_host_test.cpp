@@ -41,7 +41,7 @@ bool inside(const dk::Rect& r, ImVec2 p) {
 }
 
 const dk::AreaRects& main_rects(const App& app) {
-    const dk::AreaRects* rects = dk::draw::last_layout(app.docking.ui.area_rects, std::nullopt);
+    const dk::AreaRects* rects = dk::ops::last_layout(app.docking.ui.area_rects, std::nullopt);
     EXPECT_NE(rects, nullptr);
     return *rects;
 }
@@ -150,7 +150,7 @@ TEST_F(DockedFrames, APopOutWindowShowsItsBoardInItsOwnWindow) {
     ASSERT_EQ(app.docking.popouts.size(), 1u);
     const dk::Window window{app.docking.popouts.front().number};
     frames(2);
-    const dk::AreaRects* rects = dk::draw::last_layout(app.docking.ui.area_rects, window);
+    const dk::AreaRects* rects = dk::ops::last_layout(app.docking.ui.area_rects, window);
     ASSERT_NE(rects, nullptr);
     ASSERT_EQ(rects->layout.leaves.size(), 1u);
     const dk::Rect popout_area = rects->layout.leaves.front().rect;

@@ -5,6 +5,8 @@
 #include <cmath>
 #include <limits>
 
+#include "moriv/docking/ops.h"
+
 namespace moriv::docking {
 
 namespace dock {

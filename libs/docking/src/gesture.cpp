@@ -84,7 +84,7 @@ GestureOutcome decide(const Dock& dock,
     }
     if (!target)
         return outcome::None{};
-    const AreaRects* rects = draw::last_layout(dock.ui.area_rects, target->window);
+    const AreaRects* rects = ops::last_layout(dock.ui.area_rects, target->window);
     if (rects == nullptr || !rects->dock_rect.contains(target->point))
         return outcome::None{};
     const LeafRect* a = nullptr;
@@ -167,7 +167,7 @@ StepResult step(Dock& dock,
         dock.ui.preview.reset();
         return result;
     }
-    const AreaRects* rects = draw::last_layout(dock.ui.area_rects, w);
+    const AreaRects* rects = ops::last_layout(dock.ui.area_rects, w);
     if (rects == nullptr)
         return result;
     GestureSource s = *dock.ui.gesture_source;

@@ -107,7 +107,7 @@ void fixed_size_command(Dock& dock, const AreaRef& area, DockTree& tree) {
     auto parent = tree::parent_split(tree, area.key);
     if (!parent)
         return;
-    const AreaRects* rects = draw::last_layout(dock.ui.area_rects, area.window);
+    const AreaRects* rects = ops::last_layout(dock.ui.area_rects, area.window);
     if (rects == nullptr)
         return;
     const LeafRect* leaf = nullptr;
@@ -439,7 +439,7 @@ void apply_gesture(Dock& dock, const GestureSource& source, const GestureOutcome
 
 // ---- drawn rectangles ----
 
-namespace draw {
+namespace ops {
 
 void store_layout(Dock& dock, Window window, Rect rect) {
     if (!ops::window_open(dock, window))
@@ -453,12 +453,12 @@ const AreaRects* last_layout(const std::map<Window, AreaRects>& rects, Window wi
     return it == rects.end() ? nullptr : &it->second;
 }
 
-}  // namespace draw
+}  // namespace ops
 
 namespace gesture {
 
 std::optional<Rect> stored_area_rect(const Dock& dock, const AreaRef& area) {
-    const AreaRects* rects = draw::last_layout(dock.ui.area_rects, area.window);
+    const AreaRects* rects = ops::last_layout(dock.ui.area_rects, area.window);
     if (rects == nullptr)
         return std::nullopt;
     for (const LeafRect& l : rects->layout.leaves) {
@@ -473,7 +473,7 @@ void refresh_layouts(Dock& dock) {
     for (const auto& [w, r] : dock.ui.area_rects)
         windows.emplace_back(w, r.dock_rect);
     for (const auto& [w, r] : windows)
-        draw::store_layout(dock, w, r);
+        ops::store_layout(dock, w, r);
 }
 
 }  // namespace gesture
@@ -511,7 +511,7 @@ void record(Dock& dock, DockSnapshot before) {
 
 }  // namespace history
 
-namespace input {
+namespace ops {
 
 void layout_undo(Dock& dock) {
     LayoutHistory& h = dock.ui.history;
@@ -584,6 +584,6 @@ void step_layout_history(Dock& dock, DockSnapshot s) {
     dock.host.forget_all_area_state();
 }
 
-}  // namespace input
+}  // namespace ops
 
 }  // namespace moriv::docking

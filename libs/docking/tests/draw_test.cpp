@@ -55,7 +55,7 @@ struct Headless : ::testing::Test, testing::DockFixture {
         Dock d = dock();
         draw::show(d, std::nullopt);
         ImGui::End();
-        gesture::update(d, std::nullopt);
+        draw::gesture_frame(d, std::nullopt);
         ImGui::Render();
     }
 
@@ -65,7 +65,7 @@ struct Headless : ::testing::Test, testing::DockFixture {
         io.MouseDown[0] = down;
     }
 
-    const AreaRects& rects() { return *draw::last_layout(ui.area_rects, std::nullopt); }
+    const AreaRects& rects() { return *ops::last_layout(ui.area_rects, std::nullopt); }
 };
 
 TEST_F(Headless, DrawsEveryAreaThroughTheHostInOrder) {
@@ -324,7 +324,7 @@ TEST_F(Headless, AHostThatClosesThePopOutMidFrameIsSafe) {
     draw::show(d, 1);  // no longer open: nothing
     ImGui::Render();
     EXPECT_TRUE(popouts.empty());
-    EXPECT_FALSE(draw::last_layout(ui.area_rects, 1));
+    EXPECT_FALSE(ops::last_layout(ui.area_rects, 1));
 }
 
 TEST_F(Headless, EveryPreviewPaints) {
@@ -405,13 +405,13 @@ TEST(PopOutPreview, StaysInsideTheWindow) {
 TEST(Identifiers, EqualValuesGiveEqualIds) {
     DockNodeKey a{3, 1};
     DockNodeKey b{3, 3};
-    EXPECT_EQ(tree::area_id(std::nullopt, a), tree::area_id(std::nullopt, a));
-    EXPECT_NE(tree::area_id(std::nullopt, a), tree::area_id(std::nullopt, b));
-    EXPECT_NE(tree::area_id(std::nullopt, a), tree::area_id(Window{0}, a));
-    EXPECT_NE(tree::area_id(1, a), tree::area_id(2, a));
-    EXPECT_NE(draw::corner_zone_id(1, a), tree::area_id(1, a));
-    EXPECT_EQ(tree::popout_id(5), tree::popout_id(5));
-    EXPECT_NE(tree::popout_id(5), tree::popout_id(6));
+    EXPECT_EQ(draw::area_id(std::nullopt, a), draw::area_id(std::nullopt, a));
+    EXPECT_NE(draw::area_id(std::nullopt, a), draw::area_id(std::nullopt, b));
+    EXPECT_NE(draw::area_id(std::nullopt, a), draw::area_id(Window{0}, a));
+    EXPECT_NE(draw::area_id(1, a), draw::area_id(2, a));
+    EXPECT_NE(draw::corner_zone_id(1, a), draw::area_id(1, a));
+    EXPECT_EQ(draw::popout_id(5), draw::popout_id(5));
+    EXPECT_NE(draw::popout_id(5), draw::popout_id(6));
 }
 
 }  // namespace

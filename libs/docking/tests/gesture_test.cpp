@@ -37,8 +37,8 @@ struct Gestures : ::testing::Test, testing::DockFixture {
 
     void layout() {
         Dock d = dock();
-        draw::store_layout(d, std::nullopt, MAIN_RECT);
-        draw::store_layout(d, 1, POPOUT_RECT);
+        ops::store_layout(d, std::nullopt, MAIN_RECT);
+        ops::store_layout(d, 1, POPOUT_RECT);
     }
 
     DockNodeKey moves() const { return popouts[0].tree.root; }
@@ -241,7 +241,7 @@ TEST_F(GestureSteps, ReleaseBeyondClickDistanceApplies) {
     EXPECT_FALSE(ui.gesture_source);
     EXPECT_FALSE(ui.press_position);
     // The layouts were refreshed for windows drawn later in the frame.
-    EXPECT_EQ(draw::last_layout(ui.area_rects, std::nullopt)->layout.leaves[1].key,
+    EXPECT_EQ(ops::last_layout(ui.area_rects, std::nullopt)->layout.leaves[1].key,
               ui.current_area->key);
     frame(std::nullopt, at({990, 300}, false, false));
     EXPECT_FALSE(ui.preview);

@@ -26,12 +26,12 @@ struct History : ::testing::Test, testing::DockFixture {
 
     void undo() {
         Dock d = dock();
-        input::layout_undo(d);
+        ops::layout_undo(d);
     }
 
     void redo() {
         Dock d = dock();
-        input::layout_redo(d);
+        ops::layout_redo(d);
     }
 };
 
@@ -97,7 +97,7 @@ TEST_F(History, UndoKeepsOptionsOfAreasThatStayed) {
 TEST_F(History, AMovedAreaComesBackWithItsOldOptions) {
     (void)tree::replace_area(main, board, area("board", 1));
     Dock d = dock();
-    draw::store_layout(d, std::nullopt, {0, 0, 1000, 600});
+    ops::store_layout(d, std::nullopt, {0, 0, 1000, 600});
     GestureSource s{{std::nullopt, board}, true, GestureKind::Free};
     outcome::Split split{
         {std::nullopt, chart}, {701.4f, 0, 1000, 600}, 0.5f, Orientation::Horizontal, true};

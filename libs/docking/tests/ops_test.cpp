@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include "moriv/docking/gesture.h"
+
 #include "support.h"
 
 namespace moriv::docking {
@@ -206,7 +208,7 @@ TEST_F(Commands, FixedSizeNeedsDrawnRectangles) {
     run(AreaCommand::ToggleFixedSize);
     EXPECT_FALSE(main.split(main.root)->size.fixed);
     Dock d = dock();
-    draw::store_layout(d, std::nullopt, {0, 0, 1000, 600});
+    ops::store_layout(d, std::nullopt, {0, 0, 1000, 600});
     run(AreaCommand::ToggleFixedSize);
     ASSERT_TRUE(main.split(main.root)->size.fixed);
     // The chart was 1000 − 701.4 = 298.6 points wide.
@@ -283,10 +285,10 @@ TEST_F(Commands, ProgrammingErrorsStopTheProgram) {
 
 TEST_F(Commands, StoreLayoutIgnoresClosedWindows) {
     Dock d = dock();
-    draw::store_layout(d, 3, {0, 0, 10, 10});
-    EXPECT_FALSE(draw::last_layout(ui.area_rects, 3));
-    draw::store_layout(d, std::nullopt, {0, 0, 100, 10});
-    ASSERT_NE(draw::last_layout(ui.area_rects, std::nullopt), nullptr);
+    ops::store_layout(d, 3, {0, 0, 10, 10});
+    EXPECT_FALSE(ops::last_layout(ui.area_rects, 3));
+    ops::store_layout(d, std::nullopt, {0, 0, 100, 10});
+    ASSERT_NE(ops::last_layout(ui.area_rects, std::nullopt), nullptr);
     EXPECT_EQ(gesture::stored_area_rect(d, {std::nullopt, board})->max_x, 68.6f);
     EXPECT_FALSE(gesture::stored_area_rect(d, {std::nullopt, main.root}));
 }

@@ -61,7 +61,7 @@ private:
 
 }  // namespace
 
-namespace tree {
+namespace draw {
 
 std::uint32_t area_id(Window window, DockNodeKey key) {
     return IdHash().text("area").window(window).key(key).value();
@@ -73,10 +73,6 @@ std::uint32_t popout_id(Window window) {
         return IdHash().text("root viewport").value();
     return IdHash().text("popout").number(*window).value();
 }
-
-}  // namespace tree
-
-namespace draw {
 
 std::uint32_t restore_id(Window window, DockNodeKey maximised) {
     return IdHash().text("restore").window(window).key(maximised).value();
@@ -484,7 +480,7 @@ void show(Dock& dock, Window window) {
         dock.host.panel_background(*host_dl, v.rect, ref, copy);
         ImGui::SetCursorScreenPos(im(Vec2{v.rect.min_x, v.rect.min_y}));
         ImVec2 size(std::max(v.rect.width(), 1.0f), std::max(v.rect.height(), 1.0f));
-        ImGui::BeginChild(static_cast<ImGuiID>(tree::area_id(window, v.key)), size, false,
+        ImGui::BeginChild(static_cast<ImGuiID>(area_id(window, v.key)), size, false,
                           ImGuiWindowFlags_NoBackground);
         Grip grip = grip_interaction(dock, window, v.key, v.rect, maximised);
         const AreaBody body = dock.host.area_body(ref, copy);
@@ -498,7 +494,7 @@ void show(Dock& dock, Window window) {
     // The content region the areas used, so that the host window keeps its extent.
     ImGui::SetCursorScreenPos(cursor);
     ImGui::Dummy(ImVec2(r.width(), r.height()));
-    draw::store_layout(dock, window, d);
+    ops::store_layout(dock, window, d);
 }
 
 }  // namespace draw

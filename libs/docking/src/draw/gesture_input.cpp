@@ -7,31 +7,31 @@
 
 #include "moriv/docking/draw.h"
 
-namespace moriv::docking::gesture {
+namespace moriv::docking::draw {
 
 void paint_preview(Dock& dock, Window window, Rect dock_rect, Rgba colour) {
     if (!dock.ui.preview)
         return;
     const Preview& pv = *dock.ui.preview;
-    ImDrawList& painter = draw::preview_painter(window);
+    ImDrawList& painter = preview_painter(window);
     if (pv.window == window) {
-        draw::paint_gesture_preview(painter, pv.outcome, colour, pv.pointer, dock_rect);
+        paint_gesture_preview(painter, pv.outcome, colour, pv.pointer, dock_rect);
     }
     const auto* swap = std::get_if<outcome::Swap>(&pv.outcome);
     if (swap != nullptr && !swap->same_window && dock.ui.gesture_source &&
         dock.ui.gesture_source->area.window == window) {
-        if (auto r = stored_area_rect(dock, dock.ui.gesture_source->area)) {
-            draw::outline_rect(painter, *r, colour);
+        if (auto r = gesture::stored_area_rect(dock, dock.ui.gesture_source->area)) {
+            outline_rect(painter, *r, colour);
         }
     }
 }
 
-void update(Dock& dock, Window window) {
+void gesture_frame(Dock& dock, Window window) {
     if (!dock.ui.gesture_source) {
         dock.ui.preview.reset();
         return;
     }
-    const AreaRects* rects = draw::last_layout(dock.ui.area_rects, window);
+    const AreaRects* rects = ops::last_layout(dock.ui.area_rects, window);
     if (rects == nullptr)
         return;
     Rect d = rects->dock_rect;
@@ -41,7 +41,7 @@ void update(Dock& dock, Window window) {
     // pointer input while it is aimed; elsewhere behind them.
     char name[48];
     std::snprintf(name, sizeof name, "##area_gesture_%08x",
-                  static_cast<unsigned>(tree::area_id(window, DockNodeKey{})));
+                  static_cast<unsigned>(area_id(window, DockNodeKey{})));
     ImGui::SetNextWindowPos(ImVec2(d.min_x, d.min_y));
     ImGui::SetNextWindowSize(ImVec2(std::max(d.width(), 1.0f), std::max(d.height(), 1.0f)));
     ImGuiWindowFlags flags = ImGuiWindowFlags_NoDecoration | ImGuiWindowFlags_NoSavedSettings |
@@ -64,7 +64,7 @@ void update(Dock& dock, Window window) {
     ImGui::PopStyleVar(2);
 
     const ImGuiIO& io = ImGui::GetIO();
-    GestureFrame frame;
+    gesture::GestureFrame frame;
     frame.modifiers.shift = io.KeyShift;
     frame.modifiers.command = io.ConfigMacOSXBehaviors ? io.KeySuper : io.KeyCtrl;
     if (ImGui::IsMousePosValid())
@@ -82,9 +82,10 @@ void update(Dock& dock, Window window) {
     frame.click_distance = io.MouseDragThreshold;
 
     Rgba colour = dock.host.accent_colour().value_or(DEFAULT_PREVIEW_COLOUR);
-    StepResult r = step(dock, window, frame, [&] { paint_preview(dock, window, d, colour); });
+    gesture::StepResult r =
+        gesture::step(dock, window, frame, [&] { paint_preview(dock, window, d, colour); });
     if (r.crosshair)
         ImGui::SetMouseCursor(ImGuiMouseCursor_ResizeAll);
 }
 
-}  // namespace moriv::docking::gesture
+}  // namespace moriv::docking::draw

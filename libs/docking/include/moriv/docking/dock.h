@@ -117,9 +117,4 @@ std::optional<DockTarget> drop_target(const DockTree& tree,
 
 }  // namespace dock
 
-namespace ops {
-// The extent of the new half of a split of r at fraction f.
-float half_size(Rect r, Orientation orientation, float fraction, bool new_first);
-}  // namespace ops
-
 }  // namespace moriv::docking

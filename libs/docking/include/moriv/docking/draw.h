@@ -24,15 +24,12 @@ struct ImDrawList;
 
 namespace moriv::docking {
 
-namespace tree {
+namespace draw {
 // The toolkit identifier of an area: its child drawing surface and its per-area
 // interface state. Equal values give equal identifiers.
 std::uint32_t area_id(Window window, DockNodeKey key);
 // The identifier of a pop-out window's viewport.
 std::uint32_t popout_id(Window window);
-}  // namespace tree
-
-namespace draw {
 
 inline constexpr float AREA_CORNER_RADIUS = 6;
 inline constexpr float GRAB_RADIUS = 4;  // the grab strip's half width is this plus 1
@@ -83,14 +80,12 @@ Rect popout_preview_box(Vec2 pointer, Rect window_rect);
 // The painting layer of the window's previews, above every area.
 ImDrawList& preview_painter(Window window);
 
-}  // namespace draw
-
-namespace gesture {
 // One frame of the gesture in the window: the gesture layer, the frame's input, the step
 // and the preview. Call after show() for the window and after its geometry is recorded.
-void update(Dock& dock, Window window);
-// Paints the preview when it belongs to this window.
+void gesture_frame(Dock& dock, Window window);
+// Paints the gesture's preview when it belongs to this window.
 void paint_preview(Dock& dock, Window window, Rect dock_rect, Rgba colour);
-}  // namespace gesture
+
+}  // namespace draw
 
 }  // namespace moriv::docking

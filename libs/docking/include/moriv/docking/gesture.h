@@ -75,5 +75,10 @@ StepResult step(Dock& dock,
 // main window and the pop-out windows by increasing number; each once.
 std::vector<Window> hit_order(const Dock& dock, Window w);
 
+// The stored rectangle of an area, from its window's last layout.
+std::optional<Rect> stored_area_rect(const Dock& dock, const AreaRef& area);
+// Lays out again every window that has AreaRects, in its stored docking rectangle.
+void refresh_layouts(Dock& dock);
+
 }  // namespace gesture
 }  // namespace moriv::docking

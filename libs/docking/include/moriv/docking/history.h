@@ -58,4 +58,13 @@ HistoryChoice choose_undo(std::optional<std::uint64_t> game_newest,
 HistoryChoice choose_redo(std::optional<std::uint64_t> game_last_undone,
                           std::optional<std::uint64_t> layout_last_undone);
 
+struct Dock;
+
+namespace history {
+// After an operation, with the snapshot taken before it: keeps a step only when the
+// main tree's or a pop-out window's layout-file form, or the set of pop-out windows,
+// changed.
+void record(Dock& dock, DockSnapshot before);
+}  // namespace history
+
 }  // namespace moriv::docking

@@ -105,32 +105,19 @@ void apply_gesture(Dock& dock, const GestureSource& source, const GestureOutcome
 // main tree; bracket it with snapshot and history::record.
 void replace_main_layout(Dock& dock, DockTree tree);
 
-}  // namespace ops
-
-namespace draw {
 // Lays out the window's tree in rect and keeps it as the window's AreaRects; nothing for
 // a pop-out number that names no open window.
 void store_layout(Dock& dock, Window window, Rect rect);
 const AreaRects* last_layout(const std::map<Window, AreaRects>& rects, Window window);
-}  // namespace draw
 
-namespace history {
-// After an operation, with the snapshot taken before it: keeps a step only when the
-// main tree's or a pop-out window's layout-file form, or the set of pop-out windows,
-// changed.
-void record(Dock& dock, DockSnapshot before);
-}  // namespace history
-
-namespace input {
+// The layout history's steps, as the Undo and Redo area commands take them.
 void layout_undo(Dock& dock);
 void layout_redo(Dock& dock);
 void step_layout_history(Dock& dock, DockSnapshot snapshot);
-}  // namespace input
 
-namespace gesture {
-std::optional<Rect> stored_area_rect(const Dock& dock, const AreaRef& area);
-// Lays out again every window that has AreaRects, in its stored docking rectangle.
-void refresh_layouts(Dock& dock);
-}  // namespace gesture
+// The extent of the new half of a split of r at fraction f.
+float half_size(Rect r, Orientation orientation, float fraction, bool new_first);
+
+}  // namespace ops
 
 }  // namespace moriv::docking
