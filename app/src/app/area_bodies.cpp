@@ -1,5 +1,7 @@
 #include "app/area_bodies.h"
 
+#include "moriv/review/review.h"
+
 #include "app/app.h"
 #include "app/board_area.h"
 #include "areas.h"
@@ -12,11 +14,14 @@ AreaOutcome board(App& app, const BodyRegion& region, const areas::Area& area) {
     board::ViewOptions working = area.view;
     // The area's identifier: the area's own child surface makes it unique and stable.
     const auto id = static_cast<std::uint64_t>(ImGui::GetID("board area"));
-    // TODO: the open document's Review (its analyses, mistake classes and generation) to hand
-    // view_of as the analysis input, and the settings' board style and analysis display; until
-    // then the board shows no engine layers.
+    // The engine's layers come from the open document's review; its change counter advances
+    // with every analysis taken in, so the per-area overlay is rebuilt only when it must be.
+    // TODO: the settings' board style and analysis display in place of their defaults.
+    const review::Review& rv = app.doc.review();
+    const board::AnalysisInput analysis{rv.analyses, rv.config.classes, app.doc.change_counter,
+                                        true};
     board::BoardResponse response = board_area::frame_step(
-        app.active_board, id, board_area::view_of(app.doc, working, nullptr, {}, {}, id),
+        app.active_board, id, board_area::view_of(app.doc, working, &analysis, {}, {}, id),
         board_area::Region{region.min, region.max});
     if (working != area.view)
         response.view = working;

@@ -8,6 +8,7 @@
 #include <thread>
 
 #include <gtest/gtest.h>
+#include <imgui.h>
 #include <unistd.h>
 
 #include "moriv/review/review.h"
@@ -150,6 +151,42 @@ TEST_F(StoredAnalysisApp, WithoutAnEngineTheStoredAnalysisIsThereAtOnce) {
     const auto& analyses = app->doc.review().analyses;
     ASSERT_EQ(analyses.count(first), 1u);
     EXPECT_FALSE(analyses.at(first).candidates.empty());
+}
+
+// Whether any triangle of the frame is painted in the colour's red, green and blue (the
+// candidate discs fade by visits through their alpha only).
+bool painted_in(ImU32 rgb) {
+    const ImDrawData& data = *ImGui::GetDrawData();
+    for (int l = 0; l < data.CmdListsCount; ++l) {
+        for (const ImDrawVert& v : data.CmdLists[l]->VtxBuffer) {
+            if ((v.col & 0x00FFFFFFu) == (rgb & 0x00FFFFFFu))
+                return true;
+        }
+    }
+    return false;
+}
+
+TEST_F(StoredAnalysisApp, WithoutAnEngineTheBoardShowsTheStoredCandidates) {
+    auto app = make_app(copy("kt_import.sgf"), false);
+    const game::Game& g = app->doc.game();
+    const auto first = *g.first_child(g.root());
+    ASSERT_EQ(app->doc.review().analyses.count(first), 1u);
+    const ImU32 first_choice = IM_COL32(50, 135, 245, 255);
+    // The root holds no analysis: no candidate disc of the first choice's colour.
+    app->doc.current = g.root();
+    ASSERT_EQ(app->doc.review().analyses.count(g.root()), 0u);
+    for (int i = 0; i < 3; ++i) {
+        FrameIo io;
+        ui_.frame([&]() { frame::update(*app, io); });
+    }
+    EXPECT_FALSE(painted_in(first_choice));
+    // On the analysed node the board paints its candidates, the first choice among them.
+    app->doc.current = first;
+    for (int i = 0; i < 3; ++i) {
+        FrameIo io;
+        ui_.frame([&]() { frame::update(*app, io); });
+    }
+    EXPECT_TRUE(painted_in(first_choice));
 }
 
 TEST_F(StoredAnalysisApp, ASaveWritesTheEnginesAnalysisAndItOpensAgain) {
