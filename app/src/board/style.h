@@ -12,6 +12,8 @@
 
 #include <imgui.h>
 
+#include "settings.h"
+
 namespace moriv::app::board {
 
 // Where the last move is marked.
@@ -44,32 +46,11 @@ struct BoardStyle {
     LastMoveMark last_move_mark = LastMoveMark::Ring;
 };
 
-// What one text slot of a candidate marker shows.
-enum class TextField : std::uint8_t {
-    None,
-    ScoreDelta,
-    WinrateDelta,
-    Score,
-    Winrate,
-    Visits,
-    VisitShare,
-    BehindBest,
-    Prior,
-    Rank,
-    Order,
-};
-
+// What a candidate marker's text slots show: the settings' own record, so that the analysis
+// section's choice reaches the board unchanged.
+using TextField = settings::TextField;
 // The seven slots of a candidate marker: three lines through its middle, four corners.
-struct CandidateText {
-    TextField line1 = TextField::ScoreDelta;
-    TextField line2 = TextField::Visits;
-    TextField line3 = TextField::None;
-    TextField top_left = TextField::None;
-    TextField top_right = TextField::None;
-    TextField bottom_left = TextField::None;
-    TextField bottom_right = TextField::None;
-    bool operator==(const CandidateText&) const = default;
-};
+using CandidateText = settings::CandidateText;
 
 // The analysis choices the board reads, with the settings file's defaults.
 struct AnalysisDisplay {
