@@ -13,6 +13,7 @@
 #include "app/events.h"
 #include "app/menu_bar.h"
 #include "app/quit_guard.h"
+#include "app/settings_sync.h"
 #include "app/titles.h"
 #include "i18n/i18n.h"
 #include "input/commands.h"
@@ -38,6 +39,7 @@ void track_window_size(App& app, ImVec2 size) {
 void sync_settings(App& app, std::chrono::steady_clock::time_point now) {
     Shell& shell = app.shell;
     if (!settings::settings_eq(shell.settings, shell.saved_settings)) {
+        settings_sync::apply_engine(app, shell.saved_settings.engine);
         shell.saved_settings = shell.settings;
         shell.settings_deadline = now + SETTINGS_SAVE_DELAY;
     }

@@ -22,6 +22,7 @@
 #include "app/engine_boot.h"
 #include "app/events.h"
 #include "app/frame.h"
+#include "app/settings_sync.h"
 #include "app/startup.h"
 #include "input/commands.h"
 #include "panels/engine_status.h"
@@ -401,6 +402,88 @@ TEST_F(EngineRoad, ARelaunchShutsTheReplacedEngineDown) {
         return std::holds_alternative<engine::indicator::Ready>(app->shell.engine.indicator);
     }));
     EXPECT_NE(app->work->engine->engine->process_id(), old_pid);
+}
+
+// A change of the engine section in the live settings reaches the running engine at the next
+// frame: launch settings start KataGo again, search limits and query options go to the
+// scheduler in place, and a change elsewhere leaves the engine alone.
+TEST_F(EngineRoad, EngineSettingsChangedWhileRunningReachTheEngine) {
+    using settings_sync::EngineChange;
+
+    struct Case {
+        const char* name;
+        void (*change)(settings::Settings&, const fs::path& dir);
+        EngineChange expected;
+    };
+
+    const Case cases[] = {
+        {"max visits", [](settings::Settings& s, const fs::path&) { s.engine.max_visits = 7; },
+         EngineChange::Limits},
+        {"max time", [](settings::Settings& s, const fs::path&) { s.engine.max_time = 0.01; },
+         EngineChange::Limits},
+        {"query option",
+         [](settings::Settings& s, const fs::path&) {
+             s.engine.query_options["rootPolicyTemperature"] = "1.5";
+         },
+         EngineChange::Limits},
+        {"launch option",
+         [](settings::Settings& s, const fs::path&) {
+             s.engine.launch_options["numSearchThreads"] = "2";
+         },
+         EngineChange::Relaunch},
+        {"model",
+         [](settings::Settings& s, const fs::path& dir) {
+             std::ofstream(dir / "other.bin.gz") << "another model";
+             s.engine.model = dir / "other.bin.gz";
+         },
+         EngineChange::Relaunch},
+        {"cache budget",
+         [](settings::Settings& s, const fs::path&) { s.engine.cache_memory_mb = 64; },
+         EngineChange::Relaunch},
+        {"analysis only",
+         [](settings::Settings& s, const fs::path&) { s.analysis.analyze_on_load = true; },
+         EngineChange::None},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto app = make_app(std::nullopt);
+        ASSERT_TRUE(frames_until(*app, [&]() {
+            return std::holds_alternative<engine::indicator::Ready>(app->shell.engine.indicator);
+        }));
+        const auto generation = app->shell.engine.generation;
+        const auto pid = app->work->engine->engine->process_id();
+        const settings::EngineSection before = app->shell.settings.engine;
+        c.change(app->shell.settings, dir_);
+        EXPECT_EQ(settings_sync::engine_change(before, app->shell.settings.engine), c.expected);
+        ui_.frame([&]() {
+            FrameIo io;
+            frame::update(*app, io);
+        });
+        EXPECT_EQ(app->work->scheduler->settings(),
+                  settings_apply::scheduler_settings(app->shell.settings.engine, 1));
+        switch (c.expected) {
+            case EngineChange::Relaunch:
+                EXPECT_EQ(app->shell.engine.generation, generation + 1);
+                ASSERT_TRUE(frames_until(*app, [&]() {
+                    return std::holds_alternative<engine::indicator::Ready>(
+                        app->shell.engine.indicator);
+                }));
+                EXPECT_NE(app->work->engine->engine->process_id(), pid);
+                break;
+            case EngineChange::Limits:
+            case EngineChange::None:
+                EXPECT_EQ(app->shell.engine.generation, generation);
+                EXPECT_EQ(app->work->engine->engine->process_id(), pid);
+                break;
+        }
+        // The change was taken in once: the next frame applies nothing more.
+        const auto after = app->shell.engine.generation;
+        ui_.frame([&]() {
+            FrameIo io;
+            frame::update(*app, io);
+        });
+        EXPECT_EQ(app->shell.engine.generation, after);
+    }
 }
 
 TEST(EngineBoot, LaggedOutputIsSkippedAndTheStateNowIsPosted) {

@@ -1,10 +1,15 @@
 // The real program on a virtual display: open a record, step with the keyboard, save with
 // the save shortcut, close the window. Driven with xdotool; screenshots land in the build
-// folder for a person to look at.
+// folder for a person to look at, and one is read back to check the candidate markers.
+#include <algorithm>
+#include <array>
 #include <chrono>
+#include <cmath>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <map>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <thread>
@@ -14,13 +19,21 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 #include <signal.h>
+#include <stb/stb_image.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include "moriv/base/atomic_file.h"
+#include "moriv/game/geometry.h"
 #include "moriv/game/record.h"
+#include "moriv/review/classes.h"
+#include "moriv/review/sgf/record.h"
 #include "moriv/sgf/parser.h"
+
+#include "board/layers.h"
+#include "board/style.h"
+#include "board/view.h"
 
 namespace {
 
@@ -154,6 +167,98 @@ std::string tree_shape(const std::string& record) {
     return out;
 }
 
+// A screenshot as 8-bit RGB.
+struct Screen {
+    int width = 0;
+    int height = 0;
+    std::vector<unsigned char> rgb;
+
+    std::array<int, 3> at(int x, int y) const {
+        const std::size_t i = (static_cast<std::size_t>(y) * width + x) * 3;
+        return {rgb[i], rgb[i + 1], rgb[i + 2]};
+    }
+};
+
+Screen load_screen(const fs::path& png) {
+    Screen out;
+    int channels = 0;
+    unsigned char* data = stbi_load(png.c_str(), &out.width, &out.height, &channels, 3);
+    if (data == nullptr)
+        return out;
+    out.rgb.assign(data, data + static_cast<std::size_t>(out.width) * out.height * 3);
+    stbi_image_free(data);
+    return out;
+}
+
+std::array<int, 3> rgb_of(ImU32 c) {
+    return {static_cast<int>((c >> IM_COL32_R_SHIFT) & 0xFFU),
+            static_cast<int>((c >> IM_COL32_G_SHIFT) & 0xFFU),
+            static_cast<int>((c >> IM_COL32_B_SHIFT) & 0xFFU)};
+}
+
+bool near(const std::array<int, 3>& a, const std::array<int, 3>& b, int tolerance) {
+    for (int i = 0; i < 3; ++i) {
+        if (std::abs(a[i] - b[i]) > tolerance)
+            return false;
+    }
+    return true;
+}
+
+std::string text_of(const std::array<int, 3>& c) {
+    return "(" + std::to_string(c[0]) + ", " + std::to_string(c[1]) + ", " + std::to_string(c[2]) +
+           ")";
+}
+
+// The board's rectangle on the screen: the bounding box of the pixels in the board's colour.
+std::optional<moriv::game::Rect> board_on_screen(const Screen& screen, ImU32 board) {
+    const auto want = rgb_of(board);
+    int min_x = screen.width, min_y = screen.height, max_x = -1, max_y = -1;
+    for (int y = 0; y < screen.height; ++y) {
+        for (int x = 0; x < screen.width; ++x) {
+            if (!near(screen.at(x, y), want, 2))
+                continue;
+            min_x = std::min(min_x, x);
+            min_y = std::min(min_y, y);
+            max_x = std::max(max_x, x);
+            max_y = std::max(max_y, y);
+        }
+    }
+    if (max_x < 0)
+        return std::nullopt;
+    return moriv::game::Rect{static_cast<float>(min_x), static_cast<float>(min_y),
+                             static_cast<float>(max_x + 1), static_cast<float>(max_y + 1)};
+}
+
+// The commonest colour in a ring around a point, between the inner and outer radius: the
+// marker's fill, clear of the figures written in its middle and of the antialiased rim.
+std::array<int, 3> ring_colour(const Screen& screen,
+                               moriv::game::Vec2 centre,
+                               float inner,
+                               float outer) {
+    std::map<std::array<int, 3>, int> counts;
+    const int x0 = static_cast<int>(std::floor(centre.x - outer));
+    const int y0 = static_cast<int>(std::floor(centre.y - outer));
+    const int x1 = static_cast<int>(std::ceil(centre.x + outer));
+    const int y1 = static_cast<int>(std::ceil(centre.y + outer));
+    for (int y = std::max(y0, 0); y <= std::min(y1, screen.height - 1); ++y) {
+        for (int x = std::max(x0, 0); x <= std::min(x1, screen.width - 1); ++x) {
+            const float d = std::hypot(static_cast<float>(x) + 0.5F - centre.x,
+                                       static_cast<float>(y) + 0.5F - centre.y);
+            if (d >= inner && d <= outer)
+                ++counts[screen.at(x, y)];
+        }
+    }
+    std::array<int, 3> best{-1, -1, -1};
+    int most = 0;
+    for (const auto& [c, n] : counts) {
+        if (n > most) {
+            most = n;
+            best = c;
+        }
+    }
+    return best;
+}
+
 class WindowE2e : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -265,6 +370,125 @@ TEST_F(WindowE2e, TheConfiguredEngineAnalysesEachStepAndEndsWithTheWindow) {
     // No engine outlives the window.
     // (The bracket keeps the pattern from matching the shell that runs pgrep.)
     EXPECT_EQ(sh("pgrep -f '" + (dir_ / "data" / "katago-hom").string() + "[e]'"), "");
+}
+
+// The markers on the screen are the analysis the save writes: the first choice's disc in its
+// blue, another candidate's in its mistake class colour, each faded by its visits against the
+// mean of the full markers over the board's colour. The candidates come from the saved file.
+TEST_F(WindowE2e, CandidateMarkersOnTheScreenMatchTheSavedAnalysis) {
+    namespace board = moriv::app::board;
+    namespace geometry = moriv::game::geometry;
+    const fs::path record = dir_ / "records" / "branches.sgf";
+    fs::copy_file(fs::path(MORIV_TEST_DATA_DIR) / "branches.sgf", record);
+    fs::create_directories(dir_ / "data");
+    { std::ofstream(dir_ / "net.bin.gz") << "not a real model"; }
+    // The stand-in halves the visits from one candidate to the next: with 80, three candidates
+    // reach the ten visits of a full marker.
+    {
+        std::ofstream(dir_ / "data" / "settings.json")
+            << "{\"engine\": {\"executable\": \"" << MORIV_STANDIN_PATH << "\", \"model\": \""
+            << (dir_ / "net.bin.gz").string() << "\", \"max_visits\": 80, \"launch_options\": "
+            << "{\"standinTimeScale\": \"0.05\"}}, \"analysis\": {\"analyze_on_load\": false}}\n";
+    }
+    const fs::path log = dir_ / "out.log";
+    Program prog({"--data-dir", (dir_ / "data").string(), record.string()}, log,
+                 "info,moriv_app::app::engine=debug");
+    const std::string win = window_of(prog.pid());
+    ASSERT_FALSE(win.empty());
+    ASSERT_TRUE(log_has(log, "current node analysis updated", 60s)) << read_text(log);
+    // The search ends at its visit limit; wait until no update came for a while, so that the
+    // screen and the save show the same result.
+    {
+        std::size_t seen = log_count(log, "current node analysis updated");
+        auto quiet_since = std::chrono::steady_clock::now();
+        const auto end = quiet_since + 30s;
+        while (std::chrono::steady_clock::now() < end &&
+               std::chrono::steady_clock::now() - quiet_since < 1500ms) {
+            std::this_thread::sleep_for(100ms);
+            const std::size_t now = log_count(log, "current node analysis updated");
+            if (now != seen) {
+                seen = now;
+                quiet_since = std::chrono::steady_clock::now();
+            }
+        }
+    }
+    std::this_thread::sleep_for(300ms);
+    screenshot("candidate_markers");
+    keys(win, "ctrl+s");
+    ASSERT_TRUE(log_has(log, "Saved " + record.string())) << read_text(log);
+    keys(win, "ctrl+q");
+    EXPECT_EQ(prog.wait(20s), 0) << read_text(log);
+
+    // The saved file, read back with its analysis.
+    const std::string saved = read_text(record);
+    ASSERT_NE(saved.find("MVA["), std::string::npos) << saved;
+    auto parsed = moriv::sgf::parser::parse(saved);
+    ASSERT_TRUE(parsed && !parsed->collection.empty());
+    auto game = moriv::game::from_sgf_first(parsed->collection.front());
+    ASSERT_TRUE(game);
+    const moriv::review::sgf::LoadedAnalyses loaded = moriv::review::sgf::load_analyses(*game);
+    EXPECT_TRUE(loaded.warnings.empty());
+    // The record opens at the end of its main line.
+    const moriv::game::NodeKey node = game->main_line().back();
+    const moriv::review::MistakeClasses classes = moriv::review::classes::defaults();
+    const board::AnalysisInput input{loaded.analyses, classes, 1, true};
+    const board::ViewOptions options;
+    const board::AnalysisDisplay display;
+    const board::BoardStyle style;
+    const board::BoardView view =
+        board::build_view(*game, node, options, &input, display, style, std::nullopt);
+    ASSERT_TRUE(view.candidates);
+    const board::CandidateOverlay& ov = *view.candidates;
+
+    // The fading: each full marker's visits against their mean, from the faintest opacity up.
+    auto full = [&](const moriv::review::ClassifiedCandidate& c) {
+        return c.mv.point() && (c.order == 0 || c.visits >= ov.low_visits);
+    };
+    double total = 0.0;
+    int counted = 0;
+    for (const auto& c : ov.candidates) {
+        if (full(c)) {
+            total += c.visits;
+            ++counted;
+        }
+    }
+    ASSERT_GE(counted, 2) << "the saved analysis has too few full markers";
+    const double mean = total / counted;
+    const double faintest = display.candidate_min_opacity_percent / 100.0;
+
+    const Screen screen = load_screen(fs::path(MORIV_E2E_OUTPUT_DIR) / "candidate_markers.png");
+    ASSERT_GT(screen.width, 0);
+    const auto rect = board_on_screen(screen, style.board);
+    ASSERT_TRUE(rect);
+    EXPECT_NEAR(rect->max_x - rect->min_x, rect->max_y - rect->min_y, 3.0F);
+    auto g = geometry::fit(*rect, game->width(), game->height(), options.coordinates);
+    ASSERT_TRUE(g);
+
+    const auto board_rgb = rgb_of(style.board);
+    bool first_seen = false;
+    bool other_seen = false;
+    for (const auto& c : ov.candidates) {
+        if (!full(c) || (first_seen && other_seen))
+            continue;
+        if (c.order == 0 ? first_seen : other_seen)
+            continue;
+        SCOPED_TRACE("candidate of order " + std::to_string(c.order));
+        const double a = std::min(c.visits / mean, 1.0) * (1.0 - faintest) + faintest;
+        const auto fill = c.order == 0 ? std::array<int, 3>{50, 135, 245}
+                                       : rgb_of(style.class_colours.at(std::min<std::size_t>(
+                                             c.class_index, style.class_colours.size() - 1)));
+        std::array<int, 3> expected{};
+        for (int i = 0; i < 3; ++i)
+            expected[i] = static_cast<int>(std::lround(fill[i] * a + board_rgb[i] * (1.0 - a)));
+        const auto centre = geometry::point_center(*g, *c.mv.point());
+        const auto shown = ring_colour(screen, centre, 0.22F * g->cell, 0.36F * g->cell);
+        EXPECT_TRUE(near(shown, expected, 6))
+            << "shown " << text_of(shown) << ", expected " << text_of(expected) << " at "
+            << centre.x << "," << centre.y;
+        (c.order == 0 ? first_seen : other_seen) = true;
+    }
+    EXPECT_TRUE(first_seen);
+    EXPECT_TRUE(other_seen);
 }
 
 TEST_F(WindowE2e, BrokenOrMissingRecordGivesItsNoticeAndAnEmptyBoard) {
