@@ -103,8 +103,14 @@ std::string settings_error(const settings::SettingsWarning& w) {
 }
 
 std::string sgf_warning(const sgf::Warning& w, std::uint64_t line) {
-    return tr("errors-sgf-warning",
-              {{"kind", std::string(sgf::kind_word(w))}, {"line", std::to_string(line)}});
+    std::string text = tr("errors-sgf-warning", {{"kind", std::string(sgf::kind_word(w))},
+                                                 {"line", std::to_string(line)}});
+    // The reader folds a run of equal warnings into one that counts them.
+    if (w.count > 1) {
+        text = tr("errors-sgf-warning-repeated",
+                  {{"warning", std::move(text)}, {"count", static_cast<double>(w.count)}});
+    }
+    return text;
 }
 
 std::string load_warning(const document::LoadWarning& w) {

@@ -195,6 +195,15 @@ TEST(Describe, EachKindOfAWarningHasItsOwnWords) {
     }
 }
 
+TEST(Describe, AWarningThatStandsForARunSaysHowMany) {
+    sgf::Warning once{sgf::warning::EmptyVariation{}, 12};
+    EXPECT_EQ(describe::sgf_warning(once, 3), "skipped an empty variation (line 3)");
+    sgf::Warning run = once;
+    run.count = 1200;
+    EXPECT_EQ(describe::sgf_warning(run, 3),
+              "skipped an empty variation (line 3), 1,200 times in a row");
+}
+
 TEST(Describe, SaveFailuresKeepTheirWords) {
     EXPECT_EQ(describe::save_failure(moriv::files::WriteError{
                   moriv::files::WriteError::Step::Create, ENOSPC, "/g/x.sgf"}),

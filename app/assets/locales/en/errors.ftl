@@ -50,5 +50,8 @@ errors-sgf-warning = { $kind ->
    *[not-of-type] a field holds something other than what it takes; kept as written (line { $line })
 }
 
+# A reader warning that stands for a run of equal ones, with how many there were.
+errors-sgf-warning-repeated = { $warning }, { $count } times in a row
+
 # An edit of the game from the board that the game refused.
 errors-command-refused = The board could not be changed there.
