@@ -148,7 +148,7 @@ TEST_F(StandinTest, CrashIsRestartedWithTheCrashLineInTheDeathMessage) {
     auto rx = p->subscribe();
     ASSERT_TRUE(process::wait_ready_blocking(as_backend(p), LONG));
     ASSERT_TRUE(p->query(small_query("a")));
-    auto died = wait_for_output(rx, is_failed);
+    auto died = wait_for_output(rx, is_death);
     ASSERT_TRUE(died);
     EXPECT_EQ(std::get<output::Status>(*died).status,
               EngineStatus(status::Failed{"engine died (exit code: 3): Uncaught exception: boom"}));
@@ -173,7 +173,7 @@ TEST_F(StandinTest, FourDeathsWithinTheWindowLeaveItFailed) {
     std::optional<EngineOutput> last_failed;
     for (int deaths = 0; deaths < 4;) {
         auto item = wait_for_output(rx, [](const EngineOutput& o) {
-            return is_failed(o) || std::holds_alternative<output::Restarting>(o);
+            return is_death(o) || std::holds_alternative<output::Restarting>(o);
         });
         ASSERT_TRUE(item) << "deaths so far: " << deaths;
         if (std::holds_alternative<output::Restarting>(*item)) {
@@ -220,7 +220,7 @@ TEST_F(StandinTest, RestartBudgetIsSlidingOnTheInjectedClock) {
             ASSERT_TRUE(process::wait_ready_blocking(as_backend(p), LONG)) << i;
             now->store(deaths[i]);
             ASSERT_TRUE(p->query(small_query("q" + std::to_string(i))));
-            ASSERT_TRUE(wait_for_output(rx, is_failed)) << i;
+            ASSERT_TRUE(wait_for_output(rx, is_death)) << i;
         }
         auto next = wait_for_output(
             rx, [](const EngineOutput& o) { return is_status(o, status::Starting{}); }, 500ms);
@@ -261,7 +261,7 @@ TEST_F(StandinTest, ShutdownDuringTheRestartDelayStopsTheRestart) {
     auto p = start({{"standinExitDuringStartup", "1"}}, options);
     ASSERT_TRUE(p);
     auto rx = p->subscribe();
-    ASSERT_TRUE(wait_for_output(rx, is_failed));
+    ASSERT_TRUE(wait_for_output(rx, is_death));
     auto sent = p->query(small_query("a"));  // a restart is pending: no process
     ASSERT_FALSE(sent);
     EXPECT_EQ(sent.error(), EngineError(engine_error::NotRunning{"no process"}));
@@ -276,7 +276,7 @@ TEST_F(StandinTest, TheRealRestartDelayIsUsed) {
     auto p = process::start(handle(), spec({{"standinExitDuringStartup", "1"}}));
     ASSERT_TRUE(p);
     auto rx = (*p)->subscribe();
-    ASSERT_TRUE(wait_for_output(rx, is_failed));
+    ASSERT_TRUE(wait_for_output(rx, is_death));
     auto died = std::chrono::steady_clock::now();
     ASSERT_TRUE(wait_for_output(
         rx, [](const EngineOutput& o) { return std::holds_alternative<output::Restarting>(o); }));
@@ -362,7 +362,7 @@ TEST_F(StandinTest, AnEndlessLineRestartsTheEngine) {
     ASSERT_TRUE(
         wait_for_output(rx, [](const EngineOutput& o) { return is_final_for(o, "first"); }));
     // After its first answer the stand-in's output turns into one endless line.
-    auto failed = wait_for_output(rx, is_failed);
+    auto failed = wait_for_output(rx, is_death);
     ASSERT_TRUE(failed);
     const auto& message =
         std::get<status::Failed>(std::get<output::Status>(*failed).status).message;

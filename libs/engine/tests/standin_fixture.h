@@ -106,9 +106,14 @@ inline bool is_status(const EngineOutput& o, const EngineStatus& s) {
     return st && st->status == s;
 }
 
-inline bool is_failed(const EngineOutput& o) {
+// A status that reports the child's death. A dying child also closes its input, which the
+// writer may notice first and report as a failure of its own; that one is no death.
+inline bool is_death(const EngineOutput& o) {
     auto* st = std::get_if<output::Status>(&o);
-    return st && std::holds_alternative<status::Failed>(st->status);
+    if (!st)
+        return false;
+    auto* f = std::get_if<status::Failed>(&st->status);
+    return f && f->message.rfind("engine died", 0) == 0;
 }
 
 inline bool is_final_for(const EngineOutput& o, const std::string& id) {
