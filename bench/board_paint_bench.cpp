@@ -17,6 +17,7 @@
 #include "app/board_area.h"
 #include "board/layers.h"
 #include "board/paint.h"
+#include "support/headless_imgui.h"
 
 namespace {
 
@@ -97,34 +98,9 @@ struct Fixture {
     }
 };
 
-class Toolkit {
-public:
-    Toolkit() {
-        ctx_ = ImGui::CreateContext();
-        ImGuiIO& io = ImGui::GetIO();
-        io.DisplaySize = ImVec2(1280, 1024);
-        io.DeltaTime = 1.0F / 60;
-        io.IniFilename = nullptr;
-        // As the OpenGL 3 renderer does: draw lists past 64k vertices go on in new commands.
-        io.BackendFlags |= ImGuiBackendFlags_RendererHasVtxOffset;
-        unsigned char* pixels = nullptr;
-        int w = 0;
-        int h = 0;
-        io.Fonts->GetTexDataAsRGBA32(&pixels, &w, &h);
-    }
-
-    ~Toolkit() { ImGui::DestroyContext(ctx_); }
-
-    Toolkit(const Toolkit&) = delete;
-    Toolkit& operator=(const Toolkit&) = delete;
-
-private:
-    ImGuiContext* ctx_ = nullptr;
-};
-
 void board_frame(benchmark::State& state, std::size_t tree_nodes, bool stepping) {
     const Fixture f(tree_nodes);
-    Toolkit toolkit;
+    const moriv::app::testing::HeadlessImgui toolkit(ImVec2(1280, 1024));
     board::ViewOptions options;
     options.ownership = options.policy = options.death_marks = options.eval_dots = true;
     options.numbers = board::MoveNumbers::Last;

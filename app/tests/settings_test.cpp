@@ -13,6 +13,7 @@
 #include "moriv/base/log.h"
 
 #include "settings_fields.h"
+#include "support/hostile_files.h"
 
 namespace moriv::app::settings {
 namespace {
@@ -122,27 +123,7 @@ TEST_F(SettingsFile, UnreadableFileIsLeftAloneAndWithheld) {
 // (no wait on a pipe, no endless read, no huge buffer), the session runs on defaults with the
 // unreadable-settings notice, and the thing itself is left alone.
 TEST_F(SettingsFile, PipesDevicesAndHugeFilesAreRefusedAtOnce) {
-    struct Case {
-        const char* name;
-        void (*make)(const fs::path&);
-        const char* reason;
-    };
-
-    const Case cases[] = {
-        {"fifo", [](const fs::path& p) { ASSERT_EQ(::mkfifo(p.c_str(), 0600), 0); },
-         "not a regular file"},
-        {"link to /dev/zero", [](const fs::path& p) { fs::create_symlink("/dev/zero", p); },
-         "not a regular file"},
-        {"100 MB of [",
-         [](const fs::path& p) {
-             std::ofstream out(p, std::ios::binary);
-             const std::string chunk(1 << 20, '[');
-             for (int i = 0; i < 100; ++i)
-                 out << chunk;
-         },
-         "larger than 4194304 bytes"},
-    };
-    for (const Case& c : cases) {
+    for (const auto& c : testing::HOSTILE_SETTINGS_FILES) {
         SCOPED_TRACE(c.name);
         fs::remove_all(dir_);
         fs::create_directories(dir_);

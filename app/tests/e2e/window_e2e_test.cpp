@@ -34,6 +34,7 @@
 #include "board/layers.h"
 #include "board/style.h"
 #include "board/view.h"
+#include "support/hostile_files.h"
 
 namespace {
 
@@ -562,27 +563,7 @@ TEST_F(WindowE2e, DamagedSettingsAreSetAsideWithAWarning) {
 // device, a hundred megabytes of brackets): the window opens as usual, on defaults, with the
 // unreadable-settings notice, and the program quits normally.
 TEST_F(WindowE2e, HostileSettingsFileStillStartsOnDefaults) {
-    struct Case {
-        const char* name;
-        void (*make)(const fs::path&);
-        const char* words;
-    };
-
-    const Case cases[] = {
-        {"fifo", [](const fs::path& p) { ASSERT_EQ(::mkfifo(p.c_str(), 0600), 0); },
-         "not a regular file"},
-        {"dev_zero", [](const fs::path& p) { fs::create_symlink("/dev/zero", p); },
-         "not a regular file"},
-        {"brackets",
-         [](const fs::path& p) {
-             std::ofstream out(p, std::ios::binary);
-             const std::string chunk(1 << 20, '[');
-             for (int i = 0; i < 100; ++i)
-                 out << chunk;
-         },
-         "larger than 4194304 bytes"},
-    };
-    for (const Case& c : cases) {
+    for (const auto& c : moriv::app::testing::HOSTILE_SETTINGS_FILES) {
         SCOPED_TRACE(c.name);
         const fs::path data = dir_ / (std::string("data_") + c.name);
         fs::create_directories(data);
@@ -592,7 +573,7 @@ TEST_F(WindowE2e, HostileSettingsFileStillStartsOnDefaults) {
         // Bounded waits: before the mend the pipe kept the window from ever opening.
         ASSERT_TRUE(log_has(log, "first frame")) << read_text(log);
         EXPECT_TRUE(
-            log_has(log, "could not read " + (data / "settings.json").string() + ": " + c.words))
+            log_has(log, "could not read " + (data / "settings.json").string() + ": " + c.reason))
             << read_text(log);
         const std::string win = window_of(prog.pid());
         ASSERT_FALSE(win.empty());

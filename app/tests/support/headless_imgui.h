@@ -11,10 +11,11 @@ namespace moriv::app::testing {
 
 class HeadlessImgui {
 public:
-    HeadlessImgui() {
+    // The display is the main window's default size unless a test or benchmark needs another.
+    explicit HeadlessImgui(ImVec2 display_size = ImVec2(1280, 820)) {
         ctx_ = ImGui::CreateContext();
         ImGuiIO& io = ImGui::GetIO();
-        io.DisplaySize = ImVec2(1280, 820);
+        io.DisplaySize = display_size;
         io.DeltaTime = 1.0F / 60;
         io.IniFilename = nullptr;
         // As the OpenGL 3 renderer does: a draw list past 64k vertices goes on in a new command.
