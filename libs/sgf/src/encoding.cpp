@@ -13,6 +13,8 @@
 
 #include "moriv/base/text.h"
 
+#include "bytes.h"
+
 namespace moriv::sgf::encoding {
 
 namespace {
@@ -531,59 +533,29 @@ constexpr std::string_view TRIALS[] = {"Shift_JIS", "GBK", "EUC-KR", "Big5"};
 
 }  // namespace
 
-bool is_utf8(std::string_view bytes) noexcept {
-    const auto* b = reinterpret_cast<const unsigned char*>(bytes.data());
-    const std::size_t n = bytes.size();
+bool is_utf8(std::string_view text) noexcept {
+    const auto* b = reinterpret_cast<const unsigned char*>(text.data());
+    const std::size_t n = text.size();
     std::size_t i = 0;
     while (i < n) {
         // Eight ASCII bytes at a time.
         if (i + 8 <= n) {
             std::uint64_t word = 0;
             std::memcpy(&word, b + i, 8);
-            if ((word & 0x8080808080808080ull) == 0) {
+            if ((word & bytes::HIGHS) == 0) {
                 i += 8;
                 continue;
             }
         }
-        const unsigned char c = b[i];
-        if (c < 0x80) {
+        if (b[i] < 0x80) {
             ++i;
             continue;
         }
-        std::size_t need = 0;
-        unsigned char lo = 0x80;
-        unsigned char hi = 0xBF;
-        if (c >= 0xC2 && c <= 0xDF) {
-            need = 1;
-        } else if (c >= 0xE0 && c <= 0xEF) {
-            need = 2;
-            if (c == 0xE0) {
-                lo = 0xA0;
-            } else if (c == 0xED) {
-                hi = 0x9F;
-            }
-        } else if (c >= 0xF0 && c <= 0xF4) {
-            need = 3;
-            if (c == 0xF0) {
-                lo = 0x90;
-            } else if (c == 0xF4) {
-                hi = 0x8F;
-            }
-        } else {
+        const std::size_t length = bytes::utf8_sequence_length(b + i, n - i);
+        if (length == 0) {
             return false;
         }
-        if (i + need >= n) {
-            return false;
-        }
-        if (b[i + 1] < lo || b[i + 1] > hi) {
-            return false;
-        }
-        for (std::size_t k = 2; k <= need; ++k) {
-            if (b[i + k] < 0x80 || b[i + k] > 0xBF) {
-                return false;
-            }
-        }
-        i += need + 1;
+        i += length;
     }
     return true;
 }

@@ -12,6 +12,8 @@
 #include "moriv/sgf/errors.h"
 #include "moriv/sgf/lexer.h"
 
+#include "bytes.h"
+
 namespace moriv::sgf::lexer::detail {
 
 inline bool is_upper(unsigned char c) {
@@ -28,29 +30,21 @@ inline bool is_value_special(unsigned char c) {
     return c == ']' || c == '\\' || c == '\r';
 }
 
-// The first byte from `i` on that is "]", "\" or a carriage return, or `n`. Eight bytes at a
-// time: a byte equal to one of the three becomes zero after an XOR, and the classic
-// zero-byte test marks it (it may also mark bytes after a true match, never before, so the
-// lowest mark is exact). Values are mostly short, so a library memchr, which finds one byte
-// only and pays a call, would not help.
-inline std::size_t find_value_special(const unsigned char* bytes, std::size_t i, std::size_t n) {
-    constexpr std::uint64_t ONES = 0x0101010101010101ull;
-    constexpr std::uint64_t HIGHS = 0x8080808080808080ull;
-    const auto zero_marks = [](std::uint64_t v) {
-        return (v - ONES) & ~v & HIGHS;
-    };
+// The first byte from `i` on that is "]", "\" or a carriage return, or `n`, eight bytes at
+// a time. Values are mostly short, so a library memchr, which finds one byte only and pays a
+// call, would not help.
+inline std::size_t find_value_special(const unsigned char* b, std::size_t i, std::size_t n) {
     while (i + 8 <= n) {
         std::uint64_t word = 0;
-        std::memcpy(&word, bytes + i, 8);
-        const std::uint64_t marks = zero_marks(word ^ (ONES * ']')) |
-                                    zero_marks(word ^ (ONES * '\\')) |
-                                    zero_marks(word ^ (ONES * '\r'));
+        std::memcpy(&word, b + i, 8);
+        const std::uint64_t marks = bytes::byte_marks(word, ']') | bytes::byte_marks(word, '\\') |
+                                    bytes::byte_marks(word, '\r');
         if (marks != 0) {
             return i + static_cast<std::size_t>(std::countr_zero(marks) / 8);
         }
         i += 8;
     }
-    while (i < n && !is_value_special(bytes[i])) {
+    while (i < n && !is_value_special(b[i])) {
         ++i;
     }
     return i;

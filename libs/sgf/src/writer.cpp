@@ -8,6 +8,8 @@
 
 #include "moriv/base/text.h"
 
+#include "bytes.h"
+
 namespace moriv::sgf {
 
 namespace {
@@ -61,18 +63,13 @@ private:
 };
 
 // The first byte from `i` on that is "\", "]" or not ASCII, or `n`: eight bytes at a time
-// (the zero-byte test after an XOR marks the first match exactly, see the lexer's scan).
+// (bytes::byte_marks).
 std::size_t find_escape_or_wide(const unsigned char* b, std::size_t i, std::size_t n) {
-    constexpr std::uint64_t ONES = 0x0101010101010101ull;
-    constexpr std::uint64_t HIGHS = 0x8080808080808080ull;
-    const auto zero_marks = [](std::uint64_t v) {
-        return (v - ONES) & ~v & HIGHS;
-    };
     while (i + 8 <= n) {
         std::uint64_t word = 0;
         std::memcpy(&word, b + i, 8);
         const std::uint64_t marks =
-            zero_marks(word ^ (ONES * ']')) | zero_marks(word ^ (ONES * '\\')) | (word & HIGHS);
+            bytes::byte_marks(word, ']') | bytes::byte_marks(word, '\\') | (word & bytes::HIGHS);
         if (marks != 0) {
             return i + static_cast<std::size_t>(std::countr_zero(marks) / 8);
         }
@@ -82,36 +79,6 @@ std::size_t find_escape_or_wide(const unsigned char* b, std::size_t i, std::size
         ++i;
     }
     return i;
-}
-
-// The length of the well-formed UTF-8 sequence at b[0] (a byte of 0x80 or more), or 0.
-std::size_t utf8_length(const unsigned char* b, std::size_t left) {
-    const unsigned char c = b[0];
-    std::size_t need = 0;
-    unsigned char lo = 0x80;
-    unsigned char hi = 0xBF;
-    if (c >= 0xC2 && c <= 0xDF) {
-        need = 1;
-    } else if (c >= 0xE0 && c <= 0xEF) {
-        need = 2;
-        lo = c == 0xE0 ? 0xA0 : 0x80;
-        hi = c == 0xED ? 0x9F : 0xBF;
-    } else if (c >= 0xF0 && c <= 0xF4) {
-        need = 3;
-        lo = c == 0xF0 ? 0x90 : 0x80;
-        hi = c == 0xF4 ? 0x8F : 0xBF;
-    } else {
-        return 0;
-    }
-    if (left <= need || b[1] < lo || b[1] > hi) {
-        return 0;
-    }
-    for (std::size_t k = 2; k <= need; ++k) {
-        if (b[k] < 0x80 || b[k] > 0xBF) {
-            return 0;
-        }
-    }
-    return need + 1;
 }
 
 // Writes the value with "\" and "]" escaped, checking its UTF-8 in the same scan. Values
@@ -148,7 +115,7 @@ void write_escaped(Sink& sink, std::string_view value, bool repaired = false) {
         if (b[i] >= 0x80) {
             // A run of characters beyond ASCII (a CJK comment) is checked in one loop.
             do {
-                const std::size_t len = utf8_length(b + i, n - i);
+                const std::size_t len = bytes::utf8_sequence_length(b + i, n - i);
                 if (len == 0 && !repaired) {
                     sink.truncate(mark);
                     write_escaped(sink, moriv::text::sanitize_utf8(value), true);
