@@ -299,6 +299,7 @@ void replace_game(App& app,
     // The offer to recompute belonged to the record that was open.
     app.shell.notices.drop_command(input::actions::Action::RecomputeAnalysis);
     app.shell.engine.model_check = has_models;
+    app.shell.engine.shown_query_failure.reset();
     app.doc.document = std::move(doc);
     app.doc.current = at;
     review::Review& rv = app.doc.review();
@@ -311,8 +312,15 @@ void replace_game(App& app,
 }
 
 void apply_analysis_update(App& app, const review::ReviewUpdate& update) {
-    for (const auto& [node, text] : update.node_errors)
+    for (const auto& [node, text] : update.node_errors) {
         moriv::log::debug(LOG_TARGET, "analysis query failed: " + text);
+        // The engine refusing the shown position (a komi or size it does not take) would
+        // otherwise leave an empty board under "Engine ready" with no word why.
+        if (node == app.doc.current && app.shell.engine.shown_query_failure != text) {
+            app.shell.engine.shown_query_failure = text;
+            app.shell.notices.warn(i18n::tr("katago-query-failed", {{"error", text}}));
+        }
+    }
     for (const auto& [node, text] : update.line_errors)
         moriv::log::debug(LOG_TARGET, "variation query failed: " + text);
     if (update.changed.empty())

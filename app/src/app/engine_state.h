@@ -71,6 +71,9 @@ struct EngineView {
     std::optional<EnginePathPair> noted_paths;
     // Set when an opened record names the models of its stored analysis.
     bool model_check = false;
+    // The engine's refusal of the shown position last put in a notice, so that stepping
+    // through a record the engine refuses throughout says so once; cleared with the record.
+    std::optional<std::string> shown_query_failure;
 };
 
 }  // namespace moriv::app::engine

@@ -274,6 +274,26 @@ TEST_F(EngineRoad, WithoutAnEngineTheCaptionSaysSoAndTheRecordStillStepsAndSaves
     EXPECT_FALSE(app->doc.document.unsaved_edits);
 }
 
+// A record the engine refuses (FoxWQ writes komi such as 325): the board cannot show
+// candidates, and the user is told why once, not at every step.
+TEST_F(EngineRoad, AnEngineThatRefusesThePositionSaysWhyOnce) {
+    std::ofstream(record_, std::ios::trunc) << "(;GM[1]FF[4]SZ[19]KM[325];B[pd];W[dp];B[pp])";
+    auto app = make_app(record_);
+    const auto refusals = [&]() {
+        std::size_t n = 0;
+        for (const auto& notice : app->shell.notices.items())
+            n += notice.text.find("The engine could not analyse this position: Komi") == 0 ? 1 : 0;
+        return n;
+    };
+    ASSERT_TRUE(frames_until(*app, [&]() { return refusals() == 1; }));
+    const auto end = app->doc.current;
+    ASSERT_TRUE(
+        frames_until(*app, [&]() { return app->doc.current != end; }, {KeyPress{GLFW_KEY_LEFT}}));
+    frames_until(
+        *app, [&]() { return false; }, {}, 1s);
+    EXPECT_EQ(refusals(), 1u);
+}
+
 TEST_F(EngineRoad, TheStandInAnalysesEachNodeSteppedToAndLeavesNothingRunning) {
     auto app = make_app(record_);
     EXPECT_EQ(caption(*app), "Starting engine");
