@@ -29,7 +29,8 @@ asio::awaitable<void> await_ready(std::shared_ptr<eng::EngineBackend> engine,
                                   runtime::EventSender events,
                                   std::uint64_t generation,
                                   std::chrono::steady_clock::duration timeout) {
-    auto r = co_await eng::process::wait_ready(engine, timeout);
+    // Handed over whole: this frame keeps no hold on the engine while the wait is parked.
+    auto r = co_await eng::process::wait_ready(std::move(engine), timeout);
     if (r)
         co_return;
     const eng::EngineStatus& s = r.error();

@@ -649,11 +649,19 @@ std::optional<Result<void, EngineStatus>> on_item(
 }  // namespace
 
 asio::awaitable<Result<void, EngineStatus>> wait_ready(
-    std::shared_ptr<EngineBackend> engine, std::chrono::steady_clock::duration timeout) {
+    std::shared_ptr<EngineBackend> shared, std::chrono::steady_clock::duration timeout) {
     auto deadline = std::chrono::steady_clock::now() + timeout;
-    auto rx = engine->subscribe();
+    auto rx = shared->subscribe();
+    // While parked the wait sits in the engine's own broadcast; holding the engine then would
+    // make a cycle that only the wait's end breaks, and a wait its runtime never finishes
+    // would keep the engine for good. So it holds the engine weakly between looks.
+    const std::weak_ptr<EngineBackend> weak = shared;
+    shared.reset();
     auto ex = co_await asio::this_coro::executor;
     for (;;) {
+        auto engine = weak.lock();
+        if (!engine)
+            co_return fail(EngineStatus(status::Failed{"shut down"}));
         if (auto d = decide(engine->status()))
             co_return std::move(*d);
         auto left = deadline - std::chrono::steady_clock::now();
@@ -668,6 +676,7 @@ asio::awaitable<Result<void, EngineStatus>> wait_ready(
             if (!ec)
                 cancel->emit(asio::cancellation_type::terminal);
         });
+        engine.reset();
         std::optional<runtime::BroadcastItem<EngineOutput>> item;
         try {
             auto token = asio::bind_cancellation_slot(cancel->slot(), asio::use_awaitable);
@@ -676,6 +685,9 @@ asio::awaitable<Result<void, EngineStatus>> wait_ready(
             item.reset();  // the time ran out
         }
         timer.cancel();
+        engine = weak.lock();
+        if (!engine)
+            co_return fail(EngineStatus(status::Failed{"shut down"}));
         if (!item)
             co_return final_look(*engine);
         if (auto d = on_item(*engine, *item))

@@ -163,7 +163,8 @@ Result<std::shared_ptr<KataGoProcess>, EngineError> start_logged(runtime::Handle
                                                                  Options options = {});
 
 // Awaitable: success once the status is Ready; a failure carrying the status that made it
-// give up (Failed, or Starting with the phase reached when the time ran out).
+// give up (Failed, or Starting with the phase reached when the time ran out). The wait holds
+// the engine only weakly: an engine dropped meanwhile ends it with Failed "shut down".
 asio::awaitable<Result<void, EngineStatus>> wait_ready(std::shared_ptr<EngineBackend> engine,
                                                        std::chrono::steady_clock::duration timeout);
 // The same for a thread outside the runtime.
