@@ -13,6 +13,7 @@
 #include "app/frame.h"
 #include "i18n/fonts.h"
 #include "i18n/i18n.h"
+#include "ui/access.h"
 
 namespace moriv::app::window {
 namespace {
@@ -189,6 +190,7 @@ Result<void, std::string> run_window(startup::StartupOptions options) {
         return fail("failed to start the background runtime: " + built.error());
     }
     std::unique_ptr<App> app = std::move(*built);
+    access::configure_from_environment();
 
     std::string title = name;
     bool running = true;

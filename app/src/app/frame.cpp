@@ -18,6 +18,7 @@
 #include "i18n/i18n.h"
 #include "input/commands.h"
 #include "input/keymap.h"
+#include "ui/access.h"
 
 namespace moriv::app::frame {
 namespace {
@@ -121,6 +122,7 @@ void show_toasts(App& app) {
 }
 
 void update(App& app, FrameIo& io) {
+    access::begin_frame();
     events::drain(app);
     if (app.work && app.work->results) {
         review::ReviewUpdate merged = review::drain_results(app.doc.review(), *app.work->results);
@@ -164,6 +166,7 @@ void update(App& app, FrameIo& io) {
         app.shell.first_frame_logged = true;
         moriv::log::info(LOG_TARGET, "first frame");
     }
+    access::end_frame();
 }
 
 }  // namespace moriv::app::frame

@@ -1,0 +1,125 @@
+#pragma once
+// The program's own accessibility record: what each frame drew, as nodes with a role, a
+// name, a value, a rectangle on the screen and, for tables, rows and cells. Screen readers
+// and the tests find a panel's content through it (the node a click lands on, the figures a
+// row shows) instead of reading pixels.
+//
+// The record is filled only while a listener is on (`listening()`); drawing code asks first
+// and skips building names otherwise, so the frame costs nothing extra for most users. The
+// environment switch MORIV_ACCESS_DUMP=<file> turns the listener on at start and writes the
+// record of the last frame to that file as JSON whenever it changed (atomically, so a reader
+// never sees half a frame).
+//
+// Thread contract: UI thread only (the frame that draws the widgets).
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace moriv::app::access {
+
+enum class Role : std::uint8_t {
+    Window,
+    Area,
+    Menu,
+    MenuItem,
+    Button,
+    CheckBox,
+    Text,
+    TextInput,
+    Table,
+    Row,
+    Cell,
+    List,
+    ListItem,
+    Board,
+    Chart,
+    Image,
+    Slider,
+    Group,
+};
+
+std::string_view role_name(Role role);
+
+// A rectangle in screen pixels of the main viewport (x, y of the top-left corner).
+struct Bounds {
+    float x = 0;
+    float y = 0;
+    float width = 0;
+    float height = 0;
+
+    friend bool operator==(const Bounds&, const Bounds&) = default;
+};
+
+// 0 is "no node" (also what every call answers while nobody listens).
+using NodeId = std::uint32_t;
+
+struct Node {
+    NodeId id = 0;
+    NodeId parent = 0;
+    Role role = Role::Group;
+    std::string name;   // what the node is ("Moves area", "Pass")
+    std::string value;  // what it shows or holds ("B Q16", "54.2%")
+    std::optional<Bounds> bounds;
+    // Tables: their size; rows and cells: their position (counted from 0). -1: not set.
+    std::int32_t rows = -1;
+    std::int32_t columns = -1;
+    std::int32_t row = -1;
+    std::int32_t column = -1;
+    std::optional<bool> toggled;   // check boxes, toggled buttons
+    std::optional<bool> selected;  // rows, list items
+    std::optional<bool> disabled;  // menu rows and buttons that cannot run now
+
+    friend bool operator==(const Node&, const Node&) = default;
+};
+
+// Whether the record is being filled.
+bool listening();
+// Turns the listener on or off (tests, and the environment switch at start). Turning it off
+// drops the record.
+void set_listening(bool on);
+// Reads MORIV_ACCESS_DUMP: when set, turns the listener on and names the dump file.
+void configure_from_environment();
+
+// Starts the record of a frame (every earlier node goes).
+void begin_frame();
+// Ends the frame's record: it becomes `last_frame()`, and the dump file (when one is named)
+// is rewritten when the record differs from the one written before.
+void end_frame();
+
+// Adds a node under the current parent (the innermost open `Scope`, else the root) and
+// answers its id; 0 when nobody listens.
+NodeId add(Role role,
+           std::string_view name,
+           std::string_view value = {},
+           std::optional<Bounds> bounds = std::nullopt);
+// The node being filled this frame, for further fields; none when the id is 0 or unknown.
+Node* node(NodeId id);
+// Table shape and cell position, shorthands for `node`.
+void set_table(NodeId table, std::int32_t rows, std::int32_t columns);
+void set_cell(NodeId cell, std::int32_t row, std::int32_t column);
+
+// While a scope lives, nodes added go under its node. A scope of node 0 changes nothing.
+class Scope {
+public:
+    explicit Scope(NodeId parent);
+    ~Scope();
+    Scope(const Scope&) = delete;
+    Scope& operator=(const Scope&) = delete;
+
+private:
+    NodeId previous_;
+    bool active_;
+};
+
+// The record of the frame that ended last (empty before the first frame, or when nobody
+// listens).
+const std::vector<Node>& last_frame();
+
+// The record as JSON: {"nodes": [{"id", "parent", "role", "name", "value", "bounds": [x, y,
+// w, h], "rows", "columns", "row", "column", "toggled", "selected", "disabled"}, …]}, the
+// optional members written only when set.
+std::string to_json(const std::vector<Node>& nodes);
+
+}  // namespace moriv::app::access

@@ -1,0 +1,290 @@
+#pragma once
+// What the end-to-end tests share: the program under test on the virtual display, xdotool keys,
+// screenshots read back, and a fixture with a fresh data folder per test.
+#include <algorithm>
+#include <array>
+#include <chrono>
+#include <cmath>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <optional>
+#include <sstream>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include <fcntl.h>
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+#include <signal.h>
+#include <stb/stb_image.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include "moriv/base/atomic_file.h"
+#include "moriv/game/geometry.h"
+#include "moriv/game/record.h"
+#include "moriv/review/classes.h"
+#include "moriv/review/sgf/record.h"
+#include "moriv/sgf/parser.h"
+
+#include "board/layers.h"
+#include "board/style.h"
+#include "board/view.h"
+#include "support/hostile_files.h"
+
+namespace moriv_e2e {
+
+namespace fs = std::filesystem;
+using namespace std::chrono_literals;
+
+inline std::string read_text(const fs::path& p) {
+    std::ifstream in(p, std::ios::binary);
+    std::stringstream ss;
+    ss << in.rdbuf();
+    return ss.str();
+}
+
+inline std::string sh(const std::string& command) {
+    std::string out;
+    FILE* pipe = popen(command.c_str(), "r");
+    if (pipe == nullptr)
+        return out;
+    char buf[256];
+    while (fgets(buf, sizeof buf, pipe) != nullptr)
+        out += buf;
+    pclose(pipe);
+    while (!out.empty() && (out.back() == '\n' || out.back() == ' '))
+        out.pop_back();
+    return out;
+}
+
+// The program running under test, with its standard output in a file.
+class Program {
+public:
+    Program(const std::vector<std::string>& args,
+            const fs::path& log,
+            const std::string& level = "info") {
+        pid_ = fork();
+        if (pid_ == 0) {
+            int fd = ::open(log.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+            dup2(fd, 1);
+            dup2(fd, 2);
+            setenv("ASAN_OPTIONS", "detect_leaks=0", 1);
+            setenv("SPDLOG_LEVEL", level.c_str(), 1);
+            setenv("NO_COLOR", "1", 1);
+            std::vector<char*> argv;
+            std::string program = MORIV_PROGRAM;
+            argv.push_back(program.data());
+            std::vector<std::string> copy = args;
+            for (auto& a : copy)
+                argv.push_back(a.data());
+            argv.push_back(nullptr);
+            execv(program.c_str(), argv.data());
+            _exit(127);
+        }
+    }
+
+    ~Program() {
+        if (pid_ > 0 && !exited_) {
+            kill(pid_, SIGKILL);
+            waitpid(pid_, nullptr, 0);
+        }
+    }
+
+    // The exit status, or -1 when it is still running after the time given.
+    int wait(std::chrono::milliseconds limit) {
+        const auto end = std::chrono::steady_clock::now() + limit;
+        while (std::chrono::steady_clock::now() < end) {
+            int status = 0;
+            if (waitpid(pid_, &status, WNOHANG) == pid_) {
+                exited_ = true;
+                return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+            }
+            std::this_thread::sleep_for(50ms);
+        }
+        return -1;
+    }
+
+    pid_t pid() const { return pid_; }
+
+private:
+    pid_t pid_ = -1;
+    bool exited_ = false;
+};
+
+// Waits for the log to hold a line, up to the limit.
+inline bool log_has(const fs::path& log,
+                    const std::string& text,
+                    std::chrono::milliseconds limit = 20s) {
+    const auto end = std::chrono::steady_clock::now() + limit;
+    while (std::chrono::steady_clock::now() < end) {
+        if (read_text(log).find(text) != std::string::npos)
+            return true;
+        std::this_thread::sleep_for(100ms);
+    }
+    return false;
+}
+
+inline std::string window_of(pid_t pid) {
+    return sh("xdotool search --sync --onlyvisible --pid " + std::to_string(pid) +
+              " 2>/dev/null | head -1");
+}
+
+inline void keys(const std::string& window, const std::string& sequence) {
+    // One key at a time with a pause, as a person types.
+    std::istringstream in(sequence);
+    std::string key;
+    while (in >> key) {
+        sh("xdotool key --window " + window + " " + key);
+        std::this_thread::sleep_for(150ms);
+    }
+}
+
+inline void screenshot(const std::string& name) {
+    fs::create_directories(MORIV_E2E_OUTPUT_DIR);
+    sh(std::string("import -window root ") + MORIV_E2E_OUTPUT_DIR + "/" + name + ".png");
+}
+
+// The moves of every node in tree order, with each node's child count.
+inline std::string tree_shape(const std::string& record) {
+    auto parsed = moriv::sgf::parser::parse(record);
+    if (!parsed || parsed->collection.empty())
+        return "unreadable";
+    auto game = moriv::game::from_sgf_first(parsed->collection.front());
+    if (!game)
+        return "not a game";
+    std::string out;
+    for (auto key : game->all_nodes()) {
+        const auto& node = game->entry(key);
+        if (auto mv = node.move()) {
+            out += moriv::game::color_letter(mv->color);
+            if (auto p = mv->point())
+                out += std::to_string(p->x) + "," + std::to_string(p->y);
+        }
+        out += "/" + std::to_string(node.children().size()) + " ";
+    }
+    return out;
+}
+
+// A screenshot as 8-bit RGB.
+struct Screen {
+    int width = 0;
+    int height = 0;
+    std::vector<unsigned char> rgb;
+
+    std::array<int, 3> at(int x, int y) const {
+        const std::size_t i = (static_cast<std::size_t>(y) * width + x) * 3;
+        return {rgb[i], rgb[i + 1], rgb[i + 2]};
+    }
+};
+
+inline Screen load_screen(const fs::path& png) {
+    Screen out;
+    int channels = 0;
+    unsigned char* data = stbi_load(png.c_str(), &out.width, &out.height, &channels, 3);
+    if (data == nullptr)
+        return out;
+    out.rgb.assign(data, data + static_cast<std::size_t>(out.width) * out.height * 3);
+    stbi_image_free(data);
+    return out;
+}
+
+inline std::array<int, 3> rgb_of(ImU32 c) {
+    return {static_cast<int>((c >> IM_COL32_R_SHIFT) & 0xFFU),
+            static_cast<int>((c >> IM_COL32_G_SHIFT) & 0xFFU),
+            static_cast<int>((c >> IM_COL32_B_SHIFT) & 0xFFU)};
+}
+
+inline bool near(const std::array<int, 3>& a, const std::array<int, 3>& b, int tolerance) {
+    for (int i = 0; i < 3; ++i) {
+        if (std::abs(a[i] - b[i]) > tolerance)
+            return false;
+    }
+    return true;
+}
+
+inline std::string text_of(const std::array<int, 3>& c) {
+    return "(" + std::to_string(c[0]) + ", " + std::to_string(c[1]) + ", " + std::to_string(c[2]) +
+           ")";
+}
+
+// The board's rectangle on the screen: the bounding box of the pixels in the board's colour.
+inline std::optional<moriv::game::Rect> board_on_screen(const Screen& screen, ImU32 board) {
+    const auto want = rgb_of(board);
+    int min_x = screen.width, min_y = screen.height, max_x = -1, max_y = -1;
+    for (int y = 0; y < screen.height; ++y) {
+        for (int x = 0; x < screen.width; ++x) {
+            if (!near(screen.at(x, y), want, 2))
+                continue;
+            min_x = std::min(min_x, x);
+            min_y = std::min(min_y, y);
+            max_x = std::max(max_x, x);
+            max_y = std::max(max_y, y);
+        }
+    }
+    if (max_x < 0)
+        return std::nullopt;
+    return moriv::game::Rect{static_cast<float>(min_x), static_cast<float>(min_y),
+                             static_cast<float>(max_x + 1), static_cast<float>(max_y + 1)};
+}
+
+// The commonest colour in a ring around a point, between the inner and outer radius: the
+// marker's fill, clear of the figures written in its middle and of the antialiased rim.
+inline std::array<int, 3> ring_colour(const Screen& screen,
+                                      moriv::game::Vec2 centre,
+                                      float inner,
+                                      float outer) {
+    std::map<std::array<int, 3>, int> counts;
+    const int x0 = static_cast<int>(std::floor(centre.x - outer));
+    const int y0 = static_cast<int>(std::floor(centre.y - outer));
+    const int x1 = static_cast<int>(std::ceil(centre.x + outer));
+    const int y1 = static_cast<int>(std::ceil(centre.y + outer));
+    for (int y = std::max(y0, 0); y <= std::min(y1, screen.height - 1); ++y) {
+        for (int x = std::max(x0, 0); x <= std::min(x1, screen.width - 1); ++x) {
+            const float d = std::hypot(static_cast<float>(x) + 0.5F - centre.x,
+                                       static_cast<float>(y) + 0.5F - centre.y);
+            if (d >= inner && d <= outer)
+                ++counts[screen.at(x, y)];
+        }
+    }
+    std::array<int, 3> best{-1, -1, -1};
+    int most = 0;
+    for (const auto& [c, n] : counts) {
+        if (n > most) {
+            most = n;
+            best = c;
+        }
+    }
+    return best;
+}
+
+class WindowE2e : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_NE(std::getenv("DISPLAY"), nullptr) << "run under xvfb-run";
+        dir_ = fs::temp_directory_path() /
+               ("moriv-e2e-" + std::to_string(getpid()) + "-" +
+                ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        fs::remove_all(dir_);
+        fs::create_directories(dir_ / "records");
+    }
+
+    void TearDown() override { fs::remove_all(dir_); }
+
+    fs::path dir_;
+};
+
+// How many times the text occurs in the log.
+inline std::size_t log_count(const fs::path& log, const std::string& text) {
+    const std::string all = read_text(log);
+    std::size_t n = 0;
+    for (auto at = all.find(text); at != std::string::npos; at = all.find(text, at + 1))
+        ++n;
+    return n;
+}
+
+}  // namespace moriv_e2e
