@@ -81,11 +81,17 @@ void BlockingPool::run() {
 
 void TaskState::finish(std::optional<std::string> failure_text) {
     std::vector<UniqueFunction<void()>> waiting;
+    // A strand refers to its runtime's strand service: a finished task lets go of it, so a
+    // handle kept after the runtime is gone holds nothing of it.
+    std::optional<asio::strand<asio::io_context::executor_type>> done_strand;
     {
         std::lock_guard lock(mutex);
+        if (finished)
+            return;
         finished = true;
         failure = std::move(failure_text);
         waiting.swap(joiners);
+        done_strand.swap(strand);
     }
     finished_cv.notify_all();
     for (auto& j : waiting)
@@ -168,9 +174,14 @@ void TaskHandle::abort() const {
             return;
         state_->aborted = true;
     }
+    std::optional<asio::strand<asio::io_context::executor_type>> strand;
+    {
+        std::lock_guard lock(state_->mutex);
+        strand = state_->strand;
+    }
     auto core = state_->core.lock();  // keeps the io_context alive while posting
-    if (state_->strand && core) {
-        asio::post(*state_->strand, [st = state_] {
+    if (strand && core) {
+        asio::post(*strand, [st = state_] {
             bool done = false;
             {
                 std::lock_guard lock(st->mutex);
@@ -221,16 +232,16 @@ template <typename Token>
 auto async_join(std::shared_ptr<detail::TaskState> st, Token&& token) {
     return asio::async_initiate<Token, void(std::error_code)>(
         [st](auto handler) {
-            auto resume = detail::make_completion0(std::move(handler));
             {
                 std::lock_guard lock(st->mutex);
                 if (!st->finished) {
-                    st->joiners.push_back(
-                        [r = std::move(resume)]() mutable { r(std::error_code{}); });
+                    st->joiners.push_back([r = detail::park0(std::move(handler))]() mutable {
+                        r(std::error_code{});
+                    });
                     return;
                 }
             }
-            resume(std::error_code{});
+            detail::make_completion0(std::move(handler))(std::error_code{});
         },
         token);
 }
@@ -243,31 +254,64 @@ asio::awaitable<void> TaskHandle::join() const {
     co_await async_join(state_, asio::use_awaitable);
 }
 
+namespace {
+
+// The end of a spawned coroutine. Called, it records how the task ended; destroyed uncalled
+// (the runtime shut down with the task still waiting, and dropped it), it records the task as
+// aborted, so that whoever waits for the task is not left waiting for ever.
+class TaskEnd {
+public:
+    explicit TaskEnd(std::shared_ptr<detail::TaskState> st) : st_(std::move(st)) {}
+
+    TaskEnd(TaskEnd&& o) noexcept = default;
+    TaskEnd& operator=(TaskEnd&&) = delete;
+    TaskEnd(const TaskEnd&) = delete;
+    TaskEnd& operator=(const TaskEnd&) = delete;
+
+    ~TaskEnd() {
+        if (!st_)
+            return;
+        {
+            std::lock_guard lock(st_->mutex);
+            st_->aborted = true;
+        }
+        st_->finish(std::nullopt);
+    }
+
+    void operator()(std::exception_ptr e) {
+        auto st = std::move(st_);
+        std::optional<std::string> failure;
+        if (e) {
+            bool aborted = false;
+            {
+                std::lock_guard lock(st->mutex);
+                aborted = st->aborted;
+            }
+            auto what = detail::describe_exception(e);
+            if (!aborted) {
+                detail::log_task_failure(*st, what);
+                failure = what;
+            }
+        }
+        st->finish(std::move(failure));
+    }
+
+private:
+    std::shared_ptr<detail::TaskState> st_;
+};
+
+}  // namespace
+
 TaskHandle spawn(const Handle& rt, std::string_view name, asio::awaitable<void> work) {
     auto st = detail::new_task(rt, name);
     if (!st->strand) {
         st->finish(std::string("no runtime"));
         return TaskHandle(st);
     }
+    const auto strand = *st->strand;
     asio::co_spawn(
-        *st->strand, std::move(work),
-        asio::bind_cancellation_slot(st->signal.slot(),
-                                     asio::bind_executor(*st->strand, [st](std::exception_ptr e) {
-                                         std::optional<std::string> failure;
-                                         if (e) {
-                                             bool aborted = false;
-                                             {
-                                                 std::lock_guard lock(st->mutex);
-                                                 aborted = st->aborted;
-                                             }
-                                             auto what = detail::describe_exception(e);
-                                             if (!aborted) {
-                                                 detail::log_task_failure(*st, what);
-                                                 failure = what;
-                                             }
-                                         }
-                                         st->finish(std::move(failure));
-                                     })));
+        strand, std::move(work),
+        asio::bind_cancellation_slot(st->signal.slot(), asio::bind_executor(strand, TaskEnd(st))));
     return TaskHandle(st);
 }
 

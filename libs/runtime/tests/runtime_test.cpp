@@ -290,5 +290,50 @@ TEST_F(RuntimeTest, EventSenderWakesEvenWhenReceiverIsGoneAndRelayEnds) {
     EXPECT_EQ(repaints.load(), 4);
 }
 
+// A runtime dropped while its tasks still wait on channels whose senders live on: the parked
+// tasks end with the runtime (their frames, and what they hold, are freed), and the senders
+// can still be used and dropped afterwards without touching the gone runtime.
+TEST(RuntimeShutdown, TasksParkedOnOpenChannelsEndWithTheRuntime) {
+    auto tx = broadcast<int>(16);
+    auto [ch_tx, ch_rx] = unbounded<int>();
+    auto held = std::make_shared<int>(7);
+    std::weak_ptr<int> watch = held;
+    TaskHandle first;
+    TaskHandle second;
+    TaskHandle joiner;
+    {
+        auto built = Runtime::build(2, 1);
+        ASSERT_TRUE(built);
+        std::unique_ptr<Runtime> rt = std::move(*built);
+        auto on_broadcast = [](BroadcastReceiver<int> in,
+                               std::shared_ptr<int> keep) -> asio::awaitable<void> {
+            (void)co_await in.recv();
+            (void)keep;
+        };
+        auto on_channel = [](Receiver<int> in, std::shared_ptr<int> keep) -> asio::awaitable<void> {
+            (void)co_await in.recv();
+            (void)keep;
+        };
+        first = spawn(rt->handle(), "broadcast waiter", on_broadcast(tx.subscribe(), held));
+        second = spawn(rt->handle(), "channel waiter", on_channel(std::move(ch_rx), held));
+        auto on_join = [](TaskHandle other, std::shared_ptr<int> keep) -> asio::awaitable<void> {
+            co_await other.join();
+            (void)keep;
+        };
+        joiner = spawn(rt->handle(), "joiner", on_join(first, held));
+        held.reset();
+        std::this_thread::sleep_for(50ms);  // let them park; the test holds either way
+        EXPECT_FALSE(watch.expired());
+    }
+    EXPECT_TRUE(watch.expired()) << "a parked task outlived its runtime";
+    for (const TaskHandle* t : {&first, &second, &joiner}) {
+        EXPECT_TRUE(t->wait_for(0s)) << t->name() << " is still waited for";
+        EXPECT_TRUE(t->was_aborted()) << t->name();
+    }
+    EXPECT_EQ(tx.send(1), 0u) << "the parked receiver went with its task";
+    EXPECT_FALSE(ch_tx.send(2));
+    tx = BroadcastSender<int>();
+}
+
 }  // namespace
 }  // namespace moriv::runtime

@@ -199,8 +199,7 @@ public:
                 auto id = ++state->wait_id;
                 detail::on_cancel(handler, state, id);
                 state->waiters.emplace(
-                    id, std::make_pair(
-                            next, detail::make_completion<BroadcastItem<T>>(std::move(handler))));
+                    id, std::make_pair(next, detail::park<BroadcastItem<T>>(std::move(handler))));
             },
             token);
     }

@@ -217,8 +217,7 @@ public:
                 }
                 auto id = ++state->wait_id;
                 detail::on_cancel(handler, state, id);
-                state->waiter.emplace(
-                    id, detail::make_completion<std::optional<T>>(std::move(handler)));
+                state->waiter.emplace(id, detail::park<std::optional<T>>(std::move(handler)));
             },
             token);
     }

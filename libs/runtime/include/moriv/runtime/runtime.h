@@ -87,6 +87,8 @@ struct TaskState {
     std::vector<UniqueFunction<void()>> joiners;
     // Touched only on the task's strand (co_spawn's slot and the abort that emits it).
     asio::cancellation_signal signal;
+    // The task's strand until it finishes (read and dropped under `mutex`): a strand refers to
+    // its runtime, which a finished task's handle may outlive.
     std::optional<asio::strand<asio::io_context::executor_type>> strand;
     // Weak, so a task never keeps the runtime alive; an abort after the runtime is gone does
     // nothing.
