@@ -1,0 +1,17 @@
+files-browser-open = Open
+files-browser-choose = Choose
+files-browser-cancel = Cancel
+files-browser-reading = Reading…
+files-browser-not-a-model = Not a KataGo model
+files-listing-failed = This folder could not be read: { $error }
+files-places-recent = Recent
+files-places-system = System
+files-places-drives = Drives
+files-place-computer = Computer
+files-place-home = Home
+files-place-desktop = Desktop
+files-place-documents = Documents
+files-place-downloads = Downloads
+files-place-music = Music
+files-place-pictures = Pictures
+files-place-videos = Videos
