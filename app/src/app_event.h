@@ -16,6 +16,7 @@
 #include "moriv/engine/backend.h"
 
 #include "document.h"
+#include "file_browser/details.h"
 #include "io_error.h"
 
 namespace moriv::app {
@@ -82,6 +83,20 @@ struct SettingsSaved {
     std::optional<SettingsSaveFailure> failure;
 };
 
+// The "listing" task's result: the folder's entries or why it could not be read, for the
+// listing of this request number.
+struct ListingDone {
+    std::uint64_t token = 0;
+    Result<std::vector<file_browser::BrowserEntry>, std::string> result;
+};
+
+// What the prober read of one file of the listing of this request number; no path and no
+// result when a prober ended.
+struct PreviewDone {
+    std::uint64_t token = 0;
+    std::filesystem::path path;
+    std::optional<file_browser::Probed> probed;
+};
 }  // namespace event
 
 using AppEvent = std::variant<event::EngineStatus,
@@ -91,6 +106,8 @@ using AppEvent = std::variant<event::EngineStatus,
                               event::RecordLoaded,
                               event::DocumentSaved,
                               event::SavedWithoutAnalysis,
-                              event::SettingsSaved>;
+                              event::SettingsSaved,
+                              event::ListingDone,
+                              event::PreviewDone>;
 
 }  // namespace moriv::app

@@ -2,6 +2,7 @@
 
 #include "app/background.h"
 #include "app/engine.h"
+#include "app/file_browser.h"
 
 namespace moriv::app {
 

@@ -10,6 +10,8 @@
 // Thread contract: UI thread only. Members are destroyed in reverse declaration order, so the
 // background work is declared last: it is released first and no task outlives the state it
 // reports into.
+#include <atomic>
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
@@ -25,6 +27,10 @@
 namespace moriv::app {
 
 struct BackgroundWork;
+
+namespace browser_session {
+struct Session;
+}
 
 // One key press (or auto-repeat) as the window reported it, with its modifiers.
 struct KeyPress {
@@ -56,6 +62,11 @@ struct App {
     Shell shell;
     QuitGuard quit;
     Docking docking;
+    // The file browser while it is open, and the generation counter of its listings (shared
+    // with the prober, which stops when the browser has moved on).
+    std::unique_ptr<browser_session::Session> browser;
+    std::shared_ptr<std::atomic<std::uint64_t>> listing_counter =
+        std::make_shared<std::atomic<std::uint64_t>>(0);
     // Absent in an App built without a runtime (interface tests); every task start needs it.
     // Declared last so that it is destroyed first (see the thread contract above).
     std::unique_ptr<BackgroundWork> work;

@@ -5,6 +5,7 @@
 
 #include "app/background.h"
 #include "app/engine.h"
+#include "app/file_browser.h"
 #include "app/files.h"
 #include "app/quit_guard.h"
 #include "i18n/describe.h"
@@ -179,6 +180,14 @@ struct Apply {
         }
         app.shell.notices.info(
             i18n::tr("files-saved-without-analysis", {{"path", path_text(ev.path)}}));
+    }
+
+    void operator()(event::ListingDone&& ev) const {
+        browser_session::on_listing(app, std::move(ev));
+    }
+
+    void operator()(event::PreviewDone&& ev) const {
+        browser_session::on_preview(app, std::move(ev));
     }
 
     void operator()(event::SettingsSaved&& ev) const {

@@ -11,6 +11,7 @@
 #include <mutex>
 #include <optional>
 #include <span>
+#include <string>
 #include <variant>
 #include <vector>
 
@@ -29,11 +30,15 @@ struct RecordDetails {
 struct ModelDetails {
     std::uint32_t blocks = 0;
     std::uint32_t channels = 0;
+    std::string name;  // the model's own name line
+    std::uint32_t version = 0;
     bool operator==(const ModelDetails&) const = default;
 };
 
-// The file could not be read as what the browser picks.
-struct Unreadable {};
+// The file could not be read as what the browser picks; the text says why, in one line.
+struct Unreadable {
+    std::string text;
+};
 
 // The file is over the size the prober reads.
 struct TooLarge {};

@@ -1,0 +1,198 @@
+#include "app/file_browser.h"
+
+#include <exception>
+
+#include "moriv/base/log.h"
+#include "moriv/base/overloaded.h"
+#include "moriv/engine/model_info.h"
+#include "moriv/game/final_position.h"
+
+#include "app/app.h"
+#include "app/background.h"
+#include "app/files.h"
+#include "app_event.h"
+#include "i18n/describe.h"
+#include "i18n/i18n.h"
+#include "runtime.h"
+
+namespace moriv::app::browser_session {
+namespace {
+
+constexpr std::string_view LOG_TARGET = "moriv_app::app::file_browser";
+
+using file_browser::BrowserKind;
+
+std::uint64_t next_token(App& app) {
+    return app.listing_counter->fetch_add(1) + 1;
+}
+
+bool all_files(const file_browser::FileBrowser& b) {
+    return b.kind() == BrowserKind::Record &&
+           b.format_filter == file_browser::FormatFilter::AllFiles;
+}
+
+void start_listing(App& app, Session& s) {
+    if (!app.work || !app.work->runtime)
+        return;
+    const std::filesystem::path folder = s.browser.folder();
+    const BrowserKind kind = s.browser.kind();
+    const bool hidden = s.browser.prefs.show_hidden;
+    const bool every = all_files(s.browser);
+    const std::uint64_t token = s.browser.listing_token();
+    using Listed = Result<std::vector<file_browser::BrowserEntry>, std::string>;
+    runtime::spawn_named<Listed>(
+        app.work->runtime->handle(), "listing", std::nullopt, app.work->events,
+        [folder, kind, hidden, every]() {
+            return file_browser::list_directory(folder, kind, hidden, every);
+        },
+        [token](Listed r) -> AppEvent {
+            return event::ListingDone{token, std::move(r)};
+        },
+        [token](TaskFailure f) -> AppEvent {
+            return event::ListingDone{token, fail(i18n::describe::task_failed(f))};
+        });
+}
+
+// The prober: takes files off the queue until it is empty or the browser moved on, and posts
+// what it read of each. One runs at a time per browser.
+void spawn_previews(App& app, Session& s) {
+    if (!app.work || !app.work->runtime || s.provers->load() > 0)
+        return;
+    if (s.browser.probe_queue()->size() == 0)
+        return;
+    s.provers->fetch_add(1);
+    auto queue = s.browser.probe_queue();
+    auto provers = s.provers;
+    auto counter = app.listing_counter;
+    const std::uint64_t token = s.browser.listing_token();
+    const BrowserKind kind = s.browser.kind();
+    auto tx = app.work->events;
+    moriv::runtime::spawn_blocking(
+        app.work->runtime->handle(), "preview", [queue, provers, counter, token, kind, tx]() {
+            while (counter->load() == token) {
+                auto entry = queue->take();
+                if (!entry)
+                    break;
+                file_browser::Probed probed;
+                try {
+                    probed = load_details(*entry, kind);
+                } catch (const std::exception&) {
+                    probed = {entry->size, entry->modified,
+                              file_browser::Unreadable{i18n::tr("files-preview-unreadable")}};
+                }
+                runtime::send_event(tx, event::PreviewDone{token, entry->path, std::move(probed)});
+            }
+            provers->fetch_sub(1);
+            // A request queued while this prober was finishing is picked up by the next
+            // listing or the next probe action.
+            runtime::send_event(tx, event::PreviewDone{token, {}, std::nullopt});
+        });
+}
+
+}  // namespace
+
+file_browser::Probed load_details(const file_browser::BrowserEntry& entry, BrowserKind kind) {
+    file_browser::Probed out;
+    out.size = entry.size;
+    out.modified = entry.modified;
+    if (kind == BrowserKind::Model) {
+        auto info = moriv::engine::model_info::read_model_file(entry.path);
+        if (!info) {
+            out.details = file_browser::Unreadable{
+                info.error().system_text
+                    ? i18n::tr("files-preview-io", {{"error", *info.error().system_text}})
+                    : i18n::tr("files-browser-cell-not-a-model")};
+            return out;
+        }
+        out.details =
+            file_browser::ModelDetails{info->blocks, info->channels, info->name, info->version};
+        return out;
+    }
+    auto preview = game::final_position::of_file(entry.path);
+    if (!preview) {
+        if (std::holds_alternative<game::TooLarge>(preview.error())) {
+            out.details = file_browser::TooLarge{};
+        } else {
+            out.details = file_browser::Unreadable{i18n::tr("files-browser-cell-unreadable")};
+            moriv::log::debug(LOG_TARGET,
+                              "preview of " + entry.name + ": " + game::display(preview.error()));
+        }
+        return out;
+    }
+    out.details =
+        file_browser::RecordDetails{std::move(preview->summary), std::move(preview->position)};
+    return out;
+}
+
+void open(App& app, BrowserKind kind, const std::filesystem::path& folder) {
+    const std::uint64_t token = next_token(app);
+    const settings::RecentFolders& recent = app.shell.settings.ui.recent_folders;
+    const auto& list = kind == BrowserKind::Executable ? recent.executable
+                       : kind == BrowserKind::Model    ? recent.model
+                                                       : recent.record;
+    app.browser = std::make_unique<Session>(
+        Session{file_browser::FileBrowser(kind, folder, token, app.shell.settings.ui.file_browser),
+                file_browser::DetailsCache{}, file_browser::build_places(list)});
+    start_listing(app, *app.browser);
+}
+
+void close(App& app) {
+    if (!app.browser)
+        return;
+    next_token(app);
+    app.browser.reset();
+}
+
+void carry_out(App& app, const file_browser::BrowserAction& action) {
+    if (!app.browser)
+        return;
+    Session& s = *app.browser;
+    std::visit(moriv::overloaded{
+                   [&](const file_browser::action::Navigate& a) {
+                       s.browser.go_to(a.path, next_token(app));
+                       start_listing(app, s);
+                   },
+                   [&](const file_browser::action::Confirm& a) {
+                       const BrowserKind kind = s.browser.kind();
+                       const std::filesystem::path path = a.path;
+                       close(app);
+                       if (kind == BrowserKind::Record)
+                           files::spawn_record_load(app, OpenRequest{path, 0});
+                   },
+                   [&](const file_browser::action::Cancel&) { close(app); },
+                   [&](const file_browser::action::Back&) {
+                       if (s.browser.back(next_token(app)))
+                           start_listing(app, s);
+                   },
+                   [&](const file_browser::action::Forward&) {
+                       if (s.browser.forward(next_token(app)))
+                           start_listing(app, s);
+                   },
+                   [&](const file_browser::action::Relist&) {
+                       s.browser.refresh(next_token(app));
+                       start_listing(app, s);
+                   },
+                   [&](const file_browser::action::Probe&) { spawn_previews(app, s); },
+               },
+               action);
+}
+
+void on_listing(App& app, event::ListingDone&& ev) {
+    if (!app.browser)
+        return;
+    Session& s = *app.browser;
+    if (s.browser.apply_listing(ev.token, std::move(ev.result), s.cache))
+        spawn_previews(app, s);
+}
+
+void on_preview(App& app, event::PreviewDone&& ev) {
+    if (!app.browser || ev.token != app.browser->browser.listing_token())
+        return;
+    Session& s = *app.browser;
+    if (ev.probed)
+        s.cache.put(ev.path, std::move(*ev.probed));
+    else
+        spawn_previews(app, s);  // a prober ended: start again if work is left
+}
+
+}  // namespace moriv::app::browser_session

@@ -1,0 +1,172 @@
+// The file browser's background road on real folders: the listing task and the prober run on
+// the blocking pool of a real runtime, their results come back as events between frames.
+#include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <thread>
+
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include "moriv/game/final_position.h"
+#include "moriv/testing/fixtures.h"
+
+#include "app/app.h"
+#include "app/events.h"
+#include "app/file_browser.h"
+#include "app/startup.h"
+
+namespace moriv::app {
+namespace {
+
+namespace fs = std::filesystem;
+using namespace std::chrono_literals;
+using file_browser::BrowserKind;
+
+class BrowserSession : public ::testing::Test {
+protected:
+    void SetUp() override {
+        dir_ = fs::temp_directory_path() /
+               ("moriv-session-" +
+                std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+        fs::remove_all(dir_);
+        fs::create_directories(dir_ / "records" / "sub");
+        const fs::path corpus = fixtures::corpus_dir();
+        for (const char* name : {"sabaki/sgf-pro_game.sgf", "sabaki/gib-utf8.gib",
+                                 "sabaki/ngf-even.ngf", "katago/sampletest9x9.sgf"})
+            fs::copy_file(corpus / name, dir_ / "records" / fs::path(name).filename());
+        std::ofstream(dir_ / "records" / "damaged.sgf") << "(;GM[1]SZ[19];B[pd";
+        ASSERT_EQ(mkfifo((dir_ / "records" / "x.sgf").c_str(), 0600), 0);
+
+        startup::StartupOptions opts;
+        opts.data_dir = dir_ / "data";
+        opts.settings_path = dir_ / "data" / "settings.json";
+        auto built = startup::build_app(std::move(opts), []() {});
+        ASSERT_TRUE(built);
+        app_ = std::move(*built);
+    }
+
+    void TearDown() override {
+        app_.reset();
+        fs::remove_all(dir_);
+    }
+
+    bool until(const std::function<bool()>& done) {
+        for (int i = 0; i < 1000; ++i) {
+            events::drain(*app_);
+            if (done())
+                return true;
+            std::this_thread::sleep_for(5ms);
+        }
+        return false;
+    }
+
+    browser_session::Session& session() { return *app_->browser; }
+
+    bool all_probed() {
+        if (!app_->browser ||
+            !std::holds_alternative<file_browser::Listed>(session().browser.listing()))
+            return false;
+        for (const auto& e : std::get<file_browser::Listed>(session().browser.listing()).entries) {
+            if (!e.is_folder && session().cache.get(e) == nullptr)
+                return false;
+        }
+        return true;
+    }
+
+    fs::path dir_;
+    std::unique_ptr<App> app_;
+};
+
+TEST_F(BrowserSession, ListsProbesAndSortsARealFolderThenOpensARecord) {
+    browser_session::open(*app_, BrowserKind::Record, dir_ / "records");
+    ASSERT_TRUE(until([&] { return all_probed(); }));
+
+    auto& b = session().browser;
+    const auto visible = b.visible_entries(session().cache);
+    ASSERT_FALSE(visible->empty());
+    EXPECT_EQ(visible->front().name, "sub") << "folders first";
+    ASSERT_EQ(visible->size(), 7u);
+
+    // The prober's final position is the one libs/game computes for the file.
+    const fs::path pro = dir_ / "records" / "sgf-pro_game.sgf";
+    const auto* details = session().cache.get(*std::find_if(
+        visible->begin(), visible->end(), [&](const auto& e) { return e.path == pro; }));
+    ASSERT_NE(details, nullptr);
+    const auto* record = std::get_if<file_browser::RecordDetails>(details);
+    ASSERT_NE(record, nullptr);
+    auto expected = game::final_position::of_file(pro);
+    ASSERT_TRUE(expected);
+    EXPECT_EQ(record->summary, expected->summary);
+    ASSERT_TRUE(record->position && expected->position);
+    EXPECT_EQ(record->position->board, expected->position->board);
+
+    // The FIFO and the damaged record are listed and read as unreadable, without a hang.
+    for (const char* name : {"x.sgf", "damaged.sgf"}) {
+        auto it = std::find_if(visible->begin(), visible->end(),
+                               [&](const auto& e) { return e.name == name; });
+        ASSERT_NE(it, visible->end()) << name;
+        const auto* d = session().cache.get(*it);
+        ASSERT_NE(d, nullptr) << name;
+        EXPECT_FALSE(std::holds_alternative<file_browser::RecordDetails>(*d)) << name;
+    }
+
+    // Sorted by Black: folders, then named players in order, then the files without a name.
+    b.sort_key = settings::SortKey::Black;
+    const auto by_black = b.visible_entries(session().cache);
+    std::vector<std::string> blacks;
+    for (const auto& e : *by_black) {
+        const auto* d = e.is_folder ? nullptr : session().cache.get(e);
+        const auto* r = d ? std::get_if<file_browser::RecordDetails>(d) : nullptr;
+        blacks.push_back(r && r->summary.black ? file_browser::lower_case(*r->summary.black) : "");
+    }
+    const auto named_end = std::find(blacks.begin() + 1, blacks.end(), std::string());
+    EXPECT_TRUE(std::is_sorted(blacks.begin() + 1, named_end));
+    EXPECT_TRUE(std::all_of(named_end, blacks.end(), [](const auto& s) { return s.empty(); }));
+
+    browser_session::carry_out(*app_, file_browser::action::Confirm{pro});
+    EXPECT_FALSE(app_->browser) << "confirming closes the browser";
+    ASSERT_TRUE(until([&] { return app_->doc.document.path == pro; }));
+}
+
+TEST_F(BrowserSession, ResultsOfAFolderLeftBehindChangeNothing) {
+    browser_session::open(*app_, BrowserKind::Record, dir_ / "records");
+    const std::uint64_t first = session().browser.listing_token();
+    browser_session::carry_out(*app_, file_browser::action::Navigate{dir_ / "records" / "sub"});
+    ASSERT_TRUE(until(
+        [&] { return std::holds_alternative<file_browser::Listed>(session().browser.listing()); }));
+    EXPECT_NE(session().browser.listing_token(), first);
+    EXPECT_TRUE(std::get<file_browser::Listed>(session().browser.listing()).entries.empty());
+    // Anything of the first listing still arriving is dropped; Back lists it again.
+    std::this_thread::sleep_for(50ms);
+    events::drain(*app_);
+    EXPECT_TRUE(std::get<file_browser::Listed>(session().browser.listing()).entries.empty());
+    browser_session::carry_out(*app_, file_browser::action::Back{});
+    ASSERT_TRUE(until([&] { return all_probed(); }));
+    EXPECT_EQ(session().browser.folder(), dir_ / "records");
+
+    fs::remove_all(dir_ / "records" / "sub");
+    browser_session::carry_out(*app_, file_browser::action::Navigate{dir_ / "records" / "sub"});
+    ASSERT_TRUE(until(
+        [&] { return std::holds_alternative<file_browser::Failed>(session().browser.listing()); }));
+    EXPECT_FALSE(std::get<file_browser::Failed>(session().browser.listing()).message.empty());
+    browser_session::carry_out(*app_, file_browser::action::Back{});
+    ASSERT_TRUE(until([&] { return all_probed(); })) << "Back still works";
+}
+
+TEST_F(BrowserSession, ModelsAreReadFromTheirHeaders) {
+    std::ofstream(dir_ / "records" / "fake.bin.gz") << "plain text, not gzip";
+    browser_session::open(*app_, BrowserKind::Model, dir_ / "records");
+    ASSERT_TRUE(until([&] { return all_probed(); }));
+    const auto visible = session().browser.visible_entries(session().cache);
+    ASSERT_EQ(visible->size(), 2u);  // the folder and the fake model
+    const auto* d = session().cache.get(visible->back());
+    ASSERT_NE(d, nullptr);
+    ASSERT_TRUE(std::holds_alternative<file_browser::Unreadable>(*d));
+    EXPECT_EQ(std::get<file_browser::Unreadable>(*d).text, "not a model");
+    session().browser.selected = visible->back().path;
+    EXPECT_FALSE(session().browser.activate(visible->back(), session().cache));
+}
+
+}  // namespace
+}  // namespace moriv::app
