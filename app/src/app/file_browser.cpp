@@ -4,6 +4,7 @@
 
 #include "moriv/base/log.h"
 #include "moriv/base/overloaded.h"
+#include "moriv/base/text.h"
 #include "moriv/engine/model_info.h"
 #include "moriv/game/final_position.h"
 
@@ -19,6 +20,7 @@ namespace moriv::app::browser_session {
 namespace {
 
 constexpr std::string_view LOG_TARGET = "moriv_app::app::file_browser";
+constexpr std::size_t RECENT_FOLDERS = 8;
 
 using file_browser::BrowserKind;
 
@@ -89,6 +91,21 @@ void spawn_previews(App& app, Session& s) {
         });
 }
 
+// The chosen file's folder becomes the first of the kind's recent folders.
+void remember_folder(App& app, BrowserKind kind, const std::filesystem::path& folder) {
+    settings::RecentFolders& recent = app.shell.settings.ui.recent_folders;
+    auto& list = kind == BrowserKind::Executable ? recent.executable
+                 : kind == BrowserKind::Model    ? recent.model
+                                                 : recent.record;
+    // A folder whose name is not UTF-8 would make every later settings save fail.
+    if (!moriv::text::is_valid_utf8(folder.string()))
+        return;
+    std::erase(list, folder);
+    list.insert(list.begin(), folder);
+    if (list.size() > RECENT_FOLDERS)
+        list.resize(RECENT_FOLDERS);
+}
+
 }  // namespace
 
 file_browser::Probed load_details(const file_browser::BrowserEntry& entry, BrowserKind kind) {
@@ -155,6 +172,7 @@ void carry_out(App& app, const file_browser::BrowserAction& action) {
                    [&](const file_browser::action::Confirm& a) {
                        const BrowserKind kind = s.browser.kind();
                        const std::filesystem::path path = a.path;
+                       remember_folder(app, kind, path.parent_path());
                        close(app);
                        if (kind == BrowserKind::Record)
                            files::spawn_record_load(app, OpenRequest{path, 0});

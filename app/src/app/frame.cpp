@@ -11,6 +11,7 @@
 #include "app/dock_host.h"
 #include "app/engine.h"
 #include "app/events.h"
+#include "app/file_browser.h"
 #include "app/menu_bar.h"
 #include "app/quit_guard.h"
 #include "app/settings_sync.h"
@@ -19,6 +20,7 @@
 #include "input/commands.h"
 #include "input/keymap.h"
 #include "ui/access.h"
+#include "windows/file_browser/window.h"
 
 namespace moriv::app::frame {
 namespace {
@@ -129,8 +131,13 @@ void update(App& app, FrameIo& io) {
         engine::apply_analysis_update(app, merged);
     }
 
-    for (input::actions::Action a : input::pressed_commands(app.shell.keymap, io.key_presses))
+    for (input::actions::Action a : input::pressed_commands(app.shell.keymap, io.key_presses)) {
+        // While the file browser is open its keys are its own: the board does not step under
+        // it. Quitting still works.
+        if (app.browser && a != input::actions::Action::Quit)
+            continue;
         input::run(app, a);
+    }
 
     quit_guard::handle_close_request(app, io);
 
@@ -155,6 +162,15 @@ void update(App& app, FrameIo& io) {
     dock_host::show_popouts(dock);
     if (host.repaint_requested())
         io.repaint = true;
+
+    if (app.browser) {
+        browser_session::Session& s = *app.browser;
+        auto action = windows::file_browser::window(s.browser, s.cache, s.places);
+        if (s.browser.prefs != app.shell.settings.ui.file_browser)
+            app.shell.settings.ui.file_browser = s.browser.prefs;
+        if (action)
+            browser_session::carry_out(app, *action);
+    }
 
     show_toasts(app);
 

@@ -50,6 +50,16 @@ public:
     // The key is down in the next frame (pressed in it).
     void press(int glfw_key) { ImGui::GetIO().KeysDown[glfw_key] = true; }
 
+    // The pointer rests at `at`, and the primary button is down or up, from the next frame on.
+    void pointer(ImVec2 at, bool down) {
+        ImGuiIO& io = ImGui::GetIO();
+        io.MousePos = at;
+        io.MouseDown[0] = down;
+    }
+
+    // Text typed in the next frame.
+    void type(const char* utf8) { ImGui::GetIO().AddInputCharactersUTF8(utf8); }
+
 private:
     ImGuiContext* ctx_ = nullptr;
 };

@@ -1,0 +1,827 @@
+#include "windows/file_browser/window.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+#include <system_error>
+
+#include <GLFW/glfw3.h>
+#include <imgui.h>
+#include <sys/stat.h>
+
+#include "moriv/base/overloaded.h"
+#include "moriv/base/text.h"
+
+#include "i18n/i18n.h"
+#include "panels/widgets/spinner.h"
+#include "ui/access.h"
+
+namespace moriv::app::windows::file_browser {
+namespace {
+
+namespace fb = moriv::app::file_browser;
+namespace fs = std::filesystem;
+using settings::SortKey;
+
+constexpr float ROW_EXTRA = 6.0F;
+constexpr float COLUMN_GAP = 8.0F;
+constexpr float NAME_MIN = 120.0F;
+constexpr float SEARCH_WIDTH = 180.0F;
+constexpr ImU32 ERROR_COLOUR = IM_COL32(230, 90, 80, 255);
+
+struct Column {
+    SortKey key;
+    float min_width;
+};
+
+std::span<const Column> columns_of(fb::BrowserKind kind) {
+    static constexpr Column EXECUTABLE[] = {{SortKey::Size, 80}, {SortKey::Modified, 90}};
+    static constexpr Column MODEL[] = {
+        {SortKey::Network, 90}, {SortKey::Size, 80}, {SortKey::Modified, 90}};
+    static constexpr Column RECORD[] = {
+        {SortKey::Black, 150}, {SortKey::White, 150}, {SortKey::Result, 80}, {SortKey::Date, 90}};
+    switch (kind) {
+        case fb::BrowserKind::Executable:
+            return EXECUTABLE;
+        case fb::BrowserKind::Model:
+            return MODEL;
+        case fb::BrowserKind::Record:
+            return RECORD;
+    }
+    return RECORD;
+}
+
+std::string_view header_message(SortKey key) {
+    switch (key) {
+        case SortKey::Name:
+            return "files-column-name";
+        case SortKey::Size:
+            return "files-column-size";
+        case SortKey::Black:
+            return "files-column-black";
+        case SortKey::White:
+            return "files-column-white";
+        case SortKey::Result:
+            return "files-column-result";
+        case SortKey::Date:
+            return "files-column-date";
+        case SortKey::Network:
+            return "files-column-network";
+        case SortKey::Modified:
+            return "files-column-modified";
+    }
+    return "files-column-name";
+}
+
+settings::Sort& kind_sort(settings::BrowserPrefs& prefs, fb::BrowserKind kind) {
+    switch (kind) {
+        case fb::BrowserKind::Executable:
+            return prefs.sorts.executable;
+        case fb::BrowserKind::Model:
+            return prefs.sorts.model;
+        case fb::BrowserKind::Record:
+            return prefs.sorts.record;
+    }
+    return prefs.sorts.record;
+}
+
+// Bytes in the largest unit that keeps the figure at or above 1.
+std::string size_text(std::uint64_t bytes) {
+    static constexpr const char* UNITS[] = {"B", "KB", "MB", "GB", "TB"};
+    double v = static_cast<double>(bytes);
+    std::size_t unit = 0;
+    while (v >= 1000.0 && unit + 1 < std::size(UNITS)) {
+        v /= 1000.0;
+        ++unit;
+    }
+    char buf[32];
+    if (unit == 0)
+        std::snprintf(buf, sizeof buf, "%llu %s", static_cast<unsigned long long>(bytes), UNITS[0]);
+    else
+        std::snprintf(buf, sizeof buf, v < 10 ? "%.1f %s" : "%.0f %s", v, UNITS[unit]);
+    return buf;
+}
+
+// The UTC calendar date of whole seconds since 1970, as YYYY-MM-DD (days to civil date, valid
+// for every 64-bit second count).
+std::string utc_date(std::int64_t seconds) {
+    std::int64_t days = seconds / 86400;
+    days += 719468;
+    const std::int64_t era = days / 146097;
+    const std::int64_t doe = days - era * 146097;
+    const std::int64_t yoe = (doe - doe / 1460 + doe / 36524 - doe / 146096) / 365;
+    std::int64_t y = yoe + era * 400;
+    const std::int64_t doy = doe - (365 * yoe + yoe / 4 - yoe / 100);
+    const std::int64_t mp = (5 * doy + 2) / 153;
+    const std::int64_t d = doy - (153 * mp + 2) / 5 + 1;
+    const std::int64_t m = mp < 10 ? mp + 3 : mp - 9;
+    if (m <= 2)
+        ++y;
+    char buf[48];
+    std::snprintf(buf, sizeof buf, "%04lld-%02lld-%02lld", static_cast<long long>(y),
+                  static_cast<long long>(m), static_cast<long long>(d));
+    return buf;
+}
+
+std::string cell_text(fb::BrowserKind kind,
+                      const fb::BrowserEntry& e,
+                      const fb::Details* d,
+                      SortKey column) {
+    if (e.is_folder)
+        return {};
+    switch (column) {
+        case SortKey::Size:
+            return size_text(e.size);
+        case SortKey::Modified:
+            return modified_cell(e);
+        case SortKey::Network: {
+            if (d == nullptr)
+                return "…";
+            if (const auto* m = std::get_if<fb::ModelDetails>(d))
+                return i18n::tr("files-browser-network",
+                                {{"blocks", std::to_string(m->blocks)},
+                                 {"channels", std::to_string(m->channels)}});
+            return i18n::tr("files-browser-cell-not-a-model");
+        }
+        case SortKey::Black:
+        case SortKey::White:
+        case SortKey::Result:
+        case SortKey::Date: {
+            if (kind != fb::BrowserKind::Record)
+                return {};
+            if (d == nullptr)
+                return column == SortKey::Black ? "…" : "";
+            if (const auto* r = std::get_if<fb::RecordDetails>(d)) {
+                const auto& s = r->summary;
+                if (column == SortKey::Black)
+                    return player_cell(s.black, s.black_rank);
+                if (column == SortKey::White)
+                    return player_cell(s.white, s.white_rank);
+                if (column == SortKey::Result)
+                    return s.result.value_or("");
+                return s.date.value_or("");
+            }
+            if (column != SortKey::Black)
+                return {};
+            if (std::holds_alternative<fb::TooLarge>(*d))
+                return i18n::tr("files-browser-cell-too-large");
+            return i18n::tr("files-browser-cell-unreadable");
+        }
+        case SortKey::Name:
+            return e.name;
+    }
+    return {};
+}
+
+// A one-line label cut with "…" to the width, left-aligned and centred in the height.
+void clipped_text(ImDrawList* dl, ImVec2 min, ImVec2 max, const std::string& text, ImU32 colour) {
+    if (text.empty())
+        return;
+    const float width = max.x - min.x;
+    std::string shown = text;
+    if (ImGui::CalcTextSize(shown.c_str()).x > width) {
+        while (!shown.empty() && ImGui::CalcTextSize((shown + "…").c_str()).x > width) {
+            shown.pop_back();
+            while (!shown.empty() && (static_cast<unsigned char>(shown.back()) & 0xC0) == 0x80)
+                shown.pop_back();  // never cut inside a character
+            if (!shown.empty() && (static_cast<unsigned char>(shown.back()) & 0xC0) == 0xC0)
+                shown.pop_back();
+        }
+        shown += "…";
+    }
+    const float h = ImGui::GetTextLineHeight();
+    dl->PushClipRect(min, max, true);
+    dl->AddText(ImVec2(min.x, min.y + (max.y - min.y - h) / 2), colour, shown.c_str());
+    dl->PopClipRect();
+}
+
+access::Bounds bounds_of(ImVec2 min, ImVec2 max) {
+    return {min.x, min.y, max.x - min.x, max.y - min.y};
+}
+
+bool key_pressed(int key) {
+    return ImGui::IsKeyPressed(key, true);
+}
+
+// The list of entries (one row per entry under a header of columns); answers an activation.
+std::optional<BrowserAction> list_view(fb::FileBrowser& b,
+                                       const fb::DetailsCache& cache,
+                                       const std::vector<fb::BrowserEntry>& visible) {
+    b.tiles_per_row = 1;
+    const auto columns = columns_of(b.kind());
+    std::vector<float> widths;
+    for (const Column& c : columns)
+        widths.push_back(std::max(
+            c.min_width, ImGui::CalcTextSize(i18n::tr(header_message(c.key)).c_str()).x + 16));
+    const float strip = ImGui::GetContentRegionAvail().x - ImGui::GetStyle().ScrollbarSize;
+    float name_width = strip;
+    for (float w : widths)
+        name_width -= w + COLUMN_GAP;
+    name_width = std::max(name_width, NAME_MIN);
+
+    // Header: a click sorts by the column, a second click turns the direction.
+    std::optional<SortKey> clicked_header;
+    const ImVec2 origin = ImGui::GetCursorScreenPos();
+    float x = origin.x;
+    auto header = [&](SortKey key, float width) {
+        std::string label = i18n::tr(header_message(key));
+        if (key == b.sort_key)
+            label += b.ascending ? " \u25B4" : " \u25BE";
+        ImGui::SetCursorScreenPos(ImVec2(x, origin.y));
+        ImGui::PushID(static_cast<int>(key));
+        if (ImGui::Selectable(label.c_str(), false, 0, ImVec2(width, 0)))
+            clicked_header = key;
+        ImGui::PopID();
+        access::add(access::Role::Button, label);
+        x += width + COLUMN_GAP;
+    };
+    header(SortKey::Name, name_width);
+    for (std::size_t i = 0; i < columns.size(); ++i)
+        header(columns[i].key, widths[i]);
+    if (clicked_header) {
+        if (*clicked_header == b.sort_key) {
+            b.ascending = !b.ascending;
+        } else {
+            b.sort_key = *clicked_header;
+            b.ascending = true;
+        }
+        kind_sort(b.prefs, b.kind()) = {b.sort_key, b.ascending};
+    }
+    ImGui::SetCursorScreenPos(ImVec2(origin.x, origin.y + ImGui::GetTextLineHeightWithSpacing()));
+    ImGui::Separator();
+
+    const float row_height = ImGui::GetTextLineHeight() + ROW_EXTRA;
+    const float pitch = row_height + ImGui::GetStyle().ItemSpacing.y;
+    b.rows_per_page = std::max<std::uint64_t>(
+        1, static_cast<std::uint64_t>(std::floor(ImGui::GetContentRegionAvail().y / pitch)));
+    const fb::ScrollTarget target = b.scroll_target(visible);
+
+    fb::RowClicks clicks;
+    const access::NodeId list_node = access::add(access::Role::List, "file_browser_rows");
+    ImGui::BeginChild("file_browser_rows", ImVec2(0, 0), false);
+    const float content = visible.empty() ? 0
+                                          : static_cast<float>(visible.size()) * pitch -
+                                                ImGui::GetStyle().ItemSpacing.y;
+    const ImVec2 top = ImGui::GetCursorScreenPos();
+    ImGui::Dummy(ImVec2(strip, content));
+    if (const auto* index = std::get_if<std::size_t>(&target)) {
+        const float row_mid = static_cast<float>(*index) * pitch + row_height / 2;
+        ImGui::SetScrollY(std::max(0.0F, row_mid - ImGui::GetWindowHeight() / 2));
+    }
+    const float scroll = ImGui::GetScrollY();
+    const float view = ImGui::GetWindowHeight();
+    const std::size_t first = static_cast<std::size_t>(std::max(0.0F, std::floor(scroll / pitch)));
+    const std::size_t last =
+        std::min(visible.size(), static_cast<std::size_t>(std::ceil((scroll + view) / pitch)) + 1);
+    std::vector<fb::BrowserEntry> shown(
+        visible.begin() + static_cast<std::ptrdiff_t>(std::min(first, visible.size())),
+        visible.begin() + static_cast<std::ptrdiff_t>(std::max(first, last)));
+    b.request_probes(cache, shown);
+    ImDrawList* dl = ImGui::GetWindowDrawList();
+    access::Scope in_list(list_node);
+    for (std::size_t i = first; i < last; ++i) {
+        const fb::BrowserEntry& e = visible[i];
+        const ImVec2 min(top.x, top.y + static_cast<float>(i) * pitch);
+        const ImVec2 max(min.x + strip, min.y + row_height);
+        const bool selected = b.selected && *b.selected == e.path;
+        ImGui::SetCursorScreenPos(min);
+        ImGui::PushID(static_cast<int>(i));
+        ImGui::InvisibleButton("row", ImVec2(strip, row_height));
+        const bool hovered = ImGui::IsItemHovered();
+        const bool clicked = ImGui::IsItemClicked(ImGuiMouseButton_Left);
+        const bool double_clicked = hovered && ImGui::IsMouseDoubleClicked(ImGuiMouseButton_Left);
+        ImGui::PopID();
+        if (selected || hovered)
+            dl->AddRectFilled(
+                min, max, ImGui::GetColorU32(selected ? ImGuiCol_Header : ImGuiCol_HeaderHovered),
+                2.0F);
+        const fb::Details* d = e.is_folder ? nullptr : cache.get(e);
+        const float icon = row_height - 4;
+        const ImU32 text = ImGui::GetColorU32(ImGuiCol_Text);
+        // The entry's icon: a folder tab or a page.
+        const ImVec2 ic(min.x, min.y + 2);
+        if (e.is_folder) {
+            dl->AddRectFilled(ImVec2(ic.x, ic.y + icon * 0.25F), ImVec2(ic.x + icon, ic.y + icon),
+                              text, 1.5F);
+            dl->AddRectFilled(ic, ImVec2(ic.x + icon * 0.45F, ic.y + icon * 0.3F), text, 1.0F);
+        } else {
+            dl->AddRect(ImVec2(ic.x + icon * 0.15F, ic.y), ImVec2(ic.x + icon * 0.85F, ic.y + icon),
+                        text, 1.0F);
+        }
+        clipped_text(dl, ImVec2(min.x + icon + 4, min.y), ImVec2(min.x + name_width, max.y), e.name,
+                     e.is_folder ? ImGui::GetColorU32(ImGuiCol_Text) : text);
+        std::string values = e.name;
+        float cx = min.x + name_width + COLUMN_GAP;
+        for (std::size_t c = 0; c < columns.size(); ++c) {
+            const std::string cell = cell_text(b.kind(), e, d, columns[c].key);
+            clipped_text(dl, ImVec2(cx, min.y), ImVec2(cx + widths[c], max.y), cell, text);
+            if (!cell.empty())
+                values += " · " + cell;
+            cx += widths[c] + COLUMN_GAP;
+        }
+        if (access::listening()) {
+            const access::NodeId row =
+                access::add(access::Role::ListItem, e.name, values, bounds_of(min, max));
+            if (access::Node* n = access::node(row)) {
+                n->selected = selected;
+                n->row = static_cast<std::int32_t>(i);
+            }
+        }
+        fb::FileBrowser::entry_clicks(clicks, e, clicked, double_clicked);
+    }
+    ImGui::EndChild();
+    b.scroll_to_selection = false;
+    return b.apply_clicks(std::move(clicks), cache);
+}
+
+// Spinner while loading, the reason after a failure; true once the entries may be drawn.
+bool listing_status(const fb::Listing& listing) {
+    if (std::holds_alternative<fb::Loading>(listing)) {
+        panels::widgets::spinner_line(i18n::tr("files-browser-loading"));
+        access::add(access::Role::Text, "file_browser_loading");
+        return false;
+    }
+    if (const auto* failed = std::get_if<fb::Failed>(&listing)) {
+        const std::string text = i18n::tr("files-listing-failed", {{"error", failed->message}});
+        ImGui::PushStyleColor(ImGuiCol_Text, ERROR_COLOUR);
+        ImGui::TextWrapped("%s", text.c_str());
+        ImGui::PopStyleColor();
+        access::add(access::Role::Text, "file_browser_problem", text);
+        return false;
+    }
+    return true;
+}
+
+void place_list(const char* title,
+                bool& folded,
+                const std::vector<fb::Place>& items,
+                const fs::path& current,
+                std::optional<BrowserAction>& action) {
+    if (items.empty())
+        return;
+    const std::string heading = i18n::tr(title);
+    ImGui::SetNextItemOpen(!folded, ImGuiCond_Once);
+    const bool open = ImGui::CollapsingHeader((heading + "###" + title).c_str());
+    if (open == folded)
+        folded = !open;
+    access::add(access::Role::Group, heading);
+    if (!open)
+        return;
+    for (std::size_t i = 0; i < items.size(); ++i) {
+        const fb::Place& p = items[i];
+        ImGui::PushID(static_cast<int>(i));
+        if (ImGui::Selectable(p.label.c_str(), p.path == current))
+            action = fb::action::Navigate{p.path};
+        if (ImGui::IsItemHovered())
+            ImGui::SetTooltip("%s", text::path_to_utf8(p.path).c_str());
+        access::add(access::Role::ListItem, p.label, text::path_to_utf8(p.path),
+                    bounds_of(ImGui::GetItemRectMin(), ImGui::GetItemRectMax()));
+        ImGui::PopID();
+    }
+}
+
+bool small_button(const char* label, const char* name, const std::string& tooltip, bool enabled) {
+    if (!enabled)
+        ImGui::BeginDisabled();
+    const bool pressed = ImGui::Button(label);
+    if (!enabled)
+        ImGui::EndDisabled();
+    if (!tooltip.empty() && ImGui::IsItemHovered(ImGuiHoveredFlags_AllowWhenDisabled))
+        ImGui::SetTooltip("%s", tooltip.c_str());
+    if (const access::NodeId n =
+            access::add(access::Role::Button, i18n::tr(name), {},
+                        bounds_of(ImGui::GetItemRectMin(), ImGui::GetItemRectMax()))) {
+        access::node(n)->disabled = !enabled;
+    }
+    return pressed && enabled;
+}
+
+struct ToolbarFocus {
+    bool path = false;
+    bool search = false;
+};
+
+ToolbarFocus toolbar(fb::FileBrowser& b, std::optional<BrowserAction>& action, bool focus_path) {
+    ToolbarFocus focus;
+    ImGui::PushStyleVar(ImGuiStyleVar_ItemSpacing, ImVec2(1, ImGui::GetStyle().ItemSpacing.y));
+    if (small_button("<", "files-browser-back", i18n::tr("files-browser-back.tooltip"),
+                     !b.back_history().empty()))
+        action = fb::action::Back{};
+    ImGui::SameLine();
+    if (small_button(">", "files-browser-forward", i18n::tr("files-browser-forward.tooltip"),
+                     !b.forward_history().empty()))
+        action = fb::action::Forward{};
+    ImGui::SameLine(0, 6);
+    const fs::path parent = b.folder().parent_path();
+    const bool has_parent = !parent.empty() && parent != b.folder();
+    if (small_button("^", "files-browser-up", i18n::tr("files-browser-up.tooltip"), has_parent))
+        action = fb::action::Navigate{parent};
+    ImGui::SameLine();
+    if (small_button("R", "files-browser-refresh", i18n::tr("files-browser-refresh"), true))
+        action = fb::action::Relist{};
+    ImGui::PopStyleVar();
+    ImGui::SameLine();
+
+    const float s = ImGui::GetStyle().ItemSpacing.x;
+    const float view_width = b.kind() == fb::BrowserKind::Record ? s + 45 : 0;
+    const float filter_width = b.kind() == fb::BrowserKind::Executable ? s + 22
+                               : b.kind() == fb::BrowserKind::Record
+                                   ? s + 35 + 2 * ImGui::GetStyle().FramePadding.x
+                                   : 0;
+    const float path_width =
+        std::max(120.0F, ImGui::GetContentRegionAvail().x -
+                             (s + SEARCH_WIDTH + view_width + filter_width + s + 22));
+    ImGui::SetNextItemWidth(path_width);
+    if (focus_path) {
+        ImGui::SetKeyboardFocusHere();
+    }
+    char path_buf[4096];
+    std::snprintf(path_buf, sizeof path_buf, "%s", b.path_text.c_str());
+    const bool entered = ImGui::InputText("##path", path_buf, sizeof path_buf,
+                                          ImGuiInputTextFlags_EnterReturnsTrue |
+                                              (focus_path ? ImGuiInputTextFlags_AutoSelectAll : 0));
+    b.path_text = path_buf;
+    focus.path = ImGui::IsItemActive() || ImGui::IsItemDeactivated();
+    access::add(access::Role::TextInput, i18n::tr("files-browser-path"), b.path_text,
+                bounds_of(ImGui::GetItemRectMin(), ImGui::GetItemRectMax()));
+    if (entered) {
+        const TypedPath typed_path = check_typed_path(
+            b.kind(), b.path_text,
+            b.kind() == fb::BrowserKind::Record && b.format_filter == fb::FormatFilter::AllFiles);
+        std::visit(moriv::overloaded{
+                       [&](const typed::Folder& f) { action = fb::action::Navigate{f.path}; },
+                       [&](const typed::Problem& p) { b.path_problem = p.text; },
+                       [&](const typed::File& f) {
+                           b.path_problem.reset();
+                           if (b.kind() == fb::BrowserKind::Record) {
+                               action = fb::action::Confirm{f.file};
+                           } else if (f.folder == b.folder()) {
+                               if (b.select_path(f.file))
+                                   action = fb::action::Probe{};
+                           } else {
+                               b.select_after_listing = f.file;
+                               action = fb::action::Navigate{f.folder};
+                           }
+                       },
+                   },
+                   typed_path);
+    }
+
+    ImGui::SameLine();
+    ImGui::SetNextItemWidth(SEARCH_WIDTH);
+    char search_buf[512];
+    std::snprintf(search_buf, sizeof search_buf, "%s", b.search.c_str());
+    const std::string hint = i18n::tr("files-browser-search");
+    ImGui::InputTextWithHint("##search", hint.c_str(), search_buf, sizeof search_buf);
+    b.search = search_buf;
+    focus.search = ImGui::IsItemActive() || ImGui::IsItemDeactivated();
+    access::add(access::Role::TextInput, hint, b.search,
+                bounds_of(ImGui::GetItemRectMin(), ImGui::GetItemRectMax()));
+
+    if (b.kind() == fb::BrowserKind::Record) {
+        ImGui::SameLine();
+        const bool thumbs = b.prefs.view == settings::ViewMode::Thumbnails;
+        if (ImGui::RadioButton("##list", !thumbs))
+            b.prefs.view = settings::ViewMode::List;
+        if (ImGui::IsItemHovered())
+            ImGui::SetTooltip("%s", i18n::tr("files-browser-view-list").c_str());
+        ImGui::SameLine(0, 1);
+        if (ImGui::RadioButton("##thumbs", thumbs))
+            b.prefs.view = settings::ViewMode::Thumbnails;
+        if (ImGui::IsItemHovered())
+            ImGui::SetTooltip("%s", i18n::tr("files-browser-view-thumbnails").c_str());
+        ImGui::SameLine();
+        const bool filtering = b.format_filter != fb::FormatFilter::AllRecords;
+        if (filtering)
+            ImGui::PushStyleColor(ImGuiCol_Button, ImGui::GetColorU32(ImGuiCol_ButtonActive));
+        if (ImGui::Button("F"))
+            b.format_filter = filtering ? fb::FormatFilter::AllRecords : b.format_choice;
+        if (filtering)
+            ImGui::PopStyleColor();
+        if (ImGui::IsItemHovered())
+            ImGui::SetTooltip("%s", i18n::tr("files-browser-filter-format").c_str());
+        access::add(access::Role::Button, i18n::tr("files-browser-filter-format"));
+        ImGui::SameLine(0, 1);
+        if (ImGui::ArrowButton("##format", ImGuiDir_Down))
+            ImGui::OpenPopup("file_browser_formats");
+        if (ImGui::BeginPopup("file_browser_formats")) {
+            const std::pair<const char*, fb::FormatFilter> rows[] = {
+                {"SGF", fb::FormatFilter::Sgf},
+                {"GIB", fb::FormatFilter::Gib},
+                {"NGF", fb::FormatFilter::Ngf},
+                {"UGF", fb::FormatFilter::Ugf},
+            };
+            for (const auto& [label, f] : rows) {
+                if (ImGui::MenuItem(label, nullptr, b.format_filter == f))
+                    b.format_filter = b.format_choice = f;
+            }
+            ImGui::Separator();
+            if (ImGui::MenuItem(i18n::tr("files-browser-format-any").c_str(), nullptr,
+                                b.format_filter == fb::FormatFilter::AllFiles))
+                b.format_filter = b.format_choice = fb::FormatFilter::AllFiles;
+            ImGui::EndPopup();
+        }
+    } else if (b.kind() == fb::BrowserKind::Executable) {
+        ImGui::SameLine();
+        ImGui::Checkbox("##katago_only", &b.katago_only);
+        if (ImGui::IsItemHovered())
+            ImGui::SetTooltip("%s", i18n::tr("files-browser-katago-only").c_str());
+        access::add(access::Role::CheckBox, i18n::tr("files-browser-katago-only"));
+    }
+    ImGui::SameLine();
+    if (ImGui::Button("...##settings"))
+        ImGui::OpenPopup("file_browser_settings");
+    if (ImGui::IsItemHovered())
+        ImGui::SetTooltip("%s", i18n::tr("files-browser-settings").c_str());
+    if (ImGui::BeginPopup("file_browser_settings")) {
+        if (ImGui::Checkbox(i18n::tr("files-browser-show-hidden").c_str(), &b.prefs.show_hidden))
+            action = fb::action::Relist{};
+        ImGui::SliderFloat(i18n::tr("files-browser-thumbnail-size").c_str(), &b.prefs.thumb_size,
+                           64, 256, "%.0f");
+        ImGui::EndPopup();
+    }
+    return focus;
+}
+
+void details_strip(const std::string& text) {
+    const float t = ImGui::GetTextLineHeight();
+    ImGui::BeginChild("file_browser_details", ImVec2(0, 3 * t + ImGui::GetStyle().WindowPadding.y),
+                      false);
+    ImGui::TextWrapped("%s", text.c_str());
+    access::add(access::Role::Text, "file_browser_details", text);
+    ImGui::EndChild();
+}
+
+void action_bar(fb::FileBrowser& b,
+                const fb::DetailsCache& cache,
+                std::optional<BrowserAction>& action) {
+    const auto status = b.selection_status(cache);
+    const auto* path = std::get_if<fs::path>(&status);
+    const std::string confirm = i18n::tr(b.confirm_label());
+    if (path == nullptr)
+        ImGui::BeginDisabled();
+    const bool confirmed = ImGui::Button(confirm.c_str());
+    if (path == nullptr)
+        ImGui::EndDisabled();
+    if (const auto* reason = std::get_if<std::string>(&status);
+        reason && !reason->empty() && ImGui::IsItemHovered(ImGuiHoveredFlags_AllowWhenDisabled))
+        ImGui::SetTooltip("%s", reason->c_str());
+    if (const access::NodeId n =
+            access::add(access::Role::Button, confirm, {},
+                        bounds_of(ImGui::GetItemRectMin(), ImGui::GetItemRectMax())))
+        access::node(n)->disabled = path == nullptr;
+    ImGui::SameLine();
+    const std::string cancel = i18n::tr("files-browser-cancel");
+    const bool cancelled = ImGui::Button(cancel.c_str());
+    access::add(access::Role::Button, cancel, {},
+                bounds_of(ImGui::GetItemRectMin(), ImGui::GetItemRectMax()));
+    if (confirmed && path != nullptr)
+        action = fb::action::Confirm{*path};
+    if (cancelled)
+        action = fb::action::Cancel{};
+}
+
+}  // namespace
+
+fs::path expand_tilde(std::string_view text) {
+    text = text::trim(text);
+    const char* home = std::getenv("HOME");
+    if (home != nullptr && home[0] == '/') {
+        if (text == "~")
+            return fs::path(home);
+        if (text.starts_with("~/") || text.starts_with("~\\"))
+            return fs::path(home) / fs::path(std::string(text.substr(2)));
+    }
+    return fs::path(std::string(text));
+}
+
+TypedPath check_typed_path(fb::BrowserKind kind, std::string_view typed_text, bool all_files) {
+    const fs::path path = expand_tilde(typed_text);
+    std::error_code ec;
+    if (!path.empty() && fs::is_directory(path, ec))
+        return typed::Folder{path};
+    const fs::path parent = path.parent_path();
+    if (path.empty() || parent.empty() || !path.has_filename())
+        return typed::Problem{i18n::tr("files-path-missing")};
+    if (fb::entry_info(path, kind, all_files) && !fs::is_directory(path, ec))
+        return typed::File{parent, path};
+
+    struct stat st {};
+
+    if (::stat(path.c_str(), &st) != 0)
+        return typed::Problem{i18n::tr("files-path-missing")};
+    return typed::Problem{i18n::tr("files-path-unusable")};
+}
+
+std::string_view title_message(fb::BrowserKind kind) {
+    switch (kind) {
+        case fb::BrowserKind::Executable:
+            return "files-browser-title-executable";
+        case fb::BrowserKind::Model:
+            return "files-browser-title-model";
+        case fb::BrowserKind::Record:
+            return "files-browser-title-record";
+    }
+    return "files-browser-title-record";
+}
+
+std::string player_cell(const std::optional<std::string>& name,
+                        const std::optional<std::string>& rank) {
+    if (!name)
+        return {};
+    if (!rank || rank->empty())
+        return *name;
+    return i18n::tr("files-browser-player", {{"name", *name}, {"rank", *rank}});
+}
+
+std::string modified_cell(const fb::BrowserEntry& entry) {
+    if (!entry.modified || *entry.modified < 0)
+        return {};
+    return utc_date(*entry.modified);
+}
+
+std::string details_text(const fb::BrowserEntry& entry, const fb::Details* details) {
+    std::vector<std::string> facts{entry.name};
+    if (details != nullptr) {
+        std::visit(moriv::overloaded{
+                       [&](const fb::RecordDetails& r) {
+                           const auto& s = r.summary;
+                           if (s.komi) {
+                               char komi[32];
+                               std::snprintf(komi, sizeof komi, "%g", *s.komi);
+                               facts.push_back(
+                                   i18n::tr("files-details-komi", {{"komi", std::string(komi)}}));
+                           }
+                           facts.push_back(
+                               i18n::tr("files-details-handicap",
+                                        {{"stones", static_cast<double>(s.handicap.value_or(0))}}));
+                           facts.push_back(i18n::tr("files-details-size",
+                                                    {{"width", std::to_string(s.width)},
+                                                     {"height", std::to_string(s.height)}}));
+                           facts.push_back(i18n::tr(
+                               "units-moves", {{"count", static_cast<double>(s.move_count)}}));
+                       },
+                       [&](const fb::ModelDetails& m) {
+                           facts.push_back(m.name);
+                           facts.push_back(i18n::tr("files-details-model-format",
+                                                    {{"version", std::to_string(m.version)}}));
+                           facts.push_back(size_text(entry.size));
+                       },
+                       [&](const fb::Unreadable& u) { facts.push_back(u.text); },
+                       [&](const fb::TooLarge&) {
+                           facts.push_back(i18n::tr("files-details-too-large",
+                                                    {{"size", size_text(entry.size)}}));
+                       },
+                   },
+                   *details);
+    }
+    std::string out;
+    for (std::size_t i = 0; i < facts.size(); ++i) {
+        if (i > 0)
+            out += i18n::tr("units-detail-separator");
+        out += facts[i];
+    }
+    return out;
+}
+
+std::optional<BrowserAction> window(fb::FileBrowser& b,
+                                    const fb::DetailsCache& cache,
+                                    const fb::Places& places) {
+    std::optional<BrowserAction> action;
+    const ImGuiViewport* vp = ImGui::GetMainViewport();
+    ImGui::SetNextWindowSize(ImVec2(820, 560), ImGuiCond_FirstUseEver);
+    ImGui::SetNextWindowPos(
+        ImVec2(vp->WorkPos.x + vp->WorkSize.x / 2, vp->WorkPos.y + vp->WorkSize.y / 2),
+        ImGuiCond_FirstUseEver, ImVec2(0.5F, 0.5F));
+    const std::string title = i18n::tr(title_message(b.kind())) + "###file_browser";
+    bool open = true;
+    if (!ImGui::Begin(title.c_str(), &open,
+                      ImGuiWindowFlags_NoCollapse | ImGuiWindowFlags_NoSavedSettings)) {
+        ImGui::End();
+        return open ? action : std::optional<BrowserAction>(fb::action::Cancel{});
+    }
+    const access::NodeId window_node = access::add(
+        access::Role::Window, i18n::tr(title_message(b.kind())), text::path_to_utf8(b.folder()),
+        bounds_of(ImGui::GetWindowPos(),
+                  ImVec2(ImGui::GetWindowPos().x + ImGui::GetWindowSize().x,
+                         ImGui::GetWindowPos().y + ImGui::GetWindowSize().y)));
+    access::Scope in_window(window_node);
+
+    const bool active = b.keys_active;
+    const bool popup_open =
+        ImGui::IsPopupOpen("", ImGuiPopupFlags_AnyPopupId | ImGuiPopupFlags_AnyPopupLevel);
+    const ImGuiIO& io = ImGui::GetIO();
+    const bool command = io.KeyCtrl || io.KeySuper;
+    const bool focus_path = active && !popup_open && command && key_pressed(GLFW_KEY_L);
+    const bool all_files_before =
+        b.kind() == fb::BrowserKind::Record && b.format_filter == fb::FormatFilter::AllFiles;
+
+    const ToolbarFocus focus = toolbar(b, action, focus_path);
+    const bool all_files_after =
+        b.kind() == fb::BrowserKind::Record && b.format_filter == fb::FormatFilter::AllFiles;
+    if (all_files_before != all_files_after && !action)
+        action = fb::action::Relist{};
+    if (b.path_problem) {
+        ImGui::PushStyleColor(ImGuiCol_Text, ERROR_COLOUR);
+        ImGui::TextUnformatted(b.path_problem->c_str());
+        ImGui::PopStyleColor();
+        access::add(access::Role::Text, "file_browser_path_problem", *b.path_problem);
+    }
+
+    const fb::VisibleList visible = b.visible_entries(cache);
+    std::string details = " ";
+    if (b.selected) {
+        auto it = std::find_if(visible->begin(), visible->end(),
+                               [&](const fb::BrowserEntry& e) { return e.path == *b.selected; });
+        if (it != visible->end())
+            details = details_text(*it, it->is_folder ? nullptr : cache.get(*it));
+    }
+
+    const float bottom = 3 * ImGui::GetTextLineHeight() + ImGui::GetFrameHeightWithSpacing() +
+                         3 * ImGui::GetStyle().ItemSpacing.y + ImGui::GetStyle().WindowPadding.y;
+    ImGui::BeginChild("file_browser_places", ImVec2(160, -bottom), true);
+    {
+        settings::BrowserPrefs& p = b.prefs;
+        place_list("files-places-recent", p.recent_collapsed, places.recent, b.folder(), action);
+        place_list("files-places-system", p.system_collapsed, places.system, b.folder(), action);
+        place_list("files-places-drives", p.drives_collapsed, places.drives, b.folder(), action);
+    }
+    ImGui::EndChild();
+    ImGui::SameLine();
+    ImGui::BeginChild("file_browser_centre", ImVec2(0, -bottom), false);
+    if (listing_status(b.listing())) {
+        if (b.kind() == fb::BrowserKind::Record && b.prefs.view == settings::ViewMode::Thumbnails) {
+            const std::string note = i18n::tr("files-browser-thumbnails-not-yet");
+            ImGui::TextWrapped("%s", note.c_str());
+            access::add(access::Role::Text, "file_browser_thumbnails", note);
+        }
+        if (auto a = list_view(b, cache, *visible))
+            action = std::move(a);
+    }
+    ImGui::EndChild();
+    details_strip(details);
+    action_bar(b, cache, action);
+
+    const bool typing = focus.path || focus.search || io.WantTextInput;
+    if (!typing && active && !action && !command) {
+        if (io.KeyAlt && key_pressed(GLFW_KEY_LEFT)) {
+            action = fb::action::Back{};
+        } else if (io.KeyAlt && key_pressed(GLFW_KEY_RIGHT)) {
+            action = fb::action::Forward{};
+        } else {
+            std::string typed_chars;
+            for (ImWchar c : io.InputQueueCharacters) {
+                if (c >= 0x20) {
+                    std::string utf8;
+                    text::append_utf8(utf8, c);
+                    typed_chars += utf8;
+                }
+            }
+            if (!typed_chars.empty())
+                b.type_to_select(*visible, typed_chars, ImGui::GetTime());
+            const auto page =
+                static_cast<std::int64_t>(std::max<std::uint64_t>(b.rows_per_page, 1));
+            const auto row = static_cast<std::int64_t>(std::max<std::uint64_t>(b.tiles_per_row, 1));
+            if (key_pressed(GLFW_KEY_DOWN))
+                b.move_selection(*visible, row);
+            if (key_pressed(GLFW_KEY_UP))
+                b.move_selection(*visible, -row);
+            if (key_pressed(GLFW_KEY_HOME))
+                b.select_first(*visible);
+            if (key_pressed(GLFW_KEY_END))
+                b.select_last(*visible);
+            if (key_pressed(GLFW_KEY_PAGE_DOWN))
+                b.move_selection(*visible, page);
+            if (key_pressed(GLFW_KEY_PAGE_UP))
+                b.move_selection(*visible, -page);
+            if (key_pressed(GLFW_KEY_BACKSPACE)) {
+                const fs::path parent = b.folder().parent_path();
+                if (!parent.empty() && parent != b.folder())
+                    action = fb::action::Navigate{parent};
+            } else if (key_pressed(GLFW_KEY_ENTER) || key_pressed(GLFW_KEY_KP_ENTER)) {
+                if (b.selected) {
+                    auto it = std::find_if(
+                        visible->begin(), visible->end(),
+                        [&](const fb::BrowserEntry& e) { return e.path == *b.selected; });
+                    if (it != visible->end())
+                        action = b.activate(*it, cache);
+                }
+            }
+        }
+    }
+    if (active && !popup_open && key_pressed(GLFW_KEY_ESCAPE)) {
+        if (focus.search && !b.search.empty())
+            b.search.clear();
+        else
+            action = fb::action::Cancel{};
+    }
+    // Keys belong to the browser while it is the window the user works in.
+    b.keys_active = ImGui::IsWindowFocused(ImGuiFocusedFlags_RootAndChildWindows) ||
+                    ImGui::IsWindowHovered(ImGuiHoveredFlags_RootAndChildWindows);
+    ImGui::End();
+    if (!open)
+        action = fb::action::Cancel{};
+    return action;
+}
+
+}  // namespace moriv::app::windows::file_browser

@@ -1,0 +1,220 @@
+// The file browser window as its user meets it: a headless App with the browser open on a
+// real folder, driven by keys and clicks, read back through the accessibility record.
+#include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <thread>
+
+#include <GLFW/glfw3.h>
+#include <gtest/gtest.h>
+
+#include "moriv/testing/fixtures.h"
+
+#include "app/app.h"
+#include "app/file_browser.h"
+#include "app/frame.h"
+#include "app/startup.h"
+#include "support/headless_imgui.h"
+#include "ui/access.h"
+#include "windows/file_browser/window.h"
+
+namespace moriv::app {
+namespace {
+
+namespace fs = std::filesystem;
+namespace fb = file_browser;
+using namespace std::chrono_literals;
+
+class BrowserWindow : public ::testing::Test {
+protected:
+    void SetUp() override {
+        dir_ = fs::temp_directory_path() /
+               ("moriv-browser-window-" +
+                std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+        fs::remove_all(dir_);
+        fs::create_directories(dir_ / "games" / "older");
+        for (const char* name :
+             {"sabaki/sgf-pro_game.sgf", "sabaki/ngf-even.ngf", "katago/sampletest9x9.sgf"})
+            fs::copy_file(fixtures::corpus_dir() / name,
+                          dir_ / "games" / fs::path(name).filename());
+        fs::copy_file(fixtures::corpus_dir() / "sabaki/sgf-beginner_game.sgf", dir_ / "start.sgf");
+        startup::StartupOptions opts;
+        opts.file = dir_ / "start.sgf";
+        opts.data_dir = dir_ / "data";
+        opts.settings_path = dir_ / "data" / "settings.json";
+        auto built = startup::build_app(std::move(opts), []() {});
+        ASSERT_TRUE(built);
+        app_ = std::move(*built);
+        access::set_listening(true);
+    }
+
+    void TearDown() override {
+        access::set_listening(false);
+        app_.reset();
+        fs::remove_all(dir_);
+    }
+
+    void frame(std::vector<KeyPress> keys = {}) {
+        FrameIo io;
+        io.key_presses = std::move(keys);
+        ui_.frame([&] { frame::update(*app_, io); });
+    }
+
+    bool frames_until(const std::function<bool()>& done) {
+        for (int i = 0; i < 600; ++i) {
+            frame();
+            if (done())
+                return true;
+            std::this_thread::sleep_for(3ms);
+        }
+        return false;
+    }
+
+    // The listed rows as the accessibility record shows them.
+    std::vector<const access::Node*> rows() const {
+        std::vector<const access::Node*> out;
+        for (const access::Node& n : access::last_frame()) {
+            if (n.role == access::Role::ListItem && n.row >= 0)
+                out.push_back(&n);
+        }
+        return out;
+    }
+
+    // A copy: the record is replaced every frame.
+    std::optional<access::Node> row_named(const std::string& name) const {
+        for (const access::Node* n : rows()) {
+            if (n->name == name)
+                return *n;
+        }
+        return std::nullopt;
+    }
+
+    void click(access::Node n, int times) {  // a copy: the record is replaced every frame
+        const ImVec2 at(n.bounds->x + n.bounds->width / 3, n.bounds->y + n.bounds->height / 2);
+        for (int i = 0; i < times; ++i) {
+            ui_.pointer(at, true);
+            frame();
+            ui_.pointer(at, false);
+            frame();
+        }
+    }
+
+    bool probed() const {
+        if (!app_->browser)
+            return false;
+        const auto& s = *app_->browser;
+        const auto* listed = std::get_if<fb::Listed>(&s.browser.listing());
+        if (listed == nullptr)
+            return false;
+        return std::all_of(listed->entries.begin(), listed->entries.end(),
+                           [&](const auto& e) { return e.is_folder || s.cache.get(e) != nullptr; });
+    }
+
+    testing::HeadlessImgui ui_;
+    fs::path dir_;
+    std::unique_ptr<App> app_;
+};
+
+TEST_F(BrowserWindow, ListsTheFolderAndADoubleClickOpensTheGame) {
+    ASSERT_TRUE(frames_until([&] { return app_->doc.document.path.has_value(); }));
+    browser_session::open(*app_, fb::BrowserKind::Record, dir_ / "games");
+    ASSERT_TRUE(frames_until([&] { return probed() && rows().size() == 4; }));
+    frame();
+    EXPECT_EQ(rows().front()->name, "older") << "folders first";
+    const auto pro = row_named("sgf-pro_game.sgf");
+    ASSERT_TRUE(pro);
+    EXPECT_NE(pro->value.find("sgf-pro_game.sgf · "), std::string::npos) << pro->value;
+
+    // A step key while the browser is open leaves the board alone.
+    const auto node_before = app_->doc.current;
+    frame({KeyPress{GLFW_KEY_RIGHT}});
+    EXPECT_EQ(app_->doc.current, node_before);
+
+    click(*pro, 2);
+    EXPECT_FALSE(app_->browser) << "a double-click on a record confirms it";
+    ASSERT_TRUE(frames_until(
+        [&] { return app_->doc.document.path == dir_ / "games" / "sgf-pro_game.sgf"; }));
+    EXPECT_EQ(app_->shell.settings.ui.recent_folders.record.front(), dir_ / "games");
+}
+
+TEST_F(BrowserWindow, KeysMoveTheSelectionAndEscapeEmptiesTheSearchThenCloses) {
+    browser_session::open(*app_, fb::BrowserKind::Record, dir_ / "games");
+    ASSERT_TRUE(frames_until([&] { return probed() && rows().size() == 4; }));
+    frame();
+    auto& b = app_->browser->browser;
+    ui_.press(GLFW_KEY_END);
+    frame();
+    const auto visible = b.visible_entries(app_->browser->cache);
+    EXPECT_EQ(b.selected, visible->back().path);
+    ui_.press(GLFW_KEY_HOME);
+    frame();
+    EXPECT_EQ(b.selected, visible->front().path);
+    ui_.press(GLFW_KEY_DOWN);
+    frame();
+    EXPECT_EQ(b.selected, (*visible)[1].path);
+
+    // Enter on the folder shows it, Backspace goes back up, Alt+Left steps back in history.
+    ui_.press(GLFW_KEY_HOME);
+    frame();
+    ui_.press(GLFW_KEY_ENTER);
+    frame();
+    EXPECT_EQ(b.folder(), dir_ / "games" / "older");
+    ASSERT_TRUE(frames_until([&] { return std::holds_alternative<fb::Listed>(b.listing()); }));
+    ui_.press(GLFW_KEY_BACKSPACE);
+    frame();
+    EXPECT_EQ(b.folder(), dir_ / "games");
+
+    b.search = "zzz";
+    ui_.press(GLFW_KEY_ESCAPE);
+    frame();
+    EXPECT_FALSE(app_->browser) << "Escape outside the search box closes the browser";
+}
+
+TEST_F(BrowserWindow, ATypedPathIsCheckedAndAGamePathOpensAtOnce) {
+    using windows::file_browser::check_typed_path;
+    namespace typed = windows::file_browser::typed;
+    EXPECT_EQ(
+        check_typed_path(fb::BrowserKind::Record, "  " + (dir_ / "games").string() + " ", false),
+        (windows::file_browser::TypedPath{typed::Folder{dir_ / "games"}}));
+    EXPECT_EQ(check_typed_path(fb::BrowserKind::Record, (dir_ / "games" / "ngf-even.ngf").string(),
+                               false),
+              (windows::file_browser::TypedPath{
+                  typed::File{dir_ / "games", dir_ / "games" / "ngf-even.ngf"}}));
+    EXPECT_EQ(check_typed_path(fb::BrowserKind::Record, (dir_ / "nothing.sgf").string(), false),
+              (windows::file_browser::TypedPath{typed::Problem{"No such file or folder"}}));
+    EXPECT_EQ(check_typed_path(fb::BrowserKind::Model, (dir_ / "start.sgf").string(), false),
+              (windows::file_browser::TypedPath{typed::Problem{"Not a file this picker can use"}}));
+    const char* home = std::getenv("HOME");
+    if (home != nullptr && home[0] == '/') {
+        EXPECT_EQ(windows::file_browser::expand_tilde(" ~ "), fs::path(home));
+    }
+}
+
+TEST_F(BrowserWindow, DetailsTextsSayWhatTheFileIs) {
+    fb::BrowserEntry game{"/g/game.sgf", "game.sgf", 100, 0, false};
+    fb::RecordDetails r;
+    r.summary.komi = 6.5;
+    r.summary.move_count = 212;
+    EXPECT_EQ(windows::file_browser::details_text(game, nullptr), "game.sgf");
+    fb::Details d = r;
+    EXPECT_EQ(windows::file_browser::details_text(game, &d),
+              "game.sgf · komi 6.5 · handicap 0 · 19×19 · 212 moves");
+    r.summary.komi.reset();
+    r.summary.move_count = 1;
+    d = r;
+    EXPECT_EQ(windows::file_browser::details_text(game, &d),
+              "game.sgf · handicap 0 · 19×19 · 1 move");
+    EXPECT_EQ(windows::file_browser::player_cell("Lee", "9p"), "Lee 9p");
+    EXPECT_EQ(windows::file_browser::player_cell("Lee", std::nullopt), "Lee");
+    EXPECT_EQ(windows::file_browser::player_cell(std::nullopt, "9p"), "");
+    fb::BrowserEntry late = game;
+    late.modified = 1700000000;  // 2023-11-14 22:13:20 UTC
+    EXPECT_EQ(windows::file_browser::modified_cell(late), "2023-11-14");
+    late.modified = -1;
+    EXPECT_EQ(windows::file_browser::modified_cell(late), "");
+    late.modified = std::numeric_limits<std::int64_t>::max();
+    EXPECT_FALSE(windows::file_browser::modified_cell(late).empty());
+}
+
+}  // namespace
+}  // namespace moriv::app
