@@ -511,9 +511,10 @@ void set_overlays(const std::vector<std::pair<std::string, std::string>>& overla
     std::unique_lock lock(c.mutex);
     c.state.overlays.clear();
     for (const auto& [tag, text] : overlays) {
-        // Keyed by the canonical form; a key that is not a tag is kept and skipped when the
-        // chain is built.
-        c.state.overlays[canonical_tag(tag).value_or(tag)] = text;
+        // Keyed by the canonical form, so "zh-hant" and "zh-Hant" are one language (the later
+        // pair wins); a key that is not a tag names no language and is left out.
+        if (auto canonical = canonical_tag(tag))
+            c.state.overlays[*canonical] = text;
     }
     c.state.rebuild();
 }

@@ -84,8 +84,8 @@ TEST(EnglishCatalogue, EveryCommandHasItsLabelAndDescription) {
 }
 
 TEST(EnglishCatalogue, EveryMessageIdUsedInTheCodeExists) {
-    const std::set<std::string> prefixes = {"files", "errors", "menu",  "board",
-                                            "areas", "units",  "katago"};
+    const std::set<std::string> prefixes = {"files", "errors", "menu",     "board", "areas",
+                                            "units", "katago", "settings", "review"};
     std::vector<std::string> ids = english_message_ids();
     std::set<std::string> known(ids.begin(), ids.end());
     const std::regex literal("\"([a-z]+)-([a-z0-9-]+)\"");
