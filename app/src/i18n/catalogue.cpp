@@ -343,13 +343,14 @@ std::vector<std::string_view> embedded_texts(std::string_view tag) {
 
 constexpr std::string_view PSEUDO_TAG = "en-XA";
 
-// The pseudo-locale made anew from the English files; their syntax errors are the English
-// bundle's to report, so nothing is logged here.
+// The pseudo-locale made anew from the English files, written as FTL and read back like any
+// other source. The English files' own syntax errors are the English bundle's to report; the
+// written text parses cleanly.
 std::unique_ptr<Bundle> pseudo_bundle() {
-    auto bundle = std::make_unique<Bundle>(std::string(PSEUDO_TAG));
+    std::vector<std::string> texts;
     for (auto src : embedded_texts("en"))
-        bundle->add(pseudo::pseudo_resource(ftl::parse(src)));
-    return bundle;
+        texts.push_back(pseudo::pseudo_source(src));
+    return build_bundle(std::string(PSEUDO_TAG), {texts.begin(), texts.end()});
 }
 
 // The process-wide catalogue: requested languages, overlays and the bundle chain. Created on

@@ -144,4 +144,8 @@ ftl::Resource pseudo_resource(const ftl::Resource& english) {
     return out;
 }
 
+std::string pseudo_source(std::string_view english) {
+    return ftl::serialize(pseudo_resource(ftl::parse(english)));
+}
+
 }  // namespace moriv::app::i18n::pseudo

@@ -34,4 +34,7 @@ ftl::Pattern pseudo_pattern(const ftl::Pattern& pattern);
 // bundle reports them).
 ftl::Resource pseudo_resource(const ftl::Resource& english);
 
+// An English FTL file pseudo-localised and written back as FTL.
+std::string pseudo_source(std::string_view english);
+
 }  // namespace moriv::app::i18n::pseudo
