@@ -195,9 +195,13 @@ private:
                     tasks.emplace_back(node.name);
                     arguments(tasks, node.positional, node.named, t.indent);
                 } else if constexpr (std::is_same_v<T, Placeable>) {
-                    tasks.emplace_back(std::string("{ "));
+                    // A select writes its own braces, which are this placeable's.
+                    const bool select = std::holds_alternative<Select>(node.inner->node);
+                    if (!select)
+                        tasks.emplace_back(std::string("{ "));
                     tasks.emplace_back(ExpressionTask{node.inner.get(), t.indent});
-                    tasks.emplace_back(std::string(" }"));
+                    if (!select)
+                        tasks.emplace_back(std::string(" }"));
                 } else if constexpr (std::is_same_v<T, Select>) {
                     const std::size_t inner = t.indent + 4;
                     tasks.emplace_back(std::string("{ "));

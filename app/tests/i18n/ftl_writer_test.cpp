@@ -59,7 +59,13 @@ TEST(FtlWriter, ExpressionsAndNestedSelectsRoundTrip) {
         "    .tip = Tip { m.other } and { \"\\u000A\" }\n"
         "m.other = x\n"
         "other = Other\n"
-        "    .x = Attribute only\n";
+        "    .x = Attribute only\n"
+        // A select in a placeable of its own: its braces are the placeable's, not one more
+        // pair each time the file is written.
+        "n = a { { $x ->\n"
+        "    [a] b\n"
+        "   *[c] d\n"
+        "} }\n";
     const Resource first = parse(source);
     const std::string written = serialize(first);
     const Resource back = parse(written);
@@ -72,6 +78,7 @@ TEST(FtlWriter, ExpressionsAndNestedSelectsRoundTrip) {
               "Start one inner N end Moriv's q\"b\\");
     EXPECT_EQ(tr("m", {{"count", 3.0}}), "Start 3.0 many end Moriv's q\"b\\");
     EXPECT_EQ(tr("other.x"), "Attribute only");
+    EXPECT_EQ(tr("n", {{"x", std::string("a")}}), "a b");
 }
 
 TEST(FtlWriter, EveryEnglishFileReadsBackToTheSameTexts) {
