@@ -1,6 +1,5 @@
 // The catalogue's state, its bundle chain and the Fluent formatter.
 #include <algorithm>
-#include <cfloat>
 #include <charconv>
 #include <cmath>
 #include <map>
