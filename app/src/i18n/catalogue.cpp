@@ -11,6 +11,7 @@
 #include <unicode/plurrule.h>
 #include <unicode/unistr.h>
 
+#include "moriv/base/assert.h"
 #include "moriv/base/log.h"
 
 #include "i18n/assets.h"
@@ -365,7 +366,10 @@ struct LocaleState {
             if (auto id = parse_language_id(r))
                 wanted.push_back(std::move(*id));
         }
-        const LanguageId pseudo_id = *parse_language_id(PSEUDO_TAG);
+        const auto pseudo_tag = parse_language_id(PSEUDO_TAG);
+        const auto english_tag = parse_language_id("en");
+        MORIV_ASSERT(pseudo_tag && english_tag);
+        const LanguageId& pseudo_id = *pseudo_tag;
         std::vector<LanguageId> available;
         for (const auto& f : assets::files()) {
             if (auto id = parse_language_id(f.path.substr(0, f.path.find('/'))))
@@ -381,7 +385,7 @@ struct LocaleState {
                   [](const LanguageId& a, const LanguageId& b) { return to_text(a) < to_text(b); });
         available.erase(std::unique(available.begin(), available.end()), available.end());
 
-        const LanguageId english = *parse_language_id("en");
+        const LanguageId& english = *english_tag;
         std::vector<std::unique_ptr<Bundle>> chain;
         for (const auto& id : negotiate(wanted, available, english)) {
             const std::string tag = to_text(id);
