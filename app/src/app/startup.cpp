@@ -8,6 +8,7 @@
 #include "app/files.h"
 #include "command_line.h"
 #include "document.h"
+#include "i18n/coordinates.h"
 #include "i18n/describe.h"
 #include "i18n/i18n.h"
 #include "platform/known_folders.h"
@@ -22,6 +23,7 @@ constexpr std::string_view SETTINGS_TARGET = "moriv_app::app::settings_sync";
 
 void setup_locale(const StartupOptions& options) {
     i18n::set_locales(i18n::requested_locales(options.locale, options.settings.display.language));
+    i18n::coordinates::set_style_setting(options.settings.display.coordinates);
 }
 
 std::filesystem::path data_folder(const std::optional<std::filesystem::path>& given) {

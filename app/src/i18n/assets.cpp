@@ -5,6 +5,13 @@
 
 namespace moriv::app::i18n::assets {
 
+std::vector<std::string_view> file_names() {
+    std::vector<std::string_view> out;
+    for (const auto& f : files())
+        out.push_back(f.path);
+    return out;
+}
+
 std::optional<std::string_view> get(std::string_view path) {
     std::string wanted(path);
     std::replace(wanted.begin(), wanted.end(), '\\', '/');

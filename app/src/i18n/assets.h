@@ -16,6 +16,9 @@ struct EmbeddedFile {
 // Every embedded file, sorted by path byte-wise (generated at build time).
 std::span<const EmbeddedFile> files();
 
+// Every embedded path, in table order.
+std::vector<std::string_view> file_names();
+
 std::optional<std::string_view> get(std::string_view path);
 
 // Every file of one language as (file name, text), sorted by file name.

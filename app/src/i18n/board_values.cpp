@@ -5,9 +5,9 @@
 
 #include <fmt/format.h>
 
-#include "moriv/game/point.h"
-
+#include "i18n/coordinates.h"
 #include "i18n/i18n.h"
+#include "i18n/numbers.h"
 
 namespace moriv::app::i18n {
 namespace {
@@ -19,22 +19,8 @@ std::string with_value(std::string_view message, std::string_view key, std::stri
 }  // namespace
 
 std::string format_fixed(double value, int decimals) {
-    if (!std::isfinite(value))
-        return std::isnan(value) ? "NaN" : (value < 0 ? "-∞" : "∞");
-    std::string plain = fmt::format("{:.{}f}", value, decimals < 0 ? 0 : decimals);
-    const std::size_t sign = (!plain.empty() && plain[0] == '-') ? 1 : 0;
-    std::size_t end = plain.find('.');
-    if (end == std::string::npos)
-        end = plain.size();
-    std::string out = plain.substr(0, sign);
-    const std::string digits = plain.substr(sign, end - sign);
-    for (std::size_t i = 0; i < digits.size(); ++i) {
-        if (i > 0 && (digits.size() - i) % 3 == 0)
-            out += ',';
-        out += digits[i];
-    }
-    out += plain.substr(end);
-    return out;
+    const int d = decimals < 0 ? 0 : (decimals > 255 ? 255 : decimals);
+    return numbers::format_number(current_langid(), value, static_cast<std::uint8_t>(d));
 }
 
 std::string format_signed(double value) {
@@ -101,18 +87,11 @@ std::string format_board_value(const review::ClassifiedCandidate& c,
 namespace coordinates {
 
 std::string gtp_column_label(std::uint8_t x) {
-    const std::string_view letters = game::COLUMN_LETTERS;
-    const std::size_t n = letters.size();
-    if (x < n)
-        return std::string(1, letters[x]);
-    std::string two;
-    two += letters[(x / n - 1) % n];
-    two += letters[x % n];
-    return two;
+    return column_label(CoordinateStyle::Gtp, x);
 }
 
 std::string gtp_row_label(std::uint8_t height, std::uint8_t y) {
-    return std::to_string(static_cast<int>(height) - static_cast<int>(y));
+    return row_label(CoordinateStyle::Gtp, height, y);
 }
 
 }  // namespace coordinates

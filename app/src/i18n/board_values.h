@@ -12,7 +12,8 @@
 
 namespace moriv::app::i18n {
 
-// The figure with a fixed number of decimals, thousands grouped ("1,234.5").
+// The figure with a fixed number of decimals (0 to 255), grouped, in the active language
+// ("1,234.5"; "1.234,5" in German).
 std::string format_fixed(double value, int decimals);
 
 // A forced sign and one decimal: "+1.5", "-0.3"; a value that is negative or rounds to a

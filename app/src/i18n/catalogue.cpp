@@ -1,5 +1,6 @@
 // The catalogue's state, its bundle chain and the Fluent formatter.
 #include <algorithm>
+#include <charconv>
 #include <cmath>
 #include <map>
 #include <memory>
@@ -7,15 +8,17 @@
 #include <shared_mutex>
 
 #include <unicode/locid.h>
-#include <unicode/numberformatter.h>
 #include <unicode/plurrule.h>
-#include <unicode/uloc.h>
 #include <unicode/unistr.h>
 
+#include "moriv/base/assert.h"
 #include "moriv/base/log.h"
 
 #include "i18n/assets.h"
 #include "i18n/i18n.h"
+#include "i18n/langid.h"
+#include "i18n/numbers.h"
+#include "i18n/pseudo.h"
 
 namespace moriv::app::i18n {
 namespace {
@@ -23,6 +26,16 @@ namespace {
 constexpr std::string_view LOG_TARGET = "moriv_app::i18n";
 // Message references inside messages are followed at most this deep (a cycle ends here).
 constexpr int MAX_REFERENCE_DEPTH = 16;
+
+// x in plain digits with `decimals` after the point, as printf writes it.
+std::string fmt_fixed(double x, std::uint32_t decimals) {
+    char buf[400];
+    auto r = std::to_chars(buf, buf + sizeof buf, x, std::chars_format::fixed,
+                           static_cast<int>(decimals));
+    if (r.ec != std::errc())
+        return std::isnan(x) ? "nan" : (x < 0 ? "-inf" : "inf");
+    return std::string(buf, r.ptr);
+}
 
 std::string to_utf8(const icu::UnicodeString& s) {
     std::string out;
@@ -71,28 +84,25 @@ public:
         return out;
     }
 
-    std::string format_number(double x,
-                              std::optional<int> min_fraction,
-                              std::optional<int> max_fraction) const {
-        UErrorCode st = U_ZERO_ERROR;
-        auto fmt = icu::number::NumberFormatter::withLocale(locale_);
-        if (min_fraction || max_fraction) {
-            const int lo = std::clamp(min_fraction.value_or(0), 0, 20);
-            const int hi = std::clamp(max_fraction.value_or(std::max(lo, 3)), lo, 20);
-            fmt = fmt.precision(icu::number::Precision::minMaxFraction(lo, hi));
-        }
-        icu::UnicodeString s = fmt.formatDouble(x, st).toString(st);
-        if (U_FAILURE(st))
-            return std::to_string(x);
-        return to_utf8(s);
-    }
-
 private:
     struct Resolved {
         FluentValue value;
-        std::optional<int> min_fraction;
-        std::optional<int> max_fraction;
+        numbers::NumberOptions options;
     };
+
+    // The bundle's language writes the number; when it declines (not finite, an absurd
+    // precision), the plain shortest text stands in.
+    std::string format_number(double x, const numbers::NumberOptions& options) const {
+        if (auto text = numbers::number_formatter(tag_, x, options))
+            return std::move(*text);
+        if (std::isnan(x))
+            return "NaN";
+        if (std::isinf(x))
+            return x < 0 ? "-inf" : "inf";
+        char buf[64];
+        auto r = std::to_chars(buf, buf + sizeof buf, x);
+        return std::string(buf, r.ptr);
+    }
 
     std::string plural_category(double x) const {
         if (!plurals_)
@@ -103,7 +113,7 @@ private:
     std::string value_text(const Resolved& r) const {
         if (const auto* s = std::get_if<std::string>(&r.value))
             return *s;
-        return format_number(std::get<double>(r.value), r.min_fraction, r.max_fraction);
+        return format_number(std::get<double>(r.value), r.options);
     }
 
     const FluentValue* arg(const FluentArgs& args, std::string_view name) const {
@@ -122,16 +132,19 @@ private:
             [&](const auto& node) -> std::optional<Resolved> {
                 using T = std::decay_t<decltype(node)>;
                 if constexpr (std::is_same_v<T, ftl::StringLiteral>) {
-                    return Resolved{node.value, {}, {}};
+                    return Resolved{node.value, {}};
                 } else if constexpr (std::is_same_v<T, ftl::NumberLiteral>) {
-                    return Resolved{node.value, static_cast<int>(node.fraction_digits), {}};
+                    numbers::NumberOptions literal;
+                    literal.minimum_fraction_digits =
+                        static_cast<std::uint32_t>(node.fraction_digits);
+                    return Resolved{node.value, literal};
                 } else if constexpr (std::is_same_v<T, ftl::VariableRef>) {
                     const FluentValue* v = arg(args, node.name);
                     if (v == nullptr) {
                         errors.push_back("unknown variable: $" + node.name);
                         return std::nullopt;
                     }
-                    return Resolved{*v, {}, {}};
+                    return Resolved{*v, {}};
                 } else if constexpr (std::is_same_v<T, ftl::FunctionCall>) {
                     if (node.name != "NUMBER" || node.positional.empty()) {
                         errors.push_back("unknown function: " + node.name);
@@ -143,13 +156,21 @@ private:
                     if (!std::holds_alternative<double>(base->value))
                         return base;
                     for (const auto& [name, value] : node.named) {
-                        const auto* lit = std::get_if<ftl::NumberLiteral>(&value->node);
-                        if (lit == nullptr)
+                        if (name == "useGrouping") {
+                            const auto* text = std::get_if<ftl::StringLiteral>(&value->node);
+                            base->options.use_grouping = text == nullptr || text->value != "false";
                             continue;
+                        }
+                        const auto* lit = std::get_if<ftl::NumberLiteral>(&value->node);
+                        if (lit == nullptr || !(lit->value >= 0))
+                            continue;
+                        // Counts beyond any sensible precision are clamped here and refused by
+                        // the number formatter.
+                        const auto count = static_cast<std::uint32_t>(std::min(lit->value, 1e6));
                         if (name == "minimumFractionDigits")
-                            base->min_fraction = static_cast<int>(lit->value);
+                            base->options.minimum_fraction_digits = count;
                         if (name == "maximumFractionDigits")
-                            base->max_fraction = static_cast<int>(lit->value);
+                            base->options.maximum_fraction_digits = count;
                     }
                     return base;
                 } else if constexpr (std::is_same_v<T, ftl::Placeable>) {
@@ -158,7 +179,7 @@ private:
                     // Message and term references and selects produce text.
                     std::string text;
                     write_expression(text, e, args, errors, depth);
-                    return Resolved{text, {}, {}};
+                    return Resolved{text, {}};
                 }
             },
             e.node);
@@ -290,21 +311,24 @@ private:
     std::map<std::string, ftl::Message, std::less<>> terms_;
 };
 
+void warn_syntax_errors(const ftl::Resource& res) {
+    if (res.errors.empty())
+        return;
+    std::string list;
+    for (const auto& e : res.errors) {
+        list += (list.empty() ? "" : ", ") + ("line " + std::to_string(e.line) + ": " + e.message);
+    }
+    moriv::log::warn(
+        LOG_TARGET,
+        "a locale file has syntax errors; its good messages are kept errors=[" + list + "]");
+}
+
 std::unique_ptr<Bundle> build_bundle(const std::string& tag,
                                      const std::vector<std::string_view>& sources) {
     auto bundle = std::make_unique<Bundle>(tag);
     for (auto src : sources) {
         ftl::Resource res = ftl::parse(src);
-        if (!res.errors.empty()) {
-            std::string list;
-            for (const auto& e : res.errors) {
-                list += (list.empty() ? "" : ", ") +
-                        ("line " + std::to_string(e.line) + ": " + e.message);
-            }
-            moriv::log::warn(
-                LOG_TARGET, "a locale file has syntax errors; its good messages are kept errors=[" +
-                                list + "]");
-        }
+        warn_syntax_errors(res);
         bundle->add(std::move(res));
     }
     return bundle;
@@ -317,8 +341,16 @@ std::vector<std::string_view> embedded_texts(std::string_view tag) {
     return out;
 }
 
-std::string primary_language(const std::string& tag) {
-    return tag.substr(0, tag.find('-'));
+constexpr std::string_view PSEUDO_TAG = "en-XA";
+
+// The pseudo-locale made anew from the English files, written as FTL and read back like any
+// other source. The English files' own syntax errors are the English bundle's to report; the
+// written text parses cleanly.
+std::unique_ptr<Bundle> pseudo_bundle() {
+    std::vector<std::string> texts;
+    for (auto src : embedded_texts("en"))
+        texts.push_back(pseudo::pseudo_source(src));
+    return build_bundle(std::string(PSEUDO_TAG), {texts.begin(), texts.end()});
 }
 
 // The process-wide catalogue: requested languages, overlays and the bundle chain. Created on
@@ -329,48 +361,46 @@ struct LocaleState {
     std::map<std::string, std::string> overlays;
 
     void rebuild() {
-        std::vector<std::string> available;
-        for (const auto& f : assets::files()) {
-            std::string_view lang = f.path.substr(0, f.path.find('/'));
-            available.emplace_back(lang);
+        std::vector<LanguageId> wanted;
+        for (const auto& r : requested) {
+            if (auto id = parse_language_id(r))
+                wanted.push_back(std::move(*id));
         }
-        for (const auto& [tag, text] : overlays)
-            available.push_back(tag);
-        std::sort(available.begin(), available.end());
+        const auto pseudo_tag = parse_language_id(PSEUDO_TAG);
+        const auto english_tag = parse_language_id("en");
+        MORIV_ASSERT(pseudo_tag && english_tag);
+        const LanguageId& pseudo_id = *pseudo_tag;
+        std::vector<LanguageId> available;
+        for (const auto& f : assets::files()) {
+            if (auto id = parse_language_id(f.path.substr(0, f.path.find('/'))))
+                available.push_back(std::move(*id));
+        }
+        for (const auto& [tag, text] : overlays) {
+            if (auto id = parse_language_id(tag))
+                available.push_back(std::move(*id));
+        }
+        if (std::find(wanted.begin(), wanted.end(), pseudo_id) != wanted.end())
+            available.push_back(pseudo_id);
+        std::sort(available.begin(), available.end(),
+                  [](const LanguageId& a, const LanguageId& b) { return to_text(a) < to_text(b); });
         available.erase(std::unique(available.begin(), available.end()), available.end());
 
-        // Exact matches first, then the same language with any script or region.
-        std::vector<std::string> negotiated;
-        auto take = [&](const std::string& tag) {
-            if (std::find(negotiated.begin(), negotiated.end(), tag) == negotiated.end()) {
-                negotiated.push_back(tag);
-            }
-        };
-        for (const auto& req : requested) {
-            for (const auto& a : available) {
-                if (a == req)
-                    take(a);
-            }
-            for (const auto& a : available) {
-                if (primary_language(a) == primary_language(req) &&
-                    a.find('-') == std::string::npos)
-                    take(a);
-            }
-        }
-        take("en");
-
+        const LanguageId& english = *english_tag;
         std::vector<std::unique_ptr<Bundle>> chain;
-        for (const auto& tag : negotiated) {
-            if (auto it = overlays.find(tag); it != overlays.end()) {
+        for (const auto& id : negotiate(wanted, available, english)) {
+            const std::string tag = to_text(id);
+            if (auto it = overlays.find(tag); it != overlays.end())
                 chain.push_back(build_bundle(tag, {it->second}));
+            if (id == pseudo_id) {
+                chain.push_back(pseudo_bundle());
+                continue;
             }
             auto texts = embedded_texts(tag);
             if (!texts.empty())
                 chain.push_back(build_bundle(tag, texts));
         }
-        if (chain.empty() || chain.back()->tag() != "en") {
+        if (chain.empty() || chain.back()->tag() != "en")
             chain.push_back(build_bundle("en", embedded_texts("en")));
-        }
         bundles = std::move(chain);
     }
 };
@@ -442,29 +472,9 @@ std::string current_langid() {
 }
 
 std::optional<std::string> canonical_tag(std::string_view text) {
-    if (text.empty() || text.size() > 64)
-        return std::nullopt;
-    // Letters, digits and hyphens, a 2-3 letter (or 4-8) language first.
-    std::size_t lang = 0;
-    while (lang < text.size() && std::isalpha(static_cast<unsigned char>(text[lang])))
-        ++lang;
-    if (lang < 2 || lang > 8)
-        return std::nullopt;
-    for (std::size_t i = lang; i < text.size(); ++i) {
-        const char ch = text[i];
-        if (!std::isalnum(static_cast<unsigned char>(ch)) && ch != '-' && ch != '_')
-            return std::nullopt;
-    }
-    std::string input(text);
-    std::replace(input.begin(), input.end(), '_', '-');
-    UErrorCode st = U_ZERO_ERROR;
-    icu::Locale loc = icu::Locale::forLanguageTag(input, st);
-    if (U_FAILURE(st) || loc.isBogus())
-        return std::nullopt;
-    std::string out = loc.toLanguageTag<std::string>(st);
-    if (U_FAILURE(st) || out.empty() || out == "und")
-        return std::nullopt;
-    return out;
+    if (auto id = parse_language_id(text))
+        return to_text(*id);
+    return std::nullopt;
 }
 
 std::vector<std::string> requested_locales(const std::optional<std::string>& explicit_locale,
@@ -504,9 +514,47 @@ void set_overlays(const std::vector<std::pair<std::string, std::string>>& overla
     auto& c = catalogue();
     std::unique_lock lock(c.mutex);
     c.state.overlays.clear();
-    for (const auto& [tag, text] : overlays)
-        c.state.overlays[tag] = text;
+    for (const auto& [tag, text] : overlays) {
+        // Keyed by the canonical form, so "zh-hant" and "zh-Hant" are one language (the later
+        // pair wins); a key that is not a tag names no language and is left out.
+        if (auto canonical = canonical_tag(tag))
+            c.state.overlays[*canonical] = text;
+    }
     c.state.rebuild();
+}
+
+std::vector<std::string> overlay_languages() {
+    auto& c = catalogue();
+    std::shared_lock lock(c.mutex);
+    std::vector<std::string> out;
+    for (const auto& [tag, text] : c.state.overlays)
+        out.push_back(tag);
+    return out;
+}
+
+std::string format_decimal(double x, std::uint32_t min_decimals, std::uint32_t max_decimals) {
+    const std::string lang = current_langid();
+    max_decimals = std::min<std::uint32_t>(max_decimals, 16);
+    min_decimals = std::min(min_decimals, max_decimals);
+    // The fewest decimals whose text reads back as the same single-precision value.
+    const auto same = [](float a, float b) {
+        const float scale = std::max(std::fabs(a), std::fabs(b));
+        return scale <= 0x1p-19F || std::fabs(a - b) <= scale * 0x1p-19F;
+    };
+    const float target = static_cast<float>(x);
+    std::string plain;
+    for (std::uint32_t d = min_decimals; d < max_decimals; ++d) {
+        std::string text = fmt_fixed(x, d);
+        float back = 0;
+        auto r = std::from_chars(text.data(), text.data() + text.size(), back);
+        if (r.ec == std::errc() && same(back, target)) {
+            plain = std::move(text);
+            break;
+        }
+    }
+    if (plain.empty())
+        plain = fmt_fixed(x, max_decimals);
+    return numbers::localize_digits(lang, plain, false).value_or(plain);
 }
 
 std::string join_clauses(const std::vector<std::string>& clauses) {

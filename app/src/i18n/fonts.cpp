@@ -8,6 +8,7 @@
 #include "moriv/base/text.h"
 
 #include "i18n/assets.h"
+#include "i18n/pseudo.h"
 
 namespace moriv::app::fonts {
 namespace {
@@ -45,8 +46,15 @@ void install(ImGuiIO& io, std::string_view language, float size_pixels) {
     static const ImWchar EXTRA[] = {0x0100, 0x024F, 0x2000, 0x206F, 0x2190,
                                     0x21FF, 0x2200, 0x22FF, 0};
     builder.AddRanges(EXTRA);
-    for (const auto& [name, text] : i18n::assets::locale_sources(language)) {
+    // The pseudo-locale is made from the English files, with accented look-alikes of the
+    // ASCII letters that lie outside the ranges above (ɱ, Ɱ, Ṽ, Ẋ).
+    const bool pseudo = language == "en-XA";
+    for (const auto& [name, text] : i18n::assets::locale_sources(pseudo ? "en" : language)) {
         builder.AddText(std::string(text).c_str());
+    }
+    if (pseudo) {
+        for (char32_t c = U'A'; c <= U'z'; ++c)
+            builder.AddChar(static_cast<ImWchar>(i18n::pseudo::pseudo_char(c)));
     }
     static ImVector<ImWchar> ranges;  // must outlive the atlas build; rebuilt only here
     ranges.clear();

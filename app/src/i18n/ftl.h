@@ -107,5 +107,11 @@ struct Resource {
 // reported in `errors`; everything else is kept.
 Resource parse(std::string_view source);
 
+// Writes the messages and terms back as FTL that `parse` reads into the same texts: values
+// on the identifier's line, continuation lines and variants indented by four spaces, and
+// text that would not survive as written (braces, leading or trailing blanks, a line starting
+// with "[", "*" or ".", an empty line) as string-literal placeables. Errors are not written.
+std::string serialize(const Resource& resource);
+
 }  // namespace ftl
 }  // namespace moriv::app::i18n

@@ -6,6 +6,7 @@
 // Thread contract: every function may be called from any thread. Lookups hold the
 // catalogue's read lock while they format; set_locales and set_overlays hold its write lock
 // for the whole rebuild.
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -36,6 +37,14 @@ void set_locales(const std::vector<std::string>& requested);
 
 // Replaces the translator overlays (tag → FTL source) and rebuilds the chain.
 void set_overlays(const std::vector<std::pair<std::string, std::string>>& overlays);
+
+// The tags of the translator overlays, in byte order of their canonical text.
+std::vector<std::string> overlay_languages();
+
+// The text of a drag-value field in the active language: the fewest decimals from
+// `min_decimals` up to `max_decimals` (at most 16) whose text reads back as the same
+// single-precision value, without grouping ("0.5", "1234,25" in German).
+std::string format_decimal(double x, std::uint32_t min_decimals, std::uint32_t max_decimals);
 
 // Joins clauses with the language's clause separator ("; " in English).
 std::string join_clauses(const std::vector<std::string>& clauses);

@@ -1,11 +1,14 @@
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <regex>
 #include <set>
 #include <sstream>
 
 #include <gtest/gtest.h>
 
+#include "i18n/assets.h"
 #include "i18n/describe.h"
 #include "i18n/ftl.h"
 #include "i18n/i18n.h"
@@ -84,8 +87,8 @@ TEST(EnglishCatalogue, EveryCommandHasItsLabelAndDescription) {
 }
 
 TEST(EnglishCatalogue, EveryMessageIdUsedInTheCodeExists) {
-    const std::set<std::string> prefixes = {"files", "errors", "menu",  "board",
-                                            "areas", "units",  "katago"};
+    const std::set<std::string> prefixes = {"files", "errors", "menu",     "board", "areas",
+                                            "units", "katago", "settings", "review"};
     std::vector<std::string> ids = english_message_ids();
     std::set<std::string> known(ids.begin(), ids.end());
     const std::regex literal("\"([a-z]+)-([a-z0-9-]+)\"");
@@ -108,6 +111,35 @@ TEST(EnglishCatalogue, EveryMessageIdUsedInTheCodeExists) {
         }
     }
     EXPECT_GT(checked, 20u);
+}
+
+TEST(EmbeddedCatalogue, FilesAreSortedCleanAndNoLanguageHasIdsEnglishLacks) {
+    const auto paths = assets::file_names();
+    ASSERT_FALSE(paths.empty());
+    EXPECT_TRUE(std::is_sorted(paths.begin(), paths.end()));
+    std::map<std::string, std::set<std::string>> ids;
+    for (auto path : paths) {
+        SCOPED_TRACE(std::string(path));
+        const auto slash = path.find('/');
+        ASSERT_NE(slash, std::string_view::npos);
+        const std::string tag(path.substr(0, slash));
+        EXPECT_EQ(canonical_tag(tag), tag);
+        EXPECT_TRUE(path.ends_with(".ftl"));
+        EXPECT_EQ(assets::get(path), assets::get(std::string(path.substr(0, slash)) + "\\" +
+                                                 std::string(path.substr(slash + 1))));
+        const auto res = ftl::parse(*assets::get(path));
+        EXPECT_TRUE(res.errors.empty())
+            << res.errors.front().line << ": " << res.errors.front().message;
+        for (const auto& [id, message] : res.messages) {
+            EXPECT_TRUE(ids[tag].insert(id).second) << id << " is defined twice";
+        }
+    }
+    const auto& english = ids["en"];
+    EXPECT_GT(english.size(), 100u);
+    for (const auto& [tag, own] : ids) {
+        for (const auto& id : own)
+            EXPECT_TRUE(english.count(id)) << tag << " has " << id << ", English does not";
+    }
 }
 
 TEST(Describe, IoErrorsByKind) {

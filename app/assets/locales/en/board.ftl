@@ -5,3 +5,7 @@ board-toast-more = { $count ->
     [one] { $count } more notice
    *[other] { $count } more notices
 }
+
+# A point's name in the kanji style of Japanese books.
+# $column: the column number from the left; $row: the row in CJK numerals from the top.
+board-vertex-kanji = { $column }-{ $row }

@@ -1,0 +1,257 @@
+// The FTL writer: messages and terms back to text that the reader turns into the same texts.
+#include <cstdio>
+#include <variant>
+#include <vector>
+
+#include "i18n/ftl.h"
+
+namespace moriv::app::i18n::ftl {
+namespace {
+
+std::string quote_literal(std::string_view text) {
+    std::string out = "\"";
+    for (char c : text) {
+        const auto u = static_cast<unsigned char>(c);
+        if (c == '"' || c == '\\') {
+            out += '\\';
+            out += c;
+        } else if (u < 0x20 || u == 0x7F) {
+            char buf[8];
+            std::snprintf(buf, sizeof buf, "\\u%04X", u);
+            out += buf;
+        } else {
+            out += c;
+        }
+    }
+    return out + "\"";
+}
+
+std::string literal_placeable(std::string_view text) {
+    return "{ " + quote_literal(text) + " }";
+}
+
+// One line of a text element. At the start of a line the reader skips blanks and takes "[",
+// "*" and "." as syntax, so those go into literals; braces always do.
+void write_line(std::string& out, std::string_view line, bool at_line_start, bool at_end) {
+    std::size_t i = 0;
+    if (at_line_start) {
+        while (i < line.size() && (line[i] == ' ' || line[i] == '\t'))
+            ++i;
+        if (i > 0) {
+            out += literal_placeable(line.substr(0, i));
+        } else if (!line.empty() && (line[0] == '[' || line[0] == '*' || line[0] == '.')) {
+            out += literal_placeable(line.substr(0, 1));
+            i = 1;
+        }
+    }
+    // The reader trims blanks at the end of a pattern.
+    std::size_t end = line.size();
+    if (at_end) {
+        while (end > i && (line[end - 1] == ' ' || line[end - 1] == '\t'))
+            --end;
+    }
+    for (std::size_t k = i; k < end; ++k) {
+        if (line[k] == '{' || line[k] == '}')
+            out += literal_placeable(line.substr(k, 1));
+        else
+            out += line[k];
+    }
+    if (end < line.size())
+        out += literal_placeable(line.substr(end));
+}
+
+// What is left to write: text as it stands, an expression, or a pattern.
+struct PatternTask {
+    const Pattern* pattern;
+    std::size_t indent;  // of its continuation lines
+};
+
+struct ExpressionTask {
+    const Expression* expression;
+    std::size_t indent;  // of the lines a select opens
+};
+
+using Task = std::variant<std::string, ExpressionTask, PatternTask>;
+
+class Writer {
+public:
+    void pattern(const Pattern& p, std::size_t indent) {
+        work_.emplace_back(PatternTask{&p, indent});
+        run();
+    }
+
+    std::string take() { return std::move(out_); }
+
+private:
+    // Nested selects and calls are written from an explicit stack, last pushed first.
+    void run() {
+        while (!work_.empty()) {
+            Task task = std::move(work_.back());
+            work_.pop_back();
+            if (auto* text = std::get_if<std::string>(&task)) {
+                out_ += *text;
+            } else if (auto* e = std::get_if<ExpressionTask>(&task)) {
+                expand(*e);
+            } else {
+                expand(std::get<PatternTask>(task));
+            }
+        }
+    }
+
+    void push_reversed(std::vector<Task>& tasks) {
+        for (auto it = tasks.rbegin(); it != tasks.rend(); ++it)
+            work_.push_back(std::move(*it));
+    }
+
+    void expand(const PatternTask& t) {
+        const std::string newline = "\n" + std::string(t.indent, ' ');
+        std::vector<Task> tasks;
+        bool line_start = true;
+        const auto& elements = t.pattern->elements;
+        for (std::size_t i = 0; i < elements.size(); ++i) {
+            const bool last = i + 1 == elements.size();
+            if (const auto* text = std::get_if<std::string>(&elements[i])) {
+                if (text->empty())
+                    continue;
+                std::string written;
+                std::size_t from = 0;
+                for (;;) {
+                    const std::size_t nl = text->find('\n', from);
+                    const std::string_view line = std::string_view(*text).substr(
+                        from, nl == std::string::npos ? std::string::npos : nl - from);
+                    const bool final_line = nl == std::string::npos;
+                    if (line.empty() && line_start && (!final_line || last)) {
+                        // An empty line (or a final line feed) holds an empty literal, or
+                        // the reader would take it for the end of the pattern.
+                        written += literal_placeable("");
+                    } else {
+                        write_line(written, line, line_start, last && final_line);
+                    }
+                    if (final_line)
+                        break;
+                    written += newline;
+                    line_start = true;
+                    from = nl + 1;
+                }
+                line_start = text->back() == '\n';
+                tasks.emplace_back(std::move(written));
+            } else {
+                const auto& expr = std::get<ExpressionPtr>(elements[i]);
+                if (std::holds_alternative<Select>(expr->node)) {
+                    tasks.emplace_back(ExpressionTask{expr.get(), t.indent});
+                } else {
+                    tasks.emplace_back(std::string("{ "));
+                    tasks.emplace_back(ExpressionTask{expr.get(), t.indent});
+                    tasks.emplace_back(std::string(" }"));
+                }
+                line_start = false;
+            }
+        }
+        push_reversed(tasks);
+    }
+
+    void arguments(std::vector<Task>& tasks,
+                   const std::vector<ExpressionPtr>& positional,
+                   const std::vector<std::pair<std::string, ExpressionPtr>>& named,
+                   std::size_t indent) {
+        tasks.emplace_back(std::string("("));
+        bool first = true;
+        for (const auto& p : positional) {
+            if (!first)
+                tasks.emplace_back(std::string(", "));
+            tasks.emplace_back(ExpressionTask{p.get(), indent});
+            first = false;
+        }
+        for (const auto& [name, value] : named) {
+            if (!first)
+                tasks.emplace_back(std::string(", "));
+            tasks.emplace_back(name + ": ");
+            tasks.emplace_back(ExpressionTask{value.get(), indent});
+            first = false;
+        }
+        tasks.emplace_back(std::string(")"));
+    }
+
+    void expand(const ExpressionTask& t) {
+        std::vector<Task> tasks;
+        std::visit(
+            [&](const auto& node) {
+                using T = std::decay_t<decltype(node)>;
+                if constexpr (std::is_same_v<T, StringLiteral>) {
+                    tasks.emplace_back(quote_literal(node.value));
+                } else if constexpr (std::is_same_v<T, NumberLiteral>) {
+                    tasks.emplace_back(node.text.empty() ? std::to_string(node.value) : node.text);
+                } else if constexpr (std::is_same_v<T, VariableRef>) {
+                    tasks.emplace_back("$" + node.name);
+                } else if constexpr (std::is_same_v<T, MessageRef>) {
+                    tasks.emplace_back(node.id +
+                                       (node.attribute.empty() ? "" : "." + node.attribute));
+                } else if constexpr (std::is_same_v<T, TermRef>) {
+                    tasks.emplace_back("-" + node.id +
+                                       (node.attribute.empty() ? "" : "." + node.attribute));
+                    if (!node.named.empty())
+                        arguments(tasks, {}, node.named, t.indent);
+                } else if constexpr (std::is_same_v<T, FunctionCall>) {
+                    tasks.emplace_back(node.name);
+                    arguments(tasks, node.positional, node.named, t.indent);
+                } else if constexpr (std::is_same_v<T, Placeable>) {
+                    // A select writes its own braces, which are this placeable's.
+                    const bool select = std::holds_alternative<Select>(node.inner->node);
+                    if (!select)
+                        tasks.emplace_back(std::string("{ "));
+                    tasks.emplace_back(ExpressionTask{node.inner.get(), t.indent});
+                    if (!select)
+                        tasks.emplace_back(std::string(" }"));
+                } else if constexpr (std::is_same_v<T, Select>) {
+                    const std::size_t inner = t.indent + 4;
+                    tasks.emplace_back(std::string("{ "));
+                    tasks.emplace_back(ExpressionTask{node.selector.get(), t.indent});
+                    tasks.emplace_back(std::string(" ->"));
+                    for (const auto& v : node.variants) {
+                        tasks.emplace_back("\n" + std::string(inner - (v.is_default ? 1 : 0), ' ') +
+                                           (v.is_default ? "*[" : "[") + v.key + "] ");
+                        tasks.emplace_back(PatternTask{&v.value, inner + 4});
+                    }
+                    tasks.emplace_back("\n" + std::string(t.indent, ' ') + "}");
+                }
+            },
+            t.expression->node);
+        push_reversed(tasks);
+    }
+
+    std::vector<Task> work_;
+    std::string out_;
+};
+
+void write_entry(std::string& out,
+                 std::string_view prefix,
+                 const std::string& id,
+                 const Message& m) {
+    out += prefix;
+    out += id;
+    out += " =";
+    if (m.value) {
+        Writer w;
+        w.pattern(*m.value, 4);
+        out += " " + w.take();
+    }
+    for (const auto& [name, value] : m.attributes) {
+        Writer w;
+        w.pattern(value, 8);
+        out += "\n    ." + name + " = " + w.take();
+    }
+    out += "\n";
+}
+
+}  // namespace
+
+std::string serialize(const Resource& resource) {
+    std::string out;
+    for (const auto& [id, m] : resource.messages)
+        write_entry(out, "", id, m);
+    for (const auto& [id, m] : resource.terms)
+        write_entry(out, "-", id, m);
+    return out;
+}
+
+}  // namespace moriv::app::i18n::ftl
