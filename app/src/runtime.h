@@ -53,10 +53,11 @@ namespace detail {
 
 // The task's body. A coroutine keeps its parameters in its own frame, so everything it needs
 // is passed by value here rather than captured by a lambda (a lambda's captures live in the
-// closure, which is gone once the spawner has called it).
+// closure, which is gone once the spawner has called it). The runtime is held weakly: a frame
+// parked in the runtime's own queue must not keep that runtime alive.
 template <typename R>
 asio::awaitable<void> named_task_body(
-    Handle rt,
+    moriv::runtime::WeakHandle rt,
     std::string task_name,
     EventSender tx,
     moriv::runtime::UniqueFunction<R()> work,

@@ -335,5 +335,31 @@ TEST(RuntimeShutdown, TasksParkedOnOpenChannelsEndWithTheRuntime) {
     tx = BroadcastSender<int>();
 }
 
+// A task waiting for its blocking job when the runtime goes: the job finishes, and the task's
+// frame (with what it holds) is freed with the runtime instead of keeping it alive.
+TEST(RuntimeShutdown, ATaskWaitingForBlockingWorkDoesNotKeepTheRuntime) {
+    auto held = std::make_shared<int>(1);
+    std::weak_ptr<int> watch = held;
+    std::atomic<bool> job_ran{false};
+    {
+        auto built = Runtime::build(2, 1);
+        ASSERT_TRUE(built);
+        std::unique_ptr<Runtime> rt = std::move(*built);
+        auto body = [](WeakHandle weak, std::shared_ptr<int> keep,
+                       std::atomic<bool>* ran) -> asio::awaitable<void> {
+            co_await run_blocking(weak, [ran] {
+                std::this_thread::sleep_for(100ms);
+                ran->store(true);
+            });
+            (void)keep;
+        };
+        spawn(rt->handle(), "waits", body(rt->handle(), held, &job_ran));
+        held.reset();
+        std::this_thread::sleep_for(20ms);
+    }
+    EXPECT_TRUE(job_ran.load()) << "the pool finishes the jobs it took";
+    EXPECT_TRUE(watch.expired()) << "the waiting frame went with the runtime";
+}
+
 }  // namespace
 }  // namespace moriv::runtime

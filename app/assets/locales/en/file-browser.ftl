@@ -61,8 +61,3 @@ files-details-size = { $width }×{ $height }
 files-details-model-format = format v{ $version }
 files-details-too-large = { $size }, too large to preview
 files-details-final-position = Final position of { $name }
-units-detail-separator = { " · " }
-units-moves = { $count ->
-    [one] { $count } move
-   *[other] { $count } moves
-}

@@ -13,6 +13,8 @@
 #include "moriv/base/text.h"
 
 #include "i18n/i18n.h"
+#include "i18n/numbers.h"
+#include "i18n/units.h"
 #include "panels/widgets/spinner.h"
 #include "ui/access.h"
 
@@ -85,23 +87,6 @@ settings::Sort& kind_sort(settings::BrowserPrefs& prefs, fb::BrowserKind kind) {
     return prefs.sorts.record;
 }
 
-// Bytes in the largest unit that keeps the figure at or above 1.
-std::string size_text(std::uint64_t bytes) {
-    static constexpr const char* UNITS[] = {"B", "KB", "MB", "GB", "TB"};
-    double v = static_cast<double>(bytes);
-    std::size_t unit = 0;
-    while (v >= 1000.0 && unit + 1 < std::size(UNITS)) {
-        v /= 1000.0;
-        ++unit;
-    }
-    char buf[32];
-    if (unit == 0)
-        std::snprintf(buf, sizeof buf, "%llu %s", static_cast<unsigned long long>(bytes), UNITS[0]);
-    else
-        std::snprintf(buf, sizeof buf, v < 10 ? "%.1f %s" : "%.0f %s", v, UNITS[unit]);
-    return buf;
-}
-
 // The UTC calendar date of whole seconds since 1970, as YYYY-MM-DD (days to civil date, valid
 // for every 64-bit second count).
 std::string utc_date(std::int64_t seconds) {
@@ -131,7 +116,7 @@ std::string cell_text(fb::BrowserKind kind,
         return {};
     switch (column) {
         case SortKey::Size:
-            return size_text(e.size);
+            return i18n::format_size(e.size);
         case SortKey::Modified:
             return modified_cell(e);
         case SortKey::Network: {
@@ -665,23 +650,17 @@ std::string details_text(const fb::BrowserEntry& entry, const fb::Details* detai
                            facts.push_back(m.name);
                            facts.push_back(i18n::tr("files-details-model-format",
                                                     {{"version", std::to_string(m.version)}}));
-                           facts.push_back(size_text(entry.size));
+                           facts.push_back(i18n::format_size(entry.size));
                        },
                        [&](const fb::Unreadable& u) { facts.push_back(u.text); },
                        [&](const fb::TooLarge&) {
                            facts.push_back(i18n::tr("files-details-too-large",
-                                                    {{"size", size_text(entry.size)}}));
+                                                    {{"size", i18n::format_size(entry.size)}}));
                        },
                    },
                    *details);
     }
-    std::string out;
-    for (std::size_t i = 0; i < facts.size(); ++i) {
-        if (i > 0)
-            out += i18n::tr("units-detail-separator");
-        out += facts[i];
-    }
-    return out;
+    return i18n::render::details(facts);
 }
 
 std::optional<BrowserAction> window(fb::FileBrowser& b,

@@ -38,6 +38,7 @@
 #include <asio/post.hpp>
 #include <asio/steady_timer.hpp>
 #include <asio/strand.hpp>
+#include <asio/system_executor.hpp>
 #include <asio/use_awaitable.hpp>
 
 #include "moriv/base/result.h"
@@ -130,6 +131,8 @@ public:
         return c ? Handle(std::move(c)) : Handle();
     }
 
+    const std::weak_ptr<detail::Core>& core() const { return core_; }
+
 private:
     std::weak_ptr<detail::Core> core_;
 };
@@ -203,9 +206,11 @@ TaskHandle spawn_after(const Handle& rt,
                        UniqueFunction<asio::awaitable<void>()> work);
 
 // Awaitable: runs `fn` on the blocking pool and resumes with its result on the caller's
-// executor. `fn` must not throw across the pool (its exception becomes the caller's).
+// executor. `fn` must not throw across the pool (its exception becomes the caller's). The wait
+// holds the runtime weakly: a runtime gone before the job could start fails the wait with
+// "the runtime is gone", and a task parked here never keeps its runtime alive.
 template <typename F>
-asio::awaitable<std::invoke_result_t<F>> run_blocking(const Handle& rt, F fn);
+asio::awaitable<std::invoke_result_t<F>> run_blocking(WeakHandle rt, F fn);
 
 // Awaitable: sleeps for `d` on the caller's executor (cancellable).
 asio::awaitable<void> sleep_for(std::chrono::steady_clock::duration d);
@@ -215,11 +220,20 @@ asio::awaitable<void> sleep_for(std::chrono::steady_clock::duration d);
 namespace detail {
 
 template <typename F, typename Token>
-auto async_run_blocking(std::shared_ptr<Core> core, F fn, Token&& token) {
+auto async_run_blocking(std::weak_ptr<Core> weak, F fn, Token&& token) {
     using R0 = std::invoke_result_t<F>;
     using R = std::conditional_t<std::is_void_v<R0>, std::monostate, R0>;
     return asio::async_initiate<Token, void(std::exception_ptr, std::optional<R>)>(
-        [core, work = std::make_shared<F>(std::move(fn))](auto handler) mutable {
+        [weak, work = std::make_shared<F>(std::move(fn))](auto handler) mutable {
+            auto core = weak.lock();
+            if (!core) {
+                auto ex = asio::get_associated_executor(handler, asio::system_executor());
+                asio::post(ex, [h = std::move(handler)]() mutable {
+                    std::move(h)(std::make_exception_ptr(std::runtime_error("the runtime is gone")),
+                                 std::nullopt);
+                });
+                return;
+            }
             auto ex = asio::get_associated_executor(handler, core->io.get_executor());
             auto shared = std::make_shared<decltype(handler)>(std::move(handler));
             auto deliver = [shared, ex](std::exception_ptr e, std::optional<R> value) {
@@ -250,7 +264,7 @@ auto async_run_blocking(std::shared_ptr<Core> core, F fn, Token&& token) {
 }  // namespace detail
 
 template <typename F>
-asio::awaitable<std::invoke_result_t<F>> run_blocking(const Handle& rt, F fn) {
+asio::awaitable<std::invoke_result_t<F>> run_blocking(WeakHandle rt, F fn) {
     if constexpr (std::is_void_v<std::invoke_result_t<F>>) {
         co_await detail::async_run_blocking(rt.core(), std::move(fn), asio::use_awaitable);
     } else {
