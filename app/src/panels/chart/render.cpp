@@ -60,8 +60,13 @@ public:
 
     void line(ImVec2 a, ImVec2 b, Rgba c, float width) { list_->AddLine(a, b, straight(c), width); }
 
+    // Without anti-aliased edges: the shading is laid out as thin pieces side by side, and a
+    // feathered edge on each would leave a faint seam at every move.
     void quad(ImVec2 a, ImVec2 b, ImVec2 c, ImVec2 d, Rgba colour) {
+        const ImDrawListFlags flags = list_->Flags;
+        list_->Flags &= ~ImDrawListFlags_AntiAliasedFill;
         list_->AddQuadFilled(a, b, c, d, straight(colour));
+        list_->Flags = flags;
     }
 
     void triangle(ImVec2 a, ImVec2 b, ImVec2 c, Rgba colour) {

@@ -58,7 +58,7 @@ TEST(ChartSeries, LossesGetTheirClassAndFindingsTheirMark) {
     g.moves(4);
     g.analyse(0, 0.5, 0.5, 200);  // too few visits for the move out of it
     g.analyse(1, -5.5);           // Black gave away 6 points: Mistake
-    g.analyse(2, 8.0);             // White gave away 13.5: Blunder
+    g.analyse(2, 8.0);            // White gave away 13.5: Blunder
     g.analyse(3, 8.0);
     g.analyse(4, 8.0);
     ChartOptions options;
