@@ -236,6 +236,32 @@ TEST_F(ChartPanel, ShapesArePaintedInTheirColours) {
     EXPECT_TRUE(drawn_at(bare, ImVec2(x_of(10), 150), IM_COL32(255, 255, 255, 255)));
 }
 
+TEST_F(ChartPanel, TheAreaCountFillsFromBothEdges) {
+    Game60 g;
+    for (std::size_t i = 0; i <= 60; ++i) {
+        // Black owns a quarter of the board; White a quarter plus a komi that runs past it.
+        g.series.areas[i] = AreaCount{90.25F, i < 30 ? 90.25F : 400.0F};
+        g.series.black_area[i] = 90.25F;
+    }
+    pointer(x_of(15), 200);
+    frame(g.series, 60, Measure::Territory);
+    const render::ChartResponse r = frame(g.series, 60, Measure::Territory);
+    EXPECT_EQ(r.hovered, std::optional<std::size_t>(15));
+    const ImDrawData& d = *ImGui::GetDrawData();
+    const float plot_top = 102;
+    const float h = STRIP_TOP - plot_top;
+    // Black's quarter from the bottom, White's from the top, the undecided half between.
+    EXPECT_TRUE(drawn_at(d, ImVec2(x_of(10), STRIP_TOP - 0.1F * h), straight(render::BLACK_AHEAD)));
+    EXPECT_TRUE(drawn_at(d, ImVec2(x_of(10), plot_top + 0.1F * h), straight(render::WHITE_AHEAD)));
+    EXPECT_FALSE(drawn_at(d, ImVec2(x_of(10), plot_top + 0.5F * h), straight(render::WHITE_AHEAD)));
+    EXPECT_FALSE(drawn_at(d, ImVec2(x_of(10), plot_top + 0.5F * h), straight(render::BLACK_AHEAD)));
+    // Past the board's points White's edge stays on the bottom: all of the plot is White's.
+    EXPECT_TRUE(drawn_at(d, ImVec2(x_of(45), plot_top + 0.9F * h), straight(render::WHITE_AHEAD)));
+    // Two hover dots, on each side's edge.
+    EXPECT_TRUE(drawn_at(d, ImVec2(x_of(15), STRIP_TOP - 0.25F * h), straight(render::CURVE)));
+    EXPECT_TRUE(drawn_at(d, ImVec2(x_of(15), plot_top + 0.25F * h), straight(render::CURVE)));
+}
+
 TEST(ChartColours, PremultipliedValuesBecomeStraightAtTheDrawCall) {
     struct Case {
         Rgba premultiplied;
