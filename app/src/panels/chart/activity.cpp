@@ -35,12 +35,16 @@ double fade(double t) {
 }
 
 std::uint8_t channel(double v) {
-    return static_cast<std::uint8_t>(std::clamp(v, 0.0, 255.0));
+    if (!(v > 0.0))
+        return 0;
+    return static_cast<std::uint8_t>(std::min(v, 255.0));
 }
 
 // sRGB encoding of a linear channel in 0 … 1, to a byte.
 std::uint8_t srgb_byte(double linear) {
-    const double c = std::clamp(linear, 0.0, 1.0);
+    if (!(linear > 0.0))
+        return 0;
+    const double c = std::min(linear, 1.0);
     const double s = c <= 0.0031308 ? 12.92 * c : 1.055 * std::pow(c, 1.0 / 2.4) - 0.055;
     return static_cast<std::uint8_t>(std::clamp(s * 255.0 + 0.5, 0.0, 255.0));
 }
@@ -147,6 +151,10 @@ std::string style_label(Style style) {
 }
 
 double gradient_noise(double x, double y, double z) {
+    // Far from the origin (or not a number) the lattice would not fit its integer corners.
+    constexpr double FAR = 1e15;
+    if (!(std::fabs(x) < FAR) || !(std::fabs(y) < FAR) || !(std::fabs(z) < FAR))
+        return 0.0;
     const double fx = std::floor(x);
     const double fy = std::floor(y);
     const double fz = std::floor(z);

@@ -38,12 +38,16 @@ const std::vector<std::optional<float>>& measure_values(const ChartSeries& s, Me
     return s.score;
 }
 
+// A plotted value past this is off the chart whatever the scale; held here, the curve's
+// tangents stay finite even between two absurd imported leads of opposite signs.
+constexpr float MAX_PLOTTED = 1e6F;
+
 // The values with non-finite entries left out, so that they break the line like a gap.
 std::vector<std::optional<float>> finite_values(const std::vector<std::optional<float>>& v) {
     std::vector<std::optional<float>> out(v.size());
     for (std::size_t i = 0; i < v.size(); ++i) {
         if (v[i] && std::isfinite(*v[i]))
-            out[i] = v[i];
+            out[i] = std::clamp(*v[i], -MAX_PLOTTED, MAX_PLOTTED);
     }
     return out;
 }
@@ -439,7 +443,7 @@ float visible_score_scale(const ChartSeries& series, ViewRange window) {
     const auto clamp_index = [&](float v) {
         if (!std::isfinite(v) || v <= 0.0F)
             return std::size_t{0};
-        return std::min(static_cast<std::size_t>(v), n - 1);
+        return static_cast<std::size_t>(std::min(v, static_cast<float>(n - 1)));
     };
     const std::size_t first = clamp_index(std::floor(window.start));
     const std::size_t last = std::max(first, clamp_index(std::ceil(window.end)));

@@ -1,11 +1,13 @@
 #include "panels/chart/render.h"
 
 #include <cmath>
+#include <limits>
 
 #include <gtest/gtest.h>
 
 #include "panels/chart/chart.h"
 #include "panels/chart/chart_fixture.h"
+#include "panels/chart/texts.h"
 #include "support/draw_probe.h"
 #include "support/headless_imgui.h"
 #include "ui/access.h"
@@ -309,6 +311,33 @@ TEST_F(ChartPanel, AHugeImportedLeadStillDraws) {
     EXPECT_TRUE(std::isfinite(scale));
     const auto off = render::off_scale_marks(g.series, scale, render::ViewRange{0, 60});
     EXPECT_EQ(off, (std::vector<std::pair<std::size_t, int>>{{40, 1}, {42, -1}}));
+}
+
+TEST_F(ChartPanel, HostileValuesDrawWithoutHarm) {
+    Game60 g;
+    const float nan = std::nanf("");
+    const float inf = std::numeric_limits<float>::infinity();
+    const float values[] = {nan, inf, -inf, 3.4e38F, -3.4e38F, 1e-40F};
+    for (std::size_t i = 0; i <= 60; ++i) {
+        const float v = values[i % std::size(values)];
+        g.series.score[i] = v;
+        g.series.winrate[i] = v;
+        g.series.score_stdev[i] = values[(i + 1) % std::size(values)];
+        g.series.losses[i] = v;
+        g.series.classes[i] = 255;
+        g.series.areas[i] = AreaCount{v, values[(i + 2) % std::size(values)]};
+        g.series.black_area[i] = v;
+    }
+    g.series.points = nan;
+    g.series.komi = inf;
+    const std::unordered_set<game::NodeKey> pending{g.series.nodes[3]};
+    for (const Measure m : {Measure::Points, Measure::Winrate, Measure::Territory}) {
+        for (std::size_t i = 0; i <= 60; i += 6) {
+            pointer(x_of(i), 200);
+            EXPECT_EQ(frame(g.series, i, m, pending).hovered, std::optional<std::size_t>(i));
+            EXPECT_FALSE(render::hover_texts(g.series, i).title.empty());
+        }
+    }
 }
 
 TEST_F(ChartPanel, TheWashOverPendingPositionsAsksForFramesOnlyWhenItMoves) {
