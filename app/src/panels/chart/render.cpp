@@ -73,6 +73,21 @@ public:
         list_->Flags = flags;
     }
 
+    // A strip from the edge a … b (in the colour) to the same edge moved down by dy (clear).
+    void feather(ImVec2 a, ImVec2 b, float dy, Rgba colour) {
+        const ImVec2 uv = ImGui::GetDrawListSharedData()->TexUvWhitePixel;
+        const ImU32 solid = straight(colour);
+        const ImU32 clear = solid & ~IM_COL32_A_MASK;
+        list_->PrimReserve(6, 4);
+        const auto base = static_cast<ImDrawIdx>(list_->_VtxCurrentIdx);
+        list_->PrimWriteVtx(a, uv, solid);
+        list_->PrimWriteVtx(b, uv, solid);
+        list_->PrimWriteVtx(ImVec2(b.x, b.y + dy), uv, clear);
+        list_->PrimWriteVtx(ImVec2(a.x, a.y + dy), uv, clear);
+        for (const int k : {0, 1, 2, 0, 2, 3})
+            list_->PrimWriteIdx(static_cast<ImDrawIdx>(base + k));
+    }
+
     void triangle(ImVec2 a, ImVec2 b, ImVec2 c, Rgba colour) {
         list_->AddTriangleFilled(a, b, c, straight(colour));
     }
@@ -599,6 +614,10 @@ ChartResponse show(const Rect& area,
                        ImVec2(xi, pf.bottom), BLACK_AHEAD);
                 p.quad(ImVec2(xi, pf.top), ImVec2(xj, pf.top), ImVec2(xj, white_y(b)),
                        ImVec2(xi, white_y(a)), WHITE_AHEAD);
+                // Each fill fades out over one physical pixel past its edge.
+                const float px = 1.0F / std::max(ImGui::GetIO().DisplayFramebufferScale.y, 1.0F);
+                p.feather(ImVec2(xi, black_y(a)), ImVec2(xj, black_y(b)), -px, BLACK_AHEAD);
+                p.feather(ImVec2(xi, white_y(a)), ImVec2(xj, white_y(b)), px, WHITE_AHEAD);
             }
         } else {
             const float level = measure == Measure::Points ? 0.0F : 0.5F;

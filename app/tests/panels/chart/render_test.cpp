@@ -259,6 +259,15 @@ TEST_F(ChartPanel, TheAreaCountFillsFromBothEdges) {
     EXPECT_FALSE(drawn_at(d, ImVec2(x_of(10), plot_top + 0.5F * h), straight(render::BLACK_AHEAD)));
     // Past the board's points White's edge stays on the bottom: all of the plot is White's.
     EXPECT_TRUE(drawn_at(d, ImVec2(x_of(45), plot_top + 0.9F * h), straight(render::WHITE_AHEAD)));
+    // White's fill fades out over one pixel below its edge.
+    const float white_edge = STRIP_TOP - 0.75F * h;
+    bool feathered = false;
+    for (const ImDrawVert& v : d.CmdLists[0]->VtxBuffer) {
+        feathered = feathered || (v.col == (straight(render::WHITE_AHEAD) & ~IM_COL32_A_MASK) &&
+                                  std::fabs(v.pos.x - x_of(10)) < 0.01F &&
+                                  std::fabs(v.pos.y - (white_edge + 1)) < 0.01F);
+    }
+    EXPECT_TRUE(feathered);
     // Two hover dots, on each side's edge.
     EXPECT_TRUE(drawn_at(d, ImVec2(x_of(15), STRIP_TOP - 0.25F * h), straight(render::CURVE)));
     EXPECT_TRUE(drawn_at(d, ImVec2(x_of(15), plot_top + 0.25F * h), straight(render::CURVE)));
