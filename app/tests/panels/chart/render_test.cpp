@@ -249,6 +249,10 @@ TEST_F(ChartPanel, TheAreaCountFillsFromBothEdges) {
     frame(g.series, 60, Measure::Territory);
     const render::ChartResponse r = frame(g.series, 60, Measure::Territory);
     EXPECT_EQ(r.hovered, std::optional<std::size_t>(15));
+    // The card puts the plotted measure first.
+    const access::Node* card = find(access::Role::Group);
+    ASSERT_NE(card, nullptr);
+    EXPECT_EQ(card->value.rfind("B 90 · W 84 + 6.5, B+3.5 ±3.0, B 60.0%", 0), 0U) << card->value;
     const ImDrawData& d = *ImGui::GetDrawData();
     const float plot_top = 102;
     const float h = STRIP_TOP - plot_top;
