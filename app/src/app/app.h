@@ -23,6 +23,7 @@
 #include "app/quit_guard.h"
 #include "app/shell.h"
 #include "board/view.h"
+#include "panels/chart/chart_state.h"
 
 namespace moriv::app {
 
@@ -67,6 +68,8 @@ struct App {
     std::unique_ptr<browser_session::Session> browser;
     std::shared_ptr<std::atomic<std::uint64_t>> listing_counter =
         std::make_shared<std::atomic<std::uint64_t>>(0);
+    // The Chart areas' series of the line on the board, findings filter and hover answers.
+    panels::chart::ChartState chart;
     // Absent in an App built without a runtime (interface tests); every task start needs it.
     // Declared last so that it is destroyed first (see the thread contract above).
     std::unique_ptr<BackgroundWork> work;

@@ -1,0 +1,101 @@
+#include "panels/chart/chart_body.h"
+
+#include <algorithm>
+#include <limits>
+
+#include "moriv/review/review.h"
+
+#include "app/app.h"
+#include "app/navigation.h"
+#include "board/style.h"
+
+namespace moriv::app::panels::chart {
+
+namespace {
+
+std::vector<Rgba> class_colours(const settings::AnalysisSection& analysis) {
+    std::vector<Rgba> out;
+    for (const std::string& text : analysis.class_colors) {
+        if (const auto c = settings::parse_hex_color(text))
+            out.push_back(premultiplied(IM_COL32(c->r, c->g, c->b, c->a)));
+    }
+    if (out.empty()) {
+        for (const ImU32 c : board::BoardStyle{}.class_colours)
+            out.push_back(premultiplied(c));
+    }
+    return out;
+}
+
+}  // namespace
+
+std::vector<game::NodeKey> board_line(const App& app) {
+    const game::Game& g = app.doc.game();
+    const game::NodeKey focus = app.doc.current;
+    const game::NodeKey end =
+        app.doc.line_node ? g.line_end_via(focus, *app.doc.line_node) : g.line_end(focus);
+    return g.path_to(end);
+}
+
+const ChartSeries& refresh_series(App& app) {
+    ChartState& st = app.chart;
+    const review::Review& rv = app.doc.review();
+    SeriesKey key;
+    key.line = board_line(app);
+    key.options.filter = st.filter;
+    key.options.classes = rv.config.classes;
+    key.options.findings_settings = rv.config.findings;
+    // TODO: the guess node once guess mode keeps one.
+    key.options.visit_target = rv.scheduler ? rv.scheduler->settings().full_visits : 0;
+    key.options.ownership_threshold = app.shell.settings.analysis.ownership_threshold;
+    key.change_counter = app.doc.change_counter;
+    key.document_id = app.doc.document.id;
+    if (!st.series || !(key == st.key)) {
+        st.series = series::collect(app.doc.game(), rv.analyses, key.line, key.options);
+        st.key = std::move(key);
+    }
+    return *st.series;
+}
+
+ChartOutcome body(App& app, ImVec2 min, ImVec2 max, const areas::ChartView& view, ImGuiID id) {
+    ChartState& st = app.chart;
+    if (st.frame != ImGui::GetFrameCount()) {
+        // The first chart of this frame: last frame's answers go.
+        st.frame = ImGui::GetFrameCount();
+        st.hover_move.reset();
+        st.hover_position.reset();
+        st.strip.reset();
+        st.repaint = false;
+    }
+    const ChartSeries& series = refresh_series(app);
+    const review::Review& rv = app.doc.review();
+    const std::unordered_set<game::NodeKey> pending =
+        rv.scheduler ? rv.scheduler->pending_keys() : std::unordered_set<game::NodeKey>{};
+    const std::vector<Rgba> colours = class_colours(app.shell.settings.analysis);
+    const settings::DisplaySection& display = app.shell.settings.display;
+    // TODO: the engine state's words and button (the same as the board's empty message) when
+    // the engine is not at work.
+    const ChartInput input{series,
+                           view,
+                           colours,
+                           rv.config.classes,
+                           app.doc.current,
+                           pending,
+                           display.animations,
+                           display.animation_style,
+                           std::nullopt};
+    ChartOutcome out = show(min, max, id, input);
+    if (out.hovered) {
+        if (view.hover_moves)
+            st.hover_move = out.hovered;
+        if (view.hover_position)
+            st.hover_position = out.hovered;
+    }
+    if (out.strip)
+        st.strip = out.strip;
+    st.repaint = st.repaint || out.repaint;
+    if (out.go_to && *out.go_to != app.doc.current && app.doc.game().is_attached(*out.go_to))
+        navigation::go_to(app, *out.go_to);
+    return out;
+}
+
+}  // namespace moriv::app::panels::chart

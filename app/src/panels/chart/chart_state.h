@@ -1,0 +1,48 @@
+#pragma once
+// What the application keeps for its Chart areas between frames: the one series of the line
+// on the board with what it was built from (rebuilt only when that changes), the findings
+// filter the marks follow, and this frame's answers that other areas read: the node the
+// pointer rests on (for the boards' hover preview), the findings strip's rectangle and
+// whether a moving wash wants frames.
+//
+// Thread contract: UI thread only.
+#include <cstdint>
+#include <optional>
+#include <vector>
+
+#include "moriv/game/game.h"
+#include "moriv/review/classes.h"
+
+#include "panels/chart/geometry.h"
+#include "panels/chart/series.h"
+
+namespace moriv::app::panels::chart {
+
+// What a series was built from: a different one rebuilds it.
+struct SeriesKey {
+    std::vector<game::NodeKey> line;
+    ChartOptions options;
+    std::uint64_t change_counter = 0;
+    std::uint64_t document_id = 0;
+
+    friend bool operator==(const SeriesKey&, const SeriesKey&) = default;
+};
+
+struct ChartState {
+    std::optional<ChartSeries> series;
+    SeriesKey key;
+    // The findings the strip marks.
+    review::FindingsFilter filter;
+    // This frame's hover preview: the node under a chart's pointer, as the moves to draw on
+    // the boards and as the position to show, each per the area's view.
+    std::optional<game::NodeKey> hover_move;
+    std::optional<game::NodeKey> hover_position;
+    // The findings strip of the last chart drawn, for its right-click menu.
+    std::optional<Rect> strip;
+    // A moving wash is on screen: the frame should draw again within a frame interval.
+    bool repaint = false;
+    // The toolkit frame the answers above belong to.
+    int frame = -1;
+};
+
+}  // namespace moriv::app::panels::chart

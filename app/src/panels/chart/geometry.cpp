@@ -1,0 +1,222 @@
+#include "panels/chart/geometry.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace moriv::app::panels::chart {
+
+namespace {
+
+float sign_of(float v) {
+    return std::signbit(v) ? -1.0F : 1.0F;
+}
+
+}  // namespace
+
+std::vector<float> run_secants(std::span<const float> run) {
+    std::vector<float> d;
+    if (run.size() < 2)
+        return d;
+    d.reserve(run.size() - 1);
+    for (std::size_t k = 0; k + 1 < run.size(); ++k)
+        d.push_back(run[k + 1] - run[k]);
+    return d;
+}
+
+std::vector<float> run_tangents(std::span<const float> run, std::span<const float> secants) {
+    const std::size_t m = run.size();
+    std::vector<float> t(m, 0.0F);
+    if (m < 2 || secants.size() + 1 != m)
+        return t;
+    t[0] = secants[0];
+    t[m - 1] = secants[m - 2];
+    for (std::size_t k = 1; k + 1 < m; ++k) {
+        const float a = secants[k - 1];
+        const float b = secants[k];
+        t[k] = (sign_of(a) + sign_of(b)) *
+               std::min({std::fabs(a), std::fabs(b), std::fabs(a + b) / 4.0F});
+    }
+    return t;
+}
+
+std::vector<Polyline> smooth_runs(std::span<const std::optional<float>> values,
+                                  std::uint32_t samples) {
+    std::vector<Polyline> out;
+    std::vector<float> run;
+    std::size_t i = 0;
+    while (i < values.size()) {
+        if (!values[i]) {
+            ++i;
+            continue;
+        }
+        const std::size_t i0 = i;
+        run.clear();
+        while (i < values.size() && values[i])
+            run.push_back(*values[i++]);
+        const float x0 = static_cast<float>(i0);
+        const std::size_t m = run.size();
+        Polyline line;
+        if (m == 1 || samples <= 1) {
+            line.reserve(m);
+            for (std::size_t k = 0; k < m; ++k)
+                line.push_back(Vec2{x0 + static_cast<float>(k), run[k]});
+            out.push_back(std::move(line));
+            continue;
+        }
+        const std::vector<float> d = run_secants(run);
+        const std::vector<float> t = run_tangents(run, d);
+        const float s = static_cast<float>(samples);
+        line.reserve((m - 1) * samples + 1);
+        for (std::size_t k = 0; k + 1 < m; ++k) {
+            for (std::uint32_t l = 0; l < samples; ++l) {
+                const float u = static_cast<float>(l) / s;
+                const float u2 = u * u;
+                const float u3 = u2 * u;
+                const float h00 = 2 * u3 - 3 * u2 + 1;
+                const float h10 = u3 - 2 * u2 + u;
+                const float h01 = -2 * u3 + 3 * u2;
+                const float h11 = u3 - u2;
+                line.push_back(Vec2{x0 + static_cast<float>(k) + u,
+                                    h00 * run[k] + h10 * t[k] + h01 * run[k + 1] + h11 * t[k + 1]});
+            }
+        }
+        line.push_back(Vec2{x0 + static_cast<float>(m - 1), run[m - 1]});
+        out.push_back(std::move(line));
+    }
+    return out;
+}
+
+std::vector<LevelSegment> split_at_level(std::span<const Polyline> lines, float level) {
+    std::vector<LevelSegment> out;
+    for (const Polyline& line : lines) {
+        for (std::size_t k = 0; k + 1 < line.size(); ++k) {
+            const Vec2 p = line[k];
+            const Vec2 q = line[k + 1];
+            const float a = p.y - level;
+            const float b = q.y - level;
+            if (a * b < 0.0F) {
+                const Vec2 c{p.x + (q.x - p.x) * a / (a - b), level};
+                out.push_back(LevelSegment{p, c, a > 0.0F});
+                out.push_back(LevelSegment{c, q, b > 0.0F});
+            } else if (a == 0.0F && b == 0.0F) {
+                continue;
+            } else {
+                out.push_back(LevelSegment{p, q, a + b > 0.0F});
+            }
+        }
+    }
+    return out;
+}
+
+std::vector<std::pair<std::size_t, AreaCount>> present_areas(
+    std::span<const std::optional<AreaCount>> areas, std::size_t first, std::size_t end) {
+    std::vector<std::pair<std::size_t, AreaCount>> out;
+    for (std::size_t i = first; i < std::min(end, areas.size()); ++i) {
+        if (areas[i])
+            out.emplace_back(i, *areas[i]);
+    }
+    return out;
+}
+
+std::uint32_t samples_per_move(float plot_width, float visible_moves) {
+    const float raw = std::ceil(plot_width / std::max(visible_moves, 1.0F) / 3.0F);
+    if (!(raw >= 2.0F))
+        return 2;
+    return static_cast<std::uint32_t>(std::min(raw, 16.0F));
+}
+
+namespace render {
+
+std::vector<Vec2> bar_points(float left,
+                             float right,
+                             std::uint32_t count,
+                             float first,
+                             float last,
+                             float base,
+                             float scale,
+                             float top,
+                             float bottom,
+                             std::span<const std::pair<std::uint32_t, float>> entries) {
+    std::vector<Vec2> out;
+    out.reserve(entries.size());
+    const float span = last - first;
+    for (const auto& [index, value] : entries) {
+        float x = (left + right) / 2.0F;
+        if (count >= 2 && span > 0.0F) {
+            const float i = static_cast<float>(std::min(index, count - 1));
+            x = left + (right - left) * (i - first) / span;
+        }
+        const float k = std::clamp((base - value) / std::max(scale, 1.0F), 0.0F, 1.0F);
+        out.push_back(Vec2{x, bottom - (bottom - top) * k});
+    }
+    return out;
+}
+
+Vec2 mark_position(const PlotFrame& strip, std::size_t i, std::uint8_t side) {
+    const std::size_t n = strip.count > 0 ? strip.count - 1 : 0;
+    const float span = strip.end - strip.start;
+    float x = (strip.left + strip.right) / 2.0F;
+    if (strip.count >= 2 && span > 0.0F) {
+        const float p = static_cast<float>(std::min(i, n));
+        x = strip.left + (strip.right - strip.left) * (p - strip.start) / span;
+    }
+    const float h = strip.bottom - strip.top;
+    const float y = strip.top + (side == PLAYER_BLACK ? 0.28F : 0.72F) * h;
+    return Vec2{x, y};
+}
+
+float mark_radius(const ChartMark& mark) {
+    if (mark.kind == MARK_HIGHLIGHT)
+        return 3.5F;
+    if (mark.class_index <= 5)
+        return 2.0F + 0.6F * static_cast<float>(5 - mark.class_index);
+    return 2.0F;
+}
+
+Rgba class_colour(std::span<const Rgba> colours, std::uint8_t class_index) {
+    if (colours.empty())
+        return NO_CLASS_GRAY;
+    return colours[std::min<std::size_t>(class_index, colours.size() - 1)];
+}
+
+Rgba mark_colour(const ChartMark& mark, std::span<const Rgba> colours) {
+    return mark.kind == MARK_HIGHLIGHT ? HIGHLIGHT_GOLD : class_colour(colours, mark.class_index);
+}
+
+std::optional<std::size_t> mark_at(const PlotFrame& strip,
+                                   const ChartSeries& series,
+                                   Vec2 pointer) {
+    std::optional<std::size_t> best;
+    float best_d2 = 0;
+    for (std::size_t i = 0; i < series.marks.size(); ++i) {
+        const ChartMark& m = series.marks[i];
+        const auto fi = static_cast<float>(i);
+        if (m.player == NO_PLAYER || fi < strip.start || fi > strip.end)
+            continue;
+        const Vec2 c = mark_position(strip, i, m.player);
+        const float dx = c.x - pointer.x;
+        const float dy = c.y - pointer.y;
+        const float d2 = dx * dx + dy * dy;
+        if (!best || d2 < best_d2) {
+            best = i;
+            best_d2 = d2;
+        }
+    }
+    return best;
+}
+
+std::optional<Vec2> glow_position(const PlotFrame& strip,
+                                  const ChartSeries& series,
+                                  std::size_t current) {
+    const std::size_t j = current + 1;
+    if (j >= series.marks.size())
+        return std::nullopt;
+    const ChartMark& m = series.marks[j];
+    const auto fj = static_cast<float>(j);
+    if (m.player == NO_PLAYER || fj < strip.start || fj > strip.end)
+        return std::nullopt;
+    return mark_position(strip, j, m.player);
+}
+
+}  // namespace render
+}  // namespace moriv::app::panels::chart

@@ -1,0 +1,108 @@
+#pragma once
+// The chart's pure geometry: the smoothed polylines of a measure (monotone cubic pieces that
+// never overshoot and never bridge a move without a value), their split where they cross the
+// even level, the present area counts of a range, and the findings strip's marks: where each
+// sits, how big it is, which one the pointer snaps to. Curves are in chart units (x in line
+// indices, y in the measure's values); marks in screen points.
+//
+// Thread contract: pure functions; any thread.
+#include <cstdint>
+#include <optional>
+#include <span>
+#include <utility>
+#include <vector>
+
+#include "panels/chart/colour.h"
+#include "panels/chart/scale.h"
+#include "panels/chart/series.h"
+
+namespace moriv::app::panels::chart {
+
+struct Vec2 {
+    float x = 0;
+    float y = 0;
+
+    friend bool operator==(const Vec2&, const Vec2&) = default;
+};
+
+using Polyline = std::vector<Vec2>;
+
+// A rectangle in screen points.
+struct Rect {
+    float left = 0;
+    float top = 0;
+    float right = 0;
+    float bottom = 0;
+
+    friend bool operator==(const Rect&, const Rect&) = default;
+};
+
+struct LevelSegment {
+    Vec2 from;
+    Vec2 to;
+    bool above = false;
+
+    friend bool operator==(const LevelSegment&, const LevelSegment&) = default;
+};
+
+// One polyline per run of consecutive present values, `samples` points per move between two
+// values (a run of m values gives (m - 1)·samples + 1 points through every value).
+std::vector<Polyline> smooth_runs(std::span<const std::optional<float>> values,
+                                  std::uint32_t samples);
+// The differences of consecutive values of a run.
+std::vector<float> run_secants(std::span<const float> run);
+// The limited tangents at each value of a run (monotonised central).
+std::vector<float> run_tangents(std::span<const float> run, std::span<const float> secants);
+
+// The polylines cut where they cross `level`, each piece tagged with its side.
+std::vector<LevelSegment> split_at_level(std::span<const Polyline> lines, float level);
+
+// (line index, count) of the present area counts with first ≤ index < end.
+std::vector<std::pair<std::size_t, AreaCount>> present_areas(
+    std::span<const std::optional<AreaCount>> areas, std::size_t first, std::size_t end);
+
+// The points per move the chart smooths with for a plot width and a visible move count.
+std::uint32_t samples_per_move(float plot_width, float visible_moves);
+
+namespace render {
+
+// One point per (line index, value) entry of a bar list within the visible span.
+std::vector<Vec2> bar_points(float left,
+                             float right,
+                             std::uint32_t count,
+                             float first,
+                             float last,
+                             float base,
+                             float scale,
+                             float top,
+                             float bottom,
+                             std::span<const std::pair<std::uint32_t, float>> entries);
+
+// The centre of the mark of line index i on the given side's row of the strip.
+Vec2 mark_position(const PlotFrame& strip, std::size_t i, std::uint8_t side);
+
+// A mark's radius: a highlight 3.5; a loss bigger for worse classes (5 down to 2).
+float mark_radius(const ChartMark& mark);
+// A class's colour from the list (the last one past its end), gray without a list.
+Rgba class_colour(std::span<const Rgba> colours, std::uint8_t class_index);
+// A mark's colour: gold for a highlight, else its class colour.
+Rgba mark_colour(const ChartMark& mark, std::span<const Rgba> colours);
+
+inline constexpr Rgba HIGHLIGHT_GOLD = opaque(230, 190, 60);
+inline constexpr Rgba NO_CLASS_GRAY = opaque(160, 160, 160);
+inline constexpr Rgba MARK_OUTLINE = opaque(84, 84, 90);
+inline constexpr Rgba GLOW = Rgba{41, 97, 97, 115};
+inline constexpr float GLOW_RADIUS = 7.5F;
+
+// The visible mark nearest the pointer (ties: the first in line order); none when no mark
+// lies in the window.
+std::optional<std::size_t> mark_at(const PlotFrame& strip, const ChartSeries& series, Vec2 pointer);
+
+// Where the glow goes: behind the mark of the move played from the current position, when
+// that mark is in view.
+std::optional<Vec2> glow_position(const PlotFrame& strip,
+                                  const ChartSeries& series,
+                                  std::size_t current);
+
+}  // namespace render
+}  // namespace moriv::app::panels::chart

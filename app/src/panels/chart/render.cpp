@@ -1,0 +1,831 @@
+#include "panels/chart/render.h"
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+
+#include <imgui_internal.h>
+
+#include "i18n/i18n.h"
+#include "panels/chart/texts.h"
+#include "ui/access.h"
+
+namespace moriv::app::panels::chart::render {
+
+namespace {
+
+// Points of smooth scroll per turn of the wheel: the toolkit counts turns, the zoom factor
+// e^(0.0045 × dy) is written for points.
+constexpr float WHEEL_POINTS = 50.0F;
+
+float last_index(std::uint32_t count) {
+    return count == 0 ? 0.0F : static_cast<float>(count - 1);
+}
+
+bool whole_line(ViewRange w, std::uint32_t count) {
+    return w.start <= 0.0F && w.end >= last_index(count);
+}
+
+const std::vector<std::optional<float>>& measure_values(const ChartSeries& s, Measure m) {
+    switch (m) {
+        case Measure::Points:
+            return s.score;
+        case Measure::Winrate:
+            return s.winrate;
+        case Measure::Territory:
+            return s.black_area;
+    }
+    return s.score;
+}
+
+// A plotted value past this is off the chart whatever the scale; held here, the curve's
+// tangents stay finite even between two absurd imported leads of opposite signs.
+constexpr float MAX_PLOTTED = 1e6F;
+
+// The values with non-finite entries left out, so that they break the line like a gap.
+std::vector<std::optional<float>> finite_values(const std::vector<std::optional<float>>& v) {
+    std::vector<std::optional<float>> out(v.size());
+    for (std::size_t i = 0; i < v.size(); ++i) {
+        if (v[i] && std::isfinite(*v[i]))
+            out[i] = std::clamp(*v[i], -MAX_PLOTTED, MAX_PLOTTED);
+    }
+    return out;
+}
+
+// ---- painting ----
+
+class Painter {
+public:
+    explicit Painter(ImDrawList* list) : list_(list), font_(ImGui::GetFont()) {}
+
+    void rect(ImVec2 a, ImVec2 b, Rgba c, float rounding = 0) {
+        list_->AddRectFilled(a, b, straight(c), rounding);
+    }
+
+    void line(ImVec2 a, ImVec2 b, Rgba c, float width) { list_->AddLine(a, b, straight(c), width); }
+
+    // Without anti-aliased edges: the shading is laid out as thin pieces side by side, and a
+    // feathered edge on each would leave a faint seam at every move.
+    void quad(ImVec2 a, ImVec2 b, ImVec2 c, ImVec2 d, Rgba colour) {
+        const ImDrawListFlags flags = list_->Flags;
+        list_->Flags &= ~ImDrawListFlags_AntiAliasedFill;
+        list_->AddQuadFilled(a, b, c, d, straight(colour));
+        list_->Flags = flags;
+    }
+
+    // A strip from the edge a … b (in the colour) to the same edge moved down by dy (clear).
+    void feather(ImVec2 a, ImVec2 b, float dy, Rgba colour) {
+        const ImVec2 uv = ImGui::GetDrawListSharedData()->TexUvWhitePixel;
+        const ImU32 solid = straight(colour);
+        const ImU32 clear = solid & ~IM_COL32_A_MASK;
+        list_->PrimReserve(6, 4);
+        const auto base = static_cast<ImDrawIdx>(list_->_VtxCurrentIdx);
+        list_->PrimWriteVtx(a, uv, solid);
+        list_->PrimWriteVtx(b, uv, solid);
+        list_->PrimWriteVtx(ImVec2(b.x, b.y + dy), uv, clear);
+        list_->PrimWriteVtx(ImVec2(a.x, a.y + dy), uv, clear);
+        for (const int k : {0, 1, 2, 0, 2, 3})
+            list_->PrimWriteIdx(static_cast<ImDrawIdx>(base + k));
+    }
+
+    void triangle(ImVec2 a, ImVec2 b, ImVec2 c, Rgba colour) {
+        list_->AddTriangleFilled(a, b, c, straight(colour));
+    }
+
+    void polyline(const std::vector<ImVec2>& points, Rgba c, float width, bool closed = false) {
+        list_->AddPolyline(points.data(), static_cast<int>(points.size()), straight(c),
+                           closed ? ImDrawFlags_Closed : ImDrawFlags_None, width);
+    }
+
+    void disc(ImVec2 centre, float radius, Rgba c) {
+        list_->AddCircleFilled(centre, radius, straight(c), 24);
+    }
+
+    void ring(ImVec2 centre, float radius, Rgba c, float width) {
+        list_->AddCircle(centre, radius, straight(c), 24, width);
+    }
+
+    void diamond(ImVec2 c, float r, Rgba fill, std::optional<Rgba> outline, float width) {
+        const ImVec2 top(c.x, c.y - r);
+        const ImVec2 right(c.x + r, c.y);
+        const ImVec2 bottom(c.x, c.y + r);
+        const ImVec2 left(c.x - r, c.y);
+        if (fill.a > 0)
+            list_->AddQuadFilled(top, right, bottom, left, straight(fill));
+        if (outline)
+            polyline({top, right, bottom, left}, *outline, width, true);
+    }
+
+    ImVec2 text_size(const std::string& s) const {
+        return font_->CalcTextSizeA(TEXT_SIZE, FLT_MAX, 0.0F, s.c_str());
+    }
+
+    // Text placed by an anchor: ax, ay are 0 (left/top), 0.5 (centre) or 1 (right/bottom).
+    void text(ImVec2 at, float ax, float ay, const std::string& s, Rgba c) {
+        const ImVec2 size = text_size(s);
+        const ImVec2 pos(std::round(at.x - size.x * ax), std::round(at.y - size.y * ay));
+        list_->AddText(font_, TEXT_SIZE, pos, straight(c), s.c_str());
+    }
+
+    void mesh(const activity::WashMesh& m) {
+        const ImVec2 uv = ImGui::GetDrawListSharedData()->TexUvWhitePixel;
+        // Cell by cell, so that a large wash still fits the 16-bit indices of each command.
+        for (std::size_t k = 0; k + 5 < m.indices.size(); k += 6) {
+            const std::uint32_t v = m.indices[k];
+            list_->PrimReserve(6, 4);
+            const auto base = static_cast<ImDrawIdx>(list_->_VtxCurrentIdx);
+            for (std::uint32_t q = 0; q < 4; ++q) {
+                const activity::WashVertex& w = m.vertices[v + q];
+                list_->PrimWriteVtx(ImVec2(w.pos.x, w.pos.y), uv, straight(w.colour));
+            }
+            for (std::size_t q = 0; q < 6; ++q)
+                list_->PrimWriteIdx(static_cast<ImDrawIdx>(base + (m.indices[k + q] - v)));
+        }
+    }
+
+private:
+    ImDrawList* list_;
+    ImFont* font_;
+};
+
+void paint_mark(Painter& p, Vec2 at, float radius, bool highlight, Rgba colour, bool hollow) {
+    const ImVec2 c(at.x, at.y);
+    if (!hollow) {
+        if (highlight) {
+            p.diamond(c, radius, colour, MARK_OUTLINE, 1.2F);
+        } else {
+            p.disc(c, radius, colour);
+            p.ring(c, radius, MARK_OUTLINE, 1.2F);
+        }
+        return;
+    }
+    if (colour.a == 0)
+        return;  // a fully transparent outline has no width
+    if (highlight)
+        p.diamond(c, radius, Rgba{}, colour, 1.4F);
+    else
+        p.ring(c, radius, colour, 1.4F);
+}
+
+void paint_glow(Painter& p, const PlotFrame& strip, const ChartSeries& s, std::size_t current) {
+    if (const auto at = glow_position(strip, s, current))
+        p.disc(ImVec2(at->x, at->y), GLOW_RADIUS, GLOW);
+}
+
+void paint_marks(Painter& p,
+                 const PlotFrame& strip,
+                 const ChartSeries& s,
+                 std::span<const Rgba> colours) {
+    for (std::size_t i = 0; i < s.marks.size(); ++i) {
+        const ChartMark& m = s.marks[i];
+        if (m.player == NO_PLAYER)
+            continue;
+        paint_mark(p, mark_position(strip, i, m.player), mark_radius(m), m.kind == MARK_HIGHLIGHT,
+                   mark_colour(m, colours), m.hollow);
+    }
+}
+
+// ---- the card ----
+
+void small_text(const std::string& s, std::optional<ImVec4> colour) {
+    const float base = ImGui::GetFontSize();
+    ImGui::SetWindowFontScale(11.0F / base);
+    if (colour)
+        ImGui::PushStyleColor(ImGuiCol_Text, *colour);
+    ImGui::TextUnformatted(s.c_str());
+    if (colour)
+        ImGui::PopStyleColor();
+    ImGui::SetWindowFontScale(1.0F);
+}
+
+void weak_text(const std::string& s) {
+    ImGui::PushStyleColor(ImGuiCol_Text, ImGui::GetStyleColorVec4(ImGuiCol_TextDisabled));
+    ImGui::TextUnformatted(s.c_str());
+    ImGui::PopStyleColor();
+}
+
+void card_score_value(const std::string& text) {
+    const std::size_t space = text.find(' ');
+    const std::string_view rest =
+        space == std::string::npos ? std::string_view() : std::string_view(text).substr(space + 1);
+    if (space != std::string::npos && rest.starts_with("\xC2\xB1")) {
+        ImGui::TextUnformatted(text.substr(0, space).c_str());
+        ImGui::SameLine(0, 6);
+        weak_text(std::string(rest));
+        return;
+    }
+    ImGui::TextUnformatted(text.c_str());
+}
+
+void card_loss(Rgba colour) {
+    weak_text(i18n::tr("board-chart-card-loss"));
+    ImGui::SameLine(0, 0);
+    ImGui::Dummy(ImVec2(10, 10));
+    if (ImGui::IsItemVisible()) {
+        const ImVec2 a = ImGui::GetItemRectMin();
+        const ImVec2 b = ImGui::GetItemRectMax();
+        ImGui::GetWindowDrawList()->AddCircleFilled(ImVec2((a.x + b.x) / 2, (a.y + b.y) / 2), 4.0F,
+                                                    straight(colour), 16);
+    }
+}
+
+std::vector<std::pair<int, std::string>> card_rows(const HoverTexts& t, Measure m) {
+    switch (m) {
+        case Measure::Points:
+            return {{0, t.score}, {1, t.winrate}, {2, t.area}};
+        case Measure::Winrate:
+            return {{1, t.winrate}, {0, t.score}, {2, t.area}};
+        case Measure::Territory:
+            return {{2, t.area}, {0, t.score}, {1, t.winrate}};
+    }
+    return {};
+}
+
+void hover_rows(const HoverTexts& t,
+                const std::optional<std::pair<std::string, std::size_t>>& note,
+                const std::vector<std::pair<int, std::string>>& rows,
+                std::span<const Rgba> colours) {
+    ImGui::PushStyleVar(ImGuiStyleVar_ItemSpacing, ImVec2(ImGui::GetStyle().ItemSpacing.x, 2));
+    ImGui::TextUnformatted(t.title.c_str());
+    if (t.decided) {
+        const ImU32 violet = straight(DECIDED_TEXT);
+        small_text(*t.decided, ImGui::ColorConvertU32ToFloat4(violet));
+    }
+    if (note)
+        small_text(note->first, std::nullopt);
+    ImGui::PushStyleVar(ImGuiStyleVar_CellPadding, ImVec2(5, 1));
+    if (ImGui::BeginTable("chart_hover_rows", 2, ImGuiTableFlags_SizingFixedFit)) {
+        for (const auto& [kind, text] : rows) {
+            ImGui::TableNextRow();
+            ImGui::TableNextColumn();
+            weak_text(i18n::tr(kind == 0   ? "board-chart-card-score"
+                               : kind == 1 ? "board-chart-card-winrate"
+                                           : "board-chart-card-territory"));
+            ImGui::TableNextColumn();
+            if (kind == 0)
+                card_score_value(text);
+            else
+                ImGui::TextUnformatted(text.c_str());
+        }
+        if (t.change) {
+            ImGui::TableNextRow();
+            ImGui::TableNextColumn();
+            card_loss(class_colour(colours, t.change->second));
+            ImGui::TableNextColumn();
+            ImGui::TextUnformatted(t.change->first.c_str());
+        }
+        ImGui::EndTable();
+    }
+    ImGui::PopStyleVar();
+    if (note) {
+        const std::string click =
+            i18n::tr("board-chart-card-click-finding", {{"move", std::to_string(note->second)}});
+        small_text(click, ImGui::GetStyleColorVec4(ImGuiCol_TextDisabled));
+    }
+    ImGui::PopStyleVar();
+}
+
+void show_card(ImVec2 mouse,
+               const HoverTexts& t,
+               const std::optional<std::pair<std::string, std::size_t>>& note,
+               Measure measure,
+               std::span<const Rgba> colours) {
+    const float display_right = ImGui::GetIO().DisplaySize.x;
+    const bool right_side = mouse.x + 200.0F < display_right;
+    ImGui::SetNextWindowPos(ImVec2(right_side ? mouse.x + 14 : mouse.x - 14, mouse.y - 10),
+                            ImGuiCond_Always, ImVec2(right_side ? 0.0F : 1.0F, 1.0F));
+    const ImGuiWindowFlags flags = ImGuiWindowFlags_Tooltip | ImGuiWindowFlags_NoInputs |
+                                   ImGuiWindowFlags_NoTitleBar | ImGuiWindowFlags_NoMove |
+                                   ImGuiWindowFlags_NoResize | ImGuiWindowFlags_NoSavedSettings |
+                                   ImGuiWindowFlags_AlwaysAutoResize |
+                                   ImGuiWindowFlags_NoFocusOnAppearing | ImGuiWindowFlags_NoNav;
+    const auto rows = card_rows(t, measure);
+    if (ImGui::Begin("##chart_hover_card", nullptr, flags)) {
+        hover_rows(t, note, rows, colours);
+        if (access::listening()) {
+            const ImVec2 pos = ImGui::GetWindowPos();
+            const ImVec2 size = ImGui::GetWindowSize();
+            std::string value;
+            for (const auto& [kind, text] : rows)
+                value += (value.empty() ? "" : ", ") + text;
+            if (t.change)
+                value += ", " + t.change->first;
+            if (note)
+                value += ", " + note->first;
+            access::add(access::Role::Group, t.title, value,
+                        access::Bounds{pos.x, pos.y, size.x, size.y});
+        }
+    }
+    ImGui::End();
+}
+
+std::string access_value(const ChartSeries& s, std::size_t current, Measure measure) {
+    const HoverTexts t = hover_texts(s, current);
+    const char* word = measure == Measure::Points    ? "points"
+                       : measure == Measure::Winrate ? "winrate"
+                                                     : "territory";
+    return i18n::tr(
+        "board-chart-access-value",
+        {{"measure", i18n::tr("board-chart-access-measure", {{"measure", std::string(word)}})},
+         {"title", t.title},
+         {"score", t.score},
+         {"winrate", t.winrate},
+         {"area", t.area}});
+}
+
+struct ZoomKeys {
+    ImGuiID has;
+    ImGuiID start;
+    ImGuiID end;
+    ImGuiID count;
+    ImGuiID index;
+};
+
+ZoomKeys zoom_keys() {
+    return ZoomKeys{ImGui::GetID("chart_zoom"), ImGui::GetID("chart_zoom.start"),
+                    ImGui::GetID("chart_zoom.end"), ImGui::GetID("chart_zoom.count"),
+                    ImGui::GetID("chart_zoom.index")};
+}
+
+std::optional<ChartZoom> read_zoom(const ZoomKeys& k) {
+    ImGuiStorage* st = ImGui::GetStateStorage();
+    if (!st->GetBool(k.has))
+        return std::nullopt;
+    return ChartZoom{st->GetFloat(k.start), st->GetFloat(k.end),
+                     static_cast<std::uint32_t>(st->GetInt(k.count)),
+                     static_cast<std::uint32_t>(st->GetInt(k.index))};
+}
+
+void write_zoom(const ZoomKeys& k, const ChartZoom& z) {
+    ImGuiStorage* st = ImGui::GetStateStorage();
+    st->SetBool(k.has, true);
+    st->SetFloat(k.start, z.start);
+    st->SetFloat(k.end, z.end);
+    st->SetInt(k.count, static_cast<int>(z.count));
+    st->SetInt(k.index, static_cast<int>(z.index));
+}
+
+bool inside_grown(const PlotFrame& f, ImVec2 p, float by) {
+    return p.x >= f.left - by && p.x <= f.right + by && p.y >= f.top - by && p.y <= f.bottom + by;
+}
+
+}  // namespace
+
+// ---- the pure half ----
+
+ViewRange window_for(const std::optional<ChartZoom>& stored,
+                     std::uint32_t count,
+                     std::uint32_t current) {
+    const ViewRange whole{0.0F, last_index(count)};
+    if (!stored ||
+        (stored->start <= 0.0F && stored->end >= static_cast<float>(stored->count) - 1.0F))
+        return whole;
+    ViewRange w = clamp_view(stored->start, stored->end, count);
+    const auto i = static_cast<float>(current);
+    if (current != stored->index && (i < w.start || i > w.end)) {
+        w = follow_view(w.start, w.end, count, current);
+        w = clamp_view(w.start, w.end, count);
+    }
+    return w;
+}
+
+std::optional<ChartLayout> layout(const Rect& area,
+                                  const ChartSeries& series,
+                                  const areas::ChartView& view,
+                                  ViewRange window) {
+    if (series.size() == 0)
+        return std::nullopt;
+    ChartLayout l;
+    l.move_labels = view.x_labels && area.bottom - area.top + 22.0F >= 84.0F;
+    l.b0 = area.bottom - (l.move_labels ? 16.0F : 4.0F);
+    const bool any_mark = std::any_of(series.marks.begin(), series.marks.end(),
+                                      [](const ChartMark& m) { return m.player != NO_PLAYER; });
+    const float strip_h =
+        view.findings && any_mark && l.b0 - area.top - 18.0F >= 34.0F ? 18.0F : 0.0F;
+    const auto count = static_cast<std::uint32_t>(series.size());
+    l.plot = PlotFrame{area.left + (view.y_labels ? 44.0F : 8.0F),
+                       area.top + 2.0F,
+                       area.right - 8.0F,
+                       l.b0 - strip_h,
+                       count,
+                       window.start,
+                       window.end};
+    if (l.plot.bottom - l.plot.top < 10.0F || l.plot.right - l.plot.left < 20.0F)
+        return std::nullopt;
+    if (strip_h > 0)
+        l.strip = PlotFrame{l.plot.left, l.plot.bottom, l.plot.right, l.b0,
+                            count,       window.start,  window.end};
+    l.clip_margin = whole_line(window, count) ? 8.0F : 0.0F;
+    return l;
+}
+
+std::vector<std::size_t> pending_indices(const ChartSeries& series,
+                                         const std::unordered_set<game::NodeKey>& pending) {
+    std::vector<std::size_t> out;
+    if (pending.empty())
+        return out;
+    for (std::size_t i = 0; i < series.nodes.size(); ++i) {
+        if (pending.contains(series.nodes[i]))
+            out.push_back(i);
+    }
+    return out;
+}
+
+std::vector<std::pair<std::size_t, std::size_t>> index_runs(std::span<const std::size_t> indices) {
+    std::vector<std::pair<std::size_t, std::size_t>> out;
+    for (const std::size_t i : indices) {
+        if (!out.empty() && out.back().second + 1 == i)
+            out.back().second = i;
+        else
+            out.emplace_back(i, i);
+    }
+    return out;
+}
+
+std::vector<ImVec2> curve_points(
+    const PlotFrame& frame, Measure measure, const Polyline& line, float scale, float points) {
+    std::vector<ImVec2> out;
+    out.reserve(line.size());
+    for (const Vec2& p : line)
+        out.emplace_back(x_at(frame, p.x), y_at(frame, measure, p.y, scale, points));
+    return out;
+}
+
+float visible_score_scale(const ChartSeries& series, ViewRange window) {
+    const std::size_t n = series.score.size();
+    if (n == 0)
+        return score_scale({});
+    const auto clamp_index = [&](float v) {
+        if (!std::isfinite(v) || v <= 0.0F)
+            return std::size_t{0};
+        return static_cast<std::size_t>(std::min(v, static_cast<float>(n - 1)));
+    };
+    const std::size_t first = clamp_index(std::floor(window.start));
+    const std::size_t last = std::max(first, clamp_index(std::ceil(window.end)));
+    return score_scale(std::span(series.score).subspan(first, last - first + 1));
+}
+
+std::vector<std::pair<std::size_t, int>> off_scale_marks(const ChartSeries& series,
+                                                         float scale,
+                                                         ViewRange window) {
+    std::vector<std::pair<std::size_t, int>> out;
+    int previous = 0;
+    for (std::size_t i = 0; i < series.score.size(); ++i) {
+        const auto& v = series.score[i];
+        int dir = 0;
+        if (v && *v > scale)
+            dir = 1;
+        else if (v && *v < -scale)
+            dir = -1;
+        const auto fi = static_cast<float>(i);
+        if (dir != 0 && dir != previous && fi >= window.start && fi <= window.end)
+            out.emplace_back(i, dir);
+        previous = dir;
+    }
+    return out;
+}
+
+// ---- drawing and the pointer ----
+
+ChartResponse show(const Rect& area,
+                   ImGuiID id,
+                   const ChartSeries& series,
+                   std::span<const Rgba> class_colours,
+                   std::size_t current,
+                   Measure measure,
+                   const std::unordered_set<game::NodeKey>& pending,
+                   const RenderOptions& options) {
+    ChartResponse resp;
+    const areas::ChartView& view = options.view;
+    const auto count = static_cast<std::uint32_t>(series.size());
+    ImGui::PushID(static_cast<int>(id));
+    const ZoomKeys keys = zoom_keys();
+
+    // The whole area senses the pointer.
+    ImGui::SetCursorScreenPos(ImVec2(area.left, area.top));
+    ImGui::InvisibleButton("chart", ImVec2(std::max(area.right - area.left, 1.0F),
+                                           std::max(area.bottom - area.top, 1.0F)));
+    const bool hovered = ImGui::IsItemHovered();
+    const bool dragging = ImGui::IsItemActive() || ImGui::IsItemDeactivated();
+    if (hovered)
+        ImGui::SetItemUsingMouseWheel();  // no surrounding scroll area moves as well
+
+    if (access::listening()) {
+        access::add(
+            access::Role::Chart, i18n::tr("board-chart-access-name"),
+            count == 0 ? std::string()
+                       : access_value(series, std::min<std::size_t>(current, count - 1), measure),
+            access::Bounds{area.left, area.top, area.right - area.left, area.bottom - area.top});
+    }
+    if (count == 0) {
+        ImGui::PopID();
+        return resp;
+    }
+    const auto cur = static_cast<std::uint32_t>(std::min<std::size_t>(current, count - 1));
+    ViewRange win = window_for(read_zoom(keys), count, cur);
+
+    std::optional<ChartLayout> lay = layout(area, series, view, win);
+    const ImGuiIO& io = ImGui::GetIO();
+    const ImVec2 mouse = io.MousePos;
+    const bool mouse_known = ImGui::IsMousePosValid(&mouse);
+    const auto pointer_over = [&](const ChartLayout& l) {
+        return hovered && mouse_known && mouse.x >= l.plot.left - 4.0F &&
+               mouse.x <= l.plot.right + 4.0F;
+    };
+    if (lay && pointer_over(*lay)) {
+        const PlotFrame& pf = lay->plot;
+        if (ImGui::IsMouseDoubleClicked(ImGuiMouseButton_Left)) {
+            win = ViewRange{0.0F, last_index(count)};
+        } else {
+            float dy = io.MouseWheel * WHEEL_POINTS;
+            float dx = io.MouseWheelH * WHEEL_POINTS;
+            if (io.KeyShift && dx == 0.0F) {
+                dx = dy;  // the wheel turned with Shift held scrolls sideways
+                dy = 0.0F;
+            }
+            const float f = std::exp(0.0045F * dy);
+            const float width = pf.right - pf.left;
+            if (f != 1.0F) {
+                const float a = std::clamp((mouse.x - pf.left) / width, 0.0F, 1.0F);
+                win =
+                    zoom_view(win.start, win.end, count, f, win.start + a * (win.end - win.start));
+            }
+            if (dx != 0.0F) {
+                const float shift = (win.end - win.start) * (-dx / width);
+                win = clamp_view(win.start + shift, win.end + shift, count);
+            }
+        }
+        lay = layout(area, series, view, win);
+    }
+    write_zoom(keys, ChartZoom{win.start, win.end, count, cur});
+    if (!lay) {
+        ImGui::PopID();
+        return resp;
+    }
+
+    const ChartLayout& l = *lay;
+    const PlotFrame& pf = l.plot;
+    const float n1 = last_index(count);
+    ImDrawList* list = ImGui::GetWindowDrawList();
+    Painter p(list);
+    list->PushClipRect(ImVec2(pf.left - l.clip_margin, area.top),
+                       ImVec2(pf.right + l.clip_margin, area.bottom), true);
+
+    const float scale = measure == Measure::Points ? visible_score_scale(series, win) : 11.0F;
+    const float points = series.points;
+    const float x_of_cur = x_at(pf, static_cast<float>(cur));
+    const auto x_of = [&](std::size_t i) {
+        return x_at(pf, static_cast<float>(i));
+    };
+
+    std::vector<Polyline> runs;
+    if (view.plot) {
+        const auto values = finite_values(measure_values(series, measure));
+        runs = smooth_runs(values, samples_per_move(pf.right - pf.left, win.end - win.start));
+
+        // 1, 2: backgrounds.
+        p.rect(ImVec2(pf.left, pf.top), ImVec2(pf.right, pf.bottom), PLOT_BACKGROUND, 2.0F);
+        if (l.strip) {
+            const PlotFrame& sf = *l.strip;
+            p.rect(ImVec2(sf.left, sf.top), ImVec2(sf.right, sf.bottom), STRIP_BACKGROUND, 2.0F);
+            const float mid = (sf.top + sf.bottom) / 2.0F;
+            p.line(ImVec2(sf.left, mid), ImVec2(sf.right, mid), STRIP_DIVIDER, 1.0F);
+        }
+
+        // 3: who is ahead.
+        if (measure == Measure::Territory) {
+            const float h = pf.bottom - pf.top;
+            const float big = std::max(points, 1.0F);
+            const auto areas = present_areas(series.areas, 0, series.areas.size());
+            for (std::size_t k = 0; k + 1 < areas.size(); ++k) {
+                const auto& [i, a] = areas[k];
+                const auto& [j, b] = areas[k + 1];
+                if (j != i + 1)
+                    continue;
+                const float xi = x_of(i);
+                const float xj = x_of(j);
+                const auto black_y = [&](const AreaCount& c) {
+                    return pf.bottom - h * std::clamp(c.black / big, 0.0F, 1.0F);
+                };
+                const auto white_y = [&](const AreaCount& c) {
+                    return pf.bottom - h * std::clamp((big - c.white) / big, 0.0F, 1.0F);
+                };
+                p.quad(ImVec2(xi, black_y(a)), ImVec2(xj, black_y(b)), ImVec2(xj, pf.bottom),
+                       ImVec2(xi, pf.bottom), BLACK_AHEAD);
+                p.quad(ImVec2(xi, pf.top), ImVec2(xj, pf.top), ImVec2(xj, white_y(b)),
+                       ImVec2(xi, white_y(a)), WHITE_AHEAD);
+                // Each fill fades out over one physical pixel past its edge.
+                const float px = 1.0F / std::max(ImGui::GetIO().DisplayFramebufferScale.y, 1.0F);
+                p.feather(ImVec2(xi, black_y(a)), ImVec2(xj, black_y(b)), -px, BLACK_AHEAD);
+                p.feather(ImVec2(xi, white_y(a)), ImVec2(xj, white_y(b)), px, WHITE_AHEAD);
+            }
+        } else {
+            const float level = measure == Measure::Points ? 0.0F : 0.5F;
+            const float base = y_at(pf, measure, level, scale, points);
+            for (const LevelSegment& s : split_at_level(runs, level)) {
+                const ImVec2 a(x_at(pf, s.from.x), y_at(pf, measure, s.from.y, scale, points));
+                const ImVec2 b(x_at(pf, s.to.x), y_at(pf, measure, s.to.y, scale, points));
+                p.quad(a, b, ImVec2(b.x, base), ImVec2(a.x, base),
+                       s.above ? BLACK_AHEAD : WHITE_AHEAD);
+            }
+        }
+
+        // 4: decided stretches, inside the strip only.
+        for (const DecidedRun& r : series.decided) {
+            p.rect(ImVec2(x_of(r.first), pf.bottom), ImVec2(x_of(r.last), l.b0), DECIDED_WASH);
+        }
+
+        // 5: the score's spread.
+        if (measure == Measure::Points && view.score_band) {
+            const auto spread_at = [&](float x) -> std::optional<float> {
+                const float r = std::round(std::clamp(x, 0.0F, n1));
+                const auto& d = series.score_stdev[static_cast<std::size_t>(r)];
+                if (!d || !std::isfinite(*d) || !(*d > 0.0F))
+                    return std::nullopt;
+                return d;
+            };
+            for (const Polyline& run : runs) {
+                for (std::size_t k = 0; k + 1 < run.size(); ++k) {
+                    const auto d0 = spread_at(run[k].x);
+                    const auto d1 = spread_at(run[k + 1].x);
+                    if (!d0 || !d1)
+                        continue;
+                    const float xa = x_at(pf, run[k].x);
+                    const float xb = x_at(pf, run[k + 1].x);
+                    const auto y = [&](float v) {
+                        return y_at(pf, measure, v, scale, points);
+                    };
+                    p.quad(ImVec2(xa, y(run[k].y + *d0)), ImVec2(xb, y(run[k + 1].y + *d1)),
+                           ImVec2(xb, y(run[k + 1].y - *d1)), ImVec2(xa, y(run[k].y - *d0)),
+                           SCORE_BAND);
+                }
+            }
+        }
+
+        // 6: the value axis.
+        const float middle = measure == Measure::Points    ? 0.0F
+                             : measure == Measure::Winrate ? 0.5F
+                                                           : points / 2.0F;
+        for (const auto& [value, label] : axis_labels(measure, scale, points)) {
+            const float y = y_at(pf, measure, value, scale, points);
+            if (view.y_axis) {
+                p.line(ImVec2(pf.left, y), ImVec2(pf.right, y),
+                       value == middle ? GRID_MIDDLE : GRID, 1.0F);
+            }
+            if (view.y_labels) {
+                const float ly =
+                    pf.bottom - pf.top < TEXT_SIZE
+                        ? (pf.top + pf.bottom) / 2.0F
+                        : std::clamp(y, pf.top + TEXT_SIZE / 2, pf.bottom - TEXT_SIZE / 2);
+                p.text(ImVec2(pf.left - 5.0F, ly), 1.0F, 0.5F, label, TEXT);
+            }
+        }
+
+        // 7: the corners.
+        if (view.y_labels) {
+            const bool area_measure = measure == Measure::Territory;
+            p.text(ImVec2(pf.left + 5.0F, pf.top + 2.0F), 0.0F, 0.0F,
+                   i18n::tr(area_measure ? "board-chart-white-area" : "board-chart-black-ahead"),
+                   area_measure ? CORNER_DARK : CORNER_LIGHT);
+            p.text(ImVec2(pf.left + 5.0F, pf.bottom - 2.0F), 0.0F, 1.0F,
+                   i18n::tr(area_measure ? "board-chart-black-area" : "board-chart-white-ahead"),
+                   area_measure ? CORNER_LIGHT : CORNER_DARK);
+        }
+
+        // 8: the move axis.
+        if (view.x_axis)
+            p.line(ImVec2(pf.left, l.b0), ImVec2(pf.right, l.b0), GRID, 1.0F);
+        if (l.move_labels) {
+            for (const std::uint32_t t : move_ticks(win.start, win.end, pf.right - pf.left, 44.0F))
+                p.text(ImVec2(x_of(t), l.b0 + 3.0F), 0.5F, 0.0F, std::to_string(t), TEXT);
+        }
+
+        // 9: the line.
+        if (measure != Measure::Territory) {
+            for (const Polyline& run : runs) {
+                if (run.size() >= 2)
+                    p.polyline(curve_points(pf, measure, run, scale, points), CURVE, 2.0F);
+            }
+        }
+
+        // 10: leads past the scale.
+        if (measure == Measure::Points) {
+            for (const auto& [i, dir] : off_scale_marks(series, scale, win)) {
+                const float x = x_of(i);
+                if (dir > 0)
+                    p.triangle(ImVec2(x, pf.top), ImVec2(x + 4, pf.top + 6),
+                               ImVec2(x - 4, pf.top + 6), CURVE);
+                else
+                    p.triangle(ImVec2(x, pf.bottom), ImVec2(x - 4, pf.bottom - 6),
+                               ImVec2(x + 4, pf.bottom - 6), CURVE);
+            }
+        }
+
+        // 11: the phases.
+        if (view.phase_lines) {
+            const Rgba half = scaled(TEXT, 0.5F);
+            const auto phase = [&](std::uint32_t at) {
+                return at != 0 && static_cast<float>(at) <= n1;
+            };
+            if (phase(series.opening_end)) {
+                const float x = x_of(series.opening_end);
+                p.line(ImVec2(x, pf.top), ImVec2(x, l.b0), half, 1.0F);
+                p.text(ImVec2(x - 3, pf.bottom - 1), 1.0F, 1.0F,
+                       i18n::tr("board-chart-phase-opening"), TEXT);
+                p.text(ImVec2(x + 3, pf.bottom - 1), 0.0F, 1.0F,
+                       i18n::tr("board-chart-phase-midgame"), TEXT);
+            }
+            if (phase(series.endgame_start)) {
+                const float x = x_of(series.endgame_start);
+                p.line(ImVec2(x, pf.top), ImVec2(x, l.b0), half, 1.0F);
+                p.text(ImVec2(x + 3, pf.bottom - 1), 0.0F, 1.0F,
+                       i18n::tr("board-chart-phase-endgame"), TEXT);
+            }
+        }
+    }
+
+    // 12: the findings strip, also without the plot.
+    if (l.strip) {
+        paint_glow(p, *l.strip, series, cur);
+        paint_marks(p, *l.strip, series, class_colours);
+    }
+
+    // 13: the cursor.
+    p.line(ImVec2(x_of_cur, pf.top), ImVec2(x_of_cur, l.b0), CURSOR_SHADOW, 3.0F);
+    p.line(ImVec2(x_of_cur, pf.top), ImVec2(x_of_cur, l.b0), WHITE, 1.0F);
+
+    // 14: the positions under analysis.
+    if (view.plot && !pending.empty()) {
+        const auto indices = pending_indices(series, pending);
+        if (!indices.empty()) {
+            const bool moving = options.animations && !activity::is_still(options.style);
+            const double time = moving ? activity::now() : 0.0;
+            resp.animating = moving;
+            activity::WashMesh mesh;
+            for (const auto& [first, last] : index_runs(indices)) {
+                activity::color_at(mesh, Rect{x_of(first) - 3.0F, pf.top, x_of(last) + 3.0F, l.b0},
+                                   time, options.style, 0.4F);
+            }
+            p.mesh(mesh);
+        }
+    }
+
+    // 15: the pointer's move.
+    if (pointer_over(l)) {
+        const bool in_strip = l.strip && inside_grown(*l.strip, mouse, 4.0F);
+        std::size_t h = index_at(pf, mouse.x);
+        std::optional<std::pair<std::string, std::size_t>> note;
+        std::optional<Vec2> ring;
+        if (in_strip) {
+            if (const auto snapped = mark_at(*l.strip, series, Vec2{mouse.x, mouse.y}))
+                h = *snapped;
+            const ChartMark& m = series.marks[h];
+            if (m.player != NO_PLAYER)
+                note = std::make_pair(strip_note(m, options.classes), h);
+            if (series.colors[h] != NO_PLAYER)
+                ring = mark_position(*l.strip, h, series.colors[h]);
+        }
+        if (view.plot) {
+            const float x = x_of(h);
+            p.line(ImVec2(x, pf.top), ImVec2(x, l.b0), HOVER_SHADOW, 2.0F);
+            p.line(ImVec2(x, pf.top), ImVec2(x, l.b0), HOVER_LINE, 1.0F);
+            const auto dot = [&](float y) {
+                p.disc(ImVec2(x, y), 4.0F, CURVE);
+                p.ring(ImVec2(x, y), 4.0F, WHITE, 1.5F);
+            };
+            if (measure == Measure::Territory) {
+                if (const auto& a = series.areas[h]) {
+                    const float big = std::max(points, 1.0F);
+                    const float hgt = pf.bottom - pf.top;
+                    dot(pf.bottom - hgt * std::clamp(a->black / big, 0.0F, 1.0F));
+                    dot(pf.bottom - hgt * std::clamp((big - a->white) / big, 0.0F, 1.0F));
+                }
+            } else if (const auto& v = measure_values(series, measure)[h]; v && std::isfinite(*v)) {
+                dot(y_at(pf, measure, *v, scale, points));
+            }
+        }
+        if (ring)
+            p.ring(ImVec2(ring->x, ring->y), 7.0F, WHITE, 1.5F);
+        list->PopClipRect();
+        show_card(mouse, hover_texts(series, h), note, measure, class_colours);
+        resp.hovered = h;
+    } else {
+        list->PopClipRect();
+    }
+
+    // A press, a drag and its end choose the move under the pointer.
+    if (dragging && mouse_known) {
+        const bool in_strip = l.strip && inside_grown(*l.strip, mouse, 4.0F);
+        std::optional<std::size_t> snapped;
+        if (in_strip)
+            snapped = mark_at(*l.strip, series, Vec2{mouse.x, mouse.y});
+        // A mark leads to the position its move was played from.
+        resp.clicked = snapped ? (*snapped > 0 ? *snapped - 1 : 0) : index_at(pf, mouse.x);
+    }
+    if (l.strip)
+        resp.strip = Rect{l.strip->left, l.strip->top, l.strip->right, l.strip->bottom};
+    ImGui::PopID();
+    return resp;
+}
+
+}  // namespace moriv::app::panels::chart::render

@@ -1,0 +1,186 @@
+#include "panels/chart/series.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+#include "i18n/board_values.h"
+
+namespace moriv::app::panels::chart::series {
+
+namespace {
+
+std::uint32_t phase_bound(double fraction, double points) {
+    const double v = std::ceil(fraction * points);
+    if (!(v > 0.0))
+        return 0;
+    return static_cast<std::uint32_t>(
+        std::min(v, static_cast<double>(std::numeric_limits<std::uint32_t>::max())));
+}
+
+std::string vertex_name(game::Point p, std::uint8_t height) {
+    // TODO: the user's coordinate style once the settings publish it; the engine's letters
+    // until then.
+    return i18n::coordinates::gtp_column_label(p.x) + i18n::coordinates::gtp_row_label(height, p.y);
+}
+
+}  // namespace
+
+std::uint8_t class_of_loss(std::span<const double> thresholds, double loss) {
+    return static_cast<std::uint8_t>(
+        std::min<std::uint64_t>(review::classes::classify(thresholds, loss), 255));
+}
+
+std::vector<bool> hidden_moves(const game::Game& game,
+                               std::span<const game::NodeKey> line,
+                               std::optional<game::NodeKey> guess_node) {
+    std::vector<bool> out(line.size(), false);
+    if (!guess_node)
+        return out;
+    for (std::size_t i = 0; i < line.size(); ++i) {
+        const auto parent = game.parent(line[i]);
+        out[i] = parent && *parent == *guess_node;
+    }
+    return out;
+}
+
+std::vector<std::optional<AreaCount>> area_counts(const game::Game& game,
+                                                  const review::Analyses& analyses,
+                                                  std::span<const game::NodeKey> line,
+                                                  float ownership_threshold) {
+    std::vector<std::optional<AreaCount>> out(line.size());
+    const std::size_t expected = static_cast<std::size_t>(game.width()) * game.height();
+    const auto komi = static_cast<float>(game.komi());
+    for (std::size_t i = 0; i < line.size(); ++i) {
+        const review::NodeAnalysis* a = review::analysis_of(analyses, line[i]);
+        if (a == nullptr || !a->ownership || a->ownership->size() != expected)
+            continue;
+        float black = 0;
+        float white = 0;
+        for (const float v : *a->ownership) {
+            if (!std::isfinite(v))
+                continue;
+            if (v >= ownership_threshold)
+                black += 1;
+            else if (v <= -ownership_threshold)
+                white += 1;
+        }
+        out[i] = AreaCount{black, white + komi};
+    }
+    return out;
+}
+
+void mark_finding(ChartSeries& series,
+                  const game::Game& game,
+                  const std::unordered_map<game::NodeKey, std::size_t>& index,
+                  const review::Finding& finding,
+                  const ChartOptions& options) {
+    const auto at = index.find(finding.node);
+    if (at == index.end())
+        return;
+    if (options.guess_node) {
+        // The answer of an open guess must not show.
+        const auto parent = game.parent(finding.node);
+        if (parent && *parent == *options.guess_node)
+            return;
+    }
+    ChartMark& m = series.marks[at->second];
+    m.loss = static_cast<float>(finding.loss);
+    m.class_index = static_cast<std::uint8_t>(std::min<std::uint64_t>(finding.class_index, 255));
+    m.kind = finding.highlight ? MARK_HIGHLIGHT : MARK_LOSS;
+    // The finding's visits are the smaller count of its two positions.
+    m.hollow = finding.visits < options.visit_target;
+    m.player = static_cast<std::uint8_t>(finding.mv.color);
+}
+
+ChartSeries collect(const game::Game& game,
+                    const review::Analyses& analyses,
+                    std::span<const game::NodeKey> line,
+                    const ChartOptions& options) {
+    const std::size_t n = line.size();
+    ChartSeries s;
+    s.nodes.assign(line.begin(), line.end());
+    s.score.resize(n);
+    s.winrate.resize(n);
+    s.classes.resize(n);
+    s.vertices.resize(n);
+    s.colors.assign(n, NO_PLAYER);
+    s.losses.resize(n);
+    s.score_stdev.resize(n);
+    s.black_area.resize(n);
+    s.marks.assign(n, ChartMark{});
+
+    const std::uint8_t height = game.height();
+    for (std::size_t i = 0; i < n; ++i) {
+        const game::NodeKey key = line[i];
+        if (const review::RootInfo* root = review::root_of(analyses, key)) {
+            s.score[i] = static_cast<float>(root->score_lead);
+            s.winrate[i] = static_cast<float>(root->winrate);
+            if (root->score_stdev)
+                s.score_stdev[i] = static_cast<float>(*root->score_stdev);
+        }
+        if (const auto loss = review::move_loss(game, analyses, key)) {
+            s.classes[i] = class_of_loss(options.classes.thresholds, *loss);
+            s.losses[i] = static_cast<float>(*loss);
+        }
+        if (const auto mv = game.node_move(key)) {
+            s.colors[i] = static_cast<std::uint8_t>(mv->color);
+            const auto p = mv->point();
+            s.vertices[i] = p ? vertex_name(*p, height) : std::string();
+        }
+    }
+    s.hidden = hidden_moves(game, line, options.guess_node);
+    s.areas = area_counts(game, analyses, line, options.ownership_threshold);
+    for (std::size_t i = 0; i < n; ++i) {
+        if (s.areas[i])
+            s.black_area[i] = s.areas[i]->black;
+    }
+
+    std::unordered_map<game::NodeKey, std::size_t> index;
+    index.reserve(n);
+    for (std::size_t i = 0; i < n; ++i)
+        index.emplace(line[i], i);  // a repeated key keeps its first index
+    const review::FindingsFilter& f = options.filter;
+    const auto mark_all = [&](const std::vector<review::Finding>& found) {
+        for (const review::Finding& finding : found)
+            mark_finding(s, game, index, finding, options);
+    };
+    switch (f.kind) {
+        case review::FindingsKind::Mistakes:
+            mark_all(review::class_findings(game, analyses, line, options.classes,
+                                            options.findings_settings, f.player)
+                         .findings);
+            break;
+        case review::FindingsKind::Highlights:
+            mark_all(review::highlights(game, analyses, line, options.classes,
+                                        options.findings_settings, f.player));
+            break;
+        case review::FindingsKind::All:
+            mark_all(review::class_findings(game, analyses, line, options.classes,
+                                            options.findings_settings, f.player)
+                         .findings);
+            mark_all(review::highlights(game, analyses, line, options.classes,
+                                        options.findings_settings, f.player));
+            break;
+        case review::FindingsKind::Class:
+            mark_all(review::findings_of_class(game, analyses, line, options.classes, f.class_index,
+                                               f.player));
+            break;
+    }
+
+    std::vector<std::optional<double>> wide(n);
+    for (std::size_t i = 0; i < n; ++i) {
+        if (s.winrate[i])
+            wide[i] = static_cast<double>(*s.winrate[i]);
+    }
+    s.decided = review::loss_runs(wide, DECIDED_LEVEL, DECIDED_MIN_MOVES);
+
+    const double points = static_cast<double>(game.width()) * game.height();
+    s.opening_end = phase_bound(0.15, points);
+    s.endgame_start = phase_bound(0.5, points);
+    s.points = static_cast<float>(points);
+    s.komi = static_cast<float>(game.komi());
+    return s;
+}
+
+}  // namespace moriv::app::panels::chart::series

@@ -1,0 +1,432 @@
+#include "panels/chart/render.h"
+
+#include <cmath>
+#include <limits>
+
+#include <gtest/gtest.h>
+
+#include "panels/chart/chart.h"
+#include "panels/chart/chart_fixture.h"
+#include "panels/chart/texts.h"
+#include "support/draw_probe.h"
+#include "support/headless_imgui.h"
+#include "ui/access.h"
+
+namespace moriv::app::panels::chart {
+namespace {
+
+using app::testing::colours_at;
+using app::testing::drawn_at;
+
+// The area the chart is drawn in: its plot runs from x 144 to 692 and y 102 to 366, the
+// findings strip under it to 384, the move numbers below.
+constexpr Rect AREA{100, 100, 700, 400};
+constexpr float PLOT_LEFT = 144;
+constexpr float PLOT_RIGHT = 692;
+constexpr float STRIP_TOP = 366;
+constexpr float STRIP_BOTTOM = 384;
+
+// A line of 60 moves, every position analysed, White's move 38 a blunder and Black holding
+// the game from move 50.
+struct Game60 {
+    testing::ChartLine g;
+    ChartSeries series;
+
+    Game60() {
+        g.moves(60);
+        for (std::size_t i = 0; i <= 60; ++i) {
+            const double lead = i < 38 ? 2.0 + 0.1 * static_cast<double>(i) : 18.0;
+            g.analyse(i, lead, i >= 50 ? 0.97 : 0.6, 500, 3.0);
+        }
+        series = series::collect(g.game, g.analyses, g.line, ChartOptions{});
+    }
+};
+
+float x_of(std::size_t i, std::size_t last = 60) {
+    return PLOT_LEFT + (PLOT_RIGHT - PLOT_LEFT) * static_cast<float>(i) / static_cast<float>(last);
+}
+
+class ChartPanel : public ::testing::Test {
+protected:
+    void SetUp() override {
+        access::set_listening(true);
+        frame(Game60().series, 0);  // the host window exists from here on
+    }
+
+    void TearDown() override { access::set_listening(false); }
+
+    render::ChartResponse frame(const ChartSeries& s,
+                                std::size_t current,
+                                Measure measure = Measure::Points,
+                                const std::unordered_set<game::NodeKey>& pending = {},
+                                Rect area = AREA) {
+        render::ChartResponse r;
+        access::begin_frame();
+        ui_.frame([&]() {
+            host([&]() {
+                r = render::show(area, 7, s, colours_, current, measure, pending, options_);
+            });
+        });
+        access::end_frame();
+        return r;
+    }
+
+    static void host(const std::function<void()>& body) {
+        ImGui::SetNextWindowPos(ImVec2(0, 0));
+        ImGui::SetNextWindowSize(ImVec2(1280, 820));
+        ImGui::Begin("host", nullptr,
+                     ImGuiWindowFlags_NoDecoration | ImGuiWindowFlags_NoMove |
+                         ImGuiWindowFlags_NoSavedSettings);
+        body();
+        ImGui::End();
+    }
+
+    static void pointer(float x, float y, bool primary = false, bool secondary = false) {
+        ImGuiIO& io = ImGui::GetIO();
+        io.MousePos = ImVec2(x, y);
+        io.MouseDown[0] = primary;
+        io.MouseDown[1] = secondary;
+    }
+
+    static const access::Node* find(access::Role role) {
+        for (const access::Node& n : access::last_frame()) {
+            if (n.role == role)
+                return &n;
+        }
+        return nullptr;
+    }
+
+    app::testing::HeadlessImgui ui_;
+    std::vector<Rgba> colours_{opaque(216, 45, 45),   opaque(232, 140, 40), opaque(226, 200, 40),
+                               opaque(160, 213, 108), opaque(70, 170, 80),  opaque(28, 150, 140)};
+    render::RenderOptions options_;
+};
+
+TEST_F(ChartPanel, AClickGoesToTheMoveAndAMarkToThePositionBeforeIt) {
+    const Game60 g;
+    ASSERT_EQ(g.series.marks[38].player, PLAYER_WHITE);
+    pointer(x_of(20), 200);
+    frame(g.series, 60);
+    pointer(x_of(20), 200, true);
+    EXPECT_EQ(frame(g.series, 60).clicked, std::optional<std::size_t>(20));
+    // Dragging along keeps choosing the move under the pointer.
+    pointer(x_of(25), 200, true);
+    EXPECT_EQ(frame(g.series, 20).clicked, std::optional<std::size_t>(25));
+    pointer(x_of(25), 200);
+    frame(g.series, 25);
+    frame(g.series, 25);
+
+    // A press anywhere over the strip snaps to the nearest mark.
+    const float white_row = STRIP_TOP + 0.72F * (STRIP_BOTTOM - STRIP_TOP);
+    pointer(x_of(36), white_row, true);
+    const render::ChartResponse on_mark = frame(g.series, 25);
+    EXPECT_EQ(on_mark.clicked, std::optional<std::size_t>(37));
+    ASSERT_TRUE(on_mark.strip);
+    EXPECT_EQ(*on_mark.strip, (Rect{PLOT_LEFT, STRIP_TOP, PLOT_RIGHT, STRIP_BOTTOM}));
+    pointer(x_of(36), white_row);
+    frame(g.series, 37);
+    frame(g.series, 37);
+
+    // Another button chooses nothing.
+    pointer(x_of(10), 200, false, true);
+    EXPECT_EQ(frame(g.series, 37).clicked, std::nullopt);
+}
+
+TEST_F(ChartPanel, TheCardDescribesTheMoveUnderThePointer) {
+    const Game60 g;
+    pointer(x_of(37), 200);
+    frame(g.series, 60);
+    const render::ChartResponse r = frame(g.series, 60);
+    EXPECT_EQ(r.hovered, std::optional<std::size_t>(37));
+    const access::Node* card = find(access::Role::Group);
+    ASSERT_NE(card, nullptr);
+    EXPECT_EQ(card->name.rfind("Move 37 · B ", 0), 0U) << card->name;
+    EXPECT_EQ(card->value, "B+5.7 ±3.0, B 60.0%, —, +0.1");
+    // The card opens to the right of and above the pointer.
+    ASSERT_TRUE(card->bounds);
+    EXPECT_NEAR(card->bounds->x, x_of(37) + 14, 1);
+    EXPECT_NEAR(card->bounds->y + card->bounds->height, 190, 1);
+
+    // Over the strip: the nearest mark's note, and the move it was played from.
+    pointer(x_of(30), STRIP_TOP + 2);
+    frame(g.series, 60);
+    EXPECT_EQ(frame(g.series, 60).hovered, std::optional<std::size_t>(38));
+    card = find(access::Role::Group);
+    ASSERT_NE(card, nullptr);
+    EXPECT_NE(card->value.find("Blunder · \xE2\x88\x92"), std::string::npos) << card->value;
+
+    // Near the screen's right edge the card opens to the left.
+    const Rect right_area{700, 100, 1270, 400};
+    pointer(1250, 200);
+    frame(g.series, 60, Measure::Points, {}, right_area);
+    frame(g.series, 60, Measure::Points, {}, right_area);
+    card = find(access::Role::Group);
+    ASSERT_NE(card, nullptr);
+    EXPECT_NEAR(card->bounds->x + card->bounds->width, 1250 - 14, 1);
+}
+
+TEST_F(ChartPanel, TheWheelZoomsAboutThePointerAndADoubleClickShowsTheWholeLine) {
+    const Game60 g;
+    const float y = 200;
+    const auto leftmost = [&]() {
+        pointer(PLOT_LEFT, y);
+        return *frame(g.series, 30).hovered;
+    };
+    const auto rightmost = [&]() {
+        pointer(PLOT_RIGHT, y);
+        return *frame(g.series, 30).hovered;
+    };
+    pointer(x_of(30), y);
+    frame(g.series, 30);
+    ImGui::GetIO().MouseWheel = 3;
+    frame(g.series, 30);
+    // About 30.6 moves wide around move 30, which stays under the pointer.
+    EXPECT_EQ(leftmost(), 15U);
+    EXPECT_EQ(rightmost(), 45U);
+    pointer(x_of(30), y);
+    frame(g.series, 30);
+    // Zooming far in still leaves ten moves across.
+    ImGui::GetIO().MouseWheel = 40;
+    frame(g.series, 30);
+    EXPECT_GE(rightmost() - leftmost(), std::size_t{9});
+    EXPECT_LE(rightmost() - leftmost(), std::size_t{10});
+    // A sideways scroll pans.
+    pointer(x_of(30), y);
+    frame(g.series, 30);
+    const std::size_t before = leftmost();
+    pointer(x_of(30), y);
+    ImGui::GetIO().MouseWheelH = -2;
+    frame(g.series, 30);
+    EXPECT_GT(leftmost(), before);
+
+    for (const bool down : {true, false, true}) {
+        pointer(x_of(30), y, down);
+        frame(g.series, 30);
+    }
+    pointer(x_of(30), y);
+    frame(g.series, 30);
+    EXPECT_EQ(leftmost(), 0U);
+    EXPECT_EQ(rightmost(), 60U);
+}
+
+TEST_F(ChartPanel, ShapesArePaintedInTheirColours) {
+    const Game60 g;
+    pointer(0, 0);
+    frame(g.series, 10);
+    frame(g.series, 10);
+    const ImDrawData& d = *ImGui::GetDrawData();
+    EXPECT_TRUE(drawn_at(d, ImVec2(680, 110), straight(render::PLOT_BACKGROUND)));
+    // Black leads all game long: the shading above the middle line is Black's.
+    // Exactly at a move, where two pieces of the shading meet: no seam between them.
+    EXPECT_TRUE(drawn_at(d, ImVec2(x_of(20), 220), straight(render::BLACK_AHEAD)));
+    EXPECT_FALSE(drawn_at(d, ImVec2(x_of(20), 300), straight(render::BLACK_AHEAD)));
+    // The decided wash shows in the strip only.
+    EXPECT_TRUE(drawn_at(d, ImVec2(x_of(55), STRIP_TOP + 4), straight(render::DECIDED_WASH)));
+    EXPECT_FALSE(drawn_at(d, ImVec2(x_of(55), 300), straight(render::DECIDED_WASH)));
+    // The blunder's mark in the first class's colour, on White's row.
+    EXPECT_TRUE(drawn_at(d, ImVec2(x_of(38), STRIP_TOP + 0.72F * 18), IM_COL32(216, 45, 45, 255)));
+    // The cursor.
+    EXPECT_TRUE(drawn_at(d, ImVec2(x_of(10), 150), IM_COL32(255, 255, 255, 255)));
+
+    // Without the plot only the marks and the cursor stay.
+    options_.view.plot = false;
+    frame(g.series, 10);
+    const ImDrawData& bare = *ImGui::GetDrawData();
+    EXPECT_FALSE(drawn_at(bare, ImVec2(680, 110), straight(render::PLOT_BACKGROUND)));
+    EXPECT_TRUE(
+        drawn_at(bare, ImVec2(x_of(38), STRIP_TOP + 0.72F * 18), IM_COL32(216, 45, 45, 255)));
+    EXPECT_TRUE(drawn_at(bare, ImVec2(x_of(10), 150), IM_COL32(255, 255, 255, 255)));
+}
+
+TEST_F(ChartPanel, TheAreaCountFillsFromBothEdges) {
+    Game60 g;
+    for (std::size_t i = 0; i <= 60; ++i) {
+        // Black owns a quarter of the board; White a quarter plus a komi that runs past it.
+        g.series.areas[i] = AreaCount{90.25F, i < 30 ? 90.25F : 400.0F};
+        g.series.black_area[i] = 90.25F;
+    }
+    pointer(x_of(15), 200);
+    frame(g.series, 60, Measure::Territory);
+    const render::ChartResponse r = frame(g.series, 60, Measure::Territory);
+    EXPECT_EQ(r.hovered, std::optional<std::size_t>(15));
+    // The card puts the plotted measure first.
+    const access::Node* card = find(access::Role::Group);
+    ASSERT_NE(card, nullptr);
+    EXPECT_EQ(card->value.rfind("B 90 · W 84 + 6.5, B+3.5 ±3.0, B 60.0%", 0), 0U) << card->value;
+    const ImDrawData& d = *ImGui::GetDrawData();
+    const float plot_top = 102;
+    const float h = STRIP_TOP - plot_top;
+    // Black's quarter from the bottom, White's from the top, the undecided half between.
+    EXPECT_TRUE(drawn_at(d, ImVec2(x_of(10), STRIP_TOP - 0.1F * h), straight(render::BLACK_AHEAD)));
+    EXPECT_TRUE(drawn_at(d, ImVec2(x_of(10), plot_top + 0.1F * h), straight(render::WHITE_AHEAD)));
+    EXPECT_FALSE(drawn_at(d, ImVec2(x_of(10), plot_top + 0.5F * h), straight(render::WHITE_AHEAD)));
+    EXPECT_FALSE(drawn_at(d, ImVec2(x_of(10), plot_top + 0.5F * h), straight(render::BLACK_AHEAD)));
+    // Past the board's points White's edge stays on the bottom: all of the plot is White's.
+    EXPECT_TRUE(drawn_at(d, ImVec2(x_of(45), plot_top + 0.9F * h), straight(render::WHITE_AHEAD)));
+    // White's fill fades out over one pixel below its edge.
+    const float white_edge = STRIP_TOP - 0.75F * h;
+    bool feathered = false;
+    for (const ImDrawVert& v : d.CmdLists[0]->VtxBuffer) {
+        feathered = feathered || (v.col == (straight(render::WHITE_AHEAD) & ~IM_COL32_A_MASK) &&
+                                  std::fabs(v.pos.x - x_of(10)) < 0.01F &&
+                                  std::fabs(v.pos.y - (white_edge + 1)) < 0.01F);
+    }
+    EXPECT_TRUE(feathered);
+    // Two hover dots, on each side's edge.
+    EXPECT_TRUE(drawn_at(d, ImVec2(x_of(15), STRIP_TOP - 0.25F * h), straight(render::CURVE)));
+    EXPECT_TRUE(drawn_at(d, ImVec2(x_of(15), plot_top + 0.25F * h), straight(render::CURVE)));
+}
+
+TEST(ChartColours, PremultipliedValuesBecomeStraightAtTheDrawCall) {
+    struct Case {
+        Rgba premultiplied;
+        ImU32 drawn;
+    };
+
+    const Case cases[] = {
+        {render::DECIDED_WASH, IM_COL32(176, 122, 226, 71)},
+        {render::WHITE_AHEAD, IM_COL32(255, 255, 255, 150)},
+        {render::BLACK_AHEAD, IM_COL32(0, 0, 0, 165)},
+        {render::GLOW, IM_COL32(91, 215, 215, 115)},
+        {render::CORNER_LIGHT, IM_COL32(199, 199, 199, 179)},
+        {Rgba{}, IM_COL32(0, 0, 0, 0)},
+        {render::CURVE, IM_COL32(64, 136, 236, 255)},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(straight(c.premultiplied), c.drawn);
+    EXPECT_EQ(premultiplied(IM_COL32(176, 120, 224, 128)), (Rgba{88, 60, 112, 128}));
+    EXPECT_EQ(scaled(render::TEXT, 0.5F), (Rgba{75, 75, 75, 128}));
+}
+
+TEST_F(ChartPanel, TheAccessibleChartNamesTheMeasureAndTheFigures) {
+    const Game60 g;
+    pointer(0, 0);
+    frame(g.series, 60, Measure::Winrate);
+    const access::Node* chart = find(access::Role::Chart);
+    ASSERT_NE(chart, nullptr);
+    EXPECT_EQ(chart->name, "Chart");
+    EXPECT_EQ(chart->bounds, (access::Bounds{100, 100, 600, 300}));
+    EXPECT_EQ(chart->value.rfind("Win rate: Move 60 · W ", 0), 0U) << chart->value;
+    EXPECT_NE(chart->value.find("B+18.0 ±3.0, B 97.0%, —"), std::string::npos) << chart->value;
+}
+
+TEST_F(ChartPanel, AHugeImportedLeadStillDraws) {
+    Game60 g;
+    g.series.score[40] = 3e38F;
+    g.series.score[41] = 3.4e38F;
+    g.series.score[42] = -3.4e38F;
+    pointer(x_of(41), 200);
+    frame(g.series, 60);
+    const render::ChartResponse r = frame(g.series, 60);
+    EXPECT_EQ(r.hovered, std::optional<std::size_t>(41));
+    // The lead leaves the scale upwards at 40 and downwards at 42.
+    const float scale = render::visible_score_scale(g.series, render::ViewRange{0, 60});
+    EXPECT_TRUE(std::isfinite(scale));
+    const auto off = render::off_scale_marks(g.series, scale, render::ViewRange{0, 60});
+    EXPECT_EQ(off, (std::vector<std::pair<std::size_t, int>>{{40, 1}, {42, -1}}));
+}
+
+TEST_F(ChartPanel, HostileValuesDrawWithoutHarm) {
+    Game60 g;
+    const float nan = std::nanf("");
+    const float inf = std::numeric_limits<float>::infinity();
+    const float values[] = {nan, inf, -inf, 3.4e38F, -3.4e38F, 1e-40F};
+    for (std::size_t i = 0; i <= 60; ++i) {
+        const float v = values[i % std::size(values)];
+        g.series.score[i] = v;
+        g.series.winrate[i] = v;
+        g.series.score_stdev[i] = values[(i + 1) % std::size(values)];
+        g.series.losses[i] = v;
+        g.series.classes[i] = 255;
+        g.series.areas[i] = AreaCount{v, values[(i + 2) % std::size(values)]};
+        g.series.black_area[i] = v;
+    }
+    g.series.points = nan;
+    g.series.komi = inf;
+    const std::unordered_set<game::NodeKey> pending{g.series.nodes[3]};
+    for (const Measure m : {Measure::Points, Measure::Winrate, Measure::Territory}) {
+        for (std::size_t i = 0; i <= 60; i += 6) {
+            pointer(x_of(i), 200);
+            EXPECT_EQ(frame(g.series, i, m, pending).hovered, std::optional<std::size_t>(i));
+            EXPECT_FALSE(render::hover_texts(g.series, i).title.empty());
+        }
+    }
+}
+
+TEST_F(ChartPanel, TheWashOverPendingPositionsAsksForFramesOnlyWhenItMoves) {
+    const Game60 g;
+    const std::unordered_set<game::NodeKey> pending{g.series.nodes[20], g.series.nodes[21],
+                                                    g.series.nodes[40]};
+    EXPECT_EQ(render::pending_indices(g.series, pending), (std::vector<std::size_t>{20, 21, 40}));
+    EXPECT_EQ(render::index_runs(render::pending_indices(g.series, pending)),
+              (std::vector<std::pair<std::size_t, std::size_t>>{{20, 21}, {40, 40}}));
+    pointer(0, 0);
+    options_.style = activity::Style::Rainbow;
+    EXPECT_TRUE(frame(g.series, 60, Measure::Points, pending).animating);
+    options_.style = activity::Style::SolidGray;
+    EXPECT_FALSE(frame(g.series, 60, Measure::Points, pending).animating);
+    EXPECT_TRUE(
+        drawn_at(*ImGui::GetDrawData(), ImVec2(x_of(40), 150), IM_COL32(150, 150, 150, 102)));
+    options_.style = activity::Style::Rainbow;
+    options_.animations = false;
+    EXPECT_FALSE(frame(g.series, 60, Measure::Points, pending).animating);
+}
+
+TEST_F(ChartPanel, AreasTooSmallDrawNothing) {
+    const Game60 g;
+    EXPECT_EQ(render::layout(Rect{0, 0, 600, 61}, g.series, {}, {0, 60})->move_labels, false);
+    EXPECT_EQ(render::layout(Rect{0, 0, 600, 62}, g.series, {}, {0, 60})->move_labels, true);
+    // 15 points high: a plot of 9 points.
+    EXPECT_EQ(render::layout(Rect{0, 0, 600, 15}, g.series, {}, {0, 60}), std::nullopt);
+    EXPECT_EQ(render::layout(Rect{0, 0, 600, 300}, ChartSeries{}, {}, {0, 0}), std::nullopt);
+    pointer(50, 5, true);
+    const render::ChartResponse r = frame(g.series, 60, Measure::Points, {}, Rect{0, 0, 600, 15});
+    EXPECT_EQ(r, render::ChartResponse{});
+}
+
+TEST(ChartWindow, FollowsTheCurrentMoveAndKeepsAWholeLineWhole) {
+    // Fresh: the whole line; a whole line stays whole as moves are added.
+    EXPECT_EQ(render::window_for(std::nullopt, 61, 60), (render::ViewRange{0, 60}));
+    EXPECT_EQ(render::window_for(render::ChartZoom{0, 60, 61, 60}, 70, 69),
+              (render::ViewRange{0, 69}));
+    // Going to move 150 from a window of 100 … 140, and back to 95 from there.
+    const render::ViewRange right =
+        render::window_for(render::ChartZoom{100, 140, 201, 120}, 201, 150);
+    EXPECT_EQ(right, (render::ViewRange{114, 154}));
+    EXPECT_EQ(render::window_for(render::ChartZoom{right.start, right.end, 201, 150}, 201, 95),
+              (render::ViewRange{91, 131}));
+    // A window that still holds the move stays.
+    EXPECT_EQ(render::window_for(render::ChartZoom{100, 140, 201, 120}, 201, 130),
+              (render::ViewRange{100, 140}));
+}
+
+TEST_F(ChartPanel, AnEmptyChartSaysWhy) {
+    testing::ChartLine g;
+    g.moves(5);
+    const ChartSeries s = series::collect(g.game, g.analyses, g.line, ChartOptions{});
+    const areas::ChartView view;
+    const review::MistakeClasses classes = review::classes::defaults();
+    const auto note = [&](const std::unordered_set<game::NodeKey>& pending) {
+        const ChartInput input{s,
+                               view,
+                               colours_,
+                               classes,
+                               g.line.back(),
+                               pending,
+                               true,
+                               activity::Style::Rainbow,
+                               std::nullopt};
+        access::begin_frame();
+        ui_.frame([&]() { host([&]() { show(ImVec2(100, 100), ImVec2(700, 400), 3, input); }); });
+        access::end_frame();
+        const access::Node* text = find(access::Role::Text);
+        return text == nullptr ? std::string() : text->name;
+    };
+    EXPECT_EQ(note({}), "No analysis yet: analyse the game to see its chart.");
+    EXPECT_EQ(note({g.line[2]}), "Waiting for analysis…");
+    EXPECT_EQ(current_index(s, g.line[3]), 3U);
+    EXPECT_EQ(current_index(s, game::NodeKey{999, 9}), 5U);
+}
+
+}  // namespace
+}  // namespace moriv::app::panels::chart

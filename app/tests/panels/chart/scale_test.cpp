@@ -1,0 +1,134 @@
+#include "panels/chart/scale.h"
+
+#include <cmath>
+#include <limits>
+
+#include <gtest/gtest.h>
+
+namespace moriv::app::panels::chart::render {
+namespace {
+
+using Scores = std::vector<std::optional<float>>;
+
+TEST(ChartScoreScale, FitsNinetyFivePercentAndAtLeastElevenPoints) {
+    EXPECT_FLOAT_EQ(score_scale(Scores{}), 11.0F);
+    EXPECT_FLOAT_EQ(score_scale(Scores{std::nullopt, std::nullopt}), 11.0F);
+    EXPECT_FLOAT_EQ(score_scale(Scores{1.0F, -3.0F}), 11.0F);
+    EXPECT_FLOAT_EQ(score_scale(Scores{20.0F}), 22.0F);
+    // One late blowout among twenty values does not flatten the rest.
+    Scores s(19, 15.0F);
+    s.push_back(-90.0F);
+    EXPECT_FLOAT_EQ(score_scale(s), 16.5F);
+    EXPECT_FLOAT_EQ(score_scale(Scores{std::numeric_limits<float>::infinity(), 12.0F}), 13.2F);
+}
+
+// Imported analysis can carry absurd leads: the scale stays finite and the tick list short.
+TEST(ChartScoreScale, AHugeFiniteLeadIsCapped) {
+    for (const float huge : {3e38F, 3.4e38F, -3.4e38F, 1e30F}) {
+        SCOPED_TRACE(huge);
+        const float s = score_scale(Scores{huge, huge, 2.0F});
+        EXPECT_TRUE(std::isfinite(s));
+        EXPECT_FLOAT_EQ(s, MAX_SCORE_SCALE);
+        const auto ticks = score_axis_values(s);
+        EXPECT_LE(ticks.size(), MAX_SCORE_TICKS);
+        EXPECT_EQ(ticks, (std::vector<float>{0, 5000, -5000, 10000, -10000}));
+    }
+    for (const float bad : {std::numeric_limits<float>::infinity(), std::nanf(""), 3e38F}) {
+        const auto ticks = score_axis_values(bad);
+        EXPECT_LE(ticks.size(), MAX_SCORE_TICKS);
+        EXPECT_EQ(ticks.front(), 0.0F);
+    }
+}
+
+TEST(ChartScoreScale, TicksStepByOneTwoOrFive) {
+    struct Case {
+        float scale;
+        std::vector<float> ticks;
+    };
+
+    const Case cases[] = {
+        {11.0F, {0, 10, -10}},
+        {30.0F, {0, 20, -20}},
+        {20.0F, {0, 10, -10, 20, -20}},
+        {0.0F, {0}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.scale);
+        EXPECT_EQ(score_axis_values(c.scale), c.ticks);
+    }
+}
+
+TEST(ChartMoveTicks, StepsKeepLabelsApart) {
+    EXPECT_EQ(move_ticks(0, 200, 300, 44), (std::vector<std::uint32_t>{0, 50, 100, 150, 200}));
+    EXPECT_EQ(move_ticks(0, 7, 44, 44), (std::vector<std::uint32_t>{0}));
+    EXPECT_EQ(move_ticks(12.4F, 12.4F, 300, 44), (std::vector<std::uint32_t>{12}));
+    EXPECT_EQ(move_ticks(3, 9, 600, 44), (std::vector<std::uint32_t>{3, 4, 5, 6, 7, 8, 9}));
+    EXPECT_EQ(move_ticks(5, 40, 0, 44), (std::vector<std::uint32_t>{5}));
+    EXPECT_LE(move_ticks(0, 3e9F, 1e9F, 0.001F).size(), MAX_MOVE_TICKS);
+}
+
+TEST(ChartView, ClampKeepsTenMovesAndTheEnds) {
+    struct Case {
+        const char* name;
+        float start;
+        float end;
+        std::uint32_t count;
+        ViewRange want;
+    };
+
+    const float nan = std::nanf("");
+    const float inf = std::numeric_limits<float>::infinity();
+    const Case cases[] = {
+        {"a short line is always whole", 2, 3, 5, {0, 4}},
+        {"one node", 0, 10, 1, {0, 0}},
+        {"empty", 0, 10, 0, {0, 0}},
+        {"zoomed in past ten", 50, 52, 201, {50, 60}},
+        {"past the end", 195, 215, 201, {180, 200}},
+        {"before the start", -5, 15, 201, {0, 20}},
+        {"start not a number", nan, 20, 201, {0, 200}},
+        {"width not finite", 10, inf, 201, {0, 200}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(clamp_view(c.start, c.end, c.count), c.want);
+    }
+}
+
+TEST(ChartView, ZoomKeepsTheAnchorAndFollowBringsTheMoveBack) {
+    EXPECT_EQ(zoom_view(0, 100, 201, 2, 50), (ViewRange{25, 75}));
+    EXPECT_EQ(zoom_view(0, 100, 201, 0, 50), (ViewRange{0, 100}));
+    EXPECT_EQ(zoom_view(0, 100, 201, std::nanf(""), 50), (ViewRange{0, 100}));
+    // Zooming in never leaves fewer than ten moves.
+    const ViewRange tight = zoom_view(0, 20, 201, 100, 10);
+    EXPECT_NEAR(tight.start, 9.9F, 1e-4F);
+    EXPECT_FLOAT_EQ(tight.end - tight.start, 10.0F);
+
+    EXPECT_EQ(follow_view(20, 40, 100, 45), (ViewRange{27, 47}));
+    EXPECT_EQ(follow_view(20, 40, 100, 10), (ViewRange{8, 28}));
+    EXPECT_EQ(follow_view(20, 40, 100, 30), (ViewRange{20, 40}));
+}
+
+TEST(ChartIndexAt, RoundsThePointerToAVisibleMove) {
+    const PlotFrame f{0, 0, 100, 50, 20, 0, 10};
+    EXPECT_EQ(index_at(f, 55), 6U);  // 5.5 rounds away from zero
+    EXPECT_EQ(index_at(f, -20), 0U);
+    EXPECT_EQ(index_at(f, 300), 10U);
+    EXPECT_EQ(index_at(PlotFrame{0, 0, 100, 50, 1, 0, 0}, 55), 0U);
+    EXPECT_EQ(index_at(PlotFrame{0, 0, 100, 50, 20, 2.5F, 12.5F}, 0), 3U);
+    EXPECT_EQ(index_at(PlotFrame{0, 0, 100, 50, 20, std::nanf(""), 10}, 55), 6U);
+}
+
+TEST(ChartMapping, PositionsAndValuesToTheScreen) {
+    const PlotFrame f{10, 0, 110, 100, 11, 0, 10};
+    EXPECT_FLOAT_EQ(x_at(f, 5), 60);
+    EXPECT_FLOAT_EQ(x_at(f, 20), 110);  // clamped to the line
+    EXPECT_FLOAT_EQ(x_at(PlotFrame{10, 0, 110, 100, 1, 0, 0}, 0), 60);
+    EXPECT_FLOAT_EQ(y_at(f, Measure::Points, 0, 11, 361), 50);
+    EXPECT_FLOAT_EQ(y_at(f, Measure::Points, 11, 11, 361), 0);
+    EXPECT_FLOAT_EQ(y_at(f, Measure::Points, -3e38F, 11, 361), 100);
+    EXPECT_FLOAT_EQ(y_at(f, Measure::Winrate, 0.75F, 11, 361), 25);
+    EXPECT_FLOAT_EQ(y_at(f, Measure::Territory, 400, 11, 361), 0);
+}
+
+}  // namespace
+}  // namespace moriv::app::panels::chart::render

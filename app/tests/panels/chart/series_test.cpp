@@ -1,0 +1,171 @@
+#include "panels/chart/series.h"
+
+#include <cmath>
+
+#include <gtest/gtest.h>
+
+#include "panels/chart/chart_fixture.h"
+
+namespace moriv::app::panels::chart {
+namespace {
+
+using testing::ChartLine;
+
+ChartSeries collect(const ChartLine& g, const ChartOptions& options = {}) {
+    return series::collect(g.game, g.analyses, g.line, options);
+}
+
+TEST(ChartSeries, NodesWithoutMovesPassesAndPlays) {
+    ChartLine g;
+    g.add("B", "pd");  // Q16
+    g.add("W", "");    // a pass
+    g.add("AB", "cc");
+    g.analyse(0, 0.5, 0.52);
+    const ChartSeries s = collect(g);
+    ASSERT_EQ(s.size(), 4U);
+    EXPECT_EQ(s.colors, (std::vector<std::uint8_t>{2, 0, 1, 2}));
+    EXPECT_EQ(s.vertices[0], std::nullopt);
+    EXPECT_EQ(s.vertices[1], std::optional<std::string>("Q16"));
+    EXPECT_EQ(s.vertices[2], std::optional<std::string>(""));
+    EXPECT_EQ(s.vertices[3], std::nullopt);
+    // The root is analysed: its values are present, yet nothing moved into it.
+    EXPECT_EQ(s.score[0], 0.5F);
+    EXPECT_EQ(s.winrate[0], 0.52F);
+    EXPECT_EQ(s.losses[0], std::nullopt);
+    EXPECT_EQ(s.classes[0], std::nullopt);
+    EXPECT_EQ(s.marks[0].player, NO_PLAYER);
+    EXPECT_EQ(s.score[1], std::nullopt);
+}
+
+TEST(ChartSeries, AnEmptyAnalysisCountsAsNone) {
+    ChartLine g;
+    g.moves(3);
+    g.analyse(0, 0.0);
+    g.analyse(1, -0.5);
+    g.analyses[g.line[2]] = review::NodeAnalysis{};  // the empty state
+    g.analyse(3, 1.0);
+    const ChartSeries s = collect(g);
+    EXPECT_EQ(s.score[2], std::nullopt);
+    EXPECT_EQ(s.winrate[2], std::nullopt);
+    // The loss into the empty node and out of it are both unknown.
+    EXPECT_NE(s.losses[1], std::nullopt);
+    EXPECT_EQ(s.losses[2], std::nullopt);
+    EXPECT_EQ(s.losses[3], std::nullopt);
+}
+
+TEST(ChartSeries, LossesGetTheirClassAndFindingsTheirMark) {
+    ChartLine g;
+    g.moves(4);
+    g.analyse(0, 0.5, 0.5, 200);  // too few visits for the move out of it
+    g.analyse(1, -5.5);           // Black gave away 6 points: Mistake
+    g.analyse(2, 8.0);            // White gave away 13.5: Blunder
+    g.analyse(3, 8.0);
+    g.analyse(4, 8.0);
+    ChartOptions options;
+    options.visit_target = 400;
+    const ChartSeries s = collect(g, options);
+    EXPECT_EQ(s.losses[1], 6.0F);
+    EXPECT_EQ(s.classes[1], std::optional<std::uint8_t>(1));
+    EXPECT_EQ(s.classes[2], std::optional<std::uint8_t>(0));
+    EXPECT_EQ(s.classes[3], std::optional<std::uint8_t>(5));  // no change is the last class
+
+    EXPECT_EQ(s.marks[1], (ChartMark{6.0F, 1, MARK_LOSS, true, PLAYER_BLACK}));
+    EXPECT_EQ(s.marks[2], (ChartMark{13.5F, 0, MARK_LOSS, false, PLAYER_WHITE}));
+    EXPECT_EQ(s.marks[3].player, NO_PLAYER);
+
+    // One class, one player.
+    options.filter = review::FindingsFilter{review::FindingsKind::Class, 0, review::PLAYER_EITHER};
+    const ChartSeries blunders = collect(g, options);
+    EXPECT_EQ(blunders.marks[1].player, NO_PLAYER);
+    EXPECT_EQ(blunders.marks[2].player, PLAYER_WHITE);
+    options.filter = review::FindingsFilter{review::FindingsKind::Mistakes, 0, PLAYER_BLACK};
+    const ChartSeries black = collect(g, options);
+    EXPECT_EQ(black.marks[1].player, PLAYER_BLACK);
+    EXPECT_EQ(black.marks[2].player, NO_PLAYER);
+}
+
+TEST(ChartSeries, TheGuessedMoveIsHiddenAndUnmarked) {
+    ChartLine g;
+    g.moves(4);
+    for (std::size_t i = 0; i < 5; ++i)
+        g.analyse(i, i % 2 == 0 ? 0.5 : -12.0);  // every move a big loss
+    ChartOptions options;
+    options.guess_node = g.line[2];
+    const ChartSeries s = collect(g, options);
+    EXPECT_EQ(s.hidden, (std::vector<bool>{false, false, false, true, false}));
+    EXPECT_EQ(s.marks[3].player, NO_PLAYER);
+    EXPECT_NE(s.marks[4].player, NO_PLAYER);
+    EXPECT_NE(s.marks[1].player, NO_PLAYER);
+}
+
+TEST(ChartSeries, DecidedRunsNeedFiveHeldMoves) {
+    struct Case {
+        const char* name;
+        std::vector<double> winrates;
+        std::vector<DecidedRun> runs;
+    };
+
+    const Case cases[] = {
+        {"four moves are not enough", {0.5, 0.96, 0.96, 0.96, 0.96, 0.5}, {}},
+        {"five are", {0.5, 0.96, 0.96, 0.96, 0.96, 0.96}, {{1, 5, 0}}},
+        {"a change of side starts a new run",
+         {0.97, 0.97, 0.97, 0.97, 0.97, 0.03, 0.03, 0.03, 0.03, 0.03},
+         {{0, 4, 0}, {5, 9, 1}}},
+        // 0.95 and 0.05 as 32-bit floats fall just short of the level.
+        {"the level as a float is not reached",
+         {0.95, 0.95, 0.95, 0.95, 0.95, 0.05, 0.05, 0.05, 0.05, 0.05},
+         {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ChartLine g;
+        g.moves(c.winrates.size() - 1);
+        for (std::size_t i = 0; i < c.winrates.size(); ++i)
+            g.analyse(i, 0.0, c.winrates[i]);
+        EXPECT_EQ(collect(g).decided, c.runs);
+    }
+}
+
+TEST(ChartSeries, AreaCountsNeedAWholeOwnershipList) {
+    ChartLine g(9, 6.5);
+    g.moves(2);
+    std::vector<float> own(81, 0.0F);
+    for (std::size_t k = 0; k < 40; ++k)
+        own[k] = 0.5F;
+    for (std::size_t k = 40; k < 70; ++k)
+        own[k] = -0.5F;
+    own[70] = std::nanf("");
+    own[71] = 0.12F;  // exactly the threshold counts
+    own[72] = -0.1F;  // under it counts for nobody
+    g.analyse(0, 0.0).ownership = own;
+    g.analyse(1, 0.0).ownership = std::vector<float>(80, 1.0F);
+    const ChartSeries s = collect(g);
+    ASSERT_TRUE(s.areas[0]);
+    EXPECT_EQ(*s.areas[0], (AreaCount{41.0F, 36.5F}));
+    EXPECT_EQ(s.black_area[0], 41.0F);
+    EXPECT_EQ(s.areas[1], std::nullopt);
+    EXPECT_EQ(s.black_area[1], std::nullopt);
+    EXPECT_EQ(s.areas[2], std::nullopt);
+}
+
+TEST(ChartSeries, PhaseBoundsFollowTheBoardSize) {
+    struct Case {
+        std::uint8_t size;
+        std::uint32_t opening;
+        std::uint32_t endgame;
+    };
+
+    for (const Case c : {Case{19, 55, 181}, Case{13, 26, 85}, Case{9, 13, 41}}) {
+        ChartLine g(c.size, 0.5);
+        const ChartSeries s = series::collect(g.game, g.analyses, {}, ChartOptions{});
+        EXPECT_TRUE(s.nodes.empty());
+        EXPECT_TRUE(s.decided.empty());
+        EXPECT_EQ(s.opening_end, c.opening);
+        EXPECT_EQ(s.endgame_start, c.endgame);
+        EXPECT_EQ(s.points, static_cast<float>(c.size * c.size));
+        EXPECT_EQ(s.komi, 0.5F);
+    }
+}
+
+}  // namespace
+}  // namespace moriv::app::panels::chart
