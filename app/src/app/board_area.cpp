@@ -193,8 +193,13 @@ board::BoardResponse frame_step(App& app,
     const bool inside = ImGui::IsWindowHovered() && pointer.x >= region.min.x &&
                         pointer.y >= region.min.y && pointer.x < region.max.x &&
                         pointer.y < region.max.y;
-    if (ImGui::IsMouseClicked(ImGuiMouseButton_Left))
-        state.press = inside ? board::PressTrack{area, false} : board::PressTrack{};
+    // A press belongs to the board it began on; the other boards leave it alone.
+    if (ImGui::IsMouseClicked(ImGuiMouseButton_Left)) {
+        if (inside)
+            state.press = board::PressTrack{area, false};
+        else if (state.press.area == area)
+            state.press = board::PressTrack{};
+    }
     if (state.press.area != area)
         return response;
     const bool released = ImGui::IsMouseReleased(ImGuiMouseButton_Left);

@@ -66,7 +66,7 @@ std::optional<Box> box_of(const game::Shape& shape) {
     return std::nullopt;
 }
 
-bool is_new_drawing_kind_shape(DrawingKind kind) {
+bool needs_length(DrawingKind kind) {
     switch (kind) {
         case DrawingKind::Line:
         case DrawingKind::Arrow:
@@ -233,7 +233,7 @@ std::optional<game::Drawing> gesture_drawing(const board::DrawingGesture& g) {
             out.shape = game::shape::Shade{a, c};
         return out;
     }
-    if (is_new_drawing_kind_shape(g.kind) && g.start == g.current)
+    if (needs_length(g.kind) && g.start == g.current)
         return std::nullopt;
     switch (g.kind) {
         case DrawingKind::Pen:

@@ -4,10 +4,12 @@
 #include <gtest/gtest.h>
 
 #include "moriv/game/node_properties.h"
+#include "moriv/review/review.h"
 
 #include "app/app.h"
 #include "app/board_views.h"
 #include "app/frame.h"
+#include "board/analysed_game.h"
 #include "board/board_app.h"
 #include "board/input.h"
 #include "support/headless_imgui.h"
@@ -192,6 +194,32 @@ TEST_F(BoardClicks, ADrawingToolsClickRemovesTheTopDrawingAndAShadeOnlyWhenNothi
     EXPECT_EQ(app_.doc.history.undo.size(), 4u);
 }
 
+TEST_F(BoardClicks, ADragWithTheLineToolDrawsALineAndItsClickDrawsNothing) {
+    app_.board_input.tool = board::tool::Draw{board::DrawingKind::Line};
+    click_at({2, 2});
+    EXPECT_TRUE(app_.doc.history.undo.empty());
+
+    ImGuiIO& io = ImGui::GetIO();
+    const game::Vec2 from = centre_of({2, 2});
+    const game::Vec2 to = centre_of({6, 2});
+    io.MousePos = ImVec2(from.x, from.y);
+    io.KeyShift = true;  // snapped to the points
+    frame();
+    io.MouseDown[0] = true;
+    for (int step = 0; step <= 8; ++step) {
+        const float t = static_cast<float>(step) / 8;
+        io.MousePos = ImVec2(from.x + t * (to.x - from.x), from.y + t * (to.y - from.y));
+        frame();
+    }
+    io.MouseDown[0] = false;
+    frame();
+    io.KeyShift = false;
+    EXPECT_EQ(game::drawing_of(app_.doc.game().entry(app_.doc.current)),
+              (std::vector<game::Drawing>{
+                  {app_.board_input.drawing_colour, game::shape::Line{{2, 2}, {6, 2}}}}));
+    EXPECT_FALSE(app_.board_input.gesture);
+}
+
 TEST_F(BoardClicks, TheCountToolMarksAGroupDeadAndAliveAgain) {
     board::testing::open_record(app_, "(;SZ[9]AB[cc][ec]AW[gg])");
     app_.board_input.tool = board::tool::Score{};
@@ -205,6 +233,37 @@ TEST_F(BoardClicks, TheCountToolMarksAGroupDeadAndAliveAgain) {
     click_at({0, 0});  // an empty point: nothing
     EXPECT_EQ(game::territory_marks(app_.doc.game(), app_.doc.current),
               (std::vector<game::Point>{{2, 2}}));
+}
+
+TEST_F(BoardClicks, AGuessIsJudgedAgainstTheEnginesBestAndThenClicksPlayAgain) {
+    review::Review& rv = app_.doc.review();
+    const game::NodeKey root = app_.doc.game().root();
+    review::NodeAnalysis a = board::testing::rooted(1.0);
+    for (const review::Candidate& c : {board::testing::candidate({15, 3}, 0, 1.0, 300),
+                                       board::testing::candidate({3, 15}, 1, -1.5, 100)})
+        a.candidates[c.mv] = c;
+    rv.analyses[root] = a;
+    rv.focus = root;
+    app_.board_input.guess.on = true;
+    EXPECT_TRUE(app_.board_input.guess.hides_analysis());
+
+    click_at({3, 15});
+    const board::GuessState& guess = app_.board_input.guess;
+    EXPECT_EQ(guess.state, board::GuessState::SCORED_POINT);
+    EXPECT_EQ(guess.tally.guesses, 1u);
+    EXPECT_EQ(guess.tally.best_guesses, 0u);
+    EXPECT_NEAR(guess.tally.loss_total, 2.5, 1e-9);
+    ASSERT_TRUE(guess.outcome);
+    EXPECT_EQ(guess.outcome->best, game::Vertex::at({15, 3}));
+    EXPECT_EQ(app_.doc.current, root);  // a guess does not change the game
+    EXPECT_TRUE(app_.doc.history.undo.empty());
+
+    // Once scored, the click plays as usual; the new node sends guess mode back to waiting.
+    click_at({15, 3});
+    EXPECT_NE(app_.doc.current, root);
+    frame();
+    EXPECT_EQ(app_.board_input.guess.state, board::GuessState::WAITING);
+    EXPECT_EQ(app_.board_input.guess.tally.guesses, 1u);
 }
 
 TEST_F(BoardClicks, AGuessBeforeTheEngineHasSearchedWaitsAndLeavesTheRecordAlone) {

@@ -11,6 +11,7 @@
 #include "app/app.h"
 #include "board/board_app.h"
 #include "board/input.h"
+#include "support/headless_imgui.h"
 
 namespace moriv::app::board_input {
 namespace {
@@ -200,6 +201,33 @@ TEST(DeadGroupToggle, MarksTheGroupOrRevivesOnlyItsMarkedStones) {
     EXPECT_EQ(emptied.at({5, 5}), 0);
     EXPECT_EQ(emptied.at({3, 1}), 1);
     EXPECT_EQ(emptied.hash(), game::board::set_point(game::Board(9, 9), {3, 1}, 1).hash());
+}
+
+TEST(TextDrawingAt, TheLatestLabelWhoseBoxHoldsThePointerEdgesIncluded) {
+    const testing::HeadlessImgui ui;
+    ImFont* font = ImGui::GetIO().Fonts->Fonts[0];
+    const auto g = *game::geometry::fit(game::Rect{0, 0, 380, 380}, 19, 19, false);
+    const std::vector<Drawing> drawings{
+        {RED, game::shape::Text{{5, 5}, "first"}},
+        {RED, game::shape::Line{{0, 0}, {9, 9}}},
+        {ORANGE, game::shape::Text{{5.5F, 5}, "second"}},
+    };
+    const game::Vec2 middle = game::geometry::to_screen(g, {5.2F, 5});
+    auto hit = text_drawing_at(drawings, font, g, middle);
+    ASSERT_TRUE(hit);
+    EXPECT_EQ(hit->first, 2u);
+    EXPECT_EQ(hit->second, drawings[2]);
+
+    const game::Rect box = label_rect(font, g, {5, 5}, "first");
+    EXPECT_GE(box.max_y - box.min_y, 9.0F);
+    const std::vector<Drawing> alone{drawings[0]};
+    EXPECT_TRUE(text_drawing_at(alone, font, g, {box.min_x, box.min_y}));
+    EXPECT_TRUE(text_drawing_at(alone, font, g, {box.max_x, box.max_y}));
+    EXPECT_FALSE(text_drawing_at(alone, font, g, {box.max_x + 0.5F, box.max_y}));
+
+    const std::vector<Drawing> no_texts{drawings[1], shade({4, 4}, {6, 6})};
+    EXPECT_FALSE(text_drawing_at(no_texts, font, g, middle));
+    EXPECT_FALSE(text_drawing_at({}, font, g, middle));
 }
 
 // ---- the gesture over frames ----
