@@ -174,9 +174,16 @@ board::BoardResponse frame_step(App& app,
                                 const board::BoardView& view,
                                 const Region& region) {
     follow_shown_node(app);
+    board::BoardInput& state = app.board_input;
+    // Escape with no modifier lets go of a gesture without an edit.
+    const ImGuiIO& keys = ImGui::GetIO();
+    if (ImGui::IsKeyPressed(ImGui::GetKeyIndex(ImGuiKey_Escape), false) && !keys.KeyCtrl &&
+        !keys.KeyShift && !keys.KeyAlt && !keys.KeySuper) {
+        state.gesture.reset();
+        state.text_edit.reset();
+    }
     board_input::take_pending_guess(app);
     advance_guess(app);
-    board::BoardInput& state = app.board_input;
     board::BoardResponse response;
     std::optional<game::BoardGeometry> geometry;
     if (state.guess.hides_analysis() && view.candidates) {

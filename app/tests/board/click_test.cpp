@@ -220,6 +220,28 @@ TEST_F(BoardClicks, ADragWithTheLineToolDrawsALineAndItsClickDrawsNothing) {
     EXPECT_FALSE(app_.board_input.gesture);
 }
 
+TEST_F(BoardClicks, EscapeLetsGoOfADragWithoutAnEdit) {
+    app_.board_input.tool = board::tool::Draw{board::DrawingKind::Arrow};
+    frame();
+    ImGuiIO& io = ImGui::GetIO();
+    const game::Vec2 from = centre_of({2, 2});
+    io.MousePos = ImVec2(from.x, from.y);
+    frame();
+    io.MouseDown[0] = true;
+    for (int step = 1; step <= 4; ++step) {
+        io.MousePos = ImVec2(from.x + 30.0F * static_cast<float>(step), from.y);
+        frame();
+    }
+    ASSERT_TRUE(app_.board_input.gesture);
+    ui_.press(GLFW_KEY_ESCAPE);
+    frame();
+    EXPECT_FALSE(app_.board_input.gesture);
+    io.MouseDown[0] = false;
+    frame();
+    EXPECT_TRUE(game::drawing_of(app_.doc.game().entry(app_.doc.current)).empty());
+    EXPECT_TRUE(app_.doc.history.undo.empty());
+}
+
 TEST_F(BoardClicks, TheCountToolMarksAGroupDeadAndAliveAgain) {
     board::testing::open_record(app_, "(;SZ[9]AB[cc][ec]AW[gg])");
     app_.board_input.tool = board::tool::Score{};
