@@ -22,6 +22,7 @@
 #include "app/open_document.h"
 #include "app/quit_guard.h"
 #include "app/shell.h"
+#include "board/input_state.h"
 #include "board/view.h"
 #include "panels/chart/chart_state.h"
 
@@ -60,6 +61,8 @@ struct App {
     // The switches board commands act on when no board area is open.
     board::ViewOptions board_view;
     board::ActiveBoard active_board;
+    // The tool in hand, the gestures in progress and guess mode.
+    board::BoardInput board_input;
     Shell shell;
     QuitGuard quit;
     Docking docking;

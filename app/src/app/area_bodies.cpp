@@ -21,7 +21,7 @@ AreaOutcome board(App& app, const BodyRegion& region, const areas::Area& area) {
     const board::AnalysisInput analysis{rv.analyses, rv.config.classes, app.doc.change_counter,
                                         true};
     board::BoardResponse response = board_area::frame_step(
-        app.active_board, id, board_area::view_of(app.doc, working, &analysis, {}, {}, id),
+        app, id, board_area::view_of(app.doc, working, &analysis, {}, {}, id),
         board_area::Region{region.min, region.max});
     if (working != area.view)
         response.view = working;

@@ -1,9 +1,15 @@
 #include "app/board_area.h"
 
+#include <chrono>
+
 #include "moriv/game/command.h"
 
+#include "app/app.h"
+#include "app/navigation.h"
+#include "board/input.h"
 #include "board/placement.h"
 #include "i18n/i18n.h"
+#include "ui/access.h"
 
 namespace moriv::app::board_area {
 
@@ -64,10 +70,14 @@ std::optional<game::Vertex> candidate_at(const board::BoardView& view, game::Poi
     return std::nullopt;
 }
 
-board::BoardResponse frame_step(board::ActiveBoard& active,
-                                std::uint64_t area,
-                                const board::BoardView& view,
-                                const Region& region) {
+namespace {
+
+// The frame step, answering also where the board was laid out (none without room).
+board::BoardResponse paint_and_answer(board::ActiveBoard& active,
+                                      std::uint64_t area,
+                                      const board::BoardView& view,
+                                      const Region& region,
+                                      std::optional<game::BoardGeometry>& geometry) {
     board::BoardResponse response;
     const ImVec2 pointer = ImGui::GetIO().MousePos;
     const bool inside = ImGui::IsWindowHovered() && pointer.x >= region.min.x &&
@@ -97,8 +107,133 @@ board::BoardResponse frame_step(board::ActiveBoard& active,
         active.hovered_candidate = response.hovered_candidate;
     if (response.hovered && ImGui::IsMouseClicked(ImGuiMouseButton_Left))
         response.clicked = response.hovered;
+    geometry = req->geometry;
     board::paint_view(*ImGui::GetWindowDrawList(), *req, view);
+    if (access::listening()) {
+        const game::Rect grid = grid_rect(req->geometry);
+        const std::string value = i18n::tr(
+            "board-access-value", {{"columns", static_cast<double>(view.position->width())},
+                                   {"rows", static_cast<double>(view.position->height())},
+                                   {"move", static_cast<double>(view.last_move_number)}});
+        access::add(access::Role::Board, i18n::tr("board-access-name"), value,
+                    access::Bounds{grid.min_x, grid.min_y, grid.max_x - grid.min_x,
+                                   grid.max_y - grid.min_y});
+    }
     // TODO: the corner panel of layer buttons (board::corner_panel) while `buttons` is on.
+    return response;
+}
+
+}  // namespace
+
+board::BoardResponse frame_step(board::ActiveBoard& active,
+                                std::uint64_t area,
+                                const board::BoardView& view,
+                                const Region& region) {
+    std::optional<game::BoardGeometry> geometry;
+    return paint_and_answer(active, area, view, region, geometry);
+}
+
+game::Rect grid_rect(const game::BoardGeometry& g) {
+    const bool across = (g.turns & 1U) != 0;
+    const auto shown_columns = static_cast<float>(across ? g.rows : g.columns);
+    const auto shown_rows = static_cast<float>(across ? g.columns : g.rows);
+    return game::Rect{g.origin.x, g.origin.y, g.origin.x + (shown_columns - 1) * g.cell,
+                      g.origin.y + (shown_rows - 1) * g.cell};
+}
+
+namespace {
+
+// What changes with the node or the record shown: guess mode waits for a new guess, and a
+// text edit begun elsewhere is dropped.
+void follow_shown_node(App& app) {
+    board::BoardInput& state = app.board_input;
+    if (state.shown_node == app.doc.current && state.shown_document == app.doc.document.id)
+        return;
+    state.shown_node = app.doc.current;
+    state.shown_document = app.doc.document.id;
+    state.guess.state = board::GuessState::WAITING;
+    state.guess.judging.reset();
+    state.guess.advance_deadline.reset();
+    if (state.text_edit && (state.text_edit->node != app.doc.current ||
+                            state.text_edit->document != app.doc.document.id))
+        state.text_edit.reset();
+}
+
+void advance_guess(App& app) {
+    board::GuessState& guess = app.board_input.guess;
+    if (!guess.advance_deadline || std::chrono::steady_clock::now() < *guess.advance_deadline)
+        return;
+    guess.advance_deadline.reset();
+    navigation::step(app, 1);
+}
+
+}  // namespace
+
+board::BoardResponse frame_step(App& app,
+                                std::uint64_t area,
+                                const board::BoardView& view,
+                                const Region& region) {
+    follow_shown_node(app);
+    board::BoardInput& state = app.board_input;
+    // Escape with no modifier lets go of a gesture without an edit.
+    const ImGuiIO& keys = ImGui::GetIO();
+    if (ImGui::IsKeyPressed(ImGui::GetKeyIndex(ImGuiKey_Escape), false) && !keys.KeyCtrl &&
+        !keys.KeyShift && !keys.KeyAlt && !keys.KeySuper) {
+        state.gesture.reset();
+        state.text_edit.reset();
+    }
+    board_input::take_pending_guess(app);
+    advance_guess(app);
+    board::BoardResponse response;
+    std::optional<game::BoardGeometry> geometry;
+    if (state.guess.hides_analysis() && view.candidates) {
+        board::BoardView hidden = view;
+        hidden.candidates.reset();
+        response = paint_and_answer(app.active_board, area, hidden, region, geometry);
+    } else {
+        response = paint_and_answer(app.active_board, area, view, region, geometry);
+    }
+    if (!geometry)
+        return response;
+    const ImGuiIO& io = ImGui::GetIO();
+    const ImVec2 pointer = io.MousePos;
+    const bool inside = ImGui::IsWindowHovered() && pointer.x >= region.min.x &&
+                        pointer.y >= region.min.y && pointer.x < region.max.x &&
+                        pointer.y < region.max.y;
+    // A press belongs to the board it began on; the other boards leave it alone.
+    if (ImGui::IsMouseClicked(ImGuiMouseButton_Left)) {
+        if (inside)
+            state.press = board::PressTrack{area, false};
+        else if (state.press.area == area)
+            state.press = board::PressTrack{};
+    }
+    if (state.press.area != area)
+        return response;
+    const bool released = ImGui::IsMouseReleased(ImGuiMouseButton_Left);
+    board_input::PointerFrame frame;
+    if (!state.press.dragging && ImGui::IsMouseDragging(ImGuiMouseButton_Left)) {
+        state.press.dragging = true;
+        frame.drag_started = true;
+    }
+    frame.drag_stopped = released && state.press.dragging;
+    if (ImGui::IsMousePosValid(&pointer))
+        frame.pointer = board::from_im(pointer);
+    const bool drawing = std::holds_alternative<board::tool::Draw>(state.tool);
+    if (drawing) {
+        board_input::PointerInput input;
+        input.shift = io.KeyShift;
+        input.primary_down = ImGui::IsMouseDown(ImGuiMouseButton_Left) || released;
+        input.press = board::from_im(io.MouseClickedPos[ImGuiMouseButton_Left]);
+        board_input::board_pointer(app, *geometry, frame, input);
+    }
+    // The drawing tools act on release, so that a press that becomes a drag draws instead;
+    // the other tools act on the press.
+    const bool clicked = drawing ? released && !state.press.dragging && inside
+                                 : ImGui::IsMouseClicked(ImGuiMouseButton_Left) && inside;
+    if (clicked)
+        board_input::click(app, *geometry, board::from_im(pointer), io.KeyShift);
+    if (released)
+        state.press = board::PressTrack{};
     return response;
 }
 

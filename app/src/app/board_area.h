@@ -17,6 +17,10 @@
 #include "board/view.h"
 #include "notices.h"
 
+namespace moriv::app {
+struct App;
+}
+
 namespace moriv::app::board_area {
 
 // The screen rectangle the body draws in.
@@ -44,9 +48,23 @@ std::optional<board::BoardPaint> build_paint(const board::BoardView& view, const
 std::optional<game::Vertex> candidate_at(const board::BoardView& view, game::Point p);
 
 // One board area's frame: fits the board, claims the active board when the pointer is over it
-// (or no board has claimed this frame), paints the view into the current window's draw list
-// and answers the pointer.
+// (or no board has claimed this frame), paints the view into the current window's draw list,
+// adds the board to the accessibility record (its grid rectangle, its size and move) and
+// answers the pointer.
 board::BoardResponse frame_step(board::ActiveBoard& active,
+                                std::uint64_t area,
+                                const board::BoardView& view,
+                                const Region& region);
+
+// The grid's rectangle on the screen: from the centre of the top-left point shown to the centre
+// of the bottom-right one (what the accessibility record gives as the board's bounds).
+game::Rect grid_rect(const game::BoardGeometry& geometry);
+
+// The board area's frame in the application: the frame step above (with the engine's opinion
+// hidden while guess mode waits for a guess), then the pointer for the tool in hand — the
+// drawing gesture of the drawing tools, and a click (the drawing tools' on release without a
+// drag, the others' on press) acted on by board_input::click.
+board::BoardResponse frame_step(App& app,
                                 std::uint64_t area,
                                 const board::BoardView& view,
                                 const Region& region);

@@ -1,0 +1,72 @@
+#pragma once
+// What a command or a board edit acts on, borrowed from the application state for one use:
+// the game with its undo history and the cursor, the open document, the board view chosen,
+// the notices refusals go to, the marks an edit leaves for the frame, and the tops of the
+// layout history for Undo and Redo. Built afresh for each use
+// (board_views::action_context).
+//
+// Thread contract: UI thread only; it lives no longer than the action it is made for.
+#include <cstdint>
+#include <optional>
+
+#include "moriv/game/command.h"
+#include "moriv/game/game.h"
+#include "moriv/game/history.h"
+#include "moriv/game/rules.h"
+
+#include "board/view.h"
+#include "document.h"
+#include "input/keymap.h"
+#include "notices.h"
+
+namespace moriv::app {
+
+// What edits leave behind for the frame: the analysis views and the tree panel to rebuild,
+// the analysis revision, and whether a key press of this frame was already taken.
+struct EditMarks {
+    bool views_stale = false;
+    bool tree_stale = false;
+    std::uint64_t analysis_revision = 0;
+    bool key_taken = false;
+};
+
+// How a final count is made: one of the two methods, or none to follow the record's rules.
+using CountingChoice = std::optional<game::ScoringMethod>;
+
+struct ActionContext {
+    std::optional<std::uint64_t> layout_undo_top;
+    std::optional<std::uint64_t> layout_redo_top;
+    game::Game& game;
+    // Where the action starts; an action that moves writes the new node here.
+    game::NodeKey& cursor;
+    game::History& history;
+    document::Document& document;
+    board::ViewOptions& view;
+    bool& views_stale;
+    Notices& notices;
+    bool& tree_stale;
+    std::uint64_t& analysis_revision;
+    std::uint64_t& document_revision;
+    bool& key_taken;
+    const input::keymap::Keymap& keymap;
+    std::optional<game::NodeKey> preferred_child;
+    CountingChoice counting;
+
+    // After an accepted edit: the cursor goes to the node it returned, the document is
+    // marked unsaved, the views and the tree are stale and both revisions rise by one.
+    void edited(game::NodeKey node) {
+        cursor = node;
+        document.unsaved_edits = true;
+        views_stale = true;
+        tree_stale = true;
+        ++analysis_revision;
+        ++document_revision;
+    }
+};
+
+// Applies one command as one undo step: accepted, the context takes the edit (`edited`);
+// refused, the refusal becomes one warning notice and nothing changes. Answers whether the
+// command was accepted.
+bool apply_edit(ActionContext& context, game::Command command);
+
+}  // namespace moriv::app

@@ -1,0 +1,90 @@
+#pragma once
+// Guess mode: the user clicks where they would play, the engine judges the guess, and a
+// running tally keeps the score. This file holds the state the guess flow keeps, the scoring
+// of a judged guess, and the two lines the guess panels show.
+//
+// Thread contract: values and pure functions; the texts are looked up in the catalogue (any
+// thread).
+#include <chrono>
+#include <cstdint>
+#include <optional>
+#include <string>
+
+#include "moriv/game/point.h"
+#include "moriv/review/classes.h"
+#include "moriv/review/modes.h"
+
+namespace moriv::app::board {
+
+// The judgement of the last guess.
+struct GuessOutcome {
+    std::optional<game::Vertex> game_move;  // what the game played here; none: no move
+    double game_loss = 0.0;                 // points, positive = lost against the best move
+    double guess_loss = 0.0;
+    std::uint64_t class_index = 0;  // into the mistake classes
+    game::Vertex guess;
+    game::Vertex best;
+    bool operator==(const GuessOutcome&) const = default;
+};
+
+// The running score of all scored guesses.
+struct QuizTally {
+    double loss_total = 0.0;
+    std::uint32_t guesses = 0;
+    std::uint32_t best_guesses = 0;
+    bool operator==(const QuizTally&) const = default;
+};
+
+// A guess within this many points of the best move counts as finding it.
+inline constexpr double GUESS_BEST_MARGIN = 0.05;
+
+// How long a scored guess stays before guess mode steps on, when it advances by itself.
+inline constexpr std::chrono::milliseconds GUESS_ADVANCE_DELAY{800};
+
+// The guess flow's state. `state`: WAITING for a guess, JUDGING one, or (0, 1) a scored
+// guess, whose value is then the guessed move's kind (0 a pass, 1 a point).
+struct GuessState {
+    static constexpr std::uint8_t SCORED_PASS = 0;
+    static constexpr std::uint8_t SCORED_POINT = 1;
+    static constexpr std::uint8_t WAITING = 2;
+    static constexpr std::uint8_t JUDGING = 3;
+
+    bool on = false;
+    std::uint8_t state = WAITING;
+    std::optional<GuessOutcome> outcome;  // the last scored guess
+    std::optional<game::Point> judging;   // the point guessed while the engine judges it
+    QuizTally tally;
+    std::optional<std::chrono::steady_clock::time_point> advance_deadline;
+
+    // The engine's opinion is hidden while a guess is awaited or judged.
+    bool hides_analysis() const { return on && (state == WAITING || state == JUDGING); }
+};
+
+// The outcome of a verdict: the game's move (when the engine ranked it), the losses, the class.
+GuessOutcome outcome_of(const review::GuessVerdict& verdict);
+
+// Scores a judged guess: the tally grows by one guess and its loss, by one best guess when it
+// is the engine's best move or within GUESS_BEST_MARGIN of it; the outcome is kept and the
+// state becomes the guessed move's kind. With `advance`, the deadline is set to
+// now + GUESS_ADVANCE_DELAY.
+void score_guess(GuessState& guess,
+                 const review::GuessVerdict& verdict,
+                 bool advance,
+                 std::chrono::steady_clock::time_point now);
+
+// The class key of the class index: blunder, mistake, inaccuracy, slight, good, best for the
+// first six, extra past them, custom when the user named the class.
+std::string class_key(const review::MistakeClasses& classes, std::uint64_t index);
+
+// A signed score for people: "+1.5", "−2.1" (with the minus sign), "0".
+std::string signed_score(double points);
+
+// The first guess line: the text of "review-guess-outcome".
+std::string guess_body(const GuessOutcome& outcome,
+                       const review::MistakeClasses& classes,
+                       std::uint8_t board_height);
+
+// The running score: "review-quiz-tally", or "review-quiz-empty" with no guesses yet.
+std::string quiz_tally(const QuizTally& tally);
+
+}  // namespace moriv::app::board

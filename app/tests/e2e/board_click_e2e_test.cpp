@@ -1,0 +1,182 @@
+// Clicks on the real program's board under the virtual display: the board's rectangle comes
+// from the accessibility dump, the point's centre from the game's geometry, and xdotool clicks
+// there; the saved record and the dump then show the move. The board is also tried turned and
+// mirrored, as a stored layout asks.
+#include "e2e/support.h"
+
+namespace {
+using namespace moriv_e2e;
+
+// The board node of the dump, once the dump holds one.
+std::optional<nlohmann::json> board_node(const fs::path& dump,
+                                         std::chrono::milliseconds limit = 20s) {
+    const auto end = std::chrono::steady_clock::now() + limit;
+    while (std::chrono::steady_clock::now() < end) {
+        const auto j = nlohmann::json::parse(read_text(dump), nullptr, false);
+        if (!j.is_discarded() && j.contains("nodes")) {
+            for (const auto& n : j["nodes"]) {
+                if (n.value("role", "") == "board" && n.contains("bounds"))
+                    return n;
+            }
+        }
+        std::this_thread::sleep_for(100ms);
+    }
+    return std::nullopt;
+}
+
+// Waits for the board's value to read `value`.
+bool board_shows(const fs::path& dump, const std::string& value) {
+    const auto end = std::chrono::steady_clock::now() + 10s;
+    while (std::chrono::steady_clock::now() < end) {
+        if (auto n = board_node(dump, 1s); n && n->value("value", "") == value)
+            return true;
+        std::this_thread::sleep_for(100ms);
+    }
+    return false;
+}
+
+// The screen centre of a point of a board of `side` × `side`, from the board's bounds.
+moriv::game::Vec2 centre_of(const nlohmann::json& node,
+                            moriv::game::Point p,
+                            std::uint8_t side,
+                            bool mirrored,
+                            std::uint8_t turns) {
+    const auto& b = node["bounds"];
+    moriv::game::BoardGeometry g;
+    g.columns = side;
+    g.rows = side;
+    g.mirrored = mirrored;
+    g.turns = turns;
+    g.origin = {b[0].get<float>(), b[1].get<float>()};
+    g.cell = b[2].get<float>() / static_cast<float>(side - 1);
+    return moriv::game::geometry::point_center(g, p);
+}
+
+void click(const std::string& window, moriv::game::Vec2 at) {
+    sh("xdotool mousemove --window " + window + " " +
+       std::to_string(static_cast<int>(std::lround(at.x))) + " " +
+       std::to_string(static_cast<int>(std::lround(at.y))));
+    std::this_thread::sleep_for(200ms);
+    sh("xdotool click --window " + window + " 1");
+    std::this_thread::sleep_for(300ms);
+}
+
+TEST_F(WindowE2e, AClickOnAPointPlaysThereAndTheSavedRecordHasTheMove) {
+    const fs::path record = dir_ / "records" / "empty.sgf";
+    ASSERT_TRUE(moriv::files::write_atomic(record, "(;GM[1]FF[4]SZ[9])"));
+    const fs::path log = dir_ / "out.log";
+    const fs::path dump = dir_ / "access.json";
+    setenv("MORIV_ACCESS_DUMP", dump.c_str(), 1);
+    Program prog({"--data-dir", (dir_ / "data").string(), record.string()}, log);
+    unsetenv("MORIV_ACCESS_DUMP");
+    const std::string win = window_of(prog.pid());
+    ASSERT_FALSE(win.empty());
+    ASSERT_TRUE(log_has(log, "first frame"));
+    auto node = board_node(dump);
+    ASSERT_TRUE(node) << read_text(dump);
+    ASSERT_TRUE(board_shows(dump, "9×9 board, move 0"));
+
+    click(win, centre_of(*node, {2, 6}, 9, false, 0));
+    EXPECT_TRUE(board_shows(dump, "9×9 board, move 1")) << read_text(log);
+    // A click on the stone just played changes nothing.
+    click(win, centre_of(*node, {2, 6}, 9, false, 0));
+    click(win, centre_of(*node, {6, 2}, 9, false, 0));
+    EXPECT_TRUE(board_shows(dump, "9×9 board, move 2"));
+    screenshot("board_clicks");
+    keys(win, "ctrl+s");
+    ASSERT_TRUE(log_has(log, "Saved " + record.string())) << read_text(log);
+    keys(win, "ctrl+q");
+    EXPECT_EQ(prog.wait(20s), 0) << read_text(log);
+    EXPECT_EQ(tree_shape(read_text(record)), "/1 B2,6/1 W6,2/0 ");
+}
+
+TEST_F(WindowE2e, AKoRetakeWarnsAndChangesNothing) {
+    // Black's c2 has just taken White's b2: White may not take back at once.
+    const fs::path record = dir_ / "records" / "ko.sgf";
+    const std::string original = "(;GM[1]FF[4]SZ[9]AB[ba][ab][bc]AW[ca][bb][db][cc];B[cb])";
+    ASSERT_TRUE(moriv::files::write_atomic(record, original));
+    const fs::path log = dir_ / "out.log";
+    const fs::path dump = dir_ / "access.json";
+    setenv("MORIV_ACCESS_DUMP", dump.c_str(), 1);
+    Program prog({"--data-dir", (dir_ / "data").string(), record.string()}, log);
+    unsetenv("MORIV_ACCESS_DUMP");
+    const std::string win = window_of(prog.pid());
+    ASSERT_FALSE(win.empty());
+    ASSERT_TRUE(log_has(log, "first frame"));
+    auto node = board_node(dump);
+    ASSERT_TRUE(node) << read_text(dump);
+    ASSERT_TRUE(board_shows(dump, "9×9 board, move 1"));
+    click(win, centre_of(*node, {1, 1}, 9, false, 0));
+    EXPECT_TRUE(log_has(log, "Illegal move: ko: cannot retake immediately", 10s)) << read_text(log);
+    screenshot("board_click_ko");
+    EXPECT_TRUE(board_shows(dump, "9×9 board, move 1"));
+    EXPECT_EQ(sh("xdotool getwindowname " + win), "ko.sgf — Moriv.AI");
+    keys(win, "ctrl+q");
+    EXPECT_EQ(prog.wait(20s), 0) << read_text(log);
+    EXPECT_EQ(read_text(record), original);
+}
+
+// Turns and mirrors every board area of the layouts the settings file stores; answers how
+// many it found.
+int set_orientations(nlohmann::ordered_json& j, std::uint8_t turns, bool mirrored) {
+    int found = 0;
+    std::vector<nlohmann::ordered_json*> work{&j};
+    while (!work.empty()) {
+        nlohmann::ordered_json* at = work.back();
+        work.pop_back();
+        if (at->is_object() && at->value("editor", "") == "board") {
+            (*at)["view"]["orientation"] = {{"turns", turns}, {"mirrored", mirrored}};
+            ++found;
+            continue;
+        }
+        if (at->is_structured()) {
+            for (auto& child : *at)
+                work.push_back(&child);
+        }
+    }
+    return found;
+}
+
+TEST_F(WindowE2e, AClickLandsOnItsPointOnATurnedAndMirroredBoard) {
+    const fs::path record = dir_ / "records" / "empty.sgf";
+    ASSERT_TRUE(moriv::files::write_atomic(record, "(;GM[1]FF[4]SZ[9])"));
+    const fs::path settings = dir_ / "data" / "settings.json";
+    {
+        Program first({"--data-dir", (dir_ / "data").string(), record.string()},
+                      dir_ / "first.log");
+        const std::string win = window_of(first.pid());
+        ASSERT_FALSE(win.empty());
+        ASSERT_TRUE(log_has(dir_ / "first.log", "first frame"));
+        // A changed window size is a changed setting: the settings file is written.
+        sh("xdotool windowsize " + win + " 1000 760");
+        std::this_thread::sleep_for(800ms);
+        keys(win, "ctrl+q");
+        ASSERT_EQ(first.wait(20s), 0);
+    }
+    // The stored layout keeps each board area's orientation: turn it once and mirror it.
+    auto stored = nlohmann::ordered_json::parse(read_text(settings), nullptr, false);
+    ASSERT_FALSE(stored.is_discarded());
+    ASSERT_GT(set_orientations(stored, 1, true), 0) << read_text(settings);
+    ASSERT_TRUE(moriv::files::write_atomic(settings, stored.dump(2) + "\n"));
+
+    const fs::path log = dir_ / "out.log";
+    const fs::path dump = dir_ / "access.json";
+    setenv("MORIV_ACCESS_DUMP", dump.c_str(), 1);
+    Program prog({"--data-dir", (dir_ / "data").string(), record.string()}, log);
+    unsetenv("MORIV_ACCESS_DUMP");
+    const std::string win = window_of(prog.pid());
+    ASSERT_FALSE(win.empty());
+    ASSERT_TRUE(log_has(log, "first frame"));
+    auto node = board_node(dump);
+    ASSERT_TRUE(node) << read_text(dump);
+    click(win, centre_of(*node, {1, 7}, 9, true, 1));
+    EXPECT_TRUE(board_shows(dump, "9×9 board, move 1")) << read_text(log);
+    screenshot("board_click_turned");
+    keys(win, "ctrl+s");
+    ASSERT_TRUE(log_has(log, "Saved " + record.string())) << read_text(log);
+    keys(win, "ctrl+q");
+    EXPECT_EQ(prog.wait(20s), 0) << read_text(log);
+    EXPECT_EQ(tree_shape(read_text(record)), "/1 B1,7/0 ");
+}
+
+}  // namespace
