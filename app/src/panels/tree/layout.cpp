@@ -17,47 +17,90 @@ struct Slot {
     game::NodeKey parent;  // Connector: whose vertical stretch this is
 };
 
-// The grid keeps, per column, only the rows that are taken, sorted by row: a deep staircase of
-// variations or a long main line under a tall branch would otherwise fill every column with
-// free slots up to its lowest row.
+// The grid keeps, per column, only the rows that are taken, sorted by row, and the same rows
+// as runs of consecutive rows: a deep staircase of variations or a long main line under a tall
+// branch would otherwise fill every column with free slots, and the search for a free row
+// jumps over a whole run at a time instead of trying its rows one by one.
 class Grid {
 public:
     const Slot& at(std::uint32_t column, std::uint32_t row) const {
         static const Slot FREE{};
         if (column >= columns_.size())
             return FREE;
-        const Column& c = columns_[column];
-        const auto it = std::lower_bound(c.begin(), c.end(), row, below);
-        return it != c.end() && it->first == row ? it->second : FREE;
+        const auto& slots = columns_[column].slots;
+        const auto it = std::lower_bound(slots.begin(), slots.end(), row, below);
+        return it != slots.end() && it->first == row ? it->second : FREE;
     }
 
-    Slot& take(std::uint32_t column, std::uint32_t row) {
+    // The slot at (column, row), taken (it must be free) and set to `value`.
+    void take(std::uint32_t column, std::uint32_t row, Slot value) {
         if (column >= columns_.size())
             columns_.resize(column + 1);
         Column& c = columns_[column];
-        if (c.empty() || c.back().first < row) {
-            c.emplace_back(row, Slot{});
-            return c.back().second;
+        if (c.slots.empty() || c.slots.back().first < row) {
+            c.slots.emplace_back(row, value);
+        } else {
+            const auto it = std::lower_bound(c.slots.begin(), c.slots.end(), row, below);
+            c.slots.insert(it, {row, value});
         }
-        auto it = std::lower_bound(c.begin(), c.end(), row, below);
-        if (it == c.end() || it->first != row)
-            it = c.insert(it, {row, Slot{}});
-        return it->second;
+        add_to_runs(c.runs, row);
     }
 
-    bool row_free(std::uint32_t first, std::uint32_t last, std::uint32_t row) const {
-        for (std::uint32_t c = first; c <= last; ++c) {
-            if (at(c, row).kind != Slot::Free)
-                return false;
+    // The smallest row at or after `row` that is free in every column from first to last.
+    std::uint32_t free_row(std::uint32_t first, std::uint32_t last, std::uint32_t row) const {
+        for (bool moved = true; moved;) {
+            moved = false;
+            for (std::uint32_t c = first; c <= last && c < columns_.size(); ++c) {
+                const std::uint32_t next = free_from(columns_[c].runs, row);
+                if (next != row) {
+                    row = next;
+                    moved = true;
+                }
+            }
         }
-        return true;
+        return row;
     }
 
 private:
-    using Column = std::vector<std::pair<std::uint32_t, Slot>>;
+    using Run = std::pair<std::uint32_t, std::uint32_t>;  // [first, end)
+
+    struct Column {
+        std::vector<std::pair<std::uint32_t, Slot>> slots;
+        std::vector<Run> runs;
+    };
 
     static bool below(const std::pair<std::uint32_t, Slot>& taken, std::uint32_t row) {
         return taken.first < row;
+    }
+
+    static std::uint32_t free_from(const std::vector<Run>& runs, std::uint32_t row) {
+        auto it = std::upper_bound(runs.begin(), runs.end(), row,
+                                   [](std::uint32_t r, const Run& run) { return r < run.first; });
+        if (it == runs.begin())
+            return row;
+        --it;
+        return row < it->second ? it->second : row;
+    }
+
+    static void add_to_runs(std::vector<Run>& runs, std::uint32_t row) {
+        auto next = std::upper_bound(runs.begin(), runs.end(), row,
+                                     [](std::uint32_t r, const Run& run) { return r < run.first; });
+        if (next != runs.begin()) {
+            auto prev = next - 1;
+            if (prev->second == row) {
+                prev->second = row + 1;
+                if (next != runs.end() && next->first == prev->second) {
+                    prev->second = next->second;
+                    runs.erase(next);
+                }
+                return;
+            }
+        }
+        if (next != runs.end() && next->first == row + 1) {
+            next->first = row;
+            return;
+        }
+        runs.insert(next, Run{row, row + 1});
     }
 
     std::vector<Column> columns_;
@@ -129,18 +172,15 @@ Layout build_layout(const game::Game& game, const CollapsedNodes& collapsed) {
                     break;
                 ++start;
             }
-            row = start;
-            while (!grid.row_free(first_column, last_column, row))
-                ++row;
+            row = grid.free_row(first_column, last_column, start);
             for (std::uint32_t r = start; r <= row; ++r) {
-                Slot& s = grid.take(parent_column, r);
-                if (s.kind == Slot::Free)
-                    s = Slot{Slot::Connector, parent};
+                if (grid.at(parent_column, r).kind == Slot::Free)
+                    grid.take(parent_column, r, Slot{Slot::Connector, parent});
             }
             connector_reach[parent] = row + 1;
         }
         for (std::uint32_t c = first_column; c <= last_column; ++c)
-            grid.take(c, row).kind = Slot::Node;
+            grid.take(c, row, Slot{Slot::Node, {}});
 
         collected.clear();
         for (std::size_t i = 0; i < line.size(); ++i) {
