@@ -6,7 +6,7 @@
 #include "moriv/game/record.h"
 #include "moriv/game/rules.h"
 
-namespace moriv::app::panels::testing {
+namespace moriv::app::panels::fixture {
 
 // A Black or White move at an SGF point ("dd"), as the parent's last child.
 inline game::NodeKey move(game::Game& g,
@@ -27,4 +27,4 @@ inline game::Game empty_game() {
     return game::new_game(19, 19, game::Rules(), 6.5);
 }
 
-}  // namespace moriv::app::panels::testing
+}  // namespace moriv::app::panels::fixture

@@ -9,8 +9,8 @@
 namespace moriv::app::panels::tree {
 namespace {
 
-using panels::testing::blank;
-using panels::testing::empty_game;
+using panels::fixture::blank;
+using panels::fixture::empty_game;
 
 // Each node's (column, row) and collapsed flag, by key.
 std::map<game::NodeKey, TreeCell> by_node(const Layout& l) {
