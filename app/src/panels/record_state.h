@@ -48,6 +48,8 @@ struct RecordPanelsState {
     // Where the tree drew its grid last, and which way.
     ImVec2 tree_origin{0, 0};
     bool tree_vertical = false;
+    // Where the board stood when the filter began to narrow: clearing it goes back there.
+    std::optional<game::NodeKey> before_filter;
     // Not saved: every start shows all findings of both players.
     review::FindingsFilter findings_filter{review::FindingsKind::All, 0, review::PLAYER_EITHER};
 };
