@@ -4,6 +4,7 @@
 #include "moriv/review/review.h"
 
 #include "app/app.h"
+#include "app/navigation.h"
 #include "board/analysed_game.h"
 #include "panels/move_controls/body.h"
 #include "panels/summary/body.h"
@@ -133,6 +134,28 @@ TEST_F(RecordBodies, TheTreeFollowsEditsOfTheGameAndForgetsFoldsOfAnotherGame) {
     EXPECT_EQ(app_.record_panels.tree_cache.layout->grid.cells.size(), 6u);
     // The current line is drawn heavier: the line set holds the root to the end.
     EXPECT_EQ(app_.record_panels.tree_cache.layout->line.size(), 5u);
+}
+
+TEST_F(RecordBodies, BranchStepsSkipFoldedVariations) {
+    game::Game& g = app_.doc.game();
+    const game::NodeKey early = move(g, line_[1], "W", "qq");  // a variation of move 2
+    const game::NodeKey late = move(g, line_[2], "B", "qr");   // a variation of move 3
+    navigation::go_to(app_, line_[3]);
+    EXPECT_FALSE(tree::branch_step(app_, false)) << "the main line has no previous branch";
+    EXPECT_TRUE(tree::branch_step(app_, true));
+    EXPECT_EQ(app_.doc.current, late);
+    EXPECT_TRUE(tree::branch_step(app_, true));
+    EXPECT_EQ(app_.doc.current, early) << "the next fork up, at the end of its short line";
+    EXPECT_FALSE(tree::branch_step(app_, true));
+    EXPECT_TRUE(tree::branch_step(app_, false));
+    EXPECT_EQ(app_.doc.current, line_[2]);
+    navigation::go_to(app_, line_[3]);
+
+    // Folded away, the late variation is no target: the step goes on up to the early one.
+    app_.record_panels.collapsed.insert(line_[2]);
+    app_.record_panels.tree_cache.dirty = true;
+    EXPECT_TRUE(tree::branch_step(app_, true));
+    EXPECT_EQ(app_.doc.current, early);
 }
 
 }  // namespace

@@ -190,6 +190,28 @@ TEST_F(TreeArea, APressOnEmptySpaceDraggedPansAndNeverChangesTheMove) {
     frame();
 }
 
+TEST_F(TreeArea, TheCurrentNodeIsCentredWhenItChangesAndWhenTheOrientationTurns) {
+    game::Game& g = app_.doc.game();
+    game::NodeKey at = c_;
+    for (int i = 0; i < 200; ++i)
+        at = move(g, at, i % 2 == 0 ? "W" : "B", "aa");
+    const game::NodeKey middle = g.node_at_move(at, 120).value();
+    app_.doc.current = middle;
+    frame();
+    frame();
+    frame();
+    const access::Bounds box = bounds_of("Move 120 · W A19");
+    EXPECT_NEAR(box.x + box.width / 2, 300.0F, 9.0F) << "centred in the area's 560 points";
+
+    // Turned: the node is centred down the area (moves run down when vertical).
+    frame(areas::TreeOrientation::Vertical);
+    frame(areas::TreeOrientation::Vertical);
+    frame(areas::TreeOrientation::Vertical);
+    const access::Bounds turned = bounds_of("Move 120 · W A19");
+    EXPECT_NEAR(turned.y + turned.height / 2, 150.0F, 9.0F);
+    EXPECT_TRUE(last_.vertical);
+}
+
 TEST(TreeOrientation, AutoIsVerticalOnlyWhenTallerThanWide) {
     EXPECT_FALSE(resolve_vertical(areas::TreeOrientation::Auto, {200, 200}));
     EXPECT_TRUE(resolve_vertical(areas::TreeOrientation::Auto, {200, 201}));

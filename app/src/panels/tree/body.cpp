@@ -44,6 +44,17 @@ void refresh_layout(App& app) {
     refresh(state.tree_cache, app.doc.game(), state.collapsed, app.doc.current, app.doc.line_node);
 }
 
+bool branch_step(App& app, bool forward) {
+    const game::NodeKey from = app.doc.current;
+    refresh_layout(app);
+    const auto to = branch_neighbour(
+        app.doc.game(), app.record_panels.tree_cache.layout->grid.cells, from, forward);
+    if (!to)
+        return false;
+    navigation::go_to(app, *to);
+    return true;
+}
+
 TreeResponse body(App& app,
                   ImVec2 min,
                   ImVec2 max,

@@ -17,6 +17,10 @@ namespace moriv::app::panels::tree {
 // Brings the application's tree picture up to date (rebuilt when the tree's shape changed).
 void refresh_layout(App& app);
 
+// Previous Branch (forward false) and Next Branch (forward true): goes to the neighbouring shown
+// variation at the same depth; false when there is none that way (nothing happens then).
+bool branch_step(App& app, bool forward);
+
 // Draws the tree in [min, max) and applies the answer; the answer is returned as well, already
 // applied.
 TreeResponse body(App& app,
