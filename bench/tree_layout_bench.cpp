@@ -1,7 +1,8 @@
 // The game tree's layout on a record of 100,000 nodes: a main line of 300 moves with side lines
 // branching from every move, some of them with their own sub-variations (target: 50 ms for a
 // full layout). Then the cached picture: a refresh with nothing changed, and a refresh after a
-// step to another node, which recomputes only the current line.
+// step to another node, which recomputes only the current line. Last, one headless frame of the
+// tree panel over that record, which draws only what lies in view.
 #include <cstdint>
 #include <vector>
 
@@ -10,8 +11,11 @@
 #include "moriv/game/record.h"
 #include "moriv/game/rules.h"
 
+#include "board/style.h"
 #include "panels/tree/cache.h"
 #include "panels/tree/layout.h"
+#include "panels/tree/panel.h"
+#include "support/headless_imgui.h"
 
 namespace {
 
@@ -91,6 +95,47 @@ void BM_TreeCacheStep(benchmark::State& state) {
 }
 
 BENCHMARK(BM_TreeCacheStep)->Unit(benchmark::kMicrosecond);
+
+void BM_TreePanelFrame100k(benchmark::State& state) {
+    const game::Game& g = record();
+    const std::vector<game::NodeKey> main = g.main_line();
+    tree::TreeCache cache;
+    tree::refresh(cache, g, {}, main[150], std::nullopt);
+    const review::Analyses analyses;
+    const app::board::BoardStyle style;
+    const std::vector<double> thresholds{12, 6, 3, 1.5, 0.5, 0};
+    moriv::app::testing::HeadlessImgui ui;
+    std::optional<game::NodeKey> context;
+    const tree::TreeInput input{.game = g,
+                                .analyses = analyses,
+                                .layout = *cache.layout,
+                                .current = main[150],
+                                .matches = {},
+                                .active_match = std::nullopt,
+                                .reveal = std::nullopt,
+                                .hidden_move = std::nullopt,
+                                .thresholds = thresholds,
+                                .style = style,
+                                .line_style = app::settings::TreeLineStyle::Curved,
+                                .orientation = app::areas::TreeOrientation::Horizontal,
+                                .options = {},
+                                .recentre = false,
+                                .accent = app::ui::ACCENT_FALLBACK};
+    const auto frame = [&] {
+        return ui.frame([&] {
+            ImGui::SetNextWindowPos({0, 0});
+            ImGui::SetNextWindowSize({1280, 820});
+            ImGui::Begin("host", nullptr, ImGuiWindowFlags_NoDecoration);
+            tree::show(input, {1260, 400}, ImGui::GetID("tree"), context, {});
+            ImGui::End();
+        });
+    };
+    frame();
+    for (auto _ : state)
+        benchmark::DoNotOptimize(frame());
+}
+
+BENCHMARK(BM_TreePanelFrame100k)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

@@ -138,6 +138,8 @@ Layout build_layout(const game::Game& game, const CollapsedNodes& collapsed) {
     std::vector<Pending> collected;
     std::uint32_t max_column = 0;
     std::uint32_t max_row = 0;
+    out.cells.reserve(game.node_count());
+    out.edges.reserve(game.node_count());
 
     while (!stack.empty()) {
         const Pending entry = stack.back();
