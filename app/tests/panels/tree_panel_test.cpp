@@ -212,6 +212,24 @@ TEST_F(TreeArea, TheCurrentNodeIsCentredWhenItChangesAndWhenTheOrientationTurns)
     EXPECT_TRUE(last_.vertical);
 }
 
+TEST_F(TreeArea, ASecondaryClickNamesTheMenusNodeEvenUnderItsTooltip) {
+    ImGuiIO& io = ImGui::GetIO();
+    const auto right_click = [&](ImVec2 at) {
+        io.MousePos = at;
+        frame();
+        frame();  // the tooltip is up by now
+        io.MouseDown[1] = true;
+        frame();
+        io.MouseDown[1] = false;
+        frame();
+    };
+    right_click(centre(bounds_of("Move 2 · W R3")));
+    EXPECT_EQ(app_.record_panels.context_node, v_);
+    EXPECT_EQ(app_.doc.current, app_.doc.game().root()) << "a secondary click goes nowhere";
+    right_click({500, 250});
+    EXPECT_EQ(app_.record_panels.context_node, std::nullopt);
+}
+
 TEST(TreeOrientation, AutoIsVerticalOnlyWhenTallerThanWide) {
     EXPECT_FALSE(resolve_vertical(areas::TreeOrientation::Auto, {200, 200}));
     EXPECT_TRUE(resolve_vertical(areas::TreeOrientation::Auto, {200, 201}));

@@ -82,8 +82,13 @@ TreeResponse paint(const TreeInput& in,
                            ImGuiButtonFlags_MouseButtonLeft | ImGuiButtonFlags_MouseButtonRight);
     const ImVec2 rect_min = ImGui::GetItemRectMin();
     const ImVec2 origin{rect_min.x + MARGIN, rect_min.y + MARGIN};
+    // Everything asked of the item is asked now: the tooltip below is a window of its own and
+    // the toolkit's "last item" does not survive it.
     const bool hovered = ImGui::IsItemHovered();
     const bool active = ImGui::IsItemActive();
+    const bool activated = ImGui::IsItemActivated();
+    const bool clicked = ImGui::IsItemClicked(ImGuiMouseButton_Left);
+    const bool secondary = ImGui::IsItemClicked(ImGuiMouseButton_Right);
     const ImGuiIO& io = ImGui::GetIO();
     const TreeCell* under = cell_at(grid, origin, io.MousePos, vertical);
     const bool held = active && io.MouseDown[0];
@@ -91,7 +96,7 @@ TreeResponse paint(const TreeInput& in,
     // A press that starts on empty space pans for as long as the button is held.
     ImGuiStorage& memory = *ImGui::GetStateStorage();
     const ImGuiID pan_id = memory_id(id, "pan");
-    if (ImGui::IsItemActivated() && io.MouseClicked[0])
+    if (activated && io.MouseClicked[0])
         memory.SetBool(pan_id, under == nullptr);
     const bool panning = held && memory.GetBool(pan_id, false);
     if (panning && ImGui::IsMouseDragging(ImGuiMouseButton_Left)) {
@@ -222,18 +227,19 @@ TreeResponse paint(const TreeInput& in,
     TreeResponse out;
     out.origin = origin;
     out.vertical = vertical;
-    if (((held && !panning) || ImGui::IsItemClicked(ImGuiMouseButton_Left)) && under != nullptr &&
-        under->node != in.current)
+    if (((held && !panning) || clicked) && under != nullptr && under->node != in.current)
         out.action = GoTo{under->node};
     if (hovered && ImGui::IsMouseDoubleClicked(ImGuiMouseButton_Left) && under != nullptr &&
         (under->collapsed || !hideable_children(in.game, under->node).empty()))
         out.action = ToggleCollapse{under->node};
-    if (ImGui::IsItemClicked(ImGuiMouseButton_Right)) {
+    if (secondary) {
         context_node.reset();
         if (under != nullptr)
             context_node = under->node;
+        if (area_menu)
+            ImGui::OpenPopup("tree_menu");
     }
-    if (area_menu && ImGui::BeginPopupContextItem("tree_menu")) {
+    if (area_menu && ImGui::BeginPopup("tree_menu")) {
         if (context_node) {
             for (const TreeCell& cell : grid.cells) {
                 if (cell.node == *context_node)
@@ -370,7 +376,8 @@ std::string node_tooltip(const TreeInput& input, game::NodeKey node) {
                     {{"move", number},
                      {"player", std::string(mv->color == game::Color::Black ? "black" : "white")},
                      {"is_pass", std::string(point ? "no" : "yes")},
-                     {"vertex", point ? game::point::vertex_text(*point, input.game.height()) : std::string()}});
+                     {"vertex", point ? game::point::vertex_text(*point, input.game.height())
+                                      : std::string()}});
 }
 
 TreeResponse show(const TreeInput& input,
