@@ -192,12 +192,13 @@ void navigation(const MoveControlsState& state, MoveControlsRequests& requests, 
         number_box("##goto_move", key, has, state.move_number, last, "%d", width);
     if (typed && *typed != state.move_number)
         requests.go_to_move = *typed;
-    if (ImGui::IsItemHovered())
-        ImGui::SetTooltip("%s", i18n::tr("board-controls-goto-move").c_str());
+    // The accessible record reads the item's rectangle before the tooltip's window replaces it.
     add_access(access::Role::Slider, i18n::tr("board-controls-goto-move"),
                std::to_string(ImGui::GetStateStorage()->GetBool(has, false)
                                   ? ImGui::GetStateStorage()->GetInt(key, state.move_number)
                                   : state.move_number));
+    if (ImGui::IsItemHovered())
+        ImGui::SetTooltip("%s", i18n::tr("board-controls-goto-move").c_str());
     ImGui::SameLine();
     step_group(state,
                {{ui::Icon::StepForward, Action::StepForward},
@@ -234,9 +235,9 @@ void finding_box_label(const std::string& text, const std::string& tooltip) {
                      4.0F);
     dl.AddText({lo.x + (size.x - ts.x) / 2, lo.y + (size.y - ts.y) / 2},
                ImGui::GetColorU32(ImGuiCol_TextDisabled), text.c_str());
+    add_access(access::Role::Text, tooltip, text);
     if (ImGui::IsItemHovered())
         ImGui::SetTooltip("%s", tooltip.c_str());
-    add_access(access::Role::Text, tooltip, text);
 }
 
 void filter_button(const MoveControlsState& state, review::FindingsFilter& filter) {
@@ -268,10 +269,10 @@ void filter_button(const MoveControlsState& state, review::FindingsFilter& filte
     const ImVec2 ar_lo{tx + ts.x + st.ItemInnerSpacing.x, lo.y + (h - arrow) / 2};
     ui::paint(dl, ar_lo, {ar_lo.x + arrow, ar_lo.y + arrow}, ui::Icon::DropDown,
               style_colour(ImGuiCol_Text));
+    add_access(access::Role::Button, i18n::tr("board-controls-filter"), kind);
     if (ImGui::IsItemHovered())
         ImGui::SetTooltip("%s\n%s", i18n::tr("board-controls-filter").c_str(),
                           i18n::tr("board-controls-filter.tooltip").c_str());
-    add_access(access::Role::Button, i18n::tr("board-controls-filter"), kind);
     if (clicked)
         ImGui::OpenPopup("findings_filter");
     ImGui::SetNextWindowSizeConstraints({170.0F, 0.0F}, {1e9F, 1e9F});
@@ -311,9 +312,9 @@ void findings(const MoveControlsState& state,
             if (*typed != current && *typed != 0)
                 requests.go_to_finding = static_cast<std::uint32_t>(*typed);
         }
+        add_access(access::Role::Slider, i18n::tr("board-controls-finding-box"), text);
         if (ImGui::IsItemHovered())
             ImGui::SetTooltip("%s", i18n::tr("board-controls-finding-box").c_str());
-        add_access(access::Role::Slider, i18n::tr("board-controls-finding-box"), text);
     } else if (state.findings_known) {
         finding_box_label(i18n::tr("board-controls-finding-none", {{"total", 0.0}}),
                           i18n::tr("board-controls-no-findings"));
