@@ -54,7 +54,7 @@ protected:
         return {n->bounds->x + n->bounds->width / 2, n->bounds->y + n->bounds->height / 2};
     }
 
-    app::testing::HeadlessImgui ui_{ImVec2(1000, 200)};
+    app::testing::HeadlessImgui ui_{ImVec2(1000, 600)};
     review::MistakeClasses classes_ = review::classes::defaults();
     MoveControlsState state_;
     review::FindingsFilter filter_{review::FindingsKind::All, 0, review::PLAYER_EITHER};
@@ -127,6 +127,42 @@ TEST_F(ControlsRow, TheFindingsBoxShowsThePlaceOrWhyThereIsNone) {
     state_.findings_known = true;
     frame();
     EXPECT_EQ(find(access::Role::Text, "No finding on this line under the filter")->value, "–/0");
+}
+
+TEST_F(ControlsRow, TheFilterChipsMenuChangesTheFilterAndCloses) {
+    frame();
+    frame();
+    ImGuiIO& io = ImGui::GetIO();
+    const auto press = [&](ImVec2 at) {
+        io.MousePos = at;
+        frame();
+        io.MouseDown[0] = true;
+        frame();
+        io.MouseDown[0] = false;
+        frame();
+    };
+    const access::Node* chip = find(access::Role::Button, "Findings filter");
+    EXPECT_EQ(chip->value, "All");
+    press(centre(chip));
+    frame();  // a new pop-up finds its place on its second frame
+    frame();
+    const access::Node* both = find(access::Role::MenuItem, "Both");
+    ASSERT_NE(both, nullptr);
+    EXPECT_TRUE(both->selected.value_or(false));
+    press(centre(find(access::Role::MenuItem, "White")));
+    EXPECT_EQ(filter_, (review::FindingsFilter{review::FindingsKind::All, 0, 1}));
+    frame();
+    for (const access::Node& n : access::last_frame())
+        EXPECT_NE(n.role, access::Role::MenuItem) << "the menu closed after the change";
+    EXPECT_EQ(find(access::Role::Button, "Findings filter")->value, "All");
+
+    press(centre(find(access::Role::Button, "Findings filter")));
+    frame();
+    frame();
+    press(centre(find(access::Role::MenuItem, "Blunder")));
+    EXPECT_EQ(filter_, (review::FindingsFilter{review::FindingsKind::Class, 0, 1}));
+    frame();
+    EXPECT_EQ(find(access::Role::Button, "Findings filter")->value, "Blunder");
 }
 
 TEST_F(ControlsRow, DraggingTheMoveBoxRequestsEachMoveAndLetsGoAtTheEnd) {

@@ -360,6 +360,23 @@ std::string findings_kind_label(const review::FindingsFilter& filter,
     return {};
 }
 
+namespace {
+
+bool menu_row(const std::string& label, bool selected) {
+    const bool chosen = ImGui::MenuItem(label.c_str(), nullptr, selected);
+    if (access::listening()) {
+        const ImVec2 lo = ImGui::GetItemRectMin();
+        const ImVec2 sz = ImGui::GetItemRectSize();
+        const access::NodeId n =
+            access::add(access::Role::MenuItem, label, {}, access::Bounds{lo.x, lo.y, sz.x, sz.y});
+        if (access::Node* node = access::node(n))
+            node->selected = selected;
+    }
+    return chosen;
+}
+
+}  // namespace
+
 bool findings_menu(review::FindingsFilter& filter, const review::MistakeClasses& classes) {
     const review::FindingsFilter before = filter;
     ImGui::TextDisabled("%s", i18n::tr("menu-findings-player-heading").c_str());
@@ -368,7 +385,7 @@ bool findings_menu(review::FindingsFilter& filter, const review::MistakeClasses&
         {"menu-findings-player-black", 0},
         {"menu-findings-player-white", 1}};
     for (const auto& [id, player] : players) {
-        if (ImGui::MenuItem(i18n::tr(id).c_str(), nullptr, filter.player == player))
+        if (menu_row(i18n::tr(id), filter.player == player))
             filter.player = player;
     }
     ImGui::Separator();
@@ -378,7 +395,7 @@ bool findings_menu(review::FindingsFilter& filter, const review::MistakeClasses&
         {"menu-findings-kind-highlights", review::FindingsKind::Highlights},
         {"menu-findings-kind-all", review::FindingsKind::All}};
     for (const auto& [id, kind] : kinds) {
-        if (ImGui::MenuItem(i18n::tr(id).c_str(), nullptr, filter.kind == kind))
+        if (menu_row(i18n::tr(id), filter.kind == kind))
             filter.kind = kind;
     }
     ImGui::Separator();
@@ -387,7 +404,7 @@ bool findings_menu(review::FindingsFilter& filter, const review::MistakeClasses&
         const std::uint64_t c = k - 1;
         ImGui::PushID(static_cast<int>(c));
         const bool on = filter.kind == review::FindingsKind::Class && filter.class_index == c;
-        if (ImGui::MenuItem(review::classes::class_name(classes, c).c_str(), nullptr, on)) {
+        if (menu_row(review::classes::class_name(classes, c), on)) {
             filter.kind = review::FindingsKind::Class;
             filter.class_index = c;
         }
