@@ -1,3 +1,5 @@
+#include <set>
+
 #include <gtest/gtest.h>
 
 #include "board/style.h"
@@ -153,6 +155,34 @@ TEST_F(SummaryFrames, ACountSetsTheFilterAndItsWalkerWalksAndClears) {
     // The walker's own text clears the filter.
     click(cell_at(7, 2));
     EXPECT_EQ(filter_, (review::FindingsFilter{review::FindingsKind::All, 0, 2}));
+}
+
+// The alpha of the vertices drawn inside a node's rectangle (the text of a count).
+std::set<int> alphas_in(const access::Node* n) {
+    std::set<int> out;
+    const ImDrawData& d = *ImGui::GetDrawData();
+    for (int l = 0; l < d.CmdListsCount; ++l) {
+        for (const ImDrawVert& v : d.CmdLists[l]->VtxBuffer) {
+            if (v.pos.x >= n->bounds->x && v.pos.x <= n->bounds->x + n->bounds->width &&
+                v.pos.y >= n->bounds->y && v.pos.y <= n->bounds->y + n->bounds->height)
+                out.insert(static_cast<int>(v.col >> IM_COL32_A_SHIFT));
+        }
+    }
+    return out;
+}
+
+TEST_F(SummaryFrames, AClassFilterDimsTheOtherClassesAndTheOtherPlayer) {
+    filter_ = {review::FindingsKind::Class, 1, 1};  // White's mistakes
+    walk_ = {std::nullopt, 0, true};
+    frame();
+    frame();
+    const int dimmed = 89;  // 255 × 0.35, rounded
+    EXPECT_EQ(alphas_in(cell_at(8, 2)), (std::set<int>{dimmed})) << "another class";
+    EXPECT_EQ(alphas_in(cell_at(7, 1)), (std::set<int>{dimmed})) << "the other player";
+    EXPECT_TRUE(alphas_in(cell_at(7, 2)).count(255)) << "the walker itself";
+    filter_ = {review::FindingsKind::Class, 1, review::PLAYER_EITHER};
+    frame();
+    EXPECT_TRUE(alphas_in(cell_at(7, 1)).count(255)) << "both players: nothing dimmed in the row";
 }
 
 TEST_F(SummaryFrames, TheArrowsAnswerTheirStep) {
