@@ -25,6 +25,7 @@
 #include "board/input_state.h"
 #include "board/view.h"
 #include "panels/chart/chart_state.h"
+#include "panels/record_state.h"
 
 namespace moriv::app {
 
@@ -73,6 +74,8 @@ struct App {
         std::make_shared<std::atomic<std::uint64_t>>(0);
     // The Chart areas' series of the line on the board, findings filter and hover answers.
     panels::chart::ChartState chart;
+    // The game tree's picture and folds, and the findings filter of the record panels.
+    panels::RecordPanelsState record_panels;
     // Absent in an App built without a runtime (interface tests); every task start needs it.
     // Declared last so that it is destroyed first (see the thread contract above).
     std::unique_ptr<BackgroundWork> work;

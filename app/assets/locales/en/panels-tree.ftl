@@ -1,0 +1,73 @@
+### The game tree, the review summary and the move controls.
+
+## Game tree: the names of its nodes (tooltips, and the heading of a node's menu).
+
+panels-tree-name = Game tree
+board-tree-node-start = Start of the game
+board-tree-node-setup = Stones placed after move { $move }
+board-tree-node-hidden = Move { $move } · —
+board-tree-node-move = Move { $move } · { $player ->
+        [black] B
+       *[white] W
+    } { $is_pass ->
+        [yes] pass
+       *[no] { $vertex }
+    }
+
+## Review summary.
+
+panels-summary-name = Review summary
+report-player = { $who ->
+        [named] { $player }
+        [black] Black
+       *[white] White
+    }{ $has_rank ->
+        [yes] { " " }({ $rank })
+       *[no] {""}
+    }
+report-no-analysis = Nothing of this game has been analyzed yet
+review-summary-accuracy = Accuracy
+    .tooltip = How closely the player's moves matched the engine's, from 0 to 100
+review-summary-mean-loss = Mean loss
+    .tooltip = Points lost per move on average, by the engine's judgement
+review-summary-figure = { NUMBER($value, minimumFractionDigits: 1, maximumFractionDigits: 1) }
+review-summary-no-figure = —
+review-summary-number = { NUMBER($value, maximumFractionDigits: 0) }
+review-summary-walk-at = { $at } of { $total }
+review-summary-walk-none = – of { $total }
+review-summary-walk-previous = Previous of these moves
+review-summary-walk-next = Next of these moves
+review-summary-count = { $who ->
+        [named] { $player }
+        [black] Black
+       *[white] White
+    }: { $name } moves, { $count }
+
+## Move controls.
+
+panels-move-controls-name = Move controls
+board-controls-goto-move = Jump to this move number in the game
+board-controls-divider = Move controls divider
+board-controls-prev-finding = Previous
+board-controls-next-finding = Next
+board-controls-finding-none = –/{ $total }
+board-controls-finding-at = { $at }/{ $total }
+board-controls-finding-box = Drag or type a number to go to that finding
+board-controls-no-findings = No finding on this line under the filter
+board-controls-finding-pending = –
+    .tooltip = Findings appear once the game is analyzed
+board-controls-filter = Findings filter
+    .tooltip = Which findings the buttons and the box step through
+board-controls-shortcut = { $command } ({ $key })
+
+## The findings filter's menu.
+
+menu-findings-player-heading = Player
+menu-findings-player-either = Both
+menu-findings-player-black = Black
+menu-findings-player-white = White
+menu-findings-kind-heading = Kind
+menu-findings-kind-mistakes = Losses
+menu-findings-kind-highlights = Highlights
+menu-findings-kind-all = All
+menu-findings-class-heading = Class

@@ -1,0 +1,446 @@
+#include "panels/move_controls/panel.h"
+
+#include <algorithm>
+#include <cmath>
+#include <utility>
+
+#include "i18n/i18n.h"
+#include "ui/access.h"
+#include "ui/icons.h"
+#include "ui/premul_colour.h"
+
+namespace moriv::app::panels::move_controls {
+
+namespace {
+
+using input::actions::Action;
+
+constexpr float BOX_MIN_WIDTH = 46.0F;
+
+ImGuiID salted(ImGuiID id, const char* name) {
+    ImGui::PushID(static_cast<int>(id));
+    const ImGuiID out = ImGui::GetID(name);
+    ImGui::PopID();
+    return out;
+}
+
+ImDrawFlags corners(SegmentPosition p) {
+    switch (p) {
+        case SegmentPosition::Alone:
+            return ImDrawFlags_RoundCornersAll;
+        case SegmentPosition::First:
+            return ImDrawFlags_RoundCornersLeft;
+        case SegmentPosition::Middle:
+            return ImDrawFlags_RoundCornersNone;
+        case SegmentPosition::Last:
+            return ImDrawFlags_RoundCornersRight;
+    }
+    return ImDrawFlags_RoundCornersAll;
+}
+
+ui::Rgba style_colour(ImGuiCol c) {
+    return ui::from_straight(ImGui::GetColorU32(c));
+}
+
+void add_access(access::Role role, const std::string& name, const std::string& value) {
+    if (!access::listening())
+        return;
+    const ImVec2 lo = ImGui::GetItemRectMin();
+    const ImVec2 sz = ImGui::GetItemRectSize();
+    access::add(role, name, value, access::Bounds{lo.x, lo.y, sz.x, sz.y});
+}
+
+// The hover hint of a command: its label, with its first shortcut when it has one.
+std::string command_hint(const MoveControlsState& state, Action a) {
+    const std::string label = input::actions::texts(a).first;
+    if (state.keymap == nullptr)
+        return label;
+    const auto chords = input::keymap::action_chords(state.keymap->bindings, a);
+    if (chords.empty())
+        return label;
+    return i18n::tr(
+        "board-controls-shortcut",
+        {{"command", label}, {"key", input::keymap::format_shortcut(chords.front(), false)}});
+}
+
+// One segment of a joined group: a button painted with its icon (and a text when given),
+// corners rounded by its place, filled as selected while `selected`.
+bool icon_segment(const char* id,
+                  ui::Icon icon,
+                  SegmentPosition place,
+                  bool selected,
+                  const std::string& text,
+                  const std::string& name,
+                  const std::string& hint) {
+    const ImGuiStyle& st = ImGui::GetStyle();
+    const float h = ImGui::GetFrameHeight();
+    const float icon_side = std::round(h * 0.62F);
+    const float text_w =
+        text.empty() ? 0.0F : ImGui::CalcTextSize(text.c_str()).x + st.ItemInnerSpacing.x;
+    const ImVec2 size{icon_side + text_w + 2 * st.FramePadding.x, h};
+    const bool clicked = ImGui::InvisibleButton(id, size);
+    const ImVec2 lo = ImGui::GetItemRectMin();
+    const ImVec2 hi = ImGui::GetItemRectMax();
+    const ImGuiCol fill = ImGui::IsItemActive()    ? ImGuiCol_ButtonActive
+                          : ImGui::IsItemHovered() ? ImGuiCol_ButtonHovered
+                          : selected               ? ImGuiCol_ButtonActive
+                                                   : ImGuiCol_Button;
+    ImDrawList& dl = *ImGui::GetWindowDrawList();
+    dl.AddRectFilled(lo, hi, ui::to_draw(style_colour(fill)),
+                     st.FrameRounding > 0 ? st.FrameRounding : 4.0F, corners(place));
+    const ImVec2 icon_lo{lo.x + st.FramePadding.x, lo.y + (h - icon_side) / 2};
+    ui::paint(dl, icon_lo, {icon_lo.x + icon_side, icon_lo.y + icon_side}, icon,
+              style_colour(ImGuiCol_Text));
+    if (!text.empty()) {
+        const ImVec2 ts = ImGui::CalcTextSize(text.c_str());
+        dl.AddText({icon_lo.x + icon_side + st.ItemInnerSpacing.x, lo.y + (h - ts.y) / 2},
+                   ImGui::GetColorU32(ImGuiCol_Text), text.c_str());
+    }
+    if (ImGui::IsItemHovered())
+        ImGui::SetTooltip("%s", hint.c_str());
+    if (access::listening()) {
+        const access::NodeId n = access::add(access::Role::Button, name, {},
+                                             access::Bounds{lo.x, lo.y, hi.x - lo.x, hi.y - lo.y});
+        if (selected) {
+            if (access::Node* node = access::node(n))
+                node->toggled = true;
+        }
+    }
+    return clicked;
+}
+
+SegmentPosition place_in(std::size_t i, std::size_t n) {
+    if (n == 1)
+        return SegmentPosition::Alone;
+    if (i == 0)
+        return SegmentPosition::First;
+    return i + 1 == n ? SegmentPosition::Last : SegmentPosition::Middle;
+}
+
+// Buttons whose segments touch: the group's horizontal spacing is 1 point.
+void step_group(const MoveControlsState& state,
+                std::initializer_list<std::pair<ui::Icon, Action>> buttons,
+                MoveControlsRequests& requests) {
+    ImGui::PushStyleVar(ImGuiStyleVar_ItemSpacing, {1.0F, 4.0F});
+    ImGui::BeginGroup();
+    std::size_t i = 0;
+    for (const auto& [icon, action] : buttons) {
+        if (i > 0)
+            ImGui::SameLine();
+        const std::string label = input::actions::texts(action).first;
+        ImGui::PushID(static_cast<int>(action));
+        if (icon_segment("step", icon, place_in(i, buttons.size()), false, {}, label,
+                         command_hint(state, action)))
+            requests.commands.push_back(action);
+        ImGui::PopID();
+        ++i;
+    }
+    ImGui::EndGroup();
+    ImGui::PopStyleVar();
+}
+
+// A number box showing either the board's value or, while the user drags or types, the
+// user's: the latter lives under `key` until the edit ends. Answers the new value when it
+// changed this frame.
+std::optional<int> number_box(const char* label,
+                              ImGuiID key,
+                              ImGuiID has,
+                              int board_value,
+                              int max,
+                              const std::string& format,
+                              float width) {
+    ImGuiStorage& memory = *ImGui::GetStateStorage();
+    int v = memory.GetBool(has, false) ? memory.GetInt(key, board_value) : board_value;
+    ImGui::SetNextItemWidth(width);
+    const bool changed =
+        ImGui::DragInt(label, &v, 1.0F, 0, max, format.c_str(), ImGuiSliderFlags_AlwaysClamp);
+    std::optional<int> out;
+    if (changed) {
+        memory.SetInt(key, v);
+        memory.SetBool(has, true);
+        out = v;
+    }
+    if (ImGui::IsItemDeactivated())
+        memory.SetBool(has, false);
+    return out;
+}
+
+std::string escaped(const std::string& text) {
+    std::string out;
+    for (const char c : text) {
+        out += c;
+        if (c == '%')
+            out += '%';
+    }
+    return out;
+}
+
+void navigation(const MoveControlsState& state, MoveControlsRequests& requests, ImGuiID row) {
+    step_group(state,
+               {{ui::Icon::GoStart, Action::GoStart},
+                {ui::Icon::StepBack10, Action::StepBack10},
+                {ui::Icon::StepBack, Action::StepBack}},
+               requests);
+    ImGui::SameLine();
+    const int last = std::max(0, state.last_move_number);
+    const float width =
+        std::max(BOX_MIN_WIDTH, ImGui::CalcTextSize(std::to_string(last).c_str()).x +
+                                    2 * ImGui::GetStyle().FramePadding.x);
+    const ImGuiID key = salted(row, "goto_move");
+    const ImGuiID has = salted(row, "goto_move set");
+    const std::optional<int> typed =
+        number_box("##goto_move", key, has, state.move_number, last, "%d", width);
+    if (typed && *typed != state.move_number)
+        requests.go_to_move = *typed;
+    // The accessible record reads the item's rectangle before the tooltip's window replaces it.
+    add_access(access::Role::Slider, i18n::tr("board-controls-goto-move"),
+               std::to_string(ImGui::GetStateStorage()->GetBool(has, false)
+                                  ? ImGui::GetStateStorage()->GetInt(key, state.move_number)
+                                  : state.move_number));
+    if (ImGui::IsItemHovered())
+        ImGui::SetTooltip("%s", i18n::tr("board-controls-goto-move").c_str());
+    ImGui::SameLine();
+    step_group(state,
+               {{ui::Icon::StepForward, Action::StepForward},
+                {ui::Icon::StepForward10, Action::StepForward10},
+                {ui::Icon::GoEnd, Action::GoEnd}},
+               requests);
+    ImGui::SameLine();
+    const std::string autoplay = input::actions::texts(Action::ToggleAutoplay).first;
+    if (icon_segment("autoplay", ui::Icon::Autoplay, SegmentPosition::Alone, state.autoplay_running,
+                     autoplay, autoplay, command_hint(state, Action::ToggleAutoplay)))
+        requests.commands.push_back(Action::ToggleAutoplay);
+}
+
+// A thin line between the two halves; the caller leaves 10 points on either side.
+void divider() {
+    ImGui::InvisibleButton("divider", {1.0F, 18.0F}, ImGuiButtonFlags_None);
+    const ImVec2 lo = ImGui::GetItemRectMin();
+    const ImVec2 hi = ImGui::GetItemRectMax();
+    ImGui::GetWindowDrawList()->AddLine({lo.x + 0.5F, lo.y}, {lo.x + 0.5F, hi.y},
+                                        ImGui::GetColorU32(ImGuiCol_Separator), 1.0F);
+    add_access(access::Role::Group, i18n::tr("board-controls-divider"), {});
+}
+
+// The box used while no finding can be chosen: a fixed label.
+void finding_box_label(const std::string& text, const std::string& tooltip) {
+    const ImGuiStyle& st = ImGui::GetStyle();
+    const ImVec2 ts = ImGui::CalcTextSize(text.c_str());
+    const ImVec2 size{std::max(BOX_MIN_WIDTH, ts.x + 2 * st.FramePadding.x),
+                      ImGui::GetFrameHeight()};
+    ImGui::InvisibleButton("finding_box", size, ImGuiButtonFlags_None);
+    const ImVec2 lo = ImGui::GetItemRectMin();
+    ImDrawList& dl = *ImGui::GetWindowDrawList();
+    dl.AddRectFilled(lo, {lo.x + size.x, lo.y + size.y}, ImGui::GetColorU32(ImGuiCol_FrameBg),
+                     4.0F);
+    dl.AddText({lo.x + (size.x - ts.x) / 2, lo.y + (size.y - ts.y) / 2},
+               ImGui::GetColorU32(ImGuiCol_TextDisabled), text.c_str());
+    add_access(access::Role::Text, tooltip, text);
+    if (ImGui::IsItemHovered())
+        ImGui::SetTooltip("%s", tooltip.c_str());
+}
+
+void filter_button(const MoveControlsState& state, review::FindingsFilter& filter) {
+    static const review::MistakeClasses NO_CLASSES;
+    const review::MistakeClasses& classes = state.classes ? *state.classes : NO_CLASSES;
+    const std::string kind = findings_kind_label(filter, classes);
+    const ImGuiStyle& st = ImGui::GetStyle();
+    const float h = ImGui::GetFrameHeight();
+    const float swatch = std::round(h * 0.5F);
+    const float arrow = std::round(h * 0.5F);
+    const ImVec2 ts = ImGui::CalcTextSize(kind.c_str());
+    const ImVec2 size{st.FramePadding.x * 2 + swatch + st.ItemInnerSpacing.x * 2 + ts.x + arrow, h};
+    const bool clicked = ImGui::InvisibleButton("filter", size);
+    const ImVec2 lo = ImGui::GetItemRectMin();
+    ImDrawList& dl = *ImGui::GetWindowDrawList();
+    const ImGuiCol fill = ImGui::IsItemActive()    ? ImGuiCol_ButtonActive
+                          : ImGui::IsItemHovered() ? ImGuiCol_ButtonHovered
+                                                   : ImGuiCol_Button;
+    dl.AddRectFilled(lo, {lo.x + size.x, lo.y + h}, ImGui::GetColorU32(fill), 4.0F,
+                     corners(SegmentPosition::Last));
+    // The swatch shows the player: a black or white stone, or both.
+    const ImVec2 sw_lo{lo.x + st.FramePadding.x, lo.y + (h - swatch) / 2};
+    const ui::Icon stone = filter.player == 0   ? ui::Icon::BlackStone
+                           : filter.player == 1 ? ui::Icon::WhiteStone
+                                                : ui::Icon::Stones;
+    ui::paint(dl, sw_lo, {sw_lo.x + swatch, sw_lo.y + swatch}, stone, style_colour(ImGuiCol_Text));
+    const float tx = sw_lo.x + swatch + st.ItemInnerSpacing.x;
+    dl.AddText({tx, lo.y + (h - ts.y) / 2}, ImGui::GetColorU32(ImGuiCol_Text), kind.c_str());
+    const ImVec2 ar_lo{tx + ts.x + st.ItemInnerSpacing.x, lo.y + (h - arrow) / 2};
+    ui::paint(dl, ar_lo, {ar_lo.x + arrow, ar_lo.y + arrow}, ui::Icon::DropDown,
+              style_colour(ImGuiCol_Text));
+    add_access(access::Role::Button, i18n::tr("board-controls-filter"), kind);
+    if (ImGui::IsItemHovered())
+        ImGui::SetTooltip("%s\n%s", i18n::tr("board-controls-filter").c_str(),
+                          i18n::tr("board-controls-filter.tooltip").c_str());
+    if (clicked)
+        ImGui::OpenPopup("findings_filter");
+    ImGui::SetNextWindowSizeConstraints({170.0F, 0.0F}, {1e9F, 1e9F});
+    ImGui::PushStyleColor(ImGuiCol_Header, ui::to_draw(ui::ACCENT_FALLBACK));
+    ImGui::PushStyleColor(ImGuiCol_HeaderHovered, ui::to_draw(ui::ACCENT_FALLBACK));
+    if (ImGui::BeginPopup("findings_filter")) {
+        if (findings_menu(filter, classes))
+            ImGui::CloseCurrentPopup();
+        ImGui::EndPopup();
+    }
+    ImGui::PopStyleColor(2);
+}
+
+void findings(const MoveControlsState& state,
+              review::FindingsFilter& filter,
+              MoveControlsRequests& requests,
+              ImGuiID row) {
+    const std::string prev = i18n::tr("board-controls-prev-finding");
+    if (icon_segment("prev_finding", ui::Icon::PrevMistake, SegmentPosition::Alone, false, {}, prev,
+                     command_hint(state, Action::PrevMistake)))
+        requests.commands.push_back(Action::PrevMistake);
+    ImGui::SameLine();
+    if (state.total > 0) {
+        const ImGuiID key = salted(row, "goto_finding");
+        const ImGuiID has = salted(row, "goto_finding set");
+        ImGuiStorage& memory = *ImGui::GetStateStorage();
+        const int shown_value = memory.GetBool(has, false)
+                                    ? memory.GetInt(key, 0)
+                                    : static_cast<int>(state.on_finding ? state.position : 0);
+        const std::string text =
+            finding_box_text(static_cast<std::uint32_t>(std::max(0, shown_value)), state.total);
+        const float width = std::max(BOX_MIN_WIDTH, ImGui::CalcTextSize(text.c_str()).x +
+                                                        2 * ImGui::GetStyle().FramePadding.x);
+        const int current = static_cast<int>(state.on_finding ? state.position : 0);
+        if (const auto typed = number_box("##goto_finding", key, has, current,
+                                          static_cast<int>(state.total), escaped(text), width)) {
+            if (*typed != current && *typed != 0)
+                requests.go_to_finding = static_cast<std::uint32_t>(*typed);
+        }
+        add_access(access::Role::Slider, i18n::tr("board-controls-finding-box"), text);
+        if (ImGui::IsItemHovered())
+            ImGui::SetTooltip("%s", i18n::tr("board-controls-finding-box").c_str());
+    } else if (state.findings_known) {
+        finding_box_label(i18n::tr("board-controls-finding-none", {{"total", 0.0}}),
+                          i18n::tr("board-controls-no-findings"));
+    } else {
+        finding_box_label(i18n::tr("board-controls-finding-pending"),
+                          i18n::tr("board-controls-finding-pending.tooltip"));
+    }
+    ImGui::SameLine();
+    ImGui::PushStyleVar(ImGuiStyleVar_ItemSpacing, {1.0F, 4.0F});
+    ImGui::BeginGroup();
+    const std::string next = i18n::tr("board-controls-next-finding");
+    if (icon_segment("next_finding", ui::Icon::NextMistake, SegmentPosition::First, false, {}, next,
+                     command_hint(state, Action::NextMistake)))
+        requests.commands.push_back(Action::NextMistake);
+    ImGui::SameLine();
+    filter_button(state, filter);
+    ImGui::EndGroup();
+    ImGui::PopStyleVar();
+}
+
+}  // namespace
+
+std::string finding_box_text(std::uint32_t value, std::uint32_t total) {
+    const double t = static_cast<double>(total);
+    if (value < 1)
+        return i18n::tr("board-controls-finding-none", {{"total", t}});
+    return i18n::tr("board-controls-finding-at",
+                    {{"at", static_cast<double>(value)}, {"total", t}});
+}
+
+std::string findings_kind_label(const review::FindingsFilter& filter,
+                                const review::MistakeClasses& classes) {
+    switch (filter.kind) {
+        case review::FindingsKind::Mistakes:
+            return i18n::tr("menu-findings-kind-mistakes");
+        case review::FindingsKind::Highlights:
+            return i18n::tr("menu-findings-kind-highlights");
+        case review::FindingsKind::All:
+            return i18n::tr("menu-findings-kind-all");
+        case review::FindingsKind::Class:
+            return review::classes::class_name(classes, filter.class_index);
+    }
+    return {};
+}
+
+namespace {
+
+bool menu_row(const std::string& label, bool selected) {
+    const bool chosen = ImGui::MenuItem(label.c_str(), nullptr, selected);
+    if (access::listening()) {
+        const ImVec2 lo = ImGui::GetItemRectMin();
+        const ImVec2 sz = ImGui::GetItemRectSize();
+        const access::NodeId n =
+            access::add(access::Role::MenuItem, label, {}, access::Bounds{lo.x, lo.y, sz.x, sz.y});
+        if (access::Node* node = access::node(n))
+            node->selected = selected;
+    }
+    return chosen;
+}
+
+}  // namespace
+
+bool findings_menu(review::FindingsFilter& filter, const review::MistakeClasses& classes) {
+    const review::FindingsFilter before = filter;
+    ImGui::TextDisabled("%s", i18n::tr("menu-findings-player-heading").c_str());
+    const std::pair<const char*, std::uint8_t> players[] = {
+        {"menu-findings-player-either", review::PLAYER_EITHER},
+        {"menu-findings-player-black", 0},
+        {"menu-findings-player-white", 1}};
+    for (const auto& [id, player] : players) {
+        if (menu_row(i18n::tr(id), filter.player == player))
+            filter.player = player;
+    }
+    ImGui::Separator();
+    ImGui::TextDisabled("%s", i18n::tr("menu-findings-kind-heading").c_str());
+    const std::pair<const char*, review::FindingsKind> kinds[] = {
+        {"menu-findings-kind-mistakes", review::FindingsKind::Mistakes},
+        {"menu-findings-kind-highlights", review::FindingsKind::Highlights},
+        {"menu-findings-kind-all", review::FindingsKind::All}};
+    for (const auto& [id, kind] : kinds) {
+        if (menu_row(i18n::tr(id), filter.kind == kind))
+            filter.kind = kind;
+    }
+    ImGui::Separator();
+    ImGui::TextDisabled("%s", i18n::tr("menu-findings-class-heading").c_str());
+    for (std::size_t k = classes.thresholds.size(); k > 0; --k) {
+        const std::uint64_t c = k - 1;
+        ImGui::PushID(static_cast<int>(c));
+        const bool on = filter.kind == review::FindingsKind::Class && filter.class_index == c;
+        if (menu_row(review::classes::class_name(classes, c), on)) {
+            filter.kind = review::FindingsKind::Class;
+            filter.class_index = c;
+        }
+        ImGui::PopID();
+    }
+    return filter != before;
+}
+
+void centered_row(const MoveControlsState& state,
+                  review::FindingsFilter& filter,
+                  MoveControlsRequests& requests,
+                  ImGuiID id) {
+    ImGuiStorage& memory = *ImGui::GetStateStorage();
+    const ImGuiID width_key = salted(id, "move_controls_width");
+    const float remembered = memory.GetFloat(width_key, 0.0F);
+    const float available = ImGui::GetContentRegionAvail().x;
+    ImGui::PushID(static_cast<int>(id));
+    ImGui::PushStyleVar(ImGuiStyleVar_ItemSpacing, {6.0F, 4.0F});
+    const float lead = std::round((available - remembered) / 2 * 32.0F) / 32.0F;
+    if (lead > 0)
+        ImGui::SetCursorPosX(ImGui::GetCursorPosX() + lead);
+    const float start = ImGui::GetCursorPosX();
+    navigation(state, requests, id);
+    ImGui::SameLine(0.0F, 10.0F);
+    divider();
+    ImGui::SameLine(0.0F, 10.0F);
+    findings(state, filter, requests, id);
+    ImGui::SameLine();
+    const float width = ImGui::GetCursorPosX() - ImGui::GetStyle().ItemSpacing.x - start;
+    ImGui::NewLine();
+    ImGui::PopStyleVar();
+    ImGui::PopID();
+    if (std::fabs(width - remembered) > 0.5F) {
+        memory.SetFloat(width_key, width);
+        requests.relayout = true;
+    }
+}
+
+}  // namespace moriv::app::panels::move_controls

@@ -1,0 +1,57 @@
+#include "panels/summary/body.h"
+
+#include "moriv/game/node_properties.h"
+#include "moriv/review/report.h"
+#include "moriv/review/review.h"
+
+#include "app/app.h"
+#include "app/navigation.h"
+#include "board/style.h"
+#include "panels/summary/filter_change.h"
+#include "panels/summary/walk.h"
+
+namespace moriv::app::panels::summary {
+
+namespace {
+constexpr float INNER_MARGIN = 6.0F;
+}
+
+SummaryResult body(App& app, ImVec2 min, ImVec2 max, ImGuiID id) {
+    OpenDocument& doc = app.doc;
+    const review::Review& rv = doc.review();
+    RecordPanelsState& state = app.record_panels;
+    const review::FindingsFilter before = state.findings_filter;
+    const FindingsWalk walk = findings_walk(rv, before, doc.current);
+    // Every move the review judged counts: the whole range of move numbers.
+    const review::ReviewReport report =
+        review::report::build(doc.game(), rv.analyses, rv.config.classes, 0.0, 1e9);
+    const game::GameInfo info = game::game_info(doc.game());
+    // The settings' board style takes the place of the defaults once the board areas read it.
+    static const board::BoardStyle style;
+    const SummaryInputs inputs{
+        .walk = walk.state,
+        .black = {info.black_player, info.black_rank, "black"},
+        .white = {info.white_player, info.white_rank, "white"},
+        .report = report,
+        .classes = rv.config.classes,
+        .class_colours = style.class_colours,
+        .engine_note = {},
+    };
+    ImGui::SetCursorScreenPos({min.x + INNER_MARGIN, min.y + INNER_MARGIN});
+    const ImVec2 size{std::max(1.0F, max.x - min.x - 2 * INNER_MARGIN),
+                      std::max(1.0F, max.y - min.y - 2 * INNER_MARGIN)};
+    const SummaryResult result = show(inputs, state.findings_filter, size, id);
+    switch (result.walk) {
+        case WalkRequest::Previous:
+        case WalkRequest::Next:
+            if (const auto to = walk_step(walk, result.walk == WalkRequest::Next))
+                navigation::go_to(app, *to);
+            break;
+        case WalkRequest::None:
+            break;
+    }
+    filter_changed(app, before);
+    return result;
+}
+
+}  // namespace moriv::app::panels::summary

@@ -1,0 +1,480 @@
+#include "panels/summary/panel.h"
+
+#include <algorithm>
+#include <array>
+
+#include "i18n/i18n.h"
+#include "ui/access.h"
+#include "ui/icons.h"
+
+namespace moriv::app::panels::summary {
+
+namespace {
+
+constexpr ui::Rgba NO_CLASS_COLOUR{160, 160, 160, 255};
+constexpr float BIG = 15.0F;  // the figures' and counts' text size
+constexpr float GAP = 12.0F;  // between columns
+constexpr float SWATCH = 10.0F;
+constexpr float DIMMED = 0.35F;
+
+bool judged(const std::optional<review::PlayerSummary>& p) {
+    return p && p->moves > 0;
+}
+
+ui::Rgba style_colour(ImGuiCol c) {
+    return ui::from_straight(ImGui::GetColorU32(c));
+}
+
+ImVec2 text_size(const std::string& s, float size) {
+    return ImGui::GetFont()->CalcTextSizeA(size, 1e9F, 0.0F, s.c_str());
+}
+
+float label_size() {
+    return ImGui::GetFontSize();
+}
+
+// The class's key for the accessible names of its counts.
+std::string class_key(const std::string& name) {
+    static const std::pair<const char*, const char*> KEYS[] = {
+        {"Blunder", "blunder"}, {"Mistake", "mistake"}, {"Inaccuracy", "inaccuracy"},
+        {"Minor", "slight"},    {"Good", "good"},       {"Best", "best"}};
+    for (const auto& [n, k] : KEYS) {
+        if (name == n)
+            return k;
+    }
+    return "custom";
+}
+
+// The text cut to `width` with "…" (whole UTF-8 sequences only).
+std::string elided(const std::string& s, float width) {
+    if (text_size(s, label_size()).x <= width)
+        return s;
+    const std::string dots = "\xE2\x80\xA6";
+    std::size_t end = s.size();
+    while (end > 0) {
+        do {
+            --end;
+        } while (end > 0 && (static_cast<unsigned char>(s[end]) & 0xC0U) == 0x80U);
+        const std::string cut = s.substr(0, end) + dots;
+        if (text_size(cut, label_size()).x <= width)
+            return cut;
+    }
+    return dots;
+}
+
+std::string figure(const std::optional<review::PlayerSummary>& p,
+                   double review::PlayerSummary::*f) {
+    if (!judged(p))
+        return i18n::tr("review-summary-no-figure");
+    return i18n::tr("review-summary-figure", {{"value", (*p).*f}});
+}
+
+ImVec2 measure(const SummaryCell& c, float width) {
+    const ImGuiStyle& st = ImGui::GetStyle();
+
+    struct Measure {
+        const ImGuiStyle& st;
+        float width;
+
+        ImVec2 operator()(const cell::Empty&) const { return {0, 0}; }
+
+        ImVec2 operator()(const cell::Text& t) const { return text_size(t.text, label_size()); }
+
+        ImVec2 operator()(const cell::PlayerName& t) const {
+            return text_size(elided(t.text, width), label_size());
+        }
+
+        ImVec2 operator()(const cell::ClassLabel& t) const { return swatched(t.text); }
+
+        ImVec2 operator()(const cell::RowLabel& t) const { return swatched(t.text); }
+
+        ImVec2 operator()(const cell::Figure& t) const {
+            const ImVec2 s = text_size(t.text, BIG);
+            return {s.x + 16, s.y + 6};
+        }
+
+        ImVec2 operator()(const cell::Count& t) const {
+            const ImVec2 s = text_size(std::to_string(t.count), BIG);
+            return {s.x + 2 * st.FramePadding.x, s.y};
+        }
+
+        ImVec2 operator()(const cell::ActiveCount& t) const {
+            const ImVec2 s = text_size(t.walk, BIG);
+            return {s.x + 2 * st.FramePadding.x + 2 * arrow_width(), s.y};
+        }
+
+        float arrow_width() const { return st.ItemSpacing.x + GAP + 2 * st.FramePadding.x; }
+
+        ImVec2 swatched(const std::string& text) const {
+            const ImVec2 s = text_size(text, label_size());
+            return {s.x + SWATCH + st.ItemSpacing.x, std::max(s.y, SWATCH)};
+        }
+    };
+
+    return std::visit(Measure{st, width}, c);
+}
+
+void add_access(access::Role role,
+                const std::string& name,
+                const std::string& value,
+                ImVec2 lo,
+                ImVec2 size,
+                int row,
+                int column) {
+    const access::NodeId n =
+        access::add(role, name, value, access::Bounds{lo.x, lo.y, size.x, size.y});
+    access::set_cell(n, row, column);
+}
+
+// Draws and handles one cell at `lo` in its measured `size` (and its column's width).
+struct Drawer {
+    const SummaryInputs& in;
+    review::FindingsFilter& filter;
+    const SummaryRow& row;
+    int row_index;
+    int column;
+    ImVec2 lo;
+    ImVec2 size;
+    float column_width;
+    float dim;
+    SummaryResult& result;
+    ImDrawList& dl;
+
+    ui::Rgba faded(ui::Rgba c) const { return ui::scaled(c, dim); }
+
+    void text(ImVec2 at, const std::string& s, float font_size, ui::Rgba c) const {
+        dl.AddText(ImGui::GetFont(), font_size, at, ui::to_draw(faded(c)), s.c_str());
+    }
+
+    void operator()(const cell::Empty&) const {}
+
+    void operator()(const cell::Text& t) const {
+        text(lo, t.text, label_size(), style_colour(ImGuiCol_Text));
+        if (access::listening())
+            add_access(access::Role::Cell, t.text, t.text, lo, size, row_index, column);
+    }
+
+    void operator()(const cell::PlayerName& t) const {
+        const std::string shown = elided(t.text, column_width);
+        text(lo, shown, label_size(), style_colour(ImGuiCol_Text));
+        if (access::listening())
+            add_access(access::Role::Cell, t.text, t.text, lo, size, row_index, column);
+    }
+
+    void operator()(const cell::ClassLabel& t) const {
+        const float cy = lo.y + size.y * 0.5F;
+        dl.AddCircleFilled({lo.x + SWATCH * 0.5F, cy}, SWATCH * 0.5F, ui::to_draw(faded(t.colour)));
+        const ImVec2 ts = text_size(t.text, label_size());
+        text({lo.x + SWATCH + ImGui::GetStyle().ItemSpacing.x, cy - ts.y * 0.5F}, t.text,
+             label_size(), style_colour(ImGuiCol_Text));
+        if (access::listening())
+            add_access(access::Role::Cell, t.text, t.text, lo, size, row_index, column);
+    }
+
+    void operator()(const cell::RowLabel& t) const {
+        const float cy = lo.y + size.y * 0.5F;
+        const ImVec2 ts = text_size(t.text, label_size());
+        text({lo.x + SWATCH + ImGui::GetStyle().ItemSpacing.x, cy - ts.y * 0.5F}, t.text,
+             label_size(), style_colour(ImGuiCol_Text));
+        ImGui::SetCursorScreenPos(lo);
+        ImGui::PushID(row_index * 3 + column);
+        ImGui::InvisibleButton("label", {std::max(size.x, 1.0F), std::max(size.y, 1.0F)});
+        ImGui::PopID();
+        if (ImGui::IsItemHovered())
+            ImGui::SetTooltip("%s", t.tooltip.c_str());
+        if (access::listening())
+            add_access(access::Role::Cell, t.text, t.tooltip, lo, size, row_index, column);
+    }
+
+    void operator()(const cell::Figure& t) const {
+        dl.AddRectFilled(lo, {lo.x + size.x, lo.y + size.y},
+                         ui::to_draw(faded(style_colour(ImGuiCol_FrameBg))), 4.0F);
+        text({lo.x + 8, lo.y + 3}, t.text, BIG, style_colour(ImGuiCol_Text));
+        ImGui::SetCursorScreenPos(lo);
+        ImGui::PushID(row_index * 3 + column);
+        ImGui::InvisibleButton("figure", {std::max(size.x, 1.0F), std::max(size.y, 1.0F)});
+        ImGui::PopID();
+        if (ImGui::IsItemHovered())
+            ImGui::SetTooltip("%s", i18n::tr("review-summary-accuracy.tooltip").c_str());
+        if (access::listening())
+            add_access(access::Role::Cell, t.text, t.text, lo, size, row_index, column);
+    }
+
+    // A count (or the walker's text) as a button: a click sets the filter to this class and
+    // player, or clears it when it already is.
+    bool count_button(const char* id,
+                      ImVec2 at,
+                      ImVec2 extent,
+                      const std::string& shown,
+                      ui::Rgba colour,
+                      const std::string& name) const {
+        ImGui::SetCursorScreenPos(at);
+        ImGui::PushID(row_index * 3 + column);
+        const bool clicked =
+            ImGui::InvisibleButton(id, {std::max(extent.x, 1.0F), std::max(extent.y, 1.0F)});
+        ImGui::PopID();
+        const ImVec2 ts = text_size(shown, BIG);
+        text({at.x + (extent.x - ts.x) * 0.5F, at.y + (extent.y - ts.y) * 0.5F}, shown, BIG,
+             colour);
+        if (access::listening())
+            add_access(access::Role::Button, name, shown, at, extent, row_index, column);
+        if (clicked && row.class_index) {
+            const std::uint8_t player = column == 1 ? 0 : 1;
+            const bool already = filter.kind == review::FindingsKind::Class &&
+                                 filter.class_index == *row.class_index && filter.player == player;
+            if (already)
+                filter = {review::FindingsKind::All, 0, review::PLAYER_EITHER};
+            else
+                filter = {review::FindingsKind::Class, *row.class_index, player};
+        }
+        return clicked;
+    }
+
+    void operator()(const cell::Count& t) const {
+        const ui::Rgba colour = t.count > 0 ? t.colour : style_colour(ImGuiCol_TextDisabled);
+        count_button("count", lo, size, std::to_string(t.count), colour, t.name);
+    }
+
+    bool arrow(const char* id,
+               ImVec2 at,
+               ImVec2 extent,
+               bool enabled,
+               ui::Icon icon,
+               const std::string& tip) const {
+        ImGui::SetCursorScreenPos(at);
+        ImGui::PushID(row_index * 3 + column);
+        ImGui::BeginDisabled(!enabled);
+        const bool clicked = ImGui::InvisibleButton(id, extent);
+        ImGui::EndDisabled();
+        ImGui::PopID();
+        if (ImGui::IsItemHovered(ImGuiHoveredFlags_AllowWhenDisabled))
+            ImGui::SetTooltip("%s", tip.c_str());
+        const ui::Rgba ink = style_colour(enabled ? ImGuiCol_Text : ImGuiCol_TextDisabled);
+        const float side = std::min(extent.x, extent.y);
+        const ImVec2 c{at.x + extent.x * 0.5F, at.y + extent.y * 0.5F};
+        ui::paint(dl, {c.x - side * 0.4F, c.y - side * 0.4F},
+                  {c.x + side * 0.4F, c.y + side * 0.4F}, icon, faded(ink));
+        if (access::listening()) {
+            const access::NodeId n = access::add(access::Role::Button, tip, {},
+                                                 access::Bounds{at.x, at.y, extent.x, extent.y});
+            access::set_cell(n, row_index, column);
+            if (access::Node* node = access::node(n))
+                node->disabled = !enabled;
+        }
+        return clicked && enabled;
+    }
+
+    void operator()(const cell::ActiveCount& t) const {
+        const ImGuiStyle& st = ImGui::GetStyle();
+        const float aw = GAP + 2 * st.FramePadding.x;
+        const ImVec2 arrow_size{aw, size.y};
+        const bool back = arrow("back", lo, arrow_size, t.back, ui::Icon::StepBack,
+                                i18n::tr("review-summary-walk-previous"));
+        const bool next = arrow("next", {lo.x + size.x - aw, lo.y}, arrow_size, t.forward,
+                                ui::Icon::StepForward, i18n::tr("review-summary-walk-next"));
+        const float inner = aw + st.ItemSpacing.x;
+        // Only one action of the walker counts in a frame: the right arrow before the text
+        // before the left arrow.
+        const bool text_clicked =
+            !next && count_button("walk", {lo.x + inner, lo.y}, {size.x - 2 * inner, size.y},
+                                  t.walk, t.colour, t.name);
+        if (next)
+            result.walk = WalkRequest::Next;
+        else if (!text_clicked && back)
+            result.walk = WalkRequest::Previous;
+    }
+};
+
+void no_analysis(const SummaryInputs& in, SummaryResult& result) {
+    if (in.engine_note) {
+        result.engine_action = in.engine_note();
+        return;
+    }
+    const std::string text = i18n::tr("report-no-analysis");
+    ImGui::TextUnformatted(text.c_str());
+    if (access::listening()) {
+        const ImVec2 lo = ImGui::GetItemRectMin();
+        const ImVec2 sz = ImGui::GetItemRectSize();
+        access::add(access::Role::Text, text, {}, access::Bounds{lo.x, lo.y, sz.x, sz.y});
+    }
+}
+
+SummaryCell count_cell(const SummaryInputs& in,
+                       const review::FindingsFilter& filter,
+                       std::uint8_t player,
+                       std::uint64_t c,
+                       std::uint64_t count,
+                       ui::Rgba colour) {
+    const report::PlayerLabel& who = player == 0 ? in.black : in.white;
+    const std::string name = review::classes::class_name(in.classes, c);
+    std::string accessible =
+        i18n::tr("review-summary-count", {{"who", who.name ? std::string("named") : who.colour},
+                                          {"player", who.name.value_or("")},
+                                          {"class", class_key(name)},
+                                          {"name", name},
+                                          {"n", std::to_string(c + 1)},
+                                          {"count", static_cast<double>(count)}});
+    const bool active = filter.kind == review::FindingsKind::Class && filter.class_index == c &&
+                        filter.player == player;
+    if (!active)
+        return cell::Count{std::move(accessible), count, colour};
+    const WalkState& w = in.walk;
+    std::string walk =
+        w.at ? i18n::tr("review-summary-walk-at", {{"at", static_cast<double>(*w.at)},
+                                                   {"total", static_cast<double>(w.total)}})
+             : i18n::tr("review-summary-walk-none", {{"total", static_cast<double>(w.total)}});
+    bool back = true;
+    bool forward = true;
+    if (w.total == 0) {
+        back = forward = false;
+    } else if (w.at) {
+        back = *w.at != 1;
+        forward = *w.at != w.total;
+    }
+    return cell::ActiveCount{std::move(accessible), std::move(walk), colour, back, forward};
+}
+
+}  // namespace
+
+bool nothing_judged(const review::ReviewReport& report) {
+    return !judged(report.black) && !judged(report.white);
+}
+
+std::vector<SummaryRow> build_rows(const SummaryInputs& in, const review::FindingsFilter& filter) {
+    std::vector<SummaryRow> rows;
+    rows.push_back({std::nullopt,
+                    {cell::Empty{}, cell::PlayerName{report::player_text(in.black)},
+                     cell::PlayerName{report::player_text(in.white)}}});
+    rows.push_back({std::nullopt,
+                    {cell::RowLabel{i18n::tr("review-summary-accuracy"),
+                                    i18n::tr("review-summary-accuracy.tooltip")},
+                     cell::Figure{figure(in.report.black, &review::PlayerSummary::accuracy)},
+                     cell::Figure{figure(in.report.white, &review::PlayerSummary::accuracy)}}});
+    rows.push_back({std::nullopt,
+                    {cell::RowLabel{i18n::tr("review-summary-mean-loss"),
+                                    i18n::tr("review-summary-mean-loss.tooltip")},
+                     cell::Text{figure(in.report.black, &review::PlayerSummary::mean_loss)},
+                     cell::Text{figure(in.report.white, &review::PlayerSummary::mean_loss)}}});
+    const auto& counts = in.report.class_counts;
+    for (std::size_t i = 0; i < counts.size(); ++i) {
+        const std::uint64_t c = counts.size() - 1 - i;
+        const ui::Rgba colour =
+            in.class_colours.empty()
+                ? NO_CLASS_COLOUR
+                : ui::from_straight(
+                      in.class_colours[std::min<std::size_t>(c, in.class_colours.size() - 1)]);
+        rows.push_back({c,
+                        {cell::ClassLabel{review::classes::class_name(in.classes, c), colour},
+                         count_cell(in, filter, 0, c, counts[i].first, colour),
+                         count_cell(in, filter, 1, c, counts[i].second, colour)}});
+    }
+    return rows;
+}
+
+SummaryResult show(const SummaryInputs& in,
+                   review::FindingsFilter& filter,
+                   ImVec2 size,
+                   ImGuiID id) {
+    SummaryResult result;
+    if (!ImGui::BeginChild(id, size, false, ImGuiWindowFlags_None)) {
+        ImGui::EndChild();
+        return result;
+    }
+    // The height of the whole area, taken before anything scrolls, so that the table is centred
+    // in the area and not in its content.
+    const float area_height = ImGui::GetContentRegionAvail().y;
+    const access::NodeId table =
+        access::listening() ? access::add(access::Role::Table, i18n::tr("panels-summary-name"), {},
+                                          access::Bounds{ImGui::GetWindowPos().x,
+                                                         ImGui::GetWindowPos().y, size.x, size.y})
+                            : 0;
+    const access::Scope in_table(table);
+    if (nothing_judged(in.report)) {
+        no_analysis(in, result);
+        ImGui::EndChild();
+        return result;
+    }
+
+    const std::vector<SummaryRow> rows = build_rows(in, filter);
+    access::set_table(table, static_cast<std::int32_t>(rows.size()), 3);
+    const ImGuiStyle& st = ImGui::GetStyle();
+    const float unlimited = 1e9F;
+    float w0 = 0, m1 = 0, m2 = 0, q1 = 0, q2 = 0;
+    for (const SummaryRow& r : rows) {
+        w0 = std::max(w0, measure(r.cells[0], unlimited).x);
+        const float a = measure(r.cells[1], unlimited).x;
+        const float b = measure(r.cells[2], unlimited).x;
+        m1 = std::max(m1, a);
+        m2 = std::max(m2, b);
+        if (!std::holds_alternative<cell::PlayerName>(r.cells[1]))
+            q1 = std::max(q1, a);
+        if (!std::holds_alternative<cell::PlayerName>(r.cells[2]))
+            q2 = std::max(q2, b);
+    }
+    const float available = ImGui::GetContentRegionAvail().x;
+    const float room = available - w0 - 2 * GAP;
+    float w1 = m1;
+    float w2 = m2;
+    if (room < m1 + m2) {
+        const float half = room / 2;
+        if (m1 <= half) {
+            w2 = room - m1;
+        } else if (m2 <= half) {
+            w1 = room - m2;
+        } else {
+            w1 = w2 = half;
+        }
+        // Only the names give way: a figure or a count is never cut.
+        w1 = std::max(w1, q1);
+        w2 = std::max(w2, q2);
+    }
+    const float widths[3] = {w0, w1, w2};
+    std::vector<std::array<ImVec2, 3>> sizes(rows.size());
+    std::vector<float> heights(rows.size());
+    float content_h = 0;
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        float h = ImGui::GetFrameHeight();
+        for (int k = 0; k < 3; ++k) {
+            sizes[i][k] = measure(rows[i].cells[k], widths[k]);
+            h = std::max(h, sizes[i][k].y);
+        }
+        heights[i] = h;
+        content_h += h + (i > 0 ? st.ItemSpacing.y : 0.0F);
+    }
+    const float content_w = w0 + w1 + w2 + 2 * GAP;
+    const ImVec2 top = ImGui::GetCursorScreenPos();
+    ImGui::Dummy({std::max(available, content_w), std::max(area_height, content_h)});
+    const ImVec2 table_lo{top.x + std::max(0.0F, (available - content_w) / 2),
+                          top.y + std::max(0.0F, (area_height - content_h) / 2)};
+    ImDrawList& dl = *ImGui::GetWindowDrawList();
+    float y = table_lo.y;
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        const SummaryRow& r = rows[i];
+        float x = table_lo.x;
+        for (int k = 0; k < 3; ++k) {
+            ImVec2 sz = sizes[i][k];
+            if (std::holds_alternative<cell::PlayerName>(r.cells[k]))
+                sz.x = widths[k];
+            // Labels align left; the players' cells are centred in their columns.
+            const float cx = k == 0 ? x : x + (widths[k] - sz.x) / 2;
+            const ImVec2 lo{cx, y + (heights[i] - sz.y) / 2};
+            float dim = 1.0F;
+            if (r.class_index && filter.kind == review::FindingsKind::Class) {
+                if (*r.class_index != filter.class_index)
+                    dim = DIMMED;
+                else if (k > 0 && filter.player != review::PLAYER_EITHER &&
+                         filter.player != (k == 1 ? 0 : 1))
+                    dim = DIMMED;
+            }
+            std::visit(
+                Drawer{in, filter, r, static_cast<int>(i), k, lo, sz, widths[k], dim, result, dl},
+                r.cells[k]);
+            x += widths[k] + GAP;
+        }
+        y += heights[i] + st.ItemSpacing.y;
+    }
+    ImGui::EndChild();
+    return result;
+}
+
+}  // namespace moriv::app::panels::summary

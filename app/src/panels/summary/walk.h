@@ -1,0 +1,48 @@
+#pragma once
+// Where the board stands among the findings of its line: the findings that the filter keeps on
+// the line through the current node, each standing for the position before its move (the
+// position whose analysis judges the move), the place of the board's position among them, and
+// the step to the previous or next one.
+//
+// Thread contract: pure functions over the review; UI thread in practice.
+#include <cstddef>
+#include <cstdint>
+#include <optional>
+#include <vector>
+
+#include "moriv/game/game.h"
+#include "moriv/review/classes.h"
+
+namespace moriv::review {
+struct Review;
+}
+
+namespace moriv::app::panels::summary {
+
+struct WalkState {
+    std::optional<std::uint32_t> at;  // 1-based place of the board's position, when on one
+    std::uint32_t total = 0;          // how many findings the filter keeps on the line
+    // Whether the line is analysed throughout, so that its findings are known.
+    bool known = false;
+
+    bool operator==(const WalkState&) const = default;
+};
+
+struct FindingsWalk {
+    WalkState state;
+    std::vector<game::NodeKey> line;     // the root to the end of the current line
+    std::vector<std::size_t> positions;  // per finding, in order: its position's place on line
+    std::optional<std::size_t> board;    // the current node's place on the line
+};
+
+FindingsWalk findings_walk(const review::Review& review,
+                           const review::FindingsFilter& filter,
+                           game::NodeKey current);
+
+// The position of the previous or next finding from the board; none past the ends.
+std::optional<game::NodeKey> walk_step(const FindingsWalk& walk, bool forward);
+
+// The position of finding `place` (counted from 1); none outside 1 … total.
+std::optional<game::NodeKey> walk_to(const FindingsWalk& walk, std::uint32_t place);
+
+}  // namespace moriv::app::panels::summary

@@ -1,0 +1,64 @@
+#pragma once
+// The application's picture of the game tree, kept between frames: the layout with its edge
+// segments, and the nodes of the current line. Laying a large tree out is costly, so the whole
+// layout is made again only after the tree was marked dirty (an edit, a collapse or an
+// expand, a new record); moving through the record recomputes only the line set.
+//
+// Every reader calls `refresh` first and then reads `layout`.
+//
+// Thread contract: UI thread only; the cache lives in the application state.
+#include <cstdint>
+#include <optional>
+#include <unordered_set>
+#include <vector>
+
+#include "moriv/game/game.h"
+
+#include "panels/tree/layout.h"
+
+namespace moriv::app::panels::tree {
+
+struct GridPos {
+    std::uint32_t column = 0;
+    std::uint32_t row = 0;
+
+    bool operator==(const GridPos&) const = default;
+};
+
+// The grid positions of one edge's parent and child.
+struct Segment {
+    GridPos parent;
+    GridPos child;
+
+    bool operator==(const Segment&) const = default;
+};
+
+struct TreeLayout {
+    Layout grid;
+    // One per edge of `grid`, in edge order; an edge with an end that has no cell is left out
+    // (and its segment with it), so `edges` and `segments` stay index for index.
+    std::vector<TreeEdge> edges;
+    std::vector<Segment> segments;
+    std::unordered_set<game::NodeKey> line;
+    // What the line set was computed for.
+    game::NodeKey current;
+    std::optional<game::NodeKey> anchor;
+};
+
+struct TreeCache {
+    std::optional<TreeLayout> layout;
+    // Set by every change that can alter the tree's shape or what the panel shows; cleared
+    // only by a rebuild.
+    bool dirty = false;
+    // Counts rebuilds: a reader that keeps results derived from the layout compares it.
+    std::uint64_t rebuilds = 0;
+};
+
+// Brings the cache up to date; afterwards `cache.layout` always holds a layout.
+void refresh(TreeCache& cache,
+             const game::Game& game,
+             const CollapsedNodes& collapsed,
+             game::NodeKey current,
+             std::optional<game::NodeKey> anchor);
+
+}  // namespace moriv::app::panels::tree

@@ -1,0 +1,84 @@
+#pragma once
+// The game tree laid out on a grid: every shown node in a column (its depth) and a row (its
+// lane), the lines that join each node to its parent, and the small questions other parts ask
+// of the same grid: the nodes of the line through the current node, the node a previous- or
+// next-branch step reaches, and whether collapsing a node would hide another.
+//
+// The main line (first children from the root) runs along row 0; every other line runs one or
+// more rows below the node it branches from. Lines whose columns do not overlap share a row.
+// Collapsing is a view setting: it hides a node's hideable children (all but the first on the
+// main line, all of them elsewhere) and never edits the game.
+//
+// Every walk here uses explicit work lists: a line of any length and any nesting lays out
+// without growing the call stack.
+//
+// Thread contract: pure functions over a Game taken by shared reference; UI thread in
+// practice, any thread in principle.
+#include <cstdint>
+#include <optional>
+#include <set>
+#include <span>
+#include <unordered_set>
+#include <vector>
+
+#include "moriv/game/game.h"
+
+namespace moriv::app::panels::tree {
+
+// The nodes whose branches the user folded away, for the open record.
+using CollapsedNodes = std::set<game::NodeKey>;
+
+// One shown node.
+struct TreeCell {
+    game::NodeKey node;
+    std::uint32_t column = 0;
+    std::uint32_t row = 0;
+    // In the collapsed set and with at least one hideable child: drawn with a plus.
+    bool collapsed = false;
+
+    bool operator==(const TreeCell&) const = default;
+};
+
+// One line of the drawing: every shown node but the root has exactly one, from its parent.
+struct TreeEdge {
+    game::NodeKey parent;
+    game::NodeKey child;
+
+    bool operator==(const TreeEdge&) const = default;
+};
+
+struct Layout {
+    std::vector<TreeCell> cells;  // placement order, the root's line first
+    std::vector<TreeEdge> edges;  // placement order
+    std::uint32_t columns = 0;    // largest cell column + 1
+    std::uint32_t rows = 0;       // largest cell row + 1
+
+    bool operator==(const Layout&) const = default;
+};
+
+// The children Collapse hides and Expand brings back: all but the first on the main line,
+// every child elsewhere.
+std::span<const game::NodeKey> hideable_children(const game::Game& game, game::NodeKey node);
+
+Layout build_layout(const game::Game& game, const CollapsedNodes& collapsed);
+
+// Every node from the root to the end of the current line: the end is reached by first
+// children from the anchor when the anchor lies at or below the current node, else from the
+// current node.
+std::unordered_set<game::NodeKey> line_nodes(const game::Game& game,
+                                             game::NodeKey current,
+                                             std::optional<game::NodeKey> anchor);
+
+// The node a previous (forward false) or next (forward true) branch step reaches from `node`:
+// the nearest shown sibling of a node on the path up, then down its first children (shown ones
+// only) to the depth of `node`. None when no fork on the path has one that way.
+std::optional<game::NodeKey> branch_neighbour(const game::Game& game,
+                                              std::span<const TreeCell> cells,
+                                              game::NodeKey node,
+                                              bool forward);
+
+// Whether collapsing `node` would hide `target`: node lies strictly above target and the path
+// leaves it through a hideable child.
+bool collapse_hides(const game::Game& game, game::NodeKey node, game::NodeKey target);
+
+}  // namespace moriv::app::panels::tree

@@ -1,0 +1,418 @@
+#include "panels/tree/panel.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "moriv/game/node_properties.h"
+#include "moriv/review/findings.h"
+
+#include "i18n/i18n.h"
+#include "panels/tree/layout.h"
+#include "ui/access.h"
+
+namespace moriv::app::panels::tree {
+
+namespace {
+
+constexpr ui::Rgba EDGE{110, 110, 120, 255};
+constexpr ui::Rgba NO_MOVE_DISC{140, 140, 150, 255};
+constexpr ui::Rgba NOTE_FILL{120, 200, 255, 255};
+constexpr ui::Rgba CURRENT_FRAME{240, 200, 60, 255};
+constexpr ui::Rgba NO_CLASS_COLOUR{160, 160, 160, 255};
+
+constexpr float DISC_RADIUS = 5.0F;
+constexpr float CULL_MARGIN = 16.0F;
+
+bool meets(ImVec2 lo, ImVec2 hi, ImVec2 clip_lo, ImVec2 clip_hi) {
+    return lo.x <= clip_hi.x + CULL_MARGIN && hi.x >= clip_lo.x - CULL_MARGIN &&
+           lo.y <= clip_hi.y + CULL_MARGIN && hi.y >= clip_lo.y - CULL_MARGIN;
+}
+
+bool has_text(const std::optional<std::string>& s) {
+    return s && !s->empty();
+}
+
+// The content's size: columns by rows of cells and the margin, turned when vertical.
+ImVec2 content_size(const Layout& grid, bool vertical) {
+    const float w = static_cast<float>(grid.columns) * CELL + 2 * MARGIN;
+    const float h = static_cast<float>(grid.rows) * CELL + 2 * MARGIN;
+    return vertical ? ImVec2{h, w} : ImVec2{w, h};
+}
+
+ImGuiID memory_id(ImGuiID id, const char* name) {
+    ImGui::PushID(static_cast<int>(id));
+    const ImGuiID out = ImGui::GetID(name);
+    ImGui::PopID();
+    return out;
+}
+
+struct Painter {
+    ImDrawList& dl;
+
+    void polyline(const std::vector<ImVec2>& pts, ui::Rgba c, float w) const {
+        dl.AddPolyline(pts.data(), static_cast<int>(pts.size()), ui::to_draw(c), ImDrawFlags_None,
+                       w);
+    }
+
+    void disc(ImVec2 at, float r, ui::Rgba c) const {
+        dl.AddCircleFilled(at, r, ui::to_draw(c), 0);
+    }
+
+    void ring(ImVec2 at, float r, ui::Rgba c, float w) const {
+        dl.AddCircle(at, r, ui::to_draw(c), 0, w);
+    }
+};
+
+TreeResponse paint(const TreeInput& in,
+                   bool vertical,
+                   bool recentre,
+                   ImGuiID id,
+                   std::optional<game::NodeKey>& context_node,
+                   const std::function<void()>& area_menu) {
+    const Layout& grid = in.layout.grid;
+    ImDrawList& dl = *ImGui::GetWindowDrawList();
+    const Painter pen{dl};
+    const ImVec2 clip_lo = dl.GetClipRectMin();
+    const ImVec2 clip_hi = dl.GetClipRectMax();
+    const ImVec2 content = content_size(grid, vertical);
+    const ImVec2 visible = ImGui::GetContentRegionAvail();
+    const ImVec2 size{std::max({content.x, visible.x, 1.0F}),
+                      std::max({content.y, visible.y, 1.0F})};
+    ImGui::InvisibleButton("tree", size,
+                           ImGuiButtonFlags_MouseButtonLeft | ImGuiButtonFlags_MouseButtonRight);
+    const ImVec2 rect_min = ImGui::GetItemRectMin();
+    const ImVec2 origin{rect_min.x + MARGIN, rect_min.y + MARGIN};
+    // Everything asked of the item is asked now: the tooltip below is a window of its own and
+    // the toolkit's "last item" does not survive it.
+    const bool hovered = ImGui::IsItemHovered();
+    const bool active = ImGui::IsItemActive();
+    const bool activated = ImGui::IsItemActivated();
+    const bool clicked = ImGui::IsItemClicked(ImGuiMouseButton_Left);
+    const bool secondary = ImGui::IsItemClicked(ImGuiMouseButton_Right);
+    const ImGuiIO& io = ImGui::GetIO();
+    const TreeCell* under = cell_at(grid, origin, io.MousePos, vertical);
+    const bool held = active && io.MouseDown[0];
+
+    // A press that starts on empty space pans for as long as the button is held.
+    ImGuiStorage& memory = *ImGui::GetStateStorage();
+    const ImGuiID pan_id = memory_id(id, "pan");
+    if (activated && io.MouseClicked[0])
+        memory.SetBool(pan_id, under == nullptr);
+    const bool panning = held && memory.GetBool(pan_id, false);
+    if (panning && ImGui::IsMouseDragging(ImGuiMouseButton_Left)) {
+        ImGui::SetScrollX(ImGui::GetScrollX() - io.MouseDelta.x);
+        ImGui::SetScrollY(ImGui::GetScrollY() - io.MouseDelta.y);
+        ImGui::SetMouseCursor(ImGuiMouseCursor_ResizeAll);
+    }
+    const TreeCell* hover = hovered && !panning ? under : nullptr;
+    if (hover != nullptr) {
+        ImGui::SetMouseCursor(ImGuiMouseCursor_Hand);
+        std::string tip = node_tooltip(in, hover->node);
+        if (const auto name = game::name_of(in.game.entry(hover->node)); has_text(name))
+            tip += "\n" + *name;
+        ImGui::SetTooltip("%s", tip.c_str());
+    }
+
+    // Edges: the current line's after all others, heavier and in the accent colour.
+    std::vector<std::vector<ImVec2>> line_edges;
+    for (std::size_t i = 0; i < in.layout.segments.size(); ++i) {
+        const Segment& s = in.layout.segments[i];
+        const ImVec2 a = cell_centre(origin, s.parent.column, s.parent.row, false);
+        const ImVec2 b = cell_centre(origin, s.child.column, s.child.row, false);
+        const ImVec2 sa = vertical ? cell_centre(origin, s.parent.column, s.parent.row, true) : a;
+        const ImVec2 sb = vertical ? cell_centre(origin, s.child.column, s.child.row, true) : b;
+        if (!meets({std::min(sa.x, sb.x), std::min(sa.y, sb.y)},
+                   {std::max(sa.x, sb.x), std::max(sa.y, sb.y)}, clip_lo, clip_hi))
+            continue;
+        std::vector<ImVec2> pts = edge_path(a, b, in.line_style);
+        if (vertical) {
+            for (ImVec2& p : pts)
+                p = {origin.x + (p.y - origin.y), origin.y + (p.x - origin.x)};
+        }
+        if (in.layout.line.count(in.layout.edges[i].child) != 0)
+            line_edges.push_back(std::move(pts));
+        else
+            pen.polyline(pts, EDGE, 1.0F);
+    }
+    for (const auto& pts : line_edges)
+        pen.polyline(pts, in.accent, 2.0F);
+
+    // Nodes, in cell order.
+    const auto is_match = [&](game::NodeKey n) {
+        return std::find(in.matches.begin(), in.matches.end(), n) != in.matches.end();
+    };
+    const bool listening = access::listening();
+    access::NodeId list = 0;
+    if (listening) {
+        list = access::add(
+            access::Role::List, i18n::tr("panels-tree-name"), node_tooltip(in, in.current),
+            access::Bounds{clip_lo.x, clip_lo.y, clip_hi.x - clip_lo.x, clip_hi.y - clip_lo.y});
+    }
+    const access::Scope in_list(list);
+    std::optional<ImVec2> current_centre;
+    std::optional<ImVec2> reveal_centre;
+    const ImVec2 box{CELL * 0.5F, CELL * 0.5F};
+    for (const TreeCell& cell : grid.cells) {
+        const ImVec2 c = cell_centre(origin, cell.column, cell.row, vertical);
+        if (cell.node == in.current)
+            current_centre = c;
+        if (in.reveal && cell.node == *in.reveal)
+            reveal_centre = c;
+        if (!meets({c.x - box.x, c.y - box.y}, {c.x + box.x, c.y + box.y}, clip_lo, clip_hi))
+            continue;
+        const bool match = is_match(cell.node);
+        const float dim = in.matches.empty() || match ? 1.0F : 0.5F;
+        if (match) {
+            if (in.active_match && *in.active_match == cell.node)
+                pen.disc(c, 8.0F, ui::scaled(in.accent, 0.55F));
+            else
+                pen.ring(c, 8.0F, in.accent, 1.5F);
+        }
+        if (hover == &cell)
+            pen.disc(c, 9.0F, ui::scaled(in.accent, 0.6F));
+        const game::Node& node = in.game.entry(cell.node);
+        const auto mv = node.move();
+        const ui::Rgba disc =
+            !mv ? NO_MOVE_DISC
+                : ui::from_straight(mv->color == game::Color::Black ? in.style.black_stone
+                                                                    : in.style.white_stone);
+        pen.disc(c, DISC_RADIUS, ui::scaled(disc, dim));
+        if (const auto ring = ring_color(in, cell.node))
+            pen.ring(c, DISC_RADIUS, ui::scaled(*ring, dim), 2.0F);
+        else
+            pen.ring(c, DISC_RADIUS, ui::scaled(ui::from_straight(in.style.rim), dim), 1.0F);
+        if (has_text(game::name_of(node)) || has_text(game::comment_of(node))) {
+            const ImVec2 dot{c.x + 4.0F, c.y - 4.0F};
+            pen.disc(dot, 2.6F, ui::scaled(NOTE_FILL, dim));
+            pen.ring(dot, 2.6F, ui::scaled(ui::from_straight(in.style.rim), dim), 1.0F);
+        }
+        if (cell.collapsed) {
+            const bool on_black = mv && mv->color == game::Color::Black;
+            const ui::Rgba ink =
+                ui::from_straight(on_black ? in.style.white_stone : in.style.black_stone);
+            ImFont* font = ImGui::GetFont();
+            const ImVec2 ext = font->CalcTextSizeA(11.0F, 1e9F, 0.0F, "+");
+            dl.AddText(font, 11.0F, {c.x - ext.x * 0.5F, c.y - ext.y * 0.5F},
+                       ui::to_draw(ui::scaled(ink, dim)), "+");
+        }
+        if (listening) {
+            const access::NodeId item =
+                access::add(access::Role::ListItem, node_tooltip(in, cell.node),
+                            game::name_of(node).value_or(""),
+                            access::Bounds{c.x - box.x, c.y - box.y, CELL, CELL});
+            if (access::Node* n = access::node(item)) {
+                n->selected = cell.node == in.current;
+                if (cell.collapsed)
+                    n->toggled = false;  // folded: its branches are not shown
+            }
+        }
+    }
+
+    if (current_centre) {
+        dl.AddRect({current_centre->x - box.x, current_centre->y - box.y},
+                   {current_centre->x + box.x, current_centre->y + box.y},
+                   ui::to_draw(CURRENT_FRAME), 2.0F, ImDrawFlags_None, 1.5F);
+    }
+    const ImVec2 window = ImGui::GetWindowPos();
+    if (!held) {
+        const std::optional<ImVec2> target = reveal_centre ? reveal_centre
+                                             : recentre    ? current_centre
+                                                           : std::nullopt;
+        if (target) {
+            ImGui::SetScrollFromPosX(target->x - window.x, 0.5F);
+            ImGui::SetScrollFromPosY(target->y - window.y, 0.5F);
+        }
+    }
+
+    TreeResponse out;
+    out.origin = origin;
+    out.vertical = vertical;
+    if (((held && !panning) || clicked) && under != nullptr && under->node != in.current)
+        out.action = GoTo{under->node};
+    if (hovered && ImGui::IsMouseDoubleClicked(ImGuiMouseButton_Left) && under != nullptr &&
+        (under->collapsed || !hideable_children(in.game, under->node).empty()))
+        out.action = ToggleCollapse{under->node};
+    if (secondary) {
+        context_node.reset();
+        if (under != nullptr)
+            context_node = under->node;
+        if (area_menu)
+            ImGui::OpenPopup("tree_menu");
+    }
+    if (area_menu && ImGui::BeginPopup("tree_menu")) {
+        if (context_node) {
+            for (const TreeCell& cell : grid.cells) {
+                if (cell.node == *context_node)
+                    pen.ring(cell_centre(origin, cell.column, cell.row, vertical), 8.5F, in.accent,
+                             2.0F);
+            }
+        }
+        area_menu();
+        ImGui::EndPopup();
+    }
+    return out;
+}
+
+}  // namespace
+
+bool resolve_vertical(areas::TreeOrientation orientation, ImVec2 available) {
+    switch (orientation) {
+        case areas::TreeOrientation::Horizontal:
+            return false;
+        case areas::TreeOrientation::Vertical:
+            return true;
+        case areas::TreeOrientation::Auto:
+            return available.y > available.x;
+    }
+    return false;
+}
+
+const TreeCell* cell_at(const Layout& grid, ImVec2 origin, ImVec2 pointer, bool vertical) {
+    float dx = pointer.x - origin.x;
+    float dy = pointer.y - origin.y;
+    if (vertical)
+        std::swap(dx, dy);
+    // Floored, not truncated: a pointer just left of or above the grid is off it.
+    const float column = std::floor(dx / CELL);
+    const float row = std::floor(dy / CELL);
+    if (!(column >= 0.0F) || !(row >= 0.0F) || column > 4e9F || row > 4e9F)
+        return nullptr;
+    const auto c = static_cast<std::uint32_t>(column);
+    const auto r = static_cast<std::uint32_t>(row);
+    for (const TreeCell& cell : grid.cells) {
+        if (cell.column == c && cell.row == r)
+            return &cell;
+    }
+    return nullptr;
+}
+
+ImVec2 cell_centre(ImVec2 origin, std::uint32_t column, std::uint32_t row, bool vertical) {
+    const float along = (static_cast<float>(column) + 0.5F) * CELL;
+    const float across = (static_cast<float>(row) + 0.5F) * CELL;
+    return vertical ? ImVec2{origin.x + across, origin.y + along}
+                    : ImVec2{origin.x + along, origin.y + across};
+}
+
+void curve_points(
+    ImVec2 p0, ImVec2 p1, ImVec2 p2, ImVec2 p3, int first, int last, std::vector<ImVec2>& out) {
+    for (int i = first; i <= last; ++i) {
+        const float t = static_cast<float>(i) / 16.0F;
+        const float u = 1.0F - t;
+        const float a = u * u * u;
+        const float b = 3.0F * u * u * t;
+        const float c = 3.0F * u * t * t;
+        const float d = t * t * t;
+        out.push_back(
+            {a * p0.x + b * p1.x + c * p2.x + d * p3.x, a * p0.y + b * p1.y + c * p2.y + d * p3.y});
+    }
+}
+
+std::vector<ImVec2> edge_path(ImVec2 parent, ImVec2 child, settings::TreeLineStyle style) {
+    const float a = parent.x;
+    const float b = parent.y;
+    const float c = child.x;
+    const float d = child.y;
+    if (d == b)
+        return {parent, child};
+    switch (style) {
+        case settings::TreeLineStyle::Curved: {
+            std::vector<ImVec2> out;
+            out.reserve(17);
+            curve_points({a, b + DISC_RADIUS}, {a, (b + DISC_RADIUS + d) * 0.5F},
+                         {(a + c - DISC_RADIUS) * 0.5F, d}, {c - DISC_RADIUS, d}, 0, 16, out);
+            return out;
+        }
+        case settings::TreeLineStyle::Manhattan:
+            return {parent, {a, d}, child};
+        case settings::TreeLineStyle::Straight:
+            return {{a, b + DISC_RADIUS}, {c - DISC_RADIUS, d}};
+        case settings::TreeLineStyle::Angled:
+            if (std::fabs(d - b) <= CELL)
+                return {parent, child};
+            return {parent, {a, d < b ? d + CELL : d - CELL}, child};
+    }
+    return {parent, child};
+}
+
+std::optional<ui::Rgba> ring_color(const TreeInput& input, game::NodeKey node) {
+    const auto parent = input.game.parent(node);
+    if (input.hidden_move && parent && *parent == *input.hidden_move)
+        return std::nullopt;
+    const auto loss = review::move_loss(input.game, input.analyses, node);
+    if (!loss)
+        return std::nullopt;
+    const std::span<const double> t = input.thresholds;
+    const bool mistake = t.size() >= 4 && *loss >= t[t.size() - 4];
+    if (!(mistake ? input.options.mistake_colors : input.options.good_colors))
+        return std::nullopt;
+    std::size_t index = t.empty() ? 0 : t.size() - 1;
+    for (std::size_t i = 0; i < t.size(); ++i) {
+        if (*loss >= t[i]) {
+            index = i;
+            break;
+        }
+    }
+    const auto& colours = input.style.class_colours;
+    if (colours.empty())
+        return NO_CLASS_COLOUR;
+    return ui::from_straight(colours[std::min(index, colours.size() - 1)]);
+}
+
+std::string node_tooltip(const TreeInput& input, game::NodeKey node) {
+    const game::Node& n = input.game.entry(node);
+    // Move numbers are written without separators.
+    const std::string number = std::to_string(n.move_number());
+    const auto mv = n.move();
+    if (!mv) {
+        if (node == input.game.root())
+            return i18n::tr("board-tree-node-start");
+        return i18n::tr("board-tree-node-setup", {{"move", number}});
+    }
+    const auto parent = n.parent();
+    if (input.hidden_move && parent && *parent == *input.hidden_move)
+        return i18n::tr("board-tree-node-hidden", {{"move", number}});
+    const auto point = mv->point();
+    return i18n::tr("board-tree-node-move",
+                    {{"move", number},
+                     {"player", std::string(mv->color == game::Color::Black ? "black" : "white")},
+                     {"is_pass", std::string(point ? "no" : "yes")},
+                     {"vertex", point ? game::point::vertex_text(*point, input.game.height())
+                                      : std::string()}});
+}
+
+TreeResponse show(const TreeInput& input,
+                  ImVec2 size,
+                  ImGuiID id,
+                  std::optional<game::NodeKey>& context_node,
+                  const std::function<void()>& area_menu) {
+    const bool vertical = resolve_vertical(input.orientation, size);
+    ImGuiStorage& memory = *ImGui::GetStateStorage();
+    const ImGuiID orientation_id = memory_id(id, "tree_orientation");
+    const int previous = memory.GetInt(orientation_id, -1);
+    memory.SetInt(orientation_id, vertical ? 1 : 0);
+    const bool recentre = input.recentre || previous != (vertical ? 1 : 0);
+
+    const ImVec2 content = content_size(input.layout.grid, vertical);
+    const bool scroll_y = content.y > size.y;
+    const bool scroll_x = content.x > size.x || !scroll_y;
+    ImGuiWindowFlags flags = ImGuiWindowFlags_None;
+    if (scroll_x)
+        flags |= ImGuiWindowFlags_HorizontalScrollbar;
+    if (!scroll_y)
+        flags |= ImGuiWindowFlags_NoScrollWithMouse;
+    TreeResponse out;
+    if (ImGui::BeginChild(id, size, false, flags)) {
+        // With only sideways scrolling, the wheel scrolls sideways (never the move).
+        if (!scroll_y && ImGui::IsWindowHovered()) {
+            const ImGuiIO& io = ImGui::GetIO();
+            const float wheel = io.MouseWheel != 0.0F ? io.MouseWheel : io.MouseWheelH;
+            if (wheel != 0.0F)
+                ImGui::SetScrollX(ImGui::GetScrollX() - wheel * 3.0F * CELL);
+        }
+        out = paint(input, vertical, recentre, id, context_node, area_menu);
+    }
+    ImGui::EndChild();
+    return out;
+}
+
+}  // namespace moriv::app::panels::tree

@@ -1,0 +1,162 @@
+// The three area bodies over a whole App: what they read from it and what they do to it.
+#include <gtest/gtest.h>
+
+#include "moriv/review/review.h"
+
+#include "app/app.h"
+#include "app/navigation.h"
+#include "board/analysed_game.h"
+#include "panels/move_controls/body.h"
+#include "panels/summary/body.h"
+#include "panels/tree/body.h"
+#include "panels/tree_fixture.h"
+#include "support/headless_imgui.h"
+#include "ui/access.h"
+
+namespace moriv::app::panels {
+namespace {
+
+using board::testing::rooted;
+using fixture::move;
+
+// root - B - W - B - W, analysed throughout: White's first move lost 3 points,
+// an inaccuracy by the default scale; nothing else lost more than a point.
+class RecordBodies : public ::testing::Test {
+protected:
+    void SetUp() override {
+        access::set_listening(true);
+        game::Game& g = app_.doc.game();
+        line_.push_back(g.root());
+        for (const char* c : {"B", "W", "B", "W"})
+            line_.push_back(move(g, line_.back(), c, "dd"));
+        const double leads[] = {0.0, 0.5, 3.5, 3.0, 3.0};
+        review::Review& rv = app_.doc.review();
+        for (std::size_t i = 0; i < line_.size(); ++i)
+            rv.analyses[line_[i]] = rooted(leads[i]);
+        app_.doc.current = line_.back();
+    }
+
+    void TearDown() override { access::set_listening(false); }
+
+    template <typename Body>
+    void frame(Body body) {
+        ui_.frame([&] {
+            access::begin_frame();
+            ImGui::SetNextWindowPos({0, 0});
+            ImGui::SetNextWindowSize({800, 500});
+            ImGui::Begin("host", nullptr, ImGuiWindowFlags_NoDecoration);
+            body();
+            ImGui::End();
+            access::end_frame();
+        });
+    }
+
+    const access::Node* find(access::Role role, const std::string& name) {
+        for (const access::Node& n : access::last_frame()) {
+            if (n.role == role && n.name == name)
+                return &n;
+        }
+        return nullptr;
+    }
+
+    template <typename Body>
+    void click(Body body, const access::Node* n) {
+        ASSERT_NE(n, nullptr);
+        ImGuiIO& io = ImGui::GetIO();
+        io.MousePos = {n->bounds->x + n->bounds->width / 2, n->bounds->y + n->bounds->height / 2};
+        frame(body);
+        io.MouseDown[0] = true;
+        frame(body);
+        io.MouseDown[0] = false;
+        frame(body);
+    }
+
+    app::testing::HeadlessImgui ui_{ImVec2(1000, 700)};
+    App app_;
+    std::vector<game::NodeKey> line_;
+};
+
+TEST_F(RecordBodies, ACountTakesTheBoardToThePositionBeforeTheFindingAndBack) {
+    EXPECT_EQ(app_.record_panels.findings_filter,
+              (review::FindingsFilter{review::FindingsKind::All, 0, review::PLAYER_EITHER}));
+    const auto summary = [&] {
+        summary::body(app_, {0, 0}, {800, 400}, ImGui::GetID("summary"));
+    };
+    frame(summary);
+    frame(summary);
+    click(summary, find(access::Role::Button, "White: Inaccuracy moves, 1"));
+    EXPECT_EQ(app_.record_panels.findings_filter,
+              (review::FindingsFilter{review::FindingsKind::Class, 2, 1}));
+    EXPECT_EQ(app_.doc.current, line_[1]) << "the position whose analysis judges the move";
+    frame(summary);
+    const access::Node* walker = find(access::Role::Button, "White: Inaccuracy moves, 1");
+    ASSERT_NE(walker, nullptr);
+    EXPECT_EQ(walker->value, "1 of 1");
+    // Its text clears the filter, and the board goes back to where it was.
+    click(summary, walker);
+    EXPECT_EQ(app_.record_panels.findings_filter.kind, review::FindingsKind::All);
+    EXPECT_EQ(app_.doc.current, line_.back());
+}
+
+TEST_F(RecordBodies, TheMoveControlsGoToAMoveAndRunTheirCommands) {
+    const auto controls = [&] {
+        move_controls::body(app_, {0, 0}, {800, 40}, ImGui::GetID("controls"));
+    };
+    frame(controls);
+    frame(controls);
+    click(controls, find(access::Role::Button, "Go to Start"));
+    EXPECT_EQ(app_.doc.current, app_.doc.game().root());
+    click(controls, find(access::Role::Button, "Go to End"));
+    EXPECT_EQ(app_.doc.current, line_.back());
+    // With the findings of all kinds, the line's one finding can be reached from the box.
+    app_.record_panels.findings_filter = {review::FindingsKind::Mistakes, 0, 2};
+    frame(controls);
+    const access::Node* box =
+        find(access::Role::Slider, "Drag or type a number to go to that finding");
+    ASSERT_NE(box, nullptr);
+    EXPECT_EQ(box->value, "–/1");
+}
+
+TEST_F(RecordBodies, TheTreeFollowsEditsOfTheGameAndForgetsFoldsOfAnotherGame) {
+    const auto tree = [&] {
+        tree::body(app_, {0, 0}, {800, 300}, areas::TreeOrientation::Horizontal, {},
+                   ImGui::GetID("tree"));
+    };
+    frame(tree);
+    ASSERT_TRUE(app_.record_panels.tree_cache.layout);
+    EXPECT_EQ(app_.record_panels.tree_cache.layout->grid.cells.size(), 5u);
+    const std::uint64_t rebuilds = app_.record_panels.tree_cache.rebuilds;
+    frame(tree);
+    EXPECT_EQ(app_.record_panels.tree_cache.rebuilds, rebuilds) << "nothing changed";
+    move(app_.doc.game(), line_[1], "W", "qq");
+    frame(tree);
+    EXPECT_EQ(app_.record_panels.tree_cache.rebuilds, rebuilds + 1);
+    EXPECT_EQ(app_.record_panels.tree_cache.layout->grid.cells.size(), 6u);
+    // The current line is drawn heavier: the line set holds the root to the end.
+    EXPECT_EQ(app_.record_panels.tree_cache.layout->line.size(), 5u);
+}
+
+TEST_F(RecordBodies, BranchStepsSkipFoldedVariations) {
+    game::Game& g = app_.doc.game();
+    const game::NodeKey early = move(g, line_[1], "W", "qq");  // a variation of move 2
+    const game::NodeKey late = move(g, line_[2], "B", "qr");   // a variation of move 3
+    navigation::go_to(app_, line_[3]);
+    EXPECT_FALSE(tree::branch_step(app_, false)) << "the main line has no previous branch";
+    EXPECT_TRUE(tree::branch_step(app_, true));
+    EXPECT_EQ(app_.doc.current, late);
+    EXPECT_TRUE(tree::branch_step(app_, true));
+    EXPECT_EQ(app_.doc.current, early) << "the next fork up, at the end of its short line";
+    EXPECT_FALSE(tree::branch_step(app_, true));
+    EXPECT_TRUE(tree::branch_step(app_, false));
+    EXPECT_EQ(app_.doc.current, line_[2]);
+    navigation::go_to(app_, line_[3]);
+
+    // Folded away, the late variation is no target: the step goes on up to the early one.
+    app_.record_panels.collapsed.insert(line_[2]);
+    app_.record_panels.tree_cache.dirty = true;
+    EXPECT_TRUE(tree::branch_step(app_, true));
+    EXPECT_EQ(app_.doc.current, early);
+}
+
+}  // namespace
+}  // namespace moriv::app::panels

@@ -1,0 +1,264 @@
+#include <map>
+
+#include <gtest/gtest.h>
+
+#include "panels/tree/cache.h"
+#include "panels/tree/layout.h"
+#include "panels/tree_fixture.h"
+
+namespace moriv::app::panels::tree {
+namespace {
+
+using panels::fixture::blank;
+using panels::fixture::empty_game;
+
+// Each node's (column, row) and collapsed flag, by key.
+std::map<game::NodeKey, TreeCell> by_node(const Layout& l) {
+    std::map<game::NodeKey, TreeCell> out;
+    for (const TreeCell& c : l.cells)
+        out[c.node] = c;
+    return out;
+}
+
+void expect_at(const std::map<game::NodeKey, TreeCell>& cells,
+               game::NodeKey n,
+               std::uint32_t column,
+               std::uint32_t row) {
+    const auto it = cells.find(n);
+    ASSERT_NE(it, cells.end());
+    EXPECT_EQ(it->second.column, column);
+    EXPECT_EQ(it->second.row, row);
+}
+
+TEST(TreeLayout, ARootAloneIsOneCellAndAMainLineStaysInRowZero) {
+    game::Game g = empty_game();
+    Layout only = build_layout(g, {});
+    ASSERT_EQ(only.cells.size(), 1u);
+    EXPECT_EQ(only.cells[0], (TreeCell{g.root(), 0, 0, false}));
+    EXPECT_TRUE(only.edges.empty());
+    EXPECT_EQ(only.columns, 1u);
+    EXPECT_EQ(only.rows, 1u);
+
+    game::NodeKey at = g.root();
+    for (int i = 0; i < 5; ++i)
+        at = blank(g, at);
+    Layout line = build_layout(g, {});
+    EXPECT_EQ(line.columns, 6u);
+    EXPECT_EQ(line.rows, 1u);
+    for (std::size_t i = 0; i < line.cells.size(); ++i)
+        EXPECT_EQ(line.cells[i].column, i);
+    ASSERT_EQ(line.edges.size(), 5u);
+    EXPECT_EQ(line.edges.back().child, at);
+}
+
+// The main line A-B-C with V1-V2 under A and W under B: W is placed first (the deepest fork)
+// and takes row 1; V1 is kept out of row 1 by B's vertical stretch and W, so it drops to row 2.
+TEST(TreeLayout, LaterForksTakeTheUpperRowsAndLinesNeverCrossAStretch) {
+    game::Game g = empty_game();
+    const auto a = blank(g, g.root());
+    const auto b = blank(g, a);
+    const auto c = blank(g, b);
+    const auto v1 = blank(g, a);
+    const auto v2 = blank(g, v1);
+    const auto w = blank(g, b);
+    const Layout l = build_layout(g, {});
+    const auto cells = by_node(l);
+    expect_at(cells, c, 3, 0);
+    expect_at(cells, w, 3, 1);
+    expect_at(cells, v1, 2, 2);
+    expect_at(cells, v2, 3, 2);
+    EXPECT_EQ(l.rows, 3u);
+    EXPECT_EQ(l.columns, 4u);
+    // Each shown node but the root has exactly one edge, from its parent.
+    std::map<game::NodeKey, game::NodeKey> parent_of;
+    for (const TreeEdge& e : l.edges)
+        EXPECT_TRUE(parent_of.emplace(e.child, e.parent).second);
+    EXPECT_EQ(parent_of.size(), l.cells.size() - 1);
+    EXPECT_EQ(parent_of[v1], a);
+    EXPECT_EQ(parent_of[w], b);
+}
+
+TEST(TreeLayout, VariationsOfOneNodeRunTopToBottomInTreeOrder) {
+    game::Game g = empty_game();
+    const auto a = blank(g, g.root());
+    blank(g, a);
+    const auto second = blank(g, g.root());
+    const auto third = blank(g, g.root());
+    const auto cells = by_node(build_layout(g, {}));
+    expect_at(cells, second, 1, 1);
+    expect_at(cells, third, 1, 2);
+}
+
+// Two forks off the main line, at move 1 (early) and move 3 (late). An early variation long
+// enough to reach the late fork's column goes below the late one; a short one shares row 1.
+TEST(TreeLayout, AnEarlyVariationSharesTheRowOnlyWhenItEndsBeforeTheLateOne) {
+    struct Case {
+        int early_length;
+        std::uint32_t early_row;
+    };
+
+    for (const Case k : {Case{1, 1}, Case{2, 2}, Case{3, 2}, Case{5, 2}}) {
+        SCOPED_TRACE(k.early_length);
+        game::Game g = empty_game();
+        std::vector<game::NodeKey> main{g.root()};
+        for (int i = 0; i < 6; ++i)
+            main.push_back(blank(g, main.back()));
+        game::NodeKey early = blank(g, main[1]);  // column 2
+        const game::NodeKey early_first = early;
+        for (int i = 1; i < k.early_length; ++i)
+            early = blank(g, early);
+        const game::NodeKey late = blank(g, main[3]);  // column 4
+        const auto cells = by_node(build_layout(g, {}));
+        expect_at(cells, late, 4, 1);
+        expect_at(cells, early_first, 2, k.early_row);
+    }
+}
+
+TEST(TreeLayout, CollapsingHidesTheHideableChildrenOnly) {
+    game::Game g = empty_game();
+    const auto a = blank(g, g.root());
+    const auto b = blank(g, a);
+    const auto var = blank(g, a);
+    const auto var2 = blank(g, var);
+    const auto var3 = blank(g, var2);
+    blank(g, var2);  // a sub-variation under var2
+    const auto leaf = blank(g, b);
+
+    // On the main line the line runs on; the variations go; the cell shows the plus.
+    Layout main_folded = build_layout(g, {a});
+    auto cells = by_node(main_folded);
+    EXPECT_TRUE(cells.at(a).collapsed);
+    EXPECT_EQ(cells.count(var), 0u);
+    expect_at(cells, leaf, 3, 0);
+    EXPECT_EQ(main_folded.rows, 1u);
+
+    // Inside a variation the variation ends at the folded node.
+    cells = by_node(build_layout(g, {var2}));
+    EXPECT_TRUE(cells.at(var2).collapsed);
+    EXPECT_EQ(cells.count(var3), 0u);
+    EXPECT_EQ(cells.size(), 6u);
+
+    // A node with nothing to hide lays out as before and shows no plus.
+    const Layout plain = build_layout(g, {});
+    EXPECT_EQ(build_layout(g, {b}), plain);
+    EXPECT_EQ(build_layout(g, {leaf}), plain);
+}
+
+TEST(TreeLayout, BranchStepsFindTheNeighbouringVariationAtTheSameDepth) {
+    game::Game g = empty_game();
+    const auto a = blank(g, g.root());
+    const auto b = blank(g, a);
+    const auto c = blank(g, b);
+    const auto d = blank(g, c);
+    const auto v1 = blank(g, a);  // second child of a: a short variation
+    const auto v2 = blank(g, v1);
+    const auto w1 = blank(g, a);  // third child of a: a long one
+    const auto w2 = blank(g, w1);
+    const auto w3 = blank(g, w2);
+    blank(g, w3);
+    const Layout l = build_layout(g, {});
+
+    // From the main line's d (depth 4): the short variation ends at its last node.
+    EXPECT_EQ(branch_neighbour(g, l.cells, d, true), v2);
+    EXPECT_EQ(branch_neighbour(g, l.cells, c, true), v2);
+    EXPECT_EQ(branch_neighbour(g, l.cells, b, true), v1);
+    // From the short one on to the long one, at the same depth.
+    EXPECT_EQ(branch_neighbour(g, l.cells, v2, true), w2);
+    EXPECT_EQ(branch_neighbour(g, l.cells, w3, false), v2);
+    EXPECT_EQ(branch_neighbour(g, l.cells, v1, false), b);
+    // The last variation of the only fork has no next one; the main line has no previous.
+    EXPECT_EQ(branch_neighbour(g, l.cells, w3, true), std::nullopt);
+    EXPECT_EQ(branch_neighbour(g, l.cells, d, false), std::nullopt);
+
+    // A variation hidden by a collapse is skipped; a step down stops at a hidden child.
+    const Layout folded = build_layout(g, {v1});
+    EXPECT_EQ(branch_neighbour(g, folded.cells, d, true), v1);
+    EXPECT_EQ(branch_neighbour(g, folded.cells, w2, false), v1);
+}
+
+TEST(TreeLayout, CollapseHidesATargetOnlyThroughAHideableChild) {
+    game::Game g = empty_game();
+    const auto a = blank(g, g.root());
+    const auto b = blank(g, a);
+    const auto var = blank(g, a);
+    const auto deep = blank(g, var);
+    EXPECT_TRUE(collapse_hides(g, a, var));
+    EXPECT_TRUE(collapse_hides(g, a, deep));
+    EXPECT_TRUE(collapse_hides(g, var, deep));  // off the main line every child hides
+    EXPECT_FALSE(collapse_hides(g, a, b));      // the main line's first child stays
+    EXPECT_FALSE(collapse_hides(g, a, a));
+    EXPECT_FALSE(collapse_hides(g, b, deep));  // not on the way
+}
+
+TEST(TreeLayout, LineSetFollowsTheAnchorWhenItLiesBelow) {
+    game::Game g = empty_game();
+    const auto a = blank(g, g.root());
+    const auto b = blank(g, a);
+    const auto var = blank(g, a);
+    const auto var2 = blank(g, var);
+    EXPECT_EQ(line_nodes(g, a, std::nullopt), (std::unordered_set<game::NodeKey>{g.root(), a, b}));
+    EXPECT_EQ(line_nodes(g, a, var), (std::unordered_set<game::NodeKey>{g.root(), a, var, var2}));
+    // An anchor that is not below the current node is not followed.
+    EXPECT_EQ(line_nodes(g, b, var), (std::unordered_set<game::NodeKey>{g.root(), a, b}));
+}
+
+// Sizes that would overflow the call stack of a recursive walk: a very long line, a very wide
+// fork, and a staircase of variations nested inside each other.
+TEST(TreeLayout, HugeTreesLayOutWithoutRecursion) {
+    game::Game line = empty_game();
+    game::NodeKey at = line.root();
+    for (int i = 0; i < 100000; ++i)
+        at = blank(line, at);
+    const Layout long_line = build_layout(line, {});
+    EXPECT_EQ(long_line.cells.size(), 100001u);
+    EXPECT_EQ(long_line.columns, 100001u);
+    EXPECT_EQ(long_line.rows, 1u);
+    EXPECT_EQ(branch_neighbour(line, long_line.cells, at, true), std::nullopt);
+
+    game::Game wide = empty_game();
+    for (int i = 0; i < 20000; ++i)
+        blank(wide, blank(wide, wide.root()));
+    const Layout fork = build_layout(wide, {});
+    EXPECT_EQ(fork.cells.size(), 40001u);
+    EXPECT_EQ(fork.rows, 20000u);
+
+    game::Game stairs = empty_game();
+    game::NodeKey step = stairs.root();
+    for (int i = 0; i < 30000; ++i) {
+        blank(stairs, step);
+        step = blank(stairs, step);
+    }
+    const Layout nested = build_layout(stairs, {});
+    EXPECT_EQ(nested.cells.size(), 60001u);
+    EXPECT_EQ(nested.rows, 30001u);
+}
+
+TEST(TreeCacheRefresh, RebuildsOnlyWhenDirtyAndRecomputesTheLineOnAMove) {
+    game::Game g = empty_game();
+    const auto a = blank(g, g.root());
+    const auto b = blank(g, a);
+    const auto var = blank(g, a);
+    TreeCache cache;
+    refresh(cache, g, {}, b, std::nullopt);
+    ASSERT_TRUE(cache.layout);
+    EXPECT_EQ(cache.rebuilds, 1u);
+    ASSERT_EQ(cache.layout->segments.size(), cache.layout->edges.size());
+    EXPECT_EQ(cache.layout->segments.size(), 3u);
+
+    refresh(cache, g, {}, b, std::nullopt);
+    EXPECT_EQ(cache.rebuilds, 1u);
+
+    refresh(cache, g, {}, var, std::nullopt);
+    EXPECT_EQ(cache.rebuilds, 1u);
+    EXPECT_EQ(cache.layout->line, (std::unordered_set<game::NodeKey>{g.root(), a, var}));
+
+    blank(g, var);
+    cache.dirty = true;
+    refresh(cache, g, {}, var, std::nullopt);
+    EXPECT_EQ(cache.rebuilds, 2u);
+    EXPECT_FALSE(cache.dirty);
+    EXPECT_EQ(cache.layout->grid.cells.size(), 5u);
+}
+
+}  // namespace
+}  // namespace moriv::app::panels::tree
