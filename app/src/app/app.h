@@ -21,6 +21,7 @@
 #include "app/quit_guard.h"
 #include "app/shell.h"
 #include "board/view.h"
+#include "panels/menu_bar/memory.h"
 
 namespace moriv::app {
 
@@ -56,6 +57,7 @@ struct App {
     Shell shell;
     QuitGuard quit;
     Docking docking;
+    panels::menu_bar::MenuBarMemory menu_bar;
     // Absent in an App built without a runtime (interface tests); every task start needs it.
     // Declared last so that it is destroyed first (see the thread contract above).
     std::unique_ptr<BackgroundWork> work;

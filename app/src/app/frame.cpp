@@ -11,13 +11,13 @@
 #include "app/dock_host.h"
 #include "app/engine.h"
 #include "app/events.h"
-#include "app/menu_bar.h"
 #include "app/quit_guard.h"
 #include "app/settings_sync.h"
 #include "app/titles.h"
 #include "i18n/i18n.h"
 #include "input/commands.h"
 #include "input/keymap.h"
+#include "panels/menu_bar/bar.h"
 #include "ui/access.h"
 
 namespace moriv::app::frame {
@@ -129,13 +129,14 @@ void update(App& app, FrameIo& io) {
         engine::apply_analysis_update(app, merged);
     }
 
+    // The menus take their keys first: an open menu answers Escape and the arrows itself.
+    panels::menu_bar::keyboard_step(app, io);
     for (input::actions::Action a : input::pressed_commands(app.shell.keymap, io.key_presses))
         input::run(app, a);
 
     quit_guard::handle_close_request(app, io);
 
-    for (input::actions::Action a : menu_bar::show(app))
-        input::run(app, a);
+    panels::menu_bar::show_menu_bar(app, io);
     dock_host::AppDockHost host(app);
     moriv::docking::Dock dock = dock_host::dock_of(app, host);
     const ImGuiViewport* vp = ImGui::GetMainViewport();
