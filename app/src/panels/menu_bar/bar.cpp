@@ -62,6 +62,17 @@ void open_recent(App& app, const std::filesystem::path& path) {
     files::spawn_record_load(app, OpenRequest{path});
 }
 
+// The toolkit's keyboard navigation needs these keys in its key map (and stops the program
+// when Space is missing); a context without them keeps navigation off.
+bool navigation_keys_mapped(const ImGuiIO& io) {
+    for (ImGuiKey k : {ImGuiKey_Space, ImGuiKey_Enter, ImGuiKey_Escape, ImGuiKey_UpArrow,
+                       ImGuiKey_DownArrow, ImGuiKey_LeftArrow, ImGuiKey_RightArrow}) {
+        if (io.KeyMap[k] < 0)
+            return false;
+    }
+    return true;
+}
+
 }  // namespace
 
 void keyboard_step(App& app, FrameIo& io) {
@@ -138,7 +149,7 @@ void show_menu_bar(App& app, FrameIo& io) {
     // Arrows and Enter move through an open menu: the toolkit's keyboard navigation is on
     // while one is open (it would otherwise take arrow keys from the board's windows).
     ImGuiIO& gui = ImGui::GetIO();
-    if (mem.open_menu && !mem.navigation_on) {
+    if (mem.open_menu && !mem.navigation_on && navigation_keys_mapped(gui)) {
         gui.ConfigFlags |= ImGuiConfigFlags_NavEnableKeyboard;
         mem.navigation_on = true;
     } else if (!mem.open_menu && mem.navigation_on) {

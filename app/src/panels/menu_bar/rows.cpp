@@ -101,28 +101,43 @@ void add_row_node(std::string_view label,
     }
 }
 
-// A submenu row whose submenu is not built yet: it opens onto one disabled row that says so.
-void not_yet_menu(std::string_view title_message, std::string_view toolkit_id) {
-    const std::string label = i18n::tr(title_message) + "###" + std::string(toolkit_id);
-    ImGui::Indent(SLOT_SIZE + ImGui::GetStyle().ItemSpacing.x);
-    const bool open = ImGui::BeginMenu(label.c_str());
-    ImGui::Unindent(SLOT_SIZE + ImGui::GetStyle().ItemSpacing.x);
-    access::add(access::Role::Menu, i18n::tr(title_message));
-    if (!open)
-        return;
-    min_width(SPECIAL_MENU_MIN_WIDTH);
-    const RowDrawn r = row_frame(i18n::tr("menu-submenu-not-yet"), {}, false);
-    add_row_node(i18n::tr("menu-submenu-not-yet"), {}, r, false, std::nullopt);
-    ImGui::EndMenu();
+// Opens a submenu row aligned with the command rows' labels, and adds its node (with the row's
+// rectangle, taken before the submenu's own window begins) to the accessibility record.
+struct Submenu {
+    bool open = false;
+    access::NodeId node = 0;
+};
+
+Submenu begin_submenu(const std::string& label, std::string_view name, bool enabled) {
+    const float indent = SLOT_SIZE + ImGui::GetStyle().ItemSpacing.x;
+    const ImVec2 at = ImGui::GetCursorScreenPos();
+    const float width = ImGui::GetContentRegionAvail().x;
+    // Only this row moves right: the next row starts at the menu's margin again. (Indent and
+    // Unindent would not pair up: once the submenu opens, Unindent acts on its window.)
+    ImGui::SetCursorPosX(ImGui::GetCursorPosX() + indent);
+    Submenu out;
+    out.open = ImGui::BeginMenu(label.c_str(), enabled);
+    out.node = access::add(access::Role::Menu, name, {},
+                           access::Bounds{at.x, at.y, width, ImGui::GetTextLineHeight()});
+    if (access::Node* n = access::node(out.node)) {
+        n->disabled = !enabled;
+        n->selected = out.open;
+    }
+    return out;
 }
 
-// Opens a submenu row aligned with the command rows' labels.
-bool begin_submenu(const std::string& label, bool enabled) {
-    const float indent = SLOT_SIZE + ImGui::GetStyle().ItemSpacing.x;
-    ImGui::Indent(indent);
-    const bool open = ImGui::BeginMenu(label.c_str(), enabled);
-    ImGui::Unindent(indent);
-    return open;
+// A submenu row whose submenu is not built yet: it opens onto one disabled row that says so.
+void not_yet_menu(std::string_view title_message, std::string_view toolkit_id) {
+    const std::string title = i18n::tr(title_message);
+    const Submenu sub = begin_submenu(title + "###" + std::string(toolkit_id), title, true);
+    if (!sub.open)
+        return;
+    const access::Scope scope(sub.node);
+    min_width(SPECIAL_MENU_MIN_WIDTH);
+    const std::string text = i18n::tr("menu-submenu-not-yet");
+    const RowDrawn r = row_frame(text, {}, false);
+    add_row_node(text, {}, r, false, std::nullopt);
+    ImGui::EndMenu();
 }
 
 }  // namespace
@@ -232,13 +247,10 @@ std::string submenu_title(input::menus::SubmenuTitle t) {
 void open_recent_menu(MenuBarState& state) {
     const std::string title = i18n::tr("menu-open-recent-title");
     const bool enabled = !state.recent_files.empty();
-    const bool open = begin_submenu(title + "###open_recent", enabled);
-    if (const access::NodeId id = access::add(access::Role::Menu, title)) {
-        if (access::Node* n = access::node(id))
-            n->disabled = !enabled;
-    }
-    if (!open)
+    const Submenu sub = begin_submenu(title + "###open_recent", title, enabled);
+    if (!sub.open)
         return;
+    const access::Scope scope(sub.node);
     min_width(SPECIAL_MENU_MIN_WIDTH);
     for (std::size_t i = 0; i < state.recent_files.size(); ++i) {
         const std::filesystem::path& path = state.recent_files[i];
@@ -267,13 +279,10 @@ void open_recent_menu(MenuBarState& state) {
 void restore_layout_menu(MenuBarState& state) {
     const std::string title = i18n::tr("menu-restore-layout-title");
     const bool enabled = !state.saved_layouts.empty();
-    const bool open = begin_submenu(title + "###restore_layout", enabled);
-    if (const access::NodeId id = access::add(access::Role::Menu, title)) {
-        if (access::Node* n = access::node(id))
-            n->disabled = !enabled;
-    }
-    if (!open)
+    const Submenu sub = begin_submenu(title + "###restore_layout", title, enabled);
+    if (!sub.open)
         return;
+    const access::Scope scope(sub.node);
     min_width(SPECIAL_MENU_MIN_WIDTH);
     for (std::size_t i = 0; i < state.saved_layouts.size(); ++i) {
         ImGui::PushID(static_cast<int>(i));
@@ -323,11 +332,11 @@ void menu_items(std::span<const MenuItem> items,
                 const std::string title = submenu_title(item.submenu);
                 const std::string label =
                     title + "###submenu" + std::to_string(static_cast<int>(item.submenu));
-                const bool open = begin_submenu(label, true);
-                const access::NodeId id = access::add(access::Role::Menu, title);
-                if (open) {
+                const Submenu sub = begin_submenu(label, title, true);
+                if (sub.open) {
                     min_width(TOP_MENU_MIN_WIDTH);
-                    stack.push_back(Level{item.items, 0, std::make_unique<access::Scope>(id)});
+                    stack.push_back(
+                        Level{item.items, 0, std::make_unique<access::Scope>(sub.node)});
                 }
                 break;
             }
