@@ -109,7 +109,8 @@ struct Submenu {
 };
 
 Submenu begin_submenu(const std::string& label, std::string_view name, bool enabled) {
-    const float indent = SLOT_SIZE + ImGui::GetStyle().ItemSpacing.x;
+    // The toolkit draws a submenu's label half an item spacing in from its row.
+    const float indent = SLOT_SIZE + ImGui::GetStyle().ItemSpacing.x / 2;
     const ImVec2 at = ImGui::GetCursorScreenPos();
     const float width = ImGui::GetContentRegionAvail().x;
     // Only this row moves right: the next row starts at the menu's margin again. (Indent and
