@@ -41,6 +41,11 @@ void sync_settings(App& app, std::chrono::steady_clock::time_point now) {
     Shell& shell = app.shell;
     if (!settings::settings_eq(shell.settings, shell.saved_settings)) {
         settings_sync::apply_engine(app, shell.saved_settings.engine);
+        // The keys in force follow the settings' "keys" section (the Keys tab edits only it).
+        if (!(shell.settings.keys == shell.saved_settings.keys)) {
+            shell.keymap = input::keymap::keymap_for_stored(shell.settings.keys.preset,
+                                                            shell.settings.keys.custom);
+        }
         shell.saved_settings = shell.settings;
         shell.settings_deadline = now + SETTINGS_SAVE_DELAY;
     }

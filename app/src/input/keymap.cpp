@@ -555,6 +555,10 @@ Keymap keymap_for(KeyPreset p, const CustomKeys& custom) {
     return km;
 }
 
+Keymap keymap_for_stored(std::string_view stored_id, const CustomKeys& custom) {
+    return keymap_for(preset_from_name(stored_id).value_or(KeyPreset::Katrain), custom);
+}
+
 std::vector<KeyChord> action_chords(const std::vector<KeyBinding>& bindings, Action a) {
     std::vector<KeyChord> out;
     for (const auto& b : bindings) {

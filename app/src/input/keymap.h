@@ -100,6 +100,10 @@ using CustomKeys = std::map<std::string, std::vector<std::string>>;
 // Entries naming no command are skipped; texts that do not read are dropped.
 Keymap keymap_for(KeyPreset p, const CustomKeys& custom);
 
+// The keymap of the settings section "keys": its stored preset id (KaTrain when it names none
+// of the ten) with its user bindings.
+Keymap keymap_for_stored(std::string_view preset_id, const CustomKeys& custom);
+
 // The chords bound to the command, in list order (a keymap's bindings or a preset table).
 std::vector<KeyChord> action_chords(const std::vector<KeyBinding>& bindings, actions::Action a);
 

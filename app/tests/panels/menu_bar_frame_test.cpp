@@ -1,6 +1,7 @@
 // The menu bar in whole frames of a headless App: menus opened from the keyboard, rows that
 // run their command when clicked, keys that still reach their commands while a menu is open,
 // and what the accessibility record shows of it all.
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 
@@ -195,6 +196,47 @@ TEST_F(MenuFrames, RowsShowTheFirstKeyOfThePresetInForce) {
         EXPECT_EQ(row->value, c.shown);
         frame({KeyPress{GLFW_KEY_ESCAPE}});
     }
+}
+
+TEST_F(MenuFrames, AChangedKeysSectionChangesTheKeysInForce) {
+    app_->shell.settings.keys.preset = "gogui";
+    frame::sync_settings(*app_, std::chrono::steady_clock::now());
+    EXPECT_EQ(app_->shell.keymap.preset, input::keymap::KeyPreset::Gogui);
+    app_->shell.settings.keys.custom = {{"quit", {"F12"}}};
+    frame::sync_settings(*app_, std::chrono::steady_clock::now());
+    frame({KeyPress{GLFW_KEY_F, false, true}});
+    const auto quit = find_node(access::Role::MenuItem, "Quit");
+    ASSERT_TRUE(quit);
+    EXPECT_EQ(quit->value, "F12");
+    // A stored id that names no preset gives KaTrain; the settings keep the text.
+    app_->shell.settings.keys = {"GoGui", {}};
+    frame::sync_settings(*app_, std::chrono::steady_clock::now());
+    EXPECT_EQ(app_->shell.keymap.preset, input::keymap::KeyPreset::Katrain);
+    EXPECT_EQ(app_->shell.settings.keys.preset, "GoGui");
+}
+
+// The Layout menu's Area submenu opens when its row is hovered, and its rows sit under it in
+// the record.
+TEST_F(MenuFrames, NestedSubmenusOpenOnHoverWithTheirRowsUnderThem) {
+    frame({KeyPress{GLFW_KEY_L, false, true}});
+    const auto area = find_node(access::Role::Menu, "Area");
+    ASSERT_TRUE(area && area->bounds);
+    EXPECT_FALSE(find_node(access::Role::MenuItem, "Add Left Column"));
+    ImGui::GetIO().MousePos =
+        ImVec2(area->bounds->x + 40, area->bounds->y + area->bounds->height / 2);
+    for (int i = 0; i < 3; ++i)
+        frame();
+    const auto now_area = find_node(access::Role::Menu, "Area");
+    const auto left = find_node(access::Role::MenuItem, "Add Left Column");
+    ASSERT_TRUE(now_area && left);
+    EXPECT_EQ(now_area->selected, true);
+    EXPECT_EQ(left->parent, now_area->id);
+    // The rows after the submenu are back in the Layout menu.
+    const auto reset = find_node(access::Role::MenuItem, "Reset Layout");
+    const auto layout = open_menu();
+    ASSERT_TRUE(reset && layout);
+    EXPECT_EQ(reset->parent, layout->id);
+    EXPECT_EQ(layout->name, "Layout");
 }
 
 // The bar alone, with an availability of the test's own: a command that cannot run is greyed
