@@ -120,7 +120,6 @@ void keyboard_step(App& app, FrameIo& io) {
 }
 
 void show_menu_bar(App& app, FrameIo& io) {
-    (void)io;
     MenuBarMemory& mem = app.menu_bar;
     MenuBarState state;
     state.recent_files = app.shell.settings.ui.recent_files;
@@ -144,6 +143,10 @@ void show_menu_bar(App& app, FrameIo& io) {
     std::vector<Action> queue;
     const BarReport report = show(state, in, mem.requests, queue);
     mem.requests = {};
+    // A menu that opened or closed is laid out again in the next frame (a popup's first frame
+    // only measures it).
+    if (mem.open_menu != report.open_menu)
+        io.repaint = true;
     mem.open_menu = report.open_menu;
 
     // Arrows and Enter move through an open menu: the toolkit's keyboard navigation is on

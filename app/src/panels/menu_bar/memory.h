@@ -29,8 +29,6 @@ struct MenuBarMemory {
     std::optional<input::menus::MenuTitle> open_menu;
     // Set by the keyboard step, used and cleared by the bar in the same frame.
     MenuRequests requests;
-    // A menu opened from the keyboard: its first row takes the keyboard focus once it shows.
-    std::optional<input::menus::MenuTitle> focus_pending;
     // The toolkit's keyboard navigation was switched on for an open menu (and is switched off
     // again when it closes; nothing else of the program uses it).
     bool navigation_on = false;
