@@ -88,10 +88,39 @@ TEST_F(MenusE2e, MenusOpenFromTheKeyboardAndCtrlQQuitsWithOneOpen) {
     ASSERT_TRUE(wait_open_menu(dump_, "Navigate"));
     keys(win, "F10");
     ASSERT_TRUE(wait_open_menu(dump_, ""));
+    // Alt pressed and released alone opens File, and again closes it.
+    keys(win, "alt");
+    ASSERT_TRUE(wait_open_menu(dump_, "File"));
+    keys(win, "alt");
+    ASSERT_TRUE(wait_open_menu(dump_, ""));
 
     keys(win, "alt+e");
     ASSERT_TRUE(wait_open_menu(dump_, "Edit"));
     keys(win, "ctrl+q");
+    EXPECT_EQ(prog->wait(20s), 0) << read_text(dir_ / "out.log");
+}
+
+TEST_F(MenusE2e, AClickedRowRunsItsCommand) {
+    const fs::path record = dir_ / "records" / "branches.sgf";
+    fs::copy_file(fs::path(MORIV_TEST_DATA_DIR) / "branches.sgf", record);
+    auto prog = start(record);
+    const std::string win = window_of(prog->pid());
+    ASSERT_FALSE(win.empty());
+    ASSERT_TRUE(log_has(dir_ / "out.log", "first frame"));
+    std::this_thread::sleep_for(500ms);
+    keys(win, "alt+f");
+    ASSERT_TRUE(wait_open_menu(dump_, "File"));
+    std::this_thread::sleep_for(300ms);
+    const auto nodes = access_nodes(dump_);
+    const auto* quit = menu_item(nodes, "Quit");
+    ASSERT_NE(quit, nullptr);
+    ASSERT_TRUE(quit->contains("bounds"));
+    const auto& b = (*quit)["bounds"];
+    const int x = static_cast<int>(b[0].get<float>() + b[2].get<float>() / 2);
+    const int y = static_cast<int>(b[1].get<float>() + b[3].get<float>() / 2);
+    sh("xdotool mousemove --window " + win + " " + std::to_string(x) + " " + std::to_string(y));
+    std::this_thread::sleep_for(300ms);
+    sh("xdotool click --window " + win + " 1");
     EXPECT_EQ(prog->wait(20s), 0) << read_text(dir_ / "out.log");
 }
 
