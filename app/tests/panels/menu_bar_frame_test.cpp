@@ -12,6 +12,7 @@
 #include "app/startup.h"
 #include "input/keymap.h"
 #include "panels/menu_bar/menu_bar.h"
+#include "panels/menu_bar/rows.h"
 #include "support/headless_imgui.h"
 #include "ui/access.h"
 
@@ -339,6 +340,88 @@ TEST(MenuBarAlone, OpenRecentGreysAMissingFileAndChoosesAnExistingOne) {
     EXPECT_TRUE(queue.empty());
     access::set_listening(false);
     fs::remove_all(dir);
+}
+
+// The Findings submenu edits the filter in place: one player, one kind or class at a time,
+// the classes listed from the last to the first.
+TEST(MenuBarAlone, TheFindingsSubmenuEditsTheFilter) {
+    access::set_listening(true);
+    testing::HeadlessImgui ui;
+    const auto km = input::keymap::keymap_for(input::keymap::KeyPreset::Katrain, {});
+    const review::MistakeClasses classes = review::classes::defaults();
+    review::FindingsFilter filter;
+    panels::menu_bar::MenuBarState state;
+    state.findings = &filter;
+    state.classes = &classes;
+    panels::menu_bar::MenuBarInput in;
+    in.keymap = &km;
+    std::vector<Action> queue;
+    auto draw = [&](panels::menu_bar::MenuRequests req = {}) {
+        ui.frame([&]() {
+            access::begin_frame();
+            panels::menu_bar::show(state, in, req, queue);
+            access::end_frame();
+        });
+    };
+    ImGuiIO& io = ImGui::GetIO();
+    auto open_findings = [&]() {
+        draw({MenuTitle::Go, false});
+        const auto findings = find_node(access::Role::Menu, "Findings");
+        ASSERT_TRUE(findings && findings->bounds);
+        io.MousePos =
+            ImVec2(findings->bounds->x + 30, findings->bounds->y + findings->bounds->height / 2);
+        for (int i = 0; i < 3; ++i)
+            draw();
+    };
+    auto choose = [&](std::string_view row) {
+        open_findings();
+        const auto n = find_node(access::Role::MenuItem, row);
+        ASSERT_TRUE(n && n->bounds) << row;
+        io.MousePos = ImVec2(n->bounds->x + 20, n->bounds->y + n->bounds->height / 2);
+        draw();
+        io.MouseDown[0] = true;
+        draw();
+        io.MouseDown[0] = false;
+        draw();
+    };
+    draw();
+    choose("White");
+    EXPECT_EQ(filter.player, 1);
+    EXPECT_TRUE(state.findings_changed);
+    EXPECT_EQ(filter.kind, review::FindingsKind::Mistakes);
+
+    choose("Highlights");
+    EXPECT_EQ(filter.kind, review::FindingsKind::Highlights);
+    EXPECT_EQ(filter.player, 1);
+    open_findings();
+    // The rows show the filter: White and Highlights chosen, the others not.
+    const auto nodes = access::last_frame();
+    std::vector<std::string> chosen;
+    std::vector<std::string> class_rows;
+    bool after_class_heading = false;
+    for (const access::Node& n : nodes) {
+        if (n.role == access::Role::Text && n.name == "Class")
+            after_class_heading = true;
+        if (n.role != access::Role::MenuItem || !n.toggled)
+            continue;
+        if (*n.toggled)
+            chosen.push_back(n.name);
+        if (after_class_heading)
+            class_rows.push_back(n.name);
+    }
+    EXPECT_EQ(chosen, (std::vector<std::string>{"White", "Highlights"}));
+    ASSERT_EQ(class_rows.size(), classes.names.size());
+    EXPECT_EQ(class_rows.front(), classes.names.back());
+    EXPECT_EQ(class_rows.back(), classes.names.front());
+
+    choose(classes.names.front());
+    EXPECT_EQ(filter.kind, review::FindingsKind::Class);
+    EXPECT_EQ(filter.class_index, 0u);
+    EXPECT_EQ(panels::menu_bar::findings_kind_label(filter, classes), classes.names.front());
+    filter.class_index = 40;
+    EXPECT_EQ(panels::menu_bar::findings_kind_label(filter, classes),
+              review::classes::class_name(classes, 40));
+    access::set_listening(false);
 }
 
 }  // namespace

@@ -35,3 +35,15 @@ menu-submenu-not-yet = Not available yet
 
 menu-app-about = About Moriv.AI
 menu-app-quit = Quit Moriv.AI
+
+## The Findings submenu
+
+menu-findings-player-heading = Player
+menu-findings-player-either = Both
+menu-findings-player-black = Black
+menu-findings-player-white = White
+menu-findings-kind-heading = Kind
+menu-findings-kind-mistakes = Losses
+menu-findings-kind-highlights = Highlights
+menu-findings-kind-all = All
+menu-findings-class-heading = Class

@@ -12,6 +12,8 @@
 #include <string>
 #include <vector>
 
+#include "moriv/review/classes.h"
+
 #include "input/actions.h"
 #include "input/keymap.h"
 #include "input/menus.h"
@@ -29,6 +31,12 @@ struct MenuBarState {
     // The saved layouts by name, in their stored order, and the index of the one chosen.
     std::vector<std::string> saved_layouts;
     std::optional<std::size_t> chosen_layout;
+    // The findings filter the Findings submenu edits in place, with the mistake classes it
+    // names, and whether a row of it was chosen this frame. Without a filter the submenu says
+    // it is not available yet.
+    review::FindingsFilter* findings = nullptr;
+    const review::MistakeClasses* classes = nullptr;
+    bool findings_changed = false;
 };
 
 // Whether a command can run now, and its checked state (0 off, 1 on, 2 not a toggle).

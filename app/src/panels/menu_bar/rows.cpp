@@ -245,6 +245,67 @@ std::string submenu_title(input::menus::SubmenuTitle t) {
     return {};
 }
 
+std::string findings_kind_label(const review::FindingsFilter& filter,
+                                const review::MistakeClasses& classes) {
+    switch (filter.kind) {
+        case review::FindingsKind::Mistakes:
+            return i18n::tr("menu-findings-kind-mistakes");
+        case review::FindingsKind::Highlights:
+            return i18n::tr("menu-findings-kind-highlights");
+        case review::FindingsKind::All:
+            return i18n::tr("menu-findings-kind-all");
+        case review::FindingsKind::Class:
+            return review::classes::class_name(classes, filter.class_index);
+    }
+    return {};
+}
+
+bool findings_menu(review::FindingsFilter& filter, const review::MistakeClasses& classes) {
+    bool chosen = false;
+    // Each row reads the filter as it stands when the row is drawn, so the rows after a chosen
+    // one already show the new value.
+    auto player_row = [&](const char* message, std::uint8_t player) {
+        if (menu_radio(i18n::tr(message), filter.player == player)) {
+            filter.player = player;
+            chosen = true;
+        }
+    };
+    menu_heading(i18n::tr("menu-findings-player-heading"));
+    player_row("menu-findings-player-either", review::PLAYER_EITHER);
+    player_row("menu-findings-player-black", 0);
+    player_row("menu-findings-player-white", 1);
+
+    auto kind_row = [&](review::FindingsKind kind) {
+        review::FindingsFilter as_row = filter;
+        as_row.kind = kind;
+        if (menu_radio(findings_kind_label(as_row, classes), filter.kind == kind)) {
+            filter.kind = kind;
+            chosen = true;
+        }
+    };
+    ImGui::Separator();
+    menu_heading(i18n::tr("menu-findings-kind-heading"));
+    kind_row(review::FindingsKind::Mistakes);
+    kind_row(review::FindingsKind::Highlights);
+    kind_row(review::FindingsKind::All);
+
+    ImGui::Separator();
+    menu_heading(i18n::tr("menu-findings-class-heading"));
+    // From the last class to the first: with the usual classes, the smallest loss on top.
+    for (std::size_t i = classes.names.size(); i-- > 0;) {
+        const bool selected = filter.kind == review::FindingsKind::Class && filter.class_index == i;
+        ImGui::PushID(static_cast<int>(i));
+        const bool clicked = menu_radio(review::classes::class_name(classes, i), selected);
+        ImGui::PopID();
+        if (clicked) {
+            filter.kind = review::FindingsKind::Class;
+            filter.class_index = i;
+            chosen = true;
+        }
+    }
+    return chosen;
+}
+
 void open_recent_menu(MenuBarState& state) {
     const std::string title = i18n::tr("menu-open-recent-title");
     const bool enabled = !state.recent_files.empty();
@@ -347,10 +408,23 @@ void menu_items(std::span<const MenuItem> items,
             case ItemKind::RestoreLayout:
                 restore_layout_menu(state);
                 break;
-            case ItemKind::Findings:
-                // TODO: the findings filter's radio rows once the review panel keeps a filter.
-                not_yet_menu("menu-findings-title", "findings");
+            case ItemKind::Findings: {
+                if (state.findings == nullptr || state.classes == nullptr) {
+                    // TODO: the application keeps no findings filter yet.
+                    not_yet_menu("menu-findings-title", "findings");
+                    break;
+                }
+                const std::string title = i18n::tr("menu-findings-title");
+                const Submenu sub = begin_submenu(title + "###findings", title, true);
+                if (sub.open) {
+                    const access::Scope scope(sub.node);
+                    min_width(SPECIAL_MENU_MIN_WIDTH);
+                    if (findings_menu(*state.findings, *state.classes))
+                        state.findings_changed = true;
+                    ImGui::EndMenu();
+                }
                 break;
+            }
             case ItemKind::Panels:
                 // TODO: one check row per editor kind once the areas list what they show.
                 not_yet_menu("menu-panels-title", "panels");

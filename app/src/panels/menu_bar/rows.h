@@ -61,6 +61,14 @@ void menu_items(std::span<const input::menus::MenuItem> items,
                 MenuBarState& state,
                 std::vector<input::actions::Action>& queue);
 
+// The Findings submenu's rows over the filter: the player, the kind, then one row per mistake
+// class from the last class to the first. True when a row was chosen this frame.
+bool findings_menu(review::FindingsFilter& filter, const review::MistakeClasses& classes);
+
+// The text of a filter's kind on a button: "Losses", "Highlights", "All" or the class's name.
+std::string findings_kind_label(const review::FindingsFilter& filter,
+                                const review::MistakeClasses& classes);
+
 // The Open Recent row with its submenu.
 void open_recent_menu(MenuBarState& state);
 // The Restore Layout row with its submenu (disabled while there is no saved layout).
