@@ -424,5 +424,65 @@ TEST(MenuBarAlone, TheFindingsSubmenuEditsTheFilter) {
     access::set_listening(false);
 }
 
+// Restore Layout is disabled with no saved layout and lists them by name once there are some;
+// Panels, not built yet, opens onto one disabled row that says so.
+TEST(MenuBarAlone, RestoreLayoutListsTheSavedLayoutsAndPanelsSaysNotYet) {
+    access::set_listening(true);
+    testing::HeadlessImgui ui;
+    const auto km = input::keymap::keymap_for(input::keymap::KeyPreset::Katrain, {});
+    panels::menu_bar::MenuBarState state;
+    panels::menu_bar::MenuBarInput in;
+    in.keymap = &km;
+    std::vector<Action> queue;
+    ImGuiIO& io = ImGui::GetIO();
+    auto draw = [&](panels::menu_bar::MenuRequests req = {}) {
+        ui.frame([&]() {
+            access::begin_frame();
+            panels::menu_bar::show(state, in, req, queue);
+            access::end_frame();
+        });
+    };
+    // Opens the menu, hovers the submenu row for a few frames; its node after that.
+    auto hover = [&](MenuTitle menu, std::string_view row) {
+        draw({menu, false});
+        const auto n = find_node(access::Role::Menu, row);
+        EXPECT_TRUE(n && n->bounds) << row;
+        if (!n || !n->bounds)
+            return n;
+        io.MousePos = ImVec2(n->bounds->x + 30, n->bounds->y + n->bounds->height / 2);
+        for (int i = 0; i < 3; ++i)
+            draw();
+        return find_node(access::Role::Menu, row);
+    };
+    draw();
+    auto restore = hover(MenuTitle::Layout, "Restore Layout");
+    ASSERT_TRUE(restore);
+    EXPECT_EQ(restore->disabled, true);
+    EXPECT_EQ(restore->selected, false) << "a disabled submenu does not open";
+
+    state.saved_layouts = {"My layout", "Wide"};
+    restore = hover(MenuTitle::Layout, "Restore Layout");
+    ASSERT_TRUE(restore);
+    EXPECT_EQ(restore->selected, true);
+    const auto wide = find_node(access::Role::MenuItem, "Wide");
+    ASSERT_TRUE(wide && wide->bounds);
+    EXPECT_EQ(wide->parent, restore->id);
+    io.MousePos = ImVec2(wide->bounds->x + 20, wide->bounds->y + wide->bounds->height / 2);
+    draw();
+    io.MouseDown[0] = true;
+    draw();
+    io.MouseDown[0] = false;
+    draw();
+    EXPECT_EQ(state.chosen_layout, 1u);
+
+    const auto panels = hover(MenuTitle::View, "Panels");
+    ASSERT_TRUE(panels);
+    const auto not_yet = find_node(access::Role::MenuItem, "Not available yet");
+    ASSERT_TRUE(not_yet);
+    EXPECT_EQ(not_yet->disabled, true);
+    EXPECT_EQ(not_yet->parent, panels->id);
+    access::set_listening(false);
+}
+
 }  // namespace
 }  // namespace moriv::app

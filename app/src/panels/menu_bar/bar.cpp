@@ -18,6 +18,14 @@ namespace {
 
 using input::actions::Action;
 
+// Apple systems keep menus in the system's menu bar: no access letters, F10 or Alt taps there,
+// and shortcuts written with the command key.
+#ifdef __APPLE__
+constexpr bool MAC_STYLE = true;
+#else
+constexpr bool MAC_STYLE = false;
+#endif
+
 // The engine's state after the menus, its reason under the pointer, and the game's name at the
 // right end of the bar.
 void right_end(const App& app) {
@@ -97,7 +105,7 @@ void keyboard_step(App& app, FrameIo& io) {
         alt_tapped(mem.alt_tap, true, other, pointer, interrupted);
     tapped = alt_tapped(mem.alt_tap, gui.KeyAlt, other, pointer, interrupted);
 
-    if (other_popup_open(app))
+    if (MAC_STYLE || other_popup_open(app))
         return;
     MenuKeyInput in;
     in.presses = &io.key_presses;
@@ -135,6 +143,7 @@ void show_menu_bar(App& app, FrameIo& io) {
         return 2;
     };
     in.keymap = &app.shell.keymap;
+    in.mac_style = MAC_STYLE;
     in.alt_held = ImGui::GetIO().KeyAlt;
     in.right_end = [&app]() {
         right_end(app);
