@@ -4,10 +4,12 @@
 #include <chrono>
 #include <filesystem>
 #include <fstream>
+#include <thread>
 
 #include <GLFW/glfw3.h>
 #include <gtest/gtest.h>
 
+#include "app/files.h"
 #include "app/frame.h"
 #include "app/startup.h"
 #include "input/keymap.h"
@@ -238,6 +240,51 @@ TEST_F(MenuFrames, NestedSubmenusOpenOnHoverWithTheirRowsUnderThem) {
     ASSERT_TRUE(reset && layout);
     EXPECT_EQ(reset->parent, layout->id);
     EXPECT_EQ(layout->name, "Layout");
+}
+
+// An opened record goes first in Open Recent; choosing it there opens it again, and a record
+// with unsaved changes is not replaced.
+TEST_F(MenuFrames, AnOpenedRecordIsOfferedUnderOpenRecent) {
+    const fs::path first = dir_ / "first.sgf";
+    const fs::path second = dir_ / "second.sgf";
+    fs::copy_file(fs::path(MORIV_TEST_DATA_DIR) / "branches.sgf", first);
+    fs::copy_file(fs::path(MORIV_TEST_DATA_DIR) / "branches.sgf", second);
+    files::open_at_startup(*app_, first);
+    files::open_at_startup(*app_, second);
+    ASSERT_EQ(app_->shell.settings.ui.recent_files.size(), 2u);
+    EXPECT_EQ(app_->shell.settings.ui.recent_files.front(), second);
+
+    auto choose_first = [&]() {
+        frame({KeyPress{GLFW_KEY_F, false, true}});
+        const auto recent = find_node(access::Role::Menu, "Open Recent");
+        ASSERT_TRUE(recent && recent->bounds);
+        ImGuiIO& io = ImGui::GetIO();
+        io.MousePos =
+            ImVec2(recent->bounds->x + 30, recent->bounds->y + recent->bounds->height / 2);
+        for (int i = 0; i < 3; ++i)
+            frame();
+        const auto row = find_node(access::Role::MenuItem, "first.sgf");
+        ASSERT_TRUE(row && row->bounds);
+        EXPECT_EQ(row->disabled, false);
+        click(*row);
+    };
+
+    app_->doc.document.unsaved_edits = true;
+    choose_first();
+    ASSERT_EQ(app_->shell.notices.items().size(), 1u);
+    EXPECT_EQ(app_->shell.notices.items()[0].level, NoticeLevel::Warning);
+    EXPECT_EQ(app_->doc.document.path, second);
+
+    app_->shell.notices.items().clear();
+    app_->doc.document.unsaved_edits = false;
+    choose_first();
+    for (int i = 0; i < 200 && app_->doc.document.path != first; ++i) {
+        frame();
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+    EXPECT_EQ(app_->doc.document.path, first);
+    EXPECT_EQ(app_->shell.settings.ui.recent_files.front(), first);
+    EXPECT_TRUE(app_->shell.notices.items().empty());
 }
 
 // The bar alone, with an availability of the test's own: a command that cannot run is greyed
