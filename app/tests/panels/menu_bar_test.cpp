@@ -7,6 +7,7 @@
 #include <GLFW/glfw3.h>
 #include <gtest/gtest.h>
 
+#include "i18n/i18n.h"
 #include "input/commands.h"
 #include "panels/menu_bar/keyboard.h"
 
@@ -89,6 +90,37 @@ TEST(MenuTitles, TheAccessLetterIsSplitOutForItsUnderline) {
         SCOPED_TRACE(c.title);
         EXPECT_EQ(title_with_access_key(c.title, c.key, c.underline), c.runs);
     }
+}
+
+// A locale whose File key holds two letters: File shows no underline and Alt+F opens nothing
+// (F10 still does). A key the title does not contain: no underline, but Alt with it opens.
+TEST(MenuTitles, AnAccessKeyOfTwoLettersIsNoneAndOneMissingFromTheTitleStillWorks) {
+    i18n::set_overlays({{"en",
+                         "menu-title-file = File\n    .access-key = Fi\n"
+                         "menu-title-help = Help\n    .access-key = Q\n"}});
+    EXPECT_EQ(access_key(MenuTitle::File), std::nullopt);
+    EXPECT_EQ(access_key_code(MenuTitle::File), std::nullopt);
+    EXPECT_EQ(title_with_access_key("File", access_key(MenuTitle::File), true), std::nullopt);
+    EXPECT_EQ(access_key(MenuTitle::Help), "Q");
+    EXPECT_EQ(title_with_access_key("Help", access_key(MenuTitle::Help), true), std::nullopt);
+
+    const auto km = input::keymap::keymap_for(input::keymap::KeyPreset::Katrain, {});
+    std::vector<KeyPress> presses;
+    MenuKeyInput in;
+    in.presses = &presses;
+    in.keymap = &km;
+    for (std::size_t i = 0; i < input::menus::MENU_COUNT; ++i) {
+        if (auto k = access_key_code(static_cast<MenuTitle>(i)))
+            in.access_codes[i] = input::native_key(*k);
+    }
+    presses = {KeyPress{GLFW_KEY_F, false, true}};
+    EXPECT_FALSE(route_keys(in).open);
+    presses = {KeyPress{GLFW_KEY_Q, false, true}};
+    EXPECT_EQ(route_keys(in).open, MenuTitle::Help);
+    presses = {KeyPress{GLFW_KEY_F10}};
+    EXPECT_EQ(route_keys(in).open, MenuTitle::File);
+    i18n::set_overlays({});
+    EXPECT_EQ(access_key(MenuTitle::File), "F");
 }
 
 TEST(MenuLabels, AppMenuAndRecentRows) {
