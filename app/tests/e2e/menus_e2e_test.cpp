@@ -124,6 +124,26 @@ TEST_F(MenusE2e, AClickedRowRunsItsCommand) {
     EXPECT_EQ(prog->wait(20s), 0) << read_text(dir_ / "out.log");
 }
 
+// Inside a menu the arrows move from row to row and Enter runs the row: Up from the first row
+// of File wraps to its last, Quit.
+TEST_F(MenusE2e, ArrowsAndEnterRunARowOfAnOpenMenu) {
+    const fs::path record = dir_ / "records" / "branches.sgf";
+    fs::copy_file(fs::path(MORIV_TEST_DATA_DIR) / "branches.sgf", record);
+    auto prog = start(record);
+    const std::string win = window_of(prog->pid());
+    ASSERT_FALSE(win.empty());
+    ASSERT_TRUE(log_has(dir_ / "out.log", "first frame"));
+    std::this_thread::sleep_for(500ms);
+    keys(win, "alt+f");
+    ASSERT_TRUE(wait_open_menu(dump_, "File"));
+    std::this_thread::sleep_for(300ms);
+    keys(win, "Up");
+    std::this_thread::sleep_for(300ms);
+    screenshot("menu_file_up");
+    keys(win, "Return");
+    EXPECT_EQ(prog->wait(20s), 0) << read_text(dir_ / "out.log");
+}
+
 TEST_F(MenusE2e, TheKeyPresetOfTheSettingsFileIsInForceFromTheStart) {
     const fs::path record = dir_ / "records" / "branches.sgf";
     fs::copy_file(fs::path(MORIV_TEST_DATA_DIR) / "branches.sgf", record);

@@ -12,6 +12,7 @@
 #include "app/files.h"
 #include "app/frame.h"
 #include "app/startup.h"
+#include "input/actions.h"
 #include "input/keymap.h"
 #include "panels/menu_bar/menu_bar.h"
 #include "panels/menu_bar/rows.h"
@@ -127,6 +128,20 @@ TEST_F(MenuFrames, F10OpensFileAndCtrlQStillQuitsWhileItIsOpen) {
     EXPECT_TRUE(io.close_window);
     frame();
     EXPECT_FALSE(open_menu()) << "a chord closes the menu it ran from";
+}
+
+// A menu opened from the keyboard has its first row focused; Enter chooses it.
+TEST_F(MenuFrames, EnterChoosesTheFocusedRow) {
+    frame({KeyPress{GLFW_KEY_F, false, true}});
+    frame();
+    ASSERT_TRUE(open_menu());
+    ui_.press(GLFW_KEY_ENTER);
+    frame({KeyPress{GLFW_KEY_ENTER}});
+    frame();
+    ASSERT_EQ(app_->shell.notices.items().size(), 1u);
+    EXPECT_EQ(app_->shell.notices.items()[0].text,
+              input::actions::texts(Action::NewGame).first + " is not available yet");
+    EXPECT_FALSE(open_menu());
 }
 
 TEST_F(MenuFrames, AnAltTapOpensFileAndASecondTapClosesIt) {

@@ -62,6 +62,15 @@ RowDrawn row_frame(std::string_view label, std::string_view shortcut, bool enabl
     RowDrawn out;
     ImGui::PushID(label_text.c_str());
     out.clicked = ImGui::Selectable("##row", false, flags, ImVec2(width, 0));
+    // The toolkit activates a focused row with Space only; Enter chooses it as desktops do.
+    const int enter = ImGui::GetKeyIndex(ImGuiKey_Enter);
+    const int pad_enter = ImGui::GetKeyIndex(ImGuiKey_KeyPadEnter);
+    if (!out.clicked && enabled && ImGui::IsItemFocused() &&
+        ((enter >= 0 && ImGui::IsKeyPressed(enter, false)) ||
+         (pad_enter >= 0 && ImGui::IsKeyPressed(pad_enter, false)))) {
+        out.clicked = true;
+        ImGui::CloseCurrentPopup();
+    }
     ImGui::PopID();
     out.min = ImGui::GetItemRectMin();
     out.max = ImGui::GetItemRectMax();
