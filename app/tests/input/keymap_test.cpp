@@ -1,5 +1,7 @@
 #include "input/keymap.h"
 
+#include <thread>
+
 #include <gtest/gtest.h>
 
 namespace moriv::app::input::keymap {
@@ -180,6 +182,22 @@ TEST(KeyPresets, EveryPresetsTableKeepsItsOwnRowsAndTheRulesForStandardRows) {
             EXPECT_FALSE(same_chord(b.chord, *parse_shortcut(text))) << text;
         }
     }
+}
+
+// The tables are built once, on first use, from whichever thread asks first.
+TEST(KeyPresets, TablesAskedForFromSeveralThreadsAtOnceAreTheSame) {
+    std::vector<const std::vector<KeyBinding>*> seen(8, nullptr);
+    {
+        std::vector<std::jthread> threads;
+        for (std::size_t i = 0; i < seen.size(); ++i) {
+            threads.emplace_back([&seen, i]() {
+                seen[i] = &preset_table(static_cast<KeyPreset>(i % PRESET_COUNT));
+            });
+        }
+    }
+    for (std::size_t i = 0; i < seen.size(); ++i)
+        EXPECT_EQ(seen[i], &preset_table(static_cast<KeyPreset>(i % PRESET_COUNT)));
+    EXPECT_EQ(preset_table(KeyPreset::Katrain).size(), 86u);
 }
 
 TEST(KeyPresets, NamesAndDescriptions) {

@@ -276,6 +276,9 @@ TEST_F(MenuKeys, BoundActionMatchesCtrlAndTheCommandKeyAlike) {
     EXPECT_EQ(bound_action(keymap_, KeyPress{GLFW_KEY_S, false, false, false, true}), Action::Save);
     EXPECT_EQ(bound_action(keymap_, KeyPress{GLFW_KEY_S}), Action::Equalize);
     EXPECT_EQ(bound_action(keymap_, KeyPress{GLFW_KEY_S, false, true}), std::nullopt);
+    // A user entry with no keys leaves the command without any: Ctrl+Z does nothing.
+    keymap_ = input::keymap::keymap_for(input::keymap::KeyPreset::Katrain, {{"undo", {}}});
+    EXPECT_EQ(bound_action(keymap_, ctrl(GLFW_KEY_Z)), std::nullopt);
 }
 
 }  // namespace
