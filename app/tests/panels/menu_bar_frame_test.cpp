@@ -130,6 +130,39 @@ TEST_F(MenuFrames, F10OpensFileAndCtrlQStillQuitsWhileItIsOpen) {
     EXPECT_FALSE(open_menu()) << "a chord closes the menu it ran from";
 }
 
+// The Mode menu's commands are toggles without icons: check boxes, exactly the active mode's
+// checked.
+TEST_F(MenuFrames, ModeRowsCheckTheActiveMode) {
+    frame({KeyPress{GLFW_KEY_O, false, true}});
+    std::vector<std::pair<std::string, bool>> rows;
+    for (const access::Node& n : access::last_frame()) {
+        if (n.role == access::Role::MenuItem && n.toggled)
+            rows.emplace_back(n.name, *n.toggled);
+    }
+    EXPECT_EQ(rows, (std::vector<std::pair<std::string, bool>>{{"Analysis", true},
+                                                               {"Guess", false},
+                                                               {"Play as White", false},
+                                                               {"Play as Black", false}}));
+    // Other commands are plain rows.
+    frame({KeyPress{GLFW_KEY_F, false, true}});
+    EXPECT_FALSE(find_node(access::Role::MenuItem, "Save")->toggled);
+}
+
+// With a menu open, the pointer moving onto another title opens that menu without a click.
+TEST_F(MenuFrames, MovingAlongTheBarWalksFromMenuToMenu) {
+    frame({KeyPress{GLFW_KEY_E, false, true}});
+    ASSERT_EQ(open_menu()->name, "Edit");
+    const auto view = find_node(access::Role::Menu, "View");
+    ASSERT_TRUE(view && view->bounds);
+    ImGui::GetIO().MousePos =
+        ImVec2(view->bounds->x + view->bounds->width / 2, view->bounds->y + 4);
+    frame();
+    frame();
+    ASSERT_TRUE(open_menu());
+    EXPECT_EQ(open_menu()->name, "View");
+    EXPECT_EQ(app_->menu_bar.open_menu, MenuTitle::View);
+}
+
 // A menu opened from the keyboard has its first row focused; Enter chooses it.
 TEST_F(MenuFrames, EnterChoosesTheFocusedRow) {
     frame({KeyPress{GLFW_KEY_F, false, true}});

@@ -49,6 +49,17 @@ bool other_popup_open(const App& app) {
     return !app.menu_bar.open_menu && ImGui::IsPopupOpen(nullptr, ImGuiPopupFlags_AnyPopupId);
 }
 
+// Whether a toggle is on (0 off, 1 on, 2 not a toggle). The program has one mode so far, the
+// analysis: Mode's rows show it chosen and the others not.
+// TODO: every toggle's state from the command catalogue once it reports them.
+std::uint8_t checked_state(Action a) {
+    if (a == Action::ModeAnalysis)
+        return 1;
+    if (a == Action::ToggleGuessMode || a == Action::PlayAsWhite || a == Action::PlayAsBlack)
+        return 0;
+    return 2;
+}
+
 // TODO: the saved layouts' names once the layouts keep them; the Restore Layout row stays
 // disabled until then.
 std::vector<std::string> saved_layout_names(const App&) {
@@ -137,10 +148,8 @@ void show_menu_bar(App& app, FrameIo& io) {
     in.availability.enabled = [&app](Action a) {
         return input::available(app, a);
     };
-    // TODO: the checked state of toggles once commands report it; until then no row shows a
-    // check box.
-    in.availability.checked = [](Action) -> std::uint8_t {
-        return 2;
+    in.availability.checked = [](Action a) {
+        return checked_state(a);
     };
     in.keymap = &app.shell.keymap;
     in.mac_style = MAC_STYLE;
