@@ -26,6 +26,7 @@
 #include "board/view.h"
 #include "panels/chart/chart_state.h"
 #include "panels/record_state.h"
+#include "panels/menu_bar/memory.h"
 
 namespace moriv::app {
 
@@ -76,6 +77,7 @@ struct App {
     panels::chart::ChartState chart;
     // The game tree's picture and folds, and the findings filter of the record panels.
     panels::RecordPanelsState record_panels;
+    panels::menu_bar::MenuBarMemory menu_bar;
     // Absent in an App built without a runtime (interface tests); every task start needs it.
     // Declared last so that it is destroyed first (see the thread contract above).
     std::unique_ptr<BackgroundWork> work;

@@ -156,6 +156,8 @@ void open_loaded(App& app, document::LoadedRecord record, const std::filesystem:
     }
     review::sgf::LoadedAnalyses stored = review::sgf::load_analyses(record.game);
     engine::replace_game(app, std::move(record.game), std::move(stored), std::move(opened), target);
+    // File › Open Recent offers it from now on.
+    settings::push_recent_file(app.shell.settings.ui, path);
     std::vector<std::string> clauses;
     for (std::size_t i = 0; i < record.warnings.size() && i < document::SHOWN_WARNINGS; ++i)
         clauses.push_back(i18n::describe::load_warning(record.warnings[i]));

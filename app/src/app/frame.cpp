@@ -12,13 +12,13 @@
 #include "app/engine.h"
 #include "app/events.h"
 #include "app/file_browser.h"
-#include "app/menu_bar.h"
 #include "app/quit_guard.h"
 #include "app/settings_sync.h"
 #include "app/titles.h"
 #include "i18n/i18n.h"
 #include "input/commands.h"
 #include "input/keymap.h"
+#include "panels/menu_bar/bar.h"
 #include "ui/access.h"
 #include "windows/file_browser/window.h"
 
@@ -43,6 +43,11 @@ void sync_settings(App& app, std::chrono::steady_clock::time_point now) {
     Shell& shell = app.shell;
     if (!settings::settings_eq(shell.settings, shell.saved_settings)) {
         settings_sync::apply_engine(app, shell.saved_settings.engine);
+        // The keys in force follow the settings' "keys" section (the Keys tab edits only it).
+        if (!(shell.settings.keys == shell.saved_settings.keys)) {
+            shell.keymap = input::keymap::keymap_for_stored(shell.settings.keys.preset,
+                                                            shell.settings.keys.custom);
+        }
         shell.saved_settings = shell.settings;
         shell.settings_deadline = now + SETTINGS_SAVE_DELAY;
     }
@@ -131,6 +136,8 @@ void update(App& app, FrameIo& io) {
         engine::apply_analysis_update(app, merged);
     }
 
+    // The menus take their keys first: an open menu answers Escape and the arrows itself.
+    panels::menu_bar::keyboard_step(app, io);
     for (input::actions::Action a : input::pressed_commands(app.shell.keymap, io.key_presses)) {
         // While the file browser is open its keys are its own: the board does not step under
         // it. Quitting still works.
@@ -141,8 +148,7 @@ void update(App& app, FrameIo& io) {
 
     quit_guard::handle_close_request(app, io);
 
-    for (input::actions::Action a : menu_bar::show(app))
-        input::run(app, a);
+    panels::menu_bar::show_menu_bar(app, io);
     dock_host::AppDockHost host(app);
     moriv::docking::Dock dock = dock_host::dock_of(app, host);
     const ImGuiViewport* vp = ImGui::GetMainViewport();

@@ -173,20 +173,10 @@ constexpr bool rows_in_action_order() {
 
 static_assert(rows_in_action_order(), "row i is the row of command i");
 
-// Each menu lists exactly the commands whose rows place them in it, and each once.
+// A row that names a menu names the one whose tree holds its command (input/menus.h).
 constexpr bool menus_match_rows() {
     for (const Command& c : COMMANDS) {
-        int listed = 0;
-        for (const menus::MenuSpec& m : menus::MENUS) {
-            for (const menus::MenuRow& r : m.rows) {
-                if (r.action != c.action)
-                    continue;
-                if (m.menu != c.menu)
-                    return false;
-                ++listed;
-            }
-        }
-        if (listed != (c.menu == menus::Menu::None ? 0 : 1))
+        if (c.menu != menus::Menu::None && menus::menu_of(c.action) != c.menu)
             return false;
     }
     return true;

@@ -1,10 +1,13 @@
 #include "input/keymap.h"
 
+#include <algorithm>
 #include <array>
 #include <iterator>
 #include <mutex>
 
 #include "moriv/base/text.h"
+
+#include "i18n/i18n.h"
 
 namespace moriv::app::input::keymap {
 namespace {
@@ -189,13 +192,14 @@ inline constexpr std::string_view STANDARD_ROWS =
 
 struct PresetSource {
     std::string_view id;
+    std::string_view name;      // shown as is in every language
     std::string_view own_rows;  // "Chord command;Chord command;..."
     std::string_view released;  // "Chord,Chord,..."
 };
 
 constexpr PresetSource PRESETS[] = {
     // KaTrain
-    {"katrain",
+    {"katrain", "KaTrain",
      "Right step_forward;Left step_back;X step_forward;Z step_back;Shift+Right "
      "step_forward_10;Shift+Left step_back_10;PageDown step_forward_10;PageUp "
      "step_back_10;Ctrl+Right go_end;Ctrl+Left go_start;Home go_start;End go_end;Down tree_down;Up "
@@ -208,7 +212,7 @@ constexpr PresetSource PRESETS[] = {
      "new_game;Cmd+S save;F2 show_reanalyze;F8 show_settings",
      ""},
     // Sabaki
-    {"sabaki",
+    {"sabaki", "Sabaki",
      "Down step_forward;Up step_back;Home go_start;End go_end;Right next_sibling;Left "
      "prev_sibling;Cmd+Up prev_fork;Cmd+Down next_fork;Cmd+Shift+Up prev_comment;Cmd+Shift+Down "
      "next_comment;Cmd+Left return_to_main_line;F2 next_mistake;Shift+F2 prev_mistake;Cmd+P "
@@ -228,14 +232,14 @@ constexpr PresetSource PRESETS[] = {
      "Shift+H,Cmd+Shift+V,Cmd+T,Cmd+Shift+T,Cmd+Shift+G,Cmd+Shift+N,Cmd+Shift+M,Cmd+Alt+Left,Cmd+"
      "Alt+Shift+Down,Cmd+Alt+Up"},
     // CGoban 3
-    {"cgoban",
+    {"cgoban", "CGoban 3",
      "Right step_forward;Left step_back;Home go_start;End go_end;Ctrl+Left prev_fork;Ctrl+Right "
      "next_fork;Ctrl+Up prev_sibling;Ctrl+Down next_sibling;Ctrl+L toggle_coordinates;F1 "
      "tool_play;F2 tool_setup_black;F3 tool_score;F4 tool_triangle;F5 tool_square;F6 "
      "tool_circle;F7 tool_label;F8 tool_label;Shift+F1 show_help;Cmd+Slash show_shortcuts",
      "F10,Ctrl+T,Ctrl+G"},
     // Lizzie
-    {"lizzie",
+    {"lizzie", "Lizzie",
      "Down step_forward;Up step_back;Cmd+Down step_forward_10;Cmd+Up step_back_10;PageDown "
      "step_forward_10;PageUp step_back_10;Home go_start;End go_end;Right next_sibling;Left "
      "prev_sibling;Cmd+Left prev_fork;Cmd+Shift+Up prev_comment;Cmd+Shift+Down next_comment;Space "
@@ -246,7 +250,7 @@ constexpr PresetSource PRESETS[] = {
      "Cmd+Home,Shift+Left,Shift+Right,Shift+Up,Cmd+W,Alt+W,Cmd+T,Alt+Z,Cmd+A,Alt+A,Alt+M,Alt+S,Alt+"
      "R,Cmd+0"},
     // LizzieYzy
-    {"lizzieyzy",
+    {"lizzieyzy", "LizzieYzy",
      "Down step_forward;Up step_back;Cmd+Down step_forward_10;Cmd+Up step_back_10;PageDown "
      "step_forward_10;PageUp step_back_10;Home go_start;End go_end;Right next_sibling;Left "
      "prev_sibling;Cmd+Left prev_fork;Cmd+Shift+Up prev_comment;Cmd+Shift+Down next_comment;Space "
@@ -259,7 +263,7 @@ constexpr PresetSource PRESETS[] = {
      "Cmd+F,Cmd+M,Cmd+T,Ctrl+I,Ctrl+S,Cmd+Shift+S,Cmd+Alt+S,Alt+X,Cmd+W,Alt+G,Shift+C,Ctrl+Z,Cmd+Q,"
      "Cmd+A,Alt+0"},
     // LizGoban
-    {"lizgoban",
+    {"lizgoban", "LizGoban",
      "Right step_forward;Down step_forward;Left step_back;Up step_back;Shift+Right "
      "step_forward_10;Shift+Down step_forward_10;Shift+Left step_back_10;Shift+Up "
      "step_back_10;Home go_start;End go_end;P pass;Space deeper;A sweep;Shift+Z "
@@ -269,7 +273,7 @@ constexpr PresetSource PRESETS[] = {
      "show_settings;Cmd+W close_window",
      "Cmd+X,Cmd+Z,Cmd+Y,Cmd+D,Cmd+K,Cmd+R,Cmd+T,Cmd+Shift+T,Cmd+Shift+F,Cmd+Shift+U,Cmd+Shift+L"},
     // q5Go
-    {"q5go",
+    {"q5go", "q5Go",
      "Right step_forward;Left step_back;Home go_start;End go_end;Up prev_sibling;Down "
      "next_sibling;Insert return_to_main_line;PageUp prev_fork;PageDown next_fork;Cmd+I "
      "show_game_info;Cmd+D delete_node;Cmd+N new_game;Cmd+S save;Cmd+O open;Cmd+W "
@@ -277,7 +281,7 @@ constexpr PresetSource PRESETS[] = {
      "show_help;Cmd+Z undo;Cmd+Y redo;Cmd+Alt+P toggle_autoplay",
      "Cmd+G,Cmd+B,Cmd+V,Alt+G,F7,F9"},
     // GoGui
-    {"gogui",
+    {"gogui", "GoGui",
      "Cmd+Right step_forward;Cmd+Left step_back;Cmd+Shift+Right step_forward_10;Cmd+Shift+Left "
      "step_back_10;Cmd+Home go_start;Cmd+End go_end;Cmd+Up prev_sibling;Cmd+Down "
      "next_sibling;Cmd+Shift+Up tree_up;Cmd+Shift+Down tree_down;Cmd+M return_to_main_line;Cmd+F "
@@ -286,14 +290,14 @@ constexpr PresetSource PRESETS[] = {
      "Left,Right,Up,Down,Shift+Left,Shift+Right,Shift+Up,Shift+Down,Cmd+B,Cmd+G,Cmd+P,Cmd+T,Cmd+"
      "Shift+T,F5,Shift+F5,F6,F7,F8,F9"},
     // ZORV
-    {"zorv",
+    {"zorv", "ZORV",
      "Right step_forward;Left step_back;PageDown step_forward_10;PageUp step_back_10;Home "
      "go_start;End go_end;Up tree_up;Down tree_down;Space deeper;Shift+I toggle_candidates;Shift+E "
      "toggle_ownership;Shift+C toggle_coordinates;Shift+Z focus_mode;Delete delete_node;Backspace "
      "delete_node;Cmd+C copy_subtree;Cmd+V paste_subtree",
      "Shift+A,Shift+P,Shift+R,F10"},
     // AI Sensei
-    {"ai_sensei",
+    {"ai_sensei", "AI Sensei",
      "Right step_forward;Left step_back;Shift+Right next_mistake;Shift+Left prev_mistake;Shift+Up "
      "prev_sibling;Shift+Down next_sibling;Cmd+Shift+Left go_start;Cmd+Shift+Right go_end;Shift+E "
      "toggle_candidates;Shift+Q return_to_main_line;Shift+T toggle_ownership;Shift+Z "
@@ -497,11 +501,34 @@ std::string_view preset_id(KeyPreset p) {
     return PRESETS[static_cast<std::size_t>(p)].id;
 }
 
+std::string_view preset_name(KeyPreset p) {
+    return PRESETS[static_cast<std::size_t>(p)].name;
+}
+
+std::string preset_description_id(KeyPreset p) {
+    // Message ids spell words with hyphens where the stored id has an underscore.
+    std::string id(preset_id(p));
+    std::replace(id.begin(), id.end(), '_', '-');
+    return "settings-keys-preset-" + id;
+}
+
+std::string preset_description(KeyPreset p) {
+    return i18n::tr(preset_description_id(p));
+}
+
+std::vector<PresetEntry> preset_entries(const std::vector<KeyPreset>& presets) {
+    std::vector<PresetEntry> out;
+    out.reserve(presets.size());
+    for (KeyPreset p : presets)
+        out.push_back(PresetEntry{std::string(preset_name(p)), preset_description(p)});
+    return out;
+}
+
 const std::vector<KeyBinding>& preset_table(KeyPreset p) {
     return tables()[static_cast<std::size_t>(p)];
 }
 
-Keymap keymap_for(KeyPreset p, const std::map<std::string, std::vector<std::string>>& custom) {
+Keymap keymap_for(KeyPreset p, const CustomKeys& custom) {
     Keymap km{preset_table(p), p};
     std::vector<std::pair<Action, std::vector<KeyChord>>> entries;
     for (const auto& [id, texts] : custom) {
@@ -528,6 +555,10 @@ Keymap keymap_for(KeyPreset p, const std::map<std::string, std::vector<std::stri
     return km;
 }
 
+Keymap keymap_for_stored(std::string_view stored_id, const CustomKeys& custom) {
+    return keymap_for(preset_from_name(stored_id).value_or(KeyPreset::Katrain), custom);
+}
+
 std::vector<KeyChord> action_chords(const std::vector<KeyBinding>& bindings, Action a) {
     std::vector<KeyChord> out;
     for (const auto& b : bindings) {
@@ -535,6 +566,73 @@ std::vector<KeyChord> action_chords(const std::vector<KeyBinding>& bindings, Act
             out.push_back(b.chord);
     }
     return out;
+}
+
+namespace {
+
+std::vector<std::string> texts_of(const std::vector<KeyChord>& chords) {
+    std::vector<std::string> out;
+    out.reserve(chords.size());
+    for (const KeyChord& c : chords)
+        out.push_back(serialize_shortcut(c));
+    return out;
+}
+
+std::vector<std::string> current_texts(const Keymap& km, Action a) {
+    return texts_of(action_chords(km.bindings, a));
+}
+
+}  // namespace
+
+bool keys_match_preset(const Keymap& km, Action a) {
+    return action_chords(km.bindings, a) == action_chords(preset_table(km.preset), a);
+}
+
+void set_action_keys(CustomKeys& custom,
+                     const Keymap& km,
+                     Action a,
+                     std::vector<std::string> texts) {
+    const std::string id(actions::id(a));
+    if (texts == texts_of(action_chords(preset_table(km.preset), a))) {
+        custom.erase(id);
+        return;
+    }
+    custom[id] = std::move(texts);
+}
+
+void add_key(CustomKeys& custom, const Keymap& km, Action a, const KeyChord& chord) {
+    std::vector<std::string> texts = current_texts(km, a);
+    const std::string text = serialize_shortcut(chord);
+    if (std::find(texts.begin(), texts.end(), text) == texts.end())
+        texts.push_back(text);
+    set_action_keys(custom, km, a, std::move(texts));
+}
+
+void replace_key(CustomKeys& custom,
+                 const Keymap& km,
+                 Action a,
+                 const KeyChord& old,
+                 const KeyChord& replacement) {
+    std::vector<std::string> texts = current_texts(km, a);
+    const std::string old_text = serialize_shortcut(old);
+    const std::string new_text = serialize_shortcut(replacement);
+    if (auto it = std::find(texts.begin(), texts.end(), old_text); it != texts.end()) {
+        *it = new_text;
+    } else {
+        texts.push_back(new_text);
+    }
+    std::vector<std::string> unique;
+    for (auto& t : texts) {
+        if (std::find(unique.begin(), unique.end(), t) == unique.end())
+            unique.push_back(std::move(t));
+    }
+    set_action_keys(custom, km, a, std::move(unique));
+}
+
+void remove_key(CustomKeys& custom, const Keymap& km, Action a, const KeyChord& chord) {
+    std::vector<std::string> texts = current_texts(km, a);
+    std::erase(texts, serialize_shortcut(chord));
+    set_action_keys(custom, km, a, std::move(texts));
 }
 
 }  // namespace moriv::app::input::keymap

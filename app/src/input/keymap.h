@@ -62,8 +62,26 @@ inline constexpr std::size_t PRESET_COUNT = 10;
 static_assert(static_cast<std::size_t>(KeyPreset::AiSensei) + 1 == PRESET_COUNT,
               "PRESET_COUNT counts every preset");
 
+// The preset whose stored id equals the text exactly (case included); none otherwise. Every
+// caller uses KaTrain when it gets none.
 std::optional<KeyPreset> preset_from_name(std::string_view stored_id);
+// The stored id ("ai_sensei").
 std::string_view preset_id(KeyPreset p);
+// The name people know the preset by ("AI Sensei"); the same in every language.
+std::string_view preset_name(KeyPreset p);
+// The description's message id ("settings-keys-preset-ai-sensei").
+std::string preset_description_id(KeyPreset p);
+// The description from the catalogue (the bracketed id when it has none).
+std::string preset_description(KeyPreset p);
+
+struct PresetEntry {
+    std::string name;
+    std::string description;
+    bool operator==(const PresetEntry&) const = default;
+};
+
+// One entry per preset asked for, in that order (the help book's term lists).
+std::vector<PresetEntry> preset_entries(const std::vector<KeyPreset>& presets);
 
 // The preset's built-in bindings.
 const std::vector<KeyBinding>& preset_table(KeyPreset p);
@@ -73,9 +91,44 @@ struct Keymap {
     KeyPreset preset = KeyPreset::Katrain;
 };
 
-// The preset's table with the user's bindings ("custom": command id → chord texts) applied.
-Keymap keymap_for(KeyPreset p, const std::map<std::string, std::vector<std::string>>& custom);
+// The user's own bindings, as the settings section "keys" stores them: command id → chord
+// texts, ordered by id. An empty list means the command has no key at all.
+using CustomKeys = std::map<std::string, std::vector<std::string>>;
 
+// The preset's table with the user's bindings applied: every chord a user entry lists is taken
+// from whatever command had it, so when two entries list one chord the later id keeps it.
+// Entries naming no command are skipped; texts that do not read are dropped.
+Keymap keymap_for(KeyPreset p, const CustomKeys& custom);
+
+// The keymap of the settings section "keys": its stored preset id (KaTrain when it names none
+// of the ten) with its user bindings.
+Keymap keymap_for_stored(std::string_view preset_id, const CustomKeys& custom);
+
+// The chords bound to the command, in list order (a keymap's bindings or a preset table).
 std::vector<KeyChord> action_chords(const std::vector<KeyBinding>& bindings, actions::Action a);
+
+// Whether the command's chords in the keymap are exactly those of its preset's table: the same
+// number in the same order, each equal in its key and all five flags.
+bool keys_match_preset(const Keymap& km, actions::Action a);
+
+// Edits of the user's bindings (the Keys tab). Each works on the command's current texts (the
+// stored texts of its chords in `km`) and ends in `set_action_keys`, so an edit that brings a
+// command back to its preset keys leaves no entry behind.
+// Appends the chord unless the command already has it.
+void add_key(CustomKeys& custom, const Keymap& km, actions::Action a, const KeyChord& chord);
+// Puts `replacement` where `old` was (appends it when `old` is not there), then drops repeats.
+void replace_key(CustomKeys& custom,
+                 const Keymap& km,
+                 actions::Action a,
+                 const KeyChord& old,
+                 const KeyChord& replacement);
+// Drops every text equal to the chord's.
+void remove_key(CustomKeys& custom, const Keymap& km, actions::Action a, const KeyChord& chord);
+// Sets the command's texts: equal to its preset texts (same order) removes its entry,
+// anything else is stored as the entry.
+void set_action_keys(CustomKeys& custom,
+                     const Keymap& km,
+                     actions::Action a,
+                     std::vector<std::string> texts);
 
 }  // namespace moriv::app::input::keymap

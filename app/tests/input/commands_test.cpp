@@ -26,20 +26,13 @@ TEST(CommandTable, RowIRunsCommandI) {
     }
 }
 
-TEST(CommandTable, EveryMenuRowIsABuiltCommandPlacedInThatMenu) {
-    std::set<Action> listed;
-    for (const menus::MenuSpec& menu : menus::MENUS) {
-        for (const menus::MenuRow& row : menu.rows) {
-            if (!row.action)
-                continue;
-            SCOPED_TRACE(actions::id(*row.action));
-            EXPECT_TRUE(listed.insert(*row.action).second) << "listed twice";
-            EXPECT_EQ(command(*row.action).menu, menu.menu);
-            // A menu never offers a command that only says it is missing.
-            EXPECT_NE(command(*row.action).run, nullptr);
+TEST(CommandTable, ACommandPlacedInAMenuSitsInThatMenusTree) {
+    for (const Command& c : commands()) {
+        SCOPED_TRACE(actions::id(c.action));
+        if (c.menu != menus::Menu::None) {
+            EXPECT_EQ(menus::menu_of(c.action), c.menu);
         }
     }
-    EXPECT_EQ(listed.size(), 10u);
 }
 
 TEST(CommandTable, ACommandNotBuiltYetSaysSoInANotice) {

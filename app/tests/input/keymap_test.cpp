@@ -1,5 +1,7 @@
 #include "input/keymap.h"
 
+#include <thread>
+
 #include <gtest/gtest.h>
 
 namespace moriv::app::input::keymap {
@@ -81,6 +83,185 @@ TEST(Keymap, UserBindingsTakeTheirChordsFromEveryOtherCommand) {
     EXPECT_EQ(chords_text(km.bindings, Action::Open), "");
     EXPECT_EQ(chords_text(km.bindings, Action::Quit), "Cmd+K");
     EXPECT_EQ(keymap_for(KeyPreset::Katrain, {}).bindings, preset_table(KeyPreset::Katrain));
+}
+
+// Every preset's own rows come first and in order: the last own row sits at the count the
+// preset's list gives (a row of the list that failed to read would shift it), and the standard
+// rows follow under the three rules (taken chord, released chord, own binding of the command).
+TEST(KeyPresets, EveryPresetsTableKeepsItsOwnRowsAndTheRulesForStandardRows) {
+    struct Case {
+        KeyPreset preset;
+        std::size_t own_rows;
+        const char* last_own_row;
+        std::vector<std::pair<Action, const char*>> keys;
+    };
+
+    const std::vector<Case> cases = {
+        {KeyPreset::Katrain,
+         45,
+         "F8 show_settings",
+         {{Action::Deeper, "A, Space"}, {Action::ExcludeRegion, "Alt+G"}}},
+        {KeyPreset::Sabaki,
+         57,
+         "Cmd+9 tool_label",
+         {{Action::StepForward, "Down"},
+          {Action::StepForward10, "PageDown"},  // Shift+Right is released
+          {Action::Undo, "Cmd+Z"},
+          {Action::FocusMode, ""},  // Cmd+Shift+F is full screen here
+          {Action::ToggleFullscreen, "F11, Cmd+Shift+F"}}},
+        {KeyPreset::Cgoban,
+         19,
+         "Cmd+Slash show_shortcuts",
+         {{Action::ToggleCoordinates, "Ctrl+L"},
+          {Action::ShowHelp, "Shift+F1"},  // F1 is the Play tool's
+          {Action::ShowShortcuts, "Cmd+Slash"}}},
+        {KeyPreset::Lizzie,
+         34,
+         "Period toggle_ownership",
+         {{Action::Open, "O, Cmd+O"},
+          // A standard Command chord stays beside the preset's own key for the command.
+          {Action::ShowSettings, "Cmd+X, Cmd+Comma"},
+          {Action::CutSubtree, ""},
+          {Action::ActualSize, ""}}},
+        {KeyPreset::Lizzieyzy,
+         35,
+         "Period toggle_ownership",
+         {{Action::Quit, ""},
+          {Action::Search, "Cmd+Alt+F"},
+          {Action::PromoteToMain, "L, Cmd+Alt+Shift+Left"}}},
+        {KeyPreset::Lizgoban,
+         27,
+         "Cmd+W close_window",
+         {{Action::Undo, ""}, {Action::Redo, "Cmd+Shift+Z"}, {Action::StepBack, "Left, Up"}}},
+        {KeyPreset::Q5go,
+         23,
+         "Cmd+Alt+P toggle_autoplay",
+         {{Action::ShowSettings, "Alt+P, Cmd+Comma"},
+          {Action::ExcludeRegion, ""},
+          {Action::SearchNext, ""}}},
+        {KeyPreset::Gogui,
+         21,
+         "Cmd+Q quit",
+         {{Action::StepForward, "Cmd+Right"},
+          {Action::TreeDown, "Cmd+Shift+Down"},
+          {Action::StopAll, "Escape"}}},
+        {KeyPreset::Zorv,
+         17,
+         "Cmd+V paste_subtree",
+         {{Action::ToggleCoordinates, "Shift+C"}, {Action::FocusMode, "Shift+Z, Cmd+Shift+F"}}},
+        {KeyPreset::AiSensei,
+         13,
+         "Delete delete_node",
+         {{Action::NextMistake, "Shift+Right"},
+          {Action::StepForward10, "PageDown"},
+          {Action::GoStart, "Cmd+Shift+Left"},
+          {Action::DeleteNode, "Delete, Cmd+Delete, Cmd+Backspace"}}},
+    };
+    ASSERT_EQ(cases.size(), PRESET_COUNT);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(preset_id(c.preset)));
+        const auto& table = preset_table(c.preset);
+        ASSERT_GT(table.size(), c.own_rows);
+        const KeyBinding& last = table[c.own_rows - 1];
+        EXPECT_EQ(serialize_shortcut(last.chord) + " " + std::string(actions::id(last.action)),
+                  c.last_own_row);
+        for (const auto& [action, keys] : c.keys)
+            EXPECT_EQ(chords_text(table, action), keys) << actions::id(action);
+        // No chord is bound twice.
+        for (std::size_t i = 0; i < table.size(); ++i) {
+            for (std::size_t j = i + 1; j < table.size(); ++j) {
+                EXPECT_FALSE(same_chord(table[i].chord, table[j].chord))
+                    << serialize_shortcut(table[i].chord);
+            }
+        }
+        EXPECT_EQ(preset_from_name(preset_id(c.preset)), c.preset);
+    }
+    // In GoGui the bare arrows are unbound.
+    for (const char* text : {"Left", "Right", "Up", "Down"}) {
+        for (const auto& b : preset_table(KeyPreset::Gogui)) {
+            EXPECT_FALSE(same_chord(b.chord, *parse_shortcut(text))) << text;
+        }
+    }
+}
+
+// The tables are built once, on first use, from whichever thread asks first.
+TEST(KeyPresets, TablesAskedForFromSeveralThreadsAtOnceAreTheSame) {
+    std::vector<const std::vector<KeyBinding>*> seen(8, nullptr);
+    {
+        std::vector<std::jthread> threads;
+        for (std::size_t i = 0; i < seen.size(); ++i) {
+            threads.emplace_back([&seen, i]() {
+                seen[i] = &preset_table(static_cast<KeyPreset>(i % PRESET_COUNT));
+            });
+        }
+    }
+    for (std::size_t i = 0; i < seen.size(); ++i)
+        EXPECT_EQ(seen[i], &preset_table(static_cast<KeyPreset>(i % PRESET_COUNT)));
+    EXPECT_EQ(preset_table(KeyPreset::Katrain).size(), 86u);
+}
+
+TEST(KeyPresets, NamesAndDescriptions) {
+    EXPECT_EQ(preset_name(KeyPreset::Cgoban), "CGoban 3");
+    EXPECT_EQ(preset_name(KeyPreset::AiSensei), "AI Sensei");
+    EXPECT_EQ(preset_description_id(KeyPreset::AiSensei), "settings-keys-preset-ai-sensei");
+    EXPECT_EQ(preset_description(KeyPreset::Cgoban), "CGoban 3's keys, the KGS client's editor.");
+    std::vector<KeyPreset> all;
+    for (std::size_t i = 0; i < PRESET_COUNT; ++i)
+        all.push_back(static_cast<KeyPreset>(i));
+    const auto entries = preset_entries({KeyPreset::Zorv, KeyPreset::Katrain});
+    ASSERT_EQ(entries.size(), 2u);
+    EXPECT_EQ(entries[0].name, "ZORV");
+    EXPECT_EQ(entries[1].name, "KaTrain");
+    for (const PresetEntry& e : preset_entries(all)) {
+        SCOPED_TRACE(e.name);
+        EXPECT_FALSE(e.description.empty());
+        EXPECT_NE(e.description.front(), '[');
+    }
+    // A stored id in another case is not a preset: callers fall back to KaTrain.
+    EXPECT_EQ(preset_from_name("GoGui"), std::nullopt);
+    EXPECT_EQ(preset_from_name("ai-sensei"), std::nullopt);
+}
+
+// The Keys tab's edits: each leaves an entry only where the keys differ from the preset's.
+TEST(Keymap, EditsKeepOnlyWhatDiffersFromThePreset) {
+    const auto chord = [](const char* t) {
+        return *parse_shortcut(t);
+    };
+    const Keymap katrain = keymap_for(KeyPreset::Katrain, {});
+    CustomKeys custom;
+
+    add_key(custom, katrain, Action::Undo, chord("Cmd+Z"));
+    EXPECT_TRUE(custom.empty()) << "a chord the command has already";
+
+    remove_key(custom, katrain, Action::Pass, chord("P"));
+    EXPECT_EQ(custom, (CustomKeys{{"pass", {}}}));
+    Keymap km = keymap_for(KeyPreset::Katrain, custom);
+    EXPECT_EQ(chords_text(km.bindings, Action::Pass), "");
+    EXPECT_FALSE(keys_match_preset(km, Action::Pass));
+
+    set_action_keys(custom, km, Action::Pass, {"P"});
+    EXPECT_TRUE(custom.empty()) << "the preset's own keys again";
+
+    set_action_keys(custom, katrain, Action::Redo, {"Cmd+Y", "Cmd+Shift+Z"});
+    km = keymap_for(KeyPreset::Katrain, custom);
+    EXPECT_EQ(custom.size(), 1u) << "the same keys in another order stay the user's";
+    EXPECT_FALSE(keys_match_preset(km, Action::Redo));
+    EXPECT_TRUE(keys_match_preset(km, Action::Undo));
+
+    custom.clear();
+    replace_key(custom, katrain, Action::Undo, chord("Cmd+Z"), chord("Ctrl+U"));
+    EXPECT_EQ(custom, (CustomKeys{{"undo", {"Ctrl+U"}}}));
+    // An old chord the command does not have: the new one is appended, repeats dropped.
+    replace_key(custom, katrain, Action::Redo, chord("F5"), chord("Cmd+Y"));
+    EXPECT_EQ(custom.count("redo"), 0u);
+    replace_key(custom, katrain, Action::Redo, chord("F5"), chord("F6"));
+    EXPECT_EQ(custom.at("redo"), (std::vector<std::string>{"Cmd+Shift+Z", "Cmd+Y", "F6"}));
+
+    // Switching the preset keeps every entry; they apply to the new table.
+    const Keymap sabaki = keymap_for(KeyPreset::Sabaki, custom);
+    EXPECT_EQ(chords_text(sabaki.bindings, Action::Undo), "Ctrl+U");
+    EXPECT_EQ(chords_text(sabaki.bindings, Action::Redo), "Cmd+Shift+Z, Cmd+Y, F6");
+    EXPECT_EQ(sabaki.preset, KeyPreset::Sabaki);
 }
 
 }  // namespace

@@ -1,0 +1,192 @@
+#include "panels/menu_bar/bar.h"
+
+#include <algorithm>
+
+#include <GLFW/glfw3.h>
+#include <imgui.h>
+
+#include "app/files.h"
+#include "app/titles.h"
+#include "i18n/i18n.h"
+#include "input/commands.h"
+#include "panels/engine_status.h"
+#include "panels/menu_bar/keyboard.h"
+#include "panels/menu_bar/menu_bar.h"
+
+namespace moriv::app::panels::menu_bar {
+namespace {
+
+using input::actions::Action;
+
+// Apple systems keep menus in the system's menu bar: no access letters, F10 or Alt taps there,
+// and shortcuts written with the command key.
+#ifdef __APPLE__
+constexpr bool MAC_STYLE = true;
+#else
+constexpr bool MAC_STYLE = false;
+#endif
+
+// The engine's state after the menus, its reason under the pointer, and the game's name at the
+// right end of the bar.
+void right_end(const App& app) {
+    ImGui::SameLine(0, 24);
+    const std::string caption = panels::engine_status::caption(app.shell.engine.indicator);
+    ImGui::TextUnformatted(caption.c_str());
+    if (ImGui::IsItemHovered()) {
+        const auto reason = panels::engine_status::reason(app.shell.engine.indicator);
+        const std::string tip = i18n::tr("wizard-indicator-name") + ": " + caption +
+                                (reason && !reason->empty() ? "\n" + *reason : std::string());
+        ImGui::SetTooltip("%s", tip.c_str());
+    }
+    const std::string title = titles::bar_title(app.doc.document, app.doc.document.unsaved_edits);
+    const float width = ImGui::CalcTextSize(title.c_str()).x;
+    ImGui::SameLine(std::max(ImGui::GetCursorPosX(), ImGui::GetWindowWidth() - width - 16));
+    ImGui::TextUnformatted(title.c_str());
+}
+
+// Whether a popup that is not one of the bar's menus is open (a question holds the keyboard).
+bool other_popup_open(const App& app) {
+    return !app.menu_bar.open_menu && ImGui::IsPopupOpen(nullptr, ImGuiPopupFlags_AnyPopupId);
+}
+
+// Whether a toggle is on (0 off, 1 on, 2 not a toggle). The program has one mode so far, the
+// analysis: Mode's rows show it chosen and the others not.
+// TODO: every toggle's state from the command catalogue once it reports them.
+std::uint8_t checked_state(Action a) {
+    if (a == Action::ModeAnalysis)
+        return 1;
+    if (a == Action::ToggleGuessMode || a == Action::PlayAsWhite || a == Action::PlayAsBlack)
+        return 0;
+    return 2;
+}
+
+// TODO: the saved layouts' names once the layouts keep them; the Restore Layout row stays
+// disabled until then.
+std::vector<std::string> saved_layout_names(const App&) {
+    return {};
+}
+
+void open_recent(App& app, const std::filesystem::path& path) {
+    // Opening another record over unsaved changes would lose them; the user saves first.
+    if (app.doc.document.unsaved_edits) {
+        app.shell.notices.warn(i18n::tr(
+            "menu-open-recent-unsaved",
+            {{"name", titles::bar_title(app.doc.document, app.doc.document.unsaved_edits)}}));
+        return;
+    }
+    if (!app.work) {
+        files::open_at_startup(app, path);
+        return;
+    }
+    files::spawn_record_load(app, OpenRequest{path});
+}
+
+// The toolkit's keyboard navigation needs these keys in its key map (and stops the program
+// when Space is missing); a context without them keeps navigation off.
+bool navigation_keys_mapped(const ImGuiIO& io) {
+    for (ImGuiKey k : {ImGuiKey_Space, ImGuiKey_Enter, ImGuiKey_Escape, ImGuiKey_UpArrow,
+                       ImGuiKey_DownArrow, ImGuiKey_LeftArrow, ImGuiKey_RightArrow}) {
+        if (io.KeyMap[k] < 0)
+            return false;
+    }
+    return true;
+}
+
+}  // namespace
+
+void keyboard_step(App& app, FrameIo& io) {
+    MenuBarMemory& mem = app.menu_bar;
+    mem.requests = {};
+    const ImGuiIO& gui = ImGui::GetIO();
+    bool alt_pressed = false;
+    bool interrupted = gui.MouseWheel != 0 || gui.MouseWheelH != 0;
+    for (const KeyPress& p : io.key_presses) {
+        if (p.key == GLFW_KEY_LEFT_ALT || p.key == GLFW_KEY_RIGHT_ALT) {
+            alt_pressed = true;
+        } else if (!is_modifier_key(p.key)) {
+            interrupted = true;
+        }
+    }
+    const bool other = gui.KeyShift || gui.KeyCtrl || gui.KeySuper;
+    const bool pointer = ImGui::IsAnyMouseDown();
+    bool tapped = false;
+    // A tap quicker than a frame shows only as the press: count it as a frame with Alt down
+    // followed by this one.
+    if (alt_pressed && !gui.KeyAlt && !mem.alt_tap.held)
+        alt_tapped(mem.alt_tap, true, other, pointer, interrupted);
+    tapped = alt_tapped(mem.alt_tap, gui.KeyAlt, other, pointer, interrupted);
+
+    if (MAC_STYLE || other_popup_open(app))
+        return;
+    MenuKeyInput in;
+    in.presses = &io.key_presses;
+    in.keymap = &app.shell.keymap;
+    in.open_menu = mem.open_menu;
+    in.alt_tap = tapped;
+    for (std::size_t i = 0; i < input::menus::MENU_COUNT; ++i) {
+        if (auto k = access_key_code(static_cast<input::menus::MenuTitle>(i))) {
+            const int code = input::native_key(*k);
+            if (code >= 0)
+                in.access_codes[i] = code;
+        }
+    }
+    MenuKeyResult routed = route_keys(in);
+    mem.requests.open = routed.open;
+    mem.requests.close = routed.close;
+    io.key_presses = std::move(routed.rest);
+    for (Action a : routed.commands)
+        input::run(app, a);
+}
+
+void show_menu_bar(App& app, FrameIo& io) {
+    MenuBarMemory& mem = app.menu_bar;
+    MenuBarState state;
+    state.recent_files = app.shell.settings.ui.recent_files;
+    state.saved_layouts = saved_layout_names(app);
+
+    MenuBarInput in;
+    in.availability.enabled = [&app](Action a) {
+        return input::available(app, a);
+    };
+    in.availability.checked = [](Action a) {
+        return checked_state(a);
+    };
+    in.keymap = &app.shell.keymap;
+    in.mac_style = MAC_STYLE;
+    in.alt_held = ImGui::GetIO().KeyAlt;
+    in.right_end = [&app]() {
+        right_end(app);
+    };
+
+    std::vector<Action> queue;
+    const BarReport report = show(state, in, mem.requests, queue);
+    mem.requests = {};
+    // A menu that opened or closed is laid out again in the next frame (a popup's first frame
+    // only measures it).
+    if (mem.open_menu != report.open_menu)
+        io.repaint = true;
+    mem.open_menu = report.open_menu;
+
+    // Arrows and Enter move through an open menu: the toolkit's keyboard navigation is on
+    // while one is open (it would otherwise take arrow keys from the board's windows).
+    ImGuiIO& gui = ImGui::GetIO();
+    if (mem.open_menu && !mem.navigation_on && navigation_keys_mapped(gui)) {
+        gui.ConfigFlags |= ImGuiConfigFlags_NavEnableKeyboard;
+        mem.navigation_on = true;
+    } else if (!mem.open_menu && mem.navigation_on) {
+        gui.ConfigFlags &= ~ImGuiConfigFlags_NavEnableKeyboard;
+        mem.navigation_on = false;
+    }
+
+    for (Action a : queue)
+        input::run(app, a);
+    if (state.chosen_recent)
+        open_recent(app, *state.chosen_recent);
+    if (state.clear_recent)
+        app.shell.settings.ui.recent_files.clear();
+    if (state.chosen_layout) {
+        // TODO: restore the chosen saved layout (the layouts' own request).
+    }
+}
+
+}  // namespace moriv::app::panels::menu_bar

@@ -1,0 +1,19 @@
+#pragma once
+// The menu bar in the application's frame: the keyboard step that runs before the keymap sees
+// the frame's keys, and the bar itself with what its choices do (the chosen commands run, a
+// chosen recent file opens, the recent list empties).
+//
+// Thread contract: UI thread only, between the toolkit's NewFrame and Render.
+#include "app/app.h"
+
+namespace moriv::app::panels::menu_bar {
+
+// Sorts this frame's key presses between the menus and the keymap: opens or closes menus by
+// their keys, runs the command chords pressed while a menu is open, and leaves in
+// `io.key_presses` only what the keymap should see.
+void keyboard_step(App& app, FrameIo& io);
+
+// Draws the bar and carries out what was chosen in it.
+void show_menu_bar(App& app, FrameIo& io);
+
+}  // namespace moriv::app::panels::menu_bar

@@ -1,0 +1,37 @@
+#pragma once
+// What the menu bar keeps from one frame to the next: the Alt-tap state, which of its menus is
+// open, and what the keyboard asked of it for this frame.
+//
+// Thread contract: UI thread only (a member of App).
+#include <optional>
+
+#include "input/menus.h"
+
+namespace moriv::app::panels::menu_bar {
+
+// What an Alt tap needs remembered between frames: Alt was down last frame (held), and nothing
+// spoiled the tap since it went down (clean).
+struct AltTap {
+    bool held = false;
+    bool clean = false;
+    bool operator==(const AltTap&) const = default;
+};
+
+// What the keyboard asks of the bar in the frame it is drawn.
+struct MenuRequests {
+    std::optional<input::menus::MenuTitle> open;
+    bool close = false;
+};
+
+struct MenuBarMemory {
+    AltTap alt_tap;
+    // The bar's menu open at the end of the last frame.
+    std::optional<input::menus::MenuTitle> open_menu;
+    // Set by the keyboard step, used and cleared by the bar in the same frame.
+    MenuRequests requests;
+    // The toolkit's keyboard navigation was switched on for an open menu (and is switched off
+    // again when it closes; nothing else of the program uses it).
+    bool navigation_on = false;
+};
+
+}  // namespace moriv::app::panels::menu_bar

@@ -1,0 +1,160 @@
+#include "panels/menu_bar/menu_bar.h"
+
+#include <imgui_internal.h>
+#include <unicode/locid.h>
+#include <unicode/unistr.h>
+
+#include "i18n/i18n.h"
+#include "panels/menu_bar/rows.h"
+#include "ui/access.h"
+
+namespace moriv::app::panels::menu_bar {
+namespace {
+
+using input::actions::Action;
+using input::menus::MenuTitle;
+
+icu::UnicodeString lower(const icu::UnicodeString& s) {
+    icu::UnicodeString copy = s;
+    copy.toLower(icu::Locale::getRoot());
+    return copy;
+}
+
+std::string utf8(const icu::UnicodeString& s) {
+    std::string out;
+    s.toUTF8String(out);
+    return out;
+}
+
+std::string toolkit_label(const input::menus::MenuSpec& m, const std::string& title) {
+    return title + "###" + std::string(m.toolkit_id);
+}
+
+}  // namespace
+
+std::string menu_title_text(MenuTitle t) {
+    return i18n::tr(input::menus::menu(t).title_message);
+}
+
+std::optional<std::string> access_key(MenuTitle t) {
+    const auto text =
+        i18n::lookup(std::string(input::menus::menu(t).title_message) + ".access-key");
+    if (!text)
+        return std::nullopt;
+    const icu::UnicodeString u = icu::UnicodeString::fromUTF8(*text);
+    if (u.countChar32() != 1)
+        return std::nullopt;
+    return *text;
+}
+
+std::optional<input::keymap::Key> access_key_code(MenuTitle t) {
+    const auto key = access_key(t);
+    if (!key)
+        return std::nullopt;
+    icu::UnicodeString u = icu::UnicodeString::fromUTF8(*key);
+    u.toUpper(icu::Locale::getRoot());
+    return input::keymap::key_from_name(utf8(u));
+}
+
+std::optional<TitleRuns> title_with_access_key(std::string_view title,
+                                               const std::optional<std::string>& key,
+                                               bool underline) {
+    if (!underline || !key)
+        return std::nullopt;
+    const icu::UnicodeString want = lower(icu::UnicodeString::fromUTF8(*key));
+    const icu::UnicodeString u = icu::UnicodeString::fromUTF8(
+        icu::StringPiece(title.data(), static_cast<int32_t>(title.size())));
+    // Characters are compared through their full lower-case mappings (one character may map to
+    // several), the first match wins.
+    for (int32_t i = 0; i < u.length(); i = u.moveIndex32(i, 1)) {
+        const int32_t next = u.moveIndex32(i, 1);
+        const icu::UnicodeString ch(u, i, next - i);
+        if (lower(ch) != want)
+            continue;
+        return TitleRuns{utf8(icu::UnicodeString(u, 0, i)), utf8(ch),
+                         utf8(icu::UnicodeString(u, next))};
+    }
+    return std::nullopt;
+}
+
+AppMenuLabel app_menu_label(Action a) {
+    if (a == Action::ShowAbout)
+        return {AppMenuLabel::Kind::Label, i18n::tr("menu-app-about")};
+    if (a == Action::Quit)
+        return {AppMenuLabel::Kind::Label, i18n::tr("menu-app-quit")};
+    // The system's own Window menu holds full screen.
+    if (a == Action::ToggleFullscreen)
+        return {AppMenuLabel::Kind::NoMenuPath, {}};
+    bool in_app_menu = false;
+    input::menus::for_each_action(input::menus::APP_MENU,
+                                  [&](Action b) { in_app_menu = in_app_menu || a == b; });
+    if (in_app_menu)
+        return {AppMenuLabel::Kind::Label, input::actions::texts(a).first};
+    return {AppMenuLabel::Kind::NotInAppMenu, {}};
+}
+
+std::string recent_label(const std::filesystem::path& path) {
+    const std::filesystem::path name = path.filename();
+    return name.empty() ? path.string() : name.string();
+}
+
+BarReport show(MenuBarState& state,
+               const MenuBarInput& in,
+               MenuRequests requests,
+               std::vector<Action>& queue) {
+    BarReport report;
+    if (!ImGui::BeginMainMenuBar())
+        return report;
+    if (in.draw_menus) {
+        ImDrawList& bar = *ImGui::GetWindowDrawList();
+        const ImGuiStyle& style = ImGui::GetStyle();
+        const bool underline = in.alt_held && !in.mac_style;
+        if (requests.open) {
+            // The same identifier the menu's button uses, so the toolkit takes it for that
+            // menu's popup (and closes any other menu of the bar).
+            const auto& m = input::menus::menu(*requests.open);
+            ImGui::OpenPopup(toolkit_label(m, {}).c_str());
+        }
+        push_menu_look(DEFAULT_ACCENT);
+        for (const input::menus::MenuSpec& m : input::menus::MENUS) {
+            const std::string title = menu_title_text(m.title);
+            const ImVec2 at = ImGui::GetCursorScreenPos();
+            const float width = ImGui::CalcTextSize(title.c_str()).x + style.ItemSpacing.x;
+            const bool open = ImGui::BeginMenu(toolkit_label(m, title).c_str());
+            if (auto runs = title_with_access_key(title, access_key(m.title), underline)) {
+                const float x =
+                    at.x + style.ItemSpacing.x * 0.5F + ImGui::CalcTextSize(runs->before.c_str()).x;
+                const float w = ImGui::CalcTextSize(runs->letter.c_str()).x;
+                const float y = at.y + ImGui::GetFontSize() + 1;
+                bar.AddLine(ImVec2(x, y), ImVec2(x + w, y), ImGui::GetColorU32(ImGuiCol_Text), 1);
+            }
+            const access::NodeId id =
+                access::add(access::Role::Menu, title, {},
+                            access::Bounds{at.x, at.y, width, ImGui::GetFrameHeight()});
+            if (access::Node* n = access::node(id))
+                n->selected = open && !requests.close;
+            if (!open)
+                continue;
+            if (requests.close) {
+                ImGui::CloseCurrentPopup();
+            } else {
+                report.open_menu = m.title;
+                if (requests.open == m.title) {
+                    // Opened from the keyboard: its first row shows the keyboard focus.
+                    ImGui::GetCurrentContext()->NavDisableHighlight = false;
+                }
+            }
+            access::Scope scope(id);
+            min_width(TOP_MENU_MIN_WIDTH);
+            menu_items(m.rows, in, state, queue);
+            ImGui::EndMenu();
+        }
+        pop_menu_look();
+    }
+    if (in.right_end)
+        in.right_end();
+    ImGui::EndMainMenuBar();
+    return report;
+}
+
+}  // namespace moriv::app::panels::menu_bar

@@ -1,0 +1,110 @@
+#pragma once
+// The menu bar: the nine menus of input/menus.h along the top of the main window. A chosen row
+// does not run its command: the bar appends it to the frame's queue, which the frame runs after
+// the bar is drawn. Choices that are not commands (a recent file, a saved layout) come back in
+// the bar's state.
+//
+// Thread contract: UI thread only, inside the toolkit's frame.
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "moriv/review/classes.h"
+
+#include "input/actions.h"
+#include "input/keymap.h"
+#include "input/menus.h"
+#include "panels/menu_bar/memory.h"
+
+namespace moriv::app::panels::menu_bar {
+
+// What the frame hands the bar each frame and reads back after it.
+struct MenuBarState {
+    // The recent files, newest first, and the two results: the file chosen, and the request to
+    // empty the list.
+    std::vector<std::filesystem::path> recent_files;
+    std::optional<std::filesystem::path> chosen_recent;
+    bool clear_recent = false;
+    // The saved layouts by name, in their stored order, and the index of the one chosen.
+    std::vector<std::string> saved_layouts;
+    std::optional<std::size_t> chosen_layout;
+    // The findings filter the Findings submenu edits in place, with the mistake classes it
+    // names, and whether a row of it was chosen this frame. Without a filter the submenu says
+    // it is not available yet.
+    review::FindingsFilter* findings = nullptr;
+    const review::MistakeClasses* classes = nullptr;
+    bool findings_changed = false;
+};
+
+// Whether a command can run now, and its checked state (0 off, 1 on, 2 not a toggle).
+struct Availability {
+    std::function<bool(input::actions::Action)> enabled;
+    std::function<std::uint8_t(input::actions::Action)> checked;
+};
+
+struct MenuBarInput {
+    Availability availability;
+    const input::keymap::Keymap* keymap = nullptr;
+    // The platform's menus live in the system's menu bar (macOS): no access letters.
+    bool mac_style = false;
+    // The window draws its own menus.
+    bool draw_menus = true;
+    // The Alt key is held this frame (the access letters are underlined).
+    bool alt_held = false;
+    // Drawn in the bar after the menus (the engine's state, the game's name).
+    std::function<void()> right_end;
+};
+
+// What the bar reports for the next frame's keyboard handling.
+struct BarReport {
+    std::optional<input::menus::MenuTitle> open_menu;
+};
+
+// Draws the bar for one frame: opens or closes a menu as the keyboard asked, appends chosen
+// commands to `queue` in the order they were chosen and fills the results of `state`.
+BarReport show(MenuBarState& state,
+               const MenuBarInput& in,
+               MenuRequests requests,
+               std::vector<input::actions::Action>& queue);
+
+// The menu's title from its title message.
+std::string menu_title_text(input::menus::MenuTitle t);
+
+// The menu's access key: the title message's ".access-key" text when it is exactly one
+// character (a UTF-8 sequence); none otherwise.
+std::optional<std::string> access_key(input::menus::MenuTitle t);
+
+// The access key as a key of the keyboard (upper-cased and looked up by key name); none when
+// there is no access key or no key of that name.
+std::optional<input::keymap::Key> access_key_code(input::menus::MenuTitle t);
+
+// The title split around its access letter for underlining: the text before it, the letter
+// and the rest. None (plain title) when underlining is off, there is no access key, or the
+// title has no character that equals the key in lower case.
+struct TitleRuns {
+    std::string before;
+    std::string letter;
+    std::string after;
+    bool operator==(const TitleRuns&) const = default;
+};
+
+std::optional<TitleRuns> title_with_access_key(std::string_view title,
+                                               const std::optional<std::string>& key,
+                                               bool underline);
+
+// How the system application menu names a command.
+struct AppMenuLabel {
+    enum class Kind : std::uint8_t { Label, NoMenuPath, NotInAppMenu };
+    Kind kind = Kind::NotInAppMenu;
+    std::string label;
+};
+
+AppMenuLabel app_menu_label(input::actions::Action a);
+
+// The text of one recent row: the file name, or the whole path when it has none.
+std::string recent_label(const std::filesystem::path& path);
+
+}  // namespace moriv::app::panels::menu_bar

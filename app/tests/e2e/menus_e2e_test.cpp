@@ -1,0 +1,201 @@
+// The menu bar of the real program on a virtual display, driven with xdotool: menus open from
+// the keyboard and close with Escape, Ctrl+Q quits with a menu open, and a key preset named in
+// the settings file is the one in force from the start. What is open is read from the
+// program's accessibility record (MORIV_ACCESS_DUMP).
+#include "e2e/support.h"
+
+namespace {
+using namespace moriv_e2e;
+
+// The record's nodes as last written, or none while the file is missing or half-read.
+nlohmann::json access_nodes(const fs::path& dump) {
+    auto j = nlohmann::json::parse(read_text(dump), nullptr, false);
+    if (!j.is_object() || !j.contains("nodes"))
+        return nlohmann::json::array();
+    return j["nodes"];
+}
+
+// The open top menu's name ("" when none).
+std::string open_menu(const nlohmann::json& nodes) {
+    for (const auto& n : nodes) {
+        if (n.value("role", "") == "menu" && n.value("selected", false) &&
+            n.value("parent", 0) == 0)
+            return n.value("name", "");
+    }
+    return "";
+}
+
+const nlohmann::json* menu_item(const nlohmann::json& nodes, const std::string& name) {
+    for (const auto& n : nodes) {
+        if (n.value("role", "") == "menu_item" && n.value("name", "") == name)
+            return &n;
+    }
+    return nullptr;
+}
+
+// Waits until the record shows the menu (or no menu, for "").
+bool wait_open_menu(const fs::path& dump,
+                    const std::string& name,
+                    std::chrono::milliseconds limit = 10s) {
+    const auto end = std::chrono::steady_clock::now() + limit;
+    while (std::chrono::steady_clock::now() < end) {
+        if (open_menu(access_nodes(dump)) == name)
+            return true;
+        std::this_thread::sleep_for(100ms);
+    }
+    return false;
+}
+
+// The program with its accessibility record written to a file of the test's folder.
+class MenusE2e : public WindowE2e {
+protected:
+    std::unique_ptr<Program> start(const fs::path& record) {
+        dump_ = dir_ / "access.json";
+        setenv("MORIV_ACCESS_DUMP", dump_.c_str(), 1);
+        auto prog = std::make_unique<Program>(
+            std::vector<std::string>{"--data-dir", (dir_ / "data").string(), record.string()},
+            dir_ / "out.log");
+        unsetenv("MORIV_ACCESS_DUMP");
+        return prog;
+    }
+
+    fs::path dump_;
+};
+
+TEST_F(MenusE2e, MenusOpenFromTheKeyboardAndCtrlQQuitsWithOneOpen) {
+    const fs::path record = dir_ / "records" / "branches.sgf";
+    fs::copy_file(fs::path(MORIV_TEST_DATA_DIR) / "branches.sgf", record);
+    auto prog = start(record);
+    const std::string win = window_of(prog->pid());
+    ASSERT_FALSE(win.empty());
+    ASSERT_TRUE(log_has(dir_ / "out.log", "first frame"));
+    std::this_thread::sleep_for(500ms);
+
+    keys(win, "alt+f");
+    ASSERT_TRUE(wait_open_menu(dump_, "File")) << access_nodes(dump_).dump(1);
+    const auto nodes = access_nodes(dump_);
+    const auto* quit = menu_item(nodes, "Quit");
+    ASSERT_NE(quit, nullptr);
+    EXPECT_EQ(quit->value("value", ""), "Ctrl+Q");
+    screenshot("menu_file_open");
+    keys(win, "Escape");
+    ASSERT_TRUE(wait_open_menu(dump_, ""));
+
+    // F10 opens File, Alt and a letter moves to another menu, a second F10 closes.
+    keys(win, "F10");
+    ASSERT_TRUE(wait_open_menu(dump_, "File"));
+    keys(win, "alt+n");
+    ASSERT_TRUE(wait_open_menu(dump_, "Navigate"));
+    keys(win, "F10");
+    ASSERT_TRUE(wait_open_menu(dump_, ""));
+    // Alt pressed and released alone opens File, and again closes it.
+    keys(win, "alt");
+    ASSERT_TRUE(wait_open_menu(dump_, "File"));
+    keys(win, "alt");
+    ASSERT_TRUE(wait_open_menu(dump_, ""));
+
+    keys(win, "alt+e");
+    ASSERT_TRUE(wait_open_menu(dump_, "Edit"));
+    keys(win, "ctrl+q");
+    EXPECT_EQ(prog->wait(20s), 0) << read_text(dir_ / "out.log");
+}
+
+TEST_F(MenusE2e, AClickedRowRunsItsCommand) {
+    const fs::path record = dir_ / "records" / "branches.sgf";
+    fs::copy_file(fs::path(MORIV_TEST_DATA_DIR) / "branches.sgf", record);
+    auto prog = start(record);
+    const std::string win = window_of(prog->pid());
+    ASSERT_FALSE(win.empty());
+    ASSERT_TRUE(log_has(dir_ / "out.log", "first frame"));
+    std::this_thread::sleep_for(500ms);
+    keys(win, "alt+f");
+    ASSERT_TRUE(wait_open_menu(dump_, "File"));
+    std::this_thread::sleep_for(300ms);
+    const auto nodes = access_nodes(dump_);
+    const auto* quit = menu_item(nodes, "Quit");
+    ASSERT_NE(quit, nullptr);
+    ASSERT_TRUE(quit->contains("bounds"));
+    const auto& b = (*quit)["bounds"];
+    const int x = static_cast<int>(b[0].get<float>() + b[2].get<float>() / 2);
+    const int y = static_cast<int>(b[1].get<float>() + b[3].get<float>() / 2);
+    sh("xdotool mousemove --window " + win + " " + std::to_string(x) + " " + std::to_string(y));
+    std::this_thread::sleep_for(300ms);
+    sh("xdotool click --window " + win + " 1");
+    EXPECT_EQ(prog->wait(20s), 0) << read_text(dir_ / "out.log");
+}
+
+// Inside a menu the arrows move from row to row and Enter runs the row: Up from the first row
+// of File wraps to its last, Quit.
+TEST_F(MenusE2e, ArrowsAndEnterRunARowOfAnOpenMenu) {
+    const fs::path record = dir_ / "records" / "branches.sgf";
+    fs::copy_file(fs::path(MORIV_TEST_DATA_DIR) / "branches.sgf", record);
+    auto prog = start(record);
+    const std::string win = window_of(prog->pid());
+    ASSERT_FALSE(win.empty());
+    ASSERT_TRUE(log_has(dir_ / "out.log", "first frame"));
+    std::this_thread::sleep_for(500ms);
+    keys(win, "alt+f");
+    ASSERT_TRUE(wait_open_menu(dump_, "File"));
+    std::this_thread::sleep_for(300ms);
+    keys(win, "Up");
+    std::this_thread::sleep_for(300ms);
+    screenshot("menu_file_up");
+    keys(win, "Return");
+    EXPECT_EQ(prog->wait(20s), 0) << read_text(dir_ / "out.log");
+}
+
+TEST_F(MenusE2e, TheKeyPresetOfTheSettingsFileIsInForceFromTheStart) {
+    const fs::path record = dir_ / "records" / "branches.sgf";
+    fs::copy_file(fs::path(MORIV_TEST_DATA_DIR) / "branches.sgf", record);
+    fs::create_directories(dir_ / "data");
+    std::ofstream(dir_ / "data" / "settings.json") << "{\"keys\": {\"preset\": \"gogui\"}}\n";
+    auto prog = start(record);
+    const std::string win = window_of(prog->pid());
+    ASSERT_FALSE(win.empty());
+    ASSERT_TRUE(log_has(dir_ / "out.log", "first frame"));
+    std::this_thread::sleep_for(700ms);
+
+    // The rows show GoGui's keys.
+    keys(win, "alt+n");
+    ASSERT_TRUE(wait_open_menu(dump_, "Navigate"));
+    const auto nodes = access_nodes(dump_);
+    const auto* next = menu_item(nodes, "Next Move");
+    const auto* start_row = menu_item(nodes, "Go to Start");
+    ASSERT_NE(next, nullptr);
+    ASSERT_NE(start_row, nullptr);
+    EXPECT_EQ(next->value("value", ""), "Ctrl+Right");
+    EXPECT_EQ(start_row->value("value", ""), "Ctrl+Home");
+    keys(win, "Escape");
+    ASSERT_TRUE(wait_open_menu(dump_, ""));
+
+    // GoGui leaves the bare arrows free: Left changes nothing on the board, Ctrl+Left steps
+    // back a move.
+    std::this_thread::sleep_for(300ms);
+    screenshot("gogui_end");
+    keys(win, "Left");
+    std::this_thread::sleep_for(500ms);
+    screenshot("gogui_after_left");
+    keys(win, "ctrl+Left");
+    std::this_thread::sleep_for(500ms);
+    screenshot("gogui_after_ctrl_left");
+    const Screen end = load_screen(fs::path(MORIV_E2E_OUTPUT_DIR) / "gogui_end.png");
+    const Screen left = load_screen(fs::path(MORIV_E2E_OUTPUT_DIR) / "gogui_after_left.png");
+    const Screen back = load_screen(fs::path(MORIV_E2E_OUTPUT_DIR) / "gogui_after_ctrl_left.png");
+    ASSERT_GT(end.width, 0);
+    ASSERT_EQ(end.rgb.size(), left.rgb.size());
+    ASSERT_EQ(end.rgb.size(), back.rgb.size());
+    auto differing = [](const Screen& a, const Screen& b) {
+        std::size_t n = 0;
+        for (std::size_t i = 0; i < a.rgb.size(); ++i)
+            n += a.rgb[i] != b.rgb[i] ? 1 : 0;
+        return n;
+    };
+    EXPECT_EQ(differing(end, left), 0u);
+    // The last stone leaves the board: well over a stone's worth of pixels change.
+    EXPECT_GT(differing(end, back), 300u);
+
+    keys(win, "ctrl+q");
+    EXPECT_EQ(prog->wait(20s), 0) << read_text(dir_ / "out.log");
+}
+
+}  // namespace

@@ -1,0 +1,583 @@
+// The menu bar in whole frames of a headless App: menus opened from the keyboard, rows that
+// run their command when clicked, keys that still reach their commands while a menu is open,
+// and what the accessibility record shows of it all.
+#include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <thread>
+
+#include <GLFW/glfw3.h>
+#include <gtest/gtest.h>
+
+#include "app/files.h"
+#include "app/frame.h"
+#include "app/startup.h"
+#include "input/actions.h"
+#include "input/keymap.h"
+#include "panels/menu_bar/menu_bar.h"
+#include "panels/menu_bar/rows.h"
+#include "support/headless_imgui.h"
+#include "ui/access.h"
+
+namespace moriv::app {
+namespace {
+
+namespace fs = std::filesystem;
+using input::actions::Action;
+using input::menus::MenuTitle;
+
+std::optional<access::Node> find_node(access::Role role, std::string_view name) {
+    for (const access::Node& n : access::last_frame()) {
+        if (n.role == role && n.name == name)
+            return n;
+    }
+    return std::nullopt;
+}
+
+std::optional<access::Node> open_menu() {
+    for (const access::Node& n : access::last_frame()) {
+        if (n.role == access::Role::Menu && n.selected == true)
+            return n;
+    }
+    return std::nullopt;
+}
+
+class MenuFrames : public ::testing::Test {
+protected:
+    void SetUp() override {
+        access::set_listening(true);
+        dir_ = fs::temp_directory_path() /
+               ("moriv-menus-" +
+                std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+        fs::remove_all(dir_);
+        fs::create_directories(dir_);
+        startup::StartupOptions opts;
+        opts.data_dir = dir_ / "data";
+        opts.settings_path = dir_ / "data" / "settings.json";
+        auto built = startup::build_app(std::move(opts), []() {});
+        ASSERT_TRUE(built);
+        app_ = std::move(*built);
+        frame();
+    }
+
+    void TearDown() override {
+        app_.reset();
+        access::set_listening(false);
+        fs::remove_all(dir_);
+    }
+
+    FrameIo frame(std::vector<KeyPress> presses = {}) {
+        FrameIo io;
+        io.key_presses = std::move(presses);
+        ui_.frame([&]() { frame::update(*app_, io); });
+        return io;
+    }
+
+    // Moves the pointer to the middle of the node, presses and releases the button there.
+    void click(const access::Node& n) {
+        ASSERT_TRUE(n.bounds);
+        ImGuiIO& io = ImGui::GetIO();
+        io.MousePos = ImVec2(n.bounds->x + n.bounds->width / 2, n.bounds->y + n.bounds->height / 2);
+        frame();
+        io.MouseDown[0] = true;
+        frame();
+        io.MouseDown[0] = false;
+        frame();
+    }
+
+    testing::HeadlessImgui ui_;
+    fs::path dir_;
+    std::unique_ptr<App> app_;
+};
+
+TEST_F(MenuFrames, EachMenuOpensByItsAltLetterAndEscapeClosesIt) {
+    const std::vector<std::pair<int, const char*>> letters = {
+        {GLFW_KEY_F, "File"},     {GLFW_KEY_E, "Edit"}, {GLFW_KEY_V, "View"},
+        {GLFW_KEY_L, "Layout"},   {GLFW_KEY_M, "Game"}, {GLFW_KEY_N, "Navigate"},
+        {GLFW_KEY_A, "Analysis"}, {GLFW_KEY_O, "Mode"}, {GLFW_KEY_H, "Help"}};
+    for (const auto& [key, title] : letters) {
+        SCOPED_TRACE(title);
+        frame({KeyPress{key, false, true}});
+        const auto menu = open_menu();
+        ASSERT_TRUE(menu);
+        EXPECT_EQ(menu->name, title);
+        // Its rows are in the record, under the menu.
+        std::size_t rows = 0;
+        for (const access::Node& n : access::last_frame())
+            rows += n.parent == menu->id && n.role == access::Role::MenuItem ? 1 : 0;
+        EXPECT_GT(rows, 2u);
+        frame({KeyPress{GLFW_KEY_ESCAPE}});
+        frame();
+        EXPECT_FALSE(open_menu());
+    }
+    // Escape went to the menus, never to Stop (which would say it is not built yet).
+    EXPECT_TRUE(app_->shell.notices.items().empty());
+    EXPECT_FALSE(app_->menu_bar.open_menu);
+}
+
+TEST_F(MenuFrames, F10OpensFileAndCtrlQStillQuitsWhileItIsOpen) {
+    frame({KeyPress{GLFW_KEY_F10}});
+    ASSERT_TRUE(open_menu());
+    EXPECT_EQ(open_menu()->name, "File");
+    // Keys that move within a menu do not reach the board.
+    frame({KeyPress{GLFW_KEY_DOWN}, KeyPress{GLFW_KEY_RIGHT}});
+    EXPECT_TRUE(open_menu());
+    EXPECT_FALSE(app_->quit.requested);
+    FrameIo io = frame({KeyPress{GLFW_KEY_Q, true}});
+    // Nothing is unsaved: the window closes at once.
+    EXPECT_TRUE(io.close_window);
+    frame();
+    EXPECT_FALSE(open_menu()) << "a chord closes the menu it ran from";
+}
+
+// The Mode menu's commands are toggles without icons: check boxes, exactly the active mode's
+// checked.
+TEST_F(MenuFrames, ModeRowsCheckTheActiveMode) {
+    frame({KeyPress{GLFW_KEY_O, false, true}});
+    std::vector<std::pair<std::string, bool>> rows;
+    for (const access::Node& n : access::last_frame()) {
+        if (n.role == access::Role::MenuItem && n.toggled)
+            rows.emplace_back(n.name, *n.toggled);
+    }
+    EXPECT_EQ(rows, (std::vector<std::pair<std::string, bool>>{{"Analysis", true},
+                                                               {"Guess", false},
+                                                               {"Play as White", false},
+                                                               {"Play as Black", false}}));
+    // Other commands are plain rows.
+    frame({KeyPress{GLFW_KEY_F, false, true}});
+    EXPECT_FALSE(find_node(access::Role::MenuItem, "Save")->toggled);
+}
+
+// With a menu open, the pointer moving onto another title opens that menu without a click.
+TEST_F(MenuFrames, MovingAlongTheBarWalksFromMenuToMenu) {
+    frame({KeyPress{GLFW_KEY_E, false, true}});
+    ASSERT_EQ(open_menu()->name, "Edit");
+    const auto view = find_node(access::Role::Menu, "View");
+    ASSERT_TRUE(view && view->bounds);
+    ImGui::GetIO().MousePos =
+        ImVec2(view->bounds->x + view->bounds->width / 2, view->bounds->y + 4);
+    frame();
+    frame();
+    ASSERT_TRUE(open_menu());
+    EXPECT_EQ(open_menu()->name, "View");
+    EXPECT_EQ(app_->menu_bar.open_menu, MenuTitle::View);
+}
+
+// A menu opened from the keyboard has its first row focused; Enter chooses it.
+TEST_F(MenuFrames, EnterChoosesTheFocusedRow) {
+    frame({KeyPress{GLFW_KEY_F, false, true}});
+    frame();
+    ASSERT_TRUE(open_menu());
+    ui_.press(GLFW_KEY_ENTER);
+    frame({KeyPress{GLFW_KEY_ENTER}});
+    frame();
+    ASSERT_EQ(app_->shell.notices.items().size(), 1u);
+    EXPECT_EQ(app_->shell.notices.items()[0].text,
+              input::actions::texts(Action::NewGame).first + " is not available yet");
+    EXPECT_FALSE(open_menu());
+}
+
+TEST_F(MenuFrames, AnAltTapOpensFileAndASecondTapClosesIt) {
+    // Alt goes down in one frame and up in the next, with nothing between.
+    ImGuiIO& io = ImGui::GetIO();
+    io.KeyAlt = true;
+    frame({KeyPress{GLFW_KEY_LEFT_ALT, false, true}});
+    io.KeyAlt = false;
+    frame();
+    frame();
+    ASSERT_TRUE(open_menu());
+    EXPECT_EQ(open_menu()->name, "File");
+    // A press and release inside one frame counts too.
+    frame({KeyPress{GLFW_KEY_LEFT_ALT, false, true}});
+    frame();
+    EXPECT_FALSE(open_menu());
+    // Alt held while another key goes down opens nothing.
+    io.KeyAlt = true;
+    frame({KeyPress{GLFW_KEY_LEFT_ALT, false, true}});
+    frame({KeyPress{GLFW_KEY_X, false, true}});
+    io.KeyAlt = false;
+    frame();
+    frame();
+    EXPECT_FALSE(open_menu());
+}
+
+TEST_F(MenuFrames, AClickedRowRunsItsCommand) {
+    frame({KeyPress{GLFW_KEY_F, false, true}});
+    const auto quit = find_node(access::Role::MenuItem, "Quit");
+    ASSERT_TRUE(quit);
+    EXPECT_EQ(quit->value, "Ctrl+Q");
+    EXPECT_EQ(quit->disabled, false);
+    click(*quit);
+    EXPECT_TRUE(app_->quit.requested);
+    frame();
+    EXPECT_FALSE(open_menu()) << "choosing a row closes its menu";
+
+    // A command not built yet runs too, and says so.
+    app_->quit.requested = false;
+    frame({KeyPress{GLFW_KEY_E, false, true}});
+    const auto undo = find_node(access::Role::MenuItem, "Undo");
+    ASSERT_TRUE(undo);
+    click(*undo);
+    ASSERT_EQ(app_->shell.notices.items().size(), 1u);
+    EXPECT_EQ(app_->shell.notices.items()[0].text, "Undo is not available yet");
+}
+
+TEST_F(MenuFrames, RowsShowTheFirstKeyOfThePresetInForce) {
+    struct Case {
+        input::keymap::KeyPreset preset;
+        const char* row;
+        const char* shown;
+    };
+
+    const std::vector<Case> cases = {
+        {input::keymap::KeyPreset::Katrain, "Next Move", "Right"},
+        {input::keymap::KeyPreset::Gogui, "Next Move", "Ctrl+Right"},
+        {input::keymap::KeyPreset::Sabaki, "Next Move", "Down"},
+        // Two keys: only the first shows.
+        {input::keymap::KeyPreset::Katrain, "Go to Start", "Ctrl+Left"},
+        // No key: no shortcut text.
+        {input::keymap::KeyPreset::Katrain, "Autoplay", ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(input::keymap::preset_id(c.preset)) + " " + c.row);
+        app_->shell.keymap = input::keymap::keymap_for(c.preset, {});
+        frame({KeyPress{GLFW_KEY_N, false, true}});
+        const auto row = find_node(access::Role::MenuItem, c.row);
+        ASSERT_TRUE(row);
+        EXPECT_EQ(row->value, c.shown);
+        frame({KeyPress{GLFW_KEY_ESCAPE}});
+    }
+}
+
+TEST_F(MenuFrames, AChangedKeysSectionChangesTheKeysInForce) {
+    app_->shell.settings.keys.preset = "gogui";
+    frame::sync_settings(*app_, std::chrono::steady_clock::now());
+    EXPECT_EQ(app_->shell.keymap.preset, input::keymap::KeyPreset::Gogui);
+    app_->shell.settings.keys.custom = {{"quit", {"F12"}}};
+    frame::sync_settings(*app_, std::chrono::steady_clock::now());
+    frame({KeyPress{GLFW_KEY_F, false, true}});
+    const auto quit = find_node(access::Role::MenuItem, "Quit");
+    ASSERT_TRUE(quit);
+    EXPECT_EQ(quit->value, "F12");
+    // A stored id that names no preset gives KaTrain; the settings keep the text.
+    app_->shell.settings.keys = {"GoGui", {}};
+    frame::sync_settings(*app_, std::chrono::steady_clock::now());
+    EXPECT_EQ(app_->shell.keymap.preset, input::keymap::KeyPreset::Katrain);
+    EXPECT_EQ(app_->shell.settings.keys.preset, "GoGui");
+}
+
+// The Layout menu's Area submenu opens when its row is hovered, and its rows sit under it in
+// the record.
+TEST_F(MenuFrames, NestedSubmenusOpenOnHoverWithTheirRowsUnderThem) {
+    frame({KeyPress{GLFW_KEY_L, false, true}});
+    const auto area = find_node(access::Role::Menu, "Area");
+    ASSERT_TRUE(area && area->bounds);
+    EXPECT_FALSE(find_node(access::Role::MenuItem, "Add Left Column"));
+    ImGui::GetIO().MousePos =
+        ImVec2(area->bounds->x + 40, area->bounds->y + area->bounds->height / 2);
+    for (int i = 0; i < 3; ++i)
+        frame();
+    const auto now_area = find_node(access::Role::Menu, "Area");
+    const auto left = find_node(access::Role::MenuItem, "Add Left Column");
+    ASSERT_TRUE(now_area && left);
+    EXPECT_EQ(now_area->selected, true);
+    EXPECT_EQ(left->parent, now_area->id);
+    // The rows after the submenu are back in the Layout menu.
+    const auto reset = find_node(access::Role::MenuItem, "Reset Layout");
+    const auto layout = open_menu();
+    ASSERT_TRUE(reset && layout);
+    EXPECT_EQ(reset->parent, layout->id);
+    EXPECT_EQ(layout->name, "Layout");
+}
+
+// An opened record goes first in Open Recent; choosing it there opens it again, and a record
+// with unsaved changes is not replaced.
+TEST_F(MenuFrames, AnOpenedRecordIsOfferedUnderOpenRecent) {
+    const fs::path first = dir_ / "first.sgf";
+    const fs::path second = dir_ / "second.sgf";
+    fs::copy_file(fs::path(MORIV_TEST_DATA_DIR) / "branches.sgf", first);
+    fs::copy_file(fs::path(MORIV_TEST_DATA_DIR) / "branches.sgf", second);
+    files::open_at_startup(*app_, first);
+    files::open_at_startup(*app_, second);
+    ASSERT_EQ(app_->shell.settings.ui.recent_files.size(), 2u);
+    EXPECT_EQ(app_->shell.settings.ui.recent_files.front(), second);
+
+    auto choose_first = [&]() {
+        frame({KeyPress{GLFW_KEY_F, false, true}});
+        const auto recent = find_node(access::Role::Menu, "Open Recent");
+        ASSERT_TRUE(recent && recent->bounds);
+        ImGuiIO& io = ImGui::GetIO();
+        io.MousePos =
+            ImVec2(recent->bounds->x + 30, recent->bounds->y + recent->bounds->height / 2);
+        for (int i = 0; i < 3; ++i)
+            frame();
+        const auto row = find_node(access::Role::MenuItem, "first.sgf");
+        ASSERT_TRUE(row && row->bounds);
+        EXPECT_EQ(row->disabled, false);
+        click(*row);
+    };
+
+    app_->doc.document.unsaved_edits = true;
+    choose_first();
+    ASSERT_EQ(app_->shell.notices.items().size(), 1u);
+    EXPECT_EQ(app_->shell.notices.items()[0].level, NoticeLevel::Warning);
+    EXPECT_EQ(app_->doc.document.path, second);
+
+    app_->shell.notices.items().clear();
+    app_->doc.document.unsaved_edits = false;
+    choose_first();
+    for (int i = 0; i < 200 && app_->doc.document.path != first; ++i) {
+        frame();
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+    EXPECT_EQ(app_->doc.document.path, first);
+    EXPECT_EQ(app_->shell.settings.ui.recent_files.front(), first);
+    EXPECT_TRUE(app_->shell.notices.items().empty());
+}
+
+// The bar alone, with an availability of the test's own: a command that cannot run is greyed
+// and a click on it does nothing.
+TEST(MenuBarAlone, RowsGreyWhileTheirCommandCannotRun) {
+    access::set_listening(true);
+    testing::HeadlessImgui ui;
+    const auto km = input::keymap::keymap_for(input::keymap::KeyPreset::Katrain, {});
+    panels::menu_bar::MenuBarState state;
+    panels::menu_bar::MenuBarInput in;
+    in.availability.enabled = [](Action a) {
+        return a != Action::Save;
+    };
+    in.keymap = &km;
+    std::vector<Action> queue;
+    auto draw = [&](panels::menu_bar::MenuRequests req = {}) {
+        ui.frame([&]() {
+            access::begin_frame();
+            panels::menu_bar::show(state, in, req, queue);
+            access::end_frame();
+        });
+    };
+    draw();
+    draw({MenuTitle::File, false});
+    draw();
+    const auto save = find_node(access::Role::MenuItem, "Save");
+    const auto save_as = find_node(access::Role::MenuItem, "Save As…");
+    ASSERT_TRUE(save && save_as);
+    EXPECT_EQ(save->disabled, true);
+    EXPECT_EQ(save->value, "Ctrl+S") << "a greyed row still shows its key";
+    EXPECT_EQ(save_as->disabled, false);
+    const auto recent = find_node(access::Role::Menu, "Open Recent");
+    ASSERT_TRUE(recent);
+    EXPECT_EQ(recent->disabled, true) << "no recent files";
+
+    ImGuiIO& io = ImGui::GetIO();
+    io.MousePos = ImVec2(save->bounds->x + 20, save->bounds->y + save->bounds->height / 2);
+    draw();
+    io.MouseDown[0] = true;
+    draw();
+    io.MouseDown[0] = false;
+    draw();
+    EXPECT_TRUE(queue.empty());
+    EXPECT_TRUE(find_node(access::Role::MenuItem, "Save")) << "the menu stays open";
+
+    io.MousePos = ImVec2(save_as->bounds->x + 20, save_as->bounds->y + save_as->bounds->height / 2);
+    draw();
+    io.MouseDown[0] = true;
+    draw();
+    io.MouseDown[0] = false;
+    draw();
+    EXPECT_EQ(queue, (std::vector<Action>{Action::SaveAs}));
+    access::set_listening(false);
+}
+
+// Open Recent lists the files newest first; one deleted since shows grey and cannot be chosen.
+TEST(MenuBarAlone, OpenRecentGreysAMissingFileAndChoosesAnExistingOne) {
+    const fs::path dir = fs::temp_directory_path() / "moriv-menus-recent";
+    fs::create_directories(dir);
+    { std::ofstream(dir / "here.sgf") << "(;)"; }
+    access::set_listening(true);
+    testing::HeadlessImgui ui;
+    const auto km = input::keymap::keymap_for(input::keymap::KeyPreset::Katrain, {});
+    panels::menu_bar::MenuBarState state;
+    state.recent_files = {dir / "gone.sgf", dir / "here.sgf"};
+    panels::menu_bar::MenuBarInput in;
+    in.keymap = &km;
+    std::vector<Action> queue;
+    auto draw = [&](panels::menu_bar::MenuRequests req = {}) {
+        ui.frame([&]() {
+            access::begin_frame();
+            panels::menu_bar::show(state, in, req, queue);
+            access::end_frame();
+        });
+    };
+    draw();
+    draw({MenuTitle::File, false});
+    const auto recent = find_node(access::Role::Menu, "Open Recent");
+    ASSERT_TRUE(recent && recent->bounds);
+    EXPECT_EQ(recent->disabled, false);
+    // Hovering the row opens its submenu.
+    ImGuiIO& io = ImGui::GetIO();
+    io.MousePos = ImVec2(recent->bounds->x + 30, recent->bounds->y + recent->bounds->height / 2);
+    for (int i = 0; i < 3; ++i)
+        draw();
+    const auto gone = find_node(access::Role::MenuItem, "gone.sgf");
+    const auto here = find_node(access::Role::MenuItem, "here.sgf");
+    ASSERT_TRUE(gone && here);
+    EXPECT_EQ(gone->disabled, true);
+    EXPECT_EQ(here->disabled, false);
+    EXPECT_EQ(here->value, (dir / "here.sgf").string());
+    io.MousePos = ImVec2(here->bounds->x + 20, here->bounds->y + here->bounds->height / 2);
+    draw();
+    draw();
+    io.MouseDown[0] = true;
+    draw();
+    io.MouseDown[0] = false;
+    draw();
+    EXPECT_EQ(state.chosen_recent, dir / "here.sgf");
+    EXPECT_TRUE(queue.empty());
+    access::set_listening(false);
+    fs::remove_all(dir);
+}
+
+// The Findings submenu edits the filter in place: one player, one kind or class at a time,
+// the classes listed from the last to the first.
+TEST(MenuBarAlone, TheFindingsSubmenuEditsTheFilter) {
+    access::set_listening(true);
+    testing::HeadlessImgui ui;
+    const auto km = input::keymap::keymap_for(input::keymap::KeyPreset::Katrain, {});
+    const review::MistakeClasses classes = review::classes::defaults();
+    review::FindingsFilter filter;
+    panels::menu_bar::MenuBarState state;
+    state.findings = &filter;
+    state.classes = &classes;
+    panels::menu_bar::MenuBarInput in;
+    in.keymap = &km;
+    std::vector<Action> queue;
+    auto draw = [&](panels::menu_bar::MenuRequests req = {}) {
+        ui.frame([&]() {
+            access::begin_frame();
+            panels::menu_bar::show(state, in, req, queue);
+            access::end_frame();
+        });
+    };
+    ImGuiIO& io = ImGui::GetIO();
+    auto open_findings = [&]() {
+        draw({MenuTitle::Go, false});
+        const auto findings = find_node(access::Role::Menu, "Findings");
+        ASSERT_TRUE(findings && findings->bounds);
+        io.MousePos =
+            ImVec2(findings->bounds->x + 30, findings->bounds->y + findings->bounds->height / 2);
+        for (int i = 0; i < 3; ++i)
+            draw();
+    };
+    auto choose = [&](std::string_view row) {
+        open_findings();
+        const auto n = find_node(access::Role::MenuItem, row);
+        ASSERT_TRUE(n && n->bounds) << row;
+        io.MousePos = ImVec2(n->bounds->x + 20, n->bounds->y + n->bounds->height / 2);
+        draw();
+        io.MouseDown[0] = true;
+        draw();
+        io.MouseDown[0] = false;
+        draw();
+    };
+    draw();
+    choose("White");
+    EXPECT_EQ(filter.player, 1);
+    EXPECT_TRUE(state.findings_changed);
+    EXPECT_EQ(filter.kind, review::FindingsKind::Mistakes);
+
+    choose("Highlights");
+    EXPECT_EQ(filter.kind, review::FindingsKind::Highlights);
+    EXPECT_EQ(filter.player, 1);
+    open_findings();
+    // The rows show the filter: White and Highlights chosen, the others not.
+    const auto nodes = access::last_frame();
+    std::vector<std::string> chosen;
+    std::vector<std::string> class_rows;
+    bool after_class_heading = false;
+    for (const access::Node& n : nodes) {
+        if (n.role == access::Role::Text && n.name == "Class")
+            after_class_heading = true;
+        if (n.role != access::Role::MenuItem || !n.toggled)
+            continue;
+        if (*n.toggled)
+            chosen.push_back(n.name);
+        if (after_class_heading)
+            class_rows.push_back(n.name);
+    }
+    EXPECT_EQ(chosen, (std::vector<std::string>{"White", "Highlights"}));
+    ASSERT_EQ(class_rows.size(), classes.names.size());
+    EXPECT_EQ(class_rows.front(), classes.names.back());
+    EXPECT_EQ(class_rows.back(), classes.names.front());
+
+    choose(classes.names.front());
+    EXPECT_EQ(filter.kind, review::FindingsKind::Class);
+    EXPECT_EQ(filter.class_index, 0u);
+    EXPECT_EQ(panels::menu_bar::findings_kind_label(filter, classes), classes.names.front());
+    filter.class_index = 40;
+    EXPECT_EQ(panels::menu_bar::findings_kind_label(filter, classes),
+              review::classes::class_name(classes, 40));
+    access::set_listening(false);
+}
+
+// Restore Layout is disabled with no saved layout and lists them by name once there are some;
+// Panels, not built yet, opens onto one disabled row that says so.
+TEST(MenuBarAlone, RestoreLayoutListsTheSavedLayoutsAndPanelsSaysNotYet) {
+    access::set_listening(true);
+    testing::HeadlessImgui ui;
+    const auto km = input::keymap::keymap_for(input::keymap::KeyPreset::Katrain, {});
+    panels::menu_bar::MenuBarState state;
+    panels::menu_bar::MenuBarInput in;
+    in.keymap = &km;
+    std::vector<Action> queue;
+    ImGuiIO& io = ImGui::GetIO();
+    auto draw = [&](panels::menu_bar::MenuRequests req = {}) {
+        ui.frame([&]() {
+            access::begin_frame();
+            panels::menu_bar::show(state, in, req, queue);
+            access::end_frame();
+        });
+    };
+    // Opens the menu, hovers the submenu row for a few frames; its node after that.
+    auto hover = [&](MenuTitle menu, std::string_view row) {
+        draw({menu, false});
+        const auto n = find_node(access::Role::Menu, row);
+        EXPECT_TRUE(n && n->bounds) << row;
+        if (!n || !n->bounds)
+            return n;
+        io.MousePos = ImVec2(n->bounds->x + 30, n->bounds->y + n->bounds->height / 2);
+        for (int i = 0; i < 3; ++i)
+            draw();
+        return find_node(access::Role::Menu, row);
+    };
+    draw();
+    auto restore = hover(MenuTitle::Layout, "Restore Layout");
+    ASSERT_TRUE(restore);
+    EXPECT_EQ(restore->disabled, true);
+    EXPECT_EQ(restore->selected, false) << "a disabled submenu does not open";
+
+    state.saved_layouts = {"My layout", "Wide"};
+    restore = hover(MenuTitle::Layout, "Restore Layout");
+    ASSERT_TRUE(restore);
+    EXPECT_EQ(restore->selected, true);
+    const auto wide = find_node(access::Role::MenuItem, "Wide");
+    ASSERT_TRUE(wide && wide->bounds);
+    EXPECT_EQ(wide->parent, restore->id);
+    io.MousePos = ImVec2(wide->bounds->x + 20, wide->bounds->y + wide->bounds->height / 2);
+    draw();
+    io.MouseDown[0] = true;
+    draw();
+    io.MouseDown[0] = false;
+    draw();
+    EXPECT_EQ(state.chosen_layout, 1u);
+
+    const auto panels = hover(MenuTitle::View, "Panels");
+    ASSERT_TRUE(panels);
+    const auto not_yet = find_node(access::Role::MenuItem, "Not available yet");
+    ASSERT_TRUE(not_yet);
+    EXPECT_EQ(not_yet->disabled, true);
+    EXPECT_EQ(not_yet->parent, panels->id);
+    access::set_listening(false);
+}
+
+}  // namespace
+}  // namespace moriv::app
