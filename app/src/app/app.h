@@ -21,6 +21,7 @@
 #include "app/quit_guard.h"
 #include "app/shell.h"
 #include "board/view.h"
+#include "panels/record_panels.h"
 
 namespace moriv::app {
 
@@ -56,6 +57,8 @@ struct App {
     Shell shell;
     QuitGuard quit;
     Docking docking;
+    // The Moves and Candidates areas' shared rows, descriptions and previews.
+    panels::RecordPanels records;
     // Absent in an App built without a runtime (interface tests); every task start needs it.
     // Declared last so that it is destroyed first (see the thread contract above).
     std::unique_ptr<BackgroundWork> work;
