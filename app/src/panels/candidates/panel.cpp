@@ -15,14 +15,17 @@ constexpr float HEADER_HEIGHT = 18.0F;
 constexpr float ROW_HEIGHT = 20.0F;
 constexpr float DOT_RADIUS = 4.5F;
 
+access::Bounds bounds_of(ImVec2 min, ImVec2 max) {
+    return access::Bounds{min.x, min.y, max.x - min.x, max.y - min.y};
+}
+
 void weak_text(const std::string& text) {
     ImGui::PushStyleColor(ImGuiCol_Text, ImGui::GetStyle().Colors[ImGuiCol_TextDisabled]);
     ImGui::TextUnformatted(text.c_str());
     ImGui::PopStyleColor();
-}
-
-access::Bounds bounds_of(ImVec2 min, ImVec2 max) {
-    return access::Bounds{min.x, min.y, max.x - min.x, max.y - min.y};
+    if (access::listening())
+        access::add(access::Role::Text, text, {},
+                    bounds_of(ImGui::GetItemRectMin(), ImGui::GetItemRectMax()));
 }
 
 // The horizontal span of a column's cell.
@@ -53,7 +56,11 @@ std::optional<std::uint8_t> engine_note(const EngineNote& note) {
     if (!note.action)
         return std::nullopt;
     const std::string label = note.action_label + "###engine-note-action";
-    if (ImGui::Button(label.c_str()))
+    const bool pressed = ImGui::Button(label.c_str());
+    if (access::listening())
+        access::add(access::Role::Button, note.action_label, {},
+                    bounds_of(ImGui::GetItemRectMin(), ImGui::GetItemRectMax()));
+    if (pressed)
         return note.action;
     return std::nullopt;
 }
@@ -235,8 +242,11 @@ widgets::Colour row_fill(bool pointed,
 
 CandidatesResponse show(const CandidatesView& view,
                         const std::optional<std::vector<CandidateRow>>& rows) {
-    if (view.heading)
+    if (view.heading) {
         ImGui::TextUnformatted(view.heading->c_str());
+        if (access::listening())
+            access::add(access::Role::Text, *view.heading);
+    }
     if (view.note)
         weak_text(*view.note);
     const Turn& turn = view.turn;

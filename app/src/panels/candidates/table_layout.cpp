@@ -126,7 +126,8 @@ TableLayout layout_table(const std::vector<CandidateRow>& rows,
     float move = move_min;
     for (const auto& name : names) {
         if (name)
-            move = std::max(move, out.name_x + std::min(measure(*name, CELL_FONT_SIZE), SHAPE_NAME_LIMIT));
+            move = std::max(
+                move, out.name_x + std::min(measure(*name, CELL_FONT_SIZE), SHAPE_NAME_LIMIT));
     }
     const float a = area_width - 6.0F;
     out.table_width = a;

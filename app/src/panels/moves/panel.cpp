@@ -24,6 +24,9 @@ void weak_text(const std::string& text) {
     ImGui::PushStyleColor(ImGuiCol_Text, ImGui::GetStyle().Colors[ImGuiCol_TextDisabled]);
     ImGui::TextUnformatted(text.c_str());
     ImGui::PopStyleColor();
+    if (access::listening())
+        access::add(access::Role::Text, text, {},
+                    bounds_of(ImGui::GetItemRectMin(), ImGui::GetItemRectMax()));
 }
 
 bool inside(ImVec2 p, ImVec2 min, ImVec2 max) {

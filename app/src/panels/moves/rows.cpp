@@ -48,7 +48,7 @@ std::vector<MoveRow> build_rows(const game::Game& game,
         row.move = move_text(move->vertex, game.height());
         row.in_variation = off_main;
         if (auto loss = review::move_loss(game, analyses, node)) {
-            row.change = i18n::format_signed(-*loss);
+            row.change = i18n::format_signed(0.0 - *loss);
             row.class_index = review::classes::classify(classes.thresholds, *loss);
         }
         if (const review::NodeAnalysis* before = review::analysis_of(analyses, parent)) {

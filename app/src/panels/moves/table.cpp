@@ -96,7 +96,8 @@ MovesLayout paired_layout(const MovesWidths& w, float available) {
     const float h = available * 0.5F;
     const float c = h - 12.0F - fixed_part(w);
     const bool best_shown = c * 0.5F >= w.name;
-    const float name_width = std::max(w.name, std::min(best_shown ? c / 2.0F : c, SHAPE_NAME_LIMIT));
+    const float name_width =
+        std::max(w.name, std::min(best_shown ? c / 2.0F : c, SHAPE_NAME_LIMIT));
     MovesLayout l = columns(w, name_width, best_shown);
     l.half_width = std::max(h, best_shown ? l.best_x + name_width : l.best_x);
     return l;
