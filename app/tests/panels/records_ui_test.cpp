@@ -295,6 +295,29 @@ TEST_F(MovesFrames, NoMovesYet) {
     EXPECT_TRUE(nodes_of(access::Role::Table).empty());
 }
 
+TEST_F(MovesFrames, TheMenuSwitchesEachOptionOfTheArea) {
+    areas::MovesOptions options;
+    bool changed = false;
+    auto menu = [&] { frame([&] { changed = moves::menu(options); }); };
+    menu();
+    menu();
+    const auto boxes = nodes_of(access::Role::CheckBox);
+    ASSERT_EQ(boxes.size(), 3u);
+    EXPECT_EQ(boxes[2].name, "Show the Hovered Move's Position");
+    EXPECT_EQ(boxes[2].toggled, false);
+    pointer(centre_of(boxes[2]));
+    menu();
+    button(true);
+    menu();
+    button(false);
+    menu();
+    EXPECT_TRUE(changed);
+    EXPECT_EQ(options, (areas::MovesOptions{true, true, true}));
+    menu();
+    EXPECT_FALSE(changed);
+    EXPECT_EQ(nodes_of(access::Role::CheckBox)[2].toggled, true);
+}
+
 // ---- Candidates ----
 
 std::vector<move_info::CandidateRow> candidate_rows() {

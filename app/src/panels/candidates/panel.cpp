@@ -285,12 +285,12 @@ CandidatesResponse show(const CandidatesView& view,
 
 bool menu(areas::CandidatesOptions& options) {
     bool changed = false;
-    changed |=
-        ImGui::Checkbox(i18n::tr("board-candidates-shape-help").c_str(), &options.shape_help);
-    widgets::item_tooltip(i18n::tr("board-candidates-shape-help.tooltip"));
-    changed |=
-        ImGui::Checkbox(i18n::tr("board-candidates-hover-moves").c_str(), &options.hover_moves);
-    widgets::item_tooltip(i18n::tr("board-candidates-hover-moves.tooltip"));
+    changed |= widgets::option_checkbox(i18n::tr("board-candidates-shape-help"),
+                                        i18n::tr("board-candidates-shape-help.tooltip"),
+                                        options.shape_help);
+    changed |= widgets::option_checkbox(i18n::tr("board-candidates-hover-moves"),
+                                        i18n::tr("board-candidates-hover-moves.tooltip"),
+                                        options.hover_moves);
     return changed;
 }
 

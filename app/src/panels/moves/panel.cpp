@@ -450,15 +450,15 @@ MovesResponse show(const MovesView& view) {
 
 bool menu(areas::MovesOptions& options) {
     bool changed = false;
-    changed |=
-        ImGui::Checkbox(i18n::tr("board-move-details-shape-help").c_str(), &options.shape_help);
-    widgets::item_tooltip(i18n::tr("board-move-details-shape-help.tooltip"));
-    changed |=
-        ImGui::Checkbox(i18n::tr("board-move-details-hover-moves").c_str(), &options.hover_moves);
-    widgets::item_tooltip(i18n::tr("board-move-details-hover-moves.tooltip"));
-    changed |= ImGui::Checkbox(i18n::tr("board-move-details-hover-position").c_str(),
-                               &options.hover_position);
-    widgets::item_tooltip(i18n::tr("board-move-details-hover-position.tooltip"));
+    changed |= widgets::option_checkbox(i18n::tr("board-move-details-shape-help"),
+                                        i18n::tr("board-move-details-shape-help.tooltip"),
+                                        options.shape_help);
+    changed |= widgets::option_checkbox(i18n::tr("board-move-details-hover-moves"),
+                                        i18n::tr("board-move-details-hover-moves.tooltip"),
+                                        options.hover_moves);
+    changed |= widgets::option_checkbox(i18n::tr("board-move-details-hover-position"),
+                                        i18n::tr("board-move-details-hover-position.tooltip"),
+                                        options.hover_position);
     return changed;
 }
 

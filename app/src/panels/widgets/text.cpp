@@ -1,5 +1,7 @@
 #include "panels/widgets/text.h"
 
+#include "ui/access.h"
+
 namespace moriv::app::panels::widgets {
 
 Measure font_measure() {
@@ -42,6 +44,21 @@ void item_tooltip(std::string_view text) {
     ImGui::TextUnformatted(text.data(), text.data() + text.size());
     ImGui::PopTextWrapPos();
     ImGui::EndTooltip();
+}
+
+bool option_checkbox(const std::string& label, const std::string& tooltip, bool& value) {
+    const bool changed = ImGui::Checkbox(label.c_str(), &value);
+    if (access::listening()) {
+        const ImVec2 min = ImGui::GetItemRectMin();
+        const ImVec2 max = ImGui::GetItemRectMax();
+        const access::NodeId node =
+            access::add(access::Role::CheckBox, label, {},
+                        access::Bounds{min.x, min.y, max.x - min.x, max.y - min.y});
+        if (access::Node* n = access::node(node))
+            n->toggled = value;
+    }
+    item_tooltip(tooltip);
+    return changed;
 }
 
 std::string_view fitting(std::string_view text, float size, float width) {

@@ -4,6 +4,7 @@
 //
 // Thread contract: UI thread only, inside the toolkit's frame.
 #include <functional>
+#include <string>
 #include <string_view>
 
 #include <imgui.h>
@@ -39,6 +40,9 @@ TableColours table_colours();
 
 // The tooltip of the last item, from the catalogue's text (drawn as given, never formatted).
 void item_tooltip(std::string_view text);
+
+// A check box with its tooltip, reported to the accessibility record; true when it changed.
+bool option_checkbox(const std::string& label, const std::string& tooltip, bool& value);
 
 // The longest start of the text that fits `width`, cut where the text would wrap.
 std::string_view fitting(std::string_view text, float size, float width);
