@@ -6,6 +6,7 @@
 // pointed shape).
 //
 // Thread contract: UI thread only.
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <utility>
@@ -17,6 +18,10 @@
 #include "area_options.h"
 #include "panels/moves/descriptions.h"
 #include "panels/moves/rows.h"
+
+namespace moriv::app {
+class OpenDocument;
+}
 
 namespace moriv::app::panels {
 
@@ -51,5 +56,12 @@ struct RecordPanels {
     // The page of a shape whose help a click asked for, until a help window takes it.
     std::optional<std::string> shape_help;
 };
+
+// A number that changes whenever the open game may have changed: another record or review, a
+// node stored, an edit done, undone or redone. Descriptions of moves live as long as it stays.
+std::uint64_t document_revision(const OpenDocument& doc);
+
+// The revision the Moves rows are built for: the document's and the analyses' together.
+std::uint64_t rows_revision(const OpenDocument& doc);
 
 }  // namespace moriv::app::panels

@@ -80,15 +80,15 @@ TEST(MovesRows, TheCacheIsSharedUntilTheLineOrTheRevisionChanges) {
     RowsCache cache;
     const auto classes = review::classes::defaults();
     const auto a =
-        cache.rows(line.game, line.analyses, classes, line.nodes.back(), descriptions, 1);
+        cache.rows(line.game, line.analyses, classes, line.nodes.back(), descriptions, 1, 1);
     const auto b =
-        cache.rows(line.game, line.analyses, classes, line.nodes.back(), descriptions, 1);
+        cache.rows(line.game, line.analyses, classes, line.nodes.back(), descriptions, 1, 1);
     EXPECT_EQ(a.get(), b.get());
     EXPECT_EQ(cache.builds(), 1u);
     const auto c =
-        cache.rows(line.game, line.analyses, classes, line.nodes.back(), descriptions, 2);
+        cache.rows(line.game, line.analyses, classes, line.nodes.back(), descriptions, 2, 1);
     EXPECT_NE(a.get(), c.get());
-    const auto d = cache.rows(line.game, line.analyses, classes, line.nodes[2], descriptions, 2);
+    const auto d = cache.rows(line.game, line.analyses, classes, line.nodes[2], descriptions, 2, 1);
     EXPECT_EQ(d->size(), 2u);
     EXPECT_EQ(a->size(), 3u);  // a handle on the old list stays valid
     EXPECT_EQ(cache.builds(), 3u);

@@ -3,6 +3,7 @@
 // double-clicked candidate is played at the board's node.
 #include <gtest/gtest.h>
 
+#include "moriv/game/history.h"
 #include "moriv/review/review.h"
 
 #include "app/app.h"
@@ -145,6 +146,46 @@ TEST_F(RecordBodies, ACandidateClickPinsItAndADoubleClickPlaysIt) {
     EXPECT_EQ(g.parent(app_.doc.current), node);
     EXPECT_EQ(g.node_move(app_.doc.current)->vertex, game::Vertex::at({15, 15}));
     EXPECT_FALSE(app_.records.candidates.hover_move);
+}
+
+TEST_F(RecordBodies, ArrivingAnalysisRebuildsTheRowsAndAnEditAlsoTheDescriptions) {
+    testing::Line line(6);
+    open(line);
+    app_.doc.current = line.nodes[3];
+    auto body = [&] {
+        moves::body(app_, ImVec2(0, 0), ImVec2(420, 320), {}, 14);
+    };
+    frame(body);
+    frame(body);
+    const std::size_t described = app_.records.descriptions.built();
+    EXPECT_EQ(app_.records.moves_rows.builds(), 1u);
+    EXPECT_GT(described, 0u);
+
+    // A move along the line changes nothing that the rows show.
+    app_.doc.current = line.nodes[5];
+    frame(body);
+    EXPECT_EQ(app_.records.moves_rows.builds(), 1u);
+
+    // New analysis: new rows, the same descriptions.
+    const std::uint64_t before = document_revision(app_.doc);
+    ++app_.doc.change_counter;
+    frame(body);
+    EXPECT_EQ(app_.records.moves_rows.builds(), 2u);
+    EXPECT_EQ(app_.records.descriptions.built(), described);
+    EXPECT_EQ(document_revision(app_.doc), before);
+
+    // An edit (here a variation added, then undone) changes the document's revision each time.
+    OpenDocument& doc = app_.doc;
+    auto added = game::history::apply(
+        doc.history, doc.game(), doc.current,
+        game::command::Play{line.nodes[1], game::Color::White, game::Vertex::at({9, 9})});
+    ASSERT_TRUE(added);
+    const std::uint64_t edited = document_revision(doc);
+    EXPECT_NE(edited, before);
+    ASSERT_TRUE(game::history::undo(doc.history, doc.game()));
+    EXPECT_NE(document_revision(doc), edited);
+    frame(body);
+    EXPECT_GT(app_.records.descriptions.built(), described);
 }
 
 }  // namespace

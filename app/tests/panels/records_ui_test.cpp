@@ -298,7 +298,9 @@ TEST_F(MovesFrames, NoMovesYet) {
 TEST_F(MovesFrames, TheMenuSwitchesEachOptionOfTheArea) {
     areas::MovesOptions options;
     bool changed = false;
-    auto menu = [&] { frame([&] { changed = moves::menu(options); }); };
+    auto menu = [&] {
+        frame([&] { changed = moves::menu(options); });
+    };
     menu();
     menu();
     const auto boxes = nodes_of(access::Role::CheckBox);

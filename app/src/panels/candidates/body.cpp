@@ -78,6 +78,7 @@ move_info::CandidatesResponse body(
         preview.hover_move.reset();
     }
 
+    const std::uint64_t revision = document_revision(doc);
     // The candidates the board shows, in its order.
     const board::ViewOptions& board_view = board_views::current(app);
     std::optional<std::vector<move_info::CandidateRow>> rows;
@@ -90,8 +91,8 @@ move_info::CandidatesResponse body(
                                          move_info::visit_total(rv.analyses, node));
         const game::Color mover = game.to_play(node);
         for (move_info::CandidateRow& row : *rows) {
-            if (auto d = app.records.descriptions.describe(game, doc.change_counter, node, {},
-                                                           mover, row.move))
+            if (auto d =
+                    app.records.descriptions.describe(game, revision, node, {}, mover, row.move))
                 row.shape_key = d->description.name;
         }
     }
@@ -119,7 +120,7 @@ move_info::CandidatesResponse body(
             for (const move_info::CandidateRow& row : *rows) {
                 if (!(row.move == *response.shape_hovered))
                     continue;
-                if (auto d = app.records.descriptions.describe(game, doc.change_counter, node, {},
+                if (auto d = app.records.descriptions.describe(game, revision, node, {},
                                                                game.to_play(node), row.move)) {
                     if (row.move.is_at())
                         preview.preview_stones =

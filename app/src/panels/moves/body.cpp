@@ -125,8 +125,9 @@ MovesResponse body(
     const review::Review& rv = doc.review();
     const game::Game& game = doc.game();
     const game::NodeKey line_end = game.line_end(doc.current);
-    const auto rows = records.moves_rows.rows(game, rv.analyses, rv.config.classes, line_end,
-                                              records.descriptions, doc.change_counter);
+    const auto rows =
+        records.moves_rows.rows(game, rv.analyses, rv.config.classes, line_end,
+                                records.descriptions, rows_revision(doc), document_revision(doc));
     // TODO: the findings filter's moves, once Navigate › Findings chooses a filter.
     const std::set<game::NodeKey>* findings = nullptr;
 

@@ -79,11 +79,12 @@ std::shared_ptr<const std::vector<MoveRow>> RowsCache::rows(const game::Game& ga
                                                             const review::MistakeClasses& classes,
                                                             game::NodeKey line_end,
                                                             DescriptionCache& descriptions,
-                                                            std::uint64_t revision) {
+                                                            std::uint64_t revision,
+                                                            std::uint64_t description_revision) {
     if (rows_ && line_end_ == line_end && revision_ == revision)
         return rows_;
     rows_ = std::make_shared<const std::vector<MoveRow>>(
-        build_rows(game, analyses, classes, line_end, descriptions, revision));
+        build_rows(game, analyses, classes, line_end, descriptions, description_revision));
     line_end_ = line_end;
     revision_ = revision;
     ++builds_;

@@ -21,7 +21,8 @@
 namespace moriv::app::panels::moves {
 
 // The rows of the path from the root to `line_end`: nodes with a move, in path order. A move
-// off the main line marks its row and every later one as in a variation.
+// off the main line marks its row and every later one as in a variation. The shapes come from
+// the description cache, asked with the document's revision.
 std::vector<MoveRow> build_rows(const game::Game& game,
                                 const review::Analyses& analyses,
                                 const review::MistakeClasses& classes,
@@ -29,7 +30,8 @@ std::vector<MoveRow> build_rows(const game::Game& game,
                                 DescriptionCache& descriptions,
                                 std::uint64_t revision);
 
-// The shared rows and what they were built for; replaced, never edited.
+// The shared rows and what they were built for (the line's end and a revision that moves with
+// the document and its analyses); replaced, never edited.
 class RowsCache {
 public:
     std::shared_ptr<const std::vector<MoveRow>> rows(const game::Game& game,
@@ -37,7 +39,8 @@ public:
                                                      const review::MistakeClasses& classes,
                                                      game::NodeKey line_end,
                                                      DescriptionCache& descriptions,
-                                                     std::uint64_t revision);
+                                                     std::uint64_t revision,
+                                                     std::uint64_t description_revision);
 
     std::size_t builds() const { return builds_; }
 
