@@ -48,6 +48,7 @@ struct CandidatesPreview {
 struct RecordPanels {
     moves::DescriptionCache descriptions;
     moves::RowsCache moves_rows;
+    moves::FindingsCache moves_findings;
     MovesPreview moves;
     CandidatesPreview candidates;
     // The frame whose first Moves or Candidates body cleared the previews.

@@ -107,6 +107,33 @@ TEST(MovesRows, TheRowOfANodeAndTheComingFinding) {
     EXPECT_FALSE(coming_finding(line.game, rows, line.nodes[1], nullptr));
 }
 
+TEST(MovesFindings, TheFilteredMovesAreKeptUntilTheLineTheRevisionOrTheFilterChanges) {
+    Line line(6);
+    const double leads[] = {0.0, 0.5, 9.0, -4.0, 3.0, 2.5, 30.0};
+    for (std::size_t i = 0; i < line.nodes.size(); ++i)
+        line.analyses[line.nodes[i]] = analysis(leads[i]);
+    const auto classes = review::classes::defaults();
+    const review::FindingSettings settings;
+    FindingsCache cache;
+    const game::NodeKey end = line.nodes.back();
+    const review::FindingsFilter mistakes;
+    const auto* found = cache.nodes(line.game, line.analyses, classes, settings, mistakes, end, 1);
+    ASSERT_NE(found, nullptr);
+    EXPECT_EQ(*found,
+              *review::filter_nodes(line.game, line.analyses, end, classes, settings, mistakes));
+    cache.nodes(line.game, line.analyses, classes, settings, mistakes, end, 1);
+    EXPECT_EQ(cache.builds(), 1u);
+    cache.nodes(line.game, line.analyses, classes, settings, mistakes, end, 2);
+    review::FindingsFilter white = mistakes;
+    white.player = 1;
+    cache.nodes(line.game, line.analyses, classes, settings, white, end, 2);
+    EXPECT_EQ(cache.builds(), 3u);
+    // A filter that keeps everything marks nothing.
+    review::FindingsFilter all;
+    all.kind = review::FindingsKind::All;
+    EXPECT_EQ(cache.nodes(line.game, line.analyses, classes, settings, all, end, 2), nullptr);
+}
+
 TEST(ShapeDiagram, TheWindowReachesAnEdgeWithinFourLines) {
     game::Board b(19, 19);
     b = game::board::set_point(b, {3, 2}, 1);

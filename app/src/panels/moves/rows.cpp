@@ -91,6 +91,25 @@ std::shared_ptr<const std::vector<MoveRow>> RowsCache::rows(const game::Game& ga
     return rows_;
 }
 
+const std::set<game::NodeKey>* FindingsCache::nodes(const game::Game& game,
+                                                    const review::Analyses& analyses,
+                                                    const review::MistakeClasses& classes,
+                                                    const review::FindingSettings& settings,
+                                                    const review::FindingsFilter& filter,
+                                                    game::NodeKey line_end,
+                                                    std::uint64_t revision) {
+    if (!review::filter_narrows(filter))
+        return nullptr;
+    if (filter_ != filter || line_end_ != line_end || revision_ != revision) {
+        nodes_ = review::filter_nodes(game, analyses, line_end, classes, settings, filter);
+        filter_ = filter;
+        line_end_ = line_end;
+        revision_ = revision;
+        ++builds_;
+    }
+    return nodes_ ? &*nodes_ : nullptr;
+}
+
 std::optional<std::size_t> row_of(const std::vector<MoveRow>& rows, game::NodeKey node) {
     for (std::size_t i = 0; i < rows.size(); ++i) {
         if (rows[i].node == node)

@@ -51,6 +51,28 @@ private:
     std::size_t builds_ = 0;
 };
 
+// The moves a findings filter marks on the line, shared like the rows and rebuilt when the
+// line's end, the revision or the filter changes; none while the filter does not narrow.
+class FindingsCache {
+public:
+    const std::set<game::NodeKey>* nodes(const game::Game& game,
+                                         const review::Analyses& analyses,
+                                         const review::MistakeClasses& classes,
+                                         const review::FindingSettings& settings,
+                                         const review::FindingsFilter& filter,
+                                         game::NodeKey line_end,
+                                         std::uint64_t revision);
+
+    std::size_t builds() const { return builds_; }
+
+private:
+    std::optional<std::set<game::NodeKey>> nodes_;
+    std::optional<review::FindingsFilter> filter_;
+    game::NodeKey line_end_;
+    std::uint64_t revision_ = 0;
+    std::size_t builds_ = 0;
+};
+
 // The first row at the node; none when the node has no row.
 std::optional<std::size_t> row_of(const std::vector<MoveRow>& rows, game::NodeKey node);
 
