@@ -9,6 +9,7 @@
 #include "panels/moves/panel.h"
 #include "panels/moves/rows.h"
 #include "record_fixture.h"
+#include "support/draw_probe.h"
 #include "support/headless_imgui.h"
 #include "ui/access.h"
 
@@ -285,6 +286,30 @@ TEST_F(MovesFrames, AClickOnAShapeNameGoesToTheMoveAndAsksForHelpOnlyWhenSwitche
     }
 }
 
+TEST_F(MovesFrames, TheCurrentRowInAVariationIsTintedAmberNotInTheAccent) {
+    auto rows = hand_rows(4);
+    rows[2].in_variation = true;
+    rows[3].in_variation = true;
+    moves::MovesView view;
+    view.rows = rows;
+    view.current = 2;
+    view.current_node = rows[2].node;
+    view.id = 8;
+    draw(view);
+    draw(view);
+    const auto current = row_node(3);
+    ASSERT_TRUE(current);
+    // A point of the row clear of its texts and stone: the right end of the change cell.
+    const auto cells = cells_of(*current);
+    const ImVec2 probe(cells[3].bounds->x + cells[3].bounds->width - 2.0F,
+                       current->bounds->y + 2.0F);
+    const ImDrawData& data = *ImGui::GetDrawData();
+    const widgets::Colour amber = widgets::scaled(widgets::rgb(214, 150, 40), 0.35F);
+    const widgets::Colour accent = widgets::scaled(widgets::rgb(71, 114, 179), 0.35F);
+    EXPECT_TRUE(moriv::app::testing::drawn_at(data, probe, widgets::to_draw(amber)));
+    EXPECT_FALSE(moriv::app::testing::drawn_at(data, probe, widgets::to_draw(accent)));
+}
+
 TEST_F(MovesFrames, NoMovesYet) {
     moves::MovesView view;
     view.id = 7;
@@ -375,6 +400,27 @@ TEST_F(CandidatesFrames, AClickPinsADoubleClickPlaysAndThePointerIsReported) {
     button(false);
     r = draw(view, rows);
     EXPECT_EQ(r.clicked, rows[2].move);  // the second press's click
+}
+
+TEST_F(CandidatesFrames, TheMovePointedAtOnTheBoardLightsItsRowWithoutBeingReported) {
+    const auto rows = candidate_rows();
+    move_info::CandidatesView view;
+    view.pinned = rows[2].move;
+    draw(view, rows);
+    const auto r = draw(view, rows);
+    EXPECT_FALSE(r.hovered);
+    const ImDrawData& data = *ImGui::GetDrawData();
+    auto lit = [&](std::int32_t row, widgets::Colour fill) {
+        const auto n = row_node(row);
+        return n && moriv::app::testing::drawn_at(
+                        data, ImVec2(n->bounds->x + n->bounds->width - 3.0F, n->bounds->y + 3.0F),
+                        widgets::to_draw(fill));
+    };
+    EXPECT_TRUE(lit(3, widgets::rgb(68, 68, 68)));
+    // The best row without a theme accent, and no grey on the others.
+    EXPECT_TRUE(lit(1, widgets::rgba(20, 32, 50, 71)));
+    EXPECT_FALSE(lit(2, widgets::rgb(68, 68, 68)));
+    EXPECT_FALSE(lit(4, widgets::rgb(68, 68, 68)));
 }
 
 TEST_F(CandidatesFrames, WhatStandsInPlaceOfTheTable) {
