@@ -69,3 +69,8 @@ board-move-details-hover-moves = Show the Hovered Move on the Board
     .tooltip = The boards draw the move under the pointer with its number
 board-move-details-hover-position = Show the Hovered Move's Position
     .tooltip = The boards show the stones as they stood just after the move under the pointer
+
+## Hints
+
+# The faint last line of a tool's tooltip.
+board-tooltip-shortcut = Shortcut: { $keys }
