@@ -148,6 +148,63 @@ TEST_F(RecordBodies, ACandidateClickPinsItAndADoubleClickPlaysIt) {
     EXPECT_FALSE(app_.records.candidates.hover_move);
 }
 
+TEST_F(RecordBodies, TwoMovesAreasShareTheirRowsAndTheSecondKeepsTheFirstsPreview) {
+    testing::Line line(8);
+    open(line);
+    app_.doc.current = line.nodes[1];
+    areas::MovesOptions options;
+    options.hover_position = true;
+    auto bodies = [&] {
+        moves::body(app_, ImVec2(0, 0), ImVec2(200, 320), options, 21);
+        moves::body(app_, ImVec2(210, 0), ImVec2(410, 320), options, 22);
+    };
+    frame(bodies);
+    frame(bodies);
+    EXPECT_EQ(app_.records.moves_rows.builds(), 1u);
+    std::optional<access::Node> first_area_row;
+    for (const access::Node& n : nodes_of(access::Role::Row)) {
+        if (n.row == 4 && n.bounds->x < 200.0F)
+            first_area_row = n;
+    }
+    ASSERT_TRUE(first_area_row);
+    ImGui::GetIO().MousePos = centre_of(*first_area_row);
+    frame(bodies);
+    EXPECT_EQ(app_.records.moves.hover_move, line.nodes[4]);
+    EXPECT_EQ(app_.records.moves.hover_position, line.nodes[4]);
+    // Away from both areas: the first body of the next frame clears the previews.
+    ImGui::GetIO().MousePos = ImVec2(600, 600);
+    frame(bodies);
+    EXPECT_EQ(app_.records.moves, MovesPreview{});
+}
+
+TEST_F(RecordBodies, AClickAnywhereElseEndsAPinnedCandidate) {
+    testing::Line line(2);
+    const game::NodeKey node = line.nodes[2];
+    line.analyses[node] =
+        testing::analysis(0.0, {testing::candidate(game::Vertex::at({3, 3}), 0, 0.0, 300),
+                                testing::candidate(game::Vertex::at({15, 15}), 1, -0.5, 200)});
+    open(line);
+    app_.doc.current = node;
+    auto body = [&] {
+        candidates::body(app_, ImVec2(0, 0), ImVec2(420, 320), {}, 23);
+    };
+    frame(body);
+    frame(body);
+    const auto first = row_node(1);
+    ASSERT_TRUE(first);
+    click_at(centre_of(*first), body);
+    EXPECT_EQ(app_.records.candidates.hover_move, game::Vertex::at({3, 3}));
+    EXPECT_EQ(app_.records.candidates.mark, game::Vertex::at({3, 3}));
+    click_at(ImVec2(600, 600), body);
+    EXPECT_FALSE(app_.records.candidates.hover_move);
+    EXPECT_FALSE(app_.records.candidates.mark);
+    // Moving to another node forgets it too.
+    click_at(centre_of(*first), body);
+    app_.doc.current = line.nodes[1];
+    frame(body);
+    EXPECT_FALSE(app_.records.candidates.hover_move);
+}
+
 TEST_F(RecordBodies, ArrivingAnalysisRebuildsTheRowsAndAnEditAlsoTheDescriptions) {
     testing::Line line(6);
     open(line);
