@@ -5,6 +5,7 @@
 #include "moriv/review/review.h"
 
 #include "app/open_document.h"
+#include "board/style.h"
 
 namespace moriv::app::panels {
 namespace {
@@ -14,6 +15,13 @@ std::uint64_t mix(std::uint64_t h, std::uint64_t v) {
 }
 
 }  // namespace
+
+std::vector<widgets::Colour> class_colours() {
+    std::vector<widgets::Colour> out;
+    for (ImU32 c : board::BoardStyle{}.class_colours)
+        out.push_back(widgets::from_straight(c));
+    return out;
+}
 
 std::uint64_t document_revision(const OpenDocument& doc) {
     // Every edit of the game goes through the history, whose steps carry numbers of their own:

@@ -18,6 +18,7 @@
 #include "area_options.h"
 #include "panels/moves/descriptions.h"
 #include "panels/moves/rows.h"
+#include "panels/widgets/colour.h"
 
 namespace moriv::app {
 class OpenDocument;
@@ -57,6 +58,9 @@ struct RecordPanels {
     // The page of a shape whose help a click asked for, until a help window takes it.
     std::optional<std::string> shape_help;
 };
+
+// The mistake classes' colours of the board's style, premultiplied, for the tables' dots.
+std::vector<widgets::Colour> class_colours();
 
 // A number that changes whenever the open game may have changed: another record or review, a
 // node stored, an edit done, undone or redone. Descriptions of moves live as long as it stays.

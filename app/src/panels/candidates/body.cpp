@@ -9,20 +9,12 @@
 #include "app/board_views.h"
 #include "app/navigation.h"
 #include "board/layers.h"
-#include "board/style.h"
 #include "i18n/i18n.h"
 #include "panels/candidates/rows.h"
 #include "panels/engine_status.h"
 
 namespace moriv::app::panels::candidates {
 namespace {
-
-std::vector<widgets::Colour> class_colours() {
-    std::vector<widgets::Colour> out;
-    for (ImU32 c : board::BoardStyle{}.class_colours)
-        out.push_back(widgets::from_straight(c));
-    return out;
-}
 
 // The engine's state in words when it cannot be asked (none while it starts or runs).
 std::optional<move_info::EngineNote> engine_note(const App& app) {
@@ -99,6 +91,7 @@ move_info::CandidatesResponse body(
 
     move_info::CandidatesView view;
     view.turn = move_info::turn_at(game, node);
+    // TODO: the settings' board style in place of its defaults.
     view.class_colors = class_colours();
     view.show_shape_names = app.shell.settings.display.shape_names;
     view.shape_help = options.shape_help;

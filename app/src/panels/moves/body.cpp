@@ -7,20 +7,12 @@
 
 #include "app/app.h"
 #include "app/navigation.h"
-#include "board/style.h"
 #include "i18n/i18n.h"
 
 namespace moriv::app::panels::moves {
 namespace {
 
 constexpr std::string_view LOG_TARGET = "moriv_app::app::editor_bodies";
-
-std::vector<widgets::Colour> class_colours() {
-    std::vector<widgets::Colour> out;
-    for (ImU32 c : board::BoardStyle{}.class_colours)
-        out.push_back(widgets::from_straight(c));
-    return out;
-}
 
 // Plays the engine's choice in place of the row's move, from the row's parent position.
 void play_best(App& app, game::NodeKey node, game::Point point) {
@@ -147,6 +139,7 @@ MovesResponse body(
     view.show_shape_names = app.shell.settings.display.shape_names;
     view.matches = findings;
     view.next_match = coming_finding(game, *rows, doc.current, findings);
+    // TODO: the settings' board style in place of its defaults.
     view.class_colors = class_colours();
     for (std::size_t i = 0; i < rv.config.classes.thresholds.size(); ++i)
         view.class_names.push_back(review::classes::class_name(rv.config.classes, i));
