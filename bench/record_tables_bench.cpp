@@ -1,7 +1,7 @@
 // The Moves table on a line of 5,000 moves analysed throughout (10 candidates at every node):
 // building its rows from the review (what happens once per change of the line or of the
-// document), and one headless frame of the table standing on the last move (only the lines in
-// view are drawn, however long the line).
+// document), building them again when analysis arrives, and one headless frame of the table
+// standing on the last move (only the lines in view are drawn, however long the line).
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -77,6 +77,21 @@ void BM_BuildRowsOfALongLine(benchmark::State& state) {
 }
 
 BENCHMARK(BM_BuildRowsOfALongLine)->Unit(benchmark::kMillisecond);
+
+// What arriving analysis costs: the rows again, the moves' descriptions already known.
+void BM_RebuildRowsOfALongLine(benchmark::State& state) {
+    const LongLine& line = long_line();
+    const auto classes = review::classes::defaults();
+    moves::DescriptionCache descriptions;
+    moves::build_rows(line.game, line.analyses, classes, line.nodes.back(), descriptions, 1);
+    for (auto _ : state) {
+        auto rows = moves::build_rows(line.game, line.analyses, classes, line.nodes.back(),
+                                      descriptions, 1);
+        benchmark::DoNotOptimize(rows.data());
+    }
+}
+
+BENCHMARK(BM_RebuildRowsOfALongLine)->Unit(benchmark::kMillisecond);
 
 void BM_FrameOfALongLine(benchmark::State& state) {
     const LongLine& line = long_line();
