@@ -27,6 +27,7 @@
 #include "panels/chart/chart_state.h"
 #include "panels/record_state.h"
 #include "panels/menu_bar/memory.h"
+#include "panels/record_panels.h"
 
 namespace moriv::app {
 
@@ -78,6 +79,8 @@ struct App {
     // The game tree's picture and folds, and the findings filter of the record panels.
     panels::RecordPanelsState record_panels;
     panels::menu_bar::MenuBarMemory menu_bar;
+    // The Moves and Candidates areas' shared rows, descriptions and previews.
+    panels::RecordPanels records;
     // Absent in an App built without a runtime (interface tests); every task start needs it.
     // Declared last so that it is destroyed first (see the thread contract above).
     std::unique_ptr<BackgroundWork> work;

@@ -1,0 +1,297 @@
+#include "panels/candidates/panel.h"
+
+#include <algorithm>
+
+#include <imgui.h>
+
+#include "i18n/i18n.h"
+#include "panels/widgets/text.h"
+#include "ui/access.h"
+
+namespace moriv::app::panels::move_info {
+namespace {
+
+constexpr float HEADER_HEIGHT = 18.0F;
+constexpr float ROW_HEIGHT = 20.0F;
+constexpr float DOT_RADIUS = 4.5F;
+
+access::Bounds bounds_of(ImVec2 min, ImVec2 max) {
+    return access::Bounds{min.x, min.y, max.x - min.x, max.y - min.y};
+}
+
+void weak_text(const std::string& text) {
+    ImGui::PushStyleColor(ImGuiCol_Text, ImGui::GetStyle().Colors[ImGuiCol_TextDisabled]);
+    ImGui::TextUnformatted(text.c_str());
+    ImGui::PopStyleColor();
+    if (access::listening())
+        access::add(access::Role::Text, text, {},
+                    bounds_of(ImGui::GetItemRectMin(), ImGui::GetItemRectMax()));
+}
+
+// The horizontal span of a column's cell.
+std::pair<float, float> cell_span(const CandidateColumnSpec& c, float left) {
+    if (c.align == widgets::Anchor::LeftCentre)
+        return {left + c.x, left + c.x + c.width};
+    return {left + c.x - c.width, left + c.x};
+}
+
+widgets::Colour cell_colour(CandidateColumn kind, const widgets::TableColours& colours) {
+    switch (kind) {
+        case CandidateColumn::Move:
+            return colours.strong;
+        case CandidateColumn::Visits:
+            return colours.weak;
+        case CandidateColumn::Change:
+        case CandidateColumn::WinRate:
+        case CandidateColumn::Lead:
+        case CandidateColumn::VisitShare:
+        case CandidateColumn::Prior:
+            return colours.text;
+    }
+    return colours.text;
+}
+
+std::optional<std::uint8_t> engine_note(const EngineNote& note) {
+    weak_text(note.text);
+    if (!note.action)
+        return std::nullopt;
+    const std::string label = note.action_label + "###engine-note-action";
+    const bool pressed = ImGui::Button(label.c_str());
+    if (access::listening())
+        access::add(access::Role::Button, note.action_label, {},
+                    bounds_of(ImGui::GetItemRectMin(), ImGui::GetItemRectMax()));
+    if (pressed)
+        return note.action;
+    return std::nullopt;
+}
+
+struct TableInput {
+    const std::vector<CandidateRow>& rows;
+    const std::vector<std::optional<std::string>>& names;
+    const TableLayout& layout;
+    const CandidatesView& view;
+};
+
+void header(const TableInput& in, ImDrawList& list, const widgets::TableColours& colours) {
+    const ImVec2 min = ImGui::GetCursorScreenPos();
+    const float width = std::max(in.layout.table_width, 1.0F);
+    ImGui::InvisibleButton("candidate-header", ImVec2(width, HEADER_HEIGHT));
+    const ImVec2 max(min.x + width, min.y + HEADER_HEIGHT);
+    const bool white = in.view.turn.white_to_play;
+    if (access::listening()) {
+        const access::NodeId row = access::add(access::Role::Row, {}, {}, bounds_of(min, max));
+        access::set_cell(row, 0, -1);
+        access::Scope scope(row);
+        for (std::size_t i = 0; i < in.layout.columns.size(); ++i) {
+            const auto [x0, x1] = cell_span(in.layout.columns[i], min.x);
+            const access::NodeId cell =
+                access::add(access::Role::Cell, column_header(in.layout.columns[i].kind, white), {},
+                            bounds_of(ImVec2(x0, min.y), ImVec2(x1, max.y)));
+            access::set_cell(cell, 0, static_cast<std::int32_t>(i));
+        }
+    }
+    if (ImGui::IsItemHovered()) {
+        const ImVec2 mouse = ImGui::GetIO().MousePos;
+        std::optional<std::string> tip;
+        for (const CandidateColumnSpec& c : in.layout.columns) {
+            const auto [x0, x1] = cell_span(c, min.x);
+            if (mouse.x >= x0 && mouse.x <= x1) {
+                tip = column_tooltip(c.kind, white);
+                break;
+            }
+        }
+        ImGui::BeginTooltip();
+        ImGui::PushTextWrapPos(ImGui::GetFontSize() * 24.0F);
+        if (tip)
+            ImGui::TextUnformatted(tip->c_str());
+        ImGui::TextUnformatted(i18n::tr("board-ranked-by-visits").c_str());
+        ImGui::PopTextWrapPos();
+        ImGui::EndTooltip();
+    }
+    const float mid = min.y + HEADER_HEIGHT * 0.5F;
+    for (const CandidateColumnSpec& c : in.layout.columns)
+        widgets::anchored_text(list, HEADER_FONT_SIZE, ImVec2(min.x + c.x, mid), c.align,
+                               colours.weak, column_header(c.kind, white));
+    list.AddLine(ImVec2(min.x, max.y - 0.5F), ImVec2(max.x, max.y - 0.5F),
+                 widgets::to_draw(widgets::rgb(64, 64, 64)), 1.0F);
+}
+
+CandidatesResponse rows_body(const TableInput& in,
+                             ImDrawList& list,
+                             const widgets::TableColours& colours) {
+    CandidatesResponse out;
+    const float spacing = ImGui::GetStyle().ItemSpacing.y;
+    ImGui::PushStyleVar(ImGuiStyleVar_ItemSpacing, ImVec2(ImGui::GetStyle().ItemSpacing.x, 0.0F));
+    const float width = std::max(in.layout.table_width, 1.0F);
+    const float move_width = in.layout.columns.front().width;
+    const ImGuiIO& io = ImGui::GetIO();
+    for (std::size_t i = 0; i < in.rows.size() && i < in.names.size(); ++i) {
+        const CandidateRow& row = in.rows[i];
+        const ImVec2 min = ImGui::GetCursorScreenPos();
+        ImGui::PushID(static_cast<int>(i));
+        const bool pressed =
+            ImGui::InvisibleButton("candidate-row", ImVec2(width, ROW_HEIGHT + spacing));
+        const bool hovered = ImGui::IsItemHovered();
+        const bool double_clicked = hovered && ImGui::IsMouseDoubleClicked(ImGuiMouseButton_Left);
+        ImGui::PopID();
+        const ImVec2 max(min.x + width, min.y + ROW_HEIGHT);
+        if (access::listening()) {
+            const access::NodeId node = access::add(
+                access::Role::Row, row.cells[static_cast<std::size_t>(CandidateColumn::Move)], {},
+                bounds_of(min, max));
+            access::set_cell(node, static_cast<std::int32_t>(i + 1), -1);
+            if (access::Node* n = access::node(node))
+                n->selected = in.view.pinned && *in.view.pinned == row.move;
+            access::Scope scope(node);
+            for (std::size_t j = 0; j < in.layout.columns.size(); ++j) {
+                const CandidateColumnSpec& c = in.layout.columns[j];
+                const auto [x0, x1] = cell_span(c, min.x);
+                const access::NodeId cell = access::add(
+                    access::Role::Cell, column_header(c.kind, in.view.turn.white_to_play),
+                    row.cells[static_cast<std::size_t>(c.kind)],
+                    bounds_of(ImVec2(x0, min.y), ImVec2(x1, max.y)));
+                access::set_cell(cell, static_cast<std::int32_t>(i + 1),
+                                 static_cast<std::int32_t>(j));
+            }
+        }
+        // The shape name fills the rest of the Move column after the move's text.
+        std::optional<std::pair<ImVec2, ImVec2>> name_cell;
+        if (row.shape_key && in.names[i] && move_width > in.layout.name_x)
+            name_cell = std::pair{ImVec2(min.x + 16.0F + in.layout.name_x, min.y),
+                                  ImVec2(min.x + 16.0F + move_width, min.y + ROW_HEIGHT)};
+        const bool on_name = hovered && name_cell && io.MousePos.x >= name_cell->first.x &&
+                             io.MousePos.x < name_cell->second.x;
+        if (hovered) {
+            out.hovered = row.move;
+            ImGui::SetMouseCursor(ImGuiMouseCursor_Hand);
+        }
+        if (on_name)
+            out.shape_hovered = row.move;
+        if (pressed) {
+            out.clicked = row.move;
+            if (on_name && in.view.shape_help)
+                out.shape_help = *row.shape_key;
+        }
+        if (double_clicked)
+            out.double_clicked = row.move;
+        if (!ImGui::IsRectVisible(min, max))
+            continue;
+        const bool pointed = hovered || (in.view.pinned && *in.view.pinned == row.move);
+        const widgets::Colour fill = row_fill(pointed, row.best, i, in.view.accent, colours.stripe);
+        if (fill.a != 0)
+            list.AddRectFilled(min, max, widgets::to_draw(fill), 3.0F);
+        list.AddCircleFilled(
+            ImVec2(min.x + 9.0F, min.y + 10.0F), DOT_RADIUS,
+            widgets::to_draw(widgets::class_colour(in.view.class_colors, row.class_index)), 16);
+        const float mid = min.y + ROW_HEIGHT * 0.5F;
+        for (const CandidateColumnSpec& c : in.layout.columns)
+            widgets::anchored_text(list, CELL_FONT_SIZE, ImVec2(min.x + c.x, mid), c.align,
+                                   cell_colour(c.kind, colours),
+                                   row.cells[static_cast<std::size_t>(c.kind)]);
+        if (name_cell) {
+            const float room = name_cell->second.x - name_cell->first.x;
+            list.PushClipRect(name_cell->first, name_cell->second, true);
+            const std::string_view shown = widgets::fitting(*in.names[i], CELL_FONT_SIZE, room);
+            widgets::anchored_text(list, CELL_FONT_SIZE, ImVec2(name_cell->first.x, mid),
+                                   widgets::Anchor::LeftCentre, colours.weak, shown);
+            if (on_name && in.view.shape_help) {
+                const float w = widgets::font_measure()(shown, CELL_FONT_SIZE);
+                list.AddLine(ImVec2(name_cell->first.x, mid + 7.0F),
+                             ImVec2(name_cell->first.x + w, mid + 7.0F),
+                             widgets::to_draw(colours.weak), 1.0F);
+            }
+            list.PopClipRect();
+        }
+    }
+    ImGui::PopStyleVar();
+    return out;
+}
+
+CandidatesResponse table(const TableInput& in) {
+    const access::NodeId node =
+        access::add(access::Role::Table, i18n::tr("board-candidates-table"));
+    access::set_table(node, static_cast<std::int32_t>(in.rows.size() + 1),
+                      static_cast<std::int32_t>(in.layout.columns.size()));
+    access::Scope scope(node);
+    ImDrawList& list = *ImGui::GetWindowDrawList();
+    const widgets::TableColours colours = widgets::table_colours();
+    header(in, list, colours);
+    return rows_body(in, list, colours);
+}
+
+}  // namespace
+
+Turn turn_at(const game::Game& game, game::NodeKey node) {
+    return Turn{game.to_play(node) == game::Color::White, game.handicap(), game.handicap_left(node),
+                game.width(), game.height()};
+}
+
+widgets::Colour row_fill(bool pointed,
+                         bool best,
+                         std::size_t index,
+                         std::optional<widgets::Colour> accent,
+                         widgets::Colour stripe) {
+    if (pointed)
+        return widgets::rgb(68, 68, 68);
+    if (best)
+        return accent ? widgets::scaled(*accent, 0.28F) : widgets::rgba(20, 32, 50, 71);
+    if (index % 2 == 1)
+        return stripe;
+    return widgets::TRANSPARENT;
+}
+
+CandidatesResponse show(const CandidatesView& view,
+                        const std::optional<std::vector<CandidateRow>>& rows) {
+    if (view.heading) {
+        ImGui::TextUnformatted(view.heading->c_str());
+        if (access::listening())
+            access::add(access::Role::Text, *view.heading);
+    }
+    if (view.note)
+        weak_text(*view.note);
+    const Turn& turn = view.turn;
+    const std::string player = turn.white_to_play ? "white" : "black";
+    if (turn.handicap_left != 0)
+        weak_text(i18n::tr(
+            "board-placing-handicap",
+            {{"placed", i18n::FluentValue(static_cast<double>(turn.handicap - turn.handicap_left))},
+             {"total", i18n::FluentValue(static_cast<double>(turn.handicap))}}));
+    else
+        weak_text(i18n::tr("board-to-play", {{"player", i18n::FluentValue(player)}}));
+    if (view.message) {
+        weak_text(*view.message);
+        return {};
+    }
+    if (!rows) {
+        weak_text(i18n::tr("board-candidates-hidden"));
+        return {};
+    }
+    if (rows->empty()) {
+        CandidatesResponse out;
+        if (view.engine_note)
+            out.action = engine_note(*view.engine_note);
+        else
+            weak_text(i18n::tr("board-candidates-none"));
+        return out;
+    }
+    const widgets::Measure measure = widgets::font_measure();
+    const auto names = shape_names(*rows, view.show_shape_names);
+    const TableLayout layout =
+        layout_table(*rows, names, turn.white_to_play,
+                     widest_coordinate(turn.board_width, turn.board_height, measure),
+                     ImGui::GetContentRegionAvail().x, measure);
+    return table(TableInput{*rows, names, layout, view});
+}
+
+bool menu(areas::CandidatesOptions& options) {
+    bool changed = false;
+    changed |= widgets::option_checkbox(i18n::tr("board-candidates-shape-help"),
+                                        i18n::tr("board-candidates-shape-help.tooltip"),
+                                        options.shape_help);
+    changed |= widgets::option_checkbox(i18n::tr("board-candidates-hover-moves"),
+                                        i18n::tr("board-candidates-hover-moves.tooltip"),
+                                        options.hover_moves);
+    return changed;
+}
+
+}  // namespace moriv::app::panels::move_info

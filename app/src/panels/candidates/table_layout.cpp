@@ -1,0 +1,167 @@
+#include "panels/candidates/table_layout.h"
+
+#include <algorithm>
+
+#include "i18n/board_values.h"
+#include "i18n/i18n.h"
+
+namespace moriv::app::panels::move_info {
+namespace {
+
+constexpr float LEFT_ROOM = 16.0F;  // the class dot's room before the Move column
+constexpr float GAP = 12.0F;
+constexpr float NAME_GAP = 6.0F;
+constexpr float SHAPE_NAME_LIMIT = 10.0F * CELL_FONT_SIZE;
+
+i18n::FluentArgs player_args(bool white_to_play) {
+    return {{"player", i18n::FluentValue(std::string(white_to_play ? "white" : "black"))}};
+}
+
+std::size_t index_of(CandidateColumn kind) {
+    return static_cast<std::size_t>(kind);
+}
+
+}  // namespace
+
+std::string column_header(CandidateColumn kind, bool white_to_play) {
+    switch (kind) {
+        case CandidateColumn::Move:
+            return i18n::tr("board-column-move");
+        case CandidateColumn::Change:
+            return i18n::tr("board-column-loss");
+        case CandidateColumn::WinRate:
+            return i18n::tr("board-column-winrate", player_args(white_to_play));
+        case CandidateColumn::Lead:
+            return i18n::tr("board-column-score", player_args(white_to_play));
+        case CandidateColumn::VisitShare:
+            return i18n::tr("board-column-visits");
+        case CandidateColumn::Visits:
+            return i18n::tr("board-column-visit-count");
+        case CandidateColumn::Prior:
+            return i18n::tr("board-column-prior");
+    }
+    return {};
+}
+
+std::optional<std::string> column_tooltip(CandidateColumn kind, bool white_to_play) {
+    switch (kind) {
+        case CandidateColumn::Move:
+        case CandidateColumn::Prior:
+            return std::nullopt;
+        case CandidateColumn::Change:
+            return i18n::tr("board-column-loss.tooltip");
+        case CandidateColumn::WinRate:
+            return i18n::tr("board-column-winrate.tooltip", player_args(white_to_play));
+        case CandidateColumn::Lead:
+            return i18n::tr("board-column-score.tooltip", player_args(white_to_play));
+        case CandidateColumn::VisitShare:
+            return i18n::tr("board-column-visits.tooltip");
+        case CandidateColumn::Visits:
+            return i18n::tr("board-column-visit-count.tooltip");
+    }
+    return std::nullopt;
+}
+
+float column_width(const std::vector<CandidateRow>& rows,
+                   CandidateColumn kind,
+                   bool white_to_play,
+                   const widgets::Measure& measure) {
+    float widest = measure(column_header(kind, white_to_play), HEADER_FONT_SIZE);
+    for (const CandidateRow& row : rows)
+        widest = std::max(widest, measure(row.cells[index_of(kind)], CELL_FONT_SIZE));
+    return widest;
+}
+
+std::string vertex_name(game::Point p, std::uint8_t height) {
+    return i18n::coordinates::gtp_column_label(p.x) + i18n::coordinates::gtp_row_label(height, p.y);
+}
+
+float widest_coordinate(std::uint8_t width, std::uint8_t height, const widgets::Measure& measure) {
+    if (width == 0 || height == 0)
+        return 0.0F;
+    std::uint8_t column = 0;
+    float column_best = -1.0F;
+    for (std::uint8_t x = 0; x < width; ++x) {
+        const float w = measure(vertex_name({x, 0}, height), CELL_FONT_SIZE);
+        if (w > column_best) {
+            column_best = w;
+            column = x;
+        }
+    }
+    std::uint8_t row = 0;
+    float row_best = -1.0F;
+    for (std::uint8_t y = 0; y < height; ++y) {
+        const float w = measure(vertex_name({0, y}, height), CELL_FONT_SIZE);
+        if (w > row_best) {
+            row_best = w;
+            row = y;
+        }
+    }
+    return measure(vertex_name({column, row}, height), CELL_FONT_SIZE);
+}
+
+std::vector<std::optional<std::string>> shape_names(const std::vector<CandidateRow>& rows,
+                                                    bool show_shape_names) {
+    std::vector<std::optional<std::string>> out;
+    out.reserve(rows.size());
+    for (const CandidateRow& row : rows)
+        out.push_back(show_shape_names ? row.shape_key : std::nullopt);
+    return out;
+}
+
+TableLayout layout_table(const std::vector<CandidateRow>& rows,
+                         const std::vector<std::optional<std::string>>& names,
+                         bool white_to_play,
+                         float widest_coordinate,
+                         float area_width,
+                         const widgets::Measure& measure) {
+    TableLayout out;
+    const float move_min = std::max(
+        column_width(rows, CandidateColumn::Move, white_to_play, measure), widest_coordinate);
+    float widest_move = 0.0F;
+    for (const CandidateRow& row : rows)
+        widest_move = std::max(widest_move,
+                               measure(row.cells[index_of(CandidateColumn::Move)], CELL_FONT_SIZE));
+    out.name_x = NAME_GAP + std::max(widest_coordinate, widest_move);
+    float move = move_min;
+    for (const auto& name : names) {
+        if (name)
+            move = std::max(
+                move, out.name_x + std::min(measure(*name, CELL_FONT_SIZE), SHAPE_NAME_LIMIT));
+    }
+    const float a = area_width - 6.0F;
+    out.table_width = a;
+    out.move_min = move_min;
+
+    std::vector<std::pair<CandidateColumn, float>> taken{{CandidateColumn::Move, move}};
+    for (CandidateColumn kind : {CandidateColumn::Change, CandidateColumn::WinRate,
+                                 CandidateColumn::Lead, CandidateColumn::VisitShare})
+        taken.emplace_back(kind, column_width(rows, kind, white_to_play, measure));
+    auto needed = [](const std::vector<std::pair<CandidateColumn, float>>& columns) {
+        float sum = LEFT_ROOM;
+        for (const auto& column : columns)
+            sum += column.second;
+        return sum + GAP * static_cast<float>(columns.size() - 1);
+    };
+    for (CandidateColumn kind : {CandidateColumn::Visits, CandidateColumn::Prior}) {
+        auto trial = taken;
+        trial.emplace_back(kind, column_width(rows, kind, white_to_play, measure));
+        if (needed(trial) > a)
+            break;
+        taken = std::move(trial);
+    }
+    taken.front().second = std::max(move_min, move + (a - needed(taken)));
+
+    float right = LEFT_ROOM + taken.front().second;
+    out.move_right = right;
+    out.columns.push_back(
+        {LEFT_ROOM, taken.front().second, CandidateColumn::Move, widgets::Anchor::LeftCentre});
+    for (std::size_t i = 1; i < taken.size(); ++i) {
+        right += GAP + taken[i].second;
+        out.columns.push_back(
+            {right, taken[i].second, taken[i].first, widgets::Anchor::RightCentre});
+    }
+    return out;
+}
+
+}  // namespace moriv::app::panels::move_info

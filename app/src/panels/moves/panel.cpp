@@ -1,0 +1,465 @@
+#include "panels/moves/panel.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "i18n/i18n.h"
+#include "panels/candidates/table_layout.h"
+#include "panels/widgets/stone.h"
+#include "panels/widgets/text.h"
+#include "ui/access.h"
+
+namespace moriv::app::panels::moves {
+namespace {
+
+constexpr std::string_view DASH = "—";
+const widgets::Colour DEFAULT_ACCENT = widgets::rgb(71, 114, 179);
+const widgets::Colour AMBER = widgets::rgb(214, 150, 40);
+
+access::Bounds bounds_of(ImVec2 min, ImVec2 max) {
+    return access::Bounds{min.x, min.y, max.x - min.x, max.y - min.y};
+}
+
+void weak_text(const std::string& text) {
+    ImGui::PushStyleColor(ImGuiCol_Text, ImGui::GetStyle().Colors[ImGuiCol_TextDisabled]);
+    ImGui::TextUnformatted(text.c_str());
+    ImGui::PopStyleColor();
+    if (access::listening())
+        access::add(access::Role::Text, text, {},
+                    bounds_of(ImGui::GetItemRectMin(), ImGui::GetItemRectMax()));
+}
+
+bool inside(ImVec2 p, ImVec2 min, ImVec2 max) {
+    return p.x >= min.x && p.x < max.x && p.y >= min.y && p.y < max.y;
+}
+
+// The row style: what every row of the frame shares.
+struct RowStyle {
+    const MovesView& view;
+    const MovesLayout& layout;
+    const Headings& headings;
+    widgets::TableColours colours;
+    widgets::Colour accent;
+    float height = LINE_HEIGHT;
+};
+
+struct NameCell {
+    ImVec2 min;
+    ImVec2 max;
+};
+
+// A shape name in its cell; none when the cell has no width.
+std::optional<NameCell> name_cell(float left, float right, float top) {
+    if (right <= left)
+        return std::nullopt;
+    return NameCell{ImVec2(left, top), ImVec2(right, top + LINE_HEIGHT)};
+}
+
+void draw_name(ImDrawList& list,
+               const NameCell& cell,
+               const std::string& text,
+               bool link,
+               bool hovered,
+               const widgets::TableColours& colours) {
+    const float mid = (cell.min.y + cell.max.y) * 0.5F;
+    list.PushClipRect(cell.min, cell.max, true);
+    const std::string_view shown = widgets::fitting(text, CELL_FONT_SIZE, cell.max.x - cell.min.x);
+    widgets::anchored_text(list, CELL_FONT_SIZE, ImVec2(cell.min.x, mid),
+                           widgets::Anchor::LeftCentre, colours.weak, shown);
+    if (link && hovered) {
+        const float w = widgets::font_measure()(shown, CELL_FONT_SIZE);
+        list.AddLine(ImVec2(cell.min.x, mid + 7.0F), ImVec2(cell.min.x + w, mid + 7.0F),
+                     widgets::to_draw(colours.weak), 1.0F);
+    }
+    list.PopClipRect();
+}
+
+void publish_row(std::int32_t row_number,
+                 const std::string& name,
+                 const std::string& value,
+                 bool selected,
+                 ImVec2 min,
+                 ImVec2 max,
+                 const std::vector<AccessCell>& row_cells) {
+    const access::NodeId node = access::add(access::Role::Row, name, value, bounds_of(min, max));
+    access::set_cell(node, row_number, -1);
+    if (access::Node* n = access::node(node))
+        n->selected = selected;
+    access::Scope scope(node);
+    for (std::size_t i = 0; i < row_cells.size(); ++i) {
+        const AccessCell& c = row_cells[i];
+        const access::NodeId cell =
+            access::add(access::Role::Cell, c.name, c.text, bounds_of(c.min, c.max));
+        access::set_cell(cell, row_number, static_cast<std::int32_t>(i));
+    }
+}
+
+void row(const RowStyle& style,
+         std::size_t index,
+         ImVec2 min,
+         float width,
+         bool striped,
+         bool current,
+         MovesResponse& response) {
+    const MoveRow& r = style.view.rows[index];
+    const MovesLayout& l = style.layout;
+    const ImVec2 max(min.x + width, min.y + style.height);
+    ImGui::SetCursorScreenPos(min);
+    ImGui::PushID("moves-row");
+    ImGui::PushID(static_cast<int>(index));
+    const bool pressed = ImGui::InvisibleButton("row", ImVec2(width, style.height));
+    const bool hovered = ImGui::IsItemHovered();
+    ImGui::PopID();
+    ImGui::PopID();
+
+    const RowState state = [&] {
+        RowState s = marks_of(r, current, style.view.matches, style.view.next_match);
+        s.hovered = hovered;
+        s.striped = striped;
+        return s;
+    }();
+    const std::string markers = marker_text(state);
+    if (access::listening()) {
+        std::string value;
+        if (r.class_index && !style.view.class_names.empty())
+            value = style.view.class_names[std::min<std::size_t>(
+                *r.class_index, style.view.class_names.size() - 1)];
+        else if (r.class_index)
+            value = std::to_string(*r.class_index);
+        publish_row(static_cast<std::int32_t>(index + 1), state.matching ? markers : r.move, value,
+                    current, min, max, cells(l, min, style.height, &r, style.headings));
+    }
+    const ImVec2 mouse = ImGui::GetIO().MousePos;
+    if (hovered)
+        ImGui::SetMouseCursor(ImGuiMouseCursor_Hand);
+    const bool best_zone =
+        hovered && l.best_shown && r.best && r.best_point && mouse.x >= min.x + l.best_x - 5.0F;
+
+    const bool names = style.view.show_shape_names;
+    std::optional<NameCell> move_name;
+    if (names && r.shape)
+        move_name =
+            name_cell(min.x + l.name_x + l.move_shape_x, min.x + l.name_x + l.name_width, min.y);
+    std::optional<NameCell> best_name;
+    if (names && l.best_shown && r.best && r.best_shape)
+        best_name =
+            name_cell(min.x + l.best_x + l.best_shape_x, min.x + l.best_x + l.name_width, min.y);
+    const bool on_move_name = hovered && move_name && inside(mouse, move_name->min, move_name->max);
+    const bool on_best_name = hovered && best_name && inside(mouse, best_name->min, best_name->max);
+
+    if (pressed) {
+        if (best_zone)
+            response.best_click = std::pair{r.node, *r.best_point};
+        else
+            response.go_to = r.node;
+        if (style.view.options.shape_help) {
+            if (on_move_name)
+                response.shape_help = r.shape->page.value_or(r.shape->name);
+            else if (on_best_name)
+                response.shape_help = r.best_shape->page.value_or(r.best_shape->name);
+        }
+    }
+    if (hovered) {
+        MovesHover h{index, HoverKind::Row, std::nullopt};
+        if (best_zone) {
+            h.kind = on_best_name ? HoverKind::BestShape : HoverKind::Best;
+            h.best_point = r.best_point;
+        } else if (on_move_name) {
+            h.kind = HoverKind::MoveShape;
+        }
+        response.hover = h;
+    }
+    if (!markers.empty() && hovered && mouse.x < min.x + l.number_right) {
+        ImGui::BeginTooltip();
+        ImGui::TextUnformatted(markers.c_str());
+        ImGui::EndTooltip();
+    }
+    if (!ImGui::IsRectVisible(min, max))
+        return;
+
+    ImDrawList& list = *ImGui::GetWindowDrawList();
+    const RowTint tint = row_tint(state, style.accent, style.colours.stripe);
+    if (tint.fill.a != 0)
+        list.AddRectFilled(min, max, widgets::to_draw(tint.fill), 3.0F);
+    if (tint.outline)
+        list.AddRect(min, max, widgets::to_draw(*tint.outline), 3.0F, 0, 1.5F);
+    const float mid = min.y + style.height * 0.5F;
+    if (r.in_variation) {
+        const ImU32 amber = widgets::to_draw(AMBER);
+        list.AddLine(ImVec2(min.x + 3.5F, mid - 5.0F), ImVec2(min.x + 3.5F, mid + 5.0F), amber,
+                     1.3F);
+        list.AddLine(ImVec2(min.x + 3.5F, mid + 2.0F), ImVec2(min.x + 8.5F, mid - 4.0F), amber,
+                     1.3F);
+        list.AddCircleFilled(ImVec2(min.x + 8.5F, mid - 4.0F), 0.85F, amber, 8);
+    }
+    const widgets::TableColours& c = style.colours;
+    if (r.number)
+        widgets::anchored_text(list, CELL_FONT_SIZE, ImVec2(min.x + l.number_right, mid),
+                               widgets::Anchor::RightCentre, c.weak, std::to_string(*r.number));
+    widgets::table_stone(list, ImVec2(min.x + l.stone_x + 8.0F, mid), r.white);
+    widgets::anchored_text(list, CELL_FONT_SIZE, ImVec2(min.x + l.name_x, mid),
+                           widgets::Anchor::LeftCentre, c.strong, r.move);
+    if (r.change && r.class_index) {
+        list.AddCircleFilled(
+            ImVec2(min.x + l.change_x + 5.0F, mid), 4.0F,
+            widgets::to_draw(widgets::class_colour(style.view.class_colors, *r.class_index)), 16);
+        widgets::anchored_text(list, CELL_FONT_SIZE, ImVec2(min.x + l.change_x + 16.0F, mid),
+                               widgets::Anchor::LeftCentre, c.text, *r.change);
+    } else {
+        widgets::anchored_text(list, CELL_FONT_SIZE, ImVec2(min.x + l.change_x + 16.0F, mid),
+                               widgets::Anchor::LeftCentre, c.weak, DASH);
+    }
+    widgets::anchored_text(list, CELL_FONT_SIZE, ImVec2(min.x + l.visits_x, mid),
+                           widgets::Anchor::LeftCentre, r.visits ? c.text : c.weak,
+                           r.visits ? std::string_view(*r.visits) : DASH);
+    if (l.best_shown && r.best)
+        widgets::anchored_text(list, CELL_FONT_SIZE, ImVec2(min.x + l.best_x, mid),
+                               widgets::Anchor::LeftCentre, c.text, *r.best);
+    if (move_name)
+        draw_name(list, *move_name, r.shape->name, style.view.options.shape_help, on_move_name, c);
+    if (best_name)
+        draw_name(list, *best_name, r.best_shape->name, style.view.options.shape_help, on_best_name,
+                  c);
+}
+
+void header_half(const RowStyle& style,
+                 ImDrawList& list,
+                 ImVec2 min,
+                 std::optional<bool> stone_white) {
+    const MovesLayout& l = style.layout;
+    const float mid = min.y + HEADER_HEIGHT * 0.5F;
+    auto heading = [&](float x, const std::string& text) {
+        widgets::anchored_text(list, HEADER_FONT_SIZE, ImVec2(min.x + x, mid),
+                               widgets::Anchor::LeftCentre, style.colours.weak, text);
+    };
+    heading(l.name_x, style.headings.move_name);
+    heading(l.change_x, style.headings.change);
+    heading(l.visits_x, style.headings.visits);
+    if (l.best_shown)
+        heading(l.best_x, style.headings.best);
+    if (stone_white)
+        widgets::table_stone(list, ImVec2(min.x + l.stone_x + 8.0F, mid), *stone_white);
+}
+
+void header(const RowStyle& style, bool paired) {
+    const MovesLayout& l = style.layout;
+    const ImVec2 min = ImGui::GetCursorScreenPos();
+    const float width = std::max(paired ? 2.0F * l.half_width : l.half_width, 1.0F);
+    ImGui::InvisibleButton("moves-header", ImVec2(width, HEADER_HEIGHT));
+    const ImVec2 max(min.x + width, min.y + HEADER_HEIGHT);
+    if (access::listening())
+        publish_row(0, {}, {}, false, min, max,
+                    cells(l, min, HEADER_HEIGHT, nullptr, style.headings));
+    if (ImGui::IsItemHovered()) {
+        // The heading under the pointer explains its column; the move name's has no tooltip.
+        const float x = std::fmod(ImGui::GetIO().MousePos.x - min.x, l.half_width);
+        std::optional<std::string> tip;
+        if (l.best_shown && x >= l.best_x)
+            tip = i18n::tr("board-position-column-best.tooltip");
+        else if (x >= l.visits_x)
+            tip = i18n::tr("board-position-column-visits.tooltip");
+        else if (x >= l.change_x)
+            tip = i18n::tr("board-position-column-loss.tooltip");
+        if (tip) {
+            ImGui::BeginTooltip();
+            ImGui::PushTextWrapPos(ImGui::GetFontSize() * 24.0F);
+            ImGui::TextUnformatted(tip->c_str());
+            ImGui::PopTextWrapPos();
+            ImGui::EndTooltip();
+        }
+    }
+    ImDrawList& list = *ImGui::GetWindowDrawList();
+    header_half(style, list, min, paired ? std::optional(false) : std::nullopt);
+    if (paired)
+        header_half(style, list, ImVec2(min.x + l.half_width, min.y), true);
+    list.AddLine(ImVec2(min.x, max.y - 0.5F), ImVec2(max.x, max.y - 0.5F),
+                 widgets::to_draw(widgets::rgb(64, 64, 64)), 1.0F);
+}
+
+// The state the panel keeps per area in the toolkit's store.
+struct Centred {
+    ImGuiStorage& store;
+    ImGuiID node_set;
+    ImGuiID node_index;
+    ImGuiID node_version;
+    ImGuiID pointer_set;
+    ImGuiID pointer_x;
+    ImGuiID pointer_y;
+
+    // Ids inside the area's id scope (pushed by the caller).
+    Centred()
+        : store(*ImGui::GetStateStorage()),
+          node_set(ImGui::GetID("moves_centered")),
+          node_index(ImGui::GetID("moves_centered.index")),
+          node_version(ImGui::GetID("moves_centered.version")),
+          pointer_set(ImGui::GetID("moves_pointer_at_center")),
+          pointer_x(ImGui::GetID("moves_pointer_at_center.x")),
+          pointer_y(ImGui::GetID("moves_pointer_at_center.y")) {}
+
+    bool centred_on(game::NodeKey node) const {
+        return store.GetBool(node_set) &&
+               static_cast<std::uint32_t>(store.GetInt(node_index)) == node.index &&
+               static_cast<std::uint32_t>(store.GetInt(node_version)) == node.version;
+    }
+
+    void remember(game::NodeKey node, ImVec2 mouse) {
+        store.SetBool(node_set, true);
+        store.SetInt(node_index, static_cast<int>(node.index));
+        store.SetInt(node_version, static_cast<int>(node.version));
+        const bool valid = ImGui::IsMousePosValid(&mouse);
+        store.SetBool(pointer_set, valid);
+        store.SetFloat(pointer_x, mouse.x);
+        store.SetFloat(pointer_y, mouse.y);
+    }
+
+    bool pointer_still(ImVec2 mouse) const {
+        const bool valid = ImGui::IsMousePosValid(&mouse);
+        if (valid != store.GetBool(pointer_set))
+            return false;
+        return !valid ||
+               (store.GetFloat(pointer_x) == mouse.x && store.GetFloat(pointer_y) == mouse.y);
+    }
+};
+
+}  // namespace
+
+std::vector<AccessCell> cells(
+    const MovesLayout& l, ImVec2 o, float height, const MoveRow* r, const Headings& h) {
+    auto cell = [&](float x0, float x1, std::string name, std::string text) {
+        return AccessCell{ImVec2(o.x + x0, o.y), ImVec2(o.x + x1, o.y + height), std::move(name),
+                          std::move(text)};
+    };
+    auto or_dash = [](const std::optional<std::string>& s) {
+        return s ? *s : std::string(DASH);
+    };
+    const float change_right = l.visits_x - 10.0F;
+    const float visits_right = l.best_x - 10.0F;
+    std::vector<AccessCell> out;
+    const std::string number = i18n::tr("board-details-column-number");
+    const std::string player = i18n::tr("board-details-column-player");
+    if (r == nullptr) {
+        out.push_back(cell(0, l.number_right, number, {}));
+        out.push_back(cell(l.stone_x, l.stone_x + 16.0F, player, {}));
+        out.push_back(cell(l.name_x, l.name_x + l.name_width, h.move_name, {}));
+        out.push_back(cell(l.change_x, change_right, h.change, {}));
+        out.push_back(cell(l.visits_x, visits_right, h.visits, {}));
+        if (l.best_shown)
+            out.push_back(cell(l.best_x, l.best_x + l.name_width, h.best, {}));
+        return out;
+    }
+    out.push_back(cell(0, l.number_right, number, r->number ? std::to_string(*r->number) : ""));
+    out.push_back(
+        cell(l.stone_x, l.stone_x + 16.0F, player,
+             i18n::tr("board-details-player",
+                      {{"player", i18n::FluentValue(std::string(r->white ? "white" : "black"))}})));
+    out.push_back(cell(l.name_x, l.name_x + l.name_width, h.move_name, r->move));
+    out.push_back(cell(l.change_x, change_right, h.change, or_dash(r->change)));
+    out.push_back(cell(l.visits_x, visits_right, h.visits, or_dash(r->visits)));
+    if (l.best_shown)
+        out.push_back(cell(l.best_x, l.best_x + l.name_width, h.best, or_dash(r->best)));
+    return out;
+}
+
+MovesResponse show(const MovesView& view) {
+    if (view.rows.empty()) {
+        ImGui::Dummy(ImVec2(0.0F, 4.0F));
+        weak_text(i18n::tr("board-move-details-none"));
+        return {};
+    }
+    const widgets::Measure measure = widgets::font_measure();
+    const Headings h = headings();
+    const MovesWidths widths = measure_widths(
+        view.rows, h, move_info::widest_coordinate(view.board_width, view.board_height, measure),
+        measure);
+    const float available = ImGui::GetContentRegionAvail().x;
+    const bool paired = use_paired(widths, available);
+    const MovesLayout layout =
+        paired ? paired_layout(widths, available) : single_layout(widths, available);
+    const float spacing = ImGui::GetStyle().ItemSpacing.y;
+    RowStyle style{view,
+                   layout,
+                   h,
+                   widgets::table_colours(),
+                   view.accent.value_or(DEFAULT_ACCENT),
+                   LINE_HEIGHT + spacing};
+
+    const access::NodeId table = access::add(access::Role::Table, i18n::tr("board-details-table"));
+    access::set_table(table, static_cast<std::int32_t>(view.rows.size() + 1),
+                      layout.best_shown ? 6 : 5);
+    access::Scope scope(table);
+
+    ImGui::PushID(static_cast<int>(view.id));
+    header(style, paired);
+
+    const std::vector<MoveLine> lines = paired ? pair_lines(view.rows) : std::vector<MoveLine>{};
+    const std::size_t line_count = paired ? lines.size() : view.rows.size();
+    std::optional<std::size_t> current_line;
+    if (view.current)
+        current_line = paired ? line_of(lines, *view.current) : view.current;
+
+    const float pitch = LINE_HEIGHT + spacing;
+    const float viewport = std::max(ImGui::GetContentRegionAvail().y, 0.0F);
+    Centred centred;
+    const ImVec2 mouse = ImGui::GetIO().MousePos;
+    const bool recentre = !centred.centred_on(view.current_node);
+    if (recentre)
+        centred.remember(view.current_node, mouse);
+
+    MovesResponse response;
+    const float line_width = paired ? 2.0F * layout.half_width : layout.half_width;
+    ImGui::BeginChild("moves_scroll", ImVec2(0.0F, 0.0F), false,
+                      line_width > available ? ImGuiWindowFlags_HorizontalScrollbar : 0);
+    if (recentre)
+        ImGui::SetScrollY(centring_offset(current_line, pitch, viewport));
+    ImGui::PushStyleVar(ImGuiStyleVar_ItemSpacing, ImVec2(ImGui::GetStyle().ItemSpacing.x, 0.0F));
+    const std::size_t total = line_count + trailing_lines(viewport, pitch);
+    ImGuiListClipper clipper;
+    clipper.Begin(static_cast<int>(total), pitch);
+    while (clipper.Step()) {
+        for (int i = clipper.DisplayStart; i < clipper.DisplayEnd; ++i) {
+            const auto line = static_cast<std::size_t>(i);
+            const ImVec2 top = ImGui::GetCursorScreenPos();
+            const bool striped = line % 2 == 1;
+            if (line < line_count) {
+                if (paired) {
+                    if (auto b = lines[line].black)
+                        row(style, *b, top, layout.half_width, striped, view.current == b,
+                            response);
+                    if (auto w = lines[line].white)
+                        row(style, *w, ImVec2(top.x + layout.half_width, top.y), layout.half_width,
+                            striped, view.current == w, response);
+                } else {
+                    row(style, line, top, layout.half_width, striped, view.current == line,
+                        response);
+                }
+            }
+            ImGui::SetCursorScreenPos(top);
+            ImGui::Dummy(ImVec2(line_width, pitch));
+        }
+    }
+    clipper.End();
+    ImGui::PopStyleVar();
+    ImGui::EndChild();
+    ImGui::PopID();
+
+    // A row that scrolled under a pointer that has not moved since is not pointed at.
+    if (centred.pointer_still(mouse))
+        response.hover.reset();
+    return response;
+}
+
+bool menu(areas::MovesOptions& options) {
+    bool changed = false;
+    changed |= widgets::option_checkbox(i18n::tr("board-move-details-shape-help"),
+                                        i18n::tr("board-move-details-shape-help.tooltip"),
+                                        options.shape_help);
+    changed |= widgets::option_checkbox(i18n::tr("board-move-details-hover-moves"),
+                                        i18n::tr("board-move-details-hover-moves.tooltip"),
+                                        options.hover_moves);
+    changed |= widgets::option_checkbox(i18n::tr("board-move-details-hover-position"),
+                                        i18n::tr("board-move-details-hover-position.tooltip"),
+                                        options.hover_position);
+    return changed;
+}
+
+}  // namespace moriv::app::panels::moves

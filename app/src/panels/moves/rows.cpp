@@ -1,0 +1,134 @@
+#include "panels/moves/rows.h"
+
+#include "moriv/review/findings.h"
+
+#include "i18n/board_values.h"
+#include "i18n/i18n.h"
+#include "panels/candidates/table_layout.h"
+
+namespace moriv::app::panels::moves {
+namespace {
+
+std::string move_text(const game::Vertex& v, std::uint8_t height) {
+    if (auto p = v.point())
+        return move_info::vertex_name(*p, height);
+    return i18n::tr("units-pass");
+}
+
+std::optional<ShapeLabel> label_of(const std::optional<ShapeDiagram>& diagram) {
+    if (!diagram)
+        return std::nullopt;
+    const game::ShapeName& d = diagram->description;
+    return ShapeLabel{d.name, d.page, d.stones};
+}
+
+}  // namespace
+
+std::vector<MoveRow> build_rows(const game::Game& game,
+                                const review::Analyses& analyses,
+                                const review::MistakeClasses& classes,
+                                game::NodeKey line_end,
+                                DescriptionCache& descriptions,
+                                std::uint64_t revision) {
+    std::vector<MoveRow> rows;
+    const std::vector<game::NodeKey> path = game.path_to(line_end);
+    bool off_main = false;
+    for (std::size_t i = 1; i < path.size(); ++i) {
+        const game::NodeKey node = path[i];
+        const game::NodeKey parent = path[i - 1];
+        const auto children = game.entry(parent).children();
+        off_main = off_main || children.empty() || children.front() != node;
+        const std::optional<game::Move> move = game.node_move(node);
+        if (!move)
+            continue;
+        MoveRow row;
+        row.node = node;
+        row.number = game.entry(node).move_number();
+        row.white = move->color == game::Color::White;
+        row.move = move_text(move->vertex, game.height());
+        row.in_variation = off_main;
+        if (auto loss = review::move_loss(game, analyses, node)) {
+            row.change = i18n::format_signed(0.0 - *loss);
+            row.class_index = review::classes::classify(classes.thresholds, *loss);
+        }
+        if (const review::NodeAnalysis* before = review::analysis_of(analyses, parent)) {
+            std::uint64_t total = 0;
+            for (const auto& [mv, candidate] : before->candidates)
+                total += candidate.visits;
+            const review::Candidate* played = review::candidate_for_move(*before, move->vertex);
+            if (played != nullptr && total > 0)
+                row.visits = i18n::format_percent(
+                    static_cast<double>(played->visits) * 100.0 / static_cast<double>(total), 1);
+            const review::Candidate* best = review::best_candidate(*before);
+            if (best != nullptr && !(best->mv == move->vertex)) {
+                row.best = move_text(best->mv, game.height());
+                row.best_point = best->mv.point();
+                row.best_shape = label_of(
+                    descriptions.describe(game, revision, parent, {}, move->color, best->mv));
+            }
+        }
+        row.shape =
+            label_of(descriptions.describe(game, revision, parent, {}, move->color, move->vertex));
+        rows.push_back(std::move(row));
+    }
+    return rows;
+}
+
+std::shared_ptr<const std::vector<MoveRow>> RowsCache::rows(const game::Game& game,
+                                                            const review::Analyses& analyses,
+                                                            const review::MistakeClasses& classes,
+                                                            game::NodeKey line_end,
+                                                            DescriptionCache& descriptions,
+                                                            std::uint64_t revision,
+                                                            std::uint64_t description_revision) {
+    if (rows_ && line_end_ == line_end && revision_ == revision)
+        return rows_;
+    rows_ = std::make_shared<const std::vector<MoveRow>>(
+        build_rows(game, analyses, classes, line_end, descriptions, description_revision));
+    line_end_ = line_end;
+    revision_ = revision;
+    ++builds_;
+    return rows_;
+}
+
+const std::set<game::NodeKey>* FindingsCache::nodes(const game::Game& game,
+                                                    const review::Analyses& analyses,
+                                                    const review::MistakeClasses& classes,
+                                                    const review::FindingSettings& settings,
+                                                    const review::FindingsFilter& filter,
+                                                    game::NodeKey line_end,
+                                                    std::uint64_t revision) {
+    if (!review::filter_narrows(filter))
+        return nullptr;
+    if (filter_ != filter || line_end_ != line_end || revision_ != revision) {
+        nodes_ = review::filter_nodes(game, analyses, line_end, classes, settings, filter);
+        filter_ = filter;
+        line_end_ = line_end;
+        revision_ = revision;
+        ++builds_;
+    }
+    return nodes_ ? &*nodes_ : nullptr;
+}
+
+std::optional<std::size_t> row_of(const std::vector<MoveRow>& rows, game::NodeKey node) {
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        if (rows[i].node == node)
+            return i;
+    }
+    return std::nullopt;
+}
+
+std::optional<game::NodeKey> coming_finding(const game::Game& game,
+                                            const std::vector<MoveRow>& rows,
+                                            game::NodeKey current,
+                                            const std::set<game::NodeKey>* findings) {
+    if (findings == nullptr)
+        return std::nullopt;
+    for (const MoveRow& row : rows) {
+        if (game.parent(row.node) == current)
+            return findings->contains(row.node) ? std::optional(row.node) : std::nullopt;
+    }
+    return std::nullopt;
+}
+
+}  // namespace moriv::app::panels::moves

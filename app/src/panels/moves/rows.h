@@ -1,0 +1,85 @@
+#pragma once
+// The Moves table's rows: one per move of the line from the root to its end, with the move's
+// change and class from the review, its visit share where it was played, the engine's own
+// first choice there when that was another move, and the shapes both make. Built once per
+// change of the line or of the document and shared by every Moves area.
+//
+// Thread contract: UI thread only (the texts read the catalogue; the caches are plain state).
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <set>
+#include <vector>
+
+#include "moriv/game/game.h"
+#include "moriv/review/analyses.h"
+#include "moriv/review/classes.h"
+
+#include "panels/moves/descriptions.h"
+#include "panels/moves/table.h"
+
+namespace moriv::app::panels::moves {
+
+// The rows of the path from the root to `line_end`: nodes with a move, in path order. A move
+// off the main line marks its row and every later one as in a variation. The shapes come from
+// the description cache, asked with the document's revision.
+std::vector<MoveRow> build_rows(const game::Game& game,
+                                const review::Analyses& analyses,
+                                const review::MistakeClasses& classes,
+                                game::NodeKey line_end,
+                                DescriptionCache& descriptions,
+                                std::uint64_t revision);
+
+// The shared rows and what they were built for (the line's end and a revision that moves with
+// the document and its analyses); replaced, never edited.
+class RowsCache {
+public:
+    std::shared_ptr<const std::vector<MoveRow>> rows(const game::Game& game,
+                                                     const review::Analyses& analyses,
+                                                     const review::MistakeClasses& classes,
+                                                     game::NodeKey line_end,
+                                                     DescriptionCache& descriptions,
+                                                     std::uint64_t revision,
+                                                     std::uint64_t description_revision);
+
+    std::size_t builds() const { return builds_; }
+
+private:
+    std::shared_ptr<const std::vector<MoveRow>> rows_;
+    game::NodeKey line_end_;
+    std::uint64_t revision_ = 0;
+    std::size_t builds_ = 0;
+};
+
+// The moves a findings filter marks on the line, shared like the rows and rebuilt when the
+// line's end, the revision or the filter changes; none while the filter does not narrow.
+class FindingsCache {
+public:
+    const std::set<game::NodeKey>* nodes(const game::Game& game,
+                                         const review::Analyses& analyses,
+                                         const review::MistakeClasses& classes,
+                                         const review::FindingSettings& settings,
+                                         const review::FindingsFilter& filter,
+                                         game::NodeKey line_end,
+                                         std::uint64_t revision);
+
+    std::size_t builds() const { return builds_; }
+
+private:
+    std::optional<std::set<game::NodeKey>> nodes_;
+    std::optional<review::FindingsFilter> filter_;
+    game::NodeKey line_end_;
+    std::uint64_t revision_ = 0;
+    std::size_t builds_ = 0;
+};
+
+// The first row at the node; none when the node has no row.
+std::optional<std::size_t> row_of(const std::vector<MoveRow>& rows, game::NodeKey node);
+
+// The next move after `current` on the rows when the findings set holds it.
+std::optional<game::NodeKey> coming_finding(const game::Game& game,
+                                            const std::vector<MoveRow>& rows,
+                                            game::NodeKey current,
+                                            const std::set<game::NodeKey>* findings);
+
+}  // namespace moriv::app::panels::moves

@@ -1,0 +1,145 @@
+#pragma once
+// The Moves table's data and geometry: one row per move of the line, the widths its columns
+// need, the choice between one move per line and Black's and White's moves side by side, the
+// columns of each, the lines of the paired layout, the tint of a row and what the list scrolls
+// to. Pure over the rows' texts and a text measure, so that all of it is tested without a
+// window.
+//
+// Thread contract: UI thread (marker texts read the catalogue); no state.
+#include <cstdint>
+#include <optional>
+#include <set>
+#include <span>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "moriv/game/game.h"
+
+#include "panels/widgets/colour.h"
+#include "panels/widgets/text.h"
+
+namespace moriv::app::panels::moves {
+
+inline constexpr float HEADER_FONT_SIZE = 11.5F;
+inline constexpr float CELL_FONT_SIZE = 13.0F;
+inline constexpr float HEADER_HEIGHT = 18.0F;
+inline constexpr float LINE_HEIGHT = 20.0F;
+
+// The name of the shape a move makes, and the stones that name covers.
+struct ShapeLabel {
+    std::string name;
+    std::optional<std::string> page;
+    std::vector<game::Point> stones;
+    bool operator==(const ShapeLabel&) const = default;
+};
+
+struct MoveRow {
+    std::optional<std::uint32_t> number;
+    bool white = false;
+    std::string move;
+    std::optional<std::string> change;  // the points the move changed its player's score by
+    std::optional<std::uint64_t> class_index;
+    std::optional<std::string> visits;  // its share of the visits where it was played
+    std::optional<std::string> best;    // the engine's first choice, when another move
+    std::optional<game::Point> best_point;
+    std::optional<ShapeLabel> shape;
+    std::optional<ShapeLabel> best_shape;
+    game::NodeKey node;
+    bool in_variation = false;
+    bool operator==(const MoveRow&) const = default;
+};
+
+struct MovesWidths {
+    float number = 0;
+    float change = 0;  // includes the class dot's 16 points
+    float visits = 0;
+    float name = 0;
+    float move = 0;
+    float best = 0;
+    bool operator==(const MovesWidths&) const = default;
+};
+
+// The headings measured in the header font.
+struct Headings {
+    std::string move_name;
+    std::string change;
+    std::string visits;
+    std::string best;
+};
+
+Headings headings();
+
+MovesWidths measure_widths(std::span<const MoveRow> rows,
+                           const Headings& headings,
+                           float widest_coordinate,
+                           const widgets::Measure& measure);
+
+// Offsets from the left edge of a half (paired) or of the line (single).
+struct MovesLayout {
+    bool best_shown = true;
+    float number_right = 0;
+    float stone_x = 0;
+    float name_x = 0;
+    float name_width = 0;
+    float change_x = 0;
+    float visits_x = 0;
+    float best_x = 0;
+    float move_shape_x = 0;
+    float best_shape_x = 0;
+    float half_width = 0;
+    bool operator==(const MovesLayout&) const = default;
+};
+
+// Paired when the name column fits half the panel beside the fixed columns; a width that is
+// not a number gives the single layout.
+bool use_paired(const MovesWidths& widths, float available);
+MovesLayout single_layout(const MovesWidths& widths, float available);
+MovesLayout paired_layout(const MovesWidths& widths, float available);
+
+// A line of the paired layout: a Black row on the left, a White row on the right.
+struct MoveLine {
+    std::optional<std::size_t> black;
+    std::optional<std::size_t> white;
+    bool operator==(const MoveLine&) const = default;
+};
+
+std::vector<MoveLine> pair_lines(std::span<const MoveRow> rows);
+
+// The line holding the row, in the paired lines.
+std::optional<std::size_t> line_of(const std::vector<MoveLine>& lines, std::size_t row);
+
+// The scroll offset that puts the current line in the middle of a viewport of that height.
+float centring_offset(std::optional<std::size_t> line, float pitch, float viewport_height);
+
+// The blank lines after the last so that it too can reach the middle.
+std::size_t trailing_lines(float viewport_height, float pitch);
+
+// How a row is tinted and outlined.
+struct RowTint {
+    widgets::Colour fill = widgets::TRANSPARENT;
+    std::optional<widgets::Colour> outline;
+    bool operator==(const RowTint&) const = default;
+};
+
+struct RowState {
+    bool current = false;
+    bool next_match = false;
+    bool matching = false;
+    bool hovered = false;
+    bool striped = false;
+    bool in_variation = false;
+};
+
+RowTint row_tint(const RowState& state, widgets::Colour accent, widgets::Colour stripe);
+
+// What a row is marked as: in a variation, then the next match or a match.
+RowState marks_of(const MoveRow& row,
+                  bool current,
+                  const std::set<game::NodeKey>* matches,
+                  std::optional<game::NodeKey> next_match);
+
+// The marker texts of a row joined by line breaks (empty when unmarked).
+std::string marker_text(const RowState& state);
+
+}  // namespace moriv::app::panels::moves

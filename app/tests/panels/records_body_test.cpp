@@ -1,0 +1,249 @@
+// The Moves and Candidates area bodies on a whole App: a click on a row moves the board, the
+// engine's choice clicked in the Moves table is played where it was suggested, and a
+// double-clicked candidate is played at the board's node.
+#include <gtest/gtest.h>
+
+#include "moriv/game/history.h"
+#include "moriv/review/review.h"
+
+#include "app/app.h"
+#include "panels/candidates/body.h"
+#include "panels/moves/body.h"
+#include "record_fixture.h"
+#include "support/headless_imgui.h"
+#include "ui/access.h"
+
+namespace moriv::app::panels {
+namespace {
+
+using testing::centre_of;
+using testing::nodes_of;
+
+std::optional<access::Node> row_node(std::int32_t row) {
+    for (const access::Node& n : nodes_of(access::Role::Row)) {
+        if (n.row == row)
+            return n;
+    }
+    return std::nullopt;
+}
+
+class RecordBodies : public ::testing::Test {
+protected:
+    void SetUp() override { access::set_listening(true); }
+
+    void TearDown() override { access::set_listening(false); }
+
+    void open(const testing::Line& line) {
+        app_.doc.replace_review(
+            std::make_unique<review::Review>(review::make(line.game, nullptr, {})));
+        app_.doc.review().analyses = line.analyses;
+    }
+
+    template <class Body>
+    void frame(Body&& body) {
+        ui_.frame([&] {
+            access::begin_frame();
+            ImGui::SetNextWindowPos(ImVec2(0, 0));
+            ImGui::SetNextWindowSize(size_);
+            ImGui::Begin("area", nullptr,
+                         ImGuiWindowFlags_NoTitleBar | ImGuiWindowFlags_NoResize |
+                             ImGuiWindowFlags_NoMove | ImGuiWindowFlags_NoSavedSettings);
+            body();
+            ImGui::End();
+            access::end_frame();
+        });
+    }
+
+    // Presses and releases the primary button at a point, a frame each, after resting there.
+    template <class Body>
+    void click_at(ImVec2 p, Body&& body, int presses = 1) {
+        ImGuiIO& io = ImGui::GetIO();
+        io.MousePos = p;
+        frame(body);
+        for (int i = 0; i < presses; ++i) {
+            io.MouseDown[0] = true;
+            frame(body);
+            io.MouseDown[0] = false;
+            frame(body);
+        }
+    }
+
+    moriv::app::testing::HeadlessImgui ui_{ImVec2(1000, 700)};
+    ImVec2 size_{420, 320};
+    App app_;
+};
+
+TEST_F(RecordBodies, AClickOnAMovesRowGoesToItsNode) {
+    testing::Line line(10);
+    open(line);
+    app_.doc.current = line.nodes[2];
+    auto body = [&] {
+        moves::body(app_, ImVec2(0, 0), ImVec2(420, 320), {}, 11);
+    };
+    frame(body);
+    frame(body);
+    const auto row = row_node(7);
+    ASSERT_TRUE(row);
+    click_at(centre_of(*row), body);
+    EXPECT_EQ(app_.doc.current, line.nodes[7]);
+    // The rows were built once and are shared while neither the line nor the document changes.
+    EXPECT_EQ(app_.records.moves_rows.builds(), 1u);
+}
+
+TEST_F(RecordBodies, TheEnginesChoiceClickedInTheMovesTableIsPlayedWhereItWasSuggested) {
+    testing::Line line(4);
+    const game::Vertex suggestion = game::Vertex::at({9, 9});
+    for (game::NodeKey n : line.nodes)
+        line.analyses[n] = testing::analysis(0.0);
+    line.analyses[line.nodes[1]] =
+        testing::analysis(0.0, {testing::candidate(suggestion, 0, 0.0, 300)});
+    open(line);
+    app_.doc.current = line.nodes[4];
+    size_ = ImVec2(250, 320);  // one move per line, which always shows the best-move column
+    auto body = [&] {
+        moves::body(app_, ImVec2(0, 0), size_, {}, 12);
+    };
+    frame(body);
+    frame(body);
+    const auto row = row_node(2);  // White's first move, played where K10 was suggested
+    ASSERT_TRUE(row);
+    std::optional<access::Node> best;
+    for (const access::Node& n : access::last_frame()) {
+        if (n.parent == row->id && n.column == 5)
+            best = n;
+    }
+    ASSERT_TRUE(best);
+    EXPECT_EQ(best->value, "K10");
+    click_at(centre_of(*best), body);
+    const game::Game& g = app_.doc.game();
+    EXPECT_EQ(g.parent(app_.doc.current), line.nodes[1]);
+    EXPECT_EQ(g.node_move(app_.doc.current)->vertex, suggestion);
+    EXPECT_EQ(g.node_move(app_.doc.current)->color, game::Color::White);
+    EXPECT_TRUE(app_.doc.document.unsaved_edits);
+}
+
+TEST_F(RecordBodies, ACandidateClickPinsItAndADoubleClickPlaysIt) {
+    testing::Line line(2);
+    const game::NodeKey node = line.nodes[2];
+    line.analyses[node] =
+        testing::analysis(0.0, {testing::candidate(game::Vertex::at({3, 3}), 0, 0.0, 300),
+                                testing::candidate(game::Vertex::at({15, 15}), 1, -0.5, 200)});
+    open(line);
+    app_.doc.current = node;
+    auto body = [&] {
+        candidates::body(app_, ImVec2(0, 0), ImVec2(420, 320), {}, 13);
+    };
+    frame(body);
+    frame(body);
+    const auto second = row_node(2);
+    ASSERT_TRUE(second);
+    click_at(centre_of(*second), body);
+    EXPECT_EQ(app_.records.candidates.hover_move, game::Vertex::at({15, 15}));
+    EXPECT_EQ(app_.doc.current, node);
+
+    click_at(centre_of(*second), body, 2);
+    const game::Game& g = app_.doc.game();
+    EXPECT_EQ(g.parent(app_.doc.current), node);
+    EXPECT_EQ(g.node_move(app_.doc.current)->vertex, game::Vertex::at({15, 15}));
+    EXPECT_FALSE(app_.records.candidates.hover_move);
+}
+
+TEST_F(RecordBodies, TwoMovesAreasShareTheirRowsAndTheSecondKeepsTheFirstsPreview) {
+    testing::Line line(8);
+    open(line);
+    app_.doc.current = line.nodes[1];
+    areas::MovesOptions options;
+    options.hover_position = true;
+    auto bodies = [&] {
+        moves::body(app_, ImVec2(0, 0), ImVec2(200, 320), options, 21);
+        moves::body(app_, ImVec2(210, 0), ImVec2(410, 320), options, 22);
+    };
+    frame(bodies);
+    frame(bodies);
+    EXPECT_EQ(app_.records.moves_rows.builds(), 1u);
+    std::optional<access::Node> first_area_row;
+    for (const access::Node& n : nodes_of(access::Role::Row)) {
+        if (n.row == 4 && n.bounds->x < 200.0F)
+            first_area_row = n;
+    }
+    ASSERT_TRUE(first_area_row);
+    ImGui::GetIO().MousePos = centre_of(*first_area_row);
+    frame(bodies);
+    EXPECT_EQ(app_.records.moves.hover_move, line.nodes[4]);
+    EXPECT_EQ(app_.records.moves.hover_position, line.nodes[4]);
+    // Away from both areas: the first body of the next frame clears the previews.
+    ImGui::GetIO().MousePos = ImVec2(600, 600);
+    frame(bodies);
+    EXPECT_EQ(app_.records.moves, MovesPreview{});
+}
+
+TEST_F(RecordBodies, AClickAnywhereElseEndsAPinnedCandidate) {
+    testing::Line line(2);
+    const game::NodeKey node = line.nodes[2];
+    line.analyses[node] =
+        testing::analysis(0.0, {testing::candidate(game::Vertex::at({3, 3}), 0, 0.0, 300),
+                                testing::candidate(game::Vertex::at({15, 15}), 1, -0.5, 200)});
+    open(line);
+    app_.doc.current = node;
+    auto body = [&] {
+        candidates::body(app_, ImVec2(0, 0), ImVec2(420, 320), {}, 23);
+    };
+    frame(body);
+    frame(body);
+    const auto first = row_node(1);
+    ASSERT_TRUE(first);
+    click_at(centre_of(*first), body);
+    EXPECT_EQ(app_.records.candidates.hover_move, game::Vertex::at({3, 3}));
+    EXPECT_EQ(app_.records.candidates.mark, game::Vertex::at({3, 3}));
+    click_at(ImVec2(600, 600), body);
+    EXPECT_FALSE(app_.records.candidates.hover_move);
+    EXPECT_FALSE(app_.records.candidates.mark);
+    // Moving to another node forgets it too.
+    click_at(centre_of(*first), body);
+    app_.doc.current = line.nodes[1];
+    frame(body);
+    EXPECT_FALSE(app_.records.candidates.hover_move);
+}
+
+TEST_F(RecordBodies, ArrivingAnalysisRebuildsTheRowsAndAnEditAlsoTheDescriptions) {
+    testing::Line line(6);
+    open(line);
+    app_.doc.current = line.nodes[3];
+    auto body = [&] {
+        moves::body(app_, ImVec2(0, 0), ImVec2(420, 320), {}, 14);
+    };
+    frame(body);
+    frame(body);
+    const std::size_t described = app_.records.descriptions.built();
+    EXPECT_EQ(app_.records.moves_rows.builds(), 1u);
+    EXPECT_GT(described, 0u);
+
+    // A move along the line changes nothing that the rows show.
+    app_.doc.current = line.nodes[5];
+    frame(body);
+    EXPECT_EQ(app_.records.moves_rows.builds(), 1u);
+
+    // New analysis: new rows, the same descriptions.
+    const std::uint64_t before = document_revision(app_.doc);
+    ++app_.doc.change_counter;
+    frame(body);
+    EXPECT_EQ(app_.records.moves_rows.builds(), 2u);
+    EXPECT_EQ(app_.records.descriptions.built(), described);
+    EXPECT_EQ(document_revision(app_.doc), before);
+
+    // An edit (here a variation added, then undone) changes the document's revision each time.
+    OpenDocument& doc = app_.doc;
+    auto added = game::history::apply(
+        doc.history, doc.game(), doc.current,
+        game::command::Play{line.nodes[1], game::Color::White, game::Vertex::at({9, 9})});
+    ASSERT_TRUE(added);
+    const std::uint64_t edited = document_revision(doc);
+    EXPECT_NE(edited, before);
+    ASSERT_TRUE(game::history::undo(doc.history, doc.game()));
+    EXPECT_NE(document_revision(doc), edited);
+    frame(body);
+    EXPECT_GT(app_.records.descriptions.built(), described);
+}
+
+}  // namespace
+}  // namespace moriv::app::panels

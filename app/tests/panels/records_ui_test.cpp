@@ -1,0 +1,505 @@
+// The Moves and Candidates tables drawn headlessly: what a click, a double-click or a resting
+// pointer reports, found through the accessibility record rather than by pixel positions.
+#include <gtest/gtest.h>
+
+#include "moriv/review/findings.h"
+
+#include "i18n/board_values.h"
+#include "panels/candidates/panel.h"
+#include "panels/moves/panel.h"
+#include "panels/moves/rows.h"
+#include "record_fixture.h"
+#include "support/draw_probe.h"
+#include "support/headless_imgui.h"
+#include "ui/access.h"
+
+namespace moriv::app::panels {
+namespace {
+
+using testing::centre_of;
+using testing::nodes_of;
+
+std::optional<access::Node> row_node(std::int32_t row) {
+    for (const access::Node& n : nodes_of(access::Role::Row)) {
+        if (n.row == row)
+            return n;
+    }
+    return std::nullopt;
+}
+
+std::vector<access::Node> cells_of(const access::Node& row) {
+    std::vector<access::Node> out;
+    for (const access::Node& n : access::last_frame()) {
+        if (n.parent == row.id && n.role == access::Role::Cell)
+            out.push_back(n);
+    }
+    return out;
+}
+
+bool has_text(std::string_view text) {
+    for (const access::Node& n : nodes_of(access::Role::Text)) {
+        if (n.name == text)
+            return true;
+    }
+    return false;
+}
+
+class PanelFrames : public ::testing::Test {
+protected:
+    void SetUp() override { access::set_listening(true); }
+
+    void TearDown() override { access::set_listening(false); }
+
+    template <class Body>
+    void frame(Body&& body, ImVec2 size = ImVec2(420, 300)) {
+        ui_.frame([&] {
+            access::begin_frame();
+            ImGui::SetNextWindowPos(ImVec2(0, 0));
+            ImGui::SetNextWindowSize(size);
+            ImGui::Begin("panel", nullptr,
+                         ImGuiWindowFlags_NoTitleBar | ImGuiWindowFlags_NoResize |
+                             ImGuiWindowFlags_NoMove | ImGuiWindowFlags_NoSavedSettings);
+            body();
+            ImGui::End();
+            access::end_frame();
+        });
+    }
+
+    void pointer(ImVec2 p) { ImGui::GetIO().MousePos = p; }
+
+    void button(bool down) { ImGui::GetIO().MouseDown[0] = down; }
+
+    moriv::app::testing::HeadlessImgui ui_{ImVec2(1000, 700)};
+};
+
+// ---- Moves ----
+
+std::vector<moves::MoveRow> hand_rows(std::size_t n) {
+    std::vector<moves::MoveRow> rows;
+    for (std::size_t i = 0; i < n; ++i) {
+        moves::MoveRow r;
+        r.number = static_cast<std::uint32_t>(i + 1);
+        r.white = i % 2 == 1;
+        r.move = "D" + std::to_string(i % 19 + 1);
+        r.node = game::NodeKey{static_cast<std::uint32_t>(i + 1), 1};
+        rows.push_back(std::move(r));
+    }
+    return rows;
+}
+
+class MovesFrames : public PanelFrames {
+protected:
+    moves::MovesResponse draw(const moves::MovesView& view, ImVec2 size = ImVec2(420, 300)) {
+        moves::MovesResponse out;
+        frame([&] { out = moves::show(view); }, size);
+        return out;
+    }
+};
+
+TEST_F(MovesFrames, AClickOnARowGoesToItsNodeAndThePointerOnItIsReported) {
+    const auto rows = hand_rows(12);
+    moves::MovesView view;
+    view.rows = rows;
+    view.id = 1;
+    draw(view);
+    draw(view);
+    const auto target = row_node(5);  // the fifth move
+    ASSERT_TRUE(target);
+    pointer(centre_of(*target));
+    auto r = draw(view);
+    ASSERT_TRUE(r.hover);
+    EXPECT_EQ(r.hover->index, 4u);
+    EXPECT_EQ(r.hover->kind, moves::HoverKind::Row);
+    EXPECT_FALSE(r.go_to);
+    button(true);
+    draw(view);
+    button(false);
+    r = draw(view);
+    EXPECT_EQ(r.go_to, rows[4].node);
+    EXPECT_FALSE(r.best_click);
+}
+
+TEST_F(MovesFrames, TheRecordShowsWhatTheReviewSaysOfEachMove) {
+    testing::Line line(6);
+    const double leads[] = {0.0, 0.5, 9.0, -4.0, 3.0, 2.5, 30.0};
+    for (std::size_t i = 0; i < line.nodes.size(); ++i)
+        line.analyses[line.nodes[i]] = testing::analysis(leads[i]);
+    const auto classes = review::classes::defaults();
+    moves::DescriptionCache descriptions;
+    const auto rows =
+        moves::build_rows(line.game, line.analyses, classes, line.nodes.back(), descriptions, 1);
+    moves::MovesView view;
+    view.rows = rows;
+    view.id = 2;
+    for (std::size_t i = 0; i < classes.names.size(); ++i)
+        view.class_names.push_back(review::classes::class_name(classes, i));
+    draw(view);
+    draw(view);
+
+    const auto tables = nodes_of(access::Role::Table);
+    ASSERT_EQ(tables.size(), 1u);
+    EXPECT_EQ(tables[0].name, "Moves");
+    EXPECT_EQ(tables[0].rows, 7);
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        SCOPED_TRACE(i);
+        const game::NodeKey node = line.nodes[i + 1];
+        const auto r = row_node(static_cast<std::int32_t>(i + 1));
+        ASSERT_TRUE(r);
+        const auto loss = review::move_loss(line.game, line.analyses, node);
+        ASSERT_TRUE(loss);
+        EXPECT_EQ(r->value, review::classes::class_name(
+                                classes, review::classes::classify(classes.thresholds, *loss)));
+        const auto cells = cells_of(*r);
+        ASSERT_GE(cells.size(), 5u);
+        EXPECT_EQ(cells[0].value, std::to_string(i + 1));
+        EXPECT_EQ(cells[1].value, i % 2 == 0 ? "Black" : "White");
+        EXPECT_EQ(cells[2].value, rows[i].move);
+        EXPECT_EQ(cells[3].value, i18n::format_signed(0.0 - *loss));
+        EXPECT_EQ(cells[4].value, "—");  // no candidates, no visit share
+    }
+    const auto header = row_node(0);
+    ASSERT_TRUE(header);
+    EXPECT_EQ(cells_of(*header).front().name, "Move number");
+}
+
+TEST_F(MovesFrames, ALongLineOpensOnItsLastMoveInTheMiddleAndDrawsOnlyVisibleRows) {
+    const auto rows = hand_rows(5000);
+    moves::MovesView view;
+    view.rows = rows;
+    view.current = 4999;
+    view.current_node = rows.back().node;
+    view.id = 3;
+    for (int i = 0; i < 3; ++i)
+        draw(view);
+    const auto drawn = nodes_of(access::Role::Row);
+    EXPECT_LT(drawn.size(), 60u);
+    EXPECT_EQ(nodes_of(access::Role::Table).front().rows, 5001);
+    const auto last = row_node(5000);
+    ASSERT_TRUE(last);
+    EXPECT_EQ(last->selected, true);
+    const float y = centre_of(*last).y;
+    EXPECT_GT(y, 300.0F * 0.35F);
+    EXPECT_LT(y, 300.0F * 0.75F);
+
+    // Going to the first move scrolls back to the top.
+    view.current = 0;
+    view.current_node = rows.front().node;
+    for (int i = 0; i < 3; ++i)
+        draw(view);
+    EXPECT_TRUE(row_node(1));
+    EXPECT_FALSE(row_node(5000));
+}
+
+TEST_F(MovesFrames, ARowThatScrollsUnderAStillPointerIsNotPointedAtUntilThePointerMoves) {
+    const auto rows = hand_rows(8);
+    moves::MovesView view;
+    view.rows = rows;
+    view.current = 0;
+    view.current_node = rows[0].node;
+    view.id = 4;
+    draw(view);
+    draw(view);
+    const auto third = row_node(3);
+    ASSERT_TRUE(third);
+    pointer(centre_of(*third));
+    EXPECT_TRUE(draw(view).hover);
+    // The board moves (a key): the list centres again and the still pointer counts for nothing.
+    view.current = 1;
+    view.current_node = rows[1].node;
+    EXPECT_FALSE(draw(view).hover);
+    EXPECT_FALSE(draw(view).hover);
+    pointer(ImVec2(centre_of(*third).x + 1.0F, centre_of(*third).y));
+    EXPECT_TRUE(draw(view).hover);
+}
+
+TEST_F(MovesFrames, TheBestMoveZoneStartsFivePointsBeforeItsColumn) {
+    auto rows = hand_rows(4);
+    rows[1].best = "K10";
+    rows[1].best_point = game::Point{9, 9};
+    moves::MovesView view;
+    view.rows = rows;
+    view.id = 5;
+    const ImVec2 size(300, 300);  // one move per line
+    draw(view, size);
+    draw(view, size);
+    const auto r = row_node(2);
+    ASSERT_TRUE(r);
+    const auto cells = cells_of(*r);
+    ASSERT_EQ(cells.size(), 6u);
+    const float best_x = cells[5].bounds->x;
+    const float y = centre_of(*r).y;
+
+    struct Case {
+        const char* name;
+        float dx;
+        bool best;
+    };
+
+    for (const Case& c : {Case{"inside the zone", -4.0F, true}, Case{"outside", -6.0F, false}}) {
+        SCOPED_TRACE(c.name);
+        pointer(ImVec2(best_x + c.dx, y));
+        const auto hovered = draw(view, size);
+        ASSERT_TRUE(hovered.hover);
+        EXPECT_EQ(hovered.hover->kind, c.best ? moves::HoverKind::Best : moves::HoverKind::Row);
+        button(true);
+        draw(view, size);
+        button(false);
+        const auto clicked = draw(view, size);
+        if (c.best) {
+            ASSERT_TRUE(clicked.best_click);
+            EXPECT_EQ(clicked.best_click->first, rows[1].node);
+            EXPECT_EQ(clicked.best_click->second, (game::Point{9, 9}));
+            EXPECT_FALSE(clicked.go_to);
+        } else {
+            EXPECT_EQ(clicked.go_to, rows[1].node);
+            EXPECT_FALSE(clicked.best_click);
+        }
+    }
+}
+
+TEST_F(MovesFrames, AClickOnAShapeNameGoesToTheMoveAndAsksForHelpOnlyWhenSwitchedOn) {
+    auto rows = hand_rows(2);
+    rows[0].shape = moves::ShapeLabel{"Hoshi", std::string("https://example/Hoshi"), {}};
+    moves::MovesView view;
+    view.rows = rows;
+    view.id = 6;
+    for (bool help : {false, true}) {
+        SCOPED_TRACE(help);
+        view.options.shape_help = help;
+        draw(view);
+        draw(view);
+        const auto r = row_node(1);
+        ASSERT_TRUE(r);
+        const auto cells = cells_of(*r);
+        // The name starts after the widest move text and 6 points.
+        const float x = cells[2].bounds->x + cells[2].bounds->width - 4.0F;
+        pointer(ImVec2(x, centre_of(*r).y));
+        const auto hovered = draw(view);
+        ASSERT_TRUE(hovered.hover);
+        EXPECT_EQ(hovered.hover->kind, moves::HoverKind::MoveShape);
+        button(true);
+        draw(view);
+        button(false);
+        const auto clicked = draw(view);
+        EXPECT_EQ(clicked.go_to, rows[0].node);
+        EXPECT_EQ(clicked.shape_help.has_value(), help);
+    }
+}
+
+TEST_F(MovesFrames, TheCurrentRowInAVariationIsTintedAmberNotInTheAccent) {
+    auto rows = hand_rows(4);
+    rows[2].in_variation = true;
+    rows[3].in_variation = true;
+    moves::MovesView view;
+    view.rows = rows;
+    view.current = 2;
+    view.current_node = rows[2].node;
+    view.id = 8;
+    draw(view);
+    draw(view);
+    const auto current = row_node(3);
+    ASSERT_TRUE(current);
+    // A point of the row clear of its texts and stone: the right end of the change cell.
+    const auto cells = cells_of(*current);
+    const ImVec2 probe(cells[3].bounds->x + cells[3].bounds->width - 2.0F,
+                       current->bounds->y + 2.0F);
+    const ImDrawData& data = *ImGui::GetDrawData();
+    const widgets::Colour amber = widgets::scaled(widgets::rgb(214, 150, 40), 0.35F);
+    const widgets::Colour accent = widgets::scaled(widgets::rgb(71, 114, 179), 0.35F);
+    EXPECT_TRUE(moriv::app::testing::drawn_at(data, probe, widgets::to_draw(amber)));
+    EXPECT_FALSE(moriv::app::testing::drawn_at(data, probe, widgets::to_draw(accent)));
+}
+
+TEST_F(MovesFrames, NoMovesYet) {
+    moves::MovesView view;
+    view.id = 7;
+    draw(view);
+    const auto r = draw(view);
+    EXPECT_EQ(r, moves::MovesResponse{});
+    EXPECT_TRUE(has_text("No moves yet"));
+    EXPECT_TRUE(nodes_of(access::Role::Table).empty());
+}
+
+TEST_F(MovesFrames, TheMenuSwitchesEachOptionOfTheArea) {
+    areas::MovesOptions options;
+    bool changed = false;
+    auto menu = [&] {
+        frame([&] { changed = moves::menu(options); });
+    };
+    menu();
+    menu();
+    const auto boxes = nodes_of(access::Role::CheckBox);
+    ASSERT_EQ(boxes.size(), 3u);
+    EXPECT_EQ(boxes[2].name, "Show the Hovered Move's Position");
+    EXPECT_EQ(boxes[2].toggled, false);
+    pointer(centre_of(boxes[2]));
+    menu();
+    button(true);
+    menu();
+    button(false);
+    menu();
+    EXPECT_TRUE(changed);
+    EXPECT_EQ(options, (areas::MovesOptions{true, true, true}));
+    menu();
+    EXPECT_FALSE(changed);
+    EXPECT_EQ(nodes_of(access::Role::CheckBox)[2].toggled, true);
+}
+
+// ---- Candidates ----
+
+std::vector<move_info::CandidateRow> candidate_rows() {
+    std::vector<move_info::CandidateRow> rows;
+    for (std::uint8_t i = 0; i < 4; ++i) {
+        move_info::CandidateRow r;
+        r.cells = {"Q" + std::to_string(16 - i),
+                   "-0." + std::to_string(i),
+                   "55.0",
+                   "+1.0",
+                   "25.0%",
+                   "100",
+                   "—"};
+        r.move = game::Vertex::at({15, static_cast<std::uint8_t>(3 + i)});
+        r.best = i == 0;
+        rows.push_back(std::move(r));
+    }
+    return rows;
+}
+
+class CandidatesFrames : public PanelFrames {
+protected:
+    move_info::CandidatesResponse draw(
+        const move_info::CandidatesView& view,
+        const std::optional<std::vector<move_info::CandidateRow>>& rows) {
+        move_info::CandidatesResponse out;
+        frame([&] { out = move_info::show(view, rows); });
+        return out;
+    }
+};
+
+TEST_F(CandidatesFrames, AClickPinsADoubleClickPlaysAndThePointerIsReported) {
+    const auto rows = candidate_rows();
+    move_info::CandidatesView view;
+    draw(view, rows);
+    draw(view, rows);
+    const auto third = row_node(3);
+    ASSERT_TRUE(third);
+    EXPECT_EQ(cells_of(*third)[0].value, "Q14");
+    pointer(centre_of(*third));
+    auto r = draw(view, rows);
+    EXPECT_EQ(r.hovered, rows[2].move);
+    EXPECT_FALSE(r.clicked);
+    button(true);
+    draw(view, rows);
+    button(false);
+    r = draw(view, rows);
+    EXPECT_EQ(r.clicked, rows[2].move);
+    EXPECT_FALSE(r.double_clicked);
+    button(true);
+    r = draw(view, rows);
+    EXPECT_EQ(r.double_clicked, rows[2].move);
+    button(false);
+    r = draw(view, rows);
+    EXPECT_EQ(r.clicked, rows[2].move);  // the second press's click
+}
+
+TEST_F(CandidatesFrames, TheMovePointedAtOnTheBoardLightsItsRowWithoutBeingReported) {
+    const auto rows = candidate_rows();
+    move_info::CandidatesView view;
+    view.pinned = rows[2].move;
+    draw(view, rows);
+    const auto r = draw(view, rows);
+    EXPECT_FALSE(r.hovered);
+    const ImDrawData& data = *ImGui::GetDrawData();
+    auto lit = [&](std::int32_t row, widgets::Colour fill) {
+        const auto n = row_node(row);
+        return n && moriv::app::testing::drawn_at(
+                        data, ImVec2(n->bounds->x + n->bounds->width - 3.0F, n->bounds->y + 3.0F),
+                        widgets::to_draw(fill));
+    };
+    EXPECT_TRUE(lit(3, widgets::rgb(68, 68, 68)));
+    // The best row without a theme accent, and no grey on the others.
+    EXPECT_TRUE(lit(1, widgets::rgba(20, 32, 50, 71)));
+    EXPECT_FALSE(lit(2, widgets::rgb(68, 68, 68)));
+    EXPECT_FALSE(lit(4, widgets::rgb(68, 68, 68)));
+}
+
+TEST_F(CandidatesFrames, WhatStandsInPlaceOfTheTable) {
+    move_info::CandidatesView view;
+    const std::vector<move_info::CandidateRow> none;
+
+    struct Case {
+        const char* name;
+        std::optional<std::string> message;
+        std::optional<std::vector<move_info::CandidateRow>> rows;
+        const char* shown;
+    };
+
+    const Case cases[] = {
+        {"a message, even with rows", std::string("Hidden while you play"), candidate_rows(),
+         "Hidden while you play"},
+        {"candidates hidden", std::nullopt, std::nullopt, "Candidates are hidden on the board"},
+        {"nothing yet", std::nullopt, none, "No candidates yet"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        view.message = c.message;
+        draw(view, c.rows);
+        EXPECT_EQ(draw(view, c.rows), move_info::CandidatesResponse{});
+        EXPECT_TRUE(has_text(c.shown));
+        EXPECT_TRUE(has_text("Black to play"));
+        EXPECT_TRUE(nodes_of(access::Role::Table).empty());
+    }
+}
+
+TEST_F(CandidatesFrames, TheEngineNotesButtonAnswersItsAction) {
+    move_info::CandidatesView view;
+    view.engine_note = move_info::EngineNote{"The engine stopped", std::uint8_t{3}, "Retry"};
+    const std::vector<move_info::CandidateRow> none;
+    draw(view, none);
+    draw(view, none);
+    EXPECT_TRUE(has_text("The engine stopped"));
+    const auto buttons = nodes_of(access::Role::Button);
+    ASSERT_EQ(buttons.size(), 1u);
+    pointer(centre_of(buttons[0]));
+    draw(view, none);
+    button(true);
+    draw(view, none);
+    button(false);
+    EXPECT_EQ(draw(view, none).action, std::uint8_t{3});
+}
+
+TEST_F(CandidatesFrames, TheHandicapLineReplacesTheTurnLine) {
+    move_info::CandidatesView view;
+    view.turn.handicap = 4;
+    view.turn.handicap_left = 2;
+    draw(view, std::nullopt);
+    draw(view, std::nullopt);
+    EXPECT_TRUE(has_text("Black places handicap stones: 2 of 4"));
+    EXPECT_FALSE(has_text("Black to play"));
+}
+
+TEST_F(CandidatesFrames, PointingAtAShapeNameReportsTheRowAndTheName) {
+    auto rows = candidate_rows();
+    rows[1].shape_key = std::string("Hoshi");
+    move_info::CandidatesView view;
+    view.shape_help = true;
+    draw(view, rows);
+    draw(view, rows);
+    const auto r = row_node(2);
+    ASSERT_TRUE(r);
+    const auto move_cell = cells_of(*r)[0];
+    // Inside the Move column, past the move's text.
+    pointer(ImVec2(move_cell.bounds->x + move_cell.bounds->width - 2.0F, centre_of(*r).y));
+    auto out = draw(view, rows);
+    EXPECT_EQ(out.hovered, rows[1].move);
+    EXPECT_EQ(out.shape_hovered, rows[1].move);
+    button(true);
+    draw(view, rows);
+    button(false);
+    out = draw(view, rows);
+    EXPECT_EQ(out.clicked, rows[1].move);
+    EXPECT_EQ(out.shape_help, "Hoshi");
+}
+
+}  // namespace
+}  // namespace moriv::app::panels
