@@ -41,8 +41,6 @@ board-candidates-shape-help = Show a Shape's Help on Click
 board-candidates-hover-moves = Show the Hovered Move on the Board
     .tooltip = The boards show the candidate under the pointer as their only candidate
 # The word for a pass in move lists.
-units-pass = pass
-
 ## Moves
 
 board-move-details-none = No moves yet

@@ -61,13 +61,3 @@ board-controls-filter = Findings filter
 board-controls-shortcut = { $command } ({ $key })
 
 ## The findings filter's menu.
-
-menu-findings-player-heading = Player
-menu-findings-player-either = Both
-menu-findings-player-black = Black
-menu-findings-player-white = White
-menu-findings-kind-heading = Kind
-menu-findings-kind-mistakes = Losses
-menu-findings-kind-highlights = Highlights
-menu-findings-kind-all = All
-menu-findings-class-heading = Class

@@ -27,7 +27,7 @@ std::optional<access::Node> row_node(std::int32_t row) {
     return std::nullopt;
 }
 
-class RecordBodies : public ::testing::Test {
+class MovesAndCandidatesBodies : public ::testing::Test {
 protected:
     void SetUp() override { access::set_listening(true); }
 
@@ -73,7 +73,7 @@ protected:
     App app_;
 };
 
-TEST_F(RecordBodies, AClickOnAMovesRowGoesToItsNode) {
+TEST_F(MovesAndCandidatesBodies, AClickOnAMovesRowGoesToItsNode) {
     testing::Line line(10);
     open(line);
     app_.doc.current = line.nodes[2];
@@ -90,7 +90,7 @@ TEST_F(RecordBodies, AClickOnAMovesRowGoesToItsNode) {
     EXPECT_EQ(app_.records.moves_rows.builds(), 1u);
 }
 
-TEST_F(RecordBodies, TheEnginesChoiceClickedInTheMovesTableIsPlayedWhereItWasSuggested) {
+TEST_F(MovesAndCandidatesBodies, TheEnginesChoiceClickedInTheMovesTableIsPlayedWhereItWasSuggested) {
     testing::Line line(4);
     const game::Vertex suggestion = game::Vertex::at({9, 9});
     for (game::NodeKey n : line.nodes)
@@ -122,7 +122,7 @@ TEST_F(RecordBodies, TheEnginesChoiceClickedInTheMovesTableIsPlayedWhereItWasSug
     EXPECT_TRUE(app_.doc.document.unsaved_edits);
 }
 
-TEST_F(RecordBodies, ACandidateClickPinsItAndADoubleClickPlaysIt) {
+TEST_F(MovesAndCandidatesBodies, ACandidateClickPinsItAndADoubleClickPlaysIt) {
     testing::Line line(2);
     const game::NodeKey node = line.nodes[2];
     line.analyses[node] =
@@ -148,7 +148,7 @@ TEST_F(RecordBodies, ACandidateClickPinsItAndADoubleClickPlaysIt) {
     EXPECT_FALSE(app_.records.candidates.hover_move);
 }
 
-TEST_F(RecordBodies, TwoMovesAreasShareTheirRowsAndTheSecondKeepsTheFirstsPreview) {
+TEST_F(MovesAndCandidatesBodies, TwoMovesAreasShareTheirRowsAndTheSecondKeepsTheFirstsPreview) {
     testing::Line line(8);
     open(line);
     app_.doc.current = line.nodes[1];
@@ -177,7 +177,7 @@ TEST_F(RecordBodies, TwoMovesAreasShareTheirRowsAndTheSecondKeepsTheFirstsPrevie
     EXPECT_EQ(app_.records.moves, MovesPreview{});
 }
 
-TEST_F(RecordBodies, AClickAnywhereElseEndsAPinnedCandidate) {
+TEST_F(MovesAndCandidatesBodies, AClickAnywhereElseEndsAPinnedCandidate) {
     testing::Line line(2);
     const game::NodeKey node = line.nodes[2];
     line.analyses[node] =
@@ -205,7 +205,7 @@ TEST_F(RecordBodies, AClickAnywhereElseEndsAPinnedCandidate) {
     EXPECT_FALSE(app_.records.candidates.hover_move);
 }
 
-TEST_F(RecordBodies, ArrivingAnalysisRebuildsTheRowsAndAnEditAlsoTheDescriptions) {
+TEST_F(MovesAndCandidatesBodies, ArrivingAnalysisRebuildsTheRowsAndAnEditAlsoTheDescriptions) {
     testing::Line line(6);
     open(line);
     app_.doc.current = line.nodes[3];
