@@ -24,6 +24,12 @@ struct Rgba {
 };
 
 inline constexpr Rgba ACCENT_FALLBACK{71, 114, 179, 255};
+inline constexpr Rgba TRANSPARENT{0, 0, 0, 0};
+
+// An opaque colour.
+constexpr Rgba rgb(std::uint8_t r, std::uint8_t g, std::uint8_t b) {
+    return Rgba{r, g, b, 255};
+}
 
 // One channel times f: value × f + 0.5, cut to an integer, clamped to 0..255.
 inline std::uint8_t scale_channel(std::uint8_t v, float f) {
@@ -33,8 +39,10 @@ inline std::uint8_t scale_channel(std::uint8_t v, float f) {
     return static_cast<std::uint8_t>(std::min(x, 255.0F));
 }
 
-// Every channel, alpha included, times f.
+// Every channel, alpha included, times f; a factor that is not finite gives transparent.
 inline Rgba scaled(Rgba c, float f) {
+    if (!std::isfinite(f))
+        return TRANSPARENT;
     return {scale_channel(c.r, f), scale_channel(c.g, f), scale_channel(c.b, f),
             scale_channel(c.a, f)};
 }
@@ -48,6 +56,10 @@ inline Rgba from_straight(ImU32 c) {
     const float k = static_cast<float>(a) / 255.0F;
     return {scale_channel(ch(IM_COL32_R_SHIFT), k), scale_channel(ch(IM_COL32_G_SHIFT), k),
             scale_channel(ch(IM_COL32_B_SHIFT), k), a};
+}
+
+inline Rgba from_style(ImVec4 c) {
+    return from_straight(ImGui::ColorConvertFloat4ToU32(c));
 }
 
 // The one conversion to what the toolkit paints: each colour channel divided by alpha

@@ -8,30 +8,26 @@
 
 #include <imgui.h>
 
+#include "ui/premul_colour.h"
+
 namespace moriv::app::panels::chart {
 
-// 8-bit sRGB channels, premultiplied by alpha.
-struct Rgba {
-    std::uint8_t r = 0;
-    std::uint8_t g = 0;
-    std::uint8_t b = 0;
-    std::uint8_t a = 0;
-
-    friend bool operator==(const Rgba&, const Rgba&) = default;
-};
+using Rgba = ui::Rgba;
 
 constexpr Rgba opaque(std::uint8_t r, std::uint8_t g, std::uint8_t b) {
-    return Rgba{r, g, b, 255};
+    return ui::rgb(r, g, b);
 }
 
-// The toolkit's colour for a premultiplied one: each channel divided by alpha (rounded,
-// capped at 255); a fully transparent colour is transparent black.
-ImU32 straight(Rgba c);
+// The toolkit's colour for a premultiplied one (the interface's one conversion).
+inline ImU32 straight(Rgba c) {
+    return ui::to_draw(c);
+}
 
 // A straight-alpha toolkit colour (the board style's class colours) premultiplied.
-Rgba premultiplied(ImU32 c);
+inline Rgba premultiplied(ImU32 c) {
+    return ui::from_straight(c);
+}
 
-// Every channel times k (channel × k + 0.5, clamped to 0 … 255).
-Rgba scaled(Rgba c, float k);
+using ui::scaled;
 
 }  // namespace moriv::app::panels::chart
