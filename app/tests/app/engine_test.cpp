@@ -279,11 +279,10 @@ TEST_F(EngineRoad, WithoutAnEngineTheCaptionSaysSoAndTheRecordStillStepsAndSaves
 TEST_F(EngineRoad, AnEngineThatRefusesThePositionSaysWhyOnce) {
     std::ofstream(record_, std::ios::trunc) << "(;GM[1]FF[4]SZ[19]KM[325];B[pd];W[dp];B[pp])";
     auto app = make_app(record_);
+    // Counted in the log, where every notice is written: a shown warning leaves the screen
+    // after some seconds of frames, which a loaded machine can reach before the test ends.
     const auto refusals = [&]() {
-        std::size_t n = 0;
-        for (const auto& notice : app->shell.notices.items())
-            n += notice.text.find("The engine could not analyse this position: Komi") == 0 ? 1 : 0;
-        return n;
+        return logs_.count("The engine could not analyse this position: Komi");
     };
     ASSERT_TRUE(frames_until(*app, [&]() { return refusals() == 1; }));
     const auto end = app->doc.current;
