@@ -13,12 +13,14 @@
 
 #include <nlohmann/json.hpp>
 
+#include "moriv/base/assert.h"
 #include "moriv/base/atomic_file.h"
 #include "moriv/base/log.h"
 #include "moriv/base/overloaded.h"
 #include "moriv/base/text.h"
 #include "moriv/json/parse.h"
 
+#include "layouts/standard_texts.h"
 #include "platform/known_folders.h"
 #include "settings_fields.h"
 
@@ -469,10 +471,12 @@ bool read_fixed(const json* v, std::optional<ordered_json>& out) {
     return true;
 }
 
+constexpr std::string_view NOT_A_NODE_KEY = "not_a_node";
+
 // Turns any JSON value into the settings-file form of a layout node: a split with its keys
 // in file order, an area with its editor and the option records it gives, or the value
 // itself. Walks the tree with a work list: stored layouts come from outside.
-ordered_json normalise_node(const json& top) {
+ordered_json normalise_node(const json& top, bool mark_other = false) {
     ordered_json root;
 
     struct Item {
@@ -515,7 +519,15 @@ ordered_json normalise_node(const json& top) {
             }
         }
         // Neither a split nor an area: kept as it is, and refused when the tree is built.
-        *item.target = ordered_json::parse(node.dump());
+        // For building, it is put under a key that no split or area has, so that the tree
+        // refuses it as what it is (not an area or a split) whatever keys it holds.
+        if (mark_other) {
+            ordered_json kept = ordered_json::object();
+            kept[std::string(NOT_A_NODE_KEY)] = ordered_json::parse(node.dump());
+            *item.target = std::move(kept);
+        } else {
+            *item.target = ordered_json::parse(node.dump());
+        }
     }
     return root;
 }
@@ -598,6 +610,54 @@ LayoutNode layout_node(std::string_view json_text) {
 
 LayoutNode single_board_node() {
     return LayoutNode{R"({"editor":"board"})"};
+}
+
+std::string layout_build_text(const LayoutNode& node) {
+    const json value = json::parse(node.json, nullptr, false);
+    return normalise_node(value.is_discarded() ? json(nullptr) : value, true).dump();
+}
+
+LayoutNode advanced_layout_node() {
+    const json file = json::parse(layouts::standard_layout_text(1), nullptr, false);
+    const bool reads = !file.is_discarded() && file.is_object() && file.contains("layout");
+    MORIV_ASSERT(reads && "a standard layout file is a layout");
+    return LayoutNode{node_text(file["layout"])};
+}
+
+Result<AreaJson, std::string> read_area_json(std::string_view json_text) {
+    const json value = json::parse(json_text, nullptr, false);
+    if (value.is_discarded())
+        return fail(std::string("not JSON"));
+    AreaJson area;
+    if (Error e = read_value(value, area))
+        return fail(std::move(*e));
+    return area;
+}
+
+namespace {
+
+// A layout file keeps its numbers as 64-bit values: every floating number of a record (all
+// of them 32-bit fields) is widened from its 32-bit value.
+void widen_floats(ordered_json& top) {
+    std::vector<ordered_json*> work{&top};
+    while (!work.empty()) {
+        ordered_json* v = work.back();
+        work.pop_back();
+        if (v->is_number_float()) {
+            *v = static_cast<double>(static_cast<float>(v->get<double>()));
+        } else if (v->is_structured()) {
+            for (auto& child : *v)
+                work.push_back(&child);
+        }
+    }
+}
+
+}  // namespace
+
+std::string area_json_value(const AreaJson& area) {
+    ordered_json out = write_value(area);
+    widen_floats(out);
+    return out.dump();
 }
 
 EngineSection engine_section_default() {

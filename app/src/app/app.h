@@ -16,6 +16,7 @@
 
 #include <imgui.h>
 
+#include "app/areas_state.h"
 #include "app/docking.h"
 #include "app/open_document.h"
 #include "app/quit_guard.h"
@@ -56,6 +57,8 @@ struct App {
     Shell shell;
     QuitGuard quit;
     Docking docking;
+    // The areas' shared body state and the pending standard-layout switch.
+    AreasState areas;
     // Absent in an App built without a runtime (interface tests); every task start needs it.
     // Declared last so that it is destroyed first (see the thread contract above).
     std::unique_ptr<BackgroundWork> work;

@@ -18,6 +18,7 @@
 #include "i18n/i18n.h"
 #include "input/commands.h"
 #include "input/keymap.h"
+#include "layouts/standard_layout_dialog.h"
 #include "ui/access.h"
 
 namespace moriv::app::frame {
@@ -136,6 +137,7 @@ void update(App& app, FrameIo& io) {
 
     for (input::actions::Action a : menu_bar::show(app))
         input::run(app, a);
+    area_bodies::begin_frame(app.areas.bodies);
     dock_host::AppDockHost host(app);
     moriv::docking::Dock dock = dock_host::dock_of(app, host);
     const ImGuiViewport* vp = ImGui::GetMainViewport();
@@ -153,6 +155,7 @@ void update(App& app, FrameIo& io) {
     // The gesture layer is a window of its own, so it runs outside the host window.
     dock_host::gesture_step(dock);
     dock_host::show_popouts(dock);
+    layouts::show_question(app);
     if (host.repaint_requested())
         io.repaint = true;
 

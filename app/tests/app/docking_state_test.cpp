@@ -7,6 +7,7 @@
 #include "moriv/docking/tree.h"
 
 #include "app/docking.h"
+#include "layouts/experience.h"
 
 namespace moriv::app::docking_state {
 namespace {
@@ -80,16 +81,16 @@ TEST(DockingState, TheMainWindowShowsTheStoredLayout) {
     EXPECT_TRUE(dk::tree::layout_eq(again.layout, docking.layout));
 }
 
-TEST(DockingState, ALayoutThatDoesNotBuildGivesTheSingleBoardInTheSettingsToo) {
+TEST(DockingState, ALayoutThatDoesNotBuildGivesTheAdvancedLayoutInTheSettingsToo) {
     LoggedWarnings warnings;
     for (const char* stored : {"42", R"({"split": "Vertical", "fraction": 0.5, "first":
                                          {"editor": "board"}, "second": {"editor": "board"}})"}) {
         SCOPED_TRACE(stored);
         auto ui = ui_of(std::string(R"({"layout": )") + stored + "}");
         Docking docking = restore(ui);
-        EXPECT_EQ(dk::tree::leaf_count(docking.layout), 1u);
-        EXPECT_EQ(ui.layout,
-                  settings::layout_node(dk::tree::to_json(areas::single_board_layout())));
+        EXPECT_TRUE(dk::tree::layout_eq(
+            docking.layout, experience::standard_layout(settings::Experience::Advanced).tree));
+        EXPECT_EQ(ui.layout.json, settings::advanced_layout_node().json);
     }
     EXPECT_EQ(warnings.lines(),
               (std::vector<std::string>{

@@ -1,0 +1,90 @@
+#include "layouts/standard_layout_dialog.h"
+
+#include <imgui.h>
+#include <imgui_stdlib.h>
+
+#include "moriv/base/text.h"
+
+#include "app/app.h"
+#include "i18n/i18n.h"
+#include "panels/widgets/question.h"
+
+namespace moriv::app::layouts {
+namespace {
+
+bool name_given(const std::string& name) {
+    return !text::trim(name).empty();
+}
+
+bool pressed(ImGuiKey key) {
+    return ImGui::IsKeyPressed(ImGui::GetKeyIndex(key), false);
+}
+
+}  // namespace
+
+void standard_layout_dialog(QuestionRecord& record) {
+    ImGui::TextUnformatted(record.title.c_str());
+    ImGui::Dummy(ImVec2(0, 4));
+    const std::string restore =
+        i18n::tr("menu-title-layout") + " \u203A " + i18n::tr("menu-restore-layout-title");
+    const std::string text =
+        i18n::tr("files-standard-layout-text",
+                 {{"name", experience::label(record.level)}, {"restore", restore}});
+    ImGui::PushTextWrapPos(ImGui::GetCursorPosX() + 420);
+    ImGui::TextUnformatted(text.c_str());
+    ImGui::PopTextWrapPos();
+    ImGui::Dummy(ImVec2(0, 6));
+
+    // The name row.
+    ImGui::AlignTextToFramePadding();
+    ImGui::TextUnformatted(i18n::tr("files-standard-layout-name").c_str());
+    ImGui::SameLine();
+    ImGui::SetNextItemWidth(260);
+    if (ImGui::IsWindowAppearing())
+        ImGui::SetKeyboardFocusHere();
+    const bool entered =
+        ImGui::InputText("##layout_name", &record.name, ImGuiInputTextFlags_EnterReturnsTrue);
+    if (entered && name_given(record.name))
+        record.answer = experience::Answer::SaveAndSwitch;
+    ImGui::Dummy(ImVec2(0, 6));
+
+    // The buttons, looked at in this order; the first clicked decides.
+    std::optional<experience::Answer> clicked;
+    ImGui::BeginDisabled(!name_given(record.name));
+    if (ImGui::Button(i18n::tr("files-standard-layout-save").c_str()))
+        clicked = experience::Answer::SaveAndSwitch;
+    ImGui::EndDisabled();
+    ImGui::SameLine();
+    if (ImGui::Button(i18n::tr("files-standard-layout-switch").c_str()) && !clicked)
+        clicked = experience::Answer::Switch;
+    ImGui::SameLine();
+    if (ImGui::Button(i18n::tr("files-standard-layout-cancel").c_str()) && !clicked)
+        clicked = experience::Answer::Cancel;
+    if (clicked)
+        record.answer = clicked;
+}
+
+void show_question(App& app) {
+    if (!app.areas.pending_switch)
+        return;
+    layouts::PendingSwitch& pending = *app.areas.pending_switch;
+    QuestionRecord record{i18n::tr("files-standard-layout-title"), pending.level, pending.name,
+                          std::nullopt};
+    panels::widgets::question("standard_layout", record.title, [&]() {
+        standard_layout_dialog(record);
+        // The keys answer while no button did and the question is the focused, frontmost
+        // window: Escape cancels; Enter in the name box has answered above.
+        if (!record.answer && ImGui::IsWindowFocused(ImGuiFocusedFlags_RootAndChildWindows) &&
+            pressed(ImGuiKey_Escape)) {
+            record.answer = experience::Answer::Cancel;
+        }
+        // Asked no more once answered, so it closes itself now.
+        if (record.answer)
+            ImGui::CloseCurrentPopup();
+    });
+    pending.name = record.name;
+    if (record.answer)
+        experience::answer_pending(app, *record.answer);
+}
+
+}  // namespace moriv::app::layouts
