@@ -104,6 +104,18 @@ bool use_layout(App& app, std::size_t index) {
     return true;
 }
 
+void undo_layout(App& app) {
+    dock_host::AppDockHost host(app);
+    dk::Dock dock = dock_host::dock_of(app, host);
+    dk::ops::layout_undo(dock);
+}
+
+void redo_layout(App& app) {
+    dock_host::AppDockHost host(app);
+    dk::Dock dock = dock_host::dock_of(app, host);
+    dk::ops::layout_redo(dock);
+}
+
 void answer_pending(App& app, Answer answer) {
     if (!app.areas.pending_switch)
         return;

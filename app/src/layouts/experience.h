@@ -55,6 +55,12 @@ void reset_layout(App& app);
 // of the layout history; false when there is no such entry.
 bool use_layout(App& app, std::size_t index);
 
+// Layout › Undo and Redo: the layout history's newest step taken back or done again (the
+// caller chooses between this history and the game's by their step numbers); nothing when
+// the list is empty.
+void undo_layout(App& app);
+void redo_layout(App& app);
+
 // The answer to the question: save the arrangement under the trimmed name (made unique) and
 // switch; switch without saving; or keep everything.
 enum class Answer : std::uint8_t { SaveAndSwitch, Switch, Cancel };

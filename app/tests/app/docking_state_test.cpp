@@ -97,12 +97,20 @@ TEST(DockingState, ALayoutThatDoesNotBuildGivesTheAdvancedLayoutInTheSettingsToo
                   "stored layout ignored: not an area or a split; using the default layout",
                   "stored layout ignored: unknown split Vertical; using the default layout"}));
 
+    // A saved layout that does not build keeps its name with the Advanced layout.
+    auto saved = ui_of(R"({"saved_layouts": [{"name": "Old", "layout": 42}]})");
+    (void)restore(saved);
+    ASSERT_EQ(saved.saved_layouts.size(), 1u);
+    EXPECT_EQ(saved.saved_layouts[0].name, "Old");
+    EXPECT_EQ(saved.saved_layouts[0].layout.json, settings::advanced_layout_node().json);
+    EXPECT_EQ(warnings.lines().size(), 3u);
+
     // An editor that no kind has is no damage: the area opens blank, as in any layout file.
     auto ui = ui_of(R"({"layout": {"editor": "no such editor"}})");
     Docking docking = restore(ui);
     ASSERT_EQ(dk::tree::leaf_count(docking.layout), 1u);
     EXPECT_EQ(editor_of(docking.layout, dk::tree::leaves(docking.layout)[0]), areas::Editor::Blank);
-    EXPECT_EQ(warnings.lines().size(), 2u);
+    EXPECT_EQ(warnings.lines().size(), 3u);
 }
 
 TEST(DockingState, StoredPopoutsAreRestoredAsFarAsTheyBuild) {

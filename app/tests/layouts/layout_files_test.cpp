@@ -140,6 +140,27 @@ TEST(LayoutFiles, AWrittenLayoutReadsBackAsTheSameLayout) {
     }
 }
 
+TEST(LayoutEquality, LayoutsCompareByWhatTheyWrite) {
+    auto tree = [](const char* fraction, const char* board) {
+        auto t =
+            layout_from_value(std::string(R"({"split": "vertical", "fraction": )") + fraction +
+                              R"(, "first": )" + board + R"(, "second": {"editor": "chart"}})");
+        EXPECT_TRUE(t);
+        return std::move(*t);
+    };
+    const auto half = tree("0.5", R"({"editor": "board"})");
+    EXPECT_FALSE(dk::tree::layout_eq(half, tree("0.50000006", R"({"editor": "board"})")));
+    // Options of a record the area does not write play no part.
+    EXPECT_TRUE(
+        dk::tree::layout_eq(half, tree("0.5", R"({"editor": "board", "chart": {"plot": false}})")));
+    EXPECT_FALSE(
+        dk::tree::layout_eq(half, tree("0.5", R"({"editor": "board", "view": {"policy": true}})")));
+    // Not JSON at all is the reader's refusal.
+    const auto broken = layout_from_value("{\"split\":");
+    ASSERT_FALSE(broken);
+    EXPECT_TRUE(std::holds_alternative<dk::error::Json>(broken.error()));
+}
+
 TEST(StandardLayouts, EachLevelHasItsAreas) {
     using E = areas::Editor;
     const auto simple = experience::standard_layout(experience::Experience::Simple);
