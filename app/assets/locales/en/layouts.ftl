@@ -81,3 +81,7 @@ errors-layout-fraction = Invalid layout: a split at { $value } is not between it
 errors-layout-unknown-half = Invalid layout: there is no half called "{ $name }"
 errors-layout-fixed-size = Invalid layout: a fixed side of { $value } is not a positive length
 errors-layout-not-a-node = Invalid layout: part of it is neither an area nor a split
+files-layouts-read-failed = Could not read layout: { $error }
+files-layouts-filter = Layout JSON
+files-layouts-default-name = Layout
+files-layouts-exported = Exported layout to { $path }
