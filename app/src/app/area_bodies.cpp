@@ -50,6 +50,10 @@ void fill_unset_requests(AreaChanges& first, AreaChanges second) {
 }
 
 void begin_frame(BodiesState& state) {
+    if (state.views_stale) {
+        ++state.views_revision;
+        state.views_stale = false;
+    }
     state.candidates_reset = false;
     state.moves_reset = false;
     state.graph_reset = false;

@@ -75,6 +75,8 @@ struct BodiesState {
     std::uint64_t document_revision = 0;
     // Raised by one after a comment or node name edit from the Comment area; only grows.
     std::uint64_t comment_revision = 0;
+    // The revision the analysis views compare: the frame raises it once for a set views_stale.
+    std::uint64_t views_revision = 0;
     // One-shot: the frame turns them into a rebuild (views, chart series, tree layout).
     bool views_stale = false;
     bool chart_stale = false;
@@ -89,7 +91,8 @@ struct BodiesState {
     AreaChanges pending_area_changes;
 };
 
-// Clears the per-frame reset flags; the frame runs it before the areas are drawn.
+// Before the areas are drawn: clears the per-frame reset flags, and turns a set views_stale
+// into one step of views_revision.
 void begin_frame(BodiesState& state);
 
 // True for the first body of the kind in this frame (which then clears its previews); false
