@@ -224,19 +224,22 @@ void gesture_step(dk::Dock& dock) {
     moriv::docking::draw::gesture_frame(dock, std::nullopt);
 }
 
-namespace {
-
-// The name of what the pop-out window's first area shows.
-std::string popout_title(const dk::PopoutWindow& popout) {
-    const auto leaves = dk::tree::leaves(popout.tree);
-    if (leaves.empty())
-        return {};
-    const dk::Area* area = popout.tree.area(leaves.front());
-    const auto* record = area == nullptr ? nullptr : area->as<areas::Area>();
-    return record == nullptr ? std::string() : areas::name(record->editor);
+std::string popout_title(const dk::DockTree& tree) {
+    std::vector<std::string> names;
+    for (const dk::DockNodeKey key : dk::tree::leaves(tree)) {
+        const dk::Area* area = tree.area(key);
+        const auto* record = area == nullptr ? nullptr : area->as<areas::Area>();
+        if (record == nullptr)
+            continue;
+        std::string name = areas::name(record->editor);
+        if (std::find(names.begin(), names.end(), name) == names.end())
+            names.push_back(std::move(name));
+    }
+    std::string joined;
+    for (const std::string& name : names)
+        joined += (joined.empty() ? "" : ", ") + name;
+    return "Moriv.AI \u2014 " + joined;
 }
-
-}  // namespace
 
 void show_popouts(dk::Dock& dock) {
     // Closing or popping out changes the list while it is walked; go by number.
@@ -249,7 +252,8 @@ void show_popouts(dk::Dock& dock) {
             continue;
         const dk::Window window{number};
         ImGui::SetNextWindowSize(im(popout->width, popout->height), ImGuiCond_FirstUseEver);
-        const std::string title = popout_title(*popout) + "###popout-" + std::to_string(number);
+        const std::string title =
+            popout_title(popout->tree) + "###popout-" + std::to_string(number);
         bool open = true;
         ImGui::PushStyleVar(ImGuiStyleVar_WindowPadding, im(0, 0));
         const bool visible =

@@ -4,6 +4,7 @@
 //
 // Thread contract: UI thread only, inside the toolkit's frame.
 #include <optional>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -68,6 +69,10 @@ private:
     // Commands the areas asked for, run when the host goes (after the areas are drawn).
     std::vector<std::pair<moriv::docking::AreaRef, std::vector<input::actions::Action>>> queued_;
 };
+
+// A pop-out window's title: "Moriv.AI — " and the names of its areas in leaf order, each
+// name once, joined with ", ".
+std::string popout_title(const moriv::docking::DockTree& tree);
 
 // The docking view of App's main tree and pop-out windows, through host.
 moriv::docking::Dock dock_of(App& app, AppDockHost& host);

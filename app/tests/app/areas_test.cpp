@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include "app/area_changes.h"
+#include "app/dock_host.h"
 
 namespace moriv::app {
 namespace {
@@ -68,6 +69,17 @@ TEST(AreaKinds, LayoutIdsAreMatchedExactlyAndTheCoachIsNeverRead) {
     ASSERT_TRUE(radial);
     EXPECT_EQ(radial->as<areas::Area>()->editor, Editor::GraphRadial);
     EXPECT_EQ(radial->as<areas::Area>()->force.line, 5);
+}
+
+TEST(AreaKinds, APopOutWindowIsTitledByItsAreasEachNamedOnce) {
+    namespace dk = moriv::docking;
+    dk::DockTree tree = areas::single_board_layout();
+    const auto comment = dk::tree::insert_beside(tree, tree.root, areas::make_area(Editor::Comment),
+                                                 dk::Orientation::Vertical, 0.5F, false);
+    ASSERT_TRUE(comment);
+    ASSERT_TRUE(dk::tree::insert_beside(tree, *comment, areas::make_area(Editor::Board),
+                                        dk::Orientation::Vertical, 0.5F, false));
+    EXPECT_EQ(dock_host::popout_title(tree), "Moriv.AI \u2014 Board, Comment");
 }
 
 TEST(AreaChanges, MergingFillsOnlyWhatTheFirstLeavesUnset) {
