@@ -57,3 +57,9 @@ struct AreaChanges {
 void fill_unset_requests(AreaChanges& first, AreaChanges second);
 
 }  // namespace moriv::app::area_bodies
+
+namespace moriv::app::areas {
+// The same record under the name the record panels use for it.
+using AreaRequests = area_bodies::AreaChanges;
+using area_bodies::fill_unset_requests;
+}  // namespace moriv::app::areas

@@ -149,6 +149,33 @@ TEST_F(Question, EnterWithABlankNameDoesNothingAndEscapeCancels) {
     EXPECT_TRUE(app.shell.settings.ui.saved_layouts.empty());
 }
 
+TEST_F(Question, TheQuestionNamesTheLevelAndTheMenuAndNeedsANameToSave) {
+    frames(2);
+    drag_a_split(app);
+    experience::request_switch(app, Experience::Developer);
+    ASSERT_TRUE(app.areas.pending_switch);
+    app.areas.pending_switch->name = "  ";
+    access::set_listening(true);
+    frames(3);
+    std::string text;
+    std::optional<bool> save_disabled;
+    std::optional<bool> switch_disabled;
+    for (const access::Node& n : access::last_frame()) {
+        if (n.role == access::Role::Text && n.name.rfind("Switching", 0) == 0)
+            text = n.name;
+        if (n.role == access::Role::Button && n.name == "Save and switch")
+            save_disabled = n.disabled;
+        if (n.role == access::Role::Button && n.name == "Switch without saving")
+            switch_disabled = n.disabled;
+    }
+    access::set_listening(false);
+    EXPECT_EQ(text,
+              "Switching to Developer replaces your current panels and their options. Save them "
+              "first to keep them under Layout \u203A Restore Layout.");
+    EXPECT_EQ(save_disabled, true);
+    EXPECT_EQ(switch_disabled, false);
+}
+
 TEST_F(Question, EnterInTheNameBoxSavesAndSwitches) {
     frames(2);
     drag_a_split(app);
