@@ -447,8 +447,19 @@ const json* member(const json& object, const char* key) {
     return it == object.end() ? nullptr : &*it;
 }
 
+// A split's own number as the node keeps it: the narrowed value in its shortest form. For
+// building a tree, a number past the 32-bit range is kept as it is, so that the tree refuses
+// the split for that number (a fraction or a fixed size) rather than as no split at all.
+std::optional<ordered_json> split_number(const json* v, bool for_building) {
+    if (const auto f = narrowed(v))
+        return f32_json(*f);
+    if (for_building && v != nullptr && v->is_number())
+        return ordered_json(v->get<double>());
+    return std::nullopt;
+}
+
 // The fixed half of a split: none when the split has none, false when it is no fixed half.
-bool read_fixed(const json* v, std::optional<ordered_json>& out) {
+bool read_fixed(const json* v, std::optional<ordered_json>& out, bool for_building) {
     out.reset();
     if (v == nullptr || v->is_null())
         return true;
@@ -461,12 +472,12 @@ bool read_fixed(const json* v, std::optional<ordered_json>& out) {
         half = &(*v)[0];
         size = &(*v)[1];
     }
-    const auto narrowed_size = narrowed(size);
-    if (half == nullptr || !half->is_string() || !narrowed_size)
+    auto kept_size = split_number(size, for_building);
+    if (half == nullptr || !half->is_string() || !kept_size)
         return false;
     ordered_json fixed = ordered_json::object();
     fixed["half"] = half->get<std::string>();
-    fixed["size"] = f32_json(*narrowed_size);
+    fixed["size"] = std::move(*kept_size);
     out = std::move(fixed);
     return true;
 }
@@ -491,16 +502,16 @@ ordered_json normalise_node(const json& top, bool mark_other = false) {
         const json& node = *item.source;
         if (node.is_object()) {
             const json* split = member(node, "split");
-            const auto fraction = narrowed(member(node, "fraction"));
+            auto fraction = split_number(member(node, "fraction"), mark_other);
             const json* first = member(node, "first");
             const json* second = member(node, "second");
             std::optional<ordered_json> fixed;
             if (split != nullptr && split->is_string() && fraction && first != nullptr &&
-                second != nullptr && read_fixed(member(node, "fixed"), fixed)) {
+                second != nullptr && read_fixed(member(node, "fixed"), fixed, mark_other)) {
                 ordered_json& out = *item.target;
                 out = ordered_json::object();
                 out["split"] = split->get<std::string>();
-                out["fraction"] = f32_json(*fraction);
+                out["fraction"] = std::move(*fraction);
                 if (fixed)
                     out["fixed"] = std::move(*fixed);
                 out["first"] = nullptr;
