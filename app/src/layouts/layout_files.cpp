@@ -111,6 +111,22 @@ std::string layout_error_text(const dk::LayoutError& error) {
         error);
 }
 
+std::size_t split_depth(const dk::DockTree& tree) {
+    std::size_t deepest = 0;
+    std::vector<std::pair<dk::DockNodeKey, std::size_t>> work{{tree.root, 0}};
+    while (!work.empty()) {
+        const auto [key, depth] = work.back();
+        work.pop_back();
+        if (const dk::Split* split = tree.split(key)) {
+            work.push_back({split->first, depth + 1});
+            work.push_back({split->second, depth + 1});
+        } else {
+            deepest = std::max(deepest, depth);
+        }
+    }
+    return deepest;
+}
+
 Result<ParsedLayout, std::string> parse_layout_file(std::string_view text) {
     if (text.size() > dk::MAX_LAYOUT_FILE_BYTES)
         return fail(i18n::tr("files-layouts-too-large"));
@@ -163,6 +179,10 @@ Result<ParsedLayout, std::string> parse_layout_file(std::string_view text) {
     auto tree = layout_from_node(settings::layout_node(layout->dump()));
     if (!tree)
         return fail(layout_error_text(tree.error()));
+    if (split_depth(*tree) > MAX_LAYOUT_SPLIT_DEPTH) {
+        return fail(invalid("the layout nests more than " + std::to_string(MAX_LAYOUT_SPLIT_DEPTH) +
+                            " splits"));
+    }
     return ParsedLayout{name->get<std::string>(), std::move(*tree)};
 }
 

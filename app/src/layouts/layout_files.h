@@ -34,6 +34,15 @@ settings::LayoutNode node_of(const moriv::docking::DockTree& tree);
 // The words a user reads for a refusal ("Invalid layout: there is no split called …").
 std::string layout_error_text(const moriv::docking::LayoutError& error);
 
+// The most splits a layout file's tree may nest one inside another. A layout read is kept in
+// the settings file, whose reader refuses more than 128 levels of arrays and objects (the
+// tree sits under four, and an area takes up to three): a deeper layout would make the next
+// start set all the settings aside.
+inline constexpr std::size_t MAX_LAYOUT_SPLIT_DEPTH = 100;
+
+// How many splits the deepest area of the tree lies in.
+std::size_t split_depth(const moriv::docking::DockTree& tree);
+
 // A layout file read: its name exactly as the file gives it, and its tree.
 struct ParsedLayout {
     std::string name;
@@ -44,7 +53,8 @@ struct ParsedLayout {
 // more than 1,048,576 bytes, files-layouts-invalid with the reader's message for text that is
 // not a layout file (an object of `version`, `name` and `layout`, or an array of the three),
 // files-layouts-unsupported-version for a version other than 1, and the refusal's words for a
-// tree that does not build.
+// tree that does not build. A tree nesting more than MAX_LAYOUT_SPLIT_DEPTH splits is not taken
+// either (files-layouts-invalid).
 Result<ParsedLayout, std::string> parse_layout_file(std::string_view text);
 
 // The layout file's text: `version` 1, `name` and the tree, two-space indentation, the tree's

@@ -126,6 +126,45 @@ TEST(LayoutFiles, FilesOfEitherFormReadAndSizeIsCapped) {
     EXPECT_EQ(parse_layout_file(at_limit + " ").error(), "Layout files must be smaller than 1 MB.");
 }
 
+TEST(LayoutFiles, ADeepTreeReadsAndWritesWithoutRecursionUpToWhatTheSettingsHold) {
+    // Splits nested `depth` levels down their first child.
+    auto nested = [](int depth) {
+        std::string open;
+        std::string close;
+        for (int i = 0; i < depth; ++i) {
+            open += R"({"split": "vertical", "fraction": 0.5, "second": ["blank"], "first": )";
+            close += "}";
+        }
+        return file_with(open + R"(["board"])" + close);
+    };
+    const auto deepest = parse_layout_file(nested(static_cast<int>(MAX_LAYOUT_SPLIT_DEPTH)));
+    ASSERT_TRUE(deepest) << deepest.error();
+    EXPECT_EQ(split_depth(deepest->tree), MAX_LAYOUT_SPLIT_DEPTH);
+    EXPECT_EQ(dk::tree::leaf_count(deepest->tree), MAX_LAYOUT_SPLIT_DEPTH + 1);
+    const auto again = parse_layout_file(layout_file_text("deep", deepest->tree));
+    ASSERT_TRUE(again) << again.error();
+    EXPECT_TRUE(dk::tree::layout_eq(again->tree, deepest->tree));
+
+    // One level more would not fit in the settings file: refused, not stored.
+    const auto deeper = parse_layout_file(nested(static_cast<int>(MAX_LAYOUT_SPLIT_DEPTH) + 1));
+    ASSERT_FALSE(deeper);
+    EXPECT_EQ(deeper.error().rfind("Invalid layout file: ", 0), 0u) << deeper.error();
+
+    // The deepest layout a file may hold goes into the settings file, its board with every
+    // option record and a background of its own, and reads back.
+    dk::DockTree stored = deepest->tree;
+    dk::Area* board = stored.area(dk::tree::leaves(stored).front());
+    board->as<areas::Area>()->background =
+        settings::Background{std::nullopt, settings::ImageSource{"/p.png"}, false, 1.0F};
+    settings::Settings s;
+    save_current(s.ui, stored, "deep");
+    const auto back = settings::parse(settings::to_file_text(s));
+    ASSERT_TRUE(back);
+    const auto tree = saved_tree(back->ui, 0);
+    ASSERT_TRUE(tree);
+    EXPECT_TRUE(dk::tree::layout_eq(*tree, stored));
+}
+
 TEST(LayoutFiles, AWrittenLayoutReadsBackAsTheSameLayout) {
     for (const auto level : experience::LEVELS) {
         const auto standard = experience::standard_layout(level);
