@@ -3,16 +3,35 @@
 #include <array>
 #include <utility>
 
-#include <nlohmann/json.hpp>
-
 #include "i18n/i18n.h"
 
 namespace moriv::app::areas {
 namespace {
 
+namespace ab = area_bodies;
+
+// One registration per editor. A kind whose panel this build does not draw yet shows its
+// name (ab::named); its panel's body replaces that entry.
 constexpr AreaKind AREA_KINDS[] = {
-    {Editor::Board, "board", "areas-board", area_bodies::board, {.shows_board = true}},
-    {Editor::Blank, "blank", "areas-blank", area_bodies::blank, {}},
+    {Editor::Board, "board", "areas-board", ab::board, {.shows_board = true}},
+    {Editor::Moves, "moves", "areas-moves", ab::named, {}},
+    {Editor::Candidates, "candidates", "areas-candidates", ab::named, {}},
+    {Editor::Comment, "comment", "areas-comment", ab::named, {}},
+    {Editor::Tree, "tree", "areas-tree", ab::named, {}},
+    {Editor::Chart, "chart", "areas-chart", ab::named, {}},
+    {Editor::GraphForce, "graph_force", "areas-graph-force", ab::named, {}},
+    {Editor::GraphLayered, "graph_layered", "areas-graph-layered", ab::named, {}},
+    {Editor::GraphRadial, "graph_radial", "areas-graph-radial", ab::named, {}},
+    {Editor::GraphBoard, "graph_board", "areas-graph-board", ab::named, {}},
+    {Editor::Coach, "coach", "areas-coach", ab::named, {}},
+    {Editor::Tools, "tools", "areas-tools", ab::named, {}},
+    {Editor::Summary, "summary", "areas-summary", ab::named, {}},
+    {Editor::Properties, "properties", "areas-properties", ab::named, {}},
+    {Editor::GameInfo, "game_info", "areas-game-info", ab::named, {}},
+    {Editor::EngineStats, "engine_stats", "areas-engine-stats", ab::named, {}},
+    {Editor::MoveControls, "move_controls", "areas-move-controls", ab::named, {}},
+    {Editor::Players, "players", "areas-players", ab::named, {}},
+    {Editor::Blank, "blank", "areas-blank", ab::blank, {}},
 };
 
 constexpr bool kinds_in_editor_order() {
@@ -25,6 +44,30 @@ constexpr bool kinds_in_editor_order() {
 
 static_assert(std::size(AREA_KINDS) == EDITOR_COUNT, "one registration per area kind");
 static_assert(kinds_in_editor_order(), "registration i is the kind of editor i");
+
+settings::MoveNumbers numbers_json(board::MoveNumbers n) {
+    switch (n) {
+        case board::MoveNumbers::Off:
+            return settings::MoveNumbers::Off;
+        case board::MoveNumbers::Last:
+            return settings::MoveNumbers::Last;
+        case board::MoveNumbers::All:
+            return settings::MoveNumbers::All;
+    }
+    return settings::MoveNumbers::Off;
+}
+
+board::MoveNumbers numbers_of(settings::MoveNumbers n) {
+    switch (n) {
+        case settings::MoveNumbers::Off:
+            return board::MoveNumbers::Off;
+        case settings::MoveNumbers::Last:
+            return board::MoveNumbers::Last;
+        case settings::MoveNumbers::All:
+            return board::MoveNumbers::All;
+    }
+    return board::MoveNumbers::Off;
+}
 
 }  // namespace
 
@@ -45,11 +88,19 @@ std::optional<Editor> editor_from_id(std::string_view text) {
 }
 
 Editor editor_in_layout(std::string_view text) {
-    return editor_from_id(text).value_or(Editor::Blank);
+    const auto editor = editor_from_id(text);
+    // The coach is never read from a layout: an area stored as one shows nothing.
+    if (!editor || *editor == Editor::Coach)
+        return Editor::Blank;
+    return *editor;
 }
 
 std::string name(Editor editor) {
     return i18n::tr(kind(editor).name_message);
+}
+
+std::string area_label(Editor editor) {
+    return i18n::tr("areas-area-label", {{"editor", std::string(id(editor))}});
 }
 
 std::unique_ptr<moriv::docking::AreaValue> Area::clone() const {
@@ -62,181 +113,108 @@ bool Area::same_kind(const moriv::docking::AreaValue& other) const {
 }
 
 std::string Area::to_json() const {
-    nlohmann::ordered_json j = nlohmann::ordered_json::object();
-    j["editor"] = std::string(id(editor));
-    switch (editor) {
+    return settings::area_json_value(area_to_json(*this));
+}
+
+settings::BoardView board_view_json(const board::ViewOptions& v) {
+    settings::BoardView out;
+    out.buttons = v.buttons;
+    out.next_move = v.next_move;
+    out.hover_pv = v.hover_pv;
+    out.candidates = v.candidates;
+    out.eval_dots = v.eval_dots;
+    out.ownership = v.ownership;
+    out.policy = v.policy;
+    out.death_marks = v.death_marks;
+    out.coordinates = v.coordinates;
+    out.numbers = numbers_json(v.numbers);
+    out.numbers_last = v.numbers_last;
+    out.variation_letters = v.variation_letters;
+    out.margin = v.margin;
+    out.orientation = settings::ViewOrientation{v.turns, v.mirrored};
+    return out;
+}
+
+board::ViewOptions board_view_of(const settings::BoardView& v) {
+    board::ViewOptions out;
+    out.buttons = v.buttons;
+    out.next_move = v.next_move;
+    out.hover_pv = v.hover_pv;
+    out.candidates = v.candidates;
+    out.eval_dots = v.eval_dots;
+    out.ownership = v.ownership;
+    out.policy = v.policy;
+    out.death_marks = v.death_marks;
+    out.coordinates = v.coordinates;
+    out.numbers = numbers_of(v.numbers);
+    out.numbers_last = v.numbers_last;
+    out.variation_letters = v.variation_letters;
+    out.margin = v.margin;
+    out.turns = v.orientation.turns;
+    out.mirrored = v.orientation.mirrored;
+    return out;
+}
+
+settings::AreaJson area_to_json(const Area& area) {
+    settings::AreaJson out;
+    out.editor = std::string(id(area.editor));
+    switch (area.editor) {
         case Editor::Board:
-            j["view"] = nlohmann::ordered_json::parse(view_to_json(view));
+            out.view = board_view_json(area.view);
             break;
+        case Editor::Chart:
+            out.chart = area.chart;
+            break;
+        case Editor::GraphForce:
+        case Editor::GraphLayered:
+        case Editor::GraphRadial:
+        case Editor::GraphBoard:
+            out.force = area.force;
+            break;
+        case Editor::Tree:
+            out.tree_orientation = area.tree_orientation;
+            out.tree = area.tree;
+            break;
+        case Editor::Moves:
+            out.moves = area.moves;
+            break;
+        case Editor::Candidates:
+            out.candidates = area.candidates;
+            break;
+        case Editor::Comment:
+        case Editor::Coach:
+        case Editor::Tools:
+        case Editor::Summary:
+        case Editor::Properties:
+        case Editor::GameInfo:
+        case Editor::EngineStats:
+        case Editor::MoveControls:
+        case Editor::Players:
         case Editor::Blank:
             break;
     }
-    return j.dump();
+    out.background = area.background;
+    return out;
 }
 
-namespace {
-
-const char* numbers_name(board::MoveNumbers n) {
-    switch (n) {
-        case board::MoveNumbers::Off:
-            return "Off";
-        case board::MoveNumbers::Last:
-            return "Last";
-        case board::MoveNumbers::All:
-            return "All";
-    }
-    return "Off";
-}
-
-std::optional<board::MoveNumbers> numbers_from(const nlohmann::json& v) {
-    std::string text;
-    if (v.is_string()) {
-        text = v.get<std::string>();
-    } else if (v.is_object() && v.size() == 1) {
-        // The one-key object form of an enumeration: {"Last": null}.
-        text = v.begin().key();
-    } else {
-        return std::nullopt;
-    }
-    for (const auto n :
-         {board::MoveNumbers::Off, board::MoveNumbers::Last, board::MoveNumbers::All})
-        if (text == numbers_name(n))
-            return n;
-    return std::nullopt;
-}
-
-template <typename T>
-bool read_unsigned(const nlohmann::json& v, T max, T& out) {
-    if (!v.is_number_integer())
-        return false;
-    if (v.is_number_unsigned()) {
-        const auto n = v.get<std::uint64_t>();
-        if (n > max)
-            return false;
-        out = static_cast<T>(n);
-        return true;
-    }
-    const auto n = v.get<std::int64_t>();
-    if (n < 0 || static_cast<std::uint64_t>(n) > max)
-        return false;
-    out = static_cast<T>(n);
-    return true;
-}
-
-bool read_bool(const nlohmann::json& v, bool& out) {
-    if (!v.is_boolean())
-        return false;
-    out = v.get<bool>();
-    return true;
-}
-
-// Reads a record given as an object (by key) or an array (by position, missing ones left).
-template <std::size_t N, typename Field>
-bool read_record(const nlohmann::json& j, const std::array<const char*, N>& keys, Field field) {
-    if (j.is_object()) {
-        for (std::size_t i = 0; i < N; ++i) {
-            const auto it = j.find(keys[i]);
-            if (it != j.end() && !field(i, *it))
-                return false;
-        }
-        return true;
-    }
-    if (j.is_array()) {
-        if (j.size() > N)
-            return false;
-        for (std::size_t i = 0; i < j.size(); ++i) {
-            if (!field(i, j[i]))
-                return false;
-        }
-        return true;
-    }
-    return false;
-}
-
-constexpr std::array<const char*, 14> VIEW_KEYS = {
-    "buttons", "next_move",   "hover_pv",    "candidates", "eval_dots",    "ownership",
-    "policy",  "death_marks", "coordinates", "numbers",    "numbers_last", "variation_letters",
-    "margin",  "orientation"};
-
-std::optional<board::ViewOptions> view_from_value(const nlohmann::json& j) {
-    board::ViewOptions v;
-    const bool ok = read_record(j, VIEW_KEYS, [&](std::size_t i, const nlohmann::json& x) {
-        switch (i) {
-            case 0:
-                return read_bool(x, v.buttons);
-            case 1:
-                return read_bool(x, v.next_move);
-            case 2:
-                return read_bool(x, v.hover_pv);
-            case 3:
-                return read_bool(x, v.candidates);
-            case 4:
-                return read_bool(x, v.eval_dots);
-            case 5:
-                return read_bool(x, v.ownership);
-            case 6:
-                return read_bool(x, v.policy);
-            case 7:
-                return read_bool(x, v.death_marks);
-            case 8:
-                return read_bool(x, v.coordinates);
-            case 9: {
-                const auto n = numbers_from(x);
-                if (n)
-                    v.numbers = *n;
-                return n.has_value();
-            }
-            case 10:
-                return read_unsigned<std::uint16_t>(x, 65535, v.numbers_last);
-            case 11:
-                return read_bool(x, v.variation_letters);
-            case 12:
-                return read_unsigned<std::uint8_t>(x, 255, v.margin);
-            case 13: {
-                constexpr std::array<const char*, 2> keys = {"turns", "mirrored"};
-                return read_record(x, keys, [&](std::size_t k, const nlohmann::json& y) {
-                    return k == 0 ? read_unsigned<std::uint8_t>(y, 255, v.turns)
-                                  : read_bool(y, v.mirrored);
-                });
-            }
-            default:
-                return false;
-        }
-    });
-    if (!ok)
-        return std::nullopt;
-    return v;
-}
-
-}  // namespace
-
-std::string view_to_json(const board::ViewOptions& v) {
-    nlohmann::ordered_json j = nlohmann::ordered_json::object();
-    j["buttons"] = v.buttons;
-    j["next_move"] = v.next_move;
-    j["hover_pv"] = v.hover_pv;
-    j["candidates"] = v.candidates;
-    j["eval_dots"] = v.eval_dots;
-    j["ownership"] = v.ownership;
-    j["policy"] = v.policy;
-    j["death_marks"] = v.death_marks;
-    j["coordinates"] = v.coordinates;
-    j["numbers"] = numbers_name(v.numbers);
-    j["numbers_last"] = v.numbers_last;
-    j["variation_letters"] = v.variation_letters;
-    j["margin"] = v.margin;
-    nlohmann::ordered_json orientation = nlohmann::ordered_json::object();
-    orientation["turns"] = v.turns;
-    orientation["mirrored"] = v.mirrored;
-    j["orientation"] = orientation;
-    return j.dump();
-}
-
-std::optional<board::ViewOptions> view_from_json(std::string_view json) {
-    const nlohmann::json j = nlohmann::json::parse(json, nullptr, false);
-    if (j.is_discarded())
-        return std::nullopt;
-    return view_from_value(j);
+Area area_from_json(const settings::AreaJson& record) {
+    Area area(editor_in_layout(record.editor));
+    if (record.view)
+        area.view = board_view_of(*record.view);
+    if (record.chart)
+        area.chart = *record.chart;
+    if (record.force)
+        area.force = *record.force;
+    if (record.tree_orientation)
+        area.tree_orientation = *record.tree_orientation;
+    if (record.tree)
+        area.tree = *record.tree;
+    if (record.moves)
+        area.moves = *record.moves;
+    if (record.candidates)
+        area.candidates = *record.candidates;
+    area.background = record.background;
+    return area;
 }
 
 moriv::docking::Area make_area(Editor editor) {
@@ -244,22 +222,11 @@ moriv::docking::Area make_area(Editor editor) {
 }
 
 std::optional<moriv::docking::Area> read_area(std::string_view area_json) {
-    // The layout reader hands over text it has already parsed once, but a stored layout may
-    // still hold any value here, so nothing is trusted.
-    const nlohmann::json j = nlohmann::json::parse(area_json, nullptr, false);
-    if (j.is_discarded() || !j.is_object())
+    // The layout reader hands over any JSON object that is not a split; nothing is trusted.
+    auto record = settings::read_area_json(area_json);
+    if (!record)
         return std::nullopt;
-    const auto it = j.find("editor");
-    if (it == j.end() || !it->is_string())
-        return std::nullopt;
-    auto record = std::make_unique<Area>(editor_in_layout(it->get<std::string>()));
-    if (const auto view = j.find("view"); view != j.end()) {
-        auto read = view_from_value(*view);
-        if (!read)
-            return std::nullopt;
-        record->view = *read;
-    }
-    return moriv::docking::Area(std::move(record));
+    return moriv::docking::Area(std::make_unique<Area>(area_from_json(*record)));
 }
 
 moriv::docking::DockTree single_board_layout() {

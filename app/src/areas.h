@@ -1,6 +1,7 @@
 #pragma once
-// Area kinds: what a docking area shows (`Editor`), the application's area record that a
-// leaf of the area tree holds, and its layout-file form.
+// Area kinds: what a docking area shows (`Editor`, editor.h) with each kind's id, name and
+// body, the application's area record that a leaf of the area tree holds, and the
+// conversions between that record and its layout-file form (`settings::AreaJson`).
 //
 // Thread contract: values; any thread (the bodies they name run on the UI thread).
 #include <cstdint>
@@ -12,17 +13,12 @@
 #include "moriv/docking/tree.h"
 
 #include "app/area_bodies.h"
+#include "area_options.h"
+#include "board/view.h"
+#include "editor.h"
+#include "settings.h"
 
 namespace moriv::app::areas {
-
-// What an area shows.
-// TODO: the other panels (moves, candidates, comment, tree, chart, graphs, …) join as they
-// are built.
-enum class Editor : std::uint8_t { Board, Blank };
-
-inline constexpr std::size_t EDITOR_COUNT = 2;
-static_assert(static_cast<std::size_t>(Editor::Blank) + 1 == EDITOR_COUNT,
-              "EDITOR_COUNT counts every editor");
 
 // What sets an area kind apart from the others.
 struct KindOptions {
@@ -30,31 +26,34 @@ struct KindOptions {
 };
 
 // One area kind: its editor, the id layout files store, the message of its name, its body and
-// its options. There is one registration per kind, in the order of `Editor`.
+// its options. There is one registration per editor, in the order of `Editor`.
 struct AreaKind {
     Editor editor;
     std::string_view id;
     std::string_view name_message;
-    area_bodies::AreaOutcome (*body)(App& app,
-                                     const area_bodies::BodyRegion& region,
-                                     const Area& area);
+    area_bodies::Body body;
     KindOptions options;
 };
 
 // The registration of an editor.
 const AreaKind& kind(Editor editor);
 
-// The stable id stored in layout files ("board", "blank").
+// The stable id stored in layout files ("board", "graph_force", "blank").
 std::string_view id(Editor editor);
-// The editor of an id; none for an id no editor has.
+// The editor of an id, compared byte for byte; none for an id no editor has.
 std::optional<Editor> editor_from_id(std::string_view text);
-// The editor a layout file's id stands for: the editor with exactly that id, else Blank (an id
-// of a kind this program does not show, another spelling, an empty text).
+// The editor a layout file's id stands for: the editor with exactly that id, except the coach,
+// else Blank (an id of no editor, another spelling, an empty text, "coach").
 Editor editor_in_layout(std::string_view text);
-// The localised name ("Board").
+// The localised name ("Board", "Darodavuz Nodes"); a missing message gives its id in
+// square brackets.
 std::string name(Editor editor);
+// The accessible label of an area showing the editor ("Board area"; a coach area is
+// labelled as a blank one): the message areas-area-label with the editor's id.
+std::string area_label(Editor editor);
 
-// The record one docking leaf holds.
+// The record one docking leaf holds: the editor and every option record, whatever the
+// editor shows (only the editor's own reach a layout file), and the area's own background.
 class Area final : public moriv::docking::AreaValue {
 public:
     explicit Area(Editor editor_value) : editor(editor_value) {}
@@ -64,28 +63,40 @@ public:
 
     bool shows_board() const override { return kind(editor).options.shows_board; }
 
-    // {"editor": "<id>"}, with "view" (every field, in the file's order) for a board.
+    // The layout-file form written by area_to_json, as compact JSON text.
     std::string to_json() const override;
 
     Editor editor;
-    // The board's own switches; every area holds them, only a board's reach a layout file.
     board::ViewOptions view;
+    ChartView chart;
+    ForceView force;
+    TreeOrientation tree_orientation = TreeOrientation::Auto;
+    TreeOptions tree;
+    MovesOptions moves;
+    CandidatesOptions candidates;
+    std::optional<settings::Background> background;  // none: the shared panel background
 };
 
-// The board options' layout-file form: an object of every field in order, and its reader
-// (missing keys take their defaults; a wrong type or an out-of-range number gives none).
-std::string view_to_json(const board::ViewOptions& view);
-std::optional<board::ViewOptions> view_from_json(std::string_view json);
+// The board's options in the settings' form and back.
+settings::BoardView board_view_json(const board::ViewOptions& view);
+board::ViewOptions board_view_of(const settings::BoardView& view);
+
+// The layout-file record of an area: the editor's id, only the option records of its editor
+// (board: view; chart: chart; the graphs: force; tree: tree_orientation and tree; moves;
+// candidates) and the background when the area has its own.
+settings::AreaJson area_to_json(const Area& area);
+// The area a record describes: every record given is taken unchanged, whatever the editor;
+// every one not given takes its defaults. Never fails.
+Area area_from_json(const settings::AreaJson& record);
 
 // A docking area holding a new record of the editor with default options.
 moriv::docking::Area make_area(Editor editor);
 
-// The layout reader's side: the area of one layout-file object; none for text that is no JSON
-// object, whose editor is missing or no text, or whose "view" cannot be read. An editor id no
-// kind has reads as a Blank area.
+// The layout reader's side: the area of one area node's JSON text; none for text that does
+// not read as an area record.
 std::optional<moriv::docking::Area> read_area(std::string_view area_json);
 
-// The main window's layout at first start: one board area.
+// One board area.
 moriv::docking::DockTree single_board_layout();
 
 }  // namespace moriv::app::areas

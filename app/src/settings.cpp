@@ -13,12 +13,14 @@
 
 #include <nlohmann/json.hpp>
 
+#include "moriv/base/assert.h"
 #include "moriv/base/atomic_file.h"
 #include "moriv/base/log.h"
 #include "moriv/base/overloaded.h"
 #include "moriv/base/text.h"
 #include "moriv/json/parse.h"
 
+#include "layouts/standard_texts.h"
 #include "platform/known_folders.h"
 #include "settings_fields.h"
 
@@ -445,8 +447,19 @@ const json* member(const json& object, const char* key) {
     return it == object.end() ? nullptr : &*it;
 }
 
+// A split's own number as the node keeps it: the narrowed value in its shortest form. For
+// building a tree, a number past the 32-bit range is kept as it is, so that the tree refuses
+// the split for that number (a fraction or a fixed size) rather than as no split at all.
+std::optional<ordered_json> split_number(const json* v, bool for_building) {
+    if (const auto f = narrowed(v))
+        return f32_json(*f);
+    if (for_building && v != nullptr && v->is_number())
+        return ordered_json(v->get<double>());
+    return std::nullopt;
+}
+
 // The fixed half of a split: none when the split has none, false when it is no fixed half.
-bool read_fixed(const json* v, std::optional<ordered_json>& out) {
+bool read_fixed(const json* v, std::optional<ordered_json>& out, bool for_building) {
     out.reset();
     if (v == nullptr || v->is_null())
         return true;
@@ -459,20 +472,22 @@ bool read_fixed(const json* v, std::optional<ordered_json>& out) {
         half = &(*v)[0];
         size = &(*v)[1];
     }
-    const auto narrowed_size = narrowed(size);
-    if (half == nullptr || !half->is_string() || !narrowed_size)
+    auto kept_size = split_number(size, for_building);
+    if (half == nullptr || !half->is_string() || !kept_size)
         return false;
     ordered_json fixed = ordered_json::object();
     fixed["half"] = half->get<std::string>();
-    fixed["size"] = f32_json(*narrowed_size);
+    fixed["size"] = std::move(*kept_size);
     out = std::move(fixed);
     return true;
 }
 
+constexpr std::string_view NOT_A_NODE_KEY = "not_a_node";
+
 // Turns any JSON value into the settings-file form of a layout node: a split with its keys
 // in file order, an area with its editor and the option records it gives, or the value
 // itself. Walks the tree with a work list: stored layouts come from outside.
-ordered_json normalise_node(const json& top) {
+ordered_json normalise_node(const json& top, bool mark_other = false) {
     ordered_json root;
 
     struct Item {
@@ -487,16 +502,16 @@ ordered_json normalise_node(const json& top) {
         const json& node = *item.source;
         if (node.is_object()) {
             const json* split = member(node, "split");
-            const auto fraction = narrowed(member(node, "fraction"));
+            auto fraction = split_number(member(node, "fraction"), mark_other);
             const json* first = member(node, "first");
             const json* second = member(node, "second");
             std::optional<ordered_json> fixed;
             if (split != nullptr && split->is_string() && fraction && first != nullptr &&
-                second != nullptr && read_fixed(member(node, "fixed"), fixed)) {
+                second != nullptr && read_fixed(member(node, "fixed"), fixed, mark_other)) {
                 ordered_json& out = *item.target;
                 out = ordered_json::object();
                 out["split"] = split->get<std::string>();
-                out["fraction"] = f32_json(*fraction);
+                out["fraction"] = std::move(*fraction);
                 if (fixed)
                     out["fixed"] = std::move(*fixed);
                 out["first"] = nullptr;
@@ -515,7 +530,15 @@ ordered_json normalise_node(const json& top) {
             }
         }
         // Neither a split nor an area: kept as it is, and refused when the tree is built.
-        *item.target = ordered_json::parse(node.dump());
+        // For building, it is put under a key that no split or area has, so that the tree
+        // refuses it as what it is (not an area or a split) whatever keys it holds.
+        if (mark_other) {
+            ordered_json kept = ordered_json::object();
+            kept[std::string(NOT_A_NODE_KEY)] = ordered_json::parse(node.dump());
+            *item.target = std::move(kept);
+        } else {
+            *item.target = ordered_json::parse(node.dump());
+        }
     }
     return root;
 }
@@ -598,6 +621,54 @@ LayoutNode layout_node(std::string_view json_text) {
 
 LayoutNode single_board_node() {
     return LayoutNode{R"({"editor":"board"})"};
+}
+
+std::string layout_build_text(const LayoutNode& node) {
+    const json value = json::parse(node.json, nullptr, false);
+    return normalise_node(value.is_discarded() ? json(nullptr) : value, true).dump();
+}
+
+LayoutNode advanced_layout_node() {
+    const json file = json::parse(layouts::standard_layout_text(1), nullptr, false);
+    const bool reads = !file.is_discarded() && file.is_object() && file.contains("layout");
+    MORIV_ASSERT(reads && "a standard layout file is a layout");
+    return LayoutNode{node_text(file["layout"])};
+}
+
+Result<AreaJson, std::string> read_area_json(std::string_view json_text) {
+    const json value = json::parse(json_text, nullptr, false);
+    if (value.is_discarded())
+        return fail(std::string("not JSON"));
+    AreaJson area;
+    if (Error e = read_value(value, area))
+        return fail(std::move(*e));
+    return area;
+}
+
+namespace {
+
+// A layout file keeps its numbers as 64-bit values: every floating number of a record (all
+// of them 32-bit fields) is widened from its 32-bit value.
+void widen_floats(ordered_json& top) {
+    std::vector<ordered_json*> work{&top};
+    while (!work.empty()) {
+        ordered_json* v = work.back();
+        work.pop_back();
+        if (v->is_number_float()) {
+            *v = static_cast<double>(static_cast<float>(v->get<double>()));
+        } else if (v->is_structured()) {
+            for (auto& child : *v)
+                work.push_back(&child);
+        }
+    }
+}
+
+}  // namespace
+
+std::string area_json_value(const AreaJson& area) {
+    ordered_json out = write_value(area);
+    widen_floats(out);
+    return out.dump();
 }
 
 EngineSection engine_section_default() {

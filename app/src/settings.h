@@ -16,6 +16,7 @@
 
 #include "moriv/base/result.h"
 
+#include "area_options.h"
 #include "io_error.h"
 
 namespace moriv::app::settings {
@@ -187,12 +188,24 @@ struct LayoutNode {
 // Reads any JSON text as a layout node; text that is not JSON becomes the null node.
 LayoutNode layout_node(std::string_view json_text);
 
-// The node of a single board area, the main window's layout until experience levels come.
+// The node's text as the tree is built from it: every part that is neither a split nor an
+// area is put under the key "not_a_node", which no split or area has, so that the tree refuses
+// it as such whatever keys it holds.
+std::string layout_build_text(const LayoutNode& node);
+
+// The node of a single board area.
 LayoutNode single_board_node();
 
+// The node of the Advanced standard layout's tree: the main window's layout until the user
+// arranges it or chooses a level. Its text is part of the program; one that does not read
+// stops the program ("a standard layout file is a layout").
+LayoutNode advanced_layout_node();
+
 enum class MoveNumbers : std::uint8_t { Off, Last, All };
-enum class ChartMeasure : std::uint8_t { Points, Winrate, Territory };
-enum class TreeOrientation : std::uint8_t { Horizontal, Vertical, Auto };
+// The other areas' option records are the areas' own plain values (area_options.h); the
+// settings read and write them with the rest of the file.
+using areas::ChartMeasure;
+using areas::TreeOrientation;
 
 struct ViewOrientation {
     std::uint8_t turns = 0;  // quarter turns clockwise
@@ -219,54 +232,11 @@ struct BoardView {
     bool operator==(const BoardView&) const = default;
 };
 
-struct ChartView {
-    bool plot = true;
-    bool phase_lines = true;
-    bool score_band = true;
-    bool findings = true;
-    bool x_axis = true;
-    bool y_axis = true;
-    bool x_labels = true;
-    bool y_labels = true;
-    ChartMeasure measure = ChartMeasure::Points;
-    bool measure_buttons = true;
-    bool legend = true;
-    bool eval = true;
-    bool hover_moves = true;
-    bool hover_position = false;
-    bool operator==(const ChartView&) const = default;
-};
-
-struct ForceView {
-    std::uint8_t first = 5;
-    std::uint8_t second = 3;
-    std::uint8_t third = 2;
-    float loss = -1.2F;
-    std::uint8_t line = 3;
-    bool board_pull = false;
-    bool board_stones = true;
-    bool zoom_to_fit = true;
-    bool operator==(const ForceView&) const = default;
-};
-
-struct TreeOptions {
-    bool good_colors = false;
-    bool mistake_colors = true;
-    bool operator==(const TreeOptions&) const = default;
-};
-
-struct MovesOptions {
-    bool shape_help = true;
-    bool hover_moves = true;
-    bool hover_position = false;
-    bool operator==(const MovesOptions&) const = default;
-};
-
-struct CandidatesOptions {
-    bool shape_help = true;
-    bool hover_moves = true;
-    bool operator==(const CandidatesOptions&) const = default;
-};
+using areas::CandidatesOptions;
+using areas::ChartView;
+using areas::ForceView;
+using areas::MovesOptions;
+using areas::TreeOptions;
 
 // One area of a stored tree: its editor id and the option records the node gives.
 struct AreaJson {
@@ -281,6 +251,13 @@ struct AreaJson {
     std::optional<Background> background;
     bool operator==(const AreaJson&) const = default;
 };
+
+// One area record from JSON text (an object, or an array of the fields in order), read by
+// the settings file's rules; the reader's message when it does not read.
+Result<AreaJson, std::string> read_area_json(std::string_view json_text);
+// The area record as compact JSON text for a layout file: `editor`, then each record it
+// holds in full, fields in order, 32-bit numbers widened to 64 bits.
+std::string area_json_value(const AreaJson& area);
 
 // A pop-out window as stored; its tree is built when the window is restored.
 struct PopoutJson {
@@ -378,7 +355,7 @@ struct UiSection {
     std::optional<float> window_x;  // physical pixels of the outer left edge
     std::optional<float> window_y;
     bool window_maximized = false;
-    LayoutNode layout = single_board_node();
+    LayoutNode layout = advanced_layout_node();
     std::vector<SavedLayout> saved_layouts;
     std::optional<Experience> experience;
     Popouts windows;

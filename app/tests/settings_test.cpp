@@ -501,7 +501,7 @@ TEST(SettingsLayouts, NodesKeepTheirSettingsFileForm) {
     EXPECT_NE(
         layout_node(R"({"split": "vertical", "fraction": 0.5, "first": 1, "second": 2})"),
         layout_node(R"({"split": "vertical", "fraction": 0.50000006, "first": 1, "second": 2})"));
-    EXPECT_EQ(parse("{}")->ui.layout, single_board_node());
+    EXPECT_EQ(parse("{}")->ui.layout, advanced_layout_node());
 }
 
 TEST(SettingsLayouts, StoredPopoutsAreReadLeniently) {

@@ -18,6 +18,7 @@
 
 #include <imgui.h>
 
+#include "app/areas_state.h"
 #include "app/docking.h"
 #include "app/open_document.h"
 #include "app/quit_guard.h"
@@ -81,6 +82,8 @@ struct App {
     panels::menu_bar::MenuBarMemory menu_bar;
     // The Moves and Candidates areas' shared rows, descriptions and previews.
     panels::RecordPanels records;
+    // The areas' shared body state and the pending standard-layout switch.
+    AreasState areas;
     // Absent in an App built without a runtime (interface tests); every task start needs it.
     // Declared last so that it is destroyed first (see the thread contract above).
     std::unique_ptr<BackgroundWork> work;

@@ -1,36 +1,131 @@
 #include "app/area_bodies.h"
 
+#include <string>
+
 #include "moriv/review/review.h"
 
 #include "app/app.h"
 #include "app/board_area.h"
 #include "areas.h"
+#include "i18n/i18n.h"
 
 namespace moriv::app::area_bodies {
+namespace {
 
-AreaOutcome board(App& app, const BodyRegion& region, const areas::Area& area) {
+// A faint line of text in the middle of the region.
+void centred_hint(const BodyRegion& region, const std::string& text) {
+    ImDrawList* draw = ImGui::GetWindowDrawList();
+    const ImVec2 size = ImGui::CalcTextSize(text.c_str());
+    const ImVec2 at((region.min.x + region.max.x - size.x) * 0.5F,
+                    (region.min.y + region.max.y - size.y) * 0.5F);
+    draw->AddText(at, ImGui::GetColorU32(ImGuiCol_TextDisabled), text.c_str());
+}
+
+}  // namespace
+
+void fill_unset_requests(AreaChanges& first, AreaChanges second) {
+    auto fill = [](auto& mine, auto& theirs) {
+        if (!mine)
+            mine = std::move(theirs);
+    };
+    fill(first.editor, second.editor);
+    fill(first.editor_preview, second.editor_preview);
+    fill(first.view, second.view);
+    fill(first.chart, second.chart);
+    fill(first.force, second.force);
+    fill(first.tree_orientation, second.tree_orientation);
+    fill(first.tree, second.tree);
+    fill(first.moves, second.moves);
+    fill(first.candidates, second.candidates);
+    fill(first.background, second.background);
+    fill(first.background_preview, second.background_preview);
+    fill(first.board_background, second.board_background);
+    fill(first.board_theme, second.board_theme);
+    fill(first.stone_theme, second.stone_theme);
+    fill(first.last_move_mark, second.last_move_mark);
+    first.pick_background_image = first.pick_background_image || second.pick_background_image;
+    first.pick_board_image = first.pick_board_image || second.pick_board_image;
+    first.help_topic = first.help_topic || second.help_topic;
+    first.commands.insert(first.commands.end(), second.commands.begin(), second.commands.end());
+}
+
+void begin_frame(BodiesState& state) {
+    if (state.views_stale) {
+        ++state.views_revision;
+        state.views_stale = false;
+    }
+    state.candidates_reset = false;
+    state.moves_reset = false;
+    state.graph_reset = false;
+    state.chart_reset = false;
+}
+
+bool claim_reset(BodiesState& state, ResetKind kind) {
+    bool* flag = nullptr;
+    switch (kind) {
+        case ResetKind::Candidates:
+            flag = &state.candidates_reset;
+            break;
+        case ResetKind::Moves:
+            flag = &state.moves_reset;
+            break;
+        case ResetKind::Graph:
+            flag = &state.graph_reset;
+            break;
+        case ResetKind::Chart:
+            flag = &state.chart_reset;
+            break;
+    }
+    const bool first = !*flag;
+    *flag = true;
+    return first;
+}
+
+void record_edit(App& app) {
+    app.doc.document.unsaved_edits = true;
+    BodiesState& state = app.areas.bodies;
+    state.views_stale = true;
+    state.chart_stale = true;
+    state.tree_stale = true;
+    ++state.analysis_revision;
+    ++state.document_revision;
+}
+
+void show_editor(
+    App& app, const BodyRegion& region, ImGuiID id, const areas::Area& area, AreaChanges& changes) {
+    areas::kind(area.editor).body(app, region, id, area, changes);
+}
+
+void board(
+    App& app, const BodyRegion& region, ImGuiID id, const areas::Area& area, AreaChanges& changes) {
     // A working copy of the area's switches: the board's own work may change it, and the area
     // takes it back when it differs.
     board::ViewOptions working = area.view;
-    // The area's identifier: the area's own child surface makes it unique and stable.
-    const auto id = static_cast<std::uint64_t>(ImGui::GetID("board area"));
     // The engine's layers come from the open document's review; its change counter advances
     // with every analysis taken in, so the per-area overlay is rebuilt only when it must be.
     // TODO: the settings' board style and analysis display in place of their defaults.
     const review::Review& rv = app.doc.review();
     const board::AnalysisInput analysis{rv.analyses, rv.config.classes, app.doc.change_counter,
                                         true};
-    board::BoardResponse response = board_area::frame_step(
+    const board::BoardResponse response = board_area::frame_step(
         app, id, board_area::view_of(app.doc, working, &analysis, {}, {}, id),
         board_area::Region{region.min, region.max});
+    if (response.view)
+        working = *response.view;
+    // What the board's menus and keys asked while it was drawn joins the area's own changes.
+    AreaChanges pending = std::move(app.areas.bodies.pending_area_changes);
+    app.areas.bodies.pending_area_changes = AreaChanges{};
+    fill_unset_requests(changes, std::move(pending));
     if (working != area.view)
-        response.view = working;
-    return response;
+        changes.view = working;
 }
 
-// TODO: the blank area's hint.
-AreaOutcome blank(App&, const BodyRegion&, const areas::Area&) {
-    return NoOutcome{};
+void named(App&, const BodyRegion& region, ImGuiID, const areas::Area& area, AreaChanges&) {
+    centred_hint(region, areas::name(area.editor));
+}
+
+void blank(App&, const BodyRegion& region, ImGuiID, const areas::Area&, AreaChanges&) {
+    centred_hint(region, i18n::tr("board-blank-hint"));
 }
 
 }  // namespace moriv::app::area_bodies

@@ -7,10 +7,14 @@
 #include <imgui.h>
 
 #include "moriv/docking/draw.h"
+#include "moriv/docking/history.h"
 
 #include "app/board_views.h"
 #include "areas.h"
 #include "i18n/i18n.h"
+#include "input/commands.h"
+#include "layouts/experience.h"
+#include "ui/access.h"
 
 namespace moriv::app::dock_host {
 namespace {
@@ -52,11 +56,16 @@ dk::Area AppDockHost::blank_area() {
 // The areas keep no interface state of their own yet; there is nothing to drop.
 void AppDockHost::forget_area_state(const dk::AreaRef&) {}
 
-void AppDockHost::forget_all_area_state() {}
+void AppDockHost::forget_all_area_state() {
+    // The previews point into what the old areas showed.
+    app_.areas.bodies.previews = area_bodies::Previews{};
+    app_.active_board = board::ActiveBoard{};
+}
 
 Result<dk::DockTree, dk::LayoutError> AppDockHost::standard_layout() {
-    // TODO: the experience levels' own layouts; each is a single board area for now.
-    return areas::single_board_layout();
+    return experience::standard_layout(
+               app_.shell.settings.ui.experience.value_or(settings::Experience::Advanced))
+        .tree;
 }
 
 void AppDockHost::window_background_image(ImDrawList& draw_list, dk::Rect dock_rect) {
@@ -78,20 +87,25 @@ void AppDockHost::panel_background(ImDrawList& draw_list,
 
 dk::AreaBody AppDockHost::area_body(const dk::AreaRef& ref, const dk::Area& value) {
     const auto* record = value.as<areas::Area>();
-    area_bodies::AreaOutcome outcome = area_bodies::NoOutcome{};
+    area_bodies::AreaChanges changes;
     if (record != nullptr) {
         // The area's child window has no padding: its rectangle is the area's.
         const ImVec2 pos = ImGui::GetWindowPos();
         const ImVec2 size = ImGui::GetWindowSize();
+        const access::NodeId node =
+            access::listening() ? access::add(access::Role::Area, areas::area_label(record->editor),
+                                              {}, access::Bounds{pos.x, pos.y, size.x, size.y})
+                                : 0;
+        const access::Scope inside(node);
         const area_bodies::BodyRegion region{
             im(pos.x + BODY_INSET, pos.y + BODY_INSET),
             im(pos.x + size.x - BODY_INSET, pos.y + size.y - BODY_INSET)};
-        outcome = areas::kind(record->editor).body(app_, region, *record);
+        // The area's own child surface makes the identifier unique and stable.
+        const ImGuiID id = ImGui::GetID("area");
+        area_bodies::show_editor(app_, region, id, *record, changes);
     }
-    // A board that changed its switches hands them to its area.
-    if (const auto* board = std::get_if<board::BoardResponse>(&outcome); board && board->view)
-        board_views::set_view(app_, ref, *board->view);
-    outcomes_.push_back(std::move(outcome));
+    (void)ref;
+    outcomes_.push_back(std::move(changes));
     return dk::AreaBody{static_cast<std::uint32_t>(outcomes_.size() - 1)};
 }
 
@@ -113,10 +127,77 @@ void AppDockHost::window_background(ImDrawList& draw_list, dk::Rect area_rect, d
                       ImGui::GetColorU32(ImGuiCol_Border), dk::draw::AREA_CORNER_RADIUS, 0, 1.0F);
 }
 
-// TODO: the area's menu and its help topic.
-void AppDockHost::area_frame(const dk::AreaRef&, const dk::Area&, dk::AreaBody) {}
+// TODO: the area's right-click menu, which fills the same changes.
+void AppDockHost::area_frame(const dk::AreaRef& ref, const dk::Area&, dk::AreaBody body) {
+    if (body.handle >= outcomes_.size())
+        return;
+    apply_changes(ref, std::move(outcomes_[body.handle]));
+    outcomes_[body.handle] = area_bodies::AreaChanges{};
+}
+
+void AppDockHost::apply_changes(const dk::AreaRef& ref, area_bodies::AreaChanges changes) {
+    dk::Dock dock = dock_of(app_, *this);
+    // Every change checks that the key still names an area of an open window.
+    auto record = [&]() -> areas::Area* {
+        if (!dk::ops::area_valid(dock, ref))
+            return nullptr;
+        dk::Area* area = dk::ops::window_tree(dock, ref.window).area(ref.key);
+        return area == nullptr ? nullptr : area->as<areas::Area>();
+    };
+    // TODO: the help page of the area's panel (help_topic), once the help window is built.
+    if (changes.editor) {
+        // A layout change: Undo Layout takes it back.
+        dk::DockSnapshot before = dk::ops::snapshot(dock);
+        if (areas::Area* area = record())
+            area->editor = *changes.editor;
+        dk::history::record(dock, std::move(before));
+    }
+    areas::Area* area = record();
+    if (area == nullptr)
+        return;
+    if (changes.view)
+        area->view = *changes.view;
+    if (changes.chart)
+        area->chart = *changes.chart;
+    if (changes.force)
+        area->force = *changes.force;
+    if (changes.tree_orientation)
+        area->tree_orientation = *changes.tree_orientation;
+    if (changes.tree)
+        area->tree = *changes.tree;
+    if (changes.moves)
+        area->moves = *changes.moves;
+    if (changes.candidates)
+        area->candidates = *changes.candidates;
+    if (changes.background)
+        area->background = *changes.background;
+    settings::DisplaySection& display = app_.shell.settings.display;
+    constexpr const char* BOARD_THEMES[] = {"kaya",  "light_wood", "walnut",
+                                            "slate", "paper",      "night"};
+    constexpr const char* STONE_THEMES[] = {"flat", "worn", "glossy", "night"};
+    constexpr const char* LAST_MOVE_MARKS[] = {"ring", "corner_flag", "number", "none"};
+    if (changes.board_theme && *changes.board_theme < std::size(BOARD_THEMES))
+        display.board_theme = BOARD_THEMES[*changes.board_theme];
+    if (changes.stone_theme && *changes.stone_theme < std::size(STONE_THEMES))
+        display.stone_theme = STONE_THEMES[*changes.stone_theme];
+    if (changes.last_move_mark && *changes.last_move_mark < std::size(LAST_MOVE_MARKS))
+        display.last_move_mark = LAST_MOVE_MARKS[*changes.last_move_mark];
+    if (changes.board_background)
+        display.board_background = *changes.board_background;
+    // TODO: the picture dialogs and the editor and background previews.
+    if (!changes.commands.empty())
+        queued_.push_back({ref, std::move(changes.commands)});
+}
 
 AppDockHost::~AppDockHost() {
+    // Commands an area asked for run once the areas are drawn, as if from that area: one may
+    // close or move areas, which must not happen while the docking walks the tree.
+    auto queued = std::move(queued_);
+    for (auto& [ref, commands] : queued) {
+        app_.docking.ui.current_area = ref;
+        for (const auto action : commands)
+            input::run(app_, action);
+    }
     docking_state::store(app_.docking, app_.shell.settings.ui);
 }
 
@@ -143,19 +224,22 @@ void gesture_step(dk::Dock& dock) {
     moriv::docking::draw::gesture_frame(dock, std::nullopt);
 }
 
-namespace {
-
-// The name of what the pop-out window's first area shows.
-std::string popout_title(const dk::PopoutWindow& popout) {
-    const auto leaves = dk::tree::leaves(popout.tree);
-    if (leaves.empty())
-        return {};
-    const dk::Area* area = popout.tree.area(leaves.front());
-    const auto* record = area == nullptr ? nullptr : area->as<areas::Area>();
-    return record == nullptr ? std::string() : areas::name(record->editor);
+std::string popout_title(const dk::DockTree& tree) {
+    std::vector<std::string> names;
+    for (const dk::DockNodeKey key : dk::tree::leaves(tree)) {
+        const dk::Area* area = tree.area(key);
+        const auto* record = area == nullptr ? nullptr : area->as<areas::Area>();
+        if (record == nullptr)
+            continue;
+        std::string name = areas::name(record->editor);
+        if (std::find(names.begin(), names.end(), name) == names.end())
+            names.push_back(std::move(name));
+    }
+    std::string joined;
+    for (const std::string& name : names)
+        joined += (joined.empty() ? "" : ", ") + name;
+    return "Moriv.AI \u2014 " + joined;
 }
-
-}  // namespace
 
 void show_popouts(dk::Dock& dock) {
     // Closing or popping out changes the list while it is walked; go by number.
@@ -168,7 +252,8 @@ void show_popouts(dk::Dock& dock) {
             continue;
         const dk::Window window{number};
         ImGui::SetNextWindowSize(im(popout->width, popout->height), ImGuiCond_FirstUseEver);
-        const std::string title = popout_title(*popout) + "###popout-" + std::to_string(number);
+        const std::string title =
+            popout_title(popout->tree) + "###popout-" + std::to_string(number);
         bool open = true;
         ImGui::PushStyleVar(ImGuiStyleVar_WindowPadding, im(0, 0));
         const bool visible =

@@ -4,6 +4,8 @@
 //
 // Thread contract: UI thread only, inside the toolkit's frame.
 #include <optional>
+#include <string>
+#include <utility>
 #include <vector>
 
 #include "moriv/docking/host.h"
@@ -24,8 +26,8 @@ class AppDockHost final : public moriv::docking::DockHost {
 public:
     explicit AppDockHost(App& app) : app_(app) {}
 
-    // The frame's docking is done when its host goes: trees that changed are written back
-    // into the settings' ui section then.
+    // The frame's docking is done when its host goes: the commands the areas asked for run,
+    // and trees that changed are written back into the settings' ui section then.
     ~AppDockHost() override;
     AppDockHost(const AppDockHost&) = delete;
     AppDockHost& operator=(const AppDockHost&) = delete;
@@ -55,15 +57,22 @@ public:
     // A drag asked for another frame at once.
     bool repaint_requested() const { return repaint_requested_; }
 
-    // What each area's body answered this frame, in drawing order; an area's AreaBody is the
-    // place of its answer here.
-    const std::vector<area_bodies::AreaOutcome>& outcomes() const { return outcomes_; }
-
 private:
+    // Applies what one area asked for after it was drawn.
+    void apply_changes(const moriv::docking::AreaRef& ref, area_bodies::AreaChanges changes);
+
     App& app_;
     bool repaint_requested_ = false;
-    std::vector<area_bodies::AreaOutcome> outcomes_;
+    // What each area's body asked for this frame, in drawing order, until its frame applies
+    // it; an area's AreaBody is the place of its record here.
+    std::vector<area_bodies::AreaChanges> outcomes_;
+    // Commands the areas asked for, run when the host goes (after the areas are drawn).
+    std::vector<std::pair<moriv::docking::AreaRef, std::vector<input::actions::Action>>> queued_;
 };
+
+// A pop-out window's title: "Moriv.AI — " and the names of its areas in leaf order, each
+// name once, joined with ", ".
+std::string popout_title(const moriv::docking::DockTree& tree);
 
 // The docking view of App's main tree and pop-out windows, through host.
 moriv::docking::Dock dock_of(App& app, AppDockHost& host);

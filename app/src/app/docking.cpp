@@ -5,7 +5,10 @@
 #include <limits>
 #include <optional>
 
+#include "moriv/base/assert.h"
 #include "moriv/base/log.h"
+
+#include "layouts/layout_files.h"
 
 namespace moriv::app::docking_state {
 namespace {
@@ -13,12 +16,6 @@ namespace {
 namespace dk = moriv::docking;
 
 constexpr std::string_view LOG_TARGET = "moriv_app::app::areas";
-
-dk::AreaReader area_reader() {
-    return [](std::string_view text) {
-        return areas::read_area(text);
-    };
-}
 
 float length_or(float value, float fallback) {
     return std::isfinite(value) && value > 0.0F ? value : fallback;
@@ -39,13 +36,16 @@ settings::PopoutJson stored_form(const dk::PopoutWindow& popout) {
 
 // The tree of a stored node, or the default layout with a logged warning (replaced says so).
 dk::DockTree build_layout(const settings::LayoutNode& node, bool& replaced) {
-    auto tree = dk::tree::from_json(node.json, area_reader());
+    auto tree = layouts::layout_from_node(node);
     replaced = !tree;
     if (tree)
         return std::move(*tree);
     moriv::log::warn(LOG_TARGET, "stored layout ignored: " + dk::display(tree.error()) +
                                      "; using the default layout");
-    return areas::single_board_layout();
+    // The Advanced standard layout, whatever level is chosen.
+    auto advanced = layouts::layout_from_node(settings::advanced_layout_node());
+    MORIV_ASSERT(advanced.has_value() && "a standard layout file is a layout");
+    return std::move(*advanced);
 }
 
 }  // namespace
@@ -58,7 +58,7 @@ dk::DockTree layout_from_node(const settings::LayoutNode& node) {
 std::vector<dk::PopoutWindow> restore_popouts(const settings::Popouts& stored) {
     std::vector<dk::PopoutWindow> out;
     for (const settings::PopoutJson& p : stored.list) {
-        auto tree = dk::tree::from_json(p.layout.json, area_reader());
+        auto tree = layouts::layout_from_node(p.layout);
         if (!tree) {
             moriv::log::warn(LOG_TARGET, "stored popout ignored: " + dk::display(tree.error()));
             continue;
@@ -99,6 +99,13 @@ Docking restore(settings::UiSection& ui) {
     // replaced at once.
     if (replaced)
         ui.layout = settings::layout_node(docking.stored_layout);
+    // A saved layout whose tree does not build keeps its name with the Advanced layout.
+    for (settings::SavedLayout& saved : ui.saved_layouts) {
+        bool saved_replaced = false;
+        dk::DockTree tree = build_layout(saved.layout, saved_replaced);
+        if (saved_replaced)
+            saved.layout = settings::layout_node(dk::tree::to_json(tree));
+    }
     return docking;
 }
 

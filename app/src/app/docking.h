@@ -29,8 +29,9 @@ struct Docking {
 
 namespace docking_state {
 
-// The main tree from a stored layout node. A node that does not build gives the single board
-// layout, with the warning "stored layout ignored: …; using the default layout" logged.
+// The main tree from a stored layout node. A node that does not build gives the Advanced
+// standard layout, with the warning "stored layout ignored: …; using the default layout"
+// logged.
 moriv::docking::DockTree layout_from_node(const settings::LayoutNode& node);
 
 // The pop-out windows that can be restored from the stored ones, in order: one whose tree
@@ -40,7 +41,8 @@ moriv::docking::DockTree layout_from_node(const settings::LayoutNode& node);
 std::vector<moriv::docking::PopoutWindow> restore_popouts(const settings::Popouts& stored);
 
 // Builds the docking state from ui.layout and ui.windows. A stored layout that had to be
-// replaced is replaced in the ui section too, so the settings hold what the window shows.
+// replaced is replaced in the ui section too, so the settings hold what the window shows; so
+// is the tree of a saved layout that does not build.
 Docking restore(settings::UiSection& ui);
 
 // Writes the trees back into ui.layout and ui.windows when they changed since the last

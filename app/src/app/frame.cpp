@@ -19,6 +19,7 @@
 #include "input/commands.h"
 #include "input/keymap.h"
 #include "panels/menu_bar/bar.h"
+#include "layouts/standard_layout_dialog.h"
 #include "ui/access.h"
 #include "windows/file_browser/window.h"
 
@@ -149,6 +150,7 @@ void update(App& app, FrameIo& io) {
     quit_guard::handle_close_request(app, io);
 
     panels::menu_bar::show_menu_bar(app, io);
+    area_bodies::begin_frame(app.areas.bodies);
     dock_host::AppDockHost host(app);
     moriv::docking::Dock dock = dock_host::dock_of(app, host);
     const ImGuiViewport* vp = ImGui::GetMainViewport();
@@ -166,6 +168,7 @@ void update(App& app, FrameIo& io) {
     // The gesture layer is a window of its own, so it runs outside the host window.
     dock_host::gesture_step(dock);
     dock_host::show_popouts(dock);
+    layouts::show_question(app);
     if (host.repaint_requested())
         io.repaint = true;
 

@@ -14,6 +14,7 @@
 #include "board/view.h"
 #include "i18n/i18n.h"
 #include "input/menus.h"
+#include "layouts/experience.h"
 
 namespace moriv::app::input {
 namespace {
@@ -141,10 +142,17 @@ constexpr Command COMMANDS[] = {
     not_yet(Action::CloseArea),
     not_yet(Action::DuplicateArea),
     not_yet(Action::ToggleFixedSize),
-    not_yet(Action::ResetLayout),
-    not_yet(Action::LayoutSimple),
-    not_yet(Action::LayoutAdvanced),
-    not_yet(Action::LayoutDeveloper),
+    {Action::ResetLayout, [](App& app) { experience::reset_layout(app); }, always,
+     menus::Menu::None},
+    {Action::LayoutSimple,
+     [](App& app) { experience::request_switch(app, experience::Experience::Simple); }, always,
+     menus::Menu::None},
+    {Action::LayoutAdvanced,
+     [](App& app) { experience::request_switch(app, experience::Experience::Advanced); }, always,
+     menus::Menu::None},
+    {Action::LayoutDeveloper,
+     [](App& app) { experience::request_switch(app, experience::Experience::Developer); }, always,
+     menus::Menu::None},
     not_yet(Action::ToggleFullscreen),
     not_yet(Action::SaveLayout),
     not_yet(Action::ImportLayout),

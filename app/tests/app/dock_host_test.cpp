@@ -186,15 +186,18 @@ TEST(RestoreTexts, TheTooltipNamesTheMaximizeKeyWhenOneIsBound) {
 }
 
 TEST(AreaRecord, KindsAndTheLayoutFormRoundTrip) {
-    for (areas::Editor editor : {areas::Editor::Board, areas::Editor::Blank}) {
+    for (std::size_t i = 0; i < areas::EDITOR_COUNT; ++i) {
+        const auto editor = static_cast<areas::Editor>(i);
         SCOPED_TRACE(std::string(areas::id(editor)));
         const dk::Area area = areas::make_area(editor);
         EXPECT_EQ(area.shows_board(), editor == areas::Editor::Board);
         const auto back = areas::read_area(area.to_json());
         ASSERT_TRUE(back);
         ASSERT_NE(back->as<areas::Area>(), nullptr);
-        EXPECT_EQ(back->as<areas::Area>()->editor, editor);
-        EXPECT_TRUE(back->same_kind(area));
+        // A coach is never read back from a layout: it shows nothing there.
+        const auto read_as = editor == areas::Editor::Coach ? areas::Editor::Blank : editor;
+        EXPECT_EQ(back->as<areas::Area>()->editor, read_as);
+        EXPECT_EQ(back->same_kind(area), read_as == editor);
     }
     EXPECT_FALSE(
         areas::make_area(areas::Editor::Board).same_kind(areas::make_area(areas::Editor::Blank)));
@@ -221,7 +224,7 @@ TEST(AreaRecord, TextsThatAreNoAreaAreRefused) {
 }
 
 TEST(AreaRecord, IdsOfNoKindReadAsBlankAreas) {
-    for (const char* id : {"moves?", "coach", "Board", "", "graph_radial"}) {
+    for (const char* id : {"moves?", "coach", "Board", "", "graph radial"}) {
         SCOPED_TRACE(id);
         const auto area = areas::read_area(std::string("{\"editor\": \"") + id + "\"}");
         ASSERT_TRUE(area);
@@ -260,12 +263,18 @@ TEST(AreaRecord, ABoardKeepsItsSwitchesThroughTheLayoutForm) {
 
     // Missing keys take their defaults; the array form goes by position; an enumeration may be
     // a one-key object.
-    const auto partial = areas::view_from_json("{\"policy\": true, \"numbers\": {\"All\": null}}");
+    const auto view_from_json = [](const std::string& text) -> std::optional<board::ViewOptions> {
+        const auto area = areas::read_area("{\"editor\": \"board\", \"view\": " + text + "}");
+        if (!area)
+            return std::nullopt;
+        return area->as<areas::Area>()->view;
+    };
+    const auto partial = view_from_json("{\"policy\": true, \"numbers\": {\"All\": null}}");
     ASSERT_TRUE(partial);
     EXPECT_TRUE(partial->policy);
     EXPECT_EQ(partial->numbers, board::MoveNumbers::All);
     EXPECT_TRUE(partial->buttons);
-    const auto by_position = areas::view_from_json("[false, false, true]");
+    const auto by_position = view_from_json("[false, false, true]");
     ASSERT_TRUE(by_position);
     EXPECT_FALSE(by_position->buttons);
     EXPECT_TRUE(by_position->hover_pv);
@@ -274,7 +283,7 @@ TEST(AreaRecord, ABoardKeepsItsSwitchesThroughTheLayoutForm) {
     std::string fifteen = "[true";
     for (int i = 0; i < 14; ++i)
         fifteen += ", true";
-    EXPECT_FALSE(areas::view_from_json(fifteen + "]"));
+    EXPECT_FALSE(view_from_json(fifteen + "]"));
 }
 
 TEST(AreaRecord, TheBoardBodyHandsBackChangedSwitchesToItsArea) {

@@ -7,6 +7,7 @@
 #include "moriv/docking/tree.h"
 
 #include "app/docking.h"
+#include "layouts/experience.h"
 
 namespace moriv::app::docking_state {
 namespace {
@@ -80,28 +81,36 @@ TEST(DockingState, TheMainWindowShowsTheStoredLayout) {
     EXPECT_TRUE(dk::tree::layout_eq(again.layout, docking.layout));
 }
 
-TEST(DockingState, ALayoutThatDoesNotBuildGivesTheSingleBoardInTheSettingsToo) {
+TEST(DockingState, ALayoutThatDoesNotBuildGivesTheAdvancedLayoutInTheSettingsToo) {
     LoggedWarnings warnings;
     for (const char* stored : {"42", R"({"split": "Vertical", "fraction": 0.5, "first":
                                          {"editor": "board"}, "second": {"editor": "board"}})"}) {
         SCOPED_TRACE(stored);
         auto ui = ui_of(std::string(R"({"layout": )") + stored + "}");
         Docking docking = restore(ui);
-        EXPECT_EQ(dk::tree::leaf_count(docking.layout), 1u);
-        EXPECT_EQ(ui.layout,
-                  settings::layout_node(dk::tree::to_json(areas::single_board_layout())));
+        EXPECT_TRUE(dk::tree::layout_eq(
+            docking.layout, experience::standard_layout(settings::Experience::Advanced).tree));
+        EXPECT_EQ(ui.layout.json, settings::advanced_layout_node().json);
     }
     EXPECT_EQ(warnings.lines(),
               (std::vector<std::string>{
                   "stored layout ignored: not an area or a split; using the default layout",
                   "stored layout ignored: unknown split Vertical; using the default layout"}));
 
+    // A saved layout that does not build keeps its name with the Advanced layout.
+    auto saved = ui_of(R"({"saved_layouts": [{"name": "Old", "layout": 42}]})");
+    (void)restore(saved);
+    ASSERT_EQ(saved.saved_layouts.size(), 1u);
+    EXPECT_EQ(saved.saved_layouts[0].name, "Old");
+    EXPECT_EQ(saved.saved_layouts[0].layout.json, settings::advanced_layout_node().json);
+    EXPECT_EQ(warnings.lines().size(), 3u);
+
     // An editor that no kind has is no damage: the area opens blank, as in any layout file.
     auto ui = ui_of(R"({"layout": {"editor": "no such editor"}})");
     Docking docking = restore(ui);
     ASSERT_EQ(dk::tree::leaf_count(docking.layout), 1u);
     EXPECT_EQ(editor_of(docking.layout, dk::tree::leaves(docking.layout)[0]), areas::Editor::Blank);
-    EXPECT_EQ(warnings.lines().size(), 2u);
+    EXPECT_EQ(warnings.lines().size(), 3u);
 }
 
 TEST(DockingState, StoredPopoutsAreRestoredAsFarAsTheyBuild) {

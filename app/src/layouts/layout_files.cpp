@@ -1,0 +1,259 @@
+#include "layouts/layout_files.h"
+
+#include <algorithm>
+#include <charconv>
+#include <cmath>
+#include <cstdint>
+#include <limits>
+#include <string>
+#include <utility>
+#include <variant>
+
+#include <nlohmann/json.hpp>
+
+#include "moriv/base/assert.h"
+#include "moriv/base/atomic_file.h"
+#include "moriv/base/overloaded.h"
+#include "moriv/base/text.h"
+#include "moriv/json/parse.h"
+
+#include "areas.h"
+#include "i18n/i18n.h"
+#include "layouts/standard_texts.h"
+
+namespace moriv::app::layouts {
+namespace {
+
+namespace dk = moriv::docking;
+using nlohmann::json;
+
+std::string reader_message(const moriv::json::JsonError& e) {
+    return std::visit(overloaded{
+                          [](const moriv::json::error::Syntax& s) { return s.message; },
+                          [](const moriv::json::error::InvalidUtf8& u) { return u.message; },
+                          [](const moriv::json::error::TooDeep& t) {
+                              return "nesting deeper than " + std::to_string(t.limit) + " levels";
+                          },
+                          // Nothing watches a layout file's reading.
+                          [](const moriv::json::error::Stopped&) { return std::string("stopped"); },
+                      },
+                      e);
+}
+
+std::string invalid(const std::string& error) {
+    return i18n::tr("files-layouts-invalid", {{"error", error}});
+}
+
+// A number in the plain decimal digits the messages show: the shortest text of the 32-bit
+// value ("1.5", "-2", "0").
+std::string plain_number(const std::string& json_text) {
+    const json v = json::parse(json_text, nullptr, false);
+    if (v.is_discarded() || !v.is_number())
+        return json_text;
+    const float f = static_cast<float>(v.get<double>());
+    if (!std::isfinite(f))
+        return f > 0 ? "inf" : (f < 0 ? "-inf" : json_text);
+    char buf[64];
+    const auto [end, ec] = std::to_chars(buf, buf + sizeof buf, f);
+    return ec == std::errc() ? std::string(buf, end) : json_text;
+}
+
+std::string reindented(const std::string& text, std::string_view pad) {
+    std::string out;
+    out.reserve(text.size() + text.size() / 8);
+    for (char c : text) {
+        out.push_back(c);
+        // JSON strings hold no raw line feeds: every one is a line break of the writer.
+        if (c == '\n')
+            out += pad;
+    }
+    return out;
+}
+
+}  // namespace
+
+Result<dk::DockTree, dk::LayoutError> layout_from_node(const settings::LayoutNode& node) {
+    return dk::tree::from_json(settings::layout_build_text(node), areas::read_area);
+}
+
+Result<dk::DockTree, dk::LayoutError> layout_from_value(std::string_view json_text) {
+    auto parsed =
+        moriv::json::parse_bounded(json_text, static_cast<std::size_t>(dk::MAX_LAYOUT_NESTING));
+    if (!parsed)
+        return fail(dk::LayoutError(dk::error::Json{reader_message(parsed.error())}));
+    return layout_from_node(settings::layout_node(parsed->dump()));
+}
+
+settings::LayoutNode node_of(const dk::DockTree& tree) {
+    return settings::layout_node(dk::tree::to_json(tree));
+}
+
+std::string layout_error_text(const dk::LayoutError& error) {
+    return std::visit(
+        overloaded{
+            [](const dk::error::Json& e) {
+                return i18n::tr("errors-layout-json", {{"detail", e.message}});
+            },
+            [](const dk::error::UnknownSplit& e) {
+                return i18n::tr("errors-layout-unknown-split", {{"name", e.text}});
+            },
+            [](const dk::error::Fraction& e) {
+                return i18n::tr("errors-layout-fraction", {{"value", plain_number(e.value)}});
+            },
+            [](const dk::error::UnknownHalf& e) {
+                return i18n::tr("errors-layout-unknown-half", {{"name", e.text}});
+            },
+            [](const dk::error::FixedSize& e) {
+                return i18n::tr("errors-layout-fixed-size", {{"value", plain_number(e.value)}});
+            },
+            [](const dk::error::NotANode&) { return i18n::tr("errors-layout-not-a-node"); },
+        },
+        error);
+}
+
+std::size_t split_depth(const dk::DockTree& tree) {
+    std::size_t deepest = 0;
+    std::vector<std::pair<dk::DockNodeKey, std::size_t>> work{{tree.root, 0}};
+    while (!work.empty()) {
+        const auto [key, depth] = work.back();
+        work.pop_back();
+        if (const dk::Split* split = tree.split(key)) {
+            work.push_back({split->first, depth + 1});
+            work.push_back({split->second, depth + 1});
+        } else {
+            deepest = std::max(deepest, depth);
+        }
+    }
+    return deepest;
+}
+
+Result<ParsedLayout, std::string> parse_layout_file(std::string_view text) {
+    if (text.size() > dk::MAX_LAYOUT_FILE_BYTES)
+        return fail(i18n::tr("files-layouts-too-large"));
+    // JSON has no byte-order mark; a file that starts with one is not a layout file.
+    if (text.starts_with("\xEF\xBB\xBF"))
+        return fail(invalid("expected value at line 1 column 1"));
+    auto parsed =
+        moriv::json::parse_bounded(text, static_cast<std::size_t>(dk::MAX_LAYOUT_NESTING));
+    if (!parsed)
+        return fail(invalid(reader_message(parsed.error())));
+    const json& root = *parsed;
+    const json* version = nullptr;
+    const json* name = nullptr;
+    const json* layout = nullptr;
+    if (root.is_object()) {
+        auto member = [&](const char* key) -> const json* {
+            const auto it = root.find(key);
+            return it == root.end() ? nullptr : &*it;
+        };
+        version = member("version");
+        name = member("name");
+        layout = member("layout");
+        for (const auto& [key, found] : {std::pair{"version", version}, std::pair{"name", name},
+                                         std::pair{"layout", layout}}) {
+            if (found == nullptr)
+                return fail(invalid(std::string("missing field `") + key + "`"));
+        }
+    } else if (root.is_array()) {
+        if (root.size() != 3) {
+            return fail(invalid("invalid length " + std::to_string(root.size()) +
+                                ", expected struct LayoutFile with 3 elements"));
+        }
+        version = &root[0];
+        name = &root[1];
+        layout = &root[2];
+    } else {
+        return fail(invalid("invalid type, expected struct LayoutFile"));
+    }
+    if (!version->is_number_unsigned() ||
+        version->get<std::uint64_t>() > std::numeric_limits<std::uint32_t>::max()) {
+        return fail(invalid("invalid value: " + version->dump() + ", expected u32"));
+    }
+    if (!name->is_string())
+        return fail(invalid("invalid type: " + name->dump() + ", expected a string"));
+    const std::uint64_t number = version->get<std::uint64_t>();
+    if (number != 1) {
+        return fail(
+            i18n::tr("files-layouts-unsupported-version", {{"version", std::to_string(number)}}));
+    }
+    auto tree = layout_from_node(settings::layout_node(layout->dump()));
+    if (!tree)
+        return fail(layout_error_text(tree.error()));
+    if (split_depth(*tree) > MAX_LAYOUT_SPLIT_DEPTH) {
+        return fail(invalid("the layout nests more than " + std::to_string(MAX_LAYOUT_SPLIT_DEPTH) +
+                            " splits"));
+    }
+    return ParsedLayout{name->get<std::string>(), std::move(*tree)};
+}
+
+std::string layout_file_text(std::string_view name, const dk::DockTree& tree) {
+    std::string out = "{\n  \"version\": 1,\n  \"name\": ";
+    // A name that is not valid UTF-8 is written with replacement characters.
+    out += text::json_string(text::sanitize_utf8(name));
+    out += ",\n  \"layout\": ";
+    out += reindented(dk::tree::to_json(tree), "  ");
+    out += "\n}";
+    return out;
+}
+
+Result<void, std::string> write_layout_file(const std::filesystem::path& path,
+                                            std::string_view name,
+                                            const dk::DockTree& tree) {
+    auto written = files::write_atomic(path, layout_file_text(name, tree));
+    if (!written) {
+        return fail(
+            i18n::tr("files-layouts-write-failed", {{"error", files::display(written.error())}}));
+    }
+    return {};
+}
+
+std::string imported_name(const std::vector<settings::SavedLayout>& saved,
+                          std::string_view wanted) {
+    std::string base(text::trim(wanted));
+    if (base.empty())
+        base = i18n::tr("files-layouts-imported-name");
+    auto taken = [&](const std::string& candidate) {
+        return std::any_of(saved.begin(), saved.end(),
+                           [&](const settings::SavedLayout& s) { return s.name == candidate; });
+    };
+    if (!taken(base))
+        return base;
+    for (std::uint64_t n = 2;; ++n) {
+        std::string candidate = i18n::tr("files-layouts-numbered-name",
+                                         {{"name", base}, {"number", std::to_string(n)}});
+        if (!taken(candidate))
+            return candidate;
+    }
+}
+
+void save_current(settings::UiSection& ui, const dk::DockTree& current, const std::string& name) {
+    settings::LayoutNode node = node_of(current);
+    for (settings::SavedLayout& s : ui.saved_layouts) {
+        if (s.name == name) {
+            s.layout = std::move(node);
+            return;
+        }
+    }
+    ui.saved_layouts.push_back(settings::SavedLayout{name, std::move(node)});
+}
+
+std::optional<dk::DockTree> saved_tree(const settings::UiSection& ui, std::size_t index) {
+    if (index >= ui.saved_layouts.size())
+        return std::nullopt;
+    auto tree = layout_from_node(ui.saved_layouts[index].layout);
+    if (tree)
+        return std::move(*tree);
+    auto advanced = layout_from_node(settings::advanced_layout_node());
+    MORIV_ASSERT(advanced.has_value() && "a standard layout file is a layout");
+    return std::move(*advanced);
+}
+
+std::vector<std::string> saved_layout_names(const settings::UiSection& ui) {
+    std::vector<std::string> out;
+    out.reserve(ui.saved_layouts.size());
+    for (const auto& s : ui.saved_layouts)
+        out.push_back(s.name);
+    return out;
+}
+
+}  // namespace moriv::app::layouts

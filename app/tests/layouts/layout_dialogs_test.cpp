@@ -1,0 +1,107 @@
+// Importing and exporting layout files through stand-in file dialogs: the round trip, the size
+// limit, a file that cannot be read, a cancelled dialog, and the folder the dialogs remember.
+#include "layouts/layout_dialogs.h"
+
+#include <fstream>
+#include <string>
+
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include "moriv/docking/tree.h"
+
+#include "app/app.h"
+#include "layouts/experience.h"
+#include "layouts/layout_files.h"
+
+namespace moriv::app::layouts {
+namespace {
+
+namespace fs = std::filesystem;
+namespace dk = moriv::docking;
+
+struct LayoutDialogs : ::testing::Test {
+    App app;
+    fs::path dir = fs::temp_directory_path() /
+                   ("moriv-layout-dialogs-" + std::to_string(getpid()) + "-" +
+                    ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    std::optional<fs::path> answer;  // what the dialog picks
+    std::optional<fs::path> started_in;
+    std::string proposed;
+
+    LayoutDialogs() {
+        fs::remove_all(dir);
+        fs::create_directories(dir);
+        experience::apply_standard_layout(app, experience::Experience::Developer);
+    }
+
+    ~LayoutDialogs() override { fs::remove_all(dir); }
+
+    FileDialog dialog() {
+        FileDialog d;
+        d.pick_file = [this](const std::optional<fs::path>& start, const std::vector<FileFilter>&) {
+            started_in = start;
+            return answer;
+        };
+        d.pick_save_path = [this](const std::optional<fs::path>& start,
+                                  const std::vector<FileFilter>& filters, std::string_view name) {
+            started_in = start;
+            proposed = std::string(name);
+            EXPECT_EQ(filters.at(0).name, "Layout JSON");
+            EXPECT_EQ(filters.at(0).extensions, std::vector<std::string>{"json"});
+            return answer;
+        };
+        return d;
+    }
+};
+
+TEST_F(LayoutDialogs, AnExportedLayoutImportsUnderAFreeNameAndIsPutInPlace) {
+    answer = dir / "study.json";
+    const auto exported = export_current(app, dialog());
+    ASSERT_TRUE(exported && *exported) << exported->error();
+    EXPECT_EQ(**exported, dir / "study.json");
+    EXPECT_EQ(proposed, "layout.json");
+    EXPECT_EQ(app.shell.settings.ui.last_directory, dir);
+    const dk::DockTree developer = app.docking.layout;
+
+    experience::apply_standard_layout(app, experience::Experience::Simple);
+    save_current(app.shell.settings.ui, app.docking.layout, "study");
+    for (const char* expected : {"study (2)", "study (3)"}) {
+        const auto imported = import_file(app, dialog());
+        ASSERT_TRUE(imported && *imported) << imported->error();
+        EXPECT_EQ(**imported, expected);
+        EXPECT_EQ(started_in, dir);
+        EXPECT_TRUE(dk::tree::layout_eq(app.docking.layout, developer));
+    }
+    EXPECT_EQ(saved_layout_names(app.shell.settings.ui),
+              (std::vector<std::string>{"study", "study (2)", "study (3)"}));
+}
+
+TEST_F(LayoutDialogs, CancelledTooLargeAndUnreadableFilesChangeNothing) {
+    const std::string before = node_of(app.docking.layout).json;
+    answer.reset();
+    EXPECT_FALSE(import_file(app, dialog()));
+    EXPECT_FALSE(export_current(app, dialog()));
+
+    answer = dir / "big.json";
+    std::ofstream(*answer) << std::string(dk::MAX_LAYOUT_FILE_BYTES + 1, ' ');
+    auto big = import_file(app, dialog());
+    ASSERT_TRUE(big && !*big);
+    EXPECT_EQ(big->error(), "Layout files must be smaller than 1 MB.");
+
+    answer = dir / "missing.json";
+    auto missing = import_file(app, dialog());
+    ASSERT_TRUE(missing && !*missing);
+    EXPECT_EQ(missing->error().rfind("Could not read layout: ", 0), 0u) << missing->error();
+
+    answer = dir / "no folder" / "out.json";
+    auto unwritable = export_current(app, dialog());
+    ASSERT_TRUE(unwritable && !*unwritable);
+    EXPECT_EQ(unwritable->error().rfind("Could not write layout: ", 0), 0u) << unwritable->error();
+
+    EXPECT_EQ(node_of(app.docking.layout).json, before);
+    EXPECT_TRUE(app.shell.settings.ui.saved_layouts.empty());
+}
+
+}  // namespace
+}  // namespace moriv::app::layouts
