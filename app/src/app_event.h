@@ -82,6 +82,12 @@ struct SettingsSaved {
     std::optional<SettingsSaveFailure> failure;
 };
 
+// The "copy" task's result: the record's text for the clipboard, or why it could not be made.
+struct RecordCopied {
+    std::optional<std::string> text;
+    std::optional<std::string> failure;
+};
+
 }  // namespace event
 
 using AppEvent = std::variant<event::EngineStatus,
@@ -91,6 +97,7 @@ using AppEvent = std::variant<event::EngineStatus,
                               event::RecordLoaded,
                               event::DocumentSaved,
                               event::SavedWithoutAnalysis,
-                              event::SettingsSaved>;
+                              event::SettingsSaved,
+                              event::RecordCopied>;
 
 }  // namespace moriv::app

@@ -10,12 +10,15 @@
 // Thread contract: UI thread only. Members are destroyed in reverse declaration order, so the
 // background work is declared last: it is released first and no task outlives the state it
 // reports into.
+#include <chrono>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include <imgui.h>
 
+#include "app/command_state.h"
 #include "app/docking.h"
 #include "app/open_document.h"
 #include "app/quit_guard.h"
@@ -44,8 +47,11 @@ struct FrameIo {
     bool cancel_close = false;        // out: keep the window open
     bool close_window = false;        // out: close the main window now
     bool repaint = false;             // out: draw another frame soon
-    std::string title;                // out: the native window's title
-    ImVec2 window_size{0, 0};         // in: inner size in points
+    bool toggle_fullscreen = false;   // out: fill the screen with the window, or bring it back
+    // out: a timer of the frame (autoplay) wants a frame then, without input
+    std::optional<std::chrono::steady_clock::time_point> wake_at;
+    std::string title;         // out: the native window's title
+    ImVec2 window_size{0, 0};  // in: inner size in points
 };
 
 struct App {
@@ -56,6 +62,8 @@ struct App {
     Shell shell;
     QuitGuard quit;
     Docking docking;
+    // The tool in hand, the analysis mode and what running commands keeps between frames.
+    CommandState commands;
     // Absent in an App built without a runtime (interface tests); every task start needs it.
     // Declared last so that it is destroyed first (see the thread contract above).
     std::unique_ptr<BackgroundWork> work;

@@ -7,6 +7,7 @@
 #include "app/engine.h"
 #include "app/files.h"
 #include "app/quit_guard.h"
+#include "app/requests.h"
 #include "i18n/describe.h"
 #include "i18n/i18n.h"
 
@@ -179,6 +180,10 @@ struct Apply {
         }
         app.shell.notices.info(
             i18n::tr("files-saved-without-analysis", {{"path", path_text(ev.path)}}));
+    }
+
+    void operator()(event::RecordCopied&& ev) const {
+        requests::record_copied(app, std::move(ev.text), std::move(ev.failure));
     }
 
     void operator()(event::SettingsSaved&& ev) const {

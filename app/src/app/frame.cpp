@@ -7,6 +7,7 @@
 
 #include "moriv/base/log.h"
 
+#include "app/automation.h"
 #include "app/background.h"
 #include "app/dock_host.h"
 #include "app/engine.h"
@@ -128,6 +129,7 @@ void update(App& app, FrameIo& io) {
         review::ReviewUpdate merged = review::drain_results(app.doc.review(), *app.work->results);
         engine::apply_analysis_update(app, merged);
     }
+    automation::step(app, io, std::chrono::steady_clock::now());
 
     for (input::actions::Action a : input::pressed_commands(app.shell.keymap, io.key_presses))
         input::run(app, a);
