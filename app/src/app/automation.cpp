@@ -7,7 +7,9 @@
 
 #include "moriv/base/log.h"
 #include "moriv/docking/ops.h"
+#include "moriv/game/node_properties.h"
 #include "moriv/review/review.h"
+#include "moriv/review/territory.h"
 
 #include "app/analysis_modes.h"
 #include "app/app.h"
@@ -56,6 +58,44 @@ std::optional<Clock::time_point> autoplay_step(App& app, Clock::time_point now) 
     cs.autoplay_last_step = *next;
     engine::go_to_node(app, *next);
     return cs.autoplay_deadline;
+}
+
+void count_tool_dead_stones(App& app) {
+    CommandState& cs = app.commands;
+    const game::NodeKey node = app.doc.current;
+    const game::Game& g = app.doc.game();
+    if (cs.tool != input::actions::Action::ToolScore) {
+        cs.counting = false;
+        cs.count_start.reset();
+        return;
+    }
+    if (!cs.counting) {
+        cs.counting = true;
+        cs.count_start = node;
+    }
+    if (game::has_territory_marks(g, node)) {
+        cs.territory_done.insert(node);
+        return;
+    }
+    if (cs.territory_done.contains(node) || !app.doc.history.redo.empty())
+        return;
+    if (!g.entry(node).children().empty() && cs.count_start != node)
+        return;
+    review::Review& rv = app.doc.review();
+    const auto it = rv.analyses.find(node);
+    if (it == rv.analyses.end() || !it->second.ownership)
+        return;
+    const std::uint32_t visits = it->second.root ? it->second.root->visits : 0;
+    if (visits < 40 || (visits < 100 && review::path_backlog(rv) != 0))
+        return;
+    auto dead = review::territory::from_ownership(*g.position(node), *it->second.ownership, 0.55F);
+    cs.territory_done.insert(node);
+    if (!dead || dead->empty())
+        return;
+    // The guess is the program's, not an edit of the user's: the saved state stays.
+    const bool unsaved = app.doc.document.unsaved_edits;
+    requests::mark_dead_stones(app, node, std::move(*dead));
+    app.doc.document.unsaved_edits = unsaved;
 }
 
 void engine_reply(App& app) {
@@ -124,6 +164,7 @@ void step(App& app, FrameIo& io, Clock::time_point now) {
     // A timer, not a busy loop: the window sleeps until the step is due.
     if (auto due = autoplay_step(app, now))
         io.wake_at = io.wake_at ? std::min(*io.wake_at, *due) : *due;
+    count_tool_dead_stones(app);
     analysis_modes::mode_tick(app);
     engine_reply(app);
     chart_cache_step(app);

@@ -25,6 +25,10 @@ Clock::time_point deadline_after(Clock::time_point now, std::uint64_t interval_m
 // next deadline; at the end of the line it stops. Answers when the next frame is wanted.
 std::optional<Clock::time_point> autoplay_step(App& app, Clock::time_point now);
 
+// The Count tool's own guess of the dead stones, once the engine's ownership of the node has
+// settled; it leaves the document's unsaved state as it was.
+void count_tool_dead_stones(App& app);
+
 // The engine's move in a game against it, once its reply search is good enough.
 void engine_reply(App& app);
 

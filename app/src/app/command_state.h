@@ -103,6 +103,14 @@ struct ChartCache {
     std::function<void(const Key&)> rebuild;
 };
 
+// The last dead-stone marking the application made: the points, the node and the number of
+// distinct chains they cover.
+struct DeadStoneMark {
+    std::vector<game::Point> points;
+    game::NodeKey node;
+    std::size_t chains = 0;
+};
+
 struct CommandState {
     // The tool in hand as the command that selects it (region and exclude_region for the region
     // tools), and the tool the Count tool gives back.
@@ -128,6 +136,10 @@ struct CommandState {
 
     // Nodes whose dead stones were decided (the Count tool's own guess leaves them alone).
     std::set<game::NodeKey> territory_done;
+    std::optional<DeadStoneMark> dead_stone_mark;
+    // The Count tool: held last frame, and the node it was taken up on.
+    bool counting = false;
+    std::optional<game::NodeKey> count_start;
     ChartCache chart;
     // The second change counter of the record (edits only).
     std::uint64_t edit_revision = 0;

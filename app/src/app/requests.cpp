@@ -2,12 +2,14 @@
 
 #include <algorithm>
 #include <cmath>
+#include <set>
 
 #include <imgui.h>
 
 #include "moriv/base/log.h"
 #include "moriv/docking/ops.h"
 #include "moriv/docking/tree.h"
+#include "moriv/game/board.h"
 #include "moriv/game/record.h"
 #include "moriv/review/review.h"
 #include "moriv/review/territory.h"
@@ -159,6 +161,10 @@ BoardContext::BoardContext(App& a)
           board_views::current(a),
           a.shell.notices} {}
 
+BoardContext::BoardContext(App& a, game::NodeKey node) : BoardContext(a) {
+    ctx.cursor = node;
+}
+
 void BoardContext::finish() {
     app.commands.tree_stale = app.commands.tree_stale || ctx.tree_stale;
     app.commands.board_changed = app.commands.board_changed || ctx.board_changed;
@@ -286,8 +292,25 @@ void auto_mark_dead(App& app) {
         return;
     }
     app.commands.territory_done.insert(node);
-    BoardContext board(app);
-    input::actions::set_dead_stones(board.ctx, std::move(*dead));
+    mark_dead_stones(app, node, std::move(*dead));
+}
+
+void mark_dead_stones(App& app, game::NodeKey node, std::vector<game::Point> points) {
+    const auto position = app.doc.game().position(node);
+    std::set<game::Point> covered;
+    std::size_t chains = 0;
+    for (const game::Point p : points) {
+        if (covered.contains(p) || position->at(p) == 0)
+            continue;
+        for (const game::Point q : game::board::chain_at(*position, p))
+            covered.insert(q);
+        ++chains;
+    }
+    app.commands.dead_stone_mark.reset();
+    if (chains != 0)
+        app.commands.dead_stone_mark = DeadStoneMark{points, node, chains};
+    BoardContext board(app, node);
+    input::actions::set_dead_stones(board.ctx, std::move(points));
     board.finish();
 }
 

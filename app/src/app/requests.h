@@ -31,6 +31,8 @@ namespace moriv::app::requests {
 class BoardContext {
 public:
     explicit BoardContext(App& app);
+    // The same on another node of the record.
+    BoardContext(App& app, game::NodeKey node);
     BoardContext(const BoardContext&) = delete;
     BoardContext& operator=(const BoardContext&) = delete;
     void finish();
@@ -63,6 +65,10 @@ void record_copied(App& app, std::optional<std::string> text, std::optional<std:
 void paste_branch(App& app);
 // The clipboard's SGF as the open record.
 void paste_sgf(App& app);
+
+// Sets the node's dead stones to the points (remembering them as the last marking when they
+// cover a chain) and moves the application to the node.
+void mark_dead_stones(App& app, game::NodeKey node, std::vector<game::Point> points);
 
 void stop_all(App& app);
 void auto_mark_dead(App& app);

@@ -23,6 +23,7 @@
 #include "app/frame.h"
 #include "app/requests.h"
 #include "app/startup.h"
+#include "app/window_answers.h"
 #include "input/commands.h"
 #include "input/perform.h"
 #include "support/headless_imgui.h"
@@ -124,7 +125,7 @@ protected:
         s.layout_undo = app.docking.ui.history.undo.size();
         s.maximised = app.docking.layout.maximised.has_value() || app.docking.layout.focus;
         s.gesture = app.docking.ui.gesture_source.has_value();
-        s.saves = app.doc.save_requests;
+        s.saves = app.doc.document.saved_state.request;
         const CommandState& cs = app.commands;
         s.tool = cs.tool;
         s.mode = cs.mode.mode;
@@ -199,8 +200,11 @@ void prepare(App& app, Action a) {
 }
 
 TEST_F(Commands, EveryCommandActsOrIsGreyedWhereItCannot) {
+    const char* only = std::getenv("MORIV_ONLY");
     for (const Action a : input::actions::all()) {
         SCOPED_TRACE(input::actions::id(a));
+        if (only != nullptr && std::to_string(static_cast<int>(a)) != only)
+            continue;
         auto app = make_app();
         engine::go_to_node(*app, at_move(*app, 3));
         prepare(*app, a);
@@ -450,6 +454,88 @@ TEST_F(Commands, AutoplayStepsOnItsTimerAndStopsAtTheEnd) {
     // At the end of the line autoplay stops by itself.
     EXPECT_FALSE(automation::autoplay_step(*app, t0 + 2000ms));
     EXPECT_FALSE(app->commands.autoplay_deadline);
+}
+
+// A 9x9 position whose black stone the engine's ownership gives to White.
+void own_everything_white(App& app, game::NodeKey node, std::uint32_t visits) {
+    review::NodeAnalysis& a = review::analysis_entry(app.doc.review().analyses, node);
+    a.root = review::RootInfo{};
+    a.root->visits = visits;
+    a.ownership = std::vector<float>(81, -1.0F);
+}
+
+TEST_F(Commands, GuessDeadStonesNeedsEnoughAnalysis) {
+    std::ofstream(record_) << "(;GM[1]SZ[9];B[ee];W[cc])";
+    auto app = make_app();
+    const game::NodeKey end = app->doc.game().line_end(app->doc.game().root());
+    engine::go_to_node(*app, end);
+    EXPECT_FALSE(input::available(*app, Action::AutoMarkDead));
+    requests::auto_mark_dead(*app);
+    EXPECT_EQ(app->shell.notices.items().back().text, "Not enough analysis to mark dead stones");
+    own_everything_white(*app, end, 39);
+    EXPECT_FALSE(input::available(*app, Action::AutoMarkDead));
+    own_everything_white(*app, end, 40);
+    ASSERT_TRUE(input::available(*app, Action::AutoMarkDead));
+    input::run(*app, Action::AutoMarkDead);
+    EXPECT_EQ(game::territory_marks(app->doc.game(), end), (std::vector<game::Point>{{4, 4}}));
+    ASSERT_TRUE(app->commands.dead_stone_mark);
+    EXPECT_EQ(app->commands.dead_stone_mark->chains, 1u);
+    EXPECT_TRUE(app->commands.territory_done.contains(end));
+    // And Clear Dead Stones takes them off again.
+    input::run(*app, Action::ClearDead);
+    EXPECT_FALSE(game::has_territory_marks(app->doc.game(), end));
+}
+
+TEST_F(Commands, TheCountToolGuessesDeadStonesOnceWithoutMarkingTheDocumentEdited) {
+    std::ofstream(record_) << "(;GM[1]SZ[9];B[ee];W[cc])";
+    auto app = make_app();
+    const game::NodeKey end = app->doc.game().line_end(app->doc.game().root());
+    engine::go_to_node(*app, end);
+    input::run(*app, Action::ToolScore);
+    own_everything_white(*app, end, 39);
+    frames(*app, 2);
+    EXPECT_FALSE(game::has_territory_marks(app->doc.game(), end));
+    own_everything_white(*app, end, 100);
+    frames(*app, 1);
+    EXPECT_TRUE(game::has_territory_marks(app->doc.game(), end));
+    EXPECT_FALSE(app->doc.document.unsaved_edits);
+    // Undoing the marks (which fills the redo history) does not bring them back.
+    input::run(*app, Action::Undo);
+    frames(*app, 3);
+    EXPECT_FALSE(game::has_territory_marks(app->doc.game(), end));
+}
+
+TEST_F(Commands, AWindowNotBuiltYetKeepsItsFlagAndSaysSo) {
+    auto app = make_app();
+    input::run(*app, Action::ShowSettings);
+    EXPECT_TRUE(app->commands.windows.settings);
+    EXPECT_EQ(app->shell.notices.items().back().text, "Settings… is not available yet");
+    input::run(*app, Action::ShowSettings);
+    EXPECT_FALSE(app->commands.windows.settings);
+    // Close Window closes the window in front, never the main window.
+    input::run(*app, Action::ShowLogs);
+    input::run(*app, Action::CloseWindow);
+    EXPECT_FALSE(app->commands.windows.logs);
+    EXPECT_FALSE(app->quit.requested);
+}
+
+TEST_F(Commands, WindowAnswersOpenWhatTheyNameAndKeepTheExperience) {
+    auto app = make_app();
+    app->commands.windows.shortcuts = true;
+    window_answers::shortcuts_customize(*app);
+    EXPECT_FALSE(app->commands.windows.shortcuts);
+    EXPECT_TRUE(app->commands.windows.settings);
+    EXPECT_EQ(app->commands.windows.settings_tab, 4);
+    // A new experience level is asked for; the settings keep the old one until it is in force.
+    app->shell.settings.ui.experience = settings::Experience::Developer;
+    window_answers::experience_changed(*app, settings::Experience::Simple,
+                                       settings::Experience::Developer);
+    EXPECT_EQ(app->shell.settings.ui.experience, settings::Experience::Simple);
+    EXPECT_EQ(app->commands.windows.standard_layout_switch, 2);
+    // A help page's commands run.
+    window_answers::help_commands(*app, {Action::RotateView, Action::GoStart});
+    EXPECT_EQ(board_views::current(*app).turns, 1);
+    EXPECT_EQ(app->doc.current, app->doc.game().root());
 }
 
 TEST(AutoplayDeadline, AHugeIntervalSaturatesInsteadOfWrapping) {

@@ -47,3 +47,11 @@ board-notice-too-little-for-dead = Not enough analysis to mark dead stones
 board-menu-orientation = Orientation
 menu-group-area = Area
 menu-group-tools = Tools
+# The titles of the menus that list commands (the menu bar shows them with access keys).
+menu-title-edit = Edit
+menu-title-view = View
+menu-title-layout = Layout
+menu-title-game = Game
+menu-title-analysis = Analysis
+menu-title-mode = Mode
+menu-title-help = Help
