@@ -538,6 +538,42 @@ TEST_F(Commands, WindowAnswersOpenWhatTheyNameAndKeepTheExperience) {
     EXPECT_EQ(app->doc.current, app->doc.game().root());
 }
 
+TEST_F(Commands, FixedSizeTellsASplitWithoutAFixedHalfFromNoSplit) {
+    auto app = make_app();
+    const auto focus_first = [&] {
+        app->docking.ui.current_area =
+            dk::AreaRef{std::nullopt, dk::tree::leaves(app->docking.layout).front()};
+    };
+    focus_first();
+    // The only area has no parent split: nothing to fix.
+    EXPECT_EQ(availability::full_context(*app).fixed_half, 2);
+    EXPECT_FALSE(input::available(*app, Action::ToggleFixedSize));
+    input::run(*app, Action::AddLeftColumn);
+    frames(*app, 2);  // the fixed size is measured on the areas as drawn
+    focus_first();
+    // A half of a split whose size is free can be fixed, and then reads as the fixed half.
+    auto ctx = availability::full_context(*app);
+    EXPECT_EQ(ctx.fixed_half, 0);
+    EXPECT_EQ(availability::checked(ctx, Action::ToggleFixedSize), 0);
+    ASSERT_TRUE(input::available(*app, Action::ToggleFixedSize));
+    input::run(*app, Action::ToggleFixedSize);
+    ctx = availability::full_context(*app);
+    EXPECT_EQ(ctx.fixed_half, 1);
+    EXPECT_EQ(availability::checked(ctx, Action::ToggleFixedSize), 1);
+}
+
+TEST_F(Commands, RecomputeAnalysisAsksFirstOnlyWhenThereIsAnalysisToLose) {
+    auto app = make_app();
+    const std::uint64_t before = app->doc.change_counter;
+    requests::run_request(*app, {input::RequestKind::RecomputeAnalysis});
+    EXPECT_FALSE(app->commands.windows.recompute_question);
+    EXPECT_GT(app->doc.change_counter, before);
+    review::analysis_entry(app->doc.review().analyses, app->doc.current).root = review::RootInfo{};
+    requests::run_request(*app, {input::RequestKind::RecomputeAnalysis});
+    EXPECT_TRUE(app->commands.windows.recompute_question);
+    EXPECT_FALSE(app->doc.review().analyses.empty());
+}
+
 TEST(AutoplayDeadline, AHugeIntervalSaturatesInsteadOfWrapping) {
     using Clock = automation::Clock;
     const Clock::time_point now = Clock::now();
