@@ -197,12 +197,12 @@ std::vector<CommandGroup> command_groups() {
     using A = Action;
     constexpr std::optional<Action> SEP;
 
-    struct Spec {
+    struct Rows {
         std::string_view title;
         std::vector<std::optional<Action>> items;
     };
 
-    const Spec specs[] = {
+    const Rows groups[] = {
         {"menu-title-file",
          {A::NewGame, A::Open, A::OpenFromServer, A::OpenFromUrl, A::Save, A::SaveAs,
           A::SaveWithoutAnalysis, A::CopySgf, A::PasteSgf, A::CloseWindow, A::Quit}},
@@ -263,8 +263,8 @@ std::vector<CommandGroup> command_groups() {
           A::ToolScore}},
     };
     std::vector<CommandGroup> out;
-    for (const Spec& spec : specs)
-        out.push_back(CommandGroup{i18n::tr(spec.title), spec.items});
+    for (const Rows& g : groups)
+        out.push_back(CommandGroup{i18n::tr(g.title), g.items});
     return out;
 }
 
