@@ -148,6 +148,36 @@ void mode_tick(App& app) {
     }
 }
 
+void after_analysis_update(App& app,
+                           const review::ReviewUpdate& update,
+                           review::SettleClock::time_point now) {
+    ModeState& m = app.commands.mode;
+    if (!update.node_errors.empty() &&
+        (m.mode == AnalysisMode::Sweep || m.mode == AnalysisMode::Alternatives)) {
+        report_mode_end(app, ModeStopReason::Unanswered);
+        return;
+    }
+    if (!app.shell.settings.analysis.stop_when_settled ||
+        (m.mode != AnalysisMode::Deeper && m.mode != AnalysisMode::Equalize)) {
+        return;
+    }
+    const review::SettleLimits limits = settings_apply::settle_limits(app.shell.settings.analysis);
+    for (const review::SettleSample& sample : update.settle_samples) {
+        const review::SettleOutcome outcome =
+            review::settle::observe(m.settle, limits, sample, now);
+        if (outcome == review::SettleOutcome::Pending)
+            continue;
+        const AnalysisMode running = m.mode;
+        review::stop_all(app.doc.review());
+        reset_mode_state(app);
+        app.shell.notices.warn(
+            i18n::tr("files-mode-settled",
+                     {{"mode", running == AnalysisMode::Equalize ? "equalize" : "deeper"},
+                      {"why", outcome == review::SettleOutcome::Settled ? "settled" : "limit"}}));
+        return;
+    }
+}
+
 void report_mode_end(App& app, ModeStopReason reason) {
     const AnalysisMode running = app.commands.mode.mode;
     if (running == AnalysisMode::None)

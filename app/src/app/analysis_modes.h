@@ -10,6 +10,10 @@
 
 #include "app/command_state.h"
 
+namespace moriv::review {
+struct ReviewUpdate;
+}
+
 namespace moriv::app {
 struct App;
 }
@@ -22,6 +26,14 @@ void select_mode(App& app, AnalysisMode mode);
 // Once a frame after the analysis results were taken in: the next step of sweep and
 // alternatives once the engine has answered the last one.
 void mode_tick(App& app);
+
+// After the frame's analysis results were merged: a failed query ends sweep and alternatives
+// (unanswered); while deeper or equalize runs and stop_when_settled is on, each new result of
+// the focus goes to the settle window, and the first that has settled or reached a limit ends
+// the mode with a warning.
+void after_analysis_update(App& app,
+                           const review::ReviewUpdate& update,
+                           review::SettleClock::time_point now);
 
 // Ends the running mode and says why in a warning.
 void report_mode_end(App& app, ModeStopReason reason);

@@ -7,6 +7,7 @@
 
 #include "moriv/base/log.h"
 
+#include "app/analysis_modes.h"
 #include "app/automation.h"
 #include "app/background.h"
 #include "app/dock_host.h"
@@ -128,6 +129,7 @@ void update(App& app, FrameIo& io) {
     if (app.work && app.work->results) {
         review::ReviewUpdate merged = review::drain_results(app.doc.review(), *app.work->results);
         engine::apply_analysis_update(app, merged);
+        analysis_modes::after_analysis_update(app, merged, std::chrono::steady_clock::now());
     }
     automation::step(app, io, std::chrono::steady_clock::now());
 

@@ -156,6 +156,19 @@ TEST_F(ModesWithEngine, ChoosingTheRunningModeStopsItAndAnotherSwitchesOver) {
     EXPECT_EQ(app->commands.mode.mode, AnalysisMode::None);
 }
 
+TEST_F(ModesWithEngine, AnalyzeDeeperEndsByItselfAtItsLimit) {
+    settings_.analysis.settle_max_visits = 200;
+    auto app = make_app();
+    ASSERT_TRUE(frames_until(*app, [&] { return ready(*app) && app->doc.document.path; }));
+    input::run(*app, Action::Deeper);
+    ASSERT_EQ(app->commands.mode.mode, AnalysisMode::Deeper);
+    ASSERT_TRUE(frames_until(*app, [&] { return app->commands.mode.mode == AnalysisMode::None; }));
+    ASSERT_FALSE(app->shell.notices.items().empty());
+    const std::string text = app->shell.notices.items().back().text;
+    EXPECT_EQ(text.rfind("Deeper analysis stopped: ", 0), 0u) << text;
+    EXPECT_EQ(app->doc.review().config.focus_mode, review::FocusMode::Off);
+}
+
 TEST_F(ModesWithEngine, TheEngineRepliesOncePerPositionInAGameAgainstIt) {
     auto app = make_app();
     ASSERT_TRUE(frames_until(*app, [&] { return ready(*app) && app->doc.document.path; }));

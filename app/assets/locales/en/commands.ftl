@@ -55,3 +55,11 @@ menu-title-game = Game
 menu-title-analysis = Analysis
 menu-title-mode = Mode
 menu-title-help = Help
+# $mode: deeper or equalize; $why: settled or limit.
+files-mode-settled = { $mode ->
+    [equalize] Visit equalizing
+   *[deeper] Deeper analysis
+} stopped: { $why ->
+    [settled] the result has settled
+   *[limit] the search reached its limit
+}
