@@ -314,9 +314,26 @@ void mark_dead_stones(App& app, game::NodeKey node, std::vector<game::Point> poi
     board.finish();
 }
 
-void step_finding(App& app, bool forward) {
+std::optional<game::NodeKey> step_to_finding(const App& app, bool forward) {
     const review::Review& rv = app.doc.review();
-    if (auto n = review::step_finding(rv, app.doc.current, app.commands.findings_filter, forward))
+    const game::Game& g = app.doc.game();
+    const review::FindingsFilter& filter = app.commands.findings_filter;
+    const game::NodeKey at = app.doc.current;
+    // The position before a finding, where its move is about to be played.
+    if (forward) {
+        auto next = review::next_finding(rv, at, filter);
+        if (next && g.parent(*next) == at)
+            next = review::next_finding(rv, *next, filter);
+        return next ? g.parent(*next) : std::nullopt;
+    }
+    if (const auto parent = g.parent(at); parent && review::next_finding(rv, *parent, filter) == at)
+        return parent;
+    const auto previous = review::previous_finding(rv, at, filter);
+    return previous ? g.parent(*previous) : std::nullopt;
+}
+
+void step_finding(App& app, bool forward) {
+    if (auto n = step_to_finding(app, forward))
         engine::go_to_node(app, *n);
 }
 

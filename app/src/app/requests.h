@@ -72,6 +72,9 @@ void mark_dead_stones(App& app, game::NodeKey node, std::vector<game::Point> poi
 
 void stop_all(App& app);
 void auto_mark_dead(App& app);
+// The node before the next (forward) or previous finding along the line: where the losing
+// move is about to be played.
+std::optional<game::NodeKey> step_to_finding(const App& app, bool forward);
 void step_finding(App& app, bool forward);
 
 // The tool a tool command selects (its own value); none for any other command.
