@@ -574,6 +574,43 @@ TEST_F(Commands, RecomputeAnalysisAsksFirstOnlyWhenThereIsAnalysisToLose) {
     EXPECT_FALSE(app->doc.review().analyses.empty());
 }
 
+TEST_F(Commands, FindingStepsStopOnThePositionBeforeEachFinding) {
+    std::ofstream(record_) << "(;GM[1]SZ[9];B[ee];W[cc];B[gg];W[cg];B[gc];W[dd];B[ff])";
+    auto app = make_app();
+    const game::Game& g = app->doc.game();
+    const auto line = g.path_to(g.line_end(g.root()));
+    // Black's lead after each move: White's second move and Black's third lose heavily.
+    const double leads[] = {0.0, 0.5, 0.5, 0.8, 9.0, 1.0, 1.0, 1.2};
+    review::Review& rv = app->doc.review();
+    for (std::size_t i = 0; i < line.size(); ++i) {
+        review::NodeAnalysis& a = review::analysis_entry(rv.analyses, line[i]);
+        a.root = review::RootInfo{};
+        a.root->score_lead = leads[i];
+        a.root->winrate = 0.5;
+        a.root->visits = 500;
+        a.complete = true;
+    }
+    rv.focus = line.back();
+    const auto found = review::findings(rv, app->commands.findings_filter);
+    ASSERT_GE(found.size(), 2u);
+    const game::NodeKey first = found[0].node;
+    const game::NodeKey second = found[1].node;
+    // The two findings follow each other: the stop before the second is the first itself.
+    ASSERT_EQ(g.parent(second), first);
+    engine::go_to_node(*app, g.root());
+    input::run(*app, Action::NextMistake);
+    EXPECT_EQ(app->doc.current, g.parent(first));
+    // From the position before a finding, the next stop is before the one after it.
+    input::run(*app, Action::NextMistake);
+    EXPECT_EQ(app->doc.current, g.parent(second));
+    // Back from a finding itself goes to the position before it.
+    engine::go_to_node(*app, second);
+    input::run(*app, Action::PrevMistake);
+    EXPECT_EQ(app->doc.current, g.parent(second));
+    input::run(*app, Action::PrevMistake);
+    EXPECT_EQ(app->doc.current, g.parent(first));
+}
+
 TEST(AutoplayDeadline, AHugeIntervalSaturatesInsteadOfWrapping) {
     using Clock = automation::Clock;
     const Clock::time_point now = Clock::now();
