@@ -169,6 +169,29 @@ TEST_F(ModesWithEngine, AnalyzeDeeperEndsByItselfAtItsLimit) {
     EXPECT_EQ(app->doc.review().config.focus_mode, review::FocusMode::Off);
 }
 
+TEST_F(ModesWithEngine, VerifyFindingsRaisesTheLimitOnceWhenEveryFindingIsAtFullVisits) {
+    auto app = make_app();
+    ASSERT_TRUE(frames_until(*app, [&] { return ready(*app) && app->doc.document.path; }));
+    const game::Game& g = app->doc.game();
+    const auto line = g.path_to(g.line_end(g.root()));
+    review::Review& rv = app->doc.review();
+    // Every position searched past the full 40 visits, with one heavy loss on the way.
+    for (std::size_t i = 0; i < line.size(); ++i) {
+        review::NodeAnalysis& a = review::analysis_entry(rv.analyses, line[i]);
+        a.root = review::RootInfo{};
+        a.root->score_lead = i == 4 ? 12.0 : 0.5;
+        a.root->winrate = 0.5;
+        a.root->visits = 400;
+        a.visits_requested = 40;
+        a.complete = true;
+    }
+    ASSERT_FALSE(review::findings(rv, app->commands.findings_filter).empty());
+    ASSERT_TRUE(input::available(*app, Action::VerifyFindings));
+    input::run(*app, Action::VerifyFindings);
+    EXPECT_EQ(app->shell.engine.visit_factor, 2u);
+    EXPECT_EQ(rv.scheduler->settings().full_visits, 80u);
+}
+
 TEST_F(ModesWithEngine, TheEngineRepliesOncePerPositionInAGameAgainstIt) {
     auto app = make_app();
     ASSERT_TRUE(frames_until(*app, [&] { return ready(*app) && app->doc.document.path; }));
