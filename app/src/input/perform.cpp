@@ -647,6 +647,35 @@ void set_dead_stones(ActionContext& ctx, std::optional<std::vector<game::Point>>
     apply_command(ctx, game::command::SetDeadStones{ctx.cursor, std::move(dead)}, false);
 }
 
+void toggle_dead_group(ActionContext& ctx, game::Point point, bool chain_only) {
+    const auto position = ctx.game.position(ctx.cursor);
+    if (point.x >= position->width() || point.y >= position->height() || position->at(point) == 0)
+        return;
+    const std::vector<game::Point> old = game::territory_marks(ctx.game, ctx.cursor);
+    const std::vector<game::Point> concerned =
+        chain_only ? game::board::chain_at(*position, point)
+                   : game::board::region_stones_at(*position, point);
+    const auto contains = [](const std::vector<game::Point>& list, game::Point p) {
+        return std::find(list.begin(), list.end(), p) != list.end();
+    };
+    // A live point kills every stone concerned (those already dead stay dead); a dead point
+    // brings them all back.
+    std::vector<game::Point> next;
+    if (contains(old, point)) {
+        for (const game::Point p : old) {
+            if (!contains(concerned, p))
+                next.push_back(p);
+        }
+    } else {
+        next = old;
+        for (const game::Point p : concerned) {
+            if (!contains(old, p))
+                next.push_back(p);
+        }
+    }
+    set_dead_stones(ctx, std::move(next));
+}
+
 game::Score final_score(const game::Game& game, game::NodeKey node, std::uint8_t count_method) {
     const auto position = game.position(node);
     const std::vector<game::Point> dead = game::territory_marks(game, node);

@@ -41,6 +41,11 @@ void tree_edit(ActionContext& ctx, game::Command command);
 // Sets (none: clears) the dead stones of the cursor's node.
 void set_dead_stones(ActionContext& ctx, std::optional<std::vector<game::Point>> dead);
 
+// The Count tool's click: the stones at the point (its chain alone, or every stone of its
+// colour reachable through its colour and empty points) become dead, or alive again when the
+// point was dead.
+void toggle_dead_group(ActionContext& ctx, game::Point point, bool chain_only);
+
 // Counts the cursor's position and writes the result into the record.
 void set_result(ActionContext& ctx);
 

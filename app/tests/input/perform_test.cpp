@@ -293,6 +293,27 @@ TEST(Perform, SetResultCountsTheBoardAndLogsTheResult) {
     EXPECT_EQ(game::game_info(f.game).result, std::nullopt);
 }
 
+TEST(Perform, TheCountToolsClickTogglesAGroupDeadAndAlive) {
+    // Three black stones; the white stones do not wall any of them off.
+    Fixture f("(;GM[1]SZ[9];B[bb];W[ea];B[bd];W[eb];B[ii];W[ec])");
+    f.cursor_ = f.game.line_end(f.game.root());
+    ActionContext c = f.ctx();
+    // Chain only: the one stone.
+    actions::toggle_dead_group(c, game::Point{1, 1}, true);
+    EXPECT_EQ(game::territory_marks(f.game, c.cursor), (std::vector<game::Point>{{1, 1}}));
+    // By region: every black stone the empty points connect, the dead one staying dead.
+    actions::toggle_dead_group(c, game::Point{1, 3}, false);
+    EXPECT_EQ(game::territory_marks(f.game, c.cursor),
+              (std::vector<game::Point>{{1, 1}, {1, 3}, {8, 8}}));
+    // A dead stone clicked again comes back to life with its group.
+    actions::toggle_dead_group(c, game::Point{1, 1}, false);
+    EXPECT_TRUE(game::territory_marks(f.game, c.cursor).empty());
+    // An empty point changes nothing.
+    const auto steps = f.history.undo.size();
+    actions::toggle_dead_group(c, game::Point{4, 4}, false);
+    EXPECT_EQ(f.history.undo.size(), steps);
+}
+
 TEST(Perform, HandicapBonusFollowsTheRules) {
     // One handicap stone under Chinese rules gives no bonus; two give two.
     for (auto [ha, bonus] : {std::pair<int, double>{1, 0}, {2, 2}}) {
