@@ -97,6 +97,13 @@ struct PreviewDone {
     std::filesystem::path path;
     std::optional<file_browser::Probed> probed;
 };
+
+// The "copy" task's result: the record's text for the clipboard, or why it could not be made.
+struct RecordCopied {
+    std::optional<std::string> text;
+    std::optional<std::string> failure;
+};
+
 }  // namespace event
 
 using AppEvent = std::variant<event::EngineStatus,
@@ -108,6 +115,7 @@ using AppEvent = std::variant<event::EngineStatus,
                               event::SavedWithoutAnalysis,
                               event::SettingsSaved,
                               event::ListingDone,
-                              event::PreviewDone>;
+                              event::PreviewDone,
+                              event::RecordCopied>;
 
 }  // namespace moriv::app

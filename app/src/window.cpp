@@ -1,6 +1,9 @@
 #include "window.h"
 
+#include <algorithm>
+#include <chrono>
 #include <cmath>
+#include <optional>
 
 #include <GLFW/glfw3.h>
 #include <backends/imgui_impl_glfw.h>
@@ -17,6 +20,56 @@
 
 namespace moriv::app::window {
 namespace {
+
+// Full screen and back: the window's place and size before are kept to return to.
+class FullScreen {
+public:
+    void toggle(GLFWwindow* window) {
+        if (glfwGetWindowMonitor(window) != nullptr) {
+            glfwSetWindowMonitor(window, nullptr, x_, y_, std::max(w_, 320), std::max(h_, 240),
+                                 GLFW_DONT_CARE);
+            return;
+        }
+        GLFWmonitor* monitor = monitor_of(window);
+        const GLFWvidmode* mode = monitor != nullptr ? glfwGetVideoMode(monitor) : nullptr;
+        if (mode == nullptr)
+            return;
+        glfwGetWindowPos(window, &x_, &y_);
+        glfwGetWindowSize(window, &w_, &h_);
+        glfwSetWindowMonitor(window, monitor, 0, 0, mode->width, mode->height, mode->refreshRate);
+    }
+
+private:
+    // The monitor that holds the window's centre, else the primary one.
+    static GLFWmonitor* monitor_of(GLFWwindow* window) {
+        int x = 0;
+        int y = 0;
+        int w = 0;
+        int h = 0;
+        glfwGetWindowPos(window, &x, &y);
+        glfwGetWindowSize(window, &w, &h);
+        const int cx = x + w / 2;
+        const int cy = y + h / 2;
+        int count = 0;
+        GLFWmonitor** monitors = glfwGetMonitors(&count);
+        for (int i = 0; i < count; ++i) {
+            int mx = 0;
+            int my = 0;
+            glfwGetMonitorPos(monitors[i], &mx, &my);
+            const GLFWvidmode* mode = glfwGetVideoMode(monitors[i]);
+            if (mode != nullptr && cx >= mx && cx < mx + mode->width && cy >= my &&
+                cy < my + mode->height) {
+                return monitors[i];
+            }
+        }
+        return glfwGetPrimaryMonitor();
+    }
+
+    int x_ = 0;
+    int y_ = 0;
+    int w_ = 0;
+    int h_ = 0;
+};
 
 constexpr std::string_view LOG_TARGET = "moriv_app::main";
 
@@ -195,11 +248,19 @@ Result<void, std::string> run_window(startup::StartupOptions options) {
     std::string title = name;
     bool running = true;
     int quiet_frames = 0;
+    std::optional<std::chrono::steady_clock::time_point> wake_at;
+    FullScreen full_screen;
     while (running) {
         // A few frames run back to back after any input so the toolkit settles its layout;
-        // otherwise the loop sleeps until an event or a posted result wakes it.
+        // otherwise the loop sleeps until an event, a posted result or a frame's timer wakes it.
         if (quiet_frames > 2) {
-            glfwWaitEventsTimeout(0.5);
+            double wait = 0.5;
+            if (wake_at) {
+                const std::chrono::duration<double> left =
+                    *wake_at - std::chrono::steady_clock::now();
+                wait = std::clamp(left.count(), 0.0, 0.5);
+            }
+            glfwWaitEventsTimeout(wait);
         } else {
             glfwPollEvents();
         }
@@ -216,6 +277,9 @@ Result<void, std::string> run_window(startup::StartupOptions options) {
         glfwGetWindowSize(window, &w, &h);
         frame_io.window_size = ImVec2(static_cast<float>(w), static_cast<float>(h));
         frame::update(*app, frame_io);
+        wake_at = frame_io.wake_at;
+        if (frame_io.toggle_fullscreen)
+            full_screen.toggle(window);
         if (frame_io.cancel_close)
             glfwSetWindowShouldClose(window, GLFW_FALSE);
         if (frame_io.title != title && !frame_io.title.empty()) {

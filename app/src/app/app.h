@@ -12,13 +12,16 @@
 // reports into.
 #include <atomic>
 #include <cstdint>
+#include <chrono>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include <imgui.h>
 
 #include "app/areas_state.h"
+#include "app/command_state.h"
 #include "app/docking.h"
 #include "app/open_document.h"
 #include "app/quit_guard.h"
@@ -56,8 +59,11 @@ struct FrameIo {
     bool cancel_close = false;        // out: keep the window open
     bool close_window = false;        // out: close the main window now
     bool repaint = false;             // out: draw another frame soon
-    std::string title;                // out: the native window's title
-    ImVec2 window_size{0, 0};         // in: inner size in points
+    bool toggle_fullscreen = false;   // out: fill the screen with the window, or bring it back
+    // out: a timer of the frame (autoplay) wants a frame then, without input
+    std::optional<std::chrono::steady_clock::time_point> wake_at;
+    std::string title;         // out: the native window's title
+    ImVec2 window_size{0, 0};  // in: inner size in points
 };
 
 struct App {
@@ -84,6 +90,8 @@ struct App {
     panels::RecordPanels records;
     // The areas' shared body state and the pending standard-layout switch.
     AreasState areas;
+    // The tool in hand, the analysis mode and what running commands keeps between frames.
+    CommandState commands;
     // Absent in an App built without a runtime (interface tests); every task start needs it.
     // Declared last so that it is destroyed first (see the thread contract above).
     std::unique_ptr<BackgroundWork> work;

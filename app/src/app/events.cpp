@@ -8,6 +8,7 @@
 #include "app/file_browser.h"
 #include "app/files.h"
 #include "app/quit_guard.h"
+#include "app/requests.h"
 #include "i18n/describe.h"
 #include "i18n/i18n.h"
 
@@ -188,6 +189,10 @@ struct Apply {
 
     void operator()(event::PreviewDone&& ev) const {
         browser_session::on_preview(app, std::move(ev));
+    }
+
+    void operator()(event::RecordCopied&& ev) const {
+        requests::record_copied(app, std::move(ev.text), std::move(ev.failure));
     }
 
     void operator()(event::SettingsSaved&& ev) const {

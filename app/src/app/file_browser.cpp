@@ -1,6 +1,8 @@
 #include "app/file_browser.h"
 
+#include <cstdlib>
 #include <exception>
+#include <system_error>
 
 #include "moriv/base/log.h"
 #include "moriv/base/overloaded.h"
@@ -151,6 +153,21 @@ void open(App& app, BrowserKind kind, const std::filesystem::path& folder) {
         Session{file_browser::FileBrowser(kind, folder, token, app.shell.settings.ui.file_browser),
                 file_browser::DetailsCache{}, file_browser::build_places(list)});
     start_listing(app, *app.browser);
+}
+
+std::filesystem::path start_folder(const App& app) {
+    std::error_code ec;
+    if (const auto& path = app.doc.document.path) {
+        if (std::filesystem::is_directory(path->parent_path(), ec))
+            return path->parent_path();
+    }
+    for (const auto& folder : app.shell.settings.ui.recent_folders.record) {
+        if (std::filesystem::is_directory(folder, ec))
+            return folder;
+    }
+    if (const char* home = std::getenv("HOME"); home != nullptr && home[0] == '/')
+        return home;
+    return "/";
 }
 
 void close(App& app) {

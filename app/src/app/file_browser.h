@@ -43,6 +43,10 @@ using ListingCounter = std::shared_ptr<std::atomic<std::uint64_t>>;
 void open(App& app, file_browser::BrowserKind kind, const std::filesystem::path& folder);
 void close(App& app);
 
+// Where the Record browser opens: the open game's folder, else the newest folder a record was
+// chosen in, else the home folder, else the root.
+std::filesystem::path start_folder(const App& app);
+
 // Carries out what the browser window answered this frame.
 void carry_out(App& app, const file_browser::BrowserAction& action);
 

@@ -7,6 +7,8 @@
 
 #include "moriv/base/log.h"
 
+#include "app/analysis_modes.h"
+#include "app/automation.h"
 #include "app/background.h"
 #include "app/dock_host.h"
 #include "app/engine.h"
@@ -135,7 +137,9 @@ void update(App& app, FrameIo& io) {
     if (app.work && app.work->results) {
         review::ReviewUpdate merged = review::drain_results(app.doc.review(), *app.work->results);
         engine::apply_analysis_update(app, merged);
+        analysis_modes::after_analysis_update(app, merged, std::chrono::steady_clock::now());
     }
+    automation::step(app, io, std::chrono::steady_clock::now());
 
     // The menus take their keys first: an open menu answers Escape and the arrows itself.
     panels::menu_bar::keyboard_step(app, io);

@@ -193,4 +193,88 @@ std::uint8_t icon(Action a) {
     return ICONS[static_cast<std::size_t>(a)];
 }
 
+std::vector<CommandGroup> command_groups() {
+    using A = Action;
+    constexpr std::optional<Action> SEP;
+
+    struct Rows {
+        std::string_view title;
+        std::vector<std::optional<Action>> items;
+    };
+
+    const Rows groups[] = {
+        {"menu-title-file",
+         {A::NewGame, A::Open, A::OpenFromServer, A::OpenFromUrl, A::Save, A::SaveAs,
+          A::SaveWithoutAnalysis, A::CopySgf, A::PasteSgf, A::CloseWindow, A::Quit}},
+        {"menu-title-edit",
+         {A::Undo, A::Redo, A::CutSubtree, A::CopySubtree, A::PasteSubtree, A::DeleteNode,
+          A::PruneSiblings, A::PromoteToMain, A::ClearMarks, A::ClearDrawings, A::Search,
+          A::SearchNext, A::SearchPrev, A::ShowSettings}},
+        {"menu-title-view",
+         {A::ZoomIn, A::ZoomOut, A::ActualSize, A::FocusMode, A::ToggleFullscreen}},
+        {"menu-title-layout",
+         {A::AddLeftColumn, A::AddRightColumn, A::AddBottomRow, A::AddTopRow, A::ResetLayout,
+          A::SaveLayout, A::LayoutSimple, A::LayoutAdvanced, A::LayoutDeveloper, A::ImportLayout,
+          A::ExportLayout}},
+        {"menu-title-game",
+         {A::Pass, A::AutoMarkDead, A::ClearDead, A::SetResult, A::ShowGameInfo}},
+        {"menu-title-go",
+         {A::StepForward, A::StepBack, A::StepForward10, A::StepBack10, A::GoStart, A::GoEnd,
+          A::TreeUp, A::TreeDown, A::NextSibling, A::PrevSibling, A::NextFork, A::PrevFork,
+          A::NextComment, A::PrevComment, A::ToggleAutoplay, A::ReturnToMainLine, A::NextMistake,
+          A::PrevMistake}},
+        {"menu-title-analysis",
+         {A::Deeper, A::Alternatives, A::Equalize, A::StopAll, A::Sweep, A::VerifyFindings,
+          A::Region, A::ExcludeRegion, A::ClearRegions, A::ShowReanalyze, A::RecomputeAnalysis,
+          A::ShowEngineSetup}},
+        {"menu-title-mode", {A::ModeAnalysis, A::ToggleGuessMode, A::PlayAsWhite, A::PlayAsBlack}},
+        {"menu-title-help",
+         {A::ShowHelp, A::ShowShortcuts, A::ShowTranslate, A::ShowLogs, A::ShowCredits,
+          A::ReportBug, A::MakeSuggestion, A::CheckForUpdates, A::ShowAbout}},
+        {"areas-board",
+         {A::ToggleCandidates, A::ToggleOwnership, A::TogglePolicy, A::ToggleEvalDots,
+          A::ToggleDeathMarks, A::ToggleCoordinates, A::ToggleMoveNumbers,
+          A::ToggleVariationLetters}},
+        {"board-menu-orientation", {A::RotateView, A::FlipView, SEP, A::ResetView}},
+        {"menu-group-area",
+         {A::MoveSplitArea, A::SplitAreaHorizontal, A::SplitAreaVertical, SEP, A::MaximizeArea,
+          A::DuplicateArea, A::ToggleFixedSize, SEP, A::CloseArea}},
+        {"menu-group-tools",
+         {A::ToolPlay,
+          A::ToolMove,
+          SEP,
+          A::ToolSetupBlack,
+          A::ToolSetupWhite,
+          A::ToolErase,
+          SEP,
+          A::ToolTriangle,
+          A::ToolSquare,
+          A::ToolCircle,
+          A::ToolCross,
+          A::ToolLabel,
+          SEP,
+          A::ToolPen,
+          A::ToolLine,
+          A::ToolArrow,
+          A::ToolRect,
+          A::ToolShade,
+          A::ToolText,
+          SEP,
+          A::ToolScore}},
+    };
+    std::vector<CommandGroup> out;
+    for (const Rows& g : groups)
+        out.push_back(CommandGroup{i18n::tr(g.title), g.items});
+    return out;
+}
+
+std::vector<Action> group_actions(const CommandGroup& group) {
+    std::vector<Action> out;
+    for (const auto& item : group.items) {
+        if (item)
+            out.push_back(*item);
+    }
+    return out;
+}
+
 }  // namespace moriv::app::input::actions

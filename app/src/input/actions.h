@@ -7,6 +7,7 @@
 #include <string>
 #include <string_view>
 #include <utility>
+#include <vector>
 
 namespace moriv::app::input::actions {
 
@@ -160,5 +161,19 @@ std::pair<std::string, std::string> texts(Action a);
 
 // The icon number, 255 for none.
 std::uint8_t icon(Action a);
+
+// A group of commands as the keyboard shortcuts window and the Keys tab list them: its title
+// (looked up now) and its items, a separator being none.
+struct CommandGroup {
+    std::string title;
+    std::vector<std::optional<Action>> items;
+};
+
+// The thirteen groups in order: the nine menus of the menu bar, then Board, Orientation, Area
+// and Tools. Every command is in exactly one of them.
+std::vector<CommandGroup> command_groups();
+
+// The commands of the items, in order, separators left out.
+std::vector<Action> group_actions(const CommandGroup& group);
 
 }  // namespace moriv::app::input::actions

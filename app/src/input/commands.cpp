@@ -8,166 +8,177 @@
 
 #include "app/app.h"
 #include "app/board_views.h"
-#include "app/files.h"
-#include "app/navigation.h"
-#include "app/quit_guard.h"
-#include "board/view.h"
-#include "i18n/i18n.h"
+#include "app/engine.h"
+#include "app/requests.h"
+#include "areas.h"
 #include "input/menus.h"
-#include "layouts/experience.h"
+#include "input/perform.h"
 
 namespace moriv::app::input {
 namespace {
 
 using actions::Action;
+using Ctx = availability::CommandContext;
+using menus::Menu;
 
-bool always(const App&) {
+constexpr bool always(const Ctx&) {
     return true;
 }
 
-// A command this build does not carry yet: running it says so.
-constexpr Command not_yet(Action action) {
-    return Command{action, nullptr, always, menus::Menu::None};
+// A record rule: without a record context every navigation and edit command is enabled.
+constexpr bool record(const Ctx& c, bool rule) {
+    return c.has_parent == 2 || rule;
 }
 
-// One row per command, in the order of Action. Each handler takes from App only the part its
-// feature works on.
+constexpr bool area_focused(const Ctx& c) {
+    return c.focus != 2;
+}
+
+#define ROW(action, rule, menu)                                            \
+    Command {                                                              \
+        Action::action, [](const Ctx& c) { return (void)c, (rule); }, menu \
+    }
+#define ANY(action)                        \
+    Command {                              \
+        Action::action, always, Menu::None \
+    }
+
+// One row per command, in the order of Action.
 constexpr Command COMMANDS[] = {
-    {Action::StepForward, [](App& app) { navigation::step(app, 1); }, always, menus::Menu::Go},
-    {Action::StepBack, [](App& app) { navigation::step(app, -1); }, always, menus::Menu::Go},
-    {Action::StepForward10, [](App& app) { navigation::step(app, 10); }, always, menus::Menu::Go},
-    {Action::StepBack10, [](App& app) { navigation::step(app, -10); }, always, menus::Menu::Go},
-    {Action::GoStart, [](App& app) { navigation::go_start(app); }, always, menus::Menu::Go},
-    {Action::GoEnd, [](App& app) { navigation::go_end(app); }, always, menus::Menu::Go},
-    {Action::NextSibling, [](App& app) { navigation::next_sibling(app); }, always, menus::Menu::Go},
-    {Action::PrevSibling, [](App& app) { navigation::previous_sibling(app); }, always,
-     menus::Menu::Go},
-    not_yet(Action::TreeUp),
-    not_yet(Action::TreeDown),
-    not_yet(Action::PrevFork),
-    not_yet(Action::NextFork),
-    not_yet(Action::NextComment),
-    not_yet(Action::PrevComment),
-    not_yet(Action::ToggleAutoplay),
-    not_yet(Action::ToggleGuessMode),
-    not_yet(Action::ModeAnalysis),
-    not_yet(Action::PlayAsWhite),
-    not_yet(Action::PlayAsBlack),
-    not_yet(Action::ReturnToMainLine),
-    not_yet(Action::NextMistake),
-    not_yet(Action::PrevMistake),
-    not_yet(Action::VerifyFindings),
-    not_yet(Action::ToggleCandidates),
-    not_yet(Action::ToggleOwnership),
-    not_yet(Action::TogglePolicy),
-    not_yet(Action::ToggleEvalDots),
-    not_yet(Action::ToggleDeathMarks),
-    not_yet(Action::ToggleMoveNumbers),
-    {Action::ToggleCoordinates,
-     [](App& app) { board::toggle_coordinates(board_views::current(app)); }, always,
-     menus::Menu::None},
-    not_yet(Action::Deeper),
-    not_yet(Action::Equalize),
-    not_yet(Action::Sweep),
-    not_yet(Action::Alternatives),
-    not_yet(Action::Region),
-    not_yet(Action::ExcludeRegion),
-    not_yet(Action::ClearRegions),
-    not_yet(Action::StopAll),
-    not_yet(Action::Undo),
-    not_yet(Action::Redo),
-    not_yet(Action::ClearMarks),
-    not_yet(Action::ClearDrawings),
-    not_yet(Action::NewGame),
-    not_yet(Action::Open),
-    not_yet(Action::OpenFromServer),
-    not_yet(Action::OpenFromUrl),
-    {Action::Save, files::save, always, menus::Menu::File},
-    not_yet(Action::SaveAs),
-    not_yet(Action::SaveWithoutAnalysis),
-    not_yet(Action::CopySgf),
-    not_yet(Action::PasteSgf),
-    not_yet(Action::ShowEngineSetup),
-    not_yet(Action::ShowSettings),
-    not_yet(Action::ShowGameInfo),
-    not_yet(Action::ShowReanalyze),
-    not_yet(Action::RecomputeAnalysis),
-    not_yet(Action::ShowHelp),
-    not_yet(Action::ShowShortcuts),
-    not_yet(Action::ShowTranslate),
-    not_yet(Action::ShowLogs),
-    not_yet(Action::ShowCredits),
-    not_yet(Action::CheckForUpdates),
-    not_yet(Action::ShowAbout),
-    not_yet(Action::ReportBug),
-    not_yet(Action::MakeSuggestion),
-    not_yet(Action::Search),
-    not_yet(Action::SearchNext),
-    not_yet(Action::SearchPrev),
-    {Action::Quit, [](App& app) { quit_guard::request_quit(app.quit); }, always, menus::Menu::File},
-    not_yet(Action::CloseWindow),
-    not_yet(Action::Pass),
-    not_yet(Action::ToggleVariationLetters),
-    not_yet(Action::DeleteNode),
-    not_yet(Action::PruneSiblings),
-    not_yet(Action::PromoteToMain),
-    not_yet(Action::CutSubtree),
-    not_yet(Action::CopySubtree),
-    not_yet(Action::PasteSubtree),
-    not_yet(Action::ClearDead),
-    not_yet(Action::AutoMarkDead),
-    not_yet(Action::SetResult),
-    not_yet(Action::ToolPlay),
-    not_yet(Action::ToolMove),
-    not_yet(Action::ToolSetupBlack),
-    not_yet(Action::ToolSetupWhite),
-    not_yet(Action::ToolErase),
-    not_yet(Action::ToolTriangle),
-    not_yet(Action::ToolSquare),
-    not_yet(Action::ToolCircle),
-    not_yet(Action::ToolCross),
-    not_yet(Action::ToolLabel),
-    not_yet(Action::ToolPen),
-    not_yet(Action::ToolLine),
-    not_yet(Action::ToolArrow),
-    not_yet(Action::ToolRect),
-    not_yet(Action::ToolShade),
-    not_yet(Action::ToolText),
-    not_yet(Action::ToolScore),
-    not_yet(Action::MaximizeArea),
-    not_yet(Action::FocusMode),
-    not_yet(Action::MoveSplitArea),
-    not_yet(Action::SplitAreaHorizontal),
-    not_yet(Action::SplitAreaVertical),
-    not_yet(Action::CloseArea),
-    not_yet(Action::DuplicateArea),
-    not_yet(Action::ToggleFixedSize),
-    {Action::ResetLayout, [](App& app) { experience::reset_layout(app); }, always,
-     menus::Menu::None},
-    {Action::LayoutSimple,
-     [](App& app) { experience::request_switch(app, experience::Experience::Simple); }, always,
-     menus::Menu::None},
-    {Action::LayoutAdvanced,
-     [](App& app) { experience::request_switch(app, experience::Experience::Advanced); }, always,
-     menus::Menu::None},
-    {Action::LayoutDeveloper,
-     [](App& app) { experience::request_switch(app, experience::Experience::Developer); }, always,
-     menus::Menu::None},
-    not_yet(Action::ToggleFullscreen),
-    not_yet(Action::SaveLayout),
-    not_yet(Action::ImportLayout),
-    not_yet(Action::ExportLayout),
-    not_yet(Action::AddLeftColumn),
-    not_yet(Action::AddRightColumn),
-    not_yet(Action::AddBottomRow),
-    not_yet(Action::AddTopRow),
-    not_yet(Action::RotateView),
-    not_yet(Action::FlipView),
-    not_yet(Action::ResetView),
-    not_yet(Action::ZoomIn),
-    not_yet(Action::ZoomOut),
-    not_yet(Action::ActualSize),
+    ROW(StepForward, record(c, c.has_next_move), Menu::Go),
+    ROW(StepBack, record(c, c.has_parent == 1), Menu::Go),
+    ROW(StepForward10, record(c, c.has_next_move), Menu::Go),
+    ROW(StepBack10, record(c, c.has_parent == 1), Menu::Go),
+    ROW(GoStart, record(c, c.has_parent == 1), Menu::Go),
+    ROW(GoEnd, record(c, c.has_next_move), Menu::Go),
+    ROW(NextSibling, record(c, c.has_next_variation), Menu::Go),
+    ROW(PrevSibling, record(c, c.has_previous_variation), Menu::Go),
+    ROW(TreeUp, record(c, c.has_previous_branch), Menu::None),
+    ROW(TreeDown, record(c, c.has_next_branch), Menu::None),
+    ROW(PrevFork, record(c, c.has_previous_fork), Menu::None),
+    ROW(NextFork, record(c, c.has_next_fork), Menu::None),
+    ROW(NextComment, record(c, c.has_next_comment), Menu::None),
+    ROW(PrevComment, record(c, c.has_previous_comment), Menu::None),
+    // Autoplay can always be stopped, even at the end of the line.
+    ROW(ToggleAutoplay, c.autoplay || record(c, c.has_next_move), Menu::None),
+    ANY(ToggleGuessMode),
+    ROW(ModeAnalysis, c.guessing || c.play_side != 2, Menu::None),
+    ANY(PlayAsWhite),
+    ANY(PlayAsBlack),
+    ROW(ReturnToMainLine, record(c, c.off_main_line), Menu::None),
+    ROW(NextMistake, record(c, c.has_next_finding), Menu::None),
+    ROW(PrevMistake, record(c, c.has_previous_finding), Menu::None),
+    ROW(VerifyFindings, record(c, c.has_findings), Menu::None),
+    ANY(ToggleCandidates),
+    ANY(ToggleOwnership),
+    ANY(TogglePolicy),
+    ANY(ToggleEvalDots),
+    ANY(ToggleDeathMarks),
+    ANY(ToggleMoveNumbers),
+    ANY(ToggleCoordinates),
+    ANY(Deeper),
+    ANY(Equalize),
+    ANY(Sweep),
+    ANY(Alternatives),
+    ANY(Region),
+    ANY(ExcludeRegion),
+    ROW(ClearRegions, record(c, c.has_regions), Menu::None),
+    ANY(StopAll),
+    ROW(Undo, c.can_undo, Menu::None),
+    ROW(Redo, c.can_redo, Menu::None),
+    ROW(ClearMarks, record(c, c.has_marks), Menu::None),
+    ROW(ClearDrawings, record(c, c.has_drawings), Menu::None),
+    ANY(NewGame),
+    ANY(Open),
+    ANY(OpenFromServer),
+    ANY(OpenFromUrl),
+    Command{Action::Save, always, Menu::File},
+    ANY(SaveAs),
+    ANY(SaveWithoutAnalysis),
+    ANY(CopySgf),
+    ANY(PasteSgf),
+    ANY(ShowEngineSetup),
+    ANY(ShowSettings),
+    ANY(ShowGameInfo),
+    ANY(ShowReanalyze),
+    ANY(RecomputeAnalysis),
+    ANY(ShowHelp),
+    ANY(ShowShortcuts),
+    ANY(ShowTranslate),
+    ANY(ShowLogs),
+    ANY(ShowCredits),
+    ANY(CheckForUpdates),
+    ANY(ShowAbout),
+    ANY(ReportBug),
+    ANY(MakeSuggestion),
+    ANY(Search),
+    ROW(SearchNext, record(c, c.can_search), Menu::None),
+    ROW(SearchPrev, record(c, c.can_search), Menu::None),
+    Command{Action::Quit, always, Menu::File},
+    ANY(CloseWindow),
+    ANY(Pass),
+    ANY(ToggleVariationLetters),
+    ROW(DeleteNode, record(c, c.has_parent == 1), Menu::None),
+    ROW(PruneSiblings, record(c, c.has_next_variation || c.has_previous_variation), Menu::None),
+    ROW(PromoteToMain, record(c, c.off_main_line), Menu::None),
+    ROW(CutSubtree, record(c, c.has_parent == 1), Menu::None),
+    ANY(CopySubtree),
+    ANY(PasteSubtree),
+    ROW(ClearDead, record(c, c.has_territory), Menu::None),
+    ROW(AutoMarkDead, record(c, c.can_guess_dead), Menu::None),
+    ANY(SetResult),
+    ANY(ToolPlay),
+    ANY(ToolMove),
+    ANY(ToolSetupBlack),
+    ANY(ToolSetupWhite),
+    ANY(ToolErase),
+    ANY(ToolTriangle),
+    ANY(ToolSquare),
+    ANY(ToolCircle),
+    ANY(ToolCross),
+    ANY(ToolLabel),
+    ANY(ToolPen),
+    ANY(ToolLine),
+    ANY(ToolArrow),
+    ANY(ToolRect),
+    ANY(ToolShade),
+    ANY(ToolText),
+    ANY(ToolScore),
+    ROW(MaximizeArea, area_focused(c), Menu::None),
+    ROW(FocusMode,
+        c.has_board || (area_focused(c) &&
+                        c.focused_editor == static_cast<std::uint8_t>(areas::Editor::Board)),
+        Menu::None),
+    ROW(MoveSplitArea, area_focused(c), Menu::None),
+    ROW(SplitAreaHorizontal, area_focused(c), Menu::None),
+    ROW(SplitAreaVertical, area_focused(c), Menu::None),
+    ROW(CloseArea,
+        area_focused(c) && !c.maximized && (c.focus == 1 || c.area_count > 1),
+        Menu::None),
+    ROW(DuplicateArea, area_focused(c), Menu::None),
+    ROW(ToggleFixedSize, area_focused(c) && c.fixed_half != 2 && !c.maximized, Menu::None),
+    ANY(ResetLayout),
+    ANY(LayoutSimple),
+    ANY(LayoutAdvanced),
+    ANY(LayoutDeveloper),
+    ANY(ToggleFullscreen),
+    ANY(SaveLayout),
+    ANY(ImportLayout),
+    ANY(ExportLayout),
+    ANY(AddLeftColumn),
+    ANY(AddRightColumn),
+    ANY(AddBottomRow),
+    ANY(AddTopRow),
+    ANY(RotateView),
+    ANY(FlipView),
+    ANY(ResetView),
+    ROW(ZoomIn, record(c, c.can_zoom_in), Menu::None),
+    ROW(ZoomOut, record(c, c.can_zoom_out), Menu::None),
+    ROW(ActualSize, record(c, c.not_actual_size), Menu::None),
 };
+
+#undef ROW
+#undef ANY
 
 static_assert(std::size(COMMANDS) == actions::ACTION_COUNT, "one row per command");
 
@@ -203,7 +214,7 @@ const Command& command(Action action) {
 }
 
 bool available(const App& app, Action action) {
-    return command(action).available(app);
+    return availability::enabled(availability::full_context(app), action);
 }
 
 int native_key(keymap::Key key) {
@@ -279,16 +290,33 @@ std::vector<Action> pressed_commands(const keymap::Keymap& km,
     return out;
 }
 
-void run(App& app, Action action) {
-    const Command& c = command(action);
-    if (!c.available(app))
+void run_commands(App& app, const std::vector<Action>& queue) {
+    if (queue.empty())
         return;
-    if (c.run == nullptr) {
-        app.shell.notices.note(
-            i18n::tr("menu-not-yet", {{"command", actions::texts(action).first}}));
-        return;
+    const availability::CommandContext gate = availability::command_context(app);
+    requests::BoardContext board(app);
+    std::vector<AppRequest> pending;
+    bool paste = false;
+    for (const Action a : queue) {
+        if (!availability::passes_engine_rule(gate, a))
+            continue;
+        // The pasted record replaces the game the context borrows: it comes after the batch.
+        if (a == Action::PasteSgf) {
+            paste = true;
+            continue;
+        }
+        if (auto r = actions::perform(a, board.ctx))
+            pending.push_back(*r);
     }
-    c.run(app);
+    board.finish();
+    for (const AppRequest& r : pending)
+        requests::run_request(app, r);
+    if (paste)
+        requests::paste_sgf(app);
+}
+
+void run(App& app, Action action) {
+    run_commands(app, {action});
 }
 
 }  // namespace moriv::app::input

@@ -1,11 +1,12 @@
 #pragma once
-// Running commands: one row per command (its handler, when it can run, and the menu it sits
-// in), and the key chords pressed this frame.
+// Running commands: one row per command (when it can run, and the menu it sits in), the
+// frame's command runner, and the key chords pressed this frame.
 //
 // Thread contract: UI thread only.
 #include <span>
 #include <vector>
 
+#include "app/availability.h"
 #include "input/actions.h"
 #include "input/keymap.h"
 #include "input/menus.h"
@@ -17,12 +18,12 @@ struct KeyPress;
 
 namespace moriv::app::input {
 
-// One command's row. A row without a handler is a command this build does not carry yet:
-// running it tells the user so, in a notice.
+// One command's row: when it can run (past the engine rule that availability applies to
+// every command first) and the menu that lists it. What the command does is
+// actions::perform's, and the requests it makes are run by requests::run_request.
 struct Command {
     actions::Action action;
-    void (*run)(App& app);
-    bool (*available)(const App& app);
+    bool (*available)(const availability::CommandContext& ctx);
     menus::Menu menu;
 };
 
@@ -33,6 +34,13 @@ const Command& command(actions::Action action);
 // Whether the command can run now (menus show it disabled otherwise).
 bool available(const App& app, actions::Action action);
 
+// The frame's command runner: commands that need a ready engine are skipped while it is not
+// ready unless they are on; the others run in order against one action context of the
+// current board, the application then moves to the context's node once, and the requests the
+// commands made run in order. Commands a menu would grey still run here (and do nothing
+// where there is nothing to do).
+void run_commands(App& app, const std::vector<actions::Action>& queue);
+
 // The commands whose chords the presses name, in press order (none while a text field or a
 // modal question holds the keyboard). Keys arrive as the window framework's key codes.
 std::vector<actions::Action> pressed_commands(const keymap::Keymap& km,
@@ -41,7 +49,7 @@ std::vector<actions::Action> pressed_commands(const keymap::Keymap& km,
 // The framework's key code of a logical key, or -1 when it has none.
 int native_key(keymap::Key key);
 
-// Runs one command when it is available; a command not built yet reports itself.
+// Runs one command as a batch of its own.
 void run(App& app, actions::Action action);
 
 }  // namespace moriv::app::input

@@ -1,21 +1,19 @@
-// The command table: one row per command in the order of Action, the menus built from it, and
-// the commands this build does not carry yet, which say so when run.
+// The command catalogue and table: one row per command in the order of Action, identifiers,
+// labels, the thirteen command groups, and the menus built from the rows.
 #include "input/commands.h"
 
 #include <set>
 
 #include <gtest/gtest.h>
 
-#include "app/app.h"
-#include "app/board_views.h"
-#include "input/menus.h"
+#include "i18n/i18n.h"
 
 namespace moriv::app::input {
 namespace {
 
 using actions::Action;
 
-TEST(CommandTable, RowIRunsCommandI) {
+TEST(CommandTable, RowIIsTheRowOfCommandI) {
     const auto rows = commands();
     ASSERT_EQ(rows.size(), actions::ACTION_COUNT);
     for (std::size_t i = 0; i < rows.size(); ++i) {
@@ -35,38 +33,56 @@ TEST(CommandTable, ACommandPlacedInAMenuSitsInThatMenusTree) {
     }
 }
 
-TEST(CommandTable, ACommandNotBuiltYetSaysSoInANotice) {
-    App app;
-    for (const Action a : {Action::Undo, Action::ShowSettings, Action::RotateView}) {
-        ASSERT_EQ(command(a).run, nullptr) << actions::id(a);
-        run(app, a);
-    }
-    const auto& items = app.shell.notices.items();
-    ASSERT_EQ(items.size(), 3u);
-    EXPECT_EQ(items[0].text, "Undo is not available yet");
-    EXPECT_EQ(items[0].level, NoticeLevel::Info);
-    EXPECT_EQ(items[1].text, actions::texts(Action::ShowSettings).first + " is not available yet");
-    // Every command not built yet has a label to name it by.
-    for (const Command& c : commands()) {
-        if (c.run == nullptr) {
-            EXPECT_EQ(actions::texts(c.action).first.find('['), std::string::npos)
-                << actions::id(c.action);
-        }
+TEST(CommandCatalogue, IdentifiersNameCommandsExactly) {
+    EXPECT_EQ(actions::from_id("step_forward"), Action::StepForward);
+    EXPECT_EQ(actions::from_id("actual_size"), Action::ActualSize);
+    for (const char* text : {"Step_forward", "step_forward ", "", "step-forward"})
+        EXPECT_EQ(actions::from_id(text), std::nullopt) << text;
+    std::set<std::string_view> ids;
+    for (const Action a : actions::all()) {
+        EXPECT_TRUE(ids.insert(actions::id(a)).second) << actions::id(a);
+        EXPECT_EQ(actions::from_id(actions::id(a)), a);
     }
 }
 
-TEST(CommandTable, BuiltCommandsRunOnTheirOwnPart) {
-    App app;
-    run(app, Action::ToggleCoordinates);
-    // The main window's board area takes it.
-    EXPECT_FALSE(board_views::current(app).coordinates);
-    run(app, Action::Quit);
-    EXPECT_TRUE(app.quit.requested);
-    // Navigation on a one-node game stays at the root.
-    run(app, Action::StepForward);
-    run(app, Action::GoEnd);
-    EXPECT_EQ(app.doc.current, app.doc.game().root());
-    EXPECT_TRUE(app.shell.notices.items().empty());
+TEST(CommandCatalogue, LabelsAndDescriptionsComeFromTheCatalogue) {
+    EXPECT_EQ(actions::label_id(Action::ToggleFullscreen), "menu-full-screen");
+    EXPECT_EQ(actions::label_id(Action::StepForward10), "menu-step-forward-10");
+    EXPECT_EQ(actions::texts(Action::StepForward10).first, "Forward 10 Moves");
+    EXPECT_EQ(actions::texts(Action::StepForward10).second, "Step ten moves forward");
+    EXPECT_EQ(actions::texts(Action::ToggleFullscreen).first, "Full Screen");
+    // Every command has its label and description in English.
+    for (const Action a : actions::all()) {
+        const auto [label, description] = actions::texts(a);
+        EXPECT_NE(label.front(), '[') << actions::id(a);
+        EXPECT_NE(description.front(), '[') << actions::id(a);
+    }
+    EXPECT_EQ(actions::icon(Action::ShowTranslate), 0);
+    EXPECT_EQ(actions::icon(Action::ToolPlay), 255);
+    EXPECT_EQ(actions::icon(Action::ActualSize), 127);
+}
+
+TEST(CommandCatalogue, TheThirteenGroupsHoldEveryCommandOnce) {
+    const auto groups = actions::command_groups();
+    ASSERT_EQ(groups.size(), 13u);
+    std::multiset<Action> seen;
+    std::size_t in_menus = 0;
+    for (std::size_t i = 0; i < groups.size(); ++i) {
+        const auto list = actions::group_actions(groups[i]);
+        seen.insert(list.begin(), list.end());
+        if (i < 9)
+            in_menus += list.size();
+    }
+    EXPECT_EQ(in_menus, 89u);
+    EXPECT_EQ(seen.size(), actions::ACTION_COUNT);
+    for (const Action a : actions::all())
+        EXPECT_EQ(seen.count(a), 1u) << actions::id(a);
+    EXPECT_EQ(groups[9].title, "Board");
+    EXPECT_EQ(groups[10].title, "Orientation");
+    EXPECT_EQ(groups[12].title, "Tools");
+    // Separators sit where the groups say: Orientation after flip_view.
+    EXPECT_EQ(groups[10].items.size(), 4u);
+    EXPECT_FALSE(groups[10].items[2].has_value());
 }
 
 }  // namespace

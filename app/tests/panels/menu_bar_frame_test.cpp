@@ -212,14 +212,15 @@ TEST_F(MenuFrames, AClickedRowRunsItsCommand) {
     frame();
     EXPECT_FALSE(open_menu()) << "choosing a row closes its menu";
 
-    // A command not built yet runs too, and says so.
+    // A command whose window is not built yet runs too, and says so.
     app_->quit.requested = false;
-    frame({KeyPress{GLFW_KEY_E, false, true}});
-    const auto undo = find_node(access::Role::MenuItem, "Undo");
-    ASSERT_TRUE(undo);
-    click(*undo);
+    frame({KeyPress{GLFW_KEY_F, false, true}});
+    const auto server = find_node(access::Role::MenuItem, "Open from Server…");
+    ASSERT_TRUE(server);
+    click(*server);
     ASSERT_EQ(app_->shell.notices.items().size(), 1u);
-    EXPECT_EQ(app_->shell.notices.items()[0].text, "Undo is not available yet");
+    EXPECT_NE(app_->shell.notices.items()[0].text.find("is not available yet"), std::string::npos)
+        << app_->shell.notices.items()[0].text;
 }
 
 TEST_F(MenuFrames, RowsShowTheFirstKeyOfThePresetInForce) {

@@ -1,24 +1,6 @@
 ### The board's pointer input: refused edits, the label tool, guess mode and the board's
 ### accessible name.
 
-# An edit of the game that the game refused. $kind: illegal-move (with $reason: occupied,
-# suicide, ko, superko or off-board), no-such-node, cannot-delete-root, invalid-shift,
-# has-moves or invalid-identifier; $reason is empty for all but illegal-move.
-errors-command = { $kind ->
-    [illegal-move] Illegal move: { $reason ->
-        [occupied] point is occupied
-        [suicide] suicide is not allowed
-        [ko] ko: cannot retake immediately
-        [superko] position repeats (superko)
-       *[off-board] point is off the board
-    }
-    [no-such-node] That move is no longer in the game
-    [cannot-delete-root] The start of the game cannot be deleted
-    [invalid-shift] Cannot shift variation to that position
-    [has-moves] Board size cannot change once moves exist
-   *[invalid-identifier] That property name cannot be written to a record
-}
-
 board-notice-label-empty = Type the label text in the tool shelf first
 
 # The board in the accessibility record: its name, and what it shows. $columns and $rows:

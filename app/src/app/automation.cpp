@@ -1,0 +1,178 @@
+#include "app/automation.h"
+
+#include <algorithm>
+#include <limits>
+
+#include <imgui.h>
+
+#include "moriv/base/log.h"
+#include "moriv/docking/ops.h"
+#include "moriv/game/node_properties.h"
+#include "moriv/review/review.h"
+#include "moriv/review/territory.h"
+
+#include "app/analysis_modes.h"
+#include "app/app.h"
+#include "app/engine.h"
+#include "app/requests.h"
+#include "input/perform.h"
+
+namespace moriv::app::automation {
+namespace {
+
+constexpr std::string_view LOG_TARGET = "moriv_app::app::engine";
+
+}  // namespace
+
+Clock::time_point deadline_after(Clock::time_point now, std::uint64_t interval_ms) {
+    using Rep = Clock::duration::rep;
+    constexpr Rep MAX = std::numeric_limits<Rep>::max();
+    const Rep since = now.time_since_epoch().count();
+    // The interval in the clock's ticks, saturating, then the sum, saturating.
+    constexpr Rep TICKS_PER_MS =
+        std::chrono::duration_cast<Clock::duration>(std::chrono::milliseconds(1)).count();
+    const std::uint64_t room =
+        since < 0 ? static_cast<std::uint64_t>(MAX) : static_cast<std::uint64_t>(MAX - since);
+    if (interval_ms > room / static_cast<std::uint64_t>(TICKS_PER_MS))
+        return Clock::time_point::max();
+    return now + Clock::duration(static_cast<Rep>(interval_ms) * TICKS_PER_MS);
+}
+
+std::optional<Clock::time_point> autoplay_step(App& app, Clock::time_point now) {
+    CommandState& cs = app.commands;
+    if (!cs.autoplay_deadline)
+        return std::nullopt;
+    if (now < *cs.autoplay_deadline)
+        return cs.autoplay_deadline;
+    const OpenDocument& doc = app.doc;
+    const game::Game& g = doc.game();
+    std::optional<game::NodeKey> next =
+        doc.line_node ? g.step_toward(doc.current, *doc.line_node) : std::nullopt;
+    if (!next)
+        next = g.first_child(doc.current);
+    if (!next) {
+        cs.autoplay_deadline.reset();
+        return std::nullopt;
+    }
+    cs.autoplay_deadline = deadline_after(now, app.shell.settings.ui.autoplay_interval_ms);
+    cs.autoplay_last_step = *next;
+    engine::go_to_node(app, *next);
+    return cs.autoplay_deadline;
+}
+
+void count_tool_dead_stones(App& app) {
+    CommandState& cs = app.commands;
+    const game::NodeKey node = app.doc.current;
+    const game::Game& g = app.doc.game();
+    if (cs.tool != input::actions::Action::ToolScore) {
+        cs.counting = false;
+        cs.count_start.reset();
+        return;
+    }
+    if (!cs.counting) {
+        cs.counting = true;
+        cs.count_start = node;
+    }
+    if (game::has_territory_marks(g, node)) {
+        cs.territory_done.insert(node);
+        return;
+    }
+    if (cs.territory_done.contains(node) || !app.doc.history.redo.empty())
+        return;
+    if (!g.entry(node).children().empty() && cs.count_start != node)
+        return;
+    review::Review& rv = app.doc.review();
+    const auto it = rv.analyses.find(node);
+    if (it == rv.analyses.end() || !it->second.ownership)
+        return;
+    const std::uint32_t visits = it->second.root ? it->second.root->visits : 0;
+    if (visits < 40 || (visits < 100 && review::path_backlog(rv) != 0))
+        return;
+    auto dead = review::territory::from_ownership(*g.position(node), *it->second.ownership, 0.55F);
+    cs.territory_done.insert(node);
+    if (!dead || dead->empty())
+        return;
+    // The guess is the program's, not an edit of the user's: the saved state stays.
+    const bool unsaved = app.doc.document.unsaved_edits;
+    requests::mark_dead_stones(app, node, std::move(*dead));
+    app.doc.document.unsaved_edits = unsaved;
+}
+
+void engine_reply(App& app) {
+    PlayState& play = app.commands.play;
+    if (!play.colour)
+        return;
+    const game::NodeKey node = app.doc.current;
+    const game::Game& g = app.doc.game();
+    if (g.to_play(node) == *play.colour)
+        return;
+    if (!g.entry(node).children().empty() && play.start != node)
+        return;
+    if (play.replied.contains(node) || app.commands.tool != input::actions::Action::ToolPlay)
+        return;
+    review::Review& rv = app.doc.review();
+    const std::uint32_t target =
+        std::max<std::uint32_t>(1, app.shell.settings.analysis.play_visits);
+    if (play.reply_requested.insert(node).second) {
+        if (auto sent = review::request_visits(rv, node, target); !sent)
+            moriv::log::debug(LOG_TARGET,
+                              "analysis request not sent: " + moriv::engine::display(sent.error()));
+    }
+    const auto it = rv.analyses.find(node);
+    if (it == rv.analyses.end())
+        return;
+    const review::NodeAnalysis& analysis = it->second;
+    if (!analysis.root || analysis.root->visits < target) {
+        if (!analysis.complete)
+            return;
+        if (rv.scheduler && rv.scheduler->is_pending(node))
+            return;
+    }
+    const review::Candidate* best = review::best_candidate(analysis);
+    if (best == nullptr)
+        return;
+    play.replied.insert(node);
+    requests::BoardContext board(app);
+    input::actions::play_move(board.ctx, game::Move{g.to_play(node), best->mv});
+    board.finish();
+    play.start = app.doc.current;
+}
+
+void chart_cache_step(App& app) {
+    ChartCache& chart = app.commands.chart;
+    if (chart.dirty) {
+        chart.dirty = false;
+        chart.version += 1;
+    }
+    const OpenDocument& doc = app.doc;
+    const game::Game& g = doc.game();
+    ChartCache::Key key{
+        app.commands.findings_filter,
+        g.path_to(g.line_end_via(doc.current, doc.line_node.value_or(doc.current))),
+        app.commands.play.colour ? std::optional<game::NodeKey>(doc.current) : std::nullopt};
+    if (!chart.recompute && chart.key == key)
+        return;
+    if (chart.rebuild)
+        chart.rebuild(key);
+    chart.key = std::move(key);
+    chart.recompute = false;
+}
+
+void step(App& app, FrameIo& io, Clock::time_point now) {
+    requests::link_histories(app);
+    ImGui::GetIO().FontGlobalScale = app.shell.settings.display.interface_scale;
+    // A timer, not a busy loop: the window sleeps until the step is due.
+    if (auto due = autoplay_step(app, now))
+        io.wake_at = io.wake_at ? std::min(*io.wake_at, *due) : *due;
+    count_tool_dead_stones(app);
+    analysis_modes::mode_tick(app);
+    engine_reply(app);
+    chart_cache_step(app);
+    if (app.commands.fullscreen_request) {
+        app.commands.fullscreen_request = false;
+        io.toggle_fullscreen = true;
+    }
+    app.commands.close_window_request = false;
+}
+
+}  // namespace moriv::app::automation

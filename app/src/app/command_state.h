@@ -1,0 +1,150 @@
+#pragma once
+// What running commands keeps between frames: the tool in hand, the analysis mode, guess mode,
+// the game against the engine, autoplay, the open flags of the windows the requests open, the
+// window requests the frame carries out, and the chart series cache's key.
+//
+// Light on purpose (no runtime headers): App holds it.
+//
+// Thread contract: UI thread only.
+#include <chrono>
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <set>
+#include <vector>
+
+#include "moriv/game/game.h"
+#include "moriv/game/point.h"
+#include "moriv/review/classes.h"
+#include "moriv/review/settle.h"
+
+#include "input/actions.h"
+
+namespace moriv::app {
+
+// The analysis modes of the Analysis menu; one runs at a time.
+enum class AnalysisMode : std::uint8_t {
+    None = 0,
+    Deeper = 1,
+    Equalize = 2,
+    Sweep = 3,
+    Alternatives = 4
+};
+
+// Why a mode ended by itself.
+enum class ModeStopReason : std::uint8_t { Refused = 0, Done = 1, Unanswered = 2 };
+
+struct ModeState {
+    AnalysisMode mode = AnalysisMode::None;
+    game::NodeKey node;       // where the mode works
+    std::uint32_t steps = 0;  // passes at that node, saturating
+    review::SettleWindow settle;
+};
+
+// Playing a colour against the engine.
+struct PlayState {
+    std::optional<game::Color> colour;
+    std::optional<game::NodeKey> start;
+    std::set<game::NodeKey> reply_requested;  // positions a reply search was asked for
+    std::set<game::NodeKey> replied;          // positions the engine has played at
+};
+
+struct GuessState {
+    bool on = false;
+    std::uint32_t guesses = 0;
+    double points_lost = 0;
+    bool has_verdict = false;  // the last guess's verdict is shown
+};
+
+// The open flags of the windows the requests open. A window whose drawing is not in this
+// build says so when its flag is raised.
+struct WindowFlags {
+    bool new_game = false;
+    bool open_from_server = false;
+    bool open_from_url = false;
+    bool open_from_url_just_opened = false;
+    bool settings = false;
+    std::uint8_t settings_tab = 0;
+    bool engine_setup = false;
+    std::uint8_t engine_setup_tab = 0;
+    bool game_info = false;
+    bool reanalyze = false;
+    bool help = false;
+    bool help_just_opened = false;
+    bool shortcuts = false;
+    bool translate = false;
+    bool logs = false;
+    bool credits = false;
+    bool report_bug = false;
+    bool suggestion = false;
+    bool layout_name_prompt = false;
+    bool find_bar = false;
+    bool find_bar_focus = false;
+    bool recompute_question = false;
+    bool updates_asked = false;
+    std::optional<std::uint8_t> standard_layout_switch;  // the experience asked for
+};
+
+// The chart series cache's bookkeeping: the series is rebuilt when its key changes or a flag
+// asks for it; the version tells readers that it was.
+struct ChartCache {
+    struct Key {
+        review::FindingsFilter filter;
+        std::vector<game::NodeKey> path;
+        std::optional<game::NodeKey> node;
+        bool operator==(const Key&) const = default;
+    };
+
+    std::optional<Key> key;
+    bool dirty = false;
+    bool recompute = false;
+    std::uint64_t version = 0;
+    // Builds the series for a key (set by the chart panel); none keeps only the key.
+    std::function<void(const Key&)> rebuild;
+};
+
+// The last dead-stone marking the application made: the points, the node and the number of
+// distinct chains they cover.
+struct DeadStoneMark {
+    std::vector<game::Point> points;
+    game::NodeKey node;
+    std::size_t chains = 0;
+};
+
+struct CommandState {
+    // The tool in hand as the command that selects it (region and exclude_region for the region
+    // tools), and the tool the Count tool gives back.
+    input::actions::Action tool = input::actions::Action::ToolPlay;
+    input::actions::Action tool_before_count = input::actions::Action::ToolPlay;
+    bool region_drag = false;
+
+    ModeState mode;
+    PlayState play;
+    GuessState guess;
+    review::FindingsFilter findings_filter{review::FindingsKind::All, 0, review::PLAYER_EITHER};
+
+    // Autoplay: the next step's deadline while it runs, and the node it stepped to last.
+    std::optional<std::chrono::steady_clock::time_point> autoplay_deadline;
+    std::optional<game::NodeKey> autoplay_last_step;
+
+    WindowFlags windows;
+    // Window requests the frame carries out.
+    bool fullscreen_request = false;
+    bool close_window_request = false;
+    // A branch paste asked for in this frame number, delivered from the clipboard.
+    std::optional<std::uint64_t> paste_branch_frame;
+
+    // Nodes whose dead stones were decided (the Count tool's own guess leaves them alone).
+    std::set<game::NodeKey> territory_done;
+    std::optional<DeadStoneMark> dead_stone_mark;
+    // The Count tool: held last frame, and the node it was taken up on.
+    bool counting = false;
+    std::optional<game::NodeKey> count_start;
+    ChartCache chart;
+    // The second change counter of the record (edits only).
+    std::uint64_t edit_revision = 0;
+    bool tree_stale = false;
+    bool board_changed = false;
+};
+
+}  // namespace moriv::app

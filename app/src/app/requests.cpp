@@ -1,0 +1,642 @@
+#include "app/requests.h"
+
+#include <algorithm>
+#include <cmath>
+#include <set>
+
+#include <imgui.h>
+
+#include "moriv/base/log.h"
+#include "moriv/docking/ops.h"
+#include "moriv/docking/tree.h"
+#include "moriv/game/board.h"
+#include "moriv/game/record.h"
+#include "moriv/review/review.h"
+#include "moriv/review/territory.h"
+#include "moriv/sgf/parser.h"
+#include "moriv/sgf/writer.h"
+
+#include "app/analysis_modes.h"
+#include "app/app.h"
+#include "app/availability.h"
+#include "app/background.h"
+#include "app/board_views.h"
+#include "app/dock_host.h"
+#include "app/engine.h"
+#include "app/file_browser.h"
+#include "app/files.h"
+#include "app/quit_guard.h"
+#include "areas.h"
+#include "i18n/i18n.h"
+#include "input/perform.h"
+#include "layouts/experience.h"
+
+namespace moriv::app::requests {
+namespace {
+
+namespace dk = moriv::docking;
+using input::RequestKind;
+using input::actions::Action;
+
+constexpr std::string_view LOG_TARGET = "moriv_app::app::input";
+
+// A window or dialog this build does not draw: its flag is kept, and the user told.
+void not_yet(App& app, Action named) {
+    app.shell.notices.note(
+        i18n::tr("menu-not-yet", {{"command", input::actions::texts(named).first}}));
+}
+
+void flip(App& app, bool& flag, Action named) {
+    flag = !flag;
+    if (flag)
+        not_yet(app, named);
+}
+
+// A new step in one history ends the redo of the other: redo steps older than the newest undo
+// step of either history are dropped.
+void drop_stale_redo(App& app) {
+    game::History& record = app.doc.history;
+    dk::LayoutHistory& layout = app.docking.ui.history;
+    std::optional<std::uint64_t> newest = layout.newest_undo();
+    if (!record.undo.empty())
+        newest = std::max(newest.value_or(0), record.undo.back().sequence);
+    if (!newest)
+        return;
+    std::erase_if(record.redo, [&](const game::HistoryEntry& e) { return e.sequence < *newest; });
+    std::erase_if(layout.redo, [&](const dk::LayoutStep& s) { return s.number < *newest; });
+}
+
+void end_analysis_mode(App& app) {
+    review::stop_all(app.doc.review());
+    analysis_modes::reset_mode_state(app);
+}
+
+void toggle_autoplay(App& app) {
+    CommandState& cs = app.commands;
+    if (cs.autoplay_deadline) {
+        cs.autoplay_deadline.reset();
+    } else {
+        cs.autoplay_deadline = std::chrono::steady_clock::now();
+    }
+    cs.autoplay_last_step.reset();
+}
+
+void play_as(App& app, game::Color colour) {
+    set_guess_mode(app, false);
+    CommandState& cs = app.commands;
+    if (cs.play.colour == colour) {
+        stop_playing(app);
+        return;
+    }
+    start_playing(app, colour, app.doc.current);
+    cs.tool = Action::ToolPlay;
+    cs.autoplay_deadline.reset();
+    end_analysis_mode(app);
+}
+
+void tree_step(App& app, bool forward) {
+    if (auto n = input::actions::branch_step(app.doc.game(), app.doc.current, forward))
+        engine::go_to_node(app, *n);
+}
+
+void area_operation(App& app, std::int32_t op) {
+    const auto command = dk::area_command(static_cast<std::uint8_t>(op));
+    if (!command)
+        return;
+    if (*command == dk::AreaCommand::FocusMode)
+        focus_board_area(app);
+    // The standard layout of the chosen level, not the docking library's own default.
+    if (*command == dk::AreaCommand::ResetLayout) {
+        experience::reset_layout(app);
+        return;
+    }
+    dock_host::AppDockHost host(app);
+    dk::Dock dock = dock_host::dock_of(app, host);
+    dk::ops::apply_command(dock, *command);
+}
+
+void zoom(App& app, int step) {
+    float& scale = app.shell.settings.display.interface_scale;
+    scale = zoomed(scale, step);
+}
+
+// Closes the window in front: the most recently focused pop-out, else the first open window
+// of the requests' own.
+void close_front_window(App& app) {
+    for (const dk::Window& w : app.docking.ui.focus_order) {
+        if (!w)
+            break;
+        dock_host::AppDockHost host(app);
+        dk::Dock dock = dock_host::dock_of(app, host);
+        if (dk::ops::find_popout(dock, *w) != nullptr) {
+            dk::ops::close_window(dock, *w);
+            return;
+        }
+    }
+    WindowFlags& w = app.commands.windows;
+    for (bool* flag : {&w.settings, &w.engine_setup, &w.game_info, &w.reanalyze, &w.help,
+                       &w.shortcuts, &w.translate, &w.logs, &w.credits, &w.report_bug,
+                       &w.suggestion, &w.new_game, &w.open_from_server, &w.open_from_url}) {
+        if (*flag) {
+            *flag = false;
+            return;
+        }
+    }
+}
+
+}  // namespace
+
+void link_histories(App& app) {
+    app.doc.history.set_numbering(
+        [counter = app.docking.ui.history.counter()] { return counter->take(); });
+}
+
+BoardContext::BoardContext(App& a)
+    : app((link_histories(a), drop_stale_redo(a), a)),
+      ctx{a.doc.game(),
+          a.doc.current,
+          a.doc.history,
+          a.docking.ui.history.newest_undo(),
+          a.docking.ui.history.newest_redo(),
+          a.doc.line_node,
+          2,
+          a.doc.document.unsaved_edits,
+          a.doc.change_counter,
+          a.commands.edit_revision,
+          false,
+          false,
+          board_views::current(a),
+          a.shell.notices} {}
+
+BoardContext::BoardContext(App& a, game::NodeKey node) : BoardContext(a) {
+    ctx.cursor = node;
+}
+
+void BoardContext::finish() {
+    app.commands.tree_stale = app.commands.tree_stale || ctx.tree_stale;
+    app.commands.board_changed = app.commands.board_changed || ctx.board_changed;
+    if (ctx.tree_stale)
+        app.commands.chart.dirty = true;
+    // A deleted node is gone from the game: never go to it.
+    const game::NodeKey target =
+        app.doc.game().is_attached(ctx.cursor) ? ctx.cursor : app.doc.game().root();
+    engine::go_to_node(app, target);
+}
+
+float zoomed(float scale, int step) {
+    if (step == 0)
+        return 1.0F;
+    return availability::zoom_step(scale, step);
+}
+
+std::optional<std::vector<game::Point>> node_territory(const App& app, game::NodeKey node) {
+    const review::Review& rv = app.doc.review();
+    const auto it = rv.analyses.find(node);
+    if (it == rv.analyses.end() || !it->second.root || !it->second.ownership)
+        return std::nullopt;
+    if (it->second.root->visits < 40)
+        return std::nullopt;
+    return review::territory::from_ownership(*app.doc.game().position(node), *it->second.ownership,
+                                             0.55F);
+}
+
+void copy_branch(App& app) {
+    const std::string text = sgf::to_text(game::subtree_to_sgf(app.doc.game(), app.doc.current));
+    ImGui::SetClipboardText(text.c_str());
+    app.shell.notices.info(i18n::tr("board-notice-branch-copied"));
+}
+
+void cut_branch(App& app) {
+    BoardContext board(app);
+    input::actions::perform(Action::DeleteNode, board.ctx);
+    board.finish();
+}
+
+void copy_sgf(App& app) {
+    if (!app.work || !app.work->runtime) {
+        app.shell.notices.warn(
+            i18n::tr("board-notice-copy-failed", {{"error", "no background runtime"}}));
+        return;
+    }
+    const OpenDocument& doc = app.doc;
+    const review::Review& rv = doc.review();
+    sgf::SgfNode tree = game::to_sgf(doc.game());
+    document::ReviewSnapshot snapshot = document::review_snapshot(
+        doc.game(), rv.analyses, rv.lines, rv.models_used, doc.unreadable_analysis);
+    const bool maps = app.shell.settings.save.include_maps;
+    using Text = Result<std::string, std::string>;
+    runtime::spawn_named<Text>(
+        app.work->runtime->handle(), "copy", std::nullopt, app.work->events,
+        [tree = std::move(tree), snapshot = std::move(snapshot), maps]() mutable -> Text {
+            auto state = document::save_snapshot(tree, std::move(snapshot));
+            if (!state)
+                return fail(state.error());
+            return document::attach_analysis(state->game, &*state, maps);
+        },
+        [](Text r) -> AppEvent {
+            if (!r)
+                return event::RecordCopied{std::nullopt, r.error()};
+            return event::RecordCopied{std::move(*r), std::nullopt};
+        },
+        [](TaskFailure f) -> AppEvent {
+            return event::RecordCopied{std::nullopt, display(f)};
+        });
+}
+
+void record_copied(App& app, std::optional<std::string> text, std::optional<std::string> failure) {
+    if (failure || !text) {
+        app.shell.notices.warn(
+            i18n::tr("board-notice-copy-failed", {{"error", failure.value_or("")}}));
+        return;
+    }
+    ImGui::SetClipboardText(text->c_str());
+    app.shell.notices.info(i18n::tr("board-notice-record-copied"));
+}
+
+void paste_branch(App& app) {
+    const char* clip = ImGui::GetClipboardText();
+    const std::string text = clip != nullptr ? clip : "";
+    auto parsed = sgf::parser::parse(text);
+    if (!parsed || parsed->collection.empty()) {
+        app.shell.notices.warn(i18n::tr("board-notice-branch-paste-failed"));
+        return;
+    }
+    BoardContext board(app);
+    input::actions::apply_command(
+        board.ctx,
+        game::command::PasteBranch{app.doc.current, std::move(parsed->collection.front())}, false);
+    board.finish();
+}
+
+void paste_sgf(App& app) {
+    const char* clip = ImGui::GetClipboardText();
+    const std::string text = clip != nullptr ? clip : "";
+    auto loaded = document::load(text, std::nullopt);
+    if (!loaded) {
+        app.shell.notices.warn(i18n::tr("board-notice-record-paste-failed",
+                                        {{"error", document::load_error_display(loaded.error())}}));
+        return;
+    }
+    document::Document doc = document::new_document();
+    doc.origin = document::origin::Pasted{};
+    doc.warnings = loaded->warnings;
+    review::sgf::LoadedAnalyses stored = std::move(loaded->stored);
+    engine::replace_game(app, std::move(loaded->game), std::move(stored), std::move(doc));
+}
+
+void stop_all(App& app) {
+    review::Review& rv = app.doc.review();
+    review::stop_all(rv);
+    rv.pending_guess.reset();
+    analysis_modes::reset_mode_state(app);
+}
+
+void auto_mark_dead(App& app) {
+    const game::NodeKey node = app.doc.current;
+    auto dead = node_territory(app, node);
+    if (!dead) {
+        app.shell.notices.warn(i18n::tr("board-notice-too-little-for-dead"));
+        return;
+    }
+    app.commands.territory_done.insert(node);
+    mark_dead_stones(app, node, std::move(*dead));
+}
+
+void mark_dead_stones(App& app, game::NodeKey node, std::vector<game::Point> points) {
+    const auto position = app.doc.game().position(node);
+    std::set<game::Point> covered;
+    std::size_t chains = 0;
+    for (const game::Point p : points) {
+        if (covered.contains(p) || position->at(p) == 0)
+            continue;
+        for (const game::Point q : game::board::chain_at(*position, p))
+            covered.insert(q);
+        ++chains;
+    }
+    app.commands.dead_stone_mark.reset();
+    if (chains != 0)
+        app.commands.dead_stone_mark = DeadStoneMark{points, node, chains};
+    BoardContext board(app, node);
+    input::actions::set_dead_stones(board.ctx, std::move(points));
+    board.finish();
+}
+
+std::optional<game::NodeKey> step_to_finding(const App& app, bool forward) {
+    const review::Review& rv = app.doc.review();
+    const game::Game& g = app.doc.game();
+    const review::FindingsFilter& filter = app.commands.findings_filter;
+    const game::NodeKey at = app.doc.current;
+    // The position before a finding, where its move is about to be played.
+    if (forward) {
+        auto next = review::next_finding(rv, at, filter);
+        if (next && g.parent(*next) == at)
+            next = review::next_finding(rv, *next, filter);
+        return next ? g.parent(*next) : std::nullopt;
+    }
+    if (const auto parent = g.parent(at); parent && review::next_finding(rv, *parent, filter) == at)
+        return parent;
+    const auto previous = review::previous_finding(rv, at, filter);
+    return previous ? g.parent(*previous) : std::nullopt;
+}
+
+void step_finding(App& app, bool forward) {
+    if (auto n = step_to_finding(app, forward))
+        engine::go_to_node(app, *n);
+}
+
+std::optional<Action> tool_of_action(Action action) {
+    const auto v = static_cast<std::uint8_t>(action);
+    if (v >= static_cast<std::uint8_t>(Action::ToolPlay) &&
+        v <= static_cast<std::uint8_t>(Action::ToolScore))
+        return action;
+    return std::nullopt;
+}
+
+void select_tool(App& app, Action tool) {
+    CommandState& cs = app.commands;
+    if (tool == Action::ToolScore) {
+        if (cs.tool == Action::ToolScore) {
+            cs.tool = cs.tool_before_count;
+            cs.tool_before_count = Action::ToolPlay;
+        } else {
+            cs.tool_before_count = cs.tool;
+            cs.tool = Action::ToolScore;
+        }
+        return;
+    }
+    cs.tool = tool;
+}
+
+void start_region_tool(App& app, Action tool) {
+    CommandState& cs = app.commands;
+    cs.region_drag = false;
+    cs.tool = cs.tool == tool ? Action::ToolPlay : tool;
+}
+
+void set_guess_mode(App& app, bool on) {
+    GuessState& g = app.commands.guess;
+    if (g.on == on)
+        return;
+    g.on = on;
+    g.has_verdict = false;
+    app.doc.review().pending_guess.reset();
+    if (on) {
+        app.commands.tool = Action::ToolPlay;
+    } else {
+        g.guesses = 0;
+        g.points_lost = 0;
+    }
+}
+
+void stop_playing(App& app) {
+    app.commands.play = PlayState{};
+}
+
+void start_playing(App& app, game::Color colour, game::NodeKey node) {
+    stop_playing(app);
+    app.commands.play.colour = colour;
+    app.commands.play.start = node;
+}
+
+void layout_undo(App& app) {
+    dock_host::AppDockHost host(app);
+    dk::Dock dock = dock_host::dock_of(app, host);
+    dk::ops::layout_undo(dock);
+}
+
+void layout_redo(App& app) {
+    dock_host::AppDockHost host(app);
+    dk::Dock dock = dock_host::dock_of(app, host);
+    dk::ops::layout_redo(dock);
+}
+
+void focus_board_area(App& app) {
+    auto& current = app.docking.ui.current_area;
+    const dk::DockTree& tree = app.docking.layout;
+    const auto is_board = [&](const dk::DockTree& t, dk::DockNodeKey key) {
+        const dk::Area* area = t.area(key);
+        const auto* record = area != nullptr ? area->as<areas::Area>() : nullptr;
+        return record != nullptr && record->editor == areas::Editor::Board;
+    };
+    if (current && !current->window && is_board(tree, current->key))
+        return;
+    for (const dk::DockNodeKey key : dk::tree::leaves(tree)) {
+        if (is_board(tree, key)) {
+            current = dk::AreaRef{std::nullopt, key};
+            return;
+        }
+    }
+}
+
+void run_request(App& app, const input::AppRequest& r) {
+    WindowFlags& w = app.commands.windows;
+    switch (r.kind) {
+        case RequestKind::NewGame:
+            w.new_game = true;
+            not_yet(app, Action::NewGame);
+            return;
+        case RequestKind::Open:
+            browser_session::open(app, file_browser::BrowserKind::Record,
+                                  browser_session::start_folder(app));
+            return;
+        case RequestKind::OpenFromServer:
+            w.open_from_server = true;
+            not_yet(app, Action::OpenFromServer);
+            return;
+        case RequestKind::OpenFromUrl:
+            w.open_from_url = true;
+            w.open_from_url_just_opened = true;
+            not_yet(app, Action::OpenFromUrl);
+            return;
+        case RequestKind::Save:
+            if (app.work && app.work->runtime && app.doc.document.path) {
+                files::save(app);
+            } else {
+                // An untitled game needs Save As, which asks for a file name.
+                not_yet(app, Action::SaveAs);
+            }
+            return;
+        case RequestKind::SaveAs:
+            not_yet(app, Action::SaveAs);
+            return;
+        case RequestKind::SaveWithoutAnalysis:
+            not_yet(app, Action::SaveWithoutAnalysis);
+            return;
+        case RequestKind::CopySgf:
+            copy_sgf(app);
+            return;
+        case RequestKind::Deeper:
+            analysis_modes::select_mode(app, AnalysisMode::Deeper);
+            return;
+        case RequestKind::Equalize:
+            analysis_modes::select_mode(app, AnalysisMode::Equalize);
+            return;
+        case RequestKind::Sweep:
+            analysis_modes::select_mode(app, AnalysisMode::Sweep);
+            return;
+        case RequestKind::Alternatives:
+            analysis_modes::select_mode(app, AnalysisMode::Alternatives);
+            return;
+        case RequestKind::RegionTool:
+            start_region_tool(app, Action::Region);
+            return;
+        case RequestKind::ExcludeRegionTool:
+            start_region_tool(app, Action::ExcludeRegion);
+            return;
+        case RequestKind::StopAll:
+            stop_all(app);
+            return;
+        case RequestKind::NextFinding:
+            step_finding(app, true);
+            return;
+        case RequestKind::PrevFinding:
+            step_finding(app, false);
+            return;
+        case RequestKind::VerifyFindings:
+            analysis_modes::verify_findings(app);
+            return;
+        case RequestKind::ToggleAutoplay:
+            toggle_autoplay(app);
+            return;
+        case RequestKind::ToggleGuessMode:
+            stop_playing(app);
+            set_guess_mode(app, !app.commands.guess.on);
+            return;
+        case RequestKind::AnalysisMode:
+            stop_playing(app);
+            set_guess_mode(app, false);
+            return;
+        case RequestKind::PlayAs:
+            play_as(app, r.arg == 1 ? game::Color::White : game::Color::Black);
+            return;
+        case RequestKind::ShowSettings:
+            flip(app, w.settings, Action::ShowSettings);
+            return;
+        case RequestKind::EngineSetup:
+            flip(app, w.engine_setup, Action::ShowEngineSetup);
+            return;
+        case RequestKind::GameInfo:
+            flip(app, w.game_info, Action::ShowGameInfo);
+            return;
+        case RequestKind::Reanalyze:
+            flip(app, w.reanalyze, Action::ShowReanalyze);
+            return;
+        case RequestKind::RecomputeAnalysis:
+            if (app.doc.review().analyses.empty()) {
+                analysis_modes::restart_analysis(app);
+            } else {
+                // Analysis would be thrown away: the question asks first.
+                w.recompute_question = true;
+                not_yet(app, Action::RecomputeAnalysis);
+            }
+            return;
+        case RequestKind::Help:
+            w.help = !w.help;
+            w.help_just_opened = w.help;
+            if (w.help)
+                not_yet(app, Action::ShowHelp);
+            return;
+        case RequestKind::Shortcuts:
+            flip(app, w.shortcuts, Action::ShowShortcuts);
+            return;
+        case RequestKind::Translate:
+            flip(app, w.translate, Action::ShowTranslate);
+            return;
+        case RequestKind::Logs:
+            flip(app, w.logs, Action::ShowLogs);
+            return;
+        case RequestKind::Credits:
+            flip(app, w.credits, Action::ShowCredits);
+            return;
+        case RequestKind::CheckForUpdates:
+            w.updates_asked = true;
+            not_yet(app, Action::CheckForUpdates);
+            return;
+        case RequestKind::About:
+            w.credits = true;
+            not_yet(app, Action::ShowAbout);
+            return;
+        case RequestKind::ReportBug:
+            flip(app, w.report_bug, Action::ReportBug);
+            return;
+        case RequestKind::MakeSuggestion:
+            flip(app, w.suggestion, Action::MakeSuggestion);
+            return;
+        case RequestKind::SaveLayout:
+            w.layout_name_prompt = true;
+            not_yet(app, Action::SaveLayout);
+            return;
+        case RequestKind::ImportLayout:
+            not_yet(app, Action::ImportLayout);
+            return;
+        case RequestKind::ExportLayout:
+            not_yet(app, Action::ExportLayout);
+            return;
+        case RequestKind::Zoom:
+            zoom(app, r.arg);
+            return;
+        case RequestKind::Search:
+            w.find_bar = true;
+            w.find_bar_focus = true;
+            not_yet(app, Action::Search);
+            return;
+        case RequestKind::SearchNext:
+            not_yet(app, Action::SearchNext);
+            return;
+        case RequestKind::SearchPrev:
+            not_yet(app, Action::SearchPrev);
+            return;
+        case RequestKind::Quit:
+            quit_guard::request_quit(app.quit);
+            return;
+        case RequestKind::CloseWindow:
+            app.commands.close_window_request = true;
+            close_front_window(app);
+            return;
+        case RequestKind::FullScreen:
+            app.commands.fullscreen_request = true;
+            return;
+        case RequestKind::StandardLayout: {
+            const auto level = static_cast<std::size_t>(std::clamp(r.arg, 0, 2));
+            experience::request_switch(app, experience::LEVELS[level]);
+            return;
+        }
+        case RequestKind::SelectTool:
+            if (auto tool = tool_of_action(static_cast<Action>(r.arg))) {
+                select_tool(app, *tool);
+                app.commands.region_drag = false;
+            }
+            return;
+        case RequestKind::TreeUp:
+            tree_step(app, false);
+            return;
+        case RequestKind::TreeDown:
+            tree_step(app, true);
+            return;
+        case RequestKind::CutBranch:
+            copy_branch(app);
+            cut_branch(app);
+            return;
+        case RequestKind::CopyBranch:
+            copy_branch(app);
+            return;
+        case RequestKind::PasteBranch:
+            paste_branch(app);
+            return;
+        case RequestKind::AutoMarkDead:
+            auto_mark_dead(app);
+            return;
+        case RequestKind::AreaOperation:
+            area_operation(app, r.arg);
+            return;
+        case RequestKind::LayoutUndo:
+            layout_undo(app);
+            return;
+        case RequestKind::LayoutRedo:
+            layout_redo(app);
+            return;
+    }
+    moriv::log::warn(LOG_TARGET, "request of an unknown kind ignored");
+}
+
+}  // namespace moriv::app::requests

@@ -1,0 +1,221 @@
+// The analysis modes and the game against the engine with the KataGo stand-in behind the real
+// process, scheduler and review: Analyze Whole Game from the Analysis menu asks the engine for
+// every move of the line, and a game against the engine gets its reply once per position.
+#include "app/analysis_modes.h"
+
+#include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <set>
+#include <thread>
+
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+#include <unistd.h>
+
+#include "app/app.h"
+#include "app/engine.h"
+#include "app/frame.h"
+#include "app/requests.h"
+#include "app/startup.h"
+#include "input/commands.h"
+#include "support/headless_imgui.h"
+
+namespace moriv::app {
+namespace {
+
+namespace fs = std::filesystem;
+using namespace std::chrono_literals;
+using input::actions::Action;
+
+class ModesWithEngine : public ::testing::Test {
+protected:
+    void SetUp() override {
+        dir_ = fs::temp_directory_path() /
+               ("moriv-modes-" + std::to_string(::getpid()) + "-" +
+                ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        fs::remove_all(dir_);
+        fs::create_directories(dir_ / "data");
+        std::ofstream(dir_ / "net.bin.gz") << "not a real model";
+        record_ = dir_ / "g.sgf";
+        fs::copy_file(fs::path(MORIV_TEST_DATA_DIR) / "branches.sgf", record_);
+        settings_.engine.executable = fs::path(MORIV_STANDIN_PATH);
+        settings_.engine.model = dir_ / "net.bin.gz";
+        settings_.engine.max_visits = 40;
+        settings_.engine.fast_visits = 10;
+        settings_.engine.launch_options = {
+            {"standinTimeScale", "0.05"},
+            {"standinVisitsPerSecond", "4000"},
+            {"standinTranscript", (dir_ / "transcript.txt").string()}};
+        settings_.analysis.analyze_on_load = false;
+        settings_.analysis.play_visits = 20;
+    }
+
+    void TearDown() override { fs::remove_all(dir_); }
+
+    std::unique_ptr<App> make_app() {
+        startup::StartupOptions opts;
+        opts.settings = settings_;
+        opts.file = record_;
+        opts.data_dir = dir_ / "data";
+        opts.settings_path = dir_ / "data" / "settings.json";
+        auto app = startup::build_app(std::move(opts), []() {});
+        EXPECT_TRUE(app);
+        return std::move(*app);
+    }
+
+    bool frames_until(App& app,
+                      const std::function<bool()>& done,
+                      std::chrono::seconds limit = 60s) {
+        const auto deadline = std::chrono::steady_clock::now() + limit;
+        while (std::chrono::steady_clock::now() < deadline) {
+            FrameIo io;
+            ui_.frame([&]() { frame::update(app, io); });
+            if (done())
+                return true;
+            std::this_thread::sleep_for(5ms);
+        }
+        return false;
+    }
+
+    // The number of moves of each analysis query the stand-in received.
+    std::multiset<std::size_t> queried_move_counts() const {
+        std::multiset<std::size_t> out;
+        std::ifstream in(dir_ / "transcript.txt");
+        std::string line;
+        while (std::getline(in, line)) {
+            const auto pos = line.find(" stdin ");
+            if (pos == std::string::npos)
+                continue;
+            auto j = nlohmann::json::parse(line.substr(pos + 7), nullptr, false);
+            if (j.is_object() && j.contains("moves") && j.contains("maxVisits"))
+                out.insert(j["moves"].size());
+        }
+        return out;
+    }
+
+    static std::uint32_t visits(const App& app, game::NodeKey node) {
+        const auto& analyses = app.doc.review().analyses;
+        const auto it = analyses.find(node);
+        return it != analyses.end() && it->second.root ? it->second.root->visits : 0;
+    }
+
+    static bool ready(const App& app) {
+        return std::holds_alternative<engine::indicator::Ready>(app.shell.engine.indicator);
+    }
+
+    testing::HeadlessImgui ui_;
+    settings::Settings settings_;
+    fs::path dir_;
+    fs::path record_;
+};
+
+TEST_F(ModesWithEngine, AnalyzeWholeGameAsksTheEngineForEveryMoveOfTheLine) {
+    auto app = make_app();
+    ASSERT_TRUE(frames_until(*app, [&] { return ready(*app) && app->doc.document.path; }));
+    const game::Game& g = app->doc.game();
+    input::run(*app, Action::GoStart);
+    // Chosen from the Analysis menu, as its row does.
+    ASSERT_TRUE(input::available(*app, Action::Sweep));
+    input::run(*app, Action::Sweep);
+    EXPECT_EQ(app->commands.mode.mode, AnalysisMode::Sweep);
+    EXPECT_EQ(availability::checked(availability::full_context(*app), Action::Sweep), 1);
+    ASSERT_TRUE(frames_until(*app, [&] { return app->commands.mode.mode == AnalysisMode::None; }));
+    // It ended by itself: nothing was left to look for.
+    ASSERT_FALSE(app->shell.notices.items().empty());
+    EXPECT_EQ(app->shell.notices.items().back().text,
+              "Whole-game analysis stopped: nothing left to look for");
+    const auto line = g.path_to(g.line_end(g.root()));
+    for (const game::NodeKey node : line) {
+        SCOPED_TRACE(g.entry(node).move_number());
+        EXPECT_GE(visits(*app, node), 40u);
+    }
+    // The stand-in saw a query for every position of the line, the empty board included.
+    const auto counts = queried_move_counts();
+    for (std::size_t moves = 0; moves < line.size(); ++moves)
+        EXPECT_TRUE(counts.contains(moves)) << moves << " moves";
+}
+
+TEST_F(ModesWithEngine, ChoosingTheRunningModeStopsItAndAnotherSwitchesOver) {
+    auto app = make_app();
+    ASSERT_TRUE(frames_until(*app, [&] { return ready(*app) && app->doc.document.path; }));
+    input::run(*app, Action::Deeper);
+    EXPECT_EQ(app->commands.mode.mode, AnalysisMode::Deeper);
+    EXPECT_EQ(app->doc.review().config.focus_mode, review::FocusMode::Deeper);
+    input::run(*app, Action::Equalize);
+    EXPECT_EQ(app->commands.mode.mode, AnalysisMode::Equalize);
+    EXPECT_TRUE(app->commands.mode.settle.entries.empty());
+    input::run(*app, Action::Equalize);
+    EXPECT_EQ(app->commands.mode.mode, AnalysisMode::None);
+    EXPECT_EQ(app->doc.review().config.focus_mode, review::FocusMode::Off);
+    // Turning a mode off says nothing.
+    for (const Notice& n : app->shell.notices.items())
+        EXPECT_EQ(n.text.find("stopped"), std::string::npos) << n.text;
+    input::run(*app, Action::Deeper);
+    input::run(*app, Action::StopAll);
+    EXPECT_EQ(app->commands.mode.mode, AnalysisMode::None);
+}
+
+TEST_F(ModesWithEngine, AnalyzeDeeperEndsByItselfAtItsLimit) {
+    settings_.analysis.settle_max_visits = 200;
+    auto app = make_app();
+    ASSERT_TRUE(frames_until(*app, [&] { return ready(*app) && app->doc.document.path; }));
+    input::run(*app, Action::Deeper);
+    ASSERT_EQ(app->commands.mode.mode, AnalysisMode::Deeper);
+    ASSERT_TRUE(frames_until(*app, [&] { return app->commands.mode.mode == AnalysisMode::None; }));
+    ASSERT_FALSE(app->shell.notices.items().empty());
+    const std::string text = app->shell.notices.items().back().text;
+    EXPECT_EQ(text.rfind("Deeper analysis stopped: ", 0), 0u) << text;
+    EXPECT_EQ(app->doc.review().config.focus_mode, review::FocusMode::Off);
+}
+
+TEST_F(ModesWithEngine, VerifyFindingsRaisesTheLimitOnceWhenEveryFindingIsAtFullVisits) {
+    auto app = make_app();
+    ASSERT_TRUE(frames_until(*app, [&] { return ready(*app) && app->doc.document.path; }));
+    const game::Game& g = app->doc.game();
+    const auto line = g.path_to(g.line_end(g.root()));
+    review::Review& rv = app->doc.review();
+    // Every position searched past the full 40 visits, with one heavy loss on the way.
+    for (std::size_t i = 0; i < line.size(); ++i) {
+        review::NodeAnalysis& a = review::analysis_entry(rv.analyses, line[i]);
+        a.root = review::RootInfo{};
+        a.root->score_lead = i == 4 ? 12.0 : 0.5;
+        a.root->winrate = 0.5;
+        a.root->visits = 400;
+        a.visits_requested = 40;
+        a.complete = true;
+    }
+    ASSERT_FALSE(review::findings(rv, app->commands.findings_filter).empty());
+    ASSERT_TRUE(input::available(*app, Action::VerifyFindings));
+    input::run(*app, Action::VerifyFindings);
+    EXPECT_EQ(app->shell.engine.visit_factor, 2u);
+    EXPECT_EQ(rv.scheduler->settings().full_visits, 80u);
+}
+
+TEST_F(ModesWithEngine, TheEngineRepliesOncePerPositionInAGameAgainstIt) {
+    auto app = make_app();
+    ASSERT_TRUE(frames_until(*app, [&] { return ready(*app) && app->doc.document.path; }));
+    const game::Game& g = app->doc.game();
+    // At the end of the line White is to play; the user takes White, the engine plays Black
+    // after the user's move.
+    input::run(*app, Action::PlayAsWhite);
+    ASSERT_EQ(app->commands.play.colour, game::Color::White);
+    EXPECT_EQ(app->commands.tool, Action::ToolPlay);
+    const std::size_t nodes = g.node_count();
+    input::run(*app, Action::Pass);
+    const game::NodeKey after_user = app->doc.current;
+    ASSERT_TRUE(frames_until(*app, [&] { return app->doc.current != after_user; }));
+    EXPECT_EQ(g.node_count(), nodes + 2);
+    EXPECT_EQ(g.node_move(app->doc.current)->color, game::Color::Black);
+    EXPECT_TRUE(app->commands.play.replied.contains(after_user));
+    // Back at the user's move the engine does not play again.
+    input::run(*app, Action::StepBack);
+    for (int i = 0; i < 50; ++i) {
+        FrameIo io;
+        ui_.frame([&]() { frame::update(*app, io); });
+    }
+    EXPECT_EQ(g.node_count(), nodes + 2);
+}
+
+}  // namespace
+}  // namespace moriv::app

@@ -1,0 +1,661 @@
+// Every command on a whole App built headlessly: each one either does what it names or is
+// greyed where it cannot act; the requests' own effects (zoom, tools, modes, the branch
+// clipboard, Copy SGF, full screen, layout undo by step number); and autoplay's timer.
+#include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <limits>
+#include <thread>
+
+#include <gtest/gtest.h>
+
+#include "moriv/docking/ops.h"
+#include "moriv/docking/tree.h"
+#include "moriv/game/node_properties.h"
+
+#include "app/analysis_modes.h"
+#include "app/automation.h"
+#include "app/availability.h"
+#include "app/board_views.h"
+#include "app/dock_host.h"
+#include "app/engine.h"
+#include "app/files.h"
+#include "app/frame.h"
+#include "app/requests.h"
+#include "app/startup.h"
+#include "app/window_answers.h"
+#include "input/commands.h"
+#include "input/perform.h"
+#include "support/headless_imgui.h"
+
+namespace moriv::app {
+namespace {
+
+namespace fs = std::filesystem;
+namespace dk = moriv::docking;
+using namespace std::chrono_literals;
+using input::actions::Action;
+
+// A record with a comment behind move 3, a triangle on it, and a fork ahead at move 5.
+constexpr std::string_view RECORD =
+    "(;GM[1]FF[4]SZ[19]KM[6.5]PB[Black]PW[White];B[pd];W[dp]C[note];B[pp]TR[aa];W[dd];B[fq]"
+    "(;W[cn];B[jp])(;W[hq]))";
+
+// What a command can change that a test can see.
+struct Seen {
+    game::NodeKey current;
+    std::size_t nodes = 0;
+    std::size_t undo = 0;
+    std::size_t redo = 0;
+    std::string record;
+    board::ViewOptions view;
+    std::size_t notices = 0;
+    std::string notice;
+    float zoom = 1;
+    bool quit = false;
+    std::string clipboard;
+    std::string layout;
+    std::size_t popouts = 0;
+    std::size_t layout_undo = 0;
+    bool maximised = false;
+    bool gesture = false;
+    std::uint64_t saves = 0;
+    Action tool = Action::ToolPlay;
+    AnalysisMode mode = AnalysisMode::None;
+    bool guessing = false;
+    std::optional<game::Color> playing;
+    bool autoplay = false;
+    std::uint32_t visit_factor = 1;
+    bool full_screen = false;
+    std::vector<bool> windows;
+    bool browser = false;
+    bool layout_question = false;
+    bool operator==(const Seen&) const = default;
+};
+
+class Commands : public ::testing::Test {
+protected:
+    void SetUp() override {
+        dir_ = fs::temp_directory_path() /
+               ("moriv-commands-" +
+                std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+        fs::remove_all(dir_);
+        fs::create_directories(dir_ / "data");
+        record_ = dir_ / "g.sgf";
+        std::ofstream(record_) << RECORD;
+    }
+
+    void TearDown() override { fs::remove_all(dir_); }
+
+    std::unique_ptr<App> make_app() {
+        startup::StartupOptions opts;
+        opts.settings.engine.executable = dir_ / "no-such-katago";
+        opts.settings.analysis.analyze_on_load = false;
+        // One board area, so that what an area command does is plain to see.
+        opts.settings.ui.layout = settings::single_board_node();
+        opts.file = record_;
+        opts.data_dir = dir_ / "data";
+        opts.settings_path = dir_ / "data" / "settings.json";
+        auto app = startup::build_app(std::move(opts), []() {});
+        EXPECT_TRUE(app);
+        frames(**app, 2);
+        return std::move(*app);
+    }
+
+    void frames(App& app, int n) {
+        for (int i = 0; i < n; ++i) {
+            FrameIo io;
+            ui_.frame([&]() { frame::update(app, io); });
+            full_screen_ = full_screen_ || io.toggle_fullscreen;
+        }
+    }
+
+    Seen seen(const App& app) {
+        Seen s;
+        s.current = app.doc.current;
+        s.nodes = app.doc.game().node_count();
+        s.undo = app.doc.history.undo.size();
+        s.redo = app.doc.history.redo.size();
+        s.record = app::files::game_text(app.doc);
+        s.view = board_views::current(const_cast<App&>(app));
+        s.notices = app.shell.notices.items().size();
+        s.notice = s.notices > 0 ? app.shell.notices.items().back().text : "";
+        s.zoom = app.shell.settings.display.interface_scale;
+        s.quit = app.quit.requested || app.quit.state != QuitState::Idle;
+        const char* clip = ImGui::GetClipboardText();
+        s.clipboard = clip != nullptr ? clip : "";
+        s.layout = dk::tree::to_json(app.docking.layout);
+        s.popouts = app.docking.popouts.size();
+        s.layout_undo = app.docking.ui.history.undo.size();
+        s.maximised = app.docking.layout.maximised.has_value() || app.docking.layout.focus;
+        s.gesture = app.docking.ui.gesture_source.has_value();
+        s.saves = app.doc.document.saved_state.request;
+        const CommandState& cs = app.commands;
+        s.tool = cs.tool;
+        s.mode = cs.mode.mode;
+        s.guessing = cs.guess.on;
+        s.playing = cs.play.colour;
+        s.autoplay = cs.autoplay_deadline.has_value();
+        s.visit_factor = app.shell.engine.visit_factor;
+        s.full_screen = full_screen_;
+        s.browser = app.browser != nullptr;
+        s.layout_question = app.areas.pending_switch.has_value();
+        const WindowFlags& w = cs.windows;
+        s.windows = {w.new_game,
+                     w.open_from_server,
+                     w.open_from_url,
+                     w.settings,
+                     w.engine_setup,
+                     w.game_info,
+                     w.reanalyze,
+                     w.help,
+                     w.shortcuts,
+                     w.translate,
+                     w.logs,
+                     w.credits,
+                     w.report_bug,
+                     w.suggestion,
+                     w.layout_name_prompt,
+                     w.find_bar,
+                     w.recompute_question,
+                     w.updates_asked,
+                     w.standard_layout_switch.has_value()};
+        return s;
+    }
+
+    game::NodeKey at_move(const App& app, std::uint32_t n) {
+        const game::Game& g = app.doc.game();
+        return g.node_at_move(g.line_end(g.root()), n).value();
+    }
+
+    testing::HeadlessImgui ui_;
+    fs::path dir_;
+    fs::path record_;
+    bool full_screen_ = false;
+};
+
+// What must be in place before a command has anything to act on.
+void prepare(App& app, Action a) {
+    ImGui::SetClipboardText("");
+    if (a == Action::StopAll)
+        app.commands.mode.mode = AnalysisMode::Deeper;
+    if (a == Action::ToolPlay)
+        input::run(app, Action::ToolPen);
+    if (a == Action::ResetView)
+        input::run(app, Action::RotateView);
+    if (a == Action::Undo)
+        input::run(app, Action::Pass);
+    if (a == Action::Redo) {
+        input::run(app, Action::Pass);
+        input::run(app, Action::Undo);
+    }
+    if (a == Action::CloseWindow)
+        input::run(app, Action::ShowLogs);
+    if (a == Action::PasteSubtree || a == Action::PasteSgf)
+        ImGui::SetClipboardText("(;B[aa];W[bb])");
+    if (a == Action::ModeAnalysis)
+        app.commands.guess.on = true;
+    // An area with the focus, for the area commands.
+    app.docking.ui.current_area =
+        dk::AreaRef{std::nullopt, dk::tree::leaves(app.docking.layout).front()};
+    if (a == Action::ResetLayout || a == Action::MaximizeArea || a == Action::FocusMode) {
+        input::run(app, Action::AddLeftColumn);
+        app.docking.ui.current_area =
+            dk::AreaRef{std::nullopt, dk::tree::leaves(app.docking.layout).front()};
+    }
+}
+
+TEST_F(Commands, EveryCommandActsOrIsGreyedWhereItCannot) {
+    const char* only = std::getenv("MORIV_ONLY");
+    for (const Action a : input::actions::all()) {
+        SCOPED_TRACE(input::actions::id(a));
+        if (only != nullptr && std::to_string(static_cast<int>(a)) != only)
+            continue;
+        auto app = make_app();
+        engine::go_to_node(*app, at_move(*app, 3));
+        prepare(*app, a);
+        const bool available = input::available(*app, a);
+        const Seen before = seen(*app);
+        input::run(*app, a);
+        // Background work (Copy SGF) lands within a few frames.
+        Seen after = seen(*app);
+        for (int i = 0; i < 200 && after == before; ++i) {
+            frames(*app, 1);
+            std::this_thread::sleep_for(2ms);
+            after = seen(*app);
+        }
+        if (!available) {
+            // Greyed in the menus; the runner still skips the engine's commands without one.
+            if (availability::engine_gated(a)) {
+                EXPECT_EQ(after, before);
+            }
+            continue;
+        }
+        EXPECT_NE(after, before) << "available, but running it changed nothing";
+    }
+}
+
+TEST_F(Commands, WithoutAReadyEngineTheEngineCommandsAreGreyedAndSkipped) {
+    auto app = make_app();
+    const auto ctx = availability::full_context(*app);
+    ASSERT_FALSE(ctx.engine_ready);
+    for (const Action a :
+         {Action::Deeper, Action::Sweep, Action::ToggleGuessMode, Action::PlayAsBlack,
+          Action::VerifyFindings, Action::ShowReanalyze, Action::RecomputeAnalysis}) {
+        SCOPED_TRACE(input::actions::id(a));
+        EXPECT_FALSE(availability::enabled(ctx, a));
+        input::run(*app, a);
+    }
+    EXPECT_EQ(app->commands.mode.mode, AnalysisMode::None);
+    EXPECT_FALSE(app->commands.guess.on);
+    EXPECT_FALSE(app->commands.play.colour);
+    // A mode that is on can still be switched off.
+    app->commands.mode.mode = AnalysisMode::Sweep;
+    EXPECT_TRUE(input::available(*app, Action::Sweep));
+    EXPECT_FALSE(input::available(*app, Action::Deeper));
+    input::run(*app, Action::Sweep);
+    EXPECT_EQ(app->commands.mode.mode, AnalysisMode::None);
+}
+
+TEST_F(Commands, AvailabilityFollowsTheRecordAndTheZoom) {
+    auto app = make_app();
+    engine::go_to_node(*app, app->doc.game().root());
+    auto ctx = availability::full_context(*app);
+    for (const Action a : {Action::StepBack, Action::GoStart, Action::DeleteNode,
+                           Action::CutSubtree, Action::PrevComment, Action::ReturnToMainLine,
+                           Action::ClearMarks, Action::Undo, Action::Redo, Action::ActualSize}) {
+        EXPECT_FALSE(availability::enabled(ctx, a)) << input::actions::id(a);
+    }
+    EXPECT_TRUE(availability::enabled(ctx, Action::StepForward));
+    EXPECT_TRUE(availability::enabled(ctx, Action::NextFork));
+    // Without a record context every navigation and edit command is enabled.
+    auto bare = availability::command_context(*app);
+    EXPECT_TRUE(availability::enabled(bare, Action::StepBack));
+    // Autoplay stays enabled at the end of the line while it runs, so it can be stopped.
+    engine::go_to_node(*app, app->doc.game().line_end(app->doc.game().root()));
+    ctx = availability::full_context(*app);
+    EXPECT_FALSE(availability::enabled(ctx, Action::ToggleAutoplay));
+    ctx.autoplay = true;
+    EXPECT_TRUE(availability::enabled(ctx, Action::ToggleAutoplay));
+
+    struct Zoom {
+        float z;
+        bool in, out, actual;
+    };
+
+    for (const Zoom z : {Zoom{3.0F, false, true, true}, Zoom{0.5F, true, false, true},
+                         Zoom{1.0F, true, true, false}, Zoom{1.02F, true, true, true}}) {
+        SCOPED_TRACE(z.z);
+        app->shell.settings.display.interface_scale = z.z;
+        ctx = availability::full_context(*app);
+        EXPECT_EQ(availability::enabled(ctx, Action::ZoomIn), z.in);
+        EXPECT_EQ(availability::enabled(ctx, Action::ZoomOut), z.out);
+        EXPECT_EQ(availability::enabled(ctx, Action::ActualSize), z.actual);
+    }
+}
+
+TEST_F(Commands, ZoomMovesInStepsOfFiveHundredthsWithinItsBounds) {
+    struct Case {
+        float from;
+        Action action;
+        float to;
+    };
+
+    auto app = make_app();
+    for (const Case c :
+         {Case{1.0F, Action::ZoomIn, 1.05F}, Case{2.98F, Action::ZoomIn, 3.0F},
+          Case{0.52F, Action::ZoomOut, 0.5F}, Case{0.5F, Action::ZoomOut, 0.5F},
+          Case{1.02F, Action::ZoomIn, 1.05F}, Case{2.4F, Action::ActualSize, 1.0F}}) {
+        SCOPED_TRACE(c.from);
+        app->shell.settings.display.interface_scale = c.from;
+        requests::run_request(*app, *input::actions::request_of(c.action));
+        EXPECT_NEAR(app->shell.settings.display.interface_scale, c.to, 1e-6);
+    }
+    // A scale that is not a number zooms from 100%.
+    EXPECT_NEAR(requests::zoomed(std::numeric_limits<float>::quiet_NaN(), 1), 1.05F, 1e-6);
+    // The frame draws at the zoom.
+    app->shell.settings.display.interface_scale = 1.25F;
+    frames(*app, 1);
+    EXPECT_FLOAT_EQ(ImGui::GetIO().FontGlobalScale, 1.25F);
+}
+
+TEST_F(Commands, ToolsRegionToolsAndTheCountTool) {
+    auto app = make_app();
+    const auto choose = [&](std::initializer_list<Action> list) {
+        for (const Action a : list)
+            input::run(*app, a);
+        return app->commands.tool;
+    };
+    EXPECT_EQ(choose({Action::Region}), Action::Region);
+    EXPECT_EQ(choose({Action::Region}), Action::ToolPlay);
+    EXPECT_EQ(choose({Action::ToolPen, Action::ToolScore}), Action::ToolScore);
+    EXPECT_EQ(choose({Action::ToolScore}), Action::ToolPen);
+    EXPECT_EQ(choose({Action::ToolScore, Action::ToolPen, Action::ToolScore, Action::ToolScore}),
+              Action::ToolPen);
+    EXPECT_EQ(availability::checked(availability::full_context(*app), Action::ToolPen), 1);
+}
+
+TEST_F(Commands, ModesOfPlayAndGuessing) {
+    auto app = make_app();
+    // The engine is not ready here; the requests themselves are what is tested.
+    requests::run_request(*app, {input::RequestKind::PlayAs, 1});
+    EXPECT_EQ(app->commands.play.colour, game::Color::White);
+    app->commands.guess.on = true;
+    requests::run_request(*app, {input::RequestKind::AnalysisMode});
+    EXPECT_FALSE(app->commands.play.colour);
+    EXPECT_FALSE(app->commands.guess.on);
+    requests::run_request(*app, {input::RequestKind::PlayAs, 0});
+    requests::run_request(*app, {input::RequestKind::PlayAs, 0});
+    EXPECT_FALSE(app->commands.play.colour);
+    requests::run_request(*app, {input::RequestKind::ToggleGuessMode});
+    EXPECT_TRUE(app->commands.guess.on);
+    EXPECT_EQ(app->commands.tool, Action::ToolPlay);
+}
+
+TEST_F(Commands, TheBranchClipboardCopiesCutsAndPastes) {
+    auto app = make_app();
+    const game::NodeKey side = app->doc.game().entry(at_move(*app, 5)).children()[1];
+    engine::go_to_node(*app, side);
+    input::run(*app, Action::CopySubtree);
+    EXPECT_NE(std::string(ImGui::GetClipboardText()).find("W[hq]"), std::string::npos);
+    EXPECT_EQ(std::string(ImGui::GetClipboardText()).find("B[fq]"), std::string::npos);
+    const std::size_t nodes = app->doc.game().node_count();
+    input::run(*app, Action::CutSubtree);
+    EXPECT_EQ(app->doc.game().node_count(), nodes - 1);
+    EXPECT_EQ(app->doc.current, at_move(*app, 5));
+    EXPECT_TRUE(app->doc.document.unsaved_edits);
+    input::run(*app, Action::PasteSubtree);
+    EXPECT_EQ(app->doc.game().node_count(), nodes);
+    EXPECT_EQ(app->doc.game().node_move(app->doc.current)->point(), (game::Point{7, 16}));
+    // A cut of the root is refused with its reason and leaves the branch copied and in place.
+    engine::go_to_node(*app, app->doc.game().root());
+    input::run(*app, Action::CutSubtree);
+    EXPECT_EQ(app->doc.game().node_count(), nodes);
+    EXPECT_EQ(app->shell.notices.items().back().text, "The start of the game cannot be deleted");
+    EXPECT_NE(std::string(ImGui::GetClipboardText()).find("PB[Black]"), std::string::npos);
+    // Text that is no SGF pastes nothing and says so.
+    ImGui::SetClipboardText("hello");
+    input::run(*app, Action::PasteSubtree);
+    EXPECT_EQ(app->doc.game().node_count(), nodes);
+    EXPECT_EQ(app->shell.notices.items().back().text,
+              "The clipboard holds no SGF to paste as a branch");
+}
+
+TEST_F(Commands, CopySgfPutsTheWholeRecordOnTheClipboardFromItsTask) {
+    auto app = make_app();
+    ImGui::SetClipboardText("");
+    input::run(*app, Action::CopySgf);
+    for (int i = 0; i < 400 && std::string(ImGui::GetClipboardText()).empty(); ++i) {
+        frames(*app, 1);
+        std::this_thread::sleep_for(5ms);
+    }
+    const std::string text = ImGui::GetClipboardText();
+    EXPECT_NE(text.find("PB[Black]"), std::string::npos);
+    EXPECT_NE(text.find("W[hq]"), std::string::npos);
+    EXPECT_NE(text.find("AP["), std::string::npos);  // as a save writes it
+    // Pasting it back as a record opens it in place of the game.
+    engine::go_to_node(*app, app->doc.game().root());
+    input::run(*app, Action::DeleteNode);
+    input::run(*app, Action::PasteSgf);
+    EXPECT_EQ(app->doc.game().node_count(), 9u);
+    EXPECT_TRUE(app->doc.document.origin.has_value());
+}
+
+TEST_F(Commands, FullScreenIsCarriedOutByTheWindowOnce) {
+    auto app = make_app();
+    input::run(*app, Action::ToggleFullscreen);
+    FrameIo io;
+    ui_.frame([&]() { frame::update(*app, io); });
+    EXPECT_TRUE(io.toggle_fullscreen);
+    FrameIo next;
+    ui_.frame([&]() { frame::update(*app, next); });
+    EXPECT_FALSE(next.toggle_fullscreen);
+}
+
+TEST_F(Commands, UndoAndRedoGoByStepNumberAcrossTheRecordAndTheLayout) {
+    auto app = make_app();
+    engine::go_to_node(*app, app->doc.game().line_end(app->doc.game().root()));
+    const std::string layout = dk::tree::to_json(app->docking.layout);
+    input::run(*app, Action::Pass);  // a record step
+    app->docking.ui.current_area =
+        dk::AreaRef{std::nullopt, dk::tree::leaves(app->docking.layout).front()};
+    input::run(*app, Action::AddLeftColumn);  // a newer layout step
+    ASSERT_NE(dk::tree::to_json(app->docking.layout), layout);
+    const std::size_t nodes = app->doc.game().node_count();
+    input::run(*app, Action::Undo);
+    EXPECT_EQ(dk::tree::to_json(app->docking.layout), layout);
+    EXPECT_EQ(app->doc.game().node_count(), nodes);
+    input::run(*app, Action::Undo);
+    EXPECT_EQ(app->doc.game().node_count(), nodes - 1);
+    // Redo in the order undone: the record step first, then the layout's.
+    input::run(*app, Action::Redo);
+    EXPECT_EQ(app->doc.game().node_count(), nodes);
+    EXPECT_EQ(dk::tree::to_json(app->docking.layout), layout);
+    input::run(*app, Action::Redo);
+    EXPECT_NE(dk::tree::to_json(app->docking.layout), layout);
+    // A new record edit after an undone layout step ends that redo.
+    input::run(*app, Action::Undo);
+    EXPECT_TRUE(input::available(*app, Action::Redo));
+    input::run(*app, Action::Pass);
+    input::run(*app, Action::StepBack);
+    input::run(*app, Action::Pass);
+    EXPECT_FALSE(availability::full_context(*app).can_redo);
+}
+
+TEST_F(Commands, AutoplayStepsOnItsTimerAndStopsAtTheEnd) {
+    auto app = make_app();
+    engine::go_to_node(*app, at_move(*app, 5));
+    app->shell.settings.ui.autoplay_interval_ms = 1000;
+    input::run(*app, Action::ToggleAutoplay);
+    const auto t0 = std::chrono::steady_clock::now();
+    auto due = automation::autoplay_step(*app, t0);
+    EXPECT_EQ(app->doc.game().entry(app->doc.current).move_number(), 6u);
+    ASSERT_TRUE(due);
+    EXPECT_EQ(*due, t0 + 1000ms);
+    // Not yet due: nothing moves.
+    automation::autoplay_step(*app, t0 + 500ms);
+    EXPECT_EQ(app->doc.game().entry(app->doc.current).move_number(), 6u);
+    automation::autoplay_step(*app, t0 + 1000ms);
+    EXPECT_EQ(app->doc.game().entry(app->doc.current).move_number(), 7u);
+    // At the end of the line autoplay stops by itself.
+    EXPECT_FALSE(automation::autoplay_step(*app, t0 + 2000ms));
+    EXPECT_FALSE(app->commands.autoplay_deadline);
+}
+
+// A 9x9 position whose black stone the engine's ownership gives to White.
+void own_everything_white(App& app, game::NodeKey node, std::uint32_t visits) {
+    review::NodeAnalysis& a = review::analysis_entry(app.doc.review().analyses, node);
+    a.root = review::RootInfo{};
+    a.root->visits = visits;
+    a.ownership = std::vector<float>(81, -1.0F);
+}
+
+TEST_F(Commands, GuessDeadStonesNeedsEnoughAnalysis) {
+    std::ofstream(record_) << "(;GM[1]SZ[9];B[ee];W[cc])";
+    auto app = make_app();
+    const game::NodeKey end = app->doc.game().line_end(app->doc.game().root());
+    engine::go_to_node(*app, end);
+    EXPECT_FALSE(input::available(*app, Action::AutoMarkDead));
+    requests::auto_mark_dead(*app);
+    EXPECT_EQ(app->shell.notices.items().back().text, "Not enough analysis to mark dead stones");
+    own_everything_white(*app, end, 39);
+    EXPECT_FALSE(input::available(*app, Action::AutoMarkDead));
+    own_everything_white(*app, end, 40);
+    ASSERT_TRUE(input::available(*app, Action::AutoMarkDead));
+    input::run(*app, Action::AutoMarkDead);
+    EXPECT_EQ(game::territory_marks(app->doc.game(), end), (std::vector<game::Point>{{4, 4}}));
+    ASSERT_TRUE(app->commands.dead_stone_mark);
+    EXPECT_EQ(app->commands.dead_stone_mark->chains, 1u);
+    EXPECT_TRUE(app->commands.territory_done.contains(end));
+    // And Clear Dead Stones takes them off again.
+    input::run(*app, Action::ClearDead);
+    EXPECT_FALSE(game::has_territory_marks(app->doc.game(), end));
+}
+
+TEST_F(Commands, TheCountToolGuessesDeadStonesOnceWithoutMarkingTheDocumentEdited) {
+    std::ofstream(record_) << "(;GM[1]SZ[9];B[ee];W[cc])";
+    auto app = make_app();
+    const game::NodeKey end = app->doc.game().line_end(app->doc.game().root());
+    engine::go_to_node(*app, end);
+    input::run(*app, Action::ToolScore);
+    own_everything_white(*app, end, 39);
+    frames(*app, 2);
+    EXPECT_FALSE(game::has_territory_marks(app->doc.game(), end));
+    own_everything_white(*app, end, 100);
+    frames(*app, 1);
+    EXPECT_TRUE(game::has_territory_marks(app->doc.game(), end));
+    EXPECT_FALSE(app->doc.document.unsaved_edits);
+    // Undoing the marks (which fills the redo history) does not bring them back.
+    input::run(*app, Action::Undo);
+    frames(*app, 3);
+    EXPECT_FALSE(game::has_territory_marks(app->doc.game(), end));
+}
+
+TEST_F(Commands, AWindowNotBuiltYetKeepsItsFlagAndSaysSo) {
+    auto app = make_app();
+    input::run(*app, Action::ShowSettings);
+    EXPECT_TRUE(app->commands.windows.settings);
+    EXPECT_EQ(app->shell.notices.items().back().text, "Settings… is not available yet");
+    input::run(*app, Action::ShowSettings);
+    EXPECT_FALSE(app->commands.windows.settings);
+    // Close Window closes the window in front, never the main window.
+    input::run(*app, Action::ShowLogs);
+    input::run(*app, Action::CloseWindow);
+    EXPECT_FALSE(app->commands.windows.logs);
+    EXPECT_FALSE(app->quit.requested);
+}
+
+TEST_F(Commands, WindowAnswersOpenWhatTheyNameAndKeepTheExperience) {
+    auto app = make_app();
+    app->commands.windows.shortcuts = true;
+    window_answers::shortcuts_customize(*app);
+    EXPECT_FALSE(app->commands.windows.shortcuts);
+    EXPECT_TRUE(app->commands.windows.settings);
+    EXPECT_EQ(app->commands.windows.settings_tab, 4);
+    // A new experience level is asked for; the settings keep the old one until it is in force.
+    app->shell.settings.ui.experience = settings::Experience::Developer;
+    window_answers::experience_changed(*app, settings::Experience::Simple,
+                                       settings::Experience::Developer);
+    EXPECT_EQ(app->shell.settings.ui.experience, settings::Experience::Simple);
+    EXPECT_EQ(app->commands.windows.standard_layout_switch, 2);
+    // A help page's commands run.
+    window_answers::help_commands(*app, {Action::RotateView, Action::GoStart});
+    EXPECT_EQ(board_views::current(*app).turns, 1);
+    EXPECT_EQ(app->doc.current, app->doc.game().root());
+}
+
+TEST_F(Commands, FixedSizeTellsASplitWithoutAFixedHalfFromNoSplit) {
+    auto app = make_app();
+    const auto focus_first = [&] {
+        app->docking.ui.current_area =
+            dk::AreaRef{std::nullopt, dk::tree::leaves(app->docking.layout).front()};
+    };
+    focus_first();
+    // The only area has no parent split: nothing to fix.
+    EXPECT_EQ(availability::full_context(*app).fixed_half, 2);
+    EXPECT_FALSE(input::available(*app, Action::ToggleFixedSize));
+    input::run(*app, Action::AddLeftColumn);
+    frames(*app, 2);  // the fixed size is measured on the areas as drawn
+    focus_first();
+    // A half of a split whose size is free can be fixed, and then reads as the fixed half.
+    auto ctx = availability::full_context(*app);
+    EXPECT_EQ(ctx.fixed_half, 0);
+    EXPECT_EQ(availability::checked(ctx, Action::ToggleFixedSize), 0);
+    ASSERT_TRUE(input::available(*app, Action::ToggleFixedSize));
+    input::run(*app, Action::ToggleFixedSize);
+    ctx = availability::full_context(*app);
+    EXPECT_EQ(ctx.fixed_half, 1);
+    EXPECT_EQ(availability::checked(ctx, Action::ToggleFixedSize), 1);
+}
+
+TEST_F(Commands, RecomputeAnalysisAsksFirstOnlyWhenThereIsAnalysisToLose) {
+    auto app = make_app();
+    const std::uint64_t before = app->doc.change_counter;
+    requests::run_request(*app, {input::RequestKind::RecomputeAnalysis});
+    EXPECT_FALSE(app->commands.windows.recompute_question);
+    EXPECT_GT(app->doc.change_counter, before);
+    review::analysis_entry(app->doc.review().analyses, app->doc.current).root = review::RootInfo{};
+    requests::run_request(*app, {input::RequestKind::RecomputeAnalysis});
+    EXPECT_TRUE(app->commands.windows.recompute_question);
+    EXPECT_FALSE(app->doc.review().analyses.empty());
+}
+
+TEST_F(Commands, FindingStepsStopOnThePositionBeforeEachFinding) {
+    std::ofstream(record_) << "(;GM[1]SZ[9];B[ee];W[cc];B[gg];W[cg];B[gc];W[dd];B[ff])";
+    auto app = make_app();
+    const game::Game& g = app->doc.game();
+    const auto line = g.path_to(g.line_end(g.root()));
+    // Black's lead after each move: White's second move and Black's third lose heavily.
+    const double leads[] = {0.0, 0.5, 0.5, 0.8, 9.0, 1.0, 1.0, 1.2};
+    review::Review& rv = app->doc.review();
+    for (std::size_t i = 0; i < line.size(); ++i) {
+        review::NodeAnalysis& a = review::analysis_entry(rv.analyses, line[i]);
+        a.root = review::RootInfo{};
+        a.root->score_lead = leads[i];
+        a.root->winrate = 0.5;
+        a.root->visits = 500;
+        a.complete = true;
+    }
+    rv.focus = line.back();
+    const auto found = review::findings(rv, app->commands.findings_filter);
+    ASSERT_GE(found.size(), 2u);
+    const game::NodeKey first = found[0].node;
+    const game::NodeKey second = found[1].node;
+    // The two findings follow each other: the stop before the second is the first itself.
+    ASSERT_EQ(g.parent(second), first);
+    engine::go_to_node(*app, g.root());
+    input::run(*app, Action::NextMistake);
+    EXPECT_EQ(app->doc.current, g.parent(first));
+    // From the position before a finding, the next stop is before the one after it.
+    input::run(*app, Action::NextMistake);
+    EXPECT_EQ(app->doc.current, g.parent(second));
+    // Back from a finding itself goes to the position before it.
+    engine::go_to_node(*app, second);
+    input::run(*app, Action::PrevMistake);
+    EXPECT_EQ(app->doc.current, g.parent(second));
+    input::run(*app, Action::PrevMistake);
+    EXPECT_EQ(app->doc.current, g.parent(first));
+}
+
+TEST(AutoplayDeadline, AHugeIntervalSaturatesInsteadOfWrapping) {
+    using Clock = automation::Clock;
+    const Clock::time_point now = Clock::now();
+    for (const std::uint64_t ms : {std::numeric_limits<std::uint64_t>::max(),
+                                   std::uint64_t{1} << 63, std::uint64_t{1} << 44}) {
+        SCOPED_TRACE(ms);
+        const Clock::time_point due = automation::deadline_after(now, ms);
+        EXPECT_EQ(due, Clock::time_point::max());
+        EXPECT_GT(due, now);
+    }
+    EXPECT_EQ(automation::deadline_after(now, 250), now + 250ms);
+    EXPECT_EQ(automation::deadline_after(Clock::time_point::max() - 1ms, 5),
+              Clock::time_point::max());
+}
+
+TEST_F(Commands, ModesEndWithTheirReasonAndTheVisitFactorDoubles) {
+    auto app = make_app();
+    // The stand-by engine refuses every request: Analyze Deeper ends at once and says why.
+    analysis_modes::select_mode(*app, AnalysisMode::Deeper);
+    EXPECT_EQ(app->commands.mode.mode, AnalysisMode::None);
+    ASSERT_FALSE(app->shell.notices.items().empty());
+    EXPECT_EQ(app->shell.notices.items().back().text,
+              "Deeper analysis stopped: the engine refused the request");
+    // Find Alternatives and Analyze Whole Game end the same way on their first step.
+    analysis_modes::select_mode(*app, AnalysisMode::Sweep);
+    EXPECT_EQ(app->shell.notices.items().back().text,
+              "Whole-game analysis stopped: the engine refused the request");
+    // Verify Findings with no findings reports none and raises nothing.
+    analysis_modes::verify_findings(*app);
+    EXPECT_EQ(app->shell.engine.visit_factor, 1u);
+    for (int i = 0; i < 40; ++i)
+        analysis_modes::double_visit_limit(*app);
+    EXPECT_EQ(app->shell.engine.visit_factor, 4294967295u);
+}
+
+TEST(AnalysisModes, VisitFactorSaturates) {
+    EXPECT_EQ(analysis_modes::saturating_product(65536, 65536), 4294967295u);
+    EXPECT_EQ(analysis_modes::saturating_product(500, 4), 2000u);
+}
+
+}  // namespace
+}  // namespace moriv::app
