@@ -185,9 +185,31 @@ std::vector<KeyPress> NativeWindow::take_key_presses() {
     return out;
 }
 
+void NativeWindow::frame_started() {
+    fresh_presses_.clear();
+}
+
+void NativeWindow::frame_drawn() {
+    std::vector<HeldRelease> held;
+    held.swap(held_releases_);
+    for (const HeldRelease& r : held) {
+        in_context(window_, [&]() {
+            ImGui_ImplGlfw_KeyCallback(window_, r.key, r.scancode, GLFW_RELEASE, r.mods);
+        });
+    }
+}
+
 void NativeWindow::on_key(GLFWwindow* w, int key, int scancode, int action, int mods) {
-    in_context(w, [&]() { ImGui_ImplGlfw_KeyCallback(w, key, scancode, action, mods); });
     NativeWindow* self = owner(w);
+    if (self != nullptr && action == GLFW_RELEASE &&
+        std::find(self->fresh_presses_.begin(), self->fresh_presses_.end(), key) !=
+            self->fresh_presses_.end()) {
+        self->held_releases_.push_back({key, scancode, mods});
+        return;
+    }
+    if (self != nullptr && action == GLFW_PRESS)
+        self->fresh_presses_.push_back(key);
+    in_context(w, [&]() { ImGui_ImplGlfw_KeyCallback(w, key, scancode, action, mods); });
     if (self != nullptr && (action == GLFW_PRESS || action == GLFW_REPEAT)) {
         self->presses_.push_back(KeyPress{key, (mods & GLFW_MOD_CONTROL) != 0,
                                           (mods & GLFW_MOD_ALT) != 0, (mods & GLFW_MOD_SHIFT) != 0,
@@ -268,6 +290,7 @@ Result<void, std::string> run_window(startup::StartupOptions options) {
         ImGui_ImplOpenGL3_NewFrame();
         ImGui_ImplGlfw_NewFrame();
         ImGui::NewFrame();
+        main_window->frame_started();
 
         FrameIo frame_io;
         frame_io.key_presses = main_window->take_key_presses();
@@ -296,6 +319,7 @@ Result<void, std::string> run_window(startup::StartupOptions options) {
         glClear(GL_COLOR_BUFFER_BIT);
         ImGui_ImplOpenGL3_RenderDrawData(ImGui::GetDrawData());
         glfwSwapBuffers(window);
+        main_window->frame_drawn();
 
         const bool input = !frame_io.key_presses.empty() || frame_io.repaint ||
                            ImGui::IsAnyMouseDown() || ImGui::GetIO().MouseDelta.x != 0 ||

@@ -42,6 +42,14 @@ public:
     // The key presses since the last call, in order.
     std::vector<KeyPress> take_key_presses();
 
+    // The toolkit reads keys as a table of what is down when its frame starts, so a key
+    // pressed and released between two frames (a quick tap on a slow frame, or a synthetic
+    // key) would never be seen. Releases of keys pressed since the last frame start are held
+    // back until that frame has been drawn: call `frame_started` after the toolkit's NewFrame
+    // and `frame_drawn` after the frame is rendered.
+    void frame_started();
+    void frame_drawn();
+
 private:
     // Only `open` makes one (the constructor takes a key nobody else can name).
     struct OpenKey {};
@@ -63,6 +71,15 @@ private:
     bool glfw_backend_ = false;
     bool gl_backend_ = false;
     std::vector<KeyPress> presses_;
+
+    struct HeldRelease {
+        int key;
+        int scancode;
+        int mods;
+    };
+
+    std::vector<int> fresh_presses_;  // pressed since the last frame started
+    std::vector<HeldRelease> held_releases_;
 };
 
 // Opens the main window titled "Moriv.AI", builds App inside it and runs frames until the
