@@ -4,32 +4,65 @@
 #include <utility>
 
 #include "i18n/i18n.h"
+#include "panels/candidates/body.h"
+#include "panels/chart/chart_body.h"
+#include "panels/move_controls/body.h"
+#include "panels/moves/body.h"
+#include "panels/summary/body.h"
+#include "panels/tree/body.h"
 
 namespace moriv::app::areas {
 namespace {
 
 namespace ab = area_bodies;
 
+// The panels' bodies, each given its area's own options; what they answer is applied inside.
+void moves_body(App& app, const ab::BodyRegion& r, ImGuiID id, const Area& area, ab::AreaChanges&) {
+    (void)panels::moves::body(app, r.min, r.max, area.moves, id);
+}
+
+void candidates_body(
+    App& app, const ab::BodyRegion& r, ImGuiID id, const Area& area, ab::AreaChanges&) {
+    (void)panels::candidates::body(app, r.min, r.max, area.candidates, id);
+}
+
+void tree_body(App& app, const ab::BodyRegion& r, ImGuiID id, const Area& area, ab::AreaChanges&) {
+    (void)panels::tree::body(app, r.min, r.max, area.tree_orientation, area.tree, id);
+}
+
+void chart_body(App& app, const ab::BodyRegion& r, ImGuiID id, const Area& area, ab::AreaChanges&) {
+    (void)panels::chart::body(app, r.min, r.max, area.chart, id);
+}
+
+void summary_body(App& app, const ab::BodyRegion& r, ImGuiID id, const Area&, ab::AreaChanges&) {
+    (void)panels::summary::body(app, r.min, r.max, id);
+}
+
+void move_controls_body(
+    App& app, const ab::BodyRegion& r, ImGuiID id, const Area&, ab::AreaChanges&) {
+    (void)panels::move_controls::body(app, r.min, r.max, id);
+}
+
 // One registration per editor. A kind whose panel this build does not draw yet shows its
-// name (ab::named); its panel's body replaces that entry.
+// name (ab::named) until its panel is drawn.
 constexpr AreaKind AREA_KINDS[] = {
     {Editor::Board, "board", "areas-board", ab::board, {.shows_board = true}},
-    {Editor::Moves, "moves", "areas-moves", ab::named, {}},
-    {Editor::Candidates, "candidates", "areas-candidates", ab::named, {}},
+    {Editor::Moves, "moves", "areas-moves", moves_body, {}},
+    {Editor::Candidates, "candidates", "areas-candidates", candidates_body, {}},
     {Editor::Comment, "comment", "areas-comment", ab::named, {}},
-    {Editor::Tree, "tree", "areas-tree", ab::named, {}},
-    {Editor::Chart, "chart", "areas-chart", ab::named, {}},
+    {Editor::Tree, "tree", "areas-tree", tree_body, {}},
+    {Editor::Chart, "chart", "areas-chart", chart_body, {}},
     {Editor::GraphForce, "graph_force", "areas-graph-force", ab::named, {}},
     {Editor::GraphLayered, "graph_layered", "areas-graph-layered", ab::named, {}},
     {Editor::GraphRadial, "graph_radial", "areas-graph-radial", ab::named, {}},
     {Editor::GraphBoard, "graph_board", "areas-graph-board", ab::named, {}},
     {Editor::Coach, "coach", "areas-coach", ab::named, {}},
     {Editor::Tools, "tools", "areas-tools", ab::named, {}},
-    {Editor::Summary, "summary", "areas-summary", ab::named, {}},
+    {Editor::Summary, "summary", "areas-summary", summary_body, {}},
     {Editor::Properties, "properties", "areas-properties", ab::named, {}},
     {Editor::GameInfo, "game_info", "areas-game-info", ab::named, {}},
     {Editor::EngineStats, "engine_stats", "areas-engine-stats", ab::named, {}},
-    {Editor::MoveControls, "move_controls", "areas-move-controls", ab::named, {}},
+    {Editor::MoveControls, "move_controls", "areas-move-controls", move_controls_body, {}},
     {Editor::Players, "players", "areas-players", ab::named, {}},
     {Editor::Blank, "blank", "areas-blank", ab::blank, {}},
 };
