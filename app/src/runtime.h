@@ -85,9 +85,12 @@ TaskHandle spawn_named(const Handle& rt,
                        moriv::runtime::UniqueFunction<R()> work,
                        moriv::runtime::UniqueFunction<AppEvent(R)> wrap,
                        moriv::runtime::UniqueFunction<AppEvent(TaskFailure)> on_failure) {
-    auto start = [rt, task_name = std::string(name), tx = std::move(tx), work = std::move(work),
-                  wrap = std::move(wrap), on_failure = std::move(on_failure)]() mutable {
-        return detail::named_task_body<R>(rt, task_name, tx, std::move(work), std::move(wrap),
+    // Weak: the start waits in the previous task's join, parked in the runtime, and must not
+    // keep that runtime alive from there.
+    auto start = [weak = moriv::runtime::WeakHandle(rt), task_name = std::string(name),
+                  tx = std::move(tx), work = std::move(work), wrap = std::move(wrap),
+                  on_failure = std::move(on_failure)]() mutable {
+        return detail::named_task_body<R>(weak, task_name, tx, std::move(work), std::move(wrap),
                                           std::move(on_failure));
     };
     return moriv::runtime::spawn_after(rt, name, std::move(previous), std::move(start));
