@@ -1,6 +1,7 @@
 #include "window.h"
 
 #include <cmath>
+#include <cstdlib>
 
 #include <GLFW/glfw3.h>
 #include <backends/imgui_impl_glfw.h>
@@ -10,6 +11,7 @@
 #include "moriv/base/log.h"
 #include "moriv/base/version.h"
 
+#include "app/file_browser.h"
 #include "app/frame.h"
 #include "i18n/fonts.h"
 #include "i18n/i18n.h"
@@ -191,6 +193,9 @@ Result<void, std::string> run_window(startup::StartupOptions options) {
     }
     std::unique_ptr<App> app = std::move(*built);
     access::configure_from_environment();
+    // The end-to-end tests open the game picker on a folder before any command can.
+    if (const char* folder = std::getenv("MORIV_OPEN_FILE_BROWSER"); folder && *folder)
+        browser_session::open(*app, file_browser::BrowserKind::Record, folder);
 
     std::string title = name;
     bool running = true;
