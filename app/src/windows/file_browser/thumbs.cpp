@@ -62,11 +62,11 @@ void record_icon(ImDrawList* dl, ImVec2 min, float side, ImU32 colour) {
     const ImVec2 b(min.x + side * 0.85F, min.y + side);
     dl->AddRect(a, b, colour, side * 0.04F, 0, thick);
     for (int i = 0; i < 4; ++i) {
-        const float t = 0.3F + 0.13F * static_cast<float>(i);
-        dl->AddLine(ImVec2(min.x + side * 0.3F, min.y + side * t),
-                    ImVec2(min.x + side * 0.7F, min.y + side * t), colour, thick);
-        dl->AddLine(ImVec2(min.x + side * (t + 0.0F), min.y + side * 0.3F),
-                    ImVec2(min.x + side * (t + 0.0F), min.y + side * 0.69F), colour, thick);
+        const float t = side * (0.3F + 0.13F * static_cast<float>(i));
+        dl->AddLine(ImVec2(min.x + side * 0.3F, min.y + t), ImVec2(min.x + side * 0.7F, min.y + t),
+                    colour, thick);
+        dl->AddLine(ImVec2(min.x + t, min.y + side * 0.3F), ImVec2(min.x + t, min.y + side * 0.69F),
+                    colour, thick);
     }
 }
 
@@ -234,7 +234,6 @@ std::optional<fb::BrowserAction> show(fb::FileBrowser& b,
         access::Scope in_list(list_node);
         if (access::Node* list = access::node(list_node))
             list->rows = static_cast<std::int32_t>(rows);
-        ImGui::PushStyleVar(ImGuiStyleVar_ItemSpacing, ImVec2(0, style.ItemSpacing.y));
         for (std::size_t i = first; i < last; ++i) {
             const fb::BrowserEntry& e = visible[i];
             const std::size_t row = i / n;
@@ -253,7 +252,6 @@ std::optional<fb::BrowserAction> show(fb::FileBrowser& b,
             }
             fb::FileBrowser::entry_clicks(clicks, e, r.clicked, r.double_clicked);
         }
-        ImGui::PopStyleVar();
     }
     ImGui::EndChild();
     b.scroll_to_selection = false;
