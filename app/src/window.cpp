@@ -13,6 +13,7 @@
 #include "moriv/base/log.h"
 #include "moriv/base/version.h"
 
+#include "app/file_browser.h"
 #include "app/frame.h"
 #include "i18n/fonts.h"
 #include "i18n/i18n.h"

@@ -94,6 +94,8 @@ struct RowClicks {
     std::optional<BrowserEntry> activated;
 };
 
+class ThumbnailCache;
+
 class FileBrowser {
 public:
     // A browser showing `folder` (listing Loading) with the remembered preferences; the
@@ -182,6 +184,8 @@ public:
     settings::SortKey sort_key = settings::SortKey::Name;
     bool scroll_to_selection = false;
     bool keys_active = false;
+    // The pictures of the thumbnail grid, made when the grid is first shown.
+    std::shared_ptr<ThumbnailCache> thumbnails;
 
     // Any change of the filters, search or sort above is seen by visible_entries itself; a
     // change of the listing must call this.

@@ -63,7 +63,16 @@ public:
     std::uint64_t changes() const { return changes_; }
 
 private:
-    std::map<std::filesystem::path, Probed> results_;
+    // Paths in their native spelling: every key and every lookup comes from the listing, so
+    // the spellings agree, and comparing them as strings costs a fraction of comparing them
+    // part by part (sorting a big folder by a player looks up every file).
+    struct NativeLess {
+        bool operator()(const std::filesystem::path& a, const std::filesystem::path& b) const {
+            return a.native() < b.native();
+        }
+    };
+
+    std::map<std::filesystem::path, Probed, NativeLess> results_;
     std::uint64_t changes_ = 0;
 };
 

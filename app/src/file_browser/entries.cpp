@@ -218,6 +218,17 @@ bool is_model_file(std::string_view name) {
 }
 
 std::string lower_case(std::string_view text) {
+    // Plain ASCII without "I" lower-cases the same in every language (only Turkish and
+    // Azerbaijani treat "I" apart), and sorting a big folder lower-cases every name.
+    if (std::all_of(text.begin(), text.end(),
+                    [](char c) { return static_cast<unsigned char>(c) < 0x80 && c != 'I'; })) {
+        std::string ascii(text);
+        for (char& c : ascii) {
+            if (c >= 'A' && c <= 'Z')
+                c = static_cast<char>(c - 'A' + 'a');
+        }
+        return ascii;
+    }
     std::string out;
     icu::UnicodeString::fromUTF8(
         icu::StringPiece(text.data(), static_cast<std::int32_t>(text.size())))
@@ -354,7 +365,14 @@ std::vector<BrowserEntry> sorted_entries(std::vector<BrowserEntry> entries,
             {lower_case(entries[i].name),
              entries[i].is_folder ? SortValue(NoValue{}) : value_of(entries[i], key, cache), i});
     }
-    std::stable_sort(items.begin(), items.end(), [&](const Item& a, const Item& b) {
+    // Indices are sorted, not the items: moving two strings per step is what a merge sort of
+    // the items would spend its time on.
+    std::vector<std::uint32_t> order(items.size());
+    for (std::size_t i = 0; i < order.size(); ++i)
+        order[i] = static_cast<std::uint32_t>(i);
+    std::stable_sort(order.begin(), order.end(), [&](std::uint32_t ia, std::uint32_t ib) {
+        const Item& a = items[ia];
+        const Item& b = items[ib];
         const BrowserEntry& ea = entries[a.index];
         const BrowserEntry& eb = entries[b.index];
         if (ea.is_folder != eb.is_folder)
@@ -378,8 +396,8 @@ std::vector<BrowserEntry> sorted_entries(std::vector<BrowserEntry> entries,
     });
     std::vector<BrowserEntry> out;
     out.reserve(entries.size());
-    for (const Item& it : items)
-        out.push_back(std::move(entries[it.index]));
+    for (std::uint32_t i : order)
+        out.push_back(std::move(entries[items[i].index]));
     return out;
 }
 

@@ -29,7 +29,6 @@ files-browser-settings = Browser settings
 files-browser-show-hidden = Show Hidden Files
 files-browser-thumbnail-size = Thumbnail size
 files-browser-loading = Reading the folder…
-files-browser-thumbnails-not-yet = Thumbnails are not available yet; the games are listed instead.
 files-path-missing = No such file or folder
 files-path-unusable = Not a file this picker can use
 files-column-name = Name

@@ -11,12 +11,14 @@
 
 #include "moriv/base/overloaded.h"
 #include "moriv/base/text.h"
+#include "moriv/servers/time.h"
 
 #include "i18n/i18n.h"
 #include "i18n/numbers.h"
 #include "i18n/units.h"
 #include "panels/widgets/spinner.h"
 #include "ui/access.h"
+#include "windows/file_browser/thumbs.h"
 
 namespace moriv::app::windows::file_browser {
 namespace {
@@ -85,27 +87,6 @@ settings::Sort& kind_sort(settings::BrowserPrefs& prefs, fb::BrowserKind kind) {
             return prefs.sorts.record;
     }
     return prefs.sorts.record;
-}
-
-// The UTC calendar date of whole seconds since 1970, as YYYY-MM-DD (days to civil date, valid
-// for every 64-bit second count).
-std::string utc_date(std::int64_t seconds) {
-    std::int64_t days = seconds / 86400;
-    days += 719468;
-    const std::int64_t era = days / 146097;
-    const std::int64_t doe = days - era * 146097;
-    const std::int64_t yoe = (doe - doe / 1460 + doe / 36524 - doe / 146096) / 365;
-    std::int64_t y = yoe + era * 400;
-    const std::int64_t doy = doe - (365 * yoe + yoe / 4 - yoe / 100);
-    const std::int64_t mp = (5 * doy + 2) / 153;
-    const std::int64_t d = doy - (153 * mp + 2) / 5 + 1;
-    const std::int64_t m = mp < 10 ? mp + 3 : mp - 9;
-    if (m <= 2)
-        ++y;
-    char buf[48];
-    std::snprintf(buf, sizeof buf, "%04lld-%02lld-%02lld", static_cast<long long>(y),
-                  static_cast<long long>(m), static_cast<long long>(d));
-    return buf;
 }
 
 std::string cell_text(fb::BrowserKind kind,
@@ -622,7 +603,7 @@ std::string player_cell(const std::optional<std::string>& name,
 std::string modified_cell(const fb::BrowserEntry& entry) {
     if (!entry.modified || *entry.modified < 0)
         return {};
-    return utc_date(*entry.modified);
+    return servers::time::date_text(*entry.modified);
 }
 
 std::string details_text(const fb::BrowserEntry& entry, const fb::Details* details) {
@@ -730,12 +711,14 @@ std::optional<BrowserAction> window(fb::FileBrowser& b,
     ImGui::BeginChild("file_browser_centre", ImVec2(0, -bottom), false);
     if (listing_status(b.listing())) {
         if (b.kind() == fb::BrowserKind::Record && b.prefs.view == settings::ViewMode::Thumbnails) {
-            const std::string note = i18n::tr("files-browser-thumbnails-not-yet");
-            ImGui::TextWrapped("%s", note.c_str());
-            access::add(access::Role::Text, "file_browser_thumbnails", note);
-        }
-        if (auto a = list_view(b, cache, *visible))
+            if (!b.thumbnails)
+                b.thumbnails = std::make_shared<fb::ThumbnailCache>();
+            const board::BoardStyle style;
+            if (auto a = grid::show(b, cache, *visible, {style, *b.thumbnails}))
+                action = std::move(a);
+        } else if (auto a = list_view(b, cache, *visible)) {
             action = std::move(a);
+        }
     }
     ImGui::EndChild();
     details_strip(details);

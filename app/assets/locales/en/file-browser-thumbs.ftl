@@ -1,0 +1,3 @@
+## The file browser's thumbnail grid.
+
+files-browser-thumbnail = Thumbnail of { $name }

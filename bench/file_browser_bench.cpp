@@ -1,0 +1,87 @@
+// The file browser on a big folder: sorting 2,000 listed records by Black's name (what happens
+// whenever a probe result arrives while the list is sorted by a player), and one headless
+// frame of the thumbnail grid showing 120 tiles with their pictures ready.
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include <benchmark/benchmark.h>
+#include <imgui.h>
+
+#include "moriv/game/final_position.h"
+
+#include "file_browser/browser.h"
+#include "file_browser/details.h"
+#include "file_browser/entries.h"
+#include "file_browser/places.h"
+#include "file_browser/thumbnails.h"
+#include "support/headless_imgui.h"
+#include "windows/file_browser/window.h"
+
+namespace {
+
+namespace fb = moriv::app::file_browser;
+using moriv::app::settings::SortKey;
+
+struct Folder {
+    std::vector<fb::BrowserEntry> entries;
+    fb::DetailsCache cache;
+
+    explicit Folder(std::size_t count) {
+        auto preview = moriv::game::final_position::of_bytes(
+            "sgf", "(;GM[1]SZ[19];B[pd];W[dp];B[pp];W[dd];B[fc];W[cf];B[jj])");
+        for (std::size_t i = 0; i < count; ++i) {
+            char name[32];
+            std::snprintf(name, sizeof name, "game-%04zu.sgf", i);
+            fb::BrowserEntry e{std::string("/games/") + name, name, 1000 + i,
+                               1700000000 + static_cast<std::int64_t>(i), false};
+            fb::RecordDetails d{preview->summary, preview->position};
+            // Names in a scrambled order, some repeated, some missing.
+            if (i % 17 != 0)
+                d.summary.black = "Player " + std::to_string((i * 7919) % 613);
+            cache.put(e.path, {e.size, e.modified, d});
+            entries.push_back(std::move(e));
+        }
+    }
+};
+
+void BM_SortTwoThousandByBlack(benchmark::State& state) {
+    const Folder folder(2000);
+    for (auto _ : state)
+        benchmark::DoNotOptimize(
+            fb::sorted_entries(folder.entries, SortKey::Black, true, &folder.cache));
+}
+
+BENCHMARK(BM_SortTwoThousandByBlack)->Unit(benchmark::kMillisecond);
+
+void BM_GridFrameOf120Tiles(benchmark::State& state) {
+    Folder folder(120);
+    moriv::app::testing::HeadlessImgui ui(ImVec2(1600, 1400));
+    moriv::app::settings::BrowserPrefs prefs;
+    prefs.view = moriv::app::settings::ViewMode::Thumbnails;
+    prefs.thumb_size = 64;
+    fb::FileBrowser browser(fb::BrowserKind::Record, "/games", 1, prefs);
+    (void)browser.apply_listing(1, folder.entries, folder.cache);
+    const fb::Places places;
+    auto frame = [&] {
+        return ui.frame([&] {
+            ImGui::SetNextWindowPos(ImVec2(0, 0));
+            ImGui::SetNextWindowSize(ImVec2(1600, 1400));
+            benchmark::DoNotOptimize(
+                moriv::app::windows::file_browser::window(browser, folder.cache, places));
+        });
+    };
+    frame();
+    frame();
+    if (browser.thumbnails)
+        browser.thumbnails->wait_idle();
+    frame();
+    for (auto _ : state)
+        benchmark::DoNotOptimize(frame());
+}
+
+BENCHMARK(BM_GridFrameOf120Tiles)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();
