@@ -15,6 +15,7 @@
 #include "moriv/base/atomic_file.h"
 #include "moriv/engine/backend.h"
 
+#include "app/recovery_state.h"
 #include "document.h"
 #include "file_browser/details.h"
 #include "io_error.h"
@@ -97,6 +98,13 @@ struct PreviewDone {
     std::filesystem::path path;
     std::optional<file_browser::Probed> probed;
 };
+
+// The "load" task's result for a recovery copy: the copy, and its record or why it could not
+// be read (already worded).
+struct RecoveryLoaded {
+    recovery::RecoveryEntry entry;
+    std::variant<document::LoadedRecord, std::string> result;
+};
 }  // namespace event
 
 using AppEvent = std::variant<event::EngineStatus,
@@ -108,6 +116,7 @@ using AppEvent = std::variant<event::EngineStatus,
                               event::SavedWithoutAnalysis,
                               event::SettingsSaved,
                               event::ListingDone,
-                              event::PreviewDone>;
+                              event::PreviewDone,
+                              event::RecoveryLoaded>;
 
 }  // namespace moriv::app

@@ -8,6 +8,7 @@
 #include "app/file_browser.h"
 #include "app/files.h"
 #include "app/quit_guard.h"
+#include "app/recovery.h"
 #include "i18n/describe.h"
 #include "i18n/i18n.h"
 
@@ -189,6 +190,8 @@ struct Apply {
     void operator()(event::PreviewDone&& ev) const {
         browser_session::on_preview(app, std::move(ev));
     }
+
+    void operator()(event::RecoveryLoaded&& ev) const { recovery::on_loaded(app, std::move(ev)); }
 
     void operator()(event::SettingsSaved&& ev) const {
         if (ev.failure) {

@@ -13,6 +13,7 @@
 #include "app/events.h"
 #include "app/file_browser.h"
 #include "app/quit_guard.h"
+#include "app/recovery.h"
 #include "app/settings_sync.h"
 #include "app/titles.h"
 #include "i18n/i18n.h"
@@ -147,6 +148,7 @@ void update(App& app, FrameIo& io) {
     }
 
     quit_guard::handle_close_request(app, io);
+    recovery::show_question(app);
 
     panels::menu_bar::show_menu_bar(app, io);
     dock_host::AppDockHost host(app);
@@ -180,6 +182,12 @@ void update(App& app, FrameIo& io) {
 
     show_toasts(app);
 
+    if (auto due = recovery::tick(app, std::chrono::steady_clock::now())) {
+        // The window sleeps at most half a second between frames; a copy due sooner than
+        // that asks for the next frame now.
+        if (*due - std::chrono::steady_clock::now() < std::chrono::milliseconds(500))
+            io.repaint = true;
+    }
     track_window_size(app, io.window_size);
     sync_settings(app, std::chrono::steady_clock::now());
 
