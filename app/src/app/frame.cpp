@@ -148,7 +148,6 @@ void update(App& app, FrameIo& io) {
     }
 
     quit_guard::handle_close_request(app, io);
-    recovery::show_question(app);
 
     panels::menu_bar::show_menu_bar(app, io);
     dock_host::AppDockHost host(app);
@@ -179,6 +178,11 @@ void update(App& app, FrameIo& io) {
         if (action)
             browser_session::carry_out(app, *action);
     }
+
+    // The restore question comes after every window of the frame: the toolkit refuses a
+    // window created for the first time while a modal question is already up (the first
+    // frame's menu bar would be one).
+    recovery::show_question(app);
 
     show_toasts(app);
 

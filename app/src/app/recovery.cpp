@@ -9,6 +9,7 @@
 
 #include <fcntl.h>
 #include <imgui.h>
+#include <imgui_internal.h>
 #include <nlohmann/json.hpp>
 #include <sys/file.h>
 #include <unistd.h>
@@ -596,6 +597,17 @@ namespace {
 
 namespace widgets = panels::widgets;
 
+bool key_pressed(ImGuiKey key) {
+    return ImGui::IsKeyPressed(ImGui::GetKeyIndex(key), false);
+}
+
+// Inside a question: it is the topmost modal layer and nothing of its own is open over it.
+bool answers_keys() {
+    ImGuiContext& g = *ImGui::GetCurrentContext();
+    return ImGui::GetTopMostPopupModal() == ImGui::GetCurrentWindow() &&
+           g.OpenPopupStack.Size <= g.BeginPopupStack.Size;
+}
+
 // Whether the letter was typed this frame (either case, without Ctrl, Alt or Super).
 bool letter_typed(char lower) {
     const ImGuiIO& io = ImGui::GetIO();
@@ -628,7 +640,7 @@ void show_replace_question(App& app) {
     const std::string title = i18n::tr("files-replace-title");
     enum class Choice : std::uint8_t { Replace, Cancel };
     std::optional<Choice> choice;
-    const auto resp = widgets::question("replace_game", title, [&]() {
+    (void)widgets::question("replace_game", title, [&]() {
         const access::NodeId win = access::add(access::Role::Window, title);
         access::Scope scope(win);
         ImGui::PushTextWrapPos(ImGui::GetCursorPosX() + 420);
@@ -646,19 +658,17 @@ void show_replace_question(App& app) {
         ImGui::SameLine();
         if (button(i18n::tr("files-replace-cancel")) && !choice)
             choice = Choice::Cancel;
-    });
-    if (!choice) {
-        switch (widgets::question_key_answer(resp)) {
-            case widgets::KeyAnswer::Enter:
+        // Enter replaces, Escape cancels.
+        if (!choice && answers_keys()) {
+            if (key_pressed(ImGuiKey_Enter) || key_pressed(ImGuiKey_KeyPadEnter)) {
                 choice = Choice::Replace;
-                break;
-            case widgets::KeyAnswer::Escape:
+            } else if (key_pressed(ImGuiKey_Escape)) {
                 choice = Choice::Cancel;
-                break;
-            case widgets::KeyAnswer::None:
-                break;
+            }
         }
-    }
+        if (choice)
+            ImGui::CloseCurrentPopup();
+    });
     if (!choice)
         return;
     std::shared_ptr<PendingRestore> pending = std::move(r.replacing);
@@ -688,7 +698,7 @@ void show_question(App& app) {
     const std::string name = titles::document_title(restored_document(entry.meta.source));
     const std::string title = i18n::tr("files-recovery-title");
     std::optional<Answer> chosen;
-    const auto resp = widgets::question("recovery_question", title, [&]() {
+    (void)widgets::question("recovery_question", title, [&]() {
         const access::NodeId win = access::add(access::Role::Window, title);
         access::Scope scope(win);
         ImGui::PushTextWrapPos(ImGui::GetCursorPosX() + 420);
@@ -705,15 +715,18 @@ void show_question(App& app) {
         ImGui::SameLine();
         if (button(i18n::tr("files-recovery-discard")) && !chosen)
             chosen = Answer::Discard;
-    });
-    // Enter and Escape do not answer: neither choice is safe to take by reflex. R and D do.
-    if (!chosen && resp.topmost && !resp.popup_inside) {
-        if (letter_typed('r')) {
-            chosen = Answer::Restore;
-        } else if (letter_typed('d')) {
-            chosen = Answer::Discard;
+        // Enter and Escape do not answer: neither choice is safe to take by reflex. R and D
+        // do, as the buttons' first letters.
+        if (!chosen && answers_keys()) {
+            if (letter_typed('r')) {
+                chosen = Answer::Restore;
+            } else if (letter_typed('d')) {
+                chosen = Answer::Discard;
+            }
         }
-    }
+        if (chosen)
+            ImGui::CloseCurrentPopup();
+    });
     if (chosen)
         answer(app, *chosen);
 }
