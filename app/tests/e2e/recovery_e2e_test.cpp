@@ -34,14 +34,18 @@ std::optional<nlohmann::json> find_node(const fs::path& dump,
     return std::nullopt;
 }
 
-void click_point(const std::string& window, const nlohmann::json& board, moriv::game::Point p) {
+moriv::game::BoardGeometry geometry_of(const nlohmann::json& board) {
     const auto& b = board["bounds"];
     moriv::game::BoardGeometry g;
     g.columns = 9;
     g.rows = 9;
     g.origin = {b[0].get<float>(), b[1].get<float>()};
     g.cell = b[2].get<float>() / 8.0F;
-    const auto at = moriv::game::geometry::point_center(g, p);
+    return g;
+}
+
+void click_point(const std::string& window, const nlohmann::json& board, moriv::game::Point p) {
+    const auto at = moriv::game::geometry::point_center(geometry_of(board), p);
     sh("xdotool mousemove --window " + window + " " +
        std::to_string(static_cast<int>(std::lround(at.x))) + " " +
        std::to_string(static_cast<int>(std::lround(at.y))));
@@ -111,11 +115,27 @@ TEST_F(WindowE2e, AKilledRunsMoveComesBackAfterRestoreAndAnExitLeavesNoCopy) {
     auto question = find_node(dump, "text", "closed without saving game.sgf");
     ASSERT_TRUE(question) << read_text(dump);
     EXPECT_TRUE(find_node(dump, "button", "Restore"));
+    std::this_thread::sleep_for(300ms);
     screenshot("recovery_question");
     keys(win, "r");
     ASSERT_TRUE(find_node(dump, "board", "9×9 board, move 1", true, 10s)) << read_text(log);
     EXPECT_EQ(sh("xdotool getwindowname " + win), "*game.sgf — Moriv.AI");
+    std::this_thread::sleep_for(300ms);
     screenshot("recovery_restored");
+    // The picture shows the black stone back on its point (beside the last-move marker in
+    // its middle), where the empty board shows the board's colour.
+    auto board = find_node(dump, "board", "9×9 board, move 1", true);
+    ASSERT_TRUE(board);
+    const auto g = geometry_of(*board);
+    const auto centre = moriv::game::geometry::point_center(g, {2, 6});
+    const Screen screen = load_screen(fs::path(MORIV_E2E_OUTPUT_DIR) / "recovery_restored.png");
+    ASSERT_GT(screen.width, 0);
+    const auto stone =
+        screen.at(static_cast<int>(centre.x + 0.38F * g.cell), static_cast<int>(centre.y));
+    const auto empty = screen.at(static_cast<int>(centre.x + 1.5F * g.cell),
+                                 static_cast<int>(centre.y - 1.5F * g.cell));
+    EXPECT_LT(stone[0] + stone[1] + stone[2], 200) << text_of(stone);
+    EXPECT_GT(empty[0] + empty[1] + empty[2], 400) << text_of(empty);
     // The old run's files go once the restored game has its own copy.
     ASSERT_TRUE(log_has(log, "restored the recovery copy"));
     keys(win, "ctrl+s");
