@@ -679,7 +679,7 @@ void show_replace_question(App& app) {
             return;
         case Choice::Cancel:
             moriv::log::info(LOG_TARGET, "restore of " + pending->entry.id + " canceled");
-            app.shell.notices.info(i18n::tr("files-replace-recovery-canceled"));
+            app.shell.notices.note(i18n::tr("files-replace-recovery-canceled"));
             return;
     }
 }

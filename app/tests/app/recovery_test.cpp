@@ -536,5 +536,57 @@ TEST_F(Recovery, KillsAtRandomPointsOfAWriteLeaveAReadableCopy) {
     }
 }
 
+// Two copies from two crashed runs: the newer is offered first, the other on the next frame.
+// Restoring the second over the first (which has unsaved edits) asks "Replace this game?";
+// Escape keeps the open game and leaves the second copy for the next start.
+TEST_F(Recovery, TwoCopiesComeNewestFirstAndASecondRestoreAsksBeforeReplacing) {
+    fs::create_directories(folder());
+    write_text(folder() / "60-1.sgf", "(;GM[1]SZ[9];B[cc]C[older])");
+    write_text(folder() / "60-1.json", R"({"source": {"kind": "pasted"}, "written": 100})");
+    write_text(folder() / "61-1.sgf", "(;GM[1]SZ[9];B[dd]C[newer])");
+    write_text(folder() / "61-1.json",
+               R"({"source": {"kind": "file", "path": "/g/newer.sgf"}, "written": 200})");
+    auto app = make_app(std::nullopt);
+    ASSERT_TRUE(app);
+    access::set_listening(true);
+    testing::HeadlessImgui ui;
+    auto frame = [&]() {
+        FrameIo io;
+        ui.frame([&]() { frame::update(*app, io); });
+    };
+    auto has = [&](access::Role role, const std::string& text) {
+        const auto& nodes = access::last_frame();
+        return std::any_of(nodes.begin(), nodes.end(), [&](const access::Node& n) {
+            return n.role == role && n.name.find(text) != std::string::npos;
+        });
+    };
+    frame();
+    frame();
+    EXPECT_TRUE(has(access::Role::Text, "without saving newer.sgf."));
+    ui.type("r");
+    frame();
+    ASSERT_TRUE(events_until(
+        *app, [&]() { return files::game_text(app->doc).find("C[newer]") != std::string::npos; }));
+    frame();
+    EXPECT_TRUE(has(access::Role::Text, "without saving pasted record"));
+    ui.type("r");
+    frame();
+    ASSERT_TRUE(events_until(*app, [&]() { return app->recovery.replacing != nullptr; }));
+    frame();
+    frame();
+    EXPECT_TRUE(has(access::Role::Text, "Restoring replaces it with the recovered game."));
+    ui.press(GLFW_KEY_ESCAPE);
+    frame();
+    EXPECT_EQ(app->recovery.replacing, nullptr);
+    EXPECT_NE(files::game_text(app->doc).find("C[newer]"), std::string::npos);
+    EXPECT_EQ(app->shell.notices.items().back().text, "Restore canceled; the game is unchanged");
+    ASSERT_TRUE(wait_writes(*app));
+    EXPECT_TRUE(fs::exists(folder() / "60-1.sgf"));
+    EXPECT_FALSE(fs::exists(folder() / "61-1.sgf"));
+    access::set_listening(false);
+    startup::on_exit(*app);
+    EXPECT_EQ(names_in(folder()), (std::vector<std::string>{"60-1.json", "60-1.sgf"}));
+}
+
 }  // namespace
 }  // namespace moriv::app
