@@ -85,8 +85,11 @@ TaskHandle spawn_named(const Handle& rt,
                        moriv::runtime::UniqueFunction<R()> work,
                        moriv::runtime::UniqueFunction<AppEvent(R)> wrap,
                        moriv::runtime::UniqueFunction<AppEvent(TaskFailure)> on_failure) {
-    auto start = [rt, task_name = std::string(name), tx = std::move(tx), work = std::move(work),
-                  wrap = std::move(wrap), on_failure = std::move(on_failure)]() mutable {
+    // The runtime is held weakly here too: a task that has not started when the runtime goes
+    // keeps this closure, and a strong handle in it would keep the runtime alive in a cycle.
+    auto start = [rt = moriv::runtime::WeakHandle(rt), task_name = std::string(name),
+                  tx = std::move(tx), work = std::move(work), wrap = std::move(wrap),
+                  on_failure = std::move(on_failure)]() mutable {
         return detail::named_task_body<R>(rt, task_name, tx, std::move(work), std::move(wrap),
                                           std::move(on_failure));
     };
