@@ -15,6 +15,7 @@
 #include "moriv/base/atomic_file.h"
 #include "moriv/engine/backend.h"
 
+#include "app/recovery_state.h"
 #include "document.h"
 #include "file_browser/details.h"
 #include "io_error.h"
@@ -104,6 +105,12 @@ struct RecordCopied {
     std::optional<std::string> failure;
 };
 
+// The "load" task's result for a recovery copy: the copy, and its record or why it could not
+// be read (already worded).
+struct RecoveryLoaded {
+    recovery::RecoveryEntry entry;
+    std::variant<document::LoadedRecord, std::string> result;
+};
 }  // namespace event
 
 using AppEvent = std::variant<event::EngineStatus,
@@ -116,6 +123,7 @@ using AppEvent = std::variant<event::EngineStatus,
                               event::SettingsSaved,
                               event::ListingDone,
                               event::PreviewDone,
-                              event::RecordCopied>;
+                              event::RecordCopied,
+                              event::RecoveryLoaded>;
 
 }  // namespace moriv::app

@@ -72,6 +72,7 @@ Result<LoadedRecord, LoadError> load(std::string_view bytes, std::optional<std::
 
     std::vector<sgf::SgfNode> collection;
     std::vector<sgf::Warning> warnings;
+    ImportedFields fields;
     if (format == sgf::RecordFormat::Sgf) {
         auto parsed = sgf::parser::parse(text);
         if (!parsed) {
@@ -95,6 +96,8 @@ Result<LoadedRecord, LoadError> load(std::string_view bytes, std::optional<std::
         }
         collection = std::move(imported->collection);
         warnings = std::move(imported->warnings);
+        fields.header = std::move(imported->header);
+        fields.moves = std::move(imported->moves);
     }
 
     // One pass over the text for all line numbers: a damaged record can carry a warning for
@@ -117,7 +120,7 @@ Result<LoadedRecord, LoadError> load(std::string_view bytes, std::optional<std::
     if (!game)
         return fail(fail_with(load_error::Game{game.error()}));
 
-    LoadedRecord rec{std::move(*game), std::nullopt, {}, 0, format, {}};
+    LoadedRecord rec{std::move(*game), std::move(fields), std::nullopt, {}, 0, format, {}};
     if (format != sgf::RecordFormat::Sgf)
         rec.format = format;
     if (collection.size() > 1) {

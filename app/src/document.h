@@ -81,10 +81,22 @@ struct Analysis {
 using LoadWarning =
     std::variant<load_warning::Record, load_warning::MoreGames, load_warning::Analysis>;
 
+// The header fields of a record imported from GIB, NGF or UGF as the importer gave them, and
+// the fields behind each move of its main line; both empty for SGF.
+struct ImportedFields {
+    std::vector<sgf::SourceField> header;
+    std::vector<std::vector<sgf::SourceField>> moves;
+    bool operator==(const ImportedFields&) const = default;
+};
+
 struct Document {
+    ImportedFields imported_fields;
     std::optional<sgf::RecordFormat> format;  // absent for SGF
     std::vector<LoadWarning> warnings;
     std::optional<std::filesystem::path> path;  // what Save writes to
+    // The training contribution's game being played out on this document; no recovery copy
+    // is made while it is set.
+    std::optional<std::string> live_game;
     std::optional<Origin> origin;
     std::uint64_t id = 0;
     SavedState saved_state;
@@ -96,6 +108,7 @@ Document new_document();
 
 struct LoadedRecord {
     game::Game game;
+    ImportedFields imported_fields;
     std::optional<sgf::RecordFormat> format;  // absent for SGF
     std::vector<LoadWarning> warnings;
     std::uint64_t more_games = 0;

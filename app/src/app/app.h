@@ -25,13 +25,14 @@
 #include "app/docking.h"
 #include "app/open_document.h"
 #include "app/quit_guard.h"
+#include "app/recovery_state.h"
 #include "app/shell.h"
 #include "board/input_state.h"
 #include "board/view.h"
 #include "panels/chart/chart_state.h"
-#include "panels/record_state.h"
 #include "panels/menu_bar/memory.h"
 #include "panels/record_panels.h"
+#include "panels/record_state.h"
 
 namespace moriv::app {
 
@@ -92,6 +93,8 @@ struct App {
     AreasState areas;
     // The tool in hand, the analysis mode and what running commands keeps between frames.
     CommandState commands;
+    // This run's recovery copies and the copies of earlier runs to offer back.
+    recovery::RecoveryState recovery;
     // Absent in an App built without a runtime (interface tests); every task start needs it.
     // Declared last so that it is destroyed first (see the thread contract above).
     std::unique_ptr<BackgroundWork> work;

@@ -9,6 +9,7 @@
 #include "app/files.h"
 #include "app/quit_guard.h"
 #include "app/requests.h"
+#include "app/recovery.h"
 #include "i18n/describe.h"
 #include "i18n/i18n.h"
 
@@ -194,6 +195,8 @@ struct Apply {
     void operator()(event::RecordCopied&& ev) const {
         requests::record_copied(app, std::move(ev.text), std::move(ev.failure));
     }
+
+    void operator()(event::RecoveryLoaded&& ev) const { recovery::on_loaded(app, std::move(ev)); }
 
     void operator()(event::SettingsSaved&& ev) const {
         if (ev.failure) {

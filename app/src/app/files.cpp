@@ -148,6 +148,7 @@ void open_loaded(App& app, document::LoadedRecord record, const std::filesystem:
     }
     document::Document opened = document::new_document();
     opened.warnings = record.warnings;
+    opened.imported_fields = std::move(record.imported_fields);
     if (record.format || record.more_games > 0) {
         opened.format = record.format;
         opened.origin = document::origin::Imported{path};

@@ -15,6 +15,7 @@
 #include "app/events.h"
 #include "app/file_browser.h"
 #include "app/quit_guard.h"
+#include "app/recovery.h"
 #include "app/settings_sync.h"
 #include "app/titles.h"
 #include "i18n/i18n.h"
@@ -185,8 +186,19 @@ void update(App& app, FrameIo& io) {
             browser_session::carry_out(app, *action);
     }
 
+    // The restore question comes after every window of the frame: the toolkit refuses a
+    // window created for the first time while a modal question is already up (the first
+    // frame's menu bar would be one).
+    recovery::show_question(app);
+
     show_toasts(app);
 
+    if (auto due = recovery::tick(app, std::chrono::steady_clock::now())) {
+        // The window sleeps at most half a second between frames; a copy due sooner than
+        // that asks for the next frame now.
+        if (*due - std::chrono::steady_clock::now() < std::chrono::milliseconds(500))
+            io.repaint = true;
+    }
     track_window_size(app, io.window_size);
     sync_settings(app, std::chrono::steady_clock::now());
 

@@ -6,6 +6,7 @@
 #include "app/background.h"
 #include "app/engine.h"
 #include "app/files.h"
+#include "app/recovery.h"
 #include "command_line.h"
 #include "document.h"
 #include "i18n/coordinates.h"
@@ -48,6 +49,10 @@ Result<std::unique_ptr<App>, std::string> build_app(StartupOptions options,
 
     Shell& shell = app->shell;
     shell.data_dir = data_folder(options.data_dir);
+    // Copies left by runs that ended without their exit hook are offered from the first
+    // frame; the screenshot mode neither looks nor writes.
+    if (!options.screenshots)
+        recovery::set_up(app->recovery, shell.data_dir, true);
     shell.log_ring = options.log_ring;
     shell.settings_path = options.settings_path;
     shell.settings_unreadable = options.settings_unreadable;
@@ -94,6 +99,9 @@ void on_exit(App& app) {
         app.work->pending_save.reset();
         last.wait_for(std::chrono::hours(24));
     }
+    // Every write has ended (recovery writes are in the same chain), so none can bring the
+    // copy back after it is removed.
+    recovery::finish_session(app.recovery);
     Shell& shell = app.shell;
     if (!shell.settings_reset_pending) {
         const bool changed = shell.settings_deadline.has_value() ||

@@ -46,8 +46,8 @@ std::filesystem::path data_folder(const std::optional<std::filesystem::path>& gi
 Result<std::unique_ptr<App>, std::string> build_app(StartupOptions options,
                                                     std::function<void()> repaint);
 
-// The exit hook: waits for the last save, writes changed settings (never over an unreadable
-// file, never before a reset) and lets the engine go.
+// The exit hook: waits for the last save, removes this run's recovery copy, writes changed
+// settings (never over an unreadable file, never before a reset) and lets the engine go.
 void on_exit(App& app);
 
 }  // namespace moriv::app::startup

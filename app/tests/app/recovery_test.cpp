@@ -1,0 +1,592 @@
+// Recovery copies: the JSON note, the per-frame check, the scan of what earlier runs left, and
+// a run killed with its game unsaved whose game comes back at the next start.
+#include "app/recovery.h"
+
+#include <chrono>
+#include <csignal>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <thread>
+
+#include <fcntl.h>
+#include <gtest/gtest.h>
+#include <sys/file.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include "moriv/game/command.h"
+#include "moriv/game/history.h"
+#include "moriv/game/point.h"
+#include "moriv/game/record.h"
+#include "moriv/review/review.h"
+#include "moriv/review/sgf/record.h"
+
+#include "app/background.h"
+#include "app/events.h"
+#include "app/files.h"
+#include "app/frame.h"
+#include "app/startup.h"
+#include "app/titles.h"
+#include "app_event.h"
+#include "support/headless_imgui.h"
+#include "ui/access.h"
+
+namespace moriv::app {
+namespace {
+
+namespace fs = std::filesystem;
+using namespace std::chrono_literals;
+
+std::string read_text(const fs::path& p) {
+    std::ifstream in(p, std::ios::binary);
+    std::stringstream ss;
+    ss << in.rdbuf();
+    return ss.str();
+}
+
+void write_text(const fs::path& p, const std::string& text) {
+    std::ofstream(p, std::ios::binary) << text;
+}
+
+std::vector<std::string> names_in(const fs::path& folder) {
+    std::vector<std::string> names;
+    std::error_code ec;
+    for (const auto& e : fs::directory_iterator(folder, ec))
+        names.push_back(e.path().filename().string());
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+constexpr const char* COMMENT = "kept across the crash";
+
+class Recovery : public ::testing::Test {
+protected:
+    void SetUp() override {
+        dir_ = fs::temp_directory_path() /
+               ("moriv-recovery-" + std::to_string(::getpid()) + "-" +
+                ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        fs::remove_all(dir_);
+        fs::create_directories(dir_ / "data");
+        game_ = dir_ / "game.sgf";
+        fs::copy_file(fs::path(MORIV_TEST_DATA_DIR) / "kt_import.sgf", game_);
+    }
+
+    void TearDown() override { fs::remove_all(dir_); }
+
+    fs::path folder() const { return dir_ / "data" / "recovery"; }
+
+    std::unique_ptr<App> make_app(std::optional<fs::path> file) {
+        startup::StartupOptions opts;
+        opts.file = std::move(file);
+        opts.data_dir = dir_ / "data";
+        opts.settings_path = dir_ / "data" / "settings.json";
+        auto app = startup::build_app(std::move(opts), []() {});
+        EXPECT_TRUE(app);
+        return app ? std::move(*app) : nullptr;
+    }
+
+    // A move and a comment on it, as the board and the comment field would make them.
+    static void edit(App& app) {
+        OpenDocument& doc = app.doc;
+        auto played = game::history::apply(
+            doc.history, doc.game(), doc.current,
+            game::command::Play{doc.current, game::Color::Black, game::Vertex::at({6, 6})});
+        ASSERT_TRUE(played);
+        doc.current = *played;
+        auto commented = game::history::apply(doc.history, doc.game(), doc.current,
+                                              game::command::SetComment{doc.current, COMMENT});
+        ASSERT_TRUE(commented);
+        doc.document.unsaved_edits = true;
+        ++doc.change_counter;
+    }
+
+    static bool wait_writes(App& app) {
+        if (!app.work->pending_save)
+            return true;
+        return app.work->pending_save->wait_for(30s);
+    }
+
+    // Applies posted results until the predicate holds.
+    static bool events_until(App& app, const std::function<bool()>& done) {
+        for (int i = 0; i < 3000; ++i) {
+            events::drain(app);
+            if (done())
+                return true;
+            std::this_thread::sleep_for(5ms);
+        }
+        return false;
+    }
+
+    fs::path dir_;
+    fs::path game_;
+};
+
+TEST(RecoveryMeta, TheNoteIsWrittenInItsPrettyFormAndReadBack) {
+    using recovery::Meta;
+    namespace src = recovery::source;
+    EXPECT_EQ(*recovery::meta_json(Meta{src::Untitled{}, 12}),
+              "{\n  \"source\": {\n    \"kind\": \"untitled\"\n  },\n  \"written\": 12\n}");
+    EXPECT_EQ(*recovery::meta_json(Meta{src::Server{"OGS", "a", "b"}, 1}),
+              "{\n  \"source\": {\n    \"kind\": \"server\",\n    \"server\": \"OGS\",\n"
+              "    \"black\": \"a\",\n    \"white\": \"b\"\n  },\n  \"written\": 1\n}");
+    for (const Meta& m : {Meta{src::Untitled{}, 0}, Meta{src::File{"/g/é.sgf"}, 99},
+                          Meta{src::Imported{"/g/x.gib"}, 5}, Meta{src::Pasted{}, 7},
+                          Meta{src::Server{"Fox", "黒", "白"}, 1234567890123}}) {
+        auto text = recovery::meta_json(m);
+        ASSERT_TRUE(text);
+        auto back = recovery::parse_meta(*text);
+        ASSERT_TRUE(back) << back.error();
+        EXPECT_EQ(*back, m);
+    }
+}
+
+TEST(RecoveryMeta, ReadingRefusesWhatIsNotANoteAndSkipsUnknownKeys) {
+    struct Case {
+        const char* text;
+        bool readable;
+    };
+
+    for (const Case& c : {
+             Case{R"({"written": 3, "source": {"path": "/a.sgf", "kind": "file"}, "x": [1]})",
+                  true},
+             Case{R"({"source": {"kind": "pasted", "path": 4}, "written": 0})", true},
+             Case{R"({"source": {"kind": "untitled"}, "written": 1} )", true},
+             Case{R"({"source": {"kind": "untitled"}, "written": 1, "written": 2})", false},
+             Case{R"({"source": {"kind": "file", "path": "/a", "path": "/b"}, "written": 1})",
+                  false},
+             Case{R"({"source": {"kind": "cloud"}, "written": 1})", false},
+             Case{R"({"source": {"path": "/a"}, "written": 1})", false},
+             Case{R"({"source": {"kind": "file"}, "written": 1})", false},
+             Case{R"({"source": {"kind": "untitled"}, "written": -1})", false},
+             Case{R"({"source": {"kind": "untitled"}, "written": 1.5})", false},
+             Case{R"({"source": {"kind": "untitled"}})", false},
+             Case{R"({"source": {"kind": "untitled"}, "written": 1} x)", false},
+             Case{R"([1, 2])", false},
+             Case{"", false},
+         }) {
+        SCOPED_TRACE(c.text);
+        EXPECT_EQ(recovery::parse_meta(c.text).has_value(), c.readable);
+    }
+}
+
+TEST(RecoveryMeta, APathThatIsNotUtf8IsRememberedAsUntitled) {
+    document::Document doc = document::new_document();
+    doc.path = fs::path(std::string("/tmp/g\xff.sgf"));
+    EXPECT_EQ(recovery::source_of(doc), recovery::Source{recovery::source::Untitled{}});
+    EXPECT_FALSE(recovery::meta_json({recovery::source::File{*doc.path}, 1}));
+    doc.path = fs::path("/tmp/g.sgf");
+    EXPECT_EQ(recovery::source_of(doc), recovery::Source{recovery::source::File{"/tmp/g.sgf"}});
+}
+
+TEST_F(Recovery, TheCheckWritesOnceTheDelayPassesAndRemovesTheCopyOnceSaved) {
+    auto app = make_app(game_);
+    ASSERT_TRUE(app);
+    const auto t0 = std::chrono::steady_clock::now();
+    const auto delay = app->recovery.delay;
+    ASSERT_EQ(delay, recovery::DEFAULT_DELAY);
+    // An opened record, nothing changed: no copy is wanted and nothing is created.
+    EXPECT_FALSE(recovery::tick(*app, t0));
+    edit(*app);
+    EXPECT_EQ(recovery::tick(*app, t0), t0 + delay);
+    // Later changes do not move the due time.
+    EXPECT_EQ(recovery::tick(*app, t0 + delay / 2), t0 + delay);
+    EXPECT_FALSE(fs::exists(folder()));
+    EXPECT_FALSE(recovery::tick(*app, t0 + delay));
+    ASSERT_TRUE(wait_writes(*app));
+    const auto p = recovery::paths(folder(), app->recovery.id);
+    EXPECT_NE(read_text(p.record).find(COMMENT), std::string::npos);
+    EXPECT_NE(read_text(p.meta).find("game.sgf"), std::string::npos);
+    EXPECT_TRUE(fs::exists(p.lock));
+    // The copy is up to date: nothing more is due.
+    EXPECT_FALSE(recovery::tick(*app, t0 + 2 * delay));
+
+    // Saved: record and note go, the lock stays held.
+    app->doc.document.unsaved_edits = false;
+    app->doc.document.saved_state = {1, app->doc.change_counter};
+    EXPECT_FALSE(recovery::tick(*app, t0 + 3 * delay));
+    ASSERT_TRUE(wait_writes(*app));
+    EXPECT_EQ(names_in(folder()), std::vector<std::string>{app->recovery.id + ".lock"});
+
+    // Analysis arriving after the save wants a copy again; a live training game never.
+    ++app->doc.change_counter;
+    EXPECT_TRUE(recovery::tick(*app, t0 + 4 * delay));
+    app->doc.document.live_game = "game-1";
+    EXPECT_FALSE(recovery::tick(*app, t0 + 6 * delay));
+    EXPECT_FALSE(app->recovery.due);
+
+    startup::on_exit(*app);
+    EXPECT_TRUE(names_in(folder()).empty());
+}
+
+TEST_F(Recovery, TheScanOffersWhatNoRunOwnsAndClearsDebris) {
+    fs::create_directories(folder());
+    const std::string record = read_text(game_);
+    auto meta = [](const char* kind_and_fields, int written) {
+        return std::string("{\"source\": {") + kind_and_fields +
+               "}, \"written\": " + std::to_string(written) + "}";
+    };
+    // Two good copies, older and newer.
+    write_text(folder() / "10-1.sgf", record);
+    write_text(folder() / "10-1.json", meta(R"("kind": "pasted")", 100));
+    write_text(folder() / "11-1.sgf", record);
+    write_text(folder() / "11-1.json", meta(R"("kind": "file", "path": "/g/new.sgf")", 200));
+    // A damaged note beside a readable record: offered untitled, dated by the record.
+    write_text(folder() / "12-1.sgf", record);
+    write_text(folder() / "12-1.json", "{\"source\": ");
+    // A note of a kind this version does not know, beside its record: likewise.
+    write_text(folder() / "13-1.sgf", record);
+    write_text(folder() / "13-1.json", meta(R"("kind": "cloud")", 300));
+    // A note without its record: all three files go.
+    write_text(folder() / "14-1.json", meta(R"("kind": "pasted")", 50));
+    write_text(folder() / "14-1.lock", "");
+    // A stale lock alone goes; a record alone stays; an unrelated file stays.
+    write_text(folder() / "15-1.lock", "");
+    write_text(folder() / "16-1.sgf", record);
+    write_text(folder() / "notes.txt", "mine");
+    // A copy whose lock a live process holds: neither offered nor touched.
+    write_text(folder() / "17-1.sgf", record);
+    write_text(folder() / "17-1.json", meta(R"("kind": "pasted")", 400));
+    int ready[2];
+    ASSERT_EQ(::pipe(ready), 0);
+    const pid_t holder = ::fork();
+    ASSERT_GE(holder, 0);
+    if (holder == 0) {
+        const int fd = ::open((folder() / "17-1.lock").c_str(), O_WRONLY | O_CREAT, 0644);
+        const bool locked = fd >= 0 && ::flock(fd, LOCK_EX | LOCK_NB) == 0;
+        const char c = locked ? 'y' : 'n';
+        (void)!::write(ready[1], &c, 1);
+        for (;;)
+            ::pause();
+    }
+    char c = 0;
+    ASSERT_EQ(::read(ready[0], &c, 1), 1);
+    ASSERT_EQ(c, 'y');
+    const std::uint64_t record_time =
+        std::chrono::duration_cast<std::chrono::seconds>(
+            std::chrono::file_clock::to_sys(fs::last_write_time(folder() / "12-1.sgf"))
+                .time_since_epoch())
+            .count();
+
+    EXPECT_TRUE(recovery::is_in_use(folder(), "17-1"));
+    EXPECT_FALSE(recovery::is_in_use(folder(), "10-1"));
+    const auto entries = recovery::scan(folder());
+    ::kill(holder, SIGKILL);
+    ::waitpid(holder, nullptr, 0);
+
+    std::vector<std::string> ids;
+    for (const auto& e : entries)
+        ids.push_back(e.id);
+    // The damaged notes are dated now-ish (the record's time), so they come first.
+    ASSERT_EQ(ids.size(), 4u);
+    EXPECT_EQ(std::vector<std::string>(ids.end() - 2, ids.end()),
+              (std::vector<std::string>{"11-1", "10-1"}));
+    for (const auto& e : entries) {
+        if (e.id == "12-1" || e.id == "13-1") {
+            EXPECT_EQ(e.meta.source, recovery::Source{recovery::source::Untitled{}});
+            EXPECT_EQ(e.meta.written, record_time);
+        }
+    }
+    EXPECT_EQ(entries[2].meta.source, recovery::Source{recovery::source::File{"/g/new.sgf"}});
+    EXPECT_EQ(entries[2].record, folder() / "11-1.sgf");
+    EXPECT_EQ(names_in(folder()), (std::vector<std::string>{
+                                      "10-1.json", "10-1.sgf", "11-1.json", "11-1.sgf", "12-1.json",
+                                      "12-1.sgf", "13-1.json", "13-1.sgf", "16-1.sgf", "17-1.json",
+                                      "17-1.lock", "17-1.sgf", "notes.txt"}));
+    // Once its holder has gone, the live copy is offered too, newest first.
+    const auto after = recovery::scan(folder());
+    ASSERT_EQ(after.size(), 5u);
+    EXPECT_EQ(after[2].id, "17-1");
+    // A folder that is not there gives nothing.
+    EXPECT_TRUE(recovery::scan(dir_ / "nowhere").empty());
+}
+
+// A run edits its game, its copy lands, and it is killed. The next start offers the game and
+// brings back its moves, comment and analysis exactly; the old run's files go once the
+// restored game has a copy of its own, and a clean exit leaves nothing.
+TEST_F(Recovery, AKilledRunsGameComesBackWithItsMovesCommentAndAnalysis) {
+    const fs::path expected = dir_ / "expected.sgf";
+    const fs::path ready = dir_ / "ready";
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        auto app = make_app(game_);
+        if (!app || app->doc.review().analyses.empty())
+            ::_exit(2);
+        edit(*app);
+        app->recovery.delay = 0ms;
+        (void)recovery::tick(*app, std::chrono::steady_clock::now());
+        // What a Save of the same game writes, for the comparison.
+        files::start_save(*app, expected);
+        if (!wait_writes(*app))
+            ::_exit(3);
+        write_text(ready, "1");
+        for (;;)
+            ::pause();
+    }
+    bool landed = false;
+    for (int i = 0; i < 6000 && !landed; ++i) {
+        landed = fs::exists(ready);
+        int status = 0;
+        if (!landed && ::waitpid(child, &status, WNOHANG) == child)
+            FAIL() << "the run ended by itself: " << status;
+        std::this_thread::sleep_for(10ms);
+    }
+    ::kill(child, SIGKILL);
+    ::waitpid(child, nullptr, 0);
+    ASSERT_TRUE(landed);
+    const std::string old_id = std::to_string(child) + "-";
+    const auto left = names_in(folder());
+    ASSERT_EQ(left.size(), 3u) << ::testing::PrintToString(left);
+    EXPECT_EQ(left[0].rfind(old_id, 0), 0u);
+    EXPECT_EQ(read_text(folder() / left[2]), read_text(expected));
+
+    auto app = make_app(game_);
+    ASSERT_TRUE(app);
+    ASSERT_EQ(app->recovery.pending.size(), 1u);
+    const recovery::RecoveryEntry entry = app->recovery.pending.front();
+    EXPECT_EQ(entry.meta.source, recovery::Source{recovery::source::File{game_}});
+    const std::uint64_t opened_id = app->doc.document.id;
+    recovery::answer(*app, recovery::Answer::Restore);
+    EXPECT_TRUE(app->recovery.pending.empty());
+    ASSERT_TRUE(events_until(*app, [&]() { return app->doc.document.id != opened_id; }));
+    EXPECT_EQ(titles::window_title(app->doc.document, app->doc.document.unsaved_edits),
+              "*game.sgf — Moriv.AI");
+    EXPECT_EQ(app->doc.document.path, game_);
+    EXPECT_FALSE(app->doc.review().analyses.empty());
+    const fs::path restored = dir_ / "restored.sgf";
+    files::start_save(*app, restored);
+    ASSERT_TRUE(wait_writes(*app));
+    EXPECT_EQ(read_text(restored), read_text(expected));
+    // And what was compared holds the analysis and the comment.
+    const std::string saved = read_text(expected);
+    EXPECT_NE(saved.find(COMMENT), std::string::npos);
+    EXPECT_TRUE(std::any_of(
+        std::begin(review::sgf::ANALYSIS_PROPERTIES), std::end(review::sgf::ANALYSIS_PROPERTIES),
+        [&](std::string_view id) {
+            return saved.find(";" + std::string(id) + "[") != std::string::npos ||
+                   saved.find("]" + std::string(id) + "[") != std::string::npos;
+        }))
+        << saved;
+    // The restored game's own copy replaced the old run's files.
+    const auto now_left = names_in(folder());
+    ASSERT_EQ(now_left.size(), 3u) << ::testing::PrintToString(now_left);
+    EXPECT_EQ(now_left[0], app->recovery.id + ".json");
+
+    startup::on_exit(*app);
+    EXPECT_TRUE(names_in(folder()).empty());
+}
+
+// A copy whose record is damaged gives the notice and stays for the next start; the other
+// copy and the open game lose nothing.
+TEST_F(Recovery, ADamagedCopyWarnsAndLosesNothingElse) {
+    fs::create_directories(folder());
+    write_text(folder() / "20-1.sgf", "(;GM[1]SZ[9]\n;B[ee]C[broken");
+    write_text(folder() / "20-1.json",
+               R"({"source": {"kind": "file", "path": "/g/broken.sgf"}, "written": 500})");
+    write_text(folder() / "21-1.sgf", "(;GM[1]SZ[9];B[cc]C[fine])");
+    write_text(folder() / "21-1.json", R"({"source": {"kind": "pasted"}, "written": 400})");
+
+    auto app = make_app(game_);
+    ASSERT_TRUE(app);
+    ASSERT_EQ(app->recovery.pending.size(), 2u);
+    const std::string before = files::game_text(app->doc);
+    const std::uint64_t opened_id = app->doc.document.id;
+    recovery::answer(*app, recovery::Answer::Restore);
+    const std::size_t notices = app->shell.notices.items().size();
+    ASSERT_TRUE(events_until(*app, [&]() { return app->shell.notices.items().size() > notices; }));
+    const std::string& text = app->shell.notices.items().back().text;
+    EXPECT_EQ(text.rfind("Could not restore the unsaved game: ", 0), 0u) << text;
+    EXPECT_NE(text.find("line 2"), std::string::npos) << text;
+    EXPECT_EQ(files::game_text(app->doc), before);
+    EXPECT_EQ(app->doc.document.id, opened_id);
+    ASSERT_EQ(app->recovery.pending.size(), 1u);
+    EXPECT_EQ(app->recovery.pending.front().id, "21-1");
+
+    recovery::answer(*app, recovery::Answer::Restore);
+    ASSERT_TRUE(events_until(*app, [&]() { return app->doc.document.id != opened_id; }));
+    EXPECT_NE(files::game_text(app->doc).find("C[fine]"), std::string::npos);
+    ASSERT_TRUE(wait_writes(*app));
+    // The damaged copy is still there for the next start; the restored one went.
+    EXPECT_TRUE(fs::exists(folder() / "20-1.sgf"));
+    EXPECT_TRUE(fs::exists(folder() / "20-1.json"));
+    EXPECT_FALSE(fs::exists(folder() / "21-1.sgf"));
+    startup::on_exit(*app);
+    EXPECT_EQ(names_in(folder()), (std::vector<std::string>{"20-1.json", "20-1.sgf"}));
+}
+
+TEST_F(Recovery, DiscardDeletesTheCopyAndTheScreenshotModeLooksAtNothing) {
+    fs::create_directories(folder());
+    write_text(folder() / "30-1.sgf", read_text(game_));
+    write_text(folder() / "30-1.json", R"({"source": {"kind": "untitled"}, "written": 1})");
+    write_text(folder() / "30-1.lock", "");
+    {
+        startup::StartupOptions opts;
+        opts.data_dir = dir_ / "data";
+        opts.screenshots = dir_ / "shots";
+        auto shots = startup::build_app(std::move(opts), []() {});
+        ASSERT_TRUE(shots);
+        EXPECT_TRUE((*shots)->recovery.pending.empty());
+        startup::on_exit(**shots);
+    }
+    EXPECT_EQ(names_in(folder()).size(), 3u);
+    auto app = make_app(std::nullopt);
+    ASSERT_TRUE(app);
+    ASSERT_EQ(app->recovery.pending.size(), 1u);
+    recovery::answer(*app, recovery::Answer::Discard);
+    ASSERT_TRUE(wait_writes(*app));
+    EXPECT_TRUE(names_in(folder()).empty());
+    startup::on_exit(*app);
+}
+
+// The question in a frame: it names the game and how old the copy is, shows both buttons in
+// the accessibility record, and the D key discards as the button would.
+TEST_F(Recovery, TheQuestionNamesTheGameAndALetterAnswersIt) {
+    fs::create_directories(folder());
+    write_text(folder() / "40-1.sgf", read_text(game_));
+    write_text(folder() / "40-1.json",
+               R"({"source": {"kind": "file", "path": "/g/old.sgf"}, "written": )" +
+                   std::to_string(recovery::now_seconds()) + "}");
+    auto app = make_app(std::nullopt);
+    ASSERT_TRUE(app);
+    ASSERT_EQ(app->recovery.pending.size(), 1u);
+    access::set_listening(true);
+    testing::HeadlessImgui ui;
+    auto frame = [&]() {
+        FrameIo io;
+        ui.frame([&]() { frame::update(*app, io); });
+    };
+    auto has = [&](access::Role role, const std::string& text) {
+        const auto& nodes = access::last_frame();
+        return std::any_of(nodes.begin(), nodes.end(), [&](const access::Node& n) {
+            return n.role == role && n.name.find(text) != std::string::npos;
+        });
+    };
+    frame();
+    frame();
+    EXPECT_TRUE(has(access::Role::Text,
+                    "Moriv.AI closed without saving old.sgf. A copy made 0ms ago holds its "
+                    "unsaved edits and analysis."));
+    EXPECT_TRUE(has(access::Role::Button, "Restore"));
+    EXPECT_TRUE(has(access::Role::Button, "Discard"));
+    // Other letters leave the question up.
+    ui.type("x");
+    frame();
+    ASSERT_EQ(app->recovery.pending.size(), 1u);
+    ui.type("d");
+    frame();
+    EXPECT_TRUE(app->recovery.pending.empty());
+    frame();
+    EXPECT_FALSE(has(access::Role::Button, "Restore"));
+    ASSERT_TRUE(wait_writes(*app));
+    EXPECT_TRUE(names_in(folder()).empty());
+    access::set_listening(false);
+    startup::on_exit(*app);
+}
+
+// A process writing copies of a large record over and over is killed at random moments: after
+// each kill the scan offers one copy, and its record and note read back whole (the last
+// complete copy or the one being written, never a torn one).
+TEST_F(Recovery, KillsAtRandomPointsOfAWriteLeaveAReadableCopy) {
+    game::Game g = game::new_game(19, 19, game::Rules{}, 6.5);
+    game::NodeKey at = g.root();
+    for (int i = 0; i < 400; ++i) {
+        const auto x = static_cast<std::uint8_t>((i * 7) % 19);
+        const auto y = static_cast<std::uint8_t>((i * 11 + i / 19) % 19);
+        at = g.insert_child(
+            at, 0,
+            sgf::PropertyList{
+                sgf::Property{i % 2 == 0 ? "B" : "W",
+                              sgf::ValueList{game::point::sgf_text(game::Point{x, y})}},
+                sgf::Property{"C",
+                              sgf::ValueList{std::string(200, 'a' + static_cast<char>(i % 26))}}});
+    }
+    const review::Analyses analyses;
+    const review::LineStore lines;
+    auto job = [&](std::uint64_t written, std::shared_ptr<recovery::LockSlot> slot) {
+        return recovery::RecoveryJob{folder(),
+                                     "50-1",
+                                     std::move(slot),
+                                     game::to_sgf(g),
+                                     document::review_snapshot(g, analyses, lines, {}),
+                                     false,
+                                     {recovery::source::File{"/g/long.sgf"}, written}};
+    };
+    ASSERT_TRUE(recovery::write(job(1, std::make_shared<recovery::LockSlot>())));
+    std::uint64_t seed = 12345;
+    for (int round = 0; round < 200; ++round) {
+        seed = seed * 6364136223846793005ull + 1442695040888963407ull;
+        const auto pause = std::chrono::microseconds((seed >> 33) % 30000);
+        const pid_t writer = ::fork();
+        ASSERT_GE(writer, 0);
+        if (writer == 0) {
+            const auto slot = std::make_shared<recovery::LockSlot>();
+            for (std::uint64_t n = 2;; ++n)
+                (void)recovery::write(job(n, slot));
+        }
+        std::this_thread::sleep_for(pause);
+        ::kill(writer, SIGKILL);
+        ::waitpid(writer, nullptr, 0);
+        const auto entries = recovery::scan(folder());
+        ASSERT_EQ(entries.size(), 1u) << "round " << round;
+        EXPECT_EQ(entries[0].meta.source, recovery::Source{recovery::source::File{"/g/long.sgf"}});
+        auto loaded = document::load(read_text(entries[0].record), "recovery.sgf");
+        ASSERT_TRUE(loaded) << "round " << round;
+        EXPECT_EQ(loaded->game.main_line().size(), 401u);
+    }
+}
+
+// Two copies from two crashed runs: the newer is offered first, the other on the next frame.
+// Restoring the second over the first (which has unsaved edits) asks "Replace this game?";
+// Escape keeps the open game and leaves the second copy for the next start.
+TEST_F(Recovery, TwoCopiesComeNewestFirstAndASecondRestoreAsksBeforeReplacing) {
+    fs::create_directories(folder());
+    write_text(folder() / "60-1.sgf", "(;GM[1]SZ[9];B[cc]C[older])");
+    write_text(folder() / "60-1.json", R"({"source": {"kind": "pasted"}, "written": 100})");
+    write_text(folder() / "61-1.sgf", "(;GM[1]SZ[9];B[dd]C[newer])");
+    write_text(folder() / "61-1.json",
+               R"({"source": {"kind": "file", "path": "/g/newer.sgf"}, "written": 200})");
+    auto app = make_app(std::nullopt);
+    ASSERT_TRUE(app);
+    access::set_listening(true);
+    testing::HeadlessImgui ui;
+    auto frame = [&]() {
+        FrameIo io;
+        ui.frame([&]() { frame::update(*app, io); });
+    };
+    auto has = [&](access::Role role, const std::string& text) {
+        const auto& nodes = access::last_frame();
+        return std::any_of(nodes.begin(), nodes.end(), [&](const access::Node& n) {
+            return n.role == role && n.name.find(text) != std::string::npos;
+        });
+    };
+    frame();
+    frame();
+    EXPECT_TRUE(has(access::Role::Text, "without saving newer.sgf."));
+    ui.type("r");
+    frame();
+    ASSERT_TRUE(events_until(
+        *app, [&]() { return files::game_text(app->doc).find("C[newer]") != std::string::npos; }));
+    frame();
+    EXPECT_TRUE(has(access::Role::Text, "without saving pasted record"));
+    ui.type("r");
+    frame();
+    ASSERT_TRUE(events_until(*app, [&]() { return app->recovery.replacing != nullptr; }));
+    frame();
+    frame();
+    EXPECT_TRUE(has(access::Role::Text, "Restoring replaces it with the recovered game."));
+    ui.press(GLFW_KEY_ESCAPE);
+    frame();
+    EXPECT_EQ(app->recovery.replacing, nullptr);
+    EXPECT_NE(files::game_text(app->doc).find("C[newer]"), std::string::npos);
+    EXPECT_EQ(app->shell.notices.items().back().text, "Restore canceled; the game is unchanged");
+    ASSERT_TRUE(wait_writes(*app));
+    EXPECT_TRUE(fs::exists(folder() / "60-1.sgf"));
+    EXPECT_FALSE(fs::exists(folder() / "61-1.sgf"));
+    access::set_listening(false);
+    startup::on_exit(*app);
+    EXPECT_EQ(names_in(folder()), (std::vector<std::string>{"60-1.json", "60-1.sgf"}));
+}
+
+}  // namespace
+}  // namespace moriv::app

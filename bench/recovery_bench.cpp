@@ -1,0 +1,84 @@
+// The recovery copy's per-frame check when nothing changed since the last copy (every frame of
+// an idle window with an unsaved game: it must cost a handful of comparisons), and the write
+// of one copy of a 300-move record on the blocking pool.
+#include <chrono>
+#include <filesystem>
+#include <string>
+
+#include <benchmark/benchmark.h>
+#include <unistd.h>
+
+#include "moriv/game/point.h"
+#include "moriv/game/record.h"
+
+#include "app/app.h"
+#include "app/recovery.h"
+#include "app/startup.h"
+#include "document.h"
+
+namespace {
+
+using namespace moriv;
+namespace fs = std::filesystem;
+
+fs::path bench_folder() {
+    return fs::temp_directory_path() / ("moriv-recovery-bench-" + std::to_string(::getpid()));
+}
+
+std::unique_ptr<app::App> unsaved_app() {
+    app::startup::StartupOptions opts;
+    opts.data_dir = bench_folder();
+    auto built = app::startup::build_app(std::move(opts), []() {});
+    if (!built)
+        return nullptr;
+    std::unique_ptr<app::App> a = std::move(*built);
+    a->doc.document.unsaved_edits = true;
+    return a;
+}
+
+void BM_RecoveryTickUnchanged(benchmark::State& state) {
+    auto a = unsaved_app();
+    if (!a) {
+        state.SkipWithError("no App");
+        return;
+    }
+    app::recovery::spawn_record_snapshot(*a);
+    const auto now = std::chrono::steady_clock::now();
+    for (auto _ : state)
+        benchmark::DoNotOptimize(app::recovery::tick(*a, now));
+    app::startup::on_exit(*a);
+    fs::remove_all(bench_folder());
+}
+
+BENCHMARK(BM_RecoveryTickUnchanged);
+
+void BM_RecoveryWrite300Moves(benchmark::State& state) {
+    game::Game g = game::new_game(19, 19, game::Rules{}, 6.5);
+    game::NodeKey at = g.root();
+    for (int i = 0; i < 300; ++i) {
+        const auto x = static_cast<std::uint8_t>((i * 7) % 19);
+        const auto y = static_cast<std::uint8_t>((i * 11 + i / 19) % 19);
+        const std::string p = game::point::sgf_text(game::Point{x, y});
+        at = g.insert_child(
+            at, 0, sgf::PropertyList{sgf::Property{i % 2 == 0 ? "B" : "W", sgf::ValueList{p}}});
+    }
+    const sgf::SgfNode tree = game::to_sgf(g);
+    const auto lock = std::make_shared<app::recovery::LockSlot>();
+    const review::Analyses analyses;
+    const review::LineStore lines;
+    const app::document::ReviewSnapshot snapshot =
+        app::document::review_snapshot(g, analyses, lines, {});
+    for (auto _ : state) {
+        app::recovery::RecoveryJob job{
+            bench_folder() / "recovery",           "bench-1", lock, tree, {}, false,
+            {app::recovery::source::Untitled{}, 1}};
+        benchmark::DoNotOptimize(app::recovery::write(std::move(job)));
+    }
+    fs::remove_all(bench_folder());
+}
+
+BENCHMARK(BM_RecoveryWrite300Moves)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();
