@@ -557,7 +557,14 @@ GraphOutput show(ImVec2 min, ImVec2 max, ImGuiID id, const GraphInput& in, Force
             lit_place[lit[k]] = k;
     }
 
-    // 17. Drawing.
+    // 17. Drawing. The discs are the map's items in the accessibility record.
+    access::NodeId map_node = 0;
+    if (access::listening()) {
+        map_node = access::add(access::Role::List, i18n::tr("board-graph-access-area"),
+                               in.note.value_or(std::string()),
+                               access::Bounds{min.x, min.y, size.x, size.y});
+    }
+    const access::Scope map_scope(map_node);
     ImDrawList& dl = *ImGui::GetWindowDrawList();
     dl.PushClipRect(min, max, true);
     const Rgba text = theme(ImGuiCol_Text);

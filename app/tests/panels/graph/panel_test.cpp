@@ -6,6 +6,7 @@
 #include "moriv/review/review.h"
 
 #include "app/app.h"
+#include "panels/graph/board_preview.h"
 #include "panels/graph/body.h"
 #include "panels/graph/fixture.h"
 #include "support/headless_imgui.h"
@@ -122,6 +123,13 @@ TEST_F(GraphPanel, PointingPreviewsTheLineAndAClickPlaysIt) {
     EXPECT_EQ(app_.graph.preview->line.line,
               (MovePath{path_move(at(3, 3)), path_move(at(15, 15)), path_move(at(2, 2))}));
     EXPECT_EQ(app_.graph.preview->base, app_.doc.game().root());
+    // The boards play the line out and number its stones by level.
+    const auto shown = preview_board(app_);
+    ASSERT_TRUE(shown);
+    EXPECT_EQ(shown->stones,
+              (std::vector<LevelStone>{
+                  {game::Point{3, 3}, 1}, {game::Point{15, 15}, 2}, {game::Point{2, 2}, 3}}));
+    EXPECT_EQ(shown->board->at(game::Point{15, 15}), 2);
 
     ui_.pointer(centre(*reply), true);
     const GraphOutput clicked = frame(GraphLayout::Layered);
