@@ -167,32 +167,52 @@ void step(Bodies& state,
             }
         }
     }
+    // Repulsion and collision over every pair, on plain arrays: this loop is the step's cost.
+    std::vector<float> px(n);
+    std::vector<float> py(n);
+    std::vector<float> rad(n);
+    std::vector<float> fx(n);
+    std::vector<float> fy(n);
     for (std::size_t i = 0; i < n; ++i) {
+        px[i] = b[i].pos.x;
+        py[i] = b[i].pos.y;
+        rad[i] = radius(i);
+        fx[i] = f[i].x;
+        fy[i] = f[i].y;
+    }
+    const float strength = 80.0F * 0.5F * alpha;
+    for (std::size_t i = 0; i < n; ++i) {
+        const float xi = px[i];
+        const float yi = py[i];
+        const float ci = charge[i];
+        const float ri = rad[i];
+        float ax = 0.0F;
+        float ay = 0.0F;
         for (std::size_t j = i + 1; j < n; ++j) {
-            Vec2 d{b[i].pos.x - b[j].pos.x, b[i].pos.y - b[j].pos.y};
-            if (d.x * d.x + d.y * d.y < 1e-6F) {
+            float dx = xi - px[j];
+            float dy = yi - py[j];
+            if (dx * dx + dy * dy < 1e-6F) {
                 // Coincident bodies part along a direction fixed by their indices.
                 const double theta = 17.0 * static_cast<double>(j) + 31.0 * static_cast<double>(i);
-                d = Vec2{static_cast<float>(std::cos(theta)) * 0.1F,
-                         static_cast<float>(std::sin(theta)) * 0.1F};
+                dx = static_cast<float>(std::cos(theta)) * 0.1F;
+                dy = static_cast<float>(std::sin(theta)) * 0.1F;
             }
-            const float q = std::max(d.x * d.x + d.y * d.y, 25.0F);
-            const float fr = (charge[i] + charge[j]) * 80.0F * 0.5F * alpha / q;
-            f[i].x += d.x * fr;
-            f[i].y += d.y * fr;
-            f[j].x -= d.x * fr;
-            f[j].y -= d.y * fr;
-            const float r = radius(i) + radius(j) + 16.0F;
-            const float s = std::sqrt(q);
-            if (r > s) {
-                const float push = (r - s) * 0.25F / s;
-                f[i].x += d.x * push;
-                f[i].y += d.y * push;
-                f[j].x -= d.x * push;
-                f[j].y -= d.y * push;
-            }
+            const float q = std::max(dx * dx + dy * dy, 25.0F);
+            float k = (ci + charge[j]) * strength / q;
+            const float r = ri + rad[j] + 16.0F;
+            const float sq = std::sqrt(q);
+            if (r > sq)
+                k += (r - sq) * 0.25F / sq;
+            ax += dx * k;
+            ay += dy * k;
+            fx[j] -= dx * k;
+            fy[j] -= dy * k;
         }
+        fx[i] += ax;
+        fy[i] += ay;
     }
+    for (std::size_t i = 0; i < n; ++i)
+        f[i] = Vec2{fx[i], fy[i]};
     for (std::size_t i = 0; i < n; ++i) {
         Body& body = b[i];
         if (body.pinned) {
