@@ -197,3 +197,80 @@ TEST(GraphNote, HiddenReasonsAndWaiting) {
 
 }  // namespace
 }  // namespace moriv::app::panels::graph
+
+namespace moriv::app::panels::graph {
+namespace {
+
+TEST(GraphMenu, RowsFollowTheArrangement) {
+    app::testing::HeadlessImgui ui;
+    access::set_listening(true);
+
+    struct Case {
+        GraphLayout layout;
+        std::vector<std::string> checks;
+    };
+
+    const Case cases[] = {
+        {GraphLayout::Force, {"Pull Toward Board Position"}},
+        {GraphLayout::Layered, {}},
+        {GraphLayout::Radial, {}},
+        {GraphLayout::Board, {"Show the Position's Stones", "Zoom to Fit"}},
+    };
+    for (const Case& c : cases) {
+        areas::ForceView view;
+        view.first = 255;  // a layout file's byte beyond the menu's range
+        access::begin_frame();
+        bool reset = true;
+        ui.frame([&]() {
+            ImGui::Begin("menu");
+            reset = settings_menu(view, c.layout);
+            ImGui::End();
+        });
+        access::end_frame();
+        EXPECT_FALSE(reset);
+        std::vector<std::string> checks;
+        std::vector<std::string> sliders;
+        for (const access::Node& n : access::last_frame()) {
+            if (n.role == access::Role::CheckBox)
+                checks.push_back(n.name);
+            if (n.role == access::Role::Slider)
+                sliders.push_back(n.name + "=" + n.value);
+        }
+        EXPECT_EQ(checks, c.checks);
+        EXPECT_EQ(sliders, (std::vector<std::string>{"First level=10", "Second level=3",
+                                                     "Third level=2", "Line length=3"}));
+    }
+    access::set_listening(false);
+}
+
+TEST(GraphBody, WidestLevelsStayWithinTheMenusRanges) {
+    App app;
+    review::NodeAnalysis& root = app.doc.review().analyses[app.doc.game().root()];
+    review::NodeAnalysis wide = testing::analysis(0.0, {});
+    for (int i = 0; i < 30; ++i) {
+        review::Candidate c;
+        c.mv = testing::at(i % 19, i / 19);
+        c.order = static_cast<std::uint32_t>(i);
+        c.visits = 10;
+        c.pv = {c.mv};
+        wide.candidates.emplace(c.mv, c);
+    }
+    root = wide;
+    areas::ForceView view;
+    view.first = 255;
+    view.second = 255;
+    view.third = 255;
+    view.loss = -10.0F;
+    view.line = 255;
+    const GraphTree t = current_tree(app, view, Visibility::Shown);
+    EXPECT_EQ(t.nodes.size(), 11U);
+    EXPECT_EQ(t.requests.size(), 10U);
+    EXPECT_EQ(t.depth, 5U);
+    // Hidden while guessing: the root alone, nothing asked.
+    const GraphTree hidden = current_tree(app, view, Visibility::HiddenGuess);
+    EXPECT_EQ(hidden.nodes.size(), 1U);
+    EXPECT_TRUE(hidden.requests.empty());
+}
+
+}  // namespace
+}  // namespace moriv::app::panels::graph
