@@ -246,7 +246,10 @@ GraphOutput show(ImVec2 min, ImVec2 max, ImGuiID id, const GraphInput& in, Force
     ImGui::InvisibleButton("graph", size);
     const bool hovered = ImGui::IsItemHovered();
     const bool active = ImGui::IsItemActive();
-    const bool clicked = ImGui::IsItemClicked(ImGuiMouseButton_Left);
+    // A click is a press and release on the map without a drag between them.
+    const bool released =
+        ImGui::IsItemDeactivated() && ImGui::IsMouseReleased(ImGuiMouseButton_Left);
+    const bool clicked = released && std::holds_alternative<std::monostate>(st.drag);
     const bool double_clicked = hovered && ImGui::IsMouseDoubleClicked(ImGuiMouseButton_Left);
     const bool drag_started = active && ImGui::IsMouseDragging(ImGuiMouseButton_Left) &&
                               std::holds_alternative<std::monostate>(st.drag);
@@ -728,7 +731,7 @@ GraphOutput show(ImVec2 min, ImVec2 max, ImGuiID id, const GraphInput& in, Force
             lit.begin(), lit.begin() + static_cast<std::ptrdiff_t>(std::min(k + 1, lit.size())));
         out.preview = LinePreview{tree::moves_of(tree, head), tree::moves_of(tree, lit)};
     }
-    if (clicked && pointer && !drag_started && std::holds_alternative<std::monostate>(st.drag)) {
+    if (clicked && pointer) {
         if (const auto hit = node_at(*pointer); hit && !tree.nodes[*hit].path.empty())
             out.clicked = tree.nodes[*hit].path;
     }

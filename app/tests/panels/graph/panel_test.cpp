@@ -131,11 +131,14 @@ TEST_F(GraphPanel, PointingPreviewsTheLineAndAClickPlaysIt) {
                   {game::Point{3, 3}, 1}, {game::Point{15, 15}, 2}, {game::Point{2, 2}, 3}}));
     EXPECT_EQ(shown->board->at(game::Point{15, 15}), 2);
 
+    // Pressing alone plays nothing (it may start a drag); the release completes the click.
     ui_.pointer(centre(*reply), true);
+    EXPECT_FALSE(frame(GraphLayout::Layered).clicked);
+    EXPECT_EQ(app_.doc.current, app_.doc.game().root());
+    ui_.pointer(centre(*reply), false);
     const GraphOutput clicked = frame(GraphLayout::Layered);
     ASSERT_TRUE(clicked.clicked);
     EXPECT_EQ(*clicked.clicked, to_point);
-    ui_.pointer(centre(*reply), false);
     // The board went down the line; the map follows it on the next frame.
     const game::Game& g = app_.doc.game();
     ASSERT_EQ(g.path_to(app_.doc.current).size(), 3U);
