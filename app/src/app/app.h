@@ -30,6 +30,8 @@
 #include "board/input_state.h"
 #include "board/view.h"
 #include "panels/chart/chart_state.h"
+#include "panels/graph/graph_state.h"
+#include "panels/record_state.h"
 #include "panels/menu_bar/memory.h"
 #include "panels/record_panels.h"
 #include "panels/record_state.h"
@@ -84,6 +86,8 @@ struct App {
         std::make_shared<std::atomic<std::uint64_t>>(0);
     // The Chart areas' series of the line on the board, findings filter and hover answers.
     panels::chart::ChartState chart;
+    // The Darodavuz areas' map records, Reset View requests and the pointed line.
+    panels::graph::GraphAreas graph;
     // The game tree's picture and folds, and the findings filter of the record panels.
     panels::RecordPanelsState record_panels;
     panels::menu_bar::MenuBarMemory menu_bar;
