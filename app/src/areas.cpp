@@ -6,6 +6,7 @@
 #include "i18n/i18n.h"
 #include "panels/candidates/body.h"
 #include "panels/chart/chart_body.h"
+#include "panels/graph/body.h"
 #include "panels/move_controls/body.h"
 #include "panels/moves/body.h"
 #include "panels/summary/body.h"
@@ -34,6 +35,11 @@ void chart_body(App& app, const ab::BodyRegion& r, ImGuiID id, const Area& area,
     (void)panels::chart::body(app, r.min, r.max, area.chart, id);
 }
 
+template <GraphLayout Layout>
+void graph_body(App& app, const ab::BodyRegion& r, ImGuiID id, const Area& area, ab::AreaChanges&) {
+    (void)panels::graph::body(app, r.min, r.max, Layout, area.force, id);
+}
+
 void summary_body(App& app, const ab::BodyRegion& r, ImGuiID id, const Area&, ab::AreaChanges&) {
     (void)panels::summary::body(app, r.min, r.max, id);
 }
@@ -52,10 +58,18 @@ constexpr AreaKind AREA_KINDS[] = {
     {Editor::Comment, "comment", "areas-comment", ab::named, {}},
     {Editor::Tree, "tree", "areas-tree", tree_body, {}},
     {Editor::Chart, "chart", "areas-chart", chart_body, {}},
-    {Editor::GraphForce, "graph_force", "areas-graph-force", ab::named, {}},
-    {Editor::GraphLayered, "graph_layered", "areas-graph-layered", ab::named, {}},
-    {Editor::GraphRadial, "graph_radial", "areas-graph-radial", ab::named, {}},
-    {Editor::GraphBoard, "graph_board", "areas-graph-board", ab::named, {}},
+    {Editor::GraphForce, "graph_force", "areas-graph-force", graph_body<GraphLayout::Force>, {}},
+    {Editor::GraphLayered,
+     "graph_layered",
+     "areas-graph-layered",
+     graph_body<GraphLayout::Layered>,
+     {}},
+    {Editor::GraphRadial,
+     "graph_radial",
+     "areas-graph-radial",
+     graph_body<GraphLayout::Radial>,
+     {}},
+    {Editor::GraphBoard, "graph_board", "areas-graph-board", graph_body<GraphLayout::Board>, {}},
     {Editor::Coach, "coach", "areas-coach", ab::named, {}},
     {Editor::Tools, "tools", "areas-tools", ab::named, {}},
     {Editor::Summary, "summary", "areas-summary", summary_body, {}},

@@ -17,6 +17,7 @@
 #include "moriv/game/game.h"
 
 #include "board/style.h"
+#include "editor.h"
 #include "panels/graph/arrange.h"
 #include "panels/graph/physics.h"
 #include "panels/graph/tree.h"
@@ -25,7 +26,7 @@
 namespace moriv::app::panels::graph {
 
 // The four arrangements, in the order of their editors.
-enum class GraphLayout : std::uint8_t { Force = 0, Layered = 1, Radial = 2, Board = 3 };
+using GraphLayout = areas::GraphLayout;
 
 // A stone of the position on the board: x, y and colour (0 black, 1 white).
 struct BoardStone {
