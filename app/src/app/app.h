@@ -28,6 +28,7 @@
 #include "panels/record_state.h"
 #include "panels/menu_bar/memory.h"
 #include "panels/record_panels.h"
+#include "windows/game_windows.h"
 
 namespace moriv::app {
 
@@ -81,6 +82,8 @@ struct App {
     panels::menu_bar::MenuBarMemory menu_bar;
     // The Moves and Candidates areas' shared rows, descriptions and previews.
     panels::RecordPanels records;
+    // The New Game, Game Info and Re-analyze windows.
+    windows::GameWindows game_windows;
     // Absent in an App built without a runtime (interface tests); every task start needs it.
     // Declared last so that it is destroyed first (see the thread contract above).
     std::unique_ptr<BackgroundWork> work;

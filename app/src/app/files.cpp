@@ -9,6 +9,7 @@
 #include "app/engine.h"
 #include "i18n/describe.h"
 #include "i18n/i18n.h"
+#include "windows/game_windows.h"
 
 namespace moriv::app::files {
 namespace {
@@ -68,6 +69,8 @@ void spawn_record_load(App& app, const OpenRequest& request) {
 }
 
 void start_save(App& app, const std::filesystem::path& path) {
+    // What the Game Info form holds but has not applied belongs in the saved record.
+    windows::game_windows::flush_game_info(app);
     BackgroundWork& work = *app.work;
     OpenDocument& doc = app.doc;
     const std::string text = game_text(doc);

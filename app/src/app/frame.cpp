@@ -21,6 +21,7 @@
 #include "panels/menu_bar/bar.h"
 #include "ui/access.h"
 #include "windows/file_browser/window.h"
+#include "windows/game_windows.h"
 
 namespace moriv::app::frame {
 namespace {
@@ -178,6 +179,7 @@ void update(App& app, FrameIo& io) {
             browser_session::carry_out(app, *action);
     }
 
+    windows::game_windows::show(app);
     show_toasts(app);
 
     track_window_size(app, io.window_size);
