@@ -66,7 +66,7 @@ TEST(GameInfoChanges, WhatEachEditOfTheFormHandsOver) {
         {"a preset over custom rules",
          [] {
              game::GameInfo info = record_info();
-             info.rules = game::Rules::custom(game::ING_KATA_RULES);
+             info.rules = game::Rules::custom(game::rules::ING_KATA_RULES);
              return info;
          },
          [](GameInfoForm& f) { f.rules = game::RulesKind::Ing; },

@@ -1,3 +1,4 @@
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -60,7 +61,6 @@ TEST(NewGameForm, StoredChoicesAreReadAndBroughtIntoRange) {
         edit(p);
         return p;
     };
-    const double inf = std::numeric_limits<double>::infinity();
     const RulesChoice japanese = RulesChoice::named(game::RulesKind::Japanese);
     const Case cases[] = {
         {"7x7 is another size", prefs([](auto& p) { p.width = p.height = 7; }), SizeChoice::other(),
@@ -83,8 +83,10 @@ TEST(NewGameForm, StoredChoicesAreReadAndBroughtIntoRange) {
          SizeChoice::other(), 2, 2, japanese, "", 3, false, 0.5, 0},
         {"komi clamped, time raised", prefs([](auto& p) { p.komi = 400.0, p.main_time = -3; }),
          SizeChoice::preset(19), 19, 19, japanese, "", 0, false, 150, 0},
-        {"endless komi and time read as none",
-         prefs([](auto& p) { p.komi = inf, p.main_time = inf, p.rules = "New Zealand"; }),
+        {"endless komi and time read as none", prefs([](auto& p) {
+             p.komi = std::numeric_limits<double>::infinity(), p.main_time = p.komi.value(),
+             p.rules = "New Zealand";
+         }),
          SizeChoice::preset(19), 19, 19, RulesChoice::named(game::RulesKind::NewZealand), "", 0,
          false, 7, 0},
     };
@@ -105,7 +107,7 @@ TEST(NewGameForm, StoredChoicesAreReadAndBroughtIntoRange) {
 
 TEST(NewGameForm, KataGoRuleTextIsOtherRulesReadAsCustom) {
     settings::NewGamePrefs p;
-    p.rules = game::rules::kata_rules_json(game::ING_KATA_RULES);
+    p.rules = game::rules::kata_rules_json(game::rules::ING_KATA_RULES);
     const NewGameForm f = initial_form(p, TODAY);
     EXPECT_EQ(f.rules, RulesChoice::other());
     EXPECT_EQ(f.rules_name, p.rules);

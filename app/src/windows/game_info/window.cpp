@@ -30,7 +30,8 @@ void text_field(const char* id, const char* message, std::string& text) {
 void rules_combo(GameInfoForm& f, const std::string& label) {
     const std::string shown = i18n::rules_name(f.rules);
     ImGui::SetNextItemWidth(-FLT_MIN);
-    const bool open = ImGui::BeginCombo("##game_info_rules", shown.c_str());
+    const bool open =
+        ImGui::BeginCombo("##game_info_rules", shown.c_str(), ImGuiComboFlags_HeightLargest);
     df::record_item(access::Role::Button, label, shown);
     if (!open)
         return;

@@ -56,7 +56,7 @@ std::optional<std::size_t> combo(const char* id,
         ImGui::SetNextItemWidth(widest + ImGui::GetFrameHeight() +
                                 2 * ImGui::GetStyle().FramePadding.x);
     }
-    const bool open = ImGui::BeginCombo(id, shown.c_str());
+    const bool open = ImGui::BeginCombo(id, shown.c_str(), ImGuiComboFlags_HeightLargest);
     df::record_item(access::Role::Button, name, shown);
     if (!open)
         return picked;
