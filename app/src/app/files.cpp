@@ -158,7 +158,9 @@ void open_loaded(App& app, document::LoadedRecord record, const std::filesystem:
         opened.path = path;
     }
     review::sgf::LoadedAnalyses stored = review::sgf::load_analyses(record.game);
+    windows::game_windows::flush_game_info(app);
     engine::replace_game(app, std::move(record.game), std::move(stored), std::move(opened), target);
+    windows::game_windows::forget_game_info(app);
     // File › Open Recent offers it from now on.
     settings::push_recent_file(app.shell.settings.ui, path);
     std::vector<std::string> clauses;

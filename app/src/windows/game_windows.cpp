@@ -57,6 +57,13 @@ void flush_game_info(App& app) {
         apply_game_info(app, *changes);
 }
 
+void forget_game_info(App& app) {
+    game_info::GameInfoForm& form = app.game_windows.game_info.form;
+    const std::uint32_t widgets = form.widgets + 1;
+    form = {};
+    form.widgets = widgets;
+}
+
 void start_reanalyze(App& app, const reanalyze::ReanalyzeRequest& request) {
     review::ReanalyzeFilter filter;
     if (request.range) {
@@ -86,10 +93,10 @@ void start_reanalyze(App& app, const reanalyze::ReanalyzeRequest& request) {
 void open_new_game_record(App& app, game::Game game) {
     app.game_windows.new_game.form.reset();
     app.game_windows.new_game.open = false;
-    // The form of the old record must not write into the new one.
-    app.game_windows.game_info.form = {};
+    flush_game_info(app);
     engine::replace_game(app, std::move(game), review::sgf::LoadedAnalyses{},
                          document::new_document());
+    forget_game_info(app);
 }
 
 void show(App& app) {

@@ -42,6 +42,10 @@ bool apply_game_info(App& app, const game_info::GameInfoChanges& changes);
 // open record is replaced), the same way as Apply.
 void flush_game_info(App& app);
 
+// After another record was installed: the Game Info form starts again from the new record, so
+// that nothing typed for the old one is offered for the new one.
+void forget_game_info(App& app);
+
 // Queues the matching moves of the open game for analysis again and says how many.
 void start_reanalyze(App& app, const reanalyze::ReanalyzeRequest& request);
 

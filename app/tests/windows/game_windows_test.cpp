@@ -288,6 +288,23 @@ TEST_F(GameWindowsApp, AnUntouchedNameWithSpacesReadsNoChanges) {
     EXPECT_EQ(find(GAME_INFO, access::Role::Button, "Revert")->disabled, true);
 }
 
+TEST_F(GameWindowsApp, EditsHeldForOneRecordAreNotOfferedForTheNextOne) {
+    auto app = make_app();
+    windows::game_windows::open_game_info(*app);
+    frames(*app, 3);
+    ASSERT_TRUE(type_into(*app, GAME_INFO, access::Role::TextInput, "White", "Held"));
+    const fs::path next = dir_ / "next.sgf";
+    std::ofstream(next) << "(;GM[1]FF[4]SZ[19]PB[Cho]PW[Lee];B[pd])";
+    auto loaded = files::load_job(next);
+    ASSERT_TRUE(std::holds_alternative<document::LoadedRecord>(loaded));
+    files::open_loaded(*app, std::move(std::get<document::LoadedRecord>(loaded)), next);
+    frames(*app, 2);
+    EXPECT_EQ(find(GAME_INFO, access::Role::TextInput, "Black")->value, "Cho");
+    EXPECT_EQ(find(GAME_INFO, access::Role::TextInput, "White")->value, "Lee");
+    EXPECT_NE(find(GAME_INFO, access::Role::Text, "No changes."), nullptr);
+    EXPECT_EQ(game::game_info(app->doc.game()).white_player, "Lee");
+}
+
 // ---- Re-analyze with the stand-in engine ----
 
 class ReanalyzeWithStandIn : public GameWindowsApp {

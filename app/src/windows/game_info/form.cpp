@@ -71,8 +71,10 @@ GameInfoForm GameInfoForm::from_info(const game::GameInfo& info) {
 }
 
 void GameInfoForm::load(const game::GameInfo& info) {
+    const std::uint32_t kept = widgets;
     *this = from_info(info);
     snapshot = info;
+    widgets = kept;
 }
 
 bool GameInfoForm::has_edits() const {

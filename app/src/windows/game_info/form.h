@@ -58,6 +58,10 @@ struct GameInfoForm {
     game::Rules rules;
     // What the form was last loaded from; none until the first load.
     std::optional<game::GameInfo> snapshot;
+    // Part of the widgets' identifiers. A text box being typed into keeps its own text and
+    // writes it back every frame, so a form started again for another record takes new
+    // identifiers, which ends any typing left from the old one.
+    std::uint32_t widgets = 0;
 
     // The form's fields for the information (no snapshot).
     static GameInfoForm from_info(const game::GameInfo& info);

@@ -88,6 +88,7 @@ std::optional<GameInfoChanges> form(GameInfoForm& f,
                                     std::string_view area) {
     std::optional<GameInfoChanges> applied;
     ImGui::PushID(std::string(area).c_str());
+    ImGui::PushID(static_cast<int>(f.widgets));
     if (df::begin_grid("game_info_fields")) {
         field_rows(f);
         df::end_grid();
@@ -111,6 +112,7 @@ std::optional<GameInfoChanges> form(GameInfoForm& f,
     }
     if (revert)
         f.load(info);
+    ImGui::PopID();
     ImGui::PopID();
     return applied;
 }
