@@ -196,9 +196,6 @@ void handicap_row(NewGameForm& form) {
     const std::string shown =
         form.handicap_other ? i18n::tr("files-new-other") : handicap_value(form.handicap);
     const float box = 80;
-    if (form.handicap_other)
-        ImGui::SetNextItemWidth(ImGui::GetContentRegionAvail().x - box -
-                                ImGui::GetStyle().ItemSpacing.x);
     if (auto picked = combo("##new_game_handicap", label, shown, entries, !form.handicap_other)) {
         if (*picked <= listed) {
             form.handicap = static_cast<std::uint32_t>(*picked);
