@@ -35,6 +35,7 @@
 #include "panels/menu_bar/memory.h"
 #include "panels/record_panels.h"
 #include "panels/record_state.h"
+#include "windows/game_windows.h"
 
 namespace moriv::app {
 
@@ -99,6 +100,8 @@ struct App {
     CommandState commands;
     // This run's recovery copies and the copies of earlier runs to offer back.
     recovery::RecoveryState recovery;
+    // The New Game, Game Info and Re-analyze windows.
+    windows::GameWindows game_windows;
     // Absent in an App built without a runtime (interface tests); every task start needs it.
     // Declared last so that it is destroyed first (see the thread contract above).
     std::unique_ptr<BackgroundWork> work;

@@ -7,8 +7,10 @@
 
 #include "app/background.h"
 #include "app/engine.h"
+#include "app/titles.h"
 #include "i18n/describe.h"
 #include "i18n/i18n.h"
+#include "windows/game_windows.h"
 
 namespace moriv::app::files {
 namespace {
@@ -52,6 +54,15 @@ void open_at_startup(App& app, const std::filesystem::path& path) {
         i18n::describe::load_failure(std::get<document::LoadFailure>(loaded), path));
 }
 
+bool unsaved_edits_block_replacing(App& app) {
+    if (!app.doc.document.unsaved_edits)
+        return false;
+    app.shell.notices.warn(
+        i18n::tr("menu-open-recent-unsaved",
+                 {{"name", titles::bar_title(app.doc.document, app.doc.document.unsaved_edits)}}));
+    return true;
+}
+
 void spawn_record_load(App& app, const OpenRequest& request) {
     using Result = std::variant<document::LoadedRecord, document::LoadFailure>;
     const std::filesystem::path path = request.path;
@@ -68,6 +79,8 @@ void spawn_record_load(App& app, const OpenRequest& request) {
 }
 
 void start_save(App& app, const std::filesystem::path& path) {
+    // What the Game Info form holds but has not applied belongs in the saved record.
+    windows::game_windows::flush_game_info(app);
     BackgroundWork& work = *app.work;
     OpenDocument& doc = app.doc;
     const std::string text = game_text(doc);
@@ -156,7 +169,9 @@ void open_loaded(App& app, document::LoadedRecord record, const std::filesystem:
         opened.path = path;
     }
     review::sgf::LoadedAnalyses stored = review::sgf::load_analyses(record.game);
+    windows::game_windows::flush_game_info(app);
     engine::replace_game(app, std::move(record.game), std::move(stored), std::move(opened), target);
+    windows::game_windows::forget_game_info(app);
     // File › Open Recent offers it from now on.
     settings::push_recent_file(app.shell.settings.ui, path);
     std::vector<std::string> clauses;

@@ -14,6 +14,11 @@ namespace moriv::app::files {
 // becomes the open document, or its failure a notice over an empty board.
 void open_at_startup(App& app, const std::filesystem::path& path);
 
+// Whether unsaved edits of the open game stand in the way of replacing it with another game;
+// when they do, the user is told to save or discard them first (no game is ever replaced
+// with its edits lost).
+bool unsaved_edits_block_replacing(App& app);
+
 // Starts the "load" task for a file; its RecordLoaded arrives in a later frame.
 void spawn_record_load(App& app, const OpenRequest& request);
 

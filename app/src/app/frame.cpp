@@ -25,6 +25,7 @@
 #include "layouts/standard_layout_dialog.h"
 #include "ui/access.h"
 #include "windows/file_browser/window.h"
+#include "windows/game_windows.h"
 
 namespace moriv::app::frame {
 namespace {
@@ -191,6 +192,7 @@ void update(App& app, FrameIo& io) {
     // frame's menu bar would be one).
     recovery::show_question(app);
 
+    windows::game_windows::show(app);
     show_toasts(app);
 
     if (auto due = recovery::tick(app, std::chrono::steady_clock::now())) {

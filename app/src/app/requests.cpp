@@ -30,6 +30,7 @@
 #include "i18n/i18n.h"
 #include "input/perform.h"
 #include "layouts/experience.h"
+#include "windows/game_windows.h"
 
 namespace moriv::app::requests {
 namespace {
@@ -432,8 +433,7 @@ void run_request(App& app, const input::AppRequest& r) {
     WindowFlags& w = app.commands.windows;
     switch (r.kind) {
         case RequestKind::NewGame:
-            w.new_game = true;
-            not_yet(app, Action::NewGame);
+            windows::game_windows::open_new_game(app);
             return;
         case RequestKind::Open:
             browser_session::open(app, file_browser::BrowserKind::Record,
@@ -516,10 +516,10 @@ void run_request(App& app, const input::AppRequest& r) {
             flip(app, w.engine_setup, Action::ShowEngineSetup);
             return;
         case RequestKind::GameInfo:
-            flip(app, w.game_info, Action::ShowGameInfo);
+            windows::game_windows::open_game_info(app);
             return;
         case RequestKind::Reanalyze:
-            flip(app, w.reanalyze, Action::ShowReanalyze);
+            windows::game_windows::open_reanalyze(app);
             return;
         case RequestKind::RecomputeAnalysis:
             if (app.doc.review().analyses.empty()) {

@@ -68,12 +68,8 @@ std::vector<std::string> saved_layout_names(const App&) {
 
 void open_recent(App& app, const std::filesystem::path& path) {
     // Opening another record over unsaved changes would lose them; the user saves first.
-    if (app.doc.document.unsaved_edits) {
-        app.shell.notices.warn(i18n::tr(
-            "menu-open-recent-unsaved",
-            {{"name", titles::bar_title(app.doc.document, app.doc.document.unsaved_edits)}}));
+    if (files::unsaved_edits_block_replacing(app))
         return;
-    }
     if (!app.work) {
         files::open_at_startup(app, path);
         return;

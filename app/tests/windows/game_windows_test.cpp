@@ -1,0 +1,407 @@
+// The New Game, Game Info and Re-analyze windows driven through a whole App, headless: the
+// pointer clicks where the accessibility record says a widget is, and keys are typed into it.
+#include "windows/game_windows.h"
+
+#include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <set>
+#include <sstream>
+#include <thread>
+
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+#include <unistd.h>
+
+#include "moriv/game/history.h"
+#include "moriv/game/node_properties.h"
+
+#include "app/background.h"
+#include "app/files.h"
+#include "app/frame.h"
+#include "app/startup.h"
+#include "support/headless_imgui.h"
+#include "ui/access.h"
+
+namespace moriv::app {
+namespace {
+
+namespace fs = std::filesystem;
+using namespace std::chrono_literals;
+
+std::string read_text(const fs::path& p) {
+    std::ifstream in(p, std::ios::binary);
+    std::stringstream ss;
+    ss << in.rdbuf();
+    return ss.str();
+}
+
+std::string root_text(const game::Game& g) {
+    std::string out;
+    for (const auto& p : g.entry(g.root()).properties()) {
+        out += p.identifier.str();
+        for (std::string_view v : p.values) {
+            out += '[';
+            out += v;
+            out += ']';
+        }
+    }
+    return out;
+}
+
+class GameWindowsApp : public ::testing::Test {
+protected:
+    void SetUp() override {
+        dir_ = fs::temp_directory_path() /
+               ("moriv-game-windows-" + std::to_string(::getpid()) + "-" +
+                ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        fs::remove_all(dir_);
+        fs::create_directories(dir_ / "data");
+        access::set_listening(true);
+    }
+
+    void TearDown() override {
+        access::set_listening(false);
+        fs::remove_all(dir_);
+    }
+
+    virtual std::unique_ptr<App> make_app(std::optional<fs::path> file = std::nullopt) {
+        startup::StartupOptions opts;
+        opts.settings = settings_;
+        opts.file = std::move(file);
+        opts.data_dir = dir_ / "data";
+        opts.settings_path = dir_ / "data" / "settings.json";
+        auto app = startup::build_app(std::move(opts), []() {});
+        EXPECT_TRUE(app);
+        return std::move(*app);
+    }
+
+    void frames(App& app, int n = 1) {
+        for (int i = 0; i < n; ++i) {
+            FrameIo io;
+            io.window_size = ImVec2(1280, 820);
+            ui_.frame([&]() { frame::update(app, io); });
+        }
+    }
+
+    bool frames_until(App& app,
+                      const std::function<bool()>& done,
+                      std::chrono::seconds limit = 30s) {
+        const auto deadline = std::chrono::steady_clock::now() + limit;
+        while (std::chrono::steady_clock::now() < deadline) {
+            frames(app);
+            if (done())
+                return true;
+            std::this_thread::sleep_for(5ms);
+        }
+        return false;
+    }
+
+    // The node of the role and name drawn inside the window named `window`, in the last frame.
+    static const access::Node* find(std::string_view window,
+                                    access::Role role,
+                                    std::string_view name) {
+        const auto& nodes = access::last_frame();
+        std::map<access::NodeId, const access::Node*> by_id;
+        for (const auto& n : nodes)
+            by_id[n.id] = &n;
+        for (const auto& n : nodes) {
+            if (n.role != role || n.name != name)
+                continue;
+            for (access::NodeId up = n.parent; up != 0;) {
+                const access::Node* p = by_id[up];
+                if (p == nullptr)
+                    break;
+                if (p->role == access::Role::Window && p->name == window)
+                    return &n;
+                up = p->parent;
+            }
+        }
+        return nullptr;
+    }
+
+    // Presses and releases the primary button on the node; false when it is not drawn.
+    bool click(App& app, std::string_view window, access::Role role, std::string_view name) {
+        const access::Node* n = find(window, role, name);
+        if (n == nullptr || !n->bounds)
+            return false;
+        const ImVec2 at(n->bounds->x + n->bounds->width / 2, n->bounds->y + n->bounds->height / 2);
+        ui_.pointer(at, true);
+        frames(app);
+        ui_.pointer(at, false);
+        frames(app);
+        // A popup or text box that opened shows where it settled in the frame after.
+        frames(app);
+        return true;
+    }
+
+    bool type_into(App& app,
+                   std::string_view window,
+                   access::Role role,
+                   std::string_view name,
+                   const char* text,
+                   int settle = 0) {
+        if (!click(app, window, role, name))
+            return false;
+        frames(app, settle);
+        ui_.type(text);
+        frames(app);
+        return true;
+    }
+
+    testing::HeadlessImgui ui_;
+    settings::Settings settings_;
+    fs::path dir_;
+};
+
+constexpr const char* NEW_GAME = "New Game";
+constexpr const char* GAME_INFO = "Game Info";
+
+TEST_F(GameWindowsApp, NewGameOnThirteenWithFourStonesAndTheChoicesComeBack) {
+    auto app = make_app();
+    windows::game_windows::open_new_game(*app);
+    frames(*app, 3);
+    ASSERT_TRUE(click(*app, NEW_GAME, access::Role::Button, "Board size"));
+    ASSERT_TRUE(click(*app, NEW_GAME, access::Role::ListItem, "13×13"));
+    ASSERT_TRUE(click(*app, NEW_GAME, access::Role::Button, "Handicap"));
+    ASSERT_TRUE(click(*app, NEW_GAME, access::Role::ListItem, "4 stones"));
+    const access::Node* placement = find(NEW_GAME, access::Role::Button, "Placement");
+    ASSERT_NE(placement, nullptr);
+    EXPECT_EQ(placement->value, "Fixed, on the star points");
+    const access::Node* komi = find(NEW_GAME, access::Role::Slider, "Komi");
+    ASSERT_NE(komi, nullptr);
+    EXPECT_EQ(komi->value, "0.5");
+    ASSERT_TRUE(click(*app, NEW_GAME, access::Role::Button, "Create"));
+
+    EXPECT_FALSE(app->game_windows.new_game.open);
+    EXPECT_FALSE(app->game_windows.new_game.form);
+    const game::Game& g = app->doc.game();
+    EXPECT_EQ(root_text(g), "GM[1]FF[4]CA[UTF-8]SZ[13]KM[0.5]RU[Japanese]HA[4]DT[" +
+                                windows::new_game::today_text() + "]AB[jd][dj][jj][dd]");
+    const auto board = g.position(g.root());
+    std::set<std::string> black;
+    for (const char* v : {"A1", "D4", "D10", "K4", "K10", "G7", "N13"}) {
+        const auto p = game::point::parse_point(v, 13, 13);
+        ASSERT_TRUE(p) << v;
+        if (board->at(*p) == 1)
+            black.insert(v);
+    }
+    EXPECT_EQ(black, (std::set<std::string>{"D4", "D10", "K4", "K10"}));
+    EXPECT_EQ(g.to_play(g.root()), game::Color::White);
+    EXPECT_FALSE(app->doc.document.path);
+
+    // New… again starts from the remembered choices.
+    EXPECT_EQ(app->shell.settings.ui.new_game.width, 13);
+    EXPECT_EQ(app->shell.settings.ui.new_game.handicap, 4u);
+    windows::game_windows::open_new_game(*app);
+    frames(*app, 2);
+    ASSERT_TRUE(app->game_windows.new_game.form);
+    EXPECT_EQ(app->game_windows.new_game.form->size, windows::new_game::SizeChoice::preset(13));
+    EXPECT_EQ(app->game_windows.new_game.form->handicap, 4u);
+    const access::Node* size = find(NEW_GAME, access::Role::Button, "Board size");
+    ASSERT_NE(size, nullptr);
+    EXPECT_EQ(size->value, "13×13");
+}
+
+TEST_F(GameWindowsApp, CancelKeepsTheFormAndOtherRulesNeedAName) {
+    auto app = make_app();
+    windows::game_windows::open_new_game(*app);
+    frames(*app, 3);
+    ASSERT_TRUE(type_into(*app, NEW_GAME, access::Role::TextInput, "Black", "Ann"));
+    ASSERT_TRUE(click(*app, NEW_GAME, access::Role::Button, "Rules"));
+    ASSERT_TRUE(click(*app, NEW_GAME, access::Role::ListItem, "Other…"));
+    const access::Node* create = find(NEW_GAME, access::Role::Button, "Create");
+    ASSERT_NE(create, nullptr);
+    EXPECT_EQ(create->disabled, true);
+    ASSERT_TRUE(type_into(*app, NEW_GAME, access::Role::TextInput, "Other rules", "New Zealand"));
+    frames(*app);
+    EXPECT_NE(find(NEW_GAME, access::Role::Text, "Analyzed as New Zealand rules."), nullptr);
+    EXPECT_EQ(find(NEW_GAME, access::Role::Slider, "Komi")->value, "7");
+    EXPECT_EQ(find(NEW_GAME, access::Role::Button, "Create")->disabled, false);
+
+    ASSERT_TRUE(click(*app, NEW_GAME, access::Role::Button, "Cancel"));
+    EXPECT_FALSE(app->game_windows.new_game.open);
+    windows::game_windows::open_new_game(*app);
+    frames(*app, 2);
+    EXPECT_EQ(find(NEW_GAME, access::Role::TextInput, "Black")->value, "Ann");
+    EXPECT_EQ(find(NEW_GAME, access::Role::TextInput, "Other rules")->value, "New Zealand");
+}
+
+TEST_F(GameWindowsApp, GameInfoAppliesAsOneStepThatUndoesAndRedoes) {
+    auto app = make_app();
+    windows::game_windows::open_game_info(*app);
+    frames(*app, 3);
+    ASSERT_TRUE(type_into(*app, GAME_INFO, access::Role::TextInput, "Black", "Ann"));
+    ASSERT_TRUE(type_into(*app, GAME_INFO, access::Role::TextInput, "White", "Bob"));
+    // A click turns the komi box into a text box, which takes the focus two frames later.
+    ASSERT_TRUE(type_into(*app, GAME_INFO, access::Role::Slider, "Komi", "7.5", 2));
+    frames(*app);
+    EXPECT_EQ(find(GAME_INFO, access::Role::Slider, "Komi")->value, "7.5");
+    EXPECT_EQ(find(GAME_INFO, access::Role::Button, "Apply")->disabled, false);
+    ASSERT_TRUE(click(*app, GAME_INFO, access::Role::Button, "Apply"));
+
+    const auto info = [&] {
+        return game::game_info(app->doc.game());
+    };
+    EXPECT_EQ(info().black_player, "Ann");
+    EXPECT_EQ(info().white_player, "Bob");
+    EXPECT_EQ(info().komi, 7.5);
+    EXPECT_TRUE(app->doc.document.unsaved_edits);
+    frames(*app);
+    EXPECT_NE(find(GAME_INFO, access::Role::Text, "No changes."), nullptr);
+
+    ASSERT_TRUE(game::history::undo(app->doc.history, app->doc.game()));
+    EXPECT_EQ(info().black_player, std::nullopt);
+    EXPECT_EQ(info().white_player, std::nullopt);
+    EXPECT_EQ(info().komi, 6.5);
+    frames(*app);  // the form follows the record back
+    EXPECT_EQ(find(GAME_INFO, access::Role::TextInput, "Black")->value, "");
+    ASSERT_TRUE(game::history::redo(app->doc.history, app->doc.game()));
+    EXPECT_EQ(info().black_player, "Ann");
+    EXPECT_EQ(info().white_player, "Bob");
+    EXPECT_EQ(info().komi, 7.5);
+}
+
+TEST_F(GameWindowsApp, AnEditNotYetAppliedIsSaved) {
+    auto app = make_app();
+    windows::game_windows::open_game_info(*app);
+    frames(*app, 3);
+    ASSERT_TRUE(type_into(*app, GAME_INFO, access::Role::TextInput, "Event", "Cup"));
+    const fs::path out = dir_ / "out.sgf";
+    files::start_save(*app, out);
+    ASSERT_TRUE(frames_until(*app, [&] { return app->doc.document.saved_state.request == 1; }));
+    EXPECT_NE(read_text(out).find("EV[Cup]"), std::string::npos);
+    EXPECT_EQ(game::game_info(app->doc.game()).event, "Cup");
+}
+
+TEST_F(GameWindowsApp, AnUntouchedNameWithSpacesReadsNoChanges) {
+    const fs::path record = dir_ / "spaced.sgf";
+    std::ofstream(record) << "(;GM[1]FF[4]SZ[19]PB[ Ann ];B[pd])";
+    auto app = make_app(record);
+    ASSERT_TRUE(frames_until(*app, [&] { return app->doc.document.path.has_value(); }));
+    windows::game_windows::open_game_info(*app);
+    frames(*app, 2);
+    EXPECT_EQ(find(GAME_INFO, access::Role::TextInput, "Black")->value, " Ann ");
+    EXPECT_NE(find(GAME_INFO, access::Role::Text, "No changes."), nullptr);
+    EXPECT_EQ(find(GAME_INFO, access::Role::Button, "Apply")->disabled, true);
+    EXPECT_EQ(find(GAME_INFO, access::Role::Button, "Revert")->disabled, true);
+}
+
+TEST_F(GameWindowsApp, EditsHeldForOneRecordAreNotOfferedForTheNextOne) {
+    auto app = make_app();
+    windows::game_windows::open_game_info(*app);
+    frames(*app, 3);
+    ASSERT_TRUE(type_into(*app, GAME_INFO, access::Role::TextInput, "White", "Held"));
+    const fs::path next = dir_ / "next.sgf";
+    std::ofstream(next) << "(;GM[1]FF[4]SZ[19]PB[Cho]PW[Lee];B[pd])";
+    auto loaded = files::load_job(next);
+    ASSERT_TRUE(std::holds_alternative<document::LoadedRecord>(loaded));
+    files::open_loaded(*app, std::move(std::get<document::LoadedRecord>(loaded)), next);
+    frames(*app, 2);
+    EXPECT_EQ(find(GAME_INFO, access::Role::TextInput, "Black")->value, "Cho");
+    EXPECT_EQ(find(GAME_INFO, access::Role::TextInput, "White")->value, "Lee");
+    EXPECT_NE(find(GAME_INFO, access::Role::Text, "No changes."), nullptr);
+    EXPECT_EQ(game::game_info(app->doc.game()).white_player, "Lee");
+}
+
+// ---- Re-analyze with the stand-in engine ----
+
+class ReanalyzeWithStandIn : public GameWindowsApp {
+protected:
+    void SetUp() override {
+        GameWindowsApp::SetUp();
+        std::ofstream(dir_ / "net.bin.gz") << "not a real model";
+        // 25 moves along the first and third rows: nothing is ever captured.
+        std::string sgf = "(;GM[1]FF[4]SZ[19]";
+        for (int i = 0; i < 25; ++i) {
+            const char col = static_cast<char>('a' + i % 19);
+            const char row = i < 19 ? 'a' : 'c';
+            sgf += i % 2 == 0 ? ";B[" : ";W[";
+            sgf += col;
+            sgf += row;
+            sgf += ']';
+        }
+        sgf += ")";
+        record_ = dir_ / "g.sgf";
+        std::ofstream(record_) << sgf;
+        settings_.engine.executable = fs::path(MORIV_STANDIN_PATH);
+        settings_.engine.model = dir_ / "net.bin.gz";
+        settings_.engine.max_visits = 40;
+        settings_.engine.launch_options = {{"standinTimeScale", "0.05"},
+                                           {"standinVisitsPerSecond", "4000"},
+                                           {"standinTranscript", transcript().string()}};
+        settings_.analysis.analyze_on_load = false;
+    }
+
+    fs::path transcript() const { return dir_ / "transcript.txt"; }
+
+    // The number of moves of every query the stand-in received with this visit limit.
+    std::multiset<std::size_t> queried(std::uint32_t visits) const {
+        std::multiset<std::size_t> out;
+        std::ifstream in(transcript());
+        std::string line;
+        while (std::getline(in, line)) {
+            const auto pos = line.find(" stdin ");
+            if (pos == std::string::npos)
+                continue;
+            auto j = nlohmann::json::parse(line.substr(pos + 7), nullptr, false);
+            if (j.is_object() && j.contains("moves") && j.value("maxVisits", 0u) == visits)
+                out.insert(j["moves"].size());
+        }
+        return out;
+    }
+
+    std::unique_ptr<App> ready_app() {
+        auto app = make_app(record_);
+        EXPECT_TRUE(frames_until(*app, [&] {
+            return app->doc.document.path.has_value() &&
+                   std::holds_alternative<engine::indicator::Ready>(app->shell.engine.indicator);
+        }));
+        return app;
+    }
+
+    void press_reanalyze(App& app) {
+        frames(app, 3);
+        ASSERT_TRUE(click(app, "Re-analyze Game", access::Role::Button, "Re-analyze"));
+        EXPECT_FALSE(app.game_windows.reanalyze.open);
+    }
+
+    fs::path record_;
+};
+
+TEST_F(ReanalyzeWithStandIn, ARangeAtFiftyVisitsQueriesExactlyThoseMoves) {
+    auto app = ready_app();
+    windows::game_windows::open_reanalyze(*app);
+    EXPECT_EQ(app->game_windows.reanalyze.visits, 40u);  // the engine's limit
+    app->game_windows.reanalyze.visits = 50;
+    app->game_windows.reanalyze.range = windows::reanalyze::MoveRange{10, 20};
+    press_reanalyze(*app);
+    ASSERT_TRUE(frames_until(*app, [&] { return queried(50).size() >= 11; }));
+    frames_until(
+        *app, [] { return false; }, 1s);
+    std::multiset<std::size_t> want;
+    for (std::size_t n = 10; n <= 20; ++n)
+        want.insert(n);
+    EXPECT_EQ(queried(50), want);
+}
+
+TEST_F(ReanalyzeWithStandIn, OnlyLossesWithNothingFlaggedQueuesNothing) {
+    auto app = ready_app();
+    windows::game_windows::open_reanalyze(*app);
+    app->game_windows.reanalyze.visits = 50;
+    frames(*app, 2);
+    ASSERT_TRUE(click(*app, "Re-analyze Game", access::Role::CheckBox, "Only losses"));
+    EXPECT_TRUE(app->game_windows.reanalyze.only_losses);
+    press_reanalyze(*app);
+    frames_until(
+        *app, [] { return false; }, 1s);
+    EXPECT_TRUE(queried(50).empty());
+    bool told = false;
+    for (const auto& n : app->shell.notices.items())
+        told = told || n.text == "Nothing matched: no moves were queued";
+    EXPECT_TRUE(told);
+}
+
+}  // namespace
+}  // namespace moriv::app
