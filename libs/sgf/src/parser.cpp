@@ -81,6 +81,17 @@ public:
 
     std::size_t& position() noexcept { return pos_; }
 
+    // The byte at the position when tokens are read straight from the bytes and one is
+    // left, or -1.
+    int next_byte() const noexcept {
+        return count_ == 0 && !failure_ && pos_ < text_.size()
+                   ? static_cast<unsigned char>(text_[pos_])
+                   : -1;
+    }
+
+    // Steps over the byte next_byte() gave (a ";" that is a token by itself).
+    void skip_byte() noexcept { ++pos_; }
+
 private:
     std::string_view text_;
     std::size_t pos_ = 0;
@@ -282,7 +293,19 @@ private:
 
     void parse_sequence(Line& line) {
         bool first = true;
-        while (const Token* t = tokens_.peek(0)) {
+        while (true) {
+            // A ";" straight after the node before it (the usual line of moves) is taken
+            // from the bytes, without a token.
+            if (tokens_.next_byte() == ';') {
+                tokens_.skip_byte();
+                first = false;
+                parse_node(line.append());
+                continue;
+            }
+            const Token* t = tokens_.peek(0);
+            if (t == nullptr) {
+                return;
+            }
             if (t->kind == TokenKind::Semicolon) {
                 tokens_.advance();
             } else if (first && t->kind == TokenKind::Ident) {
@@ -338,6 +361,8 @@ private:
                    (bytes[i] == ' ' || bytes[i] == '\n' || bytes[i] == '\r' || bytes[i] == '\t')) {
                 ++i;
             }
+            // White space is no token: stepping over it leaves the tokens as they were.
+            pos = i;
             if (i >= n) {
                 break;
             }
@@ -376,7 +401,17 @@ private:
         // The property receiving values, or none.
         std::size_t current = SIZE_MAX;
         read_plain_properties(node, current);
-        while (const Token* t = tokens_.peek(0)) {
+        while (true) {
+            // The node ends at a ";", "(" or ")" right after its plain properties: no token
+            // needs reading to see it.
+            const int b = tokens_.next_byte();
+            if (b == ';' || b == '(' || b == ')') {
+                break;
+            }
+            const Token* t = tokens_.peek(0);
+            if (t == nullptr) {
+                break;
+            }
             if (t->kind == TokenKind::Value) {
                 if (current == SIZE_MAX) {
                     node_warn(Warning{warning::ValueWithoutKey{}, t->offset});
