@@ -320,7 +320,9 @@ private:
 
     // The property of `node` that receives the values of identifier `id` (first seen at
     // `offset`): an identifier repeated in one node goes on into its first property.
-    std::size_t property_for(SgfNode& node, std::string_view id, std::uint64_t offset) {
+    [[gnu::always_inline]] std::size_t property_for(SgfNode& node,
+                                                    std::string_view id,
+                                                    std::uint64_t offset) {
         // Short identifiers compare as one word each.
         Identifier key(id);
         PropertyList& props = node.properties;
@@ -331,15 +333,24 @@ private:
         }
         props.emplace_back(std::move(key), ValueList());
         // The table entry is found once, here, for the value checks.
-        seen_.push_back(Seen{offset, index_.find(id)});
+        seen_.push_back(Seen{offset, index_.find(id), false, false});
         ++added_;
         return props.size() - 1;
     }
 
-    void add_value(SgfNode& node, std::size_t k, std::string_view value, std::uint64_t offset) {
+    [[gnu::always_inline]] void add_value(SgfNode& node,
+                                          std::size_t k,
+                                          std::string_view value,
+                                          std::uint64_t offset) {
         node.properties[k].values.push_back(value);
         value_offsets_.emplace_back(k, offset);
         ++added_;
+        // A property's first value is checked here, while its text is at hand; a second
+        // value sends the property to the full check.
+        Seen& seen = seen_[k];
+        seen.plain =
+            seen.info != nullptr && !seen.any_value && plain_move(seen.info->value_type, value);
+        seen.any_value = true;
     }
 
     // Reads plain properties straight from the bytes: an identifier of capitals followed at
@@ -475,7 +486,7 @@ private:
         for (std::size_t k = 0; k < node.properties.size(); ++k) {
             const Property& p = node.properties[k];
             const PropertyInfo* info = seen_[k].info;
-            if (info == nullptr) {
+            if (info == nullptr || seen_[k].plain) {
                 continue;
             }
             // The common case, one value that reads, needs no list of findings.
@@ -512,6 +523,8 @@ private:
     struct Seen {
         std::uint64_t offset;
         const PropertyInfo* info;  // nullptr: not in the table, not checked
+        bool any_value;            // a value was added
+        bool plain;                // one value so far, and it is a plain move
     };
 
     std::vector<Seen> seen_;
