@@ -75,24 +75,10 @@ Identifier::Identifier(const Identifier& other) noexcept {
     }
 }
 
-Identifier::Identifier(Identifier&& other) noexcept {
-    std::memcpy(bytes_, other.bytes_, sizeof bytes_);
-    other.set_inline_empty();
-}
-
 Identifier& Identifier::operator=(const Identifier& other) noexcept {
     if (this != &other) {
         Identifier copy(other);
         *this = std::move(copy);
-    }
-    return *this;
-}
-
-Identifier& Identifier::operator=(Identifier&& other) noexcept {
-    if (this != &other) {
-        release();
-        std::memcpy(bytes_, other.bytes_, sizeof bytes_);
-        other.set_inline_empty();
     }
     return *this;
 }
