@@ -16,13 +16,12 @@ namespace {
 // word of every chunk points at its slab's record, which counts the slab's live blocks.
 //
 // A scope's first slab holds one chunk (64 KiB, over 1,300 move nodes), so a small record
-// holds on to little; each further slab is twice the size of the one before, up to 64
-// chunks (4 MiB). Each slab costs a page of the heap's own bookkeeping beside its chunks, so
-// large slabs keep that cost of a big record at a thousandth of its memory. The largest
-// pooled block is small enough that at most 1/64 of a chunk is left unused at its end.
+// holds on to little; each further slab is twice the size of the one before, up to 16
+// chunks. The largest pooled block is small enough that at most 1/64 of a chunk is left
+// unused at its end.
 constexpr std::size_t CHUNK_BYTES = std::size_t{1} << 16;
 constexpr std::size_t LARGEST_POOLED = CHUNK_BYTES / 64;
-constexpr std::size_t MOST_CHUNKS = 64;
+constexpr std::size_t MOST_CHUNKS = 16;
 
 // While a scope still carves blocks from a slab, the count carries this extra amount, so
 // blocks released early never bring it to zero.
