@@ -76,14 +76,40 @@ NodeSetup read_setup(const sgf::PropertyList& properties, std::uint8_t width, st
 
 // ---- Node ----
 
+// A Game holds one Node per record node; large records keep a million of them.
+static_assert(sizeof(void*) != 8 || sizeof(Node) <= 72);
+
 Node::Node(const Node& other)
     : properties_(other.properties_),
       children_(other.children_),
       setup_(other.setup_ ? std::make_unique<SetupPoints>(*other.setup_) : nullptr),
       parent_(other.parent_),
       move_number_(other.move_number_),
-      move_(other.move_),
-      player_(other.player_) {}
+      move_point_(other.move_point_),
+      state_(other.state_) {}
+
+void Node::set_move(std::optional<Move> move) {
+    state_ = static_cast<std::uint8_t>(state_ & ~(HAS_MOVE | MOVE_WHITE | MOVE_PASS));
+    move_point_ = Point{};
+    if (!move)
+        return;
+    state_ |= HAS_MOVE;
+    if (move->color == Color::White)
+        state_ |= MOVE_WHITE;
+    if (const std::optional<Point> p = move->point())
+        move_point_ = *p;
+    else
+        state_ |= MOVE_PASS;
+}
+
+void Node::set_player(std::optional<Color> player) {
+    state_ = static_cast<std::uint8_t>(state_ & ~(HAS_PLAYER | PLAYER_WHITE));
+    if (!player)
+        return;
+    state_ |= HAS_PLAYER;
+    if (*player == Color::White)
+        state_ |= PLAYER_WHITE;
+}
 
 Node& Node::operator=(const Node& other) {
     if (this != &other) {
@@ -267,10 +293,10 @@ Color Game::to_play(NodeKey key) const {
     std::optional<NodeKey> at = key;
     while (at) {
         const Node& n = nodes_[at->index];
-        if (n.player_)
-            return *n.player_;
-        if (n.move_)
-            return opponent(n.move_->color);
+        if (const std::optional<Color> player = n.player_to_move())
+            return *player;
+        if (const std::optional<Move> move = n.move())
+            return opponent(move->color);
         at = n.parent();
     }
     if (settings_.handicap < 2)
@@ -284,7 +310,7 @@ std::uint32_t Game::handicap_left(NodeKey key) const {
         return 0;
     for (std::optional<NodeKey> at = key; at; at = nodes_[at->index].parent()) {
         const Node& n = nodes_[at->index];
-        if (n.player_ || n.move_)
+        if ((n.state_ & (Node::HAS_PLAYER | Node::HAS_MOVE)) != 0)
             return 0;
     }
     std::shared_ptr<const Board> board = position(key);
@@ -742,8 +768,8 @@ void Game::refresh_one(std::uint32_t index, std::uint32_t parent_number) {
     const sgf::PropertyList& props = n.properties_;
     const bool has_move = sgf::node_has(props, "B") || sgf::node_has(props, "W");
     n.move_number_ = has_move ? parent_number + 1 : parent_number;
-    n.move_ = has_move ? move_of(props, w, h) : std::nullopt;
-    n.player_ = player_of(props);
+    n.set_move(has_move ? move_of(props, w, h) : std::nullopt);
+    n.set_player(player_of(props));
     std::vector<Point> black = points_of(props, "AB", w, h);
     std::vector<Point> white = points_of(props, "AW", w, h);
     std::vector<Point> cleared = points_of(props, "AE", w, h);

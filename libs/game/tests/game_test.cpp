@@ -95,6 +95,40 @@ TEST(GamePositions, SuperkoSetOnlyUnderRepeatedPositionRules) {
     }
 }
 
+// A node keeps its move and its player to move packed together: each combination reads
+// back as it was, and a later edit of one leaves the other alone.
+TEST(GameNode, MoveAndPlayerToMoveReadBackInEveryCombination) {
+    Game g = read("(;SZ[19];B[pd];W[dp]PL[W];B[]PL[B];W[tt];PL[W];C[none];W[sa];B[as])");
+    const std::vector<NodeKey> line = g.main_line();
+    ASSERT_EQ(line.size(), 9u);
+
+    const struct {
+        std::optional<Move> move;
+        std::optional<Color> player;
+    } expected[] = {
+        {std::nullopt, std::nullopt},
+        {Move{Color::Black, Vertex::at(Point{15, 3})}, std::nullopt},
+        {Move{Color::White, Vertex::at(Point{3, 15})}, Color::White},
+        {Move{Color::Black, Vertex::pass()}, Color::Black},
+        {Move{Color::White, Vertex::pass()}, std::nullopt},
+        {std::nullopt, Color::White},
+        {std::nullopt, std::nullopt},
+        {Move{Color::White, Vertex::at(Point{18, 0})}, std::nullopt},
+        {Move{Color::Black, Vertex::at(Point{0, 18})}, std::nullopt},
+    };
+
+    for (std::size_t i = 0; i < line.size(); ++i) {
+        EXPECT_EQ(g.entry(line[i]).move(), expected[i].move) << "node " << i;
+        EXPECT_EQ(g.entry(line[i]).player_to_move(), expected[i].player) << "node " << i;
+    }
+    g.set_properties(line[2], sgf::PropertyList{{"W", sgf::ValueList{"dp"}}});
+    EXPECT_EQ(g.entry(line[2]).player_to_move(), std::nullopt);
+    EXPECT_EQ(g.entry(line[2]).move(), (Move{Color::White, Vertex::at(Point{3, 15})}));
+    g.set_properties(line[3], sgf::PropertyList{{"PL", sgf::ValueList{"W"}}});
+    EXPECT_EQ(g.entry(line[3]).move(), std::nullopt);
+    EXPECT_EQ(g.entry(line[3]).player_to_move(), Color::White);
+}
+
 TEST(GamePositions, PassesClearTheKoButNotTheRepetition) {
     // After the ko capture both sides pass; the retake is then no ko under simple ko, but it
     // still repeats the position before the capture.

@@ -1,8 +1,17 @@
 #pragma once
 // Byte-level helpers shared by the reader, the writer and the UTF-8 check: word-at-a-time
-// byte tests and the length of one UTF-8 sequence.
+// and 16-byte (SSE2) byte tests and the length of one UTF-8 sequence.
+#include <bit>
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
+
+// Every x86-64 processor has SSE2, so it needs no flag; elsewhere the word-at-a-time loops
+// below do the same work eight bytes at a time.
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#define MORIV_SGF_SSE2 1
+#endif
 
 namespace moriv::sgf::bytes {
 
@@ -16,6 +25,93 @@ inline constexpr std::uint64_t HIGHS = 0x8080808080808080ull;
 inline std::uint64_t byte_marks(std::uint64_t word, unsigned char byte) {
     const std::uint64_t v = word ^ (ONES * byte);
     return (v - ONES) & ~v & HIGHS;
+}
+
+// The first byte from `i` on that equals one of `a`, `b`, `c` or, when `wide` is set, has
+// its high bit set; `n` when none does. Sixteen bytes at a time where SSE2 is present, then
+// eight at a time, then one by one.
+inline std::size_t find_any(const unsigned char* p,
+                            std::size_t i,
+                            std::size_t n,
+                            unsigned char a,
+                            unsigned char b,
+                            unsigned char c,
+                            bool wide) noexcept {
+#if defined(MORIV_SGF_SSE2)
+    const __m128i va = _mm_set1_epi8(static_cast<char>(a));
+    const __m128i vb = _mm_set1_epi8(static_cast<char>(b));
+    const __m128i vc = _mm_set1_epi8(static_cast<char>(c));
+    while (i + 16 <= n) {
+        const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + i));
+        const __m128i hit = _mm_or_si128(_mm_or_si128(_mm_cmpeq_epi8(v, va), _mm_cmpeq_epi8(v, vb)),
+                                         _mm_cmpeq_epi8(v, vc));
+        unsigned mask = static_cast<unsigned>(_mm_movemask_epi8(hit));
+        if (wide) {
+            mask |= static_cast<unsigned>(_mm_movemask_epi8(v));
+        }
+        if (mask != 0) {
+            return i + static_cast<std::size_t>(std::countr_zero(mask));
+        }
+        i += 16;
+    }
+#endif
+    while (i + 8 <= n) {
+        std::uint64_t word = 0;
+        std::memcpy(&word, p + i, 8);
+        std::uint64_t marks = byte_marks(word, a) | byte_marks(word, b) | byte_marks(word, c);
+        if (wide) {
+            marks |= word & HIGHS;
+        }
+        if (marks != 0) {
+            return i + static_cast<std::size_t>(std::countr_zero(marks) / 8);
+        }
+        i += 8;
+    }
+    while (i < n && p[i] != a && p[i] != b && p[i] != c && (!wide || p[i] < 0x80)) {
+        ++i;
+    }
+    return i;
+}
+
+// The first byte from `i` on with its high bit set (not ASCII), or `n`.
+inline std::size_t find_wide(const unsigned char* p, std::size_t i, std::size_t n) noexcept {
+#if defined(MORIV_SGF_SSE2)
+    // Two loads a step: long ASCII stretches are the common case of a whole file.
+    while (i + 32 <= n) {
+        const __m128i v0 = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + i));
+        const __m128i v1 = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + i + 16));
+        const auto mask = static_cast<unsigned>(_mm_movemask_epi8(_mm_or_si128(v0, v1)));
+        if (mask != 0) {
+            const auto low = static_cast<unsigned>(_mm_movemask_epi8(v0));
+            return low != 0 ? i + static_cast<std::size_t>(std::countr_zero(low))
+                            : i + 16 +
+                                  static_cast<std::size_t>(std::countr_zero(
+                                      static_cast<unsigned>(_mm_movemask_epi8(v1))));
+        }
+        i += 32;
+    }
+    while (i + 16 <= n) {
+        const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + i));
+        const auto mask = static_cast<unsigned>(_mm_movemask_epi8(v));
+        if (mask != 0) {
+            return i + static_cast<std::size_t>(std::countr_zero(mask));
+        }
+        i += 16;
+    }
+#endif
+    while (i + 8 <= n) {
+        std::uint64_t word = 0;
+        std::memcpy(&word, p + i, 8);
+        const std::uint64_t marks = word & HIGHS;
+        if (marks != 0) {
+            return i + static_cast<std::size_t>(std::countr_zero(marks) / 8);
+        }
+        i += 8;
+    }
+    while (i < n && p[i] < 0x80) {
+        ++i;
+    }
+    return i;
 }
 
 // The length of the well-formed UTF-8 sequence at b[0] (a byte of 0x80 or more) within the

@@ -537,27 +537,21 @@ bool is_utf8(std::string_view text) noexcept {
     const auto* b = reinterpret_cast<const unsigned char*>(text.data());
     const std::size_t n = text.size();
     std::size_t i = 0;
-    while (i < n) {
-        // Eight ASCII bytes at a time.
-        if (i + 8 <= n) {
-            std::uint64_t word = 0;
-            std::memcpy(&word, b + i, 8);
-            if ((word & bytes::HIGHS) == 0) {
-                i += 8;
-                continue;
+    while (true) {
+        // ASCII stretches sixteen or thirty-two bytes at a time.
+        i = bytes::find_wide(b, i, n);
+        if (i >= n) {
+            return true;
+        }
+        // A run of characters beyond ASCII (a CJK comment) is checked in one loop.
+        do {
+            const std::size_t length = bytes::utf8_sequence_length(b + i, n - i);
+            if (length == 0) {
+                return false;
             }
-        }
-        if (b[i] < 0x80) {
-            ++i;
-            continue;
-        }
-        const std::size_t length = bytes::utf8_sequence_length(b + i, n - i);
-        if (length == 0) {
-            return false;
-        }
-        i += length;
+            i += length;
+        } while (i < n && b[i] >= 0x80);
     }
-    return true;
 }
 
 std::optional<std::string_view> lookup_label(std::string_view label) noexcept {

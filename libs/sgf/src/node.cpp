@@ -75,24 +75,10 @@ Identifier::Identifier(const Identifier& other) noexcept {
     }
 }
 
-Identifier::Identifier(Identifier&& other) noexcept {
-    std::memcpy(bytes_, other.bytes_, sizeof bytes_);
-    other.set_inline_empty();
-}
-
 Identifier& Identifier::operator=(const Identifier& other) noexcept {
     if (this != &other) {
         Identifier copy(other);
         *this = std::move(copy);
-    }
-    return *this;
-}
-
-Identifier& Identifier::operator=(Identifier&& other) noexcept {
-    if (this != &other) {
-        release();
-        std::memcpy(bytes_, other.bytes_, sizeof bytes_);
-        other.set_inline_empty();
     }
     return *this;
 }
@@ -500,7 +486,13 @@ void ChildList::push_back(SgfNode&& node) {
 }
 
 SgfNode& ChildList::emplace_back() {
-    if (size_ == capacity()) {
+    if (data_ == nullptr) {
+        // The first child, nearly always the only one (a line of moves): a block of one,
+        // without grow's moving of old children.
+        bool pooled = false;
+        data_ = static_cast<SgfNode*>(allocate_bytes(sizeof(SgfNode), pooled));
+        capacity_ = 1u | (pooled ? POOLED : 0u);
+    } else if (size_ == capacity()) {
         grow(static_cast<std::size_t>(size_) + 1);
     }
     SgfNode* slot = new (data_ + size_) SgfNode();

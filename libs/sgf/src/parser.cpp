@@ -81,6 +81,17 @@ public:
 
     std::size_t& position() noexcept { return pos_; }
 
+    // The byte at the position when tokens are read straight from the bytes and one is
+    // left, or -1.
+    int next_byte() const noexcept {
+        return count_ == 0 && !failure_ && pos_ < text_.size()
+                   ? static_cast<unsigned char>(text_[pos_])
+                   : -1;
+    }
+
+    // Steps over the byte next_byte() gave (a ";" that is a token by itself).
+    void skip_byte() noexcept { ++pos_; }
+
 private:
     std::string_view text_;
     std::size_t pos_ = 0;
@@ -282,7 +293,19 @@ private:
 
     void parse_sequence(Line& line) {
         bool first = true;
-        while (const Token* t = tokens_.peek(0)) {
+        while (true) {
+            // A ";" straight after the node before it (the usual line of moves) is taken
+            // from the bytes, without a token.
+            if (tokens_.next_byte() == ';') {
+                tokens_.skip_byte();
+                first = false;
+                parse_node(line.append());
+                continue;
+            }
+            const Token* t = tokens_.peek(0);
+            if (t == nullptr) {
+                return;
+            }
             if (t->kind == TokenKind::Semicolon) {
                 tokens_.advance();
             } else if (first && t->kind == TokenKind::Ident) {
@@ -297,7 +320,9 @@ private:
 
     // The property of `node` that receives the values of identifier `id` (first seen at
     // `offset`): an identifier repeated in one node goes on into its first property.
-    std::size_t property_for(SgfNode& node, std::string_view id, std::uint64_t offset) {
+    [[gnu::always_inline]] std::size_t property_for(SgfNode& node,
+                                                    std::string_view id,
+                                                    std::uint64_t offset) {
         // Short identifiers compare as one word each.
         Identifier key(id);
         PropertyList& props = node.properties;
@@ -308,15 +333,24 @@ private:
         }
         props.emplace_back(std::move(key), ValueList());
         // The table entry is found once, here, for the value checks.
-        seen_.push_back(Seen{offset, index_.find(id)});
+        seen_.push_back(Seen{offset, index_.find(id), false, false});
         ++added_;
         return props.size() - 1;
     }
 
-    void add_value(SgfNode& node, std::size_t k, std::string_view value, std::uint64_t offset) {
+    [[gnu::always_inline]] void add_value(SgfNode& node,
+                                          std::size_t k,
+                                          std::string_view value,
+                                          std::uint64_t offset) {
         node.properties[k].values.push_back(value);
         value_offsets_.emplace_back(k, offset);
         ++added_;
+        // A property's first value is checked here, while its text is at hand; a second
+        // value sends the property to the full check.
+        Seen& seen = seen_[k];
+        seen.plain =
+            seen.info != nullptr && !seen.any_value && plain_move(seen.info->value_type, value);
+        seen.any_value = true;
     }
 
     // Reads plain properties straight from the bytes: an identifier of capitals followed at
@@ -338,6 +372,8 @@ private:
                    (bytes[i] == ' ' || bytes[i] == '\n' || bytes[i] == '\r' || bytes[i] == '\t')) {
                 ++i;
             }
+            // White space is no token: stepping over it leaves the tokens as they were.
+            pos = i;
             if (i >= n) {
                 break;
             }
@@ -376,7 +412,17 @@ private:
         // The property receiving values, or none.
         std::size_t current = SIZE_MAX;
         read_plain_properties(node, current);
-        while (const Token* t = tokens_.peek(0)) {
+        while (true) {
+            // The node ends at a ";", "(" or ")" right after its plain properties: no token
+            // needs reading to see it.
+            const int b = tokens_.next_byte();
+            if (b == ';' || b == '(' || b == ')') {
+                break;
+            }
+            const Token* t = tokens_.peek(0);
+            if (t == nullptr) {
+                break;
+            }
             if (t->kind == TokenKind::Value) {
                 if (current == SIZE_MAX) {
                     node_warn(Warning{warning::ValueWithoutKey{}, t->offset});
@@ -440,7 +486,7 @@ private:
         for (std::size_t k = 0; k < node.properties.size(); ++k) {
             const Property& p = node.properties[k];
             const PropertyInfo* info = seen_[k].info;
-            if (info == nullptr) {
+            if (info == nullptr || seen_[k].plain) {
                 continue;
             }
             // The common case, one value that reads, needs no list of findings.
@@ -477,6 +523,8 @@ private:
     struct Seen {
         std::uint64_t offset;
         const PropertyInfo* info;  // nullptr: not in the table, not checked
+        bool any_value;            // a value was added
+        bool plain;                // one value so far, and it is a plain move
     };
 
     std::vector<Seen> seen_;

@@ -30,24 +30,11 @@ inline bool is_value_special(unsigned char c) {
     return c == ']' || c == '\\' || c == '\r';
 }
 
-// The first byte from `i` on that is "]", "\" or a carriage return, or `n`, eight bytes at
-// a time. Values are mostly short, so a library memchr, which finds one byte only and pays a
-// call, would not help.
+// The first byte from `i` on that is "]", "\" or a carriage return, or `n`: sixteen bytes
+// a time (bytes::find_any). Values are mostly short, so a library memchr, which finds one
+// byte only and pays a call, would not help.
 inline std::size_t find_value_special(const unsigned char* b, std::size_t i, std::size_t n) {
-    while (i + 8 <= n) {
-        std::uint64_t word = 0;
-        std::memcpy(&word, b + i, 8);
-        const std::uint64_t marks = bytes::byte_marks(word, ']') | bytes::byte_marks(word, '\\') |
-                                    bytes::byte_marks(word, '\r');
-        if (marks != 0) {
-            return i + static_cast<std::size_t>(std::countr_zero(marks) / 8);
-        }
-        i += 8;
-    }
-    while (i < n && !is_value_special(b[i])) {
-        ++i;
-    }
-    return i;
+    return bytes::find_any(b, i, n, ']', '\\', '\r', false);
 }
 
 // The next token of `text` from `pos` into `out`, true; false at the end of the text or at

@@ -1,6 +1,7 @@
 #include "moriv/sgf/writer.h"
 
 #include <algorithm>
+#include <array>
 #include <bit>
 #include <cstdint>
 #include <cstring>
@@ -62,23 +63,26 @@ private:
     std::size_t used_;
 };
 
-// The first byte from `i` on that is "\", "]" or not ASCII, or `n`: eight bytes at a time
-// (bytes::byte_marks).
+// What the writer does with each byte of a value: ESCAPE_NONE copies it, ESCAPE_BACKSLASH
+// puts a backslash before it, ESCAPE_WIDE starts a character beyond ASCII whose UTF-8 is
+// checked.
+inline constexpr unsigned char ESCAPE_NONE = 0;
+inline constexpr unsigned char ESCAPE_BACKSLASH = 1;
+inline constexpr unsigned char ESCAPE_WIDE = 2;
+
+constexpr std::array<unsigned char, 256> ESCAPE_CLASS = [] {
+    std::array<unsigned char, 256> table{};
+    for (std::size_t c = 0x80; c < 256; ++c) {
+        table[c] = ESCAPE_WIDE;
+    }
+    table[static_cast<unsigned char>(']')] = ESCAPE_BACKSLASH;
+    table[static_cast<unsigned char>('\\')] = ESCAPE_BACKSLASH;
+    return table;
+}();
+
+// The first byte from `i` on that is "\", "]" or not ASCII, or `n` (bytes::find_any).
 std::size_t find_escape_or_wide(const unsigned char* b, std::size_t i, std::size_t n) {
-    while (i + 8 <= n) {
-        std::uint64_t word = 0;
-        std::memcpy(&word, b + i, 8);
-        const std::uint64_t marks =
-            bytes::byte_marks(word, ']') | bytes::byte_marks(word, '\\') | (word & bytes::HIGHS);
-        if (marks != 0) {
-            return i + static_cast<std::size_t>(std::countr_zero(marks) / 8);
-        }
-        i += 8;
-    }
-    while (i < n && b[i] != ']' && b[i] != '\\' && b[i] < 0x80) {
-        ++i;
-    }
-    return i;
+    return bytes::find_any(b, i, n, ']', '\\', ']', true);
 }
 
 // Writes the value with "\" and "]" escaped, checking its UTF-8 in the same scan. Values
@@ -93,10 +97,13 @@ void write_escaped(Sink& sink, std::string_view value, bool repaired = false) {
         char* out = sink.room(2 * n);
         std::size_t w = 0;
         std::size_t i = 0;
-        for (; i < n && b[i] < 0x80; ++i) {
-            if (b[i] == ']' || b[i] == '\\') {
-                out[w++] = '\\';
+        for (; i < n; ++i) {
+            const unsigned char what = ESCAPE_CLASS[b[i]];
+            if (what == ESCAPE_WIDE) {
+                break;
             }
+            out[w] = '\\';
+            w += what;
             out[w++] = static_cast<char>(b[i]);
         }
         if (i == n) {
@@ -143,8 +150,33 @@ void write_property(Sink& sink, const Property& p) {
     }
     const std::size_t count = p.values.size();
     for (std::size_t k = 0; k < count; ++k) {
+        const std::string_view value = p.values[k];
+        const auto* b = reinterpret_cast<const unsigned char*>(value.data());
+        const std::size_t n = value.size();
+        if (n <= 16) {
+            // Short ASCII values (moves, numbers, names) with their brackets in one pass,
+            // escapes through the table without a branch; anything else below.
+            char* out = sink.room(2 * n + 2);
+            out[0] = '[';
+            std::size_t w = 1;
+            std::size_t i = 0;
+            for (; i < n; ++i) {
+                const unsigned char what = ESCAPE_CLASS[b[i]];
+                if (what == ESCAPE_WIDE) {
+                    break;
+                }
+                out[w] = '\\';
+                w += what;
+                out[w++] = static_cast<char>(b[i]);
+            }
+            if (i == n) {
+                out[w++] = ']';
+                sink.advance(w);
+                continue;
+            }
+        }
         sink.put('[');
-        write_escaped(sink, p.values[k]);
+        write_escaped(sink, value);
         sink.put(']');
     }
 }

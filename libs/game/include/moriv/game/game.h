@@ -73,10 +73,21 @@ public:
 
     bool has_setup_points() const { return setup_ != nullptr; }
 
-    std::optional<Color> player_to_move() const { return player_; }
+    std::optional<Color> player_to_move() const {
+        if ((state_ & HAS_PLAYER) == 0)
+            return std::nullopt;
+        return (state_ & PLAYER_WHITE) != 0 ? Color::White : Color::Black;
+    }
 
     // From B (which wins when both are there) or W; none when absent or unreadable.
-    std::optional<Move> move() const { return move_; }
+    std::optional<Move> move() const {
+        if ((state_ & HAS_MOVE) == 0)
+            return std::nullopt;
+        const Color color = (state_ & MOVE_WHITE) != 0 ? Color::White : Color::Black;
+        if ((state_ & MOVE_PASS) != 0)
+            return Move{color, Vertex::pass()};
+        return Move{color, Vertex::at(move_point_)};
+    }
 
     // Nodes with a B or W property (readable or not) from the root down to this one.
     std::uint32_t move_number() const { return move_number_; }
@@ -139,8 +150,20 @@ private:
     std::unique_ptr<SetupPoints> setup_;  // null when AB, AW and AE give no points
     NodeKey parent_{};                    // version 0: none
     std::uint32_t move_number_ = 0;
-    std::optional<Move> move_;
-    std::optional<Color> player_;
+    // The move and the player to move, packed into three bytes (with the fields before
+    // them, a node takes 72 bytes where optionals took 80): bits of state_, and the move's
+    // point when it is no pass.
+    static constexpr std::uint8_t HAS_MOVE = 1;
+    static constexpr std::uint8_t MOVE_WHITE = 2;
+    static constexpr std::uint8_t MOVE_PASS = 4;
+    static constexpr std::uint8_t HAS_PLAYER = 8;
+    static constexpr std::uint8_t PLAYER_WHITE = 16;
+
+    void set_move(std::optional<Move> move);
+    void set_player(std::optional<Color> player);
+
+    Point move_point_{};
+    std::uint8_t state_ = 0;
 };
 
 // Where a detached node was: its former parent and its place among the parent's children.

@@ -90,9 +90,25 @@ public:
     Identifier(const std::string& text) : Identifier(std::string_view(text)) {}  // NOLINT
 
     Identifier(const Identifier& other) noexcept;
-    Identifier(Identifier&& other) noexcept;
+
+    // Moves are inline: the reader moves every identifier it makes into its property.
+    Identifier(Identifier&& other) noexcept {
+        std::memcpy(bytes_, other.bytes_, sizeof bytes_);
+        other.set_inline_empty();
+    }
+
     Identifier& operator=(const Identifier& other) noexcept;
-    Identifier& operator=(Identifier&& other) noexcept;
+
+    Identifier& operator=(Identifier&& other) noexcept {
+        if (this != &other) {
+            if (!is_inline()) {
+                release();
+            }
+            std::memcpy(bytes_, other.bytes_, sizeof bytes_);
+            other.set_inline_empty();
+        }
+        return *this;
+    }
 
     ~Identifier() {
         if (!is_inline()) {
