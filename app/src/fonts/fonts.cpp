@@ -201,11 +201,13 @@ Discovered discover_in(const std::optional<fs::path>& dir) {
                                              ": " + last_error);
         }
         if (found.find(family) == nullptr) {
-            const std::string what =
-                family == FAMILY_CJK ? "Chinese, Japanese and Korean text" : "the interface text";
+            std::string effect = "the interface falls back to the built-in font";
+            if (family == FAMILY_MONO)
+                effect = "fixed-width text uses Noto Sans";
+            else if (family == FAMILY_CJK)
+                effect = "Chinese, Japanese and Korean text has no glyphs";
             moriv::log::warn(LOG_TARGET, "font " + std::string(family) + " not found (" +
-                                             last_error + "); " + what +
-                                             " falls back to the built-in font");
+                                             last_error + "); " + effect);
         }
     }
     return found;
@@ -257,10 +259,9 @@ Installed install_from(ImGuiIO& io,
             fallback_face = needs_cjk(*sys);
     }
 
-    // The glyph ranges must outlive the atlas build, which runs after this returns; they are
-    // rebuilt only here, on the UI thread, between frames.
-    static ImVector<ImWchar> text_ranges;
-    static ImVector<ImWchar> full_ranges;
+    // The atlas is built before this returns, so the glyph ranges need only live until then.
+    ImVector<ImWchar> text_ranges;
+    ImVector<ImWchar> full_ranges;
     ImFontGlyphRangesBuilder builder;
     builder.AddRanges(io.Fonts->GetGlyphRangesDefault());
     // Latin Extended, general punctuation, arrows and mathematical operators ("—", "›", "×").
@@ -268,7 +269,6 @@ Installed install_from(ImGuiIO& io,
                                     0x2200, 0x22FF, 0x25A0, 0x25FF, 0};
     builder.AddRanges(EXTRA);
     add_catalogue_text(builder, language);
-    text_ranges.clear();
     builder.BuildRanges(&text_ranges);
     if (face) {
         builder.AddRanges(cjk_ranges(io, *face));
@@ -276,7 +276,6 @@ Installed install_from(ImGuiIO& io,
         static const ImWchar CJK_PUNCT[] = {0x3000, 0x30FF, 0xFF00, 0xFFEF, 0};
         builder.AddRanges(CJK_PUNCT);
     }
-    full_ranges.clear();
     builder.BuildRanges(&full_ranges);
 
     io.Fonts->FontBuilderIO = ImGuiFreeType::GetBuilderForFreeType();
@@ -304,6 +303,18 @@ Installed install_from(ImGuiIO& io,
         if (cjk != nullptr)
             add(*cjk, cjk_face + CJK_MONO_FACE_OFFSET, true, text_ranges.Data);
     }
+    if (!io.Fonts->Build()) {
+        moriv::log::warn(LOG_TARGET, "the font atlas could not be built; using the built-in font");
+        io.Fonts->Clear();
+        io.Fonts->AddFontDefault();
+        Installed builtin;
+        builtin.builtin = true;
+        return builtin;
+    }
+    // The ranges end with this call; the built atlas no longer reads them, and a rebuild
+    // without a new install falls back to the default ranges rather than to freed memory.
+    for (ImFontConfig& cfg : io.Fonts->ConfigData)
+        cfg.GlyphRanges = nullptr;
     return out;
 }
 

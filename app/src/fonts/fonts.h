@@ -76,7 +76,8 @@ struct Installed {
 // every character the language's messages use, merged with the language's CJK face (the CJK
 // ranges only for Chinese, Japanese and Korean; otherwise the CJK characters of its texts),
 // then Noto Sans Mono the same way. Falls back to the toolkit's own font when Noto Sans is
-// missing. The font bytes stay owned by the discovered set, never copied into the atlas.
+// missing. Builds the atlas before it returns (the backend then only uploads it). The font
+// bytes stay owned by the discovered set, never copied into the atlas.
 Installed install_from(ImGuiIO& io,
                        const Discovered& found,
                        std::string_view language,

@@ -91,7 +91,14 @@ TEST(Fonts, EveryCharacterOfTheLanguageHasAGlyph) {
     const Discovered& found = discover();
     if (found.find(FAMILY_SANS) == nullptr || found.find(FAMILY_CJK) == nullptr)
         GTEST_SKIP() << "Noto Sans or Noto Sans CJK is not installed";
-    for (const char* tag : {"ja", "de"}) {
+
+    struct Case {
+        const char* tag;
+        std::optional<int> face;  // the CJK face merged; none: the system's decides
+    };
+
+    const Case cases[] = {{"ja", 0}, {"ko", 1}, {"zh-Hans", 2}, {"zh-Hant", 3}, {"de", {}}};
+    for (const auto& [tag, face] : cases) {
         SCOPED_TRACE(tag);
         ImGuiContext* ctx = ImGui::CreateContext();
         ImGuiIO& io = ImGui::GetIO();
@@ -101,7 +108,11 @@ TEST(Fonts, EveryCharacterOfTheLanguageHasAGlyph) {
         int h = 0;
         io.Fonts->GetTexDataAsRGBA32(&pixels, &w, &h);
         ASSERT_FALSE(got.builtin);
-        EXPECT_EQ(got.cjk_ranges, std::string_view(tag) == "ja");
+        EXPECT_EQ(got.cjk_ranges, face.has_value());
+        ASSERT_TRUE(got.cjk_face);
+        if (face) {
+            EXPECT_EQ(*got.cjk_face, *face);
+        }
         ImFont* font = io.Fonts->Fonts[0];
         std::size_t missing = 0;
         for (char32_t c : characters_of(tag)) {
