@@ -1,0 +1,48 @@
+### Descriptions of errors, for notices. Most are lower-case clauses that follow a colon.
+
+errors-task-failed = algo falló dentro de Moriv.AI; Ayuda › Registro tiene los detalles
+errors-io = { $kind ->
+    [not-found] no existe ese archivo o carpeta
+    [permission-denied] se denegó el permiso
+    [read-only] el disco es de solo lectura
+    [timed-out] tardó demasiado en responder
+   *[storage-full] el disco está lleno
+}
+errors-settings-unreadable = no se pudo leer { $path }: { $error }; en esta sesión se usan los ajustes predeterminados y el archivo queda intacto, así que no se guarda nada encima
+errors-settings-damaged = { $path } { $problem ->
+    [object] no es un objeto de ajustes
+    [parse] no se pudo analizar ({ $detail })
+   *[settings] no es un documento de ajustes ({ $detail })
+}{ $aside ->
+    [kept] ; se ha guardado como { $kept } y se usan los ajustes predeterminados
+    [full] , y no se pudo apartar (ya hay { $max } copias anteriores); se usan los ajustes predeterminados
+   *[failed] , y no se pudo apartar ({ $error }); se usan los ajustes predeterminados
+}
+errors-settings-not-cleared = no se pudo borrar { $path }: { $error }
+errors-settings-no-directory = esta plataforma no tiene carpeta de configuración; los ajustes no se guardarán
+errors-sgf-error = { $kind ->
+    [no-games] el texto no contiene ninguna partida
+    [unterminated] un corchete abierto en la línea { $line } nunca se cierra
+   *[unclosed] un corchete nunca se cierra
+}
+errors-game = { $kind ->
+    [not-go] es el registro de otro juego, no de go
+   *[too-large] el tablero es mayor que { $max }×{ $max }
+}
+errors-sgf-warning = { $kind ->
+    [stray-token] se omitió texto fuera de cualquier partida (línea { $line })
+    [missing-semicolon] una partida no empieza con el «;» que necesita; se leyó igualmente (línea { $line })
+    [nesting-too-deep] las variantes se anidan demasiado; las más profundas se conservaron como una sola secuencia (línea { $line })
+    [unexpected-end] el registro termina antes de cerrar sus variantes; se cerraron allí (línea { $line })
+    [unexpected-token] se omitió texto que no forma parte de una jugada ni de una variante (línea { $line })
+    [empty-variation-node] una variante se ramifica antes de su primera jugada; se añadió una jugada vacía (línea { $line })
+    [empty-variation] se omitió una variante vacía (línea { $line })
+    [no-value] un campo sin valor se dejó fuera (línea { $line })
+    [value-without-key] un valor que no pertenece a ningún campo se dejó fuera (línea { $line })
+    [extra-values] un campo admite un solo valor; se conservaron todos (línea { $line })
+   *[not-of-type] un campo contiene algo distinto de lo que admite; se conservó tal cual (línea { $line })
+}
+
+errors-sgf-warning-repeated = { $warning }, { $count } veces seguidas
+
+errors-command-refused = No se pudo cambiar el tablero ahí.

@@ -1,0 +1,48 @@
+### Descriptions of errors, for notices. Most are lower-case clauses that follow a colon.
+
+errors-task-failed = Moriv.AI の内部で問題が発生しました。詳細は ヘルプ › ログ にあります
+errors-io = { $kind ->
+    [not-found] そのファイルまたはフォルダーはありません
+    [permission-denied] アクセスが拒否されました
+    [read-only] ディスクは読み取り専用です
+    [timed-out] 応答に時間がかかりすぎました
+   *[storage-full] ディスクがいっぱいです
+}
+errors-settings-unreadable = { $path } を読めませんでした: { $error }。この回は既定の設定を使い、ファイルには手を付けないため、上書き保存はされません
+errors-settings-damaged = { $path } { $problem ->
+    [object] は設定のオブジェクトではありません
+    [parse] を解析できませんでした（{ $detail }）
+   *[settings] は設定の文書ではありません（{ $detail }）
+}{ $aside ->
+    [kept] 。{ $kept } として保存し、既定の設定を使っています
+    [full] 。退避できませんでした（以前のコピーがすでに { $max } 個あります）。既定の設定を使っています
+   *[failed] 。退避できませんでした（{ $error }）。既定の設定を使っています
+}
+errors-settings-not-cleared = { $path } を削除できませんでした: { $error }
+errors-settings-no-directory = この環境には設定フォルダーがないため、設定は保存されません
+errors-sgf-error = { $kind ->
+    [no-games] 棋譜が含まれていません
+    [unterminated] { $line } 行目で開いた括弧が閉じられていません
+   *[unclosed] 括弧が閉じられていません
+}
+errors-game = { $kind ->
+    [not-go] 囲碁ではない別のゲームの記録です
+   *[too-large] 碁盤が { $max }×{ $max } より大きいです
+}
+errors-sgf-warning = { $kind ->
+    [stray-token] 対局の外にある文字を読み飛ばしました（{ $line } 行目）
+    [missing-semicolon] 対局が必要な「;」で始まっていませんが、そのまま読みました（{ $line } 行目）
+    [nesting-too-deep] 変化の入れ子が深すぎるため、深い部分は一本の手順として残しました（{ $line } 行目）
+    [unexpected-end] 変化が閉じる前に棋譜が終わっているため、そこで閉じました（{ $line } 行目）
+    [unexpected-token] 着手でも変化でもない文字を読み飛ばしました（{ $line } 行目）
+    [empty-variation-node] 最初の着手の前で変化が分岐しているため、空の手を入れました（{ $line } 行目）
+    [empty-variation] 空の変化を読み飛ばしました（{ $line } 行目）
+    [no-value] 値のない項目を省きました（{ $line } 行目）
+    [value-without-key] どの項目にも属さない値を省きました（{ $line } 行目）
+    [extra-values] 値を一つしか取らない項目ですが、すべて残しました（{ $line } 行目）
+   *[not-of-type] 項目に想定と違う値が入っていますが、そのまま残しました（{ $line } 行目）
+}
+
+errors-sgf-warning-repeated = { $warning }（{ $count } 回連続）
+
+errors-command-refused = そこでは碁盤を変更できませんでした。

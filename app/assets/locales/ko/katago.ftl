@@ -1,0 +1,3 @@
+### The engine: its state and its errors.
+
+katago-query-failed = 엔진이 이 국면을 분석하지 못했습니다: { $error }

@@ -1,0 +1,13 @@
+
+## Key presets: what each one follows
+
+settings-keys-preset-katrain = KaTrain 的按鍵：顯示與分析只用字母鍵，方向鍵沿手順移動，上下鍵在棋譜樹間移動。
+settings-keys-preset-sabaki = Sabaki 的按鍵：上下鍵逐手移動，左右鍵切換變化，其餘使用命令鍵或功能鍵。
+settings-keys-preset-cgoban = CGoban 3 的按鍵，也就是 KGS 用戶端的編輯器。
+settings-keys-preset-lizzie = Lizzie 的按鍵：上下鍵逐手移動，左右鍵切換變化，顯示只用字母鍵。
+settings-keys-preset-lizzieyzy = LizzieYzy 的按鍵：沿用 Lizzie 的方向鍵，另有自己的顯示字母鍵。
+settings-keys-preset-lizgoban = LizGoban 的按鍵：方向鍵逐手移動，空白鍵暫停分析，顯示用 Shift 加字母。
+settings-keys-preset-q5go = q5Go 的按鍵：左右鍵逐手移動，上下鍵切換變化，Insert 回到主線。
+settings-keys-preset-gogui = GoGui 的按鍵：命令鍵加方向鍵在棋譜中移動，引擎用功能鍵。
+settings-keys-preset-zorv = ZORV 的按鍵：左右鍵逐手移動，上下鍵在棋譜樹間移動，顯示用 Shift 加字母。空白鍵開始與停止分析。
+settings-keys-preset-ai-sensei = AI Sensei 的按鍵：左右鍵逐手移動，Shift 加方向鍵跳到失誤與變化，顯示用 Shift 加字母。

@@ -1,0 +1,10 @@
+### Scenes: main, settings, help
+### The names of the mistake classes, worst first.
+
+review-class-blunder = 大惡手
+review-class-mistake = 惡手
+review-class-inaccuracy = 疑問手
+review-class-slight = 緩手
+review-class-good = 好手
+review-class-best = 最佳手
+review-class-extra = 等級 { $n }

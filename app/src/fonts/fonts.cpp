@@ -1,0 +1,325 @@
+#include "fonts/fonts.h"
+
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
+#include <system_error>
+
+#include <fcntl.h>
+#include <imgui_freetype.h>
+#include <sys/mman.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include "moriv/base/log.h"
+#include "moriv/base/text.h"
+
+#include "i18n/assets.h"
+#include "i18n/langid.h"
+#include "i18n/pseudo.h"
+
+namespace moriv::app::fonts {
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr std::string_view LOG_TARGET = "moriv_app::fonts";
+
+// The CJK collection holds the proportional faces 0-4 and the fixed-width ones from 5 on, in
+// the same regional order.
+constexpr int CJK_MONO_FACE_OFFSET = 5;
+
+bool is_dir(const fs::path& p) {
+    std::error_code ec;
+    return fs::is_directory(p, ec);
+}
+
+std::string shipped_name(std::string_view family) {
+    if (family == FAMILY_CJK)
+        return "NotoSansCJK[wght].otf.ttc";
+    return std::string(family) + "[wdth,wght].ttf";
+}
+
+// Debian's own files for each family (fonts-noto-core, fonts-noto-mono, fonts-noto-cjk).
+std::vector<fs::path> system_files(std::string_view family) {
+    if (family == FAMILY_SANS)
+        return {"/usr/share/fonts/truetype/noto/NotoSans-Regular.ttf",
+                "/usr/share/fonts/noto/NotoSans-Regular.ttf",
+                "/usr/share/fonts/TTF/NotoSans-Regular.ttf"};
+    if (family == FAMILY_MONO)
+        return {"/usr/share/fonts/truetype/noto/NotoSansMono-Regular.ttf",
+                "/usr/share/fonts/noto/NotoSansMono-Regular.ttf",
+                "/usr/share/fonts/TTF/NotoSansMono-Regular.ttf"};
+    return {"/usr/share/fonts/opentype/noto/NotoSansCJK-Regular.ttc",
+            "/usr/share/fonts/noto-cjk/NotoSansCJK-Regular.ttc",
+            "/usr/share/fonts/OTF/NotoSansCJK-Regular.ttc"};
+}
+
+// Maps the file read-only; the error text when it cannot.
+std::unique_ptr<FontFile> map_file(std::string_view family,
+                                   const fs::path& path,
+                                   std::string& error) {
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) {
+        error = std::error_code(errno, std::generic_category()).message();
+        return nullptr;
+    }
+
+    struct stat st {};
+
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode) || st.st_size <= 0) {
+        error = "not a font file";
+        ::close(fd);
+        return nullptr;
+    }
+    const auto size = static_cast<std::size_t>(st.st_size);
+    void* mapped = ::mmap(nullptr, size, PROT_READ, MAP_PRIVATE, fd, 0);
+    const int saved = errno;
+    ::close(fd);
+    if (mapped == MAP_FAILED) {
+        error = std::error_code(saved, std::generic_category()).message();
+        return nullptr;
+    }
+    auto file = std::make_unique<FontFile>();
+    file->family = std::string(family);
+    file->path = path;
+    file->data = static_cast<const unsigned char*>(mapped);
+    file->size = size;
+    return file;
+}
+
+std::optional<std::filesystem::path> executable_path() {
+    std::error_code ec;
+    auto p = fs::read_symlink("/proc/self/exe", ec);
+    if (ec)
+        return std::nullopt;
+    return p;
+}
+
+// The characters of the language's messages, with English behind them (a message the
+// language lacks shows in English) and the accented letters of the pseudo-locale.
+void add_catalogue_text(ImFontGlyphRangesBuilder& builder, std::string_view language) {
+    const bool pseudo = language == "en-XA";
+    for (std::string_view tag :
+         {pseudo ? std::string_view("en") : language, std::string_view("en")}) {
+        for (const auto& [name, text] : i18n::assets::locale_sources(tag)) {
+            const std::string copy(text);
+            builder.AddText(copy.c_str());
+        }
+    }
+    if (pseudo) {
+        for (char32_t c = U'A'; c <= U'z'; ++c)
+            builder.AddChar(static_cast<ImWchar>(i18n::pseudo::pseudo_char(c)));
+    }
+}
+
+const ImWchar* cjk_ranges(ImGuiIO& io, int face) {
+    switch (face) {
+        case 0:
+            return io.Fonts->GetGlyphRangesJapanese();
+        case 1:
+            return io.Fonts->GetGlyphRangesKorean();
+        default:
+            // Both Chinese faces: the common characters; the messages' own characters are
+            // added beside them, so every translated text has its glyphs.
+            return io.Fonts->GetGlyphRangesChineseSimplifiedCommon();
+    }
+}
+
+// The system's language as the environment gives it ("ja_JP.UTF-8" reads as "ja-JP").
+std::optional<std::string> system_language() {
+    for (const char* name : {"LC_ALL", "LC_MESSAGES", "LANG"}) {
+        const char* v = std::getenv(name);
+        if (v == nullptr || *v == '\0')
+            continue;
+        std::string text(v);
+        text = text.substr(0, text.find_first_of(".@"));
+        if (text == "C" || text == "POSIX")
+            return std::nullopt;
+        return text;
+    }
+    return std::nullopt;
+}
+
+}  // namespace
+
+FontFile::~FontFile() {
+    if (data != nullptr)
+        ::munmap(const_cast<unsigned char*>(data), size);
+}
+
+const FontFile* Discovered::find(std::string_view family) const {
+    for (const auto& f : files) {
+        if (f->family == family)
+            return f.get();
+    }
+    return nullptr;
+}
+
+std::optional<fs::path> font_dir(const std::optional<fs::path>& exe) {
+    if (!exe)
+        return std::nullopt;
+    const fs::path d = exe->parent_path();
+    for (const char* rel : {"../Resources/fonts", "fonts", "../share/moriv/fonts"}) {
+        if (is_dir(d / rel))
+            return (d / rel).lexically_normal();
+    }
+    std::ifstream in(d / "fonts.path", std::ios::binary);
+    if (in) {
+        std::stringstream ss;
+        ss << in.rdbuf();
+        const std::string text(moriv::text::trim(ss.str()));
+        if (!text.empty() && is_dir(moriv::text::utf8_to_path(text)))
+            return moriv::text::utf8_to_path(text);
+    }
+    return std::nullopt;
+}
+
+std::vector<fs::path> candidates(std::string_view family, const std::optional<fs::path>& dir) {
+    std::vector<fs::path> out;
+    if (dir)
+        out.push_back(*dir / shipped_name(family));
+    for (auto& p : system_files(family))
+        out.push_back(std::move(p));
+    return out;
+}
+
+Discovered discover_in(const std::optional<fs::path>& dir) {
+    Discovered found;
+    for (std::string_view family : {FAMILY_SANS, FAMILY_MONO, FAMILY_CJK}) {
+        std::string last_error = "not installed";
+        for (const fs::path& p : candidates(family, dir)) {
+            std::error_code ec;
+            if (!fs::exists(p, ec))
+                continue;
+            auto file = map_file(family, p, last_error);
+            if (file) {
+                found.files.push_back(std::move(file));
+                break;
+            }
+            moriv::log::warn(LOG_TARGET, "could not read font " + moriv::text::path_to_utf8(p) +
+                                             ": " + last_error);
+        }
+        if (found.find(family) == nullptr) {
+            std::string effect = "the interface falls back to the built-in font";
+            if (family == FAMILY_MONO)
+                effect = "fixed-width text uses Noto Sans";
+            else if (family == FAMILY_CJK)
+                effect = "Chinese, Japanese and Korean text has no glyphs";
+            moriv::log::warn(LOG_TARGET, "font " + std::string(family) + " not found (" +
+                                             last_error + "); " + effect);
+        }
+    }
+    return found;
+}
+
+const Discovered& discover() {
+    // Read once per process; the mapped files are shared read-only by every installation.
+    static const Discovered found = discover_in(font_dir(executable_path()));
+    return found;
+}
+
+std::optional<int> needs_cjk(std::string_view language) {
+    const auto id = i18n::parse_language_id(language);
+    if (!id)
+        return std::nullopt;
+    if (id->language == "ja")
+        return 0;
+    if (id->language == "ko")
+        return 1;
+    if (id->language != "zh")
+        return std::nullopt;
+    if (id->script == "Hant" ||
+        (id->script.empty() && (id->region == "TW" || id->region == "HK" || id->region == "MO")))
+        return 3;
+    if (id->script == "Hans" ||
+        (id->script.empty() && (id->region == "CN" || id->region == "SG" || id->region.empty())))
+        return 2;
+    return std::nullopt;
+}
+
+Installed install_from(ImGuiIO& io,
+                       const Discovered& found,
+                       std::string_view language,
+                       float size_pixels) {
+    Installed out;
+    io.Fonts->Clear();
+    const FontFile* sans = found.find(FAMILY_SANS);
+    if (sans == nullptr) {
+        io.Fonts->AddFontDefault();
+        out.builtin = true;
+        return out;
+    }
+    const std::optional<int> face = needs_cjk(language);
+    // Han characters outside a CJK language take the forms of the system's language when that
+    // is one, else the Simplified Chinese ones.
+    std::optional<int> fallback_face;
+    if (!face) {
+        if (const auto sys = system_language())
+            fallback_face = needs_cjk(*sys);
+    }
+
+    // The atlas is built before this returns, so the glyph ranges need only live until then.
+    ImVector<ImWchar> text_ranges;
+    ImVector<ImWchar> full_ranges;
+    ImFontGlyphRangesBuilder builder;
+    builder.AddRanges(io.Fonts->GetGlyphRangesDefault());
+    // Latin Extended, general punctuation, arrows and mathematical operators ("—", "›", "×").
+    static const ImWchar EXTRA[] = {0x0100, 0x024F, 0x2000, 0x206F, 0x2190, 0x21FF,
+                                    0x2200, 0x22FF, 0x25A0, 0x25FF, 0};
+    builder.AddRanges(EXTRA);
+    add_catalogue_text(builder, language);
+    builder.BuildRanges(&text_ranges);
+    if (face) {
+        builder.AddRanges(cjk_ranges(io, *face));
+        // Full-width forms and CJK punctuation, which every CJK text uses.
+        static const ImWchar CJK_PUNCT[] = {0x3000, 0x30FF, 0xFF00, 0xFFEF, 0};
+        builder.AddRanges(CJK_PUNCT);
+    }
+    builder.BuildRanges(&full_ranges);
+
+    io.Fonts->FontBuilderIO = ImGuiFreeType::GetBuilderForFreeType();
+    const FontFile* cjk = found.find(FAMILY_CJK);
+    const int cjk_face = face.value_or(fallback_face.value_or(2));
+    auto add = [&](const FontFile& file, int face_no, bool merge, const ImWchar* ranges) {
+        ImFontConfig cfg;
+        cfg.FontDataOwnedByAtlas = false;  // the mapped file outlives every atlas
+        cfg.FontNo = face_no;
+        cfg.MergeMode = merge;
+        // The atlas only reads the bytes; the toolkit's signature takes them as mutable.
+        return io.Fonts->AddFontFromMemoryTTF(const_cast<unsigned char*>(file.data),
+                                              static_cast<int>(file.size), size_pixels, &cfg,
+                                              ranges);
+    };
+    add(*sans, 0, false, full_ranges.Data);
+    if (cjk != nullptr) {
+        add(*cjk, cjk_face, true, full_ranges.Data);
+        out.cjk_face = cjk_face;
+        out.cjk_ranges = face.has_value();
+    }
+    if (const FontFile* mono = found.find(FAMILY_MONO)) {
+        out.mono = add(*mono, 0, false, text_ranges.Data);
+        add(*sans, 0, true, text_ranges.Data);
+        if (cjk != nullptr)
+            add(*cjk, cjk_face + CJK_MONO_FACE_OFFSET, true, text_ranges.Data);
+    }
+    if (!io.Fonts->Build()) {
+        moriv::log::warn(LOG_TARGET, "the font atlas could not be built; using the built-in font");
+        io.Fonts->Clear();
+        io.Fonts->AddFontDefault();
+        Installed builtin;
+        builtin.builtin = true;
+        return builtin;
+    }
+    // The ranges end with this call; the built atlas no longer reads them, and a rebuild
+    // without a new install falls back to the default ranges rather than to freed memory.
+    for (ImFontConfig& cfg : io.Fonts->ConfigData)
+        cfg.GlyphRanges = nullptr;
+    return out;
+}
+
+Installed install(ImGuiIO& io, std::string_view language, float size_pixels) {
+    return install_from(io, discover(), language, size_pixels);
+}
+
+}  // namespace moriv::app::fonts

@@ -1,0 +1,89 @@
+#pragma once
+// The interface fonts: Noto Sans for prose, Noto Sans Mono for fixed-width text and the
+// regional face of Noto Sans CJK that the language in force asks for, found once per process
+// and handed to the toolkit's atlas with the glyphs of that language.
+//
+// Thread contract: `discover` may be called from any thread (it runs once; later callers wait
+// for it and share its read-only result). `install` runs on the UI thread that owns the
+// context, between frames (never while a frame is being built).
+#include <cstddef>
+#include <filesystem>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include <imgui.h>
+
+namespace moriv::app::fonts {
+
+// The font files, in load order, with their names in a shipped fonts folder.
+inline constexpr std::string_view FAMILY_SANS = "NotoSans";
+inline constexpr std::string_view FAMILY_MONO = "NotoSansMono";
+inline constexpr std::string_view FAMILY_CJK = "NotoSansCJK";
+
+// One font file mapped read-only into memory for the life of the process.
+struct FontFile {
+    std::string family;          // "NotoSans"
+    std::filesystem::path path;  // where it was read from
+    const unsigned char* data = nullptr;
+    std::size_t size = 0;
+
+    FontFile() = default;
+    FontFile(const FontFile&) = delete;
+    FontFile& operator=(const FontFile&) = delete;
+    ~FontFile();
+};
+
+// Every font found, in load order (sans, mono, CJK); a family whose file is missing or
+// unreadable is absent.
+struct Discovered {
+    std::vector<std::unique_ptr<FontFile>> files;
+    const FontFile* find(std::string_view family) const;
+};
+
+// The fonts folder: beside the executable's folder D, the first existing directory of
+// D/../Resources/fonts, D/fonts, D/../share/moriv/fonts and the path written in D/fonts.path;
+// none otherwise.
+std::optional<std::filesystem::path> font_dir(const std::optional<std::filesystem::path>& exe);
+
+// Where each family is looked for, in order: the fonts folder's file under its shipped name,
+// then the files Debian's fonts-noto-core, fonts-noto-mono and fonts-noto-cjk install.
+std::vector<std::filesystem::path> candidates(std::string_view family,
+                                              const std::optional<std::filesystem::path>& dir);
+
+// Reads every family from the first candidate that reads. Logs one warning per family that
+// is missing, saying that its script falls back to the toolkit's built-in font.
+Discovered discover_in(const std::optional<std::filesystem::path>& dir);
+
+// discover_in(font_dir(the running executable)), once per process.
+const Discovered& discover();
+
+// The regional face of the CJK collection for a language: 0 Japanese, 1 Korean, 2 Simplified
+// Chinese, 3 Traditional Chinese; none for every other language.
+std::optional<int> needs_cjk(std::string_view language);
+
+// What install put into the atlas, for tests and the log.
+struct Installed {
+    bool builtin = false;         // no Noto Sans file: the toolkit's own font
+    std::optional<int> cjk_face;  // the CJK face merged, when one was
+    bool cjk_ranges = false;      // the language's whole CJK ranges (not only its texts)
+    ImFont* mono = nullptr;       // the fixed-width font, when Noto Sans Mono was found
+};
+
+// Rebuilds the atlas's font definitions for the language: Noto Sans with the Latin ranges and
+// every character the language's messages use, merged with the language's CJK face (the CJK
+// ranges only for Chinese, Japanese and Korean; otherwise the CJK characters of its texts),
+// then Noto Sans Mono the same way. Falls back to the toolkit's own font when Noto Sans is
+// missing. Builds the atlas before it returns (the backend then only uploads it). The font
+// bytes stay owned by the discovered set, never copied into the atlas.
+Installed install_from(ImGuiIO& io,
+                       const Discovered& found,
+                       std::string_view language,
+                       float size_pixels);
+
+// install_from(io, discover(), ...).
+Installed install(ImGuiIO& io, std::string_view language, float size_pixels);
+
+}  // namespace moriv::app::fonts

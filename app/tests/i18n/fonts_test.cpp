@@ -1,0 +1,136 @@
+// The interface fonts: the CJK face each language asks for, where the fonts folder is looked
+// for, and an atlas that has a glyph for every character of the language's messages.
+#include "fonts/fonts.h"
+
+#include <filesystem>
+#include <fstream>
+
+#include <gtest/gtest.h>
+#include <unicode/unistr.h>
+
+#include "i18n/assets.h"
+
+namespace moriv::app::fonts {
+namespace {
+
+namespace fs = std::filesystem;
+
+TEST(Fonts, EachLanguageTakesItsOwnCjkFace) {
+    struct Case {
+        const char* language;
+        std::optional<int> face;
+    };
+
+    const Case cases[] = {
+        {"ja", 0},      {"ja-JP", 0},  {"ko", 1},         {"ko-KR", 1},   {"zh", 2},
+        {"zh-Hans", 2}, {"zh-CN", 2},  {"zh-SG", 2},      {"zh-Hant", 3}, {"zh-TW", 3},
+        {"zh-HK", 3},   {"zh-MO", 3},  {"zh-Latn", {}},   {"zh-US", {}},  {"en", {}},
+        {"de", {}},     {"en-XA", {}}, {"not a tag", {}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.language);
+        EXPECT_EQ(needs_cjk(c.language), c.face);
+    }
+}
+
+TEST(Fonts, TheFolderBesideTheProgramWinsOverFontsPath) {
+    const fs::path dir = fs::temp_directory_path() / "moriv-fonts-dir";
+    fs::remove_all(dir);
+    fs::create_directories(dir / "bin");
+    fs::create_directories(dir / "elsewhere");
+    const fs::path exe = dir / "bin" / "moriv";
+    EXPECT_EQ(font_dir(std::nullopt), std::nullopt);
+    EXPECT_EQ(font_dir(exe), std::nullopt);
+    std::ofstream(dir / "bin" / "fonts.path") << "  " << (dir / "elsewhere").string() << "\n";
+    EXPECT_EQ(font_dir(exe), dir / "elsewhere");
+    fs::create_directories(dir / "share" / "moriv" / "fonts");
+    EXPECT_EQ(font_dir(exe), dir / "share" / "moriv" / "fonts");
+    fs::create_directories(dir / "bin" / "fonts");
+    EXPECT_EQ(font_dir(exe), dir / "bin" / "fonts");
+    // A shipped file under its own name comes before the system's.
+    EXPECT_EQ(candidates(FAMILY_CJK, dir / "bin" / "fonts").front(),
+              dir / "bin" / "fonts" / "NotoSansCJK[wght].otf.ttc");
+    fs::remove_all(dir);
+}
+
+TEST(Fonts, AFolderWithoutFontsGivesTheBuiltInFont) {
+    const fs::path dir = fs::temp_directory_path() / "moriv-fonts-empty";
+    fs::create_directories(dir);
+    Discovered none;
+    ImGuiContext* ctx = ImGui::CreateContext();
+    const Installed got = install_from(ImGui::GetIO(), none, "ja", 17);
+    EXPECT_TRUE(got.builtin);
+    EXPECT_FALSE(got.cjk_face);
+    unsigned char* pixels = nullptr;
+    int w = 0;
+    int h = 0;
+    ImGui::GetIO().Fonts->GetTexDataAsRGBA32(&pixels, &w, &h);
+    EXPECT_GT(w, 0);
+    ImGui::DestroyContext(ctx);
+    fs::remove_all(dir);
+}
+
+// Every character of the language's messages, as code points.
+std::vector<char32_t> characters_of(std::string_view tag) {
+    std::vector<char32_t> out;
+    for (const auto& [file, text] : i18n::assets::locale_sources(tag)) {
+        const icu::UnicodeString u =
+            icu::UnicodeString::fromUTF8(icu::StringPiece(text.data(), int(text.size())));
+        for (int32_t i = 0; i < u.length(); i = u.moveIndex32(i, 1)) {
+            const UChar32 c = u.char32At(i);
+            if (c >= 0x20)
+                out.push_back(static_cast<char32_t>(c));
+        }
+    }
+    std::sort(out.begin(), out.end());
+    out.erase(std::unique(out.begin(), out.end()), out.end());
+    return out;
+}
+
+TEST(Fonts, EveryCharacterOfTheLanguageHasAGlyph) {
+    const Discovered& found = discover();
+    if (found.find(FAMILY_SANS) == nullptr || found.find(FAMILY_CJK) == nullptr)
+        GTEST_SKIP() << "Noto Sans or Noto Sans CJK is not installed";
+
+    struct Case {
+        const char* tag;
+        std::optional<int> face;  // the CJK face merged; none: the system's decides
+    };
+
+    const Case cases[] = {{"ja", 0}, {"ko", 1}, {"zh-Hans", 2}, {"zh-Hant", 3}, {"de", {}}};
+    for (const auto& [tag, face] : cases) {
+        SCOPED_TRACE(tag);
+        ImGuiContext* ctx = ImGui::CreateContext();
+        ImGuiIO& io = ImGui::GetIO();
+        const Installed got = install(io, tag, 17);
+        unsigned char* pixels = nullptr;
+        int w = 0;
+        int h = 0;
+        io.Fonts->GetTexDataAsRGBA32(&pixels, &w, &h);
+        ASSERT_FALSE(got.builtin);
+        EXPECT_EQ(got.cjk_ranges, face.has_value());
+        ASSERT_TRUE(got.cjk_face);
+        if (face) {
+            EXPECT_EQ(*got.cjk_face, *face);
+        }
+        ImFont* font = io.Fonts->Fonts[0];
+        std::size_t missing = 0;
+        for (char32_t c : characters_of(tag)) {
+            if (c > 0xFFFF || font->FindGlyphNoFallback(static_cast<ImWchar>(c)) == nullptr) {
+                ADD_FAILURE() << tag << " has no glyph for U+" << std::hex
+                              << static_cast<unsigned>(c);
+                if (++missing > 10)
+                    break;
+            }
+        }
+        if (std::string_view(tag) == "ja") {
+            // Beyond the messages: the kana and the common kanji of players' names.
+            for (ImWchar c : {ImWchar(0x3042), ImWchar(0x30A2), ImWchar(0x6751), ImWchar(0x4E95)})
+                EXPECT_NE(font->FindGlyphNoFallback(c), nullptr) << std::hex << c;
+        }
+        ImGui::DestroyContext(ctx);
+    }
+}
+
+}  // namespace
+}  // namespace moriv::app::fonts
