@@ -70,6 +70,7 @@ struct Seen {
     std::vector<bool> windows;
     bool browser = false;
     bool layout_question = false;
+    std::vector<bool> game_windows;
     bool operator==(const Seen&) const = default;
 };
 
@@ -140,6 +141,8 @@ protected:
         s.full_screen = full_screen_;
         s.browser = app.browser != nullptr;
         s.layout_question = app.areas.pending_switch.has_value();
+        s.game_windows = {app.game_windows.new_game.open, app.game_windows.game_info.open,
+                          app.game_windows.reanalyze.open};
         const WindowFlags& w = cs.windows;
         s.windows = {w.new_game,
                      w.open_from_server,

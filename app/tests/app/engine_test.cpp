@@ -92,6 +92,9 @@ protected:
     std::unique_ptr<App> make_app(std::optional<fs::path> file) {
         startup::StartupOptions opts;
         opts.settings = settings_;
+        // One board: the panels of the standard layouts ask for lines of their own, and these
+        // tests follow what the board's node alone asks of the engine.
+        opts.settings.ui.layout = settings::single_board_node();
         opts.file = std::move(file);
         opts.data_dir = dir_ / "data";
         opts.settings_path = dir_ / "data" / "settings.json";

@@ -171,9 +171,7 @@ TEST_F(MenuFrames, EnterChoosesTheFocusedRow) {
     ui_.press(GLFW_KEY_ENTER);
     frame({KeyPress{GLFW_KEY_ENTER}});
     frame();
-    ASSERT_EQ(app_->shell.notices.items().size(), 1u);
-    EXPECT_EQ(app_->shell.notices.items()[0].text,
-              input::actions::texts(Action::NewGame).first + " is not available yet");
+    EXPECT_TRUE(app_->game_windows.new_game.open) << "New… opens the new game window";
     EXPECT_FALSE(open_menu());
 }
 

@@ -73,8 +73,11 @@ protected:
     // The listed rows as the accessibility record shows them.
     std::vector<const access::Node*> rows() const {
         std::vector<const access::Node*> out;
+        access::NodeId list = 0;
         for (const access::Node& n : access::last_frame()) {
-            if (n.role == access::Role::ListItem && n.row >= 0)
+            if (n.role == access::Role::List && n.name == "file_browser_rows")
+                list = n.id;
+            else if (list != 0 && n.parent == list && n.role == access::Role::ListItem)
                 out.push_back(&n);
         }
         return out;
@@ -118,7 +121,8 @@ protected:
 TEST_F(BrowserWindow, ListsTheFolderAndADoubleClickOpensTheGame) {
     ASSERT_TRUE(frames_until([&] { return app_->doc.document.path.has_value(); }));
     browser_session::open(*app_, fb::BrowserKind::Record, dir_ / "games");
-    ASSERT_TRUE(frames_until([&] { return probed() && rows().size() == 4; }));
+    ASSERT_TRUE(frames_until([&] { return probed() && rows().size() == 4; }))
+        << "probed " << probed() << ", rows " << rows().size() << ", browser " << (app_->browser != nullptr);
     frame();
     EXPECT_EQ(rows().front()->name, "older") << "folders first";
     const auto pro = row_named("sgf-pro_game.sgf");

@@ -1,21 +1,6 @@
 ### The board's pointer input: refused edits, the label tool, guess mode and the board's
 ### accessible name.
 
-errors-command = { $kind ->
-    [illegal-move] Ungültiger Zug: { $reason ->
-        [occupied] der Punkt ist besetzt
-        [suicide] Selbstmord ist nicht erlaubt
-        [ko] Ko: sofortiges Zurückschlagen ist nicht erlaubt
-        [superko] die Stellung wiederholt sich (Superko)
-       *[off-board] der Punkt liegt außerhalb des Bretts
-    }
-    [no-such-node] Dieser Zug ist nicht mehr in der Partie
-    [cannot-delete-root] Der Anfang der Partie kann nicht gelöscht werden
-    [invalid-shift] Die Variante lässt sich nicht an diese Stelle verschieben
-    [has-moves] Die Brettgröße lässt sich nicht ändern, sobald Züge gespielt sind
-   *[invalid-identifier] Dieser Eigenschaftsname kann nicht in eine Partie geschrieben werden
-}
-
 board-notice-label-empty = Gib zuerst den Text der Beschriftung in der Werkzeugleiste ein
 
 board-access-name = Brett

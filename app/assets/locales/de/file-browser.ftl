@@ -29,7 +29,6 @@ files-browser-settings = Einstellungen der Dateiauswahl
 files-browser-show-hidden = Versteckte Dateien zeigen
 files-browser-thumbnail-size = Größe der Vorschaubilder
 files-browser-loading = Ordner wird gelesen …
-files-browser-thumbnails-not-yet = Vorschaubilder gibt es noch nicht; die Partien werden stattdessen aufgelistet.
 files-path-missing = Diese Datei oder dieser Ordner existiert nicht
 files-path-unusable = Keine Datei, die diese Auswahl verwenden kann
 files-column-name = Name

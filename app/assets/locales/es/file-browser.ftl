@@ -29,7 +29,6 @@ files-browser-settings = Ajustes del explorador
 files-browser-show-hidden = Mostrar archivos ocultos
 files-browser-thumbnail-size = Tamaño de las miniaturas
 files-browser-loading = Leyendo la carpeta…
-files-browser-thumbnails-not-yet = Las miniaturas aún no están disponibles; en su lugar se listan las partidas.
 files-path-missing = No existe ese archivo o carpeta
 files-path-unusable = No es un archivo que este selector pueda usar
 files-column-name = Nombre

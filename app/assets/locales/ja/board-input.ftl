@@ -1,21 +1,6 @@
 ### The board's pointer input: refused edits, the label tool, guess mode and the board's
 ### accessible name.
 
-errors-command = { $kind ->
-    [illegal-move] 着手禁止: { $reason ->
-        [occupied] すでに石があります
-        [suicide] 自殺手は打てません
-        [ko] コウ: すぐには取り返せません
-        [superko] 同じ局面の繰り返しです（スーパーコウ）
-       *[off-board] 盤外の点です
-    }
-    [no-such-node] その手はもう棋譜にありません
-    [cannot-delete-root] 対局の開始は削除できません
-    [invalid-shift] その位置には変化を移せません
-    [has-moves] 着手のある棋譜では路数を変えられません
-   *[invalid-identifier] そのプロパティ名は棋譜に書き込めません
-}
-
 board-notice-label-empty = まずツール棚でラベルの文字を入力してください
 
 board-access-name = 碁盤

@@ -29,7 +29,6 @@ files-browser-settings = ブラウザーの設定
 files-browser-show-hidden = 隠しファイルを表示
 files-browser-thumbnail-size = サムネイルの大きさ
 files-browser-loading = フォルダーを読み込み中…
-files-browser-thumbnails-not-yet = サムネイルはまだ使えないため、棋譜を一覧で表示しています。
 files-path-missing = そのファイルまたはフォルダーはありません
 files-path-unusable = この選択画面では使えないファイルです
 files-column-name = 名前

@@ -1,21 +1,6 @@
 ### The board's pointer input: refused edits, the label tool, guess mode and the board's
 ### accessible name.
 
-errors-command = { $kind ->
-    [illegal-move] 둘 수 없는 수: { $reason ->
-        [occupied] 이미 돌이 있는 자리입니다
-        [suicide] 자충수는 둘 수 없습니다
-        [ko] 패: 바로 되따낼 수 없습니다
-        [superko] 같은 국면이 반복됩니다 (슈퍼코)
-       *[off-board] 바둑판 밖의 자리입니다
-    }
-    [no-such-node] 그 수는 더 이상 기보에 없습니다
-    [cannot-delete-root] 대국의 시작은 지울 수 없습니다
-    [invalid-shift] 변화도를 그 위치로 옮길 수 없습니다
-    [has-moves] 수가 있는 기보는 판 크기를 바꿀 수 없습니다
-   *[invalid-identifier] 그 속성 이름은 기보에 쓸 수 없습니다
-}
-
 board-notice-label-empty = 먼저 도구 선반에 표시 글자를 입력하세요
 
 board-access-name = 바둑판

@@ -29,7 +29,6 @@ files-browser-settings = 탐색기 설정
 files-browser-show-hidden = 숨김 파일 보기
 files-browser-thumbnail-size = 미리보기 크기
 files-browser-loading = 폴더를 읽는 중…
-files-browser-thumbnails-not-yet = 미리보기는 아직 쓸 수 없어 기보를 목록으로 보여 줍니다.
 files-path-missing = 그런 파일이나 폴더가 없습니다
 files-path-unusable = 이 선택 창에서 쓸 수 없는 파일입니다
 files-column-name = 이름

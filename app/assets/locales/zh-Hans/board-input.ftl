@@ -1,21 +1,6 @@
 ### The board's pointer input: refused edits, the label tool, guess mode and the board's
 ### accessible name.
 
-errors-command = { $kind ->
-    [illegal-move] 禁入点：{ $reason ->
-        [occupied] 该点已有棋子
-        [suicide] 不允许自杀
-        [ko] 劫：不能立即提回
-        [superko] 局面重复（超级劫）
-       *[off-board] 该点在棋盘外
-    }
-    [no-such-node] 这步棋已不在棋谱中
-    [cannot-delete-root] 不能删除对局的开始
-    [invalid-shift] 不能把变化移到那个位置
-    [has-moves] 已有着手的棋谱不能更改路数
-   *[invalid-identifier] 该属性名不能写入棋谱
-}
-
 board-notice-label-empty = 请先在工具栏中输入标签文字
 
 board-access-name = 棋盘

@@ -29,7 +29,6 @@ files-browser-settings = 浏览器设置
 files-browser-show-hidden = 显示隐藏文件
 files-browser-thumbnail-size = 缩略图大小
 files-browser-loading = 正在读取文件夹…
-files-browser-thumbnails-not-yet = 缩略图暂不可用，改为列出棋谱。
 files-path-missing = 没有这个文件或文件夹
 files-path-unusable = 此选择器无法使用该文件
 files-column-name = 名称

@@ -1,21 +1,6 @@
 ### The board's pointer input: refused edits, the label tool, guess mode and the board's
 ### accessible name.
 
-errors-command = { $kind ->
-    [illegal-move] 禁著點：{ $reason ->
-        [occupied] 這個點已經有子
-        [suicide] 不允許自殺
-        [ko] 劫：不能立即提回
-        [superko] 局面重複（超級劫）
-       *[off-board] 這個點在棋盤外
-    }
-    [no-such-node] 這手棋已不在棋譜中
-    [cannot-delete-root] 無法刪除對局的開始
-    [invalid-shift] 無法把變化移到那個位置
-    [has-moves] 已有著手的棋譜無法變更路數
-   *[invalid-identifier] 這個屬性名稱無法寫入棋譜
-}
-
 board-notice-label-empty = 請先在工具列輸入標籤文字
 
 board-access-name = 棋盤

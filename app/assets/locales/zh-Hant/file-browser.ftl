@@ -29,7 +29,6 @@ files-browser-settings = 瀏覽器設定
 files-browser-show-hidden = 顯示隱藏檔案
 files-browser-thumbnail-size = 縮圖大小
 files-browser-loading = 正在讀取資料夾…
-files-browser-thumbnails-not-yet = 縮圖尚未提供，改以清單列出棋譜。
 files-path-missing = 沒有這個檔案或資料夾
 files-path-unusable = 這個選擇器無法使用此檔案
 files-column-name = 名稱
