@@ -184,10 +184,24 @@ TEST_F(MenusE2e, TheKeyPresetOfTheSettingsFileIsInForceFromTheStart) {
     ASSERT_GT(end.width, 0);
     ASSERT_EQ(end.rgb.size(), left.rgb.size());
     ASSERT_EQ(end.rgb.size(), back.rgb.size());
-    auto differing = [](const Screen& a, const Screen& b) {
+    // Only the board is compared: the other panels of the layout may move on their own.
+    const auto board_nodes = access_nodes(dump_);
+    nlohmann::json board_bounds;
+    for (const auto& n : board_nodes) {
+        if (n.value("role", "") == "board" && n.contains("bounds"))
+            board_bounds = n["bounds"];
+    }
+    ASSERT_TRUE(board_bounds.is_array()) << board_nodes.dump(1);
+    const int bx = static_cast<int>(board_bounds[0].get<double>());
+    const int by = static_cast<int>(board_bounds[1].get<double>());
+    const int bw = static_cast<int>(board_bounds[2].get<double>());
+    const int bh = static_cast<int>(board_bounds[3].get<double>());
+    auto differing = [&](const Screen& a, const Screen& b) {
         std::size_t n = 0;
-        for (std::size_t i = 0; i < a.rgb.size(); ++i)
-            n += a.rgb[i] != b.rgb[i] ? 1 : 0;
+        for (int y = std::max(0, by); y < std::min(a.height, by + bh); ++y) {
+            for (int x = std::max(0, bx); x < std::min(a.width, bx + bw); ++x)
+                n += a.at(x, y) != b.at(x, y) ? 1 : 0;
+        }
         return n;
     };
     EXPECT_EQ(differing(end, left), 0u);
