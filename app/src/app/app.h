@@ -11,8 +11,8 @@
 // background work is declared last: it is released first and no task outlives the state it
 // reports into.
 #include <atomic>
-#include <cstdint>
 #include <chrono>
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <string>
@@ -31,7 +31,6 @@
 #include "board/view.h"
 #include "panels/chart/chart_state.h"
 #include "panels/graph/graph_state.h"
-#include "panels/record_state.h"
 #include "panels/menu_bar/memory.h"
 #include "panels/record_panels.h"
 #include "panels/record_state.h"

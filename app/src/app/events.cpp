@@ -8,8 +8,8 @@
 #include "app/file_browser.h"
 #include "app/files.h"
 #include "app/quit_guard.h"
-#include "app/requests.h"
 #include "app/recovery.h"
+#include "app/requests.h"
 #include "i18n/describe.h"
 #include "i18n/i18n.h"
 

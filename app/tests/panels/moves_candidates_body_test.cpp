@@ -90,7 +90,8 @@ TEST_F(MovesAndCandidatesBodies, AClickOnAMovesRowGoesToItsNode) {
     EXPECT_EQ(app_.records.moves_rows.builds(), 1u);
 }
 
-TEST_F(MovesAndCandidatesBodies, TheEnginesChoiceClickedInTheMovesTableIsPlayedWhereItWasSuggested) {
+TEST_F(MovesAndCandidatesBodies,
+       TheEnginesChoiceClickedInTheMovesTableIsPlayedWhereItWasSuggested) {
     testing::Line line(4);
     const game::Vertex suggestion = game::Vertex::at({9, 9});
     for (game::NodeKey n : line.nodes)

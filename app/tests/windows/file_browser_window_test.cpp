@@ -122,7 +122,8 @@ TEST_F(BrowserWindow, ListsTheFolderAndADoubleClickOpensTheGame) {
     ASSERT_TRUE(frames_until([&] { return app_->doc.document.path.has_value(); }));
     browser_session::open(*app_, fb::BrowserKind::Record, dir_ / "games");
     ASSERT_TRUE(frames_until([&] { return probed() && rows().size() == 4; }))
-        << "probed " << probed() << ", rows " << rows().size() << ", browser " << (app_->browser != nullptr);
+        << "probed " << probed() << ", rows " << rows().size() << ", browser "
+        << (app_->browser != nullptr);
     frame();
     EXPECT_EQ(rows().front()->name, "older") << "folders first";
     const auto pro = row_named("sgf-pro_game.sgf");
