@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include <unicode/unistr.h>
+#include "moriv/base/text.h"
 
 #include "i18n/i18n.h"
 
@@ -54,13 +54,8 @@ std::optional<std::size_t> index_of(const std::vector<BrowserEntry>& visible,
 }  // namespace
 
 std::string display_path(const std::filesystem::path& folder) {
-    std::string out;
-    const std::string raw = folder.string();
     // The path field edits text: bytes that are not UTF-8 show as U+FFFD there.
-    icu::UnicodeString::fromUTF8(
-        icu::StringPiece(raw.data(), static_cast<std::int32_t>(raw.size())))
-        .toUTF8String(out);
-    return out;
+    return text::sanitize_utf8(folder.string());
 }
 
 FileBrowser::FileBrowser(BrowserKind kind,

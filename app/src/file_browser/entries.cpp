@@ -10,6 +10,8 @@
 #include <sys/stat.h>
 #include <unicode/unistr.h>
 
+#include "moriv/base/text.h"
+
 #include "file_browser/details.h"
 #include "i18n/describe.h"
 #include "io_error.h"
@@ -19,20 +21,9 @@ namespace {
 
 constexpr std::array<std::string_view, 5> RECORD_EXTENSIONS = {"sgf", "gib", "ngf", "ugf", "ugi"};
 
-bool ascii_iequal(std::string_view a, std::string_view b) {
-    if (a.size() != b.size())
-        return false;
-    for (std::size_t i = 0; i < a.size(); ++i) {
-        if (std::tolower(static_cast<unsigned char>(a[i])) !=
-            std::tolower(static_cast<unsigned char>(b[i])))
-            return false;
-    }
-    return true;
-}
-
 bool ends_with_icase(std::string_view name, std::string_view suffix) {
     return name.size() >= suffix.size() &&
-           ascii_iequal(name.substr(name.size() - suffix.size()), suffix);
+           text::iequals_ascii(name.substr(name.size() - suffix.size()), suffix);
 }
 
 std::span<const std::string_view> filter_extensions(FormatFilter filter) {
@@ -205,7 +196,7 @@ bool has_extension(std::string_view name, std::span<const std::string_view> exte
         return false;
     const std::string_view ext = name.substr(dot + 1);
     return std::any_of(extensions.begin(), extensions.end(),
-                       [&](std::string_view e) { return ascii_iequal(ext, e); });
+                       [&](std::string_view e) { return text::iequals_ascii(ext, e); });
 }
 
 bool is_record_file(std::string_view name) {
@@ -255,12 +246,7 @@ std::vector<std::string> search_words(std::string_view search) {
 }
 
 std::string display_name(const std::filesystem::path& path) {
-    const std::string raw = path.filename().string();
-    std::string out;
-    icu::UnicodeString::fromUTF8(
-        icu::StringPiece(raw.data(), static_cast<std::int32_t>(raw.size())))
-        .toUTF8String(out);
-    return out;
+    return text::sanitize_utf8(path.filename().string());
 }
 
 Result<std::vector<BrowserEntry>, std::string> list_directory(const std::filesystem::path& folder,

@@ -1,18 +1,5 @@
 ### The chart of the line on the board: its card, axes, strip notes and washes.
 
-chart-number-0 = { NUMBER($value, minimumFractionDigits: 0, maximumFractionDigits: 0) }
-chart-number-1 = { NUMBER($value, minimumFractionDigits: 1, maximumFractionDigits: 1) }
-chart-number-2 = { NUMBER($value, minimumFractionDigits: 2, maximumFractionDigits: 2) }
-
-chart-lead-black = S+{ $pts }
-chart-lead-white = W+{ $pts }
-chart-lead-even = Ausgeglichen
-chart-lead-stdev = { $leader ->
-    [black] S+{ $pts }
-    [white] W+{ $pts }
-   *[even] Ausgeglichen
-} ±{ $stdev }
-
 board-chart-start = Beginn
 board-chart-move = Zug { $move }
 board-chart-move-hidden = Zug { $move } · —

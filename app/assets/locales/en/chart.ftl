@@ -1,20 +1,5 @@
 ### The chart of the line on the board: its card, axes, strip notes and washes.
 
-# Numbers in the active language with a fixed count of decimals.
-chart-number-0 = { NUMBER($value, minimumFractionDigits: 0, maximumFractionDigits: 0) }
-chart-number-1 = { NUMBER($value, minimumFractionDigits: 1, maximumFractionDigits: 1) }
-chart-number-2 = { NUMBER($value, minimumFractionDigits: 2, maximumFractionDigits: 2) }
-
-# Black's score lead from the leader's side; $pts and $stdev are formatted numbers.
-chart-lead-black = B+{ $pts }
-chart-lead-white = W+{ $pts }
-chart-lead-even = Even
-chart-lead-stdev = { $leader ->
-    [black] B+{ $pts }
-    [white] W+{ $pts }
-   *[even] Even
-} ±{ $stdev }
-
 # The hover card's title. $move is the line index (0 is the start of the game).
 board-chart-start = Start
 board-chart-move = Move { $move }

@@ -1,18 +1,5 @@
 ### The chart of the line on the board: its card, axes, strip notes and washes.
 
-chart-number-0 = { NUMBER($value, minimumFractionDigits: 0, maximumFractionDigits: 0) }
-chart-number-1 = { NUMBER($value, minimumFractionDigits: 1, maximumFractionDigits: 1) }
-chart-number-2 = { NUMBER($value, minimumFractionDigits: 2, maximumFractionDigits: 2) }
-
-chart-lead-black = N+{ $pts }
-chart-lead-white = B+{ $pts }
-chart-lead-even = Igualado
-chart-lead-stdev = { $leader ->
-    [black] N+{ $pts }
-    [white] B+{ $pts }
-   *[even] Igualado
-} ±{ $stdev }
-
 board-chart-start = Inicio
 board-chart-move = Jugada { $move }
 board-chart-move-hidden = Jugada { $move } · —

@@ -1,18 +1,5 @@
 ### The chart of the line on the board: its card, axes, strip notes and washes.
 
-chart-number-0 = { NUMBER($value, minimumFractionDigits: 0, maximumFractionDigits: 0) }
-chart-number-1 = { NUMBER($value, minimumFractionDigits: 1, maximumFractionDigits: 1) }
-chart-number-2 = { NUMBER($value, minimumFractionDigits: 2, maximumFractionDigits: 2) }
-
-chart-lead-black = 흑+{ $pts }
-chart-lead-white = 백+{ $pts }
-chart-lead-even = 호각
-chart-lead-stdev = { $leader ->
-    [black] 흑+{ $pts }
-    [white] 백+{ $pts }
-   *[even] 호각
-} ±{ $stdev }
-
 board-chart-start = 시작
 board-chart-move = { $move }수
 board-chart-move-hidden = { $move }수 · —

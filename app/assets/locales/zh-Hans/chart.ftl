@@ -1,18 +1,5 @@
 ### The chart of the line on the board: its card, axes, strip notes and washes.
 
-chart-number-0 = { NUMBER($value, minimumFractionDigits: 0, maximumFractionDigits: 0) }
-chart-number-1 = { NUMBER($value, minimumFractionDigits: 1, maximumFractionDigits: 1) }
-chart-number-2 = { NUMBER($value, minimumFractionDigits: 2, maximumFractionDigits: 2) }
-
-chart-lead-black = 黑+{ $pts }
-chart-lead-white = 白+{ $pts }
-chart-lead-even = 均势
-chart-lead-stdev = { $leader ->
-    [black] 黑+{ $pts }
-    [white] 白+{ $pts }
-   *[even] 均势
-} ±{ $stdev }
-
 board-chart-start = 开始
 board-chart-move = 第 { $move } 手
 board-chart-move-hidden = 第 { $move } 手 · —

@@ -4,6 +4,8 @@
 #include <cmath>
 
 #include "i18n/i18n.h"
+#include "i18n/numbers.h"
+#include "i18n/units.h"
 
 namespace moriv::app::panels::chart {
 
@@ -27,56 +29,26 @@ std::string digits(std::size_t i) {
 
 }  // namespace
 
+// The chart's figures are the interface's own number and score texts in the active language.
 std::string format_number(double x, int decimals) {
-    // The catalogue formats numbers in the active language; one message per fraction width.
-    switch (std::clamp(decimals, 0, 2)) {
-        case 0:
-            return i18n::tr("chart-number-0", {{"value", x}});
-        case 1:
-            return i18n::tr("chart-number-1", {{"value", x}});
-        default:
-            return i18n::tr("chart-number-2", {{"value", x}});
-    }
+    return i18n::numbers::format_number(i18n::current_langid(), x,
+                                        static_cast<std::uint8_t>(std::clamp(decimals, 0, 2)));
 }
 
 std::string format_lead(double lead) {
-    if (!(std::fabs(lead) >= 0.05))
-        return i18n::tr("chart-lead-even");
-    if (lead > 0)
-        return i18n::tr("chart-lead-black", {{"pts", format_number(std::fabs(lead), 1)}});
-    return i18n::tr("chart-lead-white", {{"pts", format_number(std::fabs(lead), 1)}});
+    return i18n::format_lead(lead);
 }
 
 std::string format_lead_stdev(double lead, std::optional<double> stdev) {
-    if (!stdev || !std::isfinite(*stdev) || !(*stdev > 0))
-        return format_lead(lead);
-    FluentArgs args;
-    if (!(std::fabs(lead) >= 0.05)) {
-        args = {{"leader", std::string("even")}, {"pts", std::string()}};
-    } else if (lead > 0) {
-        args = {{"leader", std::string("black")}, {"pts", format_number(lead, 1)}};
-    } else {
-        args = {{"leader", std::string("white")}, {"pts", format_number(-lead, 1)}};
-    }
-    args.emplace_back("stdev", format_number(*stdev, 1));
-    return i18n::tr("chart-lead-stdev", args);
+    return i18n::format_lead_stdev(lead, stdev);
 }
 
 std::string format_signed_score(double v) {
-    if (!(std::fabs(v) >= 0.05))
-        return format_number(0, 1);
-    if (v < 0)
-        return "\xE2\x88\x92" + format_number(-v, 1);
-    return "+" + format_number(v, 1);
+    return i18n::format_signed_score(v);
 }
 
 std::string points_text(double points) {
-    const double twice = points * 2.0;
-    if (points == std::floor(points))
-        return format_number(points, 0);
-    if (twice == std::floor(twice))
-        return format_number(points, 1);
-    return format_number(points, 2);
+    return i18n::numbers::points_text(points);
 }
 
 namespace render {
