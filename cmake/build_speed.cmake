@@ -35,6 +35,13 @@ endif()
 if(NOT linker STREQUAL "default")
     add_link_options(-fuse-ld=${linker})
 endif()
+# Debug information makes up most of every linked test, benchmark and program binary (each
+# about 400 MB in the sanitized Debug build, a dozen of them). Compressing it at link time keeps
+# a build folder to a few GB, costs the linker little, and leaves the compile commands, and so
+# the compiler cache, as they were; debuggers read compressed sections.
+if(CMAKE_BUILD_TYPE MATCHES "^(Debug|RelWithDebInfo)$")
+    add_link_options(-Wl,--compress-debug-sections=zlib)
+endif()
 message(STATUS "moriv: launcher '${CMAKE_CXX_COMPILER_LAUNCHER}', linker ${linker}, PCH ${MORIV_PCH}")
 
 # Precompiled headers, measured (g++ 12, Debug + ASan, one core): a PCH saves the parsing of
