@@ -18,6 +18,7 @@
 #include "i18n/fonts.h"
 #include "i18n/i18n.h"
 #include "ui/access.h"
+#include "ui/glyph_demand.h"
 
 namespace moriv::app::window {
 namespace {
@@ -258,7 +259,8 @@ Result<void, std::string> run_window(startup::StartupOptions options) {
     float xscale = 1;
     float yscale = 1;
     glfwGetWindowContentScale(window, &xscale, &yscale);
-    fonts::install(ImGui::GetIO(), i18n::current_langid(), std::round(17.0F * xscale));
+    const float font_pixels = std::round(17.0F * xscale);
+    fonts::install(ImGui::GetIO(), i18n::current_langid(), font_pixels);
 
     auto built = startup::build_app(std::move(options), []() { glfwPostEmptyEvent(); });
     if (!built) {
@@ -288,6 +290,16 @@ Result<void, std::string> run_window(startup::StartupOptions options) {
             glfwPollEvents();
         }
         main_window->make_current();
+        // Characters typed, or met last frame in a record, that the atlas lacks: build it again
+        // with them before this frame draws.
+        ui::GlyphDemand& glyphs = ui::glyph_demand();
+        for (ImWchar c : ImGui::GetIO().InputQueueCharacters)
+            glyphs.want_char(c);
+        if (glyphs.pending()) {
+            fonts::install(ImGui::GetIO(), i18n::current_langid(), font_pixels);
+            ImGui_ImplOpenGL3_DestroyFontsTexture();
+            ImGui_ImplOpenGL3_CreateFontsTexture();
+        }
         ImGui_ImplOpenGL3_NewFrame();
         ImGui_ImplGlfw_NewFrame();
         ImGui::NewFrame();
@@ -325,7 +337,7 @@ Result<void, std::string> run_window(startup::StartupOptions options) {
         const bool input = !frame_io.key_presses.empty() || frame_io.repaint ||
                            ImGui::IsAnyMouseDown() || ImGui::GetIO().MouseDelta.x != 0 ||
                            ImGui::GetIO().MouseDelta.y != 0;
-        quiet_frames = input ? 0 : quiet_frames + 1;
+        quiet_frames = input || glyphs.pending() ? 0 : quiet_frames + 1;
         for (int k = 0; k < 512 && !input; ++k) {
             if (ImGui::GetIO().KeysDown[k]) {
                 quiet_frames = 0;

@@ -17,6 +17,7 @@
 #include "app/engine_boot.h"
 #include "i18n/i18n.h"
 #include "settings_apply.h"
+#include "ui/glyph_demand.h"
 
 namespace moriv::app::engine {
 namespace {
@@ -286,6 +287,14 @@ void replace_game(App& app,
     if (old.scheduler)
         old.scheduler->cancel_all();
     const game::NodeKey at = target.value_or(game.line_end(game.root()));
+    // Players' names, comments and labels may be in any script: the atlas gets their glyphs.
+    ui::GlyphDemand& glyphs = ui::glyph_demand();
+    for (const game::NodeKey key : game.all_nodes()) {
+        for (const sgf::Property& p : game.entry(key).properties()) {
+            for (std::size_t i = 0; i < p.values.size(); ++i)
+                glyphs.want(p.values[i]);
+        }
+    }
     review::ReviewConfig config = old.config;
     config.focus_mode = review::FocusMode::Off;
     auto next =

@@ -17,6 +17,7 @@
 #include "i18n/assets.h"
 #include "i18n/langid.h"
 #include "i18n/pseudo.h"
+#include "ui/glyph_demand.h"
 
 namespace moriv::app::fonts {
 namespace {
@@ -37,6 +38,8 @@ bool is_dir(const fs::path& p) {
 std::string shipped_name(std::string_view family) {
     if (family == FAMILY_CJK)
         return "NotoSansCJK[wght].otf.ttc";
+    if (family == FAMILY_SYMBOLS)
+        return "NotoSansSymbols2-Regular.ttf";
     return std::string(family) + "[wdth,wght].ttf";
 }
 
@@ -50,6 +53,10 @@ std::vector<fs::path> system_files(std::string_view family) {
         return {"/usr/share/fonts/truetype/noto/NotoSansMono-Regular.ttf",
                 "/usr/share/fonts/noto/NotoSansMono-Regular.ttf",
                 "/usr/share/fonts/TTF/NotoSansMono-Regular.ttf"};
+    if (family == FAMILY_SYMBOLS)
+        return {"/usr/share/fonts/truetype/noto/NotoSansSymbols2-Regular.ttf",
+                "/usr/share/fonts/noto/NotoSansSymbols2-Regular.ttf",
+                "/usr/share/fonts/TTF/NotoSansSymbols2-Regular.ttf"};
     return {"/usr/share/fonts/opentype/noto/NotoSansCJK-Regular.ttc",
             "/usr/share/fonts/noto-cjk/NotoSansCJK-Regular.ttc",
             "/usr/share/fonts/OTF/NotoSansCJK-Regular.ttc"};
@@ -186,7 +193,7 @@ std::vector<fs::path> candidates(std::string_view family, const std::optional<fs
 
 Discovered discover_in(const std::optional<fs::path>& dir) {
     Discovered found;
-    for (std::string_view family : {FAMILY_SANS, FAMILY_MONO, FAMILY_CJK}) {
+    for (std::string_view family : {FAMILY_SANS, FAMILY_MONO, FAMILY_CJK, FAMILY_SYMBOLS}) {
         std::string last_error = "not installed";
         for (const fs::path& p : candidates(family, dir)) {
             std::error_code ec;
@@ -206,6 +213,8 @@ Discovered discover_in(const std::optional<fs::path>& dir) {
                 effect = "fixed-width text uses Noto Sans";
             else if (family == FAMILY_CJK)
                 effect = "Chinese, Japanese and Korean text has no glyphs";
+            else if (family == FAMILY_SYMBOLS)
+                effect = "sort marks and warning signs show as question marks";
             moriv::log::warn(LOG_TARGET, "font " + std::string(family) + " not found (" +
                                              last_error + "); " + effect);
         }
@@ -241,7 +250,8 @@ std::optional<int> needs_cjk(std::string_view language) {
 Installed install_from(ImGuiIO& io,
                        const Discovered& found,
                        std::string_view language,
-                       float size_pixels) {
+                       float size_pixels,
+                       std::span<const std::uint16_t> extra) {
     Installed out;
     io.Fonts->Clear();
     const FontFile* sans = found.find(FAMILY_SANS);
@@ -269,6 +279,10 @@ Installed install_from(ImGuiIO& io,
                                     0x2200, 0x22FF, 0x25A0, 0x25FF, 0};
     builder.AddRanges(EXTRA);
     add_catalogue_text(builder, language);
+    for (char32_t c : INTERFACE_SYMBOLS)
+        builder.AddChar(static_cast<ImWchar>(c));
+    for (std::uint16_t c : extra)
+        builder.AddChar(static_cast<ImWchar>(c));
     builder.BuildRanges(&text_ranges);
     if (face) {
         builder.AddRanges(cjk_ranges(io, *face));
@@ -291,7 +305,12 @@ Installed install_from(ImGuiIO& io,
                                               static_cast<int>(file.size), size_pixels, &cfg,
                                               ranges);
     };
+    // Merged faces only fill what the faces before them lack, so the symbols come before the
+    // CJK face: its full-width shapes would stand out in a Latin line.
+    const FontFile* symbols = found.find(FAMILY_SYMBOLS);
     add(*sans, 0, false, full_ranges.Data);
+    if (symbols != nullptr)
+        add(*symbols, 0, true, full_ranges.Data);
     if (cjk != nullptr) {
         add(*cjk, cjk_face, true, full_ranges.Data);
         out.cjk_face = cjk_face;
@@ -300,6 +319,8 @@ Installed install_from(ImGuiIO& io,
     if (const FontFile* mono = found.find(FAMILY_MONO)) {
         out.mono = add(*mono, 0, false, text_ranges.Data);
         add(*sans, 0, true, text_ranges.Data);
+        if (symbols != nullptr)
+            add(*symbols, 0, true, text_ranges.Data);
         if (cjk != nullptr)
             add(*cjk, cjk_face + CJK_MONO_FACE_OFFSET, true, text_ranges.Data);
     }
@@ -319,7 +340,22 @@ Installed install_from(ImGuiIO& io,
 }
 
 Installed install(ImGuiIO& io, std::string_view language, float size_pixels) {
-    return install_from(io, discover(), language, size_pixels);
+    ui::GlyphDemand& demand = ui::glyph_demand();
+    const std::vector<std::uint16_t> extra = demand.extra();
+    Installed out = install_from(io, discover(), language, size_pixels, extra);
+    demand.built(atlas_characters(io));
+    return out;
+}
+
+std::vector<std::uint16_t> atlas_characters(const ImGuiIO& io) {
+    std::vector<std::uint16_t> out;
+    if (io.Fonts->Fonts.empty())
+        return out;
+    const ImFont* font = io.Fonts->Fonts[0];
+    out.reserve(static_cast<std::size_t>(font->Glyphs.Size));
+    for (const ImFontGlyph& g : font->Glyphs)
+        out.push_back(static_cast<std::uint16_t>(g.Codepoint));
+    return out;
 }
 
 }  // namespace moriv::app::fonts

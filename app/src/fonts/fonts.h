@@ -1,15 +1,18 @@
 #pragma once
-// The interface fonts: Noto Sans for prose, Noto Sans Mono for fixed-width text and the
-// regional face of Noto Sans CJK that the language in force asks for, found once per process
-// and handed to the toolkit's atlas with the glyphs of that language.
+// The interface fonts: Noto Sans for prose, Noto Sans Mono for fixed-width text, the
+// regional face of Noto Sans CJK that the language in force asks for and Noto Sans Symbols 2
+// for the shapes Noto Sans lacks, found once per process and handed to the toolkit's atlas
+// with the glyphs of that language.
 //
 // Thread contract: `discover` may be called from any thread (it runs once; later callers wait
 // for it and share its read-only result). `install` runs on the UI thread that owns the
 // context, between frames (never while a frame is being built).
 #include <cstddef>
+#include <cstdint>
 #include <filesystem>
 #include <memory>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -22,6 +25,12 @@ namespace moriv::app::fonts {
 inline constexpr std::string_view FAMILY_SANS = "NotoSans";
 inline constexpr std::string_view FAMILY_MONO = "NotoSansMono";
 inline constexpr std::string_view FAMILY_CJK = "NotoSansCJK";
+inline constexpr std::string_view FAMILY_SYMBOLS = "NotoSansSymbols2";
+
+// Characters the interface draws itself, outside any message: the list's sort marks (small
+// up and down triangles) and the warning sign beside a bad value. Every installation carries
+// their glyphs.
+inline constexpr char32_t INTERFACE_SYMBOLS[] = {U'\u25B4', U'\u25BE', U'\u26A0'};
 
 // One font file mapped read-only into memory for the life of the process.
 struct FontFile {
@@ -36,7 +45,7 @@ struct FontFile {
     ~FontFile();
 };
 
-// Every font found, in load order (sans, mono, CJK); a family whose file is missing or
+// Every font found, in load order (sans, mono, CJK, symbols); a family whose file is missing or
 // unreadable is absent.
 struct Discovered {
     std::vector<std::unique_ptr<FontFile>> files;
@@ -76,14 +85,20 @@ struct Installed {
 // every character the language's messages use, merged with the language's CJK face (the CJK
 // ranges only for Chinese, Japanese and Korean; otherwise the CJK characters of its texts),
 // then Noto Sans Mono the same way. Falls back to the toolkit's own font when Noto Sans is
-// missing. Builds the atlas before it returns (the backend then only uploads it). The font
+// missing. `extra` are characters met in texts from outside (see ui/glyph_demand.h), added to
+// every face. Builds the atlas before it returns (the backend then only uploads it). The font
 // bytes stay owned by the discovered set, never copied into the atlas.
 Installed install_from(ImGuiIO& io,
                        const Discovered& found,
                        std::string_view language,
-                       float size_pixels);
+                       float size_pixels,
+                       std::span<const std::uint16_t> extra = {});
 
-// install_from(io, discover(), ...).
+// install_from(io, discover(), ..., the characters asked for so far), then tells the glyph
+// demand which characters the atlas now has.
 Installed install(ImGuiIO& io, std::string_view language, float size_pixels);
+
+// The characters the proportional font of the built atlas has a glyph for.
+std::vector<std::uint16_t> atlas_characters(const ImGuiIO& io);
 
 }  // namespace moriv::app::fonts

@@ -19,6 +19,7 @@
 #include "i18n/langid.h"
 #include "i18n/numbers.h"
 #include "i18n/pseudo.h"
+#include "ui/glyph_demand.h"
 
 namespace moriv::app::i18n {
 namespace {
@@ -460,8 +461,13 @@ std::optional<std::string> lookup(std::string_view key, const FluentArgs& args) 
 }
 
 std::string tr(std::string_view key, const FluentArgs& args) {
-    if (auto text = lookup(key, args))
+    if (auto text = lookup(key, args)) {
+        // A message's own characters are in the atlas; what its arguments brought (a file
+        // name, a player) may not be.
+        if (!args.empty())
+            ui::glyph_demand().want(*text);
         return std::move(*text);
+    }
     return "[" + std::string(key) + "]";
 }
 

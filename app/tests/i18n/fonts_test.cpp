@@ -123,6 +123,11 @@ TEST(Fonts, EveryCharacterOfTheLanguageHasAGlyph) {
                     break;
             }
         }
+        if (found.find(FAMILY_SYMBOLS) != nullptr) {
+            for (char32_t c : INTERFACE_SYMBOLS)
+                EXPECT_NE(font->FindGlyphNoFallback(static_cast<ImWchar>(c)), nullptr)
+                    << "U+" << std::hex << static_cast<unsigned>(c);
+        }
         if (std::string_view(tag) == "ja") {
             // Beyond the messages: the kana and the common kanji of players' names.
             for (ImWchar c : {ImWchar(0x3042), ImWchar(0x30A2), ImWchar(0x6751), ImWchar(0x4E95)})

@@ -18,6 +18,7 @@
 #include "i18n/units.h"
 #include "panels/widgets/spinner.h"
 #include "ui/access.h"
+#include "ui/glyph_demand.h"
 #include "windows/file_browser/thumbs.h"
 
 namespace moriv::app::windows::file_browser {
@@ -143,6 +144,8 @@ std::string cell_text(fb::BrowserKind kind,
 void clipped_text(ImDrawList* dl, ImVec2 min, ImVec2 max, const std::string& text, ImU32 colour) {
     if (text.empty())
         return;
+    // Names and players come from the disk in any script.
+    ui::glyph_demand().want(text);
     const float width = max.x - min.x;
     std::string shown = text;
     if (ImGui::CalcTextSize(shown.c_str()).x > width) {
