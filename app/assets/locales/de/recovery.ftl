@@ -1,0 +1,10 @@
+files-recovery-title = Ungespeicherte Partie wiederherstellen?
+files-recovery-prompt = Moriv.AI wurde beendet, ohne { $name } zu speichern. Eine Kopie von vor { $ago } enthält die ungespeicherten Änderungen und die Analyse.
+files-recovery-restore = Wiederherstellen
+files-recovery-discard = Verwerfen
+files-recovery-failed = Die ungespeicherte Partie konnte nicht wiederhergestellt werden: { $error }
+files-replace-title = Diese Partie ersetzen?
+files-replace-replace = Ersetzen
+files-replace-cancel = Abbrechen
+files-replace-recovery-prompt = Das Wiederherstellen ersetzt sie durch die wiederhergestellte Partie.
+files-replace-recovery-canceled = Wiederherstellen abgebrochen; die Partie ist unverändert

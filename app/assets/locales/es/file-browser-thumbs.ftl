@@ -1,0 +1,1 @@
+files-browser-thumbnail = Miniatura de { $name }

@@ -1,0 +1,10 @@
+files-recovery-title = ¿Restaurar la partida sin guardar?
+files-recovery-prompt = Moriv.AI se cerró sin guardar { $name }. Una copia hecha hace { $ago } conserva sus cambios sin guardar y su análisis.
+files-recovery-restore = Restaurar
+files-recovery-discard = Descartar
+files-recovery-failed = No se pudo restaurar la partida sin guardar: { $error }
+files-replace-title = ¿Reemplazar esta partida?
+files-replace-replace = Reemplazar
+files-replace-cancel = Cancelar
+files-replace-recovery-prompt = Al restaurar se reemplaza por la partida recuperada.
+files-replace-recovery-canceled = Restauración cancelada; la partida no ha cambiado

@@ -1,0 +1,10 @@
+files-recovery-title = 保存されていない対局を復元しますか？
+files-recovery-prompt = Moriv.AI は { $name } を保存せずに終了しました。{ $ago }前に作られたコピーに、保存されていない編集と解析が残っています。
+files-recovery-restore = 復元
+files-recovery-discard = 破棄
+files-recovery-failed = 保存されていない対局を復元できませんでした: { $error }
+files-replace-title = この対局を置き換えますか？
+files-replace-replace = 置き換える
+files-replace-cancel = キャンセル
+files-replace-recovery-prompt = 復元すると、復元した対局に置き換わります。
+files-replace-recovery-canceled = 復元を取り消しました。対局は変わっていません

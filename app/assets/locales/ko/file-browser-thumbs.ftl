@@ -1,0 +1,1 @@
+files-browser-thumbnail = { $name } 미리보기

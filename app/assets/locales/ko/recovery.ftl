@@ -1,0 +1,10 @@
+files-recovery-title = 저장하지 않은 대국을 복구할까요?
+files-recovery-prompt = Moriv.AI가 { $name }을(를) 저장하지 않고 닫혔습니다. { $ago } 전에 만든 사본에 저장하지 않은 편집과 분석이 있습니다.
+files-recovery-restore = 복구
+files-recovery-discard = 버리기
+files-recovery-failed = 저장하지 않은 대국을 복구하지 못했습니다: { $error }
+files-replace-title = 이 대국을 바꿀까요?
+files-replace-replace = 바꾸기
+files-replace-cancel = 취소
+files-replace-recovery-prompt = 복구하면 복구한 대국으로 바뀝니다.
+files-replace-recovery-canceled = 복구를 취소했습니다. 대국은 그대로입니다

@@ -1,0 +1,1 @@
+files-browser-thumbnail = { $name } 的缩略图

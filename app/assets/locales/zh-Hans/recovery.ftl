@@ -1,0 +1,10 @@
+files-recovery-title = 恢复未保存的对局？
+files-recovery-prompt = Moriv.AI 关闭时未保存 { $name }。{ $ago }前的一份副本保留了未保存的编辑和分析。
+files-recovery-restore = 恢复
+files-recovery-discard = 丢弃
+files-recovery-failed = 无法恢复未保存的对局：{ $error }
+files-replace-title = 替换这个对局？
+files-replace-replace = 替换
+files-replace-cancel = 取消
+files-replace-recovery-prompt = 恢复会把它替换为恢复的对局。
+files-replace-recovery-canceled = 已取消恢复；对局没有改变

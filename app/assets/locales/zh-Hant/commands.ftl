@@ -1,0 +1,47 @@
+errors-command = { $kind ->
+    [illegal-move] 不合法的著手：{ $reason ->
+        [occupied] 該點已有棋子
+        [suicide] 不允許自殺
+        [ko] 打劫：不能立即提回
+        [superko] 局面重複（全局同形）
+       *[off-board] 該點在棋盤之外
+    }
+    [no-such-node] 這一手已不在棋譜中
+    [cannot-delete-root] 不能刪除對局的開始
+    [invalid-shift] 無法把變化移到那個位置
+    [has-moves] 棋譜已有著手，不能再改變棋盤大小
+    [too-large] 棋盤大於 25×25
+   *[invalid-identifier] 這個屬性名稱不能寫入棋譜
+}
+files-variation-failed = 無法加入這個變化的其餘部分：{ $reason }
+files-result-set = 結果已設為 { $result }
+files-mode-stopped = { $mode ->
+    [deeper] 深入分析
+    [equalize] 計算量均衡
+    [sweep] 全局分析
+   *[alternatives] 尋找其他選擇
+}已停止：{ $reason ->
+    [refused] 引擎拒絕了請求
+    [done] 沒有可找的了
+   *[unanswered] 引擎未能回答
+}
+files-visit-limit-raised = 本次工作階段的計算量上限已提高到 { $visits }
+files-verifying = 正在以 { $visits } 計算量驗證 { $count } 個局面{ $raised ->
+    [yes] （本次工作階段已提高上限）
+   *[no] {""}
+}
+board-notice-branch-copied = 已把分支複製到剪貼簿
+board-notice-branch-paste-failed = 剪貼簿中沒有可作為分支貼上的 SGF
+board-notice-record-copied = 已把棋譜複製到剪貼簿
+board-notice-copy-failed = 無法複製棋譜：{ $error }
+board-notice-record-paste-failed = 無法貼上棋譜：{ $error }
+board-notice-too-little-for-dead = 分析不足，無法標記死子
+board-menu-orientation = 方向
+menu-group-tools = 工具
+files-mode-settled = { $mode ->
+    [equalize] 計算量均衡
+   *[deeper] 深入分析
+}已停止：{ $why ->
+    [settled] 結果已穩定
+   *[limit] 搜尋已達上限
+}

@@ -1,0 +1,1 @@
+files-browser-thumbnail = { $name } 的縮圖

@@ -1,0 +1,10 @@
+files-recovery-title = 還原未儲存的對局？
+files-recovery-prompt = Moriv.AI 關閉時未儲存 { $name }。{ $ago }前的一份副本保留了未儲存的編輯和分析。
+files-recovery-restore = 還原
+files-recovery-discard = 捨棄
+files-recovery-failed = 無法還原未儲存的對局：{ $error }
+files-replace-title = 取代這個對局？
+files-replace-replace = 取代
+files-replace-cancel = 取消
+files-replace-recovery-prompt = 還原會把它取代為還原的對局。
+files-replace-recovery-canceled = 已取消還原；對局沒有改變
