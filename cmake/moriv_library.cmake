@@ -39,7 +39,11 @@ function(moriv_tests lib)
             MORIV_TEST_DATA_DIR="${CMAKE_CURRENT_SOURCE_DIR}/tests/data")
     endif()
     target_compile_definitions(${target} PRIVATE MORIV_BINARY_DIR="${PROJECT_BINARY_DIR}")
-    gtest_discover_tests(${target} DISCOVERY_TIMEOUT 60 PROPERTIES LABELS "${lib};${ARG_LABELS}")
+    # Each build folder's tests keep their temporary folders apart from every other build's:
+    # folders named after a test would otherwise be shared, and wiped, by two trees' runs of
+    # the same test at once.
+    gtest_discover_tests(${target} DISCOVERY_TIMEOUT 60 PROPERTIES LABELS "${lib};${ARG_LABELS}"
+                         ENVIRONMENT "TMPDIR=${MORIV_TEST_TMPDIR}")
 endfunction()
 
 function(moriv_fuzz name)

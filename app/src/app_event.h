@@ -53,6 +53,7 @@ struct BootReport {
 struct RecordLoaded {
     OpenRequest request;
     std::variant<document::LoadedRecord, document::LoadFailure> result;
+    std::uint64_t ticket = 0;  // the load's (record_loads.h); 0 from elsewhere
 };
 
 // Why a save of the open document failed: the write, or the task itself.

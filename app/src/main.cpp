@@ -1,6 +1,7 @@
 // Program entry: logging, the command line, the settings, then the main window.
 #include <clocale>
 #include <cstdio>
+#include <cstdlib>
 #include <string>
 #include <variant>
 #include <vector>
@@ -8,6 +9,7 @@
 #include "moriv/base/log.h"
 #include "moriv/base/text.h"
 
+#include "app/record_loads.h"
 #include "app/startup.h"
 #include "command_line.h"
 #include "log_setup.h"
@@ -86,11 +88,16 @@ int run(int argc, char** argv) {
 
     auto result = window::run_window(std::move(options));
     log_setup::uninstall();
-    if (!result) {
+    const int code = result ? 0 : 1;
+    if (!result)
         print(stderr, "Error: " + result.error() + "\n");
-        return 1;
+    // A record still being read was abandoned with the window; its thread may still use what
+    // the static destructors would take away, and nothing it holds needs closing.
+    if (record_loads::running() > 0) {
+        std::fflush(nullptr);
+        std::_Exit(code);
     }
-    return 0;
+    return code;
 }
 
 }  // namespace

@@ -262,6 +262,7 @@ Result<void, std::string> run_window(startup::StartupOptions options) {
     const float font_pixels = std::round(17.0F * xscale);
     fonts::install(ImGui::GetIO(), i18n::current_langid(), font_pixels);
 
+    options.load_in_background = true;
     auto built = startup::build_app(std::move(options), []() { glfwPostEmptyEvent(); });
     if (!built) {
         moriv::log::error(LOG_TARGET, "failed to start the background runtime: " + built.error());

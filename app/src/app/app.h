@@ -25,6 +25,7 @@
 #include "app/docking.h"
 #include "app/open_document.h"
 #include "app/quit_guard.h"
+#include "app/record_loads.h"
 #include "app/recovery_state.h"
 #include "app/shell.h"
 #include "board/input_state.h"
@@ -101,6 +102,8 @@ struct App {
     recovery::RecoveryState recovery;
     // The New Game, Game Info and Re-analyze windows.
     windows::GameWindows game_windows;
+    // The record being read, if any; the window shows it as loading.
+    record_loads::RecordLoads loads;
     // Absent in an App built without a runtime (interface tests); every task start needs it.
     // Declared last so that it is destroyed first (see the thread contract above).
     std::unique_ptr<BackgroundWork> work;

@@ -2,12 +2,15 @@
 
 #include <string>
 
+#include "moriv/base/text.h"
 #include "moriv/review/review.h"
 
 #include "app/app.h"
 #include "app/board_area.h"
 #include "areas.h"
 #include "i18n/i18n.h"
+#include "panels/widgets/spinner.h"
+#include "ui/access.h"
 
 namespace moriv::app::area_bodies {
 namespace {
@@ -91,6 +94,28 @@ void record_edit(App& app) {
     ++state.document_revision;
 }
 
+namespace {
+
+// Over the board while a record is read: what is being opened, turning until it is there.
+void loading_banner(const BodyRegion& region, const std::filesystem::path& path) {
+    const std::string text =
+        i18n::tr("files-loading-record", {{"name", moriv::text::path_to_utf8(path.filename())}});
+    const float line = ImGui::GetTextLineHeight();
+    const ImVec2 size(ImGui::CalcTextSize(text.c_str()).x + line * 2.5F, line * 2.0F);
+    const ImVec2 min((region.min.x + region.max.x - size.x) / 2,
+                     (region.min.y + region.max.y - size.y) / 2);
+    const ImVec2 max(min.x + size.x, min.y + size.y);
+    ImDrawList* dl = ImGui::GetWindowDrawList();
+    dl->AddRectFilled(min, max, ImGui::GetColorU32(ImGuiCol_PopupBg), line * 0.4F);
+    const ImVec2 saved = ImGui::GetCursorScreenPos();
+    ImGui::SetCursorScreenPos(ImVec2(min.x + line * 0.6F, min.y + line * 0.5F));
+    panels::widgets::spinner_line(text);
+    ImGui::SetCursorScreenPos(saved);
+    access::add(access::Role::Text, text, {}, access::Bounds{min.x, min.y, size.x, size.y});
+}
+
+}  // namespace
+
 void show_editor(
     App& app, const BodyRegion& region, ImGuiID id, const areas::Area& area, AreaChanges& changes) {
     areas::kind(area.editor).body(app, region, id, area, changes);
@@ -112,6 +137,8 @@ void board(
         board_area::Region{region.min, region.max});
     if (response.view)
         working = *response.view;
+    if (app.loads.pending)
+        loading_banner(region, app.loads.pending->path);
     // What the board's menus and keys asked while it was drawn joins the area's own changes.
     AreaChanges pending = std::move(app.areas.bodies.pending_area_changes);
     app.areas.bodies.pending_area_changes = AreaChanges{};

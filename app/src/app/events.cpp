@@ -8,6 +8,7 @@
 #include "app/file_browser.h"
 #include "app/files.h"
 #include "app/quit_guard.h"
+#include "app/record_loads.h"
 #include "app/recovery.h"
 #include "app/requests.h"
 #include "i18n/describe.h"
@@ -92,6 +93,15 @@ std::string path_text(const std::filesystem::path& p) {
 }
 
 void on_record_loaded(App& app, event::RecordLoaded ev) {
+    if (!record_loads::is_latest(app, ev.ticket)) {
+        // Another record was asked for while this one was read: that one is what the user
+        // wants now.
+        moriv::log::info(LOG_TARGET, "dropped the load of " +
+                                         moriv::text::path_to_utf8(ev.request.path) +
+                                         ": another record was opened since");
+        return;
+    }
+    record_loads::finish(app, ev.ticket);
     if (auto* rec = std::get_if<document::LoadedRecord>(&ev.result)) {
         files::open_loaded(app, std::move(*rec), ev.request.path);
         return;

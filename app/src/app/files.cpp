@@ -7,6 +7,7 @@
 
 #include "app/background.h"
 #include "app/engine.h"
+#include "app/record_loads.h"
 #include "app/titles.h"
 #include "i18n/describe.h"
 #include "i18n/i18n.h"
@@ -64,18 +65,7 @@ bool unsaved_edits_block_replacing(App& app) {
 }
 
 void spawn_record_load(App& app, const OpenRequest& request) {
-    using Result = std::variant<document::LoadedRecord, document::LoadFailure>;
-    const std::filesystem::path path = request.path;
-    runtime::spawn_named<Result>(
-        app.work->runtime->handle(), "load", std::nullopt, app.work->events,
-        [path]() { return load_job(path); },
-        [request](Result r) -> AppEvent {
-            return event::RecordLoaded{request, std::move(r)};
-        },
-        [request](TaskFailure failure) -> AppEvent {
-            return event::RecordLoaded{request,
-                                       document::load_failure::Unreadable{std::move(failure)}};
-        });
+    record_loads::start(app, request);
 }
 
 void start_save(App& app, const std::filesystem::path& path) {

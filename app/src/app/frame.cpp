@@ -177,6 +177,11 @@ void update(App& app, FrameIo& io) {
     layouts::show_question(app);
     if (host.repaint_requested())
         io.repaint = true;
+    // The loading banner's arc turns until the record is there.
+    if (app.loads.pending) {
+        const auto due = std::chrono::steady_clock::now() + std::chrono::milliseconds(50);
+        io.wake_at = io.wake_at ? std::min(*io.wake_at, due) : due;
+    }
 
     if (app.browser) {
         browser_session::Session& s = *app.browser;

@@ -78,10 +78,14 @@ Result<std::unique_ptr<App>, std::string> build_app(StartupOptions options,
     review::ReviewConfig config = app->doc.review().config;
     config.analyse_line = shell.settings.analysis.analyze_on_load;
     review::apply_settings(app->doc.review(), config);
-    // The record named at launch opens before the first frame, so the engine's first focus
-    // is already the record's position.
-    if (options.file)
-        files::open_at_startup(*app, *options.file);
+    // Without a window the record named at launch opens before anything else looks at the
+    // App; with one, the window shows it loading.
+    if (options.file) {
+        if (options.load_in_background)
+            files::spawn_record_load(*app, OpenRequest{*options.file});
+        else
+            files::open_at_startup(*app, *options.file);
+    }
     // Screenshot mode draws its scenes without an engine.
     if (options.screenshots) {
         engine::start_standby(*app, "no KataGo binary found");

@@ -30,6 +30,9 @@ struct StartupOptions {
     std::optional<std::uint32_t> move;
     logs::SharedLogRing log_ring;
     bool settings_unreadable = false;
+    // The window's start: the record named at launch is read on a thread of its own while the
+    // window already draws (a large one takes seconds). Headless set-ups read it at once.
+    bool load_in_background = false;
     // Tests: the engine's readiness timeout and its process's restart delay and clock.
     std::optional<engine::EngineKnobs> engine_knobs;
 };

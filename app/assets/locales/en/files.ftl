@@ -73,3 +73,6 @@ files-unsaved-nothing = Everything in this game is saved.
 files-engine-failed = The engine failed to start: { $message }
 files-saved-without-analysis = Saved { $path } without analysis
 files-save-without-analysis-failed = Could not save { $path } without analysis: { $error }
+
+## Shown over the board while a record is read.
+files-loading-record = Opening { $name }…
