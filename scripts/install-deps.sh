@@ -9,6 +9,7 @@ PACKAGES=(
     clang lld libclang-rt-14-dev clang-format
     # user interface
     libimgui-dev libstb-dev libglfw3-dev libgl-dev libgl1-mesa-dri libfreetype-dev
+    libx11-dev libxss-dev x11-utils
     fonts-noto-core fonts-noto-mono fonts-noto-cjk
     # formatting, logging, JSON
     libfmt-dev libspdlog-dev nlohmann-json3-dev

@@ -15,6 +15,7 @@
 #include "moriv/base/atomic_file.h"
 #include "moriv/engine/backend.h"
 
+#include "app/launch_request.h"
 #include "app/recovery_state.h"
 #include "document.h"
 #include "file_browser/details.h"
@@ -112,6 +113,16 @@ struct RecoveryLoaded {
     recovery::RecoveryEntry entry;
     std::variant<document::LoadedRecord, std::string> result;
 };
+
+// The user has become idle (true) or is back (false), as the idle watcher saw it.
+struct IdleChanged {
+    bool idle = false;
+};
+
+// A later launch handed its request to this copy.
+struct LaunchHandedOver {
+    handover::LaunchRequest request;
+};
 }  // namespace event
 
 using AppEvent = std::variant<event::EngineStatus,
@@ -125,6 +136,8 @@ using AppEvent = std::variant<event::EngineStatus,
                               event::ListingDone,
                               event::PreviewDone,
                               event::RecordCopied,
-                              event::RecoveryLoaded>;
+                              event::RecoveryLoaded,
+                              event::LaunchHandedOver,
+                              event::IdleChanged>;
 
 }  // namespace moriv::app

@@ -9,10 +9,12 @@
 #include "moriv/base/log.h"
 #include "moriv/base/text.h"
 
+#include "app/handover.h"
 #include "app/record_loads.h"
 #include "app/startup.h"
 #include "command_line.h"
 #include "log_setup.h"
+#include "platform/spawn.h"
 #include "settings.h"
 #include "window.h"
 
@@ -59,6 +61,23 @@ int run(int argc, char** argv) {
     options.screenshots = parsed.screenshots;
     options.move = parsed.move;
     options.log_ring = ring;
+    options.launch_args = args;
+    options.own_program = platform::spawn::own_program();
+
+    // Another copy with the same settings file takes this launch, and it ends here before the
+    // settings are touched; otherwise this copy listens for the launches after it.
+    if (!options.screenshots) {
+        if (auto path = settings::settings_path(options.data_dir)) {
+            auto handed = handover::hand_over(
+                *path, handover::launch_request(options.link, options.file),
+                parsed.flags.new_instance, platform::local_socket::places_from_environment());
+            if (std::holds_alternative<handover::HandedOver>(handed)) {
+                log_setup::uninstall();
+                return 0;
+            }
+            options.listener = std::move(std::get<handover::GoOn>(handed).listener);
+        }
+    }
 
     options.settings_path = settings::settings_path(options.data_dir);
     if (!options.settings_path) {

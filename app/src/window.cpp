@@ -319,6 +319,12 @@ Result<void, std::string> run_window(startup::StartupOptions options) {
             full_screen.toggle(window);
         if (frame_io.cancel_close)
             glfwSetWindowShouldClose(window, GLFW_FALSE);
+        if (app->handover.raise_window) {
+            app->handover.raise_window = false;
+            if (glfwGetWindowAttrib(window, GLFW_ICONIFIED) == GLFW_TRUE)
+                glfwRestoreWindow(window);
+            glfwFocusWindow(window);
+        }
         if (frame_io.title != title && !frame_io.title.empty()) {
             title = frame_io.title;
             glfwSetWindowTitle(window, title.c_str());

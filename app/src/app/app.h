@@ -23,6 +23,7 @@
 #include "app/areas_state.h"
 #include "app/command_state.h"
 #include "app/docking.h"
+#include "app/handover_state.h"
 #include "app/open_document.h"
 #include "app/quit_guard.h"
 #include "app/record_loads.h"
@@ -104,6 +105,8 @@ struct App {
     windows::GameWindows game_windows;
     // The record being read, if any; the window shows it as loading.
     record_loads::RecordLoads loads;
+    // The listener for later launches of the same settings file, and the relaunch arguments.
+    handover::HandoverState handover;
     // Absent in an App built without a runtime (interface tests); every task start needs it.
     // Declared last so that it is destroyed first (see the thread contract above).
     std::unique_ptr<BackgroundWork> work;

@@ -7,6 +7,7 @@
 #include "app/engine.h"
 #include "app/file_browser.h"
 #include "app/files.h"
+#include "app/handover.h"
 #include "app/quit_guard.h"
 #include "app/record_loads.h"
 #include "app/recovery.h"
@@ -207,6 +208,15 @@ struct Apply {
     }
 
     void operator()(event::RecoveryLoaded&& ev) const { recovery::on_loaded(app, std::move(ev)); }
+
+    // Nothing waits for idleness yet; the flip is only recorded.
+    void operator()(event::IdleChanged&& ev) const {
+        moriv::log::debug("moriv_app::idle", ev.idle ? "the user is idle" : "the user is back");
+    }
+
+    void operator()(event::LaunchHandedOver&& ev) const {
+        handover::on_request(app, std::move(ev.request));
+    }
 
     void operator()(event::SettingsSaved&& ev) const {
         if (ev.failure) {

@@ -1,11 +1,14 @@
 #include "app/startup.h"
 
+#include <unistd.h>
+
 #include "moriv/base/log.h"
 #include "moriv/base/text.h"
 
 #include "app/background.h"
 #include "app/engine.h"
 #include "app/files.h"
+#include "app/handover.h"
 #include "app/recovery.h"
 #include "command_line.h"
 #include "document.h"
@@ -13,6 +16,7 @@
 #include "i18n/describe.h"
 #include "i18n/i18n.h"
 #include "platform/known_folders.h"
+#include "platform/spawn.h"
 
 namespace moriv::app::startup {
 namespace {
@@ -46,6 +50,10 @@ Result<std::unique_ptr<App>, std::string> build_app(StartupOptions options,
     app->work->receiver.emplace(std::move(rx));
 
     app->doc.open_at_move = options.move;
+    app->handover.listener = std::move(options.listener);
+    app->handover.launch_args = std::move(options.launch_args);
+    app->handover.own_program = std::move(options.own_program);
+    handover::start_listening(*app, ::getuid());
 
     Shell& shell = app->shell;
     shell.data_dir = data_folder(options.data_dir);
@@ -121,11 +129,26 @@ void on_exit(App& app) {
                 shell.saved_settings = shell.settings;
             }
         }
-    } else if (shell.settings_path) {
-        if (auto r = settings::delete_file(*shell.settings_path); !r) {
-            moriv::log::warn(SETTINGS_TARGET, "could not delete " +
-                                                  moriv::text::path_to_utf8(*shell.settings_path) +
-                                                  ": " + r.error().text);
+    }
+    // The socket goes before any relaunch, so that the new copy listens at once instead of
+    // meeting this copy's socket.
+    handover::stop_listening(app);
+    if (shell.settings_reset_pending) {
+        if (shell.settings_path) {
+            if (auto r = settings::delete_file(*shell.settings_path); !r) {
+                moriv::log::warn(SETTINGS_TARGET,
+                                 "could not delete " +
+                                     moriv::text::path_to_utf8(*shell.settings_path) + ": " +
+                                     r.error().text);
+            }
+        }
+        if (app.handover.own_program) {
+            if (auto r = platform::spawn::start_detached(
+                    *app.handover.own_program,
+                    handover::relaunch_arguments(app.handover.launch_args));
+                !r) {
+                moriv::log::warn(SETTINGS_TARGET, "could not relaunch moriv: " + r.error());
+            }
         }
     }
     // The engine last: no child outlives the window.

@@ -14,6 +14,7 @@
 #include "app/app.h"
 #include "app/engine.h"
 #include "logs.h"
+#include "platform/local_socket.h"
 #include "settings.h"
 
 namespace moriv::app::startup {
@@ -33,6 +34,12 @@ struct StartupOptions {
     // The window's start: the record named at launch is read on a thread of its own while the
     // window already draws (a large one takes seconds). Headless set-ups read it at once.
     bool load_in_background = false;
+    // The listener for later launches that the hand-over made; none when it could not.
+    std::shared_ptr<platform::local_socket::Listener> listener;
+    // The arguments of this launch (without the program path), kept for a relaunch.
+    std::vector<std::string> launch_args;
+    // The program a reset of the settings starts again; none (tests) starts nothing.
+    std::optional<std::filesystem::path> own_program;
     // Tests: the engine's readiness timeout and its process's restart delay and clock.
     std::optional<engine::EngineKnobs> engine_knobs;
 };

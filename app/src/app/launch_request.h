@@ -1,0 +1,31 @@
+#pragma once
+// What a launch asks of the copy already running: the payload of the hand-over's request line
+// and of the event that brings it to the UI.
+#include <filesystem>
+#include <string>
+#include <variant>
+
+namespace moriv::app::handover {
+
+namespace request {
+// Bring the running copy's window forward.
+struct Show {
+    bool operator==(const Show&) const = default;
+};
+
+// Open this record file (absolute).
+struct Path {
+    std::filesystem::path path;
+    bool operator==(const Path&) const = default;
+};
+
+// Open this web address.
+struct Link {
+    std::string link;
+    bool operator==(const Link&) const = default;
+};
+}  // namespace request
+
+using LaunchRequest = std::variant<request::Show, request::Path, request::Link>;
+
+}  // namespace moriv::app::handover
