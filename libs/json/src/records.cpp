@@ -560,12 +560,12 @@ ReadError RecordReader::invalid_length(std::size_t n,
                     offset);
 }
 
-Read<std::string> RecordReader::text() {
+Read<std::string> RecordReader::text(std::string_view expected) {
     if (next_ >= events_->list.size())
         return fail(pending());
     Event& e = events_->list[next_];
     if (e.kind != Ev::String)
-        return fail(invalid_type("a string"));
+        return fail(invalid_type(expected));
     ++next_;
     return e.text;
 }
@@ -872,6 +872,10 @@ Read<std::string> RecordReader::key() {
 
 std::uint64_t RecordReader::last_end() const {
     return last_end_;
+}
+
+std::uint64_t RecordReader::consumed() const {
+    return next_ == 0 ? 0 : events_->list[next_ - 1].end;
 }
 
 ReadError RecordReader::pending() const {

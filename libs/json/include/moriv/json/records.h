@@ -74,7 +74,8 @@ public:
     RecordReader& operator=(const RecordReader&) = delete;
 
     // ---- values at the reader's position; each consumes the value it reads ----
-    Read<std::string> text();
+    // `expected` names what a value of another kind is refused for.
+    Read<std::string> text(std::string_view expected = "a string");
     // null reads as absent.
     Read<std::optional<std::string>> text_or_null();
     Read<std::uint32_t> u32();
@@ -117,6 +118,8 @@ public:
     Read<std::string> key();
     // Position just after the closing bracket consumed last.
     std::uint64_t last_end() const;
+    // Position just after the last event consumed (a key, say).
+    std::uint64_t consumed() const;
     // An error at a byte offset (bytes read so far).
     ReadError error_at(std::string message, std::uint64_t offset) const;
     // An error of the value at the position: "invalid type: {found}, expected {what}".
