@@ -51,8 +51,6 @@ bool is_digit(char c) {
     return c >= '0' && c <= '9';
 }
 
-// nlohmann counts the end of the text as one byte read, so a position past the text
-// means it ran out.
 std::uint64_t skip_ws(std::string_view text, std::uint64_t p) {
     while (p < text.size() && is_ws(text[p]))
         ++p;
@@ -240,6 +238,8 @@ bool contains(std::string_view s, std::string_view part) {
 }
 
 // The token at `start` is where nlohmann's lexer stopped: say why in the rules' words.
+// nlohmann counts the end of the text as one byte read, so an offset past the text means
+// it ran out.
 ReadError token_error(std::string_view text,
                       std::uint64_t start,
                       std::uint64_t nlohmann_offset,
