@@ -33,3 +33,5 @@ void BM_PaintAll256Icons(benchmark::State& state) {
 BENCHMARK(BM_PaintAll256Icons)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
+
+BENCHMARK_MAIN();
