@@ -23,6 +23,7 @@
 #include "input/keymap.h"
 #include "layouts/standard_layout_dialog.h"
 #include "panels/menu_bar/bar.h"
+#include "panels/toasts/toasts.h"
 #include "ui/access.h"
 #include "windows/file_browser/window.h"
 #include "windows/game_windows.h"
@@ -32,7 +33,6 @@ namespace {
 
 constexpr std::string_view LOG_TARGET = "moriv_app::app::frame";
 constexpr auto SETTINGS_SAVE_DELAY = std::chrono::milliseconds(600);
-constexpr double NOTICE_SECONDS = 8.0;
 
 void track_window_size(App& app, ImVec2 size) {
     auto& ui = app.shell.settings.ui;
@@ -79,58 +79,18 @@ void sync_settings(App& app, std::chrono::steady_clock::time_point now) {
         [](TaskFailure failure) -> AppEvent { return event::SettingsSaved{std::move(failure)}; });
 }
 
-void show_toasts(App& app) {
-    auto& items = app.shell.notices.items();
-    const double now = ImGui::GetTime();
-    // Passing notices go 8 seconds after they were first shown.
-    std::erase_if(items, [now](const Notice& n) {
-        return n.level != NoticeLevel::Error && std::holds_alternative<NoAction>(n.action) &&
-               n.shown && now - *n.shown > NOTICE_SECONDS;
-    });
-    const ImGuiViewport* vp = ImGui::GetMainViewport();
-    float y = vp->WorkPos.y + vp->WorkSize.y - 10;
-    const std::size_t first = items.size() > 3 ? items.size() - 3 : 0;
-    std::optional<std::size_t> dismissed;
-    std::optional<input::actions::Action> pressed;
-    for (std::size_t i = items.size(); i-- > first;) {
-        Notice& n = items[i];
-        if (!n.shown)
-            n.shown = now;
-        ImGui::SetNextWindowPos(ImVec2(vp->WorkPos.x + vp->WorkSize.x - 10, y), ImGuiCond_Always,
-                                ImVec2(1, 1));
-        ImGui::SetNextWindowSizeConstraints(ImVec2(200, 0), ImVec2(420, 400));
-        const std::string id = "##notice" + std::to_string(n.id);
-        ImGui::PushStyleColor(ImGuiCol_WindowBg,
-                              n.level == NoticeLevel::Error     ? IM_COL32(110, 30, 30, 240)
-                              : n.level == NoticeLevel::Warning ? IM_COL32(100, 80, 20, 240)
-                                                                : IM_COL32(40, 40, 48, 240));
-        if (ImGui::Begin(id.c_str(), nullptr,
-                         ImGuiWindowFlags_NoDecoration | ImGuiWindowFlags_AlwaysAutoResize |
-                             ImGuiWindowFlags_NoSavedSettings |
-                             ImGuiWindowFlags_NoFocusOnAppearing | ImGuiWindowFlags_NoNav)) {
-            if (ImGui::IsWindowHovered())
-                n.shown = now;
-            ImGui::PushTextWrapPos(400);
-            ImGui::TextUnformatted(n.text.c_str());
-            ImGui::PopTextWrapPos();
-            if (const auto* cmd = std::get_if<NoticeCommand>(&n.action)) {
-                if (ImGui::SmallButton(cmd->label.c_str())) {
-                    pressed = cmd->action;
-                    dismissed = i;
-                }
-                ImGui::SameLine();
-            }
-            if (ImGui::SmallButton(i18n::tr("board-toast-dismiss").c_str()))
-                dismissed = i;
-            y -= ImGui::GetWindowHeight() + 6;
-        }
-        ImGui::End();
-        ImGui::PopStyleColor();
+void show_toasts(App& app, FrameIo& io) {
+    const panels::toasts::Shown shown = panels::toasts::show(app.shell.notices, ImGui::GetTime());
+    if (shown.repaint) {
+        const auto at = std::chrono::steady_clock::now() +
+                        std::chrono::duration_cast<std::chrono::steady_clock::duration>(
+                            std::chrono::duration<double>(panels::toasts::REPAINT_SECONDS));
+        io.wake_at = io.wake_at ? std::min(*io.wake_at, at) : at;
     }
-    if (dismissed)
-        app.shell.notices.remove(*dismissed);
-    if (pressed)
-        input::run(app, *pressed);
+    for (const NoticeAction& a : shown.actions) {
+        if (const auto* cmd = std::get_if<NoticeCommand>(&a))
+            input::run(app, cmd->action);
+    }
 }
 
 void update(App& app, FrameIo& io) {
@@ -198,7 +158,7 @@ void update(App& app, FrameIo& io) {
     recovery::show_question(app);
 
     windows::game_windows::show(app);
-    show_toasts(app);
+    show_toasts(app, io);
 
     if (auto due = recovery::tick(app, std::chrono::steady_clock::now())) {
         // The window sleeps at most half a second between frames; a copy due sooner than

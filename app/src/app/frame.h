@@ -9,8 +9,9 @@ namespace moriv::app::frame {
 
 void update(App& app, FrameIo& io);
 
-// The corner notices: the newest three, with their buttons; expires passing ones.
-void show_toasts(App& app);
+// The corner notices (panels::toasts::show), the actions chosen on them run, and a frame
+// asked for 250 ms later while any is up.
+void show_toasts(App& app, FrameIo& io);
 
 // Compares the live settings with the saved copy and writes them 600 ms after the last change.
 void sync_settings(App& app, std::chrono::steady_clock::time_point now);

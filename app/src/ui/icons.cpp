@@ -6,187 +6,21 @@
 #include <numbers>
 #include <vector>
 
+#include "ui/command_icons.h"
+#include "ui/icon_pen.h"
+
 namespace moriv::app::ui {
 
 namespace {
 
-constexpr float PI = std::numbers::pi_v<float>;
+using detail::Pen;
+using detail::PI;
+using detail::Uv;
 
-constexpr Rgba BLACK_FILL{18, 18, 18, 255};
-constexpr Rgba WHITE_FILL{236, 236, 236, 255};
-constexpr Rgba BLACK_OUTLINE{110, 110, 110, 255};
-constexpr Rgba WHITE_OUTLINE{18, 18, 18, 255};
 constexpr Rgba PALETTE_BODY{236, 236, 236, 255};
 constexpr Rgba PALETTE_OUTLINE{110, 110, 110, 255};
 constexpr Rgba PALETTE_DOTS[] = {
     {20, 20, 20, 255}, {70, 70, 70, 255}, {120, 120, 120, 255}, {170, 170, 170, 255}};
-
-struct Uv {
-    float u;
-    float v;
-};
-
-// Draws in icon units: (u, v) is centre + (u·h, v·h), v downwards. `mirror` flips u, so that an
-// icon and its mirror image share one drawing.
-class Pen {
-public:
-    Pen(ImDrawList& dl, ImVec2 min, ImVec2 max, Rgba colour)
-        : dl_(dl),
-          min_(min),
-          max_(max),
-          c_{(min.x + max.x) * 0.5F, (min.y + max.y) * 0.5F},
-          h_(std::min(max.x - min.x, max.y - min.y) * 0.5F),
-          colour_(colour) {}
-
-    void set_mirror(bool m) { sign_ = m ? -1.0F : 1.0F; }
-
-    ImVec2 p(float u, float v) const { return {c_.x + sign_ * u * h_, c_.y + v * h_}; }
-
-    ImVec2 p(Uv q) const { return p(q.u, q.v); }
-
-    float h() const { return h_; }
-
-    ImVec2 min() const { return min_; }
-
-    ImVec2 max() const { return max_; }
-
-    ImU32 col() const { return to_draw(colour_); }
-
-    ImU32 col(Rgba c) const { return to_draw(c); }
-
-    Rgba colour() const { return colour_; }
-
-    void line(float u0, float v0, float u1, float v1, float w) const {
-        dl_.AddLine(p(u0, v0), p(u1, v1), col(), w);
-    }
-
-    void segment(ImVec2 a, ImVec2 b, float w) const { dl_.AddLine(a, b, col(), w); }
-
-    void ring(float u, float v, float r, float w) const {
-        dl_.AddCircle(p(u, v), r * h_, col(), 0, w);
-    }
-
-    void disc(float u, float v, float r) const { disc(u, v, r, colour_); }
-
-    void disc(float u, float v, float r, Rgba c) const {
-        dl_.AddCircleFilled(p(u, v), r * h_, col(c), 0);
-    }
-
-    void fill(std::initializer_list<Uv> pts) const { fill(points(pts), colour_); }
-
-    // The toolkit's smoothed fill wants its points clockwise on the screen; a mirrored drawing
-    // turns them, so the order is set here.
-    void fill(std::vector<ImVec2> pts, Rgba c) const {
-        float area = 0.0F;
-        for (std::size_t i = 0; i < pts.size(); ++i) {
-            const ImVec2 a = pts[i];
-            const ImVec2 b = pts[(i + 1) % pts.size()];
-            area += a.x * b.y - b.x * a.y;
-        }
-        if (area < 0.0F)
-            std::reverse(pts.begin(), pts.end());
-        dl_.AddConvexPolyFilled(pts.data(), static_cast<int>(pts.size()), col(c));
-    }
-
-    void poly(std::initializer_list<Uv> pts, bool closed, float w) const {
-        poly(points(pts), closed, w);
-    }
-
-    void poly(const std::vector<ImVec2>& pts, bool closed, float w) const {
-        dl_.AddPolyline(pts.data(), static_cast<int>(pts.size()), col(),
-                        closed ? ImDrawFlags_Closed : ImDrawFlags_None, w);
-    }
-
-    // A rectangle outline lying inside the given corners.
-    void frame(float u0, float v0, float u1, float v1, float w, float radius) const {
-        const ImVec2 a = p(u0, v0);
-        const ImVec2 b = p(u1, v1);
-        const ImVec2 lo{std::min(a.x, b.x) + w * 0.5F, std::min(a.y, b.y) + w * 0.5F};
-        const ImVec2 hi{std::max(a.x, b.x) - w * 0.5F, std::max(a.y, b.y) - w * 0.5F};
-        dl_.AddRect(lo, hi, col(), radius, ImDrawFlags_None, w);
-    }
-
-    void box(float u0, float v0, float u1, float v1, float radius) const {
-        box(p(u0, v0), p(u1, v1), radius, colour_);
-    }
-
-    void box(ImVec2 a, ImVec2 b, float radius, Rgba c) const {
-        const ImVec2 lo{std::min(a.x, b.x), std::min(a.y, b.y)};
-        const ImVec2 hi{std::max(a.x, b.x), std::max(a.y, b.y)};
-        dl_.AddRectFilled(lo, hi, col(c), radius);
-    }
-
-    // An open (or closed, when the last point repeats the first) polyline drawn in dashes of
-    // `on` points and gaps of `off` points, starting with a dash.
-    void dashed(const std::vector<ImVec2>& pts, float on, float off, float w) const {
-        bool drawing = true;
-        float left = on;
-        for (std::size_t i = 0; i + 1 < pts.size(); ++i) {
-            ImVec2 a = pts[i];
-            const ImVec2 b = pts[i + 1];
-            float length = std::hypot(b.x - a.x, b.y - a.y);
-            while (length > 0.0F) {
-                const float step = std::min(left, length);
-                const float t = step / length;
-                const ImVec2 m{a.x + (b.x - a.x) * t, a.y + (b.y - a.y) * t};
-                if (drawing)
-                    dl_.AddLine(a, m, col(), w);
-                a = m;
-                length -= step;
-                left -= step;
-                if (left <= 0.0F) {
-                    drawing = !drawing;
-                    left = drawing ? on : off;
-                }
-            }
-        }
-    }
-
-    // The shared arrow: the shaft, and two head strokes from the tip, each 3 points back along
-    // the shaft and 2 points to one side.
-    void arrow(ImVec2 from, ImVec2 to, float w) const {
-        dl_.AddLine(from, to, col(), w);
-        const float dx = to.x - from.x;
-        const float dy = to.y - from.y;
-        const float len = std::hypot(dx, dy);
-        const float ux = len > 0.0F ? dx / len : 0.0F;
-        const float uy = len > 0.0F ? dy / len : 0.0F;
-        const ImVec2 back{to.x - ux * 3.0F, to.y - uy * 3.0F};
-        dl_.AddLine(to, {back.x - uy * 2.0F, back.y + ux * 2.0F}, col(), w);
-        dl_.AddLine(to, {back.x + uy * 2.0F, back.y - ux * 2.0F}, col(), w);
-    }
-
-    void text(const char* s, float size) const {
-        ImFont* font = ImGui::GetFont();
-        const ImVec2 extent = font->CalcTextSizeA(size, 1e9F, 0.0F, s);
-        dl_.AddText(font, size, {c_.x - extent.x * 0.5F, c_.y - extent.y * 0.5F}, col(), s);
-    }
-
-    // A stone: disc with its fixed fill and a 1-point outline.
-    void stone(float u, float v, float r, bool black) const {
-        dl_.AddCircleFilled(p(u, v), r * h_, col(black ? BLACK_FILL : WHITE_FILL), 0);
-        dl_.AddCircle(p(u, v), r * h_, col(black ? BLACK_OUTLINE : WHITE_OUTLINE), 0, 1.0F);
-    }
-
-    std::vector<ImVec2> points(std::initializer_list<Uv> pts) const {
-        std::vector<ImVec2> out;
-        out.reserve(pts.size());
-        for (const Uv& q : pts)
-            out.push_back(p(q));
-        return out;
-    }
-
-    ImDrawList& list() const { return dl_; }
-
-private:
-    ImDrawList& dl_;
-    ImVec2 min_;
-    ImVec2 max_;
-    ImVec2 c_;
-    float h_;
-    Rgba colour_;
-    float sign_ = 1.0F;
-};
 
 std::vector<ImVec2> wave_points(const Pen& pen) {
     std::vector<ImVec2> out;
@@ -578,9 +412,64 @@ void paint(ImDrawList& painter, ImVec2 min, ImVec2 max, Icon icon, Rgba colour) 
                                Uv{0.0F, 0.5F}})
                 pen.disc(d.u, d.v, 0.1F);
             break;
+        case Icon::NewGame:
+        case Icon::Open:
+        case Icon::Clock:
+        case Icon::Globe:
+        case Icon::Link:
+        case Icon::Save:
+        case Icon::SaveAs:
+        case Icon::SaveWithoutAnalysis:
+        case Icon::Copy:
+        case Icon::Paste:
+        case Icon::Cut:
+        case Icon::Delete:
+        case Icon::ZoomIn:
+        case Icon::ZoomOut:
+        case Icon::PruneSiblings:
+        case Icon::PromoteToMain:
+        case Icon::ReturnToMainLine:
+        case Icon::Undo:
+        case Icon::Redo:
+        case Icon::Pass:
+        case Icon::Flag:
+        case Icon::Search:
+        case Icon::SearchNext:
+        case Icon::SearchPrev:
+        case Icon::Settings:
+        case Icon::Info:
+        case Icon::Power:
+        case Icon::AddLeftColumn:
+        case Icon::AddRightColumn:
+        case Icon::AddTopRow:
+        case Icon::AddBottomRow:
+        case Icon::Import:
+        case Icon::Export:
+        case Icon::TreeUp:
+        case Icon::TreeDown:
+        case Icon::NextSibling:
+        case Icon::PrevSibling:
+        case Icon::NextFork:
+        case Icon::PrevFork:
+        case Icon::NextComment:
+        case Icon::PrevComment:
+        case Icon::Check:
+        case Icon::VerifyFindings:
+        case Icon::Reanalyze:
+        case Icon::RecomputeAnalysis:
+        case Icon::Help:
+        case Icon::Shortcuts:
+        case Icon::Logs:
+        case Icon::Beetle:
+        case Icon::Suggestion:
+        case Icon::Credits:
+        case Icon::CheckForUpdates:
+        case Icon::Engine:
+            command_icons::paint(pen, icon);
+            break;
     }
-    // Codes 13, 67 to 134 and 136 to 255 have no drawing here: the command and file-browser
-    // icons are painted by their own painters, and the rest are no icons.
+    // Codes 13, 120 to 134 and 136 to 255 have no drawing here: the file-browser icons are
+    // painted by their own painter, and the rest are no icons.
 }
 
 }  // namespace moriv::app::ui

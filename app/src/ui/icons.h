@@ -5,9 +5,9 @@
 // margin); stroke widths, dash patterns and corner radii are absolute points, so a small icon
 // keeps its 1.5-point outline.
 //
-// The value space of `Icon` is shared with the command icons (67 to 119) and the file-browser
-// icons (120 to 134), which have painters of their own; this painter draws the text glyphs and
-// the general shapes, and paints nothing for a code without a drawing.
+// The value space of `Icon` is shared with the command icons (67 to 119, painted by
+// command_icons.cpp) and the file-browser icons (120 to 134), which have a painter of their
+// own; codes 13 and 136 to 255 paint nothing.
 //
 // Thread contract: UI thread only, inside the frame.
 #include <cstdint>
@@ -85,6 +85,60 @@ enum class Icon : std::uint8_t {
     Percent = 64,
     Picture = 65,
     ClearDead = 66,
+    // Command icons (command_icons.cpp).
+    NewGame = 67,
+    Open = 68,
+    Clock = 69,
+    Globe = 70,
+    Link = 71,
+    Save = 72,
+    SaveAs = 73,
+    SaveWithoutAnalysis = 74,
+    Copy = 75,
+    Paste = 76,
+    Cut = 77,
+    Delete = 78,
+    ZoomIn = 79,
+    ZoomOut = 80,
+    PruneSiblings = 81,
+    PromoteToMain = 82,
+    ReturnToMainLine = 83,
+    Undo = 84,
+    Redo = 85,
+    Pass = 86,
+    Flag = 87,
+    Search = 88,
+    SearchNext = 89,
+    SearchPrev = 90,
+    Settings = 91,
+    Info = 92,
+    Power = 93,
+    AddLeftColumn = 94,
+    AddRightColumn = 95,
+    AddTopRow = 96,
+    AddBottomRow = 97,
+    Import = 98,
+    Export = 99,
+    TreeUp = 100,
+    TreeDown = 101,
+    NextSibling = 102,
+    PrevSibling = 103,
+    NextFork = 104,
+    PrevFork = 105,
+    NextComment = 106,
+    PrevComment = 107,
+    Check = 108,
+    VerifyFindings = 109,
+    Reanalyze = 110,
+    RecomputeAnalysis = 111,
+    Help = 112,
+    Shortcuts = 113,
+    Logs = 114,
+    Beetle = 115,
+    Suggestion = 116,
+    Credits = 117,
+    CheckForUpdates = 118,
+    Engine = 119,
     Calendar = 135,
 };
 

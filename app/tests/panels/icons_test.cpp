@@ -98,7 +98,7 @@ TEST(IconPainter, ShadeTintsWithTheScaledColourAndStonesKeepTheirOwn) {
 }
 
 TEST(IconPainter, CodesWithoutADrawingHereAddNothing) {
-    for (const int code : {13, 67, 100, 119, 120, 134, 136, 255}) {
+    for (const int code : {13, 120, 134, 136, 255}) {
         SCOPED_TRACE(code);
         paint_one(static_cast<Icon>(code), {100, 100}, {132, 132}, INK,
                   [](const ImDrawData& d) { EXPECT_EQ(vertex_count(d), 0); });

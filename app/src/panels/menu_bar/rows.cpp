@@ -10,6 +10,8 @@
 
 #include "i18n/i18n.h"
 #include "ui/access.h"
+#include "ui/icons.h"
+#include "ui/premul_colour.h"
 
 namespace moriv::app::panels::menu_bar {
 namespace {
@@ -199,11 +201,14 @@ bool menu_check(Action a,
     const std::uint8_t checked = availability.checked ? availability.checked(a) : 2;
     const RowDrawn r = row_frame(label, shortcut, enabled);
     const float opacity = enabled ? 1.0F : disabled_opacity();
-    // The icon set is not drawn yet: a toggle shows its check box, any other command an empty
-    // slot that keeps the labels aligned.
+    // A toggle shows its check box, a command with an icon the icon in the text's colour, and
+    // any other an empty slot that keeps the labels aligned.
     if (checked == 0 || checked == 1) {
         check_box(*ImGui::GetWindowDrawList(), r.slot_min, r.slot_max, checked == 1, opacity,
                   accent_colour());
+    } else if (const std::uint8_t code = input::actions::icon(a); code != 255) {
+        ui::paint(*ImGui::GetWindowDrawList(), r.slot_min, r.slot_max, static_cast<ui::Icon>(code),
+                  ui::from_straight(faded(ImGui::GetColorU32(ImGuiCol_Text), opacity)));
     }
     if (ImGui::IsItemHovered(ImGuiHoveredFlags_AllowWhenDisabled) && !description.empty() &&
         description.front() != '[') {

@@ -1,0 +1,163 @@
+#include "panels/toasts/toasts.h"
+
+#include <optional>
+#include <string>
+
+#include "i18n/i18n.h"
+#include "ui/access.h"
+#include "ui/premul_colour.h"
+
+namespace moriv::app::panels::toasts {
+
+namespace {
+
+constexpr ui::Rgba WARNING_COLOUR{220, 150, 40, 255};
+constexpr ui::Rgba ERROR_COLOUR{210, 70, 60, 255};
+constexpr float BORDER = 1.5F;
+constexpr float MARGIN_X = 10.0F;
+constexpr float MARGIN_Y = 8.0F;
+
+ui::Rgba level_colour(NoticeLevel level) {
+    switch (level) {
+        case NoticeLevel::Info:
+            return ui::ACCENT_FALLBACK;
+        case NoticeLevel::Warning:
+            return WARNING_COLOUR;
+        case NoticeLevel::Error:
+            return ERROR_COLOUR;
+    }
+    return ui::ACCENT_FALLBACK;
+}
+
+bool plain(const Notice& n) {
+    return n.level != NoticeLevel::Error && std::holds_alternative<NoAction>(n.action);
+}
+
+access::Bounds bounds_of(ImVec2 min, ImVec2 max) {
+    return {min.x, min.y, max.x - min.x, max.y - min.y};
+}
+
+// A button with its accessibility node; true when clicked.
+bool button(const std::string& label, const char* id) {
+    const bool clicked = ImGui::Button((label + "###" + id).c_str());
+    if (access::listening())
+        access::add(access::Role::Button, label, {},
+                    bounds_of(ImGui::GetItemRectMin(), ImGui::GetItemRectMax()));
+    return clicked;
+}
+
+struct FrameResult {
+    bool remove = false;
+    bool hovered = false;
+};
+
+// One framed notice: the wrapped text, Dismiss and the action's button. The frame is drawn
+// behind the content once its size is known.
+FrameResult notice_frame(const Notice& n, std::vector<NoticeAction>& actions) {
+    FrameResult out;
+    ImDrawList& dl = *ImGui::GetWindowDrawList();
+    ImGui::PushID(("toast" + std::to_string(n.id)).c_str());
+    dl.ChannelsSplit(2);
+    dl.ChannelsSetCurrent(1);
+    const ImVec2 top = ImGui::GetCursorScreenPos();
+    const access::NodeId node = access::add(access::Role::Group, n.text,
+                                            n.level == NoticeLevel::Error ? "assertive" : "polite");
+    access::Scope scope(node);
+    ImGui::BeginGroup();
+    ImGui::SetCursorScreenPos({top.x + MARGIN_X, top.y + MARGIN_Y});
+    ImGui::BeginGroup();
+    ImGui::PushTextWrapPos(ImGui::GetCursorPosX() + COLUMN_WIDTH - 2 * MARGIN_X);
+    ImGui::TextUnformatted(n.text.c_str());
+    ImGui::PopTextWrapPos();
+    if (button(i18n::tr("board-toast-dismiss"), "dismiss"))
+        out.remove = true;
+    if (const auto* cmd = std::get_if<NoticeCommand>(&n.action)) {
+        ImGui::SameLine();
+        if (button(cmd->label, "action")) {
+            actions.push_back(n.action);
+            out.remove = true;
+        }
+    }
+    ImGui::EndGroup();
+    const float bottom = ImGui::GetItemRectMax().y + MARGIN_Y;
+    ImGui::SetCursorScreenPos({top.x, bottom});
+    ImGui::Dummy({COLUMN_WIDTH, 0.0F});
+    ImGui::EndGroup();
+    const ImVec2 min = top;
+    const ImVec2 max{top.x + COLUMN_WIDTH, bottom};
+    dl.ChannelsSetCurrent(0);
+    const ImGuiStyle& style = ImGui::GetStyle();
+    dl.AddRectFilled(min, max, ImGui::GetColorU32(ImGuiCol_WindowBg), style.WindowRounding);
+    // The border lies inside the frame.
+    const float half = BORDER * 0.5F;
+    dl.AddRect({min.x + half, min.y + half}, {max.x - half, max.y - half},
+               ui::to_draw(level_colour(n.level)), style.WindowRounding, ImDrawFlags_None, BORDER);
+    dl.ChannelsMerge();
+    if (access::Node* a = access::node(node))
+        a->bounds = bounds_of(min, max);
+    out.hovered = ImGui::IsMouseHoveringRect(min, max, false);
+    ImGui::PopID();
+    return out;
+}
+
+}  // namespace
+
+void expire(Notices& notices, double now) {
+    auto& items = notices.items();
+    for (Notice& n : items) {
+        if (!n.shown)
+            n.shown = now;
+    }
+    std::erase_if(
+        items, [now](const Notice& n) { return plain(n) && now - *n.shown >= LIFETIME_SECONDS; });
+}
+
+Shown show(Notices& notices, double now) {
+    Shown out;
+    expire(notices, now);
+    auto& items = notices.items();
+    if (items.empty())
+        return out;
+    out.repaint = true;
+
+    const ImGuiViewport* vp = ImGui::GetMainViewport();
+    ImGui::SetNextWindowPos({vp->WorkPos.x + vp->WorkSize.x - CORNER_OFFSET,
+                             vp->WorkPos.y + vp->WorkSize.y - CORNER_OFFSET},
+                            ImGuiCond_Always, {1.0F, 1.0F});
+    ImGui::PushStyleVar(ImGuiStyleVar_WindowPadding, {0.0F, 0.0F});
+    ImGui::PushStyleVar(ImGuiStyleVar_ItemSpacing, {ImGui::GetStyle().ItemSpacing.x, GAP});
+    ImGui::PushStyleVar(ImGuiStyleVar_WindowBorderSize, 0.0F);
+    std::optional<std::size_t> remove;
+    std::optional<std::size_t> hovered;
+    if (ImGui::Begin("toasts", nullptr,
+                     ImGuiWindowFlags_NoDecoration | ImGuiWindowFlags_AlwaysAutoResize |
+                         ImGuiWindowFlags_NoBackground | ImGuiWindowFlags_NoSavedSettings |
+                         ImGuiWindowFlags_NoFocusOnAppearing | ImGuiWindowFlags_NoNav)) {
+        const std::size_t first = items.size() > DRAWN_AT_MOST ? items.size() - DRAWN_AT_MOST : 0;
+        if (first > 0) {
+            const std::string more =
+                i18n::tr("board-toast-more", {{"count", static_cast<double>(first)}});
+            if (button(more, "more"))
+                out.actions.push_back(NoticeCommand{more, input::actions::Action::ShowLogs});
+            if (ImGui::IsItemHovered())
+                ImGui::SetTooltip("%s", i18n::tr("board-toast-more-tip").c_str());
+        }
+        for (std::size_t i = first; i < items.size(); ++i) {
+            const FrameResult r = notice_frame(items[i], out.actions);
+            if (r.remove)
+                remove = i;
+            if (r.hovered)
+                hovered = i;
+        }
+    }
+    ImGui::End();
+    ImGui::PopStyleVar(3);
+    // A notice under the pointer starts its 8 seconds again when the pointer leaves.
+    if (hovered)
+        items[*hovered].shown = now;
+    if (remove)
+        notices.remove(*remove);
+    return out;
+}
+
+}  // namespace moriv::app::panels::toasts

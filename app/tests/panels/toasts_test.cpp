@@ -1,0 +1,158 @@
+// The corner notices on an injected clock: when plain notices go, what stays, the column's
+// place and its buttons, and the actions a frame returns.
+#include "panels/toasts/toasts.h"
+
+#include <gtest/gtest.h>
+
+#include "support/headless_imgui.h"
+#include "ui/access.h"
+
+namespace moriv::app::panels::toasts {
+namespace {
+
+using input::actions::Action;
+
+std::vector<std::string> texts(const Notices& n) {
+    std::vector<std::string> out;
+    for (const Notice& x : n.items())
+        out.push_back(x.text);
+    return out;
+}
+
+TEST(ToastExpiry, PlainNoticesGoEightSecondsAfterTheyWereFirstSeenAndTheRestStay) {
+    Notices n;
+    for (int i = 0; i < 5; ++i)
+        n.note("plain " + std::to_string(i));
+    n.error("error");
+    n.warn_with_action("undoable", "Undo", Action::Undo);
+    expire(n, 100.0);
+    // Every notice is stamped, not only the three a frame would draw.
+    for (const Notice& x : n.items())
+        EXPECT_EQ(x.shown, 100.0);
+    n.warn("late");
+    expire(n, 107.9);
+    EXPECT_EQ(n.items().size(), 8u);
+    expire(n, 108.0);
+    EXPECT_EQ(texts(n), (std::vector<std::string>{"error", "undoable", "late"}));
+    expire(n, 1000.0);
+    EXPECT_EQ(texts(n), (std::vector<std::string>{"error", "undoable"}));
+}
+
+class Toasts : public ::testing::Test {
+protected:
+    const ImVec2 DISPLAY{1000, 700};
+
+    void SetUp() override { access::set_listening(true); }
+
+    void TearDown() override { access::set_listening(false); }
+
+    Shown frame(double now) {
+        Shown out;
+        ui_.frame([&] {
+            access::begin_frame();
+            out = show(notices_, now);
+            access::end_frame();
+        });
+        return out;
+    }
+
+    std::optional<access::Node> node(access::Role role, std::string_view name) {
+        for (const access::Node& x : access::last_frame()) {
+            if (x.role == role && x.name == name)
+                return x;
+        }
+        return std::nullopt;
+    }
+
+    static ImVec2 centre(const access::Node& x) {
+        return {x.bounds->x + x.bounds->width / 2, x.bounds->y + x.bounds->height / 2};
+    }
+
+    // Presses and releases the button over the node; the actions of the release frame.
+    std::vector<NoticeAction> click(const access::Node& x, double now) {
+        ui_.pointer(centre(x), false);
+        frame(now);
+        ui_.pointer(centre(x), true);
+        frame(now);
+        ui_.pointer(centre(x), false);
+        return frame(now).actions;
+    }
+
+    testing::HeadlessImgui ui_{DISPLAY};
+    Notices notices_;
+};
+
+TEST_F(Toasts, APlainNoticeStaysWhileThePointerRestsOnItAndGoesEightSecondsAfterItLeaves) {
+    notices_.note("saved");
+    ui_.pointer({5, 5}, false);
+    EXPECT_TRUE(frame(0.0).repaint);
+    frame(0.1);  // a new column finds its size in its first frame
+    const auto framed = node(access::Role::Group, "saved");
+    ASSERT_TRUE(framed);
+    ui_.pointer(centre(*framed), false);
+    // The expiry runs before the pointer is seen, as each frame comes well within 8 s.
+    for (const double t : {5.0, 10.0, 15.0, 20.0})
+        frame(t);
+    EXPECT_EQ(notices_.items().size(), 1u);
+    ui_.pointer({5, 5}, false);
+    frame(27.9);
+    EXPECT_EQ(notices_.items().size(), 1u);
+    const Shown last = frame(28.0);
+    EXPECT_TRUE(notices_.items().empty());
+    EXPECT_FALSE(last.repaint);
+    EXPECT_FALSE(frame(29.0).repaint);
+}
+
+TEST_F(Toasts, FiveNoticesShowTheNewestThreeUnderAMoreButtonThatOpensTheLogs) {
+    for (int i = 0; i < 5; ++i)
+        notices_.warn("warning " + std::to_string(i));
+    ui_.pointer({5, 5}, false);
+    frame(0.0);
+    frame(0.1);
+    EXPECT_FALSE(node(access::Role::Group, "warning 1"));
+    std::optional<access::Node> newest;
+    for (const char* t : {"warning 2", "warning 3", "warning 4"}) {
+        SCOPED_TRACE(t);
+        const auto framed = node(access::Role::Group, t);
+        ASSERT_TRUE(framed);
+        EXPECT_FLOAT_EQ(framed->bounds->width, COLUMN_WIDTH);
+        EXPECT_FLOAT_EQ(framed->bounds->x + framed->bounds->width, DISPLAY.x - CORNER_OFFSET);
+        newest = framed;
+    }
+    EXPECT_NEAR(newest->bounds->y + newest->bounds->height, DISPLAY.y - CORNER_OFFSET, 1.0F);
+    const auto more = node(access::Role::Button, "+2 more");
+    ASSERT_TRUE(more);
+    const auto actions = click(*more, 0.2);
+    ASSERT_EQ(actions.size(), 1u);
+    const auto* cmd = std::get_if<NoticeCommand>(&actions[0]);
+    ASSERT_NE(cmd, nullptr);
+    EXPECT_EQ(cmd->action, Action::ShowLogs);
+    // The older two are still counted.
+    EXPECT_EQ(notices_.items().size(), 5u);
+}
+
+TEST_F(Toasts, AnActionRunsOnceAndClosesItsNoticeAndErrorsStayUntilDismissed) {
+    notices_.error("engine failed");
+    notices_.warn_with_action("settings restored", "Undo", Action::Undo);
+    ui_.pointer({5, 5}, false);
+    frame(0.0);
+    frame(100.0);
+    EXPECT_EQ(notices_.items().size(), 2u);
+    const auto undo = node(access::Role::Button, "Undo");
+    ASSERT_TRUE(undo);
+    const auto actions = click(*undo, 100.1);
+    ASSERT_EQ(actions.size(), 1u);
+    EXPECT_EQ(std::get<NoticeCommand>(actions[0]).action, Action::Undo);
+    EXPECT_EQ(texts(notices_), (std::vector<std::string>{"engine failed"}));
+    EXPECT_TRUE(frame(100.2).actions.empty());
+    // The column settles to its new height in the next frame.
+    frame(100.3);
+
+    const auto dismiss = node(access::Role::Button, "Dismiss");
+    ASSERT_TRUE(dismiss);
+    EXPECT_TRUE(click(*dismiss, 200.0).empty());
+    EXPECT_TRUE(notices_.items().empty());
+}
+
+}  // namespace
+}  // namespace moriv::app::panels::toasts
