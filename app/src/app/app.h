@@ -27,6 +27,7 @@
 #include "app/quit_guard.h"
 #include "app/recovery_state.h"
 #include "app/shell.h"
+#include "app/windows/state.h"
 #include "board/input_state.h"
 #include "board/view.h"
 #include "panels/chart/chart_state.h"
@@ -101,6 +102,8 @@ struct App {
     recovery::RecoveryState recovery;
     // The New Game, Game Info and Re-analyze windows.
     windows::GameWindows game_windows;
+    // The record waiting behind "Replace this game?" and its save-first mark.
+    windows::WindowsState window_requests;
     // Absent in an App built without a runtime (interface tests); every task start needs it.
     // Declared last so that it is destroyed first (see the thread contract above).
     std::unique_ptr<BackgroundWork> work;

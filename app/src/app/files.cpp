@@ -8,6 +8,7 @@
 #include "app/background.h"
 #include "app/engine.h"
 #include "app/titles.h"
+#include "app/windows/requests.h"
 #include "i18n/describe.h"
 #include "i18n/i18n.h"
 #include "windows/game_windows.h"
@@ -47,7 +48,7 @@ std::variant<document::LoadedRecord, document::LoadFailure> load_job(
 void open_at_startup(App& app, const std::filesystem::path& path) {
     auto loaded = load_job(path);
     if (auto* rec = std::get_if<document::LoadedRecord>(&loaded)) {
-        open_loaded(app, std::move(*rec), path);
+        windows::offer_record(app, std::move(*rec), path);
         return;
     }
     app.shell.notices.error(
