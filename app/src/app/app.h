@@ -29,6 +29,7 @@
 #include "app/record_loads.h"
 #include "app/recovery_state.h"
 #include "app/shell.h"
+#include "app/windows/state.h"
 #include "board/input_state.h"
 #include "board/view.h"
 #include "panels/chart/chart_state.h"
@@ -107,6 +108,8 @@ struct App {
     record_loads::RecordLoads loads;
     // The listener for later launches of the same settings file, and the relaunch arguments.
     handover::HandoverState handover;
+    // The record waiting behind "Replace this game?" and its save-first mark.
+    windows::WindowsState window_requests;
     // Absent in an App built without a runtime (interface tests); every task start needs it.
     // Declared last so that it is destroyed first (see the thread contract above).
     std::unique_ptr<BackgroundWork> work;

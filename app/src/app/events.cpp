@@ -12,6 +12,7 @@
 #include "app/record_loads.h"
 #include "app/recovery.h"
 #include "app/requests.h"
+#include "app/windows/requests.h"
 #include "i18n/describe.h"
 #include "i18n/i18n.h"
 
@@ -104,7 +105,7 @@ void on_record_loaded(App& app, event::RecordLoaded ev) {
     }
     record_loads::finish(app, ev.ticket);
     if (auto* rec = std::get_if<document::LoadedRecord>(&ev.result)) {
-        files::open_loaded(app, std::move(*rec), ev.request.path);
+        windows::offer_record(app, std::move(*rec), ev.request.path);
         return;
     }
     const auto& failure = std::get<document::LoadFailure>(ev.result);
@@ -178,8 +179,10 @@ struct Apply {
     void operator()(event::RecordLoaded&& ev) const { on_record_loaded(app, std::move(ev)); }
 
     void operator()(event::DocumentSaved&& ev) const {
-        if (auto outcome = on_document_saved(app, ev))
+        if (auto outcome = on_document_saved(app, ev)) {
             quit_guard::after_save(app.quit, *outcome);
+            windows::after_save(app, *outcome);
+        }
     }
 
     // Only a file written: the document, its path and its saved state stay as they were.

@@ -189,9 +189,8 @@ void carry_out(App& app, const file_browser::BrowserAction& action) {
                    [&](const file_browser::action::Confirm& a) {
                        const BrowserKind kind = s.browser.kind();
                        const std::filesystem::path path = a.path;
-                       // The browser stays open over unsaved edits: they come first.
-                       if (kind == BrowserKind::Record && files::unsaved_edits_block_replacing(app))
-                           return;
+                       // Over unsaved edits the loaded record waits behind "Replace this
+                       // game?".
                        remember_folder(app, kind, path.parent_path());
                        close(app);
                        if (kind == BrowserKind::Record)

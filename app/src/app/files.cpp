@@ -9,6 +9,7 @@
 #include "app/engine.h"
 #include "app/record_loads.h"
 #include "app/titles.h"
+#include "app/windows/requests.h"
 #include "i18n/describe.h"
 #include "i18n/i18n.h"
 #include "windows/game_windows.h"
@@ -48,20 +49,11 @@ std::variant<document::LoadedRecord, document::LoadFailure> load_job(
 void open_at_startup(App& app, const std::filesystem::path& path) {
     auto loaded = load_job(path);
     if (auto* rec = std::get_if<document::LoadedRecord>(&loaded)) {
-        open_loaded(app, std::move(*rec), path);
+        windows::offer_record(app, std::move(*rec), path);
         return;
     }
     app.shell.notices.error(
         i18n::describe::load_failure(std::get<document::LoadFailure>(loaded), path));
-}
-
-bool unsaved_edits_block_replacing(App& app) {
-    if (!app.doc.document.unsaved_edits)
-        return false;
-    app.shell.notices.warn(
-        i18n::tr("menu-open-recent-unsaved",
-                 {{"name", titles::bar_title(app.doc.document, app.doc.document.unsaved_edits)}}));
-    return true;
 }
 
 void spawn_record_load(App& app, const OpenRequest& request) {

@@ -11,13 +11,9 @@
 namespace moriv::app::files {
 
 // Opens the record named at launch on the UI thread, while the App is built: the loaded record
-// becomes the open document, or its failure a notice over an empty board.
+// is offered as any opened file (it becomes the open document unless unsaved edits ask
+// first), or its failure becomes a notice over an empty board.
 void open_at_startup(App& app, const std::filesystem::path& path);
-
-// Whether unsaved edits of the open game stand in the way of replacing it with another game;
-// when they do, the user is told to save or discard them first (no game is ever replaced
-// with its edits lost).
-bool unsaved_edits_block_replacing(App& app);
 
 // Starts the "load" task for a file; its RecordLoaded arrives in a later frame.
 void spawn_record_load(App& app, const OpenRequest& request);

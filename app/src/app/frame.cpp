@@ -18,6 +18,7 @@
 #include "app/recovery.h"
 #include "app/settings_sync.h"
 #include "app/titles.h"
+#include "app/windows/requests.h"
 #include "i18n/i18n.h"
 #include "input/commands.h"
 #include "input/keymap.h"
@@ -143,21 +144,8 @@ void update(App& app, FrameIo& io) {
         io.wake_at = io.wake_at ? std::min(*io.wake_at, due) : due;
     }
 
-    if (app.browser) {
-        browser_session::Session& s = *app.browser;
-        auto action = windows::file_browser::window(s.browser, s.cache, s.places);
-        if (s.browser.prefs != app.shell.settings.ui.file_browser)
-            app.shell.settings.ui.file_browser = s.browser.prefs;
-        if (action)
-            browser_session::carry_out(app, *action);
-    }
-
-    // The restore question comes after every window of the frame: the toolkit refuses a
-    // window created for the first time while a modal question is already up (the first
-    // frame's menu bar would be one).
-    recovery::show_question(app);
-
-    windows::game_windows::show(app);
+    // Every auxiliary window and question, in their fixed order.
+    windows::apply_requests(app, io);
     show_toasts(app, io);
 
     if (auto due = recovery::tick(app, std::chrono::steady_clock::now())) {

@@ -18,6 +18,8 @@
 #include "app/app.h"
 #include "app/background.h"
 #include "app/files.h"
+#include "i18n/i18n.h"
+#include "input/actions.h"
 #include "runtime.h"
 
 namespace moriv::app::handover {
@@ -271,14 +273,17 @@ void on_request(App& app, LaunchRequest req) {
     std::visit(moriv::overloaded{
                    [&](const request::Show&) {},
                    [&](const request::Path& p) {
-                       if (files::unsaved_edits_block_replacing(app))
-                           return;
+                       // Over unsaved edits the loaded record asks before it replaces them.
                        if (app.work && app.work->runtime)
                            files::spawn_record_load(app, OpenRequest{p.path});
                    },
                    [&](const request::Link& l) {
-                       // TODO: open links once the server client's link routes exist.
+                       // Links to games on servers open through Open from URL, not built yet.
                        moriv::log::info(LOG_TARGET, "a later launch asked to open " + l.link);
+                       app.shell.notices.note(i18n::tr(
+                           "menu-not-yet",
+                           {{"command",
+                             input::actions::texts(input::actions::Action::OpenFromUrl).first}}));
                    },
                },
                req);

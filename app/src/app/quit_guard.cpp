@@ -2,64 +2,87 @@
 
 #include <imgui.h>
 
+#include "moriv/review/review.h"
+
+#include "app/analysis_modes.h"
 #include "app/app.h"
+#include "app/background.h"
+#include "app/engine.h"
 #include "app/files.h"
+#include "app/windows/question.h"
+#include "app/windows/requests.h"
 #include "i18n/i18n.h"
 #include "panels/widgets/question.h"
-#include "panels/widgets/spinner.h"
+#include "windows/game_windows.h"
 
 namespace moriv::app::quit_guard {
 namespace {
 
 namespace widgets = panels::widgets;
 
-// Save and quit: the save goes to the document's own file; a game without one would need
-// Save As, which has no file dialog in this build, so the question stays.
+// Save and quit: every analysis mode stops and the results that have arrived go in first, so
+// the file holds every finished analysis; then the save goes to the document's own file. A
+// game without one needs Save As, whose file dialog is not in this build: the user is told,
+// and the question stays.
 bool start_quit_save(App& app) {
-    if (!app.doc.document.path)
+    review::Review& rv = app.doc.review();
+    review::stop_all(rv);
+    analysis_modes::reset_mode_state(app);
+    if (app.work && app.work->results) {
+        const review::ReviewUpdate merged = review::drain_results(rv, *app.work->results);
+        engine::apply_analysis_update(app, merged);
+    }
+    windows::game_windows::flush_game_info(app);
+    if (!app.doc.document.path || !app.work || !app.work->runtime) {
+        app.shell.notices.note(
+            i18n::tr("menu-not-yet",
+                     {{"command", input::actions::texts(input::actions::Action::SaveAs).first}}));
         return false;
+    }
     files::start_save(app, *app.doc.document.path);
     return true;
 }
 
 // The keys answer as the buttons would: Escape cancels, Enter saves and quits.
-std::optional<QuitAnswer> key_answer(widgets::KeyAnswer key) {
+std::uint8_t key_answer(widgets::KeyAnswer key) {
     switch (key) {
         case widgets::KeyAnswer::Escape:
-            return QuitAnswer::Cancel;
+            return windows::QUIT_CANCEL;
         case widgets::KeyAnswer::Enter:
-            return QuitAnswer::SaveAndQuit;
+            return windows::QUIT_SAVE;
         case widgets::KeyAnswer::None:
-            return std::nullopt;
+            return windows::NO_ANSWER;
     }
-    return std::nullopt;
+    return windows::NO_ANSWER;
 }
 
 // Asks the Unsaved changes question and applies this frame's answer.
 void ask(App& app, FrameIo& io) {
     const std::string title = i18n::tr("files-quit-title");
-    std::optional<QuitAnswer> answer;
-    const std::string text = unsaved_text(app.doc.document.unsaved_edits, false);
-    const auto r =
-        widgets::question("quit_unsaved", title, [&]() { question_body(title, text, answer); });
-    if (!answer)
+    std::uint8_t answer = windows::NO_ANSWER;
+    const std::string text =
+        windows::unsaved_text(app.doc.document.unsaved_edits, windows::analysis_unsaved(app));
+    const auto r = widgets::question("quit_unsaved", title,
+                                     [&]() { windows::quit_question_body(title, text, answer); });
+    if (answer == windows::NO_ANSWER)
         answer = key_answer(widgets::question_key_answer(r));
-    if (!answer)
-        return;
-    switch (*answer) {
-        case QuitAnswer::Cancel:
+    switch (answer) {
+        case windows::QUIT_CANCEL:
+            widgets::close_question("quit_unsaved");
             app.quit.state = QuitState::Idle;
-            break;
-        case QuitAnswer::DiscardAndQuit:
+            return;
+        case windows::QUIT_DISCARD:
             app.quit.state = QuitState::Closing;
             io.repaint = true;
-            break;
-        case QuitAnswer::SaveAndQuit:
+            return;
+        case windows::QUIT_SAVE:
             if (!start_quit_save(app))
                 return;  // no file to save to: ask again
             app.quit.state = QuitState::Saving;
             io.repaint = true;
-            break;
+            return;
+        default:
+            return;  // no answer yet: asked again next frame
     }
 }
 
@@ -70,31 +93,7 @@ void request_quit(QuitGuard& guard) {
 }
 
 std::string unsaved_text(bool unsaved_edits, bool analysis_unsaved) {
-    if (unsaved_edits && !analysis_unsaved)
-        return i18n::tr("files-unsaved-edits");
-    if (unsaved_edits)
-        return i18n::tr("files-unsaved-edits-and-analysis");
-    if (analysis_unsaved)
-        return i18n::tr("files-unsaved-analysis");
-    return i18n::tr("files-unsaved-nothing");
-}
-
-void question_body(const std::string& title,
-                   const std::string& text,
-                   std::optional<QuitAnswer>& answer) {
-    ImGui::TextUnformatted(title.c_str());
-    ImGui::Dummy(ImVec2(0, 4));
-    ImGui::TextUnformatted(text.c_str());
-    ImGui::Dummy(ImVec2(0, 6));
-    // Affirmative first, then the destructive choice, then cancel (the Linux order).
-    if (ImGui::Button(i18n::tr("files-quit-save").c_str()))
-        answer = QuitAnswer::SaveAndQuit;
-    ImGui::SameLine();
-    if (ImGui::Button(i18n::tr("files-quit-discard").c_str()) && !answer)
-        answer = QuitAnswer::DiscardAndQuit;
-    ImGui::SameLine();
-    if (ImGui::Button(i18n::tr("files-quit-cancel").c_str()) && !answer)
-        answer = QuitAnswer::Cancel;
+    return windows::unsaved_text(unsaved_edits, analysis_unsaved);
 }
 
 void after_save(QuitGuard& guard, SaveOutcome outcome) {
@@ -142,9 +141,7 @@ void handle_close_request(App& app, FrameIo& io) {
         case QuitState::Saving: {
             const std::string title = i18n::tr("files-quit-title");
             widgets::question("quit_unsaved", title, [&]() {
-                ImGui::TextUnformatted(title.c_str());
-                ImGui::Dummy(ImVec2(0, 4));
-                widgets::spinner_line(i18n::tr("files-quit-saving"));
+                windows::saving_form(title, i18n::tr("files-quit-saving"));
             });
             io.repaint = true;
             break;

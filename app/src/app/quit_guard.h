@@ -5,7 +5,6 @@
 //
 // Thread contract: UI thread only, once per frame after the frame's commands.
 #include <cstdint>
-#include <optional>
 #include <string>
 
 #include "app/save_outcome.h"
@@ -25,20 +24,11 @@ struct QuitGuard {
 
 namespace quit_guard {
 
-// The answers of the Unsaved changes question.
-enum class QuitAnswer : std::uint8_t { SaveAndQuit, DiscardAndQuit, Cancel };
-
 // The Quit command: the guard takes it up in this frame's close handling.
 void request_quit(QuitGuard& guard);
 
-// The first line of the Unsaved changes question.
+// The first line of the Unsaved changes question (`windows::unsaved_text`).
 std::string unsaved_text(bool unsaved_edits, bool analysis_unsaved);
-
-// The Unsaved changes content: the buttons in the platform's order; a click sets the answer
-// (the first click of the frame counts).
-void question_body(const std::string& title,
-                   const std::string& text,
-                   std::optional<QuitAnswer>& answer);
 
 // The quit guard, once per frame after the frame's commands.
 void handle_close_request(App& app, FrameIo& io);

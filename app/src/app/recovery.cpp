@@ -25,6 +25,7 @@
 #include "app/engine.h"
 #include "app/quit_guard.h"
 #include "app/titles.h"
+#include "app/windows/requests.h"
 #include "app_event.h"
 #include "i18n/describe.h"
 #include "i18n/i18n.h"
@@ -39,8 +40,7 @@ LockSlot::~LockSlot() {
         ::close(fd);
 }
 
-// A restored copy that waits behind "Replace this game?" because the open game has unsaved
-// edits.
+// A restored copy on its way into the open game (it may wait behind "Replace this game?").
 struct PendingRestore {
     RecoveryEntry entry;
     document::LoadedRecord record;
@@ -597,10 +597,6 @@ namespace {
 
 namespace widgets = panels::widgets;
 
-bool key_pressed(ImGuiKey key) {
-    return ImGui::IsKeyPressed(ImGui::GetKeyIndex(key), false);
-}
-
 // Inside a question: it is the topmost modal layer and nothing of its own is open over it.
 bool answers_keys() {
     ImGuiContext& g = *ImGui::GetCurrentContext();
@@ -634,64 +630,10 @@ bool button(const std::string& label) {
     return pressed;
 }
 
-// "Replace this game?" for a restored copy while the open game has unsaved edits.
-void show_replace_question(App& app) {
-    RecoveryState& r = app.recovery;
-    const std::string title = i18n::tr("files-replace-title");
-    enum class Choice : std::uint8_t { Replace, Cancel };
-    std::optional<Choice> choice;
-    (void)widgets::question("replace_game", title, [&]() {
-        const access::NodeId win = access::add(access::Role::Window, title);
-        access::Scope scope(win);
-        ImGui::PushTextWrapPos(ImGui::GetCursorPosX() + 420);
-        ImGui::TextUnformatted(title.c_str());
-        ImGui::Dummy(ImVec2(0, 4));
-        const std::string unsaved = quit_guard::unsaved_text(true, false);
-        ImGui::TextUnformatted(unsaved.c_str());
-        const std::string prompt = i18n::tr("files-replace-recovery-prompt");
-        ImGui::TextUnformatted(prompt.c_str());
-        access::add(access::Role::Text, unsaved + " " + prompt);
-        ImGui::PopTextWrapPos();
-        ImGui::Dummy(ImVec2(0, 6));
-        if (button(i18n::tr("files-replace-replace")))
-            choice = Choice::Replace;
-        ImGui::SameLine();
-        if (button(i18n::tr("files-replace-cancel")) && !choice)
-            choice = Choice::Cancel;
-        // Enter replaces, Escape cancels.
-        if (!choice && answers_keys()) {
-            if (key_pressed(ImGuiKey_Enter) || key_pressed(ImGuiKey_KeyPadEnter)) {
-                choice = Choice::Replace;
-            } else if (key_pressed(ImGuiKey_Escape)) {
-                choice = Choice::Cancel;
-            }
-        }
-        if (choice)
-            ImGui::CloseCurrentPopup();
-    });
-    if (!choice)
-        return;
-    std::shared_ptr<PendingRestore> pending = std::move(r.replacing);
-    r.replacing.reset();
-    switch (*choice) {
-        case Choice::Replace:
-            open_restored(app, std::move(pending->entry), std::move(pending->record));
-            return;
-        case Choice::Cancel:
-            moriv::log::info(LOG_TARGET, "restore of " + pending->entry.id + " canceled");
-            app.shell.notices.note(i18n::tr("files-replace-recovery-canceled"));
-            return;
-    }
-}
-
 }  // namespace
 
 void show_question(App& app) {
     RecoveryState& r = app.recovery;
-    if (r.replacing) {
-        show_replace_question(app);
-        return;
-    }
     if (r.pending.empty())
         return;
     const RecoveryEntry& entry = r.pending.front();
@@ -775,12 +717,16 @@ void on_loaded(App& app, event::RecoveryLoaded ev) {
         return;
     }
     auto& record = std::get<document::LoadedRecord>(ev.result);
-    if (has_unsaved_edits(app.doc)) {
-        app.recovery.replacing = std::make_shared<PendingRestore>(
-            PendingRestore{std::move(ev.entry), std::move(record)});
-        return;
-    }
-    open_restored(app, std::move(ev.entry), std::move(record));
+    // Over unsaved edits the restored game waits behind "Replace this game?", as any record.
+    windows::ReplaceSource source;
+    source.origin = windows::ReplaceOrigin::Restored;
+    source = windows::count_game(std::move(source), record.game);
+    auto held =
+        std::make_shared<PendingRestore>(PendingRestore{std::move(ev.entry), std::move(record)});
+    windows::offer(app, windows::PendingReplacement{std::move(source), [held](App& a) {
+                                                        open_restored(a, std::move(held->entry),
+                                                                      std::move(held->record));
+                                                    }});
 }
 
 void finish_session(RecoveryState& state) {

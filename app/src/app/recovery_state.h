@@ -87,9 +87,6 @@ struct Stamp {
     bool operator==(const Stamp&) const = default;
 };
 
-// A restored copy waiting behind "Replace this game?" (defined with the code that shows it).
-struct PendingRestore;
-
 inline constexpr std::chrono::milliseconds DEFAULT_DELAY = std::chrono::seconds(60);
 
 struct RecoveryState {
@@ -101,8 +98,6 @@ struct RecoveryState {
     std::optional<std::chrono::steady_clock::time_point> due;
     // The copies to offer, newest first; the restore question takes them off the front.
     std::vector<RecoveryEntry> pending;
-    // A read copy waiting for the answer to "Replace this game?".
-    std::shared_ptr<PendingRestore> replacing;
     // The open document's id and its change counter when it was first seen: analysis that
     // arrives after that is what a never-saved document lacks.
     std::optional<std::pair<std::uint64_t, std::uint64_t>> opened;

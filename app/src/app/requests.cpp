@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <memory>
 #include <set>
 
 #include <imgui.h>
@@ -26,7 +27,10 @@
 #include "app/file_browser.h"
 #include "app/files.h"
 #include "app/quit_guard.h"
+#include "app/windows/frame.h"
+#include "app/windows/requests.h"
 #include "areas.h"
+#include "i18n/describe.h"
 #include "i18n/i18n.h"
 #include "input/perform.h"
 #include "layouts/experience.h"
@@ -133,6 +137,14 @@ void close_front_window(App& app) {
             dk::ops::close_window(dock, *w);
             return;
         }
+    }
+    // Then the auxiliary windows drawn through the window frame: the focused separate one,
+    // else the frontmost embedded one (each closes in the next frame).
+    if (windows::frame::close_focused())
+        return;
+    if (!windows::frame::windows_drawn().empty()) {
+        windows::frame::close_frontmost();
+        return;
     }
     WindowFlags& w = app.commands.windows;
     for (bool* flag : {&w.settings, &w.engine_setup, &w.game_info, &w.reanalyze, &w.help,
@@ -278,11 +290,24 @@ void paste_sgf(App& app) {
                                         {{"error", document::load_error_display(loaded.error())}}));
         return;
     }
-    document::Document doc = document::new_document();
-    doc.origin = document::origin::Pasted{};
-    doc.warnings = loaded->warnings;
-    review::sgf::LoadedAnalyses stored = std::move(loaded->stored);
-    engine::replace_game(app, std::move(loaded->game), std::move(stored), std::move(doc));
+    // Over unsaved edits, or when the reader had to repair the record, "Replace this game?"
+    // asks first.
+    windows::ReplaceSource source;
+    source.origin = windows::ReplaceOrigin::Pasted;
+    std::vector<std::string> clauses;
+    for (std::size_t i = 0; i < loaded->warnings.size() && i < document::SHOWN_WARNINGS; ++i)
+        clauses.push_back(i18n::describe::load_warning(loaded->warnings[i]));
+    source.paste_warnings = document::warnings_text(clauses, loaded->warnings.size());
+    source = windows::count_game(std::move(source), loaded->game);
+    auto held = std::make_shared<document::LoadedRecord>(std::move(*loaded));
+    windows::offer(app, windows::PendingReplacement{
+                            std::move(source), [held](App& a) {
+                                document::Document doc = document::new_document();
+                                doc.origin = document::origin::Pasted{};
+                                doc.warnings = held->warnings;
+                                engine::replace_game(a, std::move(held->game),
+                                                     std::move(held->stored), std::move(doc));
+                            }});
 }
 
 void stop_all(App& app) {
@@ -525,9 +550,8 @@ void run_request(App& app, const input::AppRequest& r) {
             if (app.doc.review().analyses.empty()) {
                 analysis_modes::restart_analysis(app);
             } else {
-                // Analysis would be thrown away: the question asks first.
+                // Analysis would be thrown away: "Discard all analysis?" asks first.
                 w.recompute_question = true;
-                not_yet(app, Action::RecomputeAnalysis);
             }
             return;
         case RequestKind::Help:
@@ -543,7 +567,7 @@ void run_request(App& app, const input::AppRequest& r) {
             flip(app, w.translate, Action::ShowTranslate);
             return;
         case RequestKind::Logs:
-            flip(app, w.logs, Action::ShowLogs);
+            w.logs = !w.logs;
             return;
         case RequestKind::Credits:
             flip(app, w.credits, Action::ShowCredits);

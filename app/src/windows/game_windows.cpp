@@ -1,5 +1,7 @@
 #include "windows/game_windows.h"
 
+#include <memory>
+
 #include "moriv/base/log.h"
 #include "moriv/engine/backend.h"
 #include "moriv/game/history.h"
@@ -8,6 +10,7 @@
 #include "app/app.h"
 #include "app/engine.h"
 #include "app/files.h"
+#include "app/windows/requests.h"
 #include "board/edits.h"
 #include "i18n/i18n.h"
 
@@ -92,16 +95,20 @@ void start_reanalyze(App& app, const reanalyze::ReanalyzeRequest& request) {
 }
 
 void open_new_game_record(App& app, game::Game game) {
-    // The new game would replace the open one: its unsaved edits are saved or discarded first
-    // (the window stays open with its choices).
-    if (files::unsaved_edits_block_replacing(app))
-        return;
     app.game_windows.new_game.form.reset();
     app.game_windows.new_game.open = false;
-    flush_game_info(app);
-    engine::replace_game(app, std::move(game), review::sgf::LoadedAnalyses{},
-                         document::new_document());
-    forget_game_info(app);
+    // Over unsaved edits the new game waits behind "Replace this game?".
+    ReplaceSource source;
+    source.origin = ReplaceOrigin::NewGame;
+    source = count_game(std::move(source), game);
+    auto held = std::make_shared<game::Game>(std::move(game));
+    offer(app, PendingReplacement{std::move(source), [held](App& a) {
+                                      flush_game_info(a);
+                                      engine::replace_game(a, std::move(*held),
+                                                           review::sgf::LoadedAnalyses{},
+                                                           document::new_document());
+                                      forget_game_info(a);
+                                  }});
 }
 
 void show(App& app) {

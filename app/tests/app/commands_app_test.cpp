@@ -401,6 +401,13 @@ TEST_F(Commands, CopySgfPutsTheWholeRecordOnTheClipboardFromItsTask) {
     input::run(*app, Action::DeleteNode);
     input::run(*app, Action::PasteSgf);
     EXPECT_EQ(app->doc.game().node_count(), 9u);
+    EXPECT_FALSE(app->window_requests.replacement);
+    // Over unsaved edits the paste waits behind "Replace this game?" instead.
+    app->doc.document.unsaved_edits = true;
+    input::run(*app, Action::PasteSgf);
+    ASSERT_TRUE(app->window_requests.replacement);
+    EXPECT_EQ(app->window_requests.replacement->source.origin, windows::ReplaceOrigin::Pasted);
+    EXPECT_EQ(app->window_requests.replacement->source.nodes, 9u);
     EXPECT_TRUE(app->doc.document.origin.has_value());
 }
 

@@ -59,6 +59,9 @@ TEST_F(QuitGuard, SaveAndQuitWithoutAFileKeepsAsking) {
     ui_.press(GLFW_KEY_ENTER);
     run_frame();
     EXPECT_EQ(app_.quit.state, QuitState::Asking);
+    // The user hears why nothing happened.
+    ASSERT_EQ(app_.shell.notices.items().size(), 1u);
+    EXPECT_NE(app_.shell.notices.items()[0].text.find("not available yet"), std::string::npos);
 }
 
 TEST_F(QuitGuard, SaveOutcomesMoveTheGuardOn) {

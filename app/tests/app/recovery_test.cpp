@@ -571,15 +571,17 @@ TEST_F(Recovery, TwoCopiesComeNewestFirstAndASecondRestoreAsksBeforeReplacing) {
     EXPECT_TRUE(has(access::Role::Text, "without saving pasted record"));
     ui.type("r");
     frame();
-    ASSERT_TRUE(events_until(*app, [&]() { return app->recovery.replacing != nullptr; }));
+    ASSERT_TRUE(events_until(*app, [&]() { return app->window_requests.replacement.has_value(); }));
     frame();
     frame();
     EXPECT_TRUE(has(access::Role::Text, "Restoring replaces it with the recovered game."));
     ui.press(GLFW_KEY_ESCAPE);
     frame();
-    EXPECT_EQ(app->recovery.replacing, nullptr);
+    EXPECT_FALSE(app->window_requests.replacement);
     EXPECT_NE(files::game_text(app->doc).find("C[newer]"), std::string::npos);
-    EXPECT_EQ(app->shell.notices.items().back().text, "Restore canceled; the game is unchanged");
+    // The user chose it and sees the game unchanged: the log hears of it, the corner does not.
+    for (const Notice& n : app->shell.notices.items())
+        EXPECT_NE(n.text, "Restore canceled; the game is unchanged");
     ASSERT_TRUE(wait_writes(*app));
     EXPECT_TRUE(fs::exists(folder() / "60-1.sgf"));
     EXPECT_FALSE(fs::exists(folder() / "61-1.sgf"));

@@ -289,8 +289,8 @@ TEST_F(MenuFrames, NestedSubmenusOpenOnHoverWithTheirRowsUnderThem) {
     EXPECT_EQ(layout->name, "Layout");
 }
 
-// An opened record goes first in Open Recent; choosing it there opens it again, and a record
-// with unsaved changes is not replaced.
+// An opened record goes first in Open Recent; choosing it there opens it again, and over
+// unsaved changes "Replace this game?" asks first (Escape keeps the game).
 TEST_F(MenuFrames, AnOpenedRecordIsOfferedUnderOpenRecent) {
     const fs::path first = dir_ / "first.sgf";
     const fs::path second = dir_ / "second.sgf";
@@ -318,8 +318,18 @@ TEST_F(MenuFrames, AnOpenedRecordIsOfferedUnderOpenRecent) {
 
     app_->doc.document.unsaved_edits = true;
     choose_first();
-    ASSERT_EQ(app_->shell.notices.items().size(), 1u);
-    EXPECT_EQ(app_->shell.notices.items()[0].level, NoticeLevel::Warning);
+    for (int i = 0; i < 200 && !app_->window_requests.replacement; ++i) {
+        frame();
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+    ASSERT_TRUE(app_->window_requests.replacement);
+    frame();
+    EXPECT_TRUE(find_node(access::Role::Window, "Replace this game?"));
+    EXPECT_TRUE(app_->shell.notices.items().empty());
+    EXPECT_EQ(app_->doc.document.path, second);
+    ui_.press(GLFW_KEY_ESCAPE);
+    frame();
+    EXPECT_FALSE(app_->window_requests.replacement);
     EXPECT_EQ(app_->doc.document.path, second);
 
     app_->shell.notices.items().clear();

@@ -67,9 +67,7 @@ std::vector<std::string> saved_layout_names(const App&) {
 }
 
 void open_recent(App& app, const std::filesystem::path& path) {
-    // Opening another record over unsaved changes would lose them; the user saves first.
-    if (files::unsaved_edits_block_replacing(app))
-        return;
+    // The record loads first; over unsaved changes "Replace this game?" asks before it opens.
     if (!app.work) {
         files::open_at_startup(app, path);
         return;

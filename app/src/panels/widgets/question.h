@@ -18,6 +18,10 @@ ModalResponse question(const char* key,
                        const std::string& title,
                        const std::function<void()>& content);
 
+// Takes the dialog "question/<key>" down once it is answered (with the questions over it), so
+// that no closed question still counts as the topmost modal layer.
+void close_question(const char* key);
+
 // The key that answered the dialog this frame.
 enum class KeyAnswer : std::uint8_t { Escape, Enter, None };
 

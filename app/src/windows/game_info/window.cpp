@@ -5,6 +5,7 @@
 
 #include <imgui.h>
 
+#include "app/windows/frame.h"
 #include "i18n/choices.h"
 #include "i18n/i18n.h"
 #include "ui/access.h"
@@ -121,19 +122,14 @@ std::optional<GameInfoChanges> window(GameInfoState& state, const game::GameInfo
     if (!state.open)
         return std::nullopt;
     std::optional<GameInfoChanges> applied;
-    const std::string title = i18n::tr("files-game-info-title") + "###game_info";
-    ImGui::SetNextWindowSize(ImVec2(460, 420), ImGuiCond_FirstUseEver);
-    bool open = true;
-    if (ImGui::Begin(title.c_str(), &open, ImGuiWindowFlags_NoCollapse)) {
-        const access::NodeId node =
-            access::listening()
-                ? access::add(access::Role::Window, i18n::tr("files-game-info-title"))
-                : 0;
-        access::Scope in_window(node);
-        applied = form(state.form, info, "game_info_window");
-    }
-    ImGui::End();
-    state.open = open;
+    const std::string title = i18n::tr("files-game-info-title");
+    frame::show_window("game_info", title, state.open, 460, 420, frame::WindowPlacement::centred(),
+                       [&]() {
+                           const access::NodeId node =
+                               access::listening() ? access::add(access::Role::Window, title) : 0;
+                           access::Scope in_window(node);
+                           applied = form(state.form, info, "game_info_window");
+                       });
     return applied;
 }
 

@@ -9,6 +9,7 @@
 
 #include "moriv/game/board.h"
 
+#include "app/windows/frame.h"
 #include "i18n/choices.h"
 #include "i18n/i18n.h"
 #include "ui/access.h"
@@ -323,33 +324,22 @@ std::optional<game::Game> window(NewGameState& state,
     if (!state.form)
         state.form = initial_form(prefs, today);
     std::optional<game::Game> made;
-    const std::string title = i18n::tr("files-new-title") + "###new_game";
-    const ImGuiViewport* vp = ImGui::GetMainViewport();
-    ImGui::SetNextWindowSize(ImVec2(460, 480), ImGuiCond_FirstUseEver);
-    ImGui::SetNextWindowPos(
-        ImVec2(vp->WorkPos.x + vp->WorkSize.x / 2, vp->WorkPos.y + vp->WorkSize.y / 2),
-        ImGuiCond_Appearing, ImVec2(0.5F, 0.5F));
-    bool open = true;
+    const std::string title = i18n::tr("files-new-title");
     bool cancel = false;
-    if (ImGui::Begin(title.c_str(), &open, ImGuiWindowFlags_NoCollapse)) {
-        const access::NodeId node =
-            access::listening()
-                ? access::add(access::Role::Window, i18n::tr("files-new-title"), {}, std::nullopt)
-                : 0;
-        access::Scope in_window(node);
-        const BodyResponse r = body(*state.form);
-        cancel = r.cancel;
-        if (r.create) {
-            made = root_properties(*state.form);
-            prefs = remembered_prefs(*state.form);
-        }
-        if (ImGui::IsWindowFocused(ImGuiFocusedFlags_RootAndChildWindows) &&
-            !ImGui::IsAnyItemActive() &&
-            ImGui::IsKeyPressed(ImGui::GetKeyIndex(ImGuiKey_Escape), false))
-            open = false;
-    }
-    ImGui::End();
-    state.open = open && !cancel && !made;
+    frame::show_window(
+        "new_game", title, state.open, 460, 480, frame::WindowPlacement::centred(), [&]() {
+            const access::NodeId node =
+                access::listening() ? access::add(access::Role::Window, title, {}, std::nullopt)
+                                    : 0;
+            access::Scope in_window(node);
+            const BodyResponse r = body(*state.form);
+            cancel = r.cancel;
+            if (r.create) {
+                made = root_properties(*state.form);
+                prefs = remembered_prefs(*state.form);
+            }
+        });
+    state.open = state.open && !cancel && !made;
     return made;
 }
 

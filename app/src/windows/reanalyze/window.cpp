@@ -6,6 +6,7 @@
 
 #include <imgui.h>
 
+#include "app/windows/frame.h"
 #include "i18n/i18n.h"
 #include "ui/access.h"
 #include "windows/dialog_fields.h"
@@ -99,19 +100,16 @@ std::optional<ReanalyzeRequest> window(ReanalyzeState& state, std::uint32_t last
     if (!state.open)
         return std::nullopt;
     std::optional<ReanalyzeRequest> request;
-    const std::string title = i18n::tr("files-reanalyze-title") + "###reanalyze";
-    ImGui::SetNextWindowSize(ImVec2(380, 260), ImGuiCond_FirstUseEver);
-    bool open = true;
-    if (ImGui::Begin(title.c_str(), &open, ImGuiWindowFlags_NoCollapse)) {
-        const access::NodeId node =
-            access::listening()
-                ? access::add(access::Role::Window, i18n::tr("files-reanalyze-title"))
-                : 0;
-        access::Scope in_window(node);
-        request = fields(state, last);
-    }
-    ImGui::End();
-    state.open = open && !request;
+    const std::string title = i18n::tr("files-reanalyze-title");
+    frame::show_window("reanalyze", title, state.open, 380, 260, frame::WindowPlacement::centred(),
+                       [&]() {
+                           const access::NodeId node =
+                               access::listening() ? access::add(access::Role::Window, title) : 0;
+                           access::Scope in_window(node);
+                           request = fields(state, last);
+                       });
+    if (request)
+        state.open = false;
     return request;
 }
 

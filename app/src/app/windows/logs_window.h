@@ -1,0 +1,33 @@
+#pragma once
+// The Logs window (Help › Logs): what the program logged during this run, as the in-memory
+// ring keeps it, with Clear and Copy (the ring's line form on the clipboard).
+//
+// Thread contract: UI thread only, inside the toolkit's frame. The ring is shared with the
+// logging layer; each read, copy or clear holds its mutex only for its own length.
+#include <string>
+
+#include "logs.h"
+
+namespace moriv::app::logs {
+
+// One row of the three-column grid: the time of day in UTC, the level in its colour, the
+// message (the target shows when the pointer rests on it).
+void draw_row(const LogEntry& entry);
+
+// "HH:MM:SS" of the entry's time in UTC; midnight for a time before 1970.
+std::string time_of_day(const LogEntry& entry);
+
+}  // namespace moriv::app::logs
+
+namespace moriv::app::windows::logs {
+
+inline constexpr float WIDTH = 720;
+inline constexpr float HEIGHT = 420;
+
+// The window while `open` is set, embedded and centred at 720 × 420 the first time.
+void open(bool& open, const app::logs::SharedLogRing& ring);
+
+// The window's content: the intro row with Clear and Copy, a separator, the entries.
+void body(app::logs::LogRing& ring);
+
+}  // namespace moriv::app::windows::logs

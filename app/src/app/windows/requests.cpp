@@ -1,0 +1,248 @@
+#include "app/windows/requests.h"
+
+#include <memory>
+
+#include "moriv/base/log.h"
+#include "moriv/base/text.h"
+
+#include "app/analysis_modes.h"
+#include "app/app.h"
+#include "app/background.h"
+#include "app/file_browser.h"
+#include "app/files.h"
+#include "app/recovery.h"
+#include "app/windows/frame.h"
+#include "app/windows/logs_window.h"
+#include "app/windows/question.h"
+#include "i18n/describe.h"
+#include "i18n/i18n.h"
+#include "panels/widgets/question.h"
+#include "windows/file_browser/window.h"
+#include "windows/game_windows.h"
+
+namespace moriv::app::windows {
+namespace {
+
+namespace widgets = panels::widgets;
+
+constexpr std::string_view LOG_TARGET = "moriv_app::app::windows";
+
+// "Save first" on a game without a file needs Save As, which asks for a file name; until the
+// file dialogs exist the user is told so and the question stays.
+bool start_save_first(App& app) {
+    game_windows::flush_game_info(app);
+    if (app.doc.document.path && app.work && app.work->runtime) {
+        files::start_save(app, *app.doc.document.path);
+        return true;
+    }
+    app.shell.notices.note(
+        i18n::tr("menu-not-yet",
+                 {{"command", input::actions::texts(input::actions::Action::SaveAs).first}}));
+    return false;
+}
+
+void cancel_replacement(const PendingReplacement& pending) {
+    std::string text;
+    switch (pending.source.origin) {
+        case ReplaceOrigin::Pasted:
+            text = i18n::tr("files-replace-canceled", {{"verb", std::string("paste")}});
+            break;
+        case ReplaceOrigin::OpenedFile:
+        case ReplaceOrigin::ServerGame:
+        case ReplaceOrigin::TrainingGame:
+            text = i18n::tr("files-replace-canceled", {{"verb", std::string("open")}});
+            break;
+        case ReplaceOrigin::NewGame:
+            text = i18n::tr("files-replace-new-canceled");
+            break;
+        case ReplaceOrigin::Restored:
+            text = i18n::tr("files-replace-recovery-canceled");
+            break;
+    }
+    // Only the log: the user chose it and sees the game unchanged.
+    moriv::log::info(LOG_TARGET, text);
+}
+
+void open_replacement(App& app) {
+    PendingReplacement pending = std::move(*app.window_requests.replacement);
+    app.window_requests.replacement.reset();
+    app.window_requests.saving_before_replace = false;
+    if (pending.open)
+        pending.open(app);
+}
+
+// Step 12: "Replace this game?" while a replacement is pending.
+void replace_step(App& app, FrameIo& io) {
+    WindowsState& w = app.window_requests;
+    if (!w.replacement)
+        return;
+    const std::string title = i18n::tr("files-replace-title");
+    if (w.saving_before_replace) {
+        widgets::question("replace_game", title,
+                          [&]() { saving_form(title, i18n::tr("files-replace-saving")); });
+        io.repaint = true;
+        return;
+    }
+    const bool unsaved_work = app.doc.document.unsaved_edits;
+    std::optional<std::string> unsaved;
+    if (unsaved_work)
+        unsaved = unsaved_text(true, analysis_unsaved(app));
+    const std::vector<std::string> lines = replace_warnings_dialog(unsaved, w.replacement->source);
+    std::uint8_t answer = NO_ANSWER;
+    const auto r = widgets::question("replace_game", title, [&]() {
+        replace_question_body(title, lines, unsaved_work, answer);
+    });
+    if (answer == NO_ANSWER) {
+        switch (widgets::question_key_answer(r)) {
+            case widgets::KeyAnswer::Escape:
+                answer = REPLACE_CANCEL;
+                break;
+            case widgets::KeyAnswer::Enter:
+                answer = unsaved_work ? REPLACE_SAVE_FIRST : REPLACE_REPLACE;
+                break;
+            case widgets::KeyAnswer::None:
+                return;
+        }
+    }
+    // Another frame at once, so that the answered question is gone from the screen.
+    io.repaint = true;
+    if (answer != REPLACE_SAVE_FIRST)
+        widgets::close_question("replace_game");
+    switch (answer) {
+        case REPLACE_SAVE_FIRST:
+            if (start_save_first(app)) {
+                w.saving_before_replace = true;
+                io.repaint = true;
+            }
+            return;
+        case REPLACE_REPLACE:
+            open_replacement(app);
+            return;
+        case REPLACE_CANCEL: {
+            PendingReplacement pending = std::move(*w.replacement);
+            w.replacement.reset();
+            cancel_replacement(pending);
+            return;
+        }
+        default:
+            return;
+    }
+}
+
+// Step 13: "Discard all analysis?" while Recompute Analysis waits for it. Only a click on
+// Discard discards; Enter and Escape keep the analysis.
+void discard_step(App& app, FrameIo& io) {
+    bool& open = app.commands.windows.recompute_question;
+    if (!open)
+        return;
+    const std::string title = i18n::tr("files-discard-title");
+    std::uint8_t answer = DISCARD_NO_ANSWER;
+    const auto r = widgets::question("discard_analysis", title,
+                                     [&]() { discard_question_body(title, answer); });
+    if (answer == DISCARD_NO_ANSWER &&
+        widgets::question_key_answer(r) != widgets::KeyAnswer::None) {
+        answer = DISCARD_CANCEL;
+    }
+    if (answer == DISCARD_NO_ANSWER)
+        return;
+    widgets::close_question("discard_analysis");
+    io.repaint = true;
+    open = false;
+    if (answer == DISCARD_DISCARD)
+        analysis_modes::restart_analysis(app);
+}
+
+// Step 20: the file browser, while it exists.
+void file_browser_step(App& app) {
+    if (!app.browser)
+        return;
+    browser_session::Session& s = *app.browser;
+    auto action = windows::file_browser::window(s.browser, s.cache, s.places);
+    if (s.browser.prefs != app.shell.settings.ui.file_browser)
+        app.shell.settings.ui.file_browser = s.browser.prefs;
+    if (action)
+        browser_session::carry_out(app, *action);
+}
+
+}  // namespace
+
+bool analysis_unsaved(App& app) {
+    WindowsState& w = app.window_requests;
+    const OpenDocument& doc = app.doc;
+    if (!w.opened || w.opened->first != doc.document.id)
+        w.opened = std::make_pair(doc.document.id, doc.change_counter);
+    const auto& saved = doc.document.saved_state;
+    const std::uint64_t baseline = saved.request != 0 ? saved.analysis_count : w.opened->second;
+    return doc.change_counter != baseline;
+}
+
+ReplaceSource count_game(ReplaceSource source, const game::Game& game) {
+    source.nodes = game.node_count();
+    const std::size_t line = game.main_line().size();
+    source.moves = line > 0 ? line - 1 : 0;
+    return source;
+}
+
+void offer(App& app, PendingReplacement replacement) {
+    WindowsState& w = app.window_requests;
+    const bool salvaged = replacement.source.origin == ReplaceOrigin::Pasted &&
+                          replacement.source.paste_warnings.has_value();
+    if (!app.doc.document.unsaved_edits && !salvaged) {
+        if (replacement.open)
+            replacement.open(app);
+        return;
+    }
+    if (w.replacement)
+        moriv::log::info(LOG_TARGET, "a newer record takes the place of the one waiting");
+    w.replacement = std::move(replacement);
+    w.saving_before_replace = false;
+}
+
+void offer_record(App& app, document::LoadedRecord record, const std::filesystem::path& path) {
+    ReplaceSource source;
+    source.origin = ReplaceOrigin::OpenedFile;
+    source.path = path;
+    source = count_game(std::move(source), record.game);
+    auto held = std::make_shared<document::LoadedRecord>(std::move(record));
+    offer(app, PendingReplacement{std::move(source), [held, path](App& a) {
+                                      files::open_loaded(a, std::move(*held), path);
+                                  }});
+}
+
+void after_save(App& app, SaveOutcome outcome) {
+    WindowsState& w = app.window_requests;
+    if (!w.saving_before_replace)
+        return;
+    w.saving_before_replace = false;
+    if (!w.replacement)
+        return;
+    switch (outcome) {
+        case SaveOutcome::Saved:
+        case SaveOutcome::AnalysisMissed:
+            open_replacement(app);
+            return;
+        case SaveOutcome::EditsMissed:
+        case SaveOutcome::Failed:
+        case SaveOutcome::Superseded:
+            return;  // asked again from the next frame on
+    }
+}
+
+void apply_requests(App& app, FrameIo& io) {
+    // 1. The chords that close a separate window, and the display setting that asks for them.
+    frame::set_close_chords(frame::close_chords_for(app.shell.keymap));
+    frame::set_aux_windows_separate(app.shell.settings.display.separate_windows);
+    // 5. The restore question.
+    recovery::show_question(app);
+    // 7, 8, 11. Game Info, Re-analyze, New Game.
+    game_windows::show(app);
+    // 12, 13. The replace and discard questions.
+    replace_step(app, io);
+    discard_step(app, io);
+    // 17. Logs.
+    logs::open(app.commands.windows.logs, app.shell.log_ring);
+    // 20. The file browser.
+    file_browser_step(app);
+}
+
+}  // namespace moriv::app::windows

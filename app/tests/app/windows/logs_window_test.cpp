@@ -1,0 +1,124 @@
+// The Logs window in headless frames: what it shows of the ring, Clear and Copy through the
+// buttons the accessibility record finds, and Help › Logs opening it.
+#include "app/windows/logs_window.h"
+
+#include <memory>
+
+#include <gtest/gtest.h>
+
+#include "app/app.h"
+#include "app/requests.h"
+#include "support/headless_imgui.h"
+#include "ui/access.h"
+
+namespace moriv::app::windows::logs {
+namespace {
+
+using moriv::log::Level;
+
+app::logs::LogEntry entry(Level level, std::string target, std::string message, int seconds) {
+    return {level, std::move(target), std::move(message),
+            std::chrono::system_clock::time_point(std::chrono::seconds(seconds))};
+}
+
+class LogsWindow : public ::testing::Test {
+protected:
+    void SetUp() override { access::set_listening(true); }
+
+    void TearDown() override { access::set_listening(false); }
+
+    void frame() {
+        ui_.frame([&]() {
+            access::begin_frame();
+            open(open_, ring_);
+            access::end_frame();
+        });
+    }
+
+    static std::vector<access::Node> nodes(access::Role role) {
+        std::vector<access::Node> out;
+        for (const access::Node& n : access::last_frame()) {
+            if (n.role == role)
+                out.push_back(n);
+        }
+        return out;
+    }
+
+    static std::optional<access::Node> node(access::Role role, std::string_view name) {
+        for (const access::Node& n : access::last_frame()) {
+            if (n.role == role && n.name == name)
+                return n;
+        }
+        return std::nullopt;
+    }
+
+    void click(std::string_view button) {
+        const auto b = node(access::Role::Button, button);
+        ASSERT_TRUE(b && b->bounds) << button;
+        const ImVec2 at(b->bounds->x + b->bounds->width / 2, b->bounds->y + b->bounds->height / 2);
+        ui_.pointer(at, false);
+        frame();
+        ui_.pointer(at, true);
+        frame();
+        ui_.pointer(at, false);
+        frame();
+    }
+
+    testing::HeadlessImgui ui_;
+    app::logs::SharedLogRing ring_ = std::make_shared<app::logs::LogRing>();
+    bool open_ = true;
+};
+
+TEST_F(LogsWindow, ShowsEveryEntryOldestFirstAndClearEmptiesItAtOnce) {
+    frame();
+    frame();
+    ASSERT_TRUE(node(access::Role::Window, "Logs"));
+    EXPECT_TRUE(node(access::Role::Text, "Nothing yet."));
+
+    ring_->push(
+        entry(Level::Error, "moriv_app::idle", "idle probe failed", 13 * 3600 + 5 * 60 + 9));
+    ring_->push(entry(Level::Info, "moriv_app::app::frame", "first frame", 13 * 3600 + 6 * 60));
+    frame();
+    const auto rows = nodes(access::Role::Row);
+    ASSERT_EQ(rows.size(), 2u);
+    EXPECT_EQ(rows[0].value, "13:05:09 ERROR moriv_app::idle: idle probe failed\n");
+    EXPECT_EQ(rows[1].value, "13:06:00  INFO moriv_app::app::frame: first frame\n");
+    EXPECT_FALSE(node(access::Role::Text, "Nothing yet."));
+
+    // The ring is copied after the buttons: the frame of the click already shows it empty.
+    click("Clear");
+    EXPECT_TRUE(ring_->lines().empty());
+    EXPECT_TRUE(nodes(access::Role::Row).empty());
+    EXPECT_TRUE(node(access::Role::Text, "Nothing yet."));
+}
+
+TEST_F(LogsWindow, CopyPutsTheLineFormOnTheClipboard) {
+    ring_->push(entry(Level::Warn, "moriv_app::files", "slow disk", 61));
+    frame();
+    frame();
+    click("Copy");
+    ASSERT_NE(ImGui::GetClipboardText(), nullptr);
+    EXPECT_STREQ(ImGui::GetClipboardText(), "00:01:01  WARN moriv_app::files: slow disk\n");
+    // Cleared, then copied: an empty text.
+    click("Clear");
+    click("Copy");
+    EXPECT_STREQ(ImGui::GetClipboardText(), "");
+    // Escape closes it: the only auxiliary window is the frontmost.
+    ui_.press(GLFW_KEY_ESCAPE);
+    frame();
+    EXPECT_FALSE(open_);
+}
+
+TEST(LogsRequest, HelpLogsOpensAndClosesTheWindowWithoutANotice) {
+    App app;
+    input::AppRequest r;
+    r.kind = input::RequestKind::Logs;
+    requests::run_request(app, r);
+    EXPECT_TRUE(app.commands.windows.logs);
+    requests::run_request(app, r);
+    EXPECT_FALSE(app.commands.windows.logs);
+    EXPECT_TRUE(app.shell.notices.items().empty());
+}
+
+}  // namespace
+}  // namespace moriv::app::windows::logs
