@@ -7,7 +7,10 @@
 #include "app/app.h"
 #include "app/navigation.h"
 #include "board/input.h"
+#include "board/move_tool.h"
 #include "board/placement.h"
+#include "board/text_edit.h"
+#include "board/tool_sync.h"
 #include "i18n/i18n.h"
 #include "ui/access.h"
 
@@ -173,6 +176,7 @@ board::BoardResponse frame_step(App& app,
                                 std::uint64_t area,
                                 const board::BoardView& view,
                                 const Region& region) {
+    board_tools::follow(app);
     follow_shown_node(app);
     board::BoardInput& state = app.board_input;
     // Escape with no modifier lets go of a gesture without an edit.
@@ -181,6 +185,7 @@ board::BoardResponse frame_step(App& app,
         !keys.KeyShift && !keys.KeyAlt && !keys.KeySuper) {
         state.gesture.reset();
         state.text_edit.reset();
+        state.move_drag.reset();
     }
     board_input::take_pending_guess(app);
     advance_guess(app);
@@ -207,6 +212,7 @@ board::BoardResponse frame_step(App& app,
         else if (state.press.area == area)
             state.press = board::PressTrack{};
     }
+    board_text::text_box(app, *geometry);
     if (state.press.area != area)
         return response;
     const bool released = ImGui::IsMouseReleased(ImGuiMouseButton_Left);
@@ -225,6 +231,16 @@ board::BoardResponse frame_step(App& app,
         input.primary_down = ImGui::IsMouseDown(ImGuiMouseButton_Left) || released;
         input.press = board::from_im(io.MouseClickedPos[ImGuiMouseButton_Left]);
         board_input::board_pointer(app, *geometry, frame, input);
+    }
+    if (std::holds_alternative<board::tool::Move>(state.tool) || state.move_drag) {
+        move_tool::DragFrame drag;
+        if (frame.drag_started)
+            drag.started_at = game::geometry::point_at(
+                *geometry, board::from_im(io.MouseClickedPos[ImGuiMouseButton_Left]));
+        if (frame.pointer)
+            drag.pointer = game::geometry::point_at(*geometry, *frame.pointer);
+        drag.stopped = frame.drag_stopped;
+        move_tool::drag_step(app, drag);
     }
     // The drawing tools act on release, so that a press that becomes a drag draws instead;
     // the other tools act on the press.
