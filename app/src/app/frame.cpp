@@ -22,6 +22,7 @@
 #include "input/commands.h"
 #include "input/keymap.h"
 #include "layouts/standard_layout_dialog.h"
+#include "panels/count/window.h"
 #include "panels/menu_bar/bar.h"
 #include "ui/access.h"
 #include "windows/file_browser/window.h"
@@ -193,6 +194,7 @@ void update(App& app, FrameIo& io) {
     recovery::show_question(app);
 
     windows::game_windows::show(app);
+    count::show(app);
     show_toasts(app);
 
     if (auto due = recovery::tick(app, std::chrono::steady_clock::now())) {
