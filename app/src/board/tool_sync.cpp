@@ -93,9 +93,9 @@ std::optional<board::Tool> tool_of(Action action) {
 void follow(App& app) {
     CommandState& cs = app.commands;
     board::BoardInput& input = app.board_input;
-    const bool commands_moved =
-        input.synced_command_tool && (*input.synced_command_tool != cs.tool ||
-                                      input.synced_command_before != cs.tool_before_count);
+    // Before the first call both sides start from the Play tool.
+    const bool commands_moved = input.synced_command_tool.value_or(Action::ToolPlay) != cs.tool ||
+                                input.synced_command_before != cs.tool_before_count;
     if (commands_moved) {
         // A command chose the tool: the board takes it.
         if (auto t = tool_of(cs.tool))
