@@ -10,6 +10,7 @@
 #include "panels/move_controls/body.h"
 #include "panels/moves/body.h"
 #include "panels/summary/body.h"
+#include "panels/tool_shelf/body.h"
 #include "panels/tree/body.h"
 
 namespace moriv::app::areas {
@@ -71,7 +72,7 @@ constexpr AreaKind AREA_KINDS[] = {
      {}},
     {Editor::GraphBoard, "graph_board", "areas-graph-board", graph_body<GraphLayout::Board>, {}},
     {Editor::Coach, "coach", "areas-coach", ab::named, {}},
-    {Editor::Tools, "tools", "areas-tools", ab::named, {}},
+    {Editor::Tools, "tools", "areas-tools", tool_shelf::tools_body, {}},
     {Editor::Summary, "summary", "areas-summary", summary_body, {}},
     {Editor::Properties, "properties", "areas-properties", ab::named, {}},
     {Editor::GameInfo, "game_info", "areas-game-info", ab::named, {}},

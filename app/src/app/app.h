@@ -33,6 +33,7 @@
 #include "board/input_state.h"
 #include "board/view.h"
 #include "panels/chart/chart_state.h"
+#include "panels/count/state.h"
 #include "panels/graph/graph_state.h"
 #include "panels/menu_bar/memory.h"
 #include "panels/record_panels.h"
@@ -79,6 +80,8 @@ struct App {
     board::ActiveBoard active_board;
     // The tool in hand, the gestures in progress and guess mode.
     board::BoardInput board_input;
+    // The Count window's count-as choice and hover text.
+    count::CountState count;
     Shell shell;
     QuitGuard quit;
     Docking docking;

@@ -7,7 +7,11 @@
 #include "app/app.h"
 #include "app/navigation.h"
 #include "board/input.h"
+#include "board/menu.h"
+#include "board/move_tool.h"
 #include "board/placement.h"
+#include "board/text_edit.h"
+#include "board/tool_sync.h"
 #include "i18n/i18n.h"
 #include "ui/access.h"
 
@@ -159,6 +163,48 @@ void follow_shown_node(App& app) {
         state.text_edit.reset();
 }
 
+// The board's right-click menu: the right click records what lay under the pointer (in the
+// window's own store, so the menu reads the same target on every frame it stays open), and
+// the menu's choice is carried out in the frame it is made.
+void board_menu_step(App& app,
+                     const board::BoardView& view,
+                     const game::BoardGeometry& geometry,
+                     bool right_clicked,
+                     ImVec2 pointer) {
+    ImGuiStorage& store = *ImGui::GetStateStorage();
+    const ImGuiID candidate_key = ImGui::GetID("board_menu_candidate");
+    const ImGuiID stone_key = ImGui::GetID("board_menu_stone");
+    if (right_clicked) {
+        int candidate = 0;
+        int stone = 0;
+        if (auto p = game::geometry::point_at(geometry, board::from_im(pointer))) {
+            const int code = p->x * 256 + p->y + 1;
+            if (candidate_at(view, *p))
+                candidate = code;
+            if (view.position->at(*p) != 0)
+                stone = code;
+        }
+        store.SetInt(candidate_key, candidate);
+        store.SetInt(stone_key, stone);
+        ImGui::OpenPopup("board_context_menu");
+    }
+    if (!ImGui::BeginPopup("board_context_menu"))
+        return;
+    const auto point_of = [](int code) -> std::optional<game::Point> {
+        if (code <= 0)
+            return std::nullopt;
+        return game::Point{static_cast<std::uint8_t>((code - 1) / 256),
+                           static_cast<std::uint8_t>((code - 1) % 256)};
+    };
+    board_menu::Target target;
+    if (auto p = point_of(store.GetInt(candidate_key)))
+        target.candidate = game::Vertex::at(*p);
+    target.stone = point_of(store.GetInt(stone_key));
+    const board_menu::Choice chosen = board_menu::rows(app, view, target);
+    ImGui::EndPopup();
+    board_menu::apply(app, chosen);
+}
+
 void advance_guess(App& app) {
     board::GuessState& guess = app.board_input.guess;
     if (!guess.advance_deadline || std::chrono::steady_clock::now() < *guess.advance_deadline)
@@ -173,6 +219,7 @@ board::BoardResponse frame_step(App& app,
                                 std::uint64_t area,
                                 const board::BoardView& view,
                                 const Region& region) {
+    board_tools::follow(app);
     follow_shown_node(app);
     board::BoardInput& state = app.board_input;
     // Escape with no modifier lets go of a gesture without an edit.
@@ -181,6 +228,7 @@ board::BoardResponse frame_step(App& app,
         !keys.KeyShift && !keys.KeyAlt && !keys.KeySuper) {
         state.gesture.reset();
         state.text_edit.reset();
+        state.move_drag.reset();
     }
     board_input::take_pending_guess(app);
     advance_guess(app);
@@ -207,6 +255,9 @@ board::BoardResponse frame_step(App& app,
         else if (state.press.area == area)
             state.press = board::PressTrack{};
     }
+    board_menu_step(app, view, *geometry, inside && ImGui::IsMouseClicked(ImGuiMouseButton_Right),
+                    pointer);
+    board_text::text_box(app, *geometry);
     if (state.press.area != area)
         return response;
     const bool released = ImGui::IsMouseReleased(ImGuiMouseButton_Left);
@@ -225,6 +276,16 @@ board::BoardResponse frame_step(App& app,
         input.primary_down = ImGui::IsMouseDown(ImGuiMouseButton_Left) || released;
         input.press = board::from_im(io.MouseClickedPos[ImGuiMouseButton_Left]);
         board_input::board_pointer(app, *geometry, frame, input);
+    }
+    if (std::holds_alternative<board::tool::Move>(state.tool) || state.move_drag) {
+        move_tool::DragFrame drag;
+        if (frame.drag_started)
+            drag.started_at = game::geometry::point_at(
+                *geometry, board::from_im(io.MouseClickedPos[ImGuiMouseButton_Left]));
+        if (frame.pointer)
+            drag.pointer = game::geometry::point_at(*geometry, *frame.pointer);
+        drag.stopped = frame.drag_stopped;
+        move_tool::drag_step(app, drag);
     }
     // The drawing tools act on release, so that a press that becomes a drag draws instead;
     // the other tools act on the press.

@@ -86,7 +86,7 @@ ActionContext action_context(App& app, game::NodeKey& cursor) {
         .key_taken = input.marks.key_taken,
         .keymap = app.shell.keymap,
         .preferred_child = app.doc.line_node,
-        .counting = std::nullopt,
+        .counting = app.count.choice,
     };
 }
 

@@ -23,6 +23,7 @@
 #include "input/commands.h"
 #include "input/keymap.h"
 #include "layouts/standard_layout_dialog.h"
+#include "panels/count/window.h"
 #include "panels/menu_bar/bar.h"
 #include "panels/toasts/toasts.h"
 #include "ui/access.h"
@@ -144,6 +145,8 @@ void update(App& app, FrameIo& io) {
         io.wake_at = io.wake_at ? std::min(*io.wake_at, due) : due;
     }
 
+    // The Count tool's window floats over the areas, under every window and question.
+    count::show(app);
     // Every auxiliary window and question, in their fixed order.
     windows::apply_requests(app, io);
     show_toasts(app, io);

@@ -57,20 +57,6 @@ void flip(App& app, bool& flag, Action named) {
         not_yet(app, named);
 }
 
-// A new step in one history ends the redo of the other: redo steps older than the newest undo
-// step of either history are dropped.
-void drop_stale_redo(App& app) {
-    game::History& record = app.doc.history;
-    dk::LayoutHistory& layout = app.docking.ui.history;
-    std::optional<std::uint64_t> newest = layout.newest_undo();
-    if (!record.undo.empty())
-        newest = std::max(newest.value_or(0), record.undo.back().sequence);
-    if (!newest)
-        return;
-    std::erase_if(record.redo, [&](const game::HistoryEntry& e) { return e.sequence < *newest; });
-    std::erase_if(layout.redo, [&](const dk::LayoutStep& s) { return s.number < *newest; });
-}
-
 void end_analysis_mode(App& app) {
     review::stop_all(app.doc.review());
     analysis_modes::reset_mode_state(app);
@@ -165,31 +151,23 @@ void link_histories(App& app) {
 }
 
 BoardContext::BoardContext(App& a)
-    : app((link_histories(a), drop_stale_redo(a), a)),
-      ctx{a.doc.game(),
-          a.doc.current,
-          a.doc.history,
-          a.docking.ui.history.newest_undo(),
-          a.docking.ui.history.newest_redo(),
-          a.doc.line_node,
-          2,
-          a.doc.document.unsaved_edits,
-          a.doc.change_counter,
-          a.commands.edit_revision,
-          false,
-          false,
-          board_views::current(a),
-          a.shell.notices} {}
+    : app((link_histories(a), a)),
+      cursor(a.doc.current),
+      ctx(board_views::action_context(a, cursor)) {}
 
 BoardContext::BoardContext(App& a, game::NodeKey node) : BoardContext(a) {
     ctx.cursor = node;
 }
 
 void BoardContext::finish() {
-    app.commands.tree_stale = app.commands.tree_stale || ctx.tree_stale;
-    app.commands.board_changed = app.commands.board_changed || ctx.board_changed;
-    if (ctx.tree_stale)
+    // The marks are the frame's to take: the chart follows a changed tree.
+    app.commands.board_changed = app.commands.board_changed || ctx.views_stale;
+    if (ctx.tree_stale) {
+        app.commands.tree_stale = true;
         app.commands.chart.dirty = true;
+    }
+    ctx.views_stale = false;
+    ctx.tree_stale = false;
     // A deleted node is gone from the game: never go to it.
     const game::NodeKey target =
         app.doc.game().is_attached(ctx.cursor) ? ctx.cursor : app.doc.game().root();

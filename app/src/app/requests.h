@@ -14,7 +14,7 @@
 
 #include "moriv/game/point.h"
 
-#include "input/action_context.h"
+#include "board/action_context.h"
 #include "input/actions.h"
 #include "input/requests.h"
 
@@ -26,8 +26,8 @@ namespace moriv::app::requests {
 
 // The action context of the current board area on the application's current node, for one
 // batch of commands. Building it ties the record's history to the step numbers of the layout
-// history and drops redo steps older than the newest undo step of either history. finish()
-// writes the batch's flags back and moves the application to the context's node.
+// history before board_views::action_context prunes stale redo steps. finish() hands the
+// marks the batch left to the frame and moves the application to the context's node.
 class BoardContext {
 public:
     explicit BoardContext(App& app);
@@ -38,7 +38,9 @@ public:
     void finish();
 
     App& app;
-    input::ActionContext ctx;
+    // Where the batch stands; the context moves it.
+    game::NodeKey cursor;
+    ActionContext ctx;
 };
 
 // The record's history numbers its steps from the layout history's counter, so that Undo and

@@ -3,7 +3,8 @@
 // the game with its undo history and the cursor, the open document, the board view chosen,
 // the notices refusals go to, the marks an edit leaves for the frame, and the tops of the
 // layout history for Undo and Redo. Built afresh for each use
-// (board_views::action_context).
+// (board_views::action_context); the command runner, the board's pointer handling and the
+// area bodies all act through this one record.
 //
 // Thread contract: UI thread only; it lives no longer than the action it is made for.
 #include <cstdint>
@@ -34,6 +35,8 @@ struct EditMarks {
 using CountingChoice = std::optional<game::ScoringMethod>;
 
 struct ActionContext {
+    // The sequence numbers of the newest layout undo step and of the next layout redo step.
+    // Both histories number their steps from one counter, so they compare with the game's.
     std::optional<std::uint64_t> layout_undo_top;
     std::optional<std::uint64_t> layout_redo_top;
     game::Game& game;
@@ -42,20 +45,26 @@ struct ActionContext {
     game::History& history;
     document::Document& document;
     board::ViewOptions& view;
+    // Set by edits and by the view's switches: the board and the analysis views are made again.
     bool& views_stale;
     Notices& notices;
+    // Set when the game tree panel must lay itself out again.
     bool& tree_stale;
     std::uint64_t& analysis_revision;
     std::uint64_t& document_revision;
+    // A key press of this frame already taken by a command.
     bool& key_taken;
     const input::keymap::Keymap& keymap;
+    // The child to prefer when stepping forward (the deepest node walked on the line):
+    // stepping forward and going to the end follow it.
     std::optional<game::NodeKey> preferred_child;
     CountingChoice counting;
 
-    // After an accepted edit: the cursor goes to the node it returned, the document is
+    // After an accepted edit: the cursor goes to the node it returned (if any), the document is
     // marked unsaved, the views and the tree are stale and both revisions rise by one.
-    void edited(game::NodeKey node) {
-        cursor = node;
+    void edited(std::optional<game::NodeKey> node) {
+        if (node)
+            cursor = *node;
         document.unsaved_edits = true;
         views_stale = true;
         tree_stale = true;

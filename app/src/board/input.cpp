@@ -19,6 +19,7 @@
 #include "board/edits.h"
 #include "board/labels.h"
 #include "board/placement.h"
+#include "board/text_edit.h"
 #include "i18n/i18n.h"
 
 namespace moriv::app::board_input {
@@ -560,7 +561,13 @@ void open_text_edit(App& app, const game::BoardGeometry& geometry, game::Vec2 po
         }
         edit.colour = state.drawing_colour;
     }
-    // TODO: finish the open text edit first once the board's text box types into it.
+    // A text edit still open is finished first: a click elsewhere ends it as leaving its box
+    // would.
+    if (state.text_edit) {
+        const board::TextEdit open = std::move(*state.text_edit);
+        state.text_edit.reset();
+        board_text::finish(app, open);
+    }
     state.text_edit = std::move(edit);
 }
 

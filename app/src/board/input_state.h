@@ -21,7 +21,9 @@
 
 #include "board/action_context.h"
 #include "board/guess.h"
+#include "board/move_tool.h"
 #include "board/tool.h"
+#include "input/actions.h"
 
 namespace moriv::app::board {
 
@@ -72,12 +74,19 @@ struct BoardInput {
     Tool tool_after_count = tool::Play{};
     std::optional<DrawingGesture> gesture;
     std::optional<TextEdit> text_edit;
+    std::optional<move_tool::MoveDrag> move_drag;
     GuessState guess;
     // The label in hand on the tool shelf, and the last one placed.
     std::string label_text = "A";
     std::string last_label;
     // The drawing colour of the tool shelf.
     game::Rgb drawing_colour{0x30, 0x70, 0xe0};
+    // The kind of the drawing tool held last: a colour chosen with another tool in hand puts
+    // it back in hand.
+    DrawingKind last_drawing_kind = DrawingKind::Pen;
+    // The command state's tool as last matched with `tool` (board_tools::follow).
+    std::optional<input::actions::Action> synced_command_tool;
+    input::actions::Action synced_command_before = input::actions::Action::ToolPlay;
     // The side the user plays in a game against the engine; clicks on the other side's turn
     // do nothing. None: the user plays both.
     std::optional<game::Color> play_as;

@@ -11,26 +11,14 @@
 namespace moriv::app::input::actions {
 namespace {
 
-// After an applied edit: the cursor moves to the node the edit names, the document has
-// unsaved edits, the board and the tree are prepared again and both counters go up.
-void bookkeeping(ActionContext& ctx, std::optional<game::NodeKey> node) {
-    if (node)
-        ctx.cursor = *node;
-    ctx.modified = true;
-    ctx.tree_stale = true;
-    ctx.board_changed = true;
-    ctx.change_counter += 1;
-    ctx.edit_revision += 1;
-}
-
 void move_to(ActionContext& ctx, std::optional<game::NodeKey> node) {
     if (node)
         ctx.cursor = *node;
 }
 
 std::optional<game::NodeKey> forward_step(const ActionContext& ctx) {
-    if (ctx.line_node) {
-        if (auto n = ctx.game.step_toward(ctx.cursor, *ctx.line_node))
+    if (ctx.preferred_child) {
+        if (auto n = ctx.game.step_toward(ctx.cursor, *ctx.preferred_child))
             return n;
     }
     return ctx.game.first_child(ctx.cursor);
@@ -115,7 +103,7 @@ void undo(ActionContext& ctx) {
     const bool regions = !ctx.history.redo.empty() &&
                          ctx.history.redo.back().forward.is<game::command::SetRegions>();
     if (back && !regions)
-        bookkeeping(ctx, back);
+        ctx.edited(back);
 }
 
 void redo(ActionContext& ctx) {
@@ -123,7 +111,7 @@ void redo(ActionContext& ctx) {
     const bool regions = !ctx.history.undo.empty() &&
                          ctx.history.undo.back().forward.is<game::command::SetRegions>();
     if (again && !regions)
-        bookkeeping(ctx, again);
+        ctx.edited(again);
 }
 
 std::optional<AppRequest> undo_or_layout(ActionContext& ctx) {
@@ -384,9 +372,9 @@ std::optional<AppRequest> perform(Action action, ActionContext& ctx) {
             return std::nullopt;
         case Action::GoEnd: {
             const game::NodeKey via =
-                ctx.line_node && (ctx.cursor == *ctx.line_node ||
-                                  g.contains_below(*ctx.line_node, ctx.cursor))
-                    ? *ctx.line_node
+                ctx.preferred_child && (ctx.cursor == *ctx.preferred_child ||
+                                        g.contains_below(*ctx.preferred_child, ctx.cursor))
+                    ? *ctx.preferred_child
                     : ctx.cursor;
             ctx.cursor = g.line_end_via(ctx.cursor, via);
             return std::nullopt;
@@ -426,15 +414,15 @@ std::optional<AppRequest> perform(Action action, ActionContext& ctx) {
             return std::nullopt;
         case Action::ToggleOwnership:
             v.ownership = !v.ownership;
-            ctx.board_changed = true;
+            ctx.views_stale = true;
             return std::nullopt;
         case Action::TogglePolicy:
             v.policy = !v.policy;
-            ctx.board_changed = true;
+            ctx.views_stale = true;
             return std::nullopt;
         case Action::ToggleDeathMarks:
             v.death_marks = !v.death_marks;
-            ctx.board_changed = true;
+            ctx.views_stale = true;
             return std::nullopt;
         case Action::ToggleMoveNumbers:
             v.numbers = v.numbers == board::MoveNumbers::Off    ? board::MoveNumbers::Last
@@ -614,7 +602,7 @@ game::NodeKey play_line(ActionContext& ctx, const std::vector<game::Move>& moves
                 i18n::tr("files-variation-failed", {{"reason", refusal_text(applied.error())}}));
             break;
         }
-        bookkeeping(ctx, *applied);
+        ctx.edited(*applied);
     }
     return ctx.cursor;
 }
@@ -627,7 +615,7 @@ bool apply_command(ActionContext& ctx, game::Command command, bool joined) {
         ctx.notices.warn(refusal_text(applied.error()));
         return false;
     }
-    bookkeeping(ctx, *applied);
+    ctx.edited(*applied);
     return true;
 }
 
@@ -637,8 +625,8 @@ void tree_edit(ActionContext& ctx, game::Command command) {
         ctx.notices.warn(refusal_text(applied.error()));
         return;
     }
-    bookkeeping(ctx, ctx.game.is_attached(ctx.cursor) ? std::optional<game::NodeKey>(ctx.cursor)
-                                                      : std::optional<game::NodeKey>(*applied));
+    ctx.edited(ctx.game.is_attached(ctx.cursor) ? std::optional<game::NodeKey>(ctx.cursor)
+                                                : std::optional<game::NodeKey>(*applied));
 }
 
 void set_dead_stones(ActionContext& ctx, std::optional<std::vector<game::Point>> dead) {
@@ -676,18 +664,18 @@ void toggle_dead_group(ActionContext& ctx, game::Point point, bool chain_only) {
     set_dead_stones(ctx, std::move(next));
 }
 
-game::Score final_score(const game::Game& game, game::NodeKey node, std::uint8_t count_method) {
+game::Score final_score(const game::Game& game, game::NodeKey node, CountingChoice counting) {
     const auto position = game.position(node);
     const std::vector<game::Point> dead = game::territory_marks(game, node);
-    if (count_method >= 2)
+    if (!counting)
         return game::board::score(*position, dead, game.rules(), game.komi(), game.handicap());
-    return game::board::score_with(*position, dead, count_method == 1, game.komi(),
-                                   handicap_bonus(game.rules(), game.handicap()));
+    return game::board::score_with(*position, dead, *counting == game::ScoringMethod::Territory,
+                                   game.komi(), handicap_bonus(game.rules(), game.handicap()));
 }
 
 void set_result(ActionContext& ctx) {
     const std::string result =
-        game::board::result_text(final_score(ctx.game, ctx.cursor, ctx.count_method));
+        game::board::result_text(final_score(ctx.game, ctx.cursor, ctx.counting));
     game::command::SetGameInfo info;
     info.result = game::TextChange::set(result);
     game::Command edit = std::move(info);
@@ -703,7 +691,7 @@ void set_result(ActionContext& ctx) {
         ctx.notices.warn(refusal_text(applied.error()));
         return;
     }
-    bookkeeping(ctx, std::nullopt);
+    ctx.edited(std::nullopt);
     ctx.notices.info(i18n::tr("files-result-set", {{"result", result}}));
 }
 

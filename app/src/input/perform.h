@@ -49,9 +49,9 @@ void toggle_dead_group(ActionContext& ctx, game::Point point, bool chain_only);
 // Counts the cursor's position and writes the result into the record.
 void set_result(ActionContext& ctx);
 
-// The count of the node's position with its dead stones: method 0 area, 1 territory, 2 by
-// the record's rules.
-game::Score final_score(const game::Game& game, game::NodeKey node, std::uint8_t count_method);
+// The count of the node's position with its dead stones, by the chosen method or, with none
+// chosen, by the record's rules.
+game::Score final_score(const game::Game& game, game::NodeKey node, CountingChoice counting);
 
 // The main-line node at the node's move number (the main line's last when it is shorter);
 // none when the node is on the main line.

@@ -33,9 +33,24 @@ struct Fixture {
     }
 
     ActionContext ctx() {
-        return ActionContext{game,      cursor_, history,  layout_undo, layout_redo,
-                             line_node, 2,       modified, changes,     edits,
-                             false,     false,   view,     notices};
+        return ActionContext{
+            .layout_undo_top = layout_undo,
+            .layout_redo_top = layout_redo,
+            .game = game,
+            .cursor = cursor_,
+            .history = history,
+            .document = document,
+            .view = view,
+            .views_stale = views_stale,
+            .notices = notices,
+            .tree_stale = tree_stale,
+            .analysis_revision = edits,
+            .document_revision = changes,
+            .key_taken = key_taken,
+            .keymap = keymap,
+            .preferred_child = line_node,
+            .counting = std::nullopt,
+        };
     }
 
     // Runs the commands in one context and keeps where it ended.
@@ -57,11 +72,15 @@ struct Fixture {
     std::optional<std::uint64_t> layout_undo;
     std::optional<std::uint64_t> layout_redo;
     std::optional<game::NodeKey> line_node;
-    bool modified = false;
+    document::Document document;
     std::uint64_t changes = 0;
     std::uint64_t edits = 0;
     board::ViewOptions view;
+    bool views_stale = false;
+    bool tree_stale = false;
+    bool key_taken = false;
     Notices notices;
+    keymap::Keymap keymap;
     game::NodeKey cursor_;
 };
 
@@ -137,7 +156,7 @@ TEST(Perform, ViewSwitchesStepAsNamed) {
     // Ownership and policy change what the board paints, so the board is prepared again.
     ActionContext c = f.ctx();
     actions::perform(Action::ToggleOwnership, c);
-    EXPECT_TRUE(c.board_changed);
+    EXPECT_TRUE(c.views_stale);
 }
 
 TEST(Perform, NavigationFollowsTheRememberedLineAndTheTree) {
@@ -206,13 +225,13 @@ TEST(Perform, RecordEditsKeepTheirBookkeepingAndRefusals) {
     f.run({Action::DeleteNode});
     ASSERT_EQ(f.notices.items().size(), 1u);
     EXPECT_EQ(f.notices.items()[0].text, "The start of the game cannot be deleted");
-    EXPECT_FALSE(f.modified);
+    EXPECT_FALSE(f.document.unsaved_edits);
     // Deleting the side branch moves the cursor to where the edit leaves it.
     const game::NodeKey side = f.game.entry(f.at_move(5)).children()[1];
     f.cursor_ = side;
     f.run({Action::DeleteNode});
     EXPECT_EQ(f.cursor_, f.at_move(5));
-    EXPECT_TRUE(f.modified);
+    EXPECT_TRUE(f.document.unsaved_edits);
     EXPECT_EQ(f.changes, 1u);
     EXPECT_EQ(f.edits, 1u);
     // Clear Dead Stones on a node without marks records nothing.
@@ -237,12 +256,12 @@ TEST(Perform, ClearRegionsLeavesTheDocumentSavedAndItsUndoKeepsTheCursor) {
     f.cursor_ = f.game.line_end(f.game.root());
     f.run({Action::ClearRegions});
     EXPECT_TRUE(f.game.analysis_regions().empty());
-    EXPECT_FALSE(f.modified);
+    EXPECT_FALSE(f.document.unsaved_edits);
     f.cursor_ = f.game.root();
     f.run({Action::Undo});
     EXPECT_EQ(f.game.analysis_regions().size(), 1u);
     EXPECT_EQ(f.cursor_, f.game.root());
-    EXPECT_FALSE(f.modified);
+    EXPECT_FALSE(f.document.unsaved_edits);
 }
 
 TEST(Perform, PlayLineStopsAtTheFirstIllegalMoveWithOneNotice) {
@@ -318,7 +337,9 @@ TEST(Perform, HandicapBonusFollowsTheRules) {
     // One handicap stone under Chinese rules gives no bonus; two give two.
     for (auto [ha, bonus] : {std::pair<int, double>{1, 0}, {2, 2}}) {
         Fixture f("(;GM[1]SZ[9]RU[Chinese]KM[0]HA[" + std::to_string(ha) + "])");
-        EXPECT_EQ(actions::final_score(f.game, f.game.root(), 0).white_bonus, bonus);
+        EXPECT_EQ(
+            actions::final_score(f.game, f.game.root(), game::ScoringMethod::Area).white_bonus,
+            bonus);
     }
 }
 

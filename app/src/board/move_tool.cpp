@@ -1,0 +1,172 @@
+#include "board/move_tool.h"
+
+#include <algorithm>
+
+#include "app/app.h"
+#include "app/board_views.h"
+#include "app/engine.h"
+
+namespace moriv::app::move_tool {
+namespace {
+
+bool inside(game::Point p, const game::Region& r) {
+    return p.x >= std::min(r.x0, r.x1) && p.x <= std::max(r.x0, r.x1) &&
+           p.y >= std::min(r.y0, r.y1) && p.y <= std::max(r.y0, r.y1);
+}
+
+std::uint8_t byte_of(std::int32_t v) {
+    return static_cast<std::uint8_t>(std::clamp(v, 0, 255));
+}
+
+}  // namespace
+
+std::optional<MoveDrag> start(const game::Game& game,
+                              game::NodeKey node,
+                              std::uint64_t document,
+                              game::Point press) {
+    const auto position = game.position(node);
+    if (!position->on_board(press))
+        return std::nullopt;
+    MoveDrag drag;
+    drag.node = node;
+    drag.document = document;
+    drag.press = press;
+    const std::vector<game::Region>& regions = game.analysis_regions();
+    const std::vector<game::Region>& exclusions = game.analysis_exclusions();
+    const auto in = [](game::Point p, const std::vector<game::Region>& list) {
+        return std::any_of(list.begin(), list.end(),
+                           [&](const game::Region& r) { return inside(p, r); });
+    };
+    if (in(press, regions)) {
+        for (std::uint8_t y = 0; y < position->height(); ++y) {
+            for (std::uint8_t x = 0; x < position->width(); ++x) {
+                const game::Point p{x, y};
+                const std::uint8_t stone = position->at(p);
+                if (stone != 0 && in(p, regions) && !in(p, exclusions))
+                    drag.stones.push_back({x, y, static_cast<std::uint8_t>(stone - 1)});
+            }
+        }
+        for (std::size_t i = 0; i < regions.size(); ++i)
+            drag.regions.push_back(i);
+        return drag;
+    }
+    const std::uint8_t stone = position->at(press);
+    if (stone == 0)
+        return std::nullopt;
+    drag.stones.push_back({press.x, press.y, static_cast<std::uint8_t>(stone - 1)});
+    return drag;
+}
+
+std::pair<std::int32_t, std::int32_t> clamp_offset(const MoveDrag& drag,
+                                                   std::span<const game::Region> regions,
+                                                   std::uint8_t width,
+                                                   std::uint8_t height,
+                                                   std::int32_t dx,
+                                                   std::int32_t dy) {
+    std::vector<std::int32_t> xs;
+    std::vector<std::int32_t> ys;
+    for (const LiftedStone& s : drag.stones) {
+        xs.push_back(s.x);
+        ys.push_back(s.y);
+    }
+    for (const std::size_t i : drag.regions) {
+        if (i >= regions.size())
+            continue;
+        xs.insert(xs.end(), {regions[i].x0, regions[i].x1});
+        ys.insert(ys.end(), {regions[i].y0, regions[i].y1});
+    }
+    if (xs.empty())
+        return {0, 0};
+    const auto [min_x, max_x] = std::minmax_element(xs.begin(), xs.end());
+    const auto [min_y, max_y] = std::minmax_element(ys.begin(), ys.end());
+    return {std::clamp(dx, -*min_x, width - 1 - *max_x),
+            std::clamp(dy, -*min_y, height - 1 - *max_y)};
+}
+
+std::vector<board_edits::PointEdit> shifted_points(std::span<const LiftedStone> stones,
+                                                   std::int32_t dx,
+                                                   std::int32_t dy) {
+    std::vector<board_edits::PointEdit> out;
+    out.reserve(stones.size() * 2);
+    for (const LiftedStone& s : stones)
+        out.push_back({s.x, s.y, 0});
+    for (const LiftedStone& s : stones) {
+        out.push_back(
+            {byte_of(s.x + dx), byte_of(s.y + dy), static_cast<std::uint8_t>(s.colour + 1)});
+    }
+    return out;
+}
+
+void move_selection(ActionContext& context,
+                    const MoveDrag& drag,
+                    std::int32_t dx,
+                    std::int32_t dy) {
+    if (dx == 0 && dy == 0)
+        return;
+    std::vector<game::Region> regions = context.game.analysis_regions();
+    bool moved = false;
+    for (const std::size_t i : drag.regions) {
+        if (i >= regions.size())
+            continue;
+        const game::Region r = regions[i];
+        const std::uint8_t x0 = byte_of(r.x0 + dx);
+        const std::uint8_t x1 = byte_of(r.x1 + dx);
+        const std::uint8_t y0 = byte_of(r.y0 + dy);
+        const std::uint8_t y1 = byte_of(r.y1 + dy);
+        regions[i] =
+            game::Region{std::min(x0, x1), std::min(y0, y1), std::max(x0, x1), std::max(y0, y1)};
+        moved = true;
+    }
+    std::vector<game::Command> commands;
+    if (moved) {
+        commands.emplace_back(
+            game::command::SetRegions{regions, context.game.analysis_exclusions(), context.cursor});
+    }
+    if (!drag.stones.empty()) {
+        game::command::SetSetupPoints set{context.cursor, {}};
+        for (const board_edits::PointEdit& p : shifted_points(drag.stones, dx, dy))
+            set.entries.emplace_back(game::Point{p.x, p.y}, p.value);
+        commands.emplace_back(std::move(set));
+    }
+    if (commands.empty())
+        return;
+    if (commands.size() == 1) {
+        apply_edit(context, std::move(commands.front()));
+        return;
+    }
+    apply_edit(context, game::command::Batch{std::move(commands)});
+}
+
+void drag_step(App& app, const DragFrame& frame) {
+    std::optional<MoveDrag>& held = app.board_input.move_drag;
+    if (frame.started_at)
+        held = start(app.doc.game(), app.doc.current, app.doc.document.id, *frame.started_at);
+    if (!held)
+        return;
+    // The next record opened may hand out the same key for another node: the document is
+    // checked with it.
+    if (held->document != app.doc.document.id || held->node != app.doc.current) {
+        held.reset();
+        return;
+    }
+    if (frame.pointer) {
+        const auto position = app.doc.game().position(held->node);
+        const auto [dx, dy] = clamp_offset(
+            *held, app.doc.game().analysis_regions(), position->width(), position->height(),
+            frame.pointer->x - held->press.x, frame.pointer->y - held->press.y);
+        held->dx = dx;
+        held->dy = dy;
+    }
+    if (!frame.stopped)
+        return;
+    const MoveDrag ended = std::move(*held);
+    held.reset();
+    game::NodeKey cursor = ended.node;
+    {
+        ActionContext context = board_views::action_context(app, cursor);
+        move_selection(context, ended, ended.dx, ended.dy);
+    }
+    engine::go_to_node(app, cursor);
+}
+
+}  // namespace moriv::app::move_tool

@@ -1,0 +1,107 @@
+// The drawing colours as values: the sRGB conversions of the picker, the hex box's reading,
+// and the colour lists read from and written back to the settings.
+#include "panels/tool_shelf/colour.h"
+
+#include <gtest/gtest.h>
+
+#include "panels/tool_shelf/swatches.h"
+
+namespace moriv::app::tool_shelf {
+namespace {
+
+TEST(ColourConversions, EveryByteSurvivesLinearLightAndBack) {
+    for (int c = 0; c <= 255; ++c) {
+        SCOPED_TRACE(c);
+        EXPECT_EQ(linear_to_byte(byte_to_linear(static_cast<std::uint8_t>(c))), c);
+    }
+    EXPECT_EQ(linear_to_byte(-0.5), 0);
+    EXPECT_EQ(linear_to_byte(1.5), 255);
+}
+
+TEST(ColourConversions, HueSaturationAndValueComeBackToTheSameBytes) {
+    struct Case {
+        const char* name;
+        game::Rgb colour;
+        std::optional<Hsv> hsv;  // checked when given
+    };
+
+    const Case cases[] = {
+        {"pure red", {255, 0, 0}, Hsv{0, 1, 1}},
+        {"pure green", {0, 255, 0}, Hsv{1.0 / 3, 1, 1}},
+        {"pure blue", {0, 0, 255}, Hsv{2.0 / 3, 1, 1}},
+        {"white", {255, 255, 255}, Hsv{0, 0, 1}},
+        {"black", {0, 0, 0}, Hsv{0, 0, 0}},
+        {"first default", {0x30, 0x70, 0xe0}, std::nullopt},
+        {"dark grey", {0x20, 0x20, 0x20}, std::nullopt},
+        {"magenta-ish", {0x90, 0x50, 0xd0}, std::nullopt},
+        {"near black", {1, 2, 3}, std::nullopt},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const Hsv hsv = to_hsv(c.colour);
+        if (c.hsv) {
+            EXPECT_NEAR(hsv.h, c.hsv->h, 1e-9);
+            EXPECT_NEAR(hsv.s, c.hsv->s, 1e-9);
+            EXPECT_NEAR(hsv.v, c.hsv->v, 1e-9);
+        }
+        EXPECT_EQ(from_hsv(hsv), c.colour);
+    }
+    // The value is gamma-encoded: half linear light is not half the value.
+    EXPECT_NEAR(to_hsv({188, 188, 188}).v, 188.0 / 255, 0.01);
+}
+
+TEST(HexBox, ReadsSixOrEightDigitsAndLeavesTheColourOtherwise) {
+    struct Case {
+        const char* text;
+        std::optional<game::Rgb> colour;
+    };
+
+    const Case cases[] = {
+        {"#3070E0", game::Rgb{48, 112, 224}},
+        {"3070e0", game::Rgb{48, 112, 224}},
+        {"##3070e0", game::Rgb{48, 112, 224}},
+        {"  #3070e0 ", game::Rgb{48, 112, 224}},
+        {"#3070e", std::nullopt},
+        {"#3070e0f", std::nullopt},
+        {"#3070g0", std::nullopt},
+        {"", std::nullopt},
+        {"#ffffff00", game::Rgb{0, 0, 0}},
+        {"#ff000080", game::Rgb{128, 0, 0}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        game::Rgb colour{1, 2, 3};
+        EXPECT_EQ(apply_hex(c.text, colour), c.colour.has_value());
+        EXPECT_EQ(colour, c.colour.value_or(game::Rgb{1, 2, 3}));
+    }
+    EXPECT_EQ(colour_text({48, 112, 224}), "#3070e0");
+}
+
+TEST(ColourLists, AnEmptyOrUnreadablePaletteShowsTheDefaultsAndWritesBackTheirTexts) {
+    for (const std::vector<std::string>& setting :
+         {std::vector<std::string>{}, std::vector<std::string>{"red", "#12"}}) {
+        const std::vector<Swatch> palette = read_palette(setting);
+        ASSERT_EQ(palette.size(), 6u);
+        EXPECT_EQ(opaque(palette.front().colour), (game::Rgb{0x30, 0x70, 0xe0}));
+        EXPECT_EQ(write_list(palette), (std::vector<std::string>{"#3070e0", "#30b050", "#9050d0",
+                                                                 "#e03030", "#202020", "#f4f4f4"}));
+    }
+    // The recent colours have no defaults.
+    EXPECT_TRUE(read_list({}).empty());
+}
+
+TEST(ColourLists, WritingBackKeepsAnUneditedColourWithAlphaAndLowersTheRest) {
+    std::vector<Swatch> list = read_list({"#ff000080", "#ABCDEF", "bad", "#112233"});
+    ASSERT_EQ(list.size(), 3u);
+    EXPECT_EQ(list[0].colour, (settings::Rgba8{128, 0, 0, 128}));
+    // Untouched, the half-transparent red stays what it was instead of becoming an opaque
+    // dark red.
+    EXPECT_EQ(write_list(list), (std::vector<std::string>{"#ff000080", "#abcdef", "#112233"}));
+    // Edited, an entry is opaque and written by its colour.
+    list[2] = Swatch{settings::Rgba8{1, 2, 3, 255}, std::nullopt};
+    list.erase(list.begin() + 1);
+    EXPECT_EQ(write_list(list), (std::vector<std::string>{"#ff000080", "#010203"}));
+}
+
+}  // namespace
+}  // namespace moriv::app::tool_shelf
