@@ -26,6 +26,7 @@
 #include "ui/access.h"
 #include "windows/file_browser/window.h"
 #include "windows/game_windows.h"
+#include "windows/layouts/window.h"
 
 namespace moriv::app::frame {
 namespace {
@@ -92,6 +93,7 @@ void show_toasts(App& app) {
     const std::size_t first = items.size() > 3 ? items.size() - 3 : 0;
     std::optional<std::size_t> dismissed;
     std::optional<input::actions::Action> pressed;
+    std::optional<std::uint64_t> undone;
     for (std::size_t i = items.size(); i-- > first;) {
         Notice& n = items[i];
         if (!n.shown)
@@ -119,6 +121,12 @@ void show_toasts(App& app) {
                     dismissed = i;
                 }
                 ImGui::SameLine();
+            } else if (const auto* undo = std::get_if<NoticeUndo>(&n.action)) {
+                if (ImGui::SmallButton(undo->label.c_str())) {
+                    undone = undo->token;
+                    dismissed = i;
+                }
+                ImGui::SameLine();
             }
             if (ImGui::SmallButton(i18n::tr("board-toast-dismiss").c_str()))
                 dismissed = i;
@@ -129,6 +137,8 @@ void show_toasts(App& app) {
     }
     if (dismissed)
         app.shell.notices.remove(*dismissed);
+    if (undone)
+        app.shell.notices.press_undo(*undone);
     if (pressed)
         input::run(app, *pressed);
 }
@@ -193,6 +203,7 @@ void update(App& app, FrameIo& io) {
     recovery::show_question(app);
 
     windows::game_windows::show(app);
+    windows::layouts::show(app);
     show_toasts(app);
 
     if (auto due = recovery::tick(app, std::chrono::steady_clock::now())) {

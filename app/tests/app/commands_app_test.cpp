@@ -158,7 +158,7 @@ protected:
                      w.credits,
                      w.report_bug,
                      w.suggestion,
-                     w.layout_name_prompt,
+                     app.editors.layouts.open,
                      w.find_bar,
                      w.recompute_question,
                      w.updates_asked,
