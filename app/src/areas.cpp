@@ -3,6 +3,8 @@
 #include <array>
 #include <utility>
 
+#include "app/editor_bodies/comment.h"
+#include "app/editor_bodies/record_bodies.h"
 #include "i18n/i18n.h"
 #include "panels/candidates/body.h"
 #include "panels/chart/chart_body.h"
@@ -56,7 +58,7 @@ constexpr AreaKind AREA_KINDS[] = {
     {Editor::Board, "board", "areas-board", ab::board, {.shows_board = true}},
     {Editor::Moves, "moves", "areas-moves", moves_body, {}},
     {Editor::Candidates, "candidates", "areas-candidates", candidates_body, {}},
-    {Editor::Comment, "comment", "areas-comment", ab::named, {}},
+    {Editor::Comment, "comment", "areas-comment", editor_bodies::comment, {}},
     {Editor::Tree, "tree", "areas-tree", tree_body, {}},
     {Editor::Chart, "chart", "areas-chart", chart_body, {}},
     {Editor::GraphForce, "graph_force", "areas-graph-force", graph_body<GraphLayout::Force>, {}},
@@ -75,10 +77,10 @@ constexpr AreaKind AREA_KINDS[] = {
     {Editor::Tools, "tools", "areas-tools", tool_shelf::tools_body, {}},
     {Editor::Summary, "summary", "areas-summary", summary_body, {}},
     {Editor::Properties, "properties", "areas-properties", ab::named, {}},
-    {Editor::GameInfo, "game_info", "areas-game-info", ab::named, {}},
+    {Editor::GameInfo, "game_info", "areas-game-info", editor_bodies::game_info, {}},
     {Editor::EngineStats, "engine_stats", "areas-engine-stats", ab::named, {}},
     {Editor::MoveControls, "move_controls", "areas-move-controls", move_controls_body, {}},
-    {Editor::Players, "players", "areas-players", ab::named, {}},
+    {Editor::Players, "players", "areas-players", editor_bodies::players, {}},
     {Editor::Blank, "blank", "areas-blank", ab::blank, {}},
 };
 

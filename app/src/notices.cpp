@@ -38,6 +38,30 @@ void Notices::error_with_action(std::string text,
     push(NoticeLevel::Error, std::move(text), NoticeCommand{std::move(label), action});
 }
 
+std::uint64_t Notices::warn_with_undo(std::string text, std::string label) {
+    moriv::log::warn(LOG_TARGET, text);
+    const std::uint64_t token = next_token_++;
+    push(NoticeLevel::Warning, std::move(text), NoticeUndo{std::move(label), token});
+    return token;
+}
+
+void Notices::press_undo(std::uint64_t token) {
+    undone_.push_back(token);
+}
+
+bool Notices::take_undo(std::uint64_t token) {
+    return std::erase(undone_, token) > 0;
+}
+
+bool Notices::offers_undo(std::uint64_t token) const {
+    for (const Notice& n : items_) {
+        const auto* undo = std::get_if<NoticeUndo>(&n.action);
+        if (undo != nullptr && undo->token == token)
+            return true;
+    }
+    return false;
+}
+
 void Notices::push(NoticeLevel level, std::string text, NoticeAction action) {
     const std::uint64_t id = next_id_++;
     for (auto it = items_.begin(); it != items_.end(); ++it) {

@@ -25,7 +25,15 @@ struct NoAction {
     bool operator==(const NoAction&) const = default;
 };
 
-using NoticeAction = std::variant<NoAction, NoticeCommand>;
+// A button that takes back what the notice reports: pressing it marks the token undone, and
+// the notice's owner takes it (`take_undo`).
+struct NoticeUndo {
+    std::string label;
+    std::uint64_t token = 0;
+    bool operator==(const NoticeUndo&) const = default;
+};
+
+using NoticeAction = std::variant<NoAction, NoticeCommand, NoticeUndo>;
 
 struct Notice {
     std::uint64_t id = 0;
@@ -43,6 +51,14 @@ public:
     void error(std::string text);
     void warn_with_action(std::string text, std::string label, input::actions::Action action);
     void error_with_action(std::string text, std::string label, input::actions::Action action);
+    // A warning with an Undo button; answers the token its owner asks about.
+    std::uint64_t warn_with_undo(std::string text, std::string label);
+    // The Undo button of the token's notice was pressed.
+    void press_undo(std::uint64_t token);
+    // True once after the token's Undo was pressed.
+    bool take_undo(std::uint64_t token);
+    // Whether a notice still offers the token's Undo.
+    bool offers_undo(std::uint64_t token) const;
 
     // Appends with a fresh id, first removing an equal notice (same level, text and action).
     void push(NoticeLevel level, std::string text, NoticeAction action);
@@ -57,6 +73,8 @@ public:
 private:
     std::vector<Notice> items_;
     std::uint64_t next_id_ = 0;
+    std::vector<std::uint64_t> undone_;
+    std::uint64_t next_token_ = 1;
 };
 
 }  // namespace moriv::app

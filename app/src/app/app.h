@@ -23,6 +23,7 @@
 #include "app/areas_state.h"
 #include "app/command_state.h"
 #include "app/docking.h"
+#include "app/editor_bodies/state.h"
 #include "app/handover_state.h"
 #include "app/open_document.h"
 #include "app/quit_guard.h"
@@ -113,6 +114,8 @@ struct App {
     handover::HandoverState handover;
     // The record waiting behind "Replace this game?" and its save-first mark.
     windows::WindowsState window_requests;
+    // The Comment boxes and the Layouts window.
+    editor_bodies::EditorBodiesState editors;
     // Absent in an App built without a runtime (interface tests); every task start needs it.
     // Declared last so that it is destroyed first (see the thread contract above).
     std::unique_ptr<BackgroundWork> work;

@@ -6,6 +6,7 @@
 #include "moriv/sgf/writer.h"
 
 #include "app/background.h"
+#include "app/editor_bodies/comment.h"
 #include "app/engine.h"
 #include "app/record_loads.h"
 #include "app/titles.h"
@@ -63,6 +64,7 @@ void spawn_record_load(App& app, const OpenRequest& request) {
 void start_save(App& app, const std::filesystem::path& path) {
     // What the Game Info form holds but has not applied belongs in the saved record.
     windows::game_windows::flush_game_info(app);
+    editor_bodies::flush_comment_edits(app);
     BackgroundWork& work = *app.work;
     OpenDocument& doc = app.doc;
     const std::string text = game_text(doc);
@@ -152,6 +154,7 @@ void open_loaded(App& app, document::LoadedRecord record, const std::filesystem:
     }
     review::sgf::LoadedAnalyses stored = review::sgf::load_analyses(record.game);
     windows::game_windows::flush_game_info(app);
+    editor_bodies::flush_comment_edits(app);
     engine::replace_game(app, std::move(record.game), std::move(stored), std::move(opened), target);
     windows::game_windows::forget_game_info(app);
     // File › Open Recent offers it from now on.

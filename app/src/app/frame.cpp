@@ -29,6 +29,7 @@
 #include "ui/access.h"
 #include "windows/file_browser/window.h"
 #include "windows/game_windows.h"
+#include "windows/layouts/window.h"
 
 namespace moriv::app::frame {
 namespace {
@@ -92,6 +93,8 @@ void show_toasts(App& app, FrameIo& io) {
     for (const NoticeAction& a : shown.actions) {
         if (const auto* cmd = std::get_if<NoticeCommand>(&a))
             input::run(app, cmd->action);
+        else if (const auto* undo = std::get_if<NoticeUndo>(&a))
+            app.shell.notices.press_undo(undo->token);
     }
 }
 
@@ -147,6 +150,7 @@ void update(App& app, FrameIo& io) {
 
     // The Count tool's window floats over the areas, under every window and question.
     count::show(app);
+    windows::layouts::show(app);
     // Every auxiliary window and question, in their fixed order.
     windows::apply_requests(app, io);
     show_toasts(app, io);

@@ -35,6 +35,7 @@
 #include "input/perform.h"
 #include "layouts/experience.h"
 #include "windows/game_windows.h"
+#include "windows/layouts/window.h"
 
 namespace moriv::app::requests {
 namespace {
@@ -565,14 +566,13 @@ void run_request(App& app, const input::AppRequest& r) {
             flip(app, w.suggestion, Action::MakeSuggestion);
             return;
         case RequestKind::SaveLayout:
-            w.layout_name_prompt = true;
-            not_yet(app, Action::SaveLayout);
+            windows::layouts::open(app);
             return;
         case RequestKind::ImportLayout:
-            not_yet(app, Action::ImportLayout);
+            windows::layouts::import_command(app);
             return;
         case RequestKind::ExportLayout:
-            not_yet(app, Action::ExportLayout);
+            windows::layouts::export_command(app);
             return;
         case RequestKind::Zoom:
             zoom(app, r.arg);

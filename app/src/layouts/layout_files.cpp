@@ -70,6 +70,41 @@ std::string reindented(const std::string& text, std::string_view pad) {
     return out;
 }
 
+// The document holds only the last of a repeated member, so a layout file's three members are
+// watched while it is read: one given twice makes the file no layout file.
+class RepeatedMembers : public moriv::json::Watcher {
+public:
+    bool open(bool object, std::size_t level) override {
+        if (level == 1)
+            top_is_object_ = object;
+        return true;
+    }
+
+    bool key(std::string_view name, std::size_t level) override {
+        if (level != 1 || !top_is_object_)
+            return true;
+        for (std::size_t i = 0; i < std::size(MEMBERS); ++i) {
+            if (name != MEMBERS[i])
+                continue;
+            if (seen_[i]) {
+                repeated_ = MEMBERS[i];
+                return false;
+            }
+            seen_[i] = true;
+        }
+        return true;
+    }
+
+    // The member given twice, if reading stopped at one.
+    std::string_view repeated() const { return repeated_; }
+
+private:
+    static constexpr std::string_view MEMBERS[] = {"version", "name", "layout"};
+    bool seen_[3] = {false, false, false};
+    bool top_is_object_ = false;
+    std::string_view repeated_;
+};
+
 }  // namespace
 
 Result<dk::DockTree, dk::LayoutError> layout_from_node(const settings::LayoutNode& node) {
@@ -133,10 +168,14 @@ Result<ParsedLayout, std::string> parse_layout_file(std::string_view text) {
     // JSON has no byte-order mark; a file that starts with one is not a layout file.
     if (text.starts_with("\xEF\xBB\xBF"))
         return fail(invalid("expected value at line 1 column 1"));
-    auto parsed =
-        moriv::json::parse_bounded(text, static_cast<std::size_t>(dk::MAX_LAYOUT_NESTING));
-    if (!parsed)
+    RepeatedMembers watcher;
+    auto parsed = moriv::json::parse_bounded(text, static_cast<std::size_t>(dk::MAX_LAYOUT_NESTING),
+                                             &watcher);
+    if (!parsed) {
+        if (!watcher.repeated().empty())
+            return fail(invalid("duplicate field `" + std::string(watcher.repeated()) + "`"));
         return fail(invalid(reader_message(parsed.error())));
+    }
     const json& root = *parsed;
     const json* version = nullptr;
     const json* name = nullptr;

@@ -8,6 +8,7 @@
 #include <thread>
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include "moriv/docking/ops.h"
 #include "moriv/docking/tree.h"
@@ -78,7 +79,7 @@ class Commands : public ::testing::Test {
 protected:
     void SetUp() override {
         dir_ = fs::temp_directory_path() /
-               ("moriv-commands-" +
+               ("moriv-commands-" + std::to_string(getpid()) + "-" +
                 std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
         fs::remove_all(dir_);
         fs::create_directories(dir_ / "data");
@@ -158,7 +159,7 @@ protected:
                      w.credits,
                      w.report_bug,
                      w.suggestion,
-                     w.layout_name_prompt,
+                     app.editors.layouts.open,
                      w.find_bar,
                      w.recompute_question,
                      w.updates_asked,

@@ -6,6 +6,7 @@
 #include <string>
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include "moriv/docking/tree.h"
@@ -101,6 +102,53 @@ TEST_F(LayoutDialogs, CancelledTooLargeAndUnreadableFilesChangeNothing) {
 
     EXPECT_EQ(node_of(app.docking.layout).json, before);
     EXPECT_TRUE(app.shell.settings.ui.saved_layouts.empty());
+}
+
+TEST_F(LayoutDialogs, BadFilesAreRefusedWithTheirMessageAndKeepTheSavedLayouts) {
+    save_current(app.shell.settings.ui, app.docking.layout, "kept");
+    const auto saved_before = app.shell.settings.ui.saved_layouts;
+    const std::string before = node_of(app.docking.layout).json;
+    const std::string board = R"({"editor": "board"})";
+
+    struct Case {
+        const char* name;
+        std::string text;  // the file's bytes; none for a FIFO
+        bool fifo;
+        const char* message;  // what the message begins with
+    };
+
+    const Case cases[] = {
+        {"one byte over the limit", std::string(dk::MAX_LAYOUT_FILE_BYTES + 1, ' '), false,
+         "Layout files must be smaller than 1 MB."},
+        {"a byte-order mark",
+         "\xEF\xBB\xBF{\"version\": 1, \"name\": \"n\", \"layout\": " + board + "}", false,
+         "Invalid layout file: "},
+        {"version 2", "{\"version\": 2, \"name\": \"n\", \"layout\": " + board + "}", false,
+         "Unsupported layout version: 2"},
+        {"version as text", "{\"version\": \"1\", \"name\": \"n\", \"layout\": " + board + "}",
+         false, "Invalid layout file: "},
+        {"a member given twice",
+         "{\"version\": 1, \"name\": \"a\", \"name\": \"b\", \"layout\": " + board + "}", false,
+         "Invalid layout file: duplicate field `name`"},
+        {"200,000 nested arrays", std::string(200'000, '[') + std::string(200'000, ']'), false,
+         "Invalid layout file: nesting deeper than"},
+        // Opening a FIFO for reading would wait for a writer for ever.
+        {"a FIFO", "", true, "Could not read layout: "},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        answer = dir / (std::string(c.name) + ".json");
+        if (c.fifo) {
+            ASSERT_EQ(::mkfifo(answer->c_str(), 0600), 0);
+        } else {
+            std::ofstream(*answer, std::ios::binary) << c.text;
+        }
+        const auto imported = import_file(app, dialog());
+        ASSERT_TRUE(imported && !*imported);
+        EXPECT_EQ(imported->error().rfind(c.message, 0), 0u) << imported->error();
+        EXPECT_EQ(app.shell.settings.ui.saved_layouts, saved_before);
+        EXPECT_EQ(node_of(app.docking.layout).json, before);
+    }
 }
 
 }  // namespace

@@ -71,9 +71,15 @@ FrameResult notice_frame(const Notice& n, std::vector<NoticeAction>& actions) {
     ImGui::PopTextWrapPos();
     if (button(i18n::tr("board-toast-dismiss"), "dismiss"))
         out.remove = true;
-    if (const auto* cmd = std::get_if<NoticeCommand>(&n.action)) {
+    // A command's or an undo's button; the frame carries out what was pressed.
+    const std::string* label = nullptr;
+    if (const auto* cmd = std::get_if<NoticeCommand>(&n.action))
+        label = &cmd->label;
+    else if (const auto* undo = std::get_if<NoticeUndo>(&n.action))
+        label = &undo->label;
+    if (label != nullptr) {
         ImGui::SameLine();
-        if (button(cmd->label, "action")) {
+        if (button(*label, "action")) {
             actions.push_back(n.action);
             out.remove = true;
         }

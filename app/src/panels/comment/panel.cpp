@@ -1,0 +1,149 @@
+#include "panels/comment/panel.h"
+
+#include <algorithm>
+#include <string>
+
+#include <imgui_stdlib.h>
+
+#include "moriv/base/text.h"
+
+#include "i18n/i18n.h"
+#include "ui/access.h"
+#include "windows/dialog_fields.h"
+
+namespace moriv::app::panels::comment {
+namespace {
+
+namespace df = windows::dialog_fields;
+
+constexpr float MARGIN = 6.0F;
+constexpr float GAP = 4.0F;
+// The shortcut line is set smaller than the boxes' text.
+constexpr float SMALL = 0.85F;
+
+// The block under the note: what it holds this frame.
+struct Block {
+    bool shortcuts = false;
+    std::string shortcut_text;
+    std::string_view words;
+    std::string label;
+};
+
+float block_height(const Block& b, float width) {
+    const ImGuiStyle& style = ImGui::GetStyle();
+    float h = 0;
+    int items = 0;
+    if (b.shortcuts) {
+        ImGui::SetWindowFontScale(SMALL);
+        h += ImGui::CalcTextSize(b.shortcut_text.c_str(), nullptr, false, width).y;
+        ImGui::SetWindowFontScale(1.0F);
+        ++items;
+    }
+    if (!b.words.empty()) {
+        h += GAP + ImGui::CalcTextSize(b.label.c_str()).y +
+             ImGui::CalcTextSize(b.words.data(), b.words.data() + b.words.size(), false, width).y;
+        items += 2;
+    }
+    return items == 0 ? 0 : h + style.ItemSpacing.y * static_cast<float>(items - 1);
+}
+
+void wrapped(std::string_view text, float width, ImU32 colour) {
+    ImGui::PushStyleColor(ImGuiCol_Text, colour);
+    ImGui::PushTextWrapPos(ImGui::GetCursorPosX() + width);
+    ImGui::TextUnformatted(text.data(), text.data() + text.size());
+    ImGui::PopTextWrapPos();
+    ImGui::PopStyleColor();
+}
+
+void draw_block(const Block& b, float width) {
+    const ImU32 faint = ImGui::GetColorU32(ImGuiCol_TextDisabled);
+    if (b.shortcuts) {
+        ImGui::SetWindowFontScale(SMALL);
+        wrapped(b.shortcut_text, width, faint);
+        ImGui::SetWindowFontScale(1.0F);
+        df::record_item(access::Role::Text, b.shortcut_text);
+    }
+    if (!b.words.empty()) {
+        ImGui::Dummy(ImVec2(0, GAP - ImGui::GetStyle().ItemSpacing.y));
+        ImGui::TextUnformatted(b.label.c_str());
+        df::record_item(access::Role::Text, b.label);
+        wrapped(b.words, width, faint);
+        df::record_item(access::Role::Text, b.label, b.words);
+    }
+}
+
+// A faint hint over an empty multi-line box (the toolkit's own hints are one-line only).
+void empty_hint(const std::string& hint) {
+    const ImVec2 at(ImGui::GetItemRectMin().x + ImGui::GetStyle().FramePadding.x,
+                    ImGui::GetItemRectMin().y + ImGui::GetStyle().FramePadding.y);
+    ImGui::GetWindowDrawList()->AddText(at, ImGui::GetColorU32(ImGuiCol_TextDisabled),
+                                        hint.c_str());
+}
+
+// Escape leaves a box with its text: the toolkit itself would put back the text the box had
+// when it took the keyboard, which would take a typed note back out of the record.
+void leave_on_escape(bool had_keyboard) {
+    if (had_keyboard && ImGui::IsKeyPressed(ImGui::GetKeyIndex(ImGuiKey_Escape), false))
+        ImGui::SetWindowFocus(nullptr);
+}
+
+}  // namespace
+
+std::optional<CommentEdit> show(
+    ImVec2 min, ImVec2 max, ImGuiID id, CommentEditorState& state, const CommentView& view) {
+    std::optional<CommentEdit> edit;
+    const ImGuiStyle& style = ImGui::GetStyle();
+    const bool note_was_focused = state.note_focused;
+    const float width = std::max(1.0F, max.x - min.x - 2 * MARGIN);
+    const float bottom = max.y - MARGIN;
+    leave_on_escape(state.title_focused || state.note_focused);
+
+    ImGui::PushID(static_cast<int>(id));
+    ImGui::PushID(static_cast<int>(state.loads));
+    ImGui::SetCursorScreenPos(ImVec2(min.x + MARGIN, min.y + MARGIN));
+
+    // The title is written when its box lets go of the keyboard.
+    const std::string title_hint = i18n::tr("board-comment-title-hint");
+    ImGui::SetNextItemWidth(width);
+    ImGui::InputTextWithHint("##title", title_hint.c_str(), &state.title);
+    df::record_item(access::Role::TextInput, i18n::tr("board-comment-title-name"), state.title);
+    if (ImGui::IsItemDeactivated() && text::trim(state.title) != view.stored_name)
+        edit = CommentEdit{CommentEdit::Kind::Title, state.title};
+    state.title_focused = ImGui::IsItemActive();
+
+    ImGui::Dummy(ImVec2(0, GAP - style.ItemSpacing.y));
+
+    Block block;
+    block.shortcuts = note_was_focused;
+    if (block.shortcuts) {
+        block.shortcut_text =
+            i18n::tr("board-comment-shortcuts",
+                     {{"mac", std::string(ImGui::GetIO().ConfigMacOSXBehaviors ? "yes" : "no")}});
+    }
+    block.words = view.review_words;
+    if (!block.words.empty())
+        block.label = i18n::tr("board-comment-from-review");
+    const float under = block_height(block, width);
+
+    // The note fills the area down to the block under it.
+    const float top = ImGui::GetCursorScreenPos().y;
+    const float spacing = under > 0 ? style.ItemSpacing.y : 0;
+    const float height = std::max(ImGui::GetFrameHeight(), bottom - top - under - spacing);
+    ImGui::PushID("note");
+    if (ImGui::InputTextMultiline("##box", &state.note, ImVec2(width, height)))
+        edit = CommentEdit{CommentEdit::Kind::Note, state.note};
+    ImGui::PopID();
+    df::record_item(access::Role::TextInput, i18n::tr("board-comment-note-name"), state.note);
+    if (state.note.empty() && !ImGui::IsItemActive())
+        empty_hint(i18n::tr("board-comment-note-hint"));
+    state.note_focused = ImGui::IsItemActive();
+
+    if (under > 0)
+        draw_block(block, width);
+
+    ImGui::PopID();
+    ImGui::PopID();
+    return edit;
+}
+
+}  // namespace moriv::app::panels::comment

@@ -1,0 +1,184 @@
+#include "panels/players/panel.h"
+
+#include <algorithm>
+#include <string>
+
+#include "moriv/base/text.h"
+#include "moriv/game/board.h"
+#include "moriv/game/node_properties.h"
+
+#include "i18n/i18n.h"
+#include "i18n/units.h"
+#include "panels/summary/player_text.h"
+#include "ui/access.h"
+
+namespace moriv::app::panels::players {
+namespace {
+
+constexpr float INSET = 4.0F;
+constexpr float HALF_GAP = 2.0F;
+constexpr float SIDE_PADDING = 8.0F;
+constexpr float ITEM_GAP = 6.0F;
+constexpr float STACK_BELOW_WIDTH = 360.0F;
+constexpr float STACK_FROM_HEIGHT = 56.0F;
+constexpr float ROUNDING = 4.0F;
+constexpr float STONE_W = 16.0F;
+constexpr float STONE_H = 14.0F;
+constexpr float STONE_RADIUS = 7.0F;
+constexpr float FILL_FACTOR = 0.18F;
+
+TimeLeft clock_of(const game::Game& game, game::NodeKey node, game::Color colour) {
+    const auto reading = game::time_left(game, node, colour);
+    if (!reading)
+        return {};
+    if (reading->periods)
+        return {TimeLeft::Kind::TimeWithPeriods, *reading->periods, reading->seconds};
+    return {TimeLeft::Kind::Time, 0, reading->seconds};
+}
+
+std::optional<std::string> named(const std::optional<std::string>& text) {
+    if (!text || text::trim(*text).empty())
+        return std::nullopt;
+    return text;
+}
+
+// A text of the strip's row, with its tooltip while hovered.
+void row_text(ImDrawList* draw,
+              ImVec2 at,
+              const std::string& text,
+              ImU32 colour,
+              const char* tooltip_message,
+              float clip_right) {
+    const ImVec2 size = ImGui::CalcTextSize(text.c_str());
+    const ImVec4 clip(at.x, at.y, clip_right, at.y + size.y);
+    draw->AddText(nullptr, 0.0F, at, colour, text.c_str(), nullptr, 0.0F, &clip);
+    const ImVec2 end(std::min(at.x + size.x, clip_right), at.y + size.y);
+    if (tooltip_message != nullptr && ImGui::IsMouseHoveringRect(at, end))
+        ImGui::SetTooltip("%s", i18n::tr(tooltip_message).c_str());
+}
+
+access::Bounds bounds_of(ImVec2 min, ImVec2 max) {
+    return {min.x, min.y, max.x - min.x, max.y - min.y};
+}
+
+}  // namespace
+
+PlayersInput players_input(const game::Game& game, game::NodeKey node) {
+    const game::GameInfo info = game::game_info(game);
+    const auto position = game.position(node);
+    PlayersInput in;
+    in.black = {named(info.black_player), named(info.black_rank), "black",
+                clock_of(game, node, game::Color::Black),
+                position->captures_of(game::Color::Black)};
+    in.white = {named(info.white_player), named(info.white_rank), "white",
+                clock_of(game, node, game::Color::White),
+                position->captures_of(game::Color::White)};
+    in.to_play = game.to_play(node);
+    return in;
+}
+
+std::string clock_text(const TimeLeft& clock) {
+    switch (clock.kind) {
+        case TimeLeft::Kind::None:
+            return {};
+        case TimeLeft::Kind::Time:
+            return i18n::format_clock(clock.seconds);
+        case TimeLeft::Kind::TimeWithPeriods:
+            return i18n::tr("board-players-clock-periods",
+                            {{"time", i18n::format_clock(clock.seconds)},
+                             {"periods", std::to_string(clock.periods)}});
+    }
+    return {};
+}
+
+Strips strips(ImVec2 min, ImVec2 max) {
+    const ImVec2 lo(min.x + INSET, min.y + INSET);
+    const ImVec2 hi(std::max(lo.x, max.x - INSET), std::max(lo.y, max.y - INSET));
+    Strips s;
+    s.stacked = hi.x - lo.x < STACK_BELOW_WIDTH && hi.y - lo.y >= STACK_FROM_HEIGHT;
+    if (s.stacked) {
+        const float mid = (lo.y + hi.y) * 0.5F;
+        s.black_min = lo;
+        s.black_max = {hi.x, mid - HALF_GAP};
+        s.white_min = {lo.x, mid + HALF_GAP};
+        s.white_max = hi;
+    } else {
+        const float mid = (lo.x + hi.x) * 0.5F;
+        s.black_min = lo;
+        s.black_max = {mid - HALF_GAP, hi.y};
+        s.white_min = {mid + HALF_GAP, lo.y};
+        s.white_max = hi;
+    }
+    return s;
+}
+
+void show(ImVec2 min, ImVec2 max, const PlayersInput& input) {
+    const Strips s = strips(min, max);
+    side(s.black_min, s.black_max, game::Color::Black, input.black,
+         input.to_play == game::Color::Black, input.accent);
+    side(s.white_min, s.white_max, game::Color::White, input.white,
+         input.to_play == game::Color::White, input.accent);
+}
+
+void side(ImVec2 min,
+          ImVec2 max,
+          game::Color colour,
+          const PlayerSide& player,
+          bool to_play,
+          ui::Rgba accent) {
+    ImDrawList* draw = ImGui::GetWindowDrawList();
+    if (to_play) {
+        draw->AddRectFilled(min, max, ui::to_draw(ui::scaled(accent, FILL_FACTOR)), ROUNDING);
+        // The outline sits inside the strip.
+        const float w = 1.5F;
+        draw->AddRect(ImVec2(min.x + w / 2, min.y + w / 2), ImVec2(max.x - w / 2, max.y - w / 2),
+                      ui::to_draw(accent), ROUNDING, 0, w);
+    }
+    const access::NodeId group =
+        access::add(access::Role::Group, player.colour_word, {}, bounds_of(min, max));
+    if (access::Node* n = access::node(group))
+        n->selected = to_play;
+    access::Scope in_strip(group);
+
+    const float left = min.x + SIDE_PADDING;
+    const float right = max.x - SIDE_PADDING;
+    const float centre_y = (min.y + max.y) * 0.5F;
+    const float line = ImGui::GetTextLineHeight();
+    const float text_y = centre_y - line * 0.5F;
+
+    // The stone.
+    const bool black = colour == game::Color::Black;
+    const ImVec2 stone(left + STONE_W * 0.5F, centre_y);
+    draw->AddCircleFilled(stone, STONE_RADIUS,
+                          black ? IM_COL32(18, 18, 18, 255) : IM_COL32(236, 236, 236, 255));
+    draw->AddCircle(stone, STONE_RADIUS,
+                    black ? IM_COL32(140, 140, 140, 255) : IM_COL32(20, 20, 20, 255), 0, 1.0F);
+
+    // From the right end: the captures, then the clock.
+    float x = right;
+    const std::string captures =
+        i18n::tr("board-players-captures", {{"count", static_cast<double>(player.captures)}});
+    x -= ImGui::CalcTextSize(captures.c_str()).x;
+    row_text(draw, {x, text_y}, captures, ImGui::GetColorU32(ImGuiCol_TextDisabled),
+             "board-players-captures-tooltip", right);
+    access::add(access::Role::Text, captures, {}, bounds_of({x, text_y}, {right, text_y + line}));
+    const std::string clock = clock_text(player.clock);
+    if (!clock.empty()) {
+        const float end = x - ITEM_GAP;
+        x = end - ImGui::CalcTextSize(clock.c_str()).x;
+        row_text(draw, {x, text_y}, clock, ImGui::GetColorU32(ImGuiCol_Text),
+                 "board-players-clock-tooltip", end);
+        access::add(access::Role::Text, clock, {}, bounds_of({x, text_y}, {end, text_y + line}));
+    }
+
+    // The name takes what is left between the stone and the clock, cut at its end.
+    const std::string name = report::player_text({player.name, player.rank, player.colour_word});
+    const float name_left = left + STONE_W + ITEM_GAP;
+    const float name_right = std::max(name_left, x - ITEM_GAP);
+    row_text(draw, {name_left, text_y}, name, ImGui::GetColorU32(ImGuiCol_Text), nullptr,
+             name_right);
+    access::add(access::Role::Text, name, to_play ? i18n::tr("board-players-to-play") : "",
+                bounds_of({name_left, text_y}, {name_right, text_y + line}));
+}
+
+}  // namespace moriv::app::panels::players

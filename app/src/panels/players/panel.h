@@ -1,0 +1,74 @@
+#pragma once
+// The Players panel: a strip for each side with a stone of its colour, the player's name and
+// rank, the clock where the record gives one and the stones that side has captured; the side
+// to play is filled and outlined in the accent colour. It only displays.
+//
+// Thread contract: UI thread only, inside the toolkit's frame (the builders are pure).
+#include <cstdint>
+#include <optional>
+#include <string>
+
+#include <imgui.h>
+
+#include "moriv/game/game.h"
+
+#include "ui/premul_colour.h"
+
+namespace moriv::app::panels::players {
+
+// A side's clock as the record gives it at the node.
+struct TimeLeft {
+    enum class Kind : std::uint8_t { Time, TimeWithPeriods, None };
+    Kind kind = Kind::None;
+    std::uint32_t periods = 0;  // byo-yomi periods, or stones of a Canadian period
+    double seconds = 0;
+    bool operator==(const TimeLeft&) const = default;
+};
+
+struct PlayerSide {
+    std::optional<std::string> name;  // PB or PW; none (or blank): the colour's word
+    std::optional<std::string> rank;  // BR or WR
+    std::string colour_word;          // "black" or "white"
+    TimeLeft clock;
+    std::uint32_t captures = 0;  // what the node's position keeps for that colour
+    bool operator==(const PlayerSide&) const = default;
+};
+
+struct PlayersInput {
+    PlayerSide black;
+    PlayerSide white;
+    game::Color to_play = game::Color::Black;
+    ui::Rgba accent = ui::ACCENT_FALLBACK;
+};
+
+// Both sides at the node: names and ranks of the record, the clocks of the nearest moves of
+// each colour, the captures of the node's position and the colour to play.
+PlayersInput players_input(const game::Game& game, game::NodeKey node);
+
+// The clock's text: "m:ss" below an hour, "h:mm:ss" from it, the periods in brackets after
+// it; empty for no clock.
+std::string clock_text(const TimeLeft& clock);
+
+// Where the two strips go in the area [min, max): inside a 4-point inset, stacked when that
+// is narrower than 360 points and at least 56 high, else side by side; 4 points between.
+struct Strips {
+    ImVec2 black_min, black_max;
+    ImVec2 white_min, white_max;
+    bool stacked = false;
+};
+
+Strips strips(ImVec2 min, ImVec2 max);
+
+// Draws both strips, black's first (top or left).
+void show(ImVec2 min, ImVec2 max, const PlayersInput& input);
+
+// One strip: its fill and outline when the side is to play, the stone, the name, and at the
+// right end the clock and the captures.
+void side(ImVec2 min,
+          ImVec2 max,
+          game::Color colour,
+          const PlayerSide& player,
+          bool to_play,
+          ui::Rgba accent);
+
+}  // namespace moriv::app::panels::players

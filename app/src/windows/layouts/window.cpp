@@ -1,0 +1,251 @@
+#include "windows/layouts/window.h"
+
+#include <algorithm>
+#include <string>
+
+#include <imgui.h>
+#include <imgui_stdlib.h>
+
+#include "moriv/base/text.h"
+
+#include "app/app.h"
+#include "i18n/i18n.h"
+#include "input/actions.h"
+#include "layouts/experience.h"
+#include "layouts/layout_dialogs.h"
+#include "layouts/layout_files.h"
+#include "ui/access.h"
+#include "windows/dialog_fields.h"
+
+namespace moriv::app::windows::layouts {
+namespace {
+
+namespace df = dialog_fields;
+namespace lf = app::layouts;
+namespace dk = moriv::docking;
+
+// The error line's colour.
+ImVec4 error_colour() {
+    return {0.92F, 0.36F, 0.33F, 1.0F};
+}
+
+bool button(const std::string& label, bool enabled = true) {
+    ImGui::BeginDisabled(!enabled);
+    const bool clicked = ImGui::Button(label.c_str());
+    ImGui::EndDisabled();
+    if (const access::NodeId n = df::record_item(access::Role::Button, label); n != 0 && !enabled)
+        access::node(n)->disabled = true;
+    return clicked;
+}
+
+void text_line(const std::string& text) {
+    ImGui::TextWrapped("%s", text.c_str());
+    df::record_item(access::Role::Text, text);
+}
+
+// Writes the layout to the file the save dialog picks (its folder becomes the one the dialogs
+// start in); the error line takes the failure, or is cleared on success.
+void export_tree(App& app, const std::string& name, const dk::DockTree& tree) {
+    LayoutsWindowState& st = app.editors.layouts;
+    if (!st.dialog.pick_save_path)
+        return;
+    settings::UiSection& ui = app.shell.settings.ui;
+    const auto chosen = st.dialog.pick_save_path(
+        ui.last_directory, {lf::FileFilter{i18n::tr("files-layouts-filter"), {"json"}}},
+        "layout.json");
+    if (!chosen)
+        return;
+    if (chosen->parent_path().empty()) {
+        ui.last_directory.reset();
+    } else {
+        ui.last_directory = chosen->parent_path();
+    }
+    if (auto written = lf::write_layout_file(*chosen, name, tree); !written) {
+        st.error = std::move(written).error();
+    } else {
+        st.error.reset();
+    }
+}
+
+}  // namespace
+
+void open(App& app) {
+    app.editors.layouts.open = true;
+}
+
+namespace {
+
+// Until the desktop hands in its file dialogs, the commands say they cannot run yet.
+bool without_dialog(App& app, bool present, input::actions::Action named) {
+    if (present)
+        return false;
+    app.shell.notices.note(
+        i18n::tr("menu-not-yet", {{"command", input::actions::texts(named).first}}));
+    return true;
+}
+
+}  // namespace
+
+void import_command(App& app) {
+    if (without_dialog(app, static_cast<bool>(app.editors.layouts.dialog.pick_file),
+                       input::actions::Action::ImportLayout))
+        return;
+    auto imported = lf::import_file(app, app.editors.layouts.dialog);
+    if (!imported)
+        return;
+    if (!*imported) {
+        app.shell.notices.warn(imported->error());
+        return;
+    }
+    app.shell.notices.info(i18n::tr("files-layouts-imported", {{"name", **imported}}));
+}
+
+void export_command(App& app) {
+    if (without_dialog(app, static_cast<bool>(app.editors.layouts.dialog.pick_save_path),
+                       input::actions::Action::ExportLayout))
+        return;
+    auto exported = lf::export_current(app, app.editors.layouts.dialog);
+    if (!exported)
+        return;
+    if (!*exported) {
+        app.shell.notices.warn(exported->error());
+        return;
+    }
+    app.shell.notices.info(
+        i18n::tr("files-layouts-exported", {{"path", text::path_to_utf8(**exported)}}));
+}
+
+LayoutsOutcome show_window(App& app) {
+    LayoutsWindowState& st = app.editors.layouts;
+    settings::UiSection& ui = app.shell.settings.ui;
+    LayoutsOutcome out;
+
+    text_line(i18n::tr("files-layouts-intro"));
+
+    // The name row: saving replaces a layout of exactly the trimmed name.
+    const std::string name_label = i18n::tr("files-layouts-name");
+    ImGui::AlignTextToFramePadding();
+    ImGui::TextUnformatted(name_label.c_str());
+    ImGui::SameLine();
+    const std::string trimmed(text::trim(st.name));
+    const bool exists =
+        std::any_of(ui.saved_layouts.begin(), ui.saved_layouts.end(),
+                    [&](const settings::SavedLayout& s) { return s.name == trimmed; });
+    const std::string save_label =
+        i18n::tr(exists ? "files-layouts-replace" : "files-layouts-save");
+    const ImGuiStyle& style = ImGui::GetStyle();
+    const float button_width = ImGui::CalcTextSize(save_label.c_str()).x + 2 * style.FramePadding.x;
+    ImGui::SetNextItemWidth(
+        std::max(60.0F, ImGui::GetContentRegionAvail().x - button_width - style.ItemSpacing.x));
+    ImGui::InputText("##layout_name", &st.name);
+    df::record_item(access::Role::TextInput, name_label, st.name);
+    ImGui::SameLine();
+    if (button(save_label, !trimmed.empty()))
+        lf::save_current(ui, app.docking.layout, trimmed);
+
+    // Import and export.
+    if (button(i18n::tr("files-layouts-import"))) {
+        if (auto imported = lf::import_file(app, st.dialog); imported && !*imported) {
+            st.error = imported->error();
+        } else {
+            st.error.reset();
+            out.arrangement_changed = imported.has_value();
+        }
+    }
+    ImGui::SameLine();
+    if (button(i18n::tr("files-layouts-export-current"))) {
+        const std::string name = trimmed.empty() ? i18n::tr("files-layouts-default-name") : trimmed;
+        export_tree(app, name, app.docking.layout);
+    }
+    ImGui::Separator();
+
+    // The saved layouts; a click is carried out after the list is drawn.
+    if (ui.saved_layouts.empty())
+        text_line(i18n::tr("files-layouts-none"));
+    std::optional<std::size_t> use;
+    std::optional<std::size_t> export_row;
+    std::optional<std::size_t> remove;
+    const std::string use_label = i18n::tr("files-layouts-use");
+    const std::string export_label = i18n::tr("files-layouts-export");
+    const std::string delete_label = i18n::tr("files-layouts-delete");
+    const float delete_width =
+        ImGui::CalcTextSize(delete_label.c_str()).x + 2 * style.FramePadding.x;
+    for (std::size_t i = 0; i < ui.saved_layouts.size(); ++i) {
+        ImGui::PushID(static_cast<int>(i));
+        const std::string& name = ui.saved_layouts[i].name;
+        ImGui::AlignTextToFramePadding();
+        ImGui::TextUnformatted(name.c_str());
+        const access::NodeId row = df::record_item(access::Role::ListItem, name);
+        access::Scope in_row(row);
+        ImGui::SameLine();
+        if (button(use_label))
+            use = i;
+        ImGui::SameLine();
+        if (button(export_label))
+            export_row = i;
+        ImGui::SameLine(
+            std::max(ImGui::GetCursorPosX(), ImGui::GetWindowContentRegionMax().x - delete_width));
+        if (button(delete_label))
+            remove = i;
+        ImGui::PopID();
+    }
+
+    if (export_row) {
+        if (auto tree = lf::saved_tree(ui, *export_row))
+            export_tree(app, ui.saved_layouts[*export_row].name, *tree);
+    }
+    if (use && experience::use_layout(app, *use))
+        out.arrangement_changed = true;
+    if (remove && *remove < ui.saved_layouts.size()) {
+        const auto at = ui.saved_layouts.begin() + static_cast<std::ptrdiff_t>(*remove);
+        out.deleted = std::pair{*at, *remove};
+        ui.saved_layouts.erase(at);
+    }
+
+    if (st.error) {
+        ImGui::PushStyleColor(ImGuiCol_Text, error_colour());
+        text_line(*st.error);
+        ImGui::PopStyleColor();
+    }
+    return out;
+}
+
+void show(App& app) {
+    LayoutsWindowState& st = app.editors.layouts;
+    // Deleted layouts whose Undo was pressed go back where they were, the latest first so
+    // that every index is the one it had; those whose notice went are forgotten.
+    for (std::size_t j = st.deleted.size(); j-- > 0;) {
+        DeletedLayout& d = st.deleted[j];
+        if (app.shell.notices.take_undo(d.undo)) {
+            auto& saved = app.shell.settings.ui.saved_layouts;
+            const std::size_t at = std::min(d.index, saved.size());
+            saved.insert(saved.begin() + static_cast<std::ptrdiff_t>(at), std::move(d.layout));
+            st.deleted.erase(st.deleted.begin() + static_cast<std::ptrdiff_t>(j));
+        } else if (!app.shell.notices.offers_undo(d.undo)) {
+            st.deleted.erase(st.deleted.begin() + static_cast<std::ptrdiff_t>(j));
+        }
+    }
+    if (!st.open)
+        return;
+    LayoutsOutcome out;
+    const std::string title = i18n::tr("files-layouts-title");
+    ImGui::SetNextWindowSize(ImVec2(420, 360), ImGuiCond_FirstUseEver);
+    bool open = true;
+    if (ImGui::Begin((title + "###layouts").c_str(), &open, ImGuiWindowFlags_NoCollapse)) {
+        const access::NodeId node =
+            access::listening() ? access::add(access::Role::Window, title) : 0;
+        access::Scope in_window(node);
+        out = show_window(app);
+    }
+    ImGui::End();
+    st.open = open;
+    if (out.deleted) {
+        const std::uint64_t token = app.shell.notices.warn_with_undo(
+            i18n::tr("files-layouts-deleted", {{"name", out.deleted->first.name}}),
+            i18n::tr("files-layouts-undo"));
+        st.deleted.push_back(
+            DeletedLayout{std::move(out.deleted->first), out.deleted->second, token});
+    }
+}
+
+}  // namespace moriv::app::windows::layouts

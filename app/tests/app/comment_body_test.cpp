@@ -1,0 +1,250 @@
+// The Comment area on a whole App: typed words reach the node they were typed on and undo as
+// one step, a review program's words survive every note, titles are stored trimmed, and a
+// refused edit is said in a warning.
+#include <string>
+
+#include <GLFW/glfw3.h>
+#include <gtest/gtest.h>
+
+#include "moriv/game/history.h"
+#include "moriv/game/node_properties.h"
+#include "moriv/game/record.h"
+#include "moriv/review/comment.h"
+#include "moriv/review/review.h"
+#include "moriv/sgf/node.h"
+
+#include "app/app.h"
+#include "app/editor_bodies/comment.h"
+#include "areas.h"
+#include "support/headless_imgui.h"
+#include "ui/access.h"
+
+namespace moriv::app::editor_bodies {
+namespace {
+
+namespace rc = moriv::review::comment;
+
+// A review program's piece as it writes one into C.
+const std::string REVIEW_PIECE = std::string(rc::REVIEW_TAG) + "Engine: W+3.5";
+
+class CommentArea : public ::testing::Test {
+protected:
+    void SetUp() override {
+        access::set_listening(true);
+        game::Game g = game::new_game(19, 19, game::Rules(), 6.5);
+        first = g.insert_child(g.root(), 0,
+                               sgf::PropertyList{sgf::Property{"B", sgf::ValueList{"pd"}}});
+        second =
+            g.insert_child(first, 0, sgf::PropertyList{sgf::Property{"W", sgf::ValueList{"dp"}}});
+        app.doc.replace_review(std::make_unique<review::Review>(review::make(g, nullptr, {})));
+        app.doc.current = first;
+        // Typing frames a sixtieth of a second apart.
+        app.doc.history.clock = [this] {
+            return now;
+        };
+    }
+
+    void TearDown() override { access::set_listening(false); }
+
+    void frame() {
+        now += std::chrono::milliseconds(16);
+        ui.frame([&] {
+            access::begin_frame();
+            ImGui::SetNextWindowPos(ImVec2(0, 0));
+            ImGui::SetNextWindowSize(ImVec2(400, 300));
+            ImGui::Begin("area", nullptr,
+                         ImGuiWindowFlags_NoTitleBar | ImGuiWindowFlags_NoResize |
+                             ImGuiWindowFlags_NoMove | ImGuiWindowFlags_NoSavedSettings);
+            const areas::Area area(areas::Editor::Comment);
+            area_bodies::AreaChanges changes;
+            comment(app, {{0, 0}, {400, 300}}, ImGui::GetID("comment"), area, changes);
+            ImGui::End();
+            access::end_frame();
+        });
+    }
+
+    const access::Node* find(access::Role role, const std::string& name) {
+        for (const access::Node& n : access::last_frame()) {
+            if (n.role == role && n.name == name)
+                return &n;
+        }
+        return nullptr;
+    }
+
+    // Clicks into the box of that name.
+    void click(const std::string& name) {
+        const access::Node* box = find(access::Role::TextInput, name);
+        ASSERT_NE(box, nullptr) << name;
+        const ImVec2 at(box->bounds->x + 10, box->bounds->y + box->bounds->height / 2);
+        ui.pointer(at, true);
+        frame();
+        ui.pointer(at, false);
+        frame();
+    }
+
+    void type(const std::string& text) {
+        for (char c : text) {
+            const char one[2] = {c, 0};
+            ui.type(one);
+            frame();
+        }
+    }
+
+    void press(int key) {
+        ui.press(key);
+        frame();
+    }
+
+    std::optional<std::string> c_of(game::NodeKey n) {
+        return game::comment_of(app.doc.game().entry(n));
+    }
+
+    std::optional<std::string> n_of(game::NodeKey n) {
+        return game::name_of(app.doc.game().entry(n));
+    }
+
+    void set_comment(game::NodeKey n, std::string text) {
+        ASSERT_TRUE(game::history::apply(app.doc.history, app.doc.game(), n,
+                                         game::command::SetComment{n, std::move(text)}));
+    }
+
+    testing::HeadlessImgui ui{ImVec2(800, 600)};
+    App app;
+    game::NodeKey first;
+    game::NodeKey second;
+    game::HistoryClock::time_point now{};
+};
+
+TEST_F(CommentArea, TypedWordsStayOnTheirNodeAndOneUndoTakesThemBack) {
+    frame();
+    frame();
+    click("Comment");
+    type("Good shape");
+    EXPECT_EQ(c_of(first), "Good shape") << "the note is written as it is typed";
+    click("Comment title");
+    type("Joseki");
+    // Another node is shown before the title box lets go of the keyboard.
+    app.doc.current = second;
+    frame();
+    EXPECT_EQ(n_of(first), "Joseki");
+    EXPECT_EQ(c_of(second), std::nullopt);
+    EXPECT_EQ(n_of(second), std::nullopt);
+    EXPECT_TRUE(app.doc.document.unsaved_edits);
+    EXPECT_GE(app.areas.bodies.comment_revision, 2u);
+
+    ASSERT_TRUE(game::history::undo(app.doc.history, app.doc.game()));
+    EXPECT_EQ(n_of(first), std::nullopt);
+    EXPECT_EQ(c_of(first), "Good shape");
+    ASSERT_TRUE(game::history::undo(app.doc.history, app.doc.game()));
+    EXPECT_EQ(c_of(first), std::nullopt) << "the typed sentence is one step";
+}
+
+TEST_F(CommentArea, EscapeLeavesTheNoteWithItsText) {
+    frame();
+    click("Comment");
+    type("Thick");
+    press(GLFW_KEY_ESCAPE);
+    frame();
+    EXPECT_EQ(c_of(first), "Thick");
+    EXPECT_FALSE(app.editors.comment.note_focused);
+    EXPECT_EQ(find(access::Role::TextInput, "Comment")->value, "Thick");
+}
+
+TEST_F(CommentArea, AReviewsWordsStayAfterTheMarkerAndShowUnderTheNote) {
+    set_comment(first, "Mine" + std::string(rc::MARKER) + REVIEW_PIECE);
+    frame();
+    frame();
+    EXPECT_EQ(find(access::Role::TextInput, "Comment")->value, "Mine");
+    const access::Node* words = find(access::Role::Text, "From the review:");
+    ASSERT_NE(words, nullptr);
+    click("Comment");
+    type("!");
+    EXPECT_EQ(c_of(first), "Mine!" + std::string(rc::MARKER) + REVIEW_PIECE);
+    bool shown = false;
+    for (const access::Node& n : access::last_frame())
+        shown = shown || (n.name == "From the review:" && n.value == "Engine: W+3.5");
+    EXPECT_TRUE(shown);
+
+    // Cleared notes: the review's pieces stay alone; without them the comment goes.
+    const CommentEdit clear{CommentEdit::Kind::Note, "  "};
+    ASSERT_TRUE(apply_comment_edit(app.doc.game(), app.doc.history, first, clear));
+    EXPECT_EQ(c_of(first), REVIEW_PIECE);
+    set_comment(second, "plain");
+    ASSERT_TRUE(apply_comment_edit(app.doc.game(), app.doc.history, second, clear));
+    EXPECT_EQ(c_of(second), std::nullopt);
+}
+
+TEST_F(CommentArea, ANodeWithoutReviewWordsHasNoReviewBlock) {
+    set_comment(first, "plain");
+    frame();
+    frame();
+    EXPECT_EQ(find(access::Role::Text, "From the review:"), nullptr);
+    const access::Node* note = find(access::Role::TextInput, "Comment");
+    // The note reaches down to the area's margin.
+    EXPECT_NEAR(note->bounds->y + note->bounds->height, 294.0F, 1.0F);
+}
+
+TEST_F(CommentArea, TitlesAreStoredTrimmedAndBlanksRemoveTheName) {
+    struct Case {
+        const char* name;
+        std::optional<std::string> stored;  // N before
+        const char* typed;
+        std::optional<std::string> after;  // N after
+        bool changed;
+    };
+
+    const Case cases[] = {
+        {"spaces around a new name", std::nullopt, "  Joseki ", "Joseki", true},
+        {"spaces only", "Joseki", "   ", std::nullopt, true},
+        {"spaces around the same name", "Joseki", " Joseki  ", "Joseki", false},
+        {"nothing on a node without a name", std::nullopt, "", std::nullopt, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        if (c.stored) {
+            ASSERT_TRUE(game::history::apply(app.doc.history, app.doc.game(), first,
+                                             game::command::SetProperty{first, "N", {*c.stored}}));
+        } else if (n_of(first)) {
+            ASSERT_TRUE(game::history::apply(app.doc.history, app.doc.game(), first,
+                                             game::command::RemoveProperty{first, "N"}));
+        }
+        const std::size_t steps = app.doc.history.undo.size();
+        const auto applied = apply_comment_edit(app.doc.game(), app.doc.history, first,
+                                                CommentEdit{CommentEdit::Kind::Title, c.typed});
+        ASSERT_TRUE(applied);
+        EXPECT_EQ(*applied, c.changed);
+        EXPECT_EQ(n_of(first), c.after);
+        EXPECT_EQ(app.doc.history.undo.size(), steps + (c.changed ? 1 : 0));
+    }
+}
+
+TEST_F(CommentArea, AnUndoUnderAFocusedTitleCommitsTheTitleFirst) {
+    set_comment(second, "earlier");
+    frame();
+    click("Comment title");
+    type("Tesuji");
+    EXPECT_EQ(n_of(first), std::nullopt) << "not yet: the box has the keyboard";
+    // The last step (the comment of the other node) is undone under the typing.
+    ASSERT_TRUE(game::history::undo(app.doc.history, app.doc.game()));
+    frame();
+    EXPECT_EQ(n_of(first), "Tesuji");
+    EXPECT_EQ(c_of(second), std::nullopt);
+    EXPECT_EQ(find(access::Role::TextInput, "Comment title")->value, "Tesuji");
+}
+
+TEST_F(CommentArea, ARefusedEditIsSaidInAWarningAndChangesNothing) {
+    frame();
+    click("Comment");
+    // The node leaves the tree behind the area's back while its note is being typed.
+    app.doc.game().detach(first);
+    type("x");
+    ASSERT_FALSE(app.shell.notices.items().empty());
+    const Notice& warning = app.shell.notices.items().back();
+    EXPECT_EQ(warning.level, NoticeLevel::Warning);
+    EXPECT_EQ(warning.text, "That move is no longer in the game");
+    EXPECT_EQ(c_of(first), std::nullopt);
+    EXPECT_FALSE(app.doc.document.unsaved_edits);
+}
+
+}  // namespace
+}  // namespace moriv::app::editor_bodies

@@ -1,0 +1,187 @@
+// The real program's Layouts window and Comment area on a virtual display: a layout saved as
+// "Study" survives a restart and, used after a switch to Simple, brings back the same tree;
+// a note typed into the Comment area is saved with the record and shown again when it is
+// opened anew. Widgets are found through the program's accessibility record.
+#include "e2e/support.h"
+
+namespace {
+using namespace moriv_e2e;
+
+struct Widget {
+    float x = 0, y = 0, width = 0, height = 0;
+    std::string value;
+    bool found = false;
+};
+
+// The first node of the role and name in the last frame dumped (and its parent's id).
+Widget widget_in(const fs::path& dump,
+                 const std::string& role,
+                 const std::string& name,
+                 const std::string& parent_name = {}) {
+    const auto j = nlohmann::json::parse(read_text(dump), nullptr, false);
+    if (j.is_discarded() || !j.contains("nodes"))
+        return {};
+    std::uint64_t parent = 0;
+    if (!parent_name.empty()) {
+        for (const auto& n : j["nodes"]) {
+            if (n.value("name", "") == parent_name)
+                parent = n.value("id", std::uint64_t{0});
+        }
+        if (parent == 0)
+            return {};
+    }
+    for (const auto& n : j["nodes"]) {
+        if (n.value("role", "") != role || n.value("name", "") != name || !n.contains("bounds"))
+            continue;
+        if (parent != 0 && n.value("parent", std::uint64_t{0}) != parent)
+            continue;
+        const auto& b = n["bounds"];
+        return {b[0].get<float>(), b[1].get<float>(),    b[2].get<float>(),
+                b[3].get<float>(), n.value("value", ""), true};
+    }
+    return {};
+}
+
+Widget wait_for(const fs::path& dump,
+                const std::string& role,
+                const std::string& name,
+                const std::string& parent_name = {}) {
+    const auto end = std::chrono::steady_clock::now() + 20s;
+    while (std::chrono::steady_clock::now() < end) {
+        if (Widget w = widget_in(dump, role, name, parent_name); w.found)
+            return w;
+        std::this_thread::sleep_for(100ms);
+    }
+    return {};
+}
+
+void click(const std::string& window, const Widget& w) {
+    sh("xdotool mousemove --window " + window + " " +
+       std::to_string(static_cast<int>(w.x + std::min(w.width / 2, 20.0F))) + " " +
+       std::to_string(static_cast<int>(w.y + w.height / 2)));
+    std::this_thread::sleep_for(200ms);
+    sh("xdotool click --window " + window + " 1");
+    std::this_thread::sleep_for(300ms);
+}
+
+void type(const std::string& window, const std::string& text) {
+    sh("xdotool type --delay 80 --window " + window + " '" + text + "'");
+    std::this_thread::sleep_for(300ms);
+}
+
+class BodiesE2e : public WindowE2e {
+protected:
+    void SetUp() override {
+        WindowE2e::SetUp();
+        record_ = dir_ / "records" / "branches.sgf";
+        fs::copy_file(fs::path(MORIV_TEST_DATA_DIR) / "branches.sgf", record_);
+        fs::create_directories(dir_ / "data");
+        // F6 switches to Simple, F8 opens the Layouts window.
+        std::ofstream(dir_ / "data" / "settings.json")
+            << R"({"keys": {"custom": {"layout_simple": ["F6"], "save_layout": ["F8"]}}})";
+        dump_ = dir_ / "access.json";
+        setenv("MORIV_ACCESS_DUMP", dump_.c_str(), 1);
+    }
+
+    void TearDown() override {
+        unsetenv("MORIV_ACCESS_DUMP");
+        WindowE2e::TearDown();
+    }
+
+    nlohmann::json stored_ui() const {
+        const auto j =
+            nlohmann::json::parse(read_text(dir_ / "data" / "settings.json"), nullptr, false);
+        return j.is_discarded() ? nlohmann::json() : j["ui"];
+    }
+
+    std::unique_ptr<Program> start(const std::string& log_name) {
+        fs::remove(dump_);
+        return std::make_unique<Program>(
+            std::vector<std::string>{"--data-dir", (dir_ / "data").string(), record_.string()},
+            dir_ / log_name);
+    }
+
+    fs::path record_;
+    fs::path dump_;
+};
+
+TEST_F(BodiesE2e, ALayoutSavedAsStudyIsUsedAgainAfterARestart) {
+    {
+        auto prog = start("first.log");
+        const std::string win = window_of(prog->pid());
+        ASSERT_FALSE(win.empty());
+        ASSERT_TRUE(wait_for(dump_, "area", "Comment area").found) << read_text(dir_ / "first.log");
+        keys(win, "F8");
+        const Widget name = wait_for(dump_, "text_input", "Name");
+        ASSERT_TRUE(name.found) << read_text(dir_ / "first.log");
+        click(win, name);
+        type(win, "Study");
+        ASSERT_EQ(wait_for(dump_, "text_input", "Name").value, "Study");
+        click(win, wait_for(dump_, "button", "Save current layout"));
+        ASSERT_TRUE(wait_for(dump_, "list_item", "Study").found);
+        screenshot("bodies-layouts-saved");
+        keys(win, "ctrl+q");
+        EXPECT_EQ(prog->wait(20s), 0) << read_text(dir_ / "first.log");
+    }
+    const auto saved = stored_ui();
+    ASSERT_EQ(saved["saved_layouts"].size(), 1u);
+    EXPECT_EQ(saved["saved_layouts"][0]["name"], "Study");
+    EXPECT_EQ(saved["saved_layouts"][0]["layout"], saved["layout"]);
+    {
+        auto prog = start("second.log");
+        const std::string win = window_of(prog->pid());
+        ASSERT_FALSE(win.empty());
+        ASSERT_TRUE(wait_for(dump_, "area", "Comment area").found) << read_text(dir_ / "first.log");
+        // The arrangement is a saved one, so Simple replaces it without asking.
+        keys(win, "F6");
+        const auto end = std::chrono::steady_clock::now() + 20s;
+        while (std::chrono::steady_clock::now() < end &&
+               widget_in(dump_, "area", "Darodavuz Graph area").found)
+            std::this_thread::sleep_for(100ms);
+        ASSERT_FALSE(widget_in(dump_, "area", "Darodavuz Graph area").found)
+            << read_text(dir_ / "second.log");
+        keys(win, "F8");
+        click(win, wait_for(dump_, "button", "Use layout", "Study"));
+        ASSERT_TRUE(wait_for(dump_, "area", "Darodavuz Graph area").found)
+            << read_text(dir_ / "second.log");
+        keys(win, "ctrl+q");
+        EXPECT_EQ(prog->wait(20s), 0) << read_text(dir_ / "second.log");
+    }
+    const auto used = stored_ui();
+    EXPECT_EQ(used["layout"], saved["saved_layouts"][0]["layout"]);
+}
+
+TEST_F(BodiesE2e, ANoteTypedInTheCommentAreaIsSavedAndReadBack) {
+    {
+        auto prog = start("first.log");
+        const std::string win = window_of(prog->pid());
+        ASSERT_FALSE(win.empty());
+        const Widget note = wait_for(dump_, "text_input", "Comment");
+        ASSERT_TRUE(note.found) << read_text(dir_ / "first.log");
+        click(win, note);
+        type(win, "Solid shape");
+        ASSERT_EQ(wait_for(dump_, "text_input", "Comment").value, "Solid shape");
+        keys(win, "Escape ctrl+s");
+        ASSERT_TRUE(log_has(dir_ / "first.log", "Saved " + record_.string()))
+            << read_text(dir_ / "first.log");
+        keys(win, "ctrl+q");
+        EXPECT_EQ(prog->wait(20s), 0) << read_text(dir_ / "first.log");
+    }
+    EXPECT_NE(read_text(record_).find("C[Solid shape]"), std::string::npos) << read_text(record_);
+    {
+        auto prog = start("second.log");
+        const std::string win = window_of(prog->pid());
+        ASSERT_FALSE(win.empty());
+        const auto end = std::chrono::steady_clock::now() + 20s;
+        std::string shown;
+        while (std::chrono::steady_clock::now() < end && shown != "Solid shape") {
+            shown = widget_in(dump_, "text_input", "Comment").value;
+            std::this_thread::sleep_for(100ms);
+        }
+        EXPECT_EQ(shown, "Solid shape");
+        keys(win, "ctrl+q");
+        EXPECT_EQ(prog->wait(20s), 0);
+    }
+}
+
+}  // namespace

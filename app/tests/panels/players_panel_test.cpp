@@ -1,0 +1,157 @@
+// The Players panel: where the strips go, what each side's strip says at a node of a record
+// (names, ranks, clocks, captures) and which side is marked to play.
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "moriv/game/record.h"
+#include "moriv/sgf/parser.h"
+
+#include "panels/players/panel.h"
+#include "support/headless_imgui.h"
+#include "ui/access.h"
+
+namespace moriv::app::panels::players {
+namespace {
+
+game::Game record(const std::string& text) {
+    auto parsed = sgf::parser::parse(text);
+    EXPECT_TRUE(parsed);
+    auto game = game::from_sgf(parsed->collection.at(0), false);
+    EXPECT_TRUE(game);
+    return std::move(*game);
+}
+
+TEST(PlayersStrips, NarrowAndTallStacksElseSideBySide) {
+    struct Case {
+        const char* name;
+        float width, height;  // after the 4-point inset
+        bool stacked;
+    };
+
+    const Case cases[] = {
+        {"359 by 56", 359, 56, true},
+        {"360 by 56", 360, 56, false},
+        {"359 by 55", 359, 55, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const Strips s = strips({10, 20}, {10 + c.width + 8, 20 + c.height + 8});
+        EXPECT_EQ(s.stacked, c.stacked);
+        EXPECT_FLOAT_EQ(s.black_min.x, 14);
+        EXPECT_FLOAT_EQ(s.black_min.y, 24);
+        // 4 points between the strips either way.
+        if (c.stacked) {
+            EXPECT_FLOAT_EQ(s.white_min.y - s.black_max.y, 4);
+        } else {
+            EXPECT_FLOAT_EQ(s.white_min.x - s.black_max.x, 4);
+        }
+    }
+}
+
+TEST(PlayersClock, MinutesBelowAnHourHoursFromItAndPeriodsInBrackets) {
+    using K = TimeLeft::Kind;
+
+    struct Case {
+        TimeLeft clock;
+        const char* text;
+    };
+
+    const Case cases[] = {
+        {{K::Time, 0, 3599.9}, "59:59"}, {{K::Time, 0, 3600}, "1:00:00"},
+        {{K::Time, 0, -12}, "0:00"},     {{K::TimeWithPeriods, 3, 307}, "5:07 (3)"},
+        {{K::None, 0, 307}, ""},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(clock_text(c.clock), c.text) << c.clock.seconds;
+}
+
+TEST(PlayersInput, TheRecordAtTheNodeGivesNamesClocksAndCaptures) {
+    // White captures the black stone at aa; Black's clock has periods, White's has none.
+    game::Game g = record(
+        "(;GM[1]SZ[9]PB[Honinbo]BR[9d]"
+        ";B[aa]BL[600]OB[3];W[ba]WL[300.5];B[ee]BL[590]OB[2];W[ab]WL[280])");
+    const std::vector<game::NodeKey> line = g.main_line();
+    const PlayersInput at_end = players_input(g, line.back());
+    EXPECT_EQ(at_end.black.name, "Honinbo");
+    EXPECT_EQ(at_end.black.rank, "9d");
+    EXPECT_EQ(at_end.white.name, std::nullopt);
+    EXPECT_EQ(at_end.black.clock, (TimeLeft{TimeLeft::Kind::TimeWithPeriods, 2, 590}));
+    EXPECT_EQ(at_end.white.clock, (TimeLeft{TimeLeft::Kind::Time, 0, 280}));
+    EXPECT_EQ(at_end.white.captures, g.position(line.back())->captures_of(game::Color::White));
+    EXPECT_EQ(at_end.white.captures, 1u);
+    EXPECT_EQ(at_end.to_play, game::Color::Black);
+
+    const PlayersInput at_root = players_input(g, line.front());
+    EXPECT_EQ(at_root.black.clock.kind, TimeLeft::Kind::None);
+    EXPECT_EQ(at_root.white.captures, 0u);
+}
+
+class PlayersPanel : public ::testing::Test {
+protected:
+    void SetUp() override { access::set_listening(true); }
+
+    void TearDown() override { access::set_listening(false); }
+
+    void draw(const PlayersInput& input) {
+        for (int i = 0; i < 2; ++i) {
+            ui.frame([&] {
+                access::begin_frame();
+                ImGui::SetNextWindowPos({0, 0});
+                ImGui::SetNextWindowSize({600, 80});
+                ImGui::Begin("host", nullptr, ImGuiWindowFlags_NoDecoration);
+                show({0, 0}, {600, 80}, input);
+                ImGui::End();
+                access::end_frame();
+            });
+        }
+    }
+
+    std::vector<access::Node> under(const std::string& group) {
+        access::NodeId id = 0;
+        for (const access::Node& n : access::last_frame()) {
+            if (n.role == access::Role::Group && n.name == group)
+                id = n.id;
+        }
+        std::vector<access::Node> out;
+        for (const access::Node& n : access::last_frame()) {
+            if (n.parent == id && id != 0)
+                out.push_back(n);
+        }
+        return out;
+    }
+
+    testing::HeadlessImgui ui{ImVec2(800, 200)};
+};
+
+TEST_F(PlayersPanel, UnnamedSidesReadTheirColoursAndOnlyTheSideToPlayIsMarked) {
+    PlayersInput in;
+    in.black = {std::nullopt, std::nullopt, "black", {}, 1};
+    in.white = {
+        std::string("Shusaku"), std::string("7d"), "white", {TimeLeft::Kind::Time, 0, 65}, 0};
+    in.to_play = game::Color::White;
+    draw(in);
+
+    std::vector<std::string> black_texts;
+    for (const access::Node& n : under("black")) {
+        black_texts.push_back(n.name);
+        EXPECT_EQ(n.value, "") << "not to play";
+    }
+    EXPECT_EQ(black_texts, (std::vector<std::string>{"1 capture", "Black"})) << "no clock";
+
+    std::vector<std::string> white_texts;
+    for (const access::Node& n : under("white"))
+        white_texts.push_back(n.name + "|" + n.value);
+    EXPECT_EQ(white_texts,
+              (std::vector<std::string>{"0 captures|", "1:05|", "Shusaku (7d)|To play"}));
+
+    for (const access::Node& n : access::last_frame()) {
+        if (n.role == access::Role::Group) {
+            EXPECT_EQ(n.selected, n.name == "white") << n.name;
+        }
+    }
+}
+
+}  // namespace
+}  // namespace moriv::app::panels::players

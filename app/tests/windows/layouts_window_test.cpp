@@ -1,0 +1,183 @@
+// The Layouts window on a whole App: saving under a typed name (or replacing), using,
+// deleting with the notice's Undo, importing under a free name, and the error line.
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include "moriv/docking/tree.h"
+
+#include "app/app.h"
+#include "layouts/experience.h"
+#include "layouts/layout_files.h"
+#include "support/headless_imgui.h"
+#include "ui/access.h"
+#include "windows/layouts/window.h"
+
+namespace moriv::app::windows::layouts {
+namespace {
+
+namespace fs = std::filesystem;
+namespace dk = moriv::docking;
+namespace lf = app::layouts;
+using experience::Experience;
+
+class LayoutsWindow : public ::testing::Test {
+protected:
+    void SetUp() override {
+        access::set_listening(true);
+        fs::remove_all(dir);
+        fs::create_directories(dir);
+        experience::apply_standard_layout(app, Experience::Developer);
+        auto& d = app.editors.layouts.dialog;
+        d.pick_file = [this](const std::optional<fs::path>&, const std::vector<lf::FileFilter>&) {
+            return answer;
+        };
+        d.pick_save_path = [this](const std::optional<fs::path>&,
+                                  const std::vector<lf::FileFilter>&, std::string_view) {
+            return answer;
+        };
+        open(app);
+        frame();
+        frame();
+    }
+
+    void TearDown() override {
+        access::set_listening(false);
+        fs::remove_all(dir);
+    }
+
+    void frame() {
+        ui.frame([&] {
+            access::begin_frame();
+            show(app);
+            access::end_frame();
+        });
+    }
+
+    const access::Node* find(access::Role role,
+                             const std::string& name,
+                             access::NodeId parent = 0) {
+        for (const access::Node& n : access::last_frame()) {
+            if (n.role == role && n.name == name && (parent == 0 || n.parent == parent))
+                return &n;
+        }
+        return nullptr;
+    }
+
+    void click_at(const access::Node* n) {
+        ASSERT_NE(n, nullptr);
+        const ImVec2 at(n->bounds->x + n->bounds->width / 2, n->bounds->y + n->bounds->height / 2);
+        ui.pointer(at, false);
+        frame();
+        ui.pointer(at, true);
+        frame();
+        ui.pointer(at, false);
+        frame();
+    }
+
+    void click(const std::string& button) { click_at(find(access::Role::Button, button)); }
+
+    // A button of the saved layout's row.
+    void click_row(const std::string& layout, const std::string& button) {
+        const access::Node* row = find(access::Role::ListItem, layout);
+        ASSERT_NE(row, nullptr) << layout;
+        click_at(find(access::Role::Button, button, row->id));
+    }
+
+    void type_name(const std::string& text) {
+        app.editors.layouts.name = text;
+        frame();
+    }
+
+    std::vector<std::string> names() { return lf::saved_layout_names(app.shell.settings.ui); }
+
+    testing::HeadlessImgui ui{ImVec2(900, 700)};
+    App app;
+    fs::path dir = fs::temp_directory_path() / ("moriv-layouts-window-" + std::to_string(getpid()));
+    std::optional<fs::path> answer;
+};
+
+TEST_F(LayoutsWindow, SavesUnderTheTrimmedNameAndReplacesByName) {
+    EXPECT_NE(find(access::Role::Text, "No saved layouts yet."), nullptr);
+    type_name("   ");
+    EXPECT_EQ(find(access::Role::Button, "Save current layout")->disabled, true);
+    type_name("  Study ");
+    click("Save current layout");
+    EXPECT_EQ(names(), std::vector<std::string>{"Study"});
+    EXPECT_EQ(app.editors.layouts.name, "  Study ") << "saving keeps the name box";
+    EXPECT_EQ(find(access::Role::Text, "No saved layouts yet."), nullptr);
+
+    // The same name replaces the saved tree in place.
+    experience::apply_standard_layout(app, Experience::Simple);
+    const dk::DockTree simple = app.docking.layout;
+    frame();
+    ASSERT_NE(find(access::Role::Button, "Replace saved layout"), nullptr);
+    click("Replace saved layout");
+    EXPECT_EQ(names(), std::vector<std::string>{"Study"});
+    experience::apply_standard_layout(app, Experience::Developer);
+    frame();
+    click_row("Study", "Use layout");
+    EXPECT_TRUE(dk::tree::layout_eq(app.docking.layout, simple));
+}
+
+TEST_F(LayoutsWindow, DeleteHandsTheLayoutToANoticeWhoseUndoPutsItBack) {
+    for (const char* n : {"one", "two", "three"})
+        lf::save_current(app.shell.settings.ui, app.docking.layout, n);
+    frame();
+    click_row("two", "Delete");
+    EXPECT_EQ(names(), (std::vector<std::string>{"one", "three"}));
+    ASSERT_EQ(app.shell.notices.items().size(), 1u);
+    const Notice& notice = app.shell.notices.items().back();
+    EXPECT_EQ(notice.text, "Deleted layout “two”");
+    const auto* undo = std::get_if<NoticeUndo>(&notice.action);
+    ASSERT_NE(undo, nullptr);
+    EXPECT_EQ(undo->label, "Undo");
+
+    app.shell.notices.press_undo(undo->token);
+    app.shell.notices.remove(0);
+    frame();
+    EXPECT_EQ(names(), (std::vector<std::string>{"one", "two", "three"}));
+    frame();
+    EXPECT_EQ(names().size(), 3u) << "put back once";
+}
+
+TEST_F(LayoutsWindow, ImportsUnderAFreeNameAndShowsAndClearsFailures) {
+    const fs::path file = dir / "study.json";
+    std::ofstream(file) << lf::layout_file_text("Study", app.docking.layout);
+    lf::save_current(app.shell.settings.ui, app.docking.layout, "Study");
+    answer = file;
+    experience::apply_standard_layout(app, Experience::Simple);
+    frame();
+    click("Import layout…");
+    click("Import layout…");
+    EXPECT_EQ(names(), (std::vector<std::string>{"Study", "Study (2)", "Study (3)"}));
+
+    answer = dir / "missing.json";
+    click("Import layout…");
+    ASSERT_TRUE(app.editors.layouts.error);
+    EXPECT_EQ(app.editors.layouts.error->rfind("Could not read layout: ", 0), 0u);
+    EXPECT_NE(find(access::Role::Text, *app.editors.layouts.error), nullptr);
+    answer.reset();
+    click("Import layout…");
+    EXPECT_FALSE(app.editors.layouts.error) << "a cancelled import clears the line";
+    EXPECT_EQ(names().size(), 3u);
+}
+
+TEST_F(LayoutsWindow, ExportingTheCurrentLayoutWithoutANameWritesLayout) {
+    answer = dir / "out.json";
+    click("Export current layout…");
+    const auto back = lf::parse_layout_file([&] {
+        std::ifstream in(*answer);
+        return std::string(std::istreambuf_iterator<char>(in), {});
+    }());
+    ASSERT_TRUE(back) << back.error();
+    EXPECT_EQ(back->name, "Layout");
+    EXPECT_TRUE(dk::tree::layout_eq(back->tree, app.docking.layout));
+    EXPECT_EQ(app.shell.settings.ui.last_directory, dir);
+}
+
+}  // namespace
+}  // namespace moriv::app::windows::layouts
