@@ -26,6 +26,7 @@
 #include "ui/access.h"
 #include "windows/file_browser/window.h"
 #include "windows/game_windows.h"
+#include "windows/settings/window.h"
 
 namespace moriv::app::frame {
 namespace {
@@ -193,6 +194,7 @@ void update(App& app, FrameIo& io) {
     recovery::show_question(app);
 
     windows::game_windows::show(app);
+    windows::settings_window::show(app, io.key_presses);
     show_toasts(app);
 
     if (auto due = recovery::tick(app, std::chrono::steady_clock::now())) {
