@@ -145,7 +145,7 @@ TEST_F(KeysE2e, AKeyRecordedInSettingsWorksAtOnceIsListedAndOutlivesARestart) {
         wait_node(dump_, "text_input", "Type to search shortcuts",
                   [](const nlohmann::json& n) { return n.value("value", "") == "coordinates"; }));
     point_at(win, *row);
-    sh("xdotool click --repeat 2 --delay 80 --window " + win + " 1");
+    sh("xdotool click --repeat 2 --delay 170 --window " + win + " 1");
     ASSERT_TRUE(wait_dialog(dump_, "chord", [](const std::string& v) {
         return v == "Waiting for keys…";
     })) << access_nodes(dump_).dump(1);
