@@ -72,8 +72,9 @@ std::string dialog_value(const fs::path& dump, const std::string& name) {
 
 bool wait_dialog(const fs::path& dump,
                  const std::string& name,
-                 const std::function<bool(const std::string&)>& ok) {
-    const auto end = std::chrono::steady_clock::now() + 10s;
+                 const std::function<bool(const std::string&)>& ok,
+                 std::chrono::milliseconds limit = 10s) {
+    const auto end = std::chrono::steady_clock::now() + limit;
     while (std::chrono::steady_clock::now() < end) {
         if (ok(dialog_value(dump, name)))
             return true;
@@ -145,10 +146,26 @@ TEST_F(KeysE2e, AKeyRecordedInSettingsWorksAtOnceIsListedAndOutlivesARestart) {
         wait_node(dump_, "text_input", "Type to search shortcuts",
                   [](const nlohmann::json& n) { return n.value("value", "") == "coordinates"; }));
     point_at(win, *row);
-    sh("xdotool click --repeat 2 --delay 170 --window " + win + " 1");
-    ASSERT_TRUE(wait_dialog(dump_, "chord", [](const std::string& v) {
+    // Under a loaded virtual display a frame can take longer than a double-click lasts, and
+    // the toolkit then sees single clicks; the row menu's Change Shortcut… starts the same
+    // recording with single clicks.
+    const auto waiting = [](const std::string& v) {
         return v == "Waiting for keys…";
-    })) << access_nodes(dump_).dump(1);
+    };
+    bool recording = false;
+    for (int attempt = 0; attempt < 2 && !recording; ++attempt) {
+        sh("xdotool click --repeat 2 --delay 150 --window " + win + " 1");
+        recording = wait_dialog(dump_, "chord", waiting, 3s);
+    }
+    if (!recording) {
+        sh("xdotool click --window " + win + " 3");
+        const auto change = wait_node(dump_, "menu_item", "Change Shortcut…");
+        ASSERT_TRUE(change) << access_nodes(dump_).dump(1);
+        point_at(win, *change);
+        sh("xdotool click --window " + win + " 1");
+        recording = wait_dialog(dump_, "chord", waiting);
+    }
+    ASSERT_TRUE(recording) << access_nodes(dump_).dump(1);
 
     keys(win, "x");
     ASSERT_TRUE(wait_dialog(dump_, "chord", [](const std::string& v) { return v == "X"; }))

@@ -140,7 +140,10 @@ void row_menu(const KeysTableRow& row, const km::Keymap& keymap, bool apple, Key
     const auto item = [](const std::string& label, bool enabled = true) {
         const bool chosen = ImGui::MenuItem(label.c_str(), nullptr, false, enabled);
         if (access::listening()) {
-            const access::NodeId id = access::add(access::Role::MenuItem, label);
+            const ImVec2 min = ImGui::GetItemRectMin();
+            const ImVec2 size = ImGui::GetItemRectSize();
+            const access::NodeId id = access::add(access::Role::MenuItem, label, {},
+                                                  access::Bounds{min.x, min.y, size.x, size.y});
             if (auto* n = access::node(id); n != nullptr && !enabled)
                 n->disabled = true;
         }
