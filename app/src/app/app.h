@@ -40,6 +40,7 @@
 #include "panels/record_panels.h"
 #include "panels/record_state.h"
 #include "windows/game_windows.h"
+#include "windows/settings/state.h"
 
 namespace moriv::app {
 
@@ -116,6 +117,8 @@ struct App {
     windows::WindowsState window_requests;
     // The Comment boxes and the Layouts window.
     editor_bodies::EditorBodiesState editors;
+    // The Shortcuts tab's search and key recording (the Settings window).
+    windows::settings_window::SettingsWindows settings_windows;
     // Absent in an App built without a runtime (interface tests); every task start needs it.
     // Declared last so that it is destroyed first (see the thread contract above).
     std::unique_ptr<BackgroundWork> work;

@@ -30,6 +30,7 @@
 #include "windows/file_browser/window.h"
 #include "windows/game_windows.h"
 #include "windows/layouts/window.h"
+#include "windows/settings/window.h"
 
 namespace moriv::app::frame {
 namespace {
@@ -151,6 +152,7 @@ void update(App& app, FrameIo& io) {
     // The Count tool's window floats over the areas, under every window and question.
     count::show(app);
     windows::layouts::show(app);
+    windows::settings_window::show(app, io.key_presses);
     // Every auxiliary window and question, in their fixed order.
     windows::apply_requests(app, io);
     show_toasts(app, io);

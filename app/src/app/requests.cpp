@@ -514,7 +514,7 @@ void run_request(App& app, const input::AppRequest& r) {
             play_as(app, r.arg == 1 ? game::Color::White : game::Color::Black);
             return;
         case RequestKind::ShowSettings:
-            flip(app, w.settings, Action::ShowSettings);
+            w.settings = !w.settings;
             return;
         case RequestKind::EngineSetup:
             flip(app, w.engine_setup, Action::ShowEngineSetup);
@@ -540,7 +540,7 @@ void run_request(App& app, const input::AppRequest& r) {
                 not_yet(app, Action::ShowHelp);
             return;
         case RequestKind::Shortcuts:
-            flip(app, w.shortcuts, Action::ShowShortcuts);
+            w.shortcuts = !w.shortcuts;
             return;
         case RequestKind::Translate:
             flip(app, w.translate, Action::ShowTranslate);

@@ -635,4 +635,32 @@ void remove_key(CustomKeys& custom, const Keymap& km, Action a, const KeyChord& 
     set_action_keys(custom, km, a, std::move(texts));
 }
 
+void accept_chord(CustomKeys& custom,
+                  const Keymap& km,
+                  Action a,
+                  const std::optional<KeyChord>& old,
+                  const KeyChord& chord) {
+    // Without this a user entry whose id sorts after the command's would win the chord back
+    // when the keymap is built.
+    const CustomKeys before = custom;
+    for (const auto& [id, texts] : before) {
+        const auto other = actions::from_id(id);
+        if (!other || *other == a)
+            continue;
+        std::vector<std::string> kept;
+        for (const auto& t : texts) {
+            const auto c = parse_shortcut(t);
+            if (!c || !same_chord(*c, chord))
+                kept.push_back(t);
+        }
+        if (kept.size() != texts.size())
+            set_action_keys(custom, km, *other, std::move(kept));
+    }
+    if (old) {
+        replace_key(custom, km, a, *old, chord);
+    } else {
+        add_key(custom, km, a, chord);
+    }
+}
+
 }  // namespace moriv::app::input::keymap

@@ -131,4 +131,13 @@ void set_action_keys(CustomKeys& custom,
                      actions::Action a,
                      std::vector<std::string> texts);
 
+// Accepting a recorded chord takes it from every other command: equivalent texts leave the
+// other commands' own entries (through `set_action_keys`), whatever the order of their ids,
+// and the chord is then added to the command (no `old`) or put in place of `old`.
+void accept_chord(CustomKeys& custom,
+                  const Keymap& km,
+                  actions::Action a,
+                  const std::optional<KeyChord>& old,
+                  const KeyChord& chord);
+
 }  // namespace moriv::app::input::keymap

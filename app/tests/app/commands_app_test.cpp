@@ -524,11 +524,11 @@ TEST_F(Commands, TheCountToolGuessesDeadStonesOnceWithoutMarkingTheDocumentEdite
 
 TEST_F(Commands, AWindowNotBuiltYetKeepsItsFlagAndSaysSo) {
     auto app = make_app();
-    input::run(*app, Action::ShowSettings);
-    EXPECT_TRUE(app->commands.windows.settings);
-    EXPECT_EQ(app->shell.notices.items().back().text, "Settings… is not available yet");
-    input::run(*app, Action::ShowSettings);
-    EXPECT_FALSE(app->commands.windows.settings);
+    input::run(*app, Action::ShowTranslate);
+    EXPECT_TRUE(app->commands.windows.translate);
+    EXPECT_EQ(app->shell.notices.items().back().text, "Help Translate… is not available yet");
+    input::run(*app, Action::ShowTranslate);
+    EXPECT_FALSE(app->commands.windows.translate);
     // Close Window closes the window in front, never the main window.
     input::run(*app, Action::ShowLogs);
     input::run(*app, Action::CloseWindow);

@@ -264,5 +264,61 @@ TEST(Keymap, EditsKeepOnlyWhatDiffersFromThePreset) {
     EXPECT_EQ(sabaki.preset, KeyPreset::Sabaki);
 }
 
+// A recorded chord that is accepted belongs to the command afterwards, whatever other user
+// entries held it: their ids may sort before or after the command's, and they may hold it as
+// Ctrl or as Cmd.
+TEST(Keymap, AnAcceptedChordIsTakenFromOtherUserEntries) {
+    const auto chord = [](const char* t) {
+        return *parse_shortcut(t);
+    };
+
+    struct Case {
+        const char* name;
+        CustomKeys custom;
+        Action action;
+        std::optional<const char*> old;
+        const char* chord;
+        CustomKeys after;
+    };
+
+    for (const Case& c : {
+             // zoom_in sorts after toggle_coordinates: the keymap's rule alone gives it X.
+             Case{"later id",
+                  {{"zoom_in", {"X"}}},
+                  Action::ToggleCoordinates,
+                  std::nullopt,
+                  "X",
+                  {{"toggle_coordinates", {"K", "X"}}, {"zoom_in", {}}}},
+             Case{"earlier id, other modifier spelling, back to the preset",
+                  {{"open", {"Cmd+O", "Ctrl+K"}}},
+                  Action::Quit,
+                  "Cmd+Q",
+                  "Cmd+K",
+                  {{"quit", {"Cmd+K"}}}},
+             Case{"a preset key only: the entries stay as they were",
+                  {{"undo", {"Ctrl+U"}}},
+                  Action::ToggleCoordinates,
+                  "K",
+                  "X",
+                  {{"undo", {"Ctrl+U"}}, {"toggle_coordinates", {"X"}}}},
+         }) {
+        SCOPED_TRACE(c.name);
+        CustomKeys custom = c.custom;
+        const Keymap km = keymap_for(KeyPreset::Katrain, custom);
+        std::optional<KeyChord> old;
+        if (c.old)
+            old = chord(*c.old);
+        accept_chord(custom, km, c.action, old, chord(c.chord));
+        EXPECT_EQ(custom, c.after);
+        const Keymap now = keymap_for(KeyPreset::Katrain, custom);
+        std::vector<Action> holders;
+        for (const auto& b : now.bindings) {
+            if (same_chord(b.chord, chord(c.chord)))
+                holders.push_back(b.action);
+        }
+        EXPECT_EQ(holders, std::vector<Action>{c.action});
+    }
+}
+
 }  // namespace
 }  // namespace moriv::app::input::keymap

@@ -1,0 +1,235 @@
+#include "windows/settings/window.h"
+
+#include <algorithm>
+#include <array>
+
+#include <imgui.h>
+
+#include "app/app.h"
+#include "app/window_answers.h"
+#include "i18n/i18n.h"
+#include "input/key_rows.h"
+#include "settings.h"
+#include "ui/access.h"
+#include "ui/premul_colour.h"
+#include "windows/settings/keys_tab.h"
+
+namespace moriv::app::windows::settings_window {
+namespace {
+
+namespace km = input::keymap;
+
+constexpr ui::Rgba WARNING = ui::rgb(232, 178, 64);
+
+constexpr std::array<const char*, TAB_COUNT> TAB_LABELS{
+    "settings-tab-general", "settings-tab-analysis", "settings-tab-theme", "settings-tab-display",
+    "settings-tab-keys"};
+
+// A floating window's first place: centred in the main window's work area, its top-left
+// corner never above or left of the area's.
+void centre_first_time(ImVec2 size) {
+    const ImGuiViewport* vp = ImGui::GetMainViewport();
+    const ImVec2 centre(vp->WorkPos.x + vp->WorkSize.x / 2, vp->WorkPos.y + vp->WorkSize.y / 2);
+    const ImVec2 at(std::max(vp->WorkPos.x, centre.x - size.x / 2),
+                    std::max(vp->WorkPos.y, centre.y - size.y / 2));
+    ImGui::SetNextWindowPos(at, ImGuiCond_FirstUseEver);
+    ImGui::SetNextWindowSize(size, ImGuiCond_FirstUseEver);
+}
+
+access::NodeId add_window_node(const std::string& title) {
+    if (!access::listening())
+        return 0;
+    const ImVec2 pos = ImGui::GetWindowPos();
+    const ImVec2 size = ImGui::GetWindowSize();
+    return access::add(access::Role::Window, title, {},
+                       access::Bounds{pos.x, pos.y, size.x, size.y});
+}
+
+void tab_strip(SettingsTab& tab) {
+    const access::NodeId strip =
+        access::listening() ? access::add(access::Role::List, "settings_tabs") : 0;
+    access::Scope scope(strip);
+    for (std::size_t i = 0; i < TAB_COUNT; ++i) {
+        const auto t = static_cast<SettingsTab>(i);
+        const std::string label = i18n::tr(TAB_LABELS[i]);
+        if (i > 0)
+            ImGui::SameLine();
+        const float w = ImGui::CalcTextSize(label.c_str()).x + 12;
+        ImGui::PushID(static_cast<int>(i));
+        if (ImGui::Selectable(label.c_str(), tab == t, 0, ImVec2(w, 24)))
+            tab = t;
+        ImGui::PopID();
+        if (access::listening()) {
+            const ImVec2 min = ImGui::GetItemRectMin();
+            const ImVec2 size = ImGui::GetItemRectSize();
+            const access::NodeId id = access::add(access::Role::ListItem, label, {},
+                                                  access::Bounds{min.x, min.y, size.x, size.y});
+            if (auto* n = access::node(id))
+                n->selected = tab == t;
+        }
+    }
+}
+
+void tab_body(SettingsTab tab,
+              app::settings::Settings& settings,
+              KeysTabState& keys,
+              const std::vector<KeyPress>& presses) {
+    switch (tab) {
+        case SettingsTab::General:
+        case SettingsTab::Analysis:
+        case SettingsTab::Theme:
+        case SettingsTab::Display: {
+            const std::string later = i18n::tr("settings-tab-later");
+            ImGui::TextDisabled("%s", later.c_str());
+            if (access::listening())
+                access::add(access::Role::Text, later);
+            return;
+        }
+        case SettingsTab::Shortcuts:
+            keys_table(settings.keys, keys, presses, apple_keys());
+            return;
+    }
+}
+
+void shortcut_section(const km::CommandSection& section, const km::Keymap& km, bool apple) {
+    const std::vector<km::ShortcutRow> rows = km::collect_shortcut_rows(section.actions, km, apple);
+    if (rows.empty())
+        return;
+    ImGui::SetWindowFontScale(14.0F / 13.0F);
+    ImGui::TextUnformatted(section.heading.c_str());
+    ImGui::SetWindowFontScale(1);
+    const access::NodeId table =
+        access::listening() ? access::add(access::Role::Table, section.heading) : 0;
+    access::set_table(table, static_cast<std::int32_t>(rows.size()), 2);
+    access::Scope scope(table);
+    ImGui::PushStyleVar(ImGuiStyleVar_CellPadding, ImVec2(12, 2));
+    if (ImGui::BeginTable(section.heading.c_str(), 2, ImGuiTableFlags_RowBg)) {
+        float first = 170;
+        for (const auto& r : rows)
+            first = std::max(first, ImGui::CalcTextSize(r.label.c_str()).x);
+        ImGui::TableSetupColumn("##command", ImGuiTableColumnFlags_WidthFixed, first);
+        ImGui::TableSetupColumn("##keys", ImGuiTableColumnFlags_WidthStretch);
+        for (std::size_t i = 0; i < rows.size(); ++i) {
+            ImGui::TableNextRow();
+            ImGui::TableNextColumn();
+            ImGui::TextUnformatted(rows[i].label.c_str());
+            ImGui::TableNextColumn();
+            ImGui::TextUnformatted(rows[i].keys.c_str());
+            if (access::listening()) {
+                const access::NodeId id =
+                    access::add(access::Role::Row, rows[i].label, rows[i].keys);
+                access::set_cell(id, static_cast<std::int32_t>(i), -1);
+            }
+        }
+        ImGui::EndTable();
+    }
+    ImGui::PopStyleVar();
+    ImGui::Dummy(ImVec2(0, 10));
+}
+
+}  // namespace
+
+bool apple_keys() {
+#ifdef __APPLE__
+    return true;
+#else
+    return false;
+#endif
+}
+
+void tab_bar(SettingsTab& tab,
+             app::settings::Settings& settings,
+             bool persist_withheld,
+             KeysTabState& keys,
+             const std::vector<KeyPress>& presses) {
+    tab_strip(tab);
+    if (persist_withheld) {
+        ImGui::PushStyleColor(ImGuiCol_Text, ui::to_draw(WARNING));
+        ImGui::PushTextWrapPos(0);
+        ImGui::TextUnformatted(i18n::tr("settings-persist-withheld").c_str());
+        ImGui::PopTextWrapPos();
+        ImGui::PopStyleColor();
+    }
+    ImGui::Separator();
+    if (ImGui::BeginChild("##settings_body", ImVec2(0, 0), false))
+        tab_body(tab, settings, keys, presses);
+    ImGui::EndChild();
+}
+
+bool shortcuts_content(const km::Keymap& km, bool apple) {
+    ImGui::AlignTextToFramePadding();
+    ImGui::TextDisabled("%s", i18n::tr("menu-shortcuts-subtitle").c_str());
+    const std::string customize = i18n::tr("menu-shortcuts-customize");
+    const float button =
+        ImGui::CalcTextSize(customize.c_str()).x + ImGui::GetStyle().FramePadding.x * 2;
+    ImGui::SameLine(
+        std::max(ImGui::GetWindowContentRegionMax().x - button, ImGui::GetCursorPosX()));
+    const bool clicked = ImGui::Button(customize.c_str());
+    if (ImGui::IsItemHovered())
+        ImGui::SetTooltip("%s", i18n::tr("menu-shortcuts-customize-hint").c_str());
+    if (access::listening()) {
+        const ImVec2 min = ImGui::GetItemRectMin();
+        const ImVec2 size = ImGui::GetItemRectSize();
+        access::add(access::Role::Button, customize, {},
+                    access::Bounds{min.x, min.y, size.x, size.y});
+    }
+    ImGui::Separator();
+    if (ImGui::BeginChild("##shortcuts_list", ImVec2(0, 0), false)) {
+        for (const km::CommandSection& s : km::command_sections())
+            shortcut_section(s, km, apple);
+        if (auto esc = km::escape_command(km)) {
+            const std::string note =
+                i18n::tr("menu-shortcuts-escape", {{"command", input::actions::texts(*esc).first}});
+            ImGui::PushTextWrapPos(0);
+            ImGui::TextDisabled("%s", note.c_str());
+            ImGui::PopTextWrapPos();
+            if (access::listening())
+                access::add(access::Role::Text, note);
+        }
+    }
+    ImGui::EndChild();
+    return clicked;
+}
+
+void show(App& app, const std::vector<KeyPress>& presses) {
+    WindowFlags& w = app.commands.windows;
+    KeysTabState& keys = app.settings_windows.keys;
+    if (w.settings_tab >= TAB_COUNT)
+        w.settings_tab = 0;
+    auto tab = static_cast<SettingsTab>(w.settings_tab);
+    // A recording lasts only while the Shortcuts tab shows.
+    if (!w.settings || tab != SettingsTab::Shortcuts)
+        keys.recording.reset();
+    if (w.settings) {
+        const std::string title = i18n::tr("settings-title");
+        centre_first_time(ImVec2(520, 560));
+        bool open = true;
+        if (ImGui::Begin((title + "###Settings").c_str(), &open, ImGuiWindowFlags_NoCollapse)) {
+            access::Scope scope(add_window_node(title));
+            tab_bar(tab, app.shell.settings, app.shell.settings_unreadable, keys, presses);
+        }
+        ImGui::End();
+        w.settings_tab = static_cast<std::uint8_t>(tab);
+        if (!open) {
+            w.settings = false;
+            keys.recording.reset();
+        }
+    }
+    if (w.shortcuts) {
+        const std::string title = i18n::tr("menu-shortcuts-title");
+        centre_first_time(ImVec2(440, 520));
+        bool open = true;
+        bool customize = false;
+        if (ImGui::Begin((title + "###shortcuts").c_str(), &open, ImGuiWindowFlags_NoCollapse)) {
+            access::Scope scope(add_window_node(title));
+            customize = shortcuts_content(app.shell.keymap, apple_keys());
+        }
+        ImGui::End();
+        if (!open)
+            w.shortcuts = false;
+        if (customize)
+            window_answers::shortcuts_customize(app);
+    }
+}
+
+}  // namespace moriv::app::windows::settings_window

@@ -1,0 +1,43 @@
+#pragma once
+// The Settings window (its tab strip; of the tab bodies only Shortcuts is drawn, the others
+// say that they come later) and the Keyboard Shortcuts window, which lists every key in force
+// by menu. Both are floating windows inside the main window, drawn once per frame while their
+// open flags (the commands' window flags) are set.
+//
+// Thread contract: UI thread only, inside the toolkit's frame.
+#include <vector>
+
+#include "input/keymap.h"
+#include "windows/settings/state.h"
+
+namespace moriv::app {
+struct App;
+struct KeyPress;
+}  // namespace moriv::app
+
+namespace moriv::app::settings {
+struct Settings;
+}
+
+namespace moriv::app::windows::settings_window {
+
+// Whether shortcut texts follow the Apple conventions (the platform's menus are the system's).
+bool apple_keys();
+
+// The Settings window's content: the tab strip, the warning when the settings cannot be
+// saved, a separator and the chosen tab's body in a scroll area.
+void tab_bar(SettingsTab& tab,
+             app::settings::Settings& settings,
+             bool persist_withheld,
+             KeysTabState& keys,
+             const std::vector<KeyPress>& presses);
+
+// The Keyboard Shortcuts window's content; true when Customize… was clicked.
+bool shortcuts_content(const input::keymap::Keymap& km, bool apple);
+
+// Once per frame: the Settings window while it is open (a recording lasts only while its
+// Shortcuts tab shows), then the Keyboard Shortcuts window while it is open; Customize… there
+// closes it and shows Settings on the Shortcuts tab.
+void show(App& app, const std::vector<KeyPress>& presses);
+
+}  // namespace moriv::app::windows::settings_window

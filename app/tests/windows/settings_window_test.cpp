@@ -1,0 +1,309 @@
+// The Settings window's Shortcuts tab and the Keyboard Shortcuts window in a whole App built
+// headlessly: rows are found through the accessibility record and driven with the pointer and
+// the frame's key presses, as the window system delivers them.
+#include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <thread>
+
+#include <GLFW/glfw3.h>
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+
+#include "app/app.h"
+#include "app/frame.h"
+#include "app/startup.h"
+#include "input/commands.h"
+#include "support/headless_imgui.h"
+#include "ui/access.h"
+#include "windows/settings/keys_tab.h"
+#include "windows/settings/window.h"
+
+namespace moriv::app::windows::settings_window {
+namespace {
+
+namespace fs = std::filesystem;
+using namespace std::chrono_literals;
+using input::actions::Action;
+
+KeyPress press(int key, bool shift = false, bool ctrl = false) {
+    return KeyPress{.key = key, .ctrl = ctrl, .shift = shift};
+}
+
+std::string read_text(const fs::path& p) {
+    std::ifstream in(p, std::ios::binary);
+    std::stringstream ss;
+    ss << in.rdbuf();
+    return ss.str();
+}
+
+class SettingsWindowFrames : public ::testing::Test {
+protected:
+    void SetUp() override {
+        dir_ = fs::temp_directory_path() /
+               ("moriv-settings-window-" +
+                std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+        fs::remove_all(dir_);
+        fs::create_directories(dir_);
+        access::set_listening(true);
+        startup::StartupOptions opts;
+        const fs::path record = dir_ / "g.sgf";
+        fs::copy_file(fs::path(MORIV_TEST_DATA_DIR) / "branches.sgf", record);
+        opts.file = record;
+        opts.data_dir = dir_ / "data";
+        opts.settings_path = dir_ / "data" / "settings.json";
+        auto built = startup::build_app(std::move(opts), []() {});
+        ASSERT_TRUE(built);
+        app_ = std::move(*built);
+        for (int i = 0; i < 400 && !app_->doc.document.path; ++i) {
+            frame();
+            std::this_thread::sleep_for(5ms);
+        }
+        ASSERT_TRUE(app_->doc.document.path);
+    }
+
+    void TearDown() override {
+        app_.reset();
+        access::set_listening(false);
+        fs::remove_all(dir_);
+    }
+
+    void frame(std::vector<KeyPress> presses = {}) {
+        FrameIo io;
+        io.key_presses = std::move(presses);
+        ui_.frame([&]() { frame::update(*app_, io); });
+    }
+
+    const access::Node* find(access::Role role, const std::string& name) const {
+        for (const auto& n : access::last_frame()) {
+            if (n.role == role && n.name == name)
+                return &n;
+        }
+        return nullptr;
+    }
+
+    // The rows of the table whose name is given, as "label=value".
+    std::vector<std::string> rows_of(const std::string& table) const {
+        std::vector<std::string> out;
+        const access::Node* t = find(access::Role::Table, table);
+        if (t == nullptr)
+            return out;
+        for (const auto& n : access::last_frame()) {
+            if (n.parent == t->id && n.role == access::Role::Row)
+                out.push_back(n.name + "=" + n.value);
+        }
+        return out;
+    }
+
+    static ImVec2 centre(const access::Node& n) {
+        return ImVec2(n.bounds->x + n.bounds->width / 2, n.bounds->y + n.bounds->height / 2);
+    }
+
+    void click(ImVec2 at, int times = 1) {
+        for (int i = 0; i < times; ++i) {
+            ui_.pointer(at, true);
+            frame();
+            ui_.pointer(at, false);
+            frame();
+        }
+    }
+
+    void click(access::Role role, const std::string& name, int times = 1) {
+        const access::Node* n = find(role, name);
+        ASSERT_NE(n, nullptr) << name;
+        ASSERT_TRUE(n->bounds) << name;
+        click(centre(*n), times);
+    }
+
+    // The value of the recording dialog's node of that name; none while no dialog shows.
+    std::optional<std::string> dialog(const std::string& name) const {
+        const access::Node* win = find(access::Role::Window, "keys_record");
+        if (win == nullptr)
+            return std::nullopt;
+        for (const auto& n : access::last_frame()) {
+            if (n.parent == win->id && n.name == name)
+                return n.value;
+        }
+        return std::string();
+    }
+
+    testing::HeadlessImgui ui_;
+    fs::path dir_;
+    std::unique_ptr<App> app_;
+};
+
+TEST_F(SettingsWindowFrames, ARecordedChordTakesTheKeyFromItsHolderAndIsSaved) {
+    input::run(*app_, Action::ShowSettings);
+    frame();
+    frame();
+    const access::Node* win = find(access::Role::Window, "Settings");
+    ASSERT_NE(win, nullptr);
+    EXPECT_EQ(win->bounds->width, 520);
+    EXPECT_EQ(win->bounds->height, 560);
+    ASSERT_NE(find(access::Role::Text, "This tab comes in a later version of Moriv.AI."), nullptr);
+
+    click(access::Role::ListItem, "Shortcuts");
+    EXPECT_EQ(app_->commands.windows.settings_tab,
+              static_cast<std::uint8_t>(SettingsTab::Shortcuts));
+    click(access::Role::TextInput, "Type to search shortcuts");
+    ui_.type("coordinates");
+    frame();
+    frame();
+    EXPECT_EQ(rows_of("Shortcuts"), std::vector<std::string>{"Coordinates=K"});
+
+    click(access::Role::Row, "Coordinates", 2);
+    EXPECT_EQ(dialog("chord"), "Waiting for keys…");
+    EXPECT_EQ(find(access::Role::Button, "Accept")->disabled, true);
+    // A modifier alone is no chord; the keys pressed while recording run no command.
+    frame({press(GLFW_KEY_LEFT_SHIFT, true)});
+    EXPECT_EQ(dialog("chord"), "Waiting for keys…");
+    const game::NodeKey before = app_->doc.current;
+    frame({press(GLFW_KEY_HOME), press(GLFW_KEY_X)});
+    frame();
+    EXPECT_EQ(dialog("chord"), "X");
+    EXPECT_EQ(dialog("conflict"), "Already bound to Next Move; accepting takes the keys from it.");
+    EXPECT_EQ(app_->doc.current, before);
+
+    frame({press(GLFW_KEY_ENTER)});
+    frame();
+    EXPECT_EQ(dialog("chord"), std::nullopt);
+    EXPECT_EQ(app_->shell.settings.keys.custom,
+              (input::keymap::CustomKeys{{"toggle_coordinates", {"X"}}}));
+    EXPECT_EQ(rows_of("Shortcuts"), std::vector<std::string>{"Coordinates=X"});
+    // At once X is the new command's and no longer steps.
+    EXPECT_EQ(input::pressed_commands(app_->shell.keymap, {press(GLFW_KEY_X)}),
+              std::vector<Action>{Action::ToggleCoordinates});
+    app_->commands.windows.settings = false;
+    frame({press(GLFW_KEY_HOME)});
+    const game::NodeKey start = app_->doc.current;
+    EXPECT_NE(start, before) << "Home still goes to the start";
+    frame({press(GLFW_KEY_X)});
+    EXPECT_EQ(app_->doc.current, start);
+
+    // The Keyboard Shortcuts window lists the new key, and Next Move keeps only Right.
+    input::run(*app_, Action::ShowShortcuts);
+    frame();
+    frame();
+    const auto board = rows_of("Board");
+    EXPECT_NE(std::find(board.begin(), board.end(), "Coordinates=X"), board.end());
+    const auto navigate = rows_of("Navigate");
+    ASSERT_FALSE(navigate.empty());
+    EXPECT_EQ(navigate.front(), "Next Move=Right");
+
+    const fs::path file = dir_ / "data" / "settings.json";
+    for (int i = 0; i < 300 && read_text(file).find("toggle_coordinates") == std::string::npos;
+         ++i) {
+        std::this_thread::sleep_for(10ms);
+        frame();
+    }
+    const auto saved = nlohmann::json::parse(read_text(file), nullptr, false);
+    ASSERT_TRUE(saved.is_object()) << read_text(file);
+    EXPECT_EQ(saved["keys"]["custom"], nlohmann::json::parse(R"({"toggle_coordinates": ["X"]})"))
+        << read_text(file);
+}
+
+TEST_F(SettingsWindowFrames, LeavingTheShortcutsTabEndsTheRecording) {
+    app_->commands.windows.settings = true;
+    app_->commands.windows.settings_tab = static_cast<std::uint8_t>(SettingsTab::Shortcuts);
+    app_->settings_windows.keys.query = "undo";
+    frame();
+    frame();
+    click(access::Role::Row, "Undo", 2);
+    frame({press(GLFW_KEY_U, false, true)});
+    frame();
+    ASSERT_EQ(dialog("chord"), "Ctrl+U");
+    app_->commands.windows.settings_tab = static_cast<std::uint8_t>(SettingsTab::General);
+    frame();
+    app_->commands.windows.settings_tab = static_cast<std::uint8_t>(SettingsTab::Shortcuts);
+    frame();
+    frame();
+    EXPECT_FALSE(app_->settings_windows.keys.recording);
+    EXPECT_EQ(dialog("chord"), std::nullopt);
+    EXPECT_TRUE(app_->shell.settings.keys.custom.empty());
+    // The keys answer commands again.
+    EXPECT_FALSE(input::pressed_commands(app_->shell.keymap, {press(GLFW_KEY_X)}).empty());
+}
+
+// Customize… closes the list and opens Settings on the Shortcuts tab, even from closed.
+TEST_F(SettingsWindowFrames, CustomizeOpensTheShortcutsTab) {
+    input::run(*app_, Action::ShowShortcuts);
+    frame();
+    frame();
+    ASSERT_NE(find(access::Role::Window, "Keyboard Shortcuts"), nullptr);
+    EXPECT_NE(find(access::Role::Text,
+                   "Esc first closes what is nearest: an open menu, a "
+                   "question, a text box, a drag on the board, the window "
+                   "on top, a split, the newest error, a tool other than "
+                   "Play, Focus Mode. Only when none of these is left does "
+                   "it run Stop."),
+              nullptr);
+    click(access::Role::Button, "Customize…");
+    frame();
+    EXPECT_FALSE(app_->commands.windows.shortcuts);
+    EXPECT_TRUE(app_->commands.windows.settings);
+    EXPECT_EQ(find(access::Role::Window, "Keyboard Shortcuts"), nullptr);
+    ASSERT_NE(find(access::Role::TextInput, "Type to search shortcuts"), nullptr);
+}
+
+TEST(KeyCapture, PressesOfOneFrame) {
+    using input::keymap::format_shortcut;
+
+    struct Case {
+        const char* name;
+        std::optional<const char*> before;  // the chord captured already
+        std::vector<KeyPress> presses;
+        CaptureResult result;
+        const char* captured;  // "" for none
+    };
+
+    for (const Case& c : {
+             Case{"a modifier alone",
+                  {},
+                  {press(GLFW_KEY_LEFT_SHIFT, true)},
+                  CaptureResult::Pending,
+                  ""},
+             Case{"Enter first is the key",
+                  {},
+                  {press(GLFW_KEY_ENTER)},
+                  CaptureResult::Pending,
+                  "Enter"},
+             Case{"Ctrl+Enter",
+                  "X",
+                  {press(GLFW_KEY_ENTER, false, true)},
+                  CaptureResult::Pending,
+                  "Ctrl+Enter"},
+             Case{"Enter accepts", "X", {press(GLFW_KEY_ENTER)}, CaptureResult::Accepted, "X"},
+             Case{"keypad Enter accepts",
+                  "X",
+                  {press(GLFW_KEY_KP_ENTER)},
+                  CaptureResult::Accepted,
+                  "X"},
+             Case{"a key then Enter",
+                  {},
+                  {press(GLFW_KEY_X), press(GLFW_KEY_ENTER)},
+                  CaptureResult::Accepted,
+                  "X"},
+             Case{"the last press wins",
+                  {},
+                  {press(GLFW_KEY_A), press(GLFW_KEY_B, true)},
+                  CaptureResult::Pending,
+                  "Shift+B"},
+             Case{"Escape cancels", "X", {press(GLFW_KEY_ESCAPE)}, CaptureResult::Cancelled, "X"},
+             Case{"Shift+Escape is a chord",
+                  {},
+                  {press(GLFW_KEY_ESCAPE, true)},
+                  CaptureResult::Pending,
+                  "Shift+Esc"},
+         }) {
+        SCOPED_TRACE(c.name);
+        KeyRecording rec;
+        if (c.before)
+            rec.captured = input::keymap::parse_shortcut(*c.before);
+        EXPECT_EQ(capture_keys(rec, c.presses), c.result);
+        EXPECT_EQ(rec.captured ? format_shortcut(*rec.captured, false) : "", c.captured);
+    }
+}
+
+}  // namespace
+}  // namespace moriv::app::windows::settings_window
