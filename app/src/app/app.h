@@ -22,6 +22,7 @@
 
 #include "app/areas_state.h"
 #include "app/command_state.h"
+#include "app/dialogs_state.h"
 #include "app/docking.h"
 #include "app/open_document.h"
 #include "app/quit_guard.h"
@@ -101,6 +102,8 @@ struct App {
     recovery::RecoveryState recovery;
     // The New Game, Game Info and Re-analyze windows.
     windows::GameWindows game_windows;
+    // The desktop's file dialogs with what their answers are for, and the find bar's search.
+    DesktopDialogs dialogs;
     // Absent in an App built without a runtime (interface tests); every task start needs it.
     // Declared last so that it is destroyed first (see the thread contract above).
     std::unique_ptr<BackgroundWork> work;

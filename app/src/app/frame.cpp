@@ -21,7 +21,9 @@
 #include "i18n/i18n.h"
 #include "input/commands.h"
 #include "input/keymap.h"
+#include "input/save_dialogs.h"
 #include "layouts/standard_layout_dialog.h"
+#include "panels/find_bar/find_app.h"
 #include "panels/menu_bar/bar.h"
 #include "ui/access.h"
 #include "windows/file_browser/window.h"
@@ -174,6 +176,7 @@ void update(App& app, FrameIo& io) {
     // The gesture layer is a window of its own, so it runs outside the host window.
     dock_host::gesture_step(dock);
     dock_host::show_popouts(dock);
+    search::frame_step(app, ImVec2(vp->WorkPos.x + vp->WorkSize.x, vp->WorkPos.y));
     layouts::show_question(app);
     if (host.repaint_requested())
         io.repaint = true;
@@ -193,6 +196,7 @@ void update(App& app, FrameIo& io) {
     recovery::show_question(app);
 
     windows::game_windows::show(app);
+    input::dialog_step(app);
     show_toasts(app);
 
     if (auto due = recovery::tick(app, std::chrono::steady_clock::now())) {

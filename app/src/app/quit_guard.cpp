@@ -5,6 +5,7 @@
 #include "app/app.h"
 #include "app/files.h"
 #include "i18n/i18n.h"
+#include "input/save_dialogs.h"
 #include "panels/widgets/question.h"
 #include "panels/widgets/spinner.h"
 
@@ -13,11 +14,14 @@ namespace {
 
 namespace widgets = panels::widgets;
 
-// Save and quit: the save goes to the document's own file; a game without one would need
-// Save As, which has no file dialog in this build, so the question stays.
+// Save and quit: the save goes to the document's own file. A game without one asks for a name
+// first: the question waits for the save dialog, whose path starts the save (and moves the
+// quit on to Saving) or whose cancel asks again.
 bool start_quit_save(App& app) {
-    if (!app.doc.document.path)
+    if (!app.doc.document.path) {
+        input::save_as_then_quit(app);
         return false;
+    }
     files::start_save(app, *app.doc.document.path);
     return true;
 }
@@ -37,6 +41,8 @@ std::optional<QuitAnswer> key_answer(widgets::KeyAnswer key) {
 
 // Asks the Unsaved changes question and applies this frame's answer.
 void ask(App& app, FrameIo& io) {
+    if (app.quit.awaiting_path)
+        return;
     const std::string title = i18n::tr("files-quit-title");
     std::optional<QuitAnswer> answer;
     const std::string text = unsaved_text(app.doc.document.unsaved_edits, false);
@@ -56,7 +62,7 @@ void ask(App& app, FrameIo& io) {
             break;
         case QuitAnswer::SaveAndQuit:
             if (!start_quit_save(app))
-                return;  // no file to save to: ask again
+                return;  // no file yet: the save dialog answers first
             app.quit.state = QuitState::Saving;
             io.repaint = true;
             break;
