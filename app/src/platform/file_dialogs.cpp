@@ -70,6 +70,9 @@ void FileDialogs::show() {
         switch (reply->outcome) {
             case PortalOutcome::Chosen:
             case PortalOutcome::Cancelled:
+                moriv::log::info(LOG_TARGET, reply->path
+                                                 ? "the desktop's file dialog chose a file"
+                                                 : "the desktop's file dialog was cancelled");
                 answer_ = DialogAnswer{open_->ticket, reply->path};
                 open_.reset();
                 return;

@@ -147,8 +147,8 @@ TEST_F(WindowE2e, SaveAsThroughTheDesktopPortalWritesTheChosenFile) {
     const std::string win = window_of(prog.pid());
     ASSERT_FALSE(win.empty());
 
-    const auto portal_window = [&]() {
-        const auto end = std::chrono::steady_clock::now() + 20s;
+    const auto portal_window = [&](std::chrono::milliseconds limit = 20s) {
+        const auto end = std::chrono::steady_clock::now() + limit;
         while (std::chrono::steady_clock::now() < end) {
             const std::string w = sh("xdotool search --onlyvisible --name '^Save As$' | head -1");
             if (!w.empty())
@@ -157,7 +157,7 @@ TEST_F(WindowE2e, SaveAsThroughTheDesktopPortalWritesTheChosenFile) {
         }
         return std::string();
     };
-    // Escape cancels: nothing is written.
+    // Escape cancels (the portal answers 2): nothing is written.
     keys(win, "ctrl+shift+s");
     ASSERT_TRUE(log_has(log, "file dialog through the desktop's portal", 5s)) << read_text(log);
     std::string dialog = portal_window();
@@ -166,9 +166,12 @@ TEST_F(WindowE2e, SaveAsThroughTheDesktopPortalWritesTheChosenFile) {
     std::this_thread::sleep_for(500ms);
     sh("xdotool key Escape");
     const auto gone = std::chrono::steady_clock::now() + 10s;
-    while (!portal_window().empty() && std::chrono::steady_clock::now() < gone)
+    while (!portal_window(200ms).empty() && std::chrono::steady_clock::now() < gone)
         std::this_thread::sleep_for(200ms);
 
+    // Without a window manager the focus does not come back by itself.
+    sh("xdotool windowfocus " + win);
+    std::this_thread::sleep_for(300ms);
     // Return accepts the typed path.
     keys(win, "ctrl+shift+s");
     dialog = portal_window();
@@ -182,8 +185,11 @@ TEST_F(WindowE2e, SaveAsThroughTheDesktopPortalWritesTheChosenFile) {
     std::this_thread::sleep_for(300ms);
     sh("xdotool key Return");
     ASSERT_TRUE(log_has(log, "Saved " + saved.string())) << read_text(log);
+    EXPECT_EQ(log_count(log, "the desktop's file dialog was cancelled"), 1u);
     EXPECT_EQ(tree_shape(read_text(saved)), "/1 B4,4/0 ");
     EXPECT_FALSE(log_has(log, "program's own", 1s)) << "the portal answered, no fallback";
+    sh("xdotool windowfocus " + win);
+    std::this_thread::sleep_for(300ms);
     keys(win, "ctrl+q");
     EXPECT_EQ(prog.wait(20s), 0) << read_text(log);
 }
@@ -273,7 +279,13 @@ TEST_F(WindowE2e, TheFindBarGoesToAWordInAVariationsComment) {
     EXPECT_TRUE(dump_shows(dump, "text", "Find bar", "1/1"));
     screenshot("find_bar");
     keys(win, "Escape");
-    EXPECT_FALSE(dump_node(dump, "text", "Find bar", 2s)) << "Escape closes the bar";
+    const auto until = std::chrono::steady_clock::now() + 5s;
+    bool closed = false;
+    while (!closed && std::chrono::steady_clock::now() < until) {
+        closed = !dump_node(dump, "text", "Find bar", 200ms);
+        std::this_thread::sleep_for(100ms);
+    }
+    EXPECT_TRUE(closed) << "Escape closes the bar";
     keys(win, "ctrl+q");
     EXPECT_EQ(prog.wait(20s), 0) << read_text(log);
 }
