@@ -99,3 +99,5 @@ void BM_FindRefreshUnchanged(benchmark::State& state) {
 BENCHMARK(BM_FindRefreshUnchanged);
 
 }  // namespace
+
+BENCHMARK_MAIN();

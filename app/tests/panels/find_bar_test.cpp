@@ -82,6 +82,13 @@ TEST(RecordSearch, MovesNumbersAndValuesMatchAsTheQueryReads) {
         SCOPED_TRACE(c.query);
         EXPECT_EQ(names(g, find_matches(g, nodes, c.query)), c.expected);
     }
+    // A list made before a branch was deleted: the deleted node and what hangs under it are
+    // no longer in the tree and never match.
+    game::Game edited = g;
+    const game::NodeKey n4 = edited.parent(edited.line_end(edited.root())).value();
+    (void)edited.detach(n4);
+    EXPECT_EQ(names(edited, find_matches(edited, nodes, "pass")), "n3");
+    EXPECT_EQ(names(edited, find_matches(edited, nodes, "3")), "n3");
     // Nodes folded away in the tree are not in its layout, so never matched.
     panels::tree::CollapsedNodes folded{g.parent(g.line_end(g.root())).value()};
     EXPECT_EQ(names(g, find_matches(g, layout_nodes(g, folded), "pass")), "n3");

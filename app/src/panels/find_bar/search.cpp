@@ -82,6 +82,42 @@ bool contains(std::string_view value, std::string_view prepared) {
     return file_browser::lower_case(value).find(prepared) != std::string::npos;
 }
 
+// The query with what every node's test needs worked out once: its number (when it reads as
+// one) and whether it is short enough to be a move's text ("pass", "Q16").
+struct Prepared {
+    std::string_view text;
+    std::optional<std::uint64_t> number;
+    bool move_length = false;
+
+    static Prepared of(std::string_view prepared) {
+        return {prepared, text::parse_unsigned(prepared, UINT32_MAX), prepared.size() <= 4};
+    }
+};
+
+bool matches(const game::Game& game, game::NodeKey node, const Prepared& q) {
+    if (q.text.empty())
+        return false;
+    const game::Node& n = game.entry(node);
+    if (const auto mv = n.move()) {
+        if (q.move_length) {
+            std::string text = game::point::move_text(mv->vertex, game.height());
+            for (char& c : text)
+                c = ascii_lower(c);
+            if (text == q.text)
+                return true;
+        }
+        if (q.number && *q.number == n.move_number())
+            return true;
+    }
+    for (const sgf::Property& p : n.properties()) {
+        for (const std::string_view value : p.values) {
+            if (contains(value, q.text))
+                return true;
+        }
+    }
+    return false;
+}
+
 }  // namespace
 
 std::string prepare_query(std::string_view query) {
@@ -96,27 +132,7 @@ std::string prepare_query(std::string_view query) {
 }
 
 bool node_matches(const game::Game& game, game::NodeKey node, std::string_view prepared) {
-    if (prepared.empty())
-        return false;
-    const game::Node& n = game.entry(node);
-    if (const auto mv = n.move()) {
-        std::string text = game::point::move_text(mv->vertex, game.height());
-        for (char& c : text)
-            c = ascii_lower(c);
-        if (text == prepared)
-            return true;
-        if (const auto number = text::parse_unsigned(prepared, UINT32_MAX);
-            number && *number == n.move_number()) {
-            return true;
-        }
-    }
-    for (const sgf::Property& p : n.properties()) {
-        for (const std::string_view value : p.values) {
-            if (contains(value, prepared))
-                return true;
-        }
-    }
-    return false;
+    return matches(game, node, Prepared::of(prepared));
 }
 
 std::vector<game::NodeKey> find_matches(const game::Game& game,
@@ -126,8 +142,27 @@ std::vector<game::NodeKey> find_matches(const game::Game& game,
     std::vector<game::NodeKey> out;
     if (prepared.empty())
         return out;
+    const Prepared q = Prepared::of(prepared);
+    // Whether a node still hangs under the root, remembered by slot: a layout lists a parent
+    // before its children, so each node is settled by its parent in one step instead of a
+    // walk to the root (nodes are never freed, so a slot names one node).
+    std::vector<std::uint8_t> attached(game.stored_count(), 0);
+    const auto is_attached = [&](game::NodeKey key) {
+        const auto parent = game.parent(key);
+        bool yes = false;
+        if (key == game.root()) {
+            yes = true;
+        } else if (parent && parent->index < attached.size() && attached[parent->index] != 0) {
+            yes = true;
+        } else {
+            yes = game.is_attached(key);
+        }
+        if (yes && key.index < attached.size())
+            attached[key.index] = 1;
+        return yes;
+    };
     for (const game::NodeKey key : nodes) {
-        if (game.is_attached(key) && node_matches(game, key, prepared))
+        if (is_attached(key) && matches(game, key, q))
             out.push_back(key);
     }
     return out;
