@@ -3,6 +3,8 @@
 // the test's own, and the find bar walking to a comment deep in a variation.
 #include <cstdlib>
 
+#include <dlfcn.h>
+
 #include "e2e/support.h"
 
 namespace {
@@ -129,6 +131,36 @@ private:
     pid_t pid_ = -1;
 };
 
+// Gives the keyboard back to the window under the pointer, as the virtual display starts.
+// Focusing a window by hand (the portal's dialog, then the program's window) leaves the focus
+// fixed where it was put, and the programs of later tests would not get their keys.
+class PointerRootFocus {
+public:
+    PointerRootFocus() = default;
+    PointerRootFocus(const PointerRootFocus&) = delete;
+    PointerRootFocus& operator=(const PointerRootFocus&) = delete;
+
+    ~PointerRootFocus() {
+        void* x11 = dlopen("libX11.so.6", RTLD_NOW);
+        if (x11 == nullptr)
+            return;
+        using Open = void* (*)(const char*);
+        using SetFocus = int (*)(void*, unsigned long, int, unsigned long);
+        using Close = int (*)(void*);
+        auto* open = reinterpret_cast<Open>(dlsym(x11, "XOpenDisplay"));
+        auto* set_focus = reinterpret_cast<SetFocus>(dlsym(x11, "XSetInputFocus"));
+        auto* close = reinterpret_cast<Close>(dlsym(x11, "XCloseDisplay"));
+        if (open != nullptr && set_focus != nullptr && close != nullptr) {
+            if (void* display = open(nullptr)) {
+                // PointerRoot, RevertToPointerRoot, CurrentTime; closing sends it.
+                set_focus(display, 1, 1, 0);
+                close(display);
+            }
+        }
+        dlclose(x11);
+    }
+};
+
 TEST_F(WindowE2e, SaveAsThroughTheDesktopPortalWritesTheChosenFile) {
     if (sh("command -v dbus-daemon").empty() ||
         !fs::exists("/usr/share/dbus-1/services/org.freedesktop.portal.Desktop.service") ||
@@ -137,6 +169,7 @@ TEST_F(WindowE2e, SaveAsThroughTheDesktopPortalWritesTheChosenFile) {
     }
     const SessionBus bus;
     ASSERT_FALSE(bus.address().empty());
+    const PointerRootFocus give_focus_back;
     const fs::path log = dir_ / "out.log";
     const fs::path record = dir_ / "records" / "start.sgf";
     ASSERT_TRUE(moriv::files::write_atomic(record, "(;GM[1]FF[4]SZ[9]PB[Aki]PW[Ben];B[ee])"));
