@@ -25,6 +25,9 @@ PACKAGES=(
     libgtest-dev libgmock-dev libbenchmark-dev
     # display and input for end-to-end tests
     xvfb xauth xdotool x11-apps imagemagick
+    # the desktop's file dialogs: GLib's D-Bus client, and a session bus with the portal for
+    # the end-to-end tests
+    libglib2.0-dev dbus xdg-desktop-portal xdg-desktop-portal-gtk
 )
 
 missing=()

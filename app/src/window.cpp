@@ -20,6 +20,9 @@
 #include "ui/access.h"
 #include "ui/glyph_demand.h"
 
+// GLFW's X11 accessor, declared here so that the X11 headers and their macros stay out.
+extern "C" unsigned long glfwGetX11Window(GLFWwindow* window);
+
 namespace moriv::app::window {
 namespace {
 
@@ -269,6 +272,8 @@ Result<void, std::string> run_window(startup::StartupOptions options) {
         return fail("failed to start the background runtime: " + built.error());
     }
     std::unique_ptr<App> app = std::move(*built);
+    app->dialogs.files.attach_window(file_dialogs::x11_parent(glfwGetX11Window(window)),
+                                     []() { glfwPostEmptyEvent(); });
     access::configure_from_environment();
 
     std::string title = name;

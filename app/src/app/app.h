@@ -22,6 +22,7 @@
 
 #include "app/areas_state.h"
 #include "app/command_state.h"
+#include "app/dialogs_state.h"
 #include "app/docking.h"
 #include "app/editor_bodies/state.h"
 #include "app/handover_state.h"
@@ -119,6 +120,8 @@ struct App {
     editor_bodies::EditorBodiesState editors;
     // The Shortcuts tab's search and key recording (the Settings window).
     windows::settings_window::SettingsWindows settings_windows;
+    // The desktop's file dialogs with what their answers are for, and the find bar's search.
+    DesktopDialogs dialogs;
     // Absent in an App built without a runtime (interface tests); every task start needs it.
     // Declared last so that it is destroyed first (see the thread contract above).
     std::unique_ptr<BackgroundWork> work;

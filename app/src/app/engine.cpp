@@ -286,6 +286,8 @@ void replace_game(App& app,
     review::Review& old = app.doc.review();
     if (old.scheduler)
         old.scheduler->cancel_all();
+    // The find bar's matches are nodes of the old game: the bar closes with it.
+    search::close(app.dialogs.search);
     const game::NodeKey at = target.value_or(game.line_end(game.root()));
     // Players' names, comments and labels may be in any script: the atlas gets their glyphs.
     ui::GlyphDemand& glyphs = ui::glyph_demand();

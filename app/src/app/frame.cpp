@@ -22,8 +22,10 @@
 #include "i18n/i18n.h"
 #include "input/commands.h"
 #include "input/keymap.h"
+#include "input/save_dialogs.h"
 #include "layouts/standard_layout_dialog.h"
 #include "panels/count/window.h"
+#include "panels/find_bar/find_app.h"
 #include "panels/menu_bar/bar.h"
 #include "panels/toasts/toasts.h"
 #include "ui/access.h"
@@ -140,6 +142,7 @@ void update(App& app, FrameIo& io) {
     // The gesture layer is a window of its own, so it runs outside the host window.
     dock_host::gesture_step(dock);
     dock_host::show_popouts(dock);
+    search::frame_step(app, ImVec2(vp->WorkPos.x + vp->WorkSize.x, vp->WorkPos.y));
     layouts::show_question(app);
     if (host.repaint_requested())
         io.repaint = true;
@@ -155,6 +158,8 @@ void update(App& app, FrameIo& io) {
     windows::settings_window::show(app, io.key_presses);
     // Every auxiliary window and question, in their fixed order.
     windows::apply_requests(app, io);
+    // The built-in file dialog, when the desktop has none, over every window.
+    input::dialog_step(app);
     show_toasts(app, io);
 
     if (auto due = recovery::tick(app, std::chrono::steady_clock::now())) {

@@ -12,6 +12,7 @@
 #include "app/windows/question.h"
 #include "app/windows/requests.h"
 #include "i18n/i18n.h"
+#include "input/save_dialogs.h"
 #include "panels/widgets/question.h"
 #include "windows/game_windows.h"
 
@@ -22,8 +23,8 @@ namespace widgets = panels::widgets;
 
 // Save and quit: every analysis mode stops and the results that have arrived go in first, so
 // the file holds every finished analysis; then the save goes to the document's own file. A
-// game without one needs Save As, whose file dialog is not in this build: the user is told,
-// and the question stays.
+// game without one asks for a name first: the question waits for the save dialog, whose path
+// starts the save (and moves the quit on to Saving) or whose cancel asks again.
 bool start_quit_save(App& app) {
     review::Review& rv = app.doc.review();
     review::stop_all(rv);
@@ -33,10 +34,11 @@ bool start_quit_save(App& app) {
         engine::apply_analysis_update(app, merged);
     }
     windows::game_windows::flush_game_info(app);
-    if (!app.doc.document.path || !app.work || !app.work->runtime) {
-        app.shell.notices.note(
-            i18n::tr("menu-not-yet",
-                     {{"command", input::actions::texts(input::actions::Action::SaveAs).first}}));
+    if (!app.doc.document.path) {
+        input::save_as_then_quit(app);
+        return false;
+    }
+    if (!app.work || !app.work->runtime) {
         return false;
     }
     files::start_save(app, *app.doc.document.path);
@@ -58,6 +60,8 @@ std::uint8_t key_answer(widgets::KeyAnswer key) {
 
 // Asks the Unsaved changes question and applies this frame's answer.
 void ask(App& app, FrameIo& io) {
+    if (app.quit.awaiting_path)
+        return;
     const std::string title = i18n::tr("files-quit-title");
     std::uint8_t answer = windows::NO_ANSWER;
     const std::string text =
@@ -77,7 +81,7 @@ void ask(App& app, FrameIo& io) {
             return;
         case windows::QUIT_SAVE:
             if (!start_quit_save(app))
-                return;  // no file to save to: ask again
+                return;  // no file yet: the save dialog answers first
             app.quit.state = QuitState::Saving;
             io.repaint = true;
             return;

@@ -20,6 +20,9 @@ enum class QuitState : std::uint8_t { Idle, Asking, Saving, Closing, Closed };
 struct QuitGuard {
     QuitState state = QuitState::Idle;
     bool requested = false;  // the Quit command was given this frame
+    // Save and quit on a game without a file: the save dialog is open, and the question waits
+    // for its answer (a path starts the save, a cancel asks again).
+    bool awaiting_path = false;
 };
 
 namespace quit_guard {

@@ -33,7 +33,9 @@
 #include "i18n/describe.h"
 #include "i18n/i18n.h"
 #include "input/perform.h"
+#include "input/save_dialogs.h"
 #include "layouts/experience.h"
+#include "panels/find_bar/find_app.h"
 #include "windows/game_windows.h"
 #include "windows/layouts/window.h"
 
@@ -453,18 +455,13 @@ void run_request(App& app, const input::AppRequest& r) {
             not_yet(app, Action::OpenFromUrl);
             return;
         case RequestKind::Save:
-            if (app.work && app.work->runtime && app.doc.document.path) {
-                files::save(app);
-            } else {
-                // An untitled game needs Save As, which asks for a file name.
-                not_yet(app, Action::SaveAs);
-            }
+            input::save(app);
             return;
         case RequestKind::SaveAs:
-            not_yet(app, Action::SaveAs);
+            input::save_as(app);
             return;
         case RequestKind::SaveWithoutAnalysis:
-            not_yet(app, Action::SaveWithoutAnalysis);
+            input::save_without_analysis(app);
             return;
         case RequestKind::CopySgf:
             copy_sgf(app);
@@ -578,15 +575,13 @@ void run_request(App& app, const input::AppRequest& r) {
             zoom(app, r.arg);
             return;
         case RequestKind::Search:
-            w.find_bar = true;
-            w.find_bar_focus = true;
-            not_yet(app, Action::Search);
+            search::open_bar(app);
             return;
         case RequestKind::SearchNext:
-            not_yet(app, Action::SearchNext);
+            search::find_next(app, 1);
             return;
         case RequestKind::SearchPrev:
-            not_yet(app, Action::SearchPrev);
+            search::find_next(app, -1);
             return;
         case RequestKind::Quit:
             quit_guard::request_quit(app.quit);

@@ -72,6 +72,8 @@ struct Seen {
     bool browser = false;
     bool layout_question = false;
     std::vector<bool> game_windows;
+    bool file_dialog = false;
+    bool find_bar = false;
     bool operator==(const Seen&) const = default;
 };
 
@@ -144,6 +146,8 @@ protected:
         s.layout_question = app.areas.pending_switch.has_value();
         s.game_windows = {app.game_windows.new_game.open, app.game_windows.game_info.open,
                           app.game_windows.reanalyze.open};
+        s.file_dialog = app.dialogs.files.busy();
+        s.find_bar = app.dialogs.search.open;
         const WindowFlags& w = cs.windows;
         s.windows = {w.new_game,
                      w.open_from_server,

@@ -49,9 +49,9 @@ TEST_F(QuitGuard, UnsavedEditsAskAndEscapeCancels) {
     EXPECT_FALSE(run_frame().close_window);
 }
 
-TEST_F(QuitGuard, SaveAndQuitWithoutAFileKeepsAsking) {
-    // Enter means Save and quit; an untitled game has no file to save to, so the question
-    // stands rather than the game being lost.
+TEST_F(QuitGuard, SaveAndQuitWithoutAFileAsksForOneFirst) {
+    // Enter means Save and quit; an untitled game has no file to save to, so the save dialog
+    // opens and the question waits for it, rather than the game being lost.
     app_.doc.document.unsaved_edits = true;
     app_.quit.requested = true;
     run_frame();
@@ -59,9 +59,9 @@ TEST_F(QuitGuard, SaveAndQuitWithoutAFileKeepsAsking) {
     ui_.press(GLFW_KEY_ENTER);
     run_frame();
     EXPECT_EQ(app_.quit.state, QuitState::Asking);
-    // The user hears why nothing happened.
-    ASSERT_EQ(app_.shell.notices.items().size(), 1u);
-    EXPECT_NE(app_.shell.notices.items()[0].text.find("not available yet"), std::string::npos);
+    EXPECT_TRUE(app_.quit.awaiting_path);
+    EXPECT_TRUE(app_.dialogs.files.busy());
+    EXPECT_FALSE(run_frame().close_window);
 }
 
 TEST_F(QuitGuard, SaveOutcomesMoveTheGuardOn) {

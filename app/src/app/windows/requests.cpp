@@ -16,6 +16,7 @@
 #include "app/windows/question.h"
 #include "i18n/describe.h"
 #include "i18n/i18n.h"
+#include "input/save_dialogs.h"
 #include "panels/widgets/question.h"
 #include "windows/file_browser/window.h"
 #include "windows/game_windows.h"
@@ -27,18 +28,16 @@ namespace widgets = panels::widgets;
 
 constexpr std::string_view LOG_TARGET = "moriv_app::app::windows";
 
-// "Save first" on a game without a file needs Save As, which asks for a file name; until the
-// file dialogs exist the user is told so and the question stays.
+// "Save first" on a game without a file asks for a file name: the save dialog's path starts
+// the save, its cancel asks the question again.
 bool start_save_first(App& app) {
     game_windows::flush_game_info(app);
-    if (app.doc.document.path && app.work && app.work->runtime) {
-        files::start_save(app, *app.doc.document.path);
-        return true;
-    }
-    app.shell.notices.note(
-        i18n::tr("menu-not-yet",
-                 {{"command", input::actions::texts(input::actions::Action::SaveAs).first}}));
-    return false;
+    if (!app.doc.document.path)
+        return input::save_as_before_replace(app);
+    if (!app.work || !app.work->runtime)
+        return false;
+    files::start_save(app, *app.doc.document.path);
+    return true;
 }
 
 void cancel_replacement(const PendingReplacement& pending) {

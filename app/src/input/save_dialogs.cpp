@@ -1,0 +1,244 @@
+#include "input/save_dialogs.h"
+
+#include <array>
+
+#include "moriv/base/log.h"
+#include "moriv/base/text.h"
+#include "moriv/sgf/node.h"
+
+#include "app/app.h"
+#include "app/background.h"
+#include "app/files.h"
+#include "i18n/i18n.h"
+#include "windows/game_windows.h"
+
+namespace moriv::app::input {
+namespace {
+
+namespace fs = std::filesystem;
+constexpr std::string_view LOG_TARGET = "moriv_app::input::save_dialogs";
+
+bool is_dir(const fs::path& p) {
+    std::error_code ec;
+    return !p.empty() && fs::is_directory(p, ec);
+}
+
+// The file the document is saved to, or else the one it was read from.
+std::optional<fs::path> document_file(const document::Document& doc) {
+    if (doc.path)
+        return doc.path;
+    if (doc.origin) {
+        if (const auto* imported = std::get_if<document::origin::Imported>(&*doc.origin))
+            return imported->path;
+    }
+    return std::nullopt;
+}
+
+bool is_record_extension(const fs::path& name) {
+    static constexpr std::array<std::string_view, 5> RECORDS = {".sgf", ".gib", ".ngf", ".ugf",
+                                                                ".ugi"};
+    const std::string ext = text::path_to_utf8(name.extension());
+    for (const std::string_view r : RECORDS) {
+        if (text::iequals_ascii(ext, r))
+            return true;
+    }
+    return false;
+}
+
+std::string root_text(const game::Game& game, std::string_view id) {
+    const auto value = sgf::node_first(game.entry(game.root()).properties(), id);
+    return value ? std::string(*value) : std::string();
+}
+
+bool open_save_dialog(App& app, DialogPurpose purpose, std::string_view suffix, const char* title) {
+    if (app.dialogs.files.busy())
+        return false;
+    // What the Game Info form holds but has not applied counts for the name and the file.
+    windows::game_windows::flush_game_info(app);
+    file_dialogs::DialogRequest request;
+    request.kind = file_dialogs::DialogKind::Save;
+    request.title = i18n::tr(title);
+    request.suggested_name =
+        suggested_file_name(app.doc.document, app.doc.game()) + std::string(suffix);
+    request.filters = {file_dialogs::FileFilter{"SGF", {"sgf"}}};
+    request.start_folder = save_dialog_dir(app);
+    const auto ticket = app.dialogs.files.ask(std::move(request));
+    if (!ticket)
+        return false;
+    app.dialogs.pending = PendingDialog{*ticket, purpose, app.doc.document.id};
+    return true;
+}
+
+void remember_folder(App& app, const fs::path& chosen) {
+    const fs::path folder = chosen.parent_path();
+    if (!folder.empty())
+        app.shell.settings.ui.last_directory = folder;
+}
+
+void carry_out(App& app, const PendingDialog& pending, const fs::path& path) {
+    // A save that does not start leaves the replace question to be asked again.
+    struct AskAgain {
+        App& app;
+        bool armed;
+
+        ~AskAgain() {
+            if (armed)
+                app.window_requests.saving_before_replace = false;
+        }
+    } ask_again{app, pending.purpose == DialogPurpose::SaveBeforeReplace};
+
+    if (pending.document_id != app.doc.document.id) {
+        moriv::log::info(LOG_TARGET, "the game was replaced while the save dialog was open; " +
+                                         text::path_to_utf8(path) + " is not written");
+        return;
+    }
+    remember_folder(app, path);
+    if (!app.work || !app.work->runtime) {
+        app.shell.notices.warn(i18n::tr("files-dialog-no-runtime"));
+        return;
+    }
+    switch (pending.purpose) {
+        case DialogPurpose::SaveAs:
+            files::start_save(app, path);
+            return;
+        case DialogPurpose::SaveWithoutAnalysis:
+            files::start_save_without_analysis(app, path);
+            return;
+        case DialogPurpose::SaveAndQuit:
+            files::start_save(app, path);
+            if (app.quit.state == QuitState::Asking)
+                app.quit.state = QuitState::Saving;
+            return;
+        case DialogPurpose::SaveBeforeReplace:
+            files::start_save(app, path);
+            ask_again.armed = false;
+            return;
+    }
+}
+
+}  // namespace
+
+void save(App& app) {
+    if (app.doc.document.path && app.work && app.work->runtime) {
+        files::save(app);
+        return;
+    }
+    save_as(app);
+}
+
+bool save_as(App& app) {
+    return open_save_dialog(app, DialogPurpose::SaveAs, ".sgf", "files-dialog-save-as-title");
+}
+
+bool save_without_analysis(App& app) {
+    return open_save_dialog(app, DialogPurpose::SaveWithoutAnalysis, "-no-analysis.sgf",
+                            "files-dialog-save-without-analysis-title");
+}
+
+bool save_as_then_quit(App& app) {
+    if (!open_save_dialog(app, DialogPurpose::SaveAndQuit, ".sgf", "files-dialog-save-as-title"))
+        return false;
+    app.quit.awaiting_path = true;
+    return true;
+}
+
+bool save_as_before_replace(App& app) {
+    return open_save_dialog(app, DialogPurpose::SaveBeforeReplace, ".sgf",
+                            "files-dialog-save-as-title");
+}
+
+void dialog_step(App& app) {
+    app.dialogs.files.show();
+    auto answer = app.dialogs.files.take_answer();
+    if (!answer)
+        return;
+    const std::optional<PendingDialog> pending = app.dialogs.pending;
+    app.dialogs.pending.reset();
+    if (!pending || pending->ticket != answer->ticket)
+        return;
+    if (pending->purpose == DialogPurpose::SaveAndQuit) {
+        // A cancel leaves the quit question standing: it is asked again.
+        app.quit.awaiting_path = false;
+    }
+    if (pending->purpose == DialogPurpose::SaveBeforeReplace && !answer->path)
+        app.window_requests.saving_before_replace = false;
+    if (answer->path)
+        carry_out(app, *pending, *answer->path);
+}
+
+std::optional<fs::path> save_dialog_dir(const App& app) {
+    if (const auto file = document_file(app.doc.document); file && is_dir(file->parent_path()))
+        return file->parent_path();
+    if (const auto& last = app.shell.settings.ui.last_directory; last && is_dir(*last))
+        return *last;
+    return std::nullopt;
+}
+
+std::string suggested_file_name(const document::Document& doc, const game::Game& game) {
+    std::string name;
+    if (const auto file = document_file(doc)) {
+        const fs::path base = file->filename();
+        name = text::path_to_utf8(is_record_extension(base) ? base.stem() : base);
+    } else if (const auto* server =
+                   doc.origin ? std::get_if<document::origin::Server>(&*doc.origin) : nullptr) {
+        name = server_game_name(server->server, server->black + " vs " + server->white);
+    } else {
+        name = players_name(root_text(game, "PB"), root_text(game, "PW"), root_text(game, "DT"));
+    }
+    return name.empty() ? std::string("game") : name;
+}
+
+std::string sanitize_file_name(std::string_view name) {
+    std::string out;
+    out.reserve(name.size());
+    for (std::size_t i = 0; i < name.size(); ++i) {
+        const auto b = static_cast<unsigned char>(name[i]);
+        // U+0080 to U+009F are C2 80 to C2 9F in UTF-8.
+        if (b == 0xC2 && i + 1 < name.size()) {
+            const auto next = static_cast<unsigned char>(name[i + 1]);
+            if (next >= 0x80 && next <= 0x9F) {
+                out += '-';
+                ++i;
+                continue;
+            }
+        }
+        const bool reserved =
+            std::string_view("\"*/:<>?\\|").find(name[i]) != std::string_view::npos;
+        out += (b < 0x20 || b == 0x7F || reserved) ? '-' : name[i];
+    }
+    const auto trimmed = [](char c) {
+        return c == '-' || c == '.' || c == ' ';
+    };
+    std::size_t start = 0;
+    while (start < out.size() && trimmed(out[start]))
+        ++start;
+    std::size_t end = out.size();
+    while (end > start && trimmed(out[end - 1]))
+        --end;
+    return out.substr(start, end - start);
+}
+
+std::string players_name(std::string_view black, std::string_view white, std::string_view date) {
+    const std::string b = sanitize_file_name(black);
+    const std::string w = sanitize_file_name(white);
+    const std::string d = sanitize_file_name(date);
+    std::string players;
+    if (!b.empty() && !w.empty()) {
+        players = b + " vs " + w;
+    } else if (!b.empty() || !w.empty()) {
+        players = b.empty() ? w : b;
+    } else {
+        return "game";
+    }
+    return d.empty() ? players : players + " " + d;
+}
+
+std::string server_game_name(std::string_view server, std::string_view players) {
+    const std::string s = sanitize_file_name(server);
+    const std::string p = sanitize_file_name(players);
+    if (!s.empty())
+        return (p.empty() ? std::string("game") : p) + " (" + s + ")";
+    return p.empty() ? std::string("game") : p;
+}
+
+}  // namespace moriv::app::input

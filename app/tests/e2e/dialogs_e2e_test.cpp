@@ -1,0 +1,326 @@
+// The save dialogs and the find bar in the real program on the virtual display: the program's
+// own dialog where no session bus is named, the desktop's portal dialog under a session bus of
+// the test's own, and the find bar walking to a comment deep in a variation.
+#include <cstdlib>
+
+#include <dlfcn.h>
+
+#include "e2e/support.h"
+
+namespace {
+using namespace moriv_e2e;
+
+// A node of the dump by its role and name, once the dump holds one.
+std::optional<nlohmann::json> dump_node(const fs::path& dump,
+                                        const std::string& role,
+                                        const std::string& name,
+                                        std::chrono::milliseconds limit = 20s) {
+    const auto end = std::chrono::steady_clock::now() + limit;
+    while (std::chrono::steady_clock::now() < end) {
+        const auto j = nlohmann::json::parse(read_text(dump), nullptr, false);
+        if (!j.is_discarded() && j.contains("nodes")) {
+            for (const auto& n : j["nodes"]) {
+                if (n.value("role", "") == role && n.value("name", "") == name)
+                    return n;
+            }
+        }
+        std::this_thread::sleep_for(100ms);
+    }
+    return std::nullopt;
+}
+
+// Waits until the dump's node reads `value`.
+bool dump_shows(const fs::path& dump,
+                const std::string& role,
+                const std::string& name,
+                const std::string& value,
+                std::chrono::milliseconds limit = 15s) {
+    const auto end = std::chrono::steady_clock::now() + limit;
+    while (std::chrono::steady_clock::now() < end) {
+        if (auto n = dump_node(dump, role, name, 1s); n && n->value("value", "") == value)
+            return true;
+        std::this_thread::sleep_for(100ms);
+    }
+    return false;
+}
+
+// Plays a move on the point in the middle of the board.
+void click_board_centre(const std::string& window, const nlohmann::json& board) {
+    const auto& b = board["bounds"];
+    const int x = static_cast<int>(std::lround(b[0].get<float>() + b[2].get<float>() / 2));
+    const int y = static_cast<int>(std::lround(b[1].get<float>() + b[3].get<float>() / 2));
+    sh("xdotool mousemove --window " + window + " " + std::to_string(x) + " " + std::to_string(y));
+    std::this_thread::sleep_for(200ms);
+    sh("xdotool click --window " + window + " 1");
+    std::this_thread::sleep_for(300ms);
+}
+
+// Keeps an environment variable away from the programs started while it lives.
+class WithoutVariable {
+public:
+    explicit WithoutVariable(const char* name) : name_(name) {
+        if (const char* v = std::getenv(name)) {
+            saved_ = v;
+            unsetenv(name);
+        }
+    }
+
+    ~WithoutVariable() {
+        if (saved_)
+            setenv(name_, saved_->c_str(), 1);
+    }
+
+private:
+    const char* name_;
+    std::optional<std::string> saved_;
+};
+
+TEST_F(WindowE2e, SaveAndQuitOnANewGameAsksForTheFileInTheProgramsOwnDialog) {
+    const WithoutVariable no_bus("DBUS_SESSION_BUS_ADDRESS");
+    const fs::path log = dir_ / "out.log";
+    const fs::path dump = dir_ / "access.json";
+    setenv("MORIV_ACCESS_DUMP", dump.c_str(), 1);
+    Program prog({"--data-dir", (dir_ / "data").string()}, log);
+    unsetenv("MORIV_ACCESS_DUMP");
+    ASSERT_TRUE(log_has(log, "first frame")) << read_text(log);
+    const std::string win = window_of(prog.pid());
+    ASSERT_FALSE(win.empty());
+    const auto board = dump_node(dump, "board", "Board");
+    ASSERT_TRUE(board) << read_text(dump);
+    click_board_centre(win, *board);
+    ASSERT_TRUE(dump_shows(dump, "board", "Board", "19×19 board, move 1")) << read_text(log);
+
+    // Quit asks; Enter is Save and quit, which first asks for a file name.
+    keys(win, "ctrl+q");
+    std::this_thread::sleep_for(500ms);
+    keys(win, "Return");
+    ASSERT_TRUE(dump_shows(dump, "text_input", "Name", "game.sgf")) << read_text(log);
+    EXPECT_TRUE(log_has(log, "file dialog of the program's own", 1s));
+    // The proposed name is selected: typing replaces it.
+    const fs::path saved = dir_ / "records" / "tengen.sgf";
+    sh("xdotool type --window " + win + " --delay 40 '" + saved.string() + "'");
+    std::this_thread::sleep_for(300ms);
+    keys(win, "Return");
+    EXPECT_EQ(prog.wait(20s), 0) << read_text(log);
+    EXPECT_EQ(tree_shape(read_text(saved)), "/1 B9,9/0 ");
+}
+
+// A session bus of the test's own, with the desktop portal activated on it on demand.
+class SessionBus {
+public:
+    SessionBus() {
+        const std::string out =
+            sh("dbus-daemon --session --fork --nopidfile --print-address=1 --print-pid=1 "
+               "2>/dev/null");
+        std::istringstream lines(out);
+        std::getline(lines, address_);
+        std::string pid;
+        std::getline(lines, pid);
+        pid_ = pid.empty() ? -1 : std::stoi(pid);
+    }
+
+    ~SessionBus() {
+        if (pid_ > 0)
+            kill(pid_, SIGTERM);
+    }
+
+    const std::string& address() const { return address_; }
+
+private:
+    std::string address_;
+    pid_t pid_ = -1;
+};
+
+// Gives the keyboard back to the window under the pointer, as the virtual display starts.
+// Focusing a window by hand (the portal's dialog, then the program's window) leaves the focus
+// fixed where it was put, and the programs of later tests would not get their keys.
+class PointerRootFocus {
+public:
+    PointerRootFocus() = default;
+    PointerRootFocus(const PointerRootFocus&) = delete;
+    PointerRootFocus& operator=(const PointerRootFocus&) = delete;
+
+    ~PointerRootFocus() {
+        void* x11 = dlopen("libX11.so.6", RTLD_NOW);
+        if (x11 == nullptr)
+            return;
+        using Open = void* (*)(const char*);
+        using SetFocus = int (*)(void*, unsigned long, int, unsigned long);
+        using Close = int (*)(void*);
+        auto* open = reinterpret_cast<Open>(dlsym(x11, "XOpenDisplay"));
+        auto* set_focus = reinterpret_cast<SetFocus>(dlsym(x11, "XSetInputFocus"));
+        auto* close = reinterpret_cast<Close>(dlsym(x11, "XCloseDisplay"));
+        if (open != nullptr && set_focus != nullptr && close != nullptr) {
+            if (void* display = open(nullptr)) {
+                // PointerRoot, RevertToPointerRoot, CurrentTime; closing sends it.
+                set_focus(display, 1, 1, 0);
+                close(display);
+            }
+        }
+        dlclose(x11);
+    }
+};
+
+TEST_F(WindowE2e, SaveAsThroughTheDesktopPortalWritesTheChosenFile) {
+    if (sh("command -v dbus-daemon").empty() ||
+        !fs::exists("/usr/share/dbus-1/services/org.freedesktop.portal.Desktop.service") ||
+        !fs::exists("/usr/share/xdg-desktop-portal/portals/gtk.portal")) {
+        GTEST_SKIP() << "no session bus daemon or desktop portal installed";
+    }
+    const SessionBus bus;
+    ASSERT_FALSE(bus.address().empty());
+    const PointerRootFocus give_focus_back;
+    const fs::path log = dir_ / "out.log";
+    const fs::path record = dir_ / "records" / "start.sgf";
+    ASSERT_TRUE(moriv::files::write_atomic(record, "(;GM[1]FF[4]SZ[9]PB[Aki]PW[Ben];B[ee])"));
+    setenv("DBUS_SESSION_BUS_ADDRESS", bus.address().c_str(), 1);
+    Program prog({"--data-dir", (dir_ / "data").string(), record.string()}, log);
+    unsetenv("DBUS_SESSION_BUS_ADDRESS");
+    ASSERT_TRUE(log_has(log, "first frame")) << read_text(log);
+    const std::string win = window_of(prog.pid());
+    ASSERT_FALSE(win.empty());
+
+    const auto portal_window = [&](std::chrono::milliseconds limit = 20s) {
+        const auto end = std::chrono::steady_clock::now() + limit;
+        while (std::chrono::steady_clock::now() < end) {
+            const std::string w = sh("xdotool search --onlyvisible --name '^Save As$' | head -1");
+            if (!w.empty())
+                return w;
+            std::this_thread::sleep_for(200ms);
+        }
+        return std::string();
+    };
+    // Escape cancels (the portal answers 2): nothing is written.
+    keys(win, "ctrl+shift+s");
+    ASSERT_TRUE(log_has(log, "file dialog through the desktop's portal", 5s)) << read_text(log);
+    std::string dialog = portal_window();
+    ASSERT_FALSE(dialog.empty()) << read_text(log);
+    sh("xdotool windowfocus " + dialog);
+    std::this_thread::sleep_for(500ms);
+    sh("xdotool key Escape");
+    const auto gone = std::chrono::steady_clock::now() + 10s;
+    while (!portal_window(200ms).empty() && std::chrono::steady_clock::now() < gone)
+        std::this_thread::sleep_for(200ms);
+
+    // Without a window manager the focus does not come back by itself.
+    sh("xdotool windowfocus " + win);
+    std::this_thread::sleep_for(300ms);
+    // Return accepts the typed path.
+    keys(win, "ctrl+shift+s");
+    dialog = portal_window();
+    ASSERT_FALSE(dialog.empty()) << read_text(log);
+    screenshot("dialogs_portal");
+    sh("xdotool windowfocus " + dialog);
+    std::this_thread::sleep_for(500ms);
+    const fs::path saved = dir_ / "records" / "through-portal.sgf";
+    sh("xdotool key ctrl+a");
+    sh("xdotool type --delay 30 '" + saved.string() + "'");
+    std::this_thread::sleep_for(300ms);
+    sh("xdotool key Return");
+    ASSERT_TRUE(log_has(log, "Saved " + saved.string())) << read_text(log);
+    EXPECT_EQ(log_count(log, "the desktop's file dialog was cancelled"), 1u);
+    EXPECT_EQ(tree_shape(read_text(saved)), "/1 B4,4/0 ");
+    EXPECT_FALSE(log_has(log, "program's own", 1s)) << "the portal answered, no fallback";
+    sh("xdotool windowfocus " + win);
+    std::this_thread::sleep_for(300ms);
+    keys(win, "ctrl+q");
+    EXPECT_EQ(prog.wait(20s), 0) << read_text(log);
+}
+
+// A word that only one node of the record holds, in a comment off the main line: the word, the
+// node's move number and the board's size.
+struct Hidden {
+    std::string word;
+    std::uint32_t move = 0;
+    std::uint8_t width = 0;
+    std::uint8_t height = 0;
+};
+
+std::optional<Hidden> word_only_in_a_variation(const std::string& record) {
+    auto parsed = moriv::sgf::parser::parse(record);
+    if (!parsed || parsed->collection.empty())
+        return std::nullopt;
+    auto game = moriv::game::from_sgf_first(parsed->collection.front());
+    if (!game)
+        return std::nullopt;
+    const auto main = game->main_line();
+    const auto lower = [](std::string s) {
+        for (char& c : s)
+            c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+        return s;
+    };
+    // Every node's values, lower-cased, joined.
+    std::vector<std::pair<moriv::game::NodeKey, std::string>> texts;
+    for (const auto key : game->all_nodes()) {
+        std::string all;
+        for (const auto& p : game->entry(key).properties()) {
+            for (const std::string_view v : p.values)
+                all += lower(std::string(v)) + "\n";
+        }
+        texts.emplace_back(key, std::move(all));
+    }
+    for (const auto& [key, text] : texts) {
+        if (std::find(main.begin(), main.end(), key) != main.end())
+            continue;
+        const auto comment = moriv::sgf::node_first(game->entry(key).properties(), "C");
+        if (!comment)
+            continue;
+        std::istringstream words{lower(std::string(*comment))};
+        for (std::string w; words >> w;) {
+            if (w.size() < 7 ||
+                !std::all_of(w.begin(), w.end(), [](char c) { return c >= 'a' && c <= 'z'; }))
+                continue;
+            std::size_t holders = 0;
+            for (const auto& other : texts)
+                holders += other.second.find(w) != std::string::npos ? 1 : 0;
+            if (holders == 1)
+                return Hidden{w, game->entry(key).move_number(), game->width(), game->height()};
+        }
+    }
+    return std::nullopt;
+}
+
+TEST_F(WindowE2e, TheFindBarGoesToAWordInAVariationsComment) {
+    const fs::path record = dir_ / "records" / "complex.sgf";
+    fs::copy_file(fs::path(MORIV_TEST_DATA_DIR) / "complex.sgf", record);
+    const auto hidden = word_only_in_a_variation(read_text(record));
+    ASSERT_TRUE(hidden) << "the record has a word found only in a variation's comment";
+    const fs::path log = dir_ / "out.log";
+    const fs::path dump = dir_ / "access.json";
+    setenv("MORIV_ACCESS_DUMP", dump.c_str(), 1);
+    Program prog({"--data-dir", (dir_ / "data").string(), record.string()}, log);
+    unsetenv("MORIV_ACCESS_DUMP");
+    ASSERT_TRUE(log_has(log, "first frame")) << read_text(log);
+    const std::string win = window_of(prog.pid());
+    ASSERT_FALSE(win.empty());
+    const std::string size = std::to_string(hidden->width) + "×" + std::to_string(hidden->height);
+    const auto start = dump_node(dump, "board", "Board");
+    ASSERT_TRUE(start);
+    ASSERT_NE(start->value("value", ""), size + " board, move " + std::to_string(hidden->move))
+        << "the record opens elsewhere than the match";
+
+    keys(win, "ctrl+f");
+    ASSERT_TRUE(dump_node(dump, "text_input", "Find in comments, names, moves", 10s))
+        << read_text(log);
+    sh("xdotool type --window " + win + " --delay 40 '" + hidden->word + "'");
+    EXPECT_TRUE(dump_shows(dump, "text", "Find bar", "1/1")) << hidden->word;
+    keys(win, "Return");
+    EXPECT_TRUE(
+        dump_shows(dump, "board", "Board", size + " board, move " + std::to_string(hidden->move)))
+        << hidden->word << "\n"
+        << read_text(log);
+    EXPECT_TRUE(dump_shows(dump, "text", "Find bar", "1/1"));
+    screenshot("find_bar");
+    keys(win, "Escape");
+    const auto until = std::chrono::steady_clock::now() + 5s;
+    bool closed = false;
+    while (!closed && std::chrono::steady_clock::now() < until) {
+        closed = !dump_node(dump, "text", "Find bar", 200ms);
+        std::this_thread::sleep_for(100ms);
+    }
+    EXPECT_TRUE(closed) << "Escape closes the bar";
+    keys(win, "ctrl+q");
+    EXPECT_EQ(prog.wait(20s), 0) << read_text(log);
+}
+
+}  // namespace

@@ -1,0 +1,246 @@
+#include "input/save_dialogs.h"
+
+#include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <thread>
+
+#include <gtest/gtest.h>
+
+#include "moriv/game/record.h"
+#include "moriv/sgf/parser.h"
+
+#include "app/app.h"
+#include "app/background.h"
+#include "app/frame.h"
+#include "app/startup.h"
+#include "input/commands.h"
+#include "support/headless_imgui.h"
+#include "ui/access.h"
+
+namespace moriv::app::input {
+namespace {
+
+namespace fs = std::filesystem;
+using namespace std::chrono_literals;
+
+TEST(SuggestedFileName, PlayersDateFileAndServerGiveTheProposedName) {
+    struct Case {
+        const char* name;
+        const char* record;
+        document::Document doc;
+        std::string expected;
+    };
+
+    document::Document plain = document::new_document();
+    document::Document read_gib = plain;
+    read_gib.origin = document::origin::Imported{"/records/game.GIB"};
+    document::Document saved = plain;
+    saved.path = "/records/notes.txt";
+    document::Document served = plain;
+    served.origin = document::origin::Server{"KGS", "", ""};
+    document::Document named_server = plain;
+    named_server.origin = document::origin::Server{"Fox", "Aki", "Ben"};
+    const Case cases[] = {
+        {"both players and a date", "(;PB[Aki]PW[Ben]DT[2024-05-01])", plain,
+         "Aki vs Ben 2024-05-01"},
+        {"no players: the date is left out", "(;DT[2024-05-01])", plain, "game"},
+        {"one player", "(;PW[Ben]DT[2024])", plain, "Ben 2024"},
+        {"reserved characters and trimming", "(;PB[a/b:c?]PW[..  ])", plain, "a-b-c"},
+        {"control characters", "(;PB[x\xc2\x85y]PW[z\tw])", plain, "x-y vs z-w"},
+        {"read from a GIB file", "(;PB[Aki])", read_gib, "game"},
+        {"a file with another extension", "(;PB[Aki])", saved, "notes.txt"},
+        {"a server game without names", "(;PB[Aki])", served, "vs (KGS)"},
+        {"a server game", "(;)", named_server, "Aki vs Ben (Fox)"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto parsed = sgf::parser::parse(c.record);
+        ASSERT_TRUE(parsed);
+        auto g = game::from_sgf_first(parsed->collection.front());
+        ASSERT_TRUE(g);
+        EXPECT_EQ(suggested_file_name(c.doc, *g), c.expected);
+    }
+    EXPECT_EQ(server_game_name("", ""), "game");
+    EXPECT_EQ(server_game_name("KGS", ""), "game (KGS)");
+    EXPECT_EQ(server_game_name("", "Aki vs Ben"), "Aki vs Ben");
+}
+
+std::string read_text(const fs::path& p) {
+    std::ifstream in(p, std::ios::binary);
+    std::stringstream ss;
+    ss << in.rdbuf();
+    return ss.str();
+}
+
+// A whole App with its background runtime; the save dialog is the built-in one (the App is
+// never attached to a window), driven through the toolkit's keys and text input.
+class SaveDialogs : public ::testing::Test {
+protected:
+    void SetUp() override {
+        dir_ = fs::temp_directory_path() /
+               ("moriv-save-" +
+                std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+        fs::remove_all(dir_);
+        fs::create_directories(dir_ / "out");
+        startup::StartupOptions opts;
+        opts.data_dir = dir_ / "data";
+        opts.settings_path = dir_ / "data" / "settings.json";
+        auto built = startup::build_app(std::move(opts), []() {});
+        ASSERT_TRUE(built);
+        app_ = std::move(*built);
+        access::set_listening(true);
+    }
+
+    void TearDown() override {
+        access::set_listening(false);
+        app_.reset();
+        fs::remove_all(dir_);
+    }
+
+    FrameIo frame() {
+        FrameIo io;
+        ui_.frame([&]() { frame::update(*app_, io); });
+        return io;
+    }
+
+    bool frames_until(const std::function<bool()>& done) {
+        for (int i = 0; i < 400; ++i) {
+            frame();
+            if (done())
+                return true;
+            std::this_thread::sleep_for(5ms);
+        }
+        return false;
+    }
+
+    // The name box of the open dialog, as the last frame drew it.
+    std::optional<std::string> name_box() {
+        for (const access::Node& n : access::last_frame()) {
+            if (n.role == access::Role::TextInput && n.name == "Name")
+                return n.value;
+        }
+        return std::nullopt;
+    }
+
+    // An edited untitled game: a new game with its players.
+    void edited_new_game() {
+        auto parsed = sgf::parser::parse("(;GM[1]FF[4]SZ[9]PB[Aki]PW[Ben]DT[2024-05-01];B[ee])");
+        auto g = game::from_sgf_first(parsed->collection.front());
+        windows::game_windows::open_new_game_record(*app_, std::move(*g));
+        app_->doc.document.unsaved_edits = true;
+    }
+
+    void type_and_enter(const std::string& text) {
+        ui_.type(text.c_str());
+        frame();
+        ui_.press(GLFW_KEY_ENTER);
+        frame();
+    }
+
+    testing::HeadlessImgui ui_;
+    fs::path dir_;
+    std::unique_ptr<App> app_;
+};
+
+TEST_F(SaveDialogs, SaveAsProposesThePlayersNameAndSavesWhereTheUserChose) {
+    edited_new_game();
+    app_->shell.settings.ui.last_directory = dir_ / "out";
+    input::run(*app_, actions::Action::Save);  // an untitled game: Save is Save As
+    frame();
+    frame();
+    EXPECT_EQ(name_box(), "Aki vs Ben 2024-05-01.sgf");
+    // The dialog starts in the remembered folder: a bare name lands there.
+    type_and_enter("mine.sgf");
+    const fs::path written = dir_ / "out" / "mine.sgf";
+    ASSERT_TRUE(frames_until([&]() { return app_->doc.document.path == written; }));
+    EXPECT_NE(read_text(written).find("PB[Aki]"), std::string::npos);
+    EXPECT_FALSE(app_->doc.document.unsaved_edits);
+    EXPECT_EQ(app_->shell.settings.ui.last_directory, dir_ / "out");
+}
+
+TEST_F(SaveDialogs, ACancelledDialogChangesNothing) {
+    edited_new_game();
+    app_->shell.settings.ui.last_directory = dir_ / "out";
+    for (const actions::Action a :
+         {actions::Action::SaveAs, actions::Action::SaveWithoutAnalysis}) {
+        SCOPED_TRACE(static_cast<int>(a));
+        input::run(*app_, a);
+        frame();
+        ASSERT_TRUE(app_->dialogs.files.busy());
+        ui_.press(GLFW_KEY_ESCAPE);
+        frame();
+        frame();
+        EXPECT_FALSE(app_->dialogs.files.busy());
+        EXPECT_FALSE(app_->doc.document.path);
+        EXPECT_TRUE(app_->doc.document.unsaved_edits);
+        EXPECT_EQ(app_->shell.settings.ui.last_directory, dir_ / "out");
+        EXPECT_EQ(app_->doc.save_requests, 0u);
+    }
+    EXPECT_TRUE(fs::is_empty(dir_ / "out"));
+}
+
+TEST_F(SaveDialogs, SaveWithoutAnalysisWritesACopyAndTheDocumentKeepsItsFile) {
+    const fs::path own = dir_ / "own.sgf";
+    std::ofstream(own) << "(;GM[1]FF[4]SZ[9]PB[Aki];B[ee])";
+    auto parsed = sgf::parser::parse(read_text(own));
+    windows::game_windows::open_new_game_record(
+        *app_, std::move(*game::from_sgf_first(parsed->collection.front())));
+    app_->doc.document.path = own;
+    input::run(*app_, actions::Action::SaveWithoutAnalysis);
+    frame();
+    frame();
+    EXPECT_EQ(name_box(), "own-no-analysis.sgf");
+    // The dialog starts in the document's folder.
+    type_and_enter("");
+    const fs::path copy = dir_ / "own-no-analysis.sgf";
+    ASSERT_TRUE(frames_until([&]() { return fs::exists(copy); }));
+    EXPECT_NE(read_text(copy).find("B[ee]"), std::string::npos);
+    EXPECT_EQ(app_->doc.document.path, own);
+    EXPECT_EQ(app_->shell.settings.ui.last_directory, dir_);
+}
+
+TEST_F(SaveDialogs, SaveAndQuitOnAnUntitledGameWaitsForThePathThenQuits) {
+    edited_new_game();
+    app_->shell.settings.ui.last_directory = dir_ / "out";
+    // The window's own windows exist before any question comes up, as in the program.
+    frame();
+    frame();
+    app_->quit.requested = true;
+    frame();
+    frame();
+    ASSERT_EQ(app_->quit.state, QuitState::Asking);
+    // Enter on the question is Save and quit: the save dialog opens instead of the question.
+    ui_.press(GLFW_KEY_ENTER);
+    frame();
+    frame();
+    ASSERT_TRUE(app_->dialogs.files.busy());
+    EXPECT_EQ(app_->quit.state, QuitState::Asking);
+    EXPECT_FALSE(name_box() == std::nullopt);
+    // Cancel brings the question back.
+    ui_.press(GLFW_KEY_ESCAPE);
+    frame();
+    frame();
+    EXPECT_FALSE(app_->dialogs.files.busy());
+    EXPECT_FALSE(app_->quit.awaiting_path);
+    EXPECT_EQ(app_->quit.state, QuitState::Asking);
+    EXPECT_FALSE(name_box());
+
+    // Save and quit again; this time a path: the save runs, then the window closes.
+    ui_.press(GLFW_KEY_ENTER);
+    frame();
+    frame();
+    ASSERT_TRUE(app_->dialogs.files.busy());
+    type_and_enter("quit.sgf");
+    bool closed = false;
+    ASSERT_TRUE(frames_until([&]() {
+        FrameIo io = frame();
+        closed = closed || io.close_window;
+        return closed;
+    }));
+    EXPECT_NE(read_text(dir_ / "out" / "quit.sgf").find("PW[Ben]"), std::string::npos);
+}
+
+}  // namespace
+}  // namespace moriv::app::input
