@@ -92,6 +92,7 @@ void show_toasts(App& app) {
     const std::size_t first = items.size() > 3 ? items.size() - 3 : 0;
     std::optional<std::size_t> dismissed;
     std::optional<input::actions::Action> pressed;
+    std::optional<UndoState> undone;
     for (std::size_t i = items.size(); i-- > first;) {
         Notice& n = items[i];
         if (!n.shown)
@@ -119,6 +120,12 @@ void show_toasts(App& app) {
                     dismissed = i;
                 }
                 ImGui::SameLine();
+            } else if (const auto* u = std::get_if<NoticeUndo>(&n.action)) {
+                if (ImGui::SmallButton(u->label.c_str())) {
+                    undone = u->state;
+                    dismissed = i;
+                }
+                ImGui::SameLine();
             }
             if (ImGui::SmallButton(i18n::tr("board-toast-dismiss").c_str()))
                 dismissed = i;
@@ -131,6 +138,8 @@ void show_toasts(App& app) {
         app.shell.notices.remove(*dismissed);
     if (pressed)
         input::run(app, *pressed);
+    if (undone)
+        apply_undo(app.shell.settings, *undone);
 }
 
 void update(App& app, FrameIo& io) {
