@@ -6,6 +6,7 @@
 #include "i18n/i18n.h"
 #include "panels/candidates/body.h"
 #include "panels/chart/chart_body.h"
+#include "panels/engine_stats/rows.h"
 #include "panels/graph/body.h"
 #include "panels/move_controls/body.h"
 #include "panels/moves/body.h"
@@ -49,6 +50,10 @@ void move_controls_body(
     (void)panels::move_controls::body(app, r.min, r.max, id);
 }
 
+void engine_stats_body(App& app, const ab::BodyRegion& r, ImGuiID, const Area&, ab::AreaChanges&) {
+    panels::engine_stats::body(app, r.min, r.max);
+}
+
 // One registration per editor. A kind whose panel this build does not draw yet shows its
 // name (ab::named) until its panel is drawn.
 constexpr AreaKind AREA_KINDS[] = {
@@ -75,7 +80,7 @@ constexpr AreaKind AREA_KINDS[] = {
     {Editor::Summary, "summary", "areas-summary", summary_body, {}},
     {Editor::Properties, "properties", "areas-properties", ab::named, {}},
     {Editor::GameInfo, "game_info", "areas-game-info", ab::named, {}},
-    {Editor::EngineStats, "engine_stats", "areas-engine-stats", ab::named, {}},
+    {Editor::EngineStats, "engine_stats", "areas-engine-stats", engine_stats_body, {}},
     {Editor::MoveControls, "move_controls", "areas-move-controls", move_controls_body, {}},
     {Editor::Players, "players", "areas-players", ab::named, {}},
     {Editor::Blank, "blank", "areas-blank", ab::blank, {}},

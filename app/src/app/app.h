@@ -23,6 +23,7 @@
 #include "app/areas_state.h"
 #include "app/command_state.h"
 #include "app/docking.h"
+#include "app/engine_status_ui.h"
 #include "app/open_document.h"
 #include "app/quit_guard.h"
 #include "app/recovery_state.h"
@@ -101,6 +102,9 @@ struct App {
     recovery::RecoveryState recovery;
     // The New Game, Game Info and Re-analyze windows.
     windows::GameWindows game_windows;
+    // The engine status icon's memory, the engine statistics history and the SGF Properties
+    // areas' edits.
+    StatusPanels status_panels;
     // Absent in an App built without a runtime (interface tests); every task start needs it.
     // Declared last so that it is destroyed first (see the thread contract above).
     std::unique_ptr<BackgroundWork> work;
