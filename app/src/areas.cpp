@@ -10,6 +10,7 @@
 #include "panels/graph/body.h"
 #include "panels/move_controls/body.h"
 #include "panels/moves/body.h"
+#include "panels/node_props/panel.h"
 #include "panels/summary/body.h"
 #include "panels/tree/body.h"
 
@@ -54,6 +55,10 @@ void engine_stats_body(App& app, const ab::BodyRegion& r, ImGuiID, const Area&, 
     panels::engine_stats::body(app, r.min, r.max);
 }
 
+void properties_body(App& app, const ab::BodyRegion& r, ImGuiID id, const Area&, ab::AreaChanges&) {
+    panels::node_props::body(app, r.min, r.max, id);
+}
+
 // One registration per editor. A kind whose panel this build does not draw yet shows its
 // name (ab::named) until its panel is drawn.
 constexpr AreaKind AREA_KINDS[] = {
@@ -78,7 +83,7 @@ constexpr AreaKind AREA_KINDS[] = {
     {Editor::Coach, "coach", "areas-coach", ab::named, {}},
     {Editor::Tools, "tools", "areas-tools", ab::named, {}},
     {Editor::Summary, "summary", "areas-summary", summary_body, {}},
-    {Editor::Properties, "properties", "areas-properties", ab::named, {}},
+    {Editor::Properties, "properties", "areas-properties", properties_body, {}},
     {Editor::GameInfo, "game_info", "areas-game-info", ab::named, {}},
     {Editor::EngineStats, "engine_stats", "areas-engine-stats", engine_stats_body, {}},
     {Editor::MoveControls, "move_controls", "areas-move-controls", move_controls_body, {}},
