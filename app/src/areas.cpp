@@ -6,6 +6,7 @@
 #include "i18n/i18n.h"
 #include "panels/candidates/body.h"
 #include "panels/chart/chart_body.h"
+#include "panels/chart_strip/body.h"
 #include "panels/engine_stats/rows.h"
 #include "panels/graph/body.h"
 #include "panels/move_controls/body.h"
@@ -33,8 +34,11 @@ void tree_body(App& app, const ab::BodyRegion& r, ImGuiID id, const Area& area, 
     (void)panels::tree::body(app, r.min, r.max, area.tree_orientation, area.tree, id);
 }
 
-void chart_body(App& app, const ab::BodyRegion& r, ImGuiID id, const Area& area, ab::AreaChanges&) {
-    (void)panels::chart::body(app, r.min, r.max, area.chart, id);
+void chart_body(
+    App& app, const ab::BodyRegion& r, ImGuiID id, const Area& area, ab::AreaChanges& changes) {
+    const areas::ChartView view = panels::chart_strip::body(app, r.min, r.max, area.chart, id);
+    if (!(view == area.chart))
+        changes.chart = view;
 }
 
 template <GraphLayout Layout>
