@@ -161,3 +161,31 @@ TEST_F(StatusE2e, AReadyEngineHasNoCaptionAndTheStatsAreaShowsFigures) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(StatusE2e, TheWinRateButtonTurnsTheChartAndTheSettingsKeepTheMeasure) {
+    write_settings((dir_ / "no-such-katago").string(), nlohmann::json::object());
+    auto prog = start();
+    const std::string win = window_of(prog->pid());
+    ASSERT_FALSE(win.empty());
+    const auto button = wait_for(dump_, "Win rate");
+    ASSERT_TRUE(button) << read_text(dump_);
+    // A first click may only close the engine popover that opened by itself.
+    click_node(win, *button);
+    std::this_thread::sleep_for(300ms);
+    click_node(win, *button);
+    const fs::path settings = dir_ / "data" / "settings.json";
+    bool kept = false;
+    for (int i = 0; i < 100 && !kept; ++i) {
+        std::this_thread::sleep_for(100ms);
+        kept = read_text(settings).find(R"("measure":"winrate")") != std::string::npos ||
+               read_text(settings).find(R"("measure": "winrate")") != std::string::npos;
+    }
+    EXPECT_TRUE(kept) << read_text(settings);
+    screenshot("status-chart-winrate");
+    keys(win, "ctrl+q");
+    EXPECT_EQ(prog->wait(20s), 0) << read_text(dir_ / "out.log");
+}
+
+}  // namespace
