@@ -59,7 +59,8 @@ areas::ChartView body(App& app, ImVec2 min, ImVec2 max, const areas::ChartView& 
         app.chart.strip &&
         ImGui::IsMouseHoveringRect(ImVec2(app.chart.strip->left, app.chart.strip->top),
                                    ImVec2(app.chart.strip->right, app.chart.strip->bottom));
-    if (ImGui::IsWindowHovered(ImGuiHoveredFlags_AllowWhenBlockedByActiveItem) &&
+    if (ImGui::IsWindowHovered(ImGuiHoveredFlags_ChildWindows |
+                               ImGuiHoveredFlags_AllowWhenBlockedByActiveItem) &&
         ImGui::IsMouseHoveringRect(min, max) && ImGui::IsMouseReleased(ImGuiMouseButton_Right) &&
         !on_findings) {
         ImGui::OpenPopup(MENU_ID);

@@ -449,7 +449,8 @@ void body(App& app, ImVec2 min, ImVec2 max, ImGuiID id) {
 
     ImGui::SetCursorScreenPos(ImVec2(min.x + 6, min.y + 4));
     ImGui::PushID(static_cast<int>(id));
-    ImGui::BeginChild("##node_props", ImVec2(max.x - min.x - 8, max.y - min.y - 6));
+    ImGui::BeginChild("##node_props",
+                      ImVec2(std::max(1.0F, max.x - min.x - 8), std::max(1.0F, max.y - min.y - 6)));
     const access::NodeId group = access::add(access::Role::Group, "node_props");
     access::Scope scope(group);
     ImGui::TextUnformatted(i18n::tr("board-props-node").c_str());
