@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "app/engine_status_ui.h"
+#include "i18n/i18n.h"
+#include "i18n/units.h"
 #include "panels/engine_stats/rows.h"
 
 namespace moriv::app::engine_stats {
@@ -114,7 +116,7 @@ TEST(EngineStatsRows, SampleRowsShowBeforeRatesAndUnparsedOnlyWhenSeen) {
     for (int i = 0; i < 3; ++i)
         add(h, at(0.25 * i, 1234 * i, 0));
     rows = panels::engine_stats::area_rows(h, view);
-    EXPECT_EQ(value_of(rows, "board-stats-total"), "2,468");
+    EXPECT_EQ(value_of(rows, "board-stats-total"), i18n::format_decimal(2468, 0, 0));
     EXPECT_FALSE(value_of(rows, "board-stats-reports-per-second"));
     EXPECT_FALSE(value_of(rows, "board-stats-visits-per-second"));
     EXPECT_FALSE(has_row(rows, "board-stats-unparsed"));
@@ -126,7 +128,7 @@ TEST(EngineStatsRows, SampleRowsShowBeforeRatesAndUnparsedOnlyWhenSeen) {
     h.samples.back().memory = 3 * 1024 * 1024;
     rows = panels::engine_stats::area_rows(h, view);
     EXPECT_EQ(value_of(rows, "board-stats-reports-per-second"), "40.0");
-    EXPECT_EQ(value_of(rows, "board-stats-visits-per-second"), "2,000/s");
+    EXPECT_EQ(value_of(rows, "board-stats-visits-per-second"), i18n::format_visit_rate(2000));
     EXPECT_EQ(value_of(rows, "board-stats-unparsed"), "2");
     EXPECT_EQ(value_of(rows, "board-stats-memory"), "3.0 MiB");
 

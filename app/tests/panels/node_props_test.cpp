@@ -156,6 +156,7 @@ protected:
         ASSERT_TRUE(app);
         app_ = std::move(*app);
         ASSERT_TRUE(frames_until([&]() { return app_->doc.document.path.has_value(); }));
+        app_->doc.current = app_->doc.game().root();
         // A value that does not read as its type (the reader would have repaired it).
         ASSERT_TRUE(apply_edits(*app_, app_->doc.game().root(), {edit::Set{"HA", {"x"}}}));
     }
