@@ -76,7 +76,8 @@ void menu_bar_step(App& app, bool& repaint) {
     // once the engine setup flow reports its stage.
     const bool setup_running = false;
     if (!ui.remembered_kind || *ui.remembered_kind != state.index()) {
-        if (opens_popover(state) &&
+        // An App built without a runtime (an interface test) has no engine to speak of.
+        if (app.work && opens_popover(state) &&
             !(std::holds_alternative<engine::indicator::Absent>(state) && setup_running)) {
             open = true;
             repaint = true;

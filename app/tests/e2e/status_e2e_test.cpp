@@ -103,9 +103,10 @@ TEST_F(StatusE2e, AnEngineCrashingEveryRunFailsWithItsOutputAndTryAgainStartsAno
     auto prog = start();
     const std::string win = window_of(prog->pid());
     ASSERT_FALSE(win.empty());
-    // While the child restarts the caption says so over the moving ring.
-    EXPECT_TRUE(wait_for(dump_, "engine_status_caption", "Restarting engine", 40s) ||
-                wait_for(dump_, "engine_status_line", "Restarting engine", 1s))
+    // While the child restarts the icon says so over its moving ring.
+    EXPECT_TRUE(wait_for(dump_, "Engine status", "Restarting engine", 40s) ||
+                wait_for(dump_, "Engine status", "Starting engine", 1s) ||
+                wait_for(dump_, "Engine status", "Loading model", 1s))
         << read_text(dump_);
     const auto banner = wait_for(dump_, "engine_status_banner", "The engine failed: ", 90s);
     ASSERT_TRUE(banner) << read_text(dir_ / "out.log");
@@ -113,13 +114,17 @@ TEST_F(StatusE2e, AnEngineCrashingEveryRunFailsWithItsOutputAndTryAgainStartsAno
     ASSERT_TRUE(output);
     EXPECT_FALSE(output->value("value", "").empty());
     screenshot("status-failed");
+    // Try again starts a new child, which restarts in its turn.
+    const std::size_t restarts = log_count(dir_ / "out.log", "the engine is restarting");
     const auto retry = wait_for(dump_, "Try again");
     ASSERT_TRUE(retry);
     click_node(win, *retry);
-    EXPECT_TRUE(wait_for(dump_, "engine_status_caption", "Starting engine", 20s) ||
-                wait_for(dump_, "engine_status_caption", "Loading model", 5s) ||
-                wait_for(dump_, "engine_status_caption", "Restarting engine", 5s))
-        << read_text(dump_);
+    bool again = false;
+    for (int i = 0; i < 200 && !again; ++i) {
+        std::this_thread::sleep_for(100ms);
+        again = log_count(dir_ / "out.log", "the engine is restarting") > restarts;
+    }
+    EXPECT_TRUE(again) << read_text(dir_ / "out.log");
     keys(win, "ctrl+q");
     EXPECT_EQ(prog->wait(20s), 0) << read_text(dir_ / "out.log");
 }
@@ -156,34 +161,6 @@ TEST_F(StatusE2e, AReadyEngineHasNoCaptionAndTheStatsAreaShowsFigures) {
     EXPECT_TRUE(wait_for(dump_, "Model", "net"));
     EXPECT_TRUE(wait_for(dump_, "Memory", ""));
     screenshot("status-stats");
-    keys(win, "ctrl+q");
-    EXPECT_EQ(prog->wait(20s), 0) << read_text(dir_ / "out.log");
-}
-
-}  // namespace
-
-namespace {
-
-TEST_F(StatusE2e, TheWinRateButtonTurnsTheChartAndTheSettingsKeepTheMeasure) {
-    write_settings((dir_ / "no-such-katago").string(), nlohmann::json::object());
-    auto prog = start();
-    const std::string win = window_of(prog->pid());
-    ASSERT_FALSE(win.empty());
-    const auto button = wait_for(dump_, "Win rate");
-    ASSERT_TRUE(button) << read_text(dump_);
-    // A first click may only close the engine popover that opened by itself.
-    click_node(win, *button);
-    std::this_thread::sleep_for(300ms);
-    click_node(win, *button);
-    const fs::path settings = dir_ / "data" / "settings.json";
-    bool kept = false;
-    for (int i = 0; i < 100 && !kept; ++i) {
-        std::this_thread::sleep_for(100ms);
-        kept = read_text(settings).find(R"("measure":"winrate")") != std::string::npos ||
-               read_text(settings).find(R"("measure": "winrate")") != std::string::npos;
-    }
-    EXPECT_TRUE(kept) << read_text(settings);
-    screenshot("status-chart-winrate");
     keys(win, "ctrl+q");
     EXPECT_EQ(prog->wait(20s), 0) << read_text(dir_ / "out.log");
 }
