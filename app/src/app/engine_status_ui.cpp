@@ -86,7 +86,9 @@ void menu_bar_step(App& app, bool& repaint) {
     }
     if (!open)
         es::caption(indicator.text, icon.min, icon.max, bar_bottom);
-    if (!open)
+    // An open menu of the bar has the keyboard and the space under the bar to itself: the
+    // popover waits behind it.
+    if (!open || app.menu_bar.open_menu)
         return;
     const std::optional<es::Banner> banner =
         es::banners(state, app.shell.engine.recent_lines, setup_running);
