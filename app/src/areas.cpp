@@ -8,9 +8,12 @@
 #include "i18n/i18n.h"
 #include "panels/candidates/body.h"
 #include "panels/chart/chart_body.h"
+#include "panels/chart_strip/body.h"
+#include "panels/engine_stats/rows.h"
 #include "panels/graph/body.h"
 #include "panels/move_controls/body.h"
 #include "panels/moves/body.h"
+#include "panels/node_props/panel.h"
 #include "panels/summary/body.h"
 #include "panels/tool_shelf/body.h"
 #include "panels/tree/body.h"
@@ -34,8 +37,11 @@ void tree_body(App& app, const ab::BodyRegion& r, ImGuiID id, const Area& area, 
     (void)panels::tree::body(app, r.min, r.max, area.tree_orientation, area.tree, id);
 }
 
-void chart_body(App& app, const ab::BodyRegion& r, ImGuiID id, const Area& area, ab::AreaChanges&) {
-    (void)panels::chart::body(app, r.min, r.max, area.chart, id);
+void chart_body(
+    App& app, const ab::BodyRegion& r, ImGuiID id, const Area& area, ab::AreaChanges& changes) {
+    const areas::ChartView view = panels::chart_strip::body(app, r.min, r.max, area.chart, id);
+    if (!(view == area.chart))
+        changes.chart = view;
 }
 
 template <GraphLayout Layout>
@@ -50,6 +56,14 @@ void summary_body(App& app, const ab::BodyRegion& r, ImGuiID id, const Area&, ab
 void move_controls_body(
     App& app, const ab::BodyRegion& r, ImGuiID id, const Area&, ab::AreaChanges&) {
     (void)panels::move_controls::body(app, r.min, r.max, id);
+}
+
+void engine_stats_body(App& app, const ab::BodyRegion& r, ImGuiID, const Area&, ab::AreaChanges&) {
+    panels::engine_stats::body(app, r.min, r.max);
+}
+
+void properties_body(App& app, const ab::BodyRegion& r, ImGuiID id, const Area&, ab::AreaChanges&) {
+    panels::node_props::body(app, r.min, r.max, id);
 }
 
 // One registration per editor. A kind whose panel this build does not draw yet shows its
@@ -76,9 +90,9 @@ constexpr AreaKind AREA_KINDS[] = {
     {Editor::Coach, "coach", "areas-coach", ab::named, {}},
     {Editor::Tools, "tools", "areas-tools", tool_shelf::tools_body, {}},
     {Editor::Summary, "summary", "areas-summary", summary_body, {}},
-    {Editor::Properties, "properties", "areas-properties", ab::named, {}},
+    {Editor::Properties, "properties", "areas-properties", properties_body, {}},
     {Editor::GameInfo, "game_info", "areas-game-info", editor_bodies::game_info, {}},
-    {Editor::EngineStats, "engine_stats", "areas-engine-stats", ab::named, {}},
+    {Editor::EngineStats, "engine_stats", "areas-engine-stats", engine_stats_body, {}},
     {Editor::MoveControls, "move_controls", "areas-move-controls", move_controls_body, {}},
     {Editor::Players, "players", "areas-players", editor_bodies::players, {}},
     {Editor::Blank, "blank", "areas-blank", ab::blank, {}},

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "input/actions.h"
+#include "settings.h"
 
 namespace moriv::app {
 
@@ -25,15 +26,40 @@ struct NoAction {
     bool operator==(const NoAction&) const = default;
 };
 
-// A button that takes back what the notice reports: pressing it marks the token undone, and
-// the notice's owner takes it (`take_undo`).
+// The Settings window tabs that have a Restore defaults button.
+enum class SettingsTab : std::uint8_t { Analysis, Theme, Display };
+
+namespace undo {
+// The whole settings as they were before a tab was restored to its defaults.
+struct Settings {
+    settings::Settings snapshot;
+    SettingsTab tab = SettingsTab::Display;
+    bool operator==(const Settings&) const = default;
+};
+
+// A deleted saved layout and the place it held in the list.
+struct SavedLayout {
+    settings::SavedLayout layout;
+    std::size_t index = 0;
+    bool operator==(const SavedLayout&) const = default;
+};
+}  // namespace undo
+
+// What an Undo button puts back; equal by value, field by field.
+using UndoState = std::variant<undo::Settings, undo::SavedLayout>;
+
 struct NoticeUndo {
     std::string label;
-    std::uint64_t token = 0;
+    UndoState state;
     bool operator==(const NoticeUndo&) const = default;
 };
 
 using NoticeAction = std::variant<NoAction, NoticeCommand, NoticeUndo>;
+
+// Puts an Undo button's state back into the live settings: the tab's fields from the
+// snapshot (other tabs keep their changes), or the layout at its old index (at the end when
+// fewer layouts remain).
+void apply_undo(settings::Settings& live, const UndoState& state);
 
 struct Notice {
     std::uint64_t id = 0;
@@ -51,14 +77,7 @@ public:
     void error(std::string text);
     void warn_with_action(std::string text, std::string label, input::actions::Action action);
     void error_with_action(std::string text, std::string label, input::actions::Action action);
-    // A warning with an Undo button; answers the token its owner asks about.
-    std::uint64_t warn_with_undo(std::string text, std::string label);
-    // The Undo button of the token's notice was pressed.
-    void press_undo(std::uint64_t token);
-    // True once after the token's Undo was pressed.
-    bool take_undo(std::uint64_t token);
-    // Whether a notice still offers the token's Undo.
-    bool offers_undo(std::uint64_t token) const;
+    void warn_with_undo(std::string text, std::string label, UndoState state);
 
     // Appends with a fresh id, first removing an equal notice (same level, text and action).
     void push(NoticeLevel level, std::string text, NoticeAction action);
@@ -73,8 +92,6 @@ public:
 private:
     std::vector<Notice> items_;
     std::uint64_t next_id_ = 0;
-    std::vector<std::uint64_t> undone_;
-    std::uint64_t next_token_ = 1;
 };
 
 }  // namespace moriv::app

@@ -25,6 +25,7 @@
 #include "app/dialogs_state.h"
 #include "app/docking.h"
 #include "app/editor_bodies/state.h"
+#include "app/engine_status_ui.h"
 #include "app/handover_state.h"
 #include "app/open_document.h"
 #include "app/quit_guard.h"
@@ -122,6 +123,9 @@ struct App {
     windows::settings_window::SettingsWindows settings_windows;
     // The desktop's file dialogs with what their answers are for, and the find bar's search.
     DesktopDialogs dialogs;
+    // The engine status icon's memory, the engine statistics history and the SGF Properties
+    // areas' edits.
+    StatusPanels status_panels;
     // Absent in an App built without a runtime (interface tests); every task start needs it.
     // Declared last so that it is destroyed first (see the thread contract above).
     std::unique_ptr<BackgroundWork> work;

@@ -7,6 +7,7 @@
 
 #include "app/app.h"
 #include "app/board_area.h"
+#include "app/engine_status_ui.h"
 #include "areas.h"
 #include "i18n/i18n.h"
 #include "panels/widgets/spinner.h"
@@ -145,6 +146,24 @@ void board(
     fill_unset_requests(changes, std::move(pending));
     if (working != area.view)
         changes.view = working;
+    // Until the position has an analysis, the board says what the engine is doing, in a
+    // line at the foot of the area that takes no pointer input, so that every point stays
+    // clickable; the engine's button is in the status popover.
+    const review::NodeAnalysis* here = review::analysis_of(rv.analyses, app.doc.current);
+    if (here == nullptr || !here->root) {
+        const auto empty = engine_status_ui::empty_text(app, false);
+        if (empty.text) {
+            const ImVec2 size = ImGui::CalcTextSize(empty.text->c_str());
+            const ImVec2 at((region.min.x + region.max.x - size.x) / 2, region.max.y - size.y - 4);
+            ImDrawList& dl = *ImGui::GetWindowDrawList();
+            dl.AddRectFilled(ImVec2(at.x - 6, at.y - 2),
+                             ImVec2(at.x + size.x + 6, at.y + size.y + 2),
+                             IM_COL32(20, 20, 24, 200), 4);
+            dl.AddText(at, IM_COL32(235, 235, 235, 255), empty.text->c_str());
+            access::add(access::Role::Text, "empty_message", *empty.text,
+                        access::Bounds{at.x, at.y, size.x, size.y});
+        }
+    }
 }
 
 void named(App&, const BodyRegion& region, ImGuiID, const areas::Area& area, AreaChanges&) {

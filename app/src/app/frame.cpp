@@ -12,6 +12,7 @@
 #include "app/background.h"
 #include "app/dock_host.h"
 #include "app/engine.h"
+#include "app/engine_status_ui.h"
 #include "app/events.h"
 #include "app/file_browser.h"
 #include "app/quit_guard.h"
@@ -97,7 +98,7 @@ void show_toasts(App& app, FrameIo& io) {
         if (const auto* cmd = std::get_if<NoticeCommand>(&a))
             input::run(app, cmd->action);
         else if (const auto* undo = std::get_if<NoticeUndo>(&a))
-            app.shell.notices.press_undo(undo->token);
+            apply_undo(app.shell.settings, undo->state);
     }
 }
 
@@ -124,6 +125,7 @@ void update(App& app, FrameIo& io) {
     quit_guard::handle_close_request(app, io);
 
     panels::menu_bar::show_menu_bar(app, io);
+    engine_status_ui::after_menu_bar(app);
     area_bodies::begin_frame(app.areas.bodies);
     dock_host::AppDockHost host(app);
     moriv::docking::Dock dock = dock_host::dock_of(app, host);
@@ -168,6 +170,7 @@ void update(App& app, FrameIo& io) {
         if (*due - std::chrono::steady_clock::now() < std::chrono::milliseconds(500))
             io.repaint = true;
     }
+    engine_status_ui::end_frame(app, io.wake_at);
     track_window_size(app, io.window_size);
     sync_settings(app, std::chrono::steady_clock::now());
 

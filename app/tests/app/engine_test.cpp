@@ -25,7 +25,7 @@
 #include "app/settings_sync.h"
 #include "app/startup.h"
 #include "input/commands.h"
-#include "panels/engine_status.h"
+#include "panels/engine_status/texts.h"
 #include "settings_apply.h"
 #include "support/headless_imgui.h"
 

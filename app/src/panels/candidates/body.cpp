@@ -11,7 +11,7 @@
 #include "board/layers.h"
 #include "i18n/i18n.h"
 #include "panels/candidates/rows.h"
-#include "panels/engine_status.h"
+#include "panels/engine_status/texts.h"
 
 namespace moriv::app::panels::candidates {
 namespace {

@@ -6,8 +6,10 @@
 #include "moriv/review/review.h"
 
 #include "app/app.h"
+#include "app/engine_status_ui.h"
 #include "app/navigation.h"
 #include "board/style.h"
+#include "panels/engine_status/texts.h"
 
 namespace moriv::app::panels::chart {
 
@@ -72,8 +74,16 @@ ChartOutcome body(App& app, ImVec2 min, ImVec2 max, const areas::ChartView& view
         rv.scheduler ? rv.scheduler->pending_keys() : std::unordered_set<game::NodeKey>{};
     const std::vector<Rgba> colours = class_colours(app.shell.settings.analysis);
     const settings::DisplaySection& display = app.shell.settings.display;
-    // TODO: the engine state's words and button (the same as the board's empty message) when
-    // the engine is not at work.
+    // The engine state's words and button, the same as the board's empty message, when the
+    // engine is not at work.
+    const engine_status::EmptyBoardText empty = engine_status_ui::empty_text(app, true);
+    std::optional<EmptyNote> idle_note;
+    if (empty.text) {
+        idle_note = EmptyNote{*empty.text,
+                              empty.action
+                                  ? std::optional(engine_status::banner_action_label(*empty.action))
+                                  : std::nullopt};
+    }
     const ChartInput input{series,
                            view,
                            colours,
@@ -82,7 +92,7 @@ ChartOutcome body(App& app, ImVec2 min, ImVec2 max, const areas::ChartView& view
                            pending,
                            display.animations,
                            display.animation_style,
-                           std::nullopt};
+                           idle_note};
     ChartOutcome out = show(min, max, id, input);
     if (out.hovered) {
         if (view.hover_moves)
@@ -92,6 +102,8 @@ ChartOutcome body(App& app, ImVec2 min, ImVec2 max, const areas::ChartView& view
     }
     if (out.strip)
         st.strip = out.strip;
+    if (out.note_button && empty.action)
+        engine_status_ui::handle_engine_action(app, *empty.action);
     st.repaint = st.repaint || out.repaint;
     if (out.go_to && *out.go_to != app.doc.current && app.doc.game().is_attached(*out.go_to))
         navigation::go_to(app, *out.go_to);

@@ -8,9 +8,10 @@
 #include "moriv/review/review.h"
 
 #include "app/app.h"
+#include "app/engine_status_ui.h"
 #include "app/navigation.h"
 #include "i18n/i18n.h"
-#include "panels/engine_status.h"
+#include "panels/engine_status/texts.h"
 
 namespace moriv::app::panels::graph {
 
@@ -26,18 +27,6 @@ std::vector<review::CandidateMove> vertices(const MovePath& path) {
     for (const PathMove& m : path)
         out.push_back(vertex_of(m));
     return out;
-}
-
-// The engine's state in words when it cannot be asked (none while it starts or runs).
-std::optional<std::string> engine_reason(const App& app) {
-    const engine::IndicatorState& state = app.shell.engine.indicator;
-    if (std::holds_alternative<engine::indicator::Ready>(state) ||
-        std::holds_alternative<engine::indicator::Starting>(state))
-        return std::nullopt;
-    std::string text = engine_status::caption(state);
-    if (auto why = engine_status::reason(state))
-        text += ": " + *why;
-    return text;
 }
 
 // The moves from `ancestor` down to `node`, when `node` lies at most 64 moves below it.
@@ -184,7 +173,11 @@ GraphOutput body(App& app,
     const std::shared_ptr<const game::Board> position = app.doc.game().position(current);
     input.board_width = position->width();
     input.board_height = position->height();
-    input.note = note_text(visibility, tree.nodes.size() == 1, engine_reason(app));
+    // Before the engine's first answer the area says what the engine is doing, with its button.
+    const bool own_message = visibility == Visibility::Shown && tree.nodes.size() == 1 &&
+                             engine_status_ui::empty_text(app, false).text.has_value();
+    input.note =
+        own_message ? std::nullopt : note_text(visibility, tree.nodes.size() == 1, std::nullopt);
     if (layout == GraphLayout::Board && view.board_stones) {
         for (std::uint8_t y = 0; y < position->height(); ++y) {
             for (std::uint8_t x = 0; x < position->width(); ++x) {
@@ -198,6 +191,8 @@ GraphOutput body(App& app,
         input.root_pending = rv.scheduler->is_pending(current);
 
     GraphOutput out = show(min, max, id, input, st);
+    if (own_message)
+        engine_status_ui::show_empty_message(app, id, min, max, false);
     areas.repaint = areas.repaint || out.repaint;
     if (pointer_over)
         areas.preview =

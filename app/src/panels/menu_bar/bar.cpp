@@ -5,11 +5,11 @@
 #include <GLFW/glfw3.h>
 #include <imgui.h>
 
+#include "app/engine_status_ui.h"
 #include "app/files.h"
 #include "app/titles.h"
 #include "i18n/i18n.h"
 #include "input/commands.h"
-#include "panels/engine_status.h"
 #include "panels/menu_bar/keyboard.h"
 #include "panels/menu_bar/menu_bar.h"
 
@@ -28,16 +28,9 @@ constexpr bool MAC_STYLE = false;
 
 // The engine's state after the menus, its reason under the pointer, and the game's name at the
 // right end of the bar.
-void right_end(const App& app) {
+void right_end(App& app, FrameIo& io) {
     ImGui::SameLine(0, 24);
-    const std::string caption = panels::engine_status::caption(app.shell.engine.indicator);
-    ImGui::TextUnformatted(caption.c_str());
-    if (ImGui::IsItemHovered()) {
-        const auto reason = panels::engine_status::reason(app.shell.engine.indicator);
-        const std::string tip = i18n::tr("wizard-indicator-name") + ": " + caption +
-                                (reason && !reason->empty() ? "\n" + *reason : std::string());
-        ImGui::SetTooltip("%s", tip.c_str());
-    }
+    engine_status_ui::menu_bar_step(app, io.repaint);
     const std::string title = titles::bar_title(app.doc.document, app.doc.document.unsaved_edits);
     const float width = ImGui::CalcTextSize(title.c_str()).x;
     ImGui::SameLine(std::max(ImGui::GetCursorPosX(), ImGui::GetWindowWidth() - width - 16));
@@ -148,8 +141,8 @@ void show_menu_bar(App& app, FrameIo& io) {
     in.keymap = &app.shell.keymap;
     in.mac_style = MAC_STYLE;
     in.alt_held = ImGui::GetIO().KeyAlt;
-    in.right_end = [&app]() {
-        right_end(app);
+    in.right_end = [&app, &io]() {
+        right_end(app, io);
     };
 
     std::vector<Action> queue;

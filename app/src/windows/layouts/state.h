@@ -1,7 +1,7 @@
 #pragma once
 // What the Layouts window keeps between frames: its open flag, the name box's text, the error
-// line, the platform's file dialogs it imports and exports through, and the layouts it
-// deleted, each offered back by a notice until that notice goes.
+// line and the platform's file dialogs it imports and exports through. A deleted layout is
+// offered back by its notice's Undo, which holds it (notices.h).
 //
 // Thread contract: UI thread only (part of App).
 #include <cstddef>
@@ -15,15 +15,6 @@
 
 namespace moriv::app::windows::layouts {
 
-// A saved layout taken out of the list, with the place it had and the notice that offers it
-// back.
-struct DeletedLayout {
-    settings::SavedLayout layout;
-    std::size_t index = 0;
-    std::uint64_t undo = 0;  // the notice's undo token
-    bool operator==(const DeletedLayout&) const = default;
-};
-
 struct LayoutsWindowState {
     bool open = false;
     // The name box's text; not cleared by saving.
@@ -34,7 +25,6 @@ struct LayoutsWindowState {
     // The platform's open and save dialogs. Without them an import or export is a cancelled
     // one (the program's desktop layer hands them in).
     app::layouts::FileDialog dialog;
-    std::vector<DeletedLayout> deleted;
 };
 
 }  // namespace moriv::app::windows::layouts

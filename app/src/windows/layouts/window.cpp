@@ -212,19 +212,6 @@ LayoutsOutcome show_window(App& app) {
 
 void show(App& app) {
     LayoutsWindowState& st = app.editors.layouts;
-    // Deleted layouts whose Undo was pressed go back where they were, the latest first so
-    // that every index is the one it had; those whose notice went are forgotten.
-    for (std::size_t j = st.deleted.size(); j-- > 0;) {
-        DeletedLayout& d = st.deleted[j];
-        if (app.shell.notices.take_undo(d.undo)) {
-            auto& saved = app.shell.settings.ui.saved_layouts;
-            const std::size_t at = std::min(d.index, saved.size());
-            saved.insert(saved.begin() + static_cast<std::ptrdiff_t>(at), std::move(d.layout));
-            st.deleted.erase(st.deleted.begin() + static_cast<std::ptrdiff_t>(j));
-        } else if (!app.shell.notices.offers_undo(d.undo)) {
-            st.deleted.erase(st.deleted.begin() + static_cast<std::ptrdiff_t>(j));
-        }
-    }
     if (!st.open)
         return;
     LayoutsOutcome out;
@@ -240,11 +227,11 @@ void show(App& app) {
     ImGui::End();
     st.open = open;
     if (out.deleted) {
-        const std::uint64_t token = app.shell.notices.warn_with_undo(
-            i18n::tr("files-layouts-deleted", {{"name", out.deleted->first.name}}),
-            i18n::tr("files-layouts-undo"));
-        st.deleted.push_back(
-            DeletedLayout{std::move(out.deleted->first), out.deleted->second, token});
+        // The notice's Undo puts the layout back at its place (or last, when fewer remain).
+        std::string text = i18n::tr("files-layouts-deleted", {{"name", out.deleted->first.name}});
+        app.shell.notices.warn_with_undo(
+            std::move(text), i18n::tr("files-layouts-undo"),
+            undo::SavedLayout{std::move(out.deleted->first), out.deleted->second});
     }
 }
 

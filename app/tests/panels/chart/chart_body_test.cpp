@@ -109,16 +109,32 @@ TEST_F(ChartBody, AClickGoesToItsNodeAndThePointerBecomesTheBoardsPreview) {
     EXPECT_EQ(app_.chart.hover_move, std::nullopt);
 }
 
-TEST_F(ChartBody, WithoutAnalysisTheNoteSaysSo) {
+// Without analysis the note says what the engine is doing (the same words as an empty board).
+TEST_F(ChartBody, WithoutAnalysisTheNoteSaysWhatTheEngineDoes) {
+    struct Case {
+        const char* name;
+        engine::IndicatorState state;
+        const char* note;
+    };
+
+    const Case cases[] = {
+        {"absent", engine::indicator::Absent{"no KataGo binary found"}, "No engine is set up."},
+        {"stopped", engine::indicator::Ready{}, "Analysis is stopped."},
+        {"failed", engine::indicator::Failed{"engine died"}, "The engine stopped."},
+    };
     access::set_listening(true);
     pointer(0, 0, false);
-    access::begin_frame();
-    frame();
-    access::end_frame();
-    bool found = false;
-    for (const access::Node& n : access::last_frame())
-        found = found || (n.role == access::Role::Text && n.name.starts_with("No analysis yet"));
-    EXPECT_TRUE(found);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        app_.shell.engine.indicator = c.state;
+        access::begin_frame();
+        frame();
+        access::end_frame();
+        bool found = false;
+        for (const access::Node& n : access::last_frame())
+            found = found || (n.role == access::Role::Text && n.name.starts_with(c.note));
+        EXPECT_TRUE(found);
+    }
 }
 
 }  // namespace

@@ -1,0 +1,267 @@
+#include "app/engine_status_ui.h"
+
+#include <algorithm>
+
+#include <imgui.h>
+
+#include "app/app.h"
+#include "app/background.h"
+#include "app/engine.h"
+#include "i18n/i18n.h"
+#include "input/keymap.h"
+#include "panels/engine_status/panel.h"
+#include "panels/engine_status/summary.h"
+#include "platform/process_memory.h"
+#include "ui/access.h"
+
+namespace moriv::app::engine_status_ui {
+namespace {
+
+namespace es = panels::engine_status;
+using Kind = es::BannerAction::Kind;
+
+// Whether the kind of state opens the popover by itself when the engine comes to it.
+bool opens_popover(const engine::IndicatorState& state) {
+    return std::holds_alternative<engine::indicator::Absent>(state) ||
+           std::holds_alternative<engine::indicator::Restarting>(state) ||
+           std::holds_alternative<engine::indicator::Failed>(state);
+}
+
+engine_stats::EngineCounters counters_of(const moriv::engine::EngineStats& s) {
+    engine_stats::EngineCounters c;
+    c.stdout_bytes = s.stdout_bytes;
+    c.stdout_lines = s.stdout_lines;
+    c.stdin_bytes = s.stdin_bytes;
+    c.stdin_lines = s.stdin_lines;
+    c.stderr_bytes = s.stderr_bytes;
+    c.stderr_lines = s.stderr_lines;
+    c.responses = s.responses;
+    c.partial_responses = s.partial_responses;
+    c.unparsed_lines = s.unparsed_lines;
+    c.gap_total_us = s.gap_total_us;
+    c.gap_count = s.gap_count;
+    c.elapsed = s.elapsed;
+    c.uptime = s.uptime;
+    return c;
+}
+
+const moriv::engine::EngineBackend* running_engine(const App& app) {
+    if (!app.work || !app.work->engine || !app.work->engine->engine)
+        return nullptr;
+    return app.work->engine->engine.get();
+}
+
+// The Ready engine's summary in the popover.
+void summary(App& app) {
+    const StatsView view = stats_view(app);
+    es::summary_rows(view, app.status_panels.engine.stats.history, positions_analyzed(app));
+}
+
+}  // namespace
+
+void menu_bar_step(App& app, bool& repaint) {
+    EngineStatusUi& ui = app.status_panels.engine;
+    const engine::IndicatorState& state = app.shell.engine.indicator;
+    const es::IndicatorText indicator = es::indicator_text(state);
+    const es::IconResponse icon = es::show(indicator, repaint);
+    const bool icon_hovered = ImGui::IsMouseHoveringRect(icon.min, icon.max);
+    const float bar_bottom = ImGui::GetWindowPos().y + ImGui::GetWindowHeight();
+    // The popover is a window of its own, not a modal popup: other windows keep their
+    // pointer and keys while it is up, and a click outside it closes it and still reaches
+    // what lies under the pointer. Its open flag lives in the toolkit's per-identifier store.
+    bool& open = *ImGui::GetStateStorage()->GetBoolRef(ImGui::GetID(es::POPOVER_ID), false);
+    if (icon.clicked)
+        open = !open;
+    // TODO: a setup job that is downloading keeps an Absent engine from opening the popover
+    // once the engine setup flow reports its stage.
+    const bool setup_running = false;
+    if (!ui.remembered_kind || *ui.remembered_kind != state.index()) {
+        // An App built without a runtime (an interface test) has no engine to speak of.
+        if (app.work && opens_popover(state) &&
+            !(std::holds_alternative<engine::indicator::Absent>(state) && setup_running)) {
+            open = true;
+            repaint = true;
+        }
+        ui.remembered_kind = state.index();
+    }
+    if (!open)
+        es::caption(indicator.text, icon.min, icon.max, bar_bottom);
+    // An open menu of the bar has the keyboard and the space under the bar to itself: the
+    // popover waits behind it.
+    if (!open || app.menu_bar.open_menu)
+        return;
+    const std::optional<es::Banner> banner =
+        es::banners(state, app.shell.engine.recent_lines, setup_running);
+    ImGui::SetNextWindowPos(ImVec2(icon.max.x, bar_bottom), ImGuiCond_Always, ImVec2(1, 0));
+    const ImGuiWindowFlags flags = ImGuiWindowFlags_NoDecoration |
+                                   ImGuiWindowFlags_AlwaysAutoResize |
+                                   ImGuiWindowFlags_NoSavedSettings |
+                                   ImGuiWindowFlags_NoFocusOnAppearing | ImGuiWindowFlags_NoNav;
+    bool inside = false;
+    if (ImGui::Begin(es::POPOVER_ID, nullptr, flags)) {
+        const access::NodeId node = access::add(access::Role::Window, es::POPOVER_ID);
+        access::Scope scope(node);
+        std::function<void()> content;
+        if (std::holds_alternative<engine::indicator::Ready>(state)) {
+            if (refresh_stats(app, std::chrono::steady_clock::now()))
+                repaint = true;
+            content = [&app]() {
+                summary(app);
+            };
+        }
+        if (auto chosen = es::detail(indicator, banner, content)) {
+            ui.chosen = chosen;
+            open = false;
+        }
+        const ImVec2 at = ImGui::GetWindowPos();
+        const ImVec2 size = ImGui::GetWindowSize();
+        inside = ImGui::IsMouseHoveringRect(at, ImVec2(at.x + size.x, at.y + size.y), false);
+    }
+    ImGui::End();
+    if (ImGui::IsMouseClicked(ImGuiMouseButton_Left) && !inside && !icon_hovered)
+        open = false;
+}
+
+void after_menu_bar(App& app) {
+    if (auto chosen = std::exchange(app.status_panels.engine.chosen, std::nullopt))
+        handle_engine_action(app, *chosen);
+}
+
+void end_frame(App& app, std::optional<std::chrono::steady_clock::time_point>& wake_at) {
+    EngineStatusUi& ui = app.status_panels.engine;
+    if (ui.sampled && ui.stats.next_due)
+        wake_at = wake_at ? std::min(*wake_at, *ui.stats.next_due) : *ui.stats.next_due;
+    ui.sampled = false;
+}
+
+void handle_engine_action(App& app, const es::BannerAction& action) {
+    switch (action.kind) {
+        case Kind::Retry:
+            engine::relaunch_engine(app);
+            return;
+        // TODO: the Engine & Model window (its Engine and Training tabs), the CPU back-end
+        // choice and the training contribution, once they exist.
+        case Kind::UseCpu:
+        case Kind::Configure:
+        case Kind::OpenSetup:
+        case Kind::TrainingToggle:
+        case Kind::TrainingSetUp:
+            app.shell.notices.note(
+                i18n::tr("menu-not-yet", {{"command", es::banner_action_label(action)}}));
+            return;
+    }
+}
+
+bool refresh_stats(App& app, std::chrono::steady_clock::time_point now) {
+    engine_stats::StatsState& st = app.status_panels.engine.stats;
+    app.status_panels.engine.sampled = true;
+    if (st.next_due && now < *st.next_due)
+        return false;
+    st.next_due = now + engine_stats::SAMPLE_PERIOD;
+    engine_stats::StatsSample s;
+    if (const auto* backend = running_engine(app)) {
+        s.engine = counters_of(backend->stats());
+        if (auto pid = backend->process_id()) {
+            if (auto memory = platform::process_memory(*pid)) {
+                s.memory_known = true;
+                s.memory = *memory;
+            }
+        }
+    }
+    const review::Review& rv = app.doc.review();
+    for (const auto& [key, analysis] : rv.analyses) {
+        if (analysis.root)
+            s.visits += analysis.root->visits;
+    }
+    if (rv.scheduler) {
+        s.in_flight = rv.scheduler->pending_count();
+        s.positions = rv.scheduler->pending_keys().size();
+    }
+    const std::uint64_t outstanding = review::path_backlog(rv) + rv.line_queue.size();
+    s.queued = outstanding > s.in_flight ? outstanding - s.in_flight : 0;
+    engine_stats::add(st.history, std::move(s));
+    return true;
+}
+
+StatsView stats_view(const App& app) {
+    StatsView v;
+    const auto text = es::indicator_text(app.shell.engine.indicator).text;
+    v.state = text ? *text : i18n::tr("board-stats-state-ready");
+    if (const auto* backend = running_engine(app)) {
+        if (auto info = backend->version_info())
+            v.version = engine_stats::version_text(info->version, info->git_hash);
+        v.restarts = backend->generation();
+        if (app.work->engine->model_path)
+            v.model = engine_stats::model_name(*app.work->engine->model_path);
+    }
+    if (app.work && app.work->scheduler)
+        v.asked_for = app.work->scheduler->settings().report_every;
+    return v;
+}
+
+std::size_t positions_analyzed(const App& app) {
+    const review::Review& rv = app.doc.review();
+    return static_cast<std::size_t>(
+        std::count_if(rv.analyses.begin(), rv.analyses.end(),
+                      [](const auto& e) { return e.second.root.has_value(); }));
+}
+
+std::optional<std::string> key_text(const App& app, bool whole_game) {
+    const auto chords = input::keymap::action_chords(
+        app.shell.keymap.bindings,
+        whole_game ? input::actions::Action::Sweep : input::actions::Action::Deeper);
+    if (chords.empty())
+        return std::nullopt;
+#ifdef __APPLE__
+    return input::keymap::format_shortcut(chords.front(), true);
+#else
+    return input::keymap::format_shortcut(chords.front(), false);
+#endif
+}
+
+es::EmptyBoardText empty_text(const App& app, bool whole_game) {
+    const review::Review& rv = app.doc.review();
+    const bool busy = rv.scheduler && rv.scheduler->pending_count() > 0;
+    return es::empty_board_text(app.shell.engine.indicator, busy, whole_game,
+                                key_text(app, whole_game));
+}
+
+void show_empty_message(App& app, ImGuiID id, ImVec2 min, ImVec2 max, bool whole_game) {
+    const es::EmptyBoardText e = empty_text(app, whole_game);
+    if (!e.text)
+        return;
+    // A window of its own over the area, so that its button gets the pointer before the
+    // board's or the graph's own surface does.
+    const ImVec2 centre((min.x + max.x) / 2, whole_game ? (min.y + max.y) / 2 : max.y - 12);
+    ImGui::SetNextWindowPos(centre, ImGuiCond_Always, ImVec2(0.5F, whole_game ? 0.5F : 1.0F));
+    ImGui::SetNextWindowSizeConstraints(
+        ImVec2(0, 0), ImVec2(std::max(80.0F, max.x - min.x - 24), std::max(40.0F, max.y - min.y)));
+    ImGui::SetNextWindowBgAlpha(0.85F);
+    const std::string name = "##empty_message" + std::to_string(id);
+    const ImGuiWindowFlags flags = ImGuiWindowFlags_NoDecoration |
+                                   ImGuiWindowFlags_AlwaysAutoResize |
+                                   ImGuiWindowFlags_NoSavedSettings |
+                                   ImGuiWindowFlags_NoFocusOnAppearing | ImGuiWindowFlags_NoNav;
+    if (ImGui::Begin(name.c_str(), nullptr, flags)) {
+        ImGui::PushTextWrapPos(std::max(80.0F, max.x - min.x - 40));
+        ImGui::TextUnformatted(e.text->c_str());
+        ImGui::PopTextWrapPos();
+        const ImVec2 at = ImGui::GetItemRectMin();
+        const ImVec2 to = ImGui::GetItemRectMax();
+        access::add(access::Role::Text, "empty_message", *e.text,
+                    access::Bounds{at.x, at.y, to.x - at.x, to.y - at.y});
+        if (e.action) {
+            const std::string label = es::banner_action_label(*e.action);
+            const bool pressed = ImGui::Button(label.c_str());
+            const ImVec2 b = ImGui::GetItemRectMin();
+            const ImVec2 c = ImGui::GetItemRectMax();
+            access::add(access::Role::Button, label, {},
+                        access::Bounds{b.x, b.y, c.x - b.x, c.y - b.y});
+            if (pressed)
+                app.status_panels.engine.chosen = *e.action;
+        }
+    }
+    ImGui::End();
+}
+
+}  // namespace moriv::app::engine_status_ui

@@ -1,0 +1,87 @@
+#pragma once
+// The engine's status in the menu bar and its figures: what the App keeps for them between
+// frames (the state kind last seen, the chosen action, the statistics history), the frame's
+// steps that draw the icon, caption and popover, the sampler, and the engine buttons' effects.
+//
+// Thread contract: UI thread only.
+#include <chrono>
+#include <cstddef>
+#include <cstdint>
+#include <optional>
+#include <string>
+
+#include <imgui.h>
+
+#include "engine_stats.h"
+#include "panels/engine_status/texts.h"
+#include "panels/node_props/state.h"
+
+namespace moriv::app {
+
+struct App;
+
+struct EngineStatusUi {
+    // The kind of the indicator state last seen (its variant index); none before the first
+    // frame, so that a program started without an engine opens the popover at once.
+    std::optional<std::size_t> remembered_kind;
+    // The button pressed in the popover this frame, carried out after the menu bar.
+    std::optional<panels::engine_status::BannerAction> chosen;
+    engine_stats::StatsState stats;
+    // Set when a sample was taken this frame: the frame then wakes for the next one.
+    bool sampled = false;
+};
+
+// The status and record-detail panels' memory: the engine status icon and statistics, and the
+// SGF Properties areas' edits.
+struct StatusPanels {
+    EngineStatusUi engine;
+    panels::node_props::NodePropsState props;
+};
+
+namespace engine_status_ui {
+
+// What the statistics rows read besides the samples.
+struct StatsView {
+    std::string state;
+    std::optional<std::string> version;
+    std::optional<std::string> model;
+    double asked_for = 0;  // seconds between reports the scheduler asks for
+    std::uint32_t restarts = 0;
+};
+
+// Draws the icon at the cursor of the menu bar, opens the popover by itself when the engine
+// became absent, restarting or failed, draws the caption while the popover is closed and the
+// popover while it is open. The chosen button waits in `app.status_panels.engine.chosen`.
+void menu_bar_step(App& app, bool& repaint);
+
+// Carries out the button chosen in the menu bar's step or an area's message, if any.
+void after_menu_bar(App& app);
+
+// At the end of the frame: while something samples the figures, wake for the next sample.
+void end_frame(App& app, std::optional<std::chrono::steady_clock::time_point>& wake_at);
+
+// Carries out an engine button: Retry relaunches the engine; the buttons whose windows this
+// build does not have say so in a notice.
+void handle_engine_action(App& app, const panels::engine_status::BannerAction& action);
+
+// Takes a sample when one is due (every 250 ms); answers whether it took one.
+bool refresh_stats(App& app, std::chrono::steady_clock::time_point now);
+
+StatsView stats_view(const App& app);
+
+// The number of positions the open record holds an analysis for.
+std::size_t positions_analyzed(const App& app);
+
+// The key bound to a command, as the board's empty message names it.
+std::optional<std::string> key_text(const App& app, bool whole_game);
+
+// The empty message of an area about the game or the position, from the engine's state.
+panels::engine_status::EmptyBoardText empty_text(const App& app, bool whole_game);
+
+// The empty message of a board or graph area (about the position: at the foot of the area;
+// about the game: in its middle), with its button; a click is carried out after the frame's
+// areas. Draws nothing when the engine is ready and busy.
+void show_empty_message(App& app, ImGuiID id, ImVec2 min, ImVec2 max, bool whole_game);
+
+}  // namespace engine_status_ui
+}  // namespace moriv::app

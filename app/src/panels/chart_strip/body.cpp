@@ -1,0 +1,76 @@
+#include "panels/chart_strip/body.h"
+
+#include <algorithm>
+
+#include "moriv/review/review.h"
+
+#include "app/app.h"
+#include "board/style.h"
+#include "panels/chart/chart_body.h"
+#include "panels/chart/texts.h"
+#include "panels/chart_strip/strip.h"
+
+namespace moriv::app::panels::chart_strip {
+namespace {
+
+constexpr const char* MENU_ID = "chart_menu";
+
+std::vector<ui::Rgba> class_colours(const settings::AnalysisSection& analysis) {
+    std::vector<ui::Rgba> out;
+    for (const std::string& text : analysis.class_colors) {
+        if (const auto c = settings::parse_hex_color(text))
+            out.push_back(ui::from_straight(IM_COL32(c->r, c->g, c->b, c->a)));
+    }
+    if (out.empty()) {
+        for (const ImU32 c : board::BoardStyle{}.class_colours)
+            out.push_back(ui::from_straight(c));
+    }
+    return out;
+}
+
+// The card's figures for the node on the board; none while guessing hides them.
+std::optional<std::pair<std::string, std::string>> eval_of(App& app) {
+    if (app.board_input.guess.on)
+        return std::nullopt;
+    const chart::ChartSeries& series = chart::refresh_series(app);
+    const auto it = std::find(series.nodes.begin(), series.nodes.end(), app.doc.current);
+    const std::size_t i = static_cast<std::size_t>(it - series.nodes.begin());
+    return chart::render::point_caption(series, i);
+}
+
+}  // namespace
+
+areas::ChartView body(App& app, ImVec2 min, ImVec2 max, const areas::ChartView& view, ImGuiID id) {
+    const review::Review& rv = app.doc.review();
+    ChartStripInput input;
+    input.filter = app.chart.filter;
+    input.eval = eval_of(app);
+    input.class_colors = class_colours(app.shell.settings.analysis);
+    input.classes = rv.config.classes;
+    input.floor_class = app.shell.settings.analysis.findings_floor_class;
+    input.view = view;
+    const StripOutcome strip = show(id, min, max, input);
+    areas::ChartView out = strip.view;
+    (void)chart::body(app, strip.plot_min, strip.plot_max, out, id);
+
+    // The chart's rows in the area's right-click menu; the findings strip keeps its own.
+    ImGui::PushID(static_cast<int>(id));
+    const bool on_findings =
+        app.chart.strip &&
+        ImGui::IsMouseHoveringRect(ImVec2(app.chart.strip->left, app.chart.strip->top),
+                                   ImVec2(app.chart.strip->right, app.chart.strip->bottom));
+    if (ImGui::IsWindowHovered(ImGuiHoveredFlags_ChildWindows |
+                               ImGuiHoveredFlags_AllowWhenBlockedByActiveItem) &&
+        ImGui::IsMouseHoveringRect(min, max) && ImGui::IsMouseReleased(ImGuiMouseButton_Right) &&
+        !on_findings) {
+        ImGui::OpenPopup(MENU_ID);
+    }
+    if (ImGui::BeginPopup(MENU_ID)) {
+        menu(out);
+        ImGui::EndPopup();
+    }
+    ImGui::PopID();
+    return out;
+}
+
+}  // namespace moriv::app::panels::chart_strip

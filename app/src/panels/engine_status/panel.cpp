@@ -1,0 +1,260 @@
+#include "panels/engine_status/panel.h"
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+
+#include "i18n/i18n.h"
+#include "ui/access.h"
+
+namespace moriv::app::panels::engine_status {
+namespace {
+
+float distance(ImVec2 a, ImVec2 b) {
+    return std::hypot(b.x - a.x, b.y - a.y);
+}
+
+ImVec2 lerp(ImVec2 a, ImVec2 b, float t) {
+    return ImVec2(a.x + (b.x - a.x) * t, a.y + (b.y - a.y) * t);
+}
+
+access::Bounds bounds_of(ImVec2 min, ImVec2 max) {
+    return access::Bounds{min.x, min.y, max.x - min.x, max.y - min.y};
+}
+
+// The engine glyph: a chip with three pins on each side.
+void paint_engine(ImDrawList& dl, ImVec2 centre, float side, ImU32 colour) {
+    const float h = side / 2;
+    const float body = h * 0.62F;
+    dl.AddRect(ImVec2(centre.x - body, centre.y - body), ImVec2(centre.x + body, centre.y + body),
+               colour, 1.5F, 0, 1.5F);
+    dl.AddRectFilled(ImVec2(centre.x - body * 0.4F, centre.y - body * 0.4F),
+                     ImVec2(centre.x + body * 0.4F, centre.y + body * 0.4F), colour);
+    for (int i = -1; i <= 1; ++i) {
+        const float o = static_cast<float>(i) * body * 0.55F;
+        dl.AddLine(ImVec2(centre.x + o, centre.y - h), ImVec2(centre.x + o, centre.y - body),
+                   colour, 1.2F);
+        dl.AddLine(ImVec2(centre.x + o, centre.y + body), ImVec2(centre.x + o, centre.y + h),
+                   colour, 1.2F);
+        dl.AddLine(ImVec2(centre.x - h, centre.y + o), ImVec2(centre.x - body, centre.y + o),
+                   colour, 1.2F);
+        dl.AddLine(ImVec2(centre.x + body, centre.y + o), ImVec2(centre.x + h, centre.y + o),
+                   colour, 1.2F);
+    }
+}
+
+void stroke(ImDrawList& dl, const std::vector<ImVec2>& points, ImU32 colour) {
+    if (points.size() >= 2)
+        dl.AddPolyline(points.data(), static_cast<int>(points.size()), colour, 0, 2.0F);
+}
+
+}  // namespace
+
+ui::Rgba tone_colour(Tone tone) {
+    switch (tone) {
+        case Tone::Working:
+            return ui::rgb(230, 170, 40);
+        case Tone::Problem:
+            return ui::rgb(220, 60, 60);
+        case Tone::Ready:
+            return ui::from_style(ImGui::GetStyleColorVec4(ImGuiCol_CheckMark));
+    }
+    return ui::rgb(255, 255, 255);
+}
+
+std::vector<ImVec2> ring_path(ImVec2 min, ImVec2 max, float radius) {
+    constexpr float PI = std::numbers::pi_v<float>;
+    std::vector<ImVec2> out;
+    out.reserve(38);
+    const ImVec2 top((min.x + max.x) / 2, min.y);
+    out.push_back(top);
+    const ImVec2 centres[4] = {
+        ImVec2(max.x - radius, min.y + radius), ImVec2(max.x - radius, max.y - radius),
+        ImVec2(min.x + radius, max.y - radius), ImVec2(min.x + radius, min.y + radius)};
+    const float starts[4] = {-PI / 2, 0, PI / 2, PI};
+    for (int c = 0; c < 4; ++c) {
+        for (int k = 0; k < 9; ++k) {
+            const float a = starts[c] + static_cast<float>(k) * PI / 16;
+            out.emplace_back(centres[c].x + radius * std::cos(a),
+                             centres[c].y + radius * std::sin(a));
+        }
+    }
+    out.push_back(top);
+    return out;
+}
+
+std::vector<ImVec2> arc_points(const std::vector<ImVec2>& points) {
+    std::vector<ImVec2> out = points;
+    if (points.size() > 1)
+        out.insert(out.end(), points.begin() + 1, points.end());
+    return out;
+}
+
+std::vector<ImVec2> outline_stretch(const std::vector<ImVec2>& points, float start, float end) {
+    if (points.size() < 2)
+        return {};
+    float total = 0;
+    for (std::size_t i = 1; i < points.size(); ++i)
+        total += distance(points[i - 1], points[i]);
+    float s = std::fmod(start, 1.0F);
+    if (s < 0)
+        s += 1;
+    const float from = s * total;
+    const float to = from + std::clamp(end - start, 0.0F, 1.0F) * total;
+    const std::vector<ImVec2> walk = arc_points(points);
+    std::vector<ImVec2> out;
+    float at = 0;
+    for (std::size_t i = 1; i < walk.size(); ++i) {
+        const ImVec2 a = walk[i - 1];
+        const ImVec2 b = walk[i];
+        const float len = distance(a, b);
+        const float next = at + len;
+        if (out.empty() && next >= from) {
+            out.push_back(len > 0 ? lerp(a, b, (from - at) / len) : a);
+        }
+        if (!out.empty()) {
+            if (next >= to) {
+                out.push_back(len > 0 ? lerp(a, b, (to - at) / len) : b);
+                return out;
+            }
+            out.push_back(b);
+        }
+        at = next;
+    }
+    return out;
+}
+
+IconResponse show(const IndicatorText& indicator, bool& repaint) {
+    const std::string name = i18n::tr("wizard-indicator-name");
+    ImGui::PushID("engine_status_icon");
+    const ImVec2 min = ImGui::GetCursorScreenPos();
+    const ImVec2 max(min.x + ICON_SIZE, min.y + ICON_SIZE);
+    IconResponse r;
+    r.clicked = ImGui::InvisibleButton("##icon", ImVec2(ICON_SIZE, ICON_SIZE));
+    r.min = min;
+    r.max = max;
+    const bool hovered = ImGui::IsItemHovered();
+    const std::string hint = indicator.text ? *indicator.text : i18n::tr("wizard-indicator-ready");
+    access::add(access::Role::Button, name, hint, bounds_of(min, max));
+    if (ImGui::IsItemVisible()) {
+        ImDrawList& dl = *ImGui::GetWindowDrawList();
+        const ui::Rgba colour = tone_colour(indicator.tone);
+        if (hovered)
+            dl.AddRectFilled(min, max, ImGui::GetColorU32(ImGuiCol_ButtonHovered), 4.0F);
+        paint_engine(dl, ImVec2((min.x + max.x) / 2, (min.y + max.y) / 2), 13.2F,
+                     ui::to_draw(colour));
+        const std::vector<ImVec2> ring =
+            ring_path(ImVec2(min.x + 1, min.y + 1), ImVec2(max.x - 1, max.y - 1), 4.0F);
+        const ImU32 track = ui::to_draw(ui::scaled(colour, 0.25F));
+        switch (indicator.progress) {
+            case Progress::None:
+                break;
+            case Progress::Fraction:
+                stroke(dl, ring, track);
+                stroke(dl, outline_stretch(ring, 0, std::clamp(indicator.fraction, 0.0F, 1.0F)),
+                       ui::to_draw(colour));
+                break;
+            case Progress::Spinner: {
+                stroke(dl, ring, track);
+                const double turn = ImGui::GetTime() / 1.5;
+                const float start = static_cast<float>(turn - std::floor(turn));
+                stroke(dl, outline_stretch(ring, start, start + 0.25F), ui::to_draw(colour));
+                repaint = true;
+                break;
+            }
+        }
+    }
+    if (hovered) {
+        ImGui::BeginTooltip();
+        ImGui::TextUnformatted(name.c_str());
+        ImGui::Separator();
+        ImGui::TextUnformatted(hint.c_str());
+        ImGui::EndTooltip();
+    }
+    ImGui::PopID();
+    return r;
+}
+
+void caption(const std::optional<std::string>& text,
+             ImVec2 /*icon_min*/,
+             ImVec2 icon_max,
+             float bar_bottom) {
+    if (!text)
+        return;
+    const ImVec2 pad = ImGui::GetStyle().WindowPadding;
+    const ImVec2 size = ImGui::CalcTextSize(text->c_str());
+    const float width = size.x + 2 * pad.x;
+    ImGui::SetNextWindowPos(ImVec2(icon_max.x - width, bar_bottom + 2));
+    ImGui::SetNextWindowBgAlpha(0.9F);
+    const ImGuiWindowFlags flags = ImGuiWindowFlags_NoDecoration |
+                                   ImGuiWindowFlags_AlwaysAutoResize |
+                                   ImGuiWindowFlags_NoSavedSettings | ImGuiWindowFlags_NoInputs |
+                                   ImGuiWindowFlags_NoFocusOnAppearing | ImGuiWindowFlags_NoNav;
+    if (ImGui::Begin("engine_status_caption", nullptr, flags)) {
+        ImGui::TextUnformatted(text->c_str());
+        const ImVec2 at = ImGui::GetItemRectMin();
+        access::add(access::Role::Text, "engine_status_caption", *text,
+                    access::Bounds{at.x, at.y, size.x, size.y});
+    }
+    ImGui::End();
+}
+
+std::optional<BannerAction> detail(const IndicatorText& indicator,
+                                   const std::optional<Banner>& banner,
+                                   const std::function<void()>& summary) {
+    std::optional<BannerAction> chosen;
+    ImGui::PushTextWrapPos(ImGui::GetCursorPosX() + POPOVER_WIDTH);
+    ImGui::Dummy(ImVec2(POPOVER_WIDTH, 0));
+    const std::string status =
+        indicator.text ? *indicator.text : i18n::tr("wizard-indicator-ready");
+    ImGui::PushStyleColor(ImGuiCol_Text, ui::to_draw(tone_colour(indicator.tone)));
+    ImGui::TextUnformatted(status.c_str());
+    ImGui::PopStyleColor();
+    access::add(access::Role::Text, "engine_status_line", status);
+    if (banner) {
+        ImGui::Dummy(ImVec2(0, 4));
+        ImGui::TextWrapped("%s", banner->text.c_str());
+        access::add(access::Role::Text, "engine_status_banner", banner->text);
+        if (!banner->detail.empty()) {
+            const std::string title = i18n::tr("wizard-banner-detail") + "###engine_status_detail";
+            const bool open =
+                ImGui::CollapsingHeader(title.c_str(), ImGuiTreeNodeFlags_DefaultOpen);
+            std::string joined;
+            for (const std::string& line : banner->detail)
+                joined += (joined.empty() ? "" : "\n") + line;
+            access::add(access::Role::Group, i18n::tr("wizard-banner-detail"), joined);
+            if (open) {
+                for (const std::string& line : banner->detail)
+                    ImGui::TextUnformatted(line.c_str());
+            }
+        }
+        bool first = true;
+        for (std::size_t i = 0; i < banner->actions.size(); ++i) {
+            const BannerAction& a = banner->actions[i];
+            if (!first)
+                ImGui::SameLine();
+            first = false;
+            const std::string label = banner_action_label(a);
+            ImGui::PushID(static_cast<int>(i));
+            if (ImGui::Button(label.c_str()))
+                chosen = a;
+            access::add(access::Role::Button, label, {},
+                        bounds_of(ImGui::GetItemRectMin(), ImGui::GetItemRectMax()));
+            ImGui::PopID();
+        }
+    }
+    if (summary) {
+        ImGui::Dummy(ImVec2(0, 4));
+        summary();
+    }
+    ImGui::Separator();
+    const std::string link = banner_action_label(BannerAction{BannerAction::Kind::Configure});
+    if (ImGui::Selectable(link.c_str()))
+        chosen = BannerAction{BannerAction::Kind::Configure};
+    access::add(access::Role::Button, link, {},
+                bounds_of(ImGui::GetItemRectMin(), ImGui::GetItemRectMax()));
+    ImGui::PopTextWrapPos();
+    return chosen;
+}
+
+}  // namespace moriv::app::panels::engine_status

@@ -1,0 +1,56 @@
+#pragma once
+// The engine status icon at the right end of the menu bar, the caption under it, and the
+// popover that opens from it: the status line, the banner with its buttons and the engine's
+// recent output, a summary of the statistics and the link to the engine's settings.
+//
+// Thread contract: UI thread only, inside the frame.
+#include <functional>
+#include <optional>
+#include <vector>
+
+#include <imgui.h>
+
+#include "panels/engine_status/texts.h"
+#include "ui/premul_colour.h"
+
+namespace moriv::app::panels::engine_status {
+
+inline constexpr const char* POPOVER_ID = "engine_status_popover";
+inline constexpr float ICON_SIZE = 22.0F;
+inline constexpr float POPOVER_WIDTH = 320.0F;
+
+// The colour of a tone from the interface style.
+ui::Rgba tone_colour(Tone tone);
+
+// The outline of a rounded rectangle from the top edge's centre, clockwise, back to it.
+std::vector<ImVec2> ring_path(ImVec2 min, ImVec2 max, float radius);
+// The outline's points followed by its points once more from the second on, so that a stretch
+// can run past the start.
+std::vector<ImVec2> arc_points(const std::vector<ImVec2>& points);
+// The part of the outline from share `start` (wrapped into 0..1) to `end` of its length.
+std::vector<ImVec2> outline_stretch(const std::vector<ImVec2>& points, float start, float end);
+
+// Whether the icon was clicked this frame.
+struct IconResponse {
+    bool clicked = false;
+    ImVec2 min;
+    ImVec2 max;
+};
+
+// Draws the 22-point icon at the cursor with its activity ring and hover hint. Asks for
+// another frame while the ring spins.
+IconResponse show(const IndicatorText& indicator, bool& repaint);
+
+// The caption under the icon, its right edge on the icon's and its top 2 points below the bar.
+void caption(const std::optional<std::string>& text,
+             ImVec2 icon_min,
+             ImVec2 icon_max,
+             float bar_bottom);
+
+// The popover's content; the action chosen this frame, if any. `summary` draws the statistics
+// summary, or is empty.
+std::optional<BannerAction> detail(const IndicatorText& indicator,
+                                   const std::optional<Banner>& banner,
+                                   const std::function<void()>& summary);
+
+}  // namespace moriv::app::panels::engine_status

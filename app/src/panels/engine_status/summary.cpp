@@ -1,0 +1,15 @@
+#include "panels/engine_status/summary.h"
+
+#include "panels/engine_stats/rows.h"
+
+namespace moriv::app::panels::engine_status {
+
+void summary_rows(const engine_status_ui::StatsView& view,
+                  const app::engine_stats::StatsHistory& history,
+                  std::size_t positions_analyzed) {
+    engine_stats::draw_rows("engine_status_summary",
+                            engine_stats::summary_rows(history, view, positions_analyzed),
+                            ui::ACCENT_FALLBACK);
+}
+
+}  // namespace moriv::app::panels::engine_status

@@ -1,0 +1,174 @@
+#include "panels/engine_status/texts.h"
+
+#include "i18n/i18n.h"
+
+namespace moriv::app::panels::engine_status {
+
+IndicatorText indicator_text(const engine::IndicatorState& state) {
+    struct Text {
+        IndicatorText operator()(const engine::indicator::Absent&) const {
+            return {i18n::tr("wizard-indicator-absent"), Progress::None, 0, Tone::Problem};
+        }
+
+        IndicatorText operator()(const engine::indicator::Starting& s) const {
+            const char* id = "wizard-indicator-starting";
+            switch (s.phase) {
+                case moriv::engine::status::Phase::Launching:
+                    break;
+                case moriv::engine::status::Phase::LoadingModel:
+                    id = "wizard-indicator-loading-model";
+                    break;
+                case moriv::engine::status::Phase::Tuning:
+                    id = "wizard-indicator-tuning";
+                    break;
+            }
+            return {i18n::tr(id), Progress::Spinner, 0, Tone::Working};
+        }
+
+        IndicatorText operator()(const engine::indicator::Ready&) const {
+            return {std::nullopt, Progress::None, 0, Tone::Ready};
+        }
+
+        IndicatorText operator()(const engine::indicator::Restarting&) const {
+            return {i18n::tr("wizard-indicator-restarting"), Progress::Spinner, 0, Tone::Working};
+        }
+
+        IndicatorText operator()(const engine::indicator::Failed&) const {
+            return {i18n::tr("wizard-indicator-failed"), Progress::None, 0, Tone::Problem};
+        }
+    };
+
+    return std::visit(Text{}, state);
+}
+
+std::string caption(const engine::IndicatorState& state) {
+    auto t = indicator_text(state);
+    return t.text ? *t.text : i18n::tr("wizard-indicator-ready");
+}
+
+std::optional<std::string> reason(const engine::IndicatorState& state) {
+    if (const auto* a = std::get_if<engine::indicator::Absent>(&state))
+        return a->reason;
+    if (const auto* r = std::get_if<engine::indicator::Restarting>(&state))
+        return r->reason;
+    if (const auto* f = std::get_if<engine::indicator::Failed>(&state))
+        return f->message;
+    return std::nullopt;
+}
+
+std::vector<std::string> recent_lines(const std::deque<std::string>& lines) {
+    const std::size_t n = std::min(engine::RECENT_LINES, lines.size());
+    return {lines.end() - static_cast<std::ptrdiff_t>(n), lines.end()};
+}
+
+std::optional<Banner> banners(const engine::IndicatorState& state,
+                              const std::deque<std::string>& lines,
+                              bool setup_running) {
+    using Kind = BannerAction::Kind;
+
+    struct Make {
+        const std::deque<std::string>& lines;
+        bool setup_running;
+
+        std::optional<Banner> operator()(const engine::indicator::Absent& a) const {
+            if (setup_running)
+                return std::nullopt;
+            return Banner{i18n::tr("wizard-banner-absent", {{"reason", a.reason}}),
+                          {},
+                          {BannerAction{Kind::OpenSetup}}};
+        }
+
+        std::optional<Banner> operator()(const engine::indicator::Starting&) const {
+            return std::nullopt;
+        }
+
+        std::optional<Banner> operator()(const engine::indicator::Ready&) const {
+            return std::nullopt;
+        }
+
+        // No button: a retry would only race the restart already under way.
+        std::optional<Banner> operator()(const engine::indicator::Restarting& r) const {
+            return Banner{i18n::tr("wizard-banner-restarting", {{"reason", r.reason}}),
+                          recent_lines(lines),
+                          {}};
+        }
+
+        std::optional<Banner> operator()(const engine::indicator::Failed& f) const {
+            return Banner{i18n::tr("wizard-banner-failed", {{"message", f.message}}),
+                          recent_lines(lines),
+                          {BannerAction{Kind::Retry}, BannerAction{Kind::UseCpu}}};
+        }
+    };
+
+    return std::visit(Make{lines, setup_running}, state);
+}
+
+EmptyBoardText empty_board_text(const engine::IndicatorState& state,
+                                bool busy,
+                                bool whole_game,
+                                const std::optional<std::string>& key) {
+    using Kind = BannerAction::Kind;
+
+    struct Make {
+        bool busy;
+        bool whole_game;
+        const std::optional<std::string>& key;
+        const engine::IndicatorState& state;
+
+        EmptyBoardText operator()(const engine::indicator::Absent&) const {
+            return {i18n::tr("board-empty-no-engine"), BannerAction{Kind::OpenSetup}};
+        }
+
+        EmptyBoardText operator()(const engine::indicator::Ready&) const {
+            if (busy)
+                return {};
+            return {i18n::tr("board-empty-stopped", {{"scope", whole_game ? "game" : "position"},
+                                                     {"has_key", key ? "yes" : "no"},
+                                                     {"key", key.value_or("")}}),
+                    std::nullopt};
+        }
+
+        EmptyBoardText operator()(const engine::indicator::Failed&) const {
+            return {i18n::tr("board-empty-failed"), BannerAction{Kind::Retry}};
+        }
+
+        EmptyBoardText operator()(const engine::indicator::Starting&) const {
+            return {indicator_text(state).text, std::nullopt};
+        }
+
+        EmptyBoardText operator()(const engine::indicator::Restarting&) const {
+            return {indicator_text(state).text, std::nullopt};
+        }
+    };
+
+    return std::visit(Make{busy, whole_game, key, state}, state);
+}
+
+std::string banner_action_label(const BannerAction& action) {
+    switch (action.kind) {
+        case BannerAction::Kind::Retry:
+            return i18n::tr("wizard-banner-retry");
+        case BannerAction::Kind::UseCpu:
+            return i18n::tr("wizard-banner-use-cpu");
+        case BannerAction::Kind::Configure:
+            return i18n::tr("wizard-indicator-configure");
+        case BannerAction::Kind::OpenSetup:
+            return i18n::tr("wizard-banner-open-setup");
+        case BannerAction::Kind::TrainingToggle:
+            return i18n::tr("training-toggle");
+        case BannerAction::Kind::TrainingSetUp:
+            return i18n::tr("training-set-up");
+    }
+    return {};
+}
+
+std::string progress_line(bool active, bool continuous, std::uint64_t done, std::uint64_t total) {
+    if (!active)
+        return i18n::tr("board-progress-idle");
+    if (continuous)
+        return i18n::tr("board-progress-continuous");
+    return i18n::tr("board-progress-tasks",
+                    {{"done", static_cast<double>(done)}, {"total", static_cast<double>(total)}});
+}
+
+}  // namespace moriv::app::panels::engine_status

@@ -1,0 +1,84 @@
+#pragma once
+// The engine's state in words: the status text under the engine icon (its tooltip and the
+// popover's first line), the banner the popover shows with its buttons, the message of an
+// empty board, chart or graph area, the buttons' labels and the analysis progress line.
+//
+// Thread contract: pure functions of their arguments; UI thread (they read the catalogue).
+#include <cstdint>
+#include <deque>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "app/engine_state.h"
+
+namespace moriv::app::panels::engine_status {
+
+enum class Progress : std::uint8_t { None, Spinner, Fraction };
+enum class Tone : std::uint8_t { Ready, Working, Problem };
+
+struct IndicatorText {
+    std::optional<std::string> text;  // none when the engine is ready
+    Progress progress = Progress::None;
+    float fraction = 0.0F;  // the share done, with Progress::Fraction
+    Tone tone = Tone::Ready;
+};
+
+// An engine button of the popover and of the empty areas; the frame carries it out.
+struct BannerAction {
+    enum class Kind : std::uint8_t {
+        Retry,
+        UseCpu,
+        Configure,
+        OpenSetup,
+        TrainingToggle,
+        TrainingSetUp
+    };
+    Kind kind = Kind::Retry;
+    bool on = false;  // TrainingToggle: start (true) or stop a contribution run
+    bool operator==(const BannerAction&) const = default;
+};
+
+// What the popover shows about a problem.
+struct Banner {
+    std::string text;
+    std::vector<std::string> detail;  // the newest output lines, at most 20, oldest first
+    std::vector<BannerAction> actions;
+};
+
+struct EmptyBoardText {
+    std::optional<std::string> text;
+    std::optional<BannerAction> action;
+};
+
+IndicatorText indicator_text(const engine::IndicatorState& state);
+
+// The indicator's text, or "Engine ready" where it has none.
+std::string caption(const engine::IndicatorState& state);
+
+// The reason or failure text the state carries, for the caption's tooltip; none otherwise.
+std::optional<std::string> reason(const engine::IndicatorState& state);
+
+// The last min(20, n) lines, oldest first.
+std::vector<std::string> recent_lines(const std::deque<std::string>& lines);
+
+// The banner of an Absent (no setup job running), Restarting or Failed engine; none
+// otherwise.
+std::optional<Banner> banners(const engine::IndicatorState& state,
+                              const std::deque<std::string>& lines,
+                              bool setup_running);
+
+// What an empty board, chart or graph area says instead of analysis. `busy`: the scheduler
+// has queries in flight; `whole_game`: the area is about the game, not the position; `key`:
+// the key bound to the command that would analyse it.
+EmptyBoardText empty_board_text(const engine::IndicatorState& state,
+                                bool busy,
+                                bool whole_game,
+                                const std::optional<std::string>& key);
+
+std::string banner_action_label(const BannerAction& action);
+
+// "Analysis idle", "Continuous analysis" or "Analysis: 3 of 5 tasks complete".
+std::string progress_line(bool active, bool continuous, std::uint64_t done, std::uint64_t total);
+
+}  // namespace moriv::app::panels::engine_status

@@ -1,0 +1,168 @@
+// The engine's status in the real program with the stand-in engine: the popover that opens by
+// itself on a missing or failing engine with its banner and output, the caption over the
+// moving ring while the engine restarts, Try again, no caption at Ready, and the Engine Stats
+// area's figures in the developer layout.
+#include "e2e/support.h"
+
+namespace {
+using namespace moriv_e2e;
+
+// The nodes of the latest dump.
+nlohmann::json dump_nodes(const fs::path& dump) {
+    const auto j = nlohmann::json::parse(read_text(dump), nullptr, false);
+    if (j.is_discarded() || !j.contains("nodes"))
+        return nlohmann::json::array();
+    return j["nodes"];
+}
+
+// Waits until a node of the dump has that name and a value starting with `value`; answers
+// the node.
+std::optional<nlohmann::json> wait_for(const fs::path& dump,
+                                       const std::string& name,
+                                       const std::string& value = {},
+                                       std::chrono::milliseconds limit = 30s) {
+    const auto end = std::chrono::steady_clock::now() + limit;
+    while (std::chrono::steady_clock::now() < end) {
+        for (const auto& n : dump_nodes(dump)) {
+            if (n.value("name", "") == name && n.value("value", "").rfind(value, 0) == 0)
+                return n;
+        }
+        std::this_thread::sleep_for(50ms);
+    }
+    return std::nullopt;
+}
+
+bool has_node(const fs::path& dump, const std::string& name) {
+    for (const auto& n : dump_nodes(dump)) {
+        if (n.value("name", "") == name)
+            return true;
+    }
+    return false;
+}
+
+void click_node(const std::string& window, const nlohmann::json& node) {
+    const auto& b = node["bounds"];
+    const int x = static_cast<int>(b[0].get<float>() + b[2].get<float>() / 2);
+    const int y = static_cast<int>(b[1].get<float>() + b[3].get<float>() / 2);
+    sh("xdotool mousemove --window " + window + " " + std::to_string(x) + " " + std::to_string(y));
+    std::this_thread::sleep_for(200ms);
+    sh("xdotool click --window " + window + " 1");
+}
+
+class StatusE2e : public WindowE2e {
+protected:
+    void SetUp() override {
+        WindowE2e::SetUp();
+        record_ = dir_ / "records" / "g.sgf";
+        ASSERT_TRUE(moriv::files::write_atomic(record_, "(;GM[1]FF[4]SZ[9];B[cc];W[gg])"));
+        std::ofstream(dir_ / "net.bin.gz") << "not a real model";
+        fs::create_directories(dir_ / "data");
+        dump_ = dir_ / "access.json";
+    }
+
+    // settings.json with this engine and these stand-in switches.
+    void write_settings(const std::string& executable, const nlohmann::json& options) {
+        nlohmann::json j;
+        j["engine"]["executable"] = executable;
+        j["engine"]["model"] = (dir_ / "net.bin.gz").string();
+        j["engine"]["launch_options"] = options;
+        j["keys"]["custom"]["layout_developer"] = {"F7"};
+        std::ofstream(dir_ / "data" / "settings.json") << j.dump();
+    }
+
+    std::unique_ptr<Program> start() {
+        setenv("MORIV_ACCESS_DUMP", dump_.c_str(), 1);
+        auto prog = std::make_unique<Program>(
+            std::vector<std::string>{"--data-dir", (dir_ / "data").string(), record_.string()},
+            dir_ / "out.log");
+        unsetenv("MORIV_ACCESS_DUMP");
+        return prog;
+    }
+
+    fs::path record_;
+    fs::path dump_;
+};
+
+TEST_F(StatusE2e, AMissingEngineOpensThePopoverOnTheAbsentBanner) {
+    write_settings((dir_ / "no-such-katago").string(), nlohmann::json::object());
+    auto prog = start();
+    const std::string win = window_of(prog->pid());
+    ASSERT_FALSE(win.empty());
+    EXPECT_TRUE(wait_for(dump_, "engine_status_banner", "No analysis engine ("))
+        << read_text(dump_);
+    EXPECT_TRUE(wait_for(dump_, "Set up an engine…"));
+    EXPECT_TRUE(wait_for(dump_, "Configure Engine & Model…"));
+    screenshot("status-absent");
+    keys(win, "ctrl+q");
+    EXPECT_EQ(prog->wait(20s), 0) << read_text(dir_ / "out.log");
+}
+
+TEST_F(StatusE2e, AnEngineCrashingEveryRunFailsWithItsOutputAndTryAgainStartsAnother) {
+    write_settings(MORIV_STANDIN_PATH,
+                   {{"standinExitDuringStartup", "3"}, {"standinLoadDelay", "0.4"}});
+    auto prog = start();
+    const std::string win = window_of(prog->pid());
+    ASSERT_FALSE(win.empty());
+    // While the child restarts the icon says so over its moving ring.
+    EXPECT_TRUE(wait_for(dump_, "Engine status", "Restarting engine", 40s) ||
+                wait_for(dump_, "Engine status", "Starting engine", 1s) ||
+                wait_for(dump_, "Engine status", "Loading model", 1s))
+        << read_text(dump_);
+    const auto banner = wait_for(dump_, "engine_status_banner", "The engine failed: ", 90s);
+    ASSERT_TRUE(banner) << read_text(dir_ / "out.log");
+    const auto output = wait_for(dump_, "Engine output");
+    ASSERT_TRUE(output);
+    EXPECT_FALSE(output->value("value", "").empty());
+    screenshot("status-failed");
+    // Try again starts a new child, which restarts in its turn.
+    const std::size_t restarts = log_count(dir_ / "out.log", "the engine is restarting");
+    const auto retry = wait_for(dump_, "Try again");
+    ASSERT_TRUE(retry);
+    click_node(win, *retry);
+    bool again = false;
+    for (int i = 0; i < 200 && !again; ++i) {
+        std::this_thread::sleep_for(100ms);
+        again = log_count(dir_ / "out.log", "the engine is restarting") > restarts;
+    }
+    EXPECT_TRUE(again) << read_text(dir_ / "out.log");
+    keys(win, "ctrl+q");
+    EXPECT_EQ(prog->wait(20s), 0) << read_text(dir_ / "out.log");
+}
+
+TEST_F(StatusE2e, AReadyEngineHasNoCaptionAndTheStatsAreaShowsFigures) {
+    write_settings(MORIV_STANDIN_PATH,
+                   {{"standinTimeScale", "0.05"}, {"standinVisitsPerSecond", "4000"}});
+    auto prog = start();
+    const std::string win = window_of(prog->pid());
+    ASSERT_FALSE(win.empty());
+    ASSERT_TRUE(wait_for(dump_, "Engine status", "Engine ready", 40s)) << read_text(dump_);
+    std::this_thread::sleep_for(300ms);
+    EXPECT_FALSE(has_node(dump_, "engine_status_caption"));
+    keys(win, "F7");
+    // Rates need a second of samples; the analysis of the opened record keeps them moving.
+    EXPECT_TRUE(wait_for(dump_, "Reports/s", "", 20s));
+    bool figures = false;
+    for (int i = 0; i < 100 && !figures; ++i) {
+        std::this_thread::sleep_for(100ms);
+        bool reports = false;
+        bool visits = false;
+        for (const auto& n : dump_nodes(dump_)) {
+            const std::string v = n.value("value", "");
+            if (n.value("role", "") != "cell" || v.empty() || v == "\u2014")
+                continue;
+            reports = reports || n.value("name", "") == "Reports/s";
+            visits = visits || n.value("name", "") == "Visits/s";
+        }
+        figures = reports && visits;
+    }
+    EXPECT_TRUE(figures) << read_text(dump_);
+    const auto version = wait_for(dump_, "Version", "1.16.0 (01234567)");
+    EXPECT_TRUE(version) << read_text(dump_);
+    EXPECT_TRUE(wait_for(dump_, "Model", "net"));
+    EXPECT_TRUE(wait_for(dump_, "Memory", ""));
+    screenshot("status-stats");
+    keys(win, "ctrl+q");
+    EXPECT_EQ(prog->wait(20s), 0) << read_text(dir_ / "out.log");
+}
+
+}  // namespace

@@ -1,0 +1,120 @@
+#include <gtest/gtest.h>
+
+#include "panels/chart_strip/strip.h"
+#include "support/headless_imgui.h"
+#include "ui/access.h"
+
+namespace moriv::app::panels::chart_strip {
+namespace {
+
+using P = StripPart;
+
+TEST(ChartStripRows, TheWidthDecidesHowManyRowsThePartsTake) {
+    // Buttons 150, legend 300, evaluation 100 points wide.
+    const std::vector<std::pair<StripPart, float>> all = {
+        {P::Buttons, 150}, {P::Legend, 300}, {P::Evaluation, 100}};
+
+    struct Case {
+        const char* name;
+        std::vector<std::pair<StripPart, float>> parts;
+        float width;
+        StripRows rows;
+    };
+
+    const Case cases[] = {
+        {"nothing", {}, 500, {}},
+        {"one part", {{P::Legend, 300}}, 500, {{{P::Legend, 100}}}},
+        {"all fit", all, 574, {{{P::Buttons, 0}, {P::Legend, 162}, {P::Evaluation, 474}}}},
+        {"the legend goes below",
+         all,
+         400,
+         {{{P::Buttons, 0}, {P::Evaluation, 300}}, {{P::Legend, 50}}}},
+        {"one row each", all, 200, {{{P::Buttons, 0}}, {{P::Legend, 0}}, {{P::Evaluation, 100}}}},
+        {"no legend to move",
+         {{P::Buttons, 150}, {P::Evaluation, 100}},
+         200,
+         {{{P::Buttons, 0}}, {{P::Evaluation, 100}}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(layout_rows(c.parts, c.width), c.rows);
+    }
+    EXPECT_EQ(strip_height(0), 0);
+    EXPECT_EQ(strip_height(1), 28);
+    EXPECT_EQ(strip_height(3), 76);
+}
+
+TEST(ChartStripRows, TheLegendKeepsClearOfTheButtonsAndTheEvaluation) {
+    // Centred would put the legend at 87, over the buttons: it starts after them; and it
+    // never reaches under the evaluation.
+    const auto rows = layout_rows({{P::Buttons, 100}, {P::Legend, 100}, {P::Evaluation, 50}}, 274);
+    ASSERT_EQ(rows.size(), 1u);
+    EXPECT_FLOAT_EQ(rows[0][1].x, 112);
+    const auto wide = layout_rows({{P::Buttons, 10}, {P::Legend, 100}, {P::Evaluation, 100}}, 300);
+    EXPECT_FLOAT_EQ(wide[0][1].x, 88);
+}
+
+// The strip drawn for real: its buttons choose the measure, and the plot keeps the rest.
+TEST(ChartStripDrawing, AButtonChoosesTheMeasureAndANarrowAreaStacksTheParts) {
+    testing::HeadlessImgui ui;
+    access::set_listening(true);
+    ChartStripInput input;
+    input.eval = std::pair<std::string, std::string>(
+        "B+12.5 \xc2\xb1"
+        "3.1",
+        "B 96.2%");
+    input.classes.thresholds = {12, 6, 3, 1.5, 0.5, 0};
+    const auto draw = [&](float width) {
+        StripOutcome out;
+        for (int i = 0; i < 2; ++i) {
+            ui.frame([&]() {
+                access::begin_frame();
+                ImGui::SetNextWindowPos(ImVec2(0, 0));
+                ImGui::SetNextWindowSize(ImVec2(width, 300));
+                ImGui::Begin("chart");
+                out = show(5, ImVec2(0, 0), ImVec2(width, 300), input);
+                ImGui::End();
+                access::end_frame();
+            });
+        }
+        return out;
+    };
+    const StripOutcome wide = draw(1200);
+    EXPECT_FLOAT_EQ(wide.plot_max.y, 300 - 28);
+    const StripOutcome narrow = draw(420);
+    EXPECT_GT(300 - narrow.plot_max.y, 28);
+    std::optional<access::Bounds> winrate;
+    for (const access::Node& n : access::last_frame()) {
+        if (n.role == access::Role::Button && n.name == "Win rate")
+            winrate = n.bounds;
+        if (n.name == "chart_eval") {
+            EXPECT_EQ(n.value,
+                      "B+12.5 \xc2\xb1"
+                      "3.1 B 96.2%");
+        }
+    }
+    ASSERT_TRUE(winrate);
+
+    // Press and release on the Win rate button.
+    const ImVec2 at(winrate->x + winrate->width / 2, winrate->y + winrate->height / 2);
+    StripOutcome clicked;
+    access::set_listening(false);
+    for (int step = 0; step < 5; ++step) {
+        ui.frame([&]() {
+            ImGuiIO& io = ImGui::GetIO();
+            io.MousePos = at;
+            io.MouseDown[0] = step == 1 || step == 2;
+            ImGui::SetNextWindowPos(ImVec2(0, 0));
+            ImGui::SetNextWindowSize(ImVec2(420, 300));
+            ImGui::Begin("chart");
+            const StripOutcome o = show(5, ImVec2(0, 0), ImVec2(420, 300), input);
+            if (o.view.measure != input.view.measure)
+                clicked = o;
+            ImGui::End();
+        });
+    }
+    EXPECT_EQ(clicked.view.measure, areas::ChartMeasure::Winrate);
+}
+
+}  // namespace
+}  // namespace moriv::app::panels::chart_strip

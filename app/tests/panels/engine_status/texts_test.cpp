@@ -1,0 +1,166 @@
+#include "panels/engine_status/texts.h"
+
+#include <gtest/gtest.h>
+
+#include "panels/engine_status/panel.h"
+
+namespace moriv::app::panels::engine_status {
+namespace {
+
+namespace ind = engine::indicator;
+using Kind = BannerAction::Kind;
+
+std::deque<std::string> numbered_lines(int n) {
+    std::deque<std::string> out;
+    for (int i = 0; i < n; ++i)
+        out.push_back("line " + std::to_string(i));
+    return out;
+}
+
+TEST(EngineBanners, EachStateGetsItsSentenceLinesAndButtons) {
+    const std::deque<std::string> many = numbered_lines(25);
+
+    struct Case {
+        const char* name;
+        engine::IndicatorState state;
+        bool setup_running;
+        std::optional<std::string> text;  // none: no banner
+        std::vector<Kind> actions;
+        std::size_t detail;
+    };
+
+    const Case cases[] = {
+        {"absent",
+         ind::Absent{"no KataGo binary found"},
+         false,
+         "No analysis engine (no KataGo binary found). Editing works without one; analysis needs "
+         "KataGo and a model.",
+         {Kind::OpenSetup},
+         0},
+        {"absent while a setup job runs", ind::Absent{"x"}, true, std::nullopt, {}, 0},
+        {"restarting offers no retry",
+         ind::Restarting{"exit code 3"},
+         false,
+         "The engine stopped (exit code 3) and is being restarted.",
+         {},
+         20},
+        {"failed",
+         ind::Failed{"engine died"},
+         false,
+         "The engine failed: engine died",
+         {Kind::Retry, Kind::UseCpu},
+         20},
+        {"starting", ind::Starting{}, false, std::nullopt, {}, 0},
+        {"ready", ind::Ready{}, false, std::nullopt, {}, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const auto b = banners(c.state, many, c.setup_running);
+        ASSERT_EQ(b.has_value(), c.text.has_value());
+        if (!b)
+            continue;
+        EXPECT_EQ(b->text, *c.text);
+        std::vector<Kind> kinds;
+        for (const BannerAction& a : b->actions)
+            kinds.push_back(a.kind);
+        EXPECT_EQ(kinds, c.actions);
+        ASSERT_EQ(b->detail.size(), c.detail);
+        if (c.detail > 0) {
+            EXPECT_EQ(b->detail.front(), "line 5");  // the newest 20, oldest first
+            EXPECT_EQ(b->detail.back(), "line 24");
+        }
+    }
+    const auto few = banners(ind::Failed{"x"}, numbered_lines(3), false);
+    ASSERT_TRUE(few);
+    EXPECT_EQ(few->detail.size(), 3u);
+    EXPECT_EQ(banner_action_label(few->actions[0]), "Try again");
+    EXPECT_EQ(banner_action_label(few->actions[1]), "Use the CPU backend");
+}
+
+TEST(EngineEmptyText, TheAreaSaysWhatTheEngineDoes) {
+    struct Case {
+        const char* name;
+        engine::IndicatorState state;
+        bool busy;
+        bool whole_game;
+        std::optional<std::string> key;
+        std::optional<std::string> text;
+        std::optional<Kind> action;
+    };
+
+    const Case cases[] = {
+        {"absent", ind::Absent{"x"}, false, false, std::nullopt, "No engine is set up.",
+         Kind::OpenSetup},
+        {"ready and busy says nothing", ind::Ready{}, true, false, "A", std::nullopt, std::nullopt},
+        {"stopped without a key", ind::Ready{}, false, false, std::nullopt, "Analysis is stopped.",
+         std::nullopt},
+        {"stopped, position key", ind::Ready{}, false, false, "A",
+         "Analysis is stopped. Press A to analyze this position.", std::nullopt},
+        {"stopped, game key", ind::Ready{}, false, true, "Ctrl+W",
+         "Analysis is stopped. Press Ctrl+W to analyze the whole game.", std::nullopt},
+        {"failed", ind::Failed{"x"}, false, false, std::nullopt, "The engine stopped.",
+         Kind::Retry},
+        {"loading", ind::Starting{moriv::engine::status::Phase::LoadingModel}, true, false,
+         std::nullopt, "Loading model", std::nullopt},
+        {"restarting", ind::Restarting{"x"}, false, false, std::nullopt, "Restarting engine",
+         std::nullopt},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const EmptyBoardText e = empty_board_text(c.state, c.busy, c.whole_game, c.key);
+        EXPECT_EQ(e.text, c.text);
+        ASSERT_EQ(e.action.has_value(), c.action.has_value());
+        if (e.action) {
+            EXPECT_EQ(e.action->kind, *c.action);
+        }
+    }
+}
+
+TEST(EngineIndicator, ReadyHasNoTextAndTheProgressLineCountsTasks) {
+    const IndicatorText ready = indicator_text(ind::Ready{});
+    EXPECT_FALSE(ready.text);
+    EXPECT_EQ(ready.tone, Tone::Ready);
+    EXPECT_EQ(ready.progress, Progress::None);
+    EXPECT_EQ(caption(ind::Ready{}), "Engine ready");
+    EXPECT_EQ(indicator_text(ind::Restarting{"x"}).progress, Progress::Spinner);
+    EXPECT_EQ(progress_line(false, true, 1, 2), "Analysis idle");
+    EXPECT_EQ(progress_line(true, true, 1, 2), "Continuous analysis");
+    EXPECT_EQ(progress_line(true, false, 0, 1), "Analysis: 0 of 1 task complete");
+    EXPECT_EQ(progress_line(true, false, 3, 5), "Analysis: 3 of 5 tasks complete");
+}
+
+TEST(EngineRing, TheOutlineStartsAtTheTopCentreAndStretchesClockwise) {
+    const auto ring = ring_path(ImVec2(0, 0), ImVec2(20, 20), 4);
+    ASSERT_EQ(ring.size(), 38u);
+    EXPECT_FLOAT_EQ(ring.front().x, 10);
+    EXPECT_FLOAT_EQ(ring.front().y, 0);
+    EXPECT_FLOAT_EQ(ring.back().x, 10);
+    // The first corner is the top right one: the outline runs clockwise on screen.
+    EXPECT_NEAR(ring[1].x, 16, 1e-4);
+    EXPECT_NEAR(ring[9].x, 20, 1e-4);
+    EXPECT_EQ(arc_points(ring).size(), 75u);
+
+    // The outline is symmetric, so a quarter of it from the top centre ends at the right
+    // edge's centre.
+    const auto quarter = outline_stretch(ring, 0, 0.25F);
+    ASSERT_GE(quarter.size(), 2u);
+    EXPECT_FLOAT_EQ(quarter.front().x, 10);
+    EXPECT_NEAR(quarter.back().x, 20, 1e-3);
+    EXPECT_NEAR(quarter.back().y, 10, 1e-3);
+    // A stretch that starts near the end runs on past the start.
+    const auto wrapped = outline_stretch(ring, 0.9F, 1.1F);
+    ASSERT_GE(wrapped.size(), 2u);
+    EXPECT_LT(wrapped.front().x, 10);
+    EXPECT_GT(wrapped.back().x, 10);
+    // A fraction above 1 is the whole outline; start values wrap.
+    const auto whole = outline_stretch(ring, 0, 3);
+    EXPECT_NEAR(whole.back().x, 10, 1e-3);
+    const auto negative = outline_stretch(ring, -0.75F, -0.5F);
+    ASSERT_GE(negative.size(), 2u);
+    EXPECT_NEAR(negative.front().x, quarter.back().x, 1e-3);
+    EXPECT_NEAR(negative.front().y, quarter.back().y, 1e-3);
+    EXPECT_TRUE(outline_stretch({ImVec2(0, 0)}, 0, 1).empty());
+}
+
+}  // namespace
+}  // namespace moriv::app::panels::engine_status
