@@ -15,6 +15,7 @@
 #include "app/background.h"
 #include "app/frame.h"
 #include "app/startup.h"
+#include "app/windows/requests.h"
 #include "input/commands.h"
 #include "support/headless_imgui.h"
 #include "ui/access.h"
@@ -199,6 +200,44 @@ TEST_F(SaveDialogs, SaveWithoutAnalysisWritesACopyAndTheDocumentKeepsItsFile) {
     EXPECT_NE(read_text(copy).find("B[ee]"), std::string::npos);
     EXPECT_EQ(app_->doc.document.path, own);
     EXPECT_EQ(app_->shell.settings.ui.last_directory, dir_);
+}
+
+TEST_F(SaveDialogs, SaveFirstOnAnUntitledGameAsksForANameAndOpensTheWaitingRecordOnceSaved) {
+    edited_new_game();
+    app_->shell.settings.ui.last_directory = dir_ / "out";
+    frame();
+    frame();
+    int opened = 0;
+    windows::ReplaceSource source;
+    source.origin = windows::ReplaceOrigin::OpenedFile;
+    source.path = dir_ / "other.sgf";
+    windows::offer(*app_, windows::PendingReplacement{source, [&](App&) {
+                                                          ++opened;
+                                                      }});
+    frame();
+    frame();
+    ASSERT_TRUE(app_->window_requests.replacement);
+    // Enter is Save first: the untitled game asks for a name.
+    ui_.press(GLFW_KEY_ENTER);
+    frame();
+    frame();
+    ASSERT_TRUE(app_->dialogs.files.busy());
+    // Cancel: nothing saved, nothing opened, the question stands again.
+    ui_.press(GLFW_KEY_ESCAPE);
+    frame();
+    frame();
+    EXPECT_FALSE(app_->dialogs.files.busy());
+    EXPECT_FALSE(app_->window_requests.saving_before_replace);
+    EXPECT_TRUE(app_->window_requests.replacement);
+    EXPECT_EQ(opened, 0);
+    // Save first again, with a name this time: the game is saved, then the record opens.
+    ui_.press(GLFW_KEY_ENTER);
+    frame();
+    frame();
+    ASSERT_TRUE(app_->dialogs.files.busy());
+    type_and_enter("first.sgf");
+    ASSERT_TRUE(frames_until([&]() { return opened == 1; }));
+    EXPECT_NE(read_text(dir_ / "out" / "first.sgf").find("PB[Aki]"), std::string::npos);
 }
 
 TEST_F(SaveDialogs, SaveAndQuitOnAnUntitledGameWaitsForThePathThenQuits) {

@@ -25,7 +25,6 @@ menu-standard-layout-title = Standardlayout
 
 menu-open-recent-title = Zuletzt geöffnet
 menu-open-recent-clear = Menü leeren
-menu-open-recent-unsaved = Speichere oder verwirf die Änderungen an { $name }, bevor du eine andere Partie öffnest
 menu-restore-layout-title = Layout wiederherstellen
 menu-findings-title = Befunde
 menu-panels-title = Felder

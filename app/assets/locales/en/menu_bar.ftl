@@ -25,7 +25,6 @@ menu-standard-layout-title = Standard Layout
 
 menu-open-recent-title = Open Recent
 menu-open-recent-clear = Clear Menu
-menu-open-recent-unsaved = Save or discard the changes to { $name } before opening another record
 menu-restore-layout-title = Restore Layout
 menu-findings-title = Findings
 menu-panels-title = Panels

@@ -25,7 +25,6 @@ menu-standard-layout-title = Diseño estándar
 
 menu-open-recent-title = Abrir reciente
 menu-open-recent-clear = Vaciar menú
-menu-open-recent-unsaved = Guarda o descarta los cambios de { $name } antes de abrir otro registro
 menu-restore-layout-title = Recuperar diseño
 menu-findings-title = Hallazgos
 menu-panels-title = Paneles

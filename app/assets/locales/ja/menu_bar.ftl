@@ -25,7 +25,6 @@ menu-standard-layout-title = 標準レイアウト
 
 menu-open-recent-title = 最近使ったファイル
 menu-open-recent-clear = メニューを消去
-menu-open-recent-unsaved = 別の棋譜を開く前に、{ $name } の変更を保存するか破棄してください
 menu-restore-layout-title = レイアウトを復元
 menu-findings-title = 指摘
 menu-panels-title = パネル

@@ -25,7 +25,6 @@ menu-standard-layout-title = 기본 레이아웃
 
 menu-open-recent-title = 최근 파일 열기
 menu-open-recent-clear = 메뉴 비우기
-menu-open-recent-unsaved = 다른 기보를 열기 전에 { $name }의 변경을 저장하거나 버리세요
 menu-restore-layout-title = 레이아웃 되살리기
 menu-findings-title = 지적
 menu-panels-title = 패널

@@ -25,7 +25,6 @@ menu-standard-layout-title = 标准布局
 
 menu-open-recent-title = 最近打开
 menu-open-recent-clear = 清除菜单
-menu-open-recent-unsaved = 打开其他棋谱前，请先保存或放弃 { $name } 的更改
 menu-restore-layout-title = 恢复布局
 menu-findings-title = 发现
 menu-panels-title = 面板

@@ -25,7 +25,6 @@ menu-standard-layout-title = 標準版面
 
 menu-open-recent-title = 開啟最近使用的檔案
 menu-open-recent-clear = 清除選單
-menu-open-recent-unsaved = 開啟其他棋譜前，請先儲存或捨棄 { $name } 的變更
 menu-restore-layout-title = 還原版面
 menu-findings-title = 發現
 menu-panels-title = 面板

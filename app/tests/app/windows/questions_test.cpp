@@ -121,9 +121,9 @@ TEST_F(Questions, TheKeysAnswerTheReplaceQuestion) {
     for (const Case& c : {
              // A salvaged paste asks even over a saved game; Enter takes Replace then.
              Case{"salvaged paste, Enter", false, GLFW_KEY_ENTER, 1, false, 0},
-             // Enter means Save first; an untitled game needs Save As, which says it is not
-             // there yet, and the question stays.
-             Case{"unsaved, Enter", true, GLFW_KEY_ENTER, 0, true, 1},
+             // Enter means Save first; an untitled game asks for a name first, and the
+             // record waits for the save.
+             Case{"unsaved, Enter", true, GLFW_KEY_ENTER, 0, true, 0},
              // Escape cancels: the game stays, only the log hears of it.
              Case{"unsaved, Escape", true, GLFW_KEY_ESCAPE, 0, false, 0},
          }) {
