@@ -69,3 +69,4 @@ files-unsaved-nothing = Alles an dieser Partie ist gespeichert.
 files-engine-failed = Die Engine konnte nicht starten: { $message }
 files-saved-without-analysis = { $path } ohne Analyse gespeichert
 files-save-without-analysis-failed = { $path } konnte nicht ohne Analyse gespeichert werden: { $error }
+files-loading-record = { $name } wird geöffnet …

@@ -69,3 +69,4 @@ files-unsaved-nothing = Todo en esta partida está guardado.
 files-engine-failed = El motor no pudo arrancar: { $message }
 files-saved-without-analysis = Guardado { $path } sin análisis
 files-save-without-analysis-failed = No se pudo guardar { $path } sin análisis: { $error }
+files-loading-record = Abriendo { $name }…

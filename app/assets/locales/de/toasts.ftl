@@ -1,0 +1,1 @@
+board-toast-more-tip = Öffne Hilfe › Protokoll, dort stehen alle Warnungen und Fehler
