@@ -63,3 +63,5 @@ files-unsaved-nothing = この棋譜はすべて保存されています。
 files-engine-failed = エンジンを起動できませんでした: { $message }
 files-saved-without-analysis = { $path } を解析なしで保存しました
 files-save-without-analysis-failed = { $path } を解析なしで保存できませんでした: { $error }
+
+files-loading-record = { $name } を開いています…

@@ -63,3 +63,5 @@ files-unsaved-nothing = 이 기보는 모두 저장되어 있습니다.
 files-engine-failed = 엔진을 시작하지 못했습니다: { $message }
 files-saved-without-analysis = { $path }을(를) 분석 없이 저장했습니다
 files-save-without-analysis-failed = { $path }을(를) 분석 없이 저장할 수 없습니다: { $error }
+
+files-loading-record = { $name } 여는 중…

@@ -1,0 +1,7 @@
+board-menu-add-variation-of = { $is_pass ->
+    [yes] 패스 변화도 추가
+   *[no] { $vertex }의 변화도 추가
+}
+board-menu-add-variation = 변화도 추가
+    .tooltip = 후보수를 오른쪽 클릭하면 엔진의 수읽기를 변화도로 추가합니다
+board-menu-go-to-move = { $move }수로 이동 ({ $vertex })
