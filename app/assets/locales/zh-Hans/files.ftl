@@ -63,3 +63,4 @@ files-unsaved-nothing = 这盘棋已全部保存。
 files-engine-failed = 引擎启动失败：{ $message }
 files-saved-without-analysis = 已保存不含分析的 { $path }
 files-save-without-analysis-failed = 无法保存不含分析的 { $path }：{ $error }
+files-loading-record = 正在打开 { $name }…

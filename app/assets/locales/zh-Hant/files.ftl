@@ -63,3 +63,4 @@ files-unsaved-nothing = 這局棋已全部儲存。
 files-engine-failed = 引擎無法啟動：{ $message }
 files-saved-without-analysis = 已儲存不含分析的 { $path }
 files-save-without-analysis-failed = 無法儲存不含分析的 { $path }：{ $error }
+files-loading-record = 正在開啟 { $name }…
