@@ -21,7 +21,7 @@ board-count-area = Area
 board-count-autoscore = Guess dead stones
 board-count-clear = Clear
 board-count-set-result = Set result
-board-count-hint = Click a group to mark it dead or alive; Shift-click for one chain
+board-count-hint = Click a group to mark it dead or alive; Shift+click for one chain
 board-count-reading = Reading the position for dead stones…
 board-count-guessed = { $groups ->
     [one] The engine marked one group dead

@@ -23,4 +23,4 @@ files-find-position = { $at }/{ $total }
 files-find-none = No matches
 files-find-previous = Previous match (Shift+Enter)
 files-find-next = Next match (Enter)
-files-find-close = Close (Escape)
+files-find-close = Close (Esc)

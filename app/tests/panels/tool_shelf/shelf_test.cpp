@@ -83,9 +83,9 @@ TEST(ToolShelf, ButtonsPutTheirToolInHandAndCountGivesBackTheToolBefore) {
 
     const Step steps[] = {
         {"Pen", board::tool::Draw{DrawingKind::Pen}, board::tool::Play{}},
-        {"Count tool", board::tool::Score{}, board::tool::Draw{DrawingKind::Pen}},
-        {"Count tool", board::tool::Draw{DrawingKind::Pen}, board::tool::Play{}},
-        {"Count tool", board::tool::Score{}, board::tool::Draw{DrawingKind::Pen}},
+        {"Count Tool", board::tool::Score{}, board::tool::Draw{DrawingKind::Pen}},
+        {"Count Tool", board::tool::Draw{DrawingKind::Pen}, board::tool::Play{}},
+        {"Count Tool", board::tool::Score{}, board::tool::Draw{DrawingKind::Pen}},
         // Another tool while counting keeps the one to give back.
         {"Triangle", board::tool::Mark{{game::MarkKind::Triangle, {}}},
          board::tool::Draw{DrawingKind::Pen}},
@@ -99,12 +99,12 @@ TEST(ToolShelf, ButtonsPutTheirToolInHandAndCountGivesBackTheToolBefore) {
         EXPECT_EQ(s.previous, step.previous);
         // The button of the tool in hand reports itself selected (Count only while counting).
         s.frame();
-        const bool selected = std::string_view(step.button) != "Count tool" ||
+        const bool selected = std::string_view(step.button) != "Count Tool" ||
                               std::holds_alternative<board::tool::Score>(s.tool);
         EXPECT_EQ(s.find(step.button).toggled, std::optional<bool>(selected));
         // The Count button's rectangle is there whichever tool is in hand.
         ASSERT_TRUE(s.result.count_button);
-        const access::Bounds b = s.find("Count tool").bounds.value();
+        const access::Bounds b = s.find("Count Tool").bounds.value();
         EXPECT_EQ(s.result.count_button->min.x, b.x);
         EXPECT_EQ(s.result.count_button->max.y, b.y + b.height);
     }
