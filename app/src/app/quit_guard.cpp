@@ -80,8 +80,13 @@ void ask(App& app, FrameIo& io) {
             io.repaint = true;
             return;
         case windows::QUIT_SAVE:
-            if (!start_quit_save(app))
-                return;  // no file yet: the save dialog answers first
+            if (!start_quit_save(app)) {
+                // No file yet: the save dialog answers first. The question goes down before
+                // the dialog comes up, so the dialog is the one modal layer and takes the keys;
+                // a cancel brings the question back.
+                widgets::close_question("quit_unsaved");
+                return;
+            }
             app.quit.state = QuitState::Saving;
             io.repaint = true;
             return;

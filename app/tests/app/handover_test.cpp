@@ -328,7 +328,8 @@ TEST_F(Handover, TheRunningCopyOpensAHandedOverRecord) {
     ASSERT_TRUE(wait_for([&]() { return app.doc.document.path == record; }));
     EXPECT_TRUE(app.handover.raise_window);
 
-    // Unsaved edits stand in the way: the record is not replaced, the user is told why.
+    // Unsaved edits stand in the way: the record is not replaced; the loaded record waits
+    // behind "Replace this game?".
     app.handover.raise_window = false;
     app.doc.document.unsaved_edits = true;
     const fs::path second = dir_ / "h.sgf";
@@ -337,10 +338,8 @@ TEST_F(Handover, TheRunningCopyOpensAHandedOverRecord) {
         hand_over(settings(), request::Path{second}, false, places_)));
     ASSERT_TRUE(wait_for([&]() { return app.handover.raise_window; }));
     EXPECT_EQ(app.doc.document.path, record);
-    const auto& items = app.shell.notices.items();
-    EXPECT_TRUE(std::any_of(items.begin(), items.end(), [](const Notice& n) {
-        return n.text.find("before opening another record") != std::string::npos;
-    }));
+    ASSERT_TRUE(wait_for([&]() { return app.window_requests.replacement.has_value(); }));
+    EXPECT_EQ(app.doc.document.path, record);
 
     // Stopped (as the exit hook does before a relaunch): the socket is gone, a new copy
     // listens at once.

@@ -272,10 +272,12 @@ TEST_F(SaveDialogs, SaveAndQuitOnAnUntitledGameWaitsForThePathThenQuits) {
     frame();
     ASSERT_TRUE(app_->dialogs.files.busy());
     type_and_enter("quit.sgf");
+    // frames_until runs a frame of its own before each check: the frame that closes the
+    // window may be either one, and the guard stays Closed after it.
     bool closed = false;
     ASSERT_TRUE(frames_until([&]() {
         FrameIo io = frame();
-        closed = closed || io.close_window;
+        closed = closed || io.close_window || app_->quit.state == QuitState::Closed;
         return closed;
     }));
     EXPECT_NE(read_text(dir_ / "out" / "quit.sgf").find("PW[Ben]"), std::string::npos);

@@ -76,6 +76,11 @@ void replace_step(App& app, FrameIo& io) {
     if (!w.replacement)
         return;
     const std::string title = i18n::tr("files-replace-title");
+    // While the save dialog asks the untitled game's name the question stays down; its cancel
+    // brings the question back.
+    if (w.saving_before_replace && app.dialogs.pending &&
+        app.dialogs.pending->purpose == DialogPurpose::SaveBeforeReplace)
+        return;
     if (w.saving_before_replace) {
         widgets::question("replace_game", title,
                           [&]() { saving_form(title, i18n::tr("files-replace-saving")); });
@@ -112,6 +117,10 @@ void replace_step(App& app, FrameIo& io) {
             if (start_save_first(app)) {
                 w.saving_before_replace = true;
                 io.repaint = true;
+                // An untitled game's save dialog comes up as the one modal layer.
+                if (app.dialogs.pending &&
+                    app.dialogs.pending->purpose == DialogPurpose::SaveBeforeReplace)
+                    widgets::close_question("replace_game");
             }
             return;
         case REPLACE_REPLACE:
