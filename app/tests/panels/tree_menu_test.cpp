@@ -245,6 +245,15 @@ TEST_F(TreeMenu, OnEmptySpaceThePlaceholderThenThePanelsOptions) {
     EXPECT_EQ(requests_.tree_orientation, areas::TreeOrientation::Vertical);
     frame();
     EXPECT_FALSE(find(Role::CheckBox, "Color Good Moves")) << "the menu closed";
+
+    // Escape lets go of the menu without a choice.
+    open_menu(ImVec2{500, 250});
+    ASSERT_TRUE(find(Role::CheckBox, "Color Good Moves"));
+    ui_.press(GLFW_KEY_ESCAPE);
+    frame();
+    frame();
+    EXPECT_FALSE(find(Role::CheckBox, "Color Good Moves"));
+    EXPECT_EQ(requests_, areas::AreaRequests{});
 }
 
 TEST_F(TreeMenu, AMenuLeftOpenOnANodeThatAnEditRemovedShowsThePlaceholder) {

@@ -176,6 +176,9 @@ void context_menu(const TreeInput& input,
         ImGui::Separator();
         area_menu();
     }
+    // Escape lets go of the menu without a choice.
+    if (ImGui::IsKeyPressed(ImGui::GetKeyIndex(ImGuiKey_Escape), false))
+        ImGui::CloseCurrentPopup();
 }
 
 Result<game::NodeKey, game::CommandError> apply_edit(game::Game& game,
