@@ -33,8 +33,9 @@ void candidates_body(
     (void)panels::candidates::body(app, r.min, r.max, area.candidates, id);
 }
 
-void tree_body(App& app, const ab::BodyRegion& r, ImGuiID id, const Area& area, ab::AreaChanges&) {
-    (void)panels::tree::body(app, r.min, r.max, area.tree_orientation, area.tree, id);
+void tree_body(
+    App& app, const ab::BodyRegion& r, ImGuiID id, const Area& area, ab::AreaChanges& changes) {
+    (void)panels::tree::body(app, r.min, r.max, area.tree_orientation, area.tree, id, changes);
 }
 
 void chart_body(

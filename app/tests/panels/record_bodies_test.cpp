@@ -119,8 +119,9 @@ TEST_F(RecordBodies, TheMoveControlsGoToAMoveAndRunTheirCommands) {
 
 TEST_F(RecordBodies, TheTreeFollowsEditsOfTheGameAndForgetsFoldsOfAnotherGame) {
     const auto tree = [&] {
+        areas::AreaRequests requests;
         tree::body(app_, {0, 0}, {800, 300}, areas::TreeOrientation::Horizontal, {},
-                   ImGui::GetID("tree"));
+                   ImGui::GetID("tree"), requests);
     };
     frame(tree);
     ASSERT_TRUE(app_.record_panels.tree_cache.layout);

@@ -5,6 +5,7 @@
 #include "panels/tree/body.h"
 #include "panels/tree/layout.h"
 #include "panels/tree/panel.h"
+#include "panels/tree_area_fixture.h"
 #include "panels/tree_fixture.h"
 #include "support/headless_imgui.h"
 #include "ui/access.h"
@@ -13,67 +14,7 @@ namespace moriv::app::panels::tree {
 namespace {
 
 using panels::fixture::move;
-
-// An App whose game is root - B - W - B with a White variation under the first move, and
-// frames that draw its Tree area alone, filling a 600 by 300 window.
-class TreeArea : public ::testing::Test {
-protected:
-    void SetUp() override {
-        access::set_listening(true);
-        game::Game& g = app_.doc.game();
-        a_ = move(g, g.root(), "B", "dd");
-        b_ = move(g, a_, "W", "pp");
-        c_ = move(g, b_, "B", "dp");
-        v_ = move(g, a_, "W", "qq");
-        frame();
-        frame();
-    }
-
-    void TearDown() override { access::set_listening(false); }
-
-    void frame(areas::TreeOrientation o = areas::TreeOrientation::Horizontal) {
-        ui_.frame([&] {
-            access::begin_frame();
-            ImGui::SetNextWindowPos({0, 0});
-            ImGui::SetNextWindowSize({600, 300});
-            ImGui::Begin("host", nullptr, ImGuiWindowFlags_NoDecoration);
-            last_ = body(app_, {20, 20}, {580, 280}, o, {}, ImGui::GetID("tree area"));
-            ImGui::End();
-            access::end_frame();
-        });
-    }
-
-    // The accessible item of a node, by its name.
-    access::Bounds bounds_of(const std::string& name) {
-        for (const access::Node& n : access::last_frame()) {
-            if (n.role == access::Role::ListItem && n.name == name && n.bounds)
-                return *n.bounds;
-        }
-        ADD_FAILURE() << "no tree node named " << name;
-        return {};
-    }
-
-    static ImVec2 centre(access::Bounds b) { return {b.x + b.width / 2, b.y + b.height / 2}; }
-
-    // Presses the primary button at `at` for one frame and releases it the next.
-    void click(ImVec2 at) {
-        ImGuiIO& io = ImGui::GetIO();
-        io.MousePos = at;
-        frame();
-        io.MouseDown[0] = true;
-        frame();
-        io.MouseDown[0] = false;
-        frame();
-    }
-
-    app::testing::HeadlessImgui ui_{ImVec2(800, 600)};
-    App app_;
-    game::NodeKey a_;
-    game::NodeKey b_;
-    game::NodeKey c_;
-    game::NodeKey v_;
-    TreeResponse last_;
-};
+using testing::TreeArea;
 
 TEST_F(TreeArea, AClickOnANodeLandsOnThatNodeAndEmptySpaceDoesNothing) {
     const access::Bounds variation = bounds_of("Move 2 · W R3");

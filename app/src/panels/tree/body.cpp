@@ -5,8 +5,13 @@
 #include "moriv/review/review.h"
 
 #include "app/app.h"
+#include "app/area_bodies.h"
+#include "app/engine.h"
 #include "app/navigation.h"
+#include "app/requests.h"
+#include "board/edits.h"
 #include "board/style.h"
+#include "panels/tree/menu.h"
 
 namespace moriv::app::panels::tree {
 
@@ -60,7 +65,8 @@ TreeResponse body(App& app,
                   ImVec2 max,
                   areas::TreeOrientation orientation,
                   const areas::TreeOptions& options,
-                  ImGuiID id) {
+                  ImGuiID id,
+                  areas::AreaRequests& requests) {
     refresh_layout(app);
     RecordPanelsState& state = app.record_panels;
     OpenDocument& doc = app.doc;
@@ -93,6 +99,7 @@ TreeResponse body(App& app,
 
     struct Apply {
         App& app;
+        areas::AreaRequests& requests;
 
         void operator()(const NoAction&) const {}
 
@@ -108,9 +115,47 @@ TreeResponse body(App& app,
             }
             s.tree_cache.dirty = true;
         }
+
+        void operator()(const Edit& e) const {
+            // Steps of the record and of the layout are numbered from one counter, so that
+            // Undo takes back whichever came last.
+            requests::link_histories(app);
+            OpenDocument& d = app.doc;
+            auto applied = apply_edit(d.game(), d.history, d.current, e.node, e.kind);
+            if (!applied) {
+                app.shell.notices.warn(board_edits::command_error_text(applied.error()));
+                return;
+            }
+            area_bodies::record_edit(app);
+            app.record_panels.tree_cache.dirty = true;
+            engine::go_to_node(app, *applied);
+        }
+
+        void operator()(const Clipboard& c) const {
+            // The clipboard commands act on the current node: the menu's node becomes it.
+            engine::go_to_node(app, c.node);
+            switch (c.kind) {
+                case ClipboardKind::Cut:
+                    requests::copy_branch(app);
+                    requests::cut_branch(app);
+                    return;
+                case ClipboardKind::Copy:
+                    requests::copy_branch(app);
+                    return;
+                case ClipboardKind::Paste:
+                    requests::paste_branch(app);
+                    return;
+            }
+        }
+
+        void operator()(const SetOrientation& o) const {
+            requests.tree_orientation = o.orientation;
+        }
+
+        void operator()(const SetColors& c) const { requests.tree = c.options; }
     };
 
-    std::visit(Apply{app}, response.action);
+    std::visit(Apply{app, requests}, response.action);
     return response;
 }
 

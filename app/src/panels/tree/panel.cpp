@@ -8,6 +8,7 @@
 
 #include "i18n/i18n.h"
 #include "panels/tree/layout.h"
+#include "panels/tree/menu.h"
 #include "ui/access.h"
 
 namespace moriv::app::panels::tree {
@@ -88,7 +89,9 @@ TreeResponse paint(const TreeInput& in,
     const bool active = ImGui::IsItemActive();
     const bool activated = ImGui::IsItemActivated();
     const bool clicked = ImGui::IsItemClicked(ImGuiMouseButton_Left);
-    const bool secondary = ImGui::IsItemClicked(ImGuiMouseButton_Right);
+    // On the release, as the toolkit's own context menus do: the press of a right click made
+    // while the menu is open closes it, and the release opens it again where it landed.
+    const bool secondary = hovered && ImGui::IsMouseReleased(ImGuiMouseButton_Right);
     const ImGuiIO& io = ImGui::GetIO();
     const TreeCell* under = cell_at(grid, origin, io.MousePos, vertical);
     const bool held = active && io.MouseDown[0];
@@ -236,10 +239,9 @@ TreeResponse paint(const TreeInput& in,
         context_node.reset();
         if (under != nullptr)
             context_node = under->node;
-        if (area_menu)
-            ImGui::OpenPopup("tree_menu");
+        ImGui::OpenPopup("tree_menu");
     }
-    if (area_menu && ImGui::BeginPopup("tree_menu")) {
+    if (ImGui::BeginPopup("tree_menu")) {
         if (context_node) {
             for (const TreeCell& cell : grid.cells) {
                 if (cell.node == *context_node)
@@ -247,7 +249,8 @@ TreeResponse paint(const TreeInput& in,
                              2.0F);
             }
         }
-        area_menu();
+        // A choice in the menu replaces whatever the pointer did on the panel this frame.
+        context_menu(in, context_node, out.action, area_menu);
         ImGui::EndPopup();
     }
     return out;

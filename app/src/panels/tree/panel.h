@@ -4,13 +4,14 @@
 // the mistake classes as coloured rings, find matches haloed and a plus on folded nodes.
 // A click on a disc goes there, a press dragged along the tree scrubs through the positions, a
 // press on empty space dragged pans the view, a double click folds or unfolds, and a secondary
-// click names the node of the area's context menu.
+// click opens the context menu on the node under the pointer (menu.h).
 //
 // The panel changes nothing itself: each frame it answers one `TreeAction` that its caller
 // applies. Between frames it keeps only the orientation it drew last and whether the press in
 // progress began on empty space, in the toolkit's per-id memory.
 //
 // Thread contract: UI thread only, inside the frame.
+#include <cstdint>
 #include <functional>
 #include <optional>
 #include <span>
@@ -72,7 +73,41 @@ struct ToggleCollapse {
     bool operator==(const ToggleCollapse&) const = default;
 };
 
-using TreeAction = std::variant<NoAction, GoTo, ToggleCollapse>;
+// The tree edits of the context menu, each one undo step.
+enum class EditKind : std::uint8_t {
+    DeleteBranch = 0,           // the node with everything after it
+    DeleteOtherVariations = 1,  // every other variation at the node's fork
+    Promote = 2,                // the node's line becomes the main line back to the root
+};
+
+struct Edit {
+    EditKind kind = EditKind::DeleteBranch;
+    game::NodeKey node;
+    bool operator==(const Edit&) const = default;
+};
+
+enum class ClipboardKind : std::uint8_t { Cut = 0, Copy = 1, Paste = 2 };
+
+// A branch to or from the clipboard, at the node (which becomes the current node first).
+struct Clipboard {
+    ClipboardKind kind = ClipboardKind::Copy;
+    game::NodeKey node;
+    bool operator==(const Clipboard&) const = default;
+};
+
+struct SetOrientation {
+    areas::TreeOrientation orientation = areas::TreeOrientation::Auto;
+    bool operator==(const SetOrientation&) const = default;
+};
+
+// Both ring flags, the one left alone included.
+struct SetColors {
+    areas::TreeOptions options;
+    bool operator==(const SetColors&) const = default;
+};
+
+using TreeAction =
+    std::variant<NoAction, GoTo, ToggleCollapse, Edit, Clipboard, SetOrientation, SetColors>;
 
 struct TreeResponse {
     TreeAction action;
@@ -104,7 +139,8 @@ std::optional<ui::Rgba> ring_color(const TreeInput& input, game::NodeKey node);
 std::string node_tooltip(const TreeInput& input, game::NodeKey node);
 
 // Draws the panel into a scroll area of `size` at the current cursor; `context_node` is the
-// area's context menu's node, `area_menu` the area's own menu items (none: no context menu).
+// area's context menu's node, `area_menu` the area's own items at the end of that menu (none:
+// the menu ends with the panel's options).
 TreeResponse show(const TreeInput& input,
                   ImVec2 size,
                   ImGuiID id,
