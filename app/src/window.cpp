@@ -4,6 +4,7 @@
 #include <chrono>
 #include <cmath>
 #include <optional>
+#include <system_error>
 
 #include <GLFW/glfw3.h>
 #include <backends/imgui_impl_glfw.h>
@@ -11,6 +12,7 @@
 #include <imgui.h>
 
 #include "moriv/base/log.h"
+#include "moriv/base/text.h"
 #include "moriv/base/version.h"
 
 #include "app/file_browser.h"
@@ -159,6 +161,7 @@ Result<std::unique_ptr<NativeWindow>, std::string> NativeWindow::open(int width,
     glfwSetScrollCallback(self->window_, on_scroll);
     glfwSetWindowFocusCallback(self->window_, on_focus);
     glfwSetCursorEnterCallback(self->window_, on_cursor_enter);
+    glfwSetDropCallback(self->window_, on_drop);
     return self;
 }
 
@@ -187,6 +190,12 @@ void NativeWindow::make_current() const {
 std::vector<KeyPress> NativeWindow::take_key_presses() {
     std::vector<KeyPress> out;
     out.swap(presses_);
+    return out;
+}
+
+std::vector<std::filesystem::path> NativeWindow::take_dropped_files() {
+    std::vector<std::filesystem::path> out;
+    out.swap(dropped_);
     return out;
 }
 
@@ -240,6 +249,21 @@ void NativeWindow::on_focus(GLFWwindow* w, int focused) {
 
 void NativeWindow::on_cursor_enter(GLFWwindow* w, int entered) {
     in_context(w, [&]() { ImGui_ImplGlfw_CursorEnterCallback(w, entered); });
+}
+
+void NativeWindow::on_drop(GLFWwindow* w, int count, const char** paths) {
+    // Only queued here: the next frame decides what the drop opens.
+    NativeWindow* self = owner(w);
+    if (self == nullptr || paths == nullptr)
+        return;
+    for (int i = 0; i < count; ++i) {
+        if (paths[i] == nullptr || paths[i][0] == '\0')
+            continue;
+        std::filesystem::path p = moriv::text::utf8_to_path(paths[i]);
+        std::error_code ec;
+        std::filesystem::path whole = std::filesystem::absolute(p, ec);
+        self->dropped_.push_back(ec ? std::move(p) : std::move(whole));
+    }
 }
 
 std::pair<int, int> initial_size(const settings::UiSection& ui) {
@@ -313,6 +337,7 @@ Result<void, std::string> run_window(startup::StartupOptions options) {
 
         FrameIo frame_io;
         frame_io.key_presses = main_window->take_key_presses();
+        frame_io.dropped_files = main_window->take_dropped_files();
         frame_io.os_close_requested = glfwWindowShouldClose(window) == GLFW_TRUE;
         int w = 0;
         int h = 0;
@@ -346,9 +371,9 @@ Result<void, std::string> run_window(startup::StartupOptions options) {
         glfwSwapBuffers(window);
         main_window->frame_drawn();
 
-        const bool input = !frame_io.key_presses.empty() || frame_io.repaint ||
-                           ImGui::IsAnyMouseDown() || ImGui::GetIO().MouseDelta.x != 0 ||
-                           ImGui::GetIO().MouseDelta.y != 0;
+        const bool input = !frame_io.key_presses.empty() || !frame_io.dropped_files.empty() ||
+                           frame_io.repaint || ImGui::IsAnyMouseDown() ||
+                           ImGui::GetIO().MouseDelta.x != 0 || ImGui::GetIO().MouseDelta.y != 0;
         quiet_frames = input || glyphs.pending() ? 0 : quiet_frames + 1;
         for (int k = 0; k < 512 && !input; ++k) {
             if (ImGui::GetIO().KeysDown[k]) {

@@ -3,6 +3,7 @@
 // the frame loop that drives App in the main window until it closes.
 //
 // Thread contract: UI thread (the process's main thread) only.
+#include <filesystem>
 #include <memory>
 #include <string>
 #include <utility>
@@ -42,6 +43,9 @@ public:
     // The key presses since the last call, in order.
     std::vector<KeyPress> take_key_presses();
 
+    // The files dropped on the window since the last call, absolute, in the order given.
+    std::vector<std::filesystem::path> take_dropped_files();
+
     // The toolkit reads keys as a table of what is down when its frame starts, so a key
     // pressed and released between two frames (a quick tap on a slow frame, or a synthetic
     // key) would never be seen. Releases of keys pressed since the last frame start are held
@@ -65,12 +69,14 @@ private:
     static void on_scroll(GLFWwindow* w, double x, double y);
     static void on_focus(GLFWwindow* w, int focused);
     static void on_cursor_enter(GLFWwindow* w, int entered);
+    static void on_drop(GLFWwindow* w, int count, const char** paths);
 
     GLFWwindow* window_ = nullptr;
     ImGuiContext* context_ = nullptr;
     bool glfw_backend_ = false;
     bool gl_backend_ = false;
     std::vector<KeyPress> presses_;
+    std::vector<std::filesystem::path> dropped_;
 
     struct HeldRelease {
         int key;

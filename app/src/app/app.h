@@ -13,6 +13,7 @@
 #include <atomic>
 #include <chrono>
 #include <cstdint>
+#include <filesystem>
 #include <memory>
 #include <optional>
 #include <string>
@@ -75,6 +76,8 @@ struct FrameIo {
     std::optional<std::chrono::steady_clock::time_point> wake_at;
     std::string title;         // out: the native window's title
     ImVec2 window_size{0, 0};  // in: inner size in points
+    // in: the files dropped on the window since the last frame, in the order given
+    std::vector<std::filesystem::path> dropped_files;
 };
 
 struct App {

@@ -12,6 +12,7 @@
 
 #include "app/app.h"
 #include "app/background.h"
+#include "app/engine_pickers.h"
 #include "app/files.h"
 #include "app_event.h"
 #include "i18n/describe.h"
@@ -191,10 +192,13 @@ void carry_out(App& app, const file_browser::BrowserAction& action) {
                        const std::filesystem::path path = a.path;
                        // Over unsaved edits the loaded record waits behind "Replace this
                        // game?".
+                       const bool put_in_force = s.put_in_force;
                        remember_folder(app, kind, path.parent_path());
                        close(app);
                        if (kind == BrowserKind::Record)
                            files::spawn_record_load(app, OpenRequest{path, 0});
+                       else
+                           engine_pickers::choose(app, kind, path, put_in_force);
                    },
                    [&](const file_browser::action::Cancel&) { close(app); },
                    [&](const file_browser::action::Back&) {

@@ -32,6 +32,8 @@ struct Session {
     file_browser::Places places;
     // Provers running for this browser (at most one is started at a time).
     std::shared_ptr<std::atomic<int>> provers = std::make_shared<std::atomic<int>>(0);
+    // Opened by an engine picker: the executable or model chosen is put in force at once.
+    bool put_in_force = false;
 };
 
 // The App's generation counter of listings: every listing takes the next number; closing the

@@ -11,6 +11,7 @@
 #include "app/automation.h"
 #include "app/background.h"
 #include "app/dock_host.h"
+#include "app/drops.h"
 #include "app/engine.h"
 #include "app/engine_status_ui.h"
 #include "app/events.h"
@@ -111,6 +112,8 @@ void update(App& app, FrameIo& io) {
         analysis_modes::after_analysis_update(app, merged, std::chrono::steady_clock::now());
     }
     automation::step(app, io, std::chrono::steady_clock::now());
+
+    drops::step(app, io.dropped_files);
 
     // The menus take their keys first: an open menu answers Escape and the arrows itself.
     panels::menu_bar::keyboard_step(app, io);

@@ -1,0 +1,179 @@
+// Files dropped on the window: what a drop opens and what it says, and the drop step run
+// through whole frames of a headless App.
+#include "app/drops.h"
+
+#include <algorithm>
+#include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <thread>
+
+#include <gtest/gtest.h>
+
+#include "app/app.h"
+#include "app/file_browser.h"
+#include "app/frame.h"
+#include "app/startup.h"
+#include "support/headless_imgui.h"
+
+namespace moriv::app {
+namespace {
+
+namespace fs = std::filesystem;
+using namespace std::chrono_literals;
+
+TEST(DropPlan, OpensTheFirstRecordAndSaysWhatWasLeft) {
+    struct Case {
+        const char* what;
+        std::vector<drops::Dropped> dropped;
+        std::optional<fs::path> open;
+        std::vector<std::string> warnings;
+    };
+
+    const std::vector<Case> cases = {
+        {"nothing dropped", {}, std::nullopt, {}},
+        {"one record", {{"/g/a.sgf"}}, fs::path("/g/a.sgf"), {}},
+        {"extension in capitals", {{"/g/A.SGF"}}, fs::path("/g/A.SGF"), {}},
+        {"every record format", {{"/g/a.ugi"}}, fs::path("/g/a.ugi"), {}},
+        {"one other",
+         {{"/g/a.gib"}, {"/g/b.sgf"}},
+         fs::path("/g/a.gib"),
+         {"Opened a.gib; the other file dropped was not opened"}},
+        {"three files",
+         {{"/g/a.ngf"}, {"/g/b.txt"}, {"/g/c", true}},
+         fs::path("/g/a.ngf"),
+         {"Opened a.ngf; the 2 other files dropped were not opened"}},
+        {"not a record", {{"/g/notes.txt"}}, std::nullopt, {"notes.txt is not a game record"}},
+        {"no extension", {{"/g/game"}}, std::nullopt, {"game is not a game record"}},
+        {"longer extension", {{"/g/a.sgfz"}}, std::nullopt, {"a.sgfz is not a game record"}},
+        {"hidden file named like an extension",
+         {{"/g/.sgf"}},
+         std::nullopt,
+         {".sgf is not a game record"}},
+        {"a folder",
+         {{"/g/games", true}},
+         std::nullopt,
+         {"games is a folder; drop a game record file to open it"}},
+        {"a folder named like a record",
+         {{"/g/old.sgf", true}},
+         std::nullopt,
+         {"old.sgf is a folder; drop a game record file to open it"}},
+        {"the root",
+         {{"/", true}},
+         std::nullopt,
+         {"/ is a folder; drop a game record file to open it"}},
+        {"a refused first and more",
+         {{"/g/x.txt"}, {"/g/a.sgf"}, {"/g/b.sgf"}},
+         std::nullopt,
+         {"x.txt is not a game record", "The 2 other files dropped were not opened either"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const drops::DropPlan plan = drops::plan(c.dropped);
+        EXPECT_EQ(plan.open, c.open);
+        EXPECT_EQ(plan.warnings, c.warnings);
+    }
+}
+
+TEST(DropPlan, NamesWithIllFormedUtf8AreShownReplaced) {
+    EXPECT_EQ(drops::file_display_name(fs::path("/g/a\xff.txt")), "a\xef\xbf\xbd.txt");
+}
+
+class DropFrames : public ::testing::Test {
+protected:
+    void SetUp() override {
+        dir_ = fs::temp_directory_path() /
+               ("moriv-drops-" +
+                std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+        fs::remove_all(dir_);
+        fs::create_directories(dir_ / "folder");
+        for (const char* name : {"a.sgf", "b.sgf"}) {
+            fs::copy_file(fs::path(MORIV_TEST_DATA_DIR) / "branches.sgf", dir_ / name);
+        }
+        std::ofstream(dir_ / "notes.txt") << "not a game";
+        startup::StartupOptions opts;
+        opts.data_dir = dir_ / "data";
+        opts.settings_path = dir_ / "data" / "settings.json";
+        auto built = startup::build_app(std::move(opts), []() {});
+        ASSERT_TRUE(built);
+        app_ = std::move(*built);
+    }
+
+    void TearDown() override {
+        app_.reset();
+        fs::remove_all(dir_);
+    }
+
+    // One frame with these files dropped on the window.
+    void drop(std::vector<fs::path> paths) {
+        FrameIo io;
+        io.dropped_files = std::move(paths);
+        ui_.frame([&]() { frame::update(*app_, io); });
+    }
+
+    bool frames_until(const std::function<bool()>& done) {
+        for (int i = 0; i < 400; ++i) {
+            FrameIo io;
+            ui_.frame([&]() { frame::update(*app_, io); });
+            if (done())
+                return true;
+            std::this_thread::sleep_for(5ms);
+        }
+        return false;
+    }
+
+    std::vector<std::string> warnings() const {
+        std::vector<std::string> out;
+        for (const Notice& n : app_->shell.notices.items()) {
+            if (n.level == NoticeLevel::Warning)
+                out.push_back(n.text);
+        }
+        return out;
+    }
+
+    testing::HeadlessImgui ui_;
+    fs::path dir_;
+    std::unique_ptr<App> app_;
+};
+
+TEST_F(DropFrames, ThreeDroppedFilesOpenTheFirstAndWarnOfTheOtherTwo) {
+    browser_session::open(*app_, file_browser::BrowserKind::Record, dir_);
+    ASSERT_TRUE(app_->browser);
+    drop({dir_ / "a.sgf", dir_ / "b.sgf", dir_ / "notes.txt"});
+    // The browser would otherwise answer for a record that is no longer the one coming.
+    EXPECT_FALSE(app_->browser);
+    ASSERT_TRUE(frames_until([&]() { return app_->doc.document.path.has_value(); }));
+    EXPECT_EQ(app_->doc.document.path, dir_ / "a.sgf");
+    EXPECT_EQ(warnings(),
+              std::vector<std::string>{"Opened a.sgf; the 2 other files dropped were not opened"});
+}
+
+TEST_F(DropFrames, ALaterDropOvertakesALoadStillPending) {
+    drop({dir_ / "a.sgf"});
+    drop({dir_ / "b.sgf"});
+    ASSERT_TRUE(frames_until([&]() { return !app_->loads.pending.has_value(); }));
+    // Let any result of the first load arrive too: it must not win.
+    for (int i = 0; i < 10; ++i)
+        frames_until([]() { return true; });
+    EXPECT_EQ(app_->doc.document.path, dir_ / "b.sgf");
+    EXPECT_TRUE(warnings().empty());
+}
+
+TEST_F(DropFrames, RefusedDropsChangeNothingAndEditsAreAskedAbout) {
+    drop({dir_ / "folder"});
+    drop({dir_ / "notes.txt"});
+    EXPECT_FALSE(app_->loads.pending.has_value());
+    EXPECT_FALSE(app_->doc.document.path.has_value());
+    EXPECT_EQ(warnings(),
+              (std::vector<std::string>{"folder is a folder; drop a game record file to open it",
+                                        "notes.txt is not a game record"}));
+
+    // Over unsaved edits the dropped record waits behind the replace question.
+    app_->doc.document.unsaved_edits = true;
+    drop({dir_ / "a.sgf"});
+    ASSERT_TRUE(frames_until([&]() { return app_->window_requests.replacement.has_value(); }));
+    EXPECT_FALSE(app_->doc.document.path.has_value());
+}
+
+}  // namespace
+}  // namespace moriv::app
