@@ -464,9 +464,9 @@ TEST_F(Recovery, TheQuestionNamesTheGameAndALetterAnswersIt) {
     };
     frame();
     frame();
-    EXPECT_TRUE(has(access::Role::Text,
-                    "Moriv.AI closed without saving old.sgf. A copy made 0ms ago holds its "
-                    "unsaved edits and analysis."));
+    // The copy's time is kept in whole seconds, so its age reads 0 ms or a second or so.
+    EXPECT_TRUE(has(access::Role::Text, "Moriv.AI closed without saving old.sgf. A copy made "));
+    EXPECT_TRUE(has(access::Role::Text, " ago holds its unsaved edits and analysis."));
     EXPECT_TRUE(has(access::Role::Button, "Restore"));
     EXPECT_TRUE(has(access::Role::Button, "Discard"));
     // Other letters leave the question up.
