@@ -1,9 +1,6 @@
 #include "app/record_loads.h"
 
-#include <algorithm>
 #include <atomic>
-#include <cerrno>
-#include <cstdlib>
 #include <mutex>
 #include <thread>
 #include <utility>
@@ -15,6 +12,7 @@
 #include "app/background.h"
 #include "app/files.h"
 #include "app_event.h"
+#include "env_delay.h"
 
 namespace moriv::app::record_loads {
 namespace {
@@ -22,23 +20,6 @@ namespace {
 constexpr std::string_view LOG_TARGET = "moriv_app::app::files";
 
 std::atomic<std::size_t> g_running{0};
-
-// Tests make a load last: MORIV_LOAD_DELAY_MS, when set to a number of milliseconds, is waited
-// before the record is read.
-std::chrono::milliseconds delay_from_environment() {
-    const char* v = std::getenv("MORIV_LOAD_DELAY_MS");
-    if (v == nullptr || *v == '\0')
-        return std::chrono::milliseconds(0);
-    char* end = nullptr;
-    errno = 0;
-    const unsigned long long ms = std::strtoull(v, &end, 10);
-    if (errno != 0 || end == v || *end != '\0') {
-        moriv::log::warn(LOG_TARGET,
-                         std::string("MORIV_LOAD_DELAY_MS is not a number of milliseconds: ") + v);
-        return std::chrono::milliseconds(0);
-    }
-    return std::chrono::milliseconds(std::min<unsigned long long>(ms, 3600ull * 1000));
-}
 
 }  // namespace
 
@@ -68,7 +49,9 @@ void start(App& app, const OpenRequest& request) {
     }
     loads.pending = Pending{request.path, ticket, std::chrono::steady_clock::now()};
     g_running.fetch_add(1);
-    const std::chrono::milliseconds delay = delay_from_environment();
+    // Tests make a load last: MORIV_LOAD_DELAY_MS is waited before the record is read.
+    const std::chrono::milliseconds delay = milliseconds_from_environment(
+        "MORIV_LOAD_DELAY_MS", std::chrono::milliseconds(0), std::chrono::hours(1));
     std::thread([mailbox = loads.mailbox, request, ticket, delay]() {
         if (delay.count() > 0)
             std::this_thread::sleep_for(delay);

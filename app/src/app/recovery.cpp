@@ -27,6 +27,7 @@
 #include "app/titles.h"
 #include "app/windows/requests.h"
 #include "app_event.h"
+#include "env_delay.h"
 #include "i18n/describe.h"
 #include "i18n/i18n.h"
 #include "i18n/units.h"
@@ -509,19 +510,8 @@ std::vector<RecoveryEntry> scan(const fs::path& folder) {
 }
 
 std::chrono::steady_clock::duration delay_from_environment() {
-    const char* v = std::getenv("MORIV_RECOVERY_DELAY_MS");
-    if (v == nullptr || *v == '\0')
-        return DEFAULT_DELAY;
-    char* end = nullptr;
-    errno = 0;
-    const unsigned long long ms = std::strtoull(v, &end, 10);
-    if (errno != 0 || end == v || *end != '\0') {
-        moriv::log::warn(LOG_TARGET, std::string("MORIV_RECOVERY_DELAY_MS is not a number of "
-                                                 "milliseconds: ") +
-                                         v);
-        return DEFAULT_DELAY;
-    }
-    return std::chrono::milliseconds(std::min<unsigned long long>(ms, 24ull * 3600 * 1000));
+    return milliseconds_from_environment("MORIV_RECOVERY_DELAY_MS", DEFAULT_DELAY,
+                                         std::chrono::hours(24));
 }
 
 void set_up(RecoveryState& state, const fs::path& data_folder, bool scan_folder) {

@@ -8,6 +8,7 @@
 #include <nlohmann/json.hpp>
 
 #include "moriv/base/assert.h"
+#include "moriv/base/text.h"
 
 // ---- events: nlohmann's parser, with where each event ends ----
 // ---- syntax errors: nlohmann's refusal described in the words of the record rules ----
@@ -401,45 +402,6 @@ ReadError describe_syntax_error(std::string_view text,
     }
 }
 
-std::string debug_quoted(std::string_view s) {
-    std::string out = "\"";
-    for (unsigned char c : s) {
-        switch (c) {
-            case '"':
-                out += "\\\"";
-                break;
-            case '\\':
-                out += "\\\\";
-                break;
-            case '\n':
-                out += "\\n";
-                break;
-            case '\r':
-                out += "\\r";
-                break;
-            case '\t':
-                out += "\\t";
-                break;
-            case '\0':
-                out += "\\0";
-                break;
-            default:
-                if (c < 0x20 || c == 0x7f) {
-                    static constexpr char HEX[] = "0123456789abcdef";
-                    out += "\\u{";
-                    if (c >= 0x10)
-                        out += HEX[c >> 4];
-                    out += HEX[c & 0xf];
-                    out += '}';
-                } else {
-                    out += static_cast<char>(c);
-                }
-        }
-    }
-    out += '"';
-    return out;
-}
-
 // Shortest text that reads back as the same value, never in exponent form, with ".0"
 // when it would otherwise look like an integer.
 std::string float_text(double d) {
@@ -473,7 +435,7 @@ std::string found(const Event& e) {
             return "floating point `" + float_text(e.d) + "`";
         case Ev::String:
         case Ev::Key:
-            return "string " + debug_quoted(e.text);
+            return "string " + text::debug_quoted(e.text);
         case Ev::BeginArray:
         case Ev::EndArray:
             return "sequence";

@@ -29,6 +29,10 @@ std::string sanitize_utf8(std::string_view s);
 void append_json_string(std::string& out, std::string_view s);
 std::string json_string(std::string_view s);
 
+// `s` in double quotes for error texts and logs: `"` and `\` escaped, \n \r \t \0 by name,
+// other control bytes as \u{x} (the fewest hex digits), every other byte as it is.
+std::string debug_quoted(std::string_view s);
+
 std::string_view trim(std::string_view s);
 std::string to_ascii_lower(std::string_view s);
 bool iequals_ascii(std::string_view a, std::string_view b);
