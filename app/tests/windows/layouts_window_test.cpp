@@ -100,6 +100,20 @@ protected:
     std::optional<fs::path> answer;
 };
 
+// Escape closes the window like any other; inside the name box it belongs to the box.
+TEST_F(LayoutsWindow, EscapeClosesTheWindowButNotWhileTheNameBoxIsEdited) {
+    const access::Node* box = find(access::Role::TextInput, "Name");
+    ASSERT_NE(box, nullptr);
+    click_at(box);
+    ui.press(GLFW_KEY_ESCAPE);
+    frame();
+    EXPECT_TRUE(app.editors.layouts.open);
+    frame();
+    ui.press(GLFW_KEY_ESCAPE);
+    frame();
+    EXPECT_FALSE(app.editors.layouts.open);
+}
+
 TEST_F(LayoutsWindow, SavesUnderTheTrimmedNameAndReplacesByName) {
     EXPECT_NE(find(access::Role::Text, "No saved layouts yet."), nullptr);
     type_name("   ");

@@ -203,6 +203,27 @@ TEST_F(SettingsWindowFrames, ARecordedChordTakesTheKeyFromItsHolderAndIsSaved) {
         << read_text(file);
 }
 
+// Escape first cancels a recording (the question over the window), then closes Settings.
+TEST_F(SettingsWindowFrames, EscapeCancelsARecordingThenClosesTheWindow) {
+    app_->commands.windows.settings = true;
+    app_->commands.windows.settings_tab = static_cast<std::uint8_t>(SettingsTab::Shortcuts);
+    app_->settings_windows.keys.query = "undo";
+    frame();
+    frame();
+    click(access::Role::Row, "Undo", 2);
+    ASSERT_EQ(dialog("chord"), "Waiting for keys…");
+    ui_.press(GLFW_KEY_ESCAPE);
+    frame({press(GLFW_KEY_ESCAPE)});
+    frame();
+    EXPECT_EQ(dialog("chord"), std::nullopt);
+    EXPECT_TRUE(app_->commands.windows.settings);
+    ui_.press(GLFW_KEY_ESCAPE);
+    frame({press(GLFW_KEY_ESCAPE)});
+    frame();
+    EXPECT_FALSE(app_->commands.windows.settings);
+    EXPECT_EQ(find(access::Role::Window, "Settings"), nullptr);
+}
+
 TEST_F(SettingsWindowFrames, LeavingTheShortcutsTabEndsTheRecording) {
     app_->commands.windows.settings = true;
     app_->commands.windows.settings_tab = static_cast<std::uint8_t>(SettingsTab::Shortcuts);

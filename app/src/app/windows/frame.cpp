@@ -159,7 +159,10 @@ bool show_window(const char* ui_id,
     // the framework's own fallback for embedded viewports is never used.
     bool local = true;
     const WindowId id = window_id(ui_id);
-    const bool suppress = ImGui::GetCurrentContext()->ActiveId != 0;
+    // An active item or an open popup (a row's menu, a list) owns this Escape: it backs out
+    // of that first, and only the next press closes the window.
+    const ImGuiContext& g = *ImGui::GetCurrentContext();
+    const bool suppress = g.ActiveId != 0 || !g.OpenPopupStack.empty();
     ImGui::SetNextWindowSize(ImVec2(width, height), ImGuiCond_FirstUseEver);
     ImGui::SetNextWindowContentSize(ImVec2(width, height));
     switch (placement.kind) {

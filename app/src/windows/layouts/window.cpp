@@ -9,6 +9,7 @@
 #include "moriv/base/text.h"
 
 #include "app/app.h"
+#include "app/windows/frame.h"
 #include "i18n/i18n.h"
 #include "input/actions.h"
 #include "layouts/experience.h"
@@ -216,16 +217,14 @@ void show(App& app) {
         return;
     LayoutsOutcome out;
     const std::string title = i18n::tr("files-layouts-title");
-    ImGui::SetNextWindowSize(ImVec2(420, 360), ImGuiCond_FirstUseEver);
-    bool open = true;
-    if (ImGui::Begin((title + "###layouts").c_str(), &open, ImGuiWindowFlags_NoCollapse)) {
-        const access::NodeId node =
-            access::listening() ? access::add(access::Role::Window, title) : 0;
-        access::Scope in_window(node);
-        out = show_window(app);
-    }
-    ImGui::End();
-    st.open = open;
+    // Drawn like every auxiliary window, so Escape and Close Window close it too.
+    frame::show_window("layouts", title, st.open, 420, 360, frame::WindowPlacement::centred(),
+                       [&]() {
+                           const access::NodeId node =
+                               access::listening() ? access::add(access::Role::Window, title) : 0;
+                           access::Scope in_window(node);
+                           out = show_window(app);
+                       });
     if (out.deleted) {
         // The notice's Undo puts the layout back at its place (or last, when fewer remain).
         std::string text = i18n::tr("files-layouts-deleted", {{"name", out.deleted->first.name}});

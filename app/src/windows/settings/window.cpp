@@ -4,9 +4,11 @@
 #include <array>
 
 #include <imgui.h>
+#include <imgui_internal.h>
 
 #include "app/app.h"
 #include "app/window_answers.h"
+#include "app/windows/frame.h"
 #include "i18n/i18n.h"
 #include "input/key_rows.h"
 #include "settings.h"
@@ -36,11 +38,13 @@ void centre_first_time(ImVec2 size) {
     ImGui::SetNextWindowSize(size, ImGuiCond_FirstUseEver);
 }
 
+// The node of the window the body is drawn in: its outer window, not the scroll area.
 access::NodeId add_window_node(const std::string& title) {
     if (!access::listening())
         return 0;
-    const ImVec2 pos = ImGui::GetWindowPos();
-    const ImVec2 size = ImGui::GetWindowSize();
+    const ImGuiWindow* outer = ImGui::GetCurrentWindow()->RootWindow;
+    const ImVec2 pos = outer->Pos;
+    const ImVec2 size = outer->Size;
     return access::add(access::Role::Window, title, {},
                        access::Bounds{pos.x, pos.y, size.x, size.y});
 }
@@ -202,18 +206,15 @@ void show(App& app, const std::vector<KeyPress>& presses) {
         keys.recording.reset();
     if (w.settings) {
         const std::string title = i18n::tr("settings-title");
-        centre_first_time(ImVec2(520, 560));
-        bool open = true;
-        if (ImGui::Begin((title + "###Settings").c_str(), &open, ImGuiWindowFlags_NoCollapse)) {
-            access::Scope scope(add_window_node(title));
-            tab_bar(tab, app.shell.settings, app.shell.settings_unreadable, keys, presses);
-        }
-        ImGui::End();
+        // Drawn like every auxiliary window, so Escape and Close Window close it too.
+        frame::show_window(
+            "settings", title, w.settings, 520, 560, frame::WindowPlacement::centred(), [&]() {
+                access::Scope scope(add_window_node(title));
+                tab_bar(tab, app.shell.settings, app.shell.settings_unreadable, keys, presses);
+            });
         w.settings_tab = static_cast<std::uint8_t>(tab);
-        if (!open) {
-            w.settings = false;
+        if (!w.settings)
             keys.recording.reset();
-        }
     }
     if (w.shortcuts) {
         const std::string title = i18n::tr("menu-shortcuts-title");
