@@ -13,7 +13,9 @@
 
 #include "moriv/game/game.h"
 #include "moriv/review/classes.h"
+#include "moriv/review/report.h"
 
+#include "panels/summary/walk.h"
 #include "panels/tree/cache.h"
 #include "panels/tree/layout.h"
 
@@ -35,6 +37,16 @@ struct TreeStamp {
     bool operator==(const TreeStamp&) const = default;
 };
 
+// The review report the Summary shows, with what it was built from: the game's revision, the
+// analysis counter and the classes. Building it walks every move's analysis, far too much for
+// every frame of a long game.
+struct SummaryReport {
+    std::uint64_t revision = 0;
+    std::uint64_t analysis = 0;
+    review::MistakeClasses classes;
+    review::ReviewReport report;
+};
+
 struct RecordPanelsState {
     tree::TreeCache tree_cache;
     tree::CollapsedNodes collapsed;
@@ -52,6 +64,8 @@ struct RecordPanelsState {
     std::optional<game::NodeKey> before_filter;
     // Not saved: every start shows all findings of both players.
     review::FindingsFilter findings_filter{review::FindingsKind::All, 0, review::PLAYER_EITHER};
+    std::optional<SummaryReport> summary_report;
+    std::optional<summary::FoundCache> found;
 };
 
 }  // namespace moriv::app::panels

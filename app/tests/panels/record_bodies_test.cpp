@@ -117,6 +117,44 @@ TEST_F(RecordBodies, TheMoveControlsGoToAMoveAndRunTheirCommands) {
     EXPECT_EQ(box->value, "–/1");
 }
 
+// The summary's report and the findings are kept between frames: they follow analysis that
+// arrives (the analysis counter), an edit of the game and another line, and nothing else.
+TEST_F(RecordBodies, TheSummaryAndTheFindingsFollowArrivingAnalysisEditsAndLines) {
+    const auto both = [&] {
+        summary::body(app_, {0, 0}, {800, 400}, ImGui::GetID("summary"));
+        move_controls::body(app_, {0, 420}, {800, 460}, ImGui::GetID("controls"));
+    };
+    app_.record_panels.findings_filter = {review::FindingsKind::Mistakes, 0, 2};
+    frame(both);
+    frame(both);
+    ASSERT_NE(find(access::Role::Button, "White: Inaccuracy moves, 1"), nullptr);
+    const auto box = [&] {
+        const access::Node* n =
+            find(access::Role::Slider, "Drag or type a number to go to that finding");
+        return n == nullptr ? std::string("none") : n->value;
+    };
+    EXPECT_EQ(box(), "–/1");
+
+    // Black's second move now loses 4 points: a second finding, once the counter says so.
+    review::Review& rv = app_.doc.review();
+    rv.analyses[line_[3]] = rooted(-0.5);
+    rv.analyses[line_[4]] = rooted(-0.5);
+    app_.doc.change_counter += 1;
+    frame(both);
+    EXPECT_NE(find(access::Role::Button, "Black: Inaccuracy moves, 1"), nullptr);
+    EXPECT_EQ(box(), "–/2");
+
+    // A side line from the root: its findings are those of that line, which is not analysed,
+    // so the box waits for them.
+    const game::NodeKey side = move(app_.doc.game(), line_[0], "B", "pp");
+    navigation::go_to(app_, side);
+    frame(both);
+    EXPECT_EQ(box(), "none");
+    navigation::go_to(app_, line_.back());
+    frame(both);
+    EXPECT_EQ(box(), "–/2");
+}
+
 TEST_F(RecordBodies, TheTreeFollowsEditsOfTheGameAndForgetsFoldsOfAnotherGame) {
     const auto tree = [&] {
         areas::AreaRequests requests;

@@ -7,6 +7,7 @@
 #include "app/app.h"
 #include "app/navigation.h"
 #include "input/commands.h"
+#include "panels/record_panels.h"
 #include "panels/summary/filter_change.h"
 #include "panels/summary/walk.h"
 
@@ -17,7 +18,8 @@ MoveControlsRequests body(App& app, ImVec2 min, ImVec2 max, ImGuiID id) {
     const game::Game& g = doc.game();
     RecordPanelsState& state = app.record_panels;
     const review::FindingsFilter before = state.findings_filter;
-    const summary::FindingsWalk walk = summary::findings_walk(doc.review(), before, doc.current);
+    const summary::FindingsWalk walk = summary::findings_walk(
+        doc.review(), before, doc.current, state.found, document_revision(doc), doc.change_counter);
     MoveControlsState row;
     row.on_finding = walk.state.at.has_value();
     row.position = walk.state.at.value_or(0);

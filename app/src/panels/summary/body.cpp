@@ -7,6 +7,7 @@
 #include "app/app.h"
 #include "app/navigation.h"
 #include "board/style.h"
+#include "panels/record_panels.h"
 #include "panels/summary/filter_change.h"
 #include "panels/summary/walk.h"
 
@@ -21,10 +22,19 @@ SummaryResult body(App& app, ImVec2 min, ImVec2 max, ImGuiID id) {
     const review::Review& rv = doc.review();
     RecordPanelsState& state = app.record_panels;
     const review::FindingsFilter before = state.findings_filter;
-    const FindingsWalk walk = findings_walk(rv, before, doc.current);
-    // Every move the review judged counts: the whole range of move numbers.
-    const review::ReviewReport report =
-        review::report::build(doc.game(), rv.analyses, rv.config.classes, 0.0, 1e9);
+    const std::uint64_t revision = document_revision(doc);
+    const FindingsWalk walk =
+        findings_walk(rv, before, doc.current, state.found, revision, doc.change_counter);
+    // Every move the review judged counts: the whole range of move numbers. Built again only
+    // when the game, its analysis or the classes changed.
+    std::optional<SummaryReport>& cached = state.summary_report;
+    if (!cached || cached->revision != revision || cached->analysis != doc.change_counter ||
+        cached->classes != rv.config.classes) {
+        cached = SummaryReport{
+            revision, doc.change_counter, rv.config.classes,
+            review::report::build(doc.game(), rv.analyses, rv.config.classes, 0.0, 1e9)};
+    }
+    const review::ReviewReport& report = cached->report;
     const game::GameInfo info = game::game_info(doc.game());
     // The settings' board style takes the place of the defaults once the board areas read it.
     static const board::BoardStyle style;

@@ -10,6 +10,16 @@ namespace moriv::app::panels::summary {
 FindingsWalk findings_walk(const review::Review& review,
                            const review::FindingsFilter& filter,
                            game::NodeKey current) {
+    std::optional<FoundCache> none;
+    return findings_walk(review, filter, current, none, 0, 0);
+}
+
+FindingsWalk findings_walk(const review::Review& review,
+                           const review::FindingsFilter& filter,
+                           game::NodeKey current,
+                           std::optional<FoundCache>& cache,
+                           std::uint64_t revision,
+                           std::uint64_t analysis) {
     FindingsWalk out;
     const game::Game& g = review.game;
     out.line = review::focus_line(g, current);
@@ -19,13 +29,32 @@ FindingsWalk findings_walk(const review::Review& review,
         place.emplace(out.line[i], i);
     if (auto it = place.find(current); it != place.end())
         out.board = it->second;
-    const auto found = review::findings(g, review.analyses, current, review.config.classes,
-                                        review.config.findings, filter);
-    for (const review::Finding& f : found) {
-        const auto parent = g.parent(f.node);
-        if (!parent)
-            continue;
-        if (auto it = place.find(*parent); it != place.end())
+    const game::NodeKey line_end = out.line.empty() ? current : out.line.back();
+    const bool fresh = cache && cache->review == &review && cache->revision == revision &&
+                       cache->analysis == analysis && cache->filter == filter &&
+                       cache->classes == review.config.classes &&
+                       cache->settings == review.config.findings && cache->line_end == line_end;
+    if (!fresh) {
+        FoundCache next{
+            &review,  revision, analysis, filter, review.config.classes, review.config.findings,
+            line_end, {},       true};
+        const auto found = review::findings(g, review.analyses, current, review.config.classes,
+                                            review.config.findings, filter);
+        for (const review::Finding& f : found) {
+            if (const auto parent = g.parent(f.node))
+                next.positions.push_back(*parent);
+        }
+        for (const game::NodeKey n : out.line) {
+            const auto a = review.analyses.find(n);
+            if (a == review.analyses.end() || !a->second.root) {
+                next.known = false;
+                break;
+            }
+        }
+        cache = std::move(next);
+    }
+    for (const game::NodeKey p : cache->positions) {
+        if (auto it = place.find(p); it != place.end())
             out.positions.push_back(it->second);
     }
     out.state.total = static_cast<std::uint32_t>(out.positions.size());
@@ -35,14 +64,7 @@ FindingsWalk findings_walk(const review::Review& review,
             break;
         }
     }
-    out.state.known = true;
-    for (const game::NodeKey n : out.line) {
-        const auto a = review.analyses.find(n);
-        if (a == review.analyses.end() || !a->second.root) {
-            out.state.known = false;
-            break;
-        }
-    }
+    out.state.known = cache->known;
     return out;
 }
 

@@ -39,6 +39,31 @@ FindingsWalk findings_walk(const review::Review& review,
                            const review::FindingsFilter& filter,
                            game::NodeKey current);
 
+// The findings of one line, kept while nothing they depend on changes: the game's revision,
+// the analysis counter, the filter, the classes and the findings settings, and the line (its
+// last node). Finding them walks every move's analysis, too much for every frame.
+struct FoundCache {
+    const void* review = nullptr;
+    std::uint64_t revision = 0;
+    std::uint64_t analysis = 0;
+    review::FindingsFilter filter;
+    review::MistakeClasses classes;
+    review::FindingSettings settings;
+    game::NodeKey line_end;
+    // The position of each finding (the parent of its move), in order.
+    std::vector<game::NodeKey> positions;
+    bool known = false;
+};
+
+// The same walk, taking the findings from `cache` when they are still those of this line and
+// keeping them there otherwise.
+FindingsWalk findings_walk(const review::Review& review,
+                           const review::FindingsFilter& filter,
+                           game::NodeKey current,
+                           std::optional<FoundCache>& cache,
+                           std::uint64_t revision,
+                           std::uint64_t analysis);
+
 // The position of the previous or next finding from the board; none past the ends.
 std::optional<game::NodeKey> walk_step(const FindingsWalk& walk, bool forward);
 

@@ -1,0 +1,80 @@
+// One headless frame of the whole program in the Advanced layout (board, tools, players,
+// chart with its strip, summary, candidates, moves, tree, comment and both maps) on a 19×19
+// game of 300 moves analysed throughout: the App as the window builds it, without an engine,
+// drawn by the frame's own update. Once standing on the last move, once stepping back a move
+// every frame (each panel's caches see a new node).
+#include <filesystem>
+#include <string>
+
+#include <benchmark/benchmark.h>
+#include <imgui.h>
+#include <unistd.h>
+
+#include "analysed_game.h"
+#include "app/app.h"
+#include "app/engine.h"
+#include "app/frame.h"
+#include "app/navigation.h"
+#include "app/startup.h"
+#include "layouts/experience.h"
+#include "support/headless_imgui.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using namespace moriv;
+namespace app = moriv::app;
+
+void advanced_frame(benchmark::State& state, bool stepping) {
+    const fs::path dir =
+        fs::temp_directory_path() / ("moriv-bench-app-frame-" + std::to_string(getpid()));
+    fs::remove_all(dir);
+    app::testing::HeadlessImgui toolkit(ImVec2(1500, 950));
+    app::startup::StartupOptions opts;
+    opts.data_dir = dir / "data";
+    opts.settings_path = dir / "data" / "settings.json";
+    auto built = app::startup::build_app(std::move(opts), []() {});
+    if (!built) {
+        state.SkipWithError("the App could not be built");
+        return;
+    }
+    app::App& a = **built;
+    bench::AnalysedGame fixture(301);
+    const std::vector<game::NodeKey> line = fixture.line;
+    app::engine::replace_game(a, std::move(fixture.game), {}, {}, line.back());
+    for (const auto& [node, analysis] : fixture.analyses)
+        review::analysis_entry(a.doc.review().analyses, node) = analysis;
+    app::experience::apply_standard_layout(a, app::experience::Experience::Advanced);
+    app::FrameIo io;
+    // The first frames arrange the areas and fill the caches.
+    for (int i = 0; i < 4; ++i)
+        toolkit.frame([&]() { app::frame::update(a, io); });
+    std::size_t step = line.size() - 1;
+    int vertices = 0;
+    for (auto _ : state) {
+        if (stepping) {
+            step = step == 1 ? line.size() - 1 : step - 1;
+            app::navigation::go_to(a, line[step]);
+        }
+        vertices = toolkit.frame([&]() { app::frame::update(a, io); });
+        benchmark::DoNotOptimize(vertices);
+    }
+    state.counters["vertices"] = vertices;
+    built->reset();
+    fs::remove_all(dir);
+}
+
+void BM_AdvancedFrame_Analysed300(benchmark::State& state) {
+    advanced_frame(state, false);
+}
+
+void BM_AdvancedFrame_Analysed300_Stepping(benchmark::State& state) {
+    advanced_frame(state, true);
+}
+
+}  // namespace
+
+BENCHMARK(BM_AdvancedFrame_Analysed300)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_AdvancedFrame_Analysed300_Stepping)->Unit(benchmark::kMicrosecond);
+
+BENCHMARK_MAIN();
