@@ -6,17 +6,14 @@
 #include <cstring>
 #include <new>
 
-#include "pages.h"
-
 namespace moriv::sgf::detail {
 
 namespace {
 
 // Blocks are carved from chunks aligned to their size, so a block finds its chunk by masking
-// its address. The chunks come several at a time (a slab), as pages mapped for it
-// (pages.h), or where the system has none aligned, in one over-sized heap allocation. The
-// first word of every chunk points at its slab's record, which counts the slab's live
-// blocks.
+// its address. The chunks come several at a time in one plain heap allocation (a slab):
+// asking the heap for size-aligned blocks one by one would cost a mapping each. The first
+// word of every chunk points at its slab's record, which counts the slab's live blocks.
 //
 // A scope's first slab holds one chunk (64 KiB, over 1,300 move nodes), so a small record
 // holds on to little; each further slab is twice the size of the one before, up to 16
@@ -32,8 +29,7 @@ constexpr std::int64_t HELD = std::int64_t{1} << 48;
 
 struct Slab {
     std::atomic<std::int64_t> live;
-    void* raw;           // what the heap or the system gave
-    std::size_t mapped;  // the bytes of mapped pages; 0 when `raw` came from the heap
+    void* raw;  // what the heap gave
 };
 
 // The slab pointer at the start of each chunk, rounded up to keep blocks 8-aligned.
@@ -42,13 +38,8 @@ constexpr std::size_t SLAB_RECORD = (sizeof(Slab) + 7) & ~std::size_t{7};
 
 void free_slab(Slab* slab) noexcept {
     void* raw = slab->raw;
-    const std::size_t mapped = slab->mapped;
     slab->~Slab();
-    if (mapped > 0) {
-        unmap_pages(raw, mapped);
-    } else {
-        ::operator delete(raw);
-    }
+    ::operator delete(raw);
 }
 
 thread_local PoolScope* t_scope = nullptr;
@@ -86,18 +77,13 @@ void PoolScope::next_chunk() {
         retire();
         const std::size_t chunks = next_slab_chunks_;
         next_slab_chunks_ = std::min(MOST_CHUNKS, 2 * next_slab_chunks_);
-        std::size_t mapped = chunks * CHUNK_BYTES;
-        void* raw = map_pages(mapped, CHUNK_BYTES);
-        char* chunk = static_cast<char*>(raw);
-        if (raw == nullptr) {
-            // One chunk more than used, so that `chunks` aligned chunks fit wherever the
-            // heap's block begins; the unused head and tail are never touched.
-            mapped = 0;
-            raw = ::operator new((chunks + 1) * CHUNK_BYTES);
-            const std::uintptr_t base = reinterpret_cast<std::uintptr_t>(raw);
-            chunk = reinterpret_cast<char*>((base + CHUNK_BYTES - 1) & ~(CHUNK_BYTES - 1));
-        }
-        auto* slab = new (chunk + CHUNK_HEADER) Slab{{HELD}, raw, mapped};
+        // One chunk more than used, so that `chunks` aligned chunks fit wherever the heap's
+        // block begins; the unused head and tail are never touched.
+        void* raw = ::operator new((chunks + 1) * CHUNK_BYTES);
+        const std::uintptr_t base = reinterpret_cast<std::uintptr_t>(raw);
+        const std::uintptr_t first = (base + CHUNK_BYTES - 1) & ~(CHUNK_BYTES - 1);
+        char* chunk = reinterpret_cast<char*>(first);
+        auto* slab = new (chunk + CHUNK_HEADER) Slab{{HELD}, raw};
         slab_ = slab;
         std::memcpy(chunk, &slab, sizeof slab);
         cursor_ = chunk + CHUNK_HEADER + SLAB_RECORD;

@@ -1,6 +1,5 @@
 // Trees the reader builds from pooled chunks: their parts outlive one another in any order,
 // on any thread, and mix with nodes from the heap.
-#include <cstdint>
 #include <string>
 #include <thread>
 #include <utility>
@@ -11,8 +10,6 @@
 #include "moriv/sgf/node.h"
 #include "moriv/sgf/parser.h"
 #include "moriv/sgf/writer.h"
-
-#include "pages.h"
 
 namespace moriv::sgf {
 namespace {
@@ -98,29 +95,6 @@ TEST(PooledTrees, GamesOfOneReadAreReleasedOnDifferentThreads) {
         t.join();
     }
     EXPECT_EQ(collection_to_text(copies), expected);
-}
-
-// The chunks' pages: aligned, of the size asked, every byte ours (a trimmed mapping that cut
-// into the aligned part would fault here), and several live at once.
-TEST(PooledTrees, MappedPagesAreAlignedAndWhole) {
-    constexpr std::size_t ALIGN = std::size_t{1} << 16;
-    std::vector<std::pair<unsigned char*, std::size_t>> held;
-    for (const std::size_t chunks : {1u, 2u, 3u, 16u}) {
-        auto* pages = static_cast<unsigned char*>(detail::map_pages(chunks * ALIGN, ALIGN));
-        ASSERT_NE(pages, nullptr);
-        EXPECT_EQ(reinterpret_cast<std::uintptr_t>(pages) % ALIGN, 0u);
-        for (std::size_t i = 0; i < chunks * ALIGN; i += 4096) {
-            EXPECT_EQ(pages[i], 0u);
-            pages[i] = 1;
-        }
-        pages[chunks * ALIGN - 1] = 2;
-        held.emplace_back(pages, chunks * ALIGN);
-    }
-    for (const auto& [pages, bytes] : held) {
-        EXPECT_EQ(pages[0], 1u);
-        EXPECT_EQ(pages[bytes - 1], 2u);
-        detail::unmap_pages(pages, bytes);
-    }
 }
 
 }  // namespace
