@@ -546,6 +546,7 @@ int peak_rss_read(const char* path) {
         std::fprintf(stderr, "%s did not parse\n", path);
         return 1;
     }
+    const std::size_t after = resident_bytes();
     rusage usage{};
     getrusage(RUSAGE_SELF, &usage);
     const double peak = static_cast<double>(usage.ru_maxrss) * 1024.0;
@@ -553,9 +554,12 @@ int peak_rss_read(const char* path) {
     const double added = peak - static_cast<double>(baseline) - static_cast<double>(bytes.size());
     std::printf(
         "%s: %zu bytes, %zu nodes, %zu warnings; resident before loading %.1f MB, peak %.1f MB; "
-        "peak over baseline and file: %.1f bytes per node\n",
+        "peak over baseline and file: %.1f bytes per node (resident after the read: %.1f)\n",
         path, bytes.size(), nodes, parsed->warnings.size(), static_cast<double>(baseline) / 1e6,
-        peak / 1e6, added / static_cast<double>(nodes));
+        peak / 1e6, added / static_cast<double>(nodes),
+        (static_cast<double>(after) - static_cast<double>(baseline) -
+         static_cast<double>(bytes.size())) /
+            static_cast<double>(nodes));
     return 0;
 }
 

@@ -4,7 +4,9 @@
 #include <array>
 #include <bit>
 #include <cstdint>
+#include <cstdlib>
 #include <cstring>
+#include <new>
 #include <vector>
 
 #include "moriv/base/text.h"
@@ -15,23 +17,34 @@ namespace moriv::sgf {
 
 namespace {
 
-// The output text, written through a pointer: the text is grown ahead in large steps, bytes
-// are stored without a capacity check each, and the unused tail is cut off at the end.
+// The output text, written through a pointer into a buffer of the writer's own: bytes are
+// stored without a capacity check each, and the buffer grows by realloc, which moves a
+// large block by remapping its pages rather than copying them and never clears the new
+// room. finish() appends the text to the caller's string in one step, so the result is
+// exactly its size.
 class Sink {
 public:
-    explicit Sink(std::string& out) : out_(out), used_(out.size()) {}
+    explicit Sink(std::string& out) : out_(out) {}
 
     Sink(const Sink&) = delete;
     Sink& operator=(const Sink&) = delete;
 
-    ~Sink() { out_.resize(used_); }
+    ~Sink() { std::free(buffer_); }
+
+    // Appends what was written to the caller's string.
+    void finish() {
+        if (used_ > 0) {
+            out_.append(buffer_, used_);
+        }
+        used_ = 0;
+    }
 
     // Room for at least `n` more bytes at the write position.
     char* room(std::size_t n) {
-        if (out_.size() - used_ < n) [[unlikely]] {
-            out_.resize(std::max(2 * out_.size(), used_ + n + 4096));
+        if (capacity_ - used_ < n) [[unlikely]] {
+            grow(n);
         }
-        return out_.data() + used_;
+        return buffer_ + used_;
     }
 
     void advance(std::size_t n) noexcept { used_ += n; }
@@ -59,8 +72,20 @@ public:
     void truncate(std::size_t size) noexcept { used_ = size; }
 
 private:
+    void grow(std::size_t n) {
+        const std::size_t capacity = std::max(2 * capacity_, used_ + n + 4096);
+        void* grown = std::realloc(buffer_, capacity);
+        if (grown == nullptr) {
+            throw std::bad_alloc();
+        }
+        buffer_ = static_cast<char*>(grown);
+        capacity_ = capacity;
+    }
+
     std::string& out_;
-    std::size_t used_;
+    char* buffer_ = nullptr;
+    std::size_t capacity_ = 0;
+    std::size_t used_ = 0;
 };
 
 // What the writer does with each byte of a value: ESCAPE_NONE copies it, ESCAPE_BACKSLASH
@@ -263,6 +288,7 @@ std::string escape_value(std::string_view value) {
     {
         Sink sink(out);
         write_escaped(sink, value);
+        sink.finish();
     }
     return out;
 }
@@ -270,12 +296,14 @@ std::string escape_value(std::string_view value) {
 void write_node(const PropertyList& properties, std::string& out) {
     Sink sink(out);
     write_properties(sink, properties);
+    sink.finish();
 }
 
 void write_tree(const SgfNode& root, std::string& out) {
     Sink sink(out);
     std::vector<Item> work;
     write_tree_to(sink, root, work);
+    sink.finish();
 }
 
 std::string to_text(const SgfNode& root) {
@@ -292,6 +320,7 @@ std::string collection_to_text(const std::vector<SgfNode>& roots) {
         for (const SgfNode& root : roots) {
             write_tree_to(sink, root, work);
         }
+        sink.finish();
     }
     return out;
 }

@@ -94,6 +94,29 @@ TEST(Writer, CollectionsAreTreesOneAfterAnother) {
     EXPECT_EQ(collection_to_text(roots), "(;CA[UTF-8]GM[1]\n)\n(;CA[UTF-8]GM[1]\n)\n");
 }
 
+// The writer's text grows in steps and is handed over at the end: what the string held stays
+// in front, and a value repaired after many growth steps is rewritten in its own place.
+TEST(Writer, AppendsToTheStringAcrossGrowthAndRepairs) {
+    std::string out = "kept|";
+    write_node(PropertyList{{"B", {"aa"}}, {"C", {"x]y"}}}, out);
+    EXPECT_EQ(out, "kept|;B[aa]C[x\\]y]");
+
+    SgfNode root = node({{"GM", {"1"}}});
+    std::string expected = "(;CA[UTF-8]GM[1]\n";
+    SgfNode* at = &root;
+    for (int i = 0; i < 30000; ++i) {
+        const bool broken = i % 10000 == 9999;
+        at->children.push_back(node({{"B", {"aa"}}, {"C", {broken ? "long \xFF]" : "note"}}}));
+        expected += broken ? ";B[aa]C[long \xEF\xBF\xBD\\]]\n" : ";B[aa]C[note]\n";
+        at = &at->children[0];
+    }
+    expected += ")\n";
+    out = "(;GM[1])";
+    write_tree(root, out);
+    EXPECT_EQ(out, "(;GM[1])" + expected);
+    EXPECT_EQ(to_text(root), expected);
+}
+
 // Every SGF record of the corpus reads, writes, and reads back to the same trees
 // (CA aside), with no warnings for the rewritten text beyond those of the original.
 TEST(RoundTrip, CorpusRecordsReadWriteAndReadBackUnchanged) {
