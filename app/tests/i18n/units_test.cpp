@@ -111,6 +111,13 @@ TEST(Units, DurationsClocksAndRates) {
         {format_clock(3907), "1:05:07"},
         {format_visit_rate(0.4), "Idle"},
         {format_visit_rate(NaN), "Idle"},
+        // Infinities saturate instead of overflowing a whole number.
+        {format_duration(INF), "99,999h 59m"},
+        {format_duration(-INF), "0ms"},
+        {format_clock(INF), "99,999:59:59"},
+        {format_clock(-INF), "0:00"},
+        {format_visit_rate(INF), "1,000,000,000,000,000/s"},
+        {format_visit_rate(-INF), "Idle"},
         {format_visit_rate(0.5), "1/s"},
         {format_visit_rate(1234.2), "1,234/s"},
         {pass_text(), "pass"},
