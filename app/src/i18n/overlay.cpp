@@ -560,12 +560,13 @@ Result<void, OverlayError> write_overlay(const fs::path& folder,
     fs::create_directories(folder, ec);
     if (ec)
         return fail(OverlayError{OverlayError::Step::CreateFolder,
-                                 moriv::text::path_to_utf8(folder), ec.message()});
+                                 moriv::text::path_to_utf8(folder), ec.message(), ec.value()});
     const fs::path file = file_of(folder, tag);
     auto written = moriv::files::write_atomic(file, serialize(doc));
     if (!written)
         return fail(OverlayError{OverlayError::Step::Write, moriv::text::path_to_utf8(file),
-                                 errno_text(written.error().errno_value)});
+                                 errno_text(written.error().errno_value),
+                                 written.error().errno_value});
     return {};
 }
 

@@ -82,7 +82,8 @@ struct OverlayError {
     enum class Step : std::uint8_t { CreateFolder, Write, SetAsideFailed };
     Step step = Step::Write;
     std::string path;
-    std::string reason;
+    std::string reason;   // the system's words, for the log
+    int errno_value = 0;  // the system's error number; 0 for SetAsideFailed
     bool operator==(const OverlayError&) const = default;
 };
 

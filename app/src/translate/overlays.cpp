@@ -86,7 +86,8 @@ Result<void, i18n::overlay::OverlayError> remove_language_file(const fs::path& f
     fs::remove(file, ec);
     if (ec)
         return fail(i18n::overlay::OverlayError{i18n::overlay::OverlayError::Step::Write,
-                                                moriv::text::path_to_utf8(file), ec.message()});
+                                                moriv::text::path_to_utf8(file), ec.message(),
+                                                ec.value()});
     return {};
 }
 

@@ -186,6 +186,13 @@ TEST(Describe, EveryAlternativeOfEveryErrorHasEnglishWords) {
 
 TEST(Describe, EveryErrorIsDescribedInEveryLanguage) {
     using namespace describe;
+    constexpr overlay::OverlayError::Step OVERLAY_STEPS[] = {
+        overlay::OverlayError::Step::CreateFolder, overlay::OverlayError::Step::Write,
+        overlay::OverlayError::Step::SetAsideFailed};
+    std::vector<std::string> english_overlay_texts;
+    for (const auto step : OVERLAY_STEPS)
+        english_overlay_texts.push_back(
+            overlay_error(overlay::OverlayError{step, "/t/de.ftl", "No space left", ENOSPC}));
     for (const char* tag : {"en", "de", "es", "ja", "ko", "zh-Hans", "zh-Hant"}) {
         SCOPED_TRACE(tag);
         testing::ScopedLanguages language({}, {tag});
@@ -204,6 +211,14 @@ TEST(Describe, EveryErrorIsDescribedInEveryLanguage) {
             [](const document::LoadFailure& f) { return load_failure(f, "/g/x.sgf"); }, 5);
         expect_every_alternative_described<event::SaveFailure>(save_failure, 2);
         expect_every_alternative_described<event::SettingsSaveFailure>(settings_save_failure, 2);
+        for (std::size_t i = 0; i < std::size(OVERLAY_STEPS); ++i) {
+            const std::string text = overlay_error(
+                overlay::OverlayError{OVERLAY_STEPS[i], "/t/de.ftl", "No space left", ENOSPC});
+            expect_filled(text);
+            if (std::string_view(tag) != "en") {
+                EXPECT_NE(text, english_overlay_texts[i]);
+            }
+        }
     }
 }
 

@@ -26,17 +26,19 @@ struct Local {
     const char* monday;   // the first weekday heading
     const char* sunday;   // the last
     const char* pass;
+    const char* walnut;   // a board theme
+    const char* blunder;  // the worst mistake class
 };
 
 const Local LOCALS[] = {
     {"en", "1.5", "1,234.5", "B+3.5", "a, b", "Q16", "Mar 17, 2024", "March 2024", "2024", "Mon",
-     "Sun", "pass"},
+     "Sun", "pass", "Walnut", "Blunder"},
     {"de", "1,5", "1.234,5", "S+3,5", "a, b", "Q16", "17. März 2024", "März 2024", "2024", "Mo",
-     "So", "Passen"},
+     "So", "Passen", "Nussbaum", "Grober Fehler"},
     {"ja", "1.5", "1,234.5", "黒+3.5", "a、b", "16の四", "2024年3月17日", "2024年3月", "2024年",
-     "月", "日", "パス"},
+     "月", "日", "パス", "ウォルナット", "大悪手"},
     {"ko", "1.5", "1,234.5", "흑+3.5", "a, b", "P4", "2024년 3월 17일", "2024년 3월", "2024년",
-     "월", "일", "패스"},
+     "월", "일", "패스", "호두나무", "대악수"},
 };
 
 TEST(LocalFormats, EachLanguageWritesAsItsPlayersRead) {
@@ -61,8 +63,8 @@ TEST(LocalFormats, EachLanguageWritesAsItsPlayersRead) {
         // Kanji rows are numerals up to 19 and digits from 20, whatever the language.
         EXPECT_EQ(coordinates::row_label(coordinates::CoordinateStyle::Kanji, 25, 10), "十一");
         EXPECT_EQ(coordinates::row_label(coordinates::CoordinateStyle::Kanji, 25, 19), "20");
-        // A named choice is never its bracketed identifier.
-        EXPECT_NE(review_class_name(0).front(), '[');
+        EXPECT_EQ(board_theme_name("walnut"), l.walnut);
+        EXPECT_EQ(review_class_name(0), l.blunder);
     }
 }
 

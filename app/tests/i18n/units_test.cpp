@@ -23,7 +23,6 @@ TEST(Render, JoinsWithTheLanguagesSeparators) {
     EXPECT_EQ(render::details({"19×19", "komi 6.5"}), "19×19 · komi 6.5");
     EXPECT_EQ(render::clauses({"a, b", "c"}), "a, b; c");
     EXPECT_EQ(render::sentences({"One.", "Two."}), "One. Two.");
-    EXPECT_EQ(join_clauses({"a", "b"}), "a; b");
 }
 
 TEST(Units, SizesCountsAndVisits) {
