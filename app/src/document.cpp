@@ -12,6 +12,7 @@
 #include "moriv/sgf/writer.h"
 
 #include "i18n/i18n.h"
+#include "i18n/units.h"
 
 namespace moriv::app::document {
 namespace {
@@ -197,7 +198,7 @@ std::optional<std::string> warnings_text(const std::vector<std::string>& first, 
         clauses.push_back(
             i18n::tr("files-warnings-more", {{"count", static_cast<double>(total - shown)}}));
     }
-    return i18n::join_clauses(clauses);
+    return i18n::render::clauses(clauses);
 }
 
 Result<void, moriv::files::WriteError> save_record(const std::filesystem::path& path,

@@ -17,6 +17,7 @@
 #include "i18n/i18n.h"
 #include "platform/known_folders.h"
 #include "platform/spawn.h"
+#include "translate/overlays.h"
 
 namespace moriv::app::startup {
 namespace {
@@ -27,6 +28,9 @@ constexpr std::string_view SETTINGS_TARGET = "moriv_app::app::settings_sync";
 }  // namespace
 
 void setup_locale(const StartupOptions& options) {
+    // The translator overlays first, so that the first chain already holds them.
+    if (const auto folder = translate::translations_folder(options.settings_path))
+        translate::reload(*folder);
     i18n::set_locales(i18n::requested_locales(options.locale, options.settings.display.language));
     i18n::coordinates::set_style_setting(options.settings.display.coordinates);
 }

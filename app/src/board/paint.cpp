@@ -7,6 +7,7 @@
 #include <variant>
 
 #include "i18n/board_values.h"
+#include "i18n/coordinates.h"
 
 namespace moriv::app::board {
 namespace {
@@ -88,8 +89,11 @@ void cross_at(ImDrawList& dl, const game::BoardGeometry& g, game::Point p, ImU32
 std::string edge_label(const game::BoardGeometry& g, bool along_top, std::uint8_t at) {
     const game::Point p =
         along_top ? geometry::orient_point(g, at, 0) : geometry::orient_point(g, 0, at);
+    // The labels read in the coordinate style in effect, as every point name on screen does.
     const bool letter = along_top != turned_across(g);
-    return letter ? column_label(p.x) : row_label(p.y, g.rows);
+    const auto style = i18n::coordinates::style();
+    return letter ? i18n::coordinates::column_label(style, p.x)
+                  : i18n::coordinates::row_label(style, g.rows, p.y);
 }
 
 void dead_stones_layer(ImDrawList& dl, const BoardPaint& req) {

@@ -1,5 +1,7 @@
 #include "fonts/fonts.h"
 
+#include <algorithm>
+#include <cstdio>
 #include <cstdlib>
 #include <fstream>
 #include <sstream>
@@ -57,6 +59,11 @@ std::vector<fs::path> system_files(std::string_view family) {
         return {"/usr/share/fonts/truetype/noto/NotoSansSymbols2-Regular.ttf",
                 "/usr/share/fonts/noto/NotoSansSymbols2-Regular.ttf",
                 "/usr/share/fonts/TTF/NotoSansSymbols2-Regular.ttf"};
+    if (family != FAMILY_CJK) {
+        const std::string file = std::string(family) + "-Regular.ttf";
+        return {fs::path("/usr/share/fonts/truetype/noto") / file,
+                fs::path("/usr/share/fonts/noto") / file, fs::path("/usr/share/fonts/TTF") / file};
+    }
     return {"/usr/share/fonts/opentype/noto/NotoSansCJK-Regular.ttc",
             "/usr/share/fonts/noto-cjk/NotoSansCJK-Regular.ttc",
             "/usr/share/fonts/OTF/NotoSansCJK-Regular.ttc"};
@@ -148,6 +155,41 @@ std::optional<std::string> system_language() {
     return std::nullopt;
 }
 
+// The code points of UTF-8 text; a byte that starts no valid sequence is skipped.
+std::vector<char32_t> code_points(std::string_view text) {
+    std::vector<char32_t> out;
+    std::size_t i = 0;
+    while (i < text.size()) {
+        const auto b = static_cast<unsigned char>(text[i]);
+        int len = 0;
+        char32_t c = 0;
+        if (b < 0x80) {
+            len = 1;
+            c = b;
+        } else if ((b & 0xE0) == 0xC0) {
+            len = 2;
+            c = b & 0x1F;
+        } else if ((b & 0xF0) == 0xE0) {
+            len = 3;
+            c = b & 0x0F;
+        } else if ((b & 0xF8) == 0xF0) {
+            len = 4;
+            c = b & 0x07;
+        } else {
+            ++i;
+            continue;
+        }
+        if (i + static_cast<std::size_t>(len) > text.size())
+            break;
+        for (int k = 1; k < len; ++k)
+            c = (c << 6) |
+                (static_cast<unsigned char>(text[i + static_cast<std::size_t>(k)]) & 0x3F);
+        out.push_back(c);
+        i += static_cast<std::size_t>(len);
+    }
+    return out;
+}
+
 }  // namespace
 
 FontFile::~FontFile() {
@@ -193,7 +235,11 @@ std::vector<fs::path> candidates(std::string_view family, const std::optional<fs
 
 Discovered discover_in(const std::optional<fs::path>& dir) {
     Discovered found;
-    for (std::string_view family : {FAMILY_SANS, FAMILY_MONO, FAMILY_CJK, FAMILY_SYMBOLS}) {
+    std::vector<std::string_view> families = {FAMILY_SANS, FAMILY_MONO};
+    families.insert(families.end(), std::begin(SCRIPT_FAMILIES), std::end(SCRIPT_FAMILIES));
+    families.push_back(FAMILY_CJK);
+    families.push_back(FAMILY_SYMBOLS);
+    for (std::string_view family : families) {
         std::string last_error = "not installed";
         for (const fs::path& p : candidates(family, dir)) {
             std::error_code ec;
@@ -215,6 +261,8 @@ Discovered discover_in(const std::optional<fs::path>& dir) {
                 effect = "Chinese, Japanese and Korean text has no glyphs";
             else if (family == FAMILY_SYMBOLS)
                 effect = "sort marks and warning signs show as question marks";
+            else if (family != FAMILY_SANS)
+                effect = "its script has no glyphs";
             moriv::log::warn(LOG_TARGET, "font " + std::string(family) + " not found (" +
                                              last_error + "); " + effect);
         }
@@ -308,7 +356,16 @@ Installed install_from(ImGuiIO& io,
     // Merged faces only fill what the faces before them lack, so the symbols come before the
     // CJK face: its full-width shapes would stand out in a Latin line.
     const FontFile* symbols = found.find(FAMILY_SYMBOLS);
+    // The script faces fill in only the characters of their own scripts that texts from
+    // outside asked for, behind Noto Sans.
+    auto add_scripts = [&](const ImWchar* ranges) {
+        for (std::string_view family : SCRIPT_FAMILIES) {
+            if (const FontFile* script = found.find(family))
+                add(*script, 0, true, ranges);
+        }
+    };
     add(*sans, 0, false, full_ranges.Data);
+    add_scripts(full_ranges.Data);
     if (symbols != nullptr)
         add(*symbols, 0, true, full_ranges.Data);
     if (cjk != nullptr) {
@@ -319,6 +376,7 @@ Installed install_from(ImGuiIO& io,
     if (const FontFile* mono = found.find(FAMILY_MONO)) {
         out.mono = add(*mono, 0, false, text_ranges.Data);
         add(*sans, 0, true, text_ranges.Data);
+        add_scripts(text_ranges.Data);
         if (symbols != nullptr)
             add(*symbols, 0, true, text_ranges.Data);
         if (cjk != nullptr)
@@ -344,6 +402,48 @@ Installed install(ImGuiIO& io, std::string_view language, float size_pixels) {
     const std::vector<std::uint16_t> extra = demand.extra();
     Installed out = install_from(io, discover(), language, size_pixels, extra);
     demand.built(atlas_characters(io));
+    // One line per installation, which says whether the language draws in full and in which
+    // regional forms.
+    std::string line = "fonts for " + std::string(language) + ": ";
+    line += out.builtin ? std::string("built-in font")
+                        : "CJK face " +
+                              (out.cjk_face ? std::to_string(*out.cjk_face) : std::string("none"));
+    const std::vector<char32_t> missing =
+        out.builtin ? std::vector<char32_t>{} : missing_glyphs(io, language);
+    if (missing.empty() && !out.builtin) {
+        line += "; every character of the messages has a glyph";
+    } else if (!missing.empty()) {
+        line += "; " + std::to_string(missing.size()) + " characters have no glyph:";
+        for (std::size_t i = 0; i < missing.size() && i < 8; ++i) {
+            char buf[16];
+            std::snprintf(buf, sizeof buf, " U+%04X", static_cast<unsigned>(missing[i]));
+            line += buf;
+        }
+    }
+    moriv::log::info(LOG_TARGET, line);
+    return out;
+}
+
+std::vector<char32_t> missing_glyphs(const ImGuiIO& io, std::string_view language) {
+    std::vector<char32_t> out;
+    if (io.Fonts->Fonts.empty())
+        return out;
+    const ImFont* font = io.Fonts->Fonts[0];
+    const bool pseudo = language == "en-XA";
+    std::vector<bool> seen(0x10000, false);
+    for (std::string_view tag :
+         {pseudo ? std::string_view("en") : language, std::string_view("en")}) {
+        for (const auto& [name, text] : i18n::assets::locale_sources(tag)) {
+            for (char32_t c : code_points(text)) {
+                if (c < 0x20 || c > 0xFFFF || seen[c])
+                    continue;
+                seen[c] = true;
+                if (font->FindGlyphNoFallback(static_cast<ImWchar>(c)) == nullptr)
+                    out.push_back(c);
+            }
+        }
+    }
+    std::sort(out.begin(), out.end());
     return out;
 }
 

@@ -26,6 +26,12 @@ inline constexpr std::string_view FAMILY_SANS = "NotoSans";
 inline constexpr std::string_view FAMILY_MONO = "NotoSansMono";
 inline constexpr std::string_view FAMILY_CJK = "NotoSansCJK";
 inline constexpr std::string_view FAMILY_SYMBOLS = "NotoSansSymbols2";
+// The faces of other scripts, fallbacks behind Noto Sans and Noto Sans Mono for the names and
+// texts of records in those scripts.
+inline constexpr std::string_view SCRIPT_FAMILIES[] = {
+    "NotoSansArabic", "NotoSansArmenian", "NotoSansBengali", "NotoSansEthiopic", "NotoSansGeorgian",
+    "NotoSansHebrew", "NotoSansKhmer",    "NotoSansLao",     "NotoSansMyanmar",  "NotoSansSinhala",
+    "NotoSansTamil",  "NotoSansTelugu",   "NotoSansThai"};
 
 // Characters the interface draws itself, outside any message: the list's sort marks (small
 // up and down triangles) and the warning sign beside a bad value. Every installation carries
@@ -45,8 +51,8 @@ struct FontFile {
     ~FontFile();
 };
 
-// Every font found, in load order (sans, mono, CJK, symbols); a family whose file is missing or
-// unreadable is absent.
+// Every font found, in load order (sans, mono, the script faces, CJK, symbols); a family whose
+// file is missing or unreadable is absent.
 struct Discovered {
     std::vector<std::unique_ptr<FontFile>> files;
     const FontFile* find(std::string_view family) const;
@@ -100,5 +106,9 @@ Installed install(ImGuiIO& io, std::string_view language, float size_pixels);
 
 // The characters the proportional font of the built atlas has a glyph for.
 std::vector<std::uint16_t> atlas_characters(const ImGuiIO& io);
+
+// The characters of the language's messages (those of its own files, and English's behind
+// them) that the built atlas's proportional font draws only as the fallback glyph.
+std::vector<char32_t> missing_glyphs(const ImGuiIO& io, std::string_view language);
 
 }  // namespace moriv::app::fonts

@@ -563,19 +563,6 @@ std::string format_decimal(double x, std::uint32_t min_decimals, std::uint32_t m
     return numbers::localize_digits(lang, plain, false).value_or(plain);
 }
 
-std::string join_clauses(const std::vector<std::string>& clauses) {
-    std::string sep = tr("units-clause-separator");
-    if (sep.empty() || sep.front() == '[')
-        sep = "; ";
-    std::string out;
-    for (std::size_t i = 0; i < clauses.size(); ++i) {
-        if (i > 0)
-            out += sep;
-        out += clauses[i];
-    }
-    return out;
-}
-
 std::vector<std::string> english_message_ids() {
     auto& c = catalogue();
     std::shared_lock lock(c.mutex);

@@ -205,4 +205,18 @@ std::string settings_save_failure(const event::SettingsSaveFailure& f) {
                       f);
 }
 
+std::string overlay_error(const overlay::OverlayError& e) {
+    std::string reason;
+    switch (e.step) {
+        case overlay::OverlayError::Step::CreateFolder:
+        case overlay::OverlayError::Step::Write:
+            reason = io_error(IoError{e.errno_value, e.reason});
+            break;
+        case overlay::OverlayError::Step::SetAsideFailed:
+            reason = tr("translate-error-damaged", {{"path", e.path}});
+            break;
+    }
+    return tr("translate-error-write", {{"reason", reason}});
+}
+
 }  // namespace moriv::app::i18n::describe

@@ -18,6 +18,7 @@
 
 #include "app_event.h"
 #include "document.h"
+#include "i18n/overlay.h"
 #include "io_error.h"
 #include "settings.h"
 
@@ -53,5 +54,9 @@ std::string save_failure(const event::SaveFailure& f);
 
 // The clause after "Could not save the settings:".
 std::string settings_save_failure(const event::SettingsSaveFailure& f);
+
+// "translate-error-write": a translation that could not be saved, reverted or stamped, with
+// why.
+std::string overlay_error(const overlay::OverlayError& e);
 
 }  // namespace moriv::app::i18n::describe

@@ -281,7 +281,9 @@ private:
                     pos_ = p;
                     break;
                 }
-                text += '\n';
+                // A variant's text may start on the line after its key.
+                if (!text.empty() || !pat.elements.empty())
+                    text += '\n';
                 pos_ = p;
                 continue;
             }

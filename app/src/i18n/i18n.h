@@ -46,9 +46,6 @@ std::vector<std::string> overlay_languages();
 // single-precision value, without grouping ("0.5", "1234,25" in German).
 std::string format_decimal(double x, std::uint32_t min_decimals, std::uint32_t max_decimals);
 
-// Joins clauses with the language's clause separator ("; " in English).
-std::string join_clauses(const std::vector<std::string>& clauses);
-
 // Every message identifier of the English bundle (for catalogue checks).
 std::vector<std::string> english_message_ids();
 

@@ -1,5 +1,6 @@
 #include "i18n/units.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 
@@ -40,6 +41,18 @@ std::string two_digits(std::uint64_t n) {
 // x rounded half away from zero to a whole number; not-a-number counts as 0.
 double rounded(double x) {
     return std::isnan(x) ? 0.0 : std::round(x);
+}
+
+// Durations and clocks stop at 99,999 hours 59 minutes 59 seconds and rates at 10^15 a
+// second: past those a value is only a broken reading, and no whole number could hold an
+// infinity. Not-a-number counts as 0.
+constexpr double MAX_SECONDS = 99'999.0 * 3600 + 59 * 60 + 59;
+constexpr double MAX_RATE = 1e15;
+
+double saturate(double x, double limit) {
+    if (std::isnan(x))
+        return 0.0;
+    return std::clamp(x, -limit, limit);
 }
 
 }  // namespace
@@ -145,6 +158,7 @@ std::string format_signed_score(double value) {
 }
 
 std::string format_duration(double seconds) {
+    seconds = std::max(saturate(seconds, MAX_SECONDS), 0.0);
     if (!(seconds >= 1)) {
         return tr("units-duration-ms", {{"ms", rounded(seconds * 1000.0)}});
     }
@@ -162,7 +176,7 @@ std::string format_duration(double seconds) {
 }
 
 std::string format_clock(double seconds_left) {
-    const double t = std::isnan(seconds_left) ? 0.0 : std::max(seconds_left, 0.0);
+    const double t = std::max(saturate(seconds_left, MAX_SECONDS), 0.0);
     const double whole = std::floor(t);
     if (whole < 3600) {
         const auto w = static_cast<std::uint64_t>(whole);
@@ -178,7 +192,7 @@ std::string format_clock(double seconds_left) {
 }
 
 std::string format_visit_rate(double visits_per_second) {
-    const double r = rounded(visits_per_second);
+    const double r = rounded(saturate(visits_per_second, MAX_RATE));
     if (r > 0)
         return tr("units-visits-per-second", {{"n", r}});
     return tr("units-visits-idle");

@@ -117,9 +117,45 @@ TEST_F(LanguagesE2e, JapaneseMenusDrawInTheJapaneseFace) {
     }
 }
 
+TEST_F(LanguagesE2e, EveryLanguageDrawsInFullInItsOwnFace) {
+    struct Case {
+        const char* locale;
+        const char* active;      // the language in force, as the font line names it
+        const char* file_title;  // the first top menu
+        const char* face;        // the CJK face merged for the language
+    };
+
+    // German and Spanish take the system's forms for Han characters, which here are the
+    // Simplified Chinese ones.
+    const Case cases[] = {
+        {"ja", "ja", "ファイル", "0"},  {"ko", "ko", "파일", "1"},
+        {"zh", "zh-Hans", "文件", "2"}, {"zh-Hant", "zh-Hant", "檔案", "3"},
+        {"de", "de", "Datei", "2"},     {"es", "es", "Archivo", "2"},
+    };
+    const MenuBarShot english = run("en");
+    ASSERT_GT(english.screen.width, 0);
+    const bool cjk_installed = fs::exists("/usr/share/fonts/opentype/noto/NotoSansCJK-Regular.ttc");
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.locale);
+        const MenuBarShot shot = run(c.locale);
+        ASSERT_EQ(shot.titles.size(), 9u);
+        EXPECT_EQ(shot.titles.front(), c.file_title);
+        EXPECT_NE(shot.titles, english.titles);
+        EXPECT_GT(differing_pixels(english, shot), 0);
+        const std::string log = read_text(dir_ / ("out-" + std::string(c.locale) + ".log"));
+        if (cjk_installed) {
+            const std::string line = std::string("fonts for ") + c.active + ": CJK face " + c.face +
+                                     "; every character of the messages has a glyph";
+            EXPECT_NE(log.find(line), std::string::npos) << log;
+        }
+    }
+}
+
 TEST_F(LanguagesE2e, TraditionalChineseFromTaiwanAndEnglishForFrench) {
     EXPECT_EQ(run("zh-TW").titles.front(), "檔案");
     EXPECT_EQ(run("fr").titles.front(), "File");
+    EXPECT_TRUE(log_has(dir_ / "out-zh-TW.log", "fonts for zh-Hant: CJK face 3"));
+    EXPECT_TRUE(log_has(dir_ / "out-fr.log", "fonts for en: "));
 }
 
 }  // namespace

@@ -12,6 +12,7 @@
 #include "i18n/describe.h"
 #include "i18n/ftl.h"
 #include "i18n/i18n.h"
+#include "i18n/units.h"
 #include "input/actions.h"
 
 namespace moriv::app::i18n {
@@ -40,7 +41,7 @@ TEST(Catalogue, PluralsNumbersAndSelects) {
     EXPECT_EQ(tr("files-bar-title",
                  {{"document", std::string("a.sgf")}, {"modified", std::string("yes")}}),
               "a.sgf •");
-    EXPECT_EQ(join_clauses({"a", "b"}), "a; b");
+    EXPECT_EQ(render::clauses({"a", "b"}), "a; b");
 }
 
 TEST(Catalogue, AFormattingErrorKeepsTheText) {

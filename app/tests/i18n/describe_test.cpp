@@ -10,6 +10,9 @@
 
 #include <gtest/gtest.h>
 
+#include "i18n/i18n.h"
+#include "scoped_languages.h"
+
 namespace moriv::app::i18n {
 namespace {
 
@@ -179,6 +182,44 @@ TEST(Describe, EveryAlternativeOfEveryErrorHasEnglishWords) {
         [](const document::LoadFailure& f) { return load_failure(f, "/g/x.sgf"); }, 5);
     expect_every_alternative_described<event::SaveFailure>(save_failure, 2);
     expect_every_alternative_described<event::SettingsSaveFailure>(settings_save_failure, 2);
+}
+
+TEST(Describe, EveryErrorIsDescribedInEveryLanguage) {
+    using namespace describe;
+    constexpr overlay::OverlayError::Step OVERLAY_STEPS[] = {
+        overlay::OverlayError::Step::CreateFolder, overlay::OverlayError::Step::Write,
+        overlay::OverlayError::Step::SetAsideFailed};
+    std::vector<std::string> english_overlay_texts;
+    for (const auto step : OVERLAY_STEPS)
+        english_overlay_texts.push_back(
+            overlay_error(overlay::OverlayError{step, "/t/de.ftl", "No space left", ENOSPC}));
+    for (const char* tag : {"en", "de", "es", "ja", "ko", "zh-Hans", "zh-Hant"}) {
+        SCOPED_TRACE(tag);
+        testing::ScopedLanguages language({}, {tag});
+        ASSERT_EQ(current_langid(), tag);
+        expect_every_alternative_described<IoError>(io_error, 6);
+        expect_every_alternative_described<moriv::files::WriteError>(write_error, 6);
+        expect_every_alternative_described<TaskFailure>(
+            [](const TaskFailure& f) { return task_failed(f); }, 1);
+        expect_every_alternative_described<settings::SettingsWarning>(settings_error, 4);
+        expect_every_alternative_described<sgf::Warning>(
+            [](const sgf::Warning& w) { return sgf_warning(w, 7); },
+            std::variant_size_v<sgf::WarningKind>);
+        expect_every_alternative_described<document::LoadWarning>(load_warning, 2);
+        expect_every_alternative_described<game::GameError>(game_error, 2);
+        expect_every_alternative_described<document::LoadFailure>(
+            [](const document::LoadFailure& f) { return load_failure(f, "/g/x.sgf"); }, 5);
+        expect_every_alternative_described<event::SaveFailure>(save_failure, 2);
+        expect_every_alternative_described<event::SettingsSaveFailure>(settings_save_failure, 2);
+        for (std::size_t i = 0; i < std::size(OVERLAY_STEPS); ++i) {
+            const std::string text = overlay_error(
+                overlay::OverlayError{OVERLAY_STEPS[i], "/t/de.ftl", "No space left", ENOSPC});
+            expect_filled(text);
+            if (std::string_view(tag) != "en") {
+                EXPECT_NE(text, english_overlay_texts[i]);
+            }
+        }
+    }
 }
 
 TEST(Describe, EachKindOfAWarningHasItsOwnWords) {

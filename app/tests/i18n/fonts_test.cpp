@@ -2,6 +2,7 @@
 // for, and an atlas that has a glyph for every character of the language's messages.
 #include "fonts/fonts.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 
@@ -135,6 +136,32 @@ TEST(Fonts, EveryCharacterOfTheLanguageHasAGlyph) {
         }
         ImGui::DestroyContext(ctx);
     }
+}
+
+TEST(Fonts, NamesInOtherScriptsDrawFromTheirOwnFaces) {
+    const Discovered& found = discover();
+    if (found.find(FAMILY_SANS) == nullptr || found.find("NotoSansArabic") == nullptr ||
+        found.find("NotoSansThai") == nullptr)
+        GTEST_SKIP() << "the script faces of Noto are not installed";
+    // The load order: sans, mono, the script faces, then CJK and the symbols.
+    std::vector<std::string> order;
+    for (const auto& f : found.files)
+        order.push_back(f->family);
+    EXPECT_EQ(order.front(), FAMILY_SANS);
+    const auto arabic = std::find(order.begin(), order.end(), "NotoSansArabic");
+    const auto cjk = std::find(order.begin(), order.end(), std::string(FAMILY_CJK));
+    EXPECT_LT(arabic, cjk);
+
+    // An Arabic and a Thai name met in a record, as the glyph demand passes them on.
+    const std::uint16_t extra[] = {0x0628, 0x0E01, 0x05D0};  // ب ก א
+    ImGuiContext* ctx = ImGui::CreateContext();
+    ImGuiIO& io = ImGui::GetIO();
+    const Installed got = install_from(io, found, "en", 17, extra);
+    ASSERT_FALSE(got.builtin);
+    for (std::uint16_t c : extra)
+        EXPECT_NE(io.Fonts->Fonts[0]->FindGlyphNoFallback(c), nullptr) << std::hex << c;
+    EXPECT_TRUE(missing_glyphs(io, "en").empty());
+    ImGui::DestroyContext(ctx);
 }
 
 }  // namespace

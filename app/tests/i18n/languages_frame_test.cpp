@@ -1,6 +1,7 @@
 // A whole App started with "--locale": the menu bar shows its titles and rows in that
 // language, as the accessibility record reads them.
 #include <filesystem>
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -76,6 +77,45 @@ TEST_P(StartedInALanguage, MenusAreInThatLanguage) {
         quit_row = quit_row || (n.role == access::Role::MenuItem && n.name == GetParam().quit);
     EXPECT_TRUE(quit_row) << GetParam().quit;
     frame({KeyPress{GLFW_KEY_ESCAPE}});
+}
+
+TEST(StartedWithAnOverlay, AnEditedTitleShowsFromTheFirstFrame) {
+    const fs::path dir = fs::temp_directory_path() / "moriv-languages-overlay";
+    fs::remove_all(dir);
+    fs::create_directories(dir / "data" / "translations");
+    std::ofstream(dir / "data" / "translations" / "de.ftl")
+        << "# @source 0123456789ab\n# @by user\nmenu-title-file = Akten\n";
+    std::ofstream(dir / "data" / "translations" / "ko.ftl") << "menu-title-file = { oops\n";
+    access::set_listening(true);
+    {
+        testing::HeadlessImgui ui;  // outlives the App
+        startup::StartupOptions opts;
+        opts.locale = "de";
+        opts.data_dir = dir / "data";
+        opts.settings_path = dir / "data" / "settings.json";
+        startup::setup_locale(opts);
+        auto built = startup::build_app(std::move(opts), []() {});
+        ASSERT_TRUE(built);
+        for (int i = 0; i < 2; ++i) {
+            FrameIo io;
+            ui.frame([&]() { frame::update(**built, io); });
+        }
+        std::vector<std::string> titles;
+        for (const access::Node& n : access::last_frame()) {
+            if (n.role == access::Role::Menu && n.parent == 0)
+                titles.push_back(n.name);
+        }
+        ASSERT_GE(titles.size(), 2u);
+        EXPECT_EQ(titles[0], "Akten");
+        EXPECT_EQ(titles[1], "Bearbeiten");
+    }
+    // The damaged Korean file was set aside, not lost.
+    EXPECT_TRUE(fs::exists(dir / "data" / "translations" / "ko.ftl.bad"));
+    EXPECT_FALSE(fs::exists(dir / "data" / "translations" / "ko.ftl"));
+    access::set_listening(false);
+    i18n::set_overlays({});
+    i18n::set_locales({"en"});
+    fs::remove_all(dir);
 }
 
 INSTANTIATE_TEST_SUITE_P(

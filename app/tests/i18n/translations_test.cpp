@@ -1,6 +1,7 @@
 // The shipped translations against English: every file parses, carries only English
 // identifiers with English's attributes and exactly English's variables, and the six
 // languages hold the same identifiers, so that a message goes into all of them or none.
+#include <algorithm>
 #include <map>
 #include <set>
 #include <string>
@@ -11,6 +12,7 @@
 #include "i18n/assets.h"
 #include "i18n/ftl.h"
 #include "i18n/i18n.h"
+#include "i18n/overlay.h"
 #include "scoped_languages.h"
 
 namespace moriv::app::i18n {
@@ -145,6 +147,38 @@ TEST(Translations, TheSixLanguagesHoldTheSameFilesAndIdentifiers) {
         for (const auto& entry : ids[tag])
             EXPECT_TRUE(first.count(entry))
                 << tag << " has " << entry << ", which " << TRANSLATED.front() << " lacks";
+    }
+}
+
+TEST(Translations, EveryMessageCarriesTheHashOfTheEnglishItTranslates) {
+    // Stamped by scripts/stamp-translations.sh; a message whose English changed since is
+    // stale until it is translated again and stamped.
+    std::map<std::string, std::string> hashes;
+    for (const auto& [file, text] : assets::locale_sources("en")) {
+        for (const auto& e : overlay::parse(text).entries) {
+            if (e.kind == overlay::Entry::Kind::Message)
+                hashes[e.id] = source_hash(e.id, e.message);
+        }
+    }
+    for (const auto& tag : TRANSLATED) {
+        for (const auto& [file, text] : assets::locale_sources(tag)) {
+            const overlay::Document doc = overlay::parse(text);
+            for (const auto& e : doc.errors)
+                ADD_FAILURE() << tag << "/" << file << ":" << e.line << ": " << e.message;
+            for (const auto& e : doc.entries) {
+                if (e.kind != overlay::Entry::Kind::Message)
+                    continue;
+                const overlay::OverlayEntry entry = overlay::entry_from_message(e);
+                const auto en = hashes.find(e.id);
+                if (en == hashes.end())
+                    continue;  // reported by the test of identifiers
+                EXPECT_EQ(entry.source, en->second)
+                    << tag << " " << e.id << ": translated from another English text";
+                EXPECT_NE(std::find(e.comment.begin(), e.comment.end(), "@by machine"),
+                          e.comment.end())
+                    << tag << " " << e.id << ": no \"@by machine\" line";
+            }
+        }
     }
 }
 

@@ -23,7 +23,6 @@ TEST(Render, JoinsWithTheLanguagesSeparators) {
     EXPECT_EQ(render::details({"19×19", "komi 6.5"}), "19×19 · komi 6.5");
     EXPECT_EQ(render::clauses({"a, b", "c"}), "a, b; c");
     EXPECT_EQ(render::sentences({"One.", "Two."}), "One. Two.");
-    EXPECT_EQ(join_clauses({"a", "b"}), "a; b");
 }
 
 TEST(Units, SizesCountsAndVisits) {
@@ -111,6 +110,13 @@ TEST(Units, DurationsClocksAndRates) {
         {format_clock(3907), "1:05:07"},
         {format_visit_rate(0.4), "Idle"},
         {format_visit_rate(NaN), "Idle"},
+        // Infinities saturate instead of overflowing a whole number.
+        {format_duration(INF), "99,999h 59m"},
+        {format_duration(-INF), "0ms"},
+        {format_clock(INF), "99,999:59:59"},
+        {format_clock(-INF), "0:00"},
+        {format_visit_rate(INF), "1,000,000,000,000,000/s"},
+        {format_visit_rate(-INF), "Idle"},
         {format_visit_rate(0.5), "1/s"},
         {format_visit_rate(1234.2), "1,234/s"},
         {pass_text(), "pass"},

@@ -1,9 +1,19 @@
 ### Areas of the window and their editors.
 
+# @source ffc4b8eebea2
+# @by machine
 areas-board = Brett
+# @source f556485ea97c
+# @by machine
 areas-blank = Leer
 
 ## The bar above a maximized area.
+# @source a26aaae9c1de
+# @by machine
 areas-restore = Alle Bereiche zeigen
+# @source 09debba0a2d7
+# @by machine
 areas-restore-tip = Die anderen Bereiche zurückholen
+# @source e0bbb57a77fa
+# @by machine
 areas-restore-tip-key = Die anderen Bereiche zurückholen ({ $key })

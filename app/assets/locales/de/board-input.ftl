@@ -1,11 +1,19 @@
 ### The board's pointer input: refused edits, the label tool, guess mode and the board's
 ### accessible name.
 
+# @source ea9a02f90bf4
+# @by machine
 board-notice-label-empty = Gib zuerst den Text der Beschriftung in der Werkzeugleiste ein
 
+# @source 4177a0572659
+# @by machine
 board-access-name = Brett
+# @source 259157ff6f71
+# @by machine
 board-access-value = { $columns }×{ $rows }-Brett, Zug { $move }
 
+# @source 470b714948f8
+# @by machine
 review-guess-outcome = Dein Tipp { $guess_pass ->
         [yes] Passen
        *[no] { $guess }
@@ -29,8 +37,12 @@ review-guess-outcome = Dein Tipp { $guess_pass ->
        *[no] { $best }
     }
 
+# @source fd0071ccfcd0
+# @by machine
 review-quiz-tally = { $guesses ->
         [one] Ein Tipp
        *[other] { $guesses } Tipps
     }, { $best } beste, im Mittel { $mean }
+# @source 96354823317f
+# @by machine
 review-quiz-empty = Ratemodus: noch keine Tipps

@@ -2,6 +2,8 @@
 
 ## Titles
 
+# @source 8bacdb7c67c9
+# @by machine
 files-title = { $kind ->
     [untitled] Unbenannt
     [imported] { $name } · importiert
@@ -9,10 +11,14 @@ files-title = { $kind ->
     [pasted] eingefügte Partie · importiert
    *[file] { $name }
 }
+# @source 5798bd7240e7
+# @by machine
 files-window-title = { $modified ->
     [yes] *{ $document } — Moriv.AI
    *[no] { $document } — Moriv.AI
 }
+# @source 0610c80b36c9
+# @by machine
 files-bar-title = { $document }{ $modified ->
     [yes] { " •" }
    *[no] {""}
@@ -20,19 +26,35 @@ files-bar-title = { $document }{ $modified ->
 
 ## Loading
 
+# @source 17b29b15a57f
+# @by machine
 files-read-with-warnings = Mit Warnungen gelesen: { $warnings }
+# @source 10245857da8d
+# @by machine
 files-warnings-more = { $count ->
     [one] und { $count } weitere Warnung
    *[other] und { $count } weitere Warnungen
 }
+# @source 82c1333720a4
+# @by machine
 files-read-failed = { $path } konnte nicht gelesen werden: { $error }
+# @source 052ceb963d3f
+# @by machine
 files-warning-more-games = { $count ->
     [one] die Datei enthält { $count } weitere Partie; nur die erste wurde geladen
    *[other] die Datei enthält { $count } weitere Partien; nur die erste wurde geladen
 }
+# @source 2255be541a95
+# @by machine
 files-warning-analysis-one = die Analyse von Zug { $move_number } konnte nicht gelesen werden: { $error }
+# @source c749ff6fe72f
+# @by machine
 files-warning-analysis-many = die Analyse von { $count } Zügen konnte nicht gelesen werden (zuerst bei Zug { $move_number }: { $error })
+# @source ec7e4bf16aaf
+# @by machine
 files-no-games = die Datei enthält keine Partie
+# @source 8ab84761283f
+# @by machine
 files-load-failed = { $kind ->
     [no-games] { $path } konnte nicht geladen werden: die Datei enthält keine Partie
     [unterminated] { $path } konnte nicht geladen werden: eine in Zeile { $line } geöffnete Klammer wird nie geschlossen
@@ -45,28 +67,66 @@ files-load-failed = { $kind ->
 
 ## Saving
 
+# @source 8f7092beea5b
+# @by machine
 files-saved = { $path } gespeichert
+# @source d30250d1103d
+# @by machine
 files-save-failed = { $path } konnte nicht gespeichert werden: { $error }
+# @source 4e722d0212fe
+# @by machine
 files-save-as = Speichern unter …
+# @source e82d4f404e12
+# @by machine
 files-saved-missed = { $missed ->
     [edits] { $path } gespeichert, aber Änderungen während des Schreibens sind nicht in der Datei
    *[analysis] { $path } gespeichert, aber Analysen, die während des Schreibens kamen, sind nicht in der Datei
 }
+# @source 3366842f5d57
+# @by machine
 files-save-again = Erneut speichern
+# @source b08fd5fb08c3
+# @by machine
 files-settings-save-failed = Die Einstellungen konnten nicht gespeichert werden: { $error }
 
 ## Unsaved work
 
+# @source 2168dad88e64
+# @by machine
 files-quit-title = Ungespeicherte Änderungen
+# @source d10097d30abd
+# @by machine
 files-quit-save = Speichern und beenden
+# @source 748d131c81a9
+# @by machine
 files-quit-discard = Verwerfen und beenden
+# @source 886b517426ca
+# @by machine
 files-quit-cancel = Abbrechen
+# @source 8c5e62e9902a
+# @by machine
 files-quit-saving = Wird gespeichert …
+# @source a0b950d382ff
+# @by machine
 files-unsaved-edits = Diese Partie hat ungespeicherte Änderungen.
+# @source 91dbd3c39940
+# @by machine
 files-unsaved-edits-and-analysis = Diese Partie hat ungespeicherte Änderungen und Analysen.
+# @source f3035820f056
+# @by machine
 files-unsaved-analysis = Diese Partie hat ungespeicherte Analysen.
+# @source 28a0f1be1309
+# @by machine
 files-unsaved-nothing = Alles an dieser Partie ist gespeichert.
+# @source 719cd18867c3
+# @by machine
 files-engine-failed = Die Engine konnte nicht starten: { $message }
+# @source 3a3dd17790f8
+# @by machine
 files-saved-without-analysis = { $path } ohne Analyse gespeichert
+# @source d013d6ba271f
+# @by machine
 files-save-without-analysis-failed = { $path } konnte nicht ohne Analyse gespeichert werden: { $error }
+# @source bae9eeba7f5d
+# @by machine
 files-loading-record = { $name } wird geöffnet …

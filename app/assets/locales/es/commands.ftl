@@ -1,3 +1,5 @@
+# @source ff3baa822394
+# @by machine
 errors-command = { $kind ->
     [illegal-move] Jugada ilegal: { $reason ->
         [occupied] el punto está ocupado
@@ -13,8 +15,14 @@ errors-command = { $kind ->
     [too-large] El tablero es mayor que 25×25
    *[invalid-identifier] Ese nombre de propiedad no se puede escribir en una partida
 }
+# @source d85ff7c17b11
+# @by machine
 files-variation-failed = No se pudo añadir el resto de esta variante: { $reason }
+# @source 8f5fdcaba04c
+# @by machine
 files-result-set = Resultado fijado: { $result }
+# @source c6c80f2757f9
+# @by machine
 files-mode-stopped = { $mode ->
     [deeper] Análisis más profundo
     [equalize] Igualación de visitas
@@ -25,7 +33,11 @@ files-mode-stopped = { $mode ->
     [done] no queda nada por buscar
    *[unanswered] el motor no pudo responder
 }
+# @source c65e8c90fb0f
+# @by machine
 files-visit-limit-raised = Límite de visitas elevado a { $visits } para esta sesión
+# @source 209dca50c299
+# @by machine
 files-verifying = Verificando { $count } { $count ->
     [one] posición
    *[other] posiciones
@@ -33,14 +45,32 @@ files-verifying = Verificando { $count } { $count ->
     [yes] , elevadas para esta sesión
    *[no] {""}
 }
+# @source 260bfc10254e
+# @by machine
 board-notice-branch-copied = Rama copiada al portapapeles
+# @source b02da062b713
+# @by machine
 board-notice-branch-paste-failed = El portapapeles no contiene SGF para pegar como rama
+# @source c156eb597f5e
+# @by machine
 board-notice-record-copied = Partida copiada al portapapeles
+# @source f8bb5e3763cf
+# @by machine
 board-notice-copy-failed = No se pudo copiar la partida: { $error }
+# @source 752c01b2851e
+# @by machine
 board-notice-record-paste-failed = No se pudo pegar la partida: { $error }
+# @source 1edf9231d7cb
+# @by machine
 board-notice-too-little-for-dead = No hay análisis suficiente para marcar las piedras muertas
+# @source dec8bfb6efe1
+# @by machine
 board-menu-orientation = Orientación
+# @source 403c2e1ce0c5
+# @by machine
 menu-group-tools = Herramientas
+# @source e9251ff02e92
+# @by machine
 files-mode-settled = { $mode ->
     [equalize] Igualación de visitas
    *[deeper] Análisis más profundo

@@ -1,6 +1,10 @@
 ### Descriptions of errors, for notices. Most are lower-case clauses that follow a colon.
 
+# @source d036e218abbf
+# @by machine
 errors-task-failed = algo falló dentro de Moriv.AI; Ayuda › Registro tiene los detalles
+# @source 647fdd8d8591
+# @by machine
 errors-io = { $kind ->
     [not-found] no existe ese archivo o carpeta
     [permission-denied] se denegó el permiso
@@ -8,7 +12,11 @@ errors-io = { $kind ->
     [timed-out] tardó demasiado en responder
    *[storage-full] el disco está lleno
 }
+# @source 471a6cdaf0b4
+# @by machine
 errors-settings-unreadable = no se pudo leer { $path }: { $error }; en esta sesión se usan los ajustes predeterminados y el archivo queda intacto, así que no se guarda nada encima
+# @source 157af59d2dc0
+# @by machine
 errors-settings-damaged = { $path } { $problem ->
     [object] no es un objeto de ajustes
     [parse] no se pudo analizar ({ $detail })
@@ -18,17 +26,27 @@ errors-settings-damaged = { $path } { $problem ->
     [full] , y no se pudo apartar (ya hay { $max } copias anteriores); se usan los ajustes predeterminados
    *[failed] , y no se pudo apartar ({ $error }); se usan los ajustes predeterminados
 }
+# @source 8b28b373f885
+# @by machine
 errors-settings-not-cleared = no se pudo borrar { $path }: { $error }
+# @source de49e0d0ebc5
+# @by machine
 errors-settings-no-directory = esta plataforma no tiene carpeta de configuración; los ajustes no se guardarán
+# @source 57dd38398378
+# @by machine
 errors-sgf-error = { $kind ->
     [no-games] el texto no contiene ninguna partida
     [unterminated] un corchete abierto en la línea { $line } nunca se cierra
    *[unclosed] un corchete nunca se cierra
 }
+# @source 46df5addbf64
+# @by machine
 errors-game = { $kind ->
     [not-go] es el registro de otro juego, no de go
    *[too-large] el tablero es mayor que { $max }×{ $max }
 }
+# @source 3f74fef0de90
+# @by machine
 errors-sgf-warning = { $kind ->
     [stray-token] se omitió texto fuera de cualquier partida (línea { $line })
     [missing-semicolon] una partida no empieza con el «;» que necesita; se leyó igualmente (línea { $line })
@@ -43,6 +61,10 @@ errors-sgf-warning = { $kind ->
    *[not-of-type] un campo contiene algo distinto de lo que admite; se conservó tal cual (línea { $line })
 }
 
+# @source a2e07892ab09
+# @by machine
 errors-sgf-warning-repeated = { $warning }, { $count } veces seguidas
 
+# @source 2a80b9c0d9ad
+# @by machine
 errors-command-refused = No se pudo cambiar el tablero ahí.

@@ -2,6 +2,8 @@
 
 ## Titles
 
+# @source 8bacdb7c67c9
+# @by machine
 files-title = { $kind ->
     [untitled] Sin título
     [imported] { $name } · importada
@@ -9,10 +11,14 @@ files-title = { $kind ->
     [pasted] registro pegado · importada
    *[file] { $name }
 }
+# @source 5798bd7240e7
+# @by machine
 files-window-title = { $modified ->
     [yes] *{ $document } — Moriv.AI
    *[no] { $document } — Moriv.AI
 }
+# @source 0610c80b36c9
+# @by machine
 files-bar-title = { $document }{ $modified ->
     [yes] { " •" }
    *[no] {""}
@@ -20,19 +26,35 @@ files-bar-title = { $document }{ $modified ->
 
 ## Loading
 
+# @source 17b29b15a57f
+# @by machine
 files-read-with-warnings = Leído con avisos: { $warnings }
+# @source 10245857da8d
+# @by machine
 files-warnings-more = { $count ->
     [one] y { $count } aviso más
    *[other] y { $count } avisos más
 }
+# @source 82c1333720a4
+# @by machine
 files-read-failed = no se pudo leer { $path }: { $error }
+# @source 052ceb963d3f
+# @by machine
 files-warning-more-games = { $count ->
     [one] el archivo contiene { $count } partida más; solo se cargó la primera
    *[other] el archivo contiene { $count } partidas más; solo se cargó la primera
 }
+# @source 2255be541a95
+# @by machine
 files-warning-analysis-one = no se pudo leer el análisis de la jugada { $move_number }: { $error }
+# @source c749ff6fe72f
+# @by machine
 files-warning-analysis-many = no se pudo leer el análisis de { $count } jugadas (la primera, jugada { $move_number }: { $error })
+# @source ec7e4bf16aaf
+# @by machine
 files-no-games = el archivo no contiene ninguna partida
+# @source 8ab84761283f
+# @by machine
 files-load-failed = { $kind ->
     [no-games] No se pudo cargar { $path }: el archivo no contiene ninguna partida
     [unterminated] No se pudo cargar { $path }: un corchete abierto en la línea { $line } nunca se cierra
@@ -45,28 +67,66 @@ files-load-failed = { $kind ->
 
 ## Saving
 
+# @source 8f7092beea5b
+# @by machine
 files-saved = Guardado { $path }
+# @source d30250d1103d
+# @by machine
 files-save-failed = No se pudo guardar { $path }: { $error }
+# @source 4e722d0212fe
+# @by machine
 files-save-as = Guardar como…
+# @source e82d4f404e12
+# @by machine
 files-saved-missed = { $missed ->
     [edits] Guardado { $path }, pero los cambios hechos mientras se escribía no están en el archivo
    *[analysis] Guardado { $path }, pero el análisis que llegó mientras se escribía no está en el archivo
 }
+# @source 3366842f5d57
+# @by machine
 files-save-again = Guardar de nuevo
+# @source b08fd5fb08c3
+# @by machine
 files-settings-save-failed = No se pudieron guardar los ajustes: { $error }
 
 ## Unsaved work
 
+# @source 2168dad88e64
+# @by machine
 files-quit-title = Cambios sin guardar
+# @source d10097d30abd
+# @by machine
 files-quit-save = Guardar y salir
+# @source 748d131c81a9
+# @by machine
 files-quit-discard = Descartar y salir
+# @source 886b517426ca
+# @by machine
 files-quit-cancel = Cancelar
+# @source 8c5e62e9902a
+# @by machine
 files-quit-saving = Guardando…
+# @source a0b950d382ff
+# @by machine
 files-unsaved-edits = Esta partida tiene cambios sin guardar.
+# @source 91dbd3c39940
+# @by machine
 files-unsaved-edits-and-analysis = Esta partida tiene cambios y análisis sin guardar.
+# @source f3035820f056
+# @by machine
 files-unsaved-analysis = Esta partida tiene análisis sin guardar.
+# @source 28a0f1be1309
+# @by machine
 files-unsaved-nothing = Todo en esta partida está guardado.
+# @source 719cd18867c3
+# @by machine
 files-engine-failed = El motor no pudo arrancar: { $message }
+# @source 3a3dd17790f8
+# @by machine
 files-saved-without-analysis = Guardado { $path } sin análisis
+# @source d013d6ba271f
+# @by machine
 files-save-without-analysis-failed = No se pudo guardar { $path } sin análisis: { $error }
+# @source bae9eeba7f5d
+# @by machine
 files-loading-record = Abriendo { $name }…

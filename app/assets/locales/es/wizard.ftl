@@ -1,11 +1,29 @@
 ### The engine's state as the menu bar and the notices tell it.
 
+# @source f6ae66e38a29
+# @by machine
 wizard-no-engine-available = No hay ningún motor disponible ({ $reason }); se revisa sin análisis
+# @source 76a3df94612b
+# @by machine
 wizard-indicator-name = Estado del motor
+# @source 6eb0c1ba8d56
+# @by machine
 wizard-indicator-absent = Sin motor
+# @source ab4e1e46cd9f
+# @by machine
 wizard-indicator-starting = Arrancando el motor
+# @source c049be1c7d52
+# @by machine
 wizard-indicator-loading-model = Cargando el modelo
+# @source db078f37e070
+# @by machine
 wizard-indicator-tuning = Ajustando la GPU (primera vez)
+# @source 6ee678f5cb8e
+# @by machine
 wizard-indicator-ready = Motor listo
+# @source ecd51964e86d
+# @by machine
 wizard-indicator-restarting = Reiniciando el motor
+# @source 3ac2b021ad72
+# @by machine
 wizard-indicator-failed = El motor falló

@@ -1,11 +1,19 @@
 ### The board's pointer input: refused edits, the label tool, guess mode and the board's
 ### accessible name.
 
+# @source ea9a02f90bf4
+# @by machine
 board-notice-label-empty = まずツール棚でラベルの文字を入力してください
 
+# @source 4177a0572659
+# @by machine
 board-access-name = 碁盤
+# @source 259157ff6f71
+# @by machine
 board-access-value = { $columns }×{ $rows }路盤、{ $move }手目
 
+# @source 470b714948f8
+# @by machine
 review-guess-outcome = あなたの予想 { $guess_pass ->
         [yes] パス
        *[no] { $guess }
@@ -29,5 +37,9 @@ review-guess-outcome = あなたの予想 { $guess_pass ->
        *[no] { $best }
     }
 
+# @source fd0071ccfcd0
+# @by machine
 review-quiz-tally = 予想 { $guesses }回、最善手 { $best }回、平均 { $mean }
+# @source 96354823317f
+# @by machine
 review-quiz-empty = 次の一手予想: まだ予想がありません

@@ -1,3 +1,5 @@
+# @source ff3baa822394
+# @by machine
 errors-command = { $kind ->
     [illegal-move] 着手禁止: { $reason ->
         [occupied] その点にはすでに石があります
@@ -13,8 +15,14 @@ errors-command = { $kind ->
     [too-large] 碁盤が25×25より大きいです
    *[invalid-identifier] そのプロパティ名は棋譜に書き込めません
 }
+# @source d85ff7c17b11
+# @by machine
 files-variation-failed = この変化図の残りを追加できませんでした: { $reason }
+# @source 8f5fdcaba04c
+# @by machine
 files-result-set = 結果を { $result } にしました
+# @source c6c80f2757f9
+# @by machine
 files-mode-stopped = { $mode ->
     [deeper] 深い解析
     [equalize] 探索数の均等化
@@ -25,19 +33,41 @@ files-mode-stopped = { $mode ->
     [done] 探すものがもうありません
    *[unanswered] エンジンが応答できませんでした
 }
+# @source c65e8c90fb0f
+# @by machine
 files-visit-limit-raised = このセッションの探索数の上限を { $visits } に上げました
+# @source 209dca50c299
+# @by machine
 files-verifying = { $count } 局面を探索数 { $visits } で検証しています{ $raised ->
     [yes] （このセッションで上限を上げました）
    *[no] {""}
 }
+# @source 260bfc10254e
+# @by machine
 board-notice-branch-copied = 分岐をクリップボードにコピーしました
+# @source b02da062b713
+# @by machine
 board-notice-branch-paste-failed = クリップボードに分岐として貼り付けられるSGFがありません
+# @source c156eb597f5e
+# @by machine
 board-notice-record-copied = 棋譜をクリップボードにコピーしました
+# @source f8bb5e3763cf
+# @by machine
 board-notice-copy-failed = 棋譜をコピーできませんでした: { $error }
+# @source 752c01b2851e
+# @by machine
 board-notice-record-paste-failed = 棋譜を貼り付けられませんでした: { $error }
+# @source 1edf9231d7cb
+# @by machine
 board-notice-too-little-for-dead = 死に石を判定するには解析が足りません
+# @source dec8bfb6efe1
+# @by machine
 board-menu-orientation = 向き
+# @source 403c2e1ce0c5
+# @by machine
 menu-group-tools = ツール
+# @source e9251ff02e92
+# @by machine
 files-mode-settled = { $mode ->
     [equalize] 探索数の均等化
    *[deeper] 深い解析

@@ -1,6 +1,10 @@
 ### Descriptions of errors, for notices. Most are lower-case clauses that follow a colon.
 
+# @source d036e218abbf
+# @by machine
 errors-task-failed = Moriv.AI の内部で問題が発生しました。詳細は ヘルプ › ログ にあります
+# @source 647fdd8d8591
+# @by machine
 errors-io = { $kind ->
     [not-found] そのファイルまたはフォルダーはありません
     [permission-denied] アクセスが拒否されました
@@ -8,7 +12,11 @@ errors-io = { $kind ->
     [timed-out] 応答に時間がかかりすぎました
    *[storage-full] ディスクがいっぱいです
 }
+# @source 471a6cdaf0b4
+# @by machine
 errors-settings-unreadable = { $path } を読めませんでした: { $error }。この回は既定の設定を使い、ファイルには手を付けないため、上書き保存はされません
+# @source 157af59d2dc0
+# @by machine
 errors-settings-damaged = { $path } { $problem ->
     [object] は設定のオブジェクトではありません
     [parse] を解析できませんでした（{ $detail }）
@@ -18,17 +26,27 @@ errors-settings-damaged = { $path } { $problem ->
     [full] 。退避できませんでした（以前のコピーがすでに { $max } 個あります）。既定の設定を使っています
    *[failed] 。退避できませんでした（{ $error }）。既定の設定を使っています
 }
+# @source 8b28b373f885
+# @by machine
 errors-settings-not-cleared = { $path } を削除できませんでした: { $error }
+# @source de49e0d0ebc5
+# @by machine
 errors-settings-no-directory = この環境には設定フォルダーがないため、設定は保存されません
+# @source 57dd38398378
+# @by machine
 errors-sgf-error = { $kind ->
     [no-games] 棋譜が含まれていません
     [unterminated] { $line } 行目で開いた括弧が閉じられていません
    *[unclosed] 括弧が閉じられていません
 }
+# @source 46df5addbf64
+# @by machine
 errors-game = { $kind ->
     [not-go] 囲碁ではない別のゲームの記録です
    *[too-large] 碁盤が { $max }×{ $max } より大きいです
 }
+# @source 3f74fef0de90
+# @by machine
 errors-sgf-warning = { $kind ->
     [stray-token] 対局の外にある文字を読み飛ばしました（{ $line } 行目）
     [missing-semicolon] 対局が必要な「;」で始まっていませんが、そのまま読みました（{ $line } 行目）
@@ -43,6 +61,10 @@ errors-sgf-warning = { $kind ->
    *[not-of-type] 項目に想定と違う値が入っていますが、そのまま残しました（{ $line } 行目）
 }
 
+# @source a2e07892ab09
+# @by machine
 errors-sgf-warning-repeated = { $warning }（{ $count } 回連続）
 
+# @source 2a80b9c0d9ad
+# @by machine
 errors-command-refused = そこでは碁盤を変更できませんでした。

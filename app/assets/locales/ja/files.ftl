@@ -2,6 +2,8 @@
 
 ## Titles
 
+# @source 8bacdb7c67c9
+# @by machine
 files-title = { $kind ->
     [untitled] 無題
     [imported] { $name } · 読み込み
@@ -9,10 +11,14 @@ files-title = { $kind ->
     [pasted] 貼り付けた棋譜 · 読み込み
    *[file] { $name }
 }
+# @source 5798bd7240e7
+# @by machine
 files-window-title = { $modified ->
     [yes] *{ $document } — Moriv.AI
    *[no] { $document } — Moriv.AI
 }
+# @source 0610c80b36c9
+# @by machine
 files-bar-title = { $document }{ $modified ->
     [yes] { " •" }
    *[no] {""}
@@ -20,13 +26,29 @@ files-bar-title = { $document }{ $modified ->
 
 ## Loading
 
+# @source 17b29b15a57f
+# @by machine
 files-read-with-warnings = 警告付きで読み込みました: { $warnings }
+# @source 10245857da8d
+# @by machine
 files-warnings-more = ほかに警告 { $count }件
+# @source 82c1333720a4
+# @by machine
 files-read-failed = { $path } を読めませんでした: { $error }
+# @source 052ceb963d3f
+# @by machine
 files-warning-more-games = このファイルにはほかに { $count }局の棋譜がありますが、最初の一局だけを読み込みました
+# @source 2255be541a95
+# @by machine
 files-warning-analysis-one = { $move_number }手目の解析を読めませんでした: { $error }
+# @source c749ff6fe72f
+# @by machine
 files-warning-analysis-many = { $count }手の解析を読めませんでした（最初は { $move_number }手目: { $error }）
+# @source ec7e4bf16aaf
+# @by machine
 files-no-games = このファイルには棋譜がありません
+# @source 8ab84761283f
+# @by machine
 files-load-failed = { $kind ->
     [no-games] { $path } を読み込めませんでした: このファイルには棋譜がありません
     [unterminated] { $path } を読み込めませんでした: { $line } 行目で開いた括弧が閉じられていません
@@ -39,29 +61,67 @@ files-load-failed = { $kind ->
 
 ## Saving
 
+# @source 8f7092beea5b
+# @by machine
 files-saved = { $path } を保存しました
+# @source d30250d1103d
+# @by machine
 files-save-failed = { $path } を保存できませんでした: { $error }
+# @source 4e722d0212fe
+# @by machine
 files-save-as = 名前を付けて保存…
+# @source e82d4f404e12
+# @by machine
 files-saved-missed = { $missed ->
     [edits] { $path } を保存しましたが、書き込み中に行った編集はファイルに入っていません
    *[analysis] { $path } を保存しましたが、書き込み中に届いた解析はファイルに入っていません
 }
+# @source 3366842f5d57
+# @by machine
 files-save-again = もう一度保存
+# @source b08fd5fb08c3
+# @by machine
 files-settings-save-failed = 設定を保存できませんでした: { $error }
 
 ## Unsaved work
 
+# @source 2168dad88e64
+# @by machine
 files-quit-title = 未保存の変更
+# @source d10097d30abd
+# @by machine
 files-quit-save = 保存して終了
+# @source 748d131c81a9
+# @by machine
 files-quit-discard = 破棄して終了
+# @source 886b517426ca
+# @by machine
 files-quit-cancel = キャンセル
+# @source 8c5e62e9902a
+# @by machine
 files-quit-saving = 保存中…
+# @source a0b950d382ff
+# @by machine
 files-unsaved-edits = この棋譜には保存されていない変更があります。
+# @source 91dbd3c39940
+# @by machine
 files-unsaved-edits-and-analysis = この棋譜には保存されていない変更と解析があります。
+# @source f3035820f056
+# @by machine
 files-unsaved-analysis = この棋譜には保存されていない解析があります。
+# @source 28a0f1be1309
+# @by machine
 files-unsaved-nothing = この棋譜はすべて保存されています。
+# @source 719cd18867c3
+# @by machine
 files-engine-failed = エンジンを起動できませんでした: { $message }
+# @source 3a3dd17790f8
+# @by machine
 files-saved-without-analysis = { $path } を解析なしで保存しました
+# @source d013d6ba271f
+# @by machine
 files-save-without-analysis-failed = { $path } を解析なしで保存できませんでした: { $error }
 
+# @source bae9eeba7f5d
+# @by machine
 files-loading-record = { $name } を開いています…

@@ -1,11 +1,19 @@
 ### The board's pointer input: refused edits, the label tool, guess mode and the board's
 ### accessible name.
 
+# @source ea9a02f90bf4
+# @by machine
 board-notice-label-empty = 먼저 도구 선반에 표시 글자를 입력하세요
 
+# @source 4177a0572659
+# @by machine
 board-access-name = 바둑판
+# @source 259157ff6f71
+# @by machine
 board-access-value = { $columns }×{ $rows } 바둑판, { $move }수
 
+# @source 470b714948f8
+# @by machine
 review-guess-outcome = 내 예측 { $guess_pass ->
         [yes] 패스
        *[no] { $guess }
@@ -29,5 +37,9 @@ review-guess-outcome = 내 예측 { $guess_pass ->
        *[no] { $best }
     }
 
+# @source fd0071ccfcd0
+# @by machine
 review-quiz-tally = 예측 { $guesses }번, 최선수 { $best }번, 평균 { $mean }
+# @source 96354823317f
+# @by machine
 review-quiz-empty = 다음 수 예측: 아직 예측이 없습니다

@@ -1,6 +1,12 @@
 ### The board and its notices.
 
+# @source e01b2377d8e8
+# @by machine
 board-toast-dismiss = 닫기
+# @source caf5eb9ad28c
+# @by machine
 board-toast-more = 알림 { $count }개 더
 
+# @source 9fb172c08e89
+# @by machine
 board-vertex-kanji = { $column }-{ $row }

@@ -1,3 +1,5 @@
+# @source ff3baa822394
+# @by machine
 errors-command = { $kind ->
     [illegal-move] 둘 수 없는 수: { $reason ->
         [occupied] 이미 돌이 있는 자리입니다
@@ -13,8 +15,14 @@ errors-command = { $kind ->
     [too-large] 바둑판이 25×25보다 큽니다
    *[invalid-identifier] 그 속성 이름은 기보에 쓸 수 없습니다
 }
+# @source d85ff7c17b11
+# @by machine
 files-variation-failed = 이 변화도의 나머지를 추가하지 못했습니다: { $reason }
+# @source 8f5fdcaba04c
+# @by machine
 files-result-set = 결과를 { $result }(으)로 정했습니다
+# @source c6c80f2757f9
+# @by machine
 files-mode-stopped = { $mode ->
     [deeper] 깊은 분석
     [equalize] 탐색 수 균등화
@@ -25,19 +33,41 @@ files-mode-stopped = { $mode ->
     [done] 더 찾을 것이 없습니다
    *[unanswered] 엔진이 응답하지 못했습니다
 }
+# @source c65e8c90fb0f
+# @by machine
 files-visit-limit-raised = 이번 세션의 탐색 수 한도를 { $visits }(으)로 올렸습니다
+# @source 209dca50c299
+# @by machine
 files-verifying = 국면 { $count }개를 탐색 수 { $visits }(으)로 검증하는 중{ $raised ->
     [yes] (이번 세션에 한도를 올림)
    *[no] {""}
 }
+# @source 260bfc10254e
+# @by machine
 board-notice-branch-copied = 가지를 클립보드에 복사했습니다
+# @source b02da062b713
+# @by machine
 board-notice-branch-paste-failed = 클립보드에 가지로 붙여 넣을 SGF가 없습니다
+# @source c156eb597f5e
+# @by machine
 board-notice-record-copied = 기보를 클립보드에 복사했습니다
+# @source f8bb5e3763cf
+# @by machine
 board-notice-copy-failed = 기보를 복사하지 못했습니다: { $error }
+# @source 752c01b2851e
+# @by machine
 board-notice-record-paste-failed = 기보를 붙여 넣지 못했습니다: { $error }
+# @source 1edf9231d7cb
+# @by machine
 board-notice-too-little-for-dead = 죽은 돌을 표시하기에는 분석이 부족합니다
+# @source dec8bfb6efe1
+# @by machine
 board-menu-orientation = 방향
+# @source 403c2e1ce0c5
+# @by machine
 menu-group-tools = 도구
+# @source e9251ff02e92
+# @by machine
 files-mode-settled = { $mode ->
     [equalize] 탐색 수 균등화
    *[deeper] 깊은 분석

@@ -1,6 +1,10 @@
 ### Descriptions of errors, for notices. Most are lower-case clauses that follow a colon.
 
+# @source d036e218abbf
+# @by machine
 errors-task-failed = Moriv.AI 내부에서 문제가 생겼습니다. 자세한 내용은 도움말 › 로그에 있습니다
+# @source 647fdd8d8591
+# @by machine
 errors-io = { $kind ->
     [not-found] 그런 파일이나 폴더가 없습니다
     [permission-denied] 권한이 거부되었습니다
@@ -8,7 +12,11 @@ errors-io = { $kind ->
     [timed-out] 응답이 너무 오래 걸렸습니다
    *[storage-full] 디스크가 가득 찼습니다
 }
+# @source 471a6cdaf0b4
+# @by machine
 errors-settings-unreadable = { $path }을(를) 읽을 수 없습니다: { $error }. 이번에는 기본 설정을 쓰고 파일은 건드리지 않으므로, 그 위에 저장되지 않습니다
+# @source 157af59d2dc0
+# @by machine
 errors-settings-damaged = { $path }{ $problem ->
     [object] 은(는) 설정 객체가 아닙니다
     [parse] 을(를) 해석할 수 없습니다 ({ $detail })
@@ -18,17 +26,27 @@ errors-settings-damaged = { $path }{ $problem ->
     [full] . 옮겨 둘 수 없었습니다 (이전 사본이 이미 { $max }개 있습니다). 기본 설정을 쓰고 있습니다
    *[failed] . 옮겨 둘 수 없었습니다 ({ $error }). 기본 설정을 쓰고 있습니다
 }
+# @source 8b28b373f885
+# @by machine
 errors-settings-not-cleared = { $path }을(를) 지울 수 없습니다: { $error }
+# @source de49e0d0ebc5
+# @by machine
 errors-settings-no-directory = 이 플랫폼에는 설정 폴더가 없어 설정이 저장되지 않습니다
+# @source 57dd38398378
+# @by machine
 errors-sgf-error = { $kind ->
     [no-games] 기보가 들어 있지 않습니다
     [unterminated] { $line }번째 줄에서 연 괄호가 닫히지 않았습니다
    *[unclosed] 괄호가 닫히지 않았습니다
 }
+# @source 46df5addbf64
+# @by machine
 errors-game = { $kind ->
     [not-go] 바둑이 아닌 다른 게임의 기록입니다
    *[too-large] 판이 { $max }×{ $max }보다 큽니다
 }
+# @source 3f74fef0de90
+# @by machine
 errors-sgf-warning = { $kind ->
     [stray-token] 대국 밖의 글자를 건너뛰었습니다 ({ $line }번째 줄)
     [missing-semicolon] 대국이 필요한 ';'로 시작하지 않지만 그대로 읽었습니다 ({ $line }번째 줄)
@@ -43,6 +61,10 @@ errors-sgf-warning = { $kind ->
    *[not-of-type] 항목에 예상과 다른 값이 들어 있지만 그대로 남겼습니다 ({ $line }번째 줄)
 }
 
+# @source a2e07892ab09
+# @by machine
 errors-sgf-warning-repeated = { $warning }, { $count }번 연속
 
+# @source 2a80b9c0d9ad
+# @by machine
 errors-command-refused = 그곳에서는 바둑판을 바꿀 수 없었습니다.

@@ -1,1 +1,3 @@
+# @source 416f1612b546
+# @by machine
 files-browser-thumbnail = { $name } 미리보기

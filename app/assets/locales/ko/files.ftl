@@ -2,6 +2,8 @@
 
 ## Titles
 
+# @source 8bacdb7c67c9
+# @by machine
 files-title = { $kind ->
     [untitled] 제목 없음
     [imported] { $name } · 가져옴
@@ -9,10 +11,14 @@ files-title = { $kind ->
     [pasted] 붙여 넣은 기보 · 가져옴
    *[file] { $name }
 }
+# @source 5798bd7240e7
+# @by machine
 files-window-title = { $modified ->
     [yes] *{ $document } — Moriv.AI
    *[no] { $document } — Moriv.AI
 }
+# @source 0610c80b36c9
+# @by machine
 files-bar-title = { $document }{ $modified ->
     [yes] { " •" }
    *[no] {""}
@@ -20,13 +26,29 @@ files-bar-title = { $document }{ $modified ->
 
 ## Loading
 
+# @source 17b29b15a57f
+# @by machine
 files-read-with-warnings = 경고와 함께 읽었습니다: { $warnings }
+# @source 10245857da8d
+# @by machine
 files-warnings-more = 경고 { $count }개 더
+# @source 82c1333720a4
+# @by machine
 files-read-failed = { $path }을(를) 읽을 수 없습니다: { $error }
+# @source 052ceb963d3f
+# @by machine
 files-warning-more-games = 파일에 기보가 { $count }개 더 있지만 첫 기보만 불러왔습니다
+# @source 2255be541a95
+# @by machine
 files-warning-analysis-one = { $move_number }수의 분석을 읽을 수 없습니다: { $error }
+# @source c749ff6fe72f
+# @by machine
 files-warning-analysis-many = { $count }수의 분석을 읽을 수 없습니다 (처음은 { $move_number }수: { $error })
+# @source ec7e4bf16aaf
+# @by machine
 files-no-games = 파일에 기보가 없습니다
+# @source 8ab84761283f
+# @by machine
 files-load-failed = { $kind ->
     [no-games] { $path }을(를) 불러올 수 없습니다: 파일에 기보가 없습니다
     [unterminated] { $path }을(를) 불러올 수 없습니다: { $line }번째 줄에서 연 괄호가 닫히지 않았습니다
@@ -39,29 +61,67 @@ files-load-failed = { $kind ->
 
 ## Saving
 
+# @source 8f7092beea5b
+# @by machine
 files-saved = { $path }을(를) 저장했습니다
+# @source d30250d1103d
+# @by machine
 files-save-failed = { $path }을(를) 저장할 수 없습니다: { $error }
+# @source 4e722d0212fe
+# @by machine
 files-save-as = 다른 이름으로 저장…
+# @source e82d4f404e12
+# @by machine
 files-saved-missed = { $missed ->
     [edits] { $path }을(를) 저장했지만, 쓰는 동안 한 편집은 파일에 들어가지 않았습니다
    *[analysis] { $path }을(를) 저장했지만, 쓰는 동안 도착한 분석은 파일에 들어가지 않았습니다
 }
+# @source 3366842f5d57
+# @by machine
 files-save-again = 다시 저장
+# @source b08fd5fb08c3
+# @by machine
 files-settings-save-failed = 설정을 저장할 수 없습니다: { $error }
 
 ## Unsaved work
 
+# @source 2168dad88e64
+# @by machine
 files-quit-title = 저장하지 않은 변경
+# @source d10097d30abd
+# @by machine
 files-quit-save = 저장하고 종료
+# @source 748d131c81a9
+# @by machine
 files-quit-discard = 버리고 종료
+# @source 886b517426ca
+# @by machine
 files-quit-cancel = 취소
+# @source 8c5e62e9902a
+# @by machine
 files-quit-saving = 저장하는 중…
+# @source a0b950d382ff
+# @by machine
 files-unsaved-edits = 이 기보에는 저장하지 않은 변경이 있습니다.
+# @source 91dbd3c39940
+# @by machine
 files-unsaved-edits-and-analysis = 이 기보에는 저장하지 않은 변경과 분석이 있습니다.
+# @source f3035820f056
+# @by machine
 files-unsaved-analysis = 이 기보에는 저장하지 않은 분석이 있습니다.
+# @source 28a0f1be1309
+# @by machine
 files-unsaved-nothing = 이 기보는 모두 저장되어 있습니다.
+# @source 719cd18867c3
+# @by machine
 files-engine-failed = 엔진을 시작하지 못했습니다: { $message }
+# @source 3a3dd17790f8
+# @by machine
 files-saved-without-analysis = { $path }을(를) 분석 없이 저장했습니다
+# @source d013d6ba271f
+# @by machine
 files-save-without-analysis-failed = { $path }을(를) 분석 없이 저장할 수 없습니다: { $error }
 
+# @source bae9eeba7f5d
+# @by machine
 files-loading-record = { $name } 여는 중…

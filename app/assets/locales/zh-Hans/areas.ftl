@@ -1,9 +1,19 @@
 ### Areas of the window and their editors.
 
+# @source ffc4b8eebea2
+# @by machine
 areas-board = 棋盘
+# @source f556485ea97c
+# @by machine
 areas-blank = 空白
 
 ## The bar above a maximized area.
+# @source a26aaae9c1de
+# @by machine
 areas-restore = 显示所有区域
+# @source 09debba0a2d7
+# @by machine
 areas-restore-tip = 恢复其他区域
+# @source e0bbb57a77fa
+# @by machine
 areas-restore-tip-key = 恢复其他区域（{ $key }）

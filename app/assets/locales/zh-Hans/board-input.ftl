@@ -1,11 +1,19 @@
 ### The board's pointer input: refused edits, the label tool, guess mode and the board's
 ### accessible name.
 
+# @source ea9a02f90bf4
+# @by machine
 board-notice-label-empty = 请先在工具栏中输入标签文字
 
+# @source 4177a0572659
+# @by machine
 board-access-name = 棋盘
+# @source 259157ff6f71
+# @by machine
 board-access-value = { $columns }×{ $rows } 棋盘，第 { $move } 手
 
+# @source 470b714948f8
+# @by machine
 review-guess-outcome = 你的猜测 { $guess_pass ->
         [yes] 停一手
        *[no] { $guess }
@@ -29,5 +37,9 @@ review-guess-outcome = 你的猜测 { $guess_pass ->
        *[no] { $best }
     }
 
+# @source fd0071ccfcd0
+# @by machine
 review-quiz-tally = 猜测 { $guesses } 次，最佳 { $best } 次，平均 { $mean }
+# @source 96354823317f
+# @by machine
 review-quiz-empty = 猜棋模式：还没有猜测

@@ -1,3 +1,5 @@
+# @source ff3baa822394
+# @by machine
 errors-command = { $kind ->
     [illegal-move] 不合法的着法：{ $reason ->
         [occupied] 该点已有棋子
@@ -13,8 +15,14 @@ errors-command = { $kind ->
     [too-large] 棋盘大于 25×25
    *[invalid-identifier] 这个属性名不能写入棋谱
 }
+# @source d85ff7c17b11
+# @by machine
 files-variation-failed = 无法添加这个变化的其余部分：{ $reason }
+# @source 8f5fdcaba04c
+# @by machine
 files-result-set = 结果已设为 { $result }
+# @source c6c80f2757f9
+# @by machine
 files-mode-stopped = { $mode ->
     [deeper] 深入分析
     [equalize] 计算量均衡
@@ -25,19 +33,41 @@ files-mode-stopped = { $mode ->
     [done] 没有可找的了
    *[unanswered] 引擎未能回答
 }
+# @source c65e8c90fb0f
+# @by machine
 files-visit-limit-raised = 本次会话的计算量上限已提高到 { $visits }
+# @source 209dca50c299
+# @by machine
 files-verifying = 正在以 { $visits } 计算量验证 { $count } 个局面{ $raised ->
     [yes] （本次会话已提高上限）
    *[no] {""}
 }
+# @source 260bfc10254e
+# @by machine
 board-notice-branch-copied = 已把分支复制到剪贴板
+# @source b02da062b713
+# @by machine
 board-notice-branch-paste-failed = 剪贴板中没有可作为分支粘贴的 SGF
+# @source c156eb597f5e
+# @by machine
 board-notice-record-copied = 已把棋谱复制到剪贴板
+# @source f8bb5e3763cf
+# @by machine
 board-notice-copy-failed = 无法复制棋谱：{ $error }
+# @source 752c01b2851e
+# @by machine
 board-notice-record-paste-failed = 无法粘贴棋谱：{ $error }
+# @source 1edf9231d7cb
+# @by machine
 board-notice-too-little-for-dead = 分析不足，无法标记死子
+# @source dec8bfb6efe1
+# @by machine
 board-menu-orientation = 方向
+# @source 403c2e1ce0c5
+# @by machine
 menu-group-tools = 工具
+# @source e9251ff02e92
+# @by machine
 files-mode-settled = { $mode ->
     [equalize] 计算量均衡
    *[deeper] 深入分析

@@ -1,16 +1,44 @@
+# @source 5ce15c38d6c7
+# @by machine
 wizard-banner-absent = 没有分析引擎（{ $reason }）。没有引擎也可以编辑；分析需要 KataGo 和一个模型。
+# @source c3f759b71628
+# @by machine
 wizard-banner-restarting = 引擎已停止（{ $reason }），正在重新启动。
+# @source 4afd57e710b2
+# @by machine
 wizard-banner-failed = 引擎出错：{ $message }
+# @source b09dac49206b
+# @by machine
 wizard-banner-detail = 引擎输出
+# @source 5ce93081f6a3
+# @by machine
 wizard-banner-retry = 重试
+# @source 091487aac4a3
+# @by machine
 wizard-banner-use-cpu = 使用 CPU 后端
+# @source 313692285815
+# @by machine
 wizard-banner-open-setup = 设置引擎…
+# @source 7351ce883742
+# @by machine
 wizard-indicator-configure = 配置引擎与模型…
+# @source 068bde5c5bab
+# @by machine
 wizard-indicator-analyzed = 已分析的局面
+# @source e337cca9d285
+# @by machine
 training-toggle = KataGo 训练
+# @source 8864b4cab485
+# @by machine
 training-set-up = 设置 KataGo 训练…
+# @source 617a5f4c4c6b
+# @by machine
 board-empty-no-engine = 尚未设置引擎。
+# @source 8a0889970e78
+# @by machine
 board-empty-failed = 引擎已停止。
+# @source 62c4ad662338
+# @by machine
 board-empty-stopped = { $has_key ->
     [yes] { $scope ->
         [game] 分析已停止。按 { $key } 分析整局。
@@ -18,36 +46,102 @@ board-empty-stopped = { $has_key ->
     }
    *[no] 分析已停止。
 }
+# @source 134d989c383c
+# @by machine
 board-progress-idle = 分析空闲
+# @source d1302b1d2efd
+# @by machine
 board-progress-continuous = 持续分析
+# @source d5d2a54ef962
+# @by machine
 board-progress-tasks = 分析：已完成 { $done }/{ $total } 项任务
+# @source fa52590c773f
+# @by machine
 board-stats-reports = 报告
+# @source 0674ba1bdb35
+# @by machine
 board-stats-interval = 间隔
+# @source 6575212839fa
+# @by machine
 board-stats-asked-for = 请求值
+# @source 4e4c498cd59e
+# @by machine
 board-stats-reports-per-second = 报告/秒
+# @source b41c4f80d86f
+# @by machine
 board-stats-total = 总计
+# @source 713a36548f28
+# @by machine
 board-stats-partial = 部分
+# @source 8f90034fe2d8
+# @by machine
 board-stats-throughput = 吞吐量
+# @source e838537c3c9d
+# @by machine
 board-stats-visits-per-second = 计算量/秒
+# @source 6d3f996d27d2
+# @by machine
 board-stats-visits = 计算量
+# @source 7f6b789f66c4
+# @by machine
 board-stats-traffic = 通信量
+# @source b8f8e5f4c600
+# @by machine
 board-stats-in-per-second = 接收/秒
+# @source e7bca957fe3a
+# @by machine
 board-stats-out-per-second = 发送/秒
+# @source 083db0a8fd85
+# @by machine
 board-stats-read = 已读取
+# @source 0cafac18dd85
+# @by machine
 board-stats-lines-read = 已读取行数
+# @source d03c509d6c93
+# @by machine
 board-stats-written = 已写入
+# @source 4e13b542f332
+# @by machine
 board-stats-lines-written = 已写入行数
+# @source c9e72d52e12d
+# @by machine
 board-stats-unparsed = 未解析的行
+# @source ecaa15c76b78
+# @by machine
 board-stats-queue = 队列
+# @source 067a99387125
+# @by machine
 board-stats-in-flight = 进行中
+# @source e21196360060
+# @by machine
 board-stats-queued = 排队中
+# @source 6c503a6a498b
+# @by machine
 board-stats-positions = 局面
+# @source 3186319d352a
+# @by machine
 board-stats-process = 进程
+# @source 2ffb095589af
+# @by machine
 board-stats-state = 状态
+# @source 4c3e1f54e688
+# @by machine
 board-stats-state-ready = 就绪
+# @source b782965bb11d
+# @by machine
 board-stats-uptime = 运行时间
+# @source 522c23306a40
+# @by machine
 board-stats-memory = 内存
+# @source 626f2eae196a
+# @by machine
 board-stats-restarts = 重启次数
+# @source d327760ed510
+# @by machine
 board-stats-version = 版本
+# @source d6ca92d0e749
+# @by machine
 board-stats-model = 模型
+# @source b6d6ee2e077d
+# @by machine
 board-stats-ms = { $ms } 毫秒

@@ -1,11 +1,27 @@
 ### Scenes: main, files
 ### The names of the preset rule sets. Custom rules show their record text, untranslated.
 
+# @source 8b92328325c2
+# @by machine
 files-rules-japanese = 日本规则
+# @source 899abe1a1b5a
+# @by machine
 files-rules-chinese = 中国规则
+# @source 967eb7a07c5b
+# @by machine
 files-rules-korean = 韩国规则
+# @source 941391020641
+# @by machine
 files-rules-aga = AGA 规则
+# @source 543cabf86425
+# @by machine
 files-rules-tromp-taylor = Tromp-Taylor 规则
+# @source e41ee87fe263
+# @by machine
 files-rules-new-zealand = 新西兰规则
+# @source a4599dbb6b0c
+# @by machine
 files-rules-stone-scoring = 数子法
+# @source 9398b5f11aac
+# @by machine
 files-rules-ing = 应氏规则

@@ -2,6 +2,8 @@
 
 ## Titles
 
+# @source 8bacdb7c67c9
+# @by machine
 files-title = { $kind ->
     [untitled] 未命名
     [imported] { $name } · 已导入
@@ -9,10 +11,14 @@ files-title = { $kind ->
     [pasted] 粘贴的棋谱 · 已导入
    *[file] { $name }
 }
+# @source 5798bd7240e7
+# @by machine
 files-window-title = { $modified ->
     [yes] *{ $document } — Moriv.AI
    *[no] { $document } — Moriv.AI
 }
+# @source 0610c80b36c9
+# @by machine
 files-bar-title = { $document }{ $modified ->
     [yes] { " •" }
    *[no] {""}
@@ -20,13 +26,29 @@ files-bar-title = { $document }{ $modified ->
 
 ## Loading
 
+# @source 17b29b15a57f
+# @by machine
 files-read-with-warnings = 读取时有警告：{ $warnings }
+# @source 10245857da8d
+# @by machine
 files-warnings-more = 以及另外 { $count } 条警告
+# @source 82c1333720a4
+# @by machine
 files-read-failed = 无法读取 { $path }：{ $error }
+# @source 052ceb963d3f
+# @by machine
 files-warning-more-games = 文件中还有 { $count } 局棋谱；只载入了第一局
+# @source 2255be541a95
+# @by machine
 files-warning-analysis-one = 无法读取第 { $move_number } 手的分析：{ $error }
+# @source c749ff6fe72f
+# @by machine
 files-warning-analysis-many = 无法读取 { $count } 手的分析（第一处在第 { $move_number } 手：{ $error }）
+# @source ec7e4bf16aaf
+# @by machine
 files-no-games = 文件中没有棋谱
+# @source 8ab84761283f
+# @by machine
 files-load-failed = { $kind ->
     [no-games] 无法载入 { $path }：文件中没有棋谱
     [unterminated] 无法载入 { $path }：第 { $line } 行打开的括号没有闭合
@@ -39,28 +61,66 @@ files-load-failed = { $kind ->
 
 ## Saving
 
+# @source 8f7092beea5b
+# @by machine
 files-saved = 已保存 { $path }
+# @source d30250d1103d
+# @by machine
 files-save-failed = 无法保存 { $path }：{ $error }
+# @source 4e722d0212fe
+# @by machine
 files-save-as = 另存为…
+# @source e82d4f404e12
+# @by machine
 files-saved-missed = { $missed ->
     [edits] 已保存 { $path }，但写入期间所做的编辑没有存入文件
    *[analysis] 已保存 { $path }，但写入期间到达的分析没有存入文件
 }
+# @source 3366842f5d57
+# @by machine
 files-save-again = 再次保存
+# @source b08fd5fb08c3
+# @by machine
 files-settings-save-failed = 无法保存设置：{ $error }
 
 ## Unsaved work
 
+# @source 2168dad88e64
+# @by machine
 files-quit-title = 未保存的更改
+# @source d10097d30abd
+# @by machine
 files-quit-save = 保存并退出
+# @source 748d131c81a9
+# @by machine
 files-quit-discard = 放弃并退出
+# @source 886b517426ca
+# @by machine
 files-quit-cancel = 取消
+# @source 8c5e62e9902a
+# @by machine
 files-quit-saving = 正在保存…
+# @source a0b950d382ff
+# @by machine
 files-unsaved-edits = 这盘棋有未保存的更改。
+# @source 91dbd3c39940
+# @by machine
 files-unsaved-edits-and-analysis = 这盘棋有未保存的更改和分析。
+# @source f3035820f056
+# @by machine
 files-unsaved-analysis = 这盘棋有未保存的分析。
+# @source 28a0f1be1309
+# @by machine
 files-unsaved-nothing = 这盘棋已全部保存。
+# @source 719cd18867c3
+# @by machine
 files-engine-failed = 引擎启动失败：{ $message }
+# @source 3a3dd17790f8
+# @by machine
 files-saved-without-analysis = 已保存不含分析的 { $path }
+# @source d013d6ba271f
+# @by machine
 files-save-without-analysis-failed = 无法保存不含分析的 { $path }：{ $error }
+# @source bae9eeba7f5d
+# @by machine
 files-loading-record = 正在打开 { $name }…

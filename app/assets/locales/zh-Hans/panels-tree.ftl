@@ -2,10 +2,20 @@
 
 ## Game tree: the names of its nodes (tooltips, and the heading of a node's menu).
 
+# @source 42165385c763
+# @by machine
 panels-tree-name = 棋谱树
+# @source 059e232cfaf0
+# @by machine
 board-tree-node-start = 对局开始
+# @source 137598b63e88
+# @by machine
 board-tree-node-setup = 第 { $move } 手之后摆放的棋子
+# @source 592f2b2650b3
+# @by machine
 board-tree-node-hidden = 第 { $move } 手 · —
+# @source 3a709a4cf0c0
+# @by machine
 board-tree-node-move = 第 { $move } 手 · { $player ->
         [black] 黑
        *[white] 白
@@ -16,7 +26,11 @@ board-tree-node-move = 第 { $move } 手 · { $player ->
 
 ## Review summary.
 
+# @source 05ef5c1ea3c7
+# @by machine
 panels-summary-name = 复盘摘要
+# @source daac4ec6884c
+# @by machine
 report-player = { $who ->
         [named] { $player }
         [black] 黑方
@@ -25,18 +39,40 @@ report-player = { $who ->
         [yes] { " " }（{ $rank }）
        *[no] {""}
     }
+# @source e427e8d6bcb3
+# @by machine
 report-no-analysis = 这盘棋还没有经过任何分析
+# @source 2fce7a3420a0
+# @by machine
 review-summary-accuracy = 吻合度
     .tooltip = 棋手的着手与引擎的着手有多接近，从 0 到 100
+# @source 66cfa71fbacb
+# @by machine
 review-summary-mean-loss = 平均损失
     .tooltip = 按引擎的判断，平均每手损失的目数
+# @source 2bbc9fba5410
+# @by machine
 review-summary-figure = { NUMBER($value, minimumFractionDigits: 1, maximumFractionDigits: 1) }
+# @source 1e1611d8a3be
+# @by machine
 review-summary-no-figure = —
+# @source e4d7bc93c5f0
+# @by machine
 review-summary-number = { NUMBER($value, maximumFractionDigits: 0) }
+# @source 83156bdc0fec
+# @by machine
 review-summary-walk-at = 第 { $at } 个，共 { $total } 个
+# @source 960da28a1b69
+# @by machine
 review-summary-walk-none = –，共 { $total } 个
+# @source 425b74cbc31c
+# @by machine
 review-summary-walk-previous = 这些着手中的上一个
+# @source 2faa50539ed7
+# @by machine
 review-summary-walk-next = 这些着手中的下一个
+# @source dbe4355b6797
+# @by machine
 review-summary-count = { $who ->
         [named] { $player }
         [black] 黑方
@@ -45,19 +81,43 @@ review-summary-count = { $who ->
 
 ## Move controls.
 
+# @source 76c1d571e404
+# @by machine
 panels-move-controls-name = 着手控制
+# @source 3239b7cbf1e3
+# @by machine
 board-controls-goto-move = 跳到对局中的这个手数
+# @source 117da0049091
+# @by machine
 board-controls-divider = 着手控制分隔条
+# @source 34e95d198b56
+# @by machine
 board-controls-prev-finding = 上一个
+# @source c0296b70be7e
+# @by machine
 board-controls-next-finding = 下一个
+# @source 61a7f70e7069
+# @by machine
 board-controls-finding-none = –/{ $total }
+# @source 26f62972a15f
+# @by machine
 board-controls-finding-at = { $at }/{ $total }
+# @source e496132cc7a1
+# @by machine
 board-controls-finding-box = 拖动或输入数字以前往该发现
+# @source a9c477afb5f8
+# @by machine
 board-controls-no-findings = 这条手顺没有符合筛选条件的发现
+# @source 6440977ca2a0
+# @by machine
 board-controls-finding-pending = –
     .tooltip = 分析对局后就会出现发现
+# @source 7749101bb522
+# @by machine
 board-controls-filter = 发现筛选
     .tooltip = 按钮和输入框依次浏览哪些发现
+# @source 54e6027053ad
+# @by machine
 board-controls-shortcut = { $command }（{ $key }）
 
 ## The findings filter's menu.

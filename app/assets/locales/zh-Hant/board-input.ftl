@@ -1,11 +1,19 @@
 ### The board's pointer input: refused edits, the label tool, guess mode and the board's
 ### accessible name.
 
+# @source ea9a02f90bf4
+# @by machine
 board-notice-label-empty = 請先在工具列輸入標籤文字
 
+# @source 4177a0572659
+# @by machine
 board-access-name = 棋盤
+# @source 259157ff6f71
+# @by machine
 board-access-value = { $columns }×{ $rows } 棋盤，第 { $move } 手
 
+# @source 470b714948f8
+# @by machine
 review-guess-outcome = 你的猜測 { $guess_pass ->
         [yes] 虛手
        *[no] { $guess }
@@ -29,5 +37,9 @@ review-guess-outcome = 你的猜測 { $guess_pass ->
        *[no] { $best }
     }
 
+# @source fd0071ccfcd0
+# @by machine
 review-quiz-tally = 猜測 { $guesses } 次，最佳手 { $best } 次，平均 { $mean }
+# @source 96354823317f
+# @by machine
 review-quiz-empty = 猜棋模式：尚未猜測

@@ -1,6 +1,12 @@
 ### The board and its notices.
 
+# @source e01b2377d8e8
+# @by machine
 board-toast-dismiss = 關閉
+# @source caf5eb9ad28c
+# @by machine
 board-toast-more = 還有 { $count } 則通知
 
+# @source 9fb172c08e89
+# @by machine
 board-vertex-kanji = { $column }-{ $row }

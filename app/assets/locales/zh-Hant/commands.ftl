@@ -1,3 +1,5 @@
+# @source ff3baa822394
+# @by machine
 errors-command = { $kind ->
     [illegal-move] 不合法的著手：{ $reason ->
         [occupied] 該點已有棋子
@@ -13,8 +15,14 @@ errors-command = { $kind ->
     [too-large] 棋盤大於 25×25
    *[invalid-identifier] 這個屬性名稱不能寫入棋譜
 }
+# @source d85ff7c17b11
+# @by machine
 files-variation-failed = 無法加入這個變化的其餘部分：{ $reason }
+# @source 8f5fdcaba04c
+# @by machine
 files-result-set = 結果已設為 { $result }
+# @source c6c80f2757f9
+# @by machine
 files-mode-stopped = { $mode ->
     [deeper] 深入分析
     [equalize] 計算量均衡
@@ -25,19 +33,41 @@ files-mode-stopped = { $mode ->
     [done] 沒有可找的了
    *[unanswered] 引擎未能回答
 }
+# @source c65e8c90fb0f
+# @by machine
 files-visit-limit-raised = 本次工作階段的計算量上限已提高到 { $visits }
+# @source 209dca50c299
+# @by machine
 files-verifying = 正在以 { $visits } 計算量驗證 { $count } 個局面{ $raised ->
     [yes] （本次工作階段已提高上限）
    *[no] {""}
 }
+# @source 260bfc10254e
+# @by machine
 board-notice-branch-copied = 已把分支複製到剪貼簿
+# @source b02da062b713
+# @by machine
 board-notice-branch-paste-failed = 剪貼簿中沒有可作為分支貼上的 SGF
+# @source c156eb597f5e
+# @by machine
 board-notice-record-copied = 已把棋譜複製到剪貼簿
+# @source f8bb5e3763cf
+# @by machine
 board-notice-copy-failed = 無法複製棋譜：{ $error }
+# @source 752c01b2851e
+# @by machine
 board-notice-record-paste-failed = 無法貼上棋譜：{ $error }
+# @source 1edf9231d7cb
+# @by machine
 board-notice-too-little-for-dead = 分析不足，無法標記死子
+# @source dec8bfb6efe1
+# @by machine
 board-menu-orientation = 方向
+# @source 403c2e1ce0c5
+# @by machine
 menu-group-tools = 工具
+# @source e9251ff02e92
+# @by machine
 files-mode-settled = { $mode ->
     [equalize] 計算量均衡
    *[deeper] 深入分析

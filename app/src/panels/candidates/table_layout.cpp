@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "i18n/board_values.h"
+#include "i18n/coordinates.h"
 #include "i18n/i18n.h"
 
 namespace moriv::app::panels::move_info {
@@ -73,7 +74,7 @@ float column_width(const std::vector<CandidateRow>& rows,
 }
 
 std::string vertex_name(game::Point p, std::uint8_t height) {
-    return i18n::coordinates::gtp_column_label(p.x) + i18n::coordinates::gtp_row_label(height, p.y);
+    return i18n::coordinates::vertex_name(i18n::coordinates::style(), p.x, p.y, height);
 }
 
 float widest_coordinate(std::uint8_t width, std::uint8_t height, const widgets::Measure& measure) {

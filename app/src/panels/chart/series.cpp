@@ -5,6 +5,7 @@
 #include <limits>
 
 #include "i18n/board_values.h"
+#include "i18n/coordinates.h"
 
 namespace moriv::app::panels::chart::series {
 
@@ -19,9 +20,7 @@ std::uint32_t phase_bound(double fraction, double points) {
 }
 
 std::string vertex_name(game::Point p, std::uint8_t height) {
-    // TODO: the user's coordinate style once the settings publish it; the engine's letters
-    // until then.
-    return i18n::coordinates::gtp_column_label(p.x) + i18n::coordinates::gtp_row_label(height, p.y);
+    return i18n::coordinates::vertex_name(i18n::coordinates::style(), p.x, p.y, height);
 }
 
 }  // namespace

@@ -1,0 +1,317 @@
+// Translator overlays: the serializer's layout and the source hash it feeds, merging, stamping
+// and reverting messages in a file, setting damaged files aside without losing any, and the
+// catalogue showing what the translations folder holds.
+#include "i18n/overlay.h"
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include "i18n/assets.h"
+#include "i18n/i18n.h"
+#include "scoped_languages.h"
+#include "translate/overlays.h"
+
+namespace moriv::app::i18n::overlay {
+namespace {
+
+namespace fs = std::filesystem;
+
+std::string read_text(const fs::path& p) {
+    std::ifstream in(p, std::ios::binary);
+    std::stringstream ss;
+    ss << in.rdbuf();
+    return ss.str();
+}
+
+void write_text(const fs::path& p, std::string_view text) {
+    std::ofstream(p, std::ios::binary | std::ios::trunc) << text;
+}
+
+// The one message of a source text.
+Entry message_of(std::string_view source) {
+    Document doc = parse(source);
+    EXPECT_TRUE(doc.errors.empty()) << source;
+    for (Entry& e : doc.entries) {
+        if (e.kind == Entry::Kind::Message)
+            return e;
+    }
+    ADD_FAILURE() << "no message in " << source;
+    return {};
+}
+
+// The English message of an identifier, as the shipped catalogue has it.
+Entry english(std::string_view id) {
+    for (const auto& [file, text] : assets::locale_sources("en")) {
+        for (Entry& e : parse(text).entries) {
+            if (e.kind == Entry::Kind::Message && e.id == id)
+                return e;
+        }
+    }
+    ADD_FAILURE() << "English has no " << id;
+    return {};
+}
+
+class OverlayFiles : public ::testing::Test {
+protected:
+    void SetUp() override {
+        dir_ = fs::temp_directory_path() /
+               ("moriv-overlay-" +
+                std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+        fs::remove_all(dir_);
+        folder_ = dir_ / "translations";
+    }
+
+    void TearDown() override { fs::remove_all(dir_); }
+
+    void save(std::string_view source, std::string_view hash = "0123456789ab") {
+        const Entry m = message_of(source);
+        ASSERT_TRUE(save_translation(folder_, "de", m.id, m.message, hash));
+    }
+
+    fs::path dir_;
+    fs::path folder_;
+};
+
+TEST(SourceHash, TheSerializedFormFeedsTheHash) {
+    const Entry separator = english("units-list-separator");
+    EXPECT_EQ(serialize_message(separator.id, separator.message),
+              "units-list-separator = { \", \" }\n");
+    EXPECT_EQ(source_hash(separator.id, separator.message), "d1220b1fd359");
+
+    const Entry moves = english("units-moves");
+    EXPECT_EQ(serialize_message(moves.id, moves.message),
+              "units-moves =\n"
+              "    { $count ->\n"
+              "        [one] { $count } move\n"
+              "       *[other] { $count } moves\n"
+              "    }\n");
+
+    // The comment plays no part; one character of the value does.
+    const Entry commented = message_of("# a note\n# @source 000000000000\nm = Text\n");
+    EXPECT_EQ(source_hash("m", commented.message),
+              source_hash("m", message_of("m = Text").message));
+    EXPECT_NE(source_hash("m", message_of("m = Text").message),
+              source_hash("m", message_of("m = Texts").message));
+}
+
+TEST(SourceHash, PatternsTakeTheSerializersLayout) {
+    struct Case {
+        const char* source;
+        const char* written;
+    };
+
+    const Case cases[] = {
+        // Whatever the source's spacing, placeables have one space inside their braces.
+        {"m = {$name}   says {  \"hi\"  }", "m = { $name }   says { \"hi\" }\n"},
+        // Text with a line break starts on its own line, four spaces in.
+        {"m = one\n  two", "m =\n    one\n    two\n"},
+        // Unless it starts with ".".
+        {"m = .x\n  y", "m = .x\n    y\n"},
+        // Attributes on their own lines; a select inside an attribute one level deeper.
+        {"m = Value\n    .tip = { $n ->\n        [one] one\n       *[other] many\n    }",
+         "m = Value\n    .tip =\n        { $n ->\n            [one] one\n           *[other] many\n"
+         "        }\n"},
+        // A select nested in a variant, and a variant whose text breaks lines.
+        {"m = { $a ->\n    [x] { $b ->\n        [y] Y\n       *[z] Z\n    }\n   *[w] first\n"
+         "        second\n}",
+         "m =\n    { $a ->\n        [x]\n            { $b ->\n                [y] Y\n"
+         "               *[z] Z\n            }\n       *[w]\n            first\n"
+         "            second\n    }\n"},
+        // A placeable directly in a placeable, functions and terms with arguments.
+        {"m = { { $x } } { NUMBER($n, minimumFractionDigits: 2) } { -brand(case: \"gen\") }",
+         "m = {{ $x }} { NUMBER($n, minimumFractionDigits: 2) } { -brand(case: \"gen\") }\n"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.source);
+        const Entry m = message_of(c.source);
+        const std::string written = serialize_message(m.id, m.message);
+        EXPECT_EQ(written, c.written);
+        // What is written reads back into the same text.
+        const Entry back = message_of(written);
+        EXPECT_EQ(serialize_message(back.id, back.message), written);
+    }
+}
+
+TEST(OverlayDocument, CommentsAndOtherEntriesSurviveARewrite) {
+    const std::string source =
+        "### Resource comment\n"
+        "\n"
+        "## Group\n"
+        "\n"
+        "# A note of the user's\n"
+        "#\n"
+        "# @source 0123456789ab\n"
+        "# @by user\n"
+        "first = One\n"
+        "-term = Term\n"
+        "\n"
+        "# Free-standing\n"
+        "\n"
+        "second = Two\n";
+    const Document doc = parse(source);
+    ASSERT_TRUE(doc.errors.empty());
+    ASSERT_EQ(doc.entries.size(), 6u);
+    EXPECT_EQ(serialize(doc),
+              "### Resource comment\n\n\n## Group\n\n"
+              "# A note of the user's\n#\n# @source 0123456789ab\n# @by user\nfirst = One\n"
+              "-term = Term\n\n# Free-standing\n\nsecond = Two\n");
+    EXPECT_EQ(serialize(parse(serialize(doc))), serialize(doc));
+
+    const OverlayEntry e = entry_from_message(doc.entries[2]);
+    EXPECT_EQ(e.id, "first");
+    EXPECT_EQ(e.source, "0123456789ab");
+    EXPECT_FALSE(e.submitted);
+    EXPECT_EQ(entry_from_message(message_of("#   @submitted  2026-01-02 \nm = x")).submitted,
+              "2026-01-02");
+
+    for (const char* bad : {"m = { $x", "  stray\n", "m = x }", "?? = x\n"})
+        EXPECT_FALSE(parse(bad).errors.empty()) << bad;
+}
+
+TEST(OverlayDocument, AnOverlayIsStaleWhenItsEnglishChanged) {
+    std::map<std::string, ftl::Message, std::less<>> en;
+    en["m"] = message_of("m = Text").message;
+    const std::string current = source_hash("m", en["m"]);
+
+    struct Case {
+        const char* id;
+        std::string source;
+        bool stale;
+    };
+
+    const Case cases[] = {
+        {"m", current, false},
+        {"m", "0123456789ab", true},
+        {"m", "", true},  // no "@source " line
+        {"gone", "0123456789ab", false},
+    };
+    for (const auto& c : cases) {
+        OverlayEntry e;
+        e.id = c.id;
+        e.source = c.source;
+        EXPECT_EQ(is_stale(en, e), c.stale) << c.id << " " << c.source;
+    }
+}
+
+TEST_F(OverlayFiles, SavingMergesInPlaceAndKeepsTheStampOnlyForTheSameText) {
+    save("file-title = Datei", "aaaaaaaaaaaa");
+    EXPECT_EQ(read_text(folder_ / "de.ftl"),
+              "# @source aaaaaaaaaaaa\n# @by user\nfile-title = Datei\n");
+    save("edit-title = Bearbeiten");
+    ASSERT_TRUE(mark_submitted(folder_, "de", {"file-title", "not-there"}, "2026-12-01"));
+    ASSERT_TRUE(mark_submitted(folder_, "de", {"file-title"}, "2026-12-17"));
+    const std::string stamped = read_text(folder_ / "de.ftl");
+    EXPECT_EQ(stamped,
+              "# @source aaaaaaaaaaaa\n# @by user\n# @submitted 2026-12-17\nfile-title = Datei\n"
+              "# @source 0123456789ab\n# @by user\nedit-title = Bearbeiten\n");
+    ASSERT_TRUE(mark_submitted(folder_, "de", {}, "2030-01-01"));
+    EXPECT_EQ(read_text(folder_ / "de.ftl"), stamped);
+
+    // The same text keeps its stamp and its place; the hash is the one given.
+    save("file-title = Datei", "bbbbbbbbbbbb");
+    EXPECT_EQ(read_text(folder_ / "de.ftl")
+                  .rfind("# @source bbbbbbbbbbbb\n# @by user\n"
+                         "# @submitted 2026-12-17\nfile-title = Datei\n",
+                         0),
+              0u);
+    save("file-title = Datei!", "bbbbbbbbbbbb");
+    const std::string changed = read_text(folder_ / "de.ftl");
+    EXPECT_EQ(changed.find("@submitted"), std::string::npos) << changed;
+    EXPECT_LT(changed.find("file-title"), changed.find("edit-title"));
+
+    ASSERT_TRUE(revert_translation(folder_, "de", "file-title"));
+    EXPECT_EQ(read_text(folder_ / "de.ftl"),
+              "# @source 0123456789ab\n# @by user\nedit-title = Bearbeiten\n");
+    ASSERT_TRUE(translate::remove_language_file(folder_, "de"));
+    EXPECT_FALSE(fs::exists(folder_ / "de.ftl"));
+    EXPECT_TRUE(translate::remove_language_file(folder_, "de"));
+}
+
+TEST_F(OverlayFiles, DamagedFilesAreSetAsideAndOlderCopiesKept) {
+    fs::create_directories(folder_);
+    const std::string broken = "file-title = { Datei\n";
+    const std::string not_utf8 = "file-title = Dat\xff\xfei\n";
+    write_text(folder_ / "de.ftl", broken);
+    EXPECT_EQ(read_overlay(folder_, "de"), std::nullopt);
+    EXPECT_FALSE(fs::exists(folder_ / "de.ftl"));
+    EXPECT_EQ(read_text(folder_ / "de.ftl.bad"), broken);
+
+    write_text(folder_ / "de.ftl", not_utf8);
+    save("file-title = Datei");
+    EXPECT_EQ(read_text(folder_ / "de.ftl.bad"), broken);
+    EXPECT_EQ(read_text(folder_ / "de.ftl.bad.1"), not_utf8);
+    EXPECT_EQ(read_text(folder_ / "de.ftl"),
+              "# @source 0123456789ab\n# @by user\nfile-title = Datei\n");
+    EXPECT_EQ(translate::list_overlays(folder_), (std::vector<std::string>{"de"}));
+}
+
+TEST_F(OverlayFiles, ADamagedFileThatCannotBeSetAsideIsNeverOverwritten) {
+    fs::create_directories(folder_);
+    write_text(folder_ / "de.ftl", "file-title = { Datei\n");
+    // Every name a copy could take is in use.
+    write_text(folder_ / "de.ftl.bad", "older");
+    for (int n = 1; n <= 999; ++n)
+        write_text(folder_ / ("de.ftl.bad." + std::to_string(n)), "older");
+    EXPECT_EQ(read(folder_, "de").state, ReadResult::State::Stuck);
+    const Entry m = message_of("file-title = Datei");
+    const auto saved = save_translation(folder_, "de", m.id, m.message, "0123456789ab");
+    ASSERT_FALSE(saved);
+    EXPECT_EQ(saved.error().step, OverlayError::Step::SetAsideFailed);
+    EXPECT_FALSE(mark_submitted(folder_, "de", {"file-title"}, "2026-12-17"));
+    EXPECT_FALSE(revert_translation(folder_, "de", "file-title"));
+    EXPECT_EQ(read_text(folder_ / "de.ftl"), "file-title = { Datei\n");
+}
+
+TEST_F(OverlayFiles, AFailedWriteLeavesTheOldFileAsItWas) {
+    save("file-title = Datei");
+    const std::string before = read_text(folder_ / "de.ftl");
+    ::chmod((folder_ / "de.ftl").c_str(), 0444);
+    const Entry m = message_of("file-title = Neu");
+    const auto saved = save_translation(folder_, "de", m.id, m.message, "0123456789ab");
+    ASSERT_FALSE(saved);
+    EXPECT_EQ(saved.error().step, OverlayError::Step::Write);
+    EXPECT_EQ(read_text(folder_ / "de.ftl"), before);
+
+    // A folder that cannot be made.
+    write_text(dir_ / "file", "x");
+    const auto no_folder =
+        save_translation(dir_ / "file" / "translations", "de", m.id, m.message, "0123456789ab");
+    ASSERT_FALSE(no_folder);
+    EXPECT_EQ(no_folder.error().step, OverlayError::Step::CreateFolder);
+}
+
+TEST_F(OverlayFiles, TheCatalogueShowsTheFolderAtStartAndAfterAReload) {
+    fs::create_directories(folder_);
+    write_text(folder_ / "de.ftl", "menu-title-file = Akte\n");
+    write_text(folder_ / "fr.ftl", "menu-title-file = Fichier\n");
+    for (const char* other : {"fr.FTL", "notes.txt", "es.ftl.bad", "not a tag.ftl"})
+        write_text(folder_ / other, "menu-title-file = x\n");
+    EXPECT_EQ(translate::list_overlays(folder_),
+              (std::vector<std::string>{"de", "fr", "not a tag"}));
+    const auto loaded = translate::load_overlays(translate::list_overlays(folder_), folder_);
+    ASSERT_EQ(loaded.size(), 2u);
+    EXPECT_EQ(loaded[0].first, "de");
+    EXPECT_EQ(translate::list_overlays(dir_ / "missing"), std::vector<std::string>{});
+
+    testing::ScopedLanguages german({}, {"de"});
+    EXPECT_EQ(translate::reload(folder_), 2u);
+    EXPECT_EQ(tr("menu-title-file"), "Akte");
+    EXPECT_EQ(tr("menu-title-edit"), "Bearbeiten");  // the shipped German behind it
+    write_text(folder_ / "de.ftl", "menu-title-file = Datei (bearbeitet)\n");
+    EXPECT_EQ(tr("menu-title-file"), "Akte");
+    translate::reload(folder_);
+    EXPECT_EQ(tr("menu-title-file"), "Datei (bearbeitet)");
+    set_locales({"fr"});
+    EXPECT_EQ(tr("menu-title-file"), "Fichier");
+    EXPECT_EQ(tr("menu-title-edit"), "Edit");
+
+    EXPECT_EQ(translate::translations_folder(dir_ / "settings.json"), dir_ / "translations");
+    EXPECT_EQ(translate::translations_folder(std::nullopt), std::nullopt);
+}
+
+}  // namespace
+}  // namespace moriv::app::i18n::overlay
