@@ -262,7 +262,7 @@ TEST_F(ScreenshotRunFrames, EveryScenePicturedInOrderThenTheWindowCloses) {
     EXPECT_EQ(app->launch.screenshots->phase, ScreenshotRun::Phase::Finished);
     // The demonstration position is back after the score scene, with the play tool.
     const auto line = app->doc.game().main_line();
-    EXPECT_EQ(app->doc.current(), line[37]);
+    EXPECT_EQ(app->doc.current, line[37]);
     EXPECT_EQ(app->commands.tool, input::actions::Action::ToolPlay);
     EXPECT_TRUE(app->shell.notices.items().empty());
 }
