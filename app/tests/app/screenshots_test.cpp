@@ -1,6 +1,7 @@
 #include "app/screenshots.h"
 
 #include <chrono>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <mutex>
@@ -140,6 +141,22 @@ TEST_F(ScreenshotFolder, TheRecordGoesIntoTheGivenDataFolderInPlaceOfTheNamedFil
     std::stringstream ss;
     ss << in.rdbuf();
     EXPECT_EQ(ss.str(), demo_record_text());
+
+    // Without a data folder the record goes into the temporary folder's private one.
+    const char* old_tmp = std::getenv("TMPDIR");
+    const std::string kept = old_tmp != nullptr ? old_tmp : "";
+    setenv("TMPDIR", dir_.c_str(), 1);
+    std::optional<fs::path> unnamed;
+    std::optional<fs::path> opened;
+    const bool written = static_cast<bool>(write_demo_record(unnamed, opened));
+    if (old_tmp != nullptr)
+        setenv("TMPDIR", kept.c_str(), 1);
+    else
+        unsetenv("TMPDIR");
+    ASSERT_TRUE(written);
+    EXPECT_EQ(unnamed, dir_ / "moriv-screenshots");
+    EXPECT_EQ(opened, dir_ / "moriv-screenshots" / "reviewed.sgf");
+    EXPECT_TRUE(fs::exists(*opened));
 
     // A data folder that cannot be made is the run's failure, with the system's words.
     std::ofstream(dir_ / "plain") << "x";
