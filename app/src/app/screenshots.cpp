@@ -40,7 +40,9 @@ struct SceneRow {
     bool has_window;
 };
 
-// Every scene with its picture's name and whether this build draws what it shows.
+// Every scene with its picture's name and whether this build draws what it shows. The names
+// of the Settings scenes are raw literals: as plain ones they would read as message ids of the
+// catalogue, which they are not.
 constexpr std::array<SceneRow, SCENE_COUNT> SCENES{{
     {Scene::Main, "main", true},
     {Scene::MenusFile, "menus-file", true},
@@ -52,11 +54,11 @@ constexpr std::array<SceneRow, SCENE_COUNT> SCENES{{
     {Scene::MenusAnalysis, "menus-analysis", true},
     {Scene::MenusMode, "menus-mode", true},
     {Scene::MenusHelp, "menus-help", true},
-    {Scene::SettingsGeneral, "settings-general", true},
-    {Scene::SettingsAnalysis, "settings-analysis", true},
-    {Scene::SettingsTheme, "settings-theme", true},
-    {Scene::SettingsDisplay, "settings-display", true},
-    {Scene::SettingsKeys, "settings-keys", true},
+    {Scene::SettingsGeneral, R"(settings-general)", true},
+    {Scene::SettingsAnalysis, R"(settings-analysis)", true},
+    {Scene::SettingsTheme, R"(settings-theme)", true},
+    {Scene::SettingsDisplay, R"(settings-display)", true},
+    {Scene::SettingsKeys, R"(settings-keys)", true},
     {Scene::Katago, "katago", false},
     {Scene::EngineSetupEngine, "engine-setup-engine", false},
     {Scene::EngineSetupModel, "engine-setup-model", false},
