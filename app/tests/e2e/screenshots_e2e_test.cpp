@@ -40,6 +40,21 @@ TEST_F(ScreenshotsE2e, EverySceneIsPicturedAtTheFixedSizeAndTheProgramExits) {
     Program p({"--screenshots", out.string(), "--data-dir", (dir_ / "data").string(),
                (dir_ / "records" / "named.sgf").string()},
               log);
+    // While it runs: the window has the program's icon and the fixed inner size.
+    const std::string window = window_of(p.pid());
+    ASSERT_FALSE(window.empty());
+    // The icon's first two numbers are its width and height; it is set just after the window
+    // appears.
+    std::string icon;
+    for (int i = 0; i < 50 && icon.find("= 256, 256") == std::string::npos; ++i) {
+        if (i > 0)
+            std::this_thread::sleep_for(100ms);
+        icon = sh("xprop -id " + window + " -f _NET_WM_ICON 32c ' = $0, $1' _NET_WM_ICON");
+    }
+    EXPECT_NE(icon.find("= 256, 256"), std::string::npos) << icon;
+    const std::string geometry = sh("xwininfo -id " + window);
+    EXPECT_NE(geometry.find("Width: 1500"), std::string::npos) << geometry;
+    EXPECT_NE(geometry.find("Height: 950"), std::string::npos) << geometry;
     ASSERT_EQ(p.wait(280s), 0) << read_text(log);
     EXPECT_TRUE(fs::exists(dir_ / "data" / "reviewed.sgf")) << "the record went into --data-dir";
 
