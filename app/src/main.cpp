@@ -11,8 +11,10 @@
 
 #include "app/handover.h"
 #include "app/record_loads.h"
+#include "app/screenshots.h"
 #include "app/startup.h"
 #include "command_line.h"
+#include "input/save_dialogs.h"
 #include "log_setup.h"
 #include "platform/spawn.h"
 #include "settings.h"
@@ -63,6 +65,20 @@ int run(int argc, char** argv) {
     options.log_ring = ring;
     options.launch_args = args;
     options.own_program = platform::spawn::own_program();
+
+    // The screenshot mode opens its own record in its own data folder, and neither hands over
+    // nor looks for a start folder.
+    if (options.screenshots) {
+        if (auto written = screenshots::write_demo_record(options.data_dir, options.file);
+            !written) {
+            print(stderr, "--screenshots: could not write the record to open: " +
+                              display(written.error()) + "\n");
+            log_setup::uninstall();
+            return 1;
+        }
+    } else {
+        options.start_folder = input::launch_start_folder(input::launch_places());
+    }
 
     // Another copy with the same settings file takes this launch, and it ends here before the
     // settings are touched; otherwise this copy listens for the launches after it.

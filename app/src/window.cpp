@@ -17,10 +17,12 @@
 
 #include "app/file_browser.h"
 #include "app/frame.h"
+#include "app/screenshots.h"
 #include "i18n/fonts.h"
 #include "i18n/i18n.h"
 #include "ui/access.h"
 #include "ui/glyph_demand.h"
+#include "window_choice.h"
 
 // GLFW's X11 accessor, declared here so that the X11 headers and their macros stay out.
 extern "C" unsigned long glfwGetX11Window(GLFWwindow* window);
@@ -84,10 +86,35 @@ void glfw_error(int code, const char* text) {
     moriv::log::error(LOG_TARGET, "GLFW error " + std::to_string(code) + ": " + (text ? text : ""));
 }
 
-int size_at_least(float saved, int minimum) {
-    if (!std::isfinite(saved))
-        return minimum;
-    return std::max(minimum, static_cast<int>(std::lround(saved)));
+// MORIV_RENDERER's value when it is set and valid text.
+std::optional<std::string> renderer_override() {
+    const char* value = std::getenv("MORIV_RENDERER");
+    if (value == nullptr || !moriv::text::is_valid_utf8(value))
+        return std::nullopt;
+    return std::string(value);
+}
+
+// Reads the frame just drawn back from the window's back buffer: the GL rows start at the
+// bottom, the picture's at the top. The window is opaque on screen, so the picture is too.
+screenshots::Picture read_back(int width, int height) {
+    screenshots::Picture picture;
+    if (width <= 0 || height <= 0)
+        return picture;
+    picture.width = static_cast<std::uint32_t>(width);
+    picture.height = static_cast<std::uint32_t>(height);
+    const std::size_t row = static_cast<std::size_t>(width) * 4;
+    std::vector<std::uint8_t> gl(row * static_cast<std::size_t>(height));
+    glPixelStorei(GL_PACK_ALIGNMENT, 1);
+    glReadBuffer(GL_BACK);
+    glReadPixels(0, 0, width, height, GL_RGBA, GL_UNSIGNED_BYTE, gl.data());
+    picture.rgba.resize(gl.size());
+    for (int y = 0; y < height; ++y) {
+        std::copy_n(gl.data() + static_cast<std::size_t>(height - 1 - y) * row, row,
+                    picture.rgba.data() + static_cast<std::size_t>(y) * row);
+    }
+    for (std::size_t i = 3; i < picture.rgba.size(); i += 4)
+        picture.rgba[i] = 255;
+    return picture;
 }
 
 NativeWindow* owner(GLFWwindow* w) {
@@ -131,18 +158,23 @@ private:
 
 }  // namespace
 
-Result<std::unique_ptr<NativeWindow>, std::string> NativeWindow::open(int width,
-                                                                      int height,
+Result<std::unique_ptr<NativeWindow>, std::string> NativeWindow::open(const WindowShape& shape,
                                                                       const std::string& title) {
+    glfwWindowHint(GLFW_RESIZABLE, shape.resizable ? GLFW_TRUE : GLFW_FALSE);
     glfwWindowHint(GLFW_CONTEXT_VERSION_MAJOR, 3);
     glfwWindowHint(GLFW_CONTEXT_VERSION_MINOR, 3);
     glfwWindowHint(GLFW_OPENGL_PROFILE, GLFW_OPENGL_CORE_PROFILE);
     auto self = std::make_unique<NativeWindow>(OpenKey{});
-    self->window_ = glfwCreateWindow(width, height, title.c_str(), nullptr, nullptr);
+    self->window_ = glfwCreateWindow(shape.width, shape.height, title.c_str(), nullptr, nullptr);
     if (self->window_ == nullptr)
         return fail(std::string("no graphics adapter can draw to the window"));
     glfwSetWindowUserPointer(self->window_, self.get());
-    glfwSetWindowSizeLimits(self->window_, 640, 480, GLFW_DONT_CARE, GLFW_DONT_CARE);
+    glfwSetWindowSizeLimits(self->window_, shape.min_width, shape.min_height,
+                            shape.max_width.value_or(GLFW_DONT_CARE),
+                            shape.max_height.value_or(GLFW_DONT_CARE));
+    const window_icon::Icon& icon = window_icon::load();
+    GLFWimage image{icon.width, icon.height, const_cast<unsigned char*>(icon.rgba.data())};
+    glfwSetWindowIcon(self->window_, 1, &image);
     glfwMakeContextCurrent(self->window_);
     glfwSwapInterval(1);
 
@@ -267,16 +299,23 @@ void NativeWindow::on_drop(GLFWwindow* w, int count, const char** paths) {
 }
 
 std::pair<int, int> initial_size(const settings::UiSection& ui) {
-    return {size_at_least(ui.window_width, 640), size_at_least(ui.window_height, 480)};
+    const WindowShape shape = window_shape(ui, false);
+    return {shape.width, shape.height};
 }
 
 Result<void, std::string> run_window(startup::StartupOptions options) {
     WindowSystem system;
     if (!system.started())
         return fail(std::string("the window system could not be started"));
-    const auto [width, height] = initial_size(options.settings.ui);
+    const WindowShape shape = window_shape(options.settings.ui, options.screenshots.has_value());
+    const RendererKind wanted =
+        choose_renderer(options.settings.display.renderer, renderer_override());
+    if (renderer_in_use(wanted) != wanted) {
+        moriv::log::info(
+            LOG_TARGET, "the GPU renderer is not part of this build; the window draws with OpenGL");
+    }
     const std::string name(moriv::APP_NAME);
-    auto opened = NativeWindow::open(width, height, name);
+    auto opened = NativeWindow::open(shape, name);
     if (!opened)
         return fail(opened.error());
     std::unique_ptr<NativeWindow> main_window = std::move(*opened);
@@ -368,6 +407,10 @@ Result<void, std::string> run_window(startup::StartupOptions options) {
         glClearColor(8.0F / 255, 8.0F / 255, 8.0F / 255, 180.0F / 255);
         glClear(GL_COLOR_BUFFER_BIT);
         ImGui_ImplOpenGL3_RenderDrawData(ImGui::GetDrawData());
+        if (auto& run = app->launch.screenshots; run && run->picture_requested) {
+            run->picture_requested = false;
+            screenshots::deliver_screenshot(*run->slot, read_back(fb_w, fb_h));
+        }
         glfwSwapBuffers(window);
         main_window->frame_drawn();
 

@@ -11,6 +11,7 @@
 
 #include "app/app.h"
 #include "app/startup.h"
+#include "window_choice.h"
 
 struct GLFWwindow;
 struct ImGuiContext;
@@ -25,8 +26,7 @@ namespace moriv::app::window {
 class NativeWindow {
 public:
     // Opens the window with its contexts current; the error text when it cannot.
-    static Result<std::unique_ptr<NativeWindow>, std::string> open(int width,
-                                                                   int height,
+    static Result<std::unique_ptr<NativeWindow>, std::string> open(const WindowShape& shape,
                                                                    const std::string& title);
 
     ~NativeWindow();

@@ -28,6 +28,7 @@
 #include "app/editor_bodies/state.h"
 #include "app/engine_status_ui.h"
 #include "app/handover_state.h"
+#include "app/launch_state.h"
 #include "app/open_document.h"
 #include "app/quit_guard.h"
 #include "app/record_loads.h"
@@ -129,6 +130,8 @@ struct App {
     // The engine status icon's memory, the engine statistics history and the SGF Properties
     // areas' edits.
     StatusPanels status_panels;
+    // The screenshot run and the start folder of the file dialogs.
+    LaunchState launch;
     // Absent in an App built without a runtime (interface tests); every task start needs it.
     // Declared last so that it is destroyed first (see the thread contract above).
     std::unique_ptr<BackgroundWork> work;

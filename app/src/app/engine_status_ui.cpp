@@ -84,6 +84,10 @@ void menu_bar_step(App& app, bool& repaint) {
         }
         ui.remembered_kind = state.index();
     }
+    if (auto asked = std::exchange(ui.popover_request, std::nullopt)) {
+        open = *asked;
+        repaint = true;
+    }
     if (!open)
         es::caption(indicator.text, icon.min, icon.max, bar_bottom);
     // An open menu of the bar has the keyboard and the space under the bar to itself: the

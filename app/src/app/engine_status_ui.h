@@ -29,6 +29,8 @@ struct EngineStatusUi {
     engine_stats::StatsState stats;
     // Set when a sample was taken this frame: the frame then wakes for the next one.
     bool sampled = false;
+    // Opens (true) or closes (false) the popover in the next menu bar step.
+    std::optional<bool> popover_request;
 };
 
 // The status and record-detail panels' memory: the engine status icon and statistics, and the

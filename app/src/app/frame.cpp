@@ -18,6 +18,7 @@
 #include "app/file_browser.h"
 #include "app/quit_guard.h"
 #include "app/recovery.h"
+#include "app/screenshots.h"
 #include "app/settings_sync.h"
 #include "app/titles.h"
 #include "app/windows/requests.h"
@@ -124,6 +125,8 @@ void update(App& app, FrameIo& io) {
             continue;
         input::run(app, a);
     }
+    // Before the menu bar, so that a scene's menu opens in the frame that draws it.
+    screenshots::step(app, io);
 
     quit_guard::handle_close_request(app, io);
 

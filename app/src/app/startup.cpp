@@ -65,6 +65,11 @@ Result<std::unique_ptr<App>, std::string> build_app(StartupOptions options,
     // frame; the screenshot mode neither looks nor writes.
     if (!options.screenshots)
         recovery::set_up(app->recovery, shell.data_dir, true);
+    if (options.screenshots) {
+        app->launch.screenshots.emplace();
+        app->launch.screenshots->folder = *options.screenshots;
+    }
+    app->launch.start_folder = options.start_folder;
     shell.log_ring = options.log_ring;
     shell.settings_path = options.settings_path;
     shell.settings_unreadable = options.settings_unreadable;

@@ -28,6 +28,8 @@ struct StartupOptions {
     std::optional<std::string> locale;
     std::optional<std::filesystem::path> settings_path;
     std::optional<std::filesystem::path> screenshots;
+    // The folder the file dialogs may start in (the current folder at launch, when it is one).
+    std::optional<std::filesystem::path> start_folder;
     std::optional<std::uint32_t> move;
     logs::SharedLogRing log_ring;
     bool settings_unreadable = false;

@@ -1,6 +1,10 @@
 #include "input/save_dialogs.h"
 
+#include <algorithm>
 #include <array>
+#include <cctype>
+#include <cstdlib>
+#include <vector>
 
 #include "moriv/base/log.h"
 #include "moriv/base/text.h"
@@ -32,6 +36,24 @@ std::optional<fs::path> document_file(const document::Document& doc) {
             return imported->path;
     }
     return std::nullopt;
+}
+
+// The path's parts, without empty ones (a trailing or repeated separator); a Windows drive
+// letter in upper case, since "c:" and "C:" are one drive.
+std::vector<std::string> path_components(const fs::path& path) {
+    std::vector<std::string> out;
+    for (const fs::path& part : path) {
+        std::string text = text::path_to_utf8(part);
+        if (text.empty())
+            continue;
+        if (text.size() == 2 && text[1] == ':' && std::isalpha(static_cast<unsigned char>(text[0])))
+            text[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(text[0])));
+        // A run of separators is one separator.
+        if (!out.empty() && text == "/" && out.back() == "/")
+            continue;
+        out.push_back(std::move(text));
+    }
+    return out;
 }
 
 bool is_record_extension(const fs::path& name) {
@@ -171,7 +193,48 @@ std::optional<fs::path> save_dialog_dir(const App& app) {
         return file->parent_path();
     if (const auto& last = app.shell.settings.ui.last_directory; last && is_dir(*last))
         return *last;
+    if (const auto& launched = app.launch.start_folder; launched && is_dir(*launched))
+        return *launched;
     return std::nullopt;
+}
+
+std::optional<fs::path> launch_start_folder(const LaunchPlaces& places) {
+    if (!places.current)
+        return std::nullopt;
+    const std::vector<std::string> current = path_components(*places.current);
+    // A root ("/", "C:\") has nothing below its root name and directory.
+    if (!places.current->has_relative_path() || current.size() <= 1)
+        return std::nullopt;
+    if (places.executable && places.executable->has_parent_path() &&
+        path_components(places.executable->parent_path()) == current) {
+        return std::nullopt;
+    }
+    if (places.profile && path_components(*places.profile) == current)
+        return std::nullopt;
+    if (places.system_root) {
+        const std::vector<std::string> root = path_components(*places.system_root);
+        if (!root.empty() && root.size() <= current.size() &&
+            std::equal(root.begin(), root.end(), current.begin())) {
+            return std::nullopt;
+        }
+    }
+    return places.current;
+}
+
+LaunchPlaces launch_places() {
+    LaunchPlaces places;
+    std::error_code ec;
+    fs::path current = fs::current_path(ec);
+    if (!ec)
+        places.current = std::move(current);
+    fs::path exe = fs::read_symlink("/proc/self/exe", ec);
+    if (!ec)
+        places.executable = std::move(exe);
+    if (const char* home = std::getenv("HOME"); home != nullptr && home[0] != '\0')
+        places.profile = fs::path(home);
+    if (const char* root = std::getenv("SystemRoot"); root != nullptr && root[0] != '\0')
+        places.system_root = fs::path(root);
+    return places;
 }
 
 std::string suggested_file_name(const document::Document& doc, const game::Game& game) {

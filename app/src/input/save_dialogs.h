@@ -44,9 +44,29 @@ bool save_as_before_replace(App& app);
 void dialog_step(App& app);
 
 // The start folder of the save dialogs: the folder of the document's file (or of the file it
-// was read from) when it exists, else "last_directory" when it is an existing folder, else
-// none (the dialog chooses).
+// was read from) when it exists, else "last_directory" when it is an existing folder, else the
+// folder the program was started in (`launch_start_folder`) when it still exists, else none
+// (the dialog chooses).
 std::optional<std::filesystem::path> save_dialog_dir(const App& app);
+
+// What decides whether the folder the program was started in is a start folder for the file
+// dialogs: the current folder, the program's own file, the user's home folder and the
+// "SystemRoot" variable; each none when unknown.
+struct LaunchPlaces {
+    std::optional<std::filesystem::path> current;
+    std::optional<std::filesystem::path> executable;
+    std::optional<std::filesystem::path> profile;
+    std::optional<std::filesystem::path> system_root;
+};
+
+// The current folder, unless it is unknown, a root, the executable's folder, the home folder
+// or at or below the system folder: a desktop starts programs in those, and nobody keeps
+// records there. Paths compare component by component (repeated or trailing separators do not
+// matter, letter case does, except in a drive letter).
+std::optional<std::filesystem::path> launch_start_folder(const LaunchPlaces& places);
+
+// The places of this process: its current folder, /proc/self/exe, $HOME and $SystemRoot.
+LaunchPlaces launch_places();
 
 // The proposed name without extension: the document's file's name (its stem when the
 // extension is a record's), a server game's players and server, else the root's players and

@@ -283,5 +283,71 @@ TEST_F(SaveDialogs, SaveAndQuitOnAnUntitledGameWaitsForThePathThenQuits) {
     EXPECT_NE(read_text(dir_ / "out" / "quit.sgf").find("PW[Ben]"), std::string::npos);
 }
 
+TEST(LaunchStartFolder, TheCurrentFolderUnlessItIsAPlaceNobodyKeepsRecordsIn) {
+    struct Case {
+        const char* what;
+        LaunchPlaces places;
+        std::optional<fs::path> expected;
+    };
+
+    const LaunchPlaces base{fs::path("/home/u1/go-records"), fs::path("/opt/moriv/bin/moriv"),
+                            fs::path("/home/u1"), std::nullopt};
+    const auto with = [&](auto change) {
+        LaunchPlaces p = base;
+        change(p);
+        return p;
+    };
+    const std::vector<Case> cases{
+        {"started from a prompt in a records folder", base, fs::path("/home/u1/go-records")},
+        {"no current folder", with([](LaunchPlaces& p) { p.current.reset(); }), std::nullopt},
+        {"a root", with([](LaunchPlaces& p) { p.current = "/"; }), std::nullopt},
+        {"a root written twice", with([](LaunchPlaces& p) { p.current = "//"; }), std::nullopt},
+        {"the executable's folder", with([](LaunchPlaces& p) { p.current = "/opt/moriv/bin"; }),
+         std::nullopt},
+        {"the executable's folder with a trailing separator",
+         with([](LaunchPlaces& p) { p.current = "/opt/moriv//bin/"; }), std::nullopt},
+        {"the home folder", with([](LaunchPlaces& p) { p.current = "/home/u1"; }), std::nullopt},
+        {"below the home folder is fine", with([](LaunchPlaces& p) { p.current = "/home/u1/x"; }),
+         fs::path("/home/u1/x")},
+        {"letter case matters", with([](LaunchPlaces& p) { p.current = "/home/U1"; }),
+         fs::path("/home/U1")},
+        {"below the system folder", with([](LaunchPlaces& p) {
+             p.current = "/win/System32";
+             p.system_root = "/win";
+         }),
+         std::nullopt},
+        {"the system folder itself", with([](LaunchPlaces& p) {
+             p.current = "/win/";
+             p.system_root = "/win";
+         }),
+         std::nullopt},
+        {"a longer name beside the system folder is not below it", with([](LaunchPlaces& p) {
+             p.current = "/winApps";
+             p.system_root = "/win";
+         }),
+         fs::path("/winApps")},
+        {"no executable and no home: only the root rule", with([](LaunchPlaces& p) {
+             p.current = "/opt/moriv/bin";
+             p.executable.reset();
+             p.profile.reset();
+         }),
+         fs::path("/opt/moriv/bin")},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(launch_start_folder(c.places), c.expected) << c.what;
+}
+
+TEST_F(SaveDialogs, TheLaunchFolderIsWhereTheSaveDialogStartsWithoutAFileOrARememberedFolder) {
+    EXPECT_EQ(save_dialog_dir(*app_), std::nullopt);
+    app_->launch.start_folder = dir_ / "out";
+    EXPECT_EQ(save_dialog_dir(*app_), dir_ / "out");
+    // A remembered folder comes first; a launch folder removed since is passed over.
+    app_->shell.settings.ui.last_directory = dir_;
+    EXPECT_EQ(save_dialog_dir(*app_), dir_);
+    app_->shell.settings.ui.last_directory.reset();
+    app_->launch.start_folder = dir_ / "gone";
+    EXPECT_EQ(save_dialog_dir(*app_), std::nullopt);
+}
+
 }  // namespace
 }  // namespace moriv::app::input

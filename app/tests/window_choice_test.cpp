@@ -1,0 +1,148 @@
+#include "window_choice.h"
+
+#include <cmath>
+#include <limits>
+
+#include <gtest/gtest.h>
+
+namespace moriv::app::window {
+namespace {
+
+TEST(WindowShape, TheSavedSizeAtLeastTheMinimumAndTheScreenshotSizeFixed) {
+    struct Case {
+        float width;
+        float height;
+        int expected_width;
+        int expected_height;
+    };
+
+    const float nan = std::numeric_limits<float>::quiet_NaN();
+    const float inf = std::numeric_limits<float>::infinity();
+    for (const Case& c :
+         {Case{300, 200, 640, 480}, Case{1600, 300, 1600, 480}, Case{1024.4F, 768.6F, 1024, 769},
+          Case{nan, 900, 640, 900}, Case{inf, -inf, 640, 480}, Case{3.0e9F, 700, 640, 700}}) {
+        settings::UiSection ui;
+        ui.window_width = c.width;
+        ui.window_height = c.height;
+        const WindowShape shape = window_shape(ui, false);
+        EXPECT_EQ(shape.width, c.expected_width) << c.width;
+        EXPECT_EQ(shape.height, c.expected_height) << c.height;
+        EXPECT_EQ(shape.min_width, 640);
+        EXPECT_EQ(shape.min_height, 480);
+        EXPECT_FALSE(shape.max_width.has_value());
+        EXPECT_TRUE(shape.resizable);
+
+        // The screenshot mode ignores the saved size: it can neither grow nor shrink.
+        const WindowShape fixed = window_shape(ui, true);
+        EXPECT_EQ(fixed, (WindowShape{1500, 950, 1500, 950, 1500, 950, false}));
+    }
+}
+
+TEST(Renderer, TheEnvironmentOverridesTheSettingOnlyWithItsExactWords) {
+    using settings::Renderer;
+
+    struct Case {
+        Renderer setting;
+        std::optional<std::string_view> env;
+        RendererKind expected;
+    };
+
+    for (const Case& c : {
+             Case{Renderer::Auto, std::nullopt, RendererKind::Gpu},
+             Case{Renderer::Opengl, std::nullopt, RendererKind::OpenGl},
+             Case{Renderer::Gpu, std::nullopt, RendererKind::Gpu},
+             Case{Renderer::Auto, "opengl", RendererKind::OpenGl},
+             Case{Renderer::Gpu, "opengl", RendererKind::OpenGl},
+             Case{Renderer::Opengl, "gpu", RendererKind::Gpu},
+             // Any other value, another case or spacing included, leaves the setting in force.
+             Case{Renderer::Auto, "OpenGL", RendererKind::Gpu},
+             Case{Renderer::Opengl, "GPU", RendererKind::OpenGl},
+             Case{Renderer::Opengl, "gpu ", RendererKind::OpenGl},
+             Case{Renderer::Opengl, "", RendererKind::OpenGl},
+             Case{Renderer::Opengl, "auto", RendererKind::OpenGl},
+         }) {
+        EXPECT_EQ(choose_renderer(c.setting, c.env), c.expected)
+            << settings::renderer_name(c.setting) << " / " << c.env.value_or("(unset)");
+    }
+    // Only OpenGL is built: whatever is asked for draws with it.
+    EXPECT_EQ(renderer_in_use(RendererKind::Gpu), RendererKind::OpenGl);
+    EXPECT_EQ(renderer_in_use(RendererKind::OpenGl), RendererKind::OpenGl);
+}
+
+TEST(AdapterChooser, Direct3d12FirstThenTheDeviceTypeAndOnlyWhatCanPresent) {
+    using A = GraphicsApi;
+    using D = DeviceType;
+
+    struct Case {
+        const char* what;
+        std::vector<Adapter> adapters;
+        bool has_surface;
+        std::optional<std::size_t> expected;
+    };
+
+    const std::vector<Case> cases{
+        {"discrete beats integrated on one interface",
+         {{"igpu", A::Direct3d12, D::IntegratedGpu, true},
+          {"dgpu", A::Direct3d12, D::DiscreteGpu, true}},
+         true,
+         1},
+        {"Direct3D 12 beats a better device on Vulkan",
+         {{"dgpu-vk", A::Vulkan, D::DiscreteGpu, true},
+          {"igpu-dx", A::Direct3d12, D::IntegratedGpu, true}},
+         true,
+         1},
+        {"equal keys keep the first listed",
+         {{"a", A::Vulkan, D::IntegratedGpu, true}, {"b", A::Vulkan, D::IntegratedGpu, true}},
+         true,
+         0},
+        {"the device order: virtual before other before CPU",
+         {{"cpu", A::Vulkan, D::Cpu, true},
+          {"other", A::Vulkan, D::Other, true},
+          {"virtual", A::Vulkan, D::VirtualGpu, true}},
+         true,
+         2},
+        {"one that cannot present is never chosen, however good",
+         {{"dgpu", A::Direct3d12, D::DiscreteGpu, false}, {"cpu", A::Vulkan, D::Cpu, true}},
+         true,
+         1},
+        {"without a surface nothing is skipped",
+         {{"cpu", A::Vulkan, D::Cpu, true}, {"dgpu", A::Direct3d12, D::DiscreteGpu, false}},
+         false,
+         1},
+        {"none can present", {{"x", A::Direct3d12, D::DiscreteGpu, false}}, true, std::nullopt},
+        {"no adapters at all", {}, false, std::nullopt},
+    };
+    for (const Case& c : cases) {
+        auto chosen = choose_adapter(c.adapters, c.has_surface);
+        if (c.expected) {
+            ASSERT_TRUE(chosen) << c.what;
+            EXPECT_EQ(*chosen, *c.expected) << c.what;
+        } else {
+            ASSERT_FALSE(chosen) << c.what;
+            EXPECT_EQ(chosen.error(), "no graphics adapter can draw to the window");
+        }
+    }
+}
+
+TEST(WindowIcon, ABoardWithTwoStonesOnAClearSquareComputedOnce) {
+    const window_icon::Icon& icon = window_icon::load();
+    EXPECT_EQ(&icon, &window_icon::load()) << "one icon for every window";
+    ASSERT_EQ(icon.width, 256);
+    ASSERT_EQ(icon.height, 256);
+    ASSERT_EQ(icon.rgba.size(), 256U * 256U * 4U);
+    const auto px = [&](int x, int y) {
+        const std::size_t i = (static_cast<std::size_t>(y) * 256 + x) * 4;
+        return std::array<int, 4>{icon.rgba[i], icon.rgba[i + 1], icon.rgba[i + 2],
+                                  icon.rgba[i + 3]};
+    };
+    EXPECT_EQ(px(0, 0)[3], 0) << "the corners are clear";
+    EXPECT_EQ(px(255, 255)[3], 0);
+    EXPECT_EQ(px(128, 128)[3], 255);
+    EXPECT_LT(px(128, 128)[0], 40) << "the black stone in the middle";
+    EXPECT_GT(px(192, 64)[0], 230) << "the white stone";
+    const auto board = px(100, 200);
+    EXPECT_GT(board[0], board[2] + 60) << "the board is wood-coloured";
+}
+
+}  // namespace
+}  // namespace moriv::app::window
