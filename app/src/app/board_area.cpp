@@ -325,8 +325,10 @@ board::BoardResponse frame_step(App& app,
         state.press = board::PressTrack{};
         return response;
     }
-    if (inside)
+    if (inside) {
         wheel_step(app);
+        board_frame::pointer_cursor(app, *geometry, pointer);
+    }
     if (inside && ImGui::IsMouseClicked(ImGuiMouseButton_Middle) && response.hovered_candidate)
         play_candidate_line(app, shown, *response.hovered_candidate);
     if (state.press.area != area)

@@ -370,8 +370,20 @@ void paint_line_preview(App& app,
 }  // namespace
 
 board::BoardView effective_view(const App& app, board::BoardView view) {
-    if (!score_tool(app))
+    if (!score_tool(app)) {
+        // The candidate a Candidates panel points at is shown alone, and the next move only
+        // when it is that candidate.
+        const auto& mark = app.records.candidates.mark;
+        if (mark && view.candidates && !app.board_input.guess.hides_analysis() &&
+            !app.board_input.play_as) {
+            board::CandidateOverlay& ov = *view.candidates;
+            std::erase_if(ov.candidates,
+                          [&](const review::ClassifiedCandidate& c) { return c.mv != *mark; });
+            if (ov.next_move && game::Vertex::at(ov.next_move->point) != *mark)
+                ov.next_move.reset();
+        }
         return view;
+    }
     board::ViewOptions& o = view.options;
     o.next_move = false;
     o.hover_pv = false;
@@ -601,6 +613,70 @@ void paint(App& app,
         if (app.count.hover_text != hover_text)
             app.count.hover_text = std::move(hover_text);
     }
+}
+
+namespace {
+
+ImGuiMouseCursor grip_cursor(const board::Grip& grip) {
+    if (grip == board::GRIP_MOVE)
+        return ImGuiMouseCursor_Hand;
+    const bool x = grip[0] || grip[1];
+    const bool y = grip[2] || grip[3];
+    if (x && y)
+        return (grip[0] && grip[2]) || (grip[1] && grip[3]) ? ImGuiMouseCursor_ResizeNWSE
+                                                            : ImGuiMouseCursor_ResizeNESW;
+    return x ? ImGuiMouseCursor_ResizeEW : ImGuiMouseCursor_ResizeNS;
+}
+
+}  // namespace
+
+void pointer_cursor(const App& app, const game::BoardGeometry& geometry, ImVec2 pointer) {
+    const board::Tool& tool = app.board_input.tool;
+    if (!std::holds_alternative<board::tool::Score>(tool)) {
+        if (const auto notice = board::pass_notice(app.doc.game(), app.doc.current,
+                                                   app.doc.document.id, app.board_frame)) {
+            const board::TextLabel label = board::text_label(geometry, *notice);
+            if (pointer.x >= label.min.x && pointer.x <= label.max.x && pointer.y >= label.min.y &&
+                pointer.y <= label.max.y) {
+                ImGui::SetMouseCursor(ImGuiMouseCursor_Hand);
+                return;
+            }
+        }
+    }
+    const game::Vec2 at{pointer.x, pointer.y};
+    const game::Game& game = app.doc.game();
+    if (std::holds_alternative<board::tool::Region>(tool)) {
+        const auto p = game::geometry::point_at(geometry, at);
+        for (const game::Region& r : game.analysis_regions()) {
+            if (p && p->x >= r.x0 && p->x <= r.x1 && p->y >= r.y0 && p->y <= r.y1) {
+                ImGui::SetMouseCursor(ImGuiMouseCursor_Hand);
+                return;
+            }
+        }
+        return;
+    }
+    const std::vector<game::Drawing> drawings = game::drawing_of(game.entry(app.doc.current));
+    if (std::holds_alternative<board::tool::Move>(tool)) {
+        if (board_input::text_drawing_at(drawings, ImGui::GetFont(), geometry, at))
+            ImGui::SetMouseCursor(ImGuiMouseCursor_Hand);
+        return;
+    }
+    const auto* draw = std::get_if<board::tool::Draw>(&tool);
+    if (draw == nullptr)
+        return;
+    if (draw->kind == board::DrawingKind::Text) {
+        ImGui::SetMouseCursor(ImGuiMouseCursor_TextInput);
+        return;
+    }
+    if (draw->kind != board::DrawingKind::Rect && draw->kind != board::DrawingKind::Shade)
+        return;
+    if (const auto& g = app.board_input.gesture; g && g->held) {
+        ImGui::SetMouseCursor(grip_cursor(g->grip));
+        return;
+    }
+    const game::Vec2 b = game::geometry::from_screen(geometry, at);
+    if (const auto held = board_input::drawing_at(drawings, {b.x, b.y}, draw->kind))
+        ImGui::SetMouseCursor(grip_cursor(held->grip));
 }
 
 bool notice_click(App& app, const game::BoardGeometry& geometry, ImVec2 pointer) {

@@ -31,7 +31,8 @@ struct Pointer {
 };
 
 // The view as the tool in hand lets the board show it: with the Count tool no engine layers,
-// previews, numbers or letters.
+// previews, numbers or letters; with a candidate pointed at in a Candidates panel, that
+// candidate alone.
 board::BoardView effective_view(const App& app, board::BoardView view);
 
 // Before painting, for the active board: the hover wait and the playout preview of the
@@ -46,6 +47,11 @@ void paint(App& app,
            const board::BoardView& view,
            const board::BoardPaint& request,
            const Pointer& pointer);
+
+// The pointer's shape over the board by the tool in hand: a grabbing hand over what the
+// Region and Move tools take hold of, the text cursor for the Text tool, and the resize
+// cursor of the rectangle or shade edge under the pointer.
+void pointer_cursor(const App& app, const game::BoardGeometry& geometry, ImVec2 pointer);
 
 // A primary click on the pass notice dismisses it for the node: true when it took the click.
 bool notice_click(App& app, const game::BoardGeometry& geometry, ImVec2 pointer);

@@ -257,6 +257,42 @@ TEST_F(BoardFrame, AScoredGuessShowsTheEnginesBestAndTheGuessAsRings) {
         drawn_at(drawn(), ImVec2(best.x + 0.6F * radius, best.y), IM_COL32(130, 240, 195, 255)));
 }
 
+TEST_F(BoardFrame, ThePointerTakesTheShapeOfWhatTheToolInHandWouldDo) {
+    board::testing::open_record(app_, "(;SZ[9];B[cc]MVD[T #000000 6,6 note][R #ff0000 1,5 3,7])");
+
+    struct Case {
+        const char* name;
+        board::Tool tool;
+        game::Point at;
+        ImGuiMouseCursor cursor;
+    };
+
+    const Case cases[] = {
+        {"the text tool types",
+         board::tool::Draw{board::DrawingKind::Text},
+         {4, 4},
+         ImGuiMouseCursor_TextInput},
+        {"the move tool takes a text", board::tool::Move{}, {6, 6}, ImGuiMouseCursor_Hand},
+        {"the move tool elsewhere", board::tool::Move{}, {2, 2}, ImGuiMouseCursor_Arrow},
+        {"a rectangle's left edge",
+         board::tool::Draw{board::DrawingKind::Rect},
+         {1, 6},
+         ImGuiMouseCursor_ResizeEW},
+        {"a rectangle's corner",
+         board::tool::Draw{board::DrawingKind::Rect},
+         {3, 7},
+         ImGuiMouseCursor_ResizeNWSE},
+        {"play keeps the arrow", board::tool::Play{}, {6, 6}, ImGuiMouseCursor_Arrow},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        app_.board_input.tool = c.tool;
+        rest_on(c.at);
+        frame(2);
+        EXPECT_EQ(ImGui::GetMouseCursor(), c.cursor);
+    }
+}
+
 TEST_F(BoardFrame, ALayerToggleInTheCornerFlipsItsOneSwitch) {
     board::testing::open_record(app_, "(;SZ[19];B[dd])");
     frame(2);
