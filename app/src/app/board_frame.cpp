@@ -8,6 +8,7 @@
 #include <variant>
 #include <vector>
 
+#include "moriv/base/log.h"
 #include "moriv/engine/scheduler.h"
 #include "moriv/game/node_properties.h"
 #include "moriv/review/review.h"
@@ -26,6 +27,8 @@
 
 namespace moriv::app::board_frame {
 namespace {
+
+constexpr std::string_view LOG_TARGET = "moriv_app::app::overlay";
 
 bool score_tool(const App& app) {
     return std::holds_alternative<board::tool::Score>(app.board_input.tool);
@@ -333,20 +336,76 @@ void paint_peek(App& app,
     paint_regions(app, dl, r.geometry);
 }
 
+// The analysis of the position at the line's end: the game tree's node when every move of the
+// line is already there and analysed, else the explored line's.
+const review::NodeAnalysis* line_analysis(const App& app,
+                                          game::NodeKey root,
+                                          const std::vector<game::Move>& moves) {
+    const game::Game& game = app.doc.game();
+    const review::Review& rv = app.doc.review();
+    std::optional<game::NodeKey> at = root;
+    for (const game::Move& m : moves) {
+        std::optional<game::NodeKey> next;
+        for (const game::NodeKey child : game.entry(*at).children()) {
+            if (game.entry(child).move() == m) {
+                next = child;
+                break;
+            }
+        }
+        at = next;
+        if (!at)
+            break;
+    }
+    if (at) {
+        if (const review::NodeAnalysis* a = review::analysis_of(rv.analyses, *at); a && a->root)
+            return a;
+    }
+    std::vector<game::Vertex> line;
+    for (const game::Move& m : moves)
+        line.push_back(m.vertex);
+    return review::line_analysis(rv, root, line);
+}
+
+// Asks the engine for the ownership of the line's end while a board shows ownership or dead
+// stones and the line has none yet.
+void want_line_ownership(App& app, const board::LinePreview& preview) {
+    const review::NodeAnalysis* a = line_analysis(app, preview.from, preview.played.moves);
+    if (a != nullptr && a->ownership)
+        return;
+    std::vector<game::Vertex> line;
+    for (const game::Move& m : preview.played.moves)
+        line.push_back(m.vertex);
+    if (auto sent = review::request_line(app.doc.review(), preview.from, line); !sent)
+        log::debug(LOG_TARGET, "exploring a previewed line's ownership failed: " +
+                                   moriv::engine::display(sent.error()));
+}
+
 void paint_line_preview(App& app,
                         ImDrawList& dl,
                         const board::BoardPaint& request,
-                        const board::LinePreview& preview) {
+                        const board::LinePreview& preview,
+                        const board::ViewOptions& options) {
     const game::Game& game = app.doc.game();
     const game::Board& line_board = *preview.played.board;
     board::BoardPaint r = request;
+    // The line's ownership and dead stones, when the board shows them and the engine has them.
+    board::PointOverlay overlay;
+    if (options.ownership || options.death_marks) {
+        const review::NodeAnalysis* a = line_analysis(app, preview.from, preview.played.moves);
+        if (a != nullptr && a->ownership) {
+            board::OverlayWants wants;
+            wants.ownership = options.ownership;
+            wants.dead_stones = options.death_marks;
+            overlay = board::build_overlay(*a, line_board, wants, {}, r.style, {});
+        }
+    }
     r.board = &line_board;
     r.numbers = &preview.played.numbered;
     r.numbers_shown = true;
     r.dead_stones = nullptr;
     r.drawings = nullptr;
     r.territory = nullptr;
-    r.overlay = nullptr;
+    r.overlay = overlay.empty() ? nullptr : &overlay;
     // The current move keeps its mark where its stone still stands on the line's board.
     r.last_move.reset();
     if (const auto mv = game.entry(app.doc.current).move(); mv && mv->point()) {
@@ -514,9 +573,12 @@ void paint(App& app,
     if (count)
         r.territory = &count->territory;
 
+    if (st.preview && !scoring && (view.options.ownership || view.options.death_marks) &&
+        st.preview->document == doc && !st.preview->played.moves.empty())
+        want_line_ownership(app, *st.preview);
     if (st.preview && !scoring &&
         board::preview_applies(*st.preview, doc, current, view.options.hover_pv, pointer.inside)) {
-        paint_line_preview(app, dl, r, *st.preview);
+        paint_line_preview(app, dl, r, *st.preview, view.options);
         return;
     }
 

@@ -122,6 +122,71 @@ TEST_F(BoardFrame, RestingOnACandidatePlaysItsLineOutAfterAFifthOfASecond) {
     EXPECT_TRUE(drawn_at(drawn(), centre_of({2, 5}), FIRST_CHOICE));
 }
 
+TEST_F(BoardFrame, APreviewedLineShowsTheOwnershipAtItsEndWhenTheBoardShowsOwnership) {
+    // The candidate's line is already in the record, analysed at its end.
+    board::testing::open_record(app_, "(;SZ[19];B[dd];W[pp](;B[cf];W[dg];B[eh]))");
+    const game::NodeKey end = app_.doc.current;
+    game::NodeKey shown = end;
+    for (int i = 0; i < 3; ++i)
+        shown = *app_.doc.game().parent(shown);
+    engine::go_to_node(app_, shown);
+    review::NodeAnalysis a = board::testing::rooted(0.5);
+    review::Candidate c = board::testing::candidate({2, 5}, 0, 0.5, 200);
+    c.pv = {game::Vertex::at({2, 5}), game::Vertex::at({3, 6}), game::Vertex::at({4, 7})};
+    a.candidates[c.mv] = c;
+    app_.doc.review().analyses[shown] = a;
+    review::NodeAnalysis at_end = board::testing::rooted(0.0);
+    std::vector<float> ownership(19 * 19, 0.0F);
+    ownership[10 * 19 + 10] = 1.0F;  // (10, 10) is Black's
+    at_end.ownership = ownership;
+    app_.doc.review().analyses[end] = at_end;
+    ++app_.doc.change_counter;
+    board::ViewOptions& view = board_views::current(app_);
+    view.hover_pv = true;
+    view.ownership = true;
+    rest_on({2, 5});
+    frame(15);
+    ASSERT_NE(node_named(i18n::tr("board-line-preview")), nullptr);
+    const ImVec2 owned = centre_of({10, 10});
+    const ImU32 shade = board::colour::with_alpha(style_.black_owner, 130);
+    EXPECT_TRUE(drawn_at(drawn(), ImVec2(owned.x + 0.3F * cell_, owned.y), shade));
+    // Without the ownership switch the line's board is plain.
+    view.ownership = false;
+    frame(2);
+    EXPECT_FALSE(drawn_at(drawn(), ImVec2(owned.x + 0.3F * cell_, owned.y), shade));
+}
+
+TEST_F(BoardFrame, TheWheelStepsThroughTheMovesAndAMiddleClickAddsACandidatesLine) {
+    analysed_candidate();
+    const game::NodeKey end = app_.doc.current;
+    rest_on({10, 10});
+    frame();
+    ImGui::GetIO().MouseWheel = 2.0F;  // away from the user: two moves back
+    frame();
+    ImGui::GetIO().MouseWheel = 0.0F;
+    EXPECT_EQ(app_.doc.current, app_.doc.game().root());
+    ImGui::GetIO().MouseWheel = -2.0F;
+    frame();
+    ImGui::GetIO().MouseWheel = 0.0F;
+    EXPECT_EQ(app_.doc.current, end);
+
+    rest_on({2, 5});
+    frame(2);
+    ImGui::GetIO().MouseDown[2] = true;
+    frame();
+    ImGui::GetIO().MouseDown[2] = false;
+    frame();
+    // The whole line is in the record and the board shows its end.
+    const game::Game& g = app_.doc.game();
+    ASSERT_EQ(g.node_move(app_.doc.current),
+              (game::Move{game::Color::Black, game::Vertex::at({4, 7})}));
+    game::NodeKey up = *g.parent(app_.doc.current);
+    EXPECT_EQ(g.node_move(up), (game::Move{game::Color::White, game::Vertex::at({3, 6})}));
+    up = *g.parent(up);
+    EXPECT_EQ(g.node_move(up), (game::Move{game::Color::Black, game::Vertex::at({2, 5})}));
+    EXPECT_EQ(*g.parent(up), end);
+}
+
 TEST_F(BoardFrame, NoLineShowsOnABoardThatDoesNotPlayLinesOutOrWhileAGuessIsAwaited) {
     analysed_candidate();
     rest_on({2, 5});
