@@ -187,6 +187,31 @@ TEST_F(BoardFrame, TheWheelStepsThroughTheMovesAndAMiddleClickAddsACandidatesLin
     EXPECT_EQ(*g.parent(up), end);
 }
 
+TEST_F(BoardFrame, APanelPointingAtAnEarlierMoveShowsThatPositionWithTheMoveMarked) {
+    board::testing::open_record(app_, "(;SZ[9];B[cc];W[gg];B[cg])");
+    const game::NodeKey end = app_.doc.current;
+    const game::NodeKey white = *app_.doc.game().parent(end);
+    frame();
+    const ImVec2 last = centre_of({2, 6});
+    const ImVec2 marked = centre_of({6, 6});
+    // The position after White's move: Black's last stone is not there.
+    for (int i = 0; i < 2; ++i) {
+        app_.records.moves.hover_position = white;
+        app_.records.moves.hover_move = white;
+        frame();
+    }
+    EXPECT_FALSE(drawn_at(drawn(), last, style_.black_stone));
+    EXPECT_TRUE(drawn_at(drawn(), marked, style_.white_stone));
+    EXPECT_EQ(app_.doc.current, end);
+    // Pointing at the current node itself shows the board as it is.
+    for (int i = 0; i < 2; ++i) {
+        app_.records.moves.hover_position = end;
+        app_.records.moves.hover_move.reset();
+        frame();
+    }
+    EXPECT_TRUE(drawn_at(drawn(), last, style_.black_stone));
+}
+
 TEST_F(BoardFrame, NoLineShowsOnABoardThatDoesNotPlayLinesOutOrWhileAGuessIsAwaited) {
     analysed_candidate();
     rest_on({2, 5});
