@@ -23,6 +23,7 @@
 #include "i18n/coordinates.h"
 #include "i18n/i18n.h"
 #include "input/perform.h"
+#include "panels/graph/board_preview.h"
 #include "ui/access.h"
 
 namespace moriv::app::board_frame {
@@ -426,6 +427,36 @@ void paint_line_preview(App& app,
     describe_preview(preview, line_board.height());
 }
 
+// The line a map's pointer rests on: its position with each standing stone numbered by its
+// level, and the first five levels ringed in their colours.
+void paint_graph_line(App& app,
+                      ImDrawList& dl,
+                      const board::BoardPaint& request,
+                      const panels::graph::PreviewBoard& line) {
+    board::BoardPaint r = request;
+    r.board = line.board.get();
+    std::vector<std::pair<game::Point, std::uint32_t>> numbered;
+    for (const panels::graph::LevelStone& stone : line.stones)
+        numbered.emplace_back(stone.point, stone.level);
+    r.numbers = &numbered;
+    r.numbers_shown = true;
+    r.dead_stones = nullptr;
+    r.drawings = nullptr;
+    r.territory = nullptr;
+    r.overlay = nullptr;
+    r.last_move.reset();
+    if (const auto mv = app.doc.game().entry(app.doc.current).move(); mv && mv->point()) {
+        const game::Point p = *mv->point();
+        if (line.board->on_board(p) && line.board->at(p) == game::stone_value(mv->color))
+            r.last_move = p;
+    }
+    r.last_move_marker = r.last_move.has_value();
+    board::paint_board(dl, r);
+    panels::graph::paint_level_rings(dl, r.geometry, line.stones);
+    panel_highlights(app, dl, r.geometry, r.style, true);
+    paint_regions(app, dl, r.geometry);
+}
+
 }  // namespace
 
 board::BoardView effective_view(const App& app, board::BoardView view) {
@@ -580,6 +611,12 @@ void paint(App& app,
         board::preview_applies(*st.preview, doc, current, view.options.hover_pv, pointer.inside)) {
         paint_line_preview(app, dl, r, *st.preview, view.options);
         return;
+    }
+    if (!scoring) {
+        if (const auto line = panels::graph::preview_board(app)) {
+            paint_graph_line(app, dl, r, *line);
+            return;
+        }
     }
 
     board::paint_board(dl, r);

@@ -17,6 +17,7 @@
 #include "board/style.h"
 #include "i18n/i18n.h"
 #include "input/actions.h"
+#include "panels/graph/graph_state.h"
 #include "support/draw_probe.h"
 #include "support/headless_imgui.h"
 #include "ui/access.h"
@@ -210,6 +211,26 @@ TEST_F(BoardFrame, APanelPointingAtAnEarlierMoveShowsThatPositionWithTheMoveMark
         frame();
     }
     EXPECT_TRUE(drawn_at(drawn(), last, style_.black_stone));
+}
+
+TEST_F(BoardFrame, AMapsHoveredLineShowsOnTheBoardOfItsNode) {
+    board::testing::open_record(app_, "(;SZ[9];B[cc])");
+    frame();
+    const ImVec2 first = centre_of({5, 5});
+    const ImVec2 second = centre_of({6, 6});
+    const panels::graph::MovePath line{{1, 5, 5}, {1, 6, 6}};
+    for (int i = 0; i < 2; ++i) {
+        app_.graph.preview = panels::graph::BoardLinePreview{app_.doc.current, {line, line}};
+        frame();
+    }
+    EXPECT_TRUE(drawn_at(drawn(), first, style_.white_stone));
+    EXPECT_TRUE(drawn_at(drawn(), second, style_.black_stone));
+    // For another node it shows nothing.
+    for (int i = 0; i < 2; ++i) {
+        app_.graph.preview = panels::graph::BoardLinePreview{app_.doc.game().root(), {line, line}};
+        frame();
+    }
+    EXPECT_FALSE(drawn_at(drawn(), first, style_.white_stone));
 }
 
 TEST_F(BoardFrame, NoLineShowsOnABoardThatDoesNotPlayLinesOutOrWhileAGuessIsAwaited) {
