@@ -35,6 +35,7 @@
 #include "app/recovery_state.h"
 #include "app/shell.h"
 #include "app/windows/state.h"
+#include "board/hover.h"
 #include "board/input_state.h"
 #include "board/view.h"
 #include "panels/chart/chart_state.h"
@@ -88,6 +89,8 @@ struct App {
     board::ActiveBoard active_board;
     // The tool in hand, the gestures in progress and guess mode.
     board::BoardInput board_input;
+    // The board's hover previews, halos and dismissed notices.
+    board::FrameState board_frame;
     // The Count window's count-as choice and hover text.
     count::CountState count;
     Shell shell;

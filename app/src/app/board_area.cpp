@@ -5,14 +5,19 @@
 #include "moriv/game/command.h"
 
 #include "app/app.h"
+#include "app/board_frame.h"
 #include "app/navigation.h"
+#include "app/requests.h"
+#include "board/hover.h"
 #include "board/input.h"
 #include "board/menu.h"
 #include "board/move_tool.h"
+#include "board/overlay_buttons.h"
 #include "board/placement.h"
 #include "board/text_edit.h"
 #include "board/tool_sync.h"
 #include "i18n/i18n.h"
+#include "input/perform.h"
 #include "ui/access.h"
 
 namespace moriv::app::board_area {
@@ -76,8 +81,10 @@ std::optional<game::Vertex> candidate_at(const board::BoardView& view, game::Poi
 
 namespace {
 
-// The frame step, answering also where the board was laid out (none without room).
-board::BoardResponse paint_and_answer(board::ActiveBoard& active,
+// The frame step, answering also where the board was laid out (none without room). With the
+// application, the board paints its previews and the layers the application's state adds.
+board::BoardResponse paint_and_answer(App* app,
+                                      board::ActiveBoard& active,
                                       std::uint64_t area,
                                       const board::BoardView& view,
                                       const Region& region,
@@ -112,7 +119,14 @@ board::BoardResponse paint_and_answer(board::ActiveBoard& active,
     if (response.hovered && ImGui::IsMouseClicked(ImGuiMouseButton_Left))
         response.clicked = response.hovered;
     geometry = req->geometry;
-    board::paint_view(*ImGui::GetWindowDrawList(), *req, view);
+    if (app != nullptr) {
+        const board_frame::Pointer at{inside, primary, response.hovered, response.hovered_candidate,
+                                      ImGui::GetIO().KeyShift};
+        board_frame::pointer_step(*app, view, at);
+        board_frame::paint(*app, *ImGui::GetWindowDrawList(), area, view, *req, at);
+    } else {
+        board::paint_view(*ImGui::GetWindowDrawList(), *req, view);
+    }
     if (access::listening()) {
         const game::Rect grid = grid_rect(req->geometry);
         const std::string value = i18n::tr(
@@ -123,7 +137,6 @@ board::BoardResponse paint_and_answer(board::ActiveBoard& active,
                     access::Bounds{grid.min_x, grid.min_y, grid.max_x - grid.min_x,
                                    grid.max_y - grid.min_y});
     }
-    // TODO: the corner panel of layer buttons (board::corner_panel) while `buttons` is on.
     return response;
 }
 
@@ -134,7 +147,7 @@ board::BoardResponse frame_step(board::ActiveBoard& active,
                                 const board::BoardView& view,
                                 const Region& region) {
     std::optional<game::BoardGeometry> geometry;
-    return paint_and_answer(active, area, view, region, geometry);
+    return paint_and_answer(nullptr, active, area, view, region, geometry);
 }
 
 game::Rect grid_rect(const game::BoardGeometry& g) {
@@ -205,6 +218,34 @@ void board_menu_step(App& app,
     board_menu::apply(app, chosen);
 }
 
+// The wheel over a board steps through the moves: away from the user back, towards forward;
+// fractions of a step are kept for the next turn.
+void wheel_step(App& app) {
+    float& rest = app.board_frame.wheel_remainder;
+    rest += ImGui::GetIO().MouseWheel;
+    const int steps = static_cast<int>(rest);
+    if (steps == 0)
+        return;
+    rest -= static_cast<float>(steps);
+    navigation::step(app, -steps);
+}
+
+// A middle click on a shown candidate adds its line to the record and goes to its end.
+void play_candidate_line(App& app, const board::BoardView& view, game::Vertex candidate) {
+    if (!view.candidates)
+        return;
+    for (const review::ClassifiedCandidate& c : view.candidates->candidates) {
+        if (c.mv != candidate || c.pv.empty())
+            continue;
+        const board::PlayedLine line =
+            board::play_line(app.doc.game(), app.doc.current, board::line_of(c, c.pv.size()));
+        requests::BoardContext context(app);
+        input::actions::play_line(context.ctx, line.moves);
+        context.finish();
+        return;
+    }
+}
+
 void advance_guess(App& app) {
     board::GuessState& guess = app.board_input.guess;
     if (!guess.advance_deadline || std::chrono::steady_clock::now() < *guess.advance_deadline)
@@ -234,18 +275,38 @@ board::BoardResponse frame_step(App& app,
     advance_guess(app);
     board::BoardResponse response;
     std::optional<game::BoardGeometry> geometry;
-    if (state.guess.hides_analysis() && view.candidates) {
-        board::BoardView hidden = view;
-        hidden.candidates.reset();
-        response = paint_and_answer(app.active_board, area, hidden, region, geometry);
-    } else {
-        response = paint_and_answer(app.active_board, area, view, region, geometry);
+    board::BoardView shown = board_frame::effective_view(app, view);
+    if (state.guess.hides_analysis())
+        shown.candidates.reset();
+    response = paint_and_answer(&app, app.active_board, area, shown, region, geometry);
+    // The corner panel of layer toggles over the area; the pointer over it is not on the board.
+    bool over_panel = false;
+    if (view.options.buttons) {
+        const game::Rect whole{region.min.x, region.min.y, region.max.x, region.max.y};
+        const game::Rect strip = board::corner_strip(whole);
+        const ImVec2 at = ImGui::GetIO().MousePos;
+        over_panel =
+            at.x >= strip.min_x && at.x < strip.max_x && at.y >= strip.min_y && at.y < strip.max_y;
+        board::ViewOptions options = view.options;
+        bool flipped = false;
+        board::corner_panel(*ImGui::GetWindowDrawList(), whole, at, std::nullopt,
+                            [&](const board::CornerPanel& inner) {
+                                flipped = board::overlay_buttons(inner, options,
+                                                                 app.shell.keymap.bindings);
+                            });
+        if (flipped)
+            response.view = options;
     }
-    if (!geometry)
+    if (!geometry) {
+        if (app.active_board.area == area) {
+            app.board_frame.preview.reset();
+            app.board_frame.ghost.reset();
+        }
         return response;
+    }
     const ImGuiIO& io = ImGui::GetIO();
     const ImVec2 pointer = io.MousePos;
-    const bool inside = ImGui::IsWindowHovered() && pointer.x >= region.min.x &&
+    const bool inside = ImGui::IsWindowHovered() && !over_panel && pointer.x >= region.min.x &&
                         pointer.y >= region.min.y && pointer.x < region.max.x &&
                         pointer.y < region.max.y;
     // A press belongs to the board it began on; the other boards leave it alone.
@@ -258,6 +319,18 @@ board::BoardResponse frame_step(App& app,
     board_menu_step(app, view, *geometry, inside && ImGui::IsMouseClicked(ImGuiMouseButton_Right),
                     pointer);
     board_text::text_box(app, *geometry);
+    // A click on the pass notice puts it away and does nothing else.
+    if (inside && ImGui::IsMouseClicked(ImGuiMouseButton_Left) &&
+        board_frame::notice_click(app, *geometry, pointer)) {
+        state.press = board::PressTrack{};
+        return response;
+    }
+    if (inside) {
+        wheel_step(app);
+        board_frame::pointer_cursor(app, *geometry, pointer);
+    }
+    if (inside && ImGui::IsMouseClicked(ImGuiMouseButton_Middle) && response.hovered_candidate)
+        play_candidate_line(app, shown, *response.hovered_candidate);
     if (state.press.area != area)
         return response;
     const bool released = ImGui::IsMouseReleased(ImGuiMouseButton_Left);

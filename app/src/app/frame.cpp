@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include <imgui.h>
 
@@ -159,6 +160,9 @@ void update(App& app, FrameIo& io) {
         const auto due = std::chrono::steady_clock::now() + std::chrono::milliseconds(50);
         io.wake_at = io.wake_at ? std::min(*io.wake_at, due) : due;
     }
+    // A board waits out the rest on a candidate, or moves its halos.
+    if (const auto due = std::exchange(app.board_frame.wake_at, std::nullopt))
+        io.wake_at = io.wake_at ? std::min(*io.wake_at, *due) : *due;
 
     // The Count tool's window floats over the areas, under every window and question.
     count::show(app);

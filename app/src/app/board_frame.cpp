@@ -1,0 +1,796 @@
+#include "app/board_frame.h"
+
+#include <algorithm>
+#include <chrono>
+#include <cmath>
+#include <string>
+#include <utility>
+#include <variant>
+#include <vector>
+
+#include "moriv/base/log.h"
+#include "moriv/engine/scheduler.h"
+#include "moriv/game/node_properties.h"
+#include "moriv/review/review.h"
+
+#include "app/app.h"
+#include "board/frame_paint.h"
+#include "board/hover.h"
+#include "board/input.h"
+#include "board/layers.h"
+#include "board/marks.h"
+#include "board/outline.h"
+#include "i18n/coordinates.h"
+#include "i18n/i18n.h"
+#include "input/perform.h"
+#include "panels/graph/board_preview.h"
+#include "ui/access.h"
+
+namespace moriv::app::board_frame {
+namespace {
+
+constexpr std::string_view LOG_TARGET = "moriv_app::app::overlay";
+
+bool score_tool(const App& app) {
+    return std::holds_alternative<board::tool::Score>(app.board_input.tool);
+}
+
+void wake_in(App& app, double seconds) {
+    const auto due = std::chrono::steady_clock::now() +
+                     std::chrono::duration_cast<std::chrono::steady_clock::duration>(
+                         std::chrono::duration<double>(std::max(seconds, 0.0)));
+    auto& at = app.board_frame.wake_at;
+    at = at ? std::min(*at, due) : due;
+}
+
+// The peek node: the Moves panel's request first, then the chart's.
+std::optional<game::NodeKey> peek_node(const App& app) {
+    if (app.records.moves.hover_position)
+        return app.records.moves.hover_position;
+    return app.chart.hover_position;
+}
+
+std::optional<game::NodeKey> marked_node(const App& app) {
+    if (app.records.moves.hover_move)
+        return app.records.moves.hover_move;
+    return app.chart.hover_move;
+}
+
+// A move marked on the board: its stone, a ring around it and its number.
+void numbered_move(ImDrawList& dl,
+                   const game::BoardGeometry& g,
+                   const board::BoardStyle& style,
+                   game::Color colour,
+                   game::Point p,
+                   std::uint32_t number) {
+    const float s = g.cell;
+    const ImVec2 c = board::point_center(g, p);
+    const bool black = colour == game::Color::Black;
+    dl.AddCircleFilled(c, 0.48F * s, black ? style.black_stone : style.white_stone);
+    dl.AddCircle(c, 0.48F * s, style.rim, 0, std::max(0.03F * s, 0.75F));
+    dl.AddCircle(c, 0.56F * s, IM_COL32(0x1E, 0x88, 0xE5, 255), 0, std::max(0.08F * s, 2.0F));
+    const std::string text = std::to_string(number);
+    const float size = std::max(0.4F * s, 8.0F);
+    ImFont* font = ImGui::GetFont();
+    const ImVec2 extent = font->CalcTextSizeA(size, FLT_MAX, 0, text.c_str());
+    dl.AddText(font, size, ImVec2(c.x - extent.x / 2, c.y - extent.y / 2),
+               black ? style.white_stone : style.black_stone, text.c_str());
+}
+
+void panel_highlights(const App& app,
+                      ImDrawList& dl,
+                      const game::BoardGeometry& g,
+                      const board::BoardStyle& style,
+                      bool with_candidates_outline) {
+    if (with_candidates_outline && app.records.candidates.preview_stones)
+        board::group_outlines(dl, g, *app.records.candidates.preview_stones);
+    if (app.records.moves.preview_stones)
+        board::group_outlines(dl, g, *app.records.moves.preview_stones);
+    if (const auto marked = marked_node(app); marked && app.doc.game().is_live(*marked)) {
+        const game::Node& entry = app.doc.game().entry(*marked);
+        if (const auto mv = entry.move(); mv && mv->point())
+            numbered_move(dl, g, style, mv->color, *mv->point(), entry.move_number());
+    }
+}
+
+// The screen rectangle of a region: its corner points' centres pushed out by half a spacing.
+void region_rect(
+    ImDrawList& dl, const game::BoardGeometry& g, game::Region r, ImU32 fill, ImU32 outline) {
+    const ImVec2 a = board::point_center(g, {r.x0, r.y0});
+    const ImVec2 b = board::point_center(g, {r.x1, r.y1});
+    const float half = 0.5F * g.cell;
+    const ImVec2 lo(std::min(a.x, b.x) - half, std::min(a.y, b.y) - half);
+    const ImVec2 hi(std::max(a.x, b.x) + half, std::max(a.y, b.y) + half);
+    if (fill != 0)
+        dl.AddRectFilled(lo, hi, fill);
+    dl.AddRect(lo, hi, outline, 0.0F, 0, 2.0F);
+}
+
+// The game's excluded regions in red and its analysis regions in blue; the regions a Move
+// drag carries follow its offset.
+void paint_regions(const App& app, ImDrawList& dl, const game::BoardGeometry& g) {
+    const game::Game& game = app.doc.game();
+    const ImU32 red = IM_COL32(214, 84, 72, 255);
+    for (const game::Region& r : game.analysis_exclusions())
+        region_rect(dl, g, r, IM_COL32(214, 84, 72, 48), red);
+    const auto& drag = app.board_input.move_drag;
+    const bool carried =
+        drag && drag->node == app.doc.current && drag->document == app.doc.document.id;
+    const std::vector<game::Region>& regions = game.analysis_regions();
+    for (std::size_t i = 0; i < regions.size(); ++i) {
+        game::Region r = regions[i];
+        if (carried &&
+            std::find(drag->regions.begin(), drag->regions.end(), i) != drag->regions.end()) {
+            auto moved = [](std::uint8_t v, std::int32_t d) {
+                return static_cast<std::uint8_t>(std::clamp(v + d, 0, 255));
+            };
+            const std::uint8_t x0 = moved(r.x0, drag->dx);
+            const std::uint8_t x1 = moved(r.x1, drag->dx);
+            const std::uint8_t y0 = moved(r.y0, drag->dy);
+            const std::uint8_t y1 = moved(r.y1, drag->dy);
+            r = game::Region{std::min(x0, x1), std::min(y0, y1), std::max(x0, x1),
+                             std::max(y0, y1)};
+        }
+        region_rect(dl, g, r, 0, IM_COL32(90, 150, 230, 255));
+    }
+}
+
+void describe_preview(const board::LinePreview& preview, std::uint8_t height) {
+    if (!access::listening())
+        return;
+    std::string moves;
+    for (const game::Move& m : preview.played.moves) {
+        if (!moves.empty())
+            moves += ' ';
+        moves += game::color_letter(m.color);
+        moves += m.point() ? i18n::coordinates::vertex_name_opt(m.point(), height)
+                           : i18n::tr("units-pass");
+    }
+    access::add(access::Role::Text, i18n::tr("board-line-preview"), moves, {});
+}
+
+// The count of the position, painted with the board: Black's and White's territory.
+struct Count {
+    game::Score score;
+    std::pair<std::vector<game::Point>, std::vector<game::Point>> territory;
+};
+
+std::optional<Count> count_of(const App& app) {
+    const game::Game& game = app.doc.game();
+    if (!score_tool(app) && !game::has_territory_marks(game, app.doc.current))
+        return std::nullopt;
+    Count out;
+    out.score = input::actions::final_score(game, app.doc.current, app.count.choice);
+    out.territory = {out.score.black_territory, out.score.white_territory};
+    return out;
+}
+
+bool listed(const std::vector<game::Point>& list, game::Point p) {
+    return std::find(list.begin(), list.end(), p) != list.end();
+}
+
+// The Count tool's hover: the group a click would change, outlined, and the text for the point.
+std::optional<std::string> count_hover(const App& app,
+                                       ImDrawList& dl,
+                                       const game::BoardGeometry& g,
+                                       const game::Board& board,
+                                       const Count& count,
+                                       const Pointer& pointer) {
+    if (!pointer.point)
+        return std::nullopt;
+    const game::Point p = *pointer.point;
+    const game::Game& game = app.doc.game();
+    const std::vector<game::Point> marked = game::territory_marks(game, app.doc.current);
+    const auto group = board_frame::dead_group_toggle(board, marked, p, pointer.shift);
+    if (group)
+        board::group_outlines(dl, g, group->first);
+    const bool black_owns = listed(count.score.black_territory, p);
+    const bool white_owns = listed(count.score.white_territory, p);
+    const std::string owner = black_owns ? "black" : (white_owns ? "white" : "none");
+    std::vector<std::string> lines;
+    if (board.at(p) != 0) {
+        if (listed(marked, p))
+            lines.push_back(i18n::tr(
+                "board-score-hover-dead",
+                {{"owner", owner},
+                 {"scoring", std::string(count.score.territory_method ? "territory" : "area")}}));
+    } else if (black_owns || white_owns) {
+        lines.push_back(i18n::tr("board-score-hover-territory", {{"owner", owner}}));
+    } else if (listed(count.score.seki, p)) {
+        lines.push_back(i18n::tr("board-score-hover-seki"));
+    } else {
+        lines.push_back(i18n::tr("board-score-hover-neutral"));
+    }
+    if (group) {
+        const auto stones = static_cast<double>(group->first.size());
+        lines.push_back(
+            i18n::tr("board-score-hover-click",
+                     {{"kill", std::string(group->second ? "yes" : "no")}, {"stones", stones}}));
+        const auto chain = static_cast<double>(game::board::chain_at(board, p).size());
+        if (!pointer.shift && chain < stones)
+            lines.push_back(i18n::tr("board-score-hover-shift", {{"chain", chain}}));
+    }
+    std::string text;
+    for (const std::string& line : lines) {
+        if (!text.empty())
+            text += '\n';
+        text += line;
+    }
+    if (text.empty())
+        return std::nullopt;
+    return text;
+}
+
+// The halo colours of the candidates whose visits grow, for this area.
+std::vector<board::Ring> halo_rings(App& app,
+                                    std::uint64_t area,
+                                    const game::BoardGeometry& g,
+                                    const std::vector<review::ClassifiedCandidate>& shown) {
+    std::vector<board::Ring> out;
+    const settings::DisplaySection& display = app.shell.settings.display;
+    const review::Review& rv = app.doc.review();
+    std::vector<std::pair<game::Vertex, std::uint32_t>> visits;
+    if (const review::NodeAnalysis* a = review::analysis_of(rv.analyses, app.doc.current)) {
+        for (const auto& [mv, c] : a->candidates)
+            visits.emplace_back(mv, c.visits);
+    }
+    const bool searching = rv.scheduler && rv.scheduler->is_pending(app.doc.current);
+    board::HaloState& state = app.board_frame.halos[area];
+    const auto halos =
+        board::halos_step(state, app.doc.document.id, app.doc.current, visits, searching, shown);
+    if (!display.result_halos || halos.empty())
+        return out;
+    double t = 0.0;
+    const settings::AnimationStyle style = display.animation_style;
+    const bool steady = style == settings::AnimationStyle::Solid ||
+                        style == settings::AnimationStyle::SolidGray ||
+                        style == settings::AnimationStyle::SolidGreen;
+    if (display.animations && !steady) {
+        wake_in(app, 0.033333);
+        t = ImGui::GetTime();
+    }
+    for (const auto& [mv, strength] : halos) {
+        const auto p = mv.point();
+        if (!p)
+            continue;
+        const ImVec2 c = board::point_center(g, *p);
+        out.push_back({*p, board::activity_colour(c.x, c.y, t, style, strength)});
+    }
+    return out;
+}
+
+// The drawings shown: the node's, with the one being reshaped in its current form and the one
+// being edited as text left out; a new drawing being made comes after `fresh_from`.
+std::vector<game::Drawing> shown_drawings(const App& app,
+                                          std::vector<game::Drawing> list,
+                                          std::size_t& fresh_from) {
+    const board::BoardInput& in = app.board_input;
+    const std::uint64_t doc = app.doc.document.id;
+    std::optional<game::Drawing> fresh;
+    if (in.gesture && in.gesture->node == app.doc.current && in.gesture->document == doc) {
+        const auto now = board_input::gesture_drawing(*in.gesture);
+        if (in.gesture->held) {
+            if (now && in.gesture->index < list.size())
+                list[in.gesture->index] = *now;
+        } else {
+            fresh = now;
+        }
+    }
+    if (in.text_edit && in.text_edit->node == app.doc.current && in.text_edit->document == doc &&
+        in.text_edit->index && *in.text_edit->index < list.size())
+        list.erase(list.begin() + static_cast<std::ptrdiff_t>(*in.text_edit->index));
+    fresh_from = list.size();
+    if (fresh)
+        list.push_back(std::move(*fresh));
+    return list;
+}
+
+// What a click with the mark or label tool would place at the point.
+std::optional<game::Mark> mark_preview(const App& app, game::Point p) {
+    const board::Tool& tool = app.board_input.tool;
+    if (const auto* m = std::get_if<board::tool::Mark>(&tool)) {
+        game::Mark out;
+        out.point = p;
+        out.kind = m->mark.kind;
+        out.text = m->mark.text;
+        return out;
+    }
+    if (std::holds_alternative<board::tool::Label>(tool) && !app.board_input.label_text.empty())
+        return game::Mark{game::MarkKind::Label, p, app.board_input.label_text};
+    return std::nullopt;
+}
+
+void paint_peek(App& app,
+                ImDrawList& dl,
+                const board::BoardView& view,
+                const board::BoardPaint& request,
+                game::NodeKey peek) {
+    const game::Game& game = app.doc.game();
+    const std::shared_ptr<const game::Board> position = game.position(peek);
+    board::BoardPaint r = request;
+    r.board = position.get();
+    r.last_move.reset();
+    if (const auto mv = game.entry(peek).move())
+        r.last_move = mv->point();
+    r.last_move_number = game.entry(peek).move_number();
+    std::vector<std::pair<game::Point, std::uint32_t>> numbers;
+    r.numbers = nullptr;
+    if (view.options.numbers != board::MoveNumbers::Off) {
+        const std::uint64_t limit = view.options.numbers == board::MoveNumbers::All
+                                        ? std::numeric_limits<std::uint64_t>::max()
+                                        : std::max<std::uint64_t>(view.options.numbers_last, 1);
+        numbers = board::move_numbers(game, peek, *position, limit);
+        r.numbers = &numbers;
+    }
+    r.dead_stones = nullptr;
+    r.drawings = nullptr;
+    r.territory = nullptr;
+    r.overlay = nullptr;
+    board::paint_board(dl, r);
+    if (app.records.moves.preview_stones)
+        board::group_outlines(dl, r.geometry, *app.records.moves.preview_stones);
+    if (const auto marked = marked_node(app); marked && game.is_live(*marked)) {
+        const game::Node& entry = game.entry(*marked);
+        if (const auto mv = entry.move(); mv && mv->point())
+            numbered_move(dl, r.geometry, r.style, mv->color, *mv->point(), entry.move_number());
+    }
+    paint_regions(app, dl, r.geometry);
+}
+
+// The analysis of the position at the line's end: the game tree's node when every move of the
+// line is already there and analysed, else the explored line's.
+const review::NodeAnalysis* line_analysis(const App& app,
+                                          game::NodeKey root,
+                                          const std::vector<game::Move>& moves) {
+    const game::Game& game = app.doc.game();
+    const review::Review& rv = app.doc.review();
+    std::optional<game::NodeKey> at = root;
+    for (const game::Move& m : moves) {
+        std::optional<game::NodeKey> next;
+        for (const game::NodeKey child : game.entry(*at).children()) {
+            if (game.entry(child).move() == m) {
+                next = child;
+                break;
+            }
+        }
+        at = next;
+        if (!at)
+            break;
+    }
+    if (at) {
+        if (const review::NodeAnalysis* a = review::analysis_of(rv.analyses, *at); a && a->root)
+            return a;
+    }
+    std::vector<game::Vertex> line;
+    for (const game::Move& m : moves)
+        line.push_back(m.vertex);
+    return review::line_analysis(rv, root, line);
+}
+
+// Asks the engine for the ownership of the line's end while a board shows ownership or dead
+// stones and the line has none yet.
+void want_line_ownership(App& app, const board::LinePreview& preview) {
+    const review::NodeAnalysis* a = line_analysis(app, preview.from, preview.played.moves);
+    if (a != nullptr && a->ownership)
+        return;
+    std::vector<game::Vertex> line;
+    for (const game::Move& m : preview.played.moves)
+        line.push_back(m.vertex);
+    if (auto sent = review::request_line(app.doc.review(), preview.from, line); !sent)
+        log::debug(LOG_TARGET, "exploring a previewed line's ownership failed: " +
+                                   moriv::engine::display(sent.error()));
+}
+
+void paint_line_preview(App& app,
+                        ImDrawList& dl,
+                        const board::BoardPaint& request,
+                        const board::LinePreview& preview,
+                        const board::ViewOptions& options) {
+    const game::Game& game = app.doc.game();
+    const game::Board& line_board = *preview.played.board;
+    board::BoardPaint r = request;
+    // The line's ownership and dead stones, when the board shows them and the engine has them.
+    board::PointOverlay overlay;
+    if (options.ownership || options.death_marks) {
+        const review::NodeAnalysis* a = line_analysis(app, preview.from, preview.played.moves);
+        if (a != nullptr && a->ownership) {
+            board::OverlayWants wants;
+            wants.ownership = options.ownership;
+            wants.dead_stones = options.death_marks;
+            overlay = board::build_overlay(*a, line_board, wants, {}, r.style, {});
+        }
+    }
+    r.board = &line_board;
+    r.numbers = &preview.played.numbered;
+    r.numbers_shown = true;
+    r.dead_stones = nullptr;
+    r.drawings = nullptr;
+    r.territory = nullptr;
+    r.overlay = overlay.empty() ? nullptr : &overlay;
+    // The current move keeps its mark where its stone still stands on the line's board.
+    r.last_move.reset();
+    if (const auto mv = game.entry(app.doc.current).move(); mv && mv->point()) {
+        const game::Point p = *mv->point();
+        if (line_board.on_board(p) && line_board.at(p) == game::stone_value(mv->color))
+            r.last_move = p;
+    }
+    r.last_move_marker = r.last_move.has_value();
+    board::paint_board(dl, r);
+    if (!preview.replaces) {
+        for (const auto& [p, n] : preview.played.numbered) {
+            if (n == 1 && line_board.on_board(p) && line_board.at(p) != 0)
+                board::ring(dl, r.geometry, p);
+        }
+    }
+    panel_highlights(app, dl, r.geometry, r.style, true);
+    paint_regions(app, dl, r.geometry);
+    describe_preview(preview, line_board.height());
+}
+
+// The line a map's pointer rests on: its position with each standing stone numbered by its
+// level, and the first five levels ringed in their colours.
+void paint_graph_line(App& app,
+                      ImDrawList& dl,
+                      const board::BoardPaint& request,
+                      const panels::graph::PreviewBoard& line) {
+    board::BoardPaint r = request;
+    r.board = line.board.get();
+    std::vector<std::pair<game::Point, std::uint32_t>> numbered;
+    for (const panels::graph::LevelStone& stone : line.stones)
+        numbered.emplace_back(stone.point, stone.level);
+    r.numbers = &numbered;
+    r.numbers_shown = true;
+    r.dead_stones = nullptr;
+    r.drawings = nullptr;
+    r.territory = nullptr;
+    r.overlay = nullptr;
+    r.last_move.reset();
+    if (const auto mv = app.doc.game().entry(app.doc.current).move(); mv && mv->point()) {
+        const game::Point p = *mv->point();
+        if (line.board->on_board(p) && line.board->at(p) == game::stone_value(mv->color))
+            r.last_move = p;
+    }
+    r.last_move_marker = r.last_move.has_value();
+    board::paint_board(dl, r);
+    panels::graph::paint_level_rings(dl, r.geometry, line.stones);
+    panel_highlights(app, dl, r.geometry, r.style, true);
+    paint_regions(app, dl, r.geometry);
+}
+
+}  // namespace
+
+board::BoardView effective_view(const App& app, board::BoardView view) {
+    if (!score_tool(app)) {
+        // The candidate a Candidates panel points at is shown alone, and the next move only
+        // when it is that candidate.
+        const auto& mark = app.records.candidates.mark;
+        if (mark && view.candidates && !app.board_input.guess.hides_analysis() &&
+            !app.board_input.play_as) {
+            board::CandidateOverlay& ov = *view.candidates;
+            std::erase_if(ov.candidates,
+                          [&](const review::ClassifiedCandidate& c) { return c.mv != *mark; });
+            if (ov.next_move && game::Vertex::at(ov.next_move->point) != *mark)
+                ov.next_move.reset();
+        }
+        return view;
+    }
+    board::ViewOptions& o = view.options;
+    o.next_move = false;
+    o.hover_pv = false;
+    o.candidates = false;
+    o.eval_dots = false;
+    o.ownership = false;
+    o.policy = false;
+    o.death_marks = false;
+    o.variation_letters = false;
+    o.numbers = board::MoveNumbers::Off;
+    view.numbers.clear();
+    view.overlay.reset();
+    view.candidates.reset();
+    view.hints.clear();
+    return view;
+}
+
+void pointer_step(App& app, const board::BoardView& view, const Pointer& pointer) {
+    if (!pointer.primary)
+        return;
+    board::FrameState& st = app.board_frame;
+    const game::Game& game = app.doc.game();
+    const game::NodeKey current = app.doc.current;
+    const std::uint64_t doc = app.doc.document.id;
+    const board::GuessState& guess = app.board_input.guess;
+    const bool may_preview = !app.board_input.play_as && (!guess.on || !guess.hides_analysis());
+    const bool hover_pv = app.active_board.hover_pv || view.options.hover_pv;
+    const double now = ImGui::GetTime();
+    if (pointer.candidate) {
+        const double wait = board::hover_wait(st.timer, pointer.candidate, now);
+        const review::ClassifiedCandidate* found = nullptr;
+        if (view.candidates) {
+            for (const review::ClassifiedCandidate& c : view.candidates->candidates) {
+                if (c.mv == *pointer.candidate && !c.pv.empty())
+                    found = &c;
+            }
+        }
+        if (wait > 0.0) {
+            wake_in(app, wait);
+            st.preview.reset();
+        } else if (found && may_preview && hover_pv) {
+            board::set_preview(st.preview, game, doc, app.doc.change_counter, current, current,
+                               *found, found->pv.size() - 1, app.active_board.hover_pv);
+        } else {
+            st.preview.reset();
+        }
+    } else {
+        st.timer.candidate.reset();
+        bool kept = false;
+        if (const auto& best = app.records.moves.hover_best;
+            best && may_preview && game.is_live(best->first)) {
+            if (const auto parent = game.parent(best->first)) {
+                const review::Review& rv = app.doc.review();
+                if (const review::NodeAnalysis* a = review::analysis_of(rv.analyses, *parent)) {
+                    for (const review::ClassifiedCandidate& c : review::classified_candidates(
+                             *a, game.to_play(*parent), rv.config.classes)) {
+                        if (c.mv != best->second || c.pv.empty())
+                            continue;
+                        board::set_preview(st.preview, game, doc, app.doc.change_counter, current,
+                                           *parent, c, 0, true);
+                        st.preview->source = board::PreviewSource::PanelMove;
+                        st.preview->replaces = best->first;
+                        kept = true;
+                        break;
+                    }
+                }
+            }
+        }
+        if (!kept)
+            st.preview.reset();
+    }
+    st.ghost.reset();
+    if (pointer.point) {
+        const auto stone =
+            board::tool_stone(app.board_input.tool, game.to_play(current), pointer.shift);
+        if (stone && view.position->at(*pointer.point) == 0)
+            st.ghost = board::GhostStone{*pointer.point, stone->first, stone->second};
+    }
+}
+
+void paint(App& app,
+           ImDrawList& dl,
+           std::uint64_t area,
+           const board::BoardView& view,
+           const board::BoardPaint& request,
+           const Pointer& pointer) {
+    const game::Game& game = app.doc.game();
+    const game::NodeKey current = app.doc.current;
+    const std::uint64_t doc = app.doc.document.id;
+    const bool scoring = score_tool(app);
+    const game::BoardGeometry& g = request.geometry;
+    board::FrameState& st = app.board_frame;
+    const int frame = ImGui::GetFrameCount();
+    // A notice put away stays away only while its node is shown.
+    if (st.dismissed_notice && *st.dismissed_notice != std::pair{doc, current})
+        st.dismissed_notice.reset();
+    // No board set the Count tool's text this frame: the pointer left the boards.
+    if (pointer.primary && !pointer.inside && st.hover_text_frame != frame)
+        app.count.hover_text.reset();
+
+    if (const auto peek = peek_node(app);
+        peek && *peek != current && !scoring && game.is_live(*peek)) {
+        paint_peek(app, dl, view, request, *peek);
+        return;
+    }
+
+    // The board: the lifted stones of a Move drag leave their points.
+    board::BoardPaint r = request;
+    std::optional<game::Board> lifted;
+    const auto& drag = app.board_input.move_drag;
+    const bool dragging = drag && drag->node == current && drag->document == doc;
+    if (dragging) {
+        std::vector<std::array<std::uint8_t, 3>> points;
+        for (const move_tool::LiftedStone& s : drag->stones)
+            points.push_back({s.x, s.y, s.colour});
+        lifted = board_frame::board_with_points(*view.position, points);
+        r.board = &*lifted;
+    }
+    const game::Board& board = *r.board;
+
+    std::size_t fresh_from = 0;
+    std::vector<game::Drawing> drawings;
+    if (!scoring)
+        drawings = shown_drawings(app, view.drawings, fresh_from);
+    r.drawings = drawings.empty() ? nullptr : &drawings;
+
+    const std::optional<Count> count = count_of(app);
+    if (count)
+        r.territory = &count->territory;
+
+    if (st.preview && !scoring && (view.options.ownership || view.options.death_marks) &&
+        st.preview->document == doc && !st.preview->played.moves.empty())
+        want_line_ownership(app, *st.preview);
+    if (st.preview && !scoring &&
+        board::preview_applies(*st.preview, doc, current, view.options.hover_pv, pointer.inside)) {
+        paint_line_preview(app, dl, r, *st.preview, view.options);
+        return;
+    }
+    if (!scoring) {
+        if (const auto line = panels::graph::preview_board(app)) {
+            paint_graph_line(app, dl, r, *line);
+            return;
+        }
+    }
+
+    board::paint_board(dl, r);
+
+    // The candidate layer, with halos on the candidates whose visits grow.
+    std::vector<game::Point> lettered;
+    std::vector<review::ClassifiedCandidate> no_candidates;
+    const std::vector<review::ClassifiedCandidate>& shown =
+        view.candidates ? view.candidates->candidates : no_candidates;
+    std::optional<game::Point> next_at;
+    const std::uint32_t low_visits =
+        view.candidates ? view.candidates->low_visits : app.shell.settings.analysis.low_visits;
+    if (view.candidates) {
+        board::CandidateOverlay ov = *view.candidates;
+        ov.rings = halo_rings(app, area, g, ov.candidates);
+        if (ov.next_move)
+            next_at = ov.next_move->point;
+        lettered = board::loss_markers(dl, r, ov);
+    }
+    const std::vector<game::Point> marked = board::mark_points(game, current);
+    const std::optional<board::GhostStone> ghost = !scoring ? st.ghost : std::nullopt;
+    const bool ghost_on_marker =
+        ghost && board::marker_at(shown, next_at, marked, low_visits, ghost->point);
+    if (ghost && ghost_on_marker)
+        board::paint_stone_ring(dl, g, r.style, ghost->point, ghost->colour, ghost->setup);
+
+    std::optional<std::string> hover_text;
+    if (!scoring) {
+        board::node_marks(dl, g, r.style, board, game::node_markup(game.entry(current)));
+        panel_highlights(app, dl, g, r.style, true);
+    } else if (count && pointer.inside) {
+        hover_text = count_hover(app, dl, g, board, *count, pointer);
+    }
+    if (view.options.variation_letters)
+        board::variation_letters(dl, g, r.style, view.hints, lettered);
+
+    if (!drawings.empty()) {
+        const std::vector<game::Drawing> kept(
+            drawings.begin(), drawings.begin() + static_cast<std::ptrdiff_t>(fresh_from));
+        const std::vector<game::Drawing> fresh(
+            drawings.begin() + static_cast<std::ptrdiff_t>(fresh_from), drawings.end());
+        board::drawings(dl, g, kept, 1.0F);
+        board::drawings(dl, g, fresh, 0.6F);
+    }
+
+    if (!scoring && pointer.point) {
+        if (const auto preview = mark_preview(app, *pointer.point))
+            board::mark(dl, g, r.style, board, *preview, 0.55F);
+    }
+    if (!scoring)
+        board::paint_guess_marks(dl, g, board::guess_marks_of(app.board_input.guess), shown,
+                                 next_at, marked, low_visits);
+    if (ghost && !ghost_on_marker)
+        board::paint_ghost_stone(dl, g, r.style, ghost->point, ghost->colour, ghost->setup);
+
+    // The erase cross over the stone a click would take away.
+    if (std::holds_alternative<board::tool::Erase>(app.board_input.tool) && pointer.point &&
+        board.at(*pointer.point) != 0) {
+        const float s = g.cell;
+        const float h = 0.5F * 0.48F * s;
+        const ImVec2 c = board::point_center(g, *pointer.point);
+        const bool black = board.at(*pointer.point) == game::stone_value(game::Color::Black);
+        const ImU32 col = black ? r.style.white_stone : r.style.black_stone;
+        const float w = std::max(0.06F * s, 1.5F);
+        dl.AddLine(ImVec2(c.x - h, c.y - h), ImVec2(c.x + h, c.y + h), col, w);
+        dl.AddLine(ImVec2(c.x - h, c.y + h), ImVec2(c.x + h, c.y - h), col, w);
+    }
+
+    if (dragging) {
+        for (const move_tool::LiftedStone& s : drag->stones) {
+            const auto x = static_cast<std::uint8_t>(std::clamp(s.x + drag->dx, 0, 255));
+            const auto y = static_cast<std::uint8_t>(std::clamp(s.y + drag->dy, 0, 255));
+            const auto colour = game::color_of_stone(s.colour);
+            if (colour && board.on_board({x, y}))
+                board::paint_ghost_stone(dl, g, r.style, {x, y}, *colour, false);
+        }
+    }
+    if (!scoring) {
+        if (const auto notice = board::pass_notice(game, current, doc, st)) {
+            const board::TextLabel label = board::text_label(g, *notice);
+            board::board_notice(dl, r.style, false, label);
+            if (access::listening())
+                access::add(access::Role::Text, i18n::tr("board-notice"), *notice,
+                            access::Bounds{label.min.x, label.min.y, label.max.x - label.min.x,
+                                           label.max.y - label.min.y});
+        }
+    }
+
+    if (!scoring)
+        paint_regions(app, dl, g);
+    if (pointer.inside) {
+        st.hover_text_frame = frame;
+        if (app.count.hover_text != hover_text)
+            app.count.hover_text = std::move(hover_text);
+    }
+}
+
+namespace {
+
+ImGuiMouseCursor grip_cursor(const board::Grip& grip) {
+    if (grip == board::GRIP_MOVE)
+        return ImGuiMouseCursor_Hand;
+    const bool x = grip[0] || grip[1];
+    const bool y = grip[2] || grip[3];
+    if (x && y)
+        return (grip[0] && grip[2]) || (grip[1] && grip[3]) ? ImGuiMouseCursor_ResizeNWSE
+                                                            : ImGuiMouseCursor_ResizeNESW;
+    return x ? ImGuiMouseCursor_ResizeEW : ImGuiMouseCursor_ResizeNS;
+}
+
+}  // namespace
+
+void pointer_cursor(const App& app, const game::BoardGeometry& geometry, ImVec2 pointer) {
+    const board::Tool& tool = app.board_input.tool;
+    if (!std::holds_alternative<board::tool::Score>(tool)) {
+        if (const auto notice = board::pass_notice(app.doc.game(), app.doc.current,
+                                                   app.doc.document.id, app.board_frame)) {
+            const board::TextLabel label = board::text_label(geometry, *notice);
+            if (pointer.x >= label.min.x && pointer.x <= label.max.x && pointer.y >= label.min.y &&
+                pointer.y <= label.max.y) {
+                ImGui::SetMouseCursor(ImGuiMouseCursor_Hand);
+                return;
+            }
+        }
+    }
+    const game::Vec2 at{pointer.x, pointer.y};
+    const game::Game& game = app.doc.game();
+    if (std::holds_alternative<board::tool::Region>(tool)) {
+        const auto p = game::geometry::point_at(geometry, at);
+        for (const game::Region& r : game.analysis_regions()) {
+            if (p && p->x >= r.x0 && p->x <= r.x1 && p->y >= r.y0 && p->y <= r.y1) {
+                ImGui::SetMouseCursor(ImGuiMouseCursor_Hand);
+                return;
+            }
+        }
+        return;
+    }
+    const std::vector<game::Drawing> drawings = game::drawing_of(game.entry(app.doc.current));
+    if (std::holds_alternative<board::tool::Move>(tool)) {
+        if (board_input::text_drawing_at(drawings, ImGui::GetFont(), geometry, at))
+            ImGui::SetMouseCursor(ImGuiMouseCursor_Hand);
+        return;
+    }
+    const auto* draw = std::get_if<board::tool::Draw>(&tool);
+    if (draw == nullptr)
+        return;
+    if (draw->kind == board::DrawingKind::Text) {
+        ImGui::SetMouseCursor(ImGuiMouseCursor_TextInput);
+        return;
+    }
+    if (draw->kind != board::DrawingKind::Rect && draw->kind != board::DrawingKind::Shade)
+        return;
+    if (const auto& g = app.board_input.gesture; g && g->held) {
+        ImGui::SetMouseCursor(grip_cursor(g->grip));
+        return;
+    }
+    const game::Vec2 b = game::geometry::from_screen(geometry, at);
+    if (const auto held = board_input::drawing_at(drawings, {b.x, b.y}, draw->kind))
+        ImGui::SetMouseCursor(grip_cursor(held->grip));
+}
+
+bool notice_click(App& app, const game::BoardGeometry& geometry, ImVec2 pointer) {
+    if (std::holds_alternative<board::tool::Score>(app.board_input.tool))
+        return false;
+    const auto notice =
+        board::pass_notice(app.doc.game(), app.doc.current, app.doc.document.id, app.board_frame);
+    if (!notice)
+        return false;
+    const board::TextLabel label = board::text_label(geometry, *notice);
+    if (pointer.x < label.min.x || pointer.x > label.max.x || pointer.y < label.min.y ||
+        pointer.y > label.max.y)
+        return false;
+    app.board_frame.dismissed_notice = std::pair{app.doc.document.id, app.doc.current};
+    return true;
+}
+
+}  // namespace moriv::app::board_frame

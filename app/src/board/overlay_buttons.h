@@ -1,0 +1,21 @@
+#pragma once
+// The row of layer toggles in the board's corner panel: candidates, ownership, policy, loss
+// dots and dead-stone crosses, each an icon button that flips its switch of the board's view,
+// with the hover hint naming its command and key.
+//
+// Thread contract: UI thread only, inside the toolkit's frame.
+#include <span>
+
+#include "board/placement.h"
+#include "board/view.h"
+#include "input/keymap.h"
+
+namespace moriv::app::board {
+
+// Lays the toggles out in the panel (a column when it runs top to bottom, else a row) at the
+// panel's opacity; answers whether a switch was flipped.
+bool overlay_buttons(const CornerPanel& inner,
+                     ViewOptions& view,
+                     std::span<const input::keymap::KeyBinding> bindings);
+
+}  // namespace moriv::app::board

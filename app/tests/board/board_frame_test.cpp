@@ -1,0 +1,430 @@
+// A whole App's board, drawn headlessly, with what the application adds to the plain view:
+// the line of a candidate the pointer rests on, the stone a click would place, the node's
+// marks, the pass notice, and the Count tool's text for the point under the pointer. Points
+// are found from the board's rectangle in the accessibility record, as a screen reader or an
+// end-to-end test would.
+#include <gtest/gtest.h>
+
+#include "moriv/game/node_properties.h"
+#include "moriv/review/review.h"
+
+#include "app/app.h"
+#include "app/board_views.h"
+#include "app/engine.h"
+#include "app/frame.h"
+#include "board/analysed_game.h"
+#include "board/board_app.h"
+#include "board/style.h"
+#include "i18n/i18n.h"
+#include "input/actions.h"
+#include "panels/graph/graph_state.h"
+#include "support/draw_probe.h"
+#include "support/headless_imgui.h"
+#include "ui/access.h"
+
+namespace moriv::app {
+namespace {
+
+using moriv::app::testing::colours_at;
+using moriv::app::testing::drawn_at;
+
+constexpr ImU32 FIRST_CHOICE = IM_COL32(50, 135, 245, 255);
+
+class BoardFrame : public ::testing::Test {
+protected:
+    void SetUp() override { access::set_listening(true); }
+
+    void TearDown() override { access::set_listening(false); }
+
+    void frame(int times = 1) {
+        for (int i = 0; i < times; ++i) {
+            FrameIo io;
+            ui_.frame([&] { frame::update(app_, io); });
+        }
+    }
+
+    const access::Node* node_named(const std::string& name) {
+        for (const access::Node& n : access::last_frame()) {
+            if (n.name == name)
+                return &n;
+        }
+        return nullptr;
+    }
+
+    const access::Node& board_node() {
+        for (const access::Node& n : access::last_frame()) {
+            if (n.role == access::Role::Board)
+                return n;
+        }
+        ADD_FAILURE() << "no board in the accessibility record";
+        static const access::Node none;
+        return none;
+    }
+
+    // The screen centre of a point and the grid spacing, from the board's bounds.
+    ImVec2 centre_of(game::Point p) {
+        const access::Node& node = board_node();
+        const auto position = app_.doc.game().position(app_.doc.current);
+        game::BoardGeometry g;
+        g.columns = position->width();
+        g.rows = position->height();
+        g.origin = {node.bounds->x, node.bounds->y};
+        g.cell = node.bounds->width / static_cast<float>(g.columns - 1);
+        cell_ = g.cell;
+        const game::Vec2 c = game::geometry::point_center(g, p);
+        return ImVec2(c.x, c.y);
+    }
+
+    void rest_on(game::Point p) {
+        frame();
+        ImGui::GetIO().MousePos = centre_of(p);
+    }
+
+    static const ImDrawData& drawn() { return *ImGui::GetDrawData(); }
+
+    // The record's last position with one analysed candidate, the first choice at (2, 5),
+    // whose line runs on to (3, 6) and (4, 7).
+    void analysed_candidate() {
+        board::testing::open_record(app_, "(;SZ[19];B[dd];W[pp])");
+        review::NodeAnalysis a = board::testing::rooted(0.5);
+        review::Candidate c = board::testing::candidate({2, 5}, 0, 0.5, 200);
+        c.pv = {game::Vertex::at({2, 5}), game::Vertex::at({3, 6}), game::Vertex::at({4, 7})};
+        a.candidates[c.mv] = c;
+        app_.doc.review().analyses[app_.doc.current] = a;
+        ++app_.doc.change_counter;
+    }
+
+    testing::HeadlessImgui ui_;
+    App app_;
+    board::BoardStyle style_;
+    float cell_ = 0.0F;
+};
+
+TEST_F(BoardFrame, RestingOnACandidatePlaysItsLineOutAfterAFifthOfASecond) {
+    analysed_candidate();
+    board_views::current(app_).hover_pv = true;
+    rest_on({2, 5});
+    frame(3);  // 0.05 s
+    EXPECT_EQ(node_named(i18n::tr("board-line-preview")), nullptr);
+    EXPECT_TRUE(drawn_at(drawn(), centre_of({2, 5}), FIRST_CHOICE));
+    frame(12);  // past 0.2 s without moving
+    const access::Node* preview = node_named(i18n::tr("board-line-preview"));
+    ASSERT_NE(preview, nullptr);
+    EXPECT_EQ(preview->value, "BC14 WD13 BE12");
+    // The line's stones stand where the markers were: Black's first, White's second.
+    EXPECT_TRUE(drawn_at(drawn(), centre_of({2, 5}), style_.black_stone));
+    EXPECT_FALSE(drawn_at(drawn(), centre_of({2, 5}), FIRST_CHOICE));
+    EXPECT_TRUE(drawn_at(drawn(), centre_of({3, 6}), style_.white_stone));
+
+    // Off the candidate the plain board is back.
+    ImGui::GetIO().MousePos = centre_of({10, 10});
+    frame(2);
+    EXPECT_EQ(node_named(i18n::tr("board-line-preview")), nullptr);
+    EXPECT_TRUE(drawn_at(drawn(), centre_of({2, 5}), FIRST_CHOICE));
+}
+
+TEST_F(BoardFrame, APreviewedLineShowsTheOwnershipAtItsEndWhenTheBoardShowsOwnership) {
+    // The candidate's line is already in the record, analysed at its end.
+    board::testing::open_record(app_, "(;SZ[19];B[dd];W[pp](;B[cf];W[dg];B[eh]))");
+    const game::NodeKey end = app_.doc.current;
+    game::NodeKey shown = end;
+    for (int i = 0; i < 3; ++i)
+        shown = *app_.doc.game().parent(shown);
+    engine::go_to_node(app_, shown);
+    review::NodeAnalysis a = board::testing::rooted(0.5);
+    review::Candidate c = board::testing::candidate({2, 5}, 0, 0.5, 200);
+    c.pv = {game::Vertex::at({2, 5}), game::Vertex::at({3, 6}), game::Vertex::at({4, 7})};
+    a.candidates[c.mv] = c;
+    app_.doc.review().analyses[shown] = a;
+    review::NodeAnalysis at_end = board::testing::rooted(0.0);
+    std::vector<float> ownership(19 * 19, 0.0F);
+    ownership[10 * 19 + 10] = 1.0F;  // (10, 10) is Black's
+    at_end.ownership = ownership;
+    app_.doc.review().analyses[end] = at_end;
+    ++app_.doc.change_counter;
+    board::ViewOptions& view = board_views::current(app_);
+    view.hover_pv = true;
+    view.ownership = true;
+    rest_on({2, 5});
+    frame(15);
+    ASSERT_NE(node_named(i18n::tr("board-line-preview")), nullptr);
+    const ImVec2 owned = centre_of({10, 10});
+    const ImU32 shade = board::colour::with_alpha(style_.black_owner, 130);
+    EXPECT_TRUE(drawn_at(drawn(), ImVec2(owned.x + 0.3F * cell_, owned.y), shade));
+    // Without the ownership switch the line's board is plain.
+    view.ownership = false;
+    frame(2);
+    EXPECT_FALSE(drawn_at(drawn(), ImVec2(owned.x + 0.3F * cell_, owned.y), shade));
+}
+
+TEST_F(BoardFrame, TheWheelStepsThroughTheMovesAndAMiddleClickAddsACandidatesLine) {
+    analysed_candidate();
+    const game::NodeKey end = app_.doc.current;
+    rest_on({10, 10});
+    frame();
+    ImGui::GetIO().MouseWheel = 2.0F;  // away from the user: two moves back
+    frame();
+    ImGui::GetIO().MouseWheel = 0.0F;
+    EXPECT_EQ(app_.doc.current, app_.doc.game().root());
+    ImGui::GetIO().MouseWheel = -2.0F;
+    frame();
+    ImGui::GetIO().MouseWheel = 0.0F;
+    EXPECT_EQ(app_.doc.current, end);
+
+    rest_on({2, 5});
+    frame(2);
+    ImGui::GetIO().MouseDown[2] = true;
+    frame();
+    ImGui::GetIO().MouseDown[2] = false;
+    frame();
+    // The whole line is in the record and the board shows its end.
+    const game::Game& g = app_.doc.game();
+    ASSERT_EQ(g.node_move(app_.doc.current),
+              (game::Move{game::Color::Black, game::Vertex::at({4, 7})}));
+    game::NodeKey up = *g.parent(app_.doc.current);
+    EXPECT_EQ(g.node_move(up), (game::Move{game::Color::White, game::Vertex::at({3, 6})}));
+    up = *g.parent(up);
+    EXPECT_EQ(g.node_move(up), (game::Move{game::Color::Black, game::Vertex::at({2, 5})}));
+    EXPECT_EQ(*g.parent(up), end);
+}
+
+TEST_F(BoardFrame, APanelPointingAtAnEarlierMoveShowsThatPositionWithTheMoveMarked) {
+    board::testing::open_record(app_, "(;SZ[9];B[cc];W[gg];B[cg])");
+    const game::NodeKey end = app_.doc.current;
+    const game::NodeKey white = *app_.doc.game().parent(end);
+    frame();
+    const ImVec2 last = centre_of({2, 6});
+    const ImVec2 marked = centre_of({6, 6});
+    // The position after White's move: Black's last stone is not there.
+    for (int i = 0; i < 2; ++i) {
+        app_.records.moves.hover_position = white;
+        app_.records.moves.hover_move = white;
+        frame();
+    }
+    EXPECT_FALSE(drawn_at(drawn(), last, style_.black_stone));
+    EXPECT_TRUE(drawn_at(drawn(), marked, style_.white_stone));
+    EXPECT_EQ(app_.doc.current, end);
+    // Pointing at the current node itself shows the board as it is.
+    for (int i = 0; i < 2; ++i) {
+        app_.records.moves.hover_position = end;
+        app_.records.moves.hover_move.reset();
+        frame();
+    }
+    EXPECT_TRUE(drawn_at(drawn(), last, style_.black_stone));
+}
+
+TEST_F(BoardFrame, AMapsHoveredLineShowsOnTheBoardOfItsNode) {
+    board::testing::open_record(app_, "(;SZ[9];B[cc])");
+    frame();
+    const ImVec2 first = centre_of({5, 5});
+    const ImVec2 second = centre_of({6, 6});
+    const panels::graph::MovePath line{{1, 5, 5}, {1, 6, 6}};
+    for (int i = 0; i < 2; ++i) {
+        app_.graph.preview = panels::graph::BoardLinePreview{app_.doc.current, {line, line}};
+        frame();
+    }
+    EXPECT_TRUE(drawn_at(drawn(), first, style_.white_stone));
+    EXPECT_TRUE(drawn_at(drawn(), second, style_.black_stone));
+    // For another node it shows nothing.
+    for (int i = 0; i < 2; ++i) {
+        app_.graph.preview = panels::graph::BoardLinePreview{app_.doc.game().root(), {line, line}};
+        frame();
+    }
+    EXPECT_FALSE(drawn_at(drawn(), first, style_.white_stone));
+}
+
+TEST_F(BoardFrame, NoLineShowsOnABoardThatDoesNotPlayLinesOutOrWhileAGuessIsAwaited) {
+    analysed_candidate();
+    rest_on({2, 5});
+    frame(20);
+    EXPECT_EQ(node_named(i18n::tr("board-line-preview")), nullptr);
+
+    board_views::current(app_).hover_pv = true;
+    app_.board_input.guess.on = true;
+    frame(20);
+    EXPECT_EQ(node_named(i18n::tr("board-line-preview")), nullptr);
+}
+
+TEST_F(BoardFrame, TheStoneAClickWouldPlaceShowsTranslucentOnEmptyPointsOnly) {
+    board::testing::open_record(app_, "(;SZ[9];B[cc])");
+
+    struct Case {
+        const char* name;
+        board::Tool tool;
+        bool shift;
+        game::Point at;
+        std::optional<ImU32> stone;
+    };
+
+    const Case cases[] = {
+        {"play: White to move", board::tool::Play{}, false, {5, 5}, style_.white_stone},
+        {"setup black", board::tool::SetupBlack{}, false, {5, 5}, style_.black_stone},
+        {"setup black with shift", board::tool::SetupBlack{}, true, {5, 5}, style_.white_stone},
+        {"on a stone, nothing", board::tool::Play{}, false, {2, 2}, std::nullopt},
+        {"erase places nothing", board::tool::Erase{}, false, {5, 5}, std::nullopt},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        app_.board_input.tool = c.tool;
+        rest_on(c.at);
+        ImGui::GetIO().KeyShift = c.shift;
+        frame(2);
+        const ImVec2 at = centre_of(c.at);
+        const ImU32 black_ghost = board::colour::at_opacity(style_.black_stone, 0.7F);
+        const ImU32 white_ghost = board::colour::at_opacity(style_.white_stone, 0.7F);
+        if (c.stone) {
+            EXPECT_TRUE(drawn_at(drawn(), at, board::colour::at_opacity(*c.stone, 0.7F)));
+        } else {
+            EXPECT_FALSE(drawn_at(drawn(), at, black_ghost));
+            EXPECT_FALSE(drawn_at(drawn(), at, white_ghost));
+        }
+        ImGui::GetIO().KeyShift = false;
+    }
+    EXPECT_EQ(app_.doc.game().entry(app_.doc.current).children().size(), 0u);
+}
+
+TEST_F(BoardFrame, TheNodesMarksAndDrawingsArePainted) {
+    // A square on an empty point in the black stone colour, one on the black stone in white,
+    // and a red line drawing across the board.
+    board::testing::open_record(app_, "(;SZ[9];B[cc]SQ[ee][cc]MVD[L #ff0000 1,7 7,7])");
+    frame(2);
+    const ImVec2 empty = centre_of({4, 4});
+    const ImVec2 stone = centre_of({2, 2});
+    const float edge = 0.24F * cell_;
+    EXPECT_TRUE(drawn_at(drawn(), ImVec2(empty.x + edge, empty.y), style_.black_stone));
+    EXPECT_TRUE(drawn_at(drawn(), ImVec2(stone.x + edge, stone.y), style_.white_stone));
+    const ImVec2 on_line = centre_of({4, 7});
+    EXPECT_TRUE(drawn_at(drawn(), on_line, IM_COL32(255, 0, 0, 255)));
+}
+
+TEST_F(BoardFrame, APassShowsItsNoticeUntilAClickPutsItAway) {
+    board::testing::open_record(app_, "(;SZ[9];B[cc];W[])");
+    const game::NodeKey end = app_.doc.current;
+    frame(2);
+    const access::Node* notice = node_named(i18n::tr("board-notice"));
+    ASSERT_NE(notice, nullptr);
+    EXPECT_EQ(notice->value, "White passes");
+    const ImVec2 middle(notice->bounds->x + notice->bounds->width / 2,
+                        notice->bounds->y + notice->bounds->height / 2);
+    ImGui::GetIO().MousePos = middle;
+    frame();
+    ImGui::GetIO().MouseDown[0] = true;
+    frame();
+    ImGui::GetIO().MouseDown[0] = false;
+    frame(2);
+    EXPECT_EQ(node_named(i18n::tr("board-notice")), nullptr);
+    EXPECT_EQ(app_.doc.current, end);  // the click played nothing
+    EXPECT_TRUE(app_.doc.history.undo.empty());
+    // Back on the pass node after another node, it shows again.
+    engine::go_to_node(app_, *app_.doc.game().parent(end));
+    frame();
+    engine::go_to_node(app_, end);
+    frame(2);
+    EXPECT_NE(node_named(i18n::tr("board-notice")), nullptr);
+}
+
+TEST_F(BoardFrame, TheCountToolTellsWhatAClickOnThePointUnderThePointerWouldDo) {
+    // A black group of two stones and a lone white stone.
+    board::testing::open_record(app_, "(;SZ[9]AB[cc][cd]AW[gg])");
+    app_.board_input.tool = board::tool::Score{};
+    rest_on({2, 2});
+    frame(2);
+    ASSERT_TRUE(app_.count.hover_text);
+    EXPECT_NE(app_.count.hover_text->find("Click marks these 2 stones dead"), std::string::npos)
+        << *app_.count.hover_text;
+    rest_on({6, 6});
+    frame(2);
+    ASSERT_TRUE(app_.count.hover_text);
+    EXPECT_NE(app_.count.hover_text->find("Click marks this stone dead"), std::string::npos)
+        << *app_.count.hover_text;
+    // Off the boards the text goes.
+    ImGui::GetIO().MousePos = ImVec2(-100, -100);
+    frame(2);
+    EXPECT_FALSE(app_.count.hover_text);
+}
+
+TEST_F(BoardFrame, AScoredGuessShowsTheEnginesBestAndTheGuessAsRings) {
+    board::testing::open_record(app_, "(;SZ[9];B[cc])");
+    frame();
+    board::GuessState& guess = app_.board_input.guess;
+    guess.on = true;
+    guess.state = board::GuessState::SCORED_POINT;
+    board::GuessOutcome outcome;
+    outcome.best = game::Vertex::at({4, 4});
+    outcome.guess = game::Vertex::at({6, 6});
+    guess.outcome = outcome;
+    frame(2);
+    const ImVec2 best = centre_of({4, 4});
+    const ImVec2 guessed = centre_of({6, 6});
+    const float radius = 0.48F * cell_;
+    EXPECT_TRUE(
+        drawn_at(drawn(), ImVec2(best.x + 0.6F * radius, best.y), IM_COL32(130, 240, 195, 255)));
+    EXPECT_TRUE(drawn_at(drawn(), ImVec2(guessed.x + 0.92F * radius, guessed.y),
+                         IM_COL32(150, 96, 232, 255)));
+    // Waiting for the next guess, neither shows.
+    guess.state = board::GuessState::WAITING;
+    frame(2);
+    EXPECT_FALSE(
+        drawn_at(drawn(), ImVec2(best.x + 0.6F * radius, best.y), IM_COL32(130, 240, 195, 255)));
+}
+
+TEST_F(BoardFrame, ThePointerTakesTheShapeOfWhatTheToolInHandWouldDo) {
+    board::testing::open_record(app_, "(;SZ[9];B[cc]MVD[T #000000 6,6 note][R #ff0000 1,5 3,7])");
+
+    struct Case {
+        const char* name;
+        board::Tool tool;
+        game::Point at;
+        ImGuiMouseCursor cursor;
+    };
+
+    const Case cases[] = {
+        {"the text tool types",
+         board::tool::Draw{board::DrawingKind::Text},
+         {4, 4},
+         ImGuiMouseCursor_TextInput},
+        {"the move tool takes a text", board::tool::Move{}, {6, 6}, ImGuiMouseCursor_Hand},
+        {"the move tool elsewhere", board::tool::Move{}, {2, 2}, ImGuiMouseCursor_Arrow},
+        {"a rectangle's left edge",
+         board::tool::Draw{board::DrawingKind::Rect},
+         {1, 6},
+         ImGuiMouseCursor_ResizeEW},
+        {"a rectangle's corner",
+         board::tool::Draw{board::DrawingKind::Rect},
+         {3, 7},
+         ImGuiMouseCursor_ResizeNWSE},
+        {"play keeps the arrow", board::tool::Play{}, {6, 6}, ImGuiMouseCursor_Arrow},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        app_.board_input.tool = c.tool;
+        rest_on(c.at);
+        frame(2);
+        EXPECT_EQ(ImGui::GetMouseCursor(), c.cursor);
+    }
+}
+
+TEST_F(BoardFrame, ALayerToggleInTheCornerFlipsItsOneSwitch) {
+    board::testing::open_record(app_, "(;SZ[19];B[dd])");
+    frame(2);
+    const board::ViewOptions before = board_views::current(app_);
+    const std::string policy = input::actions::texts(input::actions::Action::TogglePolicy).first;
+    const access::Node* button = node_named(policy);
+    ASSERT_NE(button, nullptr);
+    EXPECT_EQ(button->toggled, std::optional<bool>(false));
+    ImGui::GetIO().MousePos = ImVec2(button->bounds->x + button->bounds->width / 2,
+                                     button->bounds->y + button->bounds->height / 2);
+    frame();
+    ImGui::GetIO().MouseDown[0] = true;
+    frame();
+    ImGui::GetIO().MouseDown[0] = false;
+    frame(2);
+    board::ViewOptions expected = before;
+    expected.policy = !before.policy;
+    EXPECT_EQ(board_views::current(app_), expected);
+    EXPECT_EQ(app_.doc.current, app_.doc.game().main_line().back());  // no move was played
+    EXPECT_EQ(node_named(policy)->toggled, std::optional<bool>(expected.policy));
+}
+
+}  // namespace
+}  // namespace moriv::app
