@@ -1,7 +1,8 @@
 // The real program's Coach area with the stand-in engine and a loopback coaching service: the
 // area's count rises while the engine reads the lines, then Ask sends one POST of the request
-// (no names, no paths), and the advice, its model and a closed fact sheet show. A service that
-// never answers leaves the frames coming, and quitting meanwhile exits at once.
+// (no names, no paths), and the advice, its model and a closed fact sheet show; with the
+// switch on, one question goes out by itself. A service that never answers fails in time while
+// the frames keep coming, and quitting meanwhile exits at once.
 #include <regex>
 
 #include "e2e/support.h"
@@ -160,6 +161,26 @@ TEST_F(CoachE2e, TheCountRisesThenAskSendsOnePostAndTheAdviceShows) {
     EXPECT_FALSE(j["explorations"].empty());
     for (const char* private_text : {"Secret", "private-game", "records"})
         EXPECT_EQ(body.find(private_text), std::string::npos) << private_text;
+    keys(win, "ctrl+q");
+    EXPECT_EQ(prog->wait(20s), 0) << read_text(dir_ / "out.log");
+}
+
+TEST_F(CoachE2e, WithTheSwitchOnOneQuestionGoesOutAfterReading) {
+    CoachServer server([](const httplib::Request&, httplib::Response& res) {
+        res.set_content(R"({"advice":"Asked by itself.","model":"coach-7b"})", "application/json");
+    });
+    write_settings(server.url());
+    auto prog = start();
+    const std::string win = window_of(prog->pid());
+    ASSERT_FALSE(win.empty());
+    const auto on = wait_for(dump_, "Automatically");
+    ASSERT_TRUE(on);
+    click_node(win, *on);
+    ASSERT_TRUE(wait_for(dump_, "Asked by itself.", 60s)) << read_text(dump_);
+    // Reading on, and more frames, send nothing more: the node has its answer.
+    std::this_thread::sleep_for(1500ms);
+    EXPECT_EQ(server.seen().size(), 1u);
+    EXPECT_FALSE(node_named(dump_, "Reading the position: "));
     keys(win, "ctrl+q");
     EXPECT_EQ(prog->wait(20s), 0) << read_text(dir_ / "out.log");
 }

@@ -313,7 +313,12 @@ CoachResult exchange(const CoachRequest& request,
     bool stopped = false;
     for (;;) {
         int running = 0;
-        if (curl_multi_perform(multi.get(), &running) != CURLM_OK || running == 0)
+        const CURLMcode mc = curl_multi_perform(multi.get(), &running);
+        if (mc != CURLM_OK) {
+            curl_multi_remove_handle(multi.get(), h);
+            return description + ": no answer: " + curl_multi_strerror(mc);
+        }
+        if (running == 0)
             break;
         if (stop != nullptr && stop->load()) {
             stopped = true;
