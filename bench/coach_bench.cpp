@@ -68,9 +68,10 @@ Position position() {
     for (std::size_t round = 0; round < 2; ++round) {
         const auto lines = app::coach::reading_progress(rv.game, p.node, rv).lines;
         for (std::size_t i = 0; i < lines.size(); ++i) {
-            const int width = lines[i].size() == 1 ? 3 : 2;
-            *review::line_entry(rv.lines, p.node, lines[i]) =
-                analysed(static_cast<int>(i + 2), width);
+            review::NodeAnalysis* entry = review::line_entry(rv.lines, p.node, lines[i]);
+            if (entry->root)
+                continue;  // read in the first round: its replies stay as the tree has them
+            *entry = analysed(static_cast<int>(i + 2), lines[i].size() == 1 ? 3 : 2);
         }
     }
     return p;
