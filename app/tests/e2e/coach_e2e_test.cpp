@@ -61,9 +61,10 @@ protected:
         dump_ = dir_ / "access.json";
     }
 
-    void write_settings(const std::string& coach_url) {
+    // With the stand-in engine, or none (a program that only waits on the coach).
+    void write_settings(const std::string& coach_url, bool engine = true) {
         nlohmann::json j;
-        j["engine"]["executable"] = MORIV_STANDIN_PATH;
+        j["engine"]["executable"] = engine ? MORIV_STANDIN_PATH : (dir_ / "no-engine").string();
         j["engine"]["model"] = (dir_ / "net.bin.gz").string();
         j["engine"]["launch_options"] = {{"standinTimeScale", "0.05"},
                                          {"standinVisitsPerSecond", "2000"}};
@@ -218,6 +219,48 @@ TEST_F(CoachE2e, AServiceThatNeverAnswersFailsInTimeAndQuittingMeanwhileExitsAtO
     const std::string all = read_text(dir_ / "out.log") + read_text(dump_);
     EXPECT_EQ(all.find("s3cret"), std::string::npos);
     EXPECT_EQ(all.find("coachuser"), std::string::npos);
+}
+
+// The peak resident memory of a process, in KiB (VmHWM); 0 when it cannot be read.
+long peak_kib(pid_t pid) {
+    std::ifstream in("/proc/" + std::to_string(pid) + "/status");
+    std::string line;
+    while (std::getline(in, line)) {
+        if (line.rfind("VmHWM:", 0) == 0)
+            return std::stol(line.substr(6));
+    }
+    return 0;
+}
+
+TEST_F(CoachE2e, A100MegabyteAnswerIsCutAt8MiBAndThePeakMemoryStaysLow) {
+    CoachServer server([](const httplib::Request&, httplib::Response& res) {
+        constexpr std::size_t SIZE = std::size_t{100} << 20;
+        res.set_content_provider(
+            SIZE, "application/json", [](std::size_t, std::size_t length, httplib::DataSink& sink) {
+                const std::string chunk(std::min<std::size_t>(length, 1 << 16), ' ');
+                return sink.write(chunk.data(), chunk.size());
+            });
+    });
+    write_settings(server.url(), false);
+    auto prog = start();
+    const std::string win = window_of(prog->pid());
+    ASSERT_FALSE(win.empty());
+    const auto ask = wait_for(dump_, "Ask the coach");
+    ASSERT_TRUE(ask);
+    std::this_thread::sleep_for(1s);
+    const long before = peak_kib(prog->pid());
+    click_node(win, *ask);
+    const auto failed = wait_for(dump_, "The coach could not answer: POST ");
+    ASSERT_TRUE(failed) << read_text(dump_);
+    EXPECT_NE(
+        failed->value("name", "").find("; the body did not arrive: the body is longer than 8 MiB"),
+        std::string::npos);
+    const long after = peak_kib(prog->pid());
+    ASSERT_GT(before, 0);
+    // A whole body held in memory would raise the peak by 100 MB and more.
+    EXPECT_LT(after - before, 48 * 1024) << before << " KiB, then " << after << " KiB";
+    keys(win, "ctrl+q");
+    EXPECT_EQ(prog->wait(20s), 0) << read_text(dir_ / "out.log");
 }
 
 }  // namespace
