@@ -14,7 +14,9 @@
 
 #include "moriv/base/atomic_file.h"
 #include "moriv/engine/backend.h"
+#include "moriv/game/game.h"
 
+#include "app/coach/reply.h"
 #include "app/launch_request.h"
 #include "app/recovery_state.h"
 #include "document.h"
@@ -123,6 +125,15 @@ struct IdleChanged {
 struct LaunchHandedOver {
     handover::LaunchRequest request;
 };
+
+// The coach's answer to one question: the coach generation and the node it was asked about,
+// how many of the positions it reads were analysed then, and the reply or why there is none.
+struct CoachAnswer {
+    std::uint64_t generation = 0;
+    game::NodeKey node;
+    std::uint64_t stamp = 0;
+    coach::CoachResult result;
+};
 }  // namespace event
 
 using AppEvent = std::variant<event::EngineStatus,
@@ -138,6 +149,7 @@ using AppEvent = std::variant<event::EngineStatus,
                               event::RecordCopied,
                               event::RecoveryLoaded,
                               event::LaunchHandedOver,
-                              event::IdleChanged>;
+                              event::IdleChanged,
+                              event::CoachAnswer>;
 
 }  // namespace moriv::app

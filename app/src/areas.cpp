@@ -3,6 +3,7 @@
 #include <array>
 #include <utility>
 
+#include "app/coach/area.h"
 #include "app/editor_bodies/comment.h"
 #include "app/editor_bodies/record_bodies.h"
 #include "i18n/i18n.h"
@@ -88,7 +89,7 @@ constexpr AreaKind AREA_KINDS[] = {
      graph_body<GraphLayout::Radial>,
      {}},
     {Editor::GraphBoard, "graph_board", "areas-graph-board", graph_body<GraphLayout::Board>, {}},
-    {Editor::Coach, "coach", "areas-coach", ab::named, {}},
+    {Editor::Coach, "coach", "areas-coach", coach::body, {}},
     {Editor::Tools, "tools", "areas-tools", tool_shelf::tools_body, {}},
     {Editor::Summary, "summary", "areas-summary", summary_body, {}},
     {Editor::Properties, "properties", "areas-properties", properties_body, {}},
@@ -154,8 +155,7 @@ std::optional<Editor> editor_from_id(std::string_view text) {
 
 Editor editor_in_layout(std::string_view text) {
     const auto editor = editor_from_id(text);
-    // The coach is never read from a layout: an area stored as one shows nothing.
-    if (!editor || *editor == Editor::Coach)
+    if (!editor)
         return Editor::Blank;
     return *editor;
 }

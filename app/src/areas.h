@@ -42,14 +42,14 @@ const AreaKind& kind(Editor editor);
 std::string_view id(Editor editor);
 // The editor of an id, compared byte for byte; none for an id no editor has.
 std::optional<Editor> editor_from_id(std::string_view text);
-// The editor a layout file's id stands for: the editor with exactly that id, except the coach,
-// else Blank (an id of no editor, another spelling, an empty text, "coach").
+// The editor a layout file's id stands for: the editor with exactly that id, else Blank (an id
+// of no editor, another spelling, an empty text).
 Editor editor_in_layout(std::string_view text);
 // The localised name ("Board", "Darodavuz Nodes"); a missing message gives its id in
 // square brackets.
 std::string name(Editor editor);
-// The accessible label of an area showing the editor ("Board area"; a coach area is
-// labelled as a blank one): the message areas-area-label with the editor's id.
+// The accessible label of an area showing the editor ("Board area", "Coach area"): the
+// message areas-area-label with the editor's id.
 std::string area_label(Editor editor);
 
 // The record one docking leaf holds: the editor and every option record, whatever the

@@ -1,6 +1,7 @@
 #include "app/app.h"
 
 #include "app/background.h"
+#include "app/coach/state.h"
 #include "app/engine.h"
 #include "app/file_browser.h"
 
@@ -11,6 +12,8 @@ App::App() = default;
 // Defined here, where the background work is a complete type.
 // The engine goes first: the review's scheduler handle must not keep it past the runtime.
 App::~App() {
+    // A question to the coach gives up at once rather than holding the runtime's join.
+    coach::shutdown(coach);
     engine::shutdown_engine(*this);
 }
 

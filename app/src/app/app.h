@@ -22,6 +22,7 @@
 #include <imgui.h>
 
 #include "app/areas_state.h"
+#include "app/coach/state.h"
 #include "app/command_state.h"
 #include "app/dialogs_state.h"
 #include "app/docking.h"
@@ -135,6 +136,8 @@ struct App {
     StatusPanels status_panels;
     // The screenshot run and the start folder of the file dialogs.
     LaunchState launch;
+    // The coach's answers per node, the question in flight and the "Automatically" switch.
+    moriv::app::coach::CoachState coach;
     // Absent in an App built without a runtime (interface tests); every task start needs it.
     // Declared last so that it is destroyed first (see the thread contract above).
     std::unique_ptr<BackgroundWork> work;

@@ -14,6 +14,7 @@
 #include "moriv/review/review.h"
 
 #include "app/background.h"
+#include "app/coach/state.h"
 #include "app/engine_boot.h"
 #include "i18n/i18n.h"
 #include "settings_apply.h"
@@ -283,6 +284,8 @@ void replace_game(App& app,
                   review::sgf::LoadedAnalyses stored,
                   document::Document doc,
                   std::optional<game::NodeKey> target) {
+    // A new game reuses node keys: answers about the old one must not land on it.
+    coach::reset(app.coach);
     review::Review& old = app.doc.review();
     if (old.scheduler)
         old.scheduler->cancel_all();

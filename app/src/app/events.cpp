@@ -4,6 +4,7 @@
 #include "moriv/base/text.h"
 
 #include "app/background.h"
+#include "app/coach/state.h"
 #include "app/engine.h"
 #include "app/file_browser.h"
 #include "app/files.h"
@@ -215,6 +216,10 @@ struct Apply {
     // Nothing waits for idleness yet; the flip is only recorded.
     void operator()(event::IdleChanged&& ev) const {
         moriv::log::debug("moriv_app::idle", ev.idle ? "the user is idle" : "the user is back");
+    }
+
+    void operator()(event::CoachAnswer&& ev) const {
+        coach::receive_answer(app.coach, std::move(ev));
     }
 
     void operator()(event::LaunchHandedOver&& ev) const {

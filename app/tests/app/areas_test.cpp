@@ -33,8 +33,7 @@ TEST(AreaKinds, EveryEditorHasItsIdNameAndLabel) {
         {Editor::GraphLayered, "graph_layered", "Darodavuz Graph", "Darodavuz Graph area"},
         {Editor::GraphRadial, "graph_radial", "Darodavuz Ring", "Darodavuz Ring area"},
         {Editor::GraphBoard, "graph_board", "Darodavuz Board", "Darodavuz Board area"},
-        // The coach has no label of its own: it is labelled as a blank area.
-        {Editor::Coach, "coach", "Coach", "Blank area"},
+        {Editor::Coach, "coach", "Coach", "Coach area"},
         {Editor::Tools, "tools", "Tools", "Tools area"},
         {Editor::Summary, "summary", "Summary", "Summary area"},
         {Editor::Properties, "properties", "SGF Properties", "SGF Properties area"},
@@ -59,12 +58,13 @@ TEST(AreaKinds, EveryEditorHasItsIdNameAndLabel) {
     EXPECT_FALSE(areas::graph_layout(Editor::Chart));
 }
 
-TEST(AreaKinds, LayoutIdsAreMatchedExactlyAndTheCoachIsNeverRead) {
-    for (const char* text : {"coach", "Board", "", "graph", "board "}) {
+TEST(AreaKinds, LayoutIdsAreMatchedExactly) {
+    for (const char* text : {"Coach", "Board", "", "graph", "board "}) {
         SCOPED_TRACE(text);
         EXPECT_EQ(areas::editor_in_layout(text), Editor::Blank);
     }
     EXPECT_EQ(areas::editor_in_layout("graph_radial"), Editor::GraphRadial);
+    EXPECT_EQ(areas::editor_in_layout("coach"), Editor::Coach);
     const auto radial = areas::read_area(R"({"editor": "graph_radial", "force": {"line": 5}})");
     ASSERT_TRUE(radial);
     EXPECT_EQ(radial->as<areas::Area>()->editor, Editor::GraphRadial);

@@ -194,10 +194,8 @@ TEST(AreaRecord, KindsAndTheLayoutFormRoundTrip) {
         const auto back = areas::read_area(area.to_json());
         ASSERT_TRUE(back);
         ASSERT_NE(back->as<areas::Area>(), nullptr);
-        // A coach is never read back from a layout: it shows nothing there.
-        const auto read_as = editor == areas::Editor::Coach ? areas::Editor::Blank : editor;
-        EXPECT_EQ(back->as<areas::Area>()->editor, read_as);
-        EXPECT_EQ(back->same_kind(area), read_as == editor);
+        EXPECT_EQ(back->as<areas::Area>()->editor, editor);
+        EXPECT_TRUE(back->same_kind(area));
     }
     EXPECT_FALSE(
         areas::make_area(areas::Editor::Board).same_kind(areas::make_area(areas::Editor::Blank)));
@@ -224,7 +222,7 @@ TEST(AreaRecord, TextsThatAreNoAreaAreRefused) {
 }
 
 TEST(AreaRecord, IdsOfNoKindReadAsBlankAreas) {
-    for (const char* id : {"moves?", "coach", "Board", "", "graph radial"}) {
+    for (const char* id : {"moves?", "Coach", "Board", "", "graph radial"}) {
         SCOPED_TRACE(id);
         const auto area = areas::read_area(std::string("{\"editor\": \"") + id + "\"}");
         ASSERT_TRUE(area);

@@ -27,6 +27,7 @@ areas-area-label = { $editor ->
     [comment] Comment area
     [tree] Tree area
     [chart] Chart area
+    [coach] Coach area
     [graph_force] Darodavuz Nodes area
     [graph_layered] Darodavuz Graph area
     [graph_radial] Darodavuz Ring area
