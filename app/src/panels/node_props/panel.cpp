@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstdio>
 
+#include <imgui_internal.h>
 #include <imgui_stdlib.h>
 
 #include "moriv/game/command.h"
@@ -16,6 +17,8 @@
 #include "i18n/coordinates.h"
 #include "i18n/i18n.h"
 #include "i18n/units.h"
+#include "panels/node_props/completion.h"
+#include "panels/widgets/icon_widgets.h"
 #include "ui/access.h"
 
 namespace moriv::app::panels::node_props {
@@ -306,6 +309,25 @@ bool small_button(const char* glyph, const std::string& name) {
     return pressed;
 }
 
+constexpr std::uint8_t ROW_ADD_VALUE = 0;
+constexpr std::uint8_t ROW_DELETE = 1;
+constexpr std::uint8_t ROW_NOTHING = 255;
+
+// The bin of a property, then the plus that adds a value to a list the grid has not closed;
+// the plus wins when both were somehow clicked in one frame.
+std::uint8_t row_buttons(const PropRow& row, bool closed) {
+    std::uint8_t out = ROW_NOTHING;
+    if (widgets::icon_button(ui::Icon::Delete, i18n::tr("board-props-delete", {{"key", row.key}})))
+        out = ROW_DELETE;
+    if (row.count == sgf::ValueCount::List && !closed) {
+        ImGui::SameLine(0, 2);
+        if (widgets::icon_button(ui::Icon::ZoomIn,
+                                 i18n::tr("board-props-add-value", {{"key", row.key}})))
+            out = ROW_ADD_VALUE;
+    }
+    return out;
+}
+
 void property_row(RowContext& c, const PropRow& row, bool pending) {
     ImGui::PushID(row.key.c_str());
     const access::NodeId node = access::add(access::Role::Row, row.key, row.name);
@@ -317,13 +339,11 @@ void property_row(RowContext& c, const PropRow& row, bool pending) {
         if (row.managed)
             return;
         ImGui::TableSetColumnIndex(4);
-        if (small_button("x##delete", i18n::tr("board-props-delete", {{"key", row.key}})))
+        const std::uint8_t pick = row_buttons(row, pending);
+        if (pick == ROW_ADD_VALUE)
+            action.kind = RowAction::Kind::AddValue;
+        else if (pick == ROW_DELETE)
             action.kind = RowAction::Kind::Delete;
-        if (row.count == sgf::ValueCount::List && !pending) {
-            ImGui::SameLine(0, 2);
-            if (small_button("+##add", i18n::tr("board-props-add-value", {{"key", row.key}})))
-                action.kind = RowAction::Kind::AddValue;
-        }
     };
     if (flag_row) {
         ImGui::TableNextRow();
@@ -466,22 +486,24 @@ void body(App& app, ImVec2 min, ImVec2 max, ImGuiID id) {
             ImGui::SetKeyboardFocusHere();
             area.add_form_focus = false;
         }
-        ImGui::SetNextItemWidth(44);
-        const bool entered = ImGui::InputTextWithHint(
-            "##new key", i18n::tr("board-props-ident-hint").c_str(), &area.ident_text,
-            ImGuiInputTextFlags_EnterReturnsTrue | ImGuiInputTextFlags_CharsUppercase);
+        KeyCompletion completion;
+        completion.id = ImHashStr("new key", 0, id);
+        const CompletionResult typed = key_editor("##new key", i18n::tr("board-props-ident-hint"),
+                                                  44, area.ident_text, completion);
+        const bool entered = typed.entered;
         ImGui::SameLine();
         const std::string key = trimmed(area.ident_text);
         ImGui::BeginDisabled(!valid_key(key));
         const std::string add_button = i18n::tr("board-props-add-button");
         const bool clicked = small_button((add_button + "##add_key").c_str(), add_button);
         ImGui::EndDisabled();
-        if ((clicked || entered) && valid_key(key)) {
+        if ((clicked || entered || typed.accepted) && valid_key(key)) {
             if (sgf::node_values(g.entry(node).properties(), key) == nullptr)
                 area.pending_key = key;
             area.focus_request = std::pair(key, std::size_t{0});
             area.add_form_open = false;
             area.ident_text.clear();
+            store_state(completion.id, CompletionState{});
         }
     }
     const sgf::PropertyList& props = g.entry(node).properties();
