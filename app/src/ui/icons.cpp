@@ -6,6 +6,7 @@
 #include <numbers>
 #include <vector>
 
+#include "panels/widgets/browser_icons.h"
 #include "ui/command_icons.h"
 #include "ui/icon_pen.h"
 
@@ -468,8 +469,10 @@ void paint(ImDrawList& painter, ImVec2 min, ImVec2 max, Icon icon, Rgba colour) 
             command_icons::paint(pen, icon);
             break;
     }
-    // Codes 13, 120 to 134 and 136 to 255 have no drawing here: the file-browser icons are
-    // painted by their own painter, and the rest are no icons.
+    // The file-browser icons (codes 120 to 134) have a painter of their own; codes 13 and 136
+    // to 255 are no icons.
+    panels::widgets::browser_icons::paint(painter, ImVec2((min.x + max.x) / 2, (min.y + max.y) / 2),
+                                          h, icon, colour);
 }
 
 }  // namespace moriv::app::ui
