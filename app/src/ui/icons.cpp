@@ -468,11 +468,26 @@ void paint(ImDrawList& painter, ImVec2 min, ImVec2 max, Icon icon, Rgba colour) 
         case Icon::Engine:
             command_icons::paint(pen, icon);
             break;
+        case Icon::Folder:
+        case Icon::RecordFile:
+        case Icon::ExecutableFile:
+        case Icon::ModelFile:
+        case Icon::Back:
+        case Icon::Forward:
+        case Icon::Up:
+        case Icon::Refresh:
+        case Icon::ListView:
+        case Icon::TileView:
+        case Icon::Filter:
+        case Icon::BrowserSettings:
+        case Icon::Home:
+        case Icon::Downloads:
+        case Icon::Drive:
+            panels::widgets::browser_icons::paint(
+                painter, ImVec2((min.x + max.x) / 2, (min.y + max.y) / 2), h, icon, colour);
+            break;
     }
-    // The file-browser icons (codes 120 to 134) have a painter of their own; codes 13 and 136
-    // to 255 are no icons.
-    panels::widgets::browser_icons::paint(painter, ImVec2((min.x + max.x) / 2, (min.y + max.y) / 2),
-                                          h, icon, colour);
+    // Codes 13 and 136 to 255 are no icons.
 }
 
 }  // namespace moriv::app::ui

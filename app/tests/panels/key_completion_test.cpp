@@ -6,6 +6,7 @@
 
 #include "panels/node_props/completion.h"
 #include "support/headless_imgui.h"
+#include "ui/access.h"
 
 namespace moriv::app::panels::node_props {
 namespace {
@@ -152,7 +153,23 @@ protected:
 TEST_F(KeyBox, UpWrapsAndEnterPutsTheIdentifierInPlaceOfTheWord) {
     ASSERT_TRUE(last_.active);
     ui_.type("a");
-    frames(2);
+    frames(1);
+    access::set_listening(true);
+    ui_.frame([&]() {
+        access::begin_frame();
+        ImGui::Begin("props");
+        last_ = key_editor("##new key", "key", 44, text_, settings_);
+        ImGui::End();
+        access::end_frame();
+    });
+    std::vector<std::string> seen;
+    for (const access::Node& n : access::last_frame())
+        seen.push_back(std::string(access::role_name(n.role)) + " " + n.name + " " + n.value);
+    access::set_listening(false);
+    EXPECT_EQ(std::vector<std::string>(seen.begin(),
+                                       seen.begin() + std::min<std::size_t>(3, seen.size())),
+              (std::vector<std::string>{"text_input key a", "list completion ",
+                                        "list_item AB AB  Add black"}));
     EXPECT_TRUE(last_.open);
     EXPECT_EQ(state_.selected, 0u);
     key(GLFW_KEY_UP);
