@@ -81,6 +81,22 @@ Widget wait_settled(const fs::path& dump, const std::string& role, const std::st
     return last;
 }
 
+// Waits until a node of the role and name is dumped (rows have no rectangle of their own).
+bool appears(const fs::path& dump, const std::string& role, const std::string& name) {
+    const auto end = std::chrono::steady_clock::now() + 20s;
+    while (std::chrono::steady_clock::now() < end) {
+        const auto j = nlohmann::json::parse(read_text(dump), nullptr, false);
+        if (!j.is_discarded() && j.contains("nodes")) {
+            for (const auto& n : j["nodes"]) {
+                if (n.value("role", "") == role && n.value("name", "") == name)
+                    return true;
+            }
+        }
+        std::this_thread::sleep_for(100ms);
+    }
+    return false;
+}
+
 // Waits until no such node is dumped.
 bool gone(const fs::path& dump, const std::string& role, const std::string& name) {
     const auto end = std::chrono::steady_clock::now() + 20s;
@@ -173,7 +189,7 @@ TEST_F(PropEditE2e, TheKeyBoxCompletesByEnterTabAndClickAndEscapeHoldsUntilTheWo
                 }).found);
     screenshot("propedit-completion-list");
     keys(win, "Return");
-    EXPECT_TRUE(wait_for(dump_, "row", "AN").found) << "Enter completed and added AN";
+    EXPECT_TRUE(appears(dump_, "row", "AN")) << "Enter completed and added AN";
     EXPECT_TRUE(gone(dump_, "text_input", KEY_BOX)) << "the add form closes";
 
     // "kt", Escape: the list closes and the text stays; "v" opens it again; Tab takes KTV.
@@ -191,7 +207,7 @@ TEST_F(PropEditE2e, TheKeyBoxCompletesByEnterTabAndClickAndEscapeHoldsUntilTheWo
     ASSERT_TRUE(wait_for(dump_, "list_item", "KTV").found) << "a new word opens the list";
     EXPECT_FALSE(widget_in(dump_, "list_item", "KT").found);
     keys(win, "Tab");
-    EXPECT_TRUE(wait_for(dump_, "row", "KTV").found) << "Tab completed and added KTV";
+    EXPECT_TRUE(appears(dump_, "row", "KTV")) << "Tab completed and added KTV";
 
     // "b", then a click on the BM row.
     open_add_form(win);
@@ -199,7 +215,7 @@ TEST_F(PropEditE2e, TheKeyBoxCompletesByEnterTabAndClickAndEscapeHoldsUntilTheWo
     const Widget bm = wait_for(dump_, "list_item", "BM");
     ASSERT_TRUE(bm.found);
     click(win, bm);
-    EXPECT_TRUE(wait_for(dump_, "row", "BM").found) << "a click completed and added BM";
+    EXPECT_TRUE(appears(dump_, "row", "BM")) << "a click completed and added BM";
 
     keys(win, "ctrl+q");
     EXPECT_EQ(prog->wait(20s), 0) << read_text(log_);
@@ -218,7 +234,6 @@ TEST_F(PropEditE2e, AClickOnAMeasureToggleChoosesTheMeasureAndTheSettingsKeepIt)
         EXPECT_NEAR(score.height, 22, 0.5);
         const Widget winrate = wait_for(dump_, "button", "Win rate");
         ASSERT_TRUE(winrate.found);
-        std::cerr << "win rate at " << winrate.x << ", " << winrate.y << "\n";
         EXPECT_EQ(winrate.selected, false);
         click(win, winrate);
         EXPECT_TRUE(wait_until(dump_, "button", "Win rate",
