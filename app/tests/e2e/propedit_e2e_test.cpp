@@ -161,6 +161,7 @@ protected:
         ASSERT_TRUE(add.found) << read_text(log_);
         click(win, add);
         ASSERT_TRUE(wait_for(dump_, "text_input", KEY_BOX).found) << "the key box opens";
+        std::this_thread::sleep_for(500ms);
     }
 
     fs::path record_;

@@ -1,3 +1,4 @@
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -213,6 +214,43 @@ TEST_F(KeyBox, ATrailingBlankOpensNoListAndTabThenMovesOn) {
     EXPECT_EQ(text_, "AB ");
     EXPECT_TRUE(accepted_.empty());
     EXPECT_FALSE(last_.active) << "with no list Tab moves the focus as usual";
+}
+
+TEST_F(KeyBox, AClickOnARowPutsItsIdentifierInAndTheBoxKeepsTheFocus) {
+    ui_.type("b");
+    frames(2);
+    ASSERT_TRUE(last_.open);
+    access::set_listening(true);
+    ui_.frame([&]() {
+        access::begin_frame();
+        ImGui::Begin("props");
+        last_ = key_editor("##new key", "key", 44, text_, settings_);
+        ImGui::End();
+        access::end_frame();
+    });
+    std::optional<access::Bounds> bm;
+    for (const access::Node& n : access::last_frame()) {
+        if (n.role == access::Role::ListItem && n.name == "BM")
+            bm = n.bounds;
+    }
+    access::set_listening(false);
+    ASSERT_TRUE(bm);
+    const ImVec2 at(bm->x + bm->width / 2, bm->y + bm->height / 2);
+    ui_.pointer(ImVec2(at.x, at.y - 2), false);
+    frames(1);
+    ui_.pointer(at, false);
+    frames(1);
+    EXPECT_EQ(state_.selected, 1u) << "the row under the moving pointer is highlighted";
+    ui_.pointer(at, true);
+    frames(1);
+    ui_.pointer(at, false);
+    frames(2);
+    EXPECT_EQ(text_, "BM");
+    EXPECT_EQ(accepted_, std::vector<std::string>{"BM"});
+    EXPECT_TRUE(last_.active) << "the box takes the focus back";
+    ui_.type("x");
+    frames(1);
+    EXPECT_EQ(text_, "BMx") << "typing goes on after the identifier";
 }
 
 TEST_F(KeyBox, DownMovesThroughALongListAndTheWordInMidTextIsReplaced) {

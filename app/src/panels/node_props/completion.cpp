@@ -287,7 +287,10 @@ CompletionResult key_editor(const char* label,
         result.changed = true;
     result.accepted = ctx.accepted;
 
-    const bool show = result.active && !ctx.step.candidates.empty() && !ctx.keys.accept;
+    // A click on a row takes the focus from the box before the row sees it: the list stays
+    // drawn in that frame so that the click lands on it.
+    const bool focused = result.active || (was_active && state.open);
+    const bool show = focused && !ctx.step.candidates.empty() && !ctx.keys.accept;
     if (result.active) {
         // Tab belongs to the list while it is shown, else it moves the focus as usual.
         const ImU64 tab_bit = ImU64{1} << ImGuiKey_Tab;
