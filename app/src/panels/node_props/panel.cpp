@@ -9,6 +9,8 @@
 #include <imgui_stdlib.h>
 
 #include "moriv/game/command.h"
+#include "moriv/sgf/import.h"
+#include "moriv/sgf/record_format.h"
 
 #include "app/app.h"
 #include "app/board_views.h"
@@ -420,6 +422,64 @@ void property_row(RowContext& c, const PropRow& row, bool pending) {
     ImGui::PopID();
 }
 
+// One field of the source file: its key in bold, its name where the catalogue has one, its
+// values, and at the right its line and the SGF property it became.
+void source_line(const sgf::SourceField& field,
+                 const sgf::PropertyInfo* entry,
+                 std::string_view format) {
+    ImGui::TableNextRow();
+    ImGui::TableSetColumnIndex(0);
+    // Bold: the key drawn twice, a point apart.
+    const ImVec2 at = ImGui::GetCursorScreenPos();
+    ImGui::TextUnformatted(field.key.c_str());
+    ImGui::GetWindowDrawList()->AddText(ImVec2(at.x + 1, at.y), ImGui::GetColorU32(ImGuiCol_Text),
+                                        field.key.c_str());
+    std::string name;
+    if (entry != nullptr) {
+        std::string lower(format);
+        for (char& ch : lower)
+            ch = static_cast<char>(ch >= 'A' && ch <= 'Z' ? ch - 'A' + 'a' : ch);
+        name = i18n::lookup("fields-" + lower + "-" + field.key).value_or(std::string());
+    }
+    ImGui::TableSetColumnIndex(1);
+    ImGui::TextDisabled("%s", name.c_str());
+    std::string values;
+    for (const std::string& v : field.values)
+        values += (values.empty() ? "" : ", ") + v;
+    ImGui::TableSetColumnIndex(2);
+    ImGui::TextUnformatted(values.c_str());
+    ImGui::TableSetColumnIndex(3);
+    std::string where =
+        i18n::tr("board-props-line", {{"line", static_cast<double>(field.line + 1)}});
+    if (entry != nullptr && entry->sgf_identifier)
+        where += "  \u2192 " + std::string(*entry->sgf_identifier);
+    ImGui::TextDisabled("%s", where.c_str());
+    access::add(access::Role::Row, field.key, values + " · " + where);
+}
+
+// The fields of the file the record was read from, in file order, under a closed heading.
+void source_rows(sgf::RecordFormat format, const std::vector<sgf::SourceField>& fields) {
+    const std::string_view short_format = sgf::short_name(format);
+    const std::string heading =
+        i18n::tr("board-props-source", {{"format", std::string(short_format)}});
+    if (!ImGui::CollapsingHeader((heading + "###source_fields").c_str(),
+                                 ImGuiTreeNodeFlags_DefaultOpen))
+        return;
+    const access::NodeId group = access::add(access::Role::Table, heading);
+    access::Scope scope(group);
+    const sgf::PropertyTable& table = sgf::property_table_for(format);
+    if (ImGui::BeginTable("source_fields", 4,
+                          ImGuiTableFlags_SizingFixedFit | ImGuiTableFlags_RowBg)) {
+        ImGui::TableSetupColumn("key", ImGuiTableColumnFlags_WidthFixed);
+        ImGui::TableSetupColumn("name", ImGuiTableColumnFlags_WidthFixed);
+        ImGui::TableSetupColumn("values", ImGuiTableColumnFlags_WidthStretch);
+        ImGui::TableSetupColumn("line", ImGuiTableColumnFlags_WidthFixed);
+        for (const sgf::SourceField& f : fields)
+            source_line(f, sgf::property_info(table, f.key), short_format);
+        ImGui::EndTable();
+    }
+}
+
 bool valid_key(const std::string& key) {
     return !key.empty() &&
            std::all_of(key.begin(), key.end(), [](char ch) { return ch >= 'A' && ch <= 'Z'; });
@@ -525,6 +585,9 @@ void body(App& app, ImVec2 min, ImVec2 max, ImGuiID id) {
             property_row(context, pending_row(*area.pending_key), true);
         ImGui::EndTable();
     }
+    if (node == g.root() && app.doc.document.format &&
+        !app.doc.document.imported_fields.header.empty())
+        source_rows(*app.doc.document.format, app.doc.document.imported_fields.header);
     ImGui::EndChild();
     ImGui::PopID();
     if (!edits.empty())
