@@ -218,6 +218,7 @@ TEST_F(PropEditE2e, TheKeyBoxCompletesByEnterTabAndClickAndEscapeHoldsUntilTheWo
     click(win, bm);
     EXPECT_TRUE(appears(dump_, "row", "BM")) << "a click completed and added BM";
 
+    std::this_thread::sleep_for(500ms);
     keys(win, "ctrl+q");
     EXPECT_EQ(prog->wait(20s), 0) << read_text(log_);
 }
