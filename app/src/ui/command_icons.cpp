@@ -502,6 +502,21 @@ void paint(const Pen& pen, Icon icon) {
         case Icon::Percent:
         case Icon::Picture:
         case Icon::ClearDead:
+        case Icon::Folder:
+        case Icon::RecordFile:
+        case Icon::ExecutableFile:
+        case Icon::ModelFile:
+        case Icon::Back:
+        case Icon::Forward:
+        case Icon::Up:
+        case Icon::Refresh:
+        case Icon::ListView:
+        case Icon::TileView:
+        case Icon::Filter:
+        case Icon::BrowserSettings:
+        case Icon::Home:
+        case Icon::Downloads:
+        case Icon::Drive:
         case Icon::Calendar:
             break;
     }

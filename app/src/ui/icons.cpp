@@ -6,6 +6,7 @@
 #include <numbers>
 #include <vector>
 
+#include "panels/widgets/browser_icons.h"
 #include "ui/command_icons.h"
 #include "ui/icon_pen.h"
 
@@ -467,9 +468,26 @@ void paint(ImDrawList& painter, ImVec2 min, ImVec2 max, Icon icon, Rgba colour) 
         case Icon::Engine:
             command_icons::paint(pen, icon);
             break;
+        case Icon::Folder:
+        case Icon::RecordFile:
+        case Icon::ExecutableFile:
+        case Icon::ModelFile:
+        case Icon::Back:
+        case Icon::Forward:
+        case Icon::Up:
+        case Icon::Refresh:
+        case Icon::ListView:
+        case Icon::TileView:
+        case Icon::Filter:
+        case Icon::BrowserSettings:
+        case Icon::Home:
+        case Icon::Downloads:
+        case Icon::Drive:
+            panels::widgets::browser_icons::paint(
+                painter, ImVec2((min.x + max.x) / 2, (min.y + max.y) / 2), h, icon, colour);
+            break;
     }
-    // Codes 13, 120 to 134 and 136 to 255 have no drawing here: the file-browser icons are
-    // painted by their own painter, and the rest are no icons.
+    // Codes 13 and 136 to 255 are no icons.
 }
 
 }  // namespace moriv::app::ui

@@ -139,6 +139,22 @@ enum class Icon : std::uint8_t {
     Credits = 117,
     CheckForUpdates = 118,
     Engine = 119,
+    // File-browser icons (panels/widgets/browser_icons.cpp).
+    Folder = 120,
+    RecordFile = 121,
+    ExecutableFile = 122,
+    ModelFile = 123,
+    Back = 124,
+    Forward = 125,
+    Up = 126,
+    Refresh = 127,
+    ListView = 128,
+    TileView = 129,
+    Filter = 130,
+    BrowserSettings = 131,
+    Home = 132,
+    Downloads = 133,
+    Drive = 134,
     Calendar = 135,
 };
 

@@ -10,6 +10,7 @@
 
 #include "i18n/i18n.h"
 #include "i18n/numbers.h"
+#include "panels/widgets/date_picker.h"
 #include "ui/icons.h"
 
 namespace moriv::app::windows::dialog_fields {
@@ -59,61 +60,6 @@ int days_in_month(int year, int month) {
     static constexpr int DAYS[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
     const bool leap = (year % 4 == 0 && year % 100 != 0) || year % 400 == 0;
     return month == 2 && leap ? 29 : DAYS[(month - 1) % 12];
-}
-
-// 0 for Monday … 6 for Sunday.
-int weekday(int year, int month, int day) {
-    // Sakamoto's method gives 0 for Sunday.
-    static constexpr int T[] = {0, 3, 2, 5, 0, 3, 5, 1, 4, 6, 2, 4};
-    int y = month < 3 ? year - 1 : year;
-    const int floor_div4 = y >= 0 ? y / 4 : (y - 3) / 4;
-    const int floor_div100 = y >= 0 ? y / 100 : (y - 99) / 100;
-    const int floor_div400 = y >= 0 ? y / 400 : (y - 399) / 400;
-    int w = (y + floor_div4 - floor_div100 + floor_div400 + T[month - 1] + day) % 7;
-    if (w < 0)
-        w += 7;
-    return (w + 6) % 7;
-}
-
-// The month grid of the calendar; answers the day picked.
-std::optional<CivilDate> calendar(int& year, int& month) {
-    std::optional<CivilDate> picked;
-    if (ImGui::ArrowButton("##previous", ImGuiDir_Left)) {
-        if (--month < 1) {
-            month = 12;
-            --year;
-        }
-    }
-    ImGui::SameLine();
-    char title[48];
-    std::snprintf(title, sizeof title, "%04d-%02d", year, month);
-    ImGui::TextUnformatted(title);
-    ImGui::SameLine();
-    if (ImGui::ArrowButton("##next", ImGuiDir_Right)) {
-        if (++month > 12) {
-            month = 1;
-            ++year;
-        }
-    }
-    const int first = weekday(year, month, 1);
-    const int days = days_in_month(year, month);
-    const float cell = ImGui::GetFrameHeight() * 1.2F;
-    for (int d = 1; d <= days; ++d) {
-        const int column = (first + d - 1) % 7;
-        if (d > 1 && column != 0)
-            ImGui::SameLine();
-        if (d == 1 && column != 0)
-            ImGui::SetCursorPosX(ImGui::GetCursorPosX() +
-                                 static_cast<float>(column) *
-                                     (cell + ImGui::GetStyle().ItemSpacing.x));
-        char label[16];
-        std::snprintf(label, sizeof label, "%d", d);
-        if (ImGui::Button(label, ImVec2(cell, 0)))
-            picked = CivilDate{year, month, d};
-    }
-    if (ImGui::Button(i18n::tr("files-date-today").c_str()))
-        picked = today_date();
-    return picked;
 }
 
 }  // namespace
@@ -336,26 +282,33 @@ DateEdit date_field(const char* id, float max_width, std::string& date, std::str
     if (ImGui::IsItemHovered())
         ImGui::SetTooltip("%s", pick.c_str());
     record_item(access::Role::Button, pick);
+    namespace dp = panels::widgets::date_picker;
     ImGuiStorage* store = ImGui::GetStateStorage();
     const ImGuiID month_key = ImGui::GetID("month");
+    // The displayed month as a count of months from year −9999, plus one (0: none stored).
+    const auto month_index = [](const dp::CivilDate& m) {
+        return (m.year - dp::MIN_YEAR) * 12 + (m.month - 1) + 1;
+    };
     if (clicked) {
-        const CivilDate shown = parse_iso_date(date).value_or(today_date());
-        store->SetInt(month_key, shown.year * 12 + (shown.month - 1) + 1);
+        const dp::CivilDate today = dp::today_date();
+        const dp::CivilDate shown =
+            dp::leading_month(date).value_or(dp::CivilDate{today.year, today.month, 1});
+        store->SetInt(month_key, month_index(shown));
         ImGui::OpenPopup("calendar");
     }
     if (ImGui::BeginPopup("calendar")) {
         const int stored = store->GetInt(month_key, 0);
-        CivilDate shown = today_date();
-        if (stored != 0) {
-            const int index = stored - 1;
-            shown.year = index >= 0 ? index / 12 : (index - 11) / 12;
-            shown.month = index - shown.year * 12 + 1;
+        dp::CivilDate shown = dp::today_date();
+        shown.day = 1;
+        if (stored > 0) {
+            shown.year = (stored - 1) / 12 + dp::MIN_YEAR;
+            shown.month = (stored - 1) % 12 + 1;
         }
-        if (auto day = calendar(shown.year, shown.month)) {
-            date = iso_date(*day);
+        if (auto day = dp::calendar(shown, date)) {
+            date = dp::iso_date(*day);
             ImGui::CloseCurrentPopup();
         }
-        store->SetInt(month_key, shown.year * 12 + (shown.month - 1) + 1);
+        store->SetInt(month_key, month_index(shown));
         ImGui::EndPopup();
     }
     out.changed = date != before;

@@ -97,14 +97,18 @@ TEST(IconPainter, ShadeTintsWithTheScaledColourAndStonesKeepTheirOwn) {
     });
 }
 
-TEST(IconPainter, CodesWithoutADrawingHereAddNothing) {
-    for (const int code : {13, 120, 134, 136, 255}) {
+TEST(IconPainter, CodesWithoutADrawingAddNothing) {
+    for (const int code : {13, 136, 255}) {
         SCOPED_TRACE(code);
         paint_one(static_cast<Icon>(code), {100, 100}, {132, 132}, INK,
                   [](const ImDrawData& d) { EXPECT_EQ(vertex_count(d), 0); });
     }
-    paint_one(Icon::Calendar, {100, 100}, {132, 132}, INK,
-              [](const ImDrawData& d) { EXPECT_GT(vertex_count(d), 0); });
+    // The file-browser codes go to their own painter.
+    for (const int code : {120, 134, 135}) {
+        SCOPED_TRACE(code);
+        paint_one(static_cast<Icon>(code), {100, 100}, {132, 132}, INK,
+                  [](const ImDrawData& d) { EXPECT_GT(vertex_count(d), 0); });
+    }
 }
 
 }  // namespace

@@ -21,6 +21,7 @@
 #include "app/files.h"
 #include "app/frame.h"
 #include "app/startup.h"
+#include "panels/widgets/date_picker.h"
 #include "support/headless_imgui.h"
 #include "ui/access.h"
 
@@ -202,6 +203,35 @@ TEST_F(GameWindowsApp, NewGameOnThirteenWithFourStonesAndTheChoicesComeBack) {
     const access::Node* size = find(NEW_GAME, access::Role::Button, "Board size");
     ASSERT_NE(size, nullptr);
     EXPECT_EQ(size->value, "13×13");
+}
+
+// The date box's calendar opens on the month of the box's date; a day picked there is written
+// into the box in ISO form and the calendar closes.
+TEST_F(GameWindowsApp, TheDateBoxCalendarWritesThePickedDay) {
+    namespace dp = panels::widgets::date_picker;
+    auto app = make_app();
+    windows::game_windows::open_new_game(*app);
+    frames(*app, 3);
+    const dp::CivilDate today = dp::today_date();
+    ASSERT_EQ(find(NEW_GAME, access::Role::TextInput, "Date")->value, dp::iso_date(today));
+    // The form is wider than the window at this font: the button's left edge is what shows.
+    const access::Node* pick = find(NEW_GAME, access::Role::Button, "Pick a date");
+    ASSERT_TRUE(pick && pick->bounds);
+    const ImVec2 at(pick->bounds->x + 2, pick->bounds->y + pick->bounds->height / 2);
+    ui_.pointer(at, true);
+    frames(*app);
+    ui_.pointer(at, false);
+    frames(*app, 2);
+    ASSERT_NE(find(NEW_GAME, access::Role::Button, dp::iso_date(today)), nullptr)
+        << "the calendar shows the box's month";
+    EXPECT_EQ(find(NEW_GAME, access::Role::Button, dp::iso_date(today))->selected, true);
+    ASSERT_TRUE(click(*app, NEW_GAME, access::Role::Button, "Previous month"));
+    const dp::CivilDate before = *dp::shifted_month({today.year, today.month, 1}, -1);
+    const dp::CivilDate picked{before.year, before.month, 15};
+    ASSERT_TRUE(click(*app, NEW_GAME, access::Role::Button, dp::iso_date(picked)));
+    EXPECT_EQ(find(NEW_GAME, access::Role::TextInput, "Date")->value, dp::iso_date(picked));
+    EXPECT_EQ(find(NEW_GAME, access::Role::Button, dp::iso_date(picked)), nullptr)
+        << "the calendar closed";
 }
 
 TEST_F(GameWindowsApp, CancelKeepsTheFormAndOtherRulesNeedAName) {

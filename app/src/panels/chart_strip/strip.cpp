@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "i18n/i18n.h"
+#include "panels/widgets/icon_widgets.h"
 #include "ui/access.h"
 
 namespace moriv::app::panels::chart_strip {
@@ -263,37 +264,38 @@ void draw_eval(ImDrawList& dl, ImVec2 at, const EvalRuns& r, float width) {
 
 // ---- the buttons ----
 
-float button_width(ChartMeasure m) {
-    return ImGui::CalcTextSize(measure_label(m).c_str()).x + 2 * ImGui::GetStyle().FramePadding.x;
+constexpr float TOGGLE_SIDE = 22.0F;
+
+ui::Icon measure_icon(ChartMeasure m) {
+    switch (m) {
+        case ChartMeasure::Points:
+            return ui::Icon::PlusMinus;
+        case ChartMeasure::Winrate:
+            return ui::Icon::Percent;
+        case ChartMeasure::Territory:
+            return ui::Icon::Picture;
+    }
+    return ui::Icon::PlusMinus;
 }
 
 float buttons_width() {
-    float w = 0;
-    for (ChartMeasure m : MEASURES)
-        w += button_width(m);
-    return w + 2;  // 1 point between buttons
+    return 3 * TOGGLE_SIDE + 2;  // 1 point between toggles
 }
 
 void draw_buttons(ImVec2 at, areas::ChartView& view) {
-    float x = at.x;
+    ImGui::SetCursorScreenPos(ImVec2(at.x, at.y + (PART_HEIGHT - TOGGLE_SIDE) / 2));
+    ImGui::PushStyleVar(ImGuiStyleVar_ItemSpacing, ImVec2(1, ImGui::GetStyle().ItemSpacing.y));
+    bool first = true;
     for (ChartMeasure m : MEASURES) {
-        const std::string text = measure_label(m);
-        const float w = button_width(m);
-        ImGui::SetCursorScreenPos(ImVec2(x, at.y));
-        ImGui::PushID(static_cast<int>(m));
-        const bool chosen = view.measure == m;
-        if (ImGui::Selectable(text.c_str(), chosen, 0, ImVec2(w, PART_HEIGHT)))
+        if (!first)
+            ImGui::SameLine();
+        first = false;
+        if (widgets::icon_toggle(measure_icon(m), measure_label(m), view.measure == m, TOGGLE_SIDE))
             view.measure = m;
         if (ImGui::IsItemHovered())
             ImGui::SetTooltip("%s", measure_tooltip(m).c_str());
-        const access::NodeId node =
-            access::add(access::Role::Button, text, {},
-                        bounds_of(ImGui::GetItemRectMin(), ImGui::GetItemRectMax()));
-        if (access::Node* n = access::node(node))
-            n->selected = chosen;
-        ImGui::PopID();
-        x += w + 1;
     }
+    ImGui::PopStyleVar();
 }
 
 }  // namespace

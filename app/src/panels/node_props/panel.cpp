@@ -5,9 +5,12 @@
 #include <cmath>
 #include <cstdio>
 
+#include <imgui_internal.h>
 #include <imgui_stdlib.h>
 
 #include "moriv/game/command.h"
+#include "moriv/sgf/import.h"
+#include "moriv/sgf/record_format.h"
 
 #include "app/app.h"
 #include "app/board_views.h"
@@ -16,6 +19,8 @@
 #include "i18n/coordinates.h"
 #include "i18n/i18n.h"
 #include "i18n/units.h"
+#include "panels/node_props/completion.h"
+#include "panels/widgets/icon_widgets.h"
 #include "ui/access.h"
 
 namespace moriv::app::panels::node_props {
@@ -306,6 +311,25 @@ bool small_button(const char* glyph, const std::string& name) {
     return pressed;
 }
 
+constexpr std::uint8_t ROW_ADD_VALUE = 0;
+constexpr std::uint8_t ROW_DELETE = 1;
+constexpr std::uint8_t ROW_NOTHING = 255;
+
+// The bin of a property, then the plus that adds a value to a list the grid has not closed;
+// the plus wins when both were somehow clicked in one frame.
+std::uint8_t row_buttons(const PropRow& row, bool closed) {
+    std::uint8_t out = ROW_NOTHING;
+    if (widgets::icon_button(ui::Icon::Delete, i18n::tr("board-props-delete", {{"key", row.key}})))
+        out = ROW_DELETE;
+    if (row.count == sgf::ValueCount::List && !closed) {
+        ImGui::SameLine(0, 2);
+        if (widgets::icon_button(ui::Icon::ZoomIn,
+                                 i18n::tr("board-props-add-value", {{"key", row.key}})))
+            out = ROW_ADD_VALUE;
+    }
+    return out;
+}
+
 void property_row(RowContext& c, const PropRow& row, bool pending) {
     ImGui::PushID(row.key.c_str());
     const access::NodeId node = access::add(access::Role::Row, row.key, row.name);
@@ -317,13 +341,11 @@ void property_row(RowContext& c, const PropRow& row, bool pending) {
         if (row.managed)
             return;
         ImGui::TableSetColumnIndex(4);
-        if (small_button("x##delete", i18n::tr("board-props-delete", {{"key", row.key}})))
+        const std::uint8_t pick = row_buttons(row, pending);
+        if (pick == ROW_ADD_VALUE)
+            action.kind = RowAction::Kind::AddValue;
+        else if (pick == ROW_DELETE)
             action.kind = RowAction::Kind::Delete;
-        if (row.count == sgf::ValueCount::List && !pending) {
-            ImGui::SameLine(0, 2);
-            if (small_button("+##add", i18n::tr("board-props-add-value", {{"key", row.key}})))
-                action.kind = RowAction::Kind::AddValue;
-        }
     };
     if (flag_row) {
         ImGui::TableNextRow();
@@ -400,6 +422,64 @@ void property_row(RowContext& c, const PropRow& row, bool pending) {
     ImGui::PopID();
 }
 
+// One field of the source file: its key in bold, its name where the catalogue has one, its
+// values, and at the right its line and the SGF property it became.
+void source_line(const sgf::SourceField& field,
+                 const sgf::PropertyInfo* entry,
+                 std::string_view format) {
+    ImGui::TableNextRow();
+    ImGui::TableSetColumnIndex(0);
+    // Bold: the key drawn twice, a point apart.
+    const ImVec2 at = ImGui::GetCursorScreenPos();
+    ImGui::TextUnformatted(field.key.c_str());
+    ImGui::GetWindowDrawList()->AddText(ImVec2(at.x + 1, at.y), ImGui::GetColorU32(ImGuiCol_Text),
+                                        field.key.c_str());
+    std::string name;
+    if (entry != nullptr) {
+        std::string lower(format);
+        for (char& ch : lower)
+            ch = static_cast<char>(ch >= 'A' && ch <= 'Z' ? ch - 'A' + 'a' : ch);
+        name = i18n::lookup("fields-" + lower + "-" + field.key).value_or(std::string());
+    }
+    ImGui::TableSetColumnIndex(1);
+    ImGui::TextDisabled("%s", name.c_str());
+    std::string values;
+    for (const std::string& v : field.values)
+        values += (values.empty() ? "" : ", ") + v;
+    ImGui::TableSetColumnIndex(2);
+    ImGui::TextUnformatted(values.c_str());
+    ImGui::TableSetColumnIndex(3);
+    std::string where =
+        i18n::tr("board-props-line", {{"line", static_cast<double>(field.line + 1)}});
+    if (entry != nullptr && entry->sgf_identifier)
+        where += "  \u2192 " + std::string(*entry->sgf_identifier);
+    ImGui::TextDisabled("%s", where.c_str());
+    access::add(access::Role::Row, field.key, values + " · " + where);
+}
+
+// The fields of the file the record was read from, in file order, under a closed heading.
+void source_rows(sgf::RecordFormat format, const std::vector<sgf::SourceField>& fields) {
+    const std::string_view short_format = sgf::short_name(format);
+    const std::string heading =
+        i18n::tr("board-props-source", {{"format", std::string(short_format)}});
+    if (!ImGui::CollapsingHeader((heading + "###source_fields").c_str(),
+                                 ImGuiTreeNodeFlags_DefaultOpen))
+        return;
+    const access::NodeId group = access::add(access::Role::Table, heading);
+    access::Scope scope(group);
+    const sgf::PropertyTable& table = sgf::property_table_for(format);
+    if (ImGui::BeginTable("source_fields", 4,
+                          ImGuiTableFlags_SizingFixedFit | ImGuiTableFlags_RowBg)) {
+        ImGui::TableSetupColumn("key", ImGuiTableColumnFlags_WidthFixed);
+        ImGui::TableSetupColumn("name", ImGuiTableColumnFlags_WidthFixed);
+        ImGui::TableSetupColumn("values", ImGuiTableColumnFlags_WidthStretch);
+        ImGui::TableSetupColumn("line", ImGuiTableColumnFlags_WidthFixed);
+        for (const sgf::SourceField& f : fields)
+            source_line(f, sgf::property_info(table, f.key), short_format);
+        ImGui::EndTable();
+    }
+}
+
 bool valid_key(const std::string& key) {
     return !key.empty() &&
            std::all_of(key.begin(), key.end(), [](char ch) { return ch >= 'A' && ch <= 'Z'; });
@@ -466,22 +546,24 @@ void body(App& app, ImVec2 min, ImVec2 max, ImGuiID id) {
             ImGui::SetKeyboardFocusHere();
             area.add_form_focus = false;
         }
-        ImGui::SetNextItemWidth(44);
-        const bool entered = ImGui::InputTextWithHint(
-            "##new key", i18n::tr("board-props-ident-hint").c_str(), &area.ident_text,
-            ImGuiInputTextFlags_EnterReturnsTrue | ImGuiInputTextFlags_CharsUppercase);
+        KeyCompletion completion;
+        completion.id = ImHashStr("new key", 0, id);
+        const CompletionResult typed = key_editor("##new key", i18n::tr("board-props-ident-hint"),
+                                                  44, area.ident_text, completion);
+        const bool entered = typed.entered;
         ImGui::SameLine();
         const std::string key = trimmed(area.ident_text);
         ImGui::BeginDisabled(!valid_key(key));
         const std::string add_button = i18n::tr("board-props-add-button");
         const bool clicked = small_button((add_button + "##add_key").c_str(), add_button);
         ImGui::EndDisabled();
-        if ((clicked || entered) && valid_key(key)) {
+        if ((clicked || entered || typed.accepted) && valid_key(key)) {
             if (sgf::node_values(g.entry(node).properties(), key) == nullptr)
                 area.pending_key = key;
             area.focus_request = std::pair(key, std::size_t{0});
             area.add_form_open = false;
             area.ident_text.clear();
+            store_state(completion.id, CompletionState{});
         }
     }
     const sgf::PropertyList& props = g.entry(node).properties();
@@ -503,6 +585,9 @@ void body(App& app, ImVec2 min, ImVec2 max, ImGuiID id) {
             property_row(context, pending_row(*area.pending_key), true);
         ImGui::EndTable();
     }
+    if (node == g.root() && app.doc.document.format &&
+        !app.doc.document.imported_fields.header.empty())
+        source_rows(*app.doc.document.format, app.doc.document.imported_fields.header);
     ImGui::EndChild();
     ImGui::PopID();
     if (!edits.empty())

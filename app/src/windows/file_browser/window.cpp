@@ -19,6 +19,8 @@
 #include "panels/widgets/spinner.h"
 #include "ui/access.h"
 #include "ui/glyph_demand.h"
+#include "ui/icons.h"
+#include "ui/premul_colour.h"
 #include "windows/file_browser/thumbs.h"
 
 namespace moriv::app::windows::file_browser {
@@ -27,6 +29,18 @@ namespace {
 namespace fb = moriv::app::file_browser;
 namespace fs = std::filesystem;
 using settings::SortKey;
+
+ui::Icon file_icon(fb::BrowserKind kind) {
+    switch (kind) {
+        case fb::BrowserKind::Executable:
+            return ui::Icon::ExecutableFile;
+        case fb::BrowserKind::Model:
+            return ui::Icon::ModelFile;
+        case fb::BrowserKind::Record:
+            return ui::Icon::RecordFile;
+    }
+    return ui::Icon::RecordFile;
+}
 
 constexpr float ROW_EXTRA = 6.0F;
 constexpr float COLUMN_GAP = 8.0F;
@@ -267,16 +281,10 @@ std::optional<BrowserAction> list_view(fb::FileBrowser& b,
         const fb::Details* d = e.is_folder ? nullptr : cache.get(e);
         const float icon = row_height - 4;
         const ImU32 text = ImGui::GetColorU32(ImGuiCol_Text);
-        // The entry's icon: a folder tab or a page.
+        // The entry's icon: the folder, or the page of what the browser looks for.
         const ImVec2 ic(min.x, min.y + 2);
-        if (e.is_folder) {
-            dl->AddRectFilled(ImVec2(ic.x, ic.y + icon * 0.25F), ImVec2(ic.x + icon, ic.y + icon),
-                              text, 1.5F);
-            dl->AddRectFilled(ic, ImVec2(ic.x + icon * 0.45F, ic.y + icon * 0.3F), text, 1.0F);
-        } else {
-            dl->AddRect(ImVec2(ic.x + icon * 0.15F, ic.y), ImVec2(ic.x + icon * 0.85F, ic.y + icon),
-                        text, 1.0F);
-        }
+        ui::paint(*dl, ic, ImVec2(ic.x + icon, ic.y + icon),
+                  e.is_folder ? ui::Icon::Folder : file_icon(b.kind()), ui::from_straight(text));
         clipped_text(dl, ImVec2(min.x + icon + 4, min.y), ImVec2(min.x + name_width, max.y), e.name,
                      e.is_folder ? ImGui::GetColorU32(ImGuiCol_Text) : text);
         std::string values = e.name;
@@ -349,10 +357,22 @@ void place_list(const char* title,
     }
 }
 
-bool small_button(const char* label, const char* name, const std::string& tooltip, bool enabled) {
+// A tool strip button showing its icon in a square of the frame's height.
+bool small_button(
+    const char* id, ui::Icon icon, const char* name, const std::string& tooltip, bool enabled) {
     if (!enabled)
         ImGui::BeginDisabled();
-    const bool pressed = ImGui::Button(label);
+    const float side = ImGui::GetFrameHeight();
+    const bool pressed = ImGui::Button(id, ImVec2(side, side));
+    {
+        const ImVec2 a = ImGui::GetItemRectMin();
+        const ImVec2 z = ImGui::GetItemRectMax();
+        const float pad = ImGui::GetStyle().FramePadding.y;
+        ui::paint(*ImGui::GetWindowDrawList(), ImVec2(a.x + pad, a.y + pad),
+                  ImVec2(z.x - pad, z.y - pad), icon,
+                  ui::from_style(
+                      ImGui::GetStyleColorVec4(enabled ? ImGuiCol_Text : ImGuiCol_TextDisabled)));
+    }
     if (!enabled)
         ImGui::EndDisabled();
     if (!tooltip.empty() && ImGui::IsItemHovered(ImGuiHoveredFlags_AllowWhenDisabled))
@@ -373,20 +393,22 @@ struct ToolbarFocus {
 ToolbarFocus toolbar(fb::FileBrowser& b, std::optional<BrowserAction>& action, bool focus_path) {
     ToolbarFocus focus;
     ImGui::PushStyleVar(ImGuiStyleVar_ItemSpacing, ImVec2(1, ImGui::GetStyle().ItemSpacing.y));
-    if (small_button("<", "files-browser-back", i18n::tr("files-browser-back.tooltip"),
-                     !b.back_history().empty()))
+    if (small_button("##back", ui::Icon::Back, "files-browser-back",
+                     i18n::tr("files-browser-back.tooltip"), !b.back_history().empty()))
         action = fb::action::Back{};
     ImGui::SameLine();
-    if (small_button(">", "files-browser-forward", i18n::tr("files-browser-forward.tooltip"),
-                     !b.forward_history().empty()))
+    if (small_button("##forward", ui::Icon::Forward, "files-browser-forward",
+                     i18n::tr("files-browser-forward.tooltip"), !b.forward_history().empty()))
         action = fb::action::Forward{};
     ImGui::SameLine(0, 6);
     const fs::path parent = b.folder().parent_path();
     const bool has_parent = !parent.empty() && parent != b.folder();
-    if (small_button("^", "files-browser-up", i18n::tr("files-browser-up.tooltip"), has_parent))
+    if (small_button("##up", ui::Icon::Up, "files-browser-up", i18n::tr("files-browser-up.tooltip"),
+                     has_parent))
         action = fb::action::Navigate{parent};
     ImGui::SameLine();
-    if (small_button("R", "files-browser-refresh", i18n::tr("files-browser-refresh"), true))
+    if (small_button("##refresh", ui::Icon::Refresh, "files-browser-refresh",
+                     i18n::tr("files-browser-refresh"), true))
         action = fb::action::Relist{};
     ImGui::PopStyleVar();
     ImGui::SameLine();

@@ -116,12 +116,15 @@ void shortcut_section(const km::CommandSection& section, const km::Keymap& km, b
         for (std::size_t i = 0; i < rows.size(); ++i) {
             ImGui::TableNextRow();
             ImGui::TableNextColumn();
+            const ImVec2 top_left = ImGui::GetCursorScreenPos();
             ImGui::TextUnformatted(rows[i].label.c_str());
             ImGui::TableNextColumn();
             ImGui::TextUnformatted(rows[i].keys.c_str());
             if (access::listening()) {
-                const access::NodeId id =
-                    access::add(access::Role::Row, rows[i].label, rows[i].keys);
+                const ImVec2 end = ImGui::GetItemRectMax();
+                const access::NodeId id = access::add(
+                    access::Role::Row, rows[i].label, rows[i].keys,
+                    access::Bounds{top_left.x, top_left.y, end.x - top_left.x, end.y - top_left.y});
                 access::set_cell(id, static_cast<std::int32_t>(i), -1);
             }
         }
@@ -160,14 +163,23 @@ void tab_bar(SettingsTab& tab,
     ImGui::EndChild();
 }
 
-bool shortcuts_content(const km::Keymap& km, bool apple) {
-    ImGui::AlignTextToFramePadding();
-    ImGui::TextDisabled("%s", i18n::tr("menu-shortcuts-subtitle").c_str());
+namespace {
+
+// The row above the listing: the subtitle at the left and Customize… at the right, both
+// centred in a row as tall as a button.
+bool shortcuts_top_row() {
+    const float row_height = ImGui::GetFrameHeight();
+    const ImVec2 row_top = ImGui::GetCursorScreenPos();
+    const std::string subtitle = i18n::tr("menu-shortcuts-subtitle");
+    const float text_height = ImGui::CalcTextSize(subtitle.c_str()).y;
+    ImGui::SetCursorScreenPos(ImVec2(row_top.x, row_top.y + (row_height - text_height) / 2));
+    ImGui::TextDisabled("%s", subtitle.c_str());
     const std::string customize = i18n::tr("menu-shortcuts-customize");
     const float button =
         ImGui::CalcTextSize(customize.c_str()).x + ImGui::GetStyle().FramePadding.x * 2;
     ImGui::SameLine(
         std::max(ImGui::GetWindowContentRegionMax().x - button, ImGui::GetCursorPosX()));
+    ImGui::SetCursorScreenPos(ImVec2(ImGui::GetCursorScreenPos().x, row_top.y));
     const bool clicked = ImGui::Button(customize.c_str());
     if (ImGui::IsItemHovered())
         ImGui::SetTooltip("%s", i18n::tr("menu-shortcuts-customize-hint").c_str());
@@ -177,7 +189,15 @@ bool shortcuts_content(const km::Keymap& km, bool apple) {
         access::add(access::Role::Button, customize, {},
                     access::Bounds{min.x, min.y, size.x, size.y});
     }
+    return clicked;
+}
+
+}  // namespace
+
+bool shortcuts_content(const km::Keymap& km, bool apple, bool& drawn) {
+    const bool clicked = shortcuts_top_row();
     ImGui::Separator();
+    // Only the listing scrolls; the row above and the separator stay in place.
     if (ImGui::BeginChild("##shortcuts_list", ImVec2(0, 0), false)) {
         for (const km::CommandSection& s : km::command_sections())
             shortcut_section(s, km, apple);
@@ -192,6 +212,7 @@ bool shortcuts_content(const km::Keymap& km, bool apple) {
         }
     }
     ImGui::EndChild();
+    drawn = true;
     return clicked;
 }
 
@@ -223,7 +244,8 @@ void show(App& app, const std::vector<KeyPress>& presses) {
         bool customize = false;
         if (ImGui::Begin((title + "###shortcuts").c_str(), &open, ImGuiWindowFlags_NoCollapse)) {
             access::Scope scope(add_window_node(title));
-            customize = shortcuts_content(app.shell.keymap, apple_keys());
+            bool drawn = false;
+            customize = shortcuts_content(app.shell.keymap, apple_keys(), drawn);
         }
         ImGui::End();
         if (!open)

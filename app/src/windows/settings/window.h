@@ -32,8 +32,9 @@ void tab_bar(SettingsTab& tab,
              KeysTabState& keys,
              const std::vector<KeyPress>& presses);
 
-// The Keyboard Shortcuts window's content; true when Customize… was clicked.
-bool shortcuts_content(const input::keymap::Keymap& km, bool apple);
+// The Keyboard Shortcuts window's content: the top row, a separator and the listing in a
+// scroll area of its own; sets `drawn`. True when Customize… was clicked.
+bool shortcuts_content(const input::keymap::Keymap& km, bool apple, bool& drawn);
 
 // Once per frame: the Settings window while it is open (a recording lasts only while its
 // Shortcuts tab shows), then the Keyboard Shortcuts window while it is open; Customize… there

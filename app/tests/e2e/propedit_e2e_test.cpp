@@ -1,0 +1,275 @@
+// The real program on a virtual display: the SGF Properties area's key box completes property
+// identifiers from the keyboard (Up, Enter, Tab; Escape closes the list without losing the
+// text until the word changes) and from a click on a row; the chart strip's measure toggles
+// answer a real click, and the chosen measure is kept in the settings. Widgets are found
+// through the program's accessibility record.
+#include "e2e/support.h"
+
+namespace {
+using namespace moriv_e2e;
+
+struct Widget {
+    float x = 0, y = 0, width = 0, height = 0;
+    std::string value;
+    std::optional<bool> selected;
+    bool found = false;
+
+    int cx() const { return static_cast<int>(x + width / 2); }
+
+    int cy() const { return static_cast<int>(y + height / 2); }
+};
+
+Widget widget_in(const fs::path& dump, const std::string& role, const std::string& name) {
+    const auto j = nlohmann::json::parse(read_text(dump), nullptr, false);
+    if (j.is_discarded() || !j.contains("nodes"))
+        return {};
+    for (const auto& n : j["nodes"]) {
+        if (n.value("role", "") != role || n.value("name", "") != name || !n.contains("bounds"))
+            continue;
+        const auto& b = n["bounds"];
+        Widget w{b[0].get<float>(),
+                 b[1].get<float>(),
+                 b[2].get<float>(),
+                 b[3].get<float>(),
+                 n.value("value", ""),
+                 std::nullopt,
+                 true};
+        if (n.contains("selected"))
+            w.selected = n["selected"].get<bool>();
+        return w;
+    }
+    return {};
+}
+
+// Waits until the node is there and `ready` holds for it; answers it (found or not).
+template <typename Ready>
+Widget wait_until(const fs::path& dump,
+                  const std::string& role,
+                  const std::string& name,
+                  Ready ready,
+                  std::chrono::milliseconds limit = 20s) {
+    const auto end = std::chrono::steady_clock::now() + limit;
+    Widget w;
+    while (std::chrono::steady_clock::now() < end) {
+        w = widget_in(dump, role, name);
+        if (w.found && ready(w))
+            return w;
+        std::this_thread::sleep_for(100ms);
+    }
+    w.found = false;
+    return w;
+}
+
+Widget wait_for(const fs::path& dump, const std::string& role, const std::string& name) {
+    return wait_until(dump, role, name, [](const Widget&) { return true; });
+}
+
+// Waits until the node has stayed in one place for a while: the first frames are drawn before
+// the window has its size and the record its place.
+Widget wait_settled(const fs::path& dump, const std::string& role, const std::string& name) {
+    const auto end = std::chrono::steady_clock::now() + 20s;
+    Widget last;
+    int same = 0;
+    while (std::chrono::steady_clock::now() < end && same < 4) {
+        const Widget w = widget_in(dump, role, name);
+        same = w.found && last.found && w.x == last.x && w.y == last.y && w.width == last.width
+                   ? same + 1
+                   : 0;
+        last = w;
+        std::this_thread::sleep_for(250ms);
+    }
+    return last;
+}
+
+// Waits until a node of the role and name is dumped (rows have no rectangle of their own).
+bool appears(const fs::path& dump, const std::string& role, const std::string& name) {
+    const auto end = std::chrono::steady_clock::now() + 20s;
+    while (std::chrono::steady_clock::now() < end) {
+        const auto j = nlohmann::json::parse(read_text(dump), nullptr, false);
+        if (!j.is_discarded() && j.contains("nodes")) {
+            for (const auto& n : j["nodes"]) {
+                if (n.value("role", "") == role && n.value("name", "") == name)
+                    return true;
+            }
+        }
+        std::this_thread::sleep_for(100ms);
+    }
+    return false;
+}
+
+// Waits until no such node is dumped.
+bool gone(const fs::path& dump, const std::string& role, const std::string& name) {
+    const auto end = std::chrono::steady_clock::now() + 20s;
+    while (std::chrono::steady_clock::now() < end) {
+        if (!widget_in(dump, role, name).found)
+            return true;
+        std::this_thread::sleep_for(100ms);
+    }
+    return false;
+}
+
+void click(const std::string& window, const Widget& w) {
+    sh("xdotool mousemove --window " + window + " " + std::to_string(w.cx()) + " " +
+       std::to_string(w.cy()));
+    std::this_thread::sleep_for(200ms);
+    sh("xdotool click --window " + window + " 1");
+    std::this_thread::sleep_for(300ms);
+}
+
+void type(const std::string& window, const std::string& text) {
+    sh("xdotool type --delay 120 --window " + window + " '" + text + "'");
+    std::this_thread::sleep_for(300ms);
+}
+
+constexpr const char* KEY_BOX = "Ident";
+
+class PropEditE2e : public WindowE2e {
+protected:
+    void SetUp() override {
+        WindowE2e::SetUp();
+        record_ = dir_ / "records" / "branches.sgf";
+        fs::copy_file(fs::path(MORIV_TEST_DATA_DIR) / "branches.sgf", record_);
+        fs::create_directories(dir_ / "data");
+        dump_ = dir_ / "access.json";
+        setenv("MORIV_ACCESS_DUMP", dump_.c_str(), 1);
+    }
+
+    void TearDown() override {
+        unsetenv("MORIV_ACCESS_DUMP");
+        WindowE2e::TearDown();
+    }
+
+    void write_ui(const std::string& ui) {
+        std::ofstream(dir_ / "data" / "settings.json") << R"({"ui": )" << ui << "}";
+    }
+
+    nlohmann::json stored_settings() const {
+        return nlohmann::json::parse(read_text(dir_ / "data" / "settings.json"), nullptr, false);
+    }
+
+    std::unique_ptr<Program> start() {
+        fs::remove(dump_);
+        log_ = dir_ / "run.log";
+        return std::make_unique<Program>(
+            std::vector<std::string>{"--data-dir", (dir_ / "data").string(), record_.string()},
+            log_);
+    }
+
+    // Opens the add form and waits for its key box.
+    void open_add_form(const std::string& win) {
+        const Widget add = wait_settled(dump_, "button", "Add property");
+        ASSERT_TRUE(add.found) << read_text(log_);
+        click(win, add);
+        ASSERT_TRUE(wait_for(dump_, "text_input", KEY_BOX).found) << "the key box opens";
+        std::this_thread::sleep_for(500ms);
+    }
+
+    fs::path record_;
+    fs::path dump_;
+    fs::path log_;
+};
+
+TEST_F(PropEditE2e, TheKeyBoxCompletesByEnterTabAndClickAndEscapeHoldsUntilTheWordChanges) {
+    write_ui(R"({"experience": "simple", "layout": {"split": "horizontal", "fraction": 0.45,
+                 "first": {"editor": "board"}, "second": {"editor": "properties"}}})");
+    auto prog = start();
+    const std::string win = window_of(prog->pid());
+    ASSERT_FALSE(win.empty());
+
+    // "a", Up (round to the last), Enter: AN is added as a new row.
+    open_add_form(win);
+    type(win, "a");
+    ASSERT_TRUE(
+        wait_until(dump_, "list_item", "AB", [](const Widget& w) { return w.selected == true; })
+            .found)
+        << "the list opens with the first row highlighted";
+    EXPECT_TRUE(widget_in(dump_, "list_item", "AN").found);
+    keys(win, "Up");
+    EXPECT_TRUE(wait_until(dump_, "list_item", "AN", [](const Widget& w) {
+                    return w.selected == true;
+                }).found);
+    screenshot("propedit-completion-list");
+    keys(win, "Return");
+    EXPECT_TRUE(appears(dump_, "row", "AN")) << "Enter completed and added AN";
+    EXPECT_TRUE(gone(dump_, "text_input", KEY_BOX)) << "the add form closes";
+
+    // "kt", Escape: the list closes and the text stays; "v" opens it again; Tab takes KTV.
+    open_add_form(win);
+    type(win, "kt");
+    ASSERT_TRUE(wait_for(dump_, "list_item", "KTV").found);
+    keys(win, "Escape");
+    EXPECT_TRUE(gone(dump_, "list_item", "KT"));
+    std::this_thread::sleep_for(500ms);
+    const Widget box = widget_in(dump_, "text_input", KEY_BOX);
+    EXPECT_TRUE(box.found);
+    EXPECT_EQ(box.value, "kt") << "Escape on the list keeps the text";
+    EXPECT_FALSE(widget_in(dump_, "list_item", "KT").found) << "dismissed while the word is kt";
+    type(win, "v");
+    ASSERT_TRUE(wait_for(dump_, "list_item", "KTV").found) << "a new word opens the list";
+    EXPECT_FALSE(widget_in(dump_, "list_item", "KT").found);
+    keys(win, "Tab");
+    EXPECT_TRUE(appears(dump_, "row", "KTV")) << "Tab completed and added KTV";
+
+    // "b", then a click on the BM row.
+    open_add_form(win);
+    type(win, "b");
+    const Widget bm = wait_for(dump_, "list_item", "BM");
+    ASSERT_TRUE(bm.found);
+    click(win, bm);
+    EXPECT_TRUE(appears(dump_, "row", "BM")) << "a click completed and added BM";
+
+    std::this_thread::sleep_for(500ms);
+    keys(win, "ctrl+q");
+    EXPECT_EQ(prog->wait(20s), 0) << read_text(log_);
+}
+
+TEST_F(PropEditE2e, AClickOnAMeasureToggleChoosesTheMeasureAndTheSettingsKeepIt) {
+    write_ui("{}");
+    {
+        auto prog = start();
+        const std::string win = window_of(prog->pid());
+        ASSERT_FALSE(win.empty());
+        const Widget score = wait_settled(dump_, "button", "Score");
+        ASSERT_TRUE(score.found) << read_text(log_);
+        EXPECT_EQ(score.selected, true);
+        EXPECT_NEAR(score.width, 22, 0.5);
+        EXPECT_NEAR(score.height, 22, 0.5);
+        const Widget winrate = wait_for(dump_, "button", "Win rate");
+        ASSERT_TRUE(winrate.found);
+        EXPECT_EQ(winrate.selected, false);
+        click(win, winrate);
+        EXPECT_TRUE(wait_until(dump_, "button", "Win rate",
+                               [](const Widget& w) { return w.selected == true; })
+                        .found)
+            << "the click chose the win rate";
+        EXPECT_EQ(widget_in(dump_, "button", "Score").selected, false);
+        screenshot("propedit-measure-winrate");
+        // A click on the lit toggle keeps it.
+        click(win, widget_in(dump_, "button", "Win rate"));
+        std::this_thread::sleep_for(300ms);
+        EXPECT_EQ(widget_in(dump_, "button", "Win rate").selected, true);
+        click(win, widget_in(dump_, "button", "Area count"));
+        EXPECT_TRUE(wait_until(dump_, "button", "Area count", [](const Widget& w) {
+                        return w.selected == true;
+                    }).found);
+        keys(win, "ctrl+q");
+        EXPECT_EQ(prog->wait(20s), 0) << read_text(log_);
+    }
+    const auto settings = stored_settings();
+    ASSERT_FALSE(settings.is_discarded());
+    EXPECT_NE(settings["ui"]["layout"].dump().find(R"("measure":"territory")"), std::string::npos)
+        << settings["ui"]["layout"].dump();
+    {
+        auto prog = start();
+        const std::string win = window_of(prog->pid());
+        ASSERT_FALSE(win.empty());
+        EXPECT_TRUE(wait_until(dump_, "button", "Area count",
+                               [](const Widget& w) { return w.selected == true; })
+                        .found)
+            << "the measure comes back after a restart";
+        keys(win, "ctrl+q");
+        EXPECT_EQ(prog->wait(20s), 0);
+    }
+}
+
+}  // namespace
