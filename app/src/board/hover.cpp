@@ -2,48 +2,28 @@
 
 #include <algorithm>
 
+#include "board/line_preview.h"
 #include "i18n/i18n.h"
 
 namespace moriv::app::board {
-namespace {
-
-game::Color other(game::Color c) {
-    return c == game::Color::Black ? game::Color::White : game::Color::Black;
-}
-
-}  // namespace
-
 PlayedLine play_line(const game::Game& game,
                      game::NodeKey from,
                      const std::vector<game::Vertex>& line) {
+    line_preview::LinePreview played = line_preview::position_after_line(game, from, line);
     PlayedLine out;
-    game::Board board = *game.position(from);
-    game::Color colour = game.to_play(from);
-    std::vector<std::uint32_t> number(static_cast<std::size_t>(board.width()) * board.height(), 0);
-    std::uint32_t n = 0;
-    for (const game::Vertex v : line) {
-        if (const auto p = v.point()) {
-            auto next = game::board::play(board, colour, *p, game.rules(), {});
-            if (!next)
-                break;
-            board = std::move(next.value());
-            number[static_cast<std::size_t>(p->y) * board.width() + p->x] = n + 1;
-        }
-        out.moves.push_back(game::Move{colour, v});
-        ++n;
-        colour = other(colour);
+    out.moves = std::move(played.moves);
+    const game::Board& board = played.position;
+    // The latest move at each point, so that a stone captured and played again carries only
+    // its newer number; numbers of captured stones go.
+    std::vector<std::uint32_t> latest(static_cast<std::size_t>(board.width()) * board.height(), 0);
+    for (const auto& [p, k] : played.numbered)
+        latest[static_cast<std::size_t>(p.y) * board.width() + p.x] = k;
+    for (const auto& [p, k] : played.numbered) {
+        const std::size_t i = static_cast<std::size_t>(p.y) * board.width() + p.x;
+        if (latest[i] == k && board.at(p) == game::stone_value(out.moves[k - 1].color))
+            out.numbered.emplace_back(p, k);
     }
-    // Numbers of stones still standing, in the order of their moves.
-    for (std::uint32_t k = 1; k <= n; ++k) {
-        const game::Vertex v = out.moves[k - 1].vertex;
-        const auto p = v.point();
-        if (!p)
-            continue;
-        const std::size_t i = static_cast<std::size_t>(p->y) * board.width() + p->x;
-        if (number[i] == k && board.at(*p) == game::stone_value(out.moves[k - 1].color))
-            out.numbered.emplace_back(*p, k);
-    }
-    out.board = std::make_shared<const game::Board>(std::move(board));
+    out.board = std::make_shared<const game::Board>(board);
     return out;
 }
 
