@@ -193,6 +193,25 @@ std::vector<KeyPress> NativeWindow::take_key_presses() {
     return out;
 }
 
+std::vector<clipboard::ClipboardEvent> NativeWindow::take_clipboard_events() {
+    std::vector<clipboard::ClipboardEvent> out;
+    out.swap(clipboard_events_);
+    return out;
+}
+
+void NativeWindow::deliver_paste() {
+    const auto down = [this](int left, int right) {
+        return glfwGetKey(window_, left) == GLFW_PRESS || glfwGetKey(window_, right) == GLFW_PRESS;
+    };
+    const char* text = glfwGetClipboardString(window_);
+    clipboard_events_.push_back({clipboard::EventKind::Paste,
+                                 {down(GLFW_KEY_LEFT_CONTROL, GLFW_KEY_RIGHT_CONTROL),
+                                  down(GLFW_KEY_LEFT_ALT, GLFW_KEY_RIGHT_ALT),
+                                  down(GLFW_KEY_LEFT_SHIFT, GLFW_KEY_RIGHT_SHIFT),
+                                  down(GLFW_KEY_LEFT_SUPER, GLFW_KEY_RIGHT_SUPER)},
+                                 text != nullptr ? text : ""});
+}
+
 std::vector<std::filesystem::path> NativeWindow::take_dropped_files() {
     std::vector<std::filesystem::path> out;
     out.swap(dropped_);
@@ -224,11 +243,27 @@ void NativeWindow::on_key(GLFWwindow* w, int key, int scancode, int action, int 
     if (self != nullptr && action == GLFW_PRESS)
         self->fresh_presses_.push_back(key);
     in_context(w, [&]() { ImGui_ImplGlfw_KeyCallback(w, key, scancode, action, mods); });
-    if (self != nullptr && (action == GLFW_PRESS || action == GLFW_REPEAT)) {
-        self->presses_.push_back(KeyPress{key, (mods & GLFW_MOD_CONTROL) != 0,
-                                          (mods & GLFW_MOD_ALT) != 0, (mods & GLFW_MOD_SHIFT) != 0,
-                                          (mods & GLFW_MOD_SUPER) != 0});
+    if (self == nullptr || (action != GLFW_PRESS && action != GLFW_REPEAT))
+        return;
+    const clipboard::Modifiers held{(mods & GLFW_MOD_CONTROL) != 0, (mods & GLFW_MOD_ALT) != 0,
+                                    (mods & GLFW_MOD_SHIFT) != 0, (mods & GLFW_MOD_SUPER) != 0};
+    // The platform's copy, cut and paste chords are clipboard events rather than key presses.
+    // The clipboard is read here, for a paste only: reading it waits on its owner.
+    if ((held.ctrl || held.super) && !held.alt &&
+        (key == GLFW_KEY_C || key == GLFW_KEY_X || key == GLFW_KEY_V)) {
+        clipboard::ClipboardEvent e{key == GLFW_KEY_C   ? clipboard::EventKind::Copy
+                                    : key == GLFW_KEY_X ? clipboard::EventKind::Cut
+                                                        : clipboard::EventKind::Paste,
+                                    held,
+                                    {}};
+        if (e.kind == clipboard::EventKind::Paste) {
+            const char* text = glfwGetClipboardString(w);
+            e.text = text != nullptr ? text : "";
+        }
+        self->clipboard_events_.push_back(std::move(e));
+        return;
     }
+    self->presses_.push_back(KeyPress{key, held.ctrl, held.alt, held.shift, held.super});
 }
 
 void NativeWindow::on_char(GLFWwindow* w, unsigned int c) {
@@ -338,6 +373,7 @@ Result<void, std::string> run_window(startup::StartupOptions options) {
         FrameIo frame_io;
         frame_io.key_presses = main_window->take_key_presses();
         frame_io.dropped_files = main_window->take_dropped_files();
+        frame_io.clipboard.events = main_window->take_clipboard_events();
         frame_io.os_close_requested = glfwWindowShouldClose(window) == GLFW_TRUE;
         int w = 0;
         int h = 0;
@@ -349,6 +385,8 @@ Result<void, std::string> run_window(startup::StartupOptions options) {
             full_screen.toggle(window);
         if (frame_io.cancel_close)
             glfwSetWindowShouldClose(window, GLFW_FALSE);
+        if (frame_io.clipboard.request_paste)
+            main_window->deliver_paste();
         if (app->handover.raise_window) {
             app->handover.raise_window = false;
             if (glfwGetWindowAttrib(window, GLFW_ICONIFIED) == GLFW_TRUE)
@@ -372,6 +410,7 @@ Result<void, std::string> run_window(startup::StartupOptions options) {
         main_window->frame_drawn();
 
         const bool input = !frame_io.key_presses.empty() || !frame_io.dropped_files.empty() ||
+                           !frame_io.clipboard.events.empty() || frame_io.clipboard.request_paste ||
                            frame_io.repaint || ImGui::IsAnyMouseDown() ||
                            ImGui::GetIO().MouseDelta.x != 0 || ImGui::GetIO().MouseDelta.y != 0;
         quiet_frames = input || glyphs.pending() ? 0 : quiet_frames + 1;

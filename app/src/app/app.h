@@ -36,6 +36,7 @@
 #include "app/windows/state.h"
 #include "board/input_state.h"
 #include "board/view.h"
+#include "clipboard/state.h"
 #include "panels/chart/chart_state.h"
 #include "panels/count/state.h"
 #include "panels/graph/graph_state.h"
@@ -78,6 +79,8 @@ struct FrameIo {
     ImVec2 window_size{0, 0};  // in: inner size in points
     // in: the files dropped on the window since the last frame, in the order given
     std::vector<std::filesystem::path> dropped_files;
+    // in: the copy, cut and paste chords as events; out: a paste the frame asks for
+    clipboard::FrameClipboard clipboard;
 };
 
 struct App {
@@ -129,6 +132,8 @@ struct App {
     // The engine status icon's memory, the engine statistics history and the SGF Properties
     // areas' edits.
     StatusPanels status_panels;
+    // The paste intent, the Move tool's stone clip buffer and the last pasted link.
+    clipboard::ClipboardState clipboard;
     // Absent in an App built without a runtime (interface tests); every task start needs it.
     // Declared last so that it is destroyed first (see the thread contract above).
     std::unique_ptr<BackgroundWork> work;
