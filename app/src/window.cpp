@@ -199,19 +199,6 @@ std::vector<clipboard::ClipboardEvent> NativeWindow::take_clipboard_events() {
     return out;
 }
 
-void NativeWindow::deliver_paste() {
-    const auto down = [this](int left, int right) {
-        return glfwGetKey(window_, left) == GLFW_PRESS || glfwGetKey(window_, right) == GLFW_PRESS;
-    };
-    const char* text = glfwGetClipboardString(window_);
-    clipboard_events_.push_back({clipboard::EventKind::Paste,
-                                 {down(GLFW_KEY_LEFT_CONTROL, GLFW_KEY_RIGHT_CONTROL),
-                                  down(GLFW_KEY_LEFT_ALT, GLFW_KEY_RIGHT_ALT),
-                                  down(GLFW_KEY_LEFT_SHIFT, GLFW_KEY_RIGHT_SHIFT),
-                                  down(GLFW_KEY_LEFT_SUPER, GLFW_KEY_RIGHT_SUPER)},
-                                 text != nullptr ? text : ""});
-}
-
 std::vector<std::filesystem::path> NativeWindow::take_dropped_files() {
     std::vector<std::filesystem::path> out;
     out.swap(dropped_);
@@ -385,8 +372,6 @@ Result<void, std::string> run_window(startup::StartupOptions options) {
             full_screen.toggle(window);
         if (frame_io.cancel_close)
             glfwSetWindowShouldClose(window, GLFW_FALSE);
-        if (frame_io.clipboard.request_paste)
-            main_window->deliver_paste();
         if (app->handover.raise_window) {
             app->handover.raise_window = false;
             if (glfwGetWindowAttrib(window, GLFW_ICONIFIED) == GLFW_TRUE)
@@ -410,9 +395,9 @@ Result<void, std::string> run_window(startup::StartupOptions options) {
         main_window->frame_drawn();
 
         const bool input = !frame_io.key_presses.empty() || !frame_io.dropped_files.empty() ||
-                           !frame_io.clipboard.events.empty() || frame_io.clipboard.request_paste ||
-                           frame_io.repaint || ImGui::IsAnyMouseDown() ||
-                           ImGui::GetIO().MouseDelta.x != 0 || ImGui::GetIO().MouseDelta.y != 0;
+                           !frame_io.clipboard.events.empty() || frame_io.repaint ||
+                           ImGui::IsAnyMouseDown() || ImGui::GetIO().MouseDelta.x != 0 ||
+                           ImGui::GetIO().MouseDelta.y != 0;
         quiet_frames = input || glyphs.pending() ? 0 : quiet_frames + 1;
         for (int k = 0; k < 512 && !input; ++k) {
             if (ImGui::GetIO().KeysDown[k]) {

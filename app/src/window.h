@@ -48,10 +48,6 @@ public:
     // clipboard's text, read when the chord was pressed.
     std::vector<clipboard::ClipboardEvent> take_clipboard_events();
 
-    // Reads the system clipboard now and queues its text as a paste event, with the
-    // modifiers held now.
-    void deliver_paste();
-
     // The files dropped on the window since the last call, absolute, in the order given.
     std::vector<std::filesystem::path> take_dropped_files();
 

@@ -79,7 +79,7 @@ struct FrameIo {
     ImVec2 window_size{0, 0};  // in: inner size in points
     // in: the files dropped on the window since the last frame, in the order given
     std::vector<std::filesystem::path> dropped_files;
-    // in: the copy, cut and paste chords as events; out: a paste the frame asks for
+    // in: the copy, cut and paste chords as events
     clipboard::FrameClipboard clipboard;
 };
 
@@ -132,7 +132,7 @@ struct App {
     // The engine status icon's memory, the engine statistics history and the SGF Properties
     // areas' edits.
     StatusPanels status_panels;
-    // The paste intent, the Move tool's stone clip buffer and the last pasted link.
+    // The Move tool's stone clip buffer and the last pasted link.
     clipboard::ClipboardState clipboard;
     // Absent in an App built without a runtime (interface tests); every task start needs it.
     // Declared last so that it is destroyed first (see the thread contract above).

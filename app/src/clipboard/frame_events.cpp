@@ -166,7 +166,6 @@ bool back_out(App& app) {
 
 void handle_frame_events(App& app, FrameIo& io) {
     ClipboardState& state = app.clipboard;
-    ++state.frame;
     const bool has_context = ImGui::GetCurrentContext() != nullptr;
     const bool modal = has_context && ImGui::GetTopMostPopupModal() != nullptr;
     const bool popup = has_context && ImGui::IsPopupOpen(nullptr, ImGuiPopupFlags_AnyPopupId);

@@ -191,6 +191,8 @@ void apply_region_command(App& app, RegionCommand command, std::optional<game::P
                     notices.warn(i18n::tr("board-notice-transform-square"));
                 return;
             }
+            if (edit->points.empty() && edit->regions && *edit->regions == regions)
+                return;  // nothing to turn: no undo step
             board_edits::apply_region(app, app.doc.current, *edit);
             return;
         }

@@ -1,7 +1,7 @@
 #pragma once
-// What the clipboard handling keeps between frames (the paste intent, the stone clip buffer,
-// the last link pasted) and what the native window and the frame exchange about the system
-// clipboard: the copy, cut and paste chords as events, and the frame's wish for a paste.
+// What the clipboard handling keeps between frames (the stone clip buffer, the last link
+// pasted) and what the native window hands the frame of the system clipboard: the copy, cut
+// and paste chords as events.
 //
 // Thread contract: UI thread only (owned by App and FrameIo).
 #include <cstdint>
@@ -14,9 +14,6 @@ namespace moriv::app::clipboard {
 // Where a branch paste was asked for: a menu or a button, a key of this frame, or nowhere.
 enum class PasteIntent : std::uint8_t { Menu = 0, Key = 1, None = 2 };
 
-// An intent lapses when no paste arrives within this many frames.
-constexpr std::uint64_t INTENT_FRAMES = 10;
-
 // The modifiers held with a chord.
 struct Modifiers {
     bool ctrl = false;
@@ -28,9 +25,8 @@ struct Modifiers {
 
 enum class EventKind : std::uint8_t { Copy, Cut, Paste };
 
-// One clipboard event of the window: the platform's copy, cut or paste chord (in place of its
-// key press), or a paste the frame asked for. A paste carries the clipboard's text, read when
-// the event was made.
+// One clipboard event of the window: the platform's copy, cut or paste chord, in place of its
+// key press. A paste carries the clipboard's text, read when the chord was pressed.
 struct ClipboardEvent {
     EventKind kind = EventKind::Paste;
     Modifiers modifiers;
@@ -38,10 +34,9 @@ struct ClipboardEvent {
     bool operator==(const ClipboardEvent&) const = default;
 };
 
-// The frame's exchange with the window.
+// What the window hands the frame.
 struct FrameClipboard {
-    std::vector<ClipboardEvent> events;  // in: this frame's events, in order
-    bool request_paste = false;          // out: read the clipboard and deliver it as a paste
+    std::vector<ClipboardEvent> events;  // this frame's events, in order
 };
 
 // The stones a region copy or cut took: (dx, dy, colour 0 black / 1 white) from the box's
@@ -63,10 +58,6 @@ struct StoneClip {
 };
 
 struct ClipboardState {
-    PasteIntent intent = PasteIntent::None;
-    std::uint64_t intent_frame = 0;
-    // Counts the frames the keyboard handler ran; the intent's lapse is measured in it.
-    std::uint64_t frame = 0;
     std::optional<StoneClip> stones;
     // The link a paste last asked Open from URL to open (that window reads it once it exists).
     std::optional<std::string> link;

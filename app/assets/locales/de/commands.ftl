@@ -34,7 +34,6 @@ files-verifying = { $count ->
    *[no] {""}
 }
 board-notice-branch-copied = Der Zweig wurde in die Zwischenablage kopiert
-board-notice-branch-paste-failed = Die Zwischenablage enthält kein SGF, das als Zweig eingefügt werden kann
 board-notice-record-copied = Die Partie wurde in die Zwischenablage kopiert
 board-notice-copy-failed = Die Partie konnte nicht kopiert werden: { $error }
 board-notice-record-paste-failed = Die Partie konnte nicht eingefügt werden: { $error }

@@ -34,7 +34,6 @@ files-verifying = Verificando { $count } { $count ->
    *[no] {""}
 }
 board-notice-branch-copied = Rama copiada al portapapeles
-board-notice-branch-paste-failed = El portapapeles no contiene SGF para pegar como rama
 board-notice-record-copied = Partida copiada al portapapeles
 board-notice-copy-failed = No se pudo copiar la partida: { $error }
 board-notice-record-paste-failed = No se pudo pegar la partida: { $error }

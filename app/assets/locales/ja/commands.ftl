@@ -31,7 +31,6 @@ files-verifying = { $count } 局面を探索数 { $visits } で検証してい�
    *[no] {""}
 }
 board-notice-branch-copied = 分岐をクリップボードにコピーしました
-board-notice-branch-paste-failed = クリップボードに分岐として貼り付けられるSGFがありません
 board-notice-record-copied = 棋譜をクリップボードにコピーしました
 board-notice-copy-failed = 棋譜をコピーできませんでした: { $error }
 board-notice-record-paste-failed = 棋譜を貼り付けられませんでした: { $error }

@@ -31,7 +31,6 @@ files-verifying = 국면 { $count }개를 탐색 수 { $visits }(으)로 검증�
    *[no] {""}
 }
 board-notice-branch-copied = 가지를 클립보드에 복사했습니다
-board-notice-branch-paste-failed = 클립보드에 가지로 붙여 넣을 SGF가 없습니다
 board-notice-record-copied = 기보를 클립보드에 복사했습니다
 board-notice-copy-failed = 기보를 복사하지 못했습니다: { $error }
 board-notice-record-paste-failed = 기보를 붙여 넣지 못했습니다: { $error }

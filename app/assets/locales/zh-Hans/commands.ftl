@@ -31,7 +31,6 @@ files-verifying = 正在以 { $visits } 计算量验证 { $count } 个局面{ $r
    *[no] {""}
 }
 board-notice-branch-copied = 已把分支复制到剪贴板
-board-notice-branch-paste-failed = 剪贴板中没有可作为分支粘贴的 SGF
 board-notice-record-copied = 已把棋谱复制到剪贴板
 board-notice-copy-failed = 无法复制棋谱：{ $error }
 board-notice-record-paste-failed = 无法粘贴棋谱：{ $error }

@@ -31,7 +31,6 @@ files-verifying = 正在以 { $visits } 計算量驗證 { $count } 個局面{ $r
    *[no] {""}
 }
 board-notice-branch-copied = 已把分支複製到剪貼簿
-board-notice-branch-paste-failed = 剪貼簿中沒有可作為分支貼上的 SGF
 board-notice-record-copied = 已把棋譜複製到剪貼簿
 board-notice-copy-failed = 無法複製棋譜：{ $error }
 board-notice-record-paste-failed = 無法貼上棋譜：{ $error }
