@@ -24,7 +24,7 @@ PACKAGES=(
     # tests and benchmarks
     libgtest-dev libgmock-dev libbenchmark-dev
     # display and input for end-to-end tests
-    xvfb xauth xdotool x11-apps imagemagick
+    xvfb xauth xdotool x11-apps imagemagick xclip
     # the desktop's file dialogs: GLib's D-Bus client, and a session bus with the portal for
     # the end-to-end tests
     libglib2.0-dev dbus xdg-desktop-portal xdg-desktop-portal-gtk

@@ -225,6 +225,12 @@ std::vector<KeyPress> NativeWindow::take_key_presses() {
     return out;
 }
 
+std::vector<clipboard::ClipboardEvent> NativeWindow::take_clipboard_events() {
+    std::vector<clipboard::ClipboardEvent> out;
+    out.swap(clipboard_events_);
+    return out;
+}
+
 std::vector<std::filesystem::path> NativeWindow::take_dropped_files() {
     std::vector<std::filesystem::path> out;
     out.swap(dropped_);
@@ -256,11 +262,27 @@ void NativeWindow::on_key(GLFWwindow* w, int key, int scancode, int action, int 
     if (self != nullptr && action == GLFW_PRESS)
         self->fresh_presses_.push_back(key);
     in_context(w, [&]() { ImGui_ImplGlfw_KeyCallback(w, key, scancode, action, mods); });
-    if (self != nullptr && (action == GLFW_PRESS || action == GLFW_REPEAT)) {
-        self->presses_.push_back(KeyPress{key, (mods & GLFW_MOD_CONTROL) != 0,
-                                          (mods & GLFW_MOD_ALT) != 0, (mods & GLFW_MOD_SHIFT) != 0,
-                                          (mods & GLFW_MOD_SUPER) != 0});
+    if (self == nullptr || (action != GLFW_PRESS && action != GLFW_REPEAT))
+        return;
+    const clipboard::Modifiers held{(mods & GLFW_MOD_CONTROL) != 0, (mods & GLFW_MOD_ALT) != 0,
+                                    (mods & GLFW_MOD_SHIFT) != 0, (mods & GLFW_MOD_SUPER) != 0};
+    // The platform's copy, cut and paste chords are clipboard events rather than key presses.
+    // The clipboard is read here, for a paste only: reading it waits on its owner.
+    if ((held.ctrl || held.super) && !held.alt &&
+        (key == GLFW_KEY_C || key == GLFW_KEY_X || key == GLFW_KEY_V)) {
+        clipboard::ClipboardEvent e{key == GLFW_KEY_C   ? clipboard::EventKind::Copy
+                                    : key == GLFW_KEY_X ? clipboard::EventKind::Cut
+                                                        : clipboard::EventKind::Paste,
+                                    held,
+                                    {}};
+        if (e.kind == clipboard::EventKind::Paste) {
+            const char* text = glfwGetClipboardString(w);
+            e.text = text != nullptr ? text : "";
+        }
+        self->clipboard_events_.push_back(std::move(e));
+        return;
     }
+    self->presses_.push_back(KeyPress{key, held.ctrl, held.alt, held.shift, held.super});
 }
 
 void NativeWindow::on_char(GLFWwindow* w, unsigned int c) {
@@ -377,6 +399,7 @@ Result<void, std::string> run_window(startup::StartupOptions options) {
         FrameIo frame_io;
         frame_io.key_presses = main_window->take_key_presses();
         frame_io.dropped_files = main_window->take_dropped_files();
+        frame_io.clipboard.events = main_window->take_clipboard_events();
         frame_io.os_close_requested = glfwWindowShouldClose(window) == GLFW_TRUE;
         int w = 0;
         int h = 0;
@@ -415,8 +438,9 @@ Result<void, std::string> run_window(startup::StartupOptions options) {
         main_window->frame_drawn();
 
         const bool input = !frame_io.key_presses.empty() || !frame_io.dropped_files.empty() ||
-                           frame_io.repaint || ImGui::IsAnyMouseDown() ||
-                           ImGui::GetIO().MouseDelta.x != 0 || ImGui::GetIO().MouseDelta.y != 0;
+                           !frame_io.clipboard.events.empty() || frame_io.repaint ||
+                           ImGui::IsAnyMouseDown() || ImGui::GetIO().MouseDelta.x != 0 ||
+                           ImGui::GetIO().MouseDelta.y != 0;
         quiet_frames = input || glyphs.pending() ? 0 : quiet_frames + 1;
         for (int k = 0; k < 512 && !input; ++k) {
             if (ImGui::GetIO().KeysDown[k]) {

@@ -43,6 +43,11 @@ public:
     // The key presses since the last call, in order.
     std::vector<KeyPress> take_key_presses();
 
+    // The copy, cut and paste chords since the last call, in order. A chord's key press is
+    // not among the presses (the toolkit still gets the key); a paste carries the system
+    // clipboard's text, read when the chord was pressed.
+    std::vector<clipboard::ClipboardEvent> take_clipboard_events();
+
     // The files dropped on the window since the last call, absolute, in the order given.
     std::vector<std::filesystem::path> take_dropped_files();
 
@@ -76,6 +81,7 @@ private:
     bool glfw_backend_ = false;
     bool gl_backend_ = false;
     std::vector<KeyPress> presses_;
+    std::vector<clipboard::ClipboardEvent> clipboard_events_;
     std::vector<std::filesystem::path> dropped_;
 
     struct HeldRelease {

@@ -39,6 +39,7 @@
 #include "board/hover.h"
 #include "board/input_state.h"
 #include "board/view.h"
+#include "clipboard/state.h"
 #include "panels/chart/chart_state.h"
 #include "panels/count/state.h"
 #include "panels/graph/graph_state.h"
@@ -81,6 +82,8 @@ struct FrameIo {
     ImVec2 window_size{0, 0};  // in: inner size in points
     // in: the files dropped on the window since the last frame, in the order given
     std::vector<std::filesystem::path> dropped_files;
+    // in: the copy, cut and paste chords as events
+    clipboard::FrameClipboard clipboard;
 };
 
 struct App {
@@ -138,6 +141,8 @@ struct App {
     LaunchState launch;
     // The coach's answers per node, the question in flight and the "Automatically" switch.
     moriv::app::coach::CoachState coach;
+    // The Move tool's stone clip buffer and the last pasted link.
+    clipboard::ClipboardState clipboard;
     // Absent in an App built without a runtime (interface tests); every task start needs it.
     // Declared last so that it is destroyed first (see the thread contract above).
     std::unique_ptr<BackgroundWork> work;

@@ -23,6 +23,7 @@
 #include "app/settings_sync.h"
 #include "app/titles.h"
 #include "app/windows/requests.h"
+#include "clipboard/frame_events.h"
 #include "i18n/i18n.h"
 #include "input/commands.h"
 #include "input/keymap.h"
@@ -119,13 +120,7 @@ void update(App& app, FrameIo& io) {
 
     // The menus take their keys first: an open menu answers Escape and the arrows itself.
     panels::menu_bar::keyboard_step(app, io);
-    for (input::actions::Action a : input::pressed_commands(app.shell.keymap, io.key_presses)) {
-        // While the file browser is open its keys are its own: the board does not step under
-        // it. Quitting still works.
-        if (app.browser && a != input::actions::Action::Quit)
-            continue;
-        input::run(app, a);
-    }
+    clipboard::handle_frame_events(app, io);
     // Before the menu bar, so that a scene's menu opens in the frame that draws it.
     screenshots::step(app, io);
 

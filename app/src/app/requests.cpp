@@ -30,6 +30,7 @@
 #include "app/windows/frame.h"
 #include "app/windows/requests.h"
 #include "areas.h"
+#include "clipboard/paste.h"
 #include "i18n/describe.h"
 #include "i18n/i18n.h"
 #include "input/perform.h"
@@ -248,47 +249,11 @@ void record_copied(App& app, std::optional<std::string> text, std::optional<std:
 }
 
 void paste_branch(App& app) {
-    const char* clip = ImGui::GetClipboardText();
-    const std::string text = clip != nullptr ? clip : "";
-    auto parsed = sgf::parser::parse(text);
-    if (!parsed || parsed->collection.empty()) {
-        app.shell.notices.warn(i18n::tr("board-notice-branch-paste-failed"));
-        return;
-    }
-    BoardContext board(app);
-    input::actions::apply_command(
-        board.ctx,
-        game::command::PasteBranch{app.doc.current, std::move(parsed->collection.front())}, false);
-    board.finish();
+    clipboard::request_paste(app, true);
 }
 
 void paste_sgf(App& app) {
-    const char* clip = ImGui::GetClipboardText();
-    const std::string text = clip != nullptr ? clip : "";
-    auto loaded = document::load(text, std::nullopt);
-    if (!loaded) {
-        app.shell.notices.warn(i18n::tr("board-notice-record-paste-failed",
-                                        {{"error", document::load_error_display(loaded.error())}}));
-        return;
-    }
-    // Over unsaved edits, or when the reader had to repair the record, "Replace this game?"
-    // asks first.
-    windows::ReplaceSource source;
-    source.origin = windows::ReplaceOrigin::Pasted;
-    std::vector<std::string> clauses;
-    for (std::size_t i = 0; i < loaded->warnings.size() && i < document::SHOWN_WARNINGS; ++i)
-        clauses.push_back(i18n::describe::load_warning(loaded->warnings[i]));
-    source.paste_warnings = document::warnings_text(clauses, loaded->warnings.size());
-    source = windows::count_game(std::move(source), loaded->game);
-    auto held = std::make_shared<document::LoadedRecord>(std::move(*loaded));
-    windows::offer(app, windows::PendingReplacement{
-                            std::move(source), [held](App& a) {
-                                document::Document doc = document::new_document();
-                                doc.origin = document::origin::Pasted{};
-                                doc.warnings = held->warnings;
-                                engine::replace_game(a, std::move(held->game),
-                                                     std::move(held->stored), std::move(doc));
-                            }});
+    clipboard::request_paste(app, false);
 }
 
 void stop_all(App& app) {

@@ -386,7 +386,7 @@ TEST_F(Commands, TheBranchClipboardCopiesCutsAndPastes) {
     input::run(*app, Action::PasteSubtree);
     EXPECT_EQ(app->doc.game().node_count(), nodes);
     EXPECT_EQ(app->shell.notices.items().back().text,
-              "The clipboard holds no SGF to paste as a branch");
+              "Could not paste a branch: the clipboard holds no moves");
 }
 
 TEST_F(Commands, CopySgfPutsTheWholeRecordOnTheClipboardFromItsTask) {

@@ -50,7 +50,10 @@ files-verifying = { $count ->
 board-notice-branch-copied = Der Zweig wurde in die Zwischenablage kopiert
 # @source b02da062b713
 # @by machine
-board-notice-branch-paste-failed = Die Zwischenablage enthält kein SGF, das als Zweig eingefügt werden kann
+board-notice-branch-paste-failed = { $kind ->
+    [unterminated] Der Zweig konnte nicht eingefügt werden: Eine in Zeile { $line } geöffnete Klammer wird nie geschlossen
+   *[no-games] Der Zweig konnte nicht eingefügt werden: Die Zwischenablage enthält keine Züge
+}
 # @source c156eb597f5e
 # @by machine
 board-notice-record-copied = Die Partie wurde in die Zwischenablage kopiert

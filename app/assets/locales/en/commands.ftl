@@ -39,7 +39,10 @@ files-verifying = Verifying { $count } { $count ->
    *[no] {""}
 }
 board-notice-branch-copied = Copied the branch to the clipboard
-board-notice-branch-paste-failed = The clipboard holds no SGF to paste as a branch
+board-notice-branch-paste-failed = { $kind ->
+    [unterminated] Could not paste a branch: a bracket opened on line { $line } is never closed
+   *[no-games] Could not paste a branch: the clipboard holds no moves
+}
 board-notice-record-copied = Copied the game to the clipboard
 board-notice-copy-failed = Could not copy the game: { $error }
 board-notice-record-paste-failed = Could not paste the game: { $error }

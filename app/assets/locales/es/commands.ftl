@@ -50,7 +50,10 @@ files-verifying = Verificando { $count } { $count ->
 board-notice-branch-copied = Rama copiada al portapapeles
 # @source b02da062b713
 # @by machine
-board-notice-branch-paste-failed = El portapapeles no contiene SGF para pegar como rama
+board-notice-branch-paste-failed = { $kind ->
+    [unterminated] No se pudo pegar la rama: un corchete abierto en la línea { $line } nunca se cierra
+   *[no-games] No se pudo pegar la rama: el portapapeles no contiene jugadas
+}
 # @source c156eb597f5e
 # @by machine
 board-notice-record-copied = Partida copiada al portapapeles

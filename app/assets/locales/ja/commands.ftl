@@ -47,7 +47,10 @@ files-verifying = { $count } 局面を探索数 { $visits } で検証してい�
 board-notice-branch-copied = 分岐をクリップボードにコピーしました
 # @source b02da062b713
 # @by machine
-board-notice-branch-paste-failed = クリップボードに分岐として貼り付けられるSGFがありません
+board-notice-branch-paste-failed = { $kind ->
+    [unterminated] 分岐を貼り付けられませんでした：{ $line } 行目で開いた括弧が閉じられていません
+   *[no-games] 分岐を貼り付けられませんでした：クリップボードに着手がありません
+}
 # @source c156eb597f5e
 # @by machine
 board-notice-record-copied = 棋譜をクリップボードにコピーしました

@@ -47,7 +47,10 @@ files-verifying = 국면 { $count }개를 탐색 수 { $visits }(으)로 검증�
 board-notice-branch-copied = 가지를 클립보드에 복사했습니다
 # @source b02da062b713
 # @by machine
-board-notice-branch-paste-failed = 클립보드에 가지로 붙여 넣을 SGF가 없습니다
+board-notice-branch-paste-failed = { $kind ->
+    [unterminated] 가지를 붙여 넣을 수 없습니다: { $line }번째 줄에서 연 괄호가 닫히지 않았습니다
+   *[no-games] 가지를 붙여 넣을 수 없습니다: 클립보드에 수가 없습니다
+}
 # @source c156eb597f5e
 # @by machine
 board-notice-record-copied = 기보를 클립보드에 복사했습니다

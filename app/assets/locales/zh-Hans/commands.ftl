@@ -47,7 +47,10 @@ files-verifying = 正在以 { $visits } 计算量验证 { $count } 个局面{ $r
 board-notice-branch-copied = 已把分支复制到剪贴板
 # @source b02da062b713
 # @by machine
-board-notice-branch-paste-failed = 剪贴板中没有可作为分支粘贴的 SGF
+board-notice-branch-paste-failed = { $kind ->
+    [unterminated] 无法粘贴分支：第 { $line } 行打开的括号没有闭合
+   *[no-games] 无法粘贴分支：剪贴板中没有着手
+}
 # @source c156eb597f5e
 # @by machine
 board-notice-record-copied = 已把棋谱复制到剪贴板

@@ -47,7 +47,10 @@ files-verifying = 正在以 { $visits } 計算量驗證 { $count } 個局面{ $r
 board-notice-branch-copied = 已把分支複製到剪貼簿
 # @source b02da062b713
 # @by machine
-board-notice-branch-paste-failed = 剪貼簿中沒有可作為分支貼上的 SGF
+board-notice-branch-paste-failed = { $kind ->
+    [unterminated] 無法貼上分支：第 { $line } 行開啟的括號沒有閉合
+   *[no-games] 無法貼上分支：剪貼簿中沒有著手
+}
 # @source c156eb597f5e
 # @by machine
 board-notice-record-copied = 已把棋譜複製到剪貼簿

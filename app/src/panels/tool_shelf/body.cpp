@@ -4,6 +4,7 @@
 #include "board/edits.h"
 #include "board/tool_sync.h"
 #include "board/transforms.h"
+#include "clipboard/region_commands.h"
 
 namespace moriv::app::tool_shelf {
 
@@ -41,13 +42,10 @@ ShelfResult shelf_frame(App& app, int columns) {
 }
 
 void transform_stones(App& app, StoneTransform transform) {
-    const game::Game& game = app.doc.game();
-    const auto position = game.position(app.doc.current);
-    const board_edits::RegionEdit edit = board_transforms::transform_edit(
-        *position, game.analysis_regions(), game.analysis_exclusions(), transform);
-    if (edit.points.empty())
-        return;
-    board_edits::apply_region(app, app.doc.current, edit);
+    // The buttons run the same region commands as the Move tool's keys (their values agree).
+    clipboard::apply_region_command(
+        app, static_cast<clipboard::RegionCommand>(static_cast<std::uint8_t>(transform)),
+        std::nullopt);
 }
 
 void tools_body(App& app,

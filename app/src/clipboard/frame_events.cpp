@@ -1,0 +1,274 @@
+#include "clipboard/frame_events.h"
+
+#include <string>
+
+#include <GLFW/glfw3.h>
+#include <imgui.h>
+#include <imgui_internal.h>
+
+#include "moriv/game/geometry.h"
+
+#include "app/app.h"
+#include "app/requests.h"
+#include "app/windows/frame.h"
+#include "clipboard/paste.h"
+#include "document_edits.h"
+#include "input/commands.h"
+
+namespace moriv::app::clipboard {
+namespace {
+
+using input::actions::Action;
+
+bool no_modifier(const KeyPress& p) {
+    return !p.ctrl && !p.alt && !p.shift && !p.super;
+}
+
+// The command modifier held without Alt and Shift.
+bool command_only(const Modifiers& m) {
+    return (m.ctrl || m.super) && !m.alt && !m.shift;
+}
+
+std::optional<Action> binding_of(
+    const input::keymap::Keymap& km, int key, bool ctrl, bool alt, bool shift) {
+    for (const auto& b : km.bindings) {
+        if (input::native_key(b.chord.key) != key)
+            continue;
+        if ((b.chord.ctrl || b.chord.command) != ctrl || b.chord.alt != alt ||
+            b.chord.shift != shift) {
+            continue;
+        }
+        return b.action;
+    }
+    return std::nullopt;
+}
+
+std::optional<Action> binding_of(const input::keymap::Keymap& km, const KeyPress& p) {
+    return binding_of(km, p.key, p.ctrl || p.super, p.alt, p.shift);
+}
+
+// The keys a focused text field keeps: its editing keys, and every key typed without Ctrl,
+// Alt or the command modifier except the function keys.
+bool kept_by_field(const KeyPress& p) {
+    switch (p.key) {
+        case GLFW_KEY_DOWN:
+        case GLFW_KEY_LEFT:
+        case GLFW_KEY_RIGHT:
+        case GLFW_KEY_UP:
+        case GLFW_KEY_BACKSPACE:
+        case GLFW_KEY_SPACE:
+        case GLFW_KEY_DELETE:
+        case GLFW_KEY_HOME:
+        case GLFW_KEY_END:
+        case GLFW_KEY_PAGE_UP:
+        case GLFW_KEY_PAGE_DOWN:
+            return true;
+        default:
+            break;
+    }
+    if (p.key >= GLFW_KEY_F1 && p.key <= GLFW_KEY_F12)
+        return false;
+    return !p.ctrl && !p.alt && !p.super;
+}
+
+bool move_tool(const App& app) {
+    return app.commands.tool == Action::ToolMove;
+}
+
+bool has_selection(const App& app) {
+    const game::Game& g = app.doc.game();
+    return !g.analysis_regions().empty() || !g.analysis_exclusions().empty();
+}
+
+// The board point under the pointer, when the last drawn board holds it.
+std::optional<game::Point> pointer_point(const App& app) {
+    const auto& geometry = app.active_board.geometry;
+    if (!geometry || ImGui::GetCurrentContext() == nullptr)
+        return std::nullopt;
+    const ImVec2 pos = ImGui::GetIO().MousePos;
+    if (!ImGui::IsMousePosValid(&pos))
+        return std::nullopt;
+    return game::geometry::point_at(*geometry, game::Vec2{pos.x, pos.y});
+}
+
+// Takes every key bound to Undo or Redo out of this frame's toolkit input.
+void swallow_undo_keys(const input::keymap::Keymap& km) {
+    ImGuiIO& io = ImGui::GetIO();
+    for (const auto& b : km.bindings) {
+        if (b.action != Action::Undo && b.action != Action::Redo)
+            continue;
+        const int key = input::native_key(b.chord.key);
+        if (key < 0 || key >= static_cast<int>(IM_ARRAYSIZE(io.KeysDown)))
+            continue;
+        io.KeysDown[key] = false;
+        io.KeysDownDuration[key] = -1.0F;
+    }
+}
+
+}  // namespace
+
+std::optional<RegionCommand> region_key(const KeyPress& press) {
+    if (!no_modifier(press))
+        return std::nullopt;
+    switch (press.key) {
+        case GLFW_KEY_R:
+            return RegionCommand::Rotate;
+        case GLFW_KEY_H:
+            return RegionCommand::FlipHorizontal;
+        case GLFW_KEY_V:
+            return RegionCommand::FlipVertical;
+        case GLFW_KEY_D:
+            return RegionCommand::FlipDiagonal;
+        case GLFW_KEY_I:
+            return RegionCommand::InvertColors;
+        case GLFW_KEY_DELETE:
+        case GLFW_KEY_BACKSPACE:
+            return RegionCommand::Delete;
+        default:
+            return std::nullopt;
+    }
+}
+
+bool back_out(App& app) {
+    board::BoardInput& input = app.board_input;
+    const bool dragging = app.commands.region_drag || input.gesture.has_value() ||
+                          input.move_drag.has_value() || input.text_edit.has_value();
+    if (dragging) {
+        app.commands.region_drag = false;
+        input.gesture.reset();
+        input.move_drag.reset();
+        input.text_edit.reset();
+        return true;
+    }
+    if (app.shell.notices.dismiss_last_error())
+        return true;
+    const Action tool = app.commands.tool;
+    if (tool == Action::ToolScore) {
+        requests::select_tool(app, Action::ToolScore);
+        return true;
+    }
+    if (tool == Action::Region || tool == Action::ExcludeRegion) {
+        requests::start_region_tool(app, tool);
+        return true;
+    }
+    if (tool != Action::ToolPlay) {
+        requests::select_tool(app, Action::ToolPlay);
+        return true;
+    }
+    const auto& layout = app.docking.layout;
+    if (layout.maximised) {
+        app.docking.ui.current_area = moriv::docking::AreaRef{std::nullopt, *layout.maximised};
+        input::run(app, layout.focus ? Action::FocusMode : Action::MaximizeArea);
+        return true;
+    }
+    return false;
+}
+
+void handle_frame_events(App& app, FrameIo& io) {
+    ClipboardState& state = app.clipboard;
+    const bool has_context = ImGui::GetCurrentContext() != nullptr;
+    const bool modal = has_context && ImGui::GetTopMostPopupModal() != nullptr;
+    const bool popup = has_context && ImGui::IsPopupOpen(nullptr, ImGuiPopupFlags_AnyPopupId);
+    const bool blocked = modal || popup;
+    const bool focused = has_context && ImGui::GetIO().WantTextInput;
+    const bool region_mode = move_tool(app) && has_selection(app);
+    const bool clip_ready = move_tool(app) && state.stones.has_value();
+    const input::keymap::Keymap& km = app.shell.keymap;
+
+    // Escape: one step back per press while nothing else (a popup, a field, an auxiliary
+    // window) answers it; only when nothing is left does it reach the key map.
+    bool escape_reserved = blocked || focused || !windows::frame::windows_drawn().empty();
+    for (const KeyPress& p : io.key_presses) {
+        if (escape_reserved || p.key != GLFW_KEY_ESCAPE || !no_modifier(p))
+            continue;
+        if (back_out(app)) {
+            escape_reserved = true;
+            break;
+        }
+    }
+    // Undo and Redo take the properties being typed as steps of their own first.
+    if (!blocked) {
+        for (const KeyPress& p : io.key_presses) {
+            if (focused && kept_by_field(p))
+                continue;
+            const auto a = binding_of(km, p);
+            if (a && (*a == Action::Undo || *a == Action::Redo)) {
+                document::apply_property_edits(app);
+                document::close_editor(app);
+                // The field being edited must not take the same press back as its own undo.
+                if (focused)
+                    swallow_undo_keys(km);
+                break;
+            }
+        }
+    }
+
+    std::vector<Action> actions;
+    std::vector<RegionCommand> region_commands;
+    std::optional<ClipboardEvent> pasted;
+    // While the file browser is open its keys are its own; quitting still works.
+    const bool browser_keys = app.browser != nullptr;
+    for (const KeyPress& p : io.key_presses) {
+        if (browser_keys) {
+            if (binding_of(km, p) == Action::Quit)
+                actions.push_back(Action::Quit);
+            continue;
+        }
+        if (focused && kept_by_field(p))
+            continue;
+        if (escape_reserved && p.key == GLFW_KEY_ESCAPE)
+            continue;
+        if (region_mode && !blocked) {
+            if (auto rc = region_key(p)) {
+                region_commands.push_back(*rc);
+                continue;
+            }
+        }
+        const auto a = binding_of(km, p);
+        if (!a || blocked)
+            continue;
+        actions.push_back(*a);
+    }
+    for (const ClipboardEvent& e : io.clipboard.events) {
+        switch (e.kind) {
+            case EventKind::Copy:
+            case EventKind::Cut: {
+                if (focused || blocked || browser_keys)
+                    break;
+                const bool cut = e.kind == EventKind::Cut;
+                if (region_mode && command_only(e.modifiers)) {
+                    region_commands.push_back(cut ? RegionCommand::Cut : RegionCommand::Copy);
+                    break;
+                }
+                const Modifiers& m = e.modifiers;
+                if (auto a = binding_of(km, cut ? GLFW_KEY_X : GLFW_KEY_C, m.ctrl || m.super, m.alt,
+                                        m.shift)) {
+                    actions.push_back(*a);
+                }
+                break;
+            }
+            case EventKind::Paste:
+                if (modal || focused || browser_keys)
+                    break;
+                if (clip_ready && command_only(e.modifiers)) {
+                    region_commands.push_back(RegionCommand::Paste);
+                    break;
+                }
+                pasted = e;
+                break;
+        }
+    }
+
+    state.keys_running = true;
+    input::run_commands(app, actions);
+    state.keys_running = false;
+
+    const std::optional<game::Point> target = pointer_point(app);
+    for (const RegionCommand c : region_commands)
+        apply_region_command(app, c, target);
+
+    if (pasted)
+        route_paste(app, pasted->text, PasteIntent::None, pasted->modifiers);
+}
+
+}  // namespace moriv::app::clipboard

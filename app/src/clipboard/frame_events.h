@@ -1,0 +1,35 @@
+#pragma once
+// The main window's keyboard and clipboard of one frame: key presses become commands through
+// the key map, the platform's copy, cut and paste chords become branch or region clipboard
+// operations, the Move tool's letters become region commands, Escape backs out of one thing
+// per press (a drag, the newest error notice, the tool in hand, focus mode) before it reaches
+// the key map, and Undo or Redo first commits the SGF Properties edits still being typed.
+//
+// Thread contract: UI thread only, once per frame between the toolkit's NewFrame and Render.
+#include <optional>
+#include <vector>
+
+#include "clipboard/region_commands.h"
+
+namespace moriv::app {
+struct App;
+struct FrameIo;
+struct KeyPress;
+}  // namespace moriv::app
+
+namespace moriv::app::clipboard {
+
+// The region command a key press names while the Move tool holds a selection: R, H, V, D,
+// I, Delete and Backspace with no modifier at all.
+std::optional<RegionCommand> region_key(const KeyPress& press);
+
+// Escape with no modifier backs out of one thing: the drags in progress on the board (all of
+// them), else the newest error notice, else the tool in hand (Score gives the tool before it
+// back, any other goes back to Play), else focus mode or a maximised area. Answers whether it
+// did something; when it did not, Escape goes through the key map.
+bool back_out(App& app);
+
+// The frame's keyboard and clipboard events (see the header comment), then the frame's paste.
+void handle_frame_events(App& app, FrameIo& io);
+
+}  // namespace moriv::app::clipboard

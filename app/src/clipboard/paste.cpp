@@ -1,0 +1,315 @@
+#include "clipboard/paste.h"
+
+#include <algorithm>
+#include <memory>
+
+#include <GLFW/glfw3.h>
+#include <imgui.h>
+
+#include "moriv/base/log.h"
+#include "moriv/game/command.h"
+#include "moriv/game/history.h"
+#include "moriv/sgf/import.h"
+#include "moriv/sgf/parser.h"
+
+#include "app/app.h"
+#include "app/engine.h"
+#include "app/requests.h"
+#include "app/windows/requests.h"
+#include "board/edits.h"
+#include "i18n/describe.h"
+#include "i18n/i18n.h"
+#include "input/actions.h"
+#include "input/commands.h"
+#include "input/requests.h"
+
+namespace moriv::app::clipboard {
+namespace {
+
+constexpr std::string_view LOG_TARGET = "moriv_app::app::input";
+
+// The Unicode White_Space characters, as UTF-8 sequences.
+constexpr std::string_view WHITE_SPACE[] = {
+    "\t",           "\n",           "\v",           "\f",           "\r",           " ",
+    "\xc2\x85",     "\xc2\xa0",     "\xe1\x9a\x80", "\xe2\x80\x80", "\xe2\x80\x81", "\xe2\x80\x82",
+    "\xe2\x80\x83", "\xe2\x80\x84", "\xe2\x80\x85", "\xe2\x80\x86", "\xe2\x80\x87", "\xe2\x80\x88",
+    "\xe2\x80\x89", "\xe2\x80\x8a", "\xe2\x80\xa8", "\xe2\x80\xa9", "\xe2\x80\xaf", "\xe2\x81\x9f",
+    "\xe3\x80\x80",
+};
+
+// The length of the white space that starts at `at`, or 0.
+std::size_t space_at(std::string_view text, std::size_t at) {
+    for (std::string_view w : WHITE_SPACE) {
+        if (text.substr(at, w.size()) == w)
+            return w.size();
+    }
+    return 0;
+}
+
+// The length of the white space that ends just before `end`, or 0.
+std::size_t space_before(std::string_view text, std::size_t end) {
+    for (std::string_view w : WHITE_SPACE) {
+        if (end >= w.size() && text.substr(end - w.size(), w.size()) == w)
+            return w.size();
+    }
+    return 0;
+}
+
+std::string_view trimmed(std::string_view text) {
+    std::size_t begin = 0;
+    while (begin < text.size()) {
+        const std::size_t n = space_at(text, begin);
+        if (n == 0)
+            break;
+        begin += n;
+    }
+    std::size_t end = text.size();
+    while (end > begin) {
+        const std::size_t n = space_before(text, end);
+        if (n == 0)
+            break;
+        end -= n;
+    }
+    return text.substr(begin, end - begin);
+}
+
+bool ascii_letter(char c) {
+    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
+}
+
+std::string lower_ascii(std::string_view s) {
+    std::string out(s);
+    for (char& c : out) {
+        if (c >= 'A' && c <= 'Z')
+            c = static_cast<char>(c - 'A' + 'a');
+    }
+    return out;
+}
+
+// TODO: the Go-server link reader belongs with the server clients; until those exist, an
+// http or https address with a host stands for every link the program can open.
+bool opens_as_game_link(std::string_view link) {
+    const std::size_t sep = link.find("://");
+    const std::string scheme = lower_ascii(link.substr(0, sep));
+    if (scheme != "http" && scheme != "https")
+        return false;
+    const std::string_view rest = link.substr(sep + 3);
+    const std::string_view host = rest.substr(0, rest.find_first_of("/?#"));
+    return !host.empty() && host.front() != ':' && host.front() != '@';
+}
+
+bool has_value(const sgf::SgfNode& node, std::string_view id) {
+    const sgf::ValueList* v = sgf::node_values(node, id);
+    return v != nullptr && v->begin() != v->end();
+}
+
+bool carries_game_root(const sgf::SgfNode& node) {
+    return has_value(node, "GM") || has_value(node, "SZ") || has_value(node, "FF");
+}
+
+void report_branch_failure(App& app, std::string_view text, const sgf::SgfError& error) {
+    moriv::log::info(LOG_TARGET, "the clipboard's branch could not be read: " + display(error));
+    const bool unterminated = error.kind == sgf::SgfErrorKind::UnterminatedValue;
+    const std::string line = unterminated ? std::to_string(error_line(text, error)) : "";
+    app.shell.notices.warn(
+        i18n::tr("board-notice-branch-paste-failed",
+                 {{"kind", std::string(sgf::kind_word(error))}, {"line", line}}));
+}
+
+void open_link(App& app, const std::string& link) {
+    // The Open from URL window keeps the address; it says itself that it is not there yet.
+    app.clipboard.link = link;
+    requests::run_request(app, input::AppRequest{input::RequestKind::OpenFromUrl});
+}
+
+}  // namespace
+
+PasteLink classify_paste(std::string_view text) {
+    const std::string_view t = trimmed(text);
+    for (std::size_t i = 0; i < t.size(); ++i) {
+        if (space_at(t, i) != 0)
+            return {};
+    }
+    const std::size_t sep = t.find("://");
+    if (sep == std::string_view::npos || sep == 0 || sep + 3 == t.size())
+        return {};
+    const std::string_view scheme = t.substr(0, sep);
+    if (!ascii_letter(scheme.front()))
+        return {};
+    for (char c : scheme) {
+        if (!ascii_letter(c) && !(c >= '0' && c <= '9') && c != '+' && c != '-' && c != '.')
+            return {};
+    }
+    if (!opens_as_game_link(t))
+        return {LinkKind::UnopenableLink, std::string(t)};
+    return {LinkKind::Link, std::string(t)};
+}
+
+bool looks_like_sgf(std::string_view text) {
+    if (sgf::import::detect_format(text, std::nullopt) != sgf::RecordFormat::Sgf)
+        return true;
+    auto parsed = sgf::parser::parse(text);
+    if (!parsed || parsed->collection.empty())
+        return false;
+    return carries_game_root(parsed->collection.front());
+}
+
+const std::vector<std::string_view>& root_only_properties() {
+    static const std::vector<std::string_view> ids = {
+        "GM", "FF", "CA", "AP", "SZ", "KM", "HA", "RU", "ST", "BR", "BT", "DT", "EV", "GN",
+        "GC", "PB", "PW", "RE", "SO", "WT", "WR", "PC", "AN", "US", "CP", "RO", "TM", "OT"};
+    return ids;
+}
+
+Result<std::vector<sgf::SgfNode>, sgf::SgfError> extract_sgf(std::string_view text) {
+    auto parsed = sgf::parser::parse(text);
+    if (!parsed)
+        return fail(parsed.error());
+    std::vector<sgf::SgfNode> out;
+    for (sgf::SgfNode& root : parsed->collection) {
+        if (!carries_game_root(root)) {
+            out.push_back(std::move(root));
+            continue;
+        }
+        for (std::string_view id : root_only_properties()) {
+            while (sgf::node_take(root, id))
+                ;
+        }
+        if (!root.properties.empty()) {
+            out.push_back(std::move(root));
+            continue;
+        }
+        for (sgf::SgfNode& child : root.children)
+            out.push_back(std::move(child));
+    }
+    if (out.empty())
+        return fail(sgf::SgfError{sgf::SgfErrorKind::NoGames, 0});
+    return out;
+}
+
+std::uint64_t error_line(std::string_view text, const sgf::SgfError& error) {
+    const std::size_t end = static_cast<std::size_t>(
+        std::min<std::uint64_t>(error.offset, static_cast<std::uint64_t>(text.size())));
+    return 1 + static_cast<std::uint64_t>(std::count(text.begin(), text.begin() + end, '\n'));
+}
+
+Route choose_route(PasteIntent kind, bool v_pastes_branch, std::string_view text) {
+    bool choose = v_pastes_branch;
+    if (!choose) {
+        switch (kind) {
+            case PasteIntent::Menu:
+                return Route::Branch;
+            case PasteIntent::None:
+                break;
+            case PasteIntent::Key:
+                choose = true;
+                break;
+        }
+    }
+    if (choose && !looks_like_sgf(text) && classify_paste(text).kind == LinkKind::NotALink)
+        return Route::Branch;
+    switch (classify_paste(text).kind) {
+        case LinkKind::Link:
+            return Route::Link;
+        case LinkKind::UnopenableLink:
+            return Route::UnopenableLink;
+        case LinkKind::NotALink:
+            return Route::Record;
+    }
+    return Route::Record;
+}
+
+bool v_pastes_branch(const input::keymap::Keymap& keymap, const Modifiers& held) {
+    const bool ctrl = held.ctrl || held.super;
+    for (const auto& b : keymap.bindings) {
+        if (input::native_key(b.chord.key) != GLFW_KEY_V)
+            continue;
+        if ((b.chord.ctrl || b.chord.command) != ctrl || b.chord.alt != held.alt ||
+            b.chord.shift != held.shift) {
+            continue;
+        }
+        return b.action == input::actions::Action::PasteSubtree;
+    }
+    return false;
+}
+
+void route_paste(App& app, const std::string& text, PasteIntent kind, const Modifiers& held) {
+    switch (choose_route(kind, v_pastes_branch(app.shell.keymap, held), text)) {
+        case Route::Branch: {
+            auto branches = extract_sgf(text);
+            if (!branches) {
+                report_branch_failure(app, text, branches.error());
+                return;
+            }
+            paste_branches(app, std::move(*branches));
+            return;
+        }
+        case Route::Record:
+            open_record_text(app, text);
+            return;
+        case Route::Link:
+            open_link(app, classify_paste(text).text);
+            return;
+        case Route::UnopenableLink:
+            app.shell.notices.warn(i18n::tr(
+                "files-paste-link-unreadable",
+                {{"link", classify_paste(text).text},
+                 {"command", input::actions::texts(input::actions::Action::OpenFromUrl).first}}));
+            return;
+    }
+}
+
+void paste_branches(App& app, std::vector<sgf::SgfNode> branches) {
+    const game::NodeKey at = app.doc.current;
+    std::optional<game::NodeKey> first;
+    for (sgf::SgfNode& branch : branches) {
+        requests::BoardContext board(app, at);
+        const bool added = apply_edit(board.ctx, game::command::PasteBranch{at, std::move(branch)});
+        if (!first)
+            first = added ? board.ctx.cursor : at;
+        // Every branch goes under the same node; the marks are handed on, the move comes last.
+        board.ctx.cursor = at;
+        board.finish();
+    }
+    if (first)
+        engine::go_to_node(app, *first);
+}
+
+void open_record_text(App& app, std::string_view text) {
+    auto loaded = document::load(text, std::nullopt);
+    if (!loaded) {
+        app.shell.notices.warn(i18n::tr("board-notice-record-paste-failed",
+                                        {{"error", document::load_error_display(loaded.error())}}));
+        return;
+    }
+    // Over unsaved edits, or when the reader had to repair the record, "Replace this game?"
+    // asks first.
+    windows::ReplaceSource source;
+    source.origin = windows::ReplaceOrigin::Pasted;
+    std::vector<std::string> clauses;
+    for (std::size_t i = 0; i < loaded->warnings.size() && i < document::SHOWN_WARNINGS; ++i)
+        clauses.push_back(i18n::describe::load_warning(loaded->warnings[i]));
+    source.paste_warnings = document::warnings_text(clauses, loaded->warnings.size());
+    source = windows::count_game(std::move(source), loaded->game);
+    auto held = std::make_shared<document::LoadedRecord>(std::move(*loaded));
+    windows::offer(app, windows::PendingReplacement{
+                            std::move(source), [held](App& a) {
+                                document::Document doc = document::new_document();
+                                doc.origin = document::origin::Pasted{};
+                                doc.warnings = held->warnings;
+                                engine::replace_game(a, std::move(held->game),
+                                                     std::move(held->stored), std::move(doc));
+                            }});
+}
+
+void request_paste(App& app, bool branch) {
+    const char* clip = ImGui::GetClipboardText();
+    const std::string text = clip != nullptr ? clip : "";
+    PasteIntent kind = PasteIntent::None;
+    if (branch)
+        kind = app.clipboard.keys_running ? PasteIntent::Key : PasteIntent::Menu;
+    const ImGuiIO& io = ImGui::GetIO();
+    route_paste(app, text, kind, Modifiers{io.KeyCtrl, io.KeyAlt, io.KeyShift, io.KeySuper});
+}
+
+}  // namespace moriv::app::clipboard

@@ -1,0 +1,85 @@
+#pragma once
+// Pasted text: what it is (a whole record, a branch, a link to a game on the web) and where it
+// goes. Whole records open in place of the game through the one road of a replacing record
+// (behind "Replace this game?" over unsaved edits or repairs); branches are added as
+// variations of the current node, each one undo step; links go to Open from URL.
+//
+// Example: "(;GM[1]SZ[19];B[pd])" pasted with the paste keys opens as a record; the same from
+// the Paste Branch menu row adds B[pd] as a variation; "https://…/game/1" is a link.
+//
+// Thread contract: UI thread only (the classifiers are pure and run anywhere).
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "moriv/base/result.h"
+#include "moriv/sgf/errors.h"
+#include "moriv/sgf/node.h"
+
+#include "clipboard/state.h"
+#include "input/keymap.h"
+
+namespace moriv::app {
+struct App;
+}
+
+namespace moriv::app::clipboard {
+
+enum class LinkKind : std::uint8_t { Link, UnopenableLink, NotALink };
+
+// What a pasted text is as a link; `text` is the trimmed text for the two link kinds.
+struct PasteLink {
+    LinkKind kind = LinkKind::NotALink;
+    std::string text;
+    bool operator==(const PasteLink&) const = default;
+};
+
+// A single word "scheme://rest" with a scheme of ASCII letters, digits, "+", "-" and "."
+// (a letter first) is a link; an http or https address with a host is one this program can
+// open, any other is an unopenable link.
+PasteLink classify_paste(std::string_view text);
+
+// Whether the text holds a whole game record: a GIB, NGF or UGF record, or SGF whose first
+// game's root carries GM, SZ or FF.
+bool looks_like_sgf(std::string_view text);
+
+// The root-only properties a pasted game loses before its moves become a branch, in order.
+const std::vector<std::string_view>& root_only_properties();
+
+// The branches pasting the text adds: each game tree of it, with the root-only properties
+// taken off a game's root, and a root left empty replaced by its children. A text that does
+// not parse gives the reader's error; one that gives no branch, NoGames.
+Result<std::vector<sgf::SgfNode>, sgf::SgfError> extract_sgf(std::string_view text);
+
+// The 1-based line of the error's offset in the text (clamped to its length).
+std::uint64_t error_line(std::string_view text, const sgf::SgfError& error);
+
+// Where a pasted text goes.
+enum class Route : std::uint8_t { Branch, Record, Link, UnopenableLink };
+
+// The routing of one paste: `kind` is where a branch paste was asked for, `v_pastes_branch`
+// whether the key map's first binding of V with the held modifiers is paste_subtree.
+Route choose_route(PasteIntent kind, bool v_pastes_branch, std::string_view text);
+
+// Whether the key map's first binding of V with these modifiers is paste_subtree.
+bool v_pastes_branch(const input::keymap::Keymap& keymap, const Modifiers& held);
+
+// Routes one pasted text (see choose_route) and carries it out.
+void route_paste(App& app, const std::string& text, PasteIntent kind, const Modifiers& held);
+
+// Adds each branch as the last variation of the current node, each one undo step; a refused
+// branch is a warning and the others still go in. The application then goes to the top of
+// the first branch added (the current node when it was refused).
+void paste_branches(App& app, std::vector<sgf::SgfNode> branches);
+
+// Reads the text as a record and offers it in place of the open game; a text that does not
+// read is a warning and changes nothing.
+void open_record_text(App& app, std::string_view text);
+
+// A paste asked for by a command (Paste Branch or Paste SGF): the system clipboard is read
+// now, once, and routed with the intent (Menu, or Key while the frame's key presses run;
+// None for a whole-record paste).
+void request_paste(App& app, bool branch);
+
+}  // namespace moriv::app::clipboard

@@ -1,0 +1,69 @@
+#pragma once
+// What the clipboard handling keeps between frames (the stone clip buffer, the last link
+// pasted) and what the native window hands the frame of the system clipboard: the copy, cut
+// and paste chords as events.
+//
+// Thread contract: UI thread only (owned by App and FrameIo).
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace moriv::app::clipboard {
+
+// Where a branch paste was asked for: a menu or a button, a key of this frame, or nowhere.
+enum class PasteIntent : std::uint8_t { Menu = 0, Key = 1, None = 2 };
+
+// The modifiers held with a chord.
+struct Modifiers {
+    bool ctrl = false;
+    bool alt = false;
+    bool shift = false;
+    bool super = false;
+    bool operator==(const Modifiers&) const = default;
+};
+
+enum class EventKind : std::uint8_t { Copy, Cut, Paste };
+
+// One clipboard event of the window: the platform's copy, cut or paste chord, in place of its
+// key press. A paste carries the clipboard's text, read when the chord was pressed.
+struct ClipboardEvent {
+    EventKind kind = EventKind::Paste;
+    Modifiers modifiers;
+    std::string text;
+    bool operator==(const ClipboardEvent&) const = default;
+};
+
+// What the window hands the frame.
+struct FrameClipboard {
+    std::vector<ClipboardEvent> events;  // this frame's events, in order
+};
+
+// The stones a region copy or cut took: (dx, dy, colour 0 black / 1 white) from the box's
+// corner, row by row; the corner they came from and the box's size.
+struct ClipStone {
+    std::uint8_t dx = 0;
+    std::uint8_t dy = 0;
+    std::uint8_t colour = 0;
+    bool operator==(const ClipStone&) const = default;
+};
+
+struct StoneClip {
+    std::vector<ClipStone> stones;
+    std::uint8_t x0 = 0;
+    std::uint8_t y0 = 0;
+    std::uint8_t width = 0;
+    std::uint8_t height = 0;
+    bool operator==(const StoneClip&) const = default;
+};
+
+struct ClipboardState {
+    std::optional<StoneClip> stones;
+    // The link a paste last asked Open from URL to open (that window reads it once it exists).
+    std::optional<std::string> link;
+    // Set while the frame runs the requests of its key presses: a branch paste asked for then
+    // came from a key.
+    bool keys_running = false;
+};
+
+}  // namespace moriv::app::clipboard

@@ -1,0 +1,249 @@
+// The clipboard on a whole App built headlessly: the frame's paste, copy and cut events and
+// key presses through the keyboard handler; branches, records and links pasted; the Move
+// tool's region commands one undo step each; Escape backing out one step per press; and Undo
+// committing the properties being typed, one step per field.
+#include <filesystem>
+#include <fstream>
+
+#include <GLFW/glfw3.h>
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include "moriv/sgf/node.h"
+
+#include "app/engine.h"
+#include "app/frame.h"
+#include "app/requests.h"
+#include "app/startup.h"
+#include "clipboard/paste.h"
+#include "input/commands.h"
+#include "support/headless_imgui.h"
+
+namespace moriv::app {
+namespace {
+
+namespace fs = std::filesystem;
+using clipboard::ClipboardEvent;
+using clipboard::EventKind;
+using input::actions::Action;
+
+constexpr std::string_view RECORD =
+    "(;GM[1]FF[4]SZ[19]KM[6.5]PB[Black]PW[White];B[pd];W[dp];B[pp]AB[aa][ba]AW[ab];W[dd])";
+
+constexpr clipboard::Modifiers CTRL{true, false, false, false};
+
+class ClipboardApp : public ::testing::Test {
+protected:
+    void SetUp() override {
+        dir_ = fs::temp_directory_path() /
+               ("moriv-clipboard-" + std::to_string(getpid()) + "-" +
+                std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+        fs::remove_all(dir_);
+        fs::create_directories(dir_ / "data");
+        std::ofstream(dir_ / "g.sgf") << RECORD;
+        startup::StartupOptions opts;
+        opts.settings.engine.executable = dir_ / "no-such-katago";
+        opts.settings.analysis.analyze_on_load = false;
+        opts.settings.ui.layout = settings::single_board_node();
+        opts.file = dir_ / "g.sgf";
+        opts.data_dir = dir_ / "data";
+        opts.settings_path = dir_ / "data" / "settings.json";
+        auto built = startup::build_app(std::move(opts), []() {});
+        ASSERT_TRUE(built);
+        app_ = std::move(*built);
+        frame();
+        frame();
+    }
+
+    void TearDown() override {
+        app_.reset();
+        fs::remove_all(dir_);
+    }
+
+    void frame(std::vector<KeyPress> presses = {}, std::vector<ClipboardEvent> events = {}) {
+        FrameIo io;
+        io.key_presses = std::move(presses);
+        io.clipboard.events = std::move(events);
+        ui_.frame([&]() { frame::update(*app_, io); });
+    }
+
+    void paste(const std::string& text, clipboard::Modifiers m = CTRL) {
+        frame({}, {ClipboardEvent{EventKind::Paste, m, text}});
+    }
+
+    std::string last_notice() const {
+        const auto& items = app_->shell.notices.items();
+        return items.empty() ? "" : items.back().text;
+    }
+
+    game::NodeKey at_move(int n) const {
+        game::NodeKey k = app_->doc.game().root();
+        for (int i = 0; i < n; ++i)
+            k = app_->doc.game().entry(k).children().front();
+        return k;
+    }
+
+    testing::HeadlessImgui ui_;
+    fs::path dir_;
+    std::unique_ptr<App> app_;
+};
+
+TEST_F(ClipboardApp, MenuPasteAddsEachGameAsAVariationAndGoesToTheFirst) {
+    App& app = *app_;
+    engine::go_to_node(app, at_move(2));
+    const std::size_t nodes = app.doc.game().node_count();
+    const std::size_t steps = app.doc.history.undo.size();
+    ImGui::SetClipboardText("(;GM[1]SZ[19]PB[x]PW[y];B[jj];W[kk])(;GM[1]SZ[19];B[cc])");
+    requests::paste_branch(app);
+    const game::Game& g = app.doc.game();
+    EXPECT_EQ(g.node_count(), nodes + 3);
+    EXPECT_EQ(app.doc.history.undo.size(), steps + 2);  // one undo step per branch
+    const auto& children = g.entry(at_move(2)).children();
+    ASSERT_EQ(children.size(), 3u);
+    EXPECT_EQ(app.doc.current, children[1]);
+    // The root-only properties stayed behind: the branch's top is the move.
+    EXPECT_EQ(g.node_move(children[1])->point(), (game::Point{9, 9}));
+    EXPECT_EQ(sgf::node_values(g.entry(children[1]).properties(), "PB"), nullptr);
+    EXPECT_EQ(g.node_move(children[2])->point(), (game::Point{2, 2}));
+}
+
+TEST_F(ClipboardApp, BranchPasteFailuresNameTheLineOrTheEmptyClipboard) {
+    App& app = *app_;
+    const std::size_t nodes = app.doc.game().node_count();
+    ImGui::SetClipboardText("(;B[aa]\n;W[bb]\n;B[cc]C[open\n");
+    requests::paste_branch(app);
+    EXPECT_EQ(last_notice(),
+              "Could not paste a branch: a bracket opened on line 3 is never closed");
+    ImGui::SetClipboardText("hello");
+    requests::paste_branch(app);
+    EXPECT_EQ(last_notice(), "Could not paste a branch: the clipboard holds no moves");
+    EXPECT_EQ(app.doc.game().node_count(), nodes);
+}
+
+TEST_F(ClipboardApp, PasteKeysOpenRecordsAndLinksAndBoundToBranchesAddMoves) {
+    App& app = *app_;
+    // Ctrl+V is bound to paste_subtree: bare moves become a branch of the current node.
+    ASSERT_TRUE(clipboard::v_pastes_branch(app.shell.keymap, CTRL));
+    engine::go_to_node(app, at_move(4));
+    const std::size_t nodes = app.doc.game().node_count();
+    paste("(;B[qq];W[rr])");
+    EXPECT_EQ(app.doc.game().node_count(), nodes + 2);
+    EXPECT_EQ(app.doc.game().node_move(app.doc.current)->point(), (game::Point{16, 16}));
+
+    // A link fills Open from URL, which says it is not there yet.
+    paste("  https://example.org/game/42 ");
+    EXPECT_EQ(app.clipboard.link, "https://example.org/game/42");
+    EXPECT_NE(last_notice().find("not available yet"), std::string::npos) << last_notice();
+    paste("ftp://example.org/g.sgf");
+    EXPECT_EQ(last_notice(),
+              "Could not paste: ftp://example.org/g.sgf is not a link Moriv.AI can open; Open "
+              "from URL… in the File menu opens links to games on the web");
+
+    // A whole record over the edits just made waits behind "Replace this game?".
+    paste("(;GM[1]FF[4]SZ[9];B[ee])");
+    ASSERT_TRUE(app.window_requests.replacement);
+    EXPECT_EQ(app.window_requests.replacement->source.origin, windows::ReplaceOrigin::Pasted);
+    EXPECT_EQ(app.doc.game().node_count(), nodes + 2);
+}
+
+TEST_F(ClipboardApp, AWholeRecordWithoutEditsOpensAtOnce) {
+    App& app = *app_;
+    paste("(;GM[1]FF[4]SZ[9];B[ee];W[cc])");
+    EXPECT_FALSE(app.window_requests.replacement);
+    EXPECT_EQ(app.doc.game().node_count(), 3u);
+    EXPECT_EQ(app.doc.game().position(app.doc.game().root())->width(), 9);
+}
+
+TEST_F(ClipboardApp, RegionCommandsAreOneUndoStepEach) {
+    App& app = *app_;
+    engine::go_to_node(app, at_move(3));  // AB[aa][ba] AW[ab] there
+    input::run(app, Action::ToolMove);
+    ASSERT_EQ(app.commands.tool, Action::ToolMove);
+    app.doc.game().set_analysis_regions({{0, 0, 2, 2}}, {});
+
+    struct Case {
+        const char* name;
+        std::vector<KeyPress> presses;
+        std::vector<ClipboardEvent> events;
+        int steps;
+    };
+
+    const Case cases[] = {
+        {"rotate", {{GLFW_KEY_R}}, {}, 1},
+        {"flip_h", {{GLFW_KEY_H}}, {}, 1},
+        {"flip_v", {{GLFW_KEY_V}}, {}, 1},
+        {"diagonal", {{GLFW_KEY_D}}, {}, 1},
+        {"invert", {{GLFW_KEY_I}}, {}, 1},
+        {"copy", {}, {{EventKind::Copy, CTRL, ""}}, 0},
+        {"paste", {}, {{EventKind::Paste, CTRL, "ignored"}}, 1},
+        {"cut", {}, {{EventKind::Cut, CTRL, ""}}, 1},
+        {"delete_nothing_left", {{GLFW_KEY_DELETE}}, {}, 0},
+        {"paste_again", {}, {{EventKind::Paste, CTRL, ""}}, 1},
+        {"delete", {{GLFW_KEY_BACKSPACE}}, {}, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::size_t before = app.doc.history.undo.size();
+        frame(c.presses, c.events);
+        EXPECT_EQ(app.doc.history.undo.size(), before + static_cast<std::size_t>(c.steps));
+    }
+    // The cut took the three stones into the buffer; the last paste put them back.
+    ASSERT_TRUE(app.clipboard.stones);
+    EXPECT_EQ(app.clipboard.stones->stones.size(), 3u);
+    EXPECT_EQ(app.doc.game().position(app.doc.current)->at({0, 0}), 0);
+    // Ctrl+R is no region key: it goes through the key map.
+    const std::size_t before = app.doc.history.undo.size();
+    frame({{GLFW_KEY_R, true}});
+    EXPECT_EQ(app.doc.history.undo.size(), before);
+}
+
+TEST_F(ClipboardApp, EscapeBacksOutOneStepPerPressThenRunsItsCommand) {
+    App& app = *app_;
+    input::run(app, Action::ToolMove);
+    app.commands.region_drag = true;
+    app.shell.notices.error("broken");
+    const auto escape = [&] {
+        frame({{GLFW_KEY_ESCAPE}});
+    };
+    escape();  // the drag ends, nothing else
+    EXPECT_FALSE(app.commands.region_drag);
+    EXPECT_EQ(app.commands.tool, Action::ToolMove);
+    EXPECT_EQ(last_notice(), "broken");
+    escape();  // the newest error notice goes
+    EXPECT_NE(last_notice(), "broken");
+    EXPECT_EQ(app.commands.tool, Action::ToolMove);
+    escape();  // the tool is put down
+    EXPECT_EQ(app.commands.tool, Action::ToolPlay);
+    // Then Escape is the key map's: stop_all ends the analysis mode.
+    app.commands.mode.mode = AnalysisMode::Deeper;
+    escape();
+    EXPECT_EQ(app.commands.mode.mode, AnalysisMode::None);
+}
+
+TEST_F(ClipboardApp, UndoCommitsTheFieldsBeingTypedOneStepEach) {
+    App& app = *app_;
+    auto& st = app.status_panels.props;
+    st.node = app.doc.game().root();
+    st.cells[{"PB", 0}] = {"Honinbo", "Black"};
+    st.cells[{"PW", 0}] = {"Meijin", "White"};
+    st.cells[{"KM", 0}] = {"7.5", "6.5"};
+    const std::size_t before = app.doc.history.undo.size();
+    // Ctrl+Z: the three fields go in as three steps (in key order), then Undo takes the last
+    // one back.
+    frame({{GLFW_KEY_Z, true}});
+    EXPECT_EQ(app.doc.history.undo.size(), before + 2);
+    EXPECT_EQ(app.doc.history.redo.size(), 1u);
+    const auto& props = app.doc.game().entry(app.doc.game().root()).properties();
+    EXPECT_EQ(*sgf::node_values(props, "PB")->begin(), "Honinbo");
+    EXPECT_EQ(*sgf::node_values(props, "KM")->begin(), "7.5");
+    EXPECT_EQ(*sgf::node_values(props, "PW")->begin(), "White");
+    EXPECT_TRUE(st.cells.empty());
+    // A field set to the value it already has adds no step.
+    st.cells[{"PB", 0}] = {"Honinbo", "Honinbo"};
+    const std::size_t steps = app.doc.history.undo.size();
+    frame({{GLFW_KEY_Z, true}});
+    EXPECT_EQ(app.doc.history.undo.size(), steps - 1);
+}
+
+}  // namespace
+}  // namespace moriv::app

@@ -1,0 +1,110 @@
+// The real program and the system clipboard on a virtual display, through xclip: a whole
+// record pasted with Ctrl+Shift+V opens in place of the game, moves pasted with Ctrl+V are
+// added as a variation, and Copy SGF (Ctrl+Shift+C) puts the record on the clipboard as a
+// save writes it. Tree rows are found through the program's accessibility record.
+#include "e2e/support.h"
+
+namespace {
+using namespace moriv_e2e;
+
+// The names of every node of a role in the accessibility record.
+std::vector<std::string> names_of(const fs::path& dump, const std::string& role) {
+    std::vector<std::string> out;
+    const auto j = nlohmann::json::parse(read_text(dump), nullptr, false);
+    if (j.is_discarded() || !j.contains("nodes"))
+        return out;
+    for (const auto& n : j["nodes"]) {
+        if (n.value("role", "") == role)
+            out.push_back(n.value("name", ""));
+    }
+    return out;
+}
+
+// Waits until some tree row's name ends with the text.
+bool row_appears(const fs::path& dump, const std::string& ending) {
+    const auto end = std::chrono::steady_clock::now() + 20s;
+    while (std::chrono::steady_clock::now() < end) {
+        for (const std::string& name : names_of(dump, "list_item")) {
+            if (name.size() >= ending.size() &&
+                name.compare(name.size() - ending.size(), ending.size(), ending) == 0) {
+                return true;
+            }
+        }
+        std::this_thread::sleep_for(100ms);
+    }
+    return false;
+}
+
+// Puts the text on the clipboard. xclip serves it from the background until another client
+// takes the clipboard over (the program's own copy does) or it has answered a few requests.
+void set_clipboard(const fs::path& dir, const std::string& text) {
+    const fs::path file = dir / "clip.txt";
+    std::ofstream(file, std::ios::binary) << text;
+    sh("xclip -selection clipboard -i -loops 4 " + file.string() + " >/dev/null 2>&1");
+}
+
+std::string clipboard_text() {
+    return sh("timeout 5 xclip -selection clipboard -o 2>/dev/null");
+}
+
+class ClipboardE2e : public WindowE2e {
+protected:
+    void SetUp() override {
+        WindowE2e::SetUp();
+        record_ = dir_ / "records" / "branches.sgf";
+        fs::copy_file(fs::path(MORIV_TEST_DATA_DIR) / "branches.sgf", record_);
+        fs::create_directories(dir_ / "data");
+        dump_ = dir_ / "access.json";
+        setenv("MORIV_ACCESS_DUMP", dump_.c_str(), 1);
+    }
+
+    void TearDown() override {
+        unsetenv("MORIV_ACCESS_DUMP");
+        WindowE2e::TearDown();
+    }
+
+    fs::path record_;
+    fs::path dump_;
+};
+
+TEST_F(ClipboardE2e, RecordsAndBranchesGoThroughTheSystemClipboard) {
+    const fs::path log = dir_ / "clipboard.log";
+    Program prog({"--data-dir", (dir_ / "data").string(), record_.string()}, log);
+    const std::string win = window_of(prog.pid());
+    ASSERT_FALSE(win.empty());
+    ASSERT_TRUE(row_appears(dump_, "W H3")) << read_text(log);
+
+    // A whole record in place of the unedited game: the 9 × 9 game's moves are the tree's.
+    set_clipboard(dir_, "(;GM[1]FF[4]SZ[9]PB[Paste];B[ee];W[cc])");
+    keys(win, "ctrl+shift+v");
+    ASSERT_TRUE(row_appears(dump_, "W C7")) << read_text(log);
+    EXPECT_TRUE(row_appears(dump_, "B E5"));
+
+    // Bare moves with Ctrl+V (bound to Paste Branch) are a variation of the current node.
+    keys(win, "Home");
+    set_clipboard(dir_, "(;B[dd];W[ff])");
+    keys(win, "ctrl+v");
+    ASSERT_TRUE(row_appears(dump_, "B D6")) << read_text(log);
+    EXPECT_TRUE(row_appears(dump_, "W F4"));
+    screenshot("clipboard-branch-pasted");
+
+    // Copy SGF: the record with both lines, as a save writes it.
+    keys(win, "ctrl+shift+c");
+    std::string copied;
+    const auto end = std::chrono::steady_clock::now() + 20s;
+    while (std::chrono::steady_clock::now() < end) {
+        copied = clipboard_text();
+        if (copied.find("B[dd]") != std::string::npos)
+            break;
+        std::this_thread::sleep_for(200ms);
+    }
+    EXPECT_NE(copied.find("PB[Paste]"), std::string::npos) << copied;
+    EXPECT_NE(copied.find("B[ee]"), std::string::npos) << copied;
+    EXPECT_NE(copied.find("W[ff]"), std::string::npos) << copied;
+    EXPECT_NE(copied.find("AP["), std::string::npos) << copied;
+    EXPECT_EQ(tree_shape(copied), "/2 B4,4/1 W2,2/0 B3,3/1 W5,5/0 ") << copied;
+
+    // The pasted record is unsaved, so the quit would ask first; the fixture ends the program.
+}
+
+}  // namespace
