@@ -32,6 +32,7 @@
 #include "app/quit_guard.h"
 #include "app/record_loads.h"
 #include "app/recovery_state.h"
+#include "app/settings_sync_state.h"
 #include "app/shell.h"
 #include "app/windows/state.h"
 #include "board/input_state.h"
@@ -129,6 +130,9 @@ struct App {
     // The engine status icon's memory, the engine statistics history and the SGF Properties
     // areas' edits.
     StatusPanels status_panels;
+    // What the settings sync keeps between frames: the styles, the save's failure flag and
+    // the frame's request to be laid out again.
+    settings_sync::SyncState sync;
     // Absent in an App built without a runtime (interface tests); every task start needs it.
     // Declared last so that it is destroyed first (see the thread contract above).
     std::unique_ptr<BackgroundWork> work;

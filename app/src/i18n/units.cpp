@@ -1,5 +1,6 @@
 #include "i18n/units.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 
@@ -40,6 +41,17 @@ std::string two_digits(std::uint64_t n) {
 // x rounded half away from zero to a whole number; not-a-number counts as 0.
 double rounded(double x) {
     return std::isnan(x) ? 0.0 : std::round(x);
+}
+
+// The largest count these texts write: beyond it a whole number no longer converts exactly,
+// and past 2^64 a conversion to an integer would be undefined.
+constexpr double SATURATION = 9007199254740992.0;  // 2^53
+
+// A quantity brought into 0..2^53 (NaN is 0), so that every cast to an integer is defined.
+double saturated(double x) {
+    if (std::isnan(x))
+        return 0.0;
+    return std::clamp(x, -SATURATION, SATURATION);
 }
 
 }  // namespace
@@ -144,7 +156,8 @@ std::string format_signed_score(double value) {
     return "+" + fmt(value, 1);
 }
 
-std::string format_duration(double seconds) {
+std::string format_duration(double seconds_in) {
+    const double seconds = saturated(seconds_in);
     if (!(seconds >= 1)) {
         return tr("units-duration-ms", {{"ms", rounded(seconds * 1000.0)}});
     }
@@ -162,7 +175,7 @@ std::string format_duration(double seconds) {
 }
 
 std::string format_clock(double seconds_left) {
-    const double t = std::isnan(seconds_left) ? 0.0 : std::max(seconds_left, 0.0);
+    const double t = std::max(saturated(seconds_left), 0.0);
     const double whole = std::floor(t);
     if (whole < 3600) {
         const auto w = static_cast<std::uint64_t>(whole);
@@ -178,7 +191,7 @@ std::string format_clock(double seconds_left) {
 }
 
 std::string format_visit_rate(double visits_per_second) {
-    const double r = rounded(visits_per_second);
+    const double r = rounded(saturated(visits_per_second));
     if (r > 0)
         return tr("units-visits-per-second", {{"n", r}});
     return tr("units-visits-idle");

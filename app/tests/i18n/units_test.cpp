@@ -113,6 +113,10 @@ TEST(Units, DurationsClocksAndRates) {
         {format_visit_rate(NaN), "Idle"},
         {format_visit_rate(0.5), "1/s"},
         {format_visit_rate(1234.2), "1,234/s"},
+        // Not finite: saturated (a cast to an integer would be undefined), NaN as 0.
+        {format_clock(INFINITY), "2,501,999,792,983:36:32"},
+        {format_clock(-INFINITY), "0:00"},
+        {format_visit_rate(INFINITY), "9,007,199,254,740,992/s"},
         {pass_text(), "pass"},
     };
     for (const auto& c : cases)
