@@ -30,7 +30,9 @@ board::BoardView view_of(OpenDocument& doc,
                              board::OverlaySlot{doc.board_overlays, *area});
 }
 
-std::optional<board::BoardPaint> build_paint(const board::BoardView& view, const Region& region) {
+std::optional<board::BoardPaint> build_paint(const board::BoardView& view,
+                                             const Region& region,
+                                             const board::BoardStyle& style) {
     const game::Board& position = *view.position;
     const game::Rect area{region.min.x, region.min.y, region.max.x, region.max.y};
     const game::Rect fit_into =
@@ -42,6 +44,7 @@ std::optional<board::BoardPaint> build_paint(const board::BoardView& view, const
         return std::nullopt;
     board::BoardPaint req;
     req.geometry = *geometry;
+    req.style = style;
     req.board = &position;
     req.coordinates = view.options.coordinates;
     req.last_move = view.last_move;
@@ -81,7 +84,8 @@ board::BoardResponse paint_and_answer(board::ActiveBoard& active,
                                       std::uint64_t area,
                                       const board::BoardView& view,
                                       const Region& region,
-                                      std::optional<game::BoardGeometry>& geometry) {
+                                      std::optional<game::BoardGeometry>& geometry,
+                                      const board::BoardStyle& style) {
     board::BoardResponse response;
     const ImVec2 pointer = ImGui::GetIO().MousePos;
     const bool inside = ImGui::IsWindowHovered() && pointer.x >= region.min.x &&
@@ -89,7 +93,7 @@ board::BoardResponse paint_and_answer(board::ActiveBoard& active,
                         pointer.y < region.max.y;
     const int frame = ImGui::GetFrameCount();
     const bool primary = inside || active.claimed_frame != frame;
-    const auto req = build_paint(view, region);
+    const auto req = build_paint(view, region, style);
     if (!req) {
         if (primary) {
             active.geometry.reset();
@@ -134,7 +138,7 @@ board::BoardResponse frame_step(board::ActiveBoard& active,
                                 const board::BoardView& view,
                                 const Region& region) {
     std::optional<game::BoardGeometry> geometry;
-    return paint_and_answer(active, area, view, region, geometry);
+    return paint_and_answer(active, area, view, region, geometry, board::BoardStyle{});
 }
 
 game::Rect grid_rect(const game::BoardGeometry& g) {
@@ -237,9 +241,11 @@ board::BoardResponse frame_step(App& app,
     if (state.guess.hides_analysis() && view.candidates) {
         board::BoardView hidden = view;
         hidden.candidates.reset();
-        response = paint_and_answer(app.active_board, area, hidden, region, geometry);
+        response = paint_and_answer(app.active_board, area, hidden, region, geometry,
+                                    app.sync.board_style);
     } else {
-        response = paint_and_answer(app.active_board, area, view, region, geometry);
+        response =
+            paint_and_answer(app.active_board, area, view, region, geometry, app.sync.board_style);
     }
     if (!geometry)
         return response;
