@@ -14,6 +14,12 @@
 
 namespace {
 std::atomic<long long> g_allocations{0};
+
+// Kept out of line: inlined into the replaced operator delete, the compiler would take the
+// free of what the replaced operator new returned for a mismatch.
+[[gnu::noinline]] void release(void* p) noexcept {
+    std::free(p);
+}
 }  // namespace
 
 void* operator new(std::size_t n) {
@@ -29,19 +35,19 @@ void* operator new[](std::size_t n) {
 }
 
 void operator delete(void* p) noexcept {
-    std::free(p);
+    release(p);
 }
 
 void operator delete[](void* p) noexcept {
-    std::free(p);
+    release(p);
 }
 
 void operator delete(void* p, std::size_t) noexcept {
-    std::free(p);
+    release(p);
 }
 
 void operator delete[](void* p, std::size_t) noexcept {
-    std::free(p);
+    release(p);
 }
 
 namespace {
@@ -60,8 +66,13 @@ settings::Settings filled() {
     }
     for (int i = 0; i < 6; ++i)
         s.ui.saved_layouts.push_back({"layout " + std::to_string(i), s.ui.layout});
-    for (int i = 0; i < 3; ++i)
-        s.ui.windows.list.push_back({static_cast<std::uint64_t>(i + 1), s.ui.layout});
+    for (int i = 0; i < 3; ++i) {
+        settings::PopoutJson popout;
+        popout.key = static_cast<std::uint64_t>(i + 1);
+        popout.layout = s.ui.layout;
+        popout.x = 40.0F * static_cast<float>(i);
+        s.ui.windows.list.push_back(popout);
+    }
     s.ui.last_directory = "/home/player/games";
     for (const char* name : {"next-move", "previous-move", "save", "open", "analyze"})
         s.keys.custom[name] = {"Ctrl+Shift+F9", "Alt+F10"};
