@@ -11,7 +11,10 @@
 #include <stdexcept>
 #include <system_error>
 
+#include <fcntl.h>
 #include <nlohmann/json.hpp>
+#include <stdio.h>
+#include <unistd.h>
 
 #include "moriv/base/assert.h"
 #include "moriv/base/atomic_file.h"
@@ -612,8 +615,21 @@ bool candidate_text_eq(const CandidateText& a, const CandidateText& b) {
     return a == b;
 }
 
+namespace {
+
+// Layout texts are read with the settings file's nesting limit: a stored or imported tree
+// nested deeper is refused before anything walks it.
+json parse_layout_text(std::string_view text) {
+    auto parsed = moriv::json::parse_bounded(text, MAX_NESTING);
+    if (!parsed)
+        return json(json::value_t::discarded);
+    return std::move(*parsed);
+}
+
+}  // namespace
+
 LayoutNode layout_node(std::string_view json_text) {
-    const json value = json::parse(json_text, nullptr, false);
+    const json value = parse_layout_text(json_text);
     if (value.is_discarded())
         return LayoutNode{};
     return LayoutNode{node_text(value)};
@@ -624,7 +640,7 @@ LayoutNode single_board_node() {
 }
 
 std::string layout_build_text(const LayoutNode& node) {
-    const json value = json::parse(node.json, nullptr, false);
+    const json value = parse_layout_text(node.json);
     return normalise_node(value.is_discarded() ? json(nullptr) : value, true).dump();
 }
 
@@ -636,7 +652,7 @@ LayoutNode advanced_layout_node() {
 }
 
 Result<AreaJson, std::string> read_area_json(std::string_view json_text) {
-    const json value = json::parse(json_text, nullptr, false);
+    const json value = parse_layout_text(json_text);
     if (value.is_discarded())
         return fail(std::string("not JSON"));
     AreaJson area;
@@ -765,6 +781,30 @@ void push_recent_file(UiSection& ui, const std::filesystem::path& file) {
         push_recent_folder(ui.recent_folders, BrowserRole::Record, file.parent_path());
 }
 
+void set_last_directory(UiSection& ui, const std::filesystem::path& folder) {
+    if (folder.empty()) {
+        ui.last_directory.reset();
+        return;
+    }
+    if (!moriv::text::is_valid_utf8(folder.native())) {
+        moriv::log::warn(LOG_TARGET, "not remembering the folder " +
+                                         moriv::text::sanitize_utf8(folder.native()) +
+                                         ": its name is not valid UTF-8");
+        return;
+    }
+    ui.last_directory = folder;
+}
+
+std::optional<std::size_t> interface_theme_from_name(std::string_view name) {
+    constexpr std::array<std::string_view, 4> NAMES = {"blender_dark", "midnight", "light",
+                                                       "high_contrast"};
+    for (std::size_t i = 0; i < NAMES.size(); ++i) {
+        if (NAMES[i] == name)
+            return i;
+    }
+    return std::nullopt;
+}
+
 std::string_view renderer_name(Renderer r) {
     return fields::Choice<Renderer>::NAMES[static_cast<std::size_t>(r)];
 }
@@ -820,15 +860,46 @@ std::optional<std::filesystem::path> backup_path(const std::filesystem::path& pa
     return std::nullopt;
 }
 
+namespace {
+
+// Moves `from` to `to` only while `to` does not exist: 0, or the errno of the failure (EEXIST
+// when the name is taken). Where the file system has no such rename, a hard link and the
+// removal of the old name do the same.
+int rename_noreplace(const std::filesystem::path& from, const std::filesystem::path& to) {
+    if (::renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) == 0)
+        return 0;
+    const int err = errno;
+    if (err != EINVAL && err != ENOSYS)
+        return err;
+    if (::link(from.c_str(), to.c_str()) != 0)
+        return errno;
+    if (::unlink(from.c_str()) != 0) {
+        const int unlink_err = errno;
+        ::unlink(to.c_str());
+        return unlink_err;
+    }
+    return 0;
+}
+
+}  // namespace
+
 SettingsWarning move_aside(const std::filesystem::path& path, Problem problem) {
-    auto target = backup_path(path);
-    if (!target)
-        return warning::Damaged{path, std::move(problem), aside::Full{}};
-    std::error_code ec;
-    std::filesystem::rename(path, *target, ec);
-    if (ec)
-        return warning::Damaged{path, std::move(problem), aside::Failed{ec.message()}};
-    return warning::Damaged{path, std::move(problem), aside::Kept{*target}};
+    // Every name is tried in turn, and a taken one is never replaced, even when looking it up
+    // first said it was free.
+    std::filesystem::path bad = path;
+    bad += ".bad";
+    for (int n = 0; n <= 999; ++n) {
+        std::filesystem::path target = bad;
+        if (n > 0)
+            target += "." + std::to_string(n);
+        const int err = rename_noreplace(path, target);
+        if (err == 0)
+            return warning::Damaged{path, std::move(problem), aside::Kept{target}};
+        if (err != EEXIST)
+            return warning::Damaged{path, std::move(problem),
+                                    aside::Failed{std::generic_category().message(err)}};
+    }
+    return warning::Damaged{path, std::move(problem), aside::Full{}};
 }
 
 LoadedSettings load(const std::filesystem::path& path) {
@@ -847,6 +918,10 @@ LoadedSettings load(const std::filesystem::path& path) {
     auto parsed = parse(*bytes);
     if (!parsed) {
         out.warnings.push_back(move_aside(path, parsed.error()));
+        // A damaged file still in its place would be lost to the first save.
+        const auto& damaged = std::get<warning::Damaged>(out.warnings.back());
+        if (!std::holds_alternative<aside::Kept>(damaged.aside))
+            out.persist_withheld = true;
         moriv::log::warn(LOG_TARGET,
                          "the settings file " + moriv::text::path_to_utf8(path) + " is damaged");
         return out;

@@ -580,6 +580,15 @@ void push_recent_folder(RecentFolders& folders,
 // first in the records' recent folders. Nothing for a path that is not valid UTF-8.
 void push_recent_file(UiSection& ui, const std::filesystem::path& file);
 
+// The folder the file dialogs start in next time. A path that is not valid UTF-8 is not
+// stored (the settings file could not hold it, and every later save would fail): the old
+// folder stays and a warning is logged. An empty path clears it.
+void set_last_directory(UiSection& ui, const std::filesystem::path& folder);
+
+// The index of an interface theme's stored name: "blender_dark" 0, "midnight" 1, "light" 2,
+// "high_contrast" 3, matched exactly; none for any other text.
+std::optional<std::size_t> interface_theme_from_name(std::string_view name);
+
 // The stored text of a renderer choice ("auto", "opengl", "gpu").
 std::string_view renderer_name(Renderer r);
 

@@ -18,6 +18,7 @@
 #include "app/file_browser.h"
 #include "app/frame.h"
 #include "app/screenshots.h"
+#include "app/settings_sync.h"
 #include "i18n/fonts.h"
 #include "i18n/i18n.h"
 #include "ui/access.h"
@@ -343,7 +344,7 @@ Result<void, std::string> run_window(startup::StartupOptions options) {
     std::unique_ptr<NativeWindow> main_window = std::move(*opened);
     GLFWwindow* window = main_window->handle();
 
-    startup::setup_locale(options);
+    startup::setup_locale_and_style(options);
     float xscale = 1;
     float yscale = 1;
     glfwGetWindowContentScale(window, &xscale, &yscale);
@@ -422,20 +423,34 @@ Result<void, std::string> run_window(startup::StartupOptions options) {
             glfwSetWindowTitle(window, title.c_str());
         }
 
-        ImGui::Render();
-        int fb_w = 0;
-        int fb_h = 0;
-        glfwGetFramebufferSize(window, &fb_w, &fb_h);
-        glViewport(0, 0, fb_w, fb_h);
-        glClearColor(8.0F / 255, 8.0F / 255, 8.0F / 255, 180.0F / 255);
-        glClear(GL_COLOR_BUFFER_BIT);
-        ImGui_ImplOpenGL3_RenderDrawData(ImGui::GetDrawData());
-        if (auto& run = app->launch.screenshots; run && run->picture_requested) {
-            run->picture_requested = false;
-            screenshots::deliver_screenshot(*run->slot, read_back(fb_w, fb_h));
+        // A frame laid out for the old language or coordinate style is thrown away: the atlas
+        // is rebuilt for the new language and the next frame, drawn at once, takes its place.
+        const std::optional<std::string> relayout = settings_sync::take_relayout(*app);
+        if (relayout) {
+            ImGui::EndFrame();
+            moriv::log::debug(LOG_TARGET, "laying the frame out again: " + *relayout);
+            frame_io.repaint = true;
+        } else {
+            ImGui::Render();
+            int fb_w = 0;
+            int fb_h = 0;
+            glfwGetFramebufferSize(window, &fb_w, &fb_h);
+            glViewport(0, 0, fb_w, fb_h);
+            glClearColor(8.0F / 255, 8.0F / 255, 8.0F / 255, 180.0F / 255);
+            glClear(GL_COLOR_BUFFER_BIT);
+            ImGui_ImplOpenGL3_RenderDrawData(ImGui::GetDrawData());
+            if (auto& run = app->launch.screenshots; run && run->picture_requested) {
+                run->picture_requested = false;
+                screenshots::deliver_screenshot(*run->slot, read_back(fb_w, fb_h));
+            }
+            glfwSwapBuffers(window);
         }
-        glfwSwapBuffers(window);
         main_window->frame_drawn();
+        if (settings_sync::take_fonts_stale(*app)) {
+            fonts::install(ImGui::GetIO(), i18n::current_langid(), font_pixels);
+            ImGui_ImplOpenGL3_DestroyFontsTexture();
+            ImGui_ImplOpenGL3_CreateFontsTexture();
+        }
 
         const bool input = !frame_io.key_presses.empty() || !frame_io.dropped_files.empty() ||
                            !frame_io.clipboard.events.empty() || frame_io.repaint ||

@@ -106,7 +106,25 @@ TEST_F(SettingsFile, BackupNamesAreNumberedAndRunOut) {
     write_text(path_, "still nope");
     loaded = load(path_);
     EXPECT_EQ(std::get<warning::Damaged>(loaded.warnings[0]).aside, Aside(aside::Full{}));
-    EXPECT_EQ(read_text(path_), "still nope");  // left in place; the next save overwrites it
+    // Left in place, and never saved over during this run: the damaged file is all there is.
+    EXPECT_EQ(read_text(path_), "still nope");
+    EXPECT_TRUE(loaded.persist_withheld);
+}
+
+// A name taken between the look-up and the move (or whose look-up failed) is not replaced:
+// each name is tried with a move that refuses to replace, in order.
+TEST_F(SettingsFile, AnExistingBackupIsNeverReplaced) {
+    write_text(dir_ / "settings.json.bad", "oldest");
+    write_text(dir_ / "settings.json.bad.1", "older");
+    write_text(path_, "nope");
+    const SettingsWarning w = move_aside(path_, problem::Object{});
+    EXPECT_EQ(std::get<warning::Damaged>(w).aside,
+              Aside(aside::Kept{dir_ / "settings.json.bad.2"}));
+    EXPECT_EQ(read_text(dir_ / "settings.json.bad"), "oldest");
+    EXPECT_EQ(read_text(dir_ / "settings.json.bad.1"), "older");
+    EXPECT_EQ(read_text(dir_ / "settings.json.bad.2"), "nope");
+    EXPECT_FALSE(fs::exists(path_));
+    EXPECT_FALSE(load(path_).persist_withheld);
 }
 
 TEST_F(SettingsFile, UnreadableFileIsLeftAloneAndWithheld) {
@@ -502,6 +520,19 @@ TEST(SettingsLayouts, NodesKeepTheirSettingsFileForm) {
         layout_node(R"({"split": "vertical", "fraction": 0.5, "first": 1, "second": 2})"),
         layout_node(R"({"split": "vertical", "fraction": 0.50000006, "first": 1, "second": 2})"));
     EXPECT_EQ(parse("{}")->ui.layout, advanced_layout_node());
+
+    // A layout nested past the limit is refused before anything walks it: a megabyte of
+    // nested splits is the null node, and a settings file holding one does not read.
+    std::string deep;
+    for (int i = 0; i < 100'000; ++i)
+        deep += R"({"split": "vertical", "fraction": 0.5, "first": )";
+    deep += "1";
+    for (int i = 0; i < 100'000; ++i)
+        deep += R"(, "second": 2})";
+    EXPECT_EQ(layout_node(deep), LayoutNode{});
+    EXPECT_EQ(layout_build_text(LayoutNode{deep}), layout_build_text(LayoutNode{}));
+    EXPECT_FALSE(read_area_json(std::string(1 << 20, '[')));
+    EXPECT_FALSE(parse(R"({"ui": {"layout": )" + deep + "}}"));
 }
 
 TEST(SettingsLayouts, StoredPopoutsAreReadLeniently) {
@@ -594,6 +625,17 @@ TEST(SettingsRecentLists, NewestFirstOnceEachCutAndOnlyPathsTheFileCanHold) {
     s.ui = ui;
     EXPECT_TRUE(save(s, fs::temp_directory_path() / "moriv-settings-recent" / "settings.json"));
     fs::remove_all(fs::temp_directory_path() / "moriv-settings-recent");
+
+    // Nor does a folder for the file dialogs: the one before stays.
+    Settings with_folder;
+    set_last_directory(with_folder.ui, "/games/good");
+    set_last_directory(with_folder.ui, fs::path(std::string("/games/bad\xFF")));
+    EXPECT_EQ(with_folder.ui.last_directory, fs::path("/games/good"));
+    EXPECT_TRUE(
+        save(with_folder, fs::temp_directory_path() / "moriv-settings-recent" / "settings.json"));
+    fs::remove_all(fs::temp_directory_path() / "moriv-settings-recent");
+    set_last_directory(with_folder.ui, "");
+    EXPECT_FALSE(with_folder.ui.last_directory);
 
     // A list read longer than its limit stays as read until the next push.
     auto read = parse(R"({"ui": {"recent_files": ["1", "2", "3", "4", "5", "6", "7", "8", "9",

@@ -34,6 +34,7 @@
 #include "app/quit_guard.h"
 #include "app/record_loads.h"
 #include "app/recovery_state.h"
+#include "app/settings_sync_state.h"
 #include "app/shell.h"
 #include "app/windows/state.h"
 #include "board/hover.h"
@@ -143,6 +144,9 @@ struct App {
     moriv::app::coach::CoachState coach;
     // The Move tool's stone clip buffer and the last pasted link.
     clipboard::ClipboardState clipboard;
+    // What the settings sync keeps between frames: the styles, the save's failure flag and
+    // the frame's request to be laid out again.
+    settings_sync::SyncState sync;
     // Absent in an App built without a runtime (interface tests); every task start needs it.
     // Declared last so that it is destroyed first (see the thread contract above).
     std::unique_ptr<BackgroundWork> work;

@@ -129,12 +129,12 @@ void board(
     board::ViewOptions working = area.view;
     // The engine's layers come from the open document's review; its change counter advances
     // with every analysis taken in, so the per-area overlay is rebuilt only when it must be.
-    // TODO: the settings' board style and analysis display in place of their defaults.
+    // TODO: the settings' analysis display in place of its defaults.
     const review::Review& rv = app.doc.review();
     const board::AnalysisInput analysis{rv.analyses, rv.config.classes, app.doc.change_counter,
                                         true};
     const board::BoardResponse response = board_area::frame_step(
-        app, id, board_area::view_of(app.doc, working, &analysis, {}, {}, id),
+        app, id, board_area::view_of(app.doc, working, &analysis, {}, app.sync.board_style, id),
         board_area::Region{region.min, region.max});
     if (response.view)
         working = *response.view;

@@ -160,7 +160,6 @@ void chart_cache_step(App& app) {
 
 void step(App& app, FrameIo& io, Clock::time_point now) {
     requests::link_histories(app);
-    ImGui::GetIO().FontGlobalScale = app.shell.settings.display.interface_scale;
     // A timer, not a busy loop: the window sleeps until the step is due.
     if (auto due = autoplay_step(app, now))
         io.wake_at = io.wake_at ? std::min(*io.wake_at, *due) : *due;

@@ -35,7 +35,9 @@ board::BoardView view_of(OpenDocument& doc,
                              board::OverlaySlot{doc.board_overlays, *area});
 }
 
-std::optional<board::BoardPaint> build_paint(const board::BoardView& view, const Region& region) {
+std::optional<board::BoardPaint> build_paint(const board::BoardView& view,
+                                             const Region& region,
+                                             const board::BoardStyle& style) {
     const game::Board& position = *view.position;
     const game::Rect area{region.min.x, region.min.y, region.max.x, region.max.y};
     const game::Rect fit_into =
@@ -47,6 +49,7 @@ std::optional<board::BoardPaint> build_paint(const board::BoardView& view, const
         return std::nullopt;
     board::BoardPaint req;
     req.geometry = *geometry;
+    req.style = style;
     req.board = &position;
     req.coordinates = view.options.coordinates;
     req.last_move = view.last_move;
@@ -88,7 +91,8 @@ board::BoardResponse paint_and_answer(App* app,
                                       std::uint64_t area,
                                       const board::BoardView& view,
                                       const Region& region,
-                                      std::optional<game::BoardGeometry>& geometry) {
+                                      std::optional<game::BoardGeometry>& geometry,
+                                      const board::BoardStyle& style) {
     board::BoardResponse response;
     const ImVec2 pointer = ImGui::GetIO().MousePos;
     const bool inside = ImGui::IsWindowHovered() && pointer.x >= region.min.x &&
@@ -96,7 +100,7 @@ board::BoardResponse paint_and_answer(App* app,
                         pointer.y < region.max.y;
     const int frame = ImGui::GetFrameCount();
     const bool primary = inside || active.claimed_frame != frame;
-    const auto req = build_paint(view, region);
+    const auto req = build_paint(view, region, style);
     if (!req) {
         if (primary) {
             active.geometry.reset();
@@ -147,7 +151,7 @@ board::BoardResponse frame_step(board::ActiveBoard& active,
                                 const board::BoardView& view,
                                 const Region& region) {
     std::optional<game::BoardGeometry> geometry;
-    return paint_and_answer(nullptr, active, area, view, region, geometry);
+    return paint_and_answer(nullptr, active, area, view, region, geometry, board::BoardStyle{});
 }
 
 game::Rect grid_rect(const game::BoardGeometry& g) {
@@ -278,7 +282,8 @@ board::BoardResponse frame_step(App& app,
     board::BoardView shown = board_frame::effective_view(app, view);
     if (state.guess.hides_analysis())
         shown.candidates.reset();
-    response = paint_and_answer(&app, app.active_board, area, shown, region, geometry);
+    response = paint_and_answer(&app, app.active_board, area, shown, region, geometry,
+                                app.sync.board_style);
     // The corner panel of layer toggles over the area; the pointer over it is not on the board.
     bool over_panel = false;
     if (view.options.buttons) {

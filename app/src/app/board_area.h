@@ -41,7 +41,9 @@ board::BoardView view_of(OpenDocument& doc,
 
 // The board request for a view in a region (it borrows from the view): the board fitted into
 // the part of the region its margin and corner strip leave; none when there is no room.
-std::optional<board::BoardPaint> build_paint(const board::BoardView& view, const Region& region);
+std::optional<board::BoardPaint> build_paint(const board::BoardView& view,
+                                             const Region& region,
+                                             const board::BoardStyle& style = {});
 
 // The shown candidate a pointer resting on the point would preview: one with a line that is
 // the next move (when the view marks it), the engine's first choice or not low on visits.

@@ -13,6 +13,7 @@
 #include "app/record_loads.h"
 #include "app/recovery.h"
 #include "app/requests.h"
+#include "app/settings_sync.h"
 #include "app/windows/requests.h"
 #include "i18n/describe.h"
 #include "i18n/i18n.h"
@@ -226,13 +227,7 @@ struct Apply {
         handover::on_request(app, std::move(ev.request));
     }
 
-    void operator()(event::SettingsSaved&& ev) const {
-        if (ev.failure) {
-            app.shell.notices.error(
-                i18n::tr("files-settings-save-failed",
-                         {{"error", i18n::describe::settings_save_failure(*ev.failure)}}));
-        }
-    }
+    void operator()(event::SettingsSaved&& ev) const { settings_sync::on_saved(app, ev); }
 };
 
 }  // namespace

@@ -43,51 +43,11 @@ namespace moriv::app::frame {
 namespace {
 
 constexpr std::string_view LOG_TARGET = "moriv_app::app::frame";
-constexpr auto SETTINGS_SAVE_DELAY = std::chrono::milliseconds(600);
-
-void track_window_size(App& app, ImVec2 size) {
-    auto& ui = app.shell.settings.ui;
-    if (std::isfinite(size.x) && size.x > 0 && std::fabs(size.x - ui.window_width) > 1)
-        ui.window_width = size.x;
-    if (std::isfinite(size.y) && size.y > 0 && std::fabs(size.y - ui.window_height) > 1)
-        ui.window_height = size.y;
-}
 
 }  // namespace
 
 void sync_settings(App& app, std::chrono::steady_clock::time_point now) {
-    Shell& shell = app.shell;
-    if (!settings::settings_eq(shell.settings, shell.saved_settings)) {
-        settings_sync::apply_engine(app, shell.saved_settings.engine);
-        // The keys in force follow the settings' "keys" section (the Keys tab edits only it).
-        if (!(shell.settings.keys == shell.saved_settings.keys)) {
-            shell.keymap = input::keymap::keymap_for_stored(shell.settings.keys.preset,
-                                                            shell.settings.keys.custom);
-        }
-        shell.saved_settings = shell.settings;
-        shell.settings_deadline = now + SETTINGS_SAVE_DELAY;
-    }
-    if (!shell.settings_deadline || now < *shell.settings_deadline)
-        return;
-    shell.settings_deadline.reset();
-    if (shell.settings_reset_pending || shell.settings_unreadable || !shell.settings_path ||
-        !app.work) {
-        return;
-    }
-    BackgroundWork& work = *app.work;
-    const settings::Settings copy = shell.settings;
-    const std::filesystem::path path = *shell.settings_path;
-    auto previous = std::move(work.pending_save);
-    work.pending_save.reset();
-    work.pending_save = runtime::spawn_named<Result<void, IoError>>(
-        work.runtime->handle(), "settings save", std::move(previous), work.events,
-        [copy, path]() { return settings::save(copy, path); },
-        [](Result<void, IoError> r) -> AppEvent {
-            if (r)
-                return event::SettingsSaved{std::nullopt};
-            return event::SettingsSaved{r.error()};
-        },
-        [](TaskFailure failure) -> AppEvent { return event::SettingsSaved{std::move(failure)}; });
+    settings_sync::sync(app, now);
 }
 
 void show_toasts(App& app, FrameIo& io) {
@@ -176,8 +136,16 @@ void update(App& app, FrameIo& io) {
             io.repaint = true;
     }
     engine_status_ui::end_frame(app, io.wake_at);
-    track_window_size(app, io.window_size);
-    sync_settings(app, std::chrono::steady_clock::now());
+    settings_sync::WindowReport main_window;
+    main_window.inner_width = io.window_size.x;
+    main_window.inner_height = io.window_size.y;
+    settings_sync::track_main_window(app.shell.settings.ui, main_window,
+                                     ImGui::GetIO().FontGlobalScale);
+    if (auto due = settings_sync::sync(app, std::chrono::steady_clock::now()))
+        io.wake_at = io.wake_at ? std::min(*io.wake_at, *due) : *due;
+    // A reset of the settings closes the window at once, without the unsaved-work question.
+    if (app.shell.settings_reset_pending)
+        io.close_window = true;
 
     io.title = titles::window_title(app.doc.document, app.doc.document.unsaved_edits);
     if (!app.shell.first_frame_logged) {

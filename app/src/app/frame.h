@@ -13,7 +13,7 @@ void update(App& app, FrameIo& io);
 // asked for 250 ms later while any is up.
 void show_toasts(App& app, FrameIo& io);
 
-// Compares the live settings with the saved copy and writes them 600 ms after the last change.
+// The settings sync's step (settings_sync::sync) at the given instant.
 void sync_settings(App& app, std::chrono::steady_clock::time_point now);
 
 }  // namespace moriv::app::frame

@@ -1,5 +1,6 @@
 #include "app/startup.h"
 
+#include <imgui.h>
 #include <unistd.h>
 
 #include "moriv/base/log.h"
@@ -9,7 +10,9 @@
 #include "app/engine.h"
 #include "app/files.h"
 #include "app/handover.h"
+#include "app/interface_style.h"
 #include "app/recovery.h"
+#include "app/settings_sync.h"
 #include "command_line.h"
 #include "document.h"
 #include "i18n/coordinates.h"
@@ -23,7 +26,6 @@ namespace moriv::app::startup {
 namespace {
 
 constexpr std::string_view LOG_TARGET = "moriv_app::app::startup";
-constexpr std::string_view SETTINGS_TARGET = "moriv_app::app::settings_sync";
 
 }  // namespace
 
@@ -33,6 +35,12 @@ void setup_locale(const StartupOptions& options) {
         translate::reload(*folder);
     i18n::set_locales(i18n::requested_locales(options.locale, options.settings.display.language));
     i18n::coordinates::set_style_setting(options.settings.display.coordinates);
+}
+
+void setup_locale_and_style(const StartupOptions& options) {
+    setup_locale(options);
+    if (ImGui::GetCurrentContext() != nullptr)
+        settings_sync::apply_interface(options.settings);
 }
 
 std::filesystem::path data_folder(const std::optional<std::filesystem::path>& given) {
@@ -82,6 +90,7 @@ Result<std::unique_ptr<App>, std::string> build_app(StartupOptions options,
     const auto preset = input::keymap::preset_from_name(shell.settings.keys.preset)
                             .value_or(input::keymap::KeyPreset::Katrain);
     shell.keymap = input::keymap::keymap_for(preset, shell.settings.keys.custom);
+    settings_sync::set_up(*app, std::chrono::steady_clock::now());
 
     // Start-up problems become one warning notice, then the no-engine information.
     std::vector<std::string> problems;
@@ -123,43 +132,13 @@ void on_exit(App& app) {
     // Every write has ended (recovery writes are in the same chain), so none can bring the
     // copy back after it is removed.
     recovery::finish_session(app.recovery);
-    Shell& shell = app.shell;
-    if (!shell.settings_reset_pending) {
-        const bool changed = shell.settings_deadline.has_value() ||
-                             !settings::settings_eq(shell.settings, shell.saved_settings);
-        shell.settings_deadline.reset();
-        if (changed && !shell.settings_unreadable && shell.settings_path) {
-            if (auto r = settings::save(shell.settings, *shell.settings_path); !r) {
-                moriv::log::warn(SETTINGS_TARGET,
-                                 "could not write " +
-                                     moriv::text::path_to_utf8(*shell.settings_path) + ": " +
-                                     r.error().text);
-            } else {
-                shell.saved_settings = shell.settings;
-            }
-        }
-    }
+    if (!app.shell.settings_reset_pending)
+        settings_sync::flush_at_exit(app);
     // The socket goes before any relaunch, so that the new copy listens at once instead of
     // meeting this copy's socket.
     handover::stop_listening(app);
-    if (shell.settings_reset_pending) {
-        if (shell.settings_path) {
-            if (auto r = settings::delete_file(*shell.settings_path); !r) {
-                moriv::log::warn(SETTINGS_TARGET,
-                                 "could not delete " +
-                                     moriv::text::path_to_utf8(*shell.settings_path) + ": " +
-                                     r.error().text);
-            }
-        }
-        if (app.handover.own_program) {
-            if (auto r = platform::spawn::start_detached(
-                    *app.handover.own_program,
-                    handover::relaunch_arguments(app.handover.launch_args));
-                !r) {
-                moriv::log::warn(SETTINGS_TARGET, "could not relaunch moriv: " + r.error());
-            }
-        }
-    }
+    if (app.shell.settings_reset_pending)
+        settings_sync::reset_and_relaunch(app);
     // The engine last: no child outlives the window.
     engine::shutdown_engine(app);
 }

@@ -46,8 +46,14 @@ struct StartupOptions {
     std::optional<engine::EngineKnobs> engine_knobs;
 };
 
-// The languages of the catalogue from the explicit locale and the display setting.
+// The languages of the catalogue from the explicit locale and the display setting, and the
+// coordinate style.
 void setup_locale(const StartupOptions& options);
+
+// Before the first frame: setup_locale, then the interface look of the display section in the
+// current toolkit context (when there is one). The window installs the fonts of the language
+// in force right after.
+void setup_locale_and_style(const StartupOptions& options);
 
 // The data folder: the given one, else the per-user data folder, else "moriv-data".
 std::filesystem::path data_folder(const std::optional<std::filesystem::path>& given);

@@ -94,7 +94,7 @@ bool open_save_dialog(App& app, DialogPurpose purpose, std::string_view suffix, 
 void remember_folder(App& app, const fs::path& chosen) {
     const fs::path folder = chosen.parent_path();
     if (!folder.empty())
-        app.shell.settings.ui.last_directory = folder;
+        settings::set_last_directory(app.shell.settings.ui, folder);
 }
 
 void carry_out(App& app, const PendingDialog& pending, const fs::path& path) {

@@ -20,12 +20,7 @@ std::vector<FileFilter> layout_filters() {
 
 // The folder of a chosen path becomes the one the dialogs start in next time.
 void remember_folder(App& app, const std::filesystem::path& chosen) {
-    const std::filesystem::path folder = chosen.parent_path();
-    if (folder.empty()) {
-        app.shell.settings.ui.last_directory.reset();
-    } else {
-        app.shell.settings.ui.last_directory = folder;
-    }
+    settings::set_last_directory(app.shell.settings.ui, chosen.parent_path());
 }
 
 }  // namespace

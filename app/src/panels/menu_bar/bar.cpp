@@ -7,6 +7,7 @@
 
 #include "app/engine_status_ui.h"
 #include "app/files.h"
+#include "app/settings_sync.h"
 #include "app/titles.h"
 #include "i18n/i18n.h"
 #include "input/commands.h"
@@ -171,6 +172,8 @@ void show_menu_bar(App& app, FrameIo& io) {
         open_recent(app, *state.chosen_recent);
     if (state.clear_recent)
         app.shell.settings.ui.recent_files.clear();
+    if (state.reset_settings)
+        settings_sync::request_reset(app);
     if (state.chosen_layout) {
         // TODO: restore the chosen saved layout (the layouts' own request).
     }

@@ -98,6 +98,26 @@ std::string recent_label(const std::filesystem::path& path) {
     return name.empty() ? path.string() : name.string();
 }
 
+namespace {
+
+// Debug builds end the Help menu with a Debug submenu of developer commands.
+void debug_menu([[maybe_unused]] MenuBarState& state) {
+#ifndef NDEBUG
+    ImGui::Separator();
+    const std::string title = i18n::tr("menu-debug");
+    const bool open = ImGui::BeginMenu((title + "###debug").c_str());
+    const access::NodeId id = access::add(access::Role::Menu, title);
+    if (!open)
+        return;
+    access::Scope scope(id);
+    if (menu_check_row(i18n::tr("menu-reset-settings"), false))
+        state.reset_settings = true;
+    ImGui::EndMenu();
+#endif
+}
+
+}  // namespace
+
 BarReport show(MenuBarState& state,
                const MenuBarInput& in,
                MenuRequests requests,
@@ -147,6 +167,8 @@ BarReport show(MenuBarState& state,
             access::Scope scope(id);
             min_width(TOP_MENU_MIN_WIDTH);
             menu_items(m.rows, in, state, queue);
+            if (m.title == input::menus::MenuTitle::Help)
+                debug_menu(state);
             ImGui::EndMenu();
         }
         pop_menu_look();

@@ -37,6 +37,8 @@ struct MenuBarState {
     review::FindingsFilter* findings = nullptr;
     const review::MistakeClasses* classes = nullptr;
     bool findings_changed = false;
+    // Debug builds: the Debug submenu's reset row was chosen.
+    bool reset_settings = false;
 };
 
 // Whether a command can run now, and its checked state (0 off, 1 on, 2 not a toggle).

@@ -56,11 +56,7 @@ void export_tree(App& app, const std::string& name, const dk::DockTree& tree) {
         "layout.json");
     if (!chosen)
         return;
-    if (chosen->parent_path().empty()) {
-        ui.last_directory.reset();
-    } else {
-        ui.last_directory = chosen->parent_path();
-    }
+    settings::set_last_directory(ui, chosen->parent_path());
     if (auto written = lf::write_layout_file(*chosen, name, tree); !written) {
         st.error = std::move(written).error();
     } else {

@@ -1,0 +1,71 @@
+#pragma once
+// The outcome of sending a problem report or a suggestion, applied to its feedback window and
+// to the notices: a report that went empties its typed text; one that did not keeps the text
+// for another try and says why.
+//
+// Thread contract: UI thread only.
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "notices.h"
+
+namespace moriv::app::feedback_flow {
+
+enum class FeedbackKind : std::uint8_t { Bug, Suggestion };
+
+// "bug" or "suggestion", as messages and logs write the kind.
+std::string_view kind_word(FeedbackKind kind);
+
+// One feedback window: what it shows and what a send changed.
+struct FeedbackWindowState {
+    std::string text;
+    bool open = false;
+    bool sending = false;
+    bool sent = false;
+    bool include_game = false;
+};
+
+// The problem-report window and the suggestion window.
+struct FeedbackWindows {
+    FeedbackWindowState bug;
+    FeedbackWindowState suggestion;
+    FeedbackWindowState& of(FeedbackKind kind);
+};
+
+// What a send came to: it went, this build has no report client, or the service dropped it.
+enum class SendOutcome : std::uint8_t { Sent, NoClient, Dropped };
+
+// "no-client" or "dropped"; none for Sent.
+std::optional<std::string_view> reason_word(SendOutcome outcome);
+
+// A report to send: its kind, the typed text and the copy of the game when one is attached.
+struct Report {
+    FeedbackKind kind = FeedbackKind::Bug;
+    std::string text;
+    std::optional<std::string> game;
+};
+
+// Sends the report with the report client at `address` (none: no client is set up, and the
+// report does not go).
+// TODO: the report client's transport once the crash-report client exists; until then no
+// report goes anywhere and every send reads as "no-client".
+SendOutcome send(const std::optional<std::string>& address, const Report& report);
+
+// Applies the outcome to the window of the report's kind and to the notices. Sent: the text
+// and the attach-the-game choice are emptied, the window stays open, marked sent, and an
+// information line goes to the log. Not sent: the window opens with its text kept, a warning
+// is logged and an error notice says why.
+void apply_outcome(FeedbackWindows& windows,
+                   Notices& notices,
+                   FeedbackKind kind,
+                   SendOutcome outcome);
+
+// Sends the report and applies its outcome.
+void handle_result(FeedbackWindows& windows,
+                   Notices& notices,
+                   const std::optional<std::string>& address,
+                   const Report& report);
+
+}  // namespace moriv::app::feedback_flow

@@ -1,0 +1,61 @@
+#include "app/feedback_flow.h"
+
+#include <gtest/gtest.h>
+
+namespace moriv::app::feedback_flow {
+namespace {
+
+TEST(FeedbackSendResult, ASentReportEmptiesOnlyItsOwnWindow) {
+    FeedbackWindows windows;
+    windows.bug = {"the board froze", true, false, false, true};
+    windows.suggestion = {"a darker theme", true, true, false, true};
+    Notices notices;
+    apply_outcome(windows, notices, FeedbackKind::Suggestion, SendOutcome::Sent);
+    EXPECT_EQ(windows.suggestion.text, "");
+    EXPECT_TRUE(windows.suggestion.open);
+    EXPECT_TRUE(windows.suggestion.sent);
+    EXPECT_FALSE(windows.suggestion.sending);
+    EXPECT_FALSE(windows.suggestion.include_game);
+    EXPECT_EQ(windows.bug.text, "the board froze");
+    EXPECT_TRUE(windows.bug.include_game);
+    // Success goes to the log only.
+    EXPECT_TRUE(notices.items().empty());
+}
+
+TEST(FeedbackSendResult, AReportThatDidNotGoKeepsItsTextAndSaysWhy) {
+    struct Case {
+        FeedbackKind kind;
+        SendOutcome outcome;
+        const char* notice;
+    };
+
+    for (const Case c :
+         {Case{FeedbackKind::Bug, SendOutcome::NoClient, "The bug report was not sent: no-client"},
+          Case{FeedbackKind::Suggestion, SendOutcome::Dropped,
+               "The suggestion was not sent: dropped"}}) {
+        SCOPED_TRACE(c.notice);
+        FeedbackWindows windows;
+        windows.of(c.kind) = {"typed", false, true, false, true};
+        Notices notices;
+        apply_outcome(windows, notices, c.kind, c.outcome);
+        EXPECT_EQ(windows.of(c.kind).text, "typed");
+        EXPECT_TRUE(windows.of(c.kind).open);
+        EXPECT_FALSE(windows.of(c.kind).sending);
+        EXPECT_FALSE(windows.of(c.kind).sent);
+        ASSERT_EQ(notices.items().size(), 1u);
+        EXPECT_EQ(notices.items().front().level, NoticeLevel::Error);
+        EXPECT_EQ(notices.items().front().text, c.notice);
+    }
+
+    // Without an address there is no report client: the text stays for another try.
+    FeedbackWindows windows;
+    windows.bug.text = "crash on open";
+    Notices notices;
+    handle_result(windows, notices, std::nullopt, Report{FeedbackKind::Bug, "crash on open", {}});
+    EXPECT_EQ(windows.bug.text, "crash on open");
+    ASSERT_EQ(notices.items().size(), 1u);
+    EXPECT_EQ(notices.items().front().text, "The bug report was not sent: no-client");
+}
+
+}  // namespace
+}  // namespace moriv::app::feedback_flow
