@@ -21,6 +21,7 @@
 #include "app/settings_sync.h"
 #include "app/titles.h"
 #include "app/windows/requests.h"
+#include "crash/client.h"
 #include "i18n/i18n.h"
 #include "input/commands.h"
 #include "input/keymap.h"
@@ -56,6 +57,9 @@ void sync_settings(App& app, std::chrono::steady_clock::time_point now) {
     Shell& shell = app.shell;
     if (!settings::settings_eq(shell.settings, shell.saved_settings)) {
         settings_sync::apply_engine(app, shell.saved_settings.engine);
+        // A changed answer to the crash-report question holds from the next report on.
+        system_report::set_enabled(shell.settings.privacy.crash_reports == true);
+        system_report::set_beta_channel(shell.settings.engine.channel == settings::Channel::Beta);
         // The keys in force follow the settings' "keys" section (the Keys tab edits only it).
         if (!(shell.settings.keys == shell.saved_settings.keys)) {
             shell.keymap = input::keymap::keymap_for_stored(shell.settings.keys.preset,
