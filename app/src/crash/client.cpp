@@ -95,7 +95,10 @@ struct Client {
     Options options;
     Transport transport;
 
-    Client(Options o) : options(std::move(o)), transport(options.address, options.flush_limit) {}
+    explicit Client(Options o)
+        : options(std::move(o)),
+          transport(endpoint(options.address, "moriv-app/" + std::string(moriv::APP_VERSION)),
+                    options.flush_limit) {}
 };
 
 // Owned here; the fault paths read it through the atomic pointer.

@@ -24,8 +24,8 @@ std::size_t discard(char*, std::size_t size, std::size_t count, void*) {
 
 }  // namespace
 
-Transport::Transport(std::string address, std::chrono::milliseconds limit)
-    : address_(std::move(address)), limit_(limit), thread_([this] { run(); }) {}
+Transport::Transport(Endpoint endpoint, std::chrono::milliseconds limit)
+    : endpoint_(std::move(endpoint)), limit_(limit), thread_([this] { run(); }) {}
 
 Transport::~Transport() {
     flush(limit_);
@@ -86,7 +86,9 @@ void Transport::send_one(const std::string& body) {
     if (curl == nullptr)
         return;
     curl_slist* headers = curl_slist_append(nullptr, "Content-Type: application/json");
-    curl_easy_setopt(curl, CURLOPT_URL, address_.c_str());
+    if (endpoint_.auth)
+        headers = curl_slist_append(headers, ("X-Sentry-Auth: " + *endpoint_.auth).c_str());
+    curl_easy_setopt(curl, CURLOPT_URL, endpoint_.url.c_str());
     curl_easy_setopt(curl, CURLOPT_HTTPHEADER, headers);
     curl_easy_setopt(curl, CURLOPT_POSTFIELDS, body.data());
     curl_easy_setopt(curl, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(body.size()));
@@ -96,7 +98,7 @@ void Transport::send_one(const std::string& body) {
     curl_easy_setopt(curl, CURLOPT_CONNECTTIMEOUT_MS, static_cast<long>(limit_.count()));
     // libcurl reads only the lower-case variable for plain HTTP; the upper-case one counts too.
     if (env("http_proxy") == nullptr && env("HTTP_PROXY") != nullptr &&
-        address_.starts_with("http:"))
+        endpoint_.url.starts_with("http:"))
         curl_easy_setopt(curl, CURLOPT_PROXY, env("HTTP_PROXY"));
     // The machine itself is never reached through a proxy.
     std::string no_proxy = "localhost,127.0.0.1,::1";

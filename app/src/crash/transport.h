@@ -1,5 +1,5 @@
 #pragma once
-// The crash reports' way out: JSON bodies POSTed by libcurl to one address, one at a time, on
+// The crash reports' way out: JSON bodies POSTed by libcurl to one endpoint, one at a time, on
 // a thread of their own, so that a fault on any thread only queues its report and waits a
 // bounded time for it to leave.
 //
@@ -14,11 +14,13 @@
 #include <string>
 #include <thread>
 
+#include "crash/address.h"
+
 namespace moriv::app::crash {
 
 class Transport {
 public:
-    Transport(std::string address, std::chrono::milliseconds limit);
+    Transport(Endpoint endpoint, std::chrono::milliseconds limit);
     ~Transport();
     Transport(const Transport&) = delete;
     Transport& operator=(const Transport&) = delete;
@@ -35,7 +37,7 @@ private:
     void run();
     void send_one(const std::string& body);
 
-    std::string address_;
+    Endpoint endpoint_;
     std::chrono::milliseconds limit_;
     mutable std::mutex mutex_;
     std::condition_variable wake_;

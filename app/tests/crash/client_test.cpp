@@ -24,6 +24,7 @@ namespace {
 using nlohmann::json;
 
 constexpr const char* HOME = "/tmp/moriv-home";
+constexpr std::string_view KEY = "0123456789abcdef0123456789abcdef";
 
 class LoopbackServer {
 public:
@@ -32,6 +33,7 @@ public:
                      [this](const httplib::Request& request, httplib::Response& response) {
                          std::lock_guard lock(mutex_);
                          bodies_.push_back(request.body);
+                         auth_.push_back(request.get_header_value("X-Sentry-Auth"));
                          response.status = 200;
                      });
         port_ = server_.bind_to_any_port("127.0.0.1");
@@ -45,13 +47,19 @@ public:
         thread_.join();
     }
 
+    // A project address: the key goes in a header, the body to the project's store.
     std::string address() const {
-        return "http://127.0.0.1:" + std::to_string(port_) + "/api/7/store/";
+        return "http://" + std::string(KEY) + "@127.0.0.1:" + std::to_string(port_) + "/7";
     }
 
     std::vector<std::string> bodies() {
         std::lock_guard lock(mutex_);
         return bodies_;
+    }
+
+    std::vector<std::string> auth() {
+        std::lock_guard lock(mutex_);
+        return auth_;
     }
 
 private:
@@ -60,6 +68,7 @@ private:
     std::thread thread_;
     std::mutex mutex_;
     std::vector<std::string> bodies_;
+    std::vector<std::string> auth_;
 };
 
 enum class Fault { Assert, Terminate };
@@ -113,11 +122,26 @@ TEST(CrashClient, AFaultingChildSendsOneEventOnlyWithConsent) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        LoopbackServer server;
+        // The child is forked while this process has no other thread (a lock another thread
+        // holds at the fork stays locked in the child); it reads the address from a pipe.
+        int pipe_ends[2];
+        ASSERT_EQ(::pipe(pipe_ends), 0);
         const pid_t child = ::fork();
         ASSERT_NE(child, -1);
-        if (child == 0)
-            fault_in_child(server.address(), c.answer, c.fault);
+        if (child == 0) {
+            ::close(pipe_ends[1]);
+            std::string address;
+            char buffer[256];
+            for (ssize_t n; (n = ::read(pipe_ends[0], buffer, sizeof buffer)) > 0;)
+                address.append(buffer, static_cast<std::size_t>(n));
+            fault_in_child(address, c.answer, c.fault);
+        }
+        ::close(pipe_ends[0]);
+        LoopbackServer server;
+        const std::string address = server.address();
+        EXPECT_EQ(::write(pipe_ends[1], address.data(), address.size()),
+                  static_cast<ssize_t>(address.size()));
+        ::close(pipe_ends[1]);
         int status = 0;
         ASSERT_EQ(::waitpid(child, &status, 0), child);
         ASSERT_TRUE(WIFSIGNALED(status)) << "exit status " << WEXITSTATUS(status);
@@ -128,6 +152,7 @@ TEST(CrashClient, AFaultingChildSendsOneEventOnlyWithConsent) {
         ASSERT_EQ(bodies.size(), c.events);
         if (bodies.empty())
             continue;
+        EXPECT_NE(server.auth()[0].find("sentry_key=" + std::string(KEY)), std::string::npos);
         const auto event = json::parse(bodies[0]);
         EXPECT_EQ(event["level"], "fatal");
         EXPECT_EQ(event["release"], "moriv-app@0.6.2");
