@@ -13,6 +13,7 @@
 #include "app/recovery.h"
 #include "app/requests.h"
 #include "app/windows/requests.h"
+#include "crash/engine_report.h"
 #include "i18n/describe.h"
 #include "i18n/i18n.h"
 
@@ -44,6 +45,7 @@ void on_engine_status(App& app, const moriv::engine::EngineStatus& status) {
         state = ind::Ready{};
         if (!was_ready) {
             moriv::log::info(LOG_TARGET, "the engine is ready");
+            crash::note_engine(app);
             engine::resume_analysis(app);
         }
     } else {
