@@ -8,12 +8,14 @@
 
 #include "moriv/base/log.h"
 #include "moriv/base/text.h"
+#include "moriv/engine/gpu.h"
 
 #include "app/handover.h"
 #include "app/record_loads.h"
 #include "app/screenshots.h"
 #include "app/startup.h"
 #include "command_line.h"
+#include "crash/client.h"
 #include "input/save_dialogs.h"
 #include "log_setup.h"
 #include "platform/spawn.h"
@@ -112,6 +114,13 @@ int run(int argc, char** argv) {
         options.settings_unreadable = loaded.persist_withheld;
     }
 
+    // Nothing is reported before this point: only an explicit yes lets reports leave.
+    system_report::set_enabled(options.settings.privacy.crash_reports == true);
+    system_report::set_beta_channel(options.settings.engine.channel == settings::Channel::Beta);
+    if (crash::active())
+        system_report::init_context(moriv::engine::gpu::inventory(),
+                                    __builtin_cpu_supports("avx2") != 0);
+
     moriv::log::debug(
         LOG_TARGET,
         "startup arguments parsed sgf=" +
@@ -129,6 +138,7 @@ int run(int argc, char** argv) {
     // A record still being read was abandoned with the window; its thread may still use what
     // the static destructors would take away, and nothing it holds needs closing.
     if (record_loads::running() > 0) {
+        moriv::app::crash::close();
         std::fflush(nullptr);
         std::_Exit(code);
     }
@@ -139,5 +149,9 @@ int run(int argc, char** argv) {
 
 int main(int argc, char** argv) {
     std::setlocale(LC_ALL, "C.UTF-8");
-    return run(argc, argv);
+    // First, so that a fault anywhere after it can be reported (once the user agreed).
+    moriv::app::crash::install({std::string(moriv::app::crash::configured_address())});
+    const int code = run(argc, argv);
+    moriv::app::crash::close();
+    return code;
 }

@@ -15,6 +15,7 @@
 #include "app/requests.h"
 #include "app/settings_sync.h"
 #include "app/windows/requests.h"
+#include "crash/engine_report.h"
 #include "i18n/describe.h"
 #include "i18n/i18n.h"
 
@@ -46,6 +47,7 @@ void on_engine_status(App& app, const moriv::engine::EngineStatus& status) {
         state = ind::Ready{};
         if (!was_ready) {
             moriv::log::info(LOG_TARGET, "the engine is ready");
+            crash::note_engine(app);
             engine::resume_analysis(app);
         }
     } else {

@@ -16,6 +16,7 @@
 #include "app/engine.h"
 #include "app/handover.h"
 #include "app/interface_style.h"
+#include "crash/client.h"
 #include "env_delay.h"
 #include "fonts/fonts.h"
 #include "i18n/choices.h"
@@ -26,7 +27,6 @@
 #include "platform/spawn.h"
 #include "runtime.h"
 #include "settings_apply.h"
-#include "system_report.h"
 
 namespace moriv::app::settings_sync {
 namespace {
@@ -73,7 +73,9 @@ void reapply(App& app, const settings::Settings& before) {
     if (now.display.label_sequence != before.display.label_sequence)
         app.board_input.label_text = std::string(first_label(now.display.label_sequence));
 
+    // A changed answer to the crash-report question holds from the next report on.
     system_report::set_enabled(now.privacy.crash_reports.value_or(false));
+    system_report::set_beta_channel(now.engine.channel == settings::Channel::Beta);
     st.board_style = board_style(now);
     // The look belongs to the toolkit's context; an App driven without one has none to set.
     if (ImGui::GetCurrentContext() != nullptr)
@@ -124,6 +126,7 @@ void set_up(App& app, Clock::time_point now) {
     st.update_check->store(s.update.check);
     st.board_style = board_style(s);
     system_report::set_enabled(s.privacy.crash_reports.value_or(false));
+    system_report::set_beta_channel(s.engine.channel == settings::Channel::Beta);
     if (const char* tag = std::getenv("MORIV_TEST_LANGUAGE_SWITCH"); tag && *tag) {
         const auto after = milliseconds_from_environment("MORIV_TEST_LANGUAGE_SWITCH_MS",
                                                          std::chrono::milliseconds(1500),
