@@ -48,7 +48,7 @@ files-verifying = { $count ->
 # @source 260bfc10254e
 # @by machine
 board-notice-branch-copied = Der Zweig wurde in die Zwischenablage kopiert
-# @source b02da062b713
+# @source b11f5f966dc5
 # @by machine
 board-notice-branch-paste-failed = { $kind ->
     [unterminated] Der Zweig konnte nicht eingefügt werden: Eine in Zeile { $line } geöffnete Klammer wird nie geschlossen

@@ -49,7 +49,7 @@ areas-move-controls = Zugsteuerung
 # @source 692250722220
 # @by machine
 areas-players = Spieler
-# @source 680d3e7a4187
+# @source 18897e33764c
 # @by machine
 areas-area-label = { $editor ->
     [board] Bereich Brett
@@ -58,6 +58,7 @@ areas-area-label = { $editor ->
     [comment] Bereich Kommentar
     [tree] Bereich Baum
     [chart] Bereich Diagramm
+    [coach] Bereich Coach
     [graph_force] Bereich Darodavuz-Knoten
     [graph_layered] Bereich Darodavuz-Graph
     [graph_radial] Bereich Darodavuz-Ring

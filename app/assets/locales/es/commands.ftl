@@ -48,7 +48,7 @@ files-verifying = Verificando { $count } { $count ->
 # @source 260bfc10254e
 # @by machine
 board-notice-branch-copied = Rama copiada al portapapeles
-# @source b02da062b713
+# @source b11f5f966dc5
 # @by machine
 board-notice-branch-paste-failed = { $kind ->
     [unterminated] No se pudo pegar la rama: un corchete abierto en la línea { $line } nunca se cierra

@@ -49,7 +49,7 @@ areas-move-controls = Controles de jugadas
 # @source 692250722220
 # @by machine
 areas-players = Jugadores
-# @source 680d3e7a4187
+# @source 18897e33764c
 # @by machine
 areas-area-label = { $editor ->
     [board] Área del tablero
@@ -58,6 +58,7 @@ areas-area-label = { $editor ->
     [comment] Área de comentario
     [tree] Área del árbol
     [chart] Área de la gráfica
+    [coach] Área del entrenador
     [graph_force] Área de nodos Darodavuz
     [graph_layered] Área del grafo Darodavuz
     [graph_radial] Área del anillo Darodavuz

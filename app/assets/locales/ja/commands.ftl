@@ -45,7 +45,7 @@ files-verifying = { $count } 局面を探索数 { $visits } で検証してい�
 # @source 260bfc10254e
 # @by machine
 board-notice-branch-copied = 分岐をクリップボードにコピーしました
-# @source b02da062b713
+# @source b11f5f966dc5
 # @by machine
 board-notice-branch-paste-failed = { $kind ->
     [unterminated] 分岐を貼り付けられませんでした：{ $line } 行目で開いた括弧が閉じられていません

@@ -49,7 +49,7 @@ areas-move-controls = 手の操作
 # @source 692250722220
 # @by machine
 areas-players = 対局者
-# @source 680d3e7a4187
+# @source 18897e33764c
 # @by machine
 areas-area-label = { $editor ->
     [board] 碁盤エリア
@@ -58,6 +58,7 @@ areas-area-label = { $editor ->
     [comment] コメントエリア
     [tree] ツリーエリア
     [chart] グラフエリア
+    [coach] コーチエリア
     [graph_force] Darodavuz ノードエリア
     [graph_layered] Darodavuz グラフエリア
     [graph_radial] Darodavuz リングエリア

@@ -45,7 +45,7 @@ files-verifying = 국면 { $count }개를 탐색 수 { $visits }(으)로 검증�
 # @source 260bfc10254e
 # @by machine
 board-notice-branch-copied = 가지를 클립보드에 복사했습니다
-# @source b02da062b713
+# @source b11f5f966dc5
 # @by machine
 board-notice-branch-paste-failed = { $kind ->
     [unterminated] 가지를 붙여 넣을 수 없습니다: { $line }번째 줄에서 연 괄호가 닫히지 않았습니다

@@ -49,7 +49,7 @@ areas-move-controls = 수 이동
 # @source 692250722220
 # @by machine
 areas-players = 대국자
-# @source 680d3e7a4187
+# @source 18897e33764c
 # @by machine
 areas-area-label = { $editor ->
     [board] 바둑판 영역
@@ -58,6 +58,7 @@ areas-area-label = { $editor ->
     [comment] 해설 영역
     [tree] 트리 영역
     [chart] 그래프 영역
+    [coach] 코치 영역
     [graph_force] Darodavuz 노드 영역
     [graph_layered] Darodavuz 그래프 영역
     [graph_radial] Darodavuz 고리 영역

@@ -45,7 +45,7 @@ files-verifying = 正在以 { $visits } 计算量验证 { $count } 个局面{ $r
 # @source 260bfc10254e
 # @by machine
 board-notice-branch-copied = 已把分支复制到剪贴板
-# @source b02da062b713
+# @source b11f5f966dc5
 # @by machine
 board-notice-branch-paste-failed = { $kind ->
     [unterminated] 无法粘贴分支：第 { $line } 行打开的括号没有闭合

@@ -49,7 +49,7 @@ areas-move-controls = 着法控制
 # @source 692250722220
 # @by machine
 areas-players = 对局者
-# @source 680d3e7a4187
+# @source 18897e33764c
 # @by machine
 areas-area-label = { $editor ->
     [board] 棋盘区域
@@ -58,6 +58,7 @@ areas-area-label = { $editor ->
     [comment] 评论区域
     [tree] 棋谱树区域
     [chart] 图表区域
+    [coach] 教练区域
     [graph_force] Darodavuz 节点区域
     [graph_layered] Darodavuz 图区域
     [graph_radial] Darodavuz 环区域

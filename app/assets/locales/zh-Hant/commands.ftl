@@ -45,7 +45,7 @@ files-verifying = 正在以 { $visits } 計算量驗證 { $count } 個局面{ $r
 # @source 260bfc10254e
 # @by machine
 board-notice-branch-copied = 已把分支複製到剪貼簿
-# @source b02da062b713
+# @source b11f5f966dc5
 # @by machine
 board-notice-branch-paste-failed = { $kind ->
     [unterminated] 無法貼上分支：第 { $line } 行開啟的括號沒有閉合

@@ -49,7 +49,7 @@ areas-move-controls = 著手控制
 # @source 692250722220
 # @by machine
 areas-players = 對局者
-# @source 680d3e7a4187
+# @source 18897e33764c
 # @by machine
 areas-area-label = { $editor ->
     [board] 棋盤區域
@@ -58,6 +58,7 @@ areas-area-label = { $editor ->
     [comment] 評論區域
     [tree] 棋譜樹區域
     [chart] 圖表區域
+    [coach] 教練區域
     [graph_force] Darodavuz 節點區域
     [graph_layered] Darodavuz 圖區域
     [graph_radial] Darodavuz 環區域
