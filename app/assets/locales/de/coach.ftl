@@ -1,0 +1,15 @@
+coach-ask = Coach fragen
+    .tooltip = Die Analyse der Engine zu dieser Stellung an den Coach schicken und fragen, was sich aus dem letzten Zug lernen lässt
+coach-auto = Automatisch
+    .tooltip = Zu jeder Stellung fragen, sobald die Engine sie fertig analysiert hat
+coach-asking = Frage läuft …
+coach-empty = Frag den Coach nach einem Wort zum letzten Zug.
+coach-no-move = Noch kein Zug, zu dem der Coach etwas sagen könnte.
+coach-hidden = Verborgen, während du rätst.
+coach-hidden-play = Verborgen, während du spielst.
+coach-model = Geschrieben von { $model }
+coach-stale = mit älterer Analyse gefragt
+coach-failed = Der Coach konnte nicht antworten: { $error }
+coach-reading = Die Stellung wird gelesen: { $analyzed } von { $positions } Stellungen analysiert
+coach-sheet = Faktenblatt
+coach-copy = Kopieren

@@ -1,0 +1,2 @@
+menu-debug = Debug
+menu-reset-settings = Einstellungen löschen und sofort neu starten; ungespeicherte Arbeit geht verloren

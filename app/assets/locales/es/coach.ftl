@@ -1,0 +1,15 @@
+coach-ask = Preguntar al entrenador
+    .tooltip = Enviar al entrenador el análisis del motor de esta posición y preguntarle qué se aprende de la última jugada
+coach-auto = Automáticamente
+    .tooltip = Preguntar por cada posición en cuanto el motor termine de analizarla
+coach-asking = Preguntando…
+coach-empty = Pide al entrenador un comentario sobre la última jugada.
+coach-no-move = Todavía no hay ninguna jugada que comentar.
+coach-hidden = Oculto mientras adivinas.
+coach-hidden-play = Oculto mientras juegas.
+coach-model = Escrito por { $model }
+coach-stale = preguntado con un análisis anterior
+coach-failed = El entrenador no pudo responder: { $error }
+coach-reading = Leyendo la posición: { $analyzed } de { $positions } posiciones analizadas
+coach-sheet = Ficha de datos
+coach-copy = Copiar
