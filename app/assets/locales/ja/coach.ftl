@@ -1,0 +1,15 @@
+coach-ask = コーチに聞く
+    .tooltip = この局面のエンジンの解析をコーチに送り、直前の手から何を学べるかを尋ねます
+coach-auto = 自動
+    .tooltip = エンジンが局面を読み終えるたびに、その局面について一度尋ねます
+coach-asking = 質問中…
+coach-empty = 直前の手について、コーチに一言もらいましょう。
+coach-no-move = コーチが見る手はまだありません。
+coach-hidden = 予想中は隠しています。
+coach-hidden-play = 対局中は隠しています。
+coach-model = { $model } による回答
+coach-stale = 前の解析で質問しました
+coach-failed = コーチが答えられませんでした: { $error }
+coach-reading = 局面を読んでいます: { $positions } 局面中 { $analyzed } 局面を解析済み
+coach-sheet = 解析データ
+coach-copy = コピー

@@ -1,0 +1,8 @@
+files-feedback-sent = { $kind ->
+        [suggestion] 提案を送信しました
+       *[bug] 不具合の報告を送信しました
+    }
+files-feedback-not-sent = { $kind ->
+        [suggestion] 提案を送信できませんでした: { $reason }
+       *[bug] 不具合の報告を送信できませんでした: { $reason }
+    }

@@ -1,0 +1,15 @@
+coach-ask = 코치에게 묻기
+    .tooltip = 이 국면의 엔진 분석을 코치에게 보내고, 마지막 수에서 무엇을 배울 수 있는지 묻습니다
+coach-auto = 자동
+    .tooltip = 엔진이 국면을 다 읽으면 그 국면에 대해 한 번씩 묻습니다
+coach-asking = 묻는 중…
+coach-empty = 마지막 수에 대해 코치에게 한마디 들어 보세요.
+coach-no-move = 아직 코치할 수가 없습니다.
+coach-hidden = 예측하는 동안에는 숨깁니다.
+coach-hidden-play = 대국하는 동안에는 숨깁니다.
+coach-model = { $model } 작성
+coach-stale = 이전 분석으로 물은 답입니다
+coach-failed = 코치가 답하지 못했습니다: { $error }
+coach-reading = 국면을 읽는 중: 국면 { $positions }개 중 { $analyzed }개 분석됨
+coach-sheet = 분석 자료
+coach-copy = 복사
