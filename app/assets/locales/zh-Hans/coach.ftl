@@ -1,0 +1,15 @@
+coach-ask = 询问教练
+    .tooltip = 把引擎对这个局面的分析发给教练，请教从上一手棋中可以学到什么
+coach-auto = 自动
+    .tooltip = 引擎分析完每个局面后，自动询问一次
+coach-asking = 正在询问…
+coach-empty = 请教练点评一下上一手棋。
+coach-no-move = 还没有可点评的着手。
+coach-hidden = 猜棋期间隐藏。
+coach-hidden-play = 对局期间隐藏。
+coach-model = 由 { $model } 撰写
+coach-stale = 询问时所用的是较早的分析
+coach-failed = 教练无法回答：{ $error }
+coach-reading = 正在分析局面：已分析 { $analyzed } / { $positions } 个局面
+coach-sheet = 资料表
+coach-copy = 复制

@@ -1,0 +1,15 @@
+coach-ask = 詢問教練
+    .tooltip = 將引擎對這個局面的分析傳送給教練，請教從上一手棋可以學到什麼
+coach-auto = 自動
+    .tooltip = 引擎分析完每個局面後，自動詢問一次
+coach-asking = 正在詢問…
+coach-empty = 請教練講評一下上一手棋。
+coach-no-move = 還沒有可講評的著手。
+coach-hidden = 猜棋期間隱藏。
+coach-hidden-play = 對局期間隱藏。
+coach-model = 由 { $model } 撰寫
+coach-stale = 詢問時使用的是較早的分析
+coach-failed = 教練無法回答：{ $error }
+coach-reading = 正在分析局面：已分析 { $analyzed } / { $positions } 個局面
+coach-sheet = 資料表
+coach-copy = 複製
