@@ -230,7 +230,14 @@ TEST_F(TreeMenuE2e, TheRingOptionsAndTheOrientationSurviveARestart) {
         auto prog = start("first.log");
         const std::string win = window_of(prog->pid());
         ASSERT_FALSE(win.empty());
-        const auto before = drawn_vertically();
+        // The first dumps may come before the tree has its rows in place: look again until
+        // the two moves stand in a row or a column.
+        std::optional<bool> before;
+        for (int i = 0; i < 50 && !before; ++i) {
+            before = drawn_vertically();
+            if (!before)
+                std::this_thread::sleep_for(100ms);
+        }
         ASSERT_TRUE(before) << read_text(log_);
         // The way the area does not draw now, so that the choice shows.
         vertical = !*before;

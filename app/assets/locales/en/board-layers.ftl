@@ -29,7 +29,7 @@ board-score-hover-click = { $kill ->
        *[other] these { $stones } stones
     } back to life
 }
-board-score-hover-shift = Shift+click for this chain of { $chain } only
+board-score-hover-shift = Shift+click for only this chain of { $chain } stones
 # Accessible names: the line a rested-on candidate plays out (its moves are the value), and
 # the notice over the board's middle.
 board-line-preview = Previewed line
