@@ -1,15 +1,41 @@
+# @source bdb15aab08dc
+# @by machine
 coach-ask = コーチに聞く
     .tooltip = この局面のエンジンの解析をコーチに送り、直前の手から何を学べるかを尋ねます
+# @source eefe2c202ba9
+# @by machine
 coach-auto = 自動
     .tooltip = エンジンが局面を読み終えるたびに、その局面について一度尋ねます
+# @source c745045df995
+# @by machine
 coach-asking = 質問中…
+# @source 7063141a4140
+# @by machine
 coach-empty = 直前の手について、コーチに一言もらいましょう。
+# @source c02a0109c00b
+# @by machine
 coach-no-move = コーチが見る手はまだありません。
+# @source 055d35f12c74
+# @by machine
 coach-hidden = 予想中は隠しています。
+# @source 34976652537e
+# @by machine
 coach-hidden-play = 対局中は隠しています。
+# @source 58a0df526058
+# @by machine
 coach-model = { $model } による回答
+# @source c5fe1eb67afa
+# @by machine
 coach-stale = 前の解析で質問しました
+# @source 4bd25b1f9059
+# @by machine
 coach-failed = コーチが答えられませんでした: { $error }
+# @source 2a9e40ecf4df
+# @by machine
 coach-reading = 局面を読んでいます: { $positions } 局面中 { $analyzed } 局面を解析済み
+# @source 6e1a6db32f89
+# @by machine
 coach-sheet = 解析データ
+# @source ad40d1cb6f3b
+# @by machine
 coach-copy = コピー

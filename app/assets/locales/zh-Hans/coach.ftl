@@ -1,15 +1,41 @@
+# @source bdb15aab08dc
+# @by machine
 coach-ask = 询问教练
     .tooltip = 把引擎对这个局面的分析发给教练，请教从上一手棋中可以学到什么
+# @source eefe2c202ba9
+# @by machine
 coach-auto = 自动
     .tooltip = 引擎分析完每个局面后，自动询问一次
+# @source c745045df995
+# @by machine
 coach-asking = 正在询问…
+# @source 7063141a4140
+# @by machine
 coach-empty = 请教练点评一下上一手棋。
+# @source c02a0109c00b
+# @by machine
 coach-no-move = 还没有可点评的着手。
+# @source 055d35f12c74
+# @by machine
 coach-hidden = 猜棋期间隐藏。
+# @source 34976652537e
+# @by machine
 coach-hidden-play = 对局期间隐藏。
+# @source 58a0df526058
+# @by machine
 coach-model = 由 { $model } 撰写
+# @source c5fe1eb67afa
+# @by machine
 coach-stale = 询问时所用的是较早的分析
+# @source 4bd25b1f9059
+# @by machine
 coach-failed = 教练无法回答：{ $error }
+# @source 2a9e40ecf4df
+# @by machine
 coach-reading = 正在分析局面：已分析 { $analyzed } / { $positions } 个局面
+# @source 6e1a6db32f89
+# @by machine
 coach-sheet = 资料表
+# @source ad40d1cb6f3b
+# @by machine
 coach-copy = 复制

@@ -1,15 +1,41 @@
+# @source bdb15aab08dc
+# @by machine
 coach-ask = 詢問教練
     .tooltip = 將引擎對這個局面的分析傳送給教練，請教從上一手棋可以學到什麼
+# @source eefe2c202ba9
+# @by machine
 coach-auto = 自動
     .tooltip = 引擎分析完每個局面後，自動詢問一次
+# @source c745045df995
+# @by machine
 coach-asking = 正在詢問…
+# @source 7063141a4140
+# @by machine
 coach-empty = 請教練講評一下上一手棋。
+# @source c02a0109c00b
+# @by machine
 coach-no-move = 還沒有可講評的著手。
+# @source 055d35f12c74
+# @by machine
 coach-hidden = 猜棋期間隱藏。
+# @source 34976652537e
+# @by machine
 coach-hidden-play = 對局期間隱藏。
+# @source 58a0df526058
+# @by machine
 coach-model = 由 { $model } 撰寫
+# @source c5fe1eb67afa
+# @by machine
 coach-stale = 詢問時使用的是較早的分析
+# @source 4bd25b1f9059
+# @by machine
 coach-failed = 教練無法回答：{ $error }
+# @source 2a9e40ecf4df
+# @by machine
 coach-reading = 正在分析局面：已分析 { $analyzed } / { $positions } 個局面
+# @source 6e1a6db32f89
+# @by machine
 coach-sheet = 資料表
+# @source ad40d1cb6f3b
+# @by machine
 coach-copy = 複製
