@@ -71,6 +71,13 @@ int run(int argc, char** argv) {
     // The screenshot mode opens its own record in its own data folder, and neither hands over
     // nor looks for a start folder.
     if (options.screenshots) {
+        // A folder that cannot take the pictures fails the run now, not 35 times at the end.
+        if (auto folder = screenshots::prepare_output_folder(*options.screenshots); !folder) {
+            print(stderr, "--screenshots: could not make the folder for the pictures: " +
+                              display(folder.error()) + "\n");
+            log_setup::uninstall();
+            return 1;
+        }
         if (auto written = screenshots::write_demo_record(options.data_dir, options.file);
             !written) {
             print(stderr, "--screenshots: could not write the record to open: " +

@@ -309,6 +309,16 @@ fs::path default_data_dir(const fs::path& temp_folder) {
     return temp_folder / "moriv-screenshots";
 }
 
+Result<void, IoError> prepare_output_folder(const fs::path& folder) {
+    std::error_code ec;
+    fs::create_directories(folder, ec);
+    if (!ec && !fs::is_directory(folder, ec) && !ec)
+        ec = std::make_error_code(std::errc::not_a_directory);
+    if (ec)
+        return fail(IoError{ec.value(), moriv::text::path_to_utf8(folder) + ": " + ec.message()});
+    return {};
+}
+
 Result<void, IoError> claim_private_folder(const fs::path& folder, unsigned uid) {
     if (::mkdir(folder.c_str(), 0700) != 0 && errno != EEXIST)
         return fail(

@@ -113,6 +113,10 @@ std::filesystem::path default_data_dir(const std::filesystem::path& temp_folder)
 // one must be a real folder (not a link) owned by `uid`, and is narrowed to 0700.
 Result<void, IoError> claim_private_folder(const std::filesystem::path& folder, unsigned uid);
 
+// The folder the pictures go into, created with its parents when missing; an error when it
+// cannot be made or something other than a folder holds its name.
+Result<void, IoError> prepare_output_folder(const std::filesystem::path& folder);
+
 // The start of a run, before anything else reads the options: a data folder when none was
 // given (the temporary folder's "moriv-screenshots", which must be this user's alone), the
 // record "reviewed.sgf" written into it, and that record put in place of any file named on

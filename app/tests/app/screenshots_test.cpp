@@ -131,6 +131,20 @@ TEST(DemoRecord, OneNodePerLineEightyThreeMovesEachWithItsAnalysis) {
     EXPECT_TRUE(loaded.warnings.empty());
 }
 
+// The pictures' folder is made with its parents; a file in its place is an error before the
+// run starts, not one per picture at its end.
+TEST_F(ScreenshotFolder, ThePicturesFolderIsMadeAndAFileInItsPlaceIsRefused) {
+    const fs::path out = dir_ / "new" / "pictures";
+    ASSERT_TRUE(prepare_output_folder(out));
+    EXPECT_TRUE(fs::is_directory(out));
+    EXPECT_TRUE(prepare_output_folder(out)) << "an existing folder is fine";
+    std::ofstream(dir_ / "taken") << "x";
+    const auto refused = prepare_output_folder(dir_ / "taken");
+    ASSERT_FALSE(refused);
+    EXPECT_NE(refused.error().text.find("taken"), std::string::npos) << refused.error().text;
+    EXPECT_FALSE(prepare_output_folder(dir_ / "taken" / "below"));
+}
+
 TEST_F(ScreenshotFolder, TheRecordGoesIntoTheGivenDataFolderInPlaceOfTheNamedFile) {
     std::optional<fs::path> data = dir_ / "a" / "b";
     std::optional<fs::path> file = fs::path("/elsewhere/named.sgf");
