@@ -12,13 +12,6 @@ namespace {
 using namespace moriv_e2e;
 using moriv_test::CoachServer;
 
-nlohmann::json dump_nodes(const fs::path& dump) {
-    const auto j = nlohmann::json::parse(read_text(dump), nullptr, false);
-    if (j.is_discarded() || !j.contains("nodes"))
-        return nlohmann::json::array();
-    return j["nodes"];
-}
-
 // The first node of the latest dump whose name starts with `start`.
 std::optional<nlohmann::json> node_named(const fs::path& dump, const std::string& start) {
     for (const auto& n : dump_nodes(dump)) {

@@ -10,13 +10,6 @@
 namespace {
 using namespace moriv_e2e;
 
-nlohmann::json access_nodes(const fs::path& dump) {
-    auto j = nlohmann::json::parse(read_text(dump), nullptr, false);
-    if (!j.is_object() || !j.contains("nodes"))
-        return nlohmann::json::array();
-    return j["nodes"];
-}
-
 // The first node of that role and name (and under that parent, when one is given).
 std::optional<nlohmann::json> node(const nlohmann::json& nodes,
                                    const std::string& role,
@@ -40,7 +33,7 @@ std::optional<nlohmann::json> wait_node(
     std::chrono::milliseconds limit = 10s) {
     const auto end = std::chrono::steady_clock::now() + limit;
     while (std::chrono::steady_clock::now() < end) {
-        const auto nodes = access_nodes(dump);
+        const auto nodes = dump_nodes(dump);
         for (const auto& n : nodes) {
             if (n.value("role", "") == role && n.value("name", "") == name && ok(n))
                 return n;
@@ -53,7 +46,7 @@ std::optional<nlohmann::json> wait_node(
 bool wait_gone(const fs::path& dump, const std::string& role, const std::string& name) {
     const auto end = std::chrono::steady_clock::now() + 10s;
     while (std::chrono::steady_clock::now() < end) {
-        if (!node(access_nodes(dump), role, name))
+        if (!node(dump_nodes(dump), role, name))
             return true;
         std::this_thread::sleep_for(100ms);
     }
@@ -62,7 +55,7 @@ bool wait_gone(const fs::path& dump, const std::string& role, const std::string&
 
 // The value of a node of the recording dialog.
 std::string dialog_value(const fs::path& dump, const std::string& name) {
-    const auto nodes = access_nodes(dump);
+    const auto nodes = dump_nodes(dump);
     const auto win = node(nodes, "window", "keys_record");
     if (!win)
         return "";
@@ -112,7 +105,7 @@ protected:
 
     // The board's value ("19×19 board, move 7").
     std::string board() const {
-        const auto b = node(access_nodes(dump_), "board", "Board");
+        const auto b = node(dump_nodes(dump_), "board", "Board");
         return b ? b->value("value", "") : "";
     }
 
@@ -128,19 +121,19 @@ TEST_F(KeysE2e, AKeyRecordedInSettingsWorksAtOnceIsListedAndOutlivesARestart) {
     std::this_thread::sleep_for(700ms);
 
     keys(win, "ctrl+comma");
-    ASSERT_TRUE(wait_node(dump_, "window", "Settings")) << access_nodes(dump_).dump(1);
+    ASSERT_TRUE(wait_node(dump_, "window", "Settings")) << dump_nodes(dump_).dump(1);
     const auto tab = wait_node(dump_, "list_item", "Shortcuts");
     ASSERT_TRUE(tab);
     point_at(win, *tab);
     sh("xdotool click --window " + win + " 1");
     const auto search = wait_node(dump_, "text_input", "Type to search shortcuts");
-    ASSERT_TRUE(search) << access_nodes(dump_).dump(1);
+    ASSERT_TRUE(search) << dump_nodes(dump_).dump(1);
     point_at(win, *search);
     sh("xdotool click --window " + win + " 1");
     std::this_thread::sleep_for(300ms);
     keys(win, "c o o r d i n a t e s");
     const auto row = wait_node(dump_, "row", "Coordinates");
-    ASSERT_TRUE(row) << access_nodes(dump_).dump(1);
+    ASSERT_TRUE(row) << dump_nodes(dump_).dump(1);
     EXPECT_EQ(row->value("value", ""), "K");
     ASSERT_TRUE(
         wait_node(dump_, "text_input", "Type to search shortcuts",
@@ -160,16 +153,16 @@ TEST_F(KeysE2e, AKeyRecordedInSettingsWorksAtOnceIsListedAndOutlivesARestart) {
     if (!recording) {
         sh("xdotool click --window " + win + " 3");
         const auto change = wait_node(dump_, "menu_item", "Change Shortcut…");
-        ASSERT_TRUE(change) << access_nodes(dump_).dump(1);
+        ASSERT_TRUE(change) << dump_nodes(dump_).dump(1);
         point_at(win, *change);
         sh("xdotool click --window " + win + " 1");
         recording = wait_dialog(dump_, "chord", waiting);
     }
-    ASSERT_TRUE(recording) << access_nodes(dump_).dump(1);
+    ASSERT_TRUE(recording) << dump_nodes(dump_).dump(1);
 
     keys(win, "x");
     ASSERT_TRUE(wait_dialog(dump_, "chord", [](const std::string& v) { return v == "X"; }))
-        << access_nodes(dump_).dump(1);
+        << dump_nodes(dump_).dump(1);
     EXPECT_EQ(dialog_value(dump_, "conflict"),
               "Already bound to Next Move; accepting takes the keys from it.");
     screenshot("keys_recording_x");
@@ -199,7 +192,7 @@ TEST_F(KeysE2e, AKeyRecordedInSettingsWorksAtOnceIsListedAndOutlivesARestart) {
     ASSERT_TRUE(wait_node(dump_, "board", "Board", [](const nlohmann::json& n) {
         return n.value("value", "").ends_with("move 0");
     }));
-    const auto before = node(access_nodes(dump_), "board", "Board");
+    const auto before = node(dump_nodes(dump_), "board", "Board");
     ASSERT_TRUE(before);
     keys(win, "x");
     const auto after = wait_node(dump_, "board", "Board", [&](const nlohmann::json& n) {

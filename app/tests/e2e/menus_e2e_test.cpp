@@ -7,14 +7,6 @@
 namespace {
 using namespace moriv_e2e;
 
-// The record's nodes as last written, or none while the file is missing or half-read.
-nlohmann::json access_nodes(const fs::path& dump) {
-    auto j = nlohmann::json::parse(read_text(dump), nullptr, false);
-    if (!j.is_object() || !j.contains("nodes"))
-        return nlohmann::json::array();
-    return j["nodes"];
-}
-
 // The open top menu's name ("" when none).
 std::string open_menu(const nlohmann::json& nodes) {
     for (const auto& n : nodes) {
@@ -39,7 +31,7 @@ bool wait_open_menu(const fs::path& dump,
                     std::chrono::milliseconds limit = 10s) {
     const auto end = std::chrono::steady_clock::now() + limit;
     while (std::chrono::steady_clock::now() < end) {
-        if (open_menu(access_nodes(dump)) == name)
+        if (open_menu(dump_nodes(dump)) == name)
             return true;
         std::this_thread::sleep_for(100ms);
     }
@@ -72,8 +64,8 @@ TEST_F(MenusE2e, MenusOpenFromTheKeyboardAndCtrlQQuitsWithOneOpen) {
     std::this_thread::sleep_for(500ms);
 
     keys(win, "alt+f");
-    ASSERT_TRUE(wait_open_menu(dump_, "File")) << access_nodes(dump_).dump(1);
-    const auto nodes = access_nodes(dump_);
+    ASSERT_TRUE(wait_open_menu(dump_, "File")) << dump_nodes(dump_).dump(1);
+    const auto nodes = dump_nodes(dump_);
     const auto* quit = menu_item(nodes, "Quit");
     ASSERT_NE(quit, nullptr);
     EXPECT_EQ(quit->value("value", ""), "Ctrl+Q");
@@ -111,7 +103,7 @@ TEST_F(MenusE2e, AClickedRowRunsItsCommand) {
     keys(win, "alt+f");
     ASSERT_TRUE(wait_open_menu(dump_, "File"));
     std::this_thread::sleep_for(300ms);
-    const auto nodes = access_nodes(dump_);
+    const auto nodes = dump_nodes(dump_);
     const auto* quit = menu_item(nodes, "Quit");
     ASSERT_NE(quit, nullptr);
     ASSERT_TRUE(quit->contains("bounds"));
@@ -158,7 +150,7 @@ TEST_F(MenusE2e, TheKeyPresetOfTheSettingsFileIsInForceFromTheStart) {
     // The rows show GoGui's keys.
     keys(win, "alt+n");
     ASSERT_TRUE(wait_open_menu(dump_, "Navigate"));
-    const auto nodes = access_nodes(dump_);
+    const auto nodes = dump_nodes(dump_);
     const auto* next = menu_item(nodes, "Next Move");
     const auto* start_row = menu_item(nodes, "Go to Start");
     ASSERT_NE(next, nullptr);
@@ -185,7 +177,7 @@ TEST_F(MenusE2e, TheKeyPresetOfTheSettingsFileIsInForceFromTheStart) {
     ASSERT_EQ(end.rgb.size(), left.rgb.size());
     ASSERT_EQ(end.rgb.size(), back.rgb.size());
     // Only the board is compared: the other panels of the layout may move on their own.
-    const auto board_nodes = access_nodes(dump_);
+    const auto board_nodes = dump_nodes(dump_);
     nlohmann::json board_bounds;
     for (const auto& n : board_nodes) {
         if (n.value("role", "") == "board" && n.contains("bounds"))

@@ -7,14 +7,6 @@
 namespace {
 using namespace moriv_e2e;
 
-// The nodes of the latest dump.
-nlohmann::json dump_nodes(const fs::path& dump) {
-    const auto j = nlohmann::json::parse(read_text(dump), nullptr, false);
-    if (j.is_discarded() || !j.contains("nodes"))
-        return nlohmann::json::array();
-    return j["nodes"];
-}
-
 // Waits until a node of the dump has that name and a value starting with `value`; answers
 // the node.
 std::optional<nlohmann::json> wait_for(const fs::path& dump,

@@ -278,6 +278,15 @@ protected:
     fs::path dir_;
 };
 
+// The nodes of the accessibility dump the program last wrote; none while it is missing or
+// half written.
+inline nlohmann::json dump_nodes(const fs::path& dump) {
+    auto j = nlohmann::json::parse(read_text(dump), nullptr, false);
+    if (!j.is_object() || !j.contains("nodes"))
+        return nlohmann::json::array();
+    return j["nodes"];
+}
+
 // How many times the text occurs in the log.
 inline std::size_t log_count(const fs::path& log, const std::string& text) {
     const std::string all = read_text(log);

@@ -17,13 +17,6 @@
 namespace {
 using namespace moriv_e2e;
 
-nlohmann::json dump_nodes(const fs::path& dump) {
-    const auto j = nlohmann::json::parse(read_text(dump), nullptr, false);
-    if (j.is_discarded() || !j.contains("nodes"))
-        return nlohmann::json::array();
-    return j["nodes"];
-}
-
 const nlohmann::json* named(const nlohmann::json& nodes,
                             const std::string& role,
                             const std::string& name) {
