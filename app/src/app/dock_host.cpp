@@ -13,6 +13,7 @@
 #include "areas.h"
 #include "i18n/i18n.h"
 #include "input/commands.h"
+#include "input/text_edit_menu.h"
 #include "layouts/experience.h"
 #include "ui/access.h"
 
@@ -102,7 +103,16 @@ dk::AreaBody AppDockHost::area_body(const dk::AreaRef& ref, const dk::Area& valu
             im(pos.x + size.x - BODY_INSET, pos.y + size.y - BODY_INSET)};
         // The area's own child surface makes the identifier unique and stable.
         const ImGuiID id = ImGui::GetID("area");
+        // A text box's menu choice comes back as its key press; the right click keeps the
+        // selection that the menu is for.
+        const bool over = ImGui::IsWindowHovered(ImGuiHoveredFlags_ChildWindows |
+                                                 ImGuiHoveredFlags_AllowWhenBlockedByPopup);
+        text_edit_menu::run_queued();
+        if (over)
+            text_edit_menu::keep_on_right_click();
         area_bodies::show_editor(app_, region, id, *record, changes);
+        if (over)
+            text_edit_menu::restore_kept();
     }
     (void)ref;
     outcomes_.push_back(std::move(changes));

@@ -8,6 +8,7 @@
 #include "moriv/base/text.h"
 
 #include "i18n/i18n.h"
+#include "input/text_edit_menu.h"
 #include "ui/access.h"
 #include "windows/dialog_fields.h"
 
@@ -106,6 +107,7 @@ std::optional<CommentEdit> show(
     const std::string title_hint = i18n::tr("board-comment-title-hint");
     ImGui::SetNextItemWidth(width);
     ImGui::InputTextWithHint("##title", title_hint.c_str(), &state.title);
+    text_edit_menu::note_box();
     df::record_item(access::Role::TextInput, i18n::tr("board-comment-title-name"), state.title);
     if (ImGui::IsItemDeactivated() && text::trim(state.title) != view.stored_name)
         edit = CommentEdit{CommentEdit::Kind::Title, state.title};
@@ -132,6 +134,7 @@ std::optional<CommentEdit> show(
     ImGui::PushID("note");
     if (ImGui::InputTextMultiline("##box", &state.note, ImVec2(width, height)))
         edit = CommentEdit{CommentEdit::Kind::Note, state.note};
+    text_edit_menu::note_box();
     ImGui::PopID();
     df::record_item(access::Role::TextInput, i18n::tr("board-comment-note-name"), state.note);
     if (state.note.empty() && !ImGui::IsItemActive())

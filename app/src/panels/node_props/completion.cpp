@@ -8,6 +8,7 @@
 #include "moriv/sgf/properties.h"
 
 #include "i18n/i18n.h"
+#include "input/text_edit_menu.h"
 #include "ui/access.h"
 
 namespace moriv::app::panels::node_props {
@@ -263,6 +264,7 @@ CompletionResult key_editor(const char* label,
     ImGui::SetNextItemWidth(width);
     result.changed = ImGui::InputTextWithHint(label, hint.c_str(), &text,
                                               ImGuiInputTextFlags_CallbackAlways, on_box, &ctx);
+    text_edit_menu::note_box();
     const ImVec2 lo = ImGui::GetItemRectMin();
     const ImVec2 hi = ImGui::GetItemRectMax();
     result.active = ImGui::IsItemActive();

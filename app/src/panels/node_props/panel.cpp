@@ -19,6 +19,7 @@
 #include "i18n/coordinates.h"
 #include "i18n/i18n.h"
 #include "i18n/units.h"
+#include "input/text_edit_menu.h"
 #include "panels/node_props/completion.h"
 #include "panels/widgets/icon_widgets.h"
 #include "ui/access.h"
@@ -114,12 +115,14 @@ FieldResult text_box(std::string& text, float width, bool multi) {
         ImGui::SetNextItemWidth(width);
         ImGui::InputText("##text", &text);
     }
+    text_edit_menu::note_box();
     return item_result();
 }
 
 FieldResult point_field(std::string& text, std::uint8_t width, std::uint8_t height) {
     ImGui::SetNextItemWidth(32);
     ImGui::InputText("##point", &text);
+    text_edit_menu::note_box();
     const FieldResult r = item_result();
     const std::string label = vertex_label(text, width, height);
     if (!label.empty()) {

@@ -8,6 +8,7 @@
 #include "moriv/base/overloaded.h"
 
 #include "i18n/i18n.h"
+#include "input/text_edit_menu.h"
 #include "panels/tool_shelf/swatches.h"
 #include "panels/widgets/hints.h"
 #include "ui/access.h"
@@ -202,6 +203,7 @@ void label_box(Frame& f, int columns) {
     ImGui::SetNextItemWidth(static_cast<float>(columns) * 32.0F - 14.0F);
     const std::string hint(sequence_glyph(f.context.label_sequence));
     ImGui::InputTextWithHint("##label-text", hint.c_str(), &f.context.label_text);
+    text_edit_menu::note_box();
     const ImVec2 lo = ImGui::GetItemRectMin();
     const ImVec2 hi = ImGui::GetItemRectMax();
     const std::string tip = i18n::tr("board-shelf-label-text");
