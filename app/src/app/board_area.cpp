@@ -2,12 +2,16 @@
 
 #include <chrono>
 
+#include <imgui_internal.h>
+
 #include "moriv/game/command.h"
+#include "moriv/review/review.h"
 
 #include "app/app.h"
 #include "app/board_frame.h"
 #include "app/navigation.h"
 #include "app/requests.h"
+#include "board/access.h"
 #include "board/hover.h"
 #include "board/input.h"
 #include "board/menu.h"
@@ -18,6 +22,7 @@
 #include "board/tool_sync.h"
 #include "i18n/i18n.h"
 #include "input/perform.h"
+#include "panels/chart/texts.h"
 #include "ui/access.h"
 
 namespace moriv::app::board_area {
@@ -84,6 +89,43 @@ std::optional<game::Vertex> candidate_at(const board::BoardView& view, game::Poi
 
 namespace {
 
+// What screen readers are told of the board this frame; the step to another position is
+// announced once per area.
+board_access::Record access_record(App& app, std::uint64_t area, const board::BoardView& view) {
+    const game::Game& game = app.doc.game();
+    const game::NodeKey current = app.doc.current;
+    const game::Node& node = game.entry(current);
+    board_access::Record record;
+    record.board = view.position.get();
+    record.marks = game::node_markup(node);
+    record.branches = static_cast<std::uint32_t>(node.children().size());
+    record.move_number = node.move_number();
+    record.to_play = game.to_play(current) == game::Color::White ? 1 : 0;
+    if (const auto mv = node.move()) {
+        record.move_colour = mv->color == game::Color::White ? 1 : 0;
+        record.places_stone = mv->is_play();
+        if (const auto p = mv->point())
+            record.move_point = *p;
+        const review::Review& rv = app.doc.review();
+        if (const auto f = review::finding_at(game, rv.analyses, rv.config.classes.thresholds,
+                                              current, false, std::nullopt)) {
+            record.verdict = board_access::Verdict{
+                panels::chart::render::class_key(rv.config.classes, f->class_index),
+                review::classes::class_name(rv.config.classes, f->class_index),
+                std::to_string(f->class_index + 1), panels::chart::format_signed_score(-f->loss)};
+        }
+    }
+    // The area's own store keeps a stamp of the document and node it showed last.
+    ImGuiStorage& store = *ImGui::GetStateStorage();
+    const ImGuiID key =
+        ImGui::GetID(reinterpret_cast<const void*>(static_cast<std::uintptr_t>(area)));
+    const auto stamp = static_cast<int>(
+        ImHashData(&current, sizeof current, static_cast<ImU32>(app.doc.document.id)) | 1U);
+    record.announce = store.GetInt(key, 0) != stamp;
+    store.SetInt(key, stamp);
+    return record;
+}
+
 // The frame step, answering also where the board was laid out (none without room). With the
 // application, the board paints its previews and the layers the application's state adds.
 board::BoardResponse paint_and_answer(App* app,
@@ -137,9 +179,15 @@ board::BoardResponse paint_and_answer(App* app,
             "board-access-value", {{"columns", static_cast<double>(view.position->width())},
                                    {"rows", static_cast<double>(view.position->height())},
                                    {"move", static_cast<double>(view.last_move_number)}});
-        access::add(access::Role::Board, i18n::tr("board-access-name"), value,
-                    access::Bounds{grid.min_x, grid.min_y, grid.max_x - grid.min_x,
-                                   grid.max_y - grid.min_y});
+        const access::Bounds bounds{grid.min_x, grid.min_y, grid.max_x - grid.min_x,
+                                    grid.max_y - grid.min_y};
+        if (app == nullptr) {
+            access::add(access::Role::Board, i18n::tr("board-access-name"), value, bounds);
+        } else if (const auto asked =
+                       board_access::summary(access_record(*app, area, view), req->geometry,
+                                             i18n::tr("board-access-name"), value, bounds)) {
+            response.clicked = asked;
+        }
     }
     return response;
 }
@@ -365,10 +413,23 @@ board::BoardResponse frame_step(App& app,
         drag.stopped = frame.drag_stopped;
         move_tool::drag_step(app, drag);
     }
-    // The drawing tools act on release, so that a press that becomes a drag draws instead;
-    // the other tools act on the press.
-    const bool clicked = drawing ? released && !state.press.dragging && inside
-                                 : ImGui::IsMouseClicked(ImGuiMouseButton_Left) && inside;
+    // The drawing tools act on release, so that a press that becomes a drag draws instead.
+    // Play and Score act on release too: a click, or a drag that ends on the point it began
+    // on (a hand that shook while clicking); a drag that ends elsewhere does nothing. The
+    // other tools act on the press.
+    bool clicked = false;
+    if (drawing) {
+        clicked = released && !state.press.dragging && inside;
+    } else if (std::holds_alternative<board::tool::Play>(state.tool) ||
+               std::holds_alternative<board::tool::Score>(state.tool)) {
+        clicked = released && inside &&
+                  (!state.press.dragging ||
+                   game::geometry::point_at(
+                       *geometry, board::from_im(io.MouseClickedPos[ImGuiMouseButton_Left])) ==
+                       game::geometry::point_at(*geometry, board::from_im(pointer)));
+    } else {
+        clicked = ImGui::IsMouseClicked(ImGuiMouseButton_Left) && inside;
+    }
     if (clicked)
         board_input::click(app, *geometry, board::from_im(pointer), io.KeyShift);
     if (released)

@@ -1,5 +1,7 @@
 #include "board/text_edit.h"
 
+#include <algorithm>
+
 #include <imgui.h>
 #include <imgui_stdlib.h>
 
@@ -10,6 +12,8 @@
 #include "app/engine.h"
 #include "board/edits.h"
 #include "board/input.h"
+#include "i18n/i18n.h"
+#include "input/text_edit_menu.h"
 #include "ui/access.h"
 
 namespace moriv::app::board_text {
@@ -40,24 +44,35 @@ bool finish(App& app, const board::TextEdit& edit) {
     return true;
 }
 
+float text_box_font_size(float cell) {
+    return std::max(0.55F * cell, 9.0F);
+}
+
 void text_box(App& app, const game::BoardGeometry& geometry) {
     board::BoardInput& state = app.board_input;
     if (!state.text_edit)
         return;
     board::TextEdit& edit = *state.text_edit;
     const game::Vec2 at = game::geometry::to_screen(geometry, {edit.position.x, edit.position.y});
+    // The words are typed at the size and in the colour they will be drawn in.
+    ImGui::SetWindowFontScale(text_box_font_size(geometry.cell) / ImGui::GetFontSize());
     ImGui::SetCursorScreenPos({at.x - 60.0F, at.y - ImGui::GetFrameHeight() / 2});
     ImGui::SetNextItemWidth(120.0F);
     ImGui::PushID(edit.widget_id.c_str());
+    ImGui::PushStyleColor(ImGuiCol_Text,
+                          IM_COL32(edit.colour.r, edit.colour.g, edit.colour.b, 255));
     if (ImGui::IsWindowAppearing() || !ImGui::IsAnyItemActive())
         ImGui::SetKeyboardFocusHere();
     const bool entered =
         ImGui::InputText("##text", &edit.text, ImGuiInputTextFlags_EnterReturnsTrue);
+    text_edit_menu::note_box();
     const bool left = ImGui::IsItemDeactivated();
+    ImGui::PopStyleColor();
+    ImGui::SetWindowFontScale(1.0F);
     if (access::listening()) {
         const ImVec2 lo = ImGui::GetItemRectMin();
         const ImVec2 hi = ImGui::GetItemRectMax();
-        access::add(access::Role::TextInput, edit.widget_id, edit.text,
+        access::add(access::Role::TextInput, i18n::tr("board-text-box"), edit.text,
                     access::Bounds{lo.x, lo.y, hi.x - lo.x, hi.y - lo.y});
     }
     ImGui::PopID();

@@ -23,4 +23,7 @@ bool finish(App& app, const board::TextEdit& edit);
 // Draws the box of the open text edit over the board; Enter or leaving the box finishes it.
 void text_box(App& app, const game::BoardGeometry& geometry);
 
+// The size of the box's words for a board of `cell` points between lines.
+float text_box_font_size(float cell);
+
 }  // namespace moriv::app::board_text

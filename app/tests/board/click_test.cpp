@@ -116,6 +116,47 @@ TEST_F(BoardClicks, AClickAtAPointsCentrePlaysThereInEveryOrientation) {
     EXPECT_EQ(board_node().value, "19×19 board, move 1");
 }
 
+// Play and Score answer on release: a press that slides within its point while the hand
+// shakes still plays there, a drag to another point plays nothing, and the press alone waits.
+TEST_F(BoardClicks, APlayDragCountsAsAClickOnlyWhenItEndsOnThePointItBeganOn) {
+    struct Case {
+        const char* name;
+        float dx;  // in cells
+        bool plays;
+    };
+
+    const Case cases[] = {{"still", 0.0F, true},
+                          {"a shake within the point", 0.3F, true},
+                          {"to the next point", 1.0F, false},
+                          {"far away", 5.0F, false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const game::NodeKey before = app_.doc.game().root();
+        engine::go_to_node(app_, before);
+        frame();
+        ImGuiIO& io = ImGui::GetIO();
+        const game::Vec2 from = centre_of({9, 9});
+        const float cell = centre_of({10, 9}).x - from.x;
+        io.MousePos = ImVec2(from.x, from.y);
+        frame();
+        io.MouseDown[0] = true;
+        frame();
+        EXPECT_EQ(app_.doc.current, before) << "nothing is played on the press";
+        for (int step = 1; step <= 4; ++step) {
+            io.MousePos = ImVec2(from.x + c.dx * cell * static_cast<float>(step) / 4, from.y);
+            frame();
+        }
+        io.MouseDown[0] = false;
+        frame();
+        if (c.plays) {
+            ASSERT_TRUE(move_here());
+            EXPECT_EQ(move_here()->point(), (game::Point{9, 9}));
+        } else {
+            EXPECT_EQ(app_.doc.current, before);
+        }
+    }
+}
+
 TEST_F(BoardClicks, AnOccupiedPointDoesNothingAndAKoRetakeWarns) {
     // White's stone at b2 is taken by Black's c2: White may not take back at once.
     board::testing::open_record(app_, "(;SZ[9]AB[ba][ab][bc]AW[ca][bb][db][cc];B[cb])");

@@ -56,5 +56,13 @@ TEST(TextEdits, AnEditFromAReplacedRecordIsDropped) {
     EXPECT_TRUE(app.doc.history.undo.empty());
 }
 
+TEST(BoardTextBox, TypesAtTheSizeTheTextWillBeDrawnAtButNeverBelowNinePoints) {
+    const std::pair<float, float> cases[] = {{10.0F, 9.0F}, {16.0F, 9.0F}, {40.0F, 22.0F}};
+    for (const auto& [cell, size] : cases) {
+        SCOPED_TRACE(cell);
+        EXPECT_FLOAT_EQ(text_box_font_size(cell), size);
+    }
+}
+
 }  // namespace
 }  // namespace moriv::app::board_text

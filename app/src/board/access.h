@@ -1,0 +1,64 @@
+#pragma once
+// The board as screen readers meet it: the board node with a one-line summary (size and side
+// to play), one row node per board row and one cell node per point naming the point, its
+// stone and its first mark, and, on a frame on which the board stepped to another position,
+// a status node announcing the move, the engine's verdict on it and the variations that
+// follow. The board is painted, not built of widgets, so without these nodes it would read as
+// one empty picture.
+//
+// Thread contract: UI thread only (writes the frame's accessibility record). The texts are
+// pure functions of the record.
+#include <cstdint>
+#include <optional>
+#include <string>
+
+#include "moriv/game/board.h"
+#include "moriv/game/geometry.h"
+#include "moriv/game/node_properties.h"
+#include "moriv/game/point.h"
+
+#include "ui/access.h"
+
+namespace moriv::app::board_access {
+
+// The engine's verdict on the move, its texts ready for the message.
+struct Verdict {
+    std::string class_key;  // "blunder" … "best", "extra" or "custom"
+    std::string name;       // the class's own name
+    std::string n;          // the class number counted from 1
+    std::string loss;       // formatted with its sign
+};
+
+// What the board shows this frame.
+struct Record {
+    std::optional<Verdict> verdict;
+    const game::Board* board = nullptr;  // never null when given to the functions below
+    game::Markup marks;
+    std::uint32_t branches = 0;    // moves the game goes on with from this node
+    std::uint8_t move_colour = 2;  // 0 black, 1 white, 2 no move
+    bool places_stone = false;     // false for a pass
+    game::Point move_point;
+    std::uint32_t move_number = 0;
+    std::uint8_t to_play = 0;  // 0 black, 1 white
+    bool announce = false;     // the board stepped to another position this frame
+};
+
+// "19×19 board, Black to play".
+std::string summary_text(const Record& record);
+// The move, the verdict and the variations, as sentences.
+std::string announcement(const Record& record);
+// The point's name, its stone, whether it holds the last move, and the first mark on it.
+std::string point_text(const Record& record, game::Point point);
+
+// Adds the board's node (`name`, `value` and `bounds` as the caller shows them, the board's
+// size as a table) with, inside it, the summary as a text, the announcement as a text with the
+// board's bounds on a step's frame only, and the row and cell nodes. The record has no way in for
+// an assistive technology's click, so no point is ever answered yet; callers handle an answered
+// point as a click on it.
+std::optional<game::Point> summary(const Record& record,
+                                   const game::BoardGeometry& geometry,
+                                   std::string_view name,
+                                   std::string_view value,
+                                   const access::Bounds& bounds);
+
+}  // namespace moriv::app::board_access
