@@ -32,6 +32,7 @@
 #include "panels/count/window.h"
 #include "panels/find_bar/find_app.h"
 #include "panels/menu_bar/bar.h"
+#include "panels/shape_help/shape_help.h"
 #include "panels/toasts/toasts.h"
 #include "ui/access.h"
 #include "windows/file_browser/window.h"
@@ -43,6 +44,15 @@ namespace moriv::app::frame {
 namespace {
 
 constexpr std::string_view LOG_TARGET = "moriv_app::app::frame";
+
+// A shape name clicked in a panel opens its help beside the pointer.
+void shape_help_step(App& app) {
+    if (auto name = std::exchange(app.records.shape_help, std::nullopt)) {
+        const ImVec2 at = ImGui::GetIO().MouseClickedPos[ImGuiMouseButton_Left];
+        panels::shape_help::open(std::move(*name), {at.x - 40, at.y - 9}, {at.x + 40, at.y + 9});
+    }
+    panels::shape_help::show_window(app.sync.board_style);
+}
 
 }  // namespace
 
@@ -106,6 +116,7 @@ void update(App& app, FrameIo& io) {
     // The gesture layer is a window of its own, so it runs outside the host window.
     dock_host::gesture_step(dock);
     dock_host::show_popouts(dock);
+    shape_help_step(app);
     search::frame_step(app, ImVec2(vp->WorkPos.x + vp->WorkSize.x, vp->WorkPos.y));
     layouts::show_question(app);
     if (host.repaint_requested())

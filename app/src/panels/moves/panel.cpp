@@ -154,9 +154,9 @@ void row(const RowStyle& style,
             response.go_to = r.node;
         if (style.view.options.shape_help) {
             if (on_move_name)
-                response.shape_help = r.shape->page.value_or(r.shape->name);
+                response.shape_help = r.shape->name;
             else if (on_best_name)
-                response.shape_help = r.best_shape->page.value_or(r.best_shape->name);
+                response.shape_help = r.best_shape->name;
         }
     }
     if (hovered) {
