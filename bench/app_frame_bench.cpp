@@ -2,7 +2,8 @@
 // chart with its strip, summary, candidates, moves, tree, comment and both maps) on a 19×19
 // game of 300 moves analysed throughout: the App as the window builds it, without an engine,
 // drawn by the frame's own update. Once standing on the last move, once stepping back a move
-// every frame (each panel's caches see a new node).
+// every frame (each panel's caches see a new node). And the frame a player counting the end
+// of a game sees: the tool shelf, the Count window and the find bar with a query, all open.
 #include <filesystem>
 #include <string>
 
@@ -16,6 +17,7 @@
 #include "app/frame.h"
 #include "app/navigation.h"
 #include "app/startup.h"
+#include "input/commands.h"
 #include "layouts/experience.h"
 #include "support/headless_imgui.h"
 
@@ -25,7 +27,9 @@ namespace fs = std::filesystem;
 using namespace moriv;
 namespace app = moriv::app;
 
-void advanced_frame(benchmark::State& state, bool stepping) {
+enum class Extra { None, CountAndFind };
+
+void advanced_frame(benchmark::State& state, bool stepping, Extra extra = Extra::None) {
     const fs::path dir =
         fs::temp_directory_path() / ("moriv-bench-app-frame-" + std::to_string(getpid()));
     fs::remove_all(dir);
@@ -46,9 +50,20 @@ void advanced_frame(benchmark::State& state, bool stepping) {
         review::analysis_entry(a.doc.review().analyses, node) = analysis;
     app::experience::apply_standard_layout(a, app::experience::Experience::Advanced);
     app::FrameIo io;
+    if (extra == Extra::CountAndFind) {
+        app::input::run(a, app::input::actions::Action::ToolScore);
+        app::input::run(a, app::input::actions::Action::Search);
+        a.dialogs.search.query = "Q16";
+    }
     // The first frames arrange the areas and fill the caches.
     for (int i = 0; i < 4; ++i)
         toolkit.frame([&]() { app::frame::update(a, io); });
+    if (extra == Extra::CountAndFind &&
+        (!a.dialogs.search.open ||
+         !std::holds_alternative<app::board::tool::Score>(a.board_input.tool))) {
+        state.SkipWithError("the find bar or the Count tool did not open");
+        return;
+    }
     std::size_t step = line.size() - 1;
     int vertices = 0;
     for (auto _ : state) {
@@ -72,8 +87,13 @@ void BM_AdvancedFrame_Analysed300_Stepping(benchmark::State& state) {
     advanced_frame(state, true);
 }
 
+void BM_AdvancedFrame_CountWindowAndFindBar(benchmark::State& state) {
+    advanced_frame(state, false, Extra::CountAndFind);
+}
+
 }  // namespace
 
+BENCHMARK(BM_AdvancedFrame_CountWindowAndFindBar)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_AdvancedFrame_Analysed300)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_AdvancedFrame_Analysed300_Stepping)->Unit(benchmark::kMicrosecond);
 
