@@ -478,7 +478,7 @@ public:
 
     template <typename... Args>
     Property& emplace_back(Args&&... args) {
-        if (size_ == capacity()) {
+        if (size_ == capacity()) [[unlikely]] {
             // The arguments may refer into this list: build the property before it moves.
             Property fresh{std::forward<Args>(args)...};
             grow(size_ + 1);
@@ -527,6 +527,10 @@ private:
 };
 
 struct SgfNode;
+
+namespace detail {
+struct ChildAppend;  // the reader's way of adding a first child (src/child_append.h)
+}  // namespace detail
 
 // The children of a node: the first continues the main line, the others are variations.
 // A vector of SgfNode; its elements are defined below, once SgfNode is complete.
@@ -585,6 +589,8 @@ public:
     void clear() noexcept;
 
 private:
+    friend struct detail::ChildAppend;
+
     // The top bit of capacity_ marks a block from a pool chunk.
     static constexpr std::uint32_t POOLED = 0x80000000u;
     static constexpr std::uint32_t CAPACITY_MASK = 0x7fffffffu;
