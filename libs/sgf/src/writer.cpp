@@ -213,6 +213,47 @@ void write_properties(Sink& sink, const PropertyList& properties) {
     }
 }
 
+// Writes a node and the line feed after it. The usual node, one property with one short
+// value (a move), is written through one reservation, its value's escapes through the table.
+void write_node_line(Sink& sink, const PropertyList& properties) {
+    if (properties.size() == 1) [[likely]] {
+        const Property& p = properties[0];
+        if (p.values.size() == 1) {
+            const std::string_view id = p.identifier.view();
+            const std::string_view value = p.values[0];
+            const std::size_t n = value.size();
+            if (n <= ValueList::INLINE_CAPACITY && id.size() <= Identifier::INLINE_CAPACITY) {
+                char* out = sink.room(1 + Identifier::INLINE_CAPACITY + 2 * n + 3);
+                out[0] = ';';
+                std::size_t w = 1;
+                for (std::size_t i = 0; i < id.size(); ++i) {
+                    out[w++] = id[i];
+                }
+                out[w++] = '[';
+                const auto* b = reinterpret_cast<const unsigned char*>(value.data());
+                std::size_t i = 0;
+                for (; i < n; ++i) {
+                    const unsigned char what = ESCAPE_CLASS[b[i]];
+                    if (what == ESCAPE_WIDE) {
+                        break;
+                    }
+                    out[w] = '\\';
+                    w += what;
+                    out[w++] = static_cast<char>(b[i]);
+                }
+                if (i == n) {
+                    out[w++] = ']';
+                    out[w++] = '\n';
+                    sink.advance(w);
+                    return;
+                }
+            }
+        }
+    }
+    write_properties(sink, properties);
+    sink.put('\n');
+}
+
 // One work item of the tree walk: a node to write, or a ")" to close a variation.
 struct Item {
     const SgfNode* node;  // nullptr: write ")"
@@ -267,14 +308,12 @@ void write_tree_to(Sink& sink, const SgfNode& root, std::vector<Item>& work) {
         if (item.variation) {
             sink.put("(\n");
         }
-        write_properties(sink, item.node->properties);
-        sink.put('\n');
+        write_node_line(sink, item.node->properties);
         // A line of play, the common case, goes on without the work stack.
         const SgfNode* at = item.node;
         while (at->children.size() == 1) {
             at = &at->children[0];
-            write_properties(sink, at->properties);
-            sink.put('\n');
+            write_node_line(sink, at->properties);
         }
         push_children(*at);
     }
