@@ -1,6 +1,7 @@
 #pragma once
 // The reader's way of adding the first child of a node: a block of one node carved straight
 // from its pool scope, inlined into the reading loop.
+#include <cstdint>
 #include <new>
 
 #include "moriv/sgf/node.h"
@@ -14,11 +15,11 @@ struct ChildAppend {
     // block from `pool`.
     static SgfNode& append(ChildList& list, PoolScope& pool) {
         static_assert(sizeof(SgfNode) % 8 == 0 && sizeof(SgfNode) <= PoolScope::LARGEST_POOLED);
-        if (list.data_ == nullptr) [[likely]] {
-            list.data_ = static_cast<SgfNode*>(pool.allocate(sizeof(SgfNode)));
-            list.capacity_ = 1u | ChildList::POOLED;
-            list.size_ = 1;
-            return *new (list.data_) SgfNode();
+        if (list.word_ == 0) [[likely]] {
+            void* block = pool.allocate(sizeof(SgfNode));
+            list.word_ =
+                reinterpret_cast<std::uintptr_t>(block) | ChildList::ONE | ChildList::POOLED;
+            return *new (block) SgfNode();
         }
         return list.emplace_back();
     }

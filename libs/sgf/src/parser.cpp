@@ -166,7 +166,8 @@ public:
           length_(text.size()),
           check_utf8_(check_utf8),
           shortcuts_(shortcuts),
-          pool_(pool) {}
+          pool_(pool),
+          checked_(check_utf8 ? 0 : SIZE_MAX) {}
 
     // Whether the text turned out not to be UTF-8 (when it was to be checked); the result
     // of run() is then of no use.
@@ -817,8 +818,8 @@ private:
     bool check_utf8_;
     bool shortcuts_;
     sgf::detail::PoolScope& pool_;
+    std::size_t checked_;  // the bytes before it are known to be UTF-8
     bool not_utf8_ = false;
-    std::size_t checked_ = 0;  // the bytes before it are known to be UTF-8
 
     // Scratch of plain_node: a node with more properties or values goes to the token loop.
     static constexpr std::size_t PLAIN_PROPERTIES = 32;
