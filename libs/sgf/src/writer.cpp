@@ -105,6 +105,24 @@ constexpr std::array<unsigned char, 256> ESCAPE_CLASS = [] {
     return table;
 }();
 
+// Copies the `n` bytes at `b` to out[w...] with a backslash before each "\" and "]", through
+// the table without a branch, and moves `w` past them; false, with `w` unmoved, at a byte
+// beyond ASCII, whose UTF-8 the full escape checks. Out has room for 2n bytes from `w`.
+inline bool copy_short(char* out, std::size_t& w, const unsigned char* b, std::size_t n) {
+    std::size_t k = w;
+    for (std::size_t i = 0; i < n; ++i) {
+        const unsigned char what = ESCAPE_CLASS[b[i]];
+        if (what == ESCAPE_WIDE) {
+            return false;
+        }
+        out[k] = '\\';
+        k += what;
+        out[k++] = static_cast<char>(b[i]);
+    }
+    w = k;
+    return true;
+}
+
 // The first byte from `i` on that is "\", "]" or not ASCII, or `n` (bytes::find_any).
 std::size_t find_escape_or_wide(const unsigned char* b, std::size_t i, std::size_t n) {
     return bytes::find_any(b, i, n, ']', '\\', ']', true);
@@ -121,17 +139,7 @@ void write_escaped(Sink& sink, std::string_view value, bool repaired = false) {
         // Short ASCII values (moves, numbers, names) in one pass; anything else below.
         char* out = sink.room(2 * n);
         std::size_t w = 0;
-        std::size_t i = 0;
-        for (; i < n; ++i) {
-            const unsigned char what = ESCAPE_CLASS[b[i]];
-            if (what == ESCAPE_WIDE) {
-                break;
-            }
-            out[w] = '\\';
-            w += what;
-            out[w++] = static_cast<char>(b[i]);
-        }
-        if (i == n) {
+        if (copy_short(out, w, b, n)) {
             sink.advance(w);
             return;
         }
@@ -184,17 +192,7 @@ void write_property(Sink& sink, const Property& p) {
             char* out = sink.room(2 * n + 2);
             out[0] = '[';
             std::size_t w = 1;
-            std::size_t i = 0;
-            for (; i < n; ++i) {
-                const unsigned char what = ESCAPE_CLASS[b[i]];
-                if (what == ESCAPE_WIDE) {
-                    break;
-                }
-                out[w] = '\\';
-                w += what;
-                out[w++] = static_cast<char>(b[i]);
-            }
-            if (i == n) {
+            if (copy_short(out, w, b, n)) {
                 out[w++] = ']';
                 sink.advance(w);
                 continue;
@@ -231,17 +229,7 @@ void write_node_line(Sink& sink, const PropertyList& properties) {
                 }
                 out[w++] = '[';
                 const auto* b = reinterpret_cast<const unsigned char*>(value.data());
-                std::size_t i = 0;
-                for (; i < n; ++i) {
-                    const unsigned char what = ESCAPE_CLASS[b[i]];
-                    if (what == ESCAPE_WIDE) {
-                        break;
-                    }
-                    out[w] = '\\';
-                    w += what;
-                    out[w++] = static_cast<char>(b[i]);
-                }
-                if (i == n) {
+                if (copy_short(out, w, b, n)) {
                     out[w++] = ']';
                     out[w++] = '\n';
                     sink.advance(w);
