@@ -33,6 +33,17 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                                  ? moriv::text::sanitize_utf8(bytes.substr(1))
                                  : encoding::decode(bytes);
     auto first = parser::parse(text);
+    {
+        // The shortcut for plain nodes reads what the tokens read.
+        auto by_tokens = parser::detail::parse_by_tokens(text);
+        check(by_tokens.has_value() == first.has_value());
+        if (by_tokens && first) {
+            check(by_tokens->warnings == first->warnings);
+            check(by_tokens->collection == first->collection);
+        } else if (!by_tokens && !first) {
+            check(by_tokens.error() == first.error());
+        }
+    }
     if (size == 0 || (data[0] & 1u) == 0) {
         // Reading the bytes directly (which skips the copy of UTF-8 input) gives the same.
         auto direct = parser::parse_bytes(bytes);

@@ -146,4 +146,43 @@ inline std::size_t utf8_sequence_length(const unsigned char* b, std::size_t left
     return need + 1;
 }
 
+// The end of the run of well-formed UTF-8 characters beyond ASCII that begins at `i` (where
+// b[i] >= 0x80): the first ASCII byte after it, or `n`. At an ill-formed sequence `bad` is set
+// and its position answered. Two- and three-byte characters (accented letters, CJK text) are
+// checked on one four-byte load each.
+inline std::size_t utf8_run_end(const unsigned char* b,
+                                std::size_t i,
+                                std::size_t n,
+                                bool& bad) noexcept {
+    while (i < n && b[i] >= 0x80) {
+        if (i + 4 <= n) {
+            std::uint32_t w = 0;
+            std::memcpy(&w, b + i, 4);
+            if ((w & 0x00C0C0F0u) == 0x008080E0u) {
+                // 1110xxxx 10xxxxxx 10xxxxxx: not overlong (E0 needs A0 on) and no
+                // surrogate (ED needs 9F at most).
+                const std::uint32_t lead = w & 0xFFu;
+                const std::uint32_t second = (w >> 8) & 0xFFu;
+                if ((lead == 0xE0u && second < 0xA0u) || (lead == 0xEDu && second > 0x9Fu)) {
+                    bad = true;
+                    return i;
+                }
+                i += 3;
+                continue;
+            }
+            if ((w & 0xC0E0u) == 0x80C0u && (w & 0x1Eu) != 0) {
+                i += 2;  // 110xxxxx 10xxxxxx, not C0 or C1
+                continue;
+            }
+        }
+        const std::size_t length = utf8_sequence_length(b + i, n - i);
+        if (length == 0) {
+            bad = true;
+            return i;
+        }
+        i += length;
+    }
+    return i;
+}
+
 }  // namespace moriv::sgf::bytes

@@ -14,6 +14,7 @@
 #include "moriv/base/text.h"
 
 #include "bytes.h"
+#include "encoding_detail.h"
 
 namespace moriv::sgf::encoding {
 
@@ -544,13 +545,11 @@ bool is_utf8(std::string_view text) noexcept {
             return true;
         }
         // A run of characters beyond ASCII (a CJK comment) is checked in one loop.
-        do {
-            const std::size_t length = bytes::utf8_sequence_length(b + i, n - i);
-            if (length == 0) {
-                return false;
-            }
-            i += length;
-        } while (i < n && b[i] >= 0x80);
+        bool bad = false;
+        i = bytes::utf8_run_end(b, i, n, bad);
+        if (bad) {
+            return false;
+        }
     }
 }
 
@@ -730,20 +729,23 @@ struct Choice {
     bool valid_utf8 = false;  // the bytes after `skip` were checked and are valid UTF-8
 };
 
-Choice choose(std::string_view bytes) {
-    std::string_view rest = bytes;
+// The marks at the start of `bytes`: how many bytes they take, and whether the first is a
+// UTF-8 mark.
+struct Marks {
     std::size_t skip = 0;
     bool utf8_bom = false;
-    if (rest.starts_with("\xEF\xBB\xBF")) {
-        rest.remove_prefix(3);
-        skip = 3;
-        utf8_bom = true;
+};
+
+Marks leading_mark(std::string_view bytes) {
+    if (bytes.starts_with("\xEF\xBB\xBF")) {
+        return Marks{3, true};
     }
-    // A UTF-8 mark before valid UTF-8 means UTF-8: tools that convert a record to UTF-8
-    // often keep its old CA label, and trusting the label would garble the re-saved file.
-    if (utf8_bom && is_utf8(rest)) {
-        return Choice{"UTF-8", Source::Bom, skip, true};
-    }
+    return Marks{};
+}
+
+// The choice made by a byte-order mark after the first UTF-8 one, or by a CA label, or
+// nothing when the bytes themselves decide.
+std::optional<Choice> choose_by_mark_or_label(std::string_view rest, std::size_t skip) {
     // A byte-order mark at the start of the rest overrides any label or guess, so neither
     // is looked for.
     if (rest.starts_with("\xEF\xBB\xBF")) {
@@ -775,10 +777,24 @@ Choice choose(std::string_view bytes) {
             }
         }
     }
-    if (is_utf8(rest)) {
-        return Choice{"UTF-8", Source::Utf8, skip, true};
+    return std::nullopt;
+}
+
+Choice choose(std::string_view bytes) {
+    const Marks marks = leading_mark(bytes);
+    const std::string_view rest = bytes.substr(marks.skip);
+    // A UTF-8 mark before valid UTF-8 means UTF-8: tools that convert a record to UTF-8
+    // often keep its old CA label, and trusting the label would garble the re-saved file.
+    if (marks.utf8_bom && is_utf8(rest)) {
+        return Choice{"UTF-8", Source::Bom, marks.skip, true};
     }
-    return Choice{detect(rest), Source::Detected, skip};
+    if (auto by_label = choose_by_mark_or_label(rest, marks.skip)) {
+        return std::move(*by_label);
+    }
+    if (is_utf8(rest)) {
+        return Choice{"UTF-8", Source::Utf8, marks.skip, true};
+    }
+    return Choice{detect(rest), Source::Detected, marks.skip};
 }
 
 }  // namespace
@@ -801,5 +817,26 @@ std::optional<std::string_view> utf8_view(std::string_view bytes) {
 std::string decode(std::string_view bytes) {
     return decode_detailed(bytes).text;
 }
+
+namespace detail {
+
+std::optional<std::string_view> utf8_if_valid(std::string_view bytes) {
+    // choose() without its checks of the whole text: valid bytes after a UTF-8 mark are
+    // UTF-8, and so are valid bytes without a mark or label that says otherwise.
+    const Marks marks = leading_mark(bytes);
+    const std::string_view rest = bytes.substr(marks.skip);
+    if (marks.utf8_bom) {
+        return rest;
+    }
+    if (const auto by_label = choose_by_mark_or_label(rest, marks.skip)) {
+        if (by_label->encoding == "UTF-8") {
+            return bytes.substr(by_label->skip);
+        }
+        return std::nullopt;
+    }
+    return rest;
+}
+
+}  // namespace detail
 
 }  // namespace moriv::sgf::encoding

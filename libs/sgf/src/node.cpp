@@ -17,8 +17,8 @@ static_assert(sizeof(moriv::sgf::Identifier) == 8);
 static_assert(sizeof(moriv::sgf::ValueList) == 16);
 static_assert(sizeof(moriv::sgf::Property) == 24);
 static_assert(sizeof(moriv::sgf::PropertyList) == 32);
-static_assert(sizeof(moriv::sgf::ChildList) == 16);
-static_assert(sizeof(moriv::sgf::SgfNode) == 48);
+static_assert(sizeof(moriv::sgf::ChildList) == 8);
+static_assert(sizeof(moriv::sgf::SgfNode) == 40);
 static_assert(alignof(moriv::sgf::detail::LongIdentifier) >= 2);
 
 namespace moriv::sgf {
@@ -430,12 +430,8 @@ ChildList& ChildList::operator=(const ChildList& other) {
 ChildList& ChildList::operator=(ChildList&& other) noexcept {
     if (this != &other) {
         ChildList dying(std::move(*this));
-        data_ = other.data_;
-        size_ = other.size_;
-        capacity_ = other.capacity_;
-        other.data_ = nullptr;
-        other.size_ = 0;
-        other.capacity_ = 0;
+        word_ = other.word_;
+        other.word_ = 0;
     }
     return *this;
 }
@@ -443,30 +439,56 @@ ChildList& ChildList::operator=(ChildList&& other) noexcept {
 ChildList::~ChildList() {
     // Each child's destructor releases its own subtree without recursion.
     clear();
-    if (data_ != nullptr) {
-        free_bytes(data_, (capacity_ & POOLED) != 0);
+    release_block();
+}
+
+void ChildList::release_block() noexcept {
+    if (word_ != 0) {
+        free_bytes(block(), (word_ & POOLED) != 0);
+        word_ = 0;
     }
+}
+
+void ChildList::set_size(std::size_t n) noexcept {
+    if ((word_ & ONE) != 0) {
+        MORIV_ASSERT(n == 1);
+        return;
+    }
+    header()->size = to_u32(n);
 }
 
 void ChildList::reserve(std::size_t count) {
     if (count > capacity()) {
-        grow(count);
+        grow(count, false);
     }
 }
 
-void ChildList::grow(std::size_t min_capacity) {
+void ChildList::grow(std::size_t min_capacity, bool adding_one) {
+    const std::size_t old_size = size();
     const std::size_t cap = std::max<std::size_t>(min_capacity, 2 * capacity());
     bool pooled = false;
-    auto* fresh = static_cast<SgfNode*>(allocate_bytes(cap * sizeof(SgfNode), pooled));
-    for (std::uint32_t i = 0; i < size_; ++i) {
-        new (fresh + i) SgfNode(std::move(data_[i]));
-        data_[i].~SgfNode();
+    std::uintptr_t word = 0;
+    SgfNode* fresh = nullptr;
+    if (cap == 1 && adding_one) {
+        // An empty list about to get its first child: a lone child, without a header (a
+        // block of one cannot stand empty).
+        fresh = static_cast<SgfNode*>(allocate_bytes(sizeof(SgfNode), pooled));
+        word = reinterpret_cast<std::uintptr_t>(fresh) | ONE;
+    } else {
+        auto* h =
+            static_cast<Header*>(allocate_bytes(sizeof(Header) + cap * sizeof(SgfNode), pooled));
+        h->size = to_u32(old_size);
+        h->capacity = to_capacity(cap);
+        fresh = reinterpret_cast<SgfNode*>(h + 1);
+        word = reinterpret_cast<std::uintptr_t>(h);
     }
-    if (data_ != nullptr) {
-        free_bytes(data_, (capacity_ & POOLED) != 0);
+    SgfNode* old = data();
+    for (std::size_t i = 0; i < old_size; ++i) {
+        new (fresh + i) SgfNode(std::move(old[i]));
+        old[i].~SgfNode();
     }
-    data_ = fresh;
-    capacity_ = to_capacity(cap) | (pooled ? POOLED : 0);
+    release_block();
+    word_ = word | (pooled ? POOLED : 0);
 }
 
 void ChildList::push_back(const SgfNode& node) {
@@ -474,56 +496,62 @@ void ChildList::push_back(const SgfNode& node) {
 }
 
 void ChildList::push_back(SgfNode&& node) {
-    if (size_ == capacity()) {
+    const std::size_t n = size();
+    if (n == capacity()) {
         // `node` may live in this list: move it out before the array moves.
         SgfNode keep(std::move(node));
-        grow(static_cast<std::size_t>(size_) + 1);
-        new (data_ + size_) SgfNode(std::move(keep));
+        grow(n + 1, true);
+        new (data() + n) SgfNode(std::move(keep));
     } else {
-        new (data_ + size_) SgfNode(std::move(node));
+        new (data() + n) SgfNode(std::move(node));
     }
-    ++size_;
+    set_size(n + 1);
 }
 
 SgfNode& ChildList::emplace_back() {
-    if (data_ == nullptr) {
-        // The first child, nearly always the only one (a line of moves): a block of one,
-        // without grow's moving of old children.
-        bool pooled = false;
-        data_ = static_cast<SgfNode*>(allocate_bytes(sizeof(SgfNode), pooled));
-        capacity_ = 1u | (pooled ? POOLED : 0u);
-    } else if (size_ == capacity()) {
-        grow(static_cast<std::size_t>(size_) + 1);
+    const std::size_t n = size();
+    if (n == capacity()) {
+        // The first child, nearly always the only one (a line of moves), gets a block of one.
+        grow(n + 1, true);
     }
-    SgfNode* slot = new (data_ + size_) SgfNode();
-    ++size_;
+    SgfNode* slot = new (data() + n) SgfNode();
+    set_size(n + 1);
     return *slot;
 }
 
 SgfNode* ChildList::insert(const SgfNode* pos, SgfNode node) {
-    const std::size_t index = static_cast<std::size_t>(pos - data_);
-    MORIV_ASSERT(index <= size_);
+    const std::size_t index = static_cast<std::size_t>(pos - data());
+    MORIV_ASSERT(index <= size());
     push_back(std::move(node));
-    std::rotate(data_ + index, data_ + size_ - 1, data_ + size_);
-    return data_ + index;
+    SgfNode* d = data();
+    const std::size_t n = size();
+    std::rotate(d + index, d + n - 1, d + n);
+    return d + index;
 }
 
 SgfNode* ChildList::erase(const SgfNode* pos) {
-    const std::size_t index = static_cast<std::size_t>(pos - data_);
-    MORIV_ASSERT(index < size_);
-    std::move(data_ + index + 1, data_ + size_, data_ + index);
+    const std::size_t index = static_cast<std::size_t>(pos - data());
+    MORIV_ASSERT(index < size());
+    SgfNode* d = data();
+    std::move(d + index + 1, d + size(), d + index);
     pop_back();
-    return data_ + index;
+    return data() + index;
 }
 
 void ChildList::pop_back() noexcept {
-    MORIV_ASSERT(size_ > 0);
-    --size_;
-    data_[size_].~SgfNode();
+    const std::size_t n = size();
+    MORIV_ASSERT(n > 0);
+    data()[n - 1].~SgfNode();
+    if ((word_ & ONE) != 0) {
+        // A block of one holds no empty slot: it goes with its node.
+        release_block();
+        return;
+    }
+    header()->size = static_cast<std::uint32_t>(n - 1);
 }
 
 void ChildList::clear() noexcept {
-    while (size_ > 0) {
+    while (!empty()) {
         pop_back();
     }
 }
@@ -724,7 +752,10 @@ SgfNode copy_tree(const SgfNode& node) {
     while (!work.empty()) {
         auto [src, dst] = work.back();
         work.pop_back();
-        dst->children.reserve(src->children.size());
+        // A lone child needs no reservation: it gets a block of one.
+        if (src->children.size() > 1) {
+            dst->children.reserve(src->children.size());
+        }
         for (const SgfNode& child : src->children) {
             dst->children.emplace_back().properties = child.properties;
         }

@@ -20,7 +20,8 @@ namespace {
 // chunks. The largest pooled block is small enough that at most 1/64 of a chunk is left
 // unused at its end.
 constexpr std::size_t CHUNK_BYTES = std::size_t{1} << 16;
-constexpr std::size_t LARGEST_POOLED = CHUNK_BYTES / 64;
+constexpr std::size_t LARGEST_POOLED = PoolScope::LARGEST_POOLED;
+static_assert(LARGEST_POOLED == CHUNK_BYTES / 64);
 constexpr std::size_t MOST_CHUNKS = 16;
 
 // While a scope still carves blocks from a slab, the count carries this extra amount, so
@@ -104,14 +105,7 @@ void* pool_allocate(std::size_t bytes) {
     if (scope == nullptr || bytes > LARGEST_POOLED) {
         return nullptr;
     }
-    bytes = (bytes + 7) & ~std::size_t{7};
-    if (static_cast<std::size_t>(scope->chunk_end_ - scope->cursor_) < bytes) {
-        scope->next_chunk();
-    }
-    void* block = scope->cursor_;
-    scope->cursor_ += bytes;
-    ++scope->handed_out_;
-    return block;
+    return scope->allocate((bytes + 7) & ~std::size_t{7});
 }
 
 void pool_free(void* block) noexcept {

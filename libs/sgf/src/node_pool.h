@@ -23,6 +23,21 @@ public:
     PoolScope(const PoolScope&) = delete;
     PoolScope& operator=(const PoolScope&) = delete;
 
+    // A block of `bytes` (at most LARGEST_POOLED, a multiple of 8) from this scope: the
+    // reader's way to the pool, without the thread-local look-up.
+    void* allocate(std::size_t bytes) {
+        if (static_cast<std::size_t>(chunk_end_ - cursor_) < bytes) [[unlikely]] {
+            next_chunk();
+        }
+        void* block = cursor_;
+        cursor_ += bytes;
+        ++handed_out_;
+        return block;
+    }
+
+    // The largest block a scope hands out.
+    static constexpr std::size_t LARGEST_POOLED = std::size_t{1} << 10;
+
 private:
     friend void* pool_allocate(std::size_t bytes);
 

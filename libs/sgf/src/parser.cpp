@@ -10,6 +10,9 @@
 #include "moriv/sgf/lexer.h"
 #include "moriv/sgf/properties.h"
 
+#include "bytes.h"
+#include "child_append.h"
+#include "encoding_detail.h"
 #include "node_pool.h"
 #include "scan.h"
 
@@ -30,11 +33,11 @@ struct Line {
     bool empty() const noexcept { return last == nullptr; }
 
     // A new empty node at the end of the line.
-    SgfNode& append() {
+    SgfNode& append(sgf::detail::PoolScope& pool) {
         if (last == nullptr) {
             last = &head;
         } else {
-            last = &last->children.emplace_back();
+            last = &sgf::detail::ChildAppend::append(last->children, pool);
         }
         return *last;
     }
@@ -120,7 +123,7 @@ public:
         }
     }
 
-    const PropertyInfo* find(std::string_view id) const noexcept {
+    [[gnu::always_inline]] const PropertyInfo* find(std::string_view id) const noexcept {
         // Identifiers from the lexer are upper-case letters; anything else is not listed.
         const auto letter = [](char c) {
             return c >= 'A' && c <= 'Z';
@@ -152,7 +155,23 @@ const TableIndex& table_index() {
 
 class Reader {
 public:
-    Reader(std::string_view text) : tokens_(text), length_(text.size()) {}
+    // `check_utf8`: the text is not known to be UTF-8; the reader checks it as it goes and
+    // stops early at the first ill-formed byte (see not_utf8()).
+    // `shortcuts`: nodes of plain properties are read straight from the bytes (plain_node).
+    Reader(std::string_view text,
+           bool check_utf8,
+           sgf::detail::PoolScope& pool,
+           bool shortcuts = true)
+        : tokens_(text),
+          length_(text.size()),
+          check_utf8_(check_utf8),
+          shortcuts_(shortcuts),
+          pool_(pool),
+          checked_(check_utf8 ? 0 : SIZE_MAX) {}
+
+    // Whether the text turned out not to be UTF-8 (when it was to be checked); the result
+    // of run() is then of no use.
+    bool not_utf8() const noexcept { return not_utf8_; }
 
     moriv::Result<Parsed, SgfError> run() {
         Parsed out;
@@ -165,6 +184,7 @@ public:
             tokens_.advance();
             read_game(out.collection);
         }
+        check_utf8_up_to(length_);
         // An unterminated value fails the whole text, whatever was read before it.
         if (tokens_.failure()) {
             return moriv::fail(*tokens_.failure());
@@ -251,7 +271,7 @@ private:
                 case TokenKind::Semicolon:
                     if (top.marked) {
                         tokens_.advance();
-                        parse_node(top.deep.append());
+                        parse_node(top.deep.append(pool_));
                         break;
                     }
                     [[fallthrough]];
@@ -291,7 +311,8 @@ private:
         }
     }
 
-    void parse_sequence(Line& line) {
+    // Flattened: the shortcut for plain nodes, and the containers it fills, inline here.
+    [[gnu::flatten]] void parse_sequence(Line& line) {
         bool first = true;
         while (true) {
             // A ";" straight after the node before it (the usual line of moves) is taken
@@ -299,7 +320,7 @@ private:
             if (tokens_.next_byte() == ';') {
                 tokens_.skip_byte();
                 first = false;
-                parse_node(line.append());
+                parse_node(line.append(pool_));
                 continue;
             }
             const Token* t = tokens_.peek(0);
@@ -314,7 +335,7 @@ private:
                 return;
             }
             first = false;
-            parse_node(line.append());
+            parse_node(line.append(pool_));
         }
     }
 
@@ -406,7 +427,286 @@ private:
         }
     }
 
-    void parse_node(SgfNode& node) {
+    // Checks the bytes from the last checked position up to `end` (a character boundary)
+    // when the text is to be checked; at an ill-formed byte the reading stops early.
+    void check_utf8_up_to(std::size_t end) {
+        if (!check_utf8_ || checked_ >= end) {
+            return;
+        }
+        if (!encoding::is_utf8(tokens_.text().substr(checked_, end - checked_))) {
+            give_up_not_utf8();
+            return;
+        }
+        checked_ = end;
+    }
+
+    // Ends the reading at once: the text is not UTF-8, so it is read again once decoded.
+    void give_up_not_utf8() {
+        not_utf8_ = true;
+        checked_ = length_;
+        tokens_.position() = length_;
+    }
+
+    // The end of the value whose text begins at `i`: the first "]", "\" or carriage return,
+    // or `n`. Characters beyond ASCII on the way are checked as UTF-8; at an ill-formed one
+    // `bad` is set and the scan stops there.
+    static std::size_t scan_plain_value(const unsigned char* b,
+                                        std::size_t i,
+                                        std::size_t n,
+                                        bool& bad) noexcept {
+        while (true) {
+            i = bytes::find_any(b, i, n, ']', '\\', '\r', true);
+            if (i >= n || b[i] < 0x80) {
+                return i;
+            }
+            i = bytes::utf8_run_end(b, i, n, bad);
+            if (bad) {
+                return i;
+            }
+        }
+    }
+
+    // A value read by plain_node: its text in the record, or in unescaped_ when escapes or
+    // carriage returns had to be resolved.
+    struct PlainValue {
+        std::size_t begin;
+        std::size_t size;
+        bool unescaped;
+    };
+
+    std::string_view value_text(std::string_view text, const PlainValue& v) const noexcept {
+        return v.unescaped ? std::string_view(unescaped_).substr(v.begin, v.size)
+                           : text.substr(v.begin, v.size);
+    }
+
+    // Reads the value whose text begins at `i` (after its "[") into `out` and answers the
+    // position of its "]", or `n` when the value is left to the token loop: unterminated,
+    // an escaped byte beyond ASCII, or ill-formed UTF-8 (then `bad` is set). Escapes and
+    // line breaks are resolved as the lexer resolves them.
+    std::size_t read_value(
+        const unsigned char* b, std::size_t i, std::size_t n, PlainValue& out, bool& bad) {
+        std::size_t j = scan_plain_value(b, i, n, bad);
+        if (j < n && b[j] == ']') [[likely]] {
+            out = PlainValue{i, j - i, false};
+            return j;
+        }
+        const auto* chars = reinterpret_cast<const char*>(b);
+        const std::size_t begin = unescaped_.size();
+        unescaped_.append(chars + i, j - i);
+        while (j < n && !bad) {
+            const unsigned char v = b[j];
+            if (v == ']') {
+                out = PlainValue{begin, unescaped_.size() - begin, true};
+                return j;
+            }
+            if (v == '\\') {
+                if (j + 1 >= n) {
+                    break;
+                }
+                const unsigned char e = b[j + 1];
+                if (e == '\n' || e == '\r') {
+                    // A soft line break: the escaped break and the other byte of a pair go.
+                    j += 2;
+                    if (j < n && b[j] == (e == '\n' ? '\r' : '\n')) {
+                        ++j;
+                    }
+                    continue;
+                }
+                if (e >= 0x80) {
+                    break;
+                }
+                unescaped_ += static_cast<char>(e);
+                j += 2;
+                continue;
+            }
+            if (v == '\r') {
+                unescaped_ += '\n';
+                ++j;
+                if (j < n && b[j] == '\n') {
+                    ++j;
+                }
+                continue;
+            }
+            const std::size_t start = j;
+            j = scan_plain_value(b, j, n, bad);
+            unescaped_.append(chars + start, j - start);
+        }
+        return n;
+    }
+
+    static bool is_space(unsigned char c) noexcept {
+        return c == ' ' || c == '\n' || c == '\r' || c == '\t';
+    }
+
+    // Reads the node whose ";" was just taken straight from the bytes when everything in it
+    // is plain: properties of capitals followed at once by values without escapes or
+    // carriage returns, white space between them, no identifier twice, every value of its
+    // property's type. Such a node raises no warning, so it needs none of the token loop's
+    // bookkeeping. Stops before the ";", "(" or ")" that ends the node and answers true;
+    // anything else answers false with the node as it was and the position unmoved, for the
+    // token loop to read it.
+    [[gnu::always_inline]] bool plain_node(SgfNode& node) {
+        const std::string_view text = tokens_.text();
+        const auto* b = reinterpret_cast<const unsigned char*>(text.data());
+        const std::size_t n = text.size();
+        const std::size_t start = tokens_.position();
+        if (checked_ < start) [[unlikely]] {
+            check_utf8_up_to(start);
+            if (not_utf8_) {
+                return false;
+            }
+        }
+        // The usual node, a move or another property of one or two capitals with one value,
+        // followed by the next node.
+        const std::size_t i = start;
+        if (i + 2 < n && lexer::detail::is_upper(b[i])) [[likely]] {
+            const std::size_t e = lexer::detail::is_upper(b[i + 1]) ? i + 2 : i + 1;
+            bool bad = false;
+            if (b[e] == '[') {
+                const std::size_t close = scan_plain_value(b, e + 1, n, bad);
+                if (close < n && b[close] == ']') {
+                    std::size_t j = close + 1;
+                    while (j < n && is_space(b[j])) {
+                        ++j;
+                    }
+                    if (j < n && (b[j] == ';' || b[j] == '(' || b[j] == ')')) {
+                        const std::string_view id(text.data() + i, e - i);
+                        const std::string_view value(text.data() + e + 1, close - e - 1);
+                        const PropertyInfo* info = index_.find(id);
+                        if (info == nullptr || plain_move(info->value_type, value) ||
+                            value_matches(info->value_type, value)) {
+                            Property& p = node.properties.emplace_back(Identifier(id), ValueList());
+                            p.values.push_back(value);
+                            tokens_.position() = j;
+                            checked_ = j + 1;
+                            return true;
+                        }
+                    }
+                }
+            }
+        }
+        return plain_node_general(node, start);
+    }
+
+    // plain_node for any other node.
+    [[gnu::noinline]] bool plain_node_general(SgfNode& node, std::size_t start) {
+        const std::string_view text = tokens_.text();
+        const auto* b = reinterpret_cast<const unsigned char*>(text.data());
+        const std::size_t n = text.size();
+        if (not_utf8_) {
+            return false;
+        }
+        std::size_t i = start;
+        bool bad = false;
+        std::size_t props = 0;
+        std::size_t values = 0;
+        unescaped_.clear();
+        while (true) {
+            while (i < n && is_space(b[i])) {
+                ++i;
+            }
+            if (i >= n) {
+                return false;  // the end of the text inside a game: the token loop repairs it
+            }
+            const unsigned char c = b[i];
+            if (c == ';' || c == '(' || c == ')') {
+                break;
+            }
+            if (!lexer::detail::is_upper(c)) {
+                return false;
+            }
+            std::size_t e = i + 1;
+            while (e < n && lexer::detail::is_upper(b[e])) {
+                ++e;
+            }
+            if (e >= n || b[e] != '[' || props == PLAIN_PROPERTIES) {
+                return false;
+            }
+            const std::string_view id = text.substr(i, e - i);
+            for (std::size_t k = 0; k < props; ++k) {
+                if (plain_props_[k].id == id) {
+                    return false;  // a repeated identifier joins the first: the token loop
+                }
+            }
+            PlainProperty& p = plain_props_[props];
+            p.id = id;
+            p.first = values;
+            // The values, "[" at e each, with white space between them.
+            while (true) {
+                if (values == PLAIN_VALUES) {
+                    return false;
+                }
+                const std::size_t close = read_value(b, e + 1, n, plain_values_[values], bad);
+                if (close >= n) {
+                    if (bad && check_utf8_) {
+                        give_up_not_utf8();
+                    }
+                    return false;
+                }
+                ++values;
+                i = close + 1;
+                std::size_t j = i;
+                while (j < n && is_space(b[j])) {
+                    ++j;
+                }
+                if (j >= n || b[j] != '[') {
+                    break;
+                }
+                e = j;
+            }
+            p.count = values - p.first;
+            ++props;
+        }
+        // Everything read: build the properties, each with room for all its values.
+        PropertyList& list = node.properties;
+        if (props > 1) {
+            list.reserve(props);
+        }
+        for (std::size_t k = 0; k < props; ++k) {
+            const PlainProperty& p = plain_props_[k];
+            Property& property = list.emplace_back(Identifier(p.id), ValueList());
+            const PlainValue* first = plain_values_ + p.first;
+            const std::string_view one = value_text(text, first[0]);
+            if (p.count == 1) {
+                property.values.push_back(one);
+            } else {
+                std::size_t bytes = 0;
+                for (std::size_t v = 0; v < p.count; ++v) {
+                    bytes += first[v].size;
+                }
+                property.values.reserve(p.count, bytes);
+                for (std::size_t v = 0; v < p.count; ++v) {
+                    property.values.push_back(value_text(text, first[v]));
+                }
+            }
+            const PropertyInfo* info = index_.find(p.id);
+            if (info == nullptr) {
+                continue;
+            }
+            if (p.count == 1 &&
+                (plain_move(info->value_type, one) || value_matches(info->value_type, one))) {
+                continue;
+            }
+            if (!check_property(*info, property.values).empty()) {
+                list.clear();
+                return false;  // the token loop words the warnings
+            }
+        }
+        tokens_.position() = i;
+        // The byte that ends the node is ASCII: checked too.
+        checked_ = i + 1;
+        return true;
+    }
+
+    [[gnu::always_inline]] void parse_node(SgfNode& node) {
+        if (shortcuts_ && tokens_.at_bytes() && plain_node(node)) [[likely]] {
+            return;
+        }
+        parse_node_tokens(node);
+    }
+
+    // parse_node through the tokens, for any node.
+    [[gnu::noinline]] void parse_node_tokens(SgfNode& node) {
         seen_.clear();
         value_offsets_.clear();
         // The property receiving values, or none.
@@ -515,6 +815,25 @@ private:
     TokenStream tokens_;
     const TableIndex& index_ = table_index();
     std::uint64_t length_;
+    bool check_utf8_;
+    bool shortcuts_;
+    sgf::detail::PoolScope& pool_;
+    std::size_t checked_;  // the bytes before it are known to be UTF-8
+    bool not_utf8_ = false;
+
+    // Scratch of plain_node: a node with more properties or values goes to the token loop.
+    static constexpr std::size_t PLAIN_PROPERTIES = 32;
+    static constexpr std::size_t PLAIN_VALUES = 256;
+
+    struct PlainProperty {
+        std::string_view id;
+        std::size_t first;  // its first value in plain_values_
+        std::size_t count;
+    };
+
+    PlainProperty plain_props_[PLAIN_PROPERTIES];
+    PlainValue plain_values_[PLAIN_VALUES];
+    std::string unescaped_;
     std::vector<Warning> warnings_;
     std::deque<OpenTree> stack_;
 
@@ -540,15 +859,32 @@ private:
 moriv::Result<Parsed, SgfError> parse(std::string_view text) {
     // The tree's small blocks come from shared chunks: reading pays one allocation per chunk
     // instead of one per node, and releasing the tree hands whole chunks back.
-    detail::PoolScope pool;
-    Reader reader(text);
+    sgf::detail::PoolScope pool;
+    Reader reader(text, false, pool);
+    return reader.run();
+}
+
+moriv::Result<Parsed, SgfError> detail::parse_by_tokens(std::string_view text) {
+    sgf::detail::PoolScope pool;
+    Reader reader(text, false, pool, false);
     return reader.run();
 }
 
 moriv::Result<Parsed, SgfError> parse_bytes(std::string_view bytes) {
-    // Valid UTF-8 is read in place, without the decoder's copy.
-    if (const auto view = encoding::utf8_view(bytes)) {
-        return parse(*view);
+    // A text that is to be read as UTF-8 when it is valid UTF-8 is read in place, without
+    // the decoder's copy, and checked by the reading itself; one that is not valid after
+    // all is decoded and read again.
+    if (const auto view = encoding::detail::utf8_if_valid(bytes)) {
+        {
+            sgf::detail::PoolScope pool;
+            Reader reader(*view, true, pool);
+            auto parsed = reader.run();
+            if (!reader.not_utf8()) {
+                return parsed;
+            }
+        }
+        const std::string text = encoding::decode(bytes);
+        return parse(text);
     }
     const std::string text = encoding::decode(bytes);
     return parse(text);

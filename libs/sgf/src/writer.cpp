@@ -105,6 +105,24 @@ constexpr std::array<unsigned char, 256> ESCAPE_CLASS = [] {
     return table;
 }();
 
+// Copies the `n` bytes at `b` to out[w...] with a backslash before each "\" and "]", through
+// the table without a branch, and moves `w` past them; false, with `w` unmoved, at a byte
+// beyond ASCII, whose UTF-8 the full escape checks. Out has room for 2n bytes from `w`.
+inline bool copy_short(char* out, std::size_t& w, const unsigned char* b, std::size_t n) {
+    std::size_t k = w;
+    for (std::size_t i = 0; i < n; ++i) {
+        const unsigned char what = ESCAPE_CLASS[b[i]];
+        if (what == ESCAPE_WIDE) {
+            return false;
+        }
+        out[k] = '\\';
+        k += what;
+        out[k++] = static_cast<char>(b[i]);
+    }
+    w = k;
+    return true;
+}
+
 // The first byte from `i` on that is "\", "]" or not ASCII, or `n` (bytes::find_any).
 std::size_t find_escape_or_wide(const unsigned char* b, std::size_t i, std::size_t n) {
     return bytes::find_any(b, i, n, ']', '\\', ']', true);
@@ -121,17 +139,7 @@ void write_escaped(Sink& sink, std::string_view value, bool repaired = false) {
         // Short ASCII values (moves, numbers, names) in one pass; anything else below.
         char* out = sink.room(2 * n);
         std::size_t w = 0;
-        std::size_t i = 0;
-        for (; i < n; ++i) {
-            const unsigned char what = ESCAPE_CLASS[b[i]];
-            if (what == ESCAPE_WIDE) {
-                break;
-            }
-            out[w] = '\\';
-            w += what;
-            out[w++] = static_cast<char>(b[i]);
-        }
-        if (i == n) {
+        if (copy_short(out, w, b, n)) {
             sink.advance(w);
             return;
         }
@@ -184,17 +192,7 @@ void write_property(Sink& sink, const Property& p) {
             char* out = sink.room(2 * n + 2);
             out[0] = '[';
             std::size_t w = 1;
-            std::size_t i = 0;
-            for (; i < n; ++i) {
-                const unsigned char what = ESCAPE_CLASS[b[i]];
-                if (what == ESCAPE_WIDE) {
-                    break;
-                }
-                out[w] = '\\';
-                w += what;
-                out[w++] = static_cast<char>(b[i]);
-            }
-            if (i == n) {
+            if (copy_short(out, w, b, n)) {
                 out[w++] = ']';
                 sink.advance(w);
                 continue;
@@ -211,6 +209,37 @@ void write_properties(Sink& sink, const PropertyList& properties) {
     for (const Property& p : properties) {
         write_property(sink, p);
     }
+}
+
+// Writes a node and the line feed after it. The usual node, one property with one short
+// value (a move), is written through one reservation, its value's escapes through the table.
+void write_node_line(Sink& sink, const PropertyList& properties) {
+    if (properties.size() == 1) [[likely]] {
+        const Property& p = properties[0];
+        if (p.values.size() == 1) {
+            const std::string_view id = p.identifier.view();
+            const std::string_view value = p.values[0];
+            const std::size_t n = value.size();
+            if (n <= ValueList::INLINE_CAPACITY && id.size() <= Identifier::INLINE_CAPACITY) {
+                char* out = sink.room(1 + Identifier::INLINE_CAPACITY + 2 * n + 3);
+                out[0] = ';';
+                std::size_t w = 1;
+                for (std::size_t i = 0; i < id.size(); ++i) {
+                    out[w++] = id[i];
+                }
+                out[w++] = '[';
+                const auto* b = reinterpret_cast<const unsigned char*>(value.data());
+                if (copy_short(out, w, b, n)) {
+                    out[w++] = ']';
+                    out[w++] = '\n';
+                    sink.advance(w);
+                    return;
+                }
+            }
+        }
+    }
+    write_properties(sink, properties);
+    sink.put('\n');
 }
 
 // One work item of the tree walk: a node to write, or a ")" to close a variation.
@@ -267,14 +296,12 @@ void write_tree_to(Sink& sink, const SgfNode& root, std::vector<Item>& work) {
         if (item.variation) {
             sink.put("(\n");
         }
-        write_properties(sink, item.node->properties);
-        sink.put('\n');
+        write_node_line(sink, item.node->properties);
         // A line of play, the common case, goes on without the work stack.
         const SgfNode* at = item.node;
         while (at->children.size() == 1) {
             at = &at->children[0];
-            write_properties(sink, at->properties);
-            sink.put('\n');
+            write_node_line(sink, at->properties);
         }
         push_children(*at);
     }

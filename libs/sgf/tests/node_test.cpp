@@ -239,5 +239,78 @@ TEST(ChildList, InsertEraseAndPushKeepOrder) {
     EXPECT_EQ(root.children.back().properties[0].values[0], "zz");
 }
 
+// A lone child (a line of moves) is held without an array header; the list turns into an
+// array and back as children come and go, keeping every child and its order.
+TEST(ChildList, ALoneChildAndArraysTurnIntoEachOtherKeepingEveryChild) {
+    const auto node = [](const char* v) {
+        SgfNode n;
+        n.properties.push_back(Property{"B", {v}});
+        return n;
+    };
+    const auto order = [](const ChildList& list) {
+        std::string out;
+        for (const SgfNode& c : list) {
+            out += std::string(c.properties[0].values[0]) + ",";
+        }
+        return out;
+    };
+    ChildList list;
+    EXPECT_TRUE(list.empty());
+    EXPECT_EQ(list.capacity(), 0u);
+    EXPECT_EQ(list.data(), nullptr);
+    list.push_back(node("aa"));
+    EXPECT_EQ(list.size(), 1u);
+    EXPECT_EQ(list.capacity(), 1u);
+    EXPECT_EQ(order(list), "aa,");
+    list.push_back(node("bb"));
+    EXPECT_EQ(order(list), "aa,bb,");
+    EXPECT_GE(list.capacity(), 2u);
+    list.erase(list.begin());
+    EXPECT_EQ(order(list), "bb,");
+    list.pop_back();
+    EXPECT_TRUE(list.empty());
+    EXPECT_EQ(list.begin(), list.end());
+    list.push_back(node("cc"));
+    EXPECT_EQ(order(list), "cc,");
+    const SgfNode* after = list.erase(list.begin());
+    EXPECT_EQ(after, list.end());
+    EXPECT_TRUE(list.empty());
+    list.emplace_back().properties.push_back(Property{"B", {"dd"}});
+    list.insert(list.begin(), node("ee"));
+    EXPECT_EQ(order(list), "ee,dd,");
+    // A reservation of one on an empty list holds no child yet.
+    ChildList reserved;
+    reserved.reserve(1);
+    EXPECT_TRUE(reserved.empty());
+    EXPECT_EQ(reserved.capacity(), 1u);
+    reserved.push_back(node("ff"));
+    reserved.push_back(node("gg"));
+    EXPECT_EQ(order(reserved), "ff,gg,");
+    // Copies and moves of a lone child and of an array.
+    ChildList one;
+    one.push_back(node("hh"));
+    const ChildList copy(one);
+    EXPECT_EQ(order(copy), "hh,");
+    ChildList moved(std::move(one));
+    EXPECT_EQ(order(moved), "hh,");
+    moved = list;
+    EXPECT_EQ(order(moved), "ee,dd,");
+    moved = copy;
+    EXPECT_EQ(order(moved), "hh,");
+    list.clear();
+    EXPECT_TRUE(list.empty());
+    // A parsed main line and its copy: lone children all the way down.
+    SgfNode root = node("ii");
+    SgfNode* at = &root;
+    for (int i = 0; i < 3; ++i) {
+        at = &at->children.emplace_back();
+        at->properties.push_back(Property{"W", {"jj"}});
+    }
+    const SgfNode copied = copy_tree(root);
+    EXPECT_TRUE(copied == root);
+    EXPECT_EQ(copied.children.capacity(), 1u);
+    EXPECT_EQ(count_nodes(copied), 4u);
+}
+
 }  // namespace
 }  // namespace moriv::sgf

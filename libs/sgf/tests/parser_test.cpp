@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include "moriv/sgf/encoding.h"
 #include "moriv/sgf/writer.h"
 
 namespace moriv::sgf::parser {
@@ -229,6 +230,95 @@ TEST(ParserWarnings, EveryKindHasATextAndAWord) {
                   "value-without-key", "extra-values", "not-of-type", "not-of-type"}));
     const Warning field{warning::FieldNotOfType{"KM", "x", ValueTypeKind::Real}, 3};
     EXPECT_EQ(display(field), "KM is not a real: x");
+}
+
+// Nodes the reader takes straight from the bytes beside nodes it must read through the
+// tokens: both ways give the same trees, warnings and failures.
+TEST(ParserShortcut, ReadsWhatTheTokensRead) {
+    std::string many_properties = "(;GM[1]";
+    for (char a = 'A'; a <= 'Z'; ++a) {
+        for (char b : {'A', 'B'}) {
+            many_properties += std::string("X") + a + b + "[v]";
+        }
+    }
+    many_properties += ";B[aa])";
+    std::string many_values = "(;AB";
+    for (int i = 0; i < 300; ++i) {
+        many_values += "[aa]";
+    }
+    many_values += ";W[bb])";
+    const std::vector<std::string> texts = {
+        "(;GM[1]FF[4]SZ[19]KM[6.5]PB[Black]PW[White];B[pd];W[dp](;B[pp])(;B[dd]))",
+        "(;C[a\\]b\\\\c];B[aa])",
+        "(;C[soft\\\nbreak\\\r\nand\\\rmore\\\n\rend];W[bb])",
+        "(;C[cr\rlf\r\nlfcr\n\rend];B[aa])",
+        "(;C[\\\xC3\xA9 escaped];B[aa])",
+        "(;AB[aa] [bb]\n\t[cc];W[dd])",
+        "(; B[aa] ;W[bb] \n)",
+        "(;B[aa]W[bb]B[cc];W[dd])",
+        "(;B[aa]SZ[x];W[bb])",
+        "(;B[zzz];W[bb])",
+        many_properties,
+        many_values,
+        "(;ABCDEFGHIJ[x];LONGNAME[y][z])",
+        "(;B[aa]!W[bb];W[cc])",
+        "(;B[aa]AddBlack[bb];W[cc])",
+        "(;B [aa];W[bb])",
+        "(;C[\xE5\x9B\xB2\xE7\xA2\x81 \xED\x95\x9C]PB[\xE9\xBB\x91];B[])",
+        "(;B[aa]",
+        "(;B[aa];W",
+        "(;B[aa];C[ab",
+        "(;B[aa];C[ab\\",
+        "(;B[aa];[x]W[bb])",
+        "(;B[aa]\n(;W[bb]\n;B[cc])\n(;W[dd]))",
+        "(;B[aa];W[bb])junk(;B[cc])",
+    };
+    for (const std::string& text : texts) {
+        SCOPED_TRACE(text);
+        auto shortcut = parse(text);
+        auto tokens = detail::parse_by_tokens(text);
+        ASSERT_EQ(shortcut.has_value(), tokens.has_value());
+        if (!tokens) {
+            EXPECT_EQ(shortcut.error(), tokens.error());
+            continue;
+        }
+        EXPECT_EQ(shape(shortcut->collection), shape(tokens->collection));
+        EXPECT_TRUE(shortcut->collection == tokens->collection);
+        EXPECT_EQ(words(shortcut->warnings), words(tokens->warnings));
+    }
+}
+
+// Bytes read in place are checked as UTF-8 while they are read; an ill-formed byte anywhere
+// (in a value of either kind of node, between nodes, after the last game, behind a mark)
+// sends the whole text through the decoder, as if it had been decoded first.
+TEST(ParserBytes, IllFormedUtf8AnywhereReadsAsTheDecodedText) {
+    const std::vector<std::string> records = {
+        "(;C[caf\xE9];B[aa])",
+        "(;B[aa];W[b\xFF"
+        "b])",
+        "(;B[aa]C[a\\]\xC0\xAF];W[bb])",
+        "(;B[aa]\xFE;W[bb])",
+        "(;B[aa];W[bb])\xED\xA0\x80",
+        "\xEF\xBB\xBF(;C[\xE9t\xE9])",
+        "(;CA[UTF-8]C[\xF4\x90\x80\x80])",
+        "(;B[aa];C[ok \xE5\x9B\xB2];W[bb\xE5\x9B])",
+    };
+    for (const std::string& bytes : records) {
+        SCOPED_TRACE(bytes);
+        auto direct = parse_bytes(bytes);
+        auto decoded = parse(encoding::decode(bytes));
+        ASSERT_TRUE(direct.has_value());
+        ASSERT_TRUE(decoded.has_value());
+        EXPECT_TRUE(direct->collection == decoded->collection);
+        EXPECT_EQ(words(direct->warnings), words(decoded->warnings));
+        EXPECT_TRUE(encoding::is_utf8(collection_to_text(direct->collection)));
+    }
+    // Well-formed text is read in place: the same tree as through the decoder.
+    const std::string good = "(;C[\xE5\x9B\xB2\xE7\xA2\x81 caf\xC3\xA9 \xF0\x9F\x98\x80];B[aa])";
+    auto direct = parse_bytes(good);
+    ASSERT_TRUE(direct.has_value());
+    EXPECT_EQ(*node_first(direct->collection[0], "C"),
+              "\xE5\x9B\xB2\xE7\xA2\x81 caf\xC3\xA9 \xF0\x9F\x98\x80");
 }
 
 TEST(ParserDeepTrees, AHundredThousandMoveMainLineReadsWithoutRecursion) {

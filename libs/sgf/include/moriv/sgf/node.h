@@ -9,9 +9,10 @@
 //                otherwise all values of the property in one heap block.
 //   Property    24 bytes: identifier, values.
 //   PropertyList 32 bytes: a vector of Property with room for one property inline.
-//   ChildList   16 bytes: a vector of SgfNode (the children live in one array).
-//   SgfNode     48 bytes. A plain move node (one short property, one child) costs one
-//                block: its slot in the parent's children array.
+//   ChildList    8 bytes: one word, the address of the children's array (a lone child,
+//                the usual case, is a block of one node with no header).
+//   SgfNode     40 bytes. A plain move node (one short property, one child) costs one
+//                block: the 40 bytes of its parent's lone child.
 //
 // Trees built under a pool scope (the reader's) take these blocks from large shared chunks
 // instead of the heap (src/node_pool.h); a container remembers where its block came from,
@@ -478,7 +479,7 @@ public:
 
     template <typename... Args>
     Property& emplace_back(Args&&... args) {
-        if (size_ == capacity()) {
+        if (size_ == capacity()) [[unlikely]] {
             // The arguments may refer into this list: build the property before it moves.
             Property fresh{std::forward<Args>(args)...};
             grow(size_ + 1);
@@ -528,6 +529,10 @@ private:
 
 struct SgfNode;
 
+namespace detail {
+struct ChildAppend;  // the reader's way of adding a first child (src/child_append.h)
+}  // namespace detail
+
 // The children of a node: the first continues the main line, the others are variations.
 // A vector of SgfNode; its elements are defined below, once SgfNode is complete.
 class ChildList {
@@ -540,26 +545,30 @@ public:
     ChildList() noexcept = default;
     ChildList(const ChildList& other);  // copies every subtree, without recursion
 
-    ChildList(ChildList&& other) noexcept
-        : data_(other.data_), size_(other.size_), capacity_(other.capacity_) {
-        other.data_ = nullptr;
-        other.size_ = 0;
-        other.capacity_ = 0;
-    }
+    ChildList(ChildList&& other) noexcept : word_(other.word_) { other.word_ = 0; }
 
     ChildList& operator=(const ChildList& other);
     ChildList& operator=(ChildList&& other) noexcept;
     ~ChildList();
 
-    std::size_t size() const noexcept { return size_; }
+    std::size_t size() const noexcept {
+        if ((word_ & ONE) != 0) {
+            return 1;
+        }
+        return word_ == 0 ? 0 : header()->size;
+    }
 
-    bool empty() const noexcept { return size_ == 0; }
+    bool empty() const noexcept { return size() == 0; }
 
-    std::size_t capacity() const noexcept { return capacity_ & CAPACITY_MASK; }
+    std::size_t capacity() const noexcept {
+        if ((word_ & ONE) != 0) {
+            return 1;
+        }
+        return word_ == 0 ? 0 : header()->capacity;
+    }
 
-    SgfNode* data() noexcept { return data_; }
-
-    const SgfNode* data() const noexcept { return data_; }
+    inline SgfNode* data() noexcept;
+    inline const SgfNode* data() const noexcept;
 
     inline SgfNode* begin() noexcept;
     inline SgfNode* end() noexcept;
@@ -585,15 +594,32 @@ public:
     void clear() noexcept;
 
 private:
-    // The top bit of capacity_ marks a block from a pool chunk.
-    static constexpr std::uint32_t POOLED = 0x80000000u;
-    static constexpr std::uint32_t CAPACITY_MASK = 0x7fffffffu;
+    friend struct detail::ChildAppend;
 
-    void grow(std::size_t min_capacity);
+    // The list is one word. 0: no children. Otherwise the address of its block, whose low
+    // bits say what it is: ONE, a block holding exactly one node (a line of moves needs
+    // nothing more per node); without ONE, a Header followed by `capacity` node slots.
+    // POOLED marks a block from a pool chunk.
+    struct Header {
+        std::uint32_t size;
+        std::uint32_t capacity;
+    };
 
-    SgfNode* data_ = nullptr;
-    std::uint32_t size_ = 0;
-    std::uint32_t capacity_ = 0;
+    static constexpr std::uintptr_t ONE = 1;
+    static constexpr std::uintptr_t POOLED = 2;
+    static constexpr std::uintptr_t FLAGS = ONE | POOLED;
+
+    void* block() const noexcept { return reinterpret_cast<void*>(word_ & ~FLAGS); }
+
+    Header* header() const noexcept { return static_cast<Header*>(block()); }
+
+    void set_size(std::size_t n) noexcept;
+    void release_block() noexcept;
+    // Room for `min_capacity` children; `adding_one`: the caller adds one child at once, so
+    // an empty list may take a block of one.
+    void grow(std::size_t min_capacity, bool adding_one);
+
+    std::uintptr_t word_ = 0;
 };
 
 // A node of an SGF game tree. A collection (a record file) is a std::vector<SgfNode> of
@@ -616,44 +642,55 @@ struct SgfNode {
     friend bool operator==(const SgfNode& a, const SgfNode& b) noexcept;
 };
 
+inline SgfNode* ChildList::data() noexcept {
+    if ((word_ & ONE) != 0) {
+        return static_cast<SgfNode*>(block());
+    }
+    return word_ == 0 ? nullptr : reinterpret_cast<SgfNode*>(header() + 1);
+}
+
+inline const SgfNode* ChildList::data() const noexcept {
+    return const_cast<ChildList*>(this)->data();
+}
+
 inline SgfNode* ChildList::begin() noexcept {
-    return data_;
+    return data();
 }
 
 inline SgfNode* ChildList::end() noexcept {
-    return data_ + size_;
+    return data() + size();
 }
 
 inline const SgfNode* ChildList::begin() const noexcept {
-    return data_;
+    return data();
 }
 
 inline const SgfNode* ChildList::end() const noexcept {
-    return data_ + size_;
+    return data() + size();
 }
 
 inline SgfNode& ChildList::operator[](std::size_t i) noexcept {
-    return data_[i];
+    return data()[i];
 }
 
 inline const SgfNode& ChildList::operator[](std::size_t i) const noexcept {
-    return data_[i];
+    return data()[i];
 }
 
 inline SgfNode& ChildList::front() noexcept {
-    return data_[0];
+    return data()[0];
 }
 
 inline const SgfNode& ChildList::front() const noexcept {
-    return data_[0];
+    return data()[0];
 }
 
 inline SgfNode& ChildList::back() noexcept {
-    return data_[size_ - 1];
+    return data()[size() - 1];
 }
 
 inline const SgfNode& ChildList::back() const noexcept {
-    return data_[size_ - 1];
+    return data()[size() - 1];
 }
 
 // ---- accessors ----

@@ -27,4 +27,10 @@ moriv::Result<Parsed, SgfError> parse(std::string_view text);
 // decode then parse: the bytes of a record file.
 moriv::Result<Parsed, SgfError> parse_bytes(std::string_view bytes);
 
+namespace detail {
+// parse without the reader's shortcut for nodes of plain properties: every node is read
+// through its tokens. It gives what parse gives, more slowly; tests and fuzzing compare them.
+moriv::Result<Parsed, SgfError> parse_by_tokens(std::string_view text);
+}  // namespace detail
+
 }  // namespace moriv::sgf::parser
