@@ -19,6 +19,7 @@
 #include "app/frame.h"
 #include "app/screenshots.h"
 #include "app/settings_sync.h"
+#include "board/lit_stones.h"
 #include "i18n/fonts.h"
 #include "i18n/i18n.h"
 #include "ui/access.h"
@@ -188,6 +189,9 @@ Result<std::unique_ptr<NativeWindow>, std::string> NativeWindow::open(const Wind
     // The backend's own callbacks act on whichever context is current; ours route first.
     self->glfw_backend_ = ImGui_ImplGlfw_InitForOpenGL(self->window_, false);
     self->gl_backend_ = ImGui_ImplOpenGL3_Init("#version 330 core");
+    if (self->gl_backend_)
+        self->stone_textures_ =
+            std::make_unique<stones::StoneTextures>(stones::gl_texture_source());
     glfwSetKeyCallback(self->window_, on_key);
     glfwSetCharCallback(self->window_, on_char);
     glfwSetMouseButtonCallback(self->window_, on_mouse_button);
@@ -198,6 +202,8 @@ Result<std::unique_ptr<NativeWindow>, std::string> NativeWindow::open(const Wind
     return self;
 }
 
+NativeWindow::NativeWindow(OpenKey) {}
+
 NativeWindow::~NativeWindow() {
     if (window_ != nullptr) {
         glfwSetWindowUserPointer(window_, nullptr);
@@ -205,6 +211,7 @@ NativeWindow::~NativeWindow() {
     }
     if (context_ != nullptr) {
         ImGui::SetCurrentContext(context_);
+        stone_textures_.reset();
         if (gl_backend_)
             ImGui_ImplOpenGL3_Shutdown();
         if (glfw_backend_)
