@@ -13,6 +13,7 @@
 
 #include "app/board_views.h"
 #include "app/frame.h"
+#include "app/interface_style.h"
 #include "areas.h"
 #include "board/paint.h"
 #include "support/headless_imgui.h"
@@ -205,7 +206,7 @@ TEST_F(DockedFrames, AreaCornersAreRoundedToHalfANarrowSideAndAnAreaWithNoRoomGe
         float reach = 0.0F;
         for (const ImDrawVert& v : painted) {
             if (v.col == ImGui::GetColorU32(ImGuiCol_WindowBg) && v.pos.y == c.area.min_y &&
-                v.pos.x < c.area.min_x + c.area.width() / 2)
+                v.pos.x <= c.area.min_x + c.area.width() / 2)
                 reach = std::max(reach, v.pos.x - c.area.min_x);
         }
         EXPECT_NEAR(reach, c.radius, 0.01F);
@@ -231,6 +232,7 @@ TEST_F(DockedFrames, PanelsAndTheWindowTakeTheirBackgroundsColoursAndOpacities) 
     const auto has = [](const std::vector<ImU32>& colours, ImU32 c) {
         return std::find(colours.begin(), colours.end(), c) != colours.end();
     };
+    app.sync.chrome = settings_sync::default_chrome();
     settings::DisplaySection& display = app.shell.settings.display;
     display.window_background = {"#654321", std::nullopt, false, 0.5F};
     display.panel_background = {"#123456", std::nullopt, false, 2.0F};
