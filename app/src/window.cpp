@@ -368,6 +368,13 @@ Result<void, std::string> run_window(startup::StartupOptions options) {
     app->dialogs.files.attach_window(file_dialogs::x11_parent(glfwGetX11Window(window)),
                                      []() { glfwPostEmptyEvent(); });
     access::configure_from_environment();
+    // A shaded stone's picture takes a quarter of a million samples: the board's two are made
+    // before the first frame, so that no frame a pointer meets stalls on them.
+    if (stones::StoneTextures* textures = stones::current_textures()) {
+        const board::BoardStyle& style = app->sync.board_style;
+        textures->texture(style.stone_look, false, style.black_stone);
+        textures->texture(style.stone_look, true, style.white_stone);
+    }
 
     std::string title = name;
     bool running = true;
