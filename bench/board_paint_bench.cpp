@@ -2,7 +2,8 @@
 // (30 candidates, ownership and policy at every node), with every layer switched on: the view
 // built from the analyses and painted into a toolkit frame. Once on a record of just that
 // line, once with the record grown to 100,000 nodes by side lines; each either standing on one
-// node (the overlay cached) or stepping to another node every frame.
+// node (the overlay cached) or stepping to another node every frame. The stones are shaded: the
+// toolkit context has lit-stone textures (stand-in handles, made before the timing starts).
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -13,6 +14,7 @@
 #include "analysed_game.h"
 #include "app/board_area.h"
 #include "board/layers.h"
+#include "board/lit_stones.h"
 #include "board/paint.h"
 #include "support/headless_imgui.h"
 
@@ -20,10 +22,16 @@ namespace {
 
 using namespace moriv;
 namespace board = moriv::app::board;
+namespace stones = moriv::app::stones;
 
 void board_frame(benchmark::State& state, std::size_t tree_nodes, bool stepping) {
     const moriv::bench::AnalysedGame f(tree_nodes);
     const moriv::app::testing::HeadlessImgui toolkit(ImVec2(1280, 1024));
+    stones::TextureSource handles;
+    handles.upload = [](const stones::StonePicture&) {
+        return reinterpret_cast<ImTextureID>(static_cast<std::uintptr_t>(1));
+    };
+    stones::StoneTextures textures(handles);
     board::ViewOptions options;
     options.ownership = options.policy = options.death_marks = options.eval_dots = true;
     options.numbers = board::MoveNumbers::Last;
@@ -31,6 +39,8 @@ void board_frame(benchmark::State& state, std::size_t tree_nodes, bool stepping)
     display.candidate_threshold.reset();
     display.candidate_min_visits = 0;
     const board::BoardStyle style;
+    textures.texture(style.stone_look, false, style.black_stone);
+    textures.texture(style.stone_look, true, style.white_stone);
     board::OverlayCache cache;
     const moriv::app::board_area::Region region{ImVec2(0, 0), ImVec2(1000, 1000)};
     std::size_t step = f.line.size() - 1;

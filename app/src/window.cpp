@@ -19,6 +19,7 @@
 #include "app/frame.h"
 #include "app/screenshots.h"
 #include "app/settings_sync.h"
+#include "board/lit_stones.h"
 #include "i18n/fonts.h"
 #include "i18n/i18n.h"
 #include "ui/access.h"
@@ -188,6 +189,9 @@ Result<std::unique_ptr<NativeWindow>, std::string> NativeWindow::open(const Wind
     // The backend's own callbacks act on whichever context is current; ours route first.
     self->glfw_backend_ = ImGui_ImplGlfw_InitForOpenGL(self->window_, false);
     self->gl_backend_ = ImGui_ImplOpenGL3_Init("#version 330 core");
+    if (self->gl_backend_)
+        self->stone_textures_ =
+            std::make_unique<stones::StoneTextures>(stones::gl_texture_source());
     glfwSetKeyCallback(self->window_, on_key);
     glfwSetCharCallback(self->window_, on_char);
     glfwSetMouseButtonCallback(self->window_, on_mouse_button);
@@ -198,6 +202,8 @@ Result<std::unique_ptr<NativeWindow>, std::string> NativeWindow::open(const Wind
     return self;
 }
 
+NativeWindow::NativeWindow(OpenKey) {}
+
 NativeWindow::~NativeWindow() {
     if (window_ != nullptr) {
         glfwSetWindowUserPointer(window_, nullptr);
@@ -205,6 +211,7 @@ NativeWindow::~NativeWindow() {
     }
     if (context_ != nullptr) {
         ImGui::SetCurrentContext(context_);
+        stone_textures_.reset();
         if (gl_backend_)
             ImGui_ImplOpenGL3_Shutdown();
         if (glfw_backend_)
@@ -361,6 +368,13 @@ Result<void, std::string> run_window(startup::StartupOptions options) {
     app->dialogs.files.attach_window(file_dialogs::x11_parent(glfwGetX11Window(window)),
                                      []() { glfwPostEmptyEvent(); });
     access::configure_from_environment();
+    // A shaded stone's picture takes a quarter of a million samples: the board's two are made
+    // before the first frame, so that no frame a pointer meets stalls on them.
+    if (stones::StoneTextures* textures = stones::current_textures()) {
+        const board::BoardStyle& style = app->sync.board_style;
+        textures->texture(style.stone_look, false, style.black_stone);
+        textures->texture(style.stone_look, true, style.white_stone);
+    }
 
     std::string title = name;
     bool running = true;

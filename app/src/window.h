@@ -16,6 +16,10 @@
 struct GLFWwindow;
 struct ImGuiContext;
 
+namespace moriv::app::stones {
+class StoneTextures;
+}
+
 namespace moriv::app::window {
 
 // One OS window with its GL context and its toolkit context. The window's user pointer is
@@ -64,7 +68,7 @@ private:
     struct OpenKey {};
 
 public:
-    explicit NativeWindow(OpenKey) {}
+    explicit NativeWindow(OpenKey);
 
 private:
     // The input callbacks: each routes to the window's own toolkit context.
@@ -80,6 +84,8 @@ private:
     ImGuiContext* context_ = nullptr;
     bool glfw_backend_ = false;
     bool gl_backend_ = false;
+    // The shaded stones' textures, made in this window's GL context.
+    std::unique_ptr<stones::StoneTextures> stone_textures_;
     std::vector<KeyPress> presses_;
     std::vector<clipboard::ClipboardEvent> clipboard_events_;
     std::vector<std::filesystem::path> dropped_;

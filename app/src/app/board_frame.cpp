@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cmath>
+#include <cstddef>
 #include <string>
 #include <utility>
 #include <variant>
@@ -12,12 +13,14 @@
 #include "moriv/engine/scheduler.h"
 #include "moriv/game/node_properties.h"
 #include "moriv/review/review.h"
+#include "moriv/review/territory.h"
 
 #include "app/app.h"
 #include "board/frame_paint.h"
 #include "board/hover.h"
 #include "board/input.h"
 #include "board/layers.h"
+#include "board/maps.h"
 #include "board/marks.h"
 #include "board/outline.h"
 #include "i18n/coordinates.h"
@@ -25,6 +28,7 @@
 #include "input/perform.h"
 #include "panels/graph/board_preview.h"
 #include "ui/access.h"
+#include "ui/premul_colour.h"
 
 namespace moriv::app::board_frame {
 namespace {
@@ -56,27 +60,6 @@ std::optional<game::NodeKey> marked_node(const App& app) {
     return app.chart.hover_move;
 }
 
-// A move marked on the board: its stone, a ring around it and its number.
-void numbered_move(ImDrawList& dl,
-                   const game::BoardGeometry& g,
-                   const board::BoardStyle& style,
-                   game::Color colour,
-                   game::Point p,
-                   std::uint32_t number) {
-    const float s = g.cell;
-    const ImVec2 c = board::point_center(g, p);
-    const bool black = colour == game::Color::Black;
-    dl.AddCircleFilled(c, 0.48F * s, black ? style.black_stone : style.white_stone);
-    dl.AddCircle(c, 0.48F * s, style.rim, 0, std::max(0.03F * s, 0.75F));
-    dl.AddCircle(c, 0.56F * s, IM_COL32(0x1E, 0x88, 0xE5, 255), 0, std::max(0.08F * s, 2.0F));
-    const std::string text = std::to_string(number);
-    const float size = std::max(0.4F * s, 8.0F);
-    ImFont* font = ImGui::GetFont();
-    const ImVec2 extent = font->CalcTextSizeA(size, FLT_MAX, 0, text.c_str());
-    dl.AddText(font, size, ImVec2(c.x - extent.x / 2, c.y - extent.y / 2),
-               black ? style.white_stone : style.black_stone, text.c_str());
-}
-
 void panel_highlights(const App& app,
                       ImDrawList& dl,
                       const game::BoardGeometry& g,
@@ -89,7 +72,7 @@ void panel_highlights(const App& app,
     if (const auto marked = marked_node(app); marked && app.doc.game().is_live(*marked)) {
         const game::Node& entry = app.doc.game().entry(*marked);
         if (const auto mv = entry.move(); mv && mv->point())
-            numbered_move(dl, g, style, mv->color, *mv->point(), entry.move_number());
+            board::numbered_stone(dl, g, style, mv->color, *mv->point(), entry.move_number());
     }
 }
 
@@ -332,7 +315,8 @@ void paint_peek(App& app,
     if (const auto marked = marked_node(app); marked && game.is_live(*marked)) {
         const game::Node& entry = game.entry(*marked);
         if (const auto mv = entry.move(); mv && mv->point())
-            numbered_move(dl, r.geometry, r.style, mv->color, *mv->point(), entry.move_number());
+            board::numbered_stone(dl, r.geometry, r.style, mv->color, *mv->point(),
+                                  entry.move_number());
     }
     paint_regions(app, dl, r.geometry);
 }
@@ -381,6 +365,78 @@ void want_line_ownership(App& app, const board::LinePreview& preview) {
                                    moriv::engine::display(sent.error()));
 }
 
+// The analysis after `move` of `colour` from `node`: the child's, when the tree has that move
+// analysed with ownership, else the explored one-move line's.
+const review::NodeAnalysis* analysis_after_move(const App& app,
+                                                game::NodeKey node,
+                                                game::Color colour,
+                                                game::Vertex move) {
+    const game::Game& game = app.doc.game();
+    const review::Review& rv = app.doc.review();
+    for (const game::NodeKey child : game.entry(node).children()) {
+        if (game.entry(child).move() != game::Move{colour, move})
+            continue;
+        if (const review::NodeAnalysis* a = review::analysis_of(rv.analyses, child);
+            a != nullptr && a->ownership)
+            return a;
+        break;
+    }
+    const review::NodeAnalysis* a = review::line_analysis(rv, node, {move});
+    return a != nullptr && a->ownership ? a : nullptr;
+}
+
+// How the ownership after the other move differs from the ownership after the node's move, for
+// the player of that move (positive: the other move gives them more); none without a move or
+// without ownership on either side.
+std::optional<review::LossMap> compare_ownership(const App& app,
+                                                 game::NodeKey node,
+                                                 const review::NodeAnalysis& other) {
+    const game::Game& game = app.doc.game();
+    const auto mv = game.entry(node).move();
+    const review::NodeAnalysis* played = review::analysis_of(app.doc.review().analyses, node);
+    if (!mv || played == nullptr || !played->ownership || !other.ownership)
+        return std::nullopt;
+    return review::lossmap::build(*other.ownership, *played->ownership, game.width(), game.height(),
+                                  mv->color == game::Color::White, 1.0);
+}
+
+std::string move_name(game::Vertex v, std::uint8_t height) {
+    return v.point() ? i18n::coordinates::vertex_name_opt(v.point(), height)
+                     : i18n::tr("units-pass");
+}
+
+// The board of a line that stands in for a played move (a Moves panel's best move): where the
+// other move would have gained or lost against the move played, with the key naming both.
+void paint_replaced_move(App& app,
+                         ImDrawList& dl,
+                         const game::BoardGeometry& g,
+                         const board::LinePreview& preview) {
+    const game::Game& game = app.doc.game();
+    const game::NodeKey node = *preview.replaces;
+    const auto played = game.entry(node).move();
+    const auto parent = game.parent(node);
+    if (!played || !parent)
+        return;
+    const review::NodeAnalysis* after =
+        analysis_after_move(app, *parent, played->color, preview.first);
+    if (after == nullptr) {
+        // Nothing shows until the engine has read the position after the other move.
+        if (auto sent = review::request_line(app.doc.review(), *parent, {preview.first}); !sent)
+            log::debug(LOG_TARGET, "exploring the position after a replaced move failed: " +
+                                       moriv::engine::display(sent.error()));
+        return;
+    }
+    const auto values = compare_ownership(app, node, *after);
+    if (!values)
+        return;
+    board::maps::paint_map(dl, g, values->deltas, game.width(), preview.first.point(),
+                           played->point());
+    const settings_sync::ThemeChrome& chrome = app.sync.chrome;
+    board::maps::influence_key(
+        dl, g, move_name(preview.first, game.height()), move_name(played->vertex, game.height()),
+        ui::to_draw(ui::scaled(chrome.panel, 0.8F)), ImGui::GetColorU32(ImGuiCol_Text));
+}
+
 void paint_line_preview(App& app,
                         ImDrawList& dl,
                         const board::BoardPaint& request,
@@ -416,7 +472,9 @@ void paint_line_preview(App& app,
     }
     r.last_move_marker = r.last_move.has_value();
     board::paint_board(dl, r);
-    if (!preview.replaces) {
+    if (preview.replaces) {
+        paint_replaced_move(app, dl, r.geometry, preview);
+    } else {
         for (const auto& [p, n] : preview.played.numbered) {
             if (n == 1 && line_board.on_board(p) && line_board.at(p) != 0)
                 board::ring(dl, r.geometry, p);

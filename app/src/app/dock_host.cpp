@@ -1,6 +1,7 @@
 #include "app/dock_host.h"
 
 #include <algorithm>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -11,19 +12,21 @@
 
 #include "app/board_views.h"
 #include "areas.h"
+#include "board/style.h"
 #include "i18n/i18n.h"
 #include "input/commands.h"
 #include "input/text_edit_menu.h"
 #include "layouts/experience.h"
 #include "ui/access.h"
+#include "ui/premul_colour.h"
 
 namespace moriv::app::dock_host {
 namespace {
 
 namespace dk = moriv::docking;
 
-// The panel fill under every area, until themes choose it.
-constexpr ImU32 PANEL_BACKGROUND = IM_COL32(32, 34, 40, 255);
+// The rounding of every area's panel and outline.
+constexpr float AREA_ROUNDING = 6.0F;
 // Room between an area's edge and the board, so that the rounded corners and the corner
 // grips never cover the coordinates.
 constexpr float BODY_INSET = 4.0F;
@@ -32,9 +35,30 @@ ImVec2 im(float x, float y) {
     return ImVec2(x, y);
 }
 
-ImU32 window_colour() {
-    return ImGui::GetColorU32(ImGuiCol_WindowBg);
+// A background's fill: its colour text when that reads, else the default, at the background's
+// opacity (at most 1); none when nothing would show.
+std::optional<ImU32> fill_of(const settings::Background& b, ImU32 fallback) {
+    if (!(b.opacity > 0.0F))
+        return std::nullopt;
+    ImU32 colour = fallback;
+    if (b.color) {
+        if (const auto c = settings::parse_hex_color(*b.color))
+            colour = IM_COL32(c->r, c->g, c->b, c->a);
+    }
+    return board::colour::at_opacity(colour, std::min(b.opacity, 1.0F));
 }
+
+bool has_room(dk::Rect r) {
+    return r.width() > 0.0F && r.height() > 0.0F;
+}
+
+// The window's background behind the areas: the setting, else the interface style's fill.
+std::optional<ImU32> window_fill(const App& app) {
+    return fill_of(app.shell.settings.display.window_background,
+                   ImGui::GetColorU32(ImGuiCol_WindowBg));
+}
+
+// TODO: the backgrounds' pictures (cover and tile) once the picture cache is the App's.
 
 }  // namespace
 
@@ -70,8 +94,11 @@ Result<dk::DockTree, dk::LayoutError> AppDockHost::standard_layout() {
 }
 
 void AppDockHost::window_background_image(ImDrawList& draw_list, dk::Rect dock_rect) {
+    const auto fill = window_fill(app_);
+    if (!fill || !has_room(dock_rect))
+        return;
     draw_list.AddRectFilled(im(dock_rect.min_x, dock_rect.min_y),
-                            im(dock_rect.max_x, dock_rect.max_y), window_colour());
+                            im(dock_rect.max_x, dock_rect.max_y), *fill);
 }
 
 std::optional<dk::RestoreTexts> AppDockHost::restore_button() {
@@ -81,9 +108,17 @@ std::optional<dk::RestoreTexts> AppDockHost::restore_button() {
 void AppDockHost::panel_background(ImDrawList& draw_list,
                                    dk::Rect area_rect,
                                    const dk::AreaRef&,
-                                   const dk::Area&) {
+                                   const dk::Area& value) {
+    // The area's own background, else the one all panels share.
+    const auto* record = value.as<areas::Area>();
+    const settings::Background& background = record != nullptr && record->background
+                                                 ? *record->background
+                                                 : app_.shell.settings.display.panel_background;
+    const auto fill = fill_of(background, ui::to_draw(app_.sync.chrome.panel));
+    if (!fill || !has_room(area_rect))
+        return;
     draw_list.AddRectFilled(im(area_rect.min_x, area_rect.min_y),
-                            im(area_rect.max_x, area_rect.max_y), PANEL_BACKGROUND);
+                            im(area_rect.max_x, area_rect.max_y), *fill, AREA_ROUNDING);
 }
 
 dk::AreaBody AppDockHost::area_body(const dk::AreaRef& ref, const dk::Area& value) {
@@ -120,21 +155,29 @@ dk::AreaBody AppDockHost::area_body(const dk::AreaRef& ref, const dk::Area& valu
 }
 
 void AppDockHost::window_background(ImDrawList& draw_list, dk::Rect area_rect, dk::Rect) {
-    const ImU32 colour = window_colour();
-    // Each mask is the corner point and an arc around it; seen from the corner point every
-    // arc point lies in view, so the fan that convex filling draws covers it exactly.
-    const ImDrawListFlags flags = draw_list.Flags;
-    draw_list.Flags &= ~ImDrawListFlags_AntiAliasedFill;
-    for (const auto& mask : dk::draw::corner_masks(area_rect, dk::draw::AREA_CORNER_RADIUS)) {
-        std::vector<ImVec2> points;
-        points.reserve(mask.size());
-        for (const dk::Vec2& p : mask)
-            points.push_back(im(p.x, p.y));
-        draw_list.AddConvexPolyFilled(points.data(), static_cast<int>(points.size()), colour);
+    // An area with no room has no corners to round, and no outline either.
+    if (!(std::min({dk::draw::AREA_CORNER_RADIUS, area_rect.width() / 2, area_rect.height() / 2}) >
+          0.0F))
+        return;
+    // The window's own background shows in the corners, so every area looks rounded on it.
+    if (const auto colour = window_fill(app_)) {
+        // Each mask is the corner point and an arc around it; seen from the corner point every
+        // arc point lies in view, so the fan that convex filling draws covers it exactly.
+        const ImDrawListFlags flags = draw_list.Flags;
+        draw_list.Flags &= ~ImDrawListFlags_AntiAliasedFill;
+        for (const auto& mask : dk::draw::corner_masks(area_rect, dk::draw::AREA_CORNER_RADIUS)) {
+            std::vector<ImVec2> points;
+            points.reserve(mask.size());
+            for (const dk::Vec2& p : mask)
+                points.push_back(im(p.x, p.y));
+            draw_list.AddConvexPolyFilled(points.data(), static_cast<int>(points.size()), *colour);
+        }
+        draw_list.Flags = flags;
     }
-    draw_list.Flags = flags;
-    draw_list.AddRect(im(area_rect.min_x, area_rect.min_y), im(area_rect.max_x, area_rect.max_y),
-                      ImGui::GetColorU32(ImGuiCol_Border), dk::draw::AREA_CORNER_RADIUS, 0, 1.0F);
+    if (const auto& edge = app_.sync.chrome.edge)
+        draw_list.AddRect(im(area_rect.min_x, area_rect.min_y),
+                          im(area_rect.max_x, area_rect.max_y), ui::to_draw(*edge), AREA_ROUNDING,
+                          0, 1.0F);
 }
 
 // TODO: the area's right-click menu, which fills the same changes.

@@ -1,11 +1,13 @@
 #include "board/paint.h"
 
 #include <algorithm>
+#include <array>
 #include <cfloat>
 #include <cmath>
 #include <string>
 #include <variant>
 
+#include "board/lit_stones.h"
 #include "i18n/board_values.h"
 #include "i18n/coordinates.h"
 
@@ -288,17 +290,66 @@ void stones(ImDrawList& dl,
             }
         }
     }
-    // Flat stones for every look until the shaded stone texture is built.
+    // Shaded stones for the worn and glossy looks on a board with shadows; flat discs for the
+    // flat look, on small boards, and wherever the window has no texture for the stone.
+    std::array<ImTextureID, 2> lit{nullptr, nullptr};
+    if (app::stones::StoneTextures* textures = app::stones::current_textures();
+        textures != nullptr && drop_shadows && style.stone_look != StoneLook::Flat) {
+        lit[0] = textures->texture(style.stone_look, false, style.black_stone);
+        lit[1] = textures->texture(style.stone_look, true, style.white_stone);
+    }
+    // Stones never overlap, so their order changes no pixel: the images of one texture go one
+    // after another (one draw command for each run), then the rims and any flat stones.
+    for (const game::Color side : {game::Color::Black, game::Color::White}) {
+        const ImTextureID id = lit[side == game::Color::White ? 1 : 0];
+        if (id == nullptr)
+            continue;
+        for (std::uint8_t y = 0; y < g.rows; ++y) {
+            for (std::uint8_t x = 0; x < g.columns; ++x) {
+                if (b.at({x, y}) != game::stone_value(side))
+                    continue;
+                const ImVec2 at = point_center(g, {x, y});
+                dl.AddImage(id, ImVec2(at.x - r, at.y - r), ImVec2(at.x + r, at.y + r));
+            }
+        }
+    }
+    const ImU32 lit_rim = colour::at_opacity(style.rim, 0.4F);
     for (std::uint8_t y = 0; y < g.rows; ++y) {
         for (std::uint8_t x = 0; x < g.columns; ++x) {
             const auto c = game::color_of_stone(b.at({x, y}));
             if (!c)
                 continue;
             const ImVec2 at = point_center(g, {x, y});
+            if (lit[*c == game::Color::White ? 1 : 0] != nullptr) {
+                dl.AddCircle(at, r - rim / 2.0F, lit_rim, 0, rim);
+                continue;
+            }
             dl.AddCircleFilled(at, r, stone_colour(style, *c));
             dl.AddCircle(at, r, style.rim, 0, rim);
         }
     }
+}
+
+void numbered_stone(ImDrawList& dl,
+                    const game::BoardGeometry& g,
+                    const BoardStyle& style,
+                    game::Color colour,
+                    game::Point p,
+                    std::uint32_t number) {
+    const float s = g.cell;
+    const bool flat = style.stone_look == StoneLook::Flat;
+    const float r = flat ? 0.48F * s : 0.5F * s;
+    const float w = std::max(0.09F * s, 2.0F);
+    const ImVec2 c = point_center(g, p);
+    const bool white = colour == game::Color::White;
+    const ImU32 own = stone_colour(style, colour);
+    const ImU32 other = stone_colour(style, white ? game::Color::Black : game::Color::White);
+    if (flat || !app::stones::lit_stone_texture(dl, c, r, style.stone_look, white, own, 0.0F, 0))
+        dl.AddCircleFilled(c, r, own);
+    dl.AddCircle(c, r - w / 2.0F, other, 0, w);
+    const std::string text = std::to_string(number);
+    centred_text(dl, fit_font(ImGui::GetFont(), text, std::max(0.45F * s, 9.0F), (r - w) * 1.7F), c,
+                 other, text);
 }
 
 void numbers(ImDrawList& dl,

@@ -137,6 +137,14 @@ void overlay_weights(ImDrawList& painter,
                      const BoardStyle& style,
                      const PointOverlay& overlay);
 
+// One node's move marked with its number: its stone (shaded but for the flat look), a ring in
+// the other stone's colour inside its edge, and the number shrunk to fit inside the ring.
+void numbered_stone(ImDrawList& painter,
+                    const game::BoardGeometry& g,
+                    const BoardStyle& style,
+                    game::Color colour,
+                    game::Point p,
+                    std::uint32_t number);
 // The next-move ring: a fading blue halo and a ring hugging the outside of a stone.
 void ring(ImDrawList& painter, const game::BoardGeometry& g, game::Point p);
 // The play marker, a small outlined triangle pointing up.

@@ -3,6 +3,7 @@
 // application's area record with its layout-file form.
 #include "app/dock_host.h"
 
+#include <algorithm>
 #include <string>
 
 #include <gtest/gtest.h>
@@ -12,9 +13,11 @@
 
 #include "app/board_views.h"
 #include "app/frame.h"
+#include "app/interface_style.h"
 #include "areas.h"
 #include "board/paint.h"
 #include "support/headless_imgui.h"
+#include "ui/premul_colour.h"
 
 namespace moriv::app {
 namespace {
@@ -166,6 +169,103 @@ TEST_F(DockedFrames, APopOutWindowShowsItsBoardInItsOwnWindow) {
     // The pop-out window is drawn in the main window's coordinates.
     ASSERT_TRUE(app.docking.ui.geometry.count(window));
     EXPECT_FALSE(app.docking.ui.geometry[window].space->has_value());
+}
+
+TEST_F(DockedFrames, AreaCornersAreRoundedToHalfANarrowSideAndAnAreaWithNoRoomGetsNothing) {
+    struct Case {
+        const char* name;
+        dk::Rect area;
+        float radius;  // of the corners' arcs; 0: nothing painted, no outline either
+    };
+
+    const Case cases[] = {
+        {"a wide area", {10, 10, 210, 110}, 6.0F},
+        {"ten points wide", {10, 10, 20, 110}, 5.0F},
+        {"no width", {10, 10, 10, 110}, 0.0F},
+        {"no height", {10, 50, 210, 50}, 0.0F},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ImVector<ImDrawVert> painted;
+        ui.frame([&]() {
+            ImGui::Begin("corners", nullptr, ImGuiWindowFlags_NoDecoration);
+            ImDrawList& dl = *ImGui::GetWindowDrawList();
+            const int before = dl.VtxBuffer.Size;
+            dock_host::AppDockHost host(app);
+            host.window_background(dl, c.area, dk::Rect{0, 0, 400, 400});
+            for (int i = before; i < dl.VtxBuffer.Size; ++i)
+                painted.push_back(dl.VtxBuffer[i]);
+            ImGui::End();
+        });
+        if (c.radius == 0.0F) {
+            EXPECT_EQ(painted.Size, 0);
+            continue;
+        }
+        ASSERT_GT(painted.Size, 0);
+        // The top-left corner's arc reaches in by the radius along the top edge, no further.
+        float reach = 0.0F;
+        for (const ImDrawVert& v : painted) {
+            if (v.col == ImGui::GetColorU32(ImGuiCol_WindowBg) && v.pos.y == c.area.min_y &&
+                v.pos.x <= c.area.min_x + c.area.width() / 2)
+                reach = std::max(reach, v.pos.x - c.area.min_x);
+        }
+        EXPECT_NEAR(reach, c.radius, 0.01F);
+    }
+}
+
+TEST_F(DockedFrames, PanelsAndTheWindowTakeTheirBackgroundsColoursAndOpacities) {
+    // The colour of the vertices painted inside a rectangle by one host call.
+    const auto painted = [&](auto&& paint) {
+        std::vector<ImU32> colours;
+        ui.frame([&]() {
+            ImGui::Begin("backgrounds", nullptr, ImGuiWindowFlags_NoDecoration);
+            ImDrawList& dl = *ImGui::GetWindowDrawList();
+            const int before = dl.VtxBuffer.Size;
+            dock_host::AppDockHost host(app);
+            paint(host, dl);
+            for (int i = before; i < dl.VtxBuffer.Size; ++i)
+                colours.push_back(dl.VtxBuffer[i].col);
+            ImGui::End();
+        });
+        return colours;
+    };
+    const auto has = [](const std::vector<ImU32>& colours, ImU32 c) {
+        return std::find(colours.begin(), colours.end(), c) != colours.end();
+    };
+    app.sync.chrome = settings_sync::default_chrome();
+    settings::DisplaySection& display = app.shell.settings.display;
+    display.window_background = {"#654321", std::nullopt, false, 0.5F};
+    display.panel_background = {"#123456", std::nullopt, false, 2.0F};
+    const dk::Rect rect{10, 10, 210, 110};
+    const dk::AreaRef ref{std::nullopt, app.docking.layout.root};
+    dk::Area shared = areas::make_area(areas::Editor::Blank);
+    dk::Area own = areas::make_area(areas::Editor::Blank);
+    own.as<areas::Area>()->background = settings::Background{"#abcdef", std::nullopt, false, 1.0F};
+
+    // Half opacity halves the window's alpha; an opacity past 1 paints as 1.
+    EXPECT_TRUE(has(painted([&](auto& h, ImDrawList& dl) { h.window_background_image(dl, rect); }),
+                    IM_COL32(0x65, 0x43, 0x21, 128)));
+    EXPECT_TRUE(
+        has(painted([&](auto& h, ImDrawList& dl) { h.panel_background(dl, rect, ref, shared); }),
+            IM_COL32(0x12, 0x34, 0x56, 255)));
+    // An area's own background wins over the shared one.
+    const auto own_colours =
+        painted([&](auto& h, ImDrawList& dl) { h.panel_background(dl, rect, ref, own); });
+    EXPECT_TRUE(has(own_colours, IM_COL32(0xab, 0xcd, 0xef, 255)));
+    EXPECT_FALSE(has(own_colours, IM_COL32(0x12, 0x34, 0x56, 255)));
+    // The corners show the window's background.
+    EXPECT_TRUE(has(painted([&](auto& h, ImDrawList& dl) {
+                        h.window_background(dl, rect, dk::Rect{0, 0, 400, 400});
+                    }),
+                    IM_COL32(0x65, 0x43, 0x21, 128)));
+    // A colour that does not read takes the default; opacity 0 paints nothing.
+    display.panel_background = {"#12345", std::nullopt, false, 1.0F};
+    EXPECT_TRUE(
+        has(painted([&](auto& h, ImDrawList& dl) { h.panel_background(dl, rect, ref, shared); }),
+            ui::to_draw(app.sync.chrome.panel)));
+    display.window_background.opacity = 0.0F;
+    EXPECT_TRUE(
+        painted([&](auto& h, ImDrawList& dl) { h.window_background_image(dl, rect); }).empty());
 }
 
 TEST(RestoreTexts, TheTooltipNamesTheMaximizeKeyWhenOneIsBound) {

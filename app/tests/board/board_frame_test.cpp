@@ -14,6 +14,7 @@
 #include "app/frame.h"
 #include "board/analysed_game.h"
 #include "board/board_app.h"
+#include "board/maps.h"
 #include "board/style.h"
 #include "i18n/i18n.h"
 #include "input/actions.h"
@@ -155,6 +156,70 @@ TEST_F(BoardFrame, APreviewedLineShowsTheOwnershipAtItsEndWhenTheBoardShowsOwner
     view.ownership = false;
     frame(2);
     EXPECT_FALSE(drawn_at(drawn(), ImVec2(owned.x + 0.3F * cell_, owned.y), shade));
+}
+
+TEST_F(BoardFrame, AMovesPanelsBestMoveMapsWhereItGainsAgainstTheMovePlayedWithTheKey) {
+    // White played G3; the engine preferred F4, which the record also holds, analysed.
+    board::testing::open_record(app_, "(;SZ[9];B[cc](;W[gg])(;W[ff]))");
+    const game::Game& game = app_.doc.game();
+    const game::NodeKey root = game.root();
+    const game::NodeKey parent = game.entry(root).children().front();
+    const game::NodeKey played = game.entry(parent).children()[0];
+    const game::NodeKey other = game.entry(parent).children()[1];
+    engine::go_to_node(app_, played);
+    review::NodeAnalysis before = board::testing::rooted(0.5);
+    review::Candidate best = board::testing::candidate({5, 5}, 0, 0.5, 200);
+    best.pv = {game::Vertex::at({5, 5}), game::Vertex::at({2, 6})};
+    before.candidates[best.mv] = best;
+    // Ownership is Black's view: White owns the corner after F4 but not after G3, and G3 held
+    // the far corner better; F4's own point differs too, but a stone stands there.
+    std::vector<float> after_played(81, 0.0F);
+    std::vector<float> after_other(81, 0.0F);
+    after_other[0] = -1.0F;
+    after_played[8 * 9 + 8] = -0.5F;
+    after_other[5 * 9 + 5] = -1.0F;
+    review::NodeAnalysis a_played = board::testing::rooted(0.4);
+    a_played.ownership = after_played;
+    review::NodeAnalysis a_other = board::testing::rooted(0.6);
+    a_other.ownership = after_other;
+    app_.doc.review().analyses[parent] = before;
+    app_.doc.review().analyses[played] = a_played;
+    app_.doc.review().analyses[other] = a_other;
+    ++app_.doc.change_counter;
+    for (int i = 0; i < 2; ++i) {
+        app_.records.moves.hover_best = std::pair{played, game::Vertex::at({5, 5})};
+        frame();
+    }
+    ASSERT_NE(node_named(i18n::tr("board-line-preview")), nullptr);
+    // Full gain for F4 in the corner: the largest blue square; half a point lost in the far
+    // corner: a smaller green one; nothing over F4's stone.
+    const ImU32 blue = board::colour::rgb_at_alpha(board::maps::BETTER_OTHER, 216);
+    const ImU32 green = board::colour::rgb_at_alpha(board::maps::BETTER_PLAYED, 140);
+    const ImVec2 corner = centre_of({0, 0});
+    EXPECT_TRUE(drawn_at(drawn(), ImVec2(corner.x + 0.4F * cell_, corner.y), blue));
+    const ImVec2 far = centre_of({8, 8});
+    EXPECT_TRUE(drawn_at(drawn(), far, green));
+    EXPECT_FALSE(drawn_at(drawn(), ImVec2(far.x + 0.4F * cell_, far.y), green));
+    EXPECT_FALSE(drawn_at(drawn(), centre_of({5, 5}), blue));
+    // The move played is ringed.
+    const ImVec2 g3 = centre_of({6, 6});
+    EXPECT_TRUE(drawn_at(drawn(), ImVec2(g3.x + 0.42F * cell_, g3.y), IM_COL32(0, 0, 0, 150)));
+    // The key's two swatches, opaque.
+    bool blue_swatch = false;
+    bool green_swatch = false;
+    const ImDrawData& data = drawn();
+    for (int l = 0; l < data.CmdListsCount; ++l) {
+        for (const ImDrawVert& v : data.CmdLists[l]->VtxBuffer) {
+            blue_swatch = blue_swatch || v.col == board::maps::BETTER_OTHER;
+            green_swatch = green_swatch || v.col == board::maps::BETTER_PLAYED;
+        }
+    }
+    EXPECT_TRUE(blue_swatch);
+    EXPECT_TRUE(green_swatch);
+    // Off the Moves panel the board is plain again.
+    app_.records.moves.hover_best.reset();
+    frame(2);
+    EXPECT_FALSE(drawn_at(drawn(), ImVec2(corner.x + 0.4F * cell_, corner.y), blue));
 }
 
 TEST_F(BoardFrame, TheWheelStepsThroughTheMovesAndAMiddleClickAddsACandidatesLine) {

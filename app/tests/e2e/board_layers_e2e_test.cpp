@@ -3,6 +3,7 @@
 // engine's first choice shows that candidate's line as stones on the board, in place of the
 // candidate's disc. The disc is found from the saved analysis and the board's rectangle on the
 // screenshot; the accessibility dump tells the line shown.
+#include "board/lit_stones.h"
 #include "e2e/support.h"
 
 namespace {
@@ -44,6 +45,40 @@ std::optional<std::string> dump_value(const fs::path& dump,
         std::this_thread::sleep_for(100ms);
     }
     return std::nullopt;
+}
+
+// The share of the screen's pixels in the ring around a stone (between inner and outer, in
+// points) that show, within `tolerance`, the texel of the stone's lit picture landing on them:
+// the stone is drawn as that picture over its square of side 2 × radius.
+double lit_share(const Screen& screen,
+                 moriv::game::Vec2 centre,
+                 float radius,
+                 const moriv::app::stones::StonePicture& picture,
+                 float inner,
+                 float outer,
+                 int tolerance) {
+    constexpr int SIDE = moriv::app::stones::PICTURE_SIDE;
+    int inside = 0;
+    int matching = 0;
+    for (int y = static_cast<int>(centre.y - outer); y <= static_cast<int>(centre.y + outer); ++y) {
+        for (int x = static_cast<int>(centre.x - outer); x <= static_cast<int>(centre.x + outer);
+             ++x) {
+            const float px = static_cast<float>(x) + 0.5F;
+            const float py = static_cast<float>(y) + 0.5F;
+            const float d = std::hypot(px - centre.x, py - centre.y);
+            if (d < inner || d > outer || x < 0 || y < 0 || x >= screen.width || y >= screen.height)
+                continue;
+            const int column = std::clamp(
+                static_cast<int>((px - (centre.x - radius)) / (2 * radius) * SIDE), 0, SIDE - 1);
+            const int row = std::clamp(
+                static_cast<int>((py - (centre.y - radius)) / (2 * radius) * SIDE), 0, SIDE - 1);
+            const std::uint8_t* t =
+                &picture.rgba[(static_cast<std::size_t>(row) * SIDE + column) * 4];
+            ++inside;
+            matching += near(screen.at(x, y), {t[0], t[1], t[2]}, tolerance) ? 1 : 0;
+        }
+    }
+    return inside == 0 ? 0.0 : static_cast<double>(matching) / inside;
 }
 
 // Waits until the log has shown no new analysis for a while (the search is at its limit).
@@ -164,24 +199,40 @@ TEST_F(WindowE2e, RestingOnTheFirstChoicesDiscShowsItsLineOnTheBoard) {
     keys(win, "ctrl+q");
     EXPECT_EQ(prog.wait(20s), 0) << read_text(log);
 
-    // The crop of the screen around the first two moves of the line: the mover's stone where
-    // the disc was, the reply's stone at the line's second point.
+    // The crop of the screen around the first two moves of the line: the mover's shaded stone
+    // where the disc was, the reply's at the line's second point, each its lit picture (and
+    // not the other colour's).
     const Screen after = load_screen(fs::path(MORIV_E2E_OUTPUT_DIR) / "line_preview.png");
     ASSERT_GT(after.width, 0);
     const moriv::game::Color mover = game->to_play(node);
-    const auto stone_rgb = [&](moriv::game::Color c) {
-        return rgb_of(c == moriv::game::Color::Black ? style.black_stone : style.white_stone);
+    const auto picture = [&](moriv::game::Color c) {
+        const bool white = c == moriv::game::Color::White;
+        return moriv::app::stones::lit_stone_picture(style.stone_look, white,
+                                                     white ? style.white_stone : style.black_stone);
     };
     const moriv::game::Color reply =
         mover == moriv::game::Color::Black ? moriv::game::Color::White : moriv::game::Color::Black;
-    const auto shown_first = ring_colour(after, first_at, 0.26F * g->cell, 0.4F * g->cell);
-    EXPECT_TRUE(near(shown_first, stone_rgb(mover), 8))
-        << "at the first choice " << text_of(shown_first) << ", line " << *line;
+    const float radius = 0.5F * g->cell;
     ASSERT_TRUE(first->pv[1].point());
     const auto second_at = geometry::point_center(*g, *first->pv[1].point());
-    const auto shown_second = ring_colour(after, second_at, 0.26F * g->cell, 0.4F * g->cell);
-    EXPECT_TRUE(near(shown_second, stone_rgb(reply), 8))
-        << "at the reply " << text_of(shown_second) << ", line " << *line;
+
+    const struct {
+        const char* name;
+        moriv::game::Vec2 at;
+        moriv::game::Color colour;
+    } stones[] = {{"the first choice", first_at, mover}, {"the reply", second_at, reply}};
+
+    for (const auto& stone : stones) {
+        const double own = lit_share(after, stone.at, radius, picture(stone.colour),
+                                     0.26F * g->cell, 0.4F * g->cell, 12);
+        const double other = lit_share(
+            after, stone.at, radius,
+            picture(stone.colour == moriv::game::Color::Black ? moriv::game::Color::White
+                                                              : moriv::game::Color::Black),
+            0.26F * g->cell, 0.4F * g->cell, 12);
+        EXPECT_GT(own, 0.8) << "at " << stone.name << ", line " << *line;
+        EXPECT_LT(other, 0.05) << "at " << stone.name << ", line " << *line;
+    }
 }
 
 }  // namespace

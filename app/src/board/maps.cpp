@@ -1,0 +1,95 @@
+#include "board/maps.h"
+
+#include <algorithm>
+#include <cfloat>
+#include <cmath>
+#include <vector>
+
+#include "board/paint.h"
+#include "board/style.h"
+#include "i18n/i18n.h"
+
+namespace moriv::app::board::maps {
+
+std::size_t paint_map(ImDrawList& dl,
+                      const game::BoardGeometry& g,
+                      std::span<const float> values,
+                      std::uint8_t width,
+                      std::optional<game::Point> excluded,
+                      std::optional<game::Point> marked) {
+    const float s = g.cell;
+    std::size_t painted = 0;
+    if (width > 0) {
+        for (std::size_t i = 0; i < values.size(); ++i) {
+            const float v = values[i];
+            if (!std::isfinite(v))
+                continue;
+            const game::Point p{static_cast<std::uint8_t>(i % width),
+                                static_cast<std::uint8_t>(i / width)};
+            const float a = std::min(std::abs(v), 1.0F);
+            if (a < 0.1F || (excluded && *excluded == p) || p.x >= g.columns || p.y >= g.rows)
+                continue;
+            const int alpha =
+                static_cast<int>(std::clamp((0.6F * a + 0.25F) * 255.0F, 0.0F, 255.0F));
+            const ImU32 colour =
+                colour::rgb_at_alpha(v > 0.0F ? BETTER_OTHER : BETTER_PLAYED, alpha);
+            const float side = (0.55F * a + 0.35F) * s;
+            const ImVec2 c = point_center(g, p);
+            dl.AddRectFilled(ImVec2(c.x - side / 2, c.y - side / 2),
+                             ImVec2(c.x + side / 2, c.y + side / 2), colour,
+                             std::round(0.12F * side));
+            ++painted;
+        }
+    }
+    if (marked && marked->x < g.columns && marked->y < g.rows) {
+        const ImVec2 c = point_center(g, *marked);
+        dl.AddCircle(c, 0.42F * s, IM_COL32(0, 0, 0, 150), 0, 2.0F);
+        play_marker(dl, ImVec2(c.x, c.y + 0.16F * s), s);
+    }
+    return painted;
+}
+
+void influence_key(ImDrawList& dl,
+                   const game::BoardGeometry& g,
+                   const std::string& other_move,
+                   const std::string& played_move,
+                   ImU32 panel,
+                   ImU32 text) {
+    constexpr float FONT_SIZE = 12.0F;
+    ImFont* font = ImGui::GetFont();
+
+    struct Entry {
+        ImU32 swatch;
+        std::string text;
+        ImVec2 size;
+    };
+
+    std::vector<Entry> entries;
+    for (const auto& [swatch, vertex] :
+         {std::pair{BETTER_OTHER, &other_move}, std::pair{BETTER_PLAYED, &played_move}}) {
+        Entry e{swatch, i18n::tr("board-influence-better", {{"vertex", *vertex}}), {}};
+        e.size = font->CalcTextSizeA(FONT_SIZE, FLT_MAX, 0, e.text.c_str());
+        entries.push_back(std::move(e));
+    }
+    float box_width = 18.0F;
+    float tallest = 10.0F;
+    for (const Entry& e : entries) {
+        box_width += e.size.x + 14.0F;
+        tallest = std::max(tallest, e.size.y);
+    }
+    const float box_height = tallest + 6.0F;
+    const ImVec2 lo(g.rect.min_x + 6.0F, g.rect.max_y - 6.0F - box_height);
+    dl.AddRectFilled(lo, ImVec2(lo.x + box_width, lo.y + box_height), panel, 4.0F);
+    const float middle = lo.y + box_height / 2;
+    float x = lo.x + 6.0F;
+    for (const Entry& e : entries) {
+        dl.AddRectFilled(ImVec2(x, middle - 5.0F), ImVec2(x + 10.0F, middle + 5.0F), e.swatch,
+                         2.0F);
+        if (!e.text.empty())
+            dl.AddText(font, FONT_SIZE, ImVec2(x + 14.0F, middle - e.size.y / 2), text,
+                       e.text.c_str());
+        x += 14.0F + e.size.x + 6.0F;
+    }
+}
+
+}  // namespace moriv::app::board::maps

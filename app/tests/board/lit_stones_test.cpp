@@ -1,0 +1,279 @@
+// Shaded stones: each look and colour is made a texture once and kept across frames, each
+// stone is one image of it over the stone's square, flat stones stay flat where the style or a
+// small board asks for it, and the picture itself is lit from the upper left with a soft edge.
+#include "board/lit_stones.h"
+
+#include <algorithm>
+#include <array>
+#include <cstdint>
+#include <map>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+#include <imgui.h>
+
+#include "moriv/game/board.h"
+
+#include "board/paint.h"
+#include "support/draw_probe.h"
+#include "support/headless_imgui.h"
+
+namespace moriv::app::board {
+namespace {
+
+using moriv::app::testing::drawn_at;
+
+// A texture source that hands out numbered textures and keeps every picture it was given.
+struct CountingSource {
+    std::vector<app::stones::StonePicture> pictures;
+    std::vector<ImTextureID> released;
+
+    app::stones::TextureSource source() {
+        app::stones::TextureSource s;
+        s.upload = [this](const app::stones::StonePicture& p) {
+            pictures.push_back(p);
+            return reinterpret_cast<ImTextureID>(static_cast<std::uintptr_t>(pictures.size()));
+        };
+        s.release = [this](ImTextureID id) {
+            released.push_back(id);
+        };
+        return s;
+    }
+};
+
+// The images of one texture on the draw data: the centre and side of each.
+struct Image {
+    ImVec2 centre;
+    float side;
+};
+
+std::vector<Image> images_of(const ImDrawData& data, ImTextureID id) {
+    std::vector<Image> out;
+    for (int l = 0; l < data.CmdListsCount; ++l) {
+        const ImDrawList& list = *data.CmdLists[l];
+        for (const ImDrawCmd& cmd : list.CmdBuffer) {
+            if (cmd.UserCallback != nullptr || cmd.TextureId != id)
+                continue;
+            for (unsigned i = 0; i + 5 < cmd.ElemCount; i += 6) {
+                ImVec2 lo(1e9F, 1e9F);
+                ImVec2 hi(-1e9F, -1e9F);
+                for (unsigned k = 0; k < 6; ++k) {
+                    const ImDrawVert& v = list.VtxBuffer[static_cast<int>(
+                        cmd.VtxOffset + list.IdxBuffer[static_cast<int>(cmd.IdxOffset + i + k)])];
+                    lo = ImVec2(std::min(lo.x, v.pos.x), std::min(lo.y, v.pos.y));
+                    hi = ImVec2(std::max(hi.x, v.pos.x), std::max(hi.y, v.pos.y));
+                }
+                out.push_back({ImVec2((lo.x + hi.x) / 2, (lo.y + hi.y) / 2), hi.x - lo.x});
+            }
+        }
+    }
+    return out;
+}
+
+ImTextureID texture_number(std::uintptr_t n) {
+    return reinterpret_cast<ImTextureID>(n);
+}
+
+class LitStones : public ::testing::Test {
+protected:
+    LitStones() {
+        board_.put({2, 2}, 1);
+        board_.put({6, 6}, 1);
+        board_.put({2, 6}, 2);
+    }
+
+    // Paints the position for three frames in a window of `side` points.
+    game::BoardGeometry paint(const BoardStyle& style, float side = 600.0F) {
+        const auto g = fit_board(ImVec2(0, 0), ImVec2(side, side), 9, 9, ViewOptions{});
+        EXPECT_TRUE(g);
+        for (int i = 0; i < 3; ++i) {
+            ui_.frame([&]() {
+                ImGui::SetNextWindowPos(ImVec2(0, 0));
+                ImGui::SetNextWindowSize(ImVec2(side, side));
+                ImGui::Begin("board", nullptr, ImGuiWindowFlags_NoDecoration);
+                paint_position(*ImGui::GetWindowDrawList(), *g, style, board_, std::nullopt);
+                ImGui::End();
+            });
+        }
+        return *g;
+    }
+
+    static const ImDrawData& drawn() { return *ImGui::GetDrawData(); }
+
+    moriv::app::testing::HeadlessImgui ui_;
+    CountingSource counting_;
+    game::Board board_{9, 9};
+};
+
+TEST_F(LitStones, OneLitStoneTexturePerLookAndColourAcrossFrames) {
+    app::stones::StoneTextures textures(counting_.source());
+    BoardStyle style;
+
+    struct Step {
+        const char* name;
+        StoneLook look;
+        ImU32 white;
+        std::size_t uploads;  // after the step's frames
+        bool lit;
+    };
+
+    const ImU32 other_white = IM_COL32(0xf4, 0xf4, 0xf4, 255);
+    const Step steps[] = {
+        {"worn: one texture for each colour", StoneLook::Worn, style.white_stone, 2, true},
+        {"worn again: nothing new", StoneLook::Worn, style.white_stone, 2, true},
+        {"glossy: two more", StoneLook::Glossy, style.white_stone, 4, true},
+        {"another white: one more", StoneLook::Glossy, other_white, 5, true},
+        {"back to worn: kept", StoneLook::Worn, style.white_stone, 5, true},
+        {"flat: discs, no texture", StoneLook::Flat, style.white_stone, 5, false},
+    };
+    std::map<std::uintptr_t, int> seen;
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.name);
+        style.stone_look = step.look;
+        style.white_stone = step.white;
+        const game::BoardGeometry g = paint(style);
+        EXPECT_EQ(textures.uploads(), step.uploads);
+        EXPECT_EQ(counting_.pictures.size(), step.uploads);
+        // Which texture each colour got: the same one every time it is asked for again.
+        const ImTextureID black = textures.texture(step.look, false, style.black_stone);
+        const ImTextureID white = textures.texture(step.look, true, style.white_stone);
+        EXPECT_EQ(textures.uploads(), step.uploads);
+        if (!step.lit) {
+            EXPECT_TRUE(drawn_at(drawn(), point_center(g, {2, 2}), style.black_stone));
+            EXPECT_TRUE(drawn_at(drawn(), point_center(g, {2, 6}), style.white_stone));
+            for (std::uintptr_t n = 1; n <= step.uploads; ++n)
+                EXPECT_TRUE(images_of(drawn(), texture_number(n)).empty()) << n;
+            continue;
+        }
+        // One image per stone, over the stone's square; no flat disc under it.
+        const auto black_images = images_of(drawn(), black);
+        const auto white_images = images_of(drawn(), white);
+        ASSERT_EQ(black_images.size(), 2u);
+        ASSERT_EQ(white_images.size(), 1u);
+        const std::vector<game::Point> black_points{{2, 2}, {6, 6}};
+        for (std::size_t i = 0; i < 2; ++i) {
+            const ImVec2 c = point_center(g, black_points[i]);
+            EXPECT_NEAR(black_images[i].centre.x, c.x, 0.01F);
+            EXPECT_NEAR(black_images[i].centre.y, c.y, 0.01F);
+            EXPECT_NEAR(black_images[i].side, g.cell, 0.01F);
+        }
+        EXPECT_NEAR(white_images[0].centre.x, point_center(g, {2, 6}).x, 0.01F);
+        EXPECT_FALSE(drawn_at(drawn(), point_center(g, {2, 2}), style.black_stone));
+    }
+    // The textures leave with the set that made them.
+    EXPECT_TRUE(counting_.released.empty());
+}
+
+TEST_F(LitStones, SmallBoardsAndContextsWithoutTexturesPaintFlatStones) {
+    const BoardStyle style;
+    {
+        // No textures in this context: flat stones, nothing asked for.
+        const game::BoardGeometry g = paint(style);
+        EXPECT_TRUE(drawn_at(drawn(), point_center(g, {6, 6}), style.black_stone));
+    }
+    app::stones::StoneTextures textures(counting_.source());
+    {
+        // A thumbnail: cells below 8 points have no shadows and plain discs.
+        const game::BoardGeometry g = paint(style, 60.0F);
+        ASSERT_LT(g.cell, 8.0F);
+        EXPECT_EQ(textures.uploads(), 0u);
+        EXPECT_TRUE(drawn_at(drawn(), point_center(g, {6, 6}), style.black_stone));
+    }
+    // A source that makes no texture is asked once per look and colour; the stones stay flat.
+    app::stones::StoneTextures failing(app::stones::TextureSource{});
+    const game::BoardGeometry g = paint(style);
+    EXPECT_TRUE(drawn_at(drawn(), point_center(g, {6, 6}), style.black_stone));
+    EXPECT_EQ(failing.texture(StoneLook::Worn, false, style.black_stone), nullptr);
+}
+
+TEST_F(LitStones, TheTexturesAreReleasedWithTheirSetAndTheContextForgetsThem) {
+    {
+        app::stones::StoneTextures textures(counting_.source());
+        EXPECT_EQ(app::stones::current_textures(), &textures);
+        paint(BoardStyle{});
+        ASSERT_EQ(textures.uploads(), 2u);
+    }
+    EXPECT_EQ(app::stones::current_textures(), nullptr);
+    ASSERT_EQ(counting_.released.size(), 2u);
+    EXPECT_NE(counting_.released[0], counting_.released[1]);
+}
+
+TEST_F(LitStones, ANumberedMoveIsAShadedStoneOfTheSameTexture) {
+    app::stones::StoneTextures textures(counting_.source());
+    const BoardStyle style;
+    const auto g = fit_board(ImVec2(0, 0), ImVec2(600, 600), 9, 9, ViewOptions{});
+    ASSERT_TRUE(g);
+    for (int i = 0; i < 2; ++i) {
+        ui_.frame([&]() {
+            ImGui::SetNextWindowPos(ImVec2(0, 0));
+            ImGui::SetNextWindowSize(ImVec2(600, 600));
+            ImGui::Begin("board", nullptr, ImGuiWindowFlags_NoDecoration);
+            ImDrawList& dl = *ImGui::GetWindowDrawList();
+            paint_position(dl, *g, style, board_, std::nullopt);
+            numbered_stone(dl, *g, style, game::Color::White, {4, 4}, 123);
+            ImGui::End();
+        });
+    }
+    EXPECT_EQ(textures.uploads(), 2u);
+    const auto white =
+        images_of(drawn(), textures.texture(style.stone_look, true, style.white_stone));
+    ASSERT_EQ(white.size(), 2u);
+    EXPECT_NEAR(white[1].centre.x, point_center(*g, {4, 4}).x, 0.01F);
+    // The ring inside the edge is in the other stone's colour.
+    const ImVec2 c = point_center(*g, {4, 4});
+    const float w = std::max(0.09F * g->cell, 2.0F);
+    EXPECT_TRUE(drawn_at(drawn(), ImVec2(c.x + 0.5F * g->cell - w / 2, c.y), style.black_stone));
+}
+
+// The texel of the picture at (row, column).
+std::array<int, 4> texel(const app::stones::StonePicture& p, int row, int column) {
+    const std::size_t i = (static_cast<std::size_t>(row) * app::stones::PICTURE_SIDE + column) * 4;
+    return {p.rgba[i], p.rgba[i + 1], p.rgba[i + 2], p.rgba[i + 3]};
+}
+
+TEST(LitStonePicture, LitFromTheUpperLeftOpaqueInsideAndClearOutside) {
+    struct Case {
+        const char* name;
+        StoneLook look;
+        bool white;
+        ImU32 colour;
+        std::array<int, 3> centre;  // worked out by hand from the light and the finish
+    };
+
+    const Case cases[] = {
+        {"worn black", StoneLook::Worn, false, IM_COL32(0x1e, 0x1e, 0x20, 255), {37, 37, 39}},
+        {"worn white", StoneLook::Worn, true, IM_COL32(0xec, 0xea, 0xe4, 255), {222, 220, 215}},
+        {"glossy black", StoneLook::Glossy, false, IM_COL32(0x14, 0x14, 0x17, 255), {36, 36, 39}},
+        {"glossy white", StoneLook::Glossy, true, IM_COL32(0xed, 0xeb, 0xe2, 255), {214, 213, 205}},
+    };
+    constexpr int MID = app::stones::PICTURE_SIDE / 2;
+    constexpr int LAST = app::stones::PICTURE_SIDE - 1;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const app::stones::StonePicture p =
+            app::stones::lit_stone_picture(c.look, c.white, c.colour);
+        ASSERT_EQ(p.rgba.size(), static_cast<std::size_t>(app::stones::PICTURE_SIDE) *
+                                     app::stones::PICTURE_SIDE * 4);
+        const auto centre = texel(p, MID, MID);
+        for (int k = 0; k < 3; ++k)
+            EXPECT_NEAR(centre[k], c.centre[k], 1) << "channel " << k;
+        EXPECT_EQ(centre[3], 255);
+        // Outside the disc: nothing at all, colour included.
+        EXPECT_EQ(texel(p, 0, 0), (std::array<int, 4>{0, 0, 0, 0}));
+        EXPECT_EQ(texel(p, LAST, LAST), (std::array<int, 4>{0, 0, 0, 0}));
+        // The upper left faces the light, the lower right turns away from it.
+        const auto lit = texel(p, MID / 2, MID / 2);
+        const auto away = texel(p, MID + MID / 2, MID + MID / 2);
+        EXPECT_GT(lit[0] + lit[1] + lit[2], away[0] + away[1] + away[2]);
+        // The edge is soft: where it crosses a quarter's row, a texel is partly covered.
+        bool partial = false;
+        for (int j = 0; j < MID; ++j)
+            partial = partial || (texel(p, MID / 2, j)[3] > 0 && texel(p, MID / 2, j)[3] < 255);
+        EXPECT_TRUE(partial);
+    }
+}
+
+}  // namespace
+}  // namespace moriv::app::board
