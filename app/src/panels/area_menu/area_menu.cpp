@@ -18,6 +18,7 @@
 #include "panels/menu_bar/rows.h"
 #include "panels/tool_shelf/swatches.h"
 #include "ui/access.h"
+#include "ui/literal_format.h"
 
 namespace moriv::app::area_menu {
 namespace {
@@ -52,16 +53,9 @@ constexpr std::array<Preset, 6> PRESETS = {{{"theme_shade", nullptr},
                                             {"light_gray", "#d8d8d8"},
                                             {"white", "#ffffff"}}};
 
-// A slider's format: the number and the unit sign, any percent sign of which is doubled so
-// that the toolkit writes it as it stands.
+// A slider's format: the number and the unit sign as it stands.
 std::string number_format(const char* number, const std::string& unit) {
-    std::string out = number;
-    for (const char c : unit) {
-        out += c;
-        if (c == '%')
-            out += '%';
-    }
-    return out;
+    return number + ui::literal_format(unit);
 }
 
 bool enabled(const MenuContext& ctx, Action a) {

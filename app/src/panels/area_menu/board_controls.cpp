@@ -8,6 +8,7 @@
 #include "i18n/board_values.h"
 #include "i18n/i18n.h"
 #include "ui/access.h"
+#include "ui/literal_format.h"
 
 namespace moriv::app::area_menu {
 namespace {
@@ -18,18 +19,6 @@ std::string infinity() {
     return i18n::tr("board-menu-candidate-count-all");
 }
 
-// The toolkit writes a slider's text through a format: a text of our own is passed with each
-// percent sign doubled, so that it shows as it stands.
-std::string as_format(const std::string& text) {
-    std::string out;
-    for (const char c : text) {
-        out += c;
-        if (c == '%')
-            out += '%';
-    }
-    return out;
-}
-
 // One slider with its label beside it and its tooltip; the new stop when the user moved it
 // (the toolkit answers only a change of stop).
 std::optional<int> slider(
@@ -38,8 +27,9 @@ std::optional<int> slider(
     int value = std::clamp(stop, first, last);
     ImGui::PushID(message);
     ImGui::SetNextItemWidth(SLIDER_WIDTH);
-    const bool moved = ImGui::SliderInt("##slider", &value, first, last, as_format(text).c_str(),
-                                        ImGuiSliderFlags_AlwaysClamp);
+    const bool moved =
+        ImGui::SliderInt("##slider", &value, first, last, ui::literal_format(text).c_str(),
+                         ImGuiSliderFlags_AlwaysClamp);
     if (ImGui::IsItemHovered())
         ImGui::SetTooltip("%s", i18n::tr(std::string(message) + ".tooltip").c_str());
     if (access::listening()) {
