@@ -7,6 +7,7 @@
 #include "app/editor_bodies/comment.h"
 #include "app/editor_bodies/record_bodies.h"
 #include "i18n/i18n.h"
+#include "panels/area_menu/area_menu.h"
 #include "panels/candidates/body.h"
 #include "panels/chart/chart_body.h"
 #include "panels/chart_strip/body.h"
@@ -36,7 +37,14 @@ void candidates_body(
 
 void tree_body(
     App& app, const ab::BodyRegion& r, ImGuiID id, const Area& area, ab::AreaChanges& changes) {
-    (void)panels::tree::body(app, r.min, r.max, area.tree_orientation, area.tree, id, changes);
+    // The area's own rows end the tree's menu; what they ask joins what the tree asked.
+    ab::AreaChanges from_menu;
+    const auto menu = [&]() {
+        area_menu::board_area_menu(area, area_menu::context_of(app), from_menu);
+    };
+    (void)panels::tree::body(app, r.min, r.max, area.tree_orientation, area.tree, id, changes,
+                             menu);
+    ab::fill_unset_requests(changes, std::move(from_menu));
 }
 
 void chart_body(

@@ -133,9 +133,11 @@ void board(
     const review::Review& rv = app.doc.review();
     const board::AnalysisInput analysis{rv.analyses, rv.config.classes, app.doc.change_counter,
                                         true};
+    app.areas.bodies.drawn_board = &area;
     const board::BoardResponse response = board_area::frame_step(
         app, id, board_area::view_of(app.doc, working, &analysis, {}, app.sync.board_style, id),
         board_area::Region{region.min, region.max});
+    app.areas.bodies.drawn_board = nullptr;
     if (response.view)
         working = *response.view;
     if (app.loads.pending)

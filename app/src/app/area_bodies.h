@@ -89,6 +89,9 @@ struct BodiesState {
     // What the board's own menus and keys asked while a board area was drawn; the board body
     // takes it out and merges it into its area's changes.
     AreaChanges pending_area_changes;
+    // The board area being drawn (none between board bodies), whose own rows end the board's
+    // right-click menu. Points into the docking tree only while that body runs.
+    const areas::Area* drawn_board = nullptr;
 };
 
 // Before the areas are drawn: clears the per-frame reset flags, and turns a set views_stale

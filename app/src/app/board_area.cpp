@@ -22,6 +22,8 @@
 #include "board/tool_sync.h"
 #include "i18n/i18n.h"
 #include "input/perform.h"
+#include "panels/area_menu/area_menu.h"
+#include "panels/area_menu/board_controls.h"
 #include "panels/chart/texts.h"
 #include "ui/access.h"
 
@@ -266,6 +268,21 @@ void board_menu_step(App& app,
         target.candidate = game::Vertex::at(*p);
     target.stone = point_of(store.GetInt(stone_key));
     const board_menu::Choice chosen = board_menu::rows(app, view, target);
+    // Then how much every board marks, how many moves this one numbers, and last the area's
+    // own rows; what they ask joins the board's pending changes.
+    ImGui::Separator();
+    settings::DisplaySection& display = app.shell.settings.display;
+    area_menu::candidate_count_item(display.candidate_count);
+    area_menu::candidate_threshold_item(display.candidate_threshold);
+    area_menu::candidate_min_visits_item(display.candidate_min_visits);
+    if (const areas::Area* area = app.areas.bodies.drawn_board) {
+        area_bodies::AreaChanges& pending = app.areas.bodies.pending_area_changes;
+        board::ViewOptions numbered = pending.view.value_or(area->view);
+        if (area_menu::numbers_menu(numbered))
+            pending.view = numbered;
+        ImGui::Separator();
+        area_menu::board_area_menu(*area, area_menu::context_of(app), pending);
+    }
     ImGui::EndPopup();
     board_menu::apply(app, chosen);
 }

@@ -17,6 +17,7 @@ enum class DialogPurpose : std::uint8_t {
     SaveWithoutAnalysis,  // write a copy without analysis; the document keeps its file
     SaveAndQuit,          // Save As for the quit question: the quit goes on once it is saved
     SaveBeforeReplace,    // Save As for "Replace this game?": the record opens once it is saved
+    Layout,               // a layout file to import or export (the Layouts window keeps which)
 };
 
 struct PendingDialog {

@@ -17,6 +17,7 @@
 #include "input/commands.h"
 #include "input/text_edit_menu.h"
 #include "layouts/experience.h"
+#include "panels/area_menu/area_menu.h"
 #include "ui/access.h"
 #include "ui/premul_colour.h"
 
@@ -148,6 +149,10 @@ dk::AreaBody AppDockHost::area_body(const dk::AreaRef& ref, const dk::Area& valu
         area_bodies::show_editor(app_, region, id, *record, changes);
         if (over)
             text_edit_menu::restore_kept();
+        // A board and a tree open their own menus, which end with the area's rows.
+        if (record->editor != areas::Editor::Board && record->editor != areas::Editor::Tree)
+            area_menu::context_menu(app_, id, pos, im(pos.x + size.x, pos.y + size.y), *record,
+                                    changes);
     }
     (void)ref;
     outcomes_.push_back(std::move(changes));
@@ -180,7 +185,6 @@ void AppDockHost::window_background(ImDrawList& draw_list, dk::Rect area_rect, d
                           0, 1.0F);
 }
 
-// TODO: the area's right-click menu, which fills the same changes.
 void AppDockHost::area_frame(const dk::AreaRef& ref, const dk::Area&, dk::AreaBody body) {
     if (body.handle >= outcomes_.size())
         return;
@@ -197,7 +201,7 @@ void AppDockHost::apply_changes(const dk::AreaRef& ref, area_bodies::AreaChanges
         dk::Area* area = dk::ops::window_tree(dock, ref.window).area(ref.key);
         return area == nullptr ? nullptr : area->as<areas::Area>();
     };
-    // TODO: the help page of the area's panel (help_topic), once the help window is built.
+    area_menu::note_unbuilt_requests(app_, changes);
     if (changes.editor) {
         // A layout change: Undo Layout takes it back.
         dk::DockSnapshot before = dk::ops::snapshot(dock);
@@ -237,7 +241,7 @@ void AppDockHost::apply_changes(const dk::AreaRef& ref, area_bodies::AreaChanges
         display.last_move_mark = LAST_MOVE_MARKS[*changes.last_move_mark];
     if (changes.board_background)
         display.board_background = *changes.board_background;
-    // TODO: the picture dialogs and the editor and background previews.
+    // TODO: the picture dialogs, the help page and the editor and background previews.
     if (!changes.commands.empty())
         queued_.push_back({ref, std::move(changes.commands)});
 }

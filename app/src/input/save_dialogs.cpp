@@ -14,6 +14,7 @@
 #include "app/background.h"
 #include "app/files.h"
 #include "i18n/i18n.h"
+#include "layouts/layout_dialogs.h"
 #include "windows/game_windows.h"
 
 namespace moriv::app::input {
@@ -135,6 +136,8 @@ void carry_out(App& app, const PendingDialog& pending, const fs::path& path) {
             files::start_save(app, path);
             ask_again.armed = false;
             return;
+        case DialogPurpose::Layout:
+            return;
     }
 }
 
@@ -178,6 +181,14 @@ void dialog_step(App& app) {
     app.dialogs.pending.reset();
     if (!pending || pending->ticket != answer->ticket)
         return;
+    if (pending->purpose == DialogPurpose::Layout) {
+        // A layout file belongs to no game: it goes on whatever record is open now.
+        auto layout = std::move(app.editors.layouts.pending);
+        app.editors.layouts.pending.reset();
+        if (layout)
+            app::layouts::dialog_answer(app, *layout, answer->path);
+        return;
+    }
     if (pending->purpose == DialogPurpose::SaveAndQuit) {
         // A cancel leaves the quit question standing: it is asked again.
         app.quit.awaiting_path = false;

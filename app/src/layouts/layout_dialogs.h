@@ -1,17 +1,16 @@
 #pragma once
-// Importing and exporting layout files through the platform's file dialogs, which the
-// application hands in as two callbacks: the layout commands and the Layouts window use these.
+// Importing and exporting layout files through the desktop's file dialogs. The dialog answers
+// on a later frame: `ask_import` and `ask_export` open it and keep what the answer is for;
+// `dialog_answer` carries the answer out in the frame it arrives. The chosen file is read or
+// written by `import_path` and `export_to`, which the tests call with a path of their own.
 //
-// Thread contract: UI thread only (the dialogs are modal and block the frame until they close).
+// Thread contract: UI thread only.
 #include <filesystem>
-#include <functional>
 #include <optional>
 #include <string>
-#include <string_view>
-#include <utility>
-#include <vector>
 
 #include "moriv/base/result.h"
+#include "moriv/docking/tree.h"
 
 namespace moriv::app {
 struct App;
@@ -19,37 +18,47 @@ struct App;
 
 namespace moriv::app::layouts {
 
-// A filter of a file dialog: its display name and its extensions (without dots).
-struct FileFilter {
-    std::string name;
-    std::vector<std::string> extensions;
+// Who asked: the Layout menu's commands show the outcome as a notice, the Layouts window in
+// its error line.
+enum class DialogOrigin : std::uint8_t { Command, Window };
+
+// What an open layout dialog's answer is for: an import, or the export of this tree under
+// this name (none: the chosen file's name without its extension).
+struct PendingLayoutDialog {
+    DialogOrigin origin = DialogOrigin::Command;
+    bool import = true;
+    std::optional<std::string> name;
+    moriv::docking::DockTree tree;
 };
 
-// The platform's dialogs: each takes the folder to start in (optional) and the filters; the
-// save dialog also takes the proposed file name. Each gives the chosen path, or none when the
-// user cancelled.
-struct FileDialog {
-    std::function<std::optional<std::filesystem::path>(
-        const std::optional<std::filesystem::path>& start, const std::vector<FileFilter>& filters)>
-        pick_file;
-    std::function<std::optional<std::filesystem::path>(
-        const std::optional<std::filesystem::path>& start,
-        const std::vector<FileFilter>& filters,
-        std::string_view proposed)>
-        pick_save_path;
-};
+// Opens the open dialog for a layout file; false when another dialog is still open.
+bool ask_import(App& app, DialogOrigin origin);
 
-// Layout › Import Layout…: the chosen file read as a layout file and kept among the saved
-// layouts under a name no saved layout has (the file's own, numbered when taken), then put in
-// place as one step of the layout history. None when the dialog was cancelled; else the name
-// kept, or the message to show (files-layouts-read-failed, files-layouts-too-large, or the
-// reader's). A chosen path makes its folder the settings' last folder.
-std::optional<Result<std::string, std::string>> import_file(App& app, const FileDialog& dialog);
+// Opens the save dialog, proposing "layout.json", for `tree` under `name`; false when another
+// dialog is still open.
+bool ask_export(App& app,
+                DialogOrigin origin,
+                std::optional<std::string> name,
+                moriv::docking::DockTree tree);
 
-// Layout › Export Layout…: a copy of the main window's arrangement written to the chosen file,
-// named by the file's name without its extension (files-layouts-default-name when it has
-// none). None when cancelled; else the path written or the message to show.
-std::optional<Result<std::filesystem::path, std::string>> export_current(App& app,
-                                                                         const FileDialog& dialog);
+// The answer of a layout dialog (none: cancelled): a chosen path makes its folder the
+// settings' last folder, then the file is imported or written and the outcome shown (a
+// cancel clears the window's error line of an import and says nothing).
+void dialog_answer(App& app,
+                   const PendingLayoutDialog& pending,
+                   const std::optional<std::filesystem::path>& chosen);
+
+// The chosen file read as a layout file (a regular file only, never waiting on it) and kept
+// among the saved layouts under a name no saved layout has (the file's own, numbered when
+// taken), then put in place as one step of the layout history. The name kept, or the message
+// to show (files-layouts-read-failed, files-layouts-too-large, or the reader's).
+Result<std::string, std::string> import_path(App& app, const std::filesystem::path& chosen);
+
+// The tree written to the chosen file under `name` (none: the file's name without its
+// extension, files-layouts-default-name when it has none). The path written or the message.
+Result<std::filesystem::path, std::string> export_to(App& app,
+                                                     const std::filesystem::path& chosen,
+                                                     const std::optional<std::string>& name,
+                                                     const moriv::docking::DockTree& tree);
 
 }  // namespace moriv::app::layouts

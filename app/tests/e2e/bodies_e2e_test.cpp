@@ -1,5 +1,6 @@
-// The real program's Layouts window and Comment area on a virtual display: a layout saved as
-// "Study" survives a restart and, used after a switch to Simple, brings back the same tree;
+// The real program's Layouts window and Comment area on a virtual display: an area made a
+// Comment area by its right-click menu, in a layout saved as "Study", survives a restart and,
+// used after a switch to Simple, brings back the same tree, which Undo takes back again;
 // a note typed into the Comment area is saved with the record and shown again when it is
 // opened anew. Widgets are found through the program's accessibility record.
 #include "e2e/support.h"
@@ -105,12 +106,33 @@ protected:
     fs::path dump_;
 };
 
-TEST_F(BodiesE2e, ALayoutSavedAsStudyIsUsedAgainAfterARestart) {
+TEST_F(BodiesE2e, AnAreaMadeCommentByItsPanelMenuIsSavedAsStudyAndUsedAgainAfterARestart) {
     {
         auto prog = start("first.log");
         const std::string win = window_of(prog->pid());
         ASSERT_FALSE(win.empty());
-        ASSERT_TRUE(wait_for(dump_, "area", "Comment area").found) << read_text(dir_ / "first.log");
+        // The Summary area becomes a second Comment area through its right-click menu.
+        const Widget summary = wait_for(dump_, "area", "Summary area");
+        ASSERT_TRUE(summary.found) << read_text(dir_ / "first.log");
+        sh("xdotool mousemove --window " + win + " " +
+           std::to_string(static_cast<int>(summary.x + summary.width / 2)) + " " +
+           std::to_string(static_cast<int>(summary.y + summary.height / 2)));
+        std::this_thread::sleep_for(200ms);
+        sh("xdotool click --window " + win + " 3");
+        const Widget panel = wait_for(dump_, "menu", "Panel");
+        ASSERT_TRUE(panel.found) << read_text(dir_ / "first.log");
+        sh("xdotool mousemove --window " + win + " " +
+           std::to_string(static_cast<int>(panel.x + 40)) + " " +
+           std::to_string(static_cast<int>(panel.y + panel.height / 2)));
+        click(win, wait_for(dump_, "menu_item", "Comment"));
+        screenshot("bodies-panel-menu-comment");
+        const auto end = std::chrono::steady_clock::now() + 20s;
+        while (std::chrono::steady_clock::now() < end &&
+               widget_in(dump_, "area", "Summary area").found)
+            std::this_thread::sleep_for(100ms);
+        ASSERT_FALSE(widget_in(dump_, "area", "Summary area").found)
+            << read_text(dir_ / "first.log");
+
         keys(win, "F8");
         const Widget name = wait_for(dump_, "text_input", "Name");
         ASSERT_TRUE(name.found) << read_text(dir_ / "first.log");
@@ -127,6 +149,8 @@ TEST_F(BodiesE2e, ALayoutSavedAsStudyIsUsedAgainAfterARestart) {
     ASSERT_EQ(saved["saved_layouts"].size(), 1u);
     EXPECT_EQ(saved["saved_layouts"][0]["name"], "Study");
     EXPECT_EQ(saved["saved_layouts"][0]["layout"], saved["layout"]);
+    const std::string study = saved["saved_layouts"][0]["layout"].dump();
+    EXPECT_EQ(study.find("\"summary\""), std::string::npos) << study;
     {
         auto prog = start("second.log");
         const std::string win = window_of(prog->pid());
@@ -134,21 +158,32 @@ TEST_F(BodiesE2e, ALayoutSavedAsStudyIsUsedAgainAfterARestart) {
         ASSERT_TRUE(wait_for(dump_, "area", "Comment area").found) << read_text(dir_ / "first.log");
         // The arrangement is a saved one, so Simple replaces it without asking.
         keys(win, "F6");
-        const auto end = std::chrono::steady_clock::now() + 20s;
-        while (std::chrono::steady_clock::now() < end &&
-               widget_in(dump_, "area", "Darodavuz Graph area").found)
-            std::this_thread::sleep_for(100ms);
-        ASSERT_FALSE(widget_in(dump_, "area", "Darodavuz Graph area").found)
+        ASSERT_TRUE(wait_for(dump_, "area", "Summary area").found)
             << read_text(dir_ / "second.log");
         keys(win, "F8");
         click(win, wait_for(dump_, "button", "Use layout", "Study"));
         ASSERT_TRUE(wait_for(dump_, "area", "Darodavuz Graph area").found)
             << read_text(dir_ / "second.log");
+        EXPECT_FALSE(widget_in(dump_, "area", "Summary area").found);
+        EXPECT_TRUE(widget_in(dump_, "area", "Comment area").found);
+        // The arrangement in use is the saved one, as settings.json holds it.
+        auto end = std::chrono::steady_clock::now() + 10s;
+        while (std::chrono::steady_clock::now() < end && stored_ui()["layout"].dump() != study)
+            std::this_thread::sleep_for(100ms);
+        EXPECT_EQ(stored_ui()["layout"].dump(), study);
+        // Undo takes the layout step back: Simple again.
+        keys(win, "Escape ctrl+z");
+        end = std::chrono::steady_clock::now() + 20s;
+        while (std::chrono::steady_clock::now() < end &&
+               widget_in(dump_, "area", "Darodavuz Graph area").found)
+            std::this_thread::sleep_for(100ms);
+        EXPECT_FALSE(widget_in(dump_, "area", "Darodavuz Graph area").found)
+            << read_text(dir_ / "second.log");
+        EXPECT_TRUE(widget_in(dump_, "area", "Summary area").found);
         keys(win, "ctrl+q");
         EXPECT_EQ(prog->wait(20s), 0) << read_text(dir_ / "second.log");
     }
-    const auto used = stored_ui();
-    EXPECT_EQ(used["layout"], saved["saved_layouts"][0]["layout"]);
+    EXPECT_NE(stored_ui()["layout"].dump(), study);
 }
 
 TEST_F(BodiesE2e, ANoteTypedInTheCommentAreaIsSavedAndReadBack) {

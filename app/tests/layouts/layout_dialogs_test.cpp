@@ -1,5 +1,5 @@
-// Importing and exporting layout files through stand-in file dialogs: the round trip, the size
-// limit, a file that cannot be read, a cancelled dialog, and the folder the dialogs remember.
+// Importing and exporting the chosen layout files: the round trip, the size limit, a file that
+// cannot be read, and the bad files that are refused with their message.
 #include "layouts/layout_dialogs.h"
 
 #include <fstream>
@@ -9,6 +9,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include "moriv/base/atomic_file.h"
 #include "moriv/docking/tree.h"
 
 #include "app/app.h"
@@ -26,9 +27,7 @@ struct LayoutDialogs : ::testing::Test {
     fs::path dir = fs::temp_directory_path() /
                    ("moriv-layout-dialogs-" + std::to_string(getpid()) + "-" +
                     ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    std::optional<fs::path> answer;  // what the dialog picks
-    std::optional<fs::path> started_in;
-    std::string proposed;
+    fs::path answer;  // the file chosen
 
     LayoutDialogs() {
         fs::remove_all(dir);
@@ -37,68 +36,45 @@ struct LayoutDialogs : ::testing::Test {
     }
 
     ~LayoutDialogs() override { fs::remove_all(dir); }
-
-    FileDialog dialog() {
-        FileDialog d;
-        d.pick_file = [this](const std::optional<fs::path>& start, const std::vector<FileFilter>&) {
-            started_in = start;
-            return answer;
-        };
-        d.pick_save_path = [this](const std::optional<fs::path>& start,
-                                  const std::vector<FileFilter>& filters, std::string_view name) {
-            started_in = start;
-            proposed = std::string(name);
-            EXPECT_EQ(filters.at(0).name, "Layout JSON");
-            EXPECT_EQ(filters.at(0).extensions, std::vector<std::string>{"json"});
-            return answer;
-        };
-        return d;
-    }
 };
 
 TEST_F(LayoutDialogs, AnExportedLayoutImportsUnderAFreeNameAndIsPutInPlace) {
     answer = dir / "study.json";
-    const auto exported = export_current(app, dialog());
-    ASSERT_TRUE(exported && *exported) << exported->error();
-    EXPECT_EQ(**exported, dir / "study.json");
-    EXPECT_EQ(proposed, "layout.json");
-    EXPECT_EQ(app.shell.settings.ui.last_directory, dir);
+    const auto exported = export_to(app, answer, std::nullopt, app.docking.layout);
+    ASSERT_TRUE(exported) << exported.error();
+    EXPECT_EQ(*exported, dir / "study.json");
+    const auto text = files::read_file(answer, dk::MAX_LAYOUT_FILE_BYTES);
+    ASSERT_TRUE(text);
+    EXPECT_EQ(parse_layout_file(*text)->name, "study") << "named by the file without extension";
     const dk::DockTree developer = app.docking.layout;
 
     experience::apply_standard_layout(app, experience::Experience::Simple);
     save_current(app.shell.settings.ui, app.docking.layout, "study");
     for (const char* expected : {"study (2)", "study (3)"}) {
-        const auto imported = import_file(app, dialog());
-        ASSERT_TRUE(imported && *imported) << imported->error();
-        EXPECT_EQ(**imported, expected);
-        EXPECT_EQ(started_in, dir);
+        const auto imported = import_path(app, answer);
+        ASSERT_TRUE(imported) << imported.error();
+        EXPECT_EQ(*imported, expected);
         EXPECT_TRUE(dk::tree::layout_eq(app.docking.layout, developer));
     }
     EXPECT_EQ(saved_layout_names(app.shell.settings.ui),
               (std::vector<std::string>{"study", "study (2)", "study (3)"}));
 }
 
-TEST_F(LayoutDialogs, CancelledTooLargeAndUnreadableFilesChangeNothing) {
+TEST_F(LayoutDialogs, TooLargeAndUnreadableFilesChangeNothing) {
     const std::string before = node_of(app.docking.layout).json;
-    answer.reset();
-    EXPECT_FALSE(import_file(app, dialog()));
-    EXPECT_FALSE(export_current(app, dialog()));
-
     answer = dir / "big.json";
-    std::ofstream(*answer) << std::string(dk::MAX_LAYOUT_FILE_BYTES + 1, ' ');
-    auto big = import_file(app, dialog());
-    ASSERT_TRUE(big && !*big);
-    EXPECT_EQ(big->error(), "Layout files must be smaller than 1 MB.");
+    std::ofstream(answer) << std::string(dk::MAX_LAYOUT_FILE_BYTES + 1, ' ');
+    auto big = import_path(app, answer);
+    ASSERT_FALSE(big);
+    EXPECT_EQ(big.error(), "Layout files must be smaller than 1 MB.");
 
-    answer = dir / "missing.json";
-    auto missing = import_file(app, dialog());
-    ASSERT_TRUE(missing && !*missing);
-    EXPECT_EQ(missing->error().rfind("Could not read layout: ", 0), 0u) << missing->error();
+    auto missing = import_path(app, dir / "missing.json");
+    ASSERT_FALSE(missing);
+    EXPECT_EQ(missing.error().rfind("Could not read layout: ", 0), 0u) << missing.error();
 
-    answer = dir / "no folder" / "out.json";
-    auto unwritable = export_current(app, dialog());
-    ASSERT_TRUE(unwritable && !*unwritable);
-    EXPECT_EQ(unwritable->error().rfind("Could not write layout: ", 0), 0u) << unwritable->error();
+    auto unwritable = export_to(app, dir / "no folder" / "out.json", "x", app.docking.layout);
+    ASSERT_FALSE(unwritable);
+    EXPECT_EQ(unwritable.error().rfind("Could not write layout: ", 0), 0u) << unwritable.error();
 
     EXPECT_EQ(node_of(app.docking.layout).json, before);
     EXPECT_TRUE(app.shell.settings.ui.saved_layouts.empty());
@@ -139,13 +115,13 @@ TEST_F(LayoutDialogs, BadFilesAreRefusedWithTheirMessageAndKeepTheSavedLayouts) 
         SCOPED_TRACE(c.name);
         answer = dir / (std::string(c.name) + ".json");
         if (c.fifo) {
-            ASSERT_EQ(::mkfifo(answer->c_str(), 0600), 0);
+            ASSERT_EQ(::mkfifo(answer.c_str(), 0600), 0);
         } else {
-            std::ofstream(*answer, std::ios::binary) << c.text;
+            std::ofstream(answer, std::ios::binary) << c.text;
         }
-        const auto imported = import_file(app, dialog());
-        ASSERT_TRUE(imported && !*imported);
-        EXPECT_EQ(imported->error().rfind(c.message, 0), 0u) << imported->error();
+        const auto imported = import_path(app, answer);
+        ASSERT_FALSE(imported);
+        EXPECT_EQ(imported.error().rfind(c.message, 0), 0u) << imported.error();
         EXPECT_EQ(app.shell.settings.ui.saved_layouts, saved_before);
         EXPECT_EQ(node_of(app.docking.layout).json, before);
     }

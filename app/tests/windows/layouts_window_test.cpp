@@ -1,5 +1,6 @@
 // The Layouts window on a whole App: saving under a typed name (or replacing), using,
-// deleting with the notice's Undo, importing under a free name, and the error line.
+// deleting with the notice's Undo, importing and exporting through the file dialog (under a
+// free name), the error line, and the Layout menu's import and export commands.
 #include <fstream>
 #include <string>
 #include <vector>
@@ -10,6 +11,7 @@
 #include "moriv/docking/tree.h"
 
 #include "app/app.h"
+#include "input/save_dialogs.h"
 #include "layouts/experience.h"
 #include "layouts/layout_files.h"
 #include "support/headless_imgui.h"
@@ -31,14 +33,6 @@ protected:
         fs::remove_all(dir);
         fs::create_directories(dir);
         experience::apply_standard_layout(app, Experience::Developer);
-        auto& d = app.editors.layouts.dialog;
-        d.pick_file = [this](const std::optional<fs::path>&, const std::vector<lf::FileFilter>&) {
-            return answer;
-        };
-        d.pick_save_path = [this](const std::optional<fs::path>&,
-                                  const std::vector<lf::FileFilter>&, std::string_view) {
-            return answer;
-        };
         open(app);
         frame();
         frame();
@@ -53,6 +47,7 @@ protected:
         ui.frame([&] {
             access::begin_frame();
             show(app);
+            input::dialog_step(app);
             access::end_frame();
         });
     }
@@ -94,10 +89,28 @@ protected:
 
     std::vector<std::string> names() { return lf::saved_layout_names(app.shell.settings.ui); }
 
+    // Answers the open file dialog as its user would: the path typed into its name box and
+    // Enter, or Escape (none). The answer is carried out in the frame it arrives.
+    void answer_dialog(const std::optional<fs::path>& path) {
+        ASSERT_TRUE(app.dialogs.files.busy());
+        // The dialog's name box takes the keyboard in the frame after it first shows.
+        frame();
+        frame();
+        if (path) {
+            ui.type(path->c_str());
+            frame();
+            ui.press(GLFW_KEY_ENTER);
+        } else {
+            ui.press(GLFW_KEY_ESCAPE);
+        }
+        frame();
+        frame();
+        ASSERT_FALSE(app.dialogs.files.busy());
+    }
+
     testing::HeadlessImgui ui{ImVec2(900, 700)};
     App app;
     fs::path dir = fs::temp_directory_path() / ("moriv-layouts-window-" + std::to_string(getpid()));
-    std::optional<fs::path> answer;
 };
 
 // Escape closes the window like any other; inside the name box it belongs to the box.
@@ -157,39 +170,76 @@ TEST_F(LayoutsWindow, DeleteHandsTheLayoutToANoticeWhoseUndoPutsItBack) {
     EXPECT_EQ(names(), (std::vector<std::string>{"one", "two", "three"}));
 }
 
-TEST_F(LayoutsWindow, ImportsUnderAFreeNameAndShowsAndClearsFailures) {
+TEST_F(LayoutsWindow, ImportsThroughTheDialogUnderAFreeNameAndShowsAndClearsFailures) {
     const fs::path file = dir / "study.json";
     std::ofstream(file) << lf::layout_file_text("Study", app.docking.layout);
     lf::save_current(app.shell.settings.ui, app.docking.layout, "Study");
-    answer = file;
     experience::apply_standard_layout(app, Experience::Simple);
     frame();
     click("Import layout…");
+    frame();
+    // While the dialog is open the window's file buttons wait for it.
+    EXPECT_EQ(find(access::Role::Button, "Import layout…")->disabled, true);
+    answer_dialog(file);
     click("Import layout…");
+    answer_dialog(file);
     EXPECT_EQ(names(), (std::vector<std::string>{"Study", "Study (2)", "Study (3)"}));
+    EXPECT_EQ(app.shell.settings.ui.last_directory, dir);
 
-    answer = dir / "missing.json";
+    const fs::path bad = dir / "bad.json";
+    std::ofstream(bad) << "{";
     click("Import layout…");
+    answer_dialog(bad);
     ASSERT_TRUE(app.editors.layouts.error);
-    EXPECT_EQ(app.editors.layouts.error->rfind("Could not read layout: ", 0), 0u);
+    EXPECT_EQ(app.editors.layouts.error->rfind("Invalid layout file: ", 0), 0u);
     EXPECT_NE(find(access::Role::Text, *app.editors.layouts.error), nullptr);
-    answer.reset();
     click("Import layout…");
+    answer_dialog(std::nullopt);
     EXPECT_FALSE(app.editors.layouts.error) << "a cancelled import clears the line";
     EXPECT_EQ(names().size(), 3u);
 }
 
 TEST_F(LayoutsWindow, ExportingTheCurrentLayoutWithoutANameWritesLayout) {
-    answer = dir / "out.json";
+    const fs::path out = dir / "out.json";
     click("Export current layout…");
+    answer_dialog(out);
     const auto back = lf::parse_layout_file([&] {
-        std::ifstream in(*answer);
+        std::ifstream in(out);
         return std::string(std::istreambuf_iterator<char>(in), {});
     }());
     ASSERT_TRUE(back) << back.error();
     EXPECT_EQ(back->name, "Layout");
     EXPECT_TRUE(dk::tree::layout_eq(back->tree, app.docking.layout));
     EXPECT_EQ(app.shell.settings.ui.last_directory, dir);
+}
+
+// The Layout menu's commands: the dialog proposes "layout.json"; the outcome is a notice.
+TEST_F(LayoutsWindow, TheLayoutCommandsGoThroughTheDialogAndSayWhatTheyDid) {
+    app.editors.layouts.open = false;
+    app.shell.settings.ui.last_directory = dir;
+    export_command(app);
+    frame();
+    frame();
+    const access::Node* box = find(access::Role::TextInput, "Name");
+    ASSERT_NE(box, nullptr);
+    EXPECT_EQ(box->value, "layout.json");
+    answer_dialog(dir / "mine.json");
+    ASSERT_FALSE(app.shell.notices.items().empty());
+    EXPECT_EQ(app.shell.notices.items().back().text,
+              "Exported layout to " + (dir / "mine.json").string());
+
+    experience::apply_standard_layout(app, Experience::Simple);
+    import_command(app);
+    answer_dialog(dir / "mine.json");
+    EXPECT_EQ(app.shell.notices.items().back().text, "Imported layout “mine”");
+    EXPECT_EQ(names(), std::vector<std::string>{"mine"});
+
+    // A file that is not a layout: a warning, nothing kept.
+    std::ofstream(dir / "bad.json") << "{";
+    import_command(app);
+    answer_dialog(dir / "bad.json");
+    EXPECT_EQ(app.shell.notices.items().back().text.rfind("Invalid layout file: ", 0), 0u);
+    EXPECT_EQ(names(), std::vector<std::string>{"mine"});
 }
 
 }  // namespace

@@ -13,8 +13,6 @@
 namespace moriv::app::panels::chart_strip {
 namespace {
 
-constexpr const char* MENU_ID = "chart_menu";
-
 std::vector<ui::Rgba> class_colours(const settings::AnalysisSection& analysis) {
     std::vector<ui::Rgba> out;
     for (const std::string& text : analysis.class_colors) {
@@ -51,25 +49,8 @@ areas::ChartView body(App& app, ImVec2 min, ImVec2 max, const areas::ChartView& 
     input.view = view;
     const StripOutcome strip = show(id, min, max, input);
     areas::ChartView out = strip.view;
+    // The chart's rows of the right-click menu are drawn by the area's menu.
     (void)chart::body(app, strip.plot_min, strip.plot_max, out, id);
-
-    // The chart's rows in the area's right-click menu; the findings strip keeps its own.
-    ImGui::PushID(static_cast<int>(id));
-    const bool on_findings =
-        app.chart.strip &&
-        ImGui::IsMouseHoveringRect(ImVec2(app.chart.strip->left, app.chart.strip->top),
-                                   ImVec2(app.chart.strip->right, app.chart.strip->bottom));
-    if (ImGui::IsWindowHovered(ImGuiHoveredFlags_ChildWindows |
-                               ImGuiHoveredFlags_AllowWhenBlockedByActiveItem) &&
-        ImGui::IsMouseHoveringRect(min, max) && ImGui::IsMouseReleased(ImGuiMouseButton_Right) &&
-        !on_findings) {
-        ImGui::OpenPopup(MENU_ID);
-    }
-    if (ImGui::BeginPopup(MENU_ID)) {
-        menu(out);
-        ImGui::EndPopup();
-    }
-    ImGui::PopID();
     return out;
 }
 

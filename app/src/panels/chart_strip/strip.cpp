@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "i18n/i18n.h"
+#include "panels/menu_bar/rows.h"
 #include "panels/widgets/icon_widgets.h"
 #include "ui/access.h"
 
@@ -448,7 +449,7 @@ StripOutcome show(ImGuiID id, ImVec2 min, ImVec2 max, const ChartStripInput& inp
 }
 
 void menu(areas::ChartView& view) {
-    ImGui::TextDisabled("%s", i18n::tr("review-chart-menu-measure").c_str());
+    menu_bar::menu_heading(i18n::tr("review-chart-menu-measure"));
     for (ChartMeasure m : MEASURES) {
         if (ImGui::MenuItem(measure_label(m).c_str(), nullptr, view.measure == m))
             view.measure = m;

@@ -112,12 +112,7 @@ void add_row_node(std::string_view label,
     }
 }
 
-// Opens a submenu row aligned with the command rows' labels, and adds its node (with the row's
-// rectangle, taken before the submenu's own window begins) to the accessibility record.
-struct Submenu {
-    bool open = false;
-    access::NodeId node = 0;
-};
+}  // namespace
 
 Submenu begin_submenu(const std::string& label, std::string_view name, bool enabled) {
     // The toolkit draws a submenu's label half an item spacing in from its row.
@@ -138,6 +133,8 @@ Submenu begin_submenu(const std::string& label, std::string_view name, bool enab
     return out;
 }
 
+namespace {
+
 // A submenu row whose submenu is not built yet: it opens onto one disabled row that says so.
 void not_yet_menu(std::string_view title_message, std::string_view toolkit_id) {
     const std::string title = i18n::tr(title_message);
@@ -153,6 +150,18 @@ void not_yet_menu(std::string_view title_message, std::string_view toolkit_id) {
 }
 
 }  // namespace
+
+bool menu_icon(std::uint8_t icon, std::string_view label, std::string_view tooltip) {
+    const RowDrawn r = row_frame(label, {}, true);
+    if (icon != 255) {
+        ui::paint(*ImGui::GetWindowDrawList(), r.slot_min, r.slot_max, static_cast<ui::Icon>(icon),
+                  ui::from_straight(r.text));
+    }
+    if (ImGui::IsItemHovered() && !tooltip.empty())
+        ImGui::SetTooltip("%s", std::string(tooltip).c_str());
+    add_row_node(label, {}, r, true, std::nullopt);
+    return r.clicked;
+}
 
 void push_menu_look(ImU32 accent) {
     ImGui::PushStyleColor(ImGuiCol_HeaderHovered, accent);

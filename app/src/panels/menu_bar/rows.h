@@ -13,6 +13,7 @@
 #include <imgui.h>
 
 #include "panels/menu_bar/menu_bar.h"
+#include "ui/access.h"
 
 namespace moriv::app::panels::menu_bar {
 
@@ -40,6 +41,19 @@ bool menu_check(input::actions::Action a,
 bool menu_check_row(std::string_view label, bool checked);
 // A radio row; true when chosen.
 bool menu_radio(std::string_view label, bool selected);
+// A row with an icon of the icon set (255: none) and a tooltip; true when chosen.
+bool menu_icon(std::uint8_t icon, std::string_view label, std::string_view tooltip);
+
+// Opens a submenu row aligned with the command rows' labels, and adds its node (with the row's
+// rectangle, taken before the submenu's own window begins) to the accessibility record. When
+// `open`, the caller draws the rows and ends the menu (ImGui::EndMenu).
+struct Submenu {
+    bool open = false;
+    access::NodeId node = 0;
+};
+
+Submenu begin_submenu(const std::string& label, std::string_view name, bool enabled);
+
 // A quiet heading, not clickable.
 void menu_heading(std::string_view text);
 

@@ -7,6 +7,7 @@
 #include "i18n/i18n.h"
 #include "ui/access.h"
 #include "ui/icons.h"
+#include "ui/literal_format.h"
 #include "ui/premul_colour.h"
 
 namespace moriv::app::panels::move_controls {
@@ -165,16 +166,6 @@ std::optional<int> number_box(const char* label,
     return out;
 }
 
-std::string escaped(const std::string& text) {
-    std::string out;
-    for (const char c : text) {
-        out += c;
-        if (c == '%')
-            out += '%';
-    }
-    return out;
-}
-
 void navigation(const MoveControlsState& state, MoveControlsRequests& requests, ImGuiID row) {
     step_group(state,
                {{ui::Icon::GoStart, Action::GoStart},
@@ -307,8 +298,9 @@ void findings(const MoveControlsState& state,
         const float width = std::max(BOX_MIN_WIDTH, ImGui::CalcTextSize(text.c_str()).x +
                                                         2 * ImGui::GetStyle().FramePadding.x);
         const int current = static_cast<int>(state.on_finding ? state.position : 0);
-        if (const auto typed = number_box("##goto_finding", key, has, current,
-                                          static_cast<int>(state.total), escaped(text), width)) {
+        if (const auto typed =
+                number_box("##goto_finding", key, has, current, static_cast<int>(state.total),
+                           ui::literal_format(text), width)) {
             if (*typed != current && *typed != 0)
                 requests.go_to_finding = static_cast<std::uint32_t>(*typed);
         }

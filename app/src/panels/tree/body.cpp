@@ -66,7 +66,8 @@ TreeResponse body(App& app,
                   areas::TreeOrientation orientation,
                   const areas::TreeOptions& options,
                   ImGuiID id,
-                  areas::AreaRequests& requests) {
+                  areas::AreaRequests& requests,
+                  const std::function<void()>& area_menu) {
     refresh_layout(app);
     RecordPanelsState& state = app.record_panels;
     OpenDocument& doc = app.doc;
@@ -93,7 +94,7 @@ TreeResponse body(App& app,
     state.reveal.reset();
     ImGui::SetCursorScreenPos(min);
     const TreeResponse response =
-        show(input, {max.x - min.x, max.y - min.y}, id, state.context_node, {});
+        show(input, {max.x - min.x, max.y - min.y}, id, state.context_node, area_menu);
     state.tree_origin = response.origin;
     state.tree_vertical = response.vertical;
 

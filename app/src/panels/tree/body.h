@@ -5,6 +5,8 @@
 // options, which go into the area's requests of the frame.
 //
 // Thread contract: UI thread only, inside the area's drawing surface.
+#include <functional>
+
 #include <imgui.h>
 
 #include "app/area_changes.h"
@@ -27,12 +29,14 @@ bool branch_step(App& app, bool forward);
 // Draws the tree in [min, max) and applies the answer; the answer is returned as well, already
 // applied. A new orientation or new ring options chosen in the menu are written into
 // `requests`, the area's requests of this frame, which the host applies after the frame.
+// `area_menu`, when given, draws the area's own rows at the end of the tree's right-click menu.
 TreeResponse body(App& app,
                   ImVec2 min,
                   ImVec2 max,
                   areas::TreeOrientation orientation,
                   const areas::TreeOptions& options,
                   ImGuiID id,
-                  areas::AreaRequests& requests);
+                  areas::AreaRequests& requests,
+                  const std::function<void()>& area_menu = {});
 
 }  // namespace moriv::app::panels::tree

@@ -1,6 +1,6 @@
 #pragma once
 // What the Layouts window keeps between frames: its open flag, the name box's text, the error
-// line and the platform's file dialogs it imports and exports through. A deleted layout is
+// line and what the file dialog opened for an import or export is for. A deleted layout is
 // offered back by its notice's Undo, which holds it (notices.h).
 //
 // Thread contract: UI thread only (part of App).
@@ -22,9 +22,8 @@ struct LayoutsWindowState {
     // The failure of the last import or export; a successful or cancelled import, and a
     // successful export, clear it.
     std::optional<std::string> error;
-    // The platform's open and save dialogs. Without them an import or export is a cancelled
-    // one (the program's desktop layer hands them in).
-    app::layouts::FileDialog dialog;
+    // What the open file dialog's answer is for, while one is open for a layout file.
+    std::optional<app::layouts::PendingLayoutDialog> pending;
 };
 
 }  // namespace moriv::app::windows::layouts

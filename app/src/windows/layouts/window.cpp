@@ -44,72 +44,19 @@ void text_line(const std::string& text) {
     df::record_item(access::Role::Text, text);
 }
 
-// Writes the layout to the file the save dialog picks (its folder becomes the one the dialogs
-// start in); the error line takes the failure, or is cleared on success.
-void export_tree(App& app, const std::string& name, const dk::DockTree& tree) {
-    LayoutsWindowState& st = app.editors.layouts;
-    if (!st.dialog.pick_save_path)
-        return;
-    settings::UiSection& ui = app.shell.settings.ui;
-    const auto chosen = st.dialog.pick_save_path(
-        ui.last_directory, {lf::FileFilter{i18n::tr("files-layouts-filter"), {"json"}}},
-        "layout.json");
-    if (!chosen)
-        return;
-    settings::set_last_directory(ui, chosen->parent_path());
-    if (auto written = lf::write_layout_file(*chosen, name, tree); !written) {
-        st.error = std::move(written).error();
-    } else {
-        st.error.reset();
-    }
-}
-
 }  // namespace
 
 void open(App& app) {
     app.editors.layouts.open = true;
 }
 
-namespace {
-
-// Until the desktop hands in its file dialogs, the commands say they cannot run yet.
-bool without_dialog(App& app, bool present, input::actions::Action named) {
-    if (present)
-        return false;
-    app.shell.notices.note(
-        i18n::tr("menu-not-yet", {{"command", input::actions::texts(named).first}}));
-    return true;
-}
-
-}  // namespace
-
 void import_command(App& app) {
-    if (without_dialog(app, static_cast<bool>(app.editors.layouts.dialog.pick_file),
-                       input::actions::Action::ImportLayout))
-        return;
-    auto imported = lf::import_file(app, app.editors.layouts.dialog);
-    if (!imported)
-        return;
-    if (!*imported) {
-        app.shell.notices.warn(imported->error());
-        return;
-    }
-    app.shell.notices.info(i18n::tr("files-layouts-imported", {{"name", **imported}}));
+    // While another dialog is open the command waits for the user to finish that one.
+    (void)lf::ask_import(app, lf::DialogOrigin::Command);
 }
 
 void export_command(App& app) {
-    if (without_dialog(app, static_cast<bool>(app.editors.layouts.dialog.pick_save_path),
-                       input::actions::Action::ExportLayout))
-        return;
-    auto exported = lf::export_current(app, app.editors.layouts.dialog);
-    if (!exported)
-        return;
-    if (!*exported) {
-        app.shell.notices.warn(exported->error());
-        return;
-    }
-    app.shell.notices.info(
-        i18n::tr("files-layouts-exported", {{"path", text::path_to_utf8(**exported)}}));
+    (void)lf::ask_export(app, lf::DialogOrigin::Command, std::nullopt, app.docking.layout);
 }
 
 LayoutsOutcome show_window(App& app) {
@@ -141,18 +88,14 @@ LayoutsOutcome show_window(App& app) {
         lf::save_current(ui, app.docking.layout, trimmed);
 
     // Import and export.
-    if (button(i18n::tr("files-layouts-import"))) {
-        if (auto imported = lf::import_file(app, st.dialog); imported && !*imported) {
-            st.error = imported->error();
-        } else {
-            st.error.reset();
-            out.arrangement_changed = imported.has_value();
-        }
-    }
+    // The file dialog answers on a later frame; the buttons wait while one is open.
+    const bool dialog_free = !app.dialogs.files.busy();
+    if (button(i18n::tr("files-layouts-import"), dialog_free))
+        (void)lf::ask_import(app, lf::DialogOrigin::Window);
     ImGui::SameLine();
-    if (button(i18n::tr("files-layouts-export-current"))) {
+    if (button(i18n::tr("files-layouts-export-current"), dialog_free)) {
         const std::string name = trimmed.empty() ? i18n::tr("files-layouts-default-name") : trimmed;
-        export_tree(app, name, app.docking.layout);
+        (void)lf::ask_export(app, lf::DialogOrigin::Window, name, app.docking.layout);
     }
     ImGui::Separator();
 
@@ -178,7 +121,7 @@ LayoutsOutcome show_window(App& app) {
         if (button(use_label))
             use = i;
         ImGui::SameLine();
-        if (button(export_label))
+        if (button(export_label, dialog_free))
             export_row = i;
         ImGui::SameLine(
             std::max(ImGui::GetCursorPosX(), ImGui::GetWindowContentRegionMax().x - delete_width));
@@ -189,7 +132,8 @@ LayoutsOutcome show_window(App& app) {
 
     if (export_row) {
         if (auto tree = lf::saved_tree(ui, *export_row))
-            export_tree(app, ui.saved_layouts[*export_row].name, *tree);
+            (void)lf::ask_export(app, lf::DialogOrigin::Window, ui.saved_layouts[*export_row].name,
+                                 std::move(*tree));
     }
     if (use && experience::use_layout(app, *use))
         out.arrangement_changed = true;

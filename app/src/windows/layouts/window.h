@@ -3,8 +3,7 @@
 // uses, exports or deletes a saved one, and imports or exports layout files. A deleted layout
 // is offered back by a notice whose Undo puts it back where it was.
 //
-// Thread contract: UI thread only, inside the toolkit's frame. The file dialogs block the
-// frame while they are open.
+// Thread contract: UI thread only, inside the toolkit's frame.
 #include <cstddef>
 #include <optional>
 
@@ -27,8 +26,8 @@ struct LayoutsOutcome {
 // Opens the window (the Save Layout… command).
 void open(App& app);
 
-// Layout › Import Layout… and Export Layout…: through the window's file dialogs; a success is
-// logged, a failure shown as a warning notice.
+// Layout › Import Layout… and Export Layout…: through the desktop's file dialog, whose answer
+// comes on a later frame; the outcome is shown as a notice (a failure as a warning).
 void import_command(App& app);
 void export_command(App& app);
 

@@ -1,0 +1,469 @@
+#include "panels/area_menu/area_menu.h"
+
+#include <algorithm>
+#include <array>
+#include <cstdio>
+#include <string>
+
+#include "moriv/review/review.h"
+
+#include "app/app.h"
+#include "areas.h"
+#include "i18n/choices.h"
+#include "i18n/i18n.h"
+#include "input/commands.h"
+#include "panels/chart_strip/strip.h"
+#include "panels/graph/body.h"
+#include "panels/graph/menu.h"
+#include "panels/menu_bar/rows.h"
+#include "panels/tool_shelf/swatches.h"
+#include "ui/access.h"
+#include "ui/literal_format.h"
+
+namespace moriv::app::area_menu {
+namespace {
+
+namespace mb = panels::menu_bar;
+using areas::Editor;
+using input::actions::Action;
+
+constexpr const char* MENU_ID = "area_menu";
+constexpr float MENU_MIN_WIDTH = 200;
+constexpr float PANEL_MIN_WIDTH = 150;
+constexpr float AREA_MIN_WIDTH = 230;
+constexpr float THEME_MIN_WIDTH = 220;
+
+constexpr std::array<const char*, 6> BOARD_THEMES = {"kaya",  "light_wood", "walnut",
+                                                     "slate", "paper",      "night"};
+constexpr std::array<const char*, 4> STONE_THEMES = {"flat", "worn", "glossy", "night"};
+constexpr std::array<board::LastMoveMark, 4> LAST_MOVE_MARKS = {
+    board::LastMoveMark::Ring, board::LastMoveMark::CornerFlag, board::LastMoveMark::Number,
+    board::LastMoveMark::None};
+constexpr std::array<const char*, 4> LAST_MOVE_KEYS = {"ring", "corner_flag", "number", "none"};
+
+struct Preset {
+    const char* key;
+    const char* colour;  // none: the surface's own theme shade
+};
+
+constexpr std::array<Preset, 6> PRESETS = {{{"theme_shade", nullptr},
+                                            {"black", "#000000"},
+                                            {"charcoal", "#1e1e1e"},
+                                            {"slate", "#2e3440"},
+                                            {"light_gray", "#d8d8d8"},
+                                            {"white", "#ffffff"}}};
+
+// A slider's format: the number and the unit sign as it stands.
+std::string number_format(const char* number, const std::string& unit) {
+    return number + ui::literal_format(unit);
+}
+
+bool enabled(const MenuContext& ctx, Action a) {
+    return !ctx.availability.enabled || ctx.availability.enabled(a);
+}
+
+// A command row of the menu look; a click appends the command.
+void command_row(const MenuContext& ctx, Action a, bool can, std::vector<Action>& pending) {
+    const input::keymap::Keymap none{};
+    if (mb::menu_check(a, can, ctx.availability, ctx.keymap != nullptr ? *ctx.keymap : none,
+                       ctx.mac_style))
+        pending.push_back(a);
+}
+
+// The view the rows show and edit: a change already asked for this frame, else the area's.
+board::ViewOptions& pending_view(const areas::Area& area, area_bodies::AreaChanges& out) {
+    if (!out.view)
+        out.view = area.view;
+    return *out.view;
+}
+
+// The layer switches of a board area: each changed one leaves the whole view with the change.
+void layer_rows(const areas::Area& area, area_bodies::AreaChanges& out) {
+    struct Layer {
+        const char* message;
+        bool board::ViewOptions::*field;
+    };
+
+    static constexpr Layer LAYERS[] = {
+        {"menu-toggle-candidates", &board::ViewOptions::candidates},
+        {"menu-toggle-ownership", &board::ViewOptions::ownership},
+        {"menu-toggle-policy", &board::ViewOptions::policy},
+        {"menu-toggle-eval-dots", &board::ViewOptions::eval_dots},
+        {"menu-toggle-death-marks", &board::ViewOptions::death_marks},
+        {"menu-toggle-coordinates", &board::ViewOptions::coordinates},
+        {"menu-toggle-variation-letters", &board::ViewOptions::variation_letters},
+        {"board-menu-preview-playout", &board::ViewOptions::hover_pv},
+        {"board-menu-next-move", &board::ViewOptions::next_move},
+        {"board-menu-board-buttons", &board::ViewOptions::buttons},
+    };
+    const board::ViewOptions shown = out.view ? *out.view : area.view;
+    for (const Layer& layer : LAYERS) {
+        if (mb::menu_check_row(i18n::tr(layer.message), shown.*layer.field)) {
+            board::ViewOptions& view = pending_view(area, out);
+            view.*layer.field = !(shown.*layer.field);
+        }
+    }
+}
+
+void orientation_menu(const areas::Area& area,
+                      const MenuContext& ctx,
+                      area_bodies::AreaChanges& out) {
+    const std::string title = i18n::tr("board-menu-orientation");
+    const mb::Submenu sub = mb::begin_submenu(title + "###orientation", title, true);
+    if (!sub.open)
+        return;
+    const access::Scope scope(sub.node);
+    mb::min_width(AREA_MIN_WIDTH);
+    const board::ViewOptions& view = out.view ? *out.view : area.view;
+    command_row(ctx, Action::RotateView, true, out.commands);
+    command_row(ctx, Action::FlipView, true, out.commands);
+    ImGui::Separator();
+    command_row(ctx, Action::ResetView, view.turns != 0 || view.mirrored, out.commands);
+    ImGui::EndMenu();
+}
+
+void panel_menu(const areas::Area& area, area_bodies::AreaChanges& out) {
+    const std::string title = i18n::tr("board-menu-panel");
+    const mb::Submenu sub = mb::begin_submenu(title + "###panel", title, true);
+    if (!sub.open)
+        return;
+    const access::Scope scope(sub.node);
+    mb::min_width(PANEL_MIN_WIDTH);
+    panel_items(area, out);
+    ImGui::EndMenu();
+}
+
+void area_menu(const areas::Area& area, const MenuContext& ctx, area_bodies::AreaChanges& out) {
+    const std::string title = i18n::tr("board-menu-area");
+    const mb::Submenu sub = mb::begin_submenu(title + "###area", title, true);
+    if (!sub.open)
+        return;
+    const access::Scope scope(sub.node);
+    mb::min_width(AREA_MIN_WIDTH);
+    area_items(area, ctx, out.commands);
+    ImGui::EndMenu();
+}
+
+// The Tile switch and the Opacity slider of a background; true when either changed it.
+bool tile_opacity_items(settings::Background& background, bool over_window) {
+    bool changed = false;
+    if (mb::menu_check_row(i18n::tr("board-menu-tile"), background.tile)) {
+        background.tile = !background.tile;
+        changed = true;
+    }
+    const std::string label = i18n::tr("board-menu-opacity");
+    float percent = std::clamp(background.opacity, 0.0F, 1.0F) * 100.0F;
+    const std::string format = number_format("%.0f", i18n::tr("settings-unit-percent"));
+    ImGui::SetNextItemWidth(AREA_MIN_WIDTH * 0.6F);
+    if (ImGui::SliderFloat(("###opacity" + std::to_string(over_window)).c_str(), &percent, 0.0F,
+                           100.0F, format.c_str(), ImGuiSliderFlags_AlwaysClamp)) {
+        background.opacity = std::clamp(percent, 0.0F, 100.0F) / 100.0F;
+        changed = true;
+    }
+    if (ImGui::IsItemHovered()) {
+        ImGui::SetTooltip("%s", i18n::tr("board-menu-opacity-tooltip",
+                                         {{"over", std::string(over_window ? "window" : "panel")}})
+                                    .c_str());
+    }
+    access::add(access::Role::Slider, label, std::to_string(static_cast<int>(percent + 0.5F)));
+    ImGui::SameLine();
+    ImGui::TextUnformatted(label.c_str());
+    return changed;
+}
+
+// Choose File…: raises the flag; the caller opens the dialog.
+void choose_file_item(bool& flag) {
+    if (mb::menu_icon(255, i18n::tr("board-menu-choose-file"), {}))
+        flag = true;
+}
+
+void board_theme_menu(const MenuContext& ctx, area_bodies::AreaChanges& out) {
+    const std::string title = i18n::tr("board-menu-board");
+    const mb::Submenu sub = mb::begin_submenu(title + "###board_theme", title, true);
+    if (!sub.open)
+        return;
+    const access::Scope scope(sub.node);
+    mb::min_width(THEME_MIN_WIDTH);
+    for (std::size_t i = 0; i < BOARD_THEMES.size(); ++i) {
+        const bool selected = ctx.display != nullptr && ctx.display->board_theme == BOARD_THEMES[i];
+        if (mb::menu_radio(i18n::board_theme_name(BOARD_THEMES[i]), selected))
+            out.board_theme = static_cast<std::uint8_t>(i);
+    }
+    ImGui::Separator();
+    choose_file_item(out.pick_board_image);
+    ImGui::EndMenu();
+}
+
+void stones_menu(const MenuContext& ctx, area_bodies::AreaChanges& out) {
+    const std::string title = i18n::tr("board-menu-stones");
+    const mb::Submenu sub = mb::begin_submenu(title + "###stones", title, true);
+    if (!sub.open)
+        return;
+    const access::Scope scope(sub.node);
+    mb::min_width(THEME_MIN_WIDTH);
+    for (std::size_t i = 0; i < STONE_THEMES.size(); ++i) {
+        const bool selected = ctx.display != nullptr && ctx.display->stone_theme == STONE_THEMES[i];
+        if (mb::menu_radio(i18n::stone_theme_name(STONE_THEMES[i]), selected))
+            out.stone_theme = static_cast<std::uint8_t>(i);
+    }
+    ImGui::Separator();
+    mb::menu_heading(i18n::tr("board-menu-last-move"));
+    for (std::size_t i = 0; i < LAST_MOVE_MARKS.size(); ++i) {
+        const bool selected =
+            ctx.display != nullptr && ctx.display->last_move_mark == LAST_MOVE_KEYS[i];
+        if (mb::menu_radio(i18n::last_move_mark_name(LAST_MOVE_MARKS[i]), selected))
+            out.last_move_mark = static_cast<std::uint8_t>(i);
+    }
+    ImGui::EndMenu();
+}
+
+void margin_item(const areas::Area& area, area_bodies::AreaChanges& out) {
+    const std::string label = i18n::tr("board-menu-margin");
+    int margin = std::clamp(static_cast<int>((out.view ? *out.view : area.view).margin), 0, 25);
+    const std::string format = number_format("%d", i18n::tr("settings-unit-percent"));
+    ImGui::SetNextItemWidth(AREA_MIN_WIDTH * 0.6F);
+    if (ImGui::SliderInt("###margin", &margin, 0, 25, format.c_str(),
+                         ImGuiSliderFlags_AlwaysClamp)) {
+        pending_view(area, out).margin = static_cast<std::uint8_t>(std::clamp(margin, 0, 25));
+    }
+    if (ImGui::IsItemHovered())
+        ImGui::SetTooltip("%s", i18n::tr("board-menu-margin.tooltip").c_str());
+    access::add(access::Role::Slider, label, std::to_string(margin));
+    ImGui::SameLine();
+    ImGui::TextUnformatted(label.c_str());
+}
+
+void theme_submenu(const areas::Area& area, const MenuContext& ctx, area_bodies::AreaChanges& out) {
+    const std::string title = i18n::tr("board-menu-theme");
+    const mb::Submenu sub = mb::begin_submenu(title + "###theme", title, true);
+    if (!sub.open)
+        return;
+    const access::Scope scope(sub.node);
+    mb::min_width(THEME_MIN_WIDTH);
+    {
+        const std::string bg = i18n::tr("board-menu-background");
+        const mb::Submenu inner = mb::begin_submenu(bg + "###background", bg, true);
+        if (inner.open) {
+            const access::Scope in_background(inner.node);
+            mb::min_width(THEME_MIN_WIDTH);
+            background_menu(area.background, ctx, out);
+            ImGui::EndMenu();
+        }
+    }
+    if (area.shows_board()) {
+        board_theme_menu(ctx, out);
+        stones_menu(ctx, out);
+        ImGui::Separator();
+        margin_item(area, out);
+    }
+    ImGui::EndMenu();
+}
+
+}  // namespace
+
+MenuContext context_of(const App& app) {
+    MenuContext ctx;
+    ctx.availability.enabled = [&app](Action a) {
+        return input::available(app, a);
+    };
+    ctx.availability.checked = [](Action) -> std::uint8_t {
+        return 2;
+    };
+    ctx.keymap = &app.shell.keymap;
+    ctx.display = &app.shell.settings.display;
+#ifdef __APPLE__
+    ctx.mac_style = true;
+#endif
+    return ctx;
+}
+
+std::vector<Editor> panel_editors() {
+    std::vector<Editor> out;
+    for (std::size_t i = 0; i < areas::EDITOR_COUNT; ++i) {
+        const auto editor = static_cast<Editor>(i);
+        if (editor != Editor::Coach)
+            out.push_back(editor);
+    }
+    return out;
+}
+
+std::vector<std::optional<Action>> area_rows(Editor editor) {
+    std::vector<std::optional<Action>> rows = {Action::MoveSplitArea, Action::SplitAreaHorizontal,
+                                               Action::SplitAreaVertical, std::nullopt,
+                                               Action::MaximizeArea};
+    // Focus Mode hides everything but a board.
+    if (editor == Editor::Board)
+        rows.push_back(Action::FocusMode);
+    rows.insert(rows.end(),
+                {Action::DuplicateArea, Action::ToggleFixedSize, std::nullopt, Action::CloseArea});
+    return rows;
+}
+
+bool radio_value(Editor editor,
+                 std::string_view label,
+                 const areas::Area& area,
+                 area_bodies::AreaChanges& out) {
+    const bool chosen = mb::menu_radio(label, area.editor == editor);
+    if (ImGui::IsItemHovered())
+        out.editor_preview = editor;
+    if (chosen)
+        out.editor = editor;
+    return chosen;
+}
+
+void panel_items(const areas::Area& area, area_bodies::AreaChanges& out) {
+    for (const Editor editor : panel_editors())
+        radio_value(editor, areas::name(editor), area, out);
+}
+
+void area_items(const areas::Area& area, const MenuContext& ctx, std::vector<Action>& pending) {
+    for (const std::optional<Action>& row : area_rows(area.editor)) {
+        if (!row) {
+            ImGui::Separator();
+            continue;
+        }
+        command_row(ctx, *row, enabled(ctx, *row), pending);
+    }
+}
+
+void background_menu(const std::optional<settings::Background>& own,
+                     const MenuContext& ctx,
+                     area_bodies::AreaChanges& out) {
+    const settings::Background panel =
+        ctx.display != nullptr ? ctx.display->panel_background : settings::Background{};
+    settings::Background working = own.value_or(panel);
+    bool changed = false;
+    if (mb::menu_radio(i18n::tr("board-menu-panel-default"), !own.has_value()))
+        out.background = std::optional<settings::Background>();
+    if (ImGui::IsItemHovered())
+        out.background_preview = panel;
+    ImGui::Separator();
+    for (const Preset& preset : PRESETS) {
+        const std::optional<std::string> colour =
+            preset.colour != nullptr ? std::optional<std::string>(preset.colour) : std::nullopt;
+        const bool selected = !working.image && working.color == colour;
+        settings::Background with = working;
+        with.color = colour;
+        with.image.reset();
+        if (mb::menu_radio(i18n::background_preset_name(preset.key), selected)) {
+            working = with;
+            changed = true;
+        }
+        if (ImGui::IsItemHovered())
+            out.background_preview = with;
+    }
+    {
+        const std::string title = i18n::tr("board-menu-custom-color");
+        const mb::Submenu sub = mb::begin_submenu(title + "###custom_color", title, true);
+        if (sub.open) {
+            const access::Scope scope(sub.node);
+            game::Rgb colour{52, 52, 52};
+            if (working.color) {
+                if (const auto parsed = settings::parse_hex_color(*working.color))
+                    colour = game::Rgb{parsed->r, parsed->g, parsed->b};
+            }
+            if (tool_shelf::color_picker(ImGui::GetID("background color"), colour)) {
+                char text[8];
+                std::snprintf(text, sizeof text, "#%02x%02x%02x", colour.r, colour.g, colour.b);
+                working.color = std::string(text);
+                working.image.reset();
+                changed = true;
+            }
+            ImGui::EndMenu();
+        }
+    }
+    ImGui::Separator();
+    choose_file_item(out.pick_background_image);
+    ImGui::Separator();
+    changed = tile_opacity_items(working, true) || changed;
+    if (changed)
+        out.background = working;
+}
+
+void board_area_menu(const areas::Area& area,
+                     const MenuContext& ctx,
+                     area_bodies::AreaChanges& out) {
+    mb::min_width(MENU_MIN_WIDTH);
+    if (area.shows_board()) {
+        layer_rows(area, out);
+        orientation_menu(area, ctx, out);
+        ImGui::Separator();
+    }
+    panel_menu(area, out);
+    theme_submenu(area, ctx, out);
+    area_menu(area, ctx, out);
+    ImGui::Separator();
+    if (mb::menu_icon(input::actions::icon(Action::ShowHelp), i18n::tr("areas-menu-help"),
+                      i18n::tr("areas-menu-help.tooltip"))) {
+        out.help_topic = true;
+        ImGui::CloseCurrentPopup();
+    }
+    // Escape lets go of the menu without a choice.
+    if (ImGui::IsKeyPressed(ImGui::GetKeyIndex(ImGuiKey_Escape), false))
+        ImGui::CloseCurrentPopup();
+}
+
+void context_menu(App& app,
+                  ImGuiID id,
+                  ImVec2 min,
+                  ImVec2 max,
+                  const areas::Area& area,
+                  area_bodies::AreaChanges& out) {
+    ImGui::PushID(static_cast<int>(id));
+    ImGuiStorage& store = *ImGui::GetStateStorage();
+    const ImGuiID on_strip_key = ImGui::GetID("menu_on_findings_strip");
+    if (ImGui::IsWindowHovered(ImGuiHoveredFlags_ChildWindows |
+                               ImGuiHoveredFlags_AllowWhenBlockedByActiveItem) &&
+        ImGui::IsMouseHoveringRect(min, max) && ImGui::IsMouseReleased(ImGuiMouseButton_Right) &&
+        // A widget of the body that opened its own menu for this click keeps it.
+        !ImGui::IsPopupOpen("", ImGuiPopupFlags_AnyPopupId | ImGuiPopupFlags_AnyPopupLevel)) {
+        const bool on_strip =
+            area.editor == Editor::Chart && app.chart.strip &&
+            ImGui::IsMouseHoveringRect(ImVec2(app.chart.strip->left, app.chart.strip->top),
+                                       ImVec2(app.chart.strip->right, app.chart.strip->bottom));
+        store.SetBool(on_strip_key, on_strip);
+        ImGui::OpenPopup(MENU_ID);
+    }
+    if (!ImGui::BeginPopup(MENU_ID)) {
+        ImGui::PopID();
+        return;
+    }
+    mb::push_menu_look(mb::DEFAULT_ACCENT);
+    const access::Scope scope(access::listening()
+                                  ? access::add(access::Role::Menu, areas::area_label(area.editor))
+                                  : access::NodeId{0});
+    areas::ChartView chart = area.chart;
+    areas::ForceView force = area.force;
+    if (area.editor == Editor::Chart) {
+        if (store.GetBool(on_strip_key))
+            mb::findings_menu(app.chart.filter, app.doc.review().config.classes);
+        else
+            panels::chart_strip::menu(chart);
+        ImGui::Separator();
+    }
+    if (const auto layout = areas::graph_layout(area.editor)) {
+        if (panels::graph::settings_menu(force, *layout))
+            panels::graph::request_reset(app, id);
+        ImGui::Separator();
+    }
+    board_area_menu(area, context_of(app), out);
+    mb::pop_menu_look();
+    ImGui::EndPopup();
+    ImGui::PopID();
+    if (!out.chart && !(chart == area.chart))
+        out.chart = chart;
+    if (!out.force && !(force == area.force))
+        out.force = force;
+}
+
+void note_unbuilt_requests(App& app, const area_bodies::AreaChanges& changes) {
+    auto note = [&](const std::string& label) {
+        app.shell.notices.note(i18n::tr("menu-not-yet", {{"command", label}}));
+    };
+    if (changes.pick_background_image || changes.pick_board_image)
+        note(i18n::tr("board-menu-choose-file"));
+    if (changes.help_topic)
+        note(i18n::tr("areas-menu-help"));
+}
+
+}  // namespace moriv::app::area_menu

@@ -1,0 +1,162 @@
+#include "panels/area_menu/board_controls.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include <imgui.h>
+
+#include "i18n/board_values.h"
+#include "i18n/i18n.h"
+#include "ui/access.h"
+#include "ui/literal_format.h"
+
+namespace moriv::app::area_menu {
+namespace {
+
+constexpr float SLIDER_WIDTH = 140;
+
+std::string infinity() {
+    return i18n::tr("board-menu-candidate-count-all");
+}
+
+// One slider with its label beside it and its tooltip; the new stop when the user moved it
+// (the toolkit answers only a change of stop).
+std::optional<int> slider(
+    const char* message, int stop, int first, int last, const std::string& text) {
+    const std::string label = i18n::tr(message);
+    int value = std::clamp(stop, first, last);
+    ImGui::PushID(message);
+    ImGui::SetNextItemWidth(SLIDER_WIDTH);
+    const bool moved =
+        ImGui::SliderInt("##slider", &value, first, last, ui::literal_format(text).c_str(),
+                         ImGuiSliderFlags_AlwaysClamp);
+    if (ImGui::IsItemHovered())
+        ImGui::SetTooltip("%s", i18n::tr(std::string(message) + ".tooltip").c_str());
+    if (access::listening()) {
+        const ImVec2 lo = ImGui::GetItemRectMin();
+        const ImVec2 hi = ImGui::GetItemRectMax();
+        access::add(access::Role::Slider, label, text,
+                    access::Bounds{lo.x, lo.y, hi.x - lo.x, hi.y - lo.y});
+    }
+    ImGui::SameLine();
+    ImGui::TextUnformatted(label.c_str());
+    ImGui::PopID();
+    if (!moved)
+        return std::nullopt;
+    return std::clamp(value, first, last);
+}
+
+}  // namespace
+
+int candidate_count_stop(std::uint32_t stored) {
+    return stored >= 1 && stored <= 20 ? static_cast<int>(stored) : COUNT_ALL_STOP;
+}
+
+std::string candidate_count_text(int stop, std::uint32_t stored) {
+    if (stop < COUNT_ALL_STOP)
+        return std::to_string(stop);
+    return stored != 0 ? std::to_string(stored) : infinity();
+}
+
+std::uint32_t candidate_count_of(int stop) {
+    return stop >= COUNT_ALL_STOP ? 0 : static_cast<std::uint32_t>(std::max(stop, 1));
+}
+
+int candidate_threshold_stop(const std::optional<float>& stored) {
+    if (!stored || !std::isfinite(*stored))
+        return THRESHOLD_NONE_STOP;
+    return static_cast<int>(std::clamp(std::round(*stored * 10.0F), 0.0F, 101.0F));
+}
+
+std::string candidate_threshold_text(int stop, const std::optional<float>& stored) {
+    if (stop < THRESHOLD_NONE_STOP)
+        return i18n::format_fixed(stop / 10.0, 1);
+    return stored && std::isfinite(*stored) ? i18n::format_fixed(*stored, 1) : infinity();
+}
+
+std::optional<float> candidate_threshold_of(int stop) {
+    if (stop >= THRESHOLD_NONE_STOP)
+        return std::nullopt;
+    return static_cast<float>(std::max(stop, 0)) / 10.0F;
+}
+
+int candidate_min_visits_stop(std::uint32_t stored) {
+    return static_cast<int>(std::min<std::uint32_t>(stored, MIN_VISITS_LAST_STOP));
+}
+
+std::string candidate_min_visits_text(int stop, std::uint32_t stored) {
+    const double shown =
+        stop < MIN_VISITS_LAST_STOP ? stop : std::max<std::uint32_t>(stored, MIN_VISITS_LAST_STOP);
+    return i18n::format_percent(shown, 0);
+}
+
+int numbers_stop(const board::ViewOptions& view) {
+    switch (view.numbers) {
+        case board::MoveNumbers::Off:
+            return 0;
+        case board::MoveNumbers::Last:
+            return std::clamp(static_cast<int>(view.numbers_last), 1, 30);
+        case board::MoveNumbers::All:
+            return NUMBERS_ALL_STOP;
+    }
+    return 0;
+}
+
+std::string numbers_text(int stop, const board::ViewOptions& view) {
+    if (stop >= NUMBERS_ALL_STOP)
+        return infinity();
+    if (stop >= 30 && view.numbers == board::MoveNumbers::Last)
+        return std::to_string(view.numbers_last);
+    return std::to_string(stop);
+}
+
+board::ViewOptions numbers_of(int stop, board::ViewOptions view) {
+    if (stop >= NUMBERS_ALL_STOP) {
+        view.numbers = board::MoveNumbers::All;
+    } else if (stop <= 0) {
+        view.numbers = board::MoveNumbers::Off;
+    } else {
+        view.numbers = board::MoveNumbers::Last;
+        view.numbers_last = static_cast<std::uint16_t>(stop);
+    }
+    return view;
+}
+
+void candidate_count_item(std::uint32_t& count) {
+    const int stop = candidate_count_stop(count);
+    if (const auto moved = slider("board-menu-candidate-count", stop, 1, COUNT_ALL_STOP,
+                                  candidate_count_text(stop, count));
+        moved)
+        count = candidate_count_of(*moved);
+}
+
+void candidate_threshold_item(std::optional<float>& threshold) {
+    const int stop = candidate_threshold_stop(threshold);
+    if (const auto moved = slider("board-menu-candidate-threshold", stop, 0, THRESHOLD_NONE_STOP,
+                                  candidate_threshold_text(stop, threshold));
+        moved)
+        threshold = candidate_threshold_of(*moved);
+}
+
+void candidate_min_visits_item(std::uint32_t& percent) {
+    const int stop = candidate_min_visits_stop(percent);
+    if (const auto moved = slider("board-menu-candidate-min-visits", stop, 0, MIN_VISITS_LAST_STOP,
+                                  candidate_min_visits_text(stop, percent));
+        moved)
+        percent = static_cast<std::uint32_t>(*moved);
+}
+
+bool numbers_menu(board::ViewOptions& view) {
+    const int stop = numbers_stop(view);
+    const auto moved =
+        slider("board-menu-numbers", stop, 0, NUMBERS_ALL_STOP, numbers_text(stop, view));
+    if (!moved)
+        return false;
+    const board::ViewOptions changed = numbers_of(*moved, view);
+    if (changed == view)
+        return false;
+    view = changed;
+    return true;
+}
+
+}  // namespace moriv::app::area_menu

@@ -1,0 +1,274 @@
+// Every area's right-click menu on a whole App drawn headlessly, driven by the pointer through
+// the accessibility record: the Panel submenu makes a blank area a Comment area as one layout
+// step that Undo takes back; the menu keeps one shape (rows that cannot act are greyed); a
+// board's menu starts with its layers; the chart's and the tree's menus end with the area's
+// rows; a background preset reaches the area; the board's sliders map stored values to stops.
+#include "panels/area_menu/area_menu.h"
+
+#include <algorithm>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+#include <imgui.h>
+
+#include "moriv/docking/tree.h"
+
+#include "app/app.h"
+#include "app/frame.h"
+#include "areas.h"
+#include "input/commands.h"
+#include "panels/area_menu/board_controls.h"
+#include "support/headless_imgui.h"
+#include "ui/access.h"
+
+namespace moriv::app::area_menu {
+namespace {
+
+namespace dk = moriv::docking;
+using areas::Editor;
+using input::actions::Action;
+
+class AreaMenu : public ::testing::Test {
+protected:
+    void SetUp() override { access::set_listening(true); }
+
+    void TearDown() override { access::set_listening(false); }
+
+    // A board on the right, the editor given on the left (0.4 of the width).
+    dk::DockNodeKey beside_board(Editor editor) {
+        const auto key = dk::tree::insert_beside(app.docking.layout, app.docking.layout.root,
+                                                 areas::make_area(editor),
+                                                 dk::Orientation::Vertical, 0.4F, true);
+        EXPECT_TRUE(key);
+        frames(2);
+        return *key;
+    }
+
+    void frames(int count) {
+        for (int i = 0; i < count; ++i) {
+            FrameIo io;
+            ui.frame([&]() { frame::update(app, io); });
+        }
+    }
+
+    const areas::Area& area(dk::DockNodeKey key) {
+        return *app.docking.layout.area(key)->as<areas::Area>();
+    }
+
+    std::optional<access::Node> find(access::Role role, const std::string& name) {
+        for (const access::Node& n : access::last_frame()) {
+            // Headings are recorded without a rectangle.
+            if (n.role == role && n.name == name && (n.bounds || role == access::Role::Text))
+                return n;
+        }
+        return std::nullopt;
+    }
+
+    // The names of the nodes of a role in the last frame, in order.
+    std::vector<std::string> names(access::Role role) {
+        std::vector<std::string> out;
+        for (const access::Node& n : access::last_frame()) {
+            if (n.role == role)
+                out.push_back(n.name);
+        }
+        return out;
+    }
+
+    static ImVec2 centre(const access::Node& n) {
+        return {n.bounds->x + n.bounds->width / 2, n.bounds->y + n.bounds->height / 2};
+    }
+
+    // Presses a button at `at` for one frame and lets it go the next.
+    void click(ImVec2 at, int button = 0) {
+        ImGuiIO& io = ImGui::GetIO();
+        io.MousePos = at;
+        frames(1);
+        io.MouseDown[button] = true;
+        frames(1);
+        io.MouseDown[button] = false;
+        frames(2);
+    }
+
+    // Rests the pointer on a submenu's row until its rows are drawn.
+    void open_submenu(const std::string& title) {
+        const auto row = find(access::Role::Menu, title);
+        ASSERT_TRUE(row) << title;
+        ImGui::GetIO().MousePos = centre(*row);
+        frames(3);
+    }
+
+    void choose(const std::string& item) {
+        const auto row = find(access::Role::MenuItem, item);
+        ASSERT_TRUE(row) << item;
+        click(centre(*row));
+    }
+
+    testing::HeadlessImgui ui{ImVec2(1200, 800)};
+    App app;
+};
+
+TEST_F(AreaMenu, ThePanelMenuMakesABlankAreaACommentAreaAsOneLayoutStepThatUndoTakesBack) {
+    const dk::DockNodeKey blank = beside_board(Editor::Blank);
+    click({200, 400}, 1);
+    open_submenu("Panel");
+    // Every editor but the coach, the area's own marked.
+    const std::vector<std::string> rows = names(access::Role::MenuItem);
+    for (const Editor e : panel_editors())
+        EXPECT_NE(std::find(rows.begin(), rows.end(), areas::name(e)), rows.end()) << areas::id(e);
+    EXPECT_EQ(std::find(rows.begin(), rows.end(), "Coach"), rows.end());
+    EXPECT_EQ(find(access::Role::MenuItem, "Blank")->toggled, true);
+    EXPECT_EQ(find(access::Role::MenuItem, "Comment")->toggled, false);
+    choose("Comment");
+    EXPECT_EQ(area(blank).editor, Editor::Comment);
+    EXPECT_FALSE(find(access::Role::Menu, "Panel")) << "a chosen panel closes the whole menu";
+    EXPECT_TRUE(find(access::Role::Area, "Comment area"));
+
+    input::run(app, Action::Undo);
+    frames(2);
+    EXPECT_EQ(area(blank).editor, Editor::Blank);
+    input::run(app, Action::Redo);
+    frames(2);
+    EXPECT_EQ(area(blank).editor, Editor::Comment);
+}
+
+TEST_F(AreaMenu, TheAreaSubmenuGreysWhatCannotActNeverHidesItAndRunsItsCommandsOnThatArea) {
+    const dk::DockNodeKey blank = beside_board(Editor::Blank);
+    click({200, 400}, 1);
+    // No layer rows outside a board: the menu starts with Panel.
+    EXPECT_FALSE(find(access::Role::MenuItem, "Candidates"));
+    EXPECT_FALSE(find(access::Role::Menu, "Orientation"));
+    EXPECT_TRUE(find(access::Role::Menu, "Panel"));
+    open_submenu("Area");
+    std::vector<std::string> expected;
+    for (const auto& row : area_rows(Editor::Blank)) {
+        if (row)
+            expected.push_back(input::actions::texts(*row).first);
+    }
+    std::vector<std::string> shown;
+    for (const std::string& name : names(access::Role::MenuItem)) {
+        if (std::find(expected.begin(), expected.end(), name) != expected.end())
+            shown.push_back(name);
+    }
+    EXPECT_EQ(shown, expected);
+    EXPECT_FALSE(find(access::Role::MenuItem, "Focus Mode")) << "only a board offers it";
+    // Two areas: closing one can act; a lone area could not be closed.
+    const std::string close = input::actions::texts(Action::CloseArea).first;
+    EXPECT_EQ(find(access::Role::MenuItem, close)->disabled, false);
+    choose(close);
+    EXPECT_EQ(dk::tree::leaf_count(app.docking.layout), 1u);
+    EXPECT_EQ(app.docking.layout.area(blank), nullptr);
+
+    click({600, 400}, 1);
+    open_submenu("Area");
+    EXPECT_EQ(find(access::Role::MenuItem, close)->disabled, true);
+    EXPECT_TRUE(find(access::Role::MenuItem, "Focus Mode"));
+}
+
+TEST_F(AreaMenu, ABoardsMenuStartsWithItsLayersAndEndsWithTheAreasRows) {
+    beside_board(Editor::Blank);
+    const dk::DockNodeKey board = app.docking.layout.root;
+    (void)board;
+    click({900, 400}, 1);
+    const auto ownership = find(access::Role::MenuItem, "Ownership");
+    ASSERT_TRUE(ownership);
+    EXPECT_EQ(ownership->toggled, false);
+    for (const char* menu : {"Orientation", "Panel", "Theme", "Area"})
+        EXPECT_TRUE(find(access::Role::Menu, menu)) << menu;
+    EXPECT_TRUE(find(access::Role::MenuItem, "Help on This Panel"));
+    for (const char* slider :
+         {"Candidates shown", "Candidate threshold", "Minimum visits", "Move numbers"})
+        EXPECT_TRUE(find(access::Role::Slider, slider)) << slider;
+    choose("Ownership");
+    const auto leaves = dk::tree::leaves(app.docking.layout);
+    const auto board_leaf = std::find_if(leaves.begin(), leaves.end(), [&](dk::DockNodeKey k) {
+        return area(k).editor == Editor::Board;
+    });
+    ASSERT_NE(board_leaf, leaves.end());
+    EXPECT_TRUE(area(*board_leaf).view.ownership);
+}
+
+TEST_F(AreaMenu, TheChartsAndTheTreesMenusEndWithTheAreasRows) {
+    struct Case {
+        Editor editor;
+        access::Role role;
+        const char* own_row;  // a row of the panel's own
+    };
+
+    for (const Case c : {Case{Editor::Chart, access::Role::Text, "Measure"},
+                         Case{Editor::Tree, access::Role::Menu, "Orientation"}}) {
+        SCOPED_TRACE(areas::id(c.editor));
+        app.docking.layout = areas::single_board_layout();
+        const dk::DockNodeKey key = beside_board(c.editor);
+        click({200, 400}, 1);
+        EXPECT_TRUE(find(c.role, c.own_row)) << c.own_row;
+        EXPECT_TRUE(find(access::Role::Menu, "Panel"));
+        open_submenu("Panel");
+        choose("Moves");
+        EXPECT_EQ(area(key).editor, Editor::Moves);
+    }
+}
+
+TEST_F(AreaMenu, ABackgroundPresetBecomesTheAreasOwnAndPanelDefaultRemovesIt) {
+    const dk::DockNodeKey blank = beside_board(Editor::Blank);
+    click({200, 400}, 1);
+    open_submenu("Theme");
+    open_submenu("Background");
+    EXPECT_EQ(find(access::Role::MenuItem, "Panel Default")->toggled, true);
+    choose("Slate");
+    ASSERT_TRUE(area(blank).background);
+    EXPECT_EQ(area(blank).background->color, "#2e3440");
+
+    click({200, 400}, 1);
+    open_submenu("Theme");
+    open_submenu("Background");
+    EXPECT_EQ(find(access::Role::MenuItem, "Slate")->toggled, true);
+    EXPECT_EQ(find(access::Role::MenuItem, "Panel Default")->toggled, false);
+    choose("Panel Default");
+    EXPECT_FALSE(area(blank).background);
+}
+
+// A stored value beyond a slider's range sits at its last stop and shows itself until the
+// slider is moved.
+TEST(BoardSliders, StoredValuesMapToStopsAndTextsAndBack) {
+    EXPECT_EQ(candidate_count_stop(50), COUNT_ALL_STOP);
+    EXPECT_EQ(candidate_count_text(COUNT_ALL_STOP, 50), "50");
+    EXPECT_EQ(candidate_count_of(COUNT_ALL_STOP), 0u);
+    EXPECT_EQ(candidate_count_text(COUNT_ALL_STOP, 0), "∞");
+    EXPECT_EQ(candidate_count_stop(7), 7);
+    EXPECT_EQ(candidate_count_of(7), 7u);
+
+    EXPECT_EQ(candidate_threshold_stop(15.0F), THRESHOLD_NONE_STOP);
+    EXPECT_EQ(candidate_threshold_text(THRESHOLD_NONE_STOP, 15.0F), "15.0");
+    EXPECT_EQ(candidate_threshold_stop(0.04F), 0);
+    EXPECT_EQ(candidate_threshold_text(0, 0.04F), "0.0");
+    EXPECT_EQ(candidate_threshold_stop(std::nullopt), THRESHOLD_NONE_STOP);
+    EXPECT_EQ(candidate_threshold_text(THRESHOLD_NONE_STOP, std::nullopt), "∞");
+    EXPECT_EQ(candidate_threshold_of(THRESHOLD_NONE_STOP), std::nullopt);
+    EXPECT_FLOAT_EQ(*candidate_threshold_of(12), 1.2F);
+
+    EXPECT_EQ(candidate_min_visits_stop(35), MIN_VISITS_LAST_STOP);
+    EXPECT_EQ(candidate_min_visits_text(MIN_VISITS_LAST_STOP, 35), "35%");
+    EXPECT_EQ(candidate_min_visits_text(3, 35), "3%");
+
+    board::ViewOptions last;
+    last.numbers = board::MoveNumbers::Last;
+    last.numbers_last = 0;
+    EXPECT_EQ(numbers_stop(last), 1);
+    last.numbers_last = 45;
+    EXPECT_EQ(numbers_stop(last), 30);
+    EXPECT_EQ(numbers_text(30, last), "45");
+    // Off keeps the count for the next time Last is chosen.
+    const board::ViewOptions off = numbers_of(0, last);
+    EXPECT_EQ(off.numbers, board::MoveNumbers::Off);
+    EXPECT_EQ(off.numbers_last, 45);
+    EXPECT_EQ(numbers_of(NUMBERS_ALL_STOP, last).numbers, board::MoveNumbers::All);
+    EXPECT_EQ(numbers_text(NUMBERS_ALL_STOP, last), "∞");
+    const board::ViewOptions twelve = numbers_of(12, off);
+    EXPECT_EQ(twelve.numbers, board::MoveNumbers::Last);
+    EXPECT_EQ(twelve.numbers_last, 12);
+}
+
+}  // namespace
+}  // namespace moriv::app::area_menu
