@@ -1,6 +1,7 @@
 // The main window drawn through the docking library: the board inside its area's frame,
 // the window geometry the gestures read, the restore bar of a maximised area, and the
-// application's area record with its layout-file form.
+// application's area record with its layout-file form; a pop-out window in an OS window of
+// its own, closed by the OS as one undo step.
 #include "app/dock_host.h"
 
 #include <string>
@@ -14,7 +15,9 @@
 #include "app/frame.h"
 #include "areas.h"
 #include "board/paint.h"
+#include "input/commands.h"
 #include "support/headless_imgui.h"
+#include "support/headless_viewports.h"
 
 namespace moriv::app {
 namespace {
@@ -166,6 +169,52 @@ TEST_F(DockedFrames, APopOutWindowShowsItsBoardInItsOwnWindow) {
     // The pop-out window is drawn in the main window's coordinates.
     ASSERT_TRUE(app.docking.ui.geometry.count(window));
     EXPECT_FALSE(app.docking.ui.geometry[window].space->has_value());
+}
+
+TEST_F(DockedFrames, APopOutWindowOfItsOwnIsClosedByTheOsAsOneUndoStep) {
+    testing::HeadlessViewports os;
+    windows::frame::set_viewports(&os);
+    const auto os_frames = [&](int count) {
+        frames(count);
+        os.end_frame();
+    };
+    os_frames(2);
+    const std::size_t one_board = board_surface_vertices().size();
+    {
+        dock_host::AppDockHost host(app);
+        dk::Dock dock = dock_host::dock_of(app, host);
+        dk::ops::pop_out(dock, dk::AreaRef{std::nullopt, app.docking.layout.root}, std::nullopt);
+    }
+    ASSERT_EQ(app.docking.popouts.size(), 1u);
+    const std::uint64_t number = app.docking.popouts.front().number;
+    const auto id = dock_host::popout_viewport_id(number);
+    os_frames(2);
+    ASSERT_TRUE(os.is_open(id));
+    EXPECT_EQ(os.size(id).x, dk::NEW_POPOUT_WIDTH);
+    EXPECT_EQ(os.size(id).y, dk::NEW_POPOUT_HEIGHT);
+    EXPECT_EQ(os.title(id), dock_host::popout_title(app.docking.popouts.front().tree));
+    // Its board is drawn there, not in the main window, in the window's own coordinates.
+    EXPECT_EQ(board_surface_vertices().size(), one_board);
+    EXPECT_GT(os.vertices(id), 0);
+    const dk::WindowGeometry& geometry = app.docking.ui.geometry.at(dk::Window{number});
+    EXPECT_EQ(geometry.space, std::optional<dk::Window>(dk::Window{number}));
+    EXPECT_TRUE(geometry.placement_known);
+    EXPECT_EQ(geometry.origin.x, 100);
+    EXPECT_EQ(app.docking.popouts.front().position_y, std::optional<float>(50));
+
+    os.ask_to_close(id);
+    os_frames(1);
+    EXPECT_TRUE(app.docking.popouts.empty());
+    os_frames(1);
+    EXPECT_FALSE(os.is_open(id));
+    // One Undo brings it back, under a new number, in a new OS window.
+    input::run(app, input::actions::Action::Undo);
+    ASSERT_EQ(app.docking.popouts.size(), 1u);
+    const std::uint64_t again = app.docking.popouts.front().number;
+    EXPECT_GT(again, number);
+    os_frames(1);
+    EXPECT_TRUE(os.is_open(dock_host::popout_viewport_id(again)));
+    windows::frame::set_viewports(nullptr);
 }
 
 TEST(RestoreTexts, TheTooltipNamesTheMaximizeKeyWhenOneIsBound) {
