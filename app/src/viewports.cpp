@@ -114,6 +114,8 @@ bool OsViewports::run(windows::frame::WindowId viewport,
     }
 
     windows::frame::ViewportFrame frame;
+    for (const KeyPress& p : presses)
+        frame.keys.push_back({p.key, p.ctrl, p.alt, p.shift, p.super});
     frame.os_close_requested = glfwWindowShouldClose(handle) == GLFW_TRUE;
     glfwSetWindowShouldClose(handle, GLFW_FALSE);
     int width = 0;

@@ -92,8 +92,14 @@ protected:
         fs::create_directories(dir_ / "data");
         nlohmann::json j;
         j["display"]["separate_windows"] = true;
-        j["ui"]["windows"] = nlohmann::json::array(
-            {{{"key", 1}, {"layout", {{"editor", "comment"}}}, {"width", 400}, {"height", 300}}});
+        // Placed away from the main window's menus: with no window manager on the virtual
+        // display, a window would cover them at the screen's corner.
+        j["ui"]["windows"] = nlohmann::json::array({{{"key", 1},
+                                                     {"layout", {{"editor", "comment"}}},
+                                                     {"width", 400},
+                                                     {"height", 300},
+                                                     {"x", 850},
+                                                     {"y", 500}}});
         std::ofstream(dir_ / "data" / "settings.json") << j.dump();
         const fs::path record = dir_ / "records" / "game.sgf";
         std::ofstream(record) << "(;GM[1]FF[4]SZ[9];B[ee];W[cc])";
@@ -143,6 +149,8 @@ TEST_F(OwnWindowsE2e, TheLogsWindowAndAPopOutAreaAreXWindowsOfTheirOwn) {
     const std::string popout = wait_window(pid, "Moriv.AI \u2014 Comment");
     ASSERT_FALSE(popout.empty()) << testing::PrintToString(windows_of(pid));
     const std::string popout_geometry = sh("xwininfo -id " + popout);
+    EXPECT_NE(popout_geometry.find("Absolute upper-left X:  850"), std::string::npos)
+        << popout_geometry;
     EXPECT_NE(popout_geometry.find("Width: 400"), std::string::npos) << popout_geometry;
     EXPECT_NE(popout_geometry.find("Height: 300"), std::string::npos) << popout_geometry;
     // Closed through the desktop, it goes; one Undo in the main window brings it back.

@@ -5,6 +5,7 @@
 #include <functional>
 #include <map>
 #include <optional>
+#include <vector>
 
 #include <GLFW/glfw3.h>
 #include <imgui.h>
@@ -56,6 +57,7 @@ public:
         frame.inner_size = w.size;
         frame.position = ImVec2(100, 50);
         frame.os_close_requested = std::exchange(w.os_close, false);
+        frame.keys = std::exchange(w.keys, {});
         body(frame);
         ImGui::Render();
         w.vertices = ImGui::GetDrawData()->TotalVtxCount;
@@ -101,6 +103,11 @@ public:
 
     void ask_to_close(WindowId viewport) { windows_[viewport].os_close = true; }
 
+    // Key presses the window system reports in the window's next frame.
+    void press(WindowId viewport, std::vector<windows::frame::ViewportKey> keys) {
+        windows_[viewport].keys = std::move(keys);
+    }
+
     bool refuse = false;
     std::optional<WindowId> focus;
 
@@ -113,6 +120,7 @@ private:
         bool os_close = false;
         int vertices = 0;
         std::function<void(ImGuiIO&)> input;
+        std::vector<windows::frame::ViewportKey> keys;
     };
 
     std::map<WindowId, Window> windows_;

@@ -63,17 +63,16 @@ bool take_close(Records& r, WindowId id, std::uint64_t now) {
     return true;
 }
 
-// A chord of "Close Window" pressed in the current context this frame: the same key, Alt
-// and Shift exactly, Ctrl or Command alike.
-bool close_chord_pressed(const std::vector<input::keymap::KeyChord>& chords) {
-    const ImGuiIO& io = ImGui::GetIO();
-    const bool command = io.KeyCtrl || io.KeySuper;
-    for (const input::keymap::KeyChord& c : chords) {
-        const int key = input::native_key(c.key);
-        if (key < 0 || !ImGui::IsKeyPressed(key, false))
-            continue;
-        if ((c.ctrl || c.command) == command && c.alt == io.KeyAlt && c.shift == io.KeyShift)
-            return true;
+// A chord of "Close Window" among the presses: the same key, Alt and Shift exactly, Ctrl or
+// Command alike.
+bool close_chord_pressed(const std::vector<input::keymap::KeyChord>& chords,
+                         const std::vector<ViewportKey>& keys) {
+    for (const ViewportKey& k : keys) {
+        for (const input::keymap::KeyChord& c : chords) {
+            if (input::native_key(c.key) == k.key && (c.ctrl || c.command) == (k.ctrl || k.super) &&
+                c.alt == k.alt && c.shift == k.shift)
+                return true;
+        }
     }
     return false;
 }
@@ -265,7 +264,7 @@ void viewport_body(ImGuiContext* main,
                    const std::function<void()>& content) {
     Records& r = records_of(main);
     if (frame.os_close_requested || take_close(r, viewport, frame_number_of(main)) ||
-        close_chord_pressed(r.chords)) {
+        close_chord_pressed(r.chords, frame.keys)) {
         close = true;
     }
     // A widget that holds the keyboard before anything is drawn owns this Escape.

@@ -69,8 +69,18 @@ WindowId viewport_id(const char* ui_id);
 void set_aux_windows_separate(bool on);
 bool aux_windows_separate();
 
+// A key press in an OS window of its own, with the modifiers the window system gave with it.
+struct ViewportKey {
+    int key = -1;  // the window framework's key code
+    bool ctrl = false;
+    bool alt = false;
+    bool shift = false;
+    bool super = false;
+};
+
 // One frame of an OS window of its own, as the window layer reports it to the body.
 struct ViewportFrame {
+    std::vector<ViewportKey> keys;    // pressed since its last frame, in order
     bool os_close_requested = false;  // the title bar's close button, Alt+F4, the desktop
     ImVec2 inner_size{0, 0};          // points
     std::optional<ImVec2> position;   // the content's top-left corner on the screen, pixels

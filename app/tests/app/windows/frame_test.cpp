@@ -221,36 +221,41 @@ TEST_F(SeparateFrame, AWindowOfItsOwnComesUpAtItsSizeAndNothingOfItIsInTheMainWi
 }
 
 TEST_F(SeparateFrame, TheOsCloseChordsAndEscapeCloseItAfterItsContentIsDrawn) {
-    const auto key = [](int k, bool ctrl, bool shift, bool alt) {
+    // A chord is read from the presses the window system reports (a synthetic key carries its
+    // modifiers only there); Escape from the toolkit's input.
+    const auto chord = [](bool ctrl, bool shift, bool alt) {
+        return std::vector<ViewportKey>{{GLFW_KEY_W, ctrl, alt, shift, false}};
+    };
+    const auto escape = [](bool ctrl) {
         return [=](ImGuiIO& io) {
-            io.KeysDown[k] = true;
+            io.KeysDown[GLFW_KEY_ESCAPE] = true;
             io.KeyCtrl = ctrl;
-            io.KeyShift = shift;
-            io.KeyAlt = alt;
         };
     };
 
     struct Case {
         const char* what;
+        std::vector<ViewportKey> keys;
         std::function<void(ImGuiIO&)> input;
         bool os_close;
         bool closes;
     };
 
     const std::vector<Case> cases{
-        {"the OS asks", nullptr, true, true},
-        {"Ctrl+W", key(GLFW_KEY_W, true, false, false), false, true},
-        {"Ctrl+Shift+W", key(GLFW_KEY_W, true, true, false), false, false},
-        {"Ctrl+Alt+W", key(GLFW_KEY_W, true, false, true), false, false},
-        {"W", key(GLFW_KEY_W, false, false, false), false, false},
-        {"Escape", key(GLFW_KEY_ESCAPE, false, false, false), false, true},
-        {"Ctrl+Escape", key(GLFW_KEY_ESCAPE, true, false, false), false, false},
+        {"the OS asks", {}, nullptr, true, true},
+        {"Ctrl+W", chord(true, false, false), nullptr, false, true},
+        {"Ctrl+Shift+W", chord(true, true, false), nullptr, false, false},
+        {"Ctrl+Alt+W", chord(true, false, true), nullptr, false, false},
+        {"W", chord(false, false, false), nullptr, false, false},
+        {"Escape", {}, escape(false), false, true},
+        {"Ctrl+Escape", {}, escape(true), false, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         open_["a"] = true;
         os_frame();
         os_frame();
+        os_.press(a_, c.keys);
         if (c.input)
             os_.give(a_, c.input);
         if (c.os_close)
