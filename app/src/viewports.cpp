@@ -114,8 +114,7 @@ bool OsViewports::run(windows::frame::WindowId viewport,
     }
 
     windows::frame::ViewportFrame frame;
-    for (const KeyPress& p : presses)
-        frame.keys.push_back({p.key, p.ctrl, p.alt, p.shift, p.super});
+    frame.keys = presses;
     frame.os_close_requested = glfwWindowShouldClose(handle) == GLFW_TRUE;
     glfwSetWindowShouldClose(handle, GLFW_FALSE);
     int width = 0;

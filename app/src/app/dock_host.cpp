@@ -253,16 +253,7 @@ bool popout_viewport_body(dk::Dock& dock,
     if (frame.os_close_requested)
         return true;
     const dk::Window window{number};
-    const ImGuiViewport* vp = ImGui::GetMainViewport();
-    ImGui::SetNextWindowPos(vp->Pos);
-    ImGui::SetNextWindowSize(vp->Size);
-    ImGui::PushStyleVar(ImGuiStyleVar_WindowPadding, im(0, 0));
-    ImGui::PushStyleVar(ImGuiStyleVar_WindowRounding, 0);
-    ImGui::PushStyleVar(ImGuiStyleVar_WindowBorderSize, 0);
-    if (ImGui::Begin("##popout", nullptr,
-                     ImGuiWindowFlags_NoDecoration | ImGuiWindowFlags_NoSavedSettings |
-                         ImGuiWindowFlags_NoBringToFrontOnFocus | ImGuiWindowFlags_NoNav |
-                         ImGuiWindowFlags_NoMove | ImGuiWindowFlags_NoScrollWithMouse)) {
+    if (windows::frame::begin_filling_window("##popout", 0, false)) {
         dk::draw::show(dock, window);
         if (const dk::AreaRects* rects = dk::ops::last_layout(dock.ui.area_rects, window)) {
             dk::WindowGeometry geometry;
@@ -275,8 +266,7 @@ bool popout_viewport_body(dk::Dock& dock,
             dock.ui.geometry[window] = geometry;
         }
     }
-    ImGui::End();
-    ImGui::PopStyleVar(3);
+    windows::frame::end_filling_window();
     dk::draw::gesture_frame(dock, window);
     if (dk::PopoutWindow* still = dk::ops::find_popout(dock, number)) {
         const auto near = [](float a, float b) {

@@ -10,6 +10,7 @@
 #include <GLFW/glfw3.h>
 #include <imgui.h>
 
+#include "app/app.h"
 #include "app/windows/frame.h"
 
 namespace moriv::app::testing {
@@ -104,7 +105,7 @@ public:
     void ask_to_close(WindowId viewport) { windows_[viewport].os_close = true; }
 
     // Key presses the window system reports in the window's next frame.
-    void press(WindowId viewport, std::vector<windows::frame::ViewportKey> keys) {
+    void press(WindowId viewport, std::vector<KeyPress> keys) {
         windows_[viewport].keys = std::move(keys);
     }
 
@@ -120,7 +121,7 @@ private:
         bool os_close = false;
         int vertices = 0;
         std::function<void(ImGuiIO&)> input;
-        std::vector<windows::frame::ViewportKey> keys;
+        std::vector<KeyPress> keys;
     };
 
     std::map<WindowId, Window> windows_;

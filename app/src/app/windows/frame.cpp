@@ -7,6 +7,7 @@
 
 #include <imgui_internal.h>
 
+#include "app/app.h"
 #include "input/commands.h"
 
 namespace moriv::app::windows::frame {
@@ -66,8 +67,8 @@ bool take_close(Records& r, WindowId id, std::uint64_t now) {
 // A chord of "Close Window" among the presses: the same key, Alt and Shift exactly, Ctrl or
 // Command alike.
 bool close_chord_pressed(const std::vector<input::keymap::KeyChord>& chords,
-                         const std::vector<ViewportKey>& keys) {
-    for (const ViewportKey& k : keys) {
+                         const std::vector<KeyPress>& keys) {
+    for (const KeyPress& k : keys) {
         for (const input::keymap::KeyChord& c : chords) {
             if (input::native_key(c.key) == k.key && (c.ctrl || c.command) == (k.ctrl || k.super) &&
                 c.alt == k.alt && c.shift == k.shift)
@@ -251,6 +252,25 @@ bool show_window(const char* ui_id,
     return ran;
 }
 
+bool begin_filling_window(const char* name, float margin, bool nav) {
+    const ImGuiViewport* vp = ImGui::GetMainViewport();
+    ImGui::SetNextWindowPos(vp->Pos);
+    ImGui::SetNextWindowSize(vp->Size);
+    ImGui::PushStyleVar(ImGuiStyleVar_WindowPadding, ImVec2(margin, margin));
+    ImGui::PushStyleVar(ImGuiStyleVar_WindowRounding, 0);
+    ImGui::PushStyleVar(ImGuiStyleVar_WindowBorderSize, 0);
+    return ImGui::Begin(name, nullptr,
+                        ImGuiWindowFlags_NoDecoration | ImGuiWindowFlags_NoSavedSettings |
+                            ImGuiWindowFlags_NoBringToFrontOnFocus | ImGuiWindowFlags_NoMove |
+                            ImGuiWindowFlags_NoScrollWithMouse |
+                            (nav ? ImGuiWindowFlags_None : ImGuiWindowFlags_NoNav));
+}
+
+void end_filling_window() {
+    ImGui::End();
+    ImGui::PopStyleVar(3);
+}
+
 void scrolled_content(const std::function<void()>& content) {
     ImGui::BeginChild("##content", ImVec2(0, 0), false, ImGuiWindowFlags_HorizontalScrollbar);
     content();
@@ -270,20 +290,9 @@ void viewport_body(ImGuiContext* main,
     // A widget that holds the keyboard before anything is drawn owns this Escape.
     const ImGuiContext& g = *ImGui::GetCurrentContext();
     const bool suppress = g.ActiveId != 0 || !g.OpenPopupStack.empty();
-    const ImGuiViewport* vp = ImGui::GetMainViewport();
-    ImGui::SetNextWindowPos(vp->Pos);
-    ImGui::SetNextWindowSize(vp->Size);
-    ImGui::PushStyleVar(ImGuiStyleVar_WindowPadding, ImVec2(10, 10));
-    ImGui::PushStyleVar(ImGuiStyleVar_WindowRounding, 0);
-    ImGui::PushStyleVar(ImGuiStyleVar_WindowBorderSize, 0);
-    if (ImGui::Begin("##viewport", nullptr,
-                     ImGuiWindowFlags_NoDecoration | ImGuiWindowFlags_NoSavedSettings |
-                         ImGuiWindowFlags_NoBringToFrontOnFocus | ImGuiWindowFlags_NoMove |
-                         ImGuiWindowFlags_NoScrollWithMouse)) {
+    if (begin_filling_window("##viewport", 10, true))
         scrolled_content(content);
-    }
-    ImGui::End();
-    ImGui::PopStyleVar(3);
+    end_filling_window();
     if (!suppress && !keyboard_held() && !question_up() && take_escape())
         close = true;
 }

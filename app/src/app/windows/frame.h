@@ -36,6 +36,10 @@
 
 #include "input/keymap.h"
 
+namespace moriv::app {
+struct KeyPress;
+}
+
 namespace moriv::app::windows::frame {
 
 using WindowId = ImGuiID;
@@ -69,18 +73,9 @@ WindowId viewport_id(const char* ui_id);
 void set_aux_windows_separate(bool on);
 bool aux_windows_separate();
 
-// A key press in an OS window of its own, with the modifiers the window system gave with it.
-struct ViewportKey {
-    int key = -1;  // the window framework's key code
-    bool ctrl = false;
-    bool alt = false;
-    bool shift = false;
-    bool super = false;
-};
-
 // One frame of an OS window of its own, as the window layer reports it to the body.
 struct ViewportFrame {
-    std::vector<ViewportKey> keys;    // pressed since its last frame, in order
+    std::vector<KeyPress> keys;       // pressed since its last frame, in order
     bool os_close_requested = false;  // the title bar's close button, Alt+F4, the desktop
     ImVec2 inner_size{0, 0};          // points
     std::optional<ImVec2> position;   // the content's top-left corner on the screen, pixels
@@ -165,6 +160,12 @@ void viewport_body(ImGuiContext* main,
                    const ViewportFrame& frame,
                    bool& close,
                    const std::function<void()>& content);
+
+// The toolkit window that fills an OS window of its own (square corners, no border, the
+// margin inside); `nav`: the keyboard may move between its widgets. Always end it with
+// `end_filling_window`.
+bool begin_filling_window(const char* name, float margin, bool nav);
+void end_filling_window();
 
 // The content's scroll area: both ways, taking the whole area it is given.
 void scrolled_content(const std::function<void()>& content);

@@ -224,7 +224,7 @@ TEST_F(SeparateFrame, TheOsCloseChordsAndEscapeCloseItAfterItsContentIsDrawn) {
     // A chord is read from the presses the window system reports (a synthetic key carries its
     // modifiers only there); Escape from the toolkit's input.
     const auto chord = [](bool ctrl, bool shift, bool alt) {
-        return std::vector<ViewportKey>{{GLFW_KEY_W, ctrl, alt, shift, false}};
+        return std::vector<KeyPress>{{GLFW_KEY_W, ctrl, alt, shift, false}};
     };
     const auto escape = [](bool ctrl) {
         return [=](ImGuiIO& io) {
@@ -235,7 +235,7 @@ TEST_F(SeparateFrame, TheOsCloseChordsAndEscapeCloseItAfterItsContentIsDrawn) {
 
     struct Case {
         const char* what;
-        std::vector<ViewportKey> keys;
+        std::vector<KeyPress> keys;
         std::function<void(ImGuiIO&)> input;
         bool os_close;
         bool closes;
