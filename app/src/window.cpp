@@ -24,6 +24,7 @@
 #include "i18n/i18n.h"
 #include "ui/access.h"
 #include "ui/glyph_demand.h"
+#include "viewports.h"
 #include "window_choice.h"
 
 // GLFW's X11 accessor, declared here so that the X11 headers and their macros stay out.
@@ -161,13 +162,15 @@ private:
 }  // namespace
 
 Result<std::unique_ptr<NativeWindow>, std::string> NativeWindow::open(const WindowShape& shape,
-                                                                      const std::string& title) {
+                                                                      const std::string& title,
+                                                                      const NativeWindow* beside) {
     glfwWindowHint(GLFW_RESIZABLE, shape.resizable ? GLFW_TRUE : GLFW_FALSE);
     glfwWindowHint(GLFW_CONTEXT_VERSION_MAJOR, 3);
     glfwWindowHint(GLFW_CONTEXT_VERSION_MINOR, 3);
     glfwWindowHint(GLFW_OPENGL_PROFILE, GLFW_OPENGL_CORE_PROFILE);
     auto self = std::make_unique<NativeWindow>(OpenKey{});
-    self->window_ = glfwCreateWindow(shape.width, shape.height, title.c_str(), nullptr, nullptr);
+    self->window_ = glfwCreateWindow(shape.width, shape.height, title.c_str(), nullptr,
+                                     beside != nullptr ? beside->window_ : nullptr);
     if (self->window_ == nullptr)
         return fail(std::string("no graphics adapter can draw to the window"));
     glfwSetWindowUserPointer(self->window_, self.get());
@@ -178,10 +181,15 @@ Result<std::unique_ptr<NativeWindow>, std::string> NativeWindow::open(const Wind
     GLFWimage image{icon.width, icon.height, const_cast<unsigned char*>(icon.rgba.data())};
     glfwSetWindowIcon(self->window_, 1, &image);
     glfwMakeContextCurrent(self->window_);
-    glfwSwapInterval(1);
+    glfwSwapInterval(beside != nullptr ? 0 : 1);
 
     IMGUI_CHECKVERSION();
-    self->context_ = ImGui::CreateContext();
+    ImFontAtlas* atlas = nullptr;
+    if (beside != nullptr) {
+        ImGui::SetCurrentContext(beside->context_);
+        atlas = ImGui::GetIO().Fonts;
+    }
+    self->context_ = ImGui::CreateContext(atlas);
     ImGui::SetCurrentContext(self->context_);
     ImGuiIO& io = ImGui::GetIO();
     io.IniFilename = nullptr;  // the application keeps its own settings file
@@ -375,6 +383,11 @@ Result<void, std::string> run_window(startup::StartupOptions options) {
         textures->texture(style.stone_look, false, style.black_stone);
         textures->texture(style.stone_look, true, style.white_stone);
     }
+    // Separate windows and pop-out areas get OS windows of their own, except in the screenshot
+    // run, whose pictures are of the main window alone.
+    OsViewports viewports(*main_window);
+    if (!app->launch.screenshots)
+        windows::frame::set_viewports(&viewports);
 
     std::string title = name;
     bool running = true;
@@ -415,12 +428,14 @@ Result<void, std::string> run_window(startup::StartupOptions options) {
         frame_io.key_presses = main_window->take_key_presses();
         frame_io.dropped_files = main_window->take_dropped_files();
         frame_io.clipboard.events = main_window->take_clipboard_events();
+        viewports.take_keys_for_main(frame_io);
         frame_io.os_close_requested = glfwWindowShouldClose(window) == GLFW_TRUE;
         int w = 0;
         int h = 0;
         glfwGetWindowSize(window, &w, &h);
         frame_io.window_size = ImVec2(static_cast<float>(w), static_cast<float>(h));
         frame::update(*app, frame_io);
+        const bool other_windows_input = viewports.end_frame();
         wake_at = frame_io.wake_at;
         if (frame_io.toggle_fullscreen)
             full_screen.toggle(window);
@@ -468,8 +483,8 @@ Result<void, std::string> run_window(startup::StartupOptions options) {
 
         const bool input = !frame_io.key_presses.empty() || !frame_io.dropped_files.empty() ||
                            !frame_io.clipboard.events.empty() || frame_io.repaint ||
-                           ImGui::IsAnyMouseDown() || ImGui::GetIO().MouseDelta.x != 0 ||
-                           ImGui::GetIO().MouseDelta.y != 0;
+                           other_windows_input || ImGui::IsAnyMouseDown() ||
+                           ImGui::GetIO().MouseDelta.x != 0 || ImGui::GetIO().MouseDelta.y != 0;
         quiet_frames = input || glyphs.pending() ? 0 : quiet_frames + 1;
         for (int k = 0; k < 512 && !input; ++k) {
             if (ImGui::GetIO().KeysDown[k]) {
@@ -482,6 +497,8 @@ Result<void, std::string> run_window(startup::StartupOptions options) {
         }
     }
 
+    main_window->make_current();
+    windows::frame::set_viewports(nullptr);
     startup::on_exit(*app);
     app.reset();
     return {};

@@ -29,9 +29,11 @@ namespace moriv::app::window {
 // creation. The window system must be started (glfwInit) before and stopped after.
 class NativeWindow {
 public:
-    // Opens the window with its contexts current; the error text when it cannot.
-    static Result<std::unique_ptr<NativeWindow>, std::string> open(const WindowShape& shape,
-                                                                   const std::string& title);
+    // Opens the window with its contexts current; the error text when it cannot. A window
+    // opened `beside` another shares that one's GL objects (its textures) and font atlas,
+    // and does not wait for the screen's refresh when it swaps (the main window does).
+    static Result<std::unique_ptr<NativeWindow>, std::string> open(
+        const WindowShape& shape, const std::string& title, const NativeWindow* beside = nullptr);
 
     ~NativeWindow();
     NativeWindow(const NativeWindow&) = delete;

@@ -1,6 +1,7 @@
 #include "app/dock_host.h"
 
 #include <algorithm>
+#include <cmath>
 #include <optional>
 #include <string>
 #include <vector>
@@ -298,15 +299,86 @@ std::string popout_title(const dk::DockTree& tree) {
     return "Moriv.AI \u2014 " + joined;
 }
 
+windows::frame::WindowId popout_viewport_id(std::uint64_t number) {
+    const std::string id = "popout/" + std::to_string(number);
+    return windows::frame::viewport_id(id.c_str());
+}
+
+bool popout_viewport_body(dk::Dock& dock,
+                          std::uint64_t number,
+                          const windows::frame::ViewportFrame& frame) {
+    if (frame.os_close_requested)
+        return true;
+    const dk::Window window{number};
+    if (windows::frame::begin_filling_window("##popout", 0, false)) {
+        dk::draw::show(dock, window);
+        if (const dk::AreaRects* rects = dk::ops::last_layout(dock.ui.area_rects, window)) {
+            dk::WindowGeometry geometry;
+            geometry.space = window;
+            geometry.placement_known = frame.position.has_value();
+            if (frame.position)
+                geometry.origin = dk::Vec2{frame.position->x, frame.position->y};
+            geometry.scale = frame.scale;
+            geometry.dock_rect = rects->dock_rect;
+            dock.ui.geometry[window] = geometry;
+        }
+    }
+    windows::frame::end_filling_window();
+    dk::draw::gesture_frame(dock, window);
+    if (dk::PopoutWindow* still = dk::ops::find_popout(dock, number)) {
+        const auto near = [](float a, float b) {
+            return std::abs(a - b) <= 1;
+        };
+        const ImVec2 size = frame.inner_size;
+        if (std::isfinite(size.x) && size.x > 0 && !near(size.x, still->width))
+            still->width = size.x;
+        if (std::isfinite(size.y) && size.y > 0 && !near(size.y, still->height))
+            still->height = size.y;
+        if (frame.position) {
+            const float x = frame.position->x * frame.scale;
+            const float y = frame.position->y * frame.scale;
+            if (std::isfinite(x) && (!still->position_x || !near(*still->position_x, x)))
+                still->position_x = x;
+            if (std::isfinite(y) && (!still->position_y || !near(*still->position_y, y)))
+                still->position_y = y;
+        }
+    }
+    return false;
+}
+
+void close_popout(dk::Dock& dock, std::uint64_t number) {
+    dk::DockSnapshot before = dk::ops::snapshot(dock);
+    dk::ops::close_window(dock, number);
+    dk::history::record(dock, std::move(before));
+}
+
 void show_popouts(dk::Dock& dock) {
     // Closing or popping out changes the list while it is walked; go by number.
     std::vector<std::uint64_t> numbers;
     for (const dk::PopoutWindow& p : dock.popouts)
         numbers.push_back(p.number);
+    windows::frame::Viewports* own = windows::frame::viewports();
     for (const std::uint64_t number : numbers) {
         dk::PopoutWindow* popout = dk::ops::find_popout(dock, number);
         if (popout == nullptr)
             continue;
+        if (own != nullptr) {
+            windows::frame::ViewportDescription description;
+            description.title = popout_title(popout->tree);
+            description.inner_size = im(popout->width, popout->height);
+            description.keys_to_main = true;
+            if (popout->position_x && popout->position_y)
+                description.position = im(*popout->position_x, *popout->position_y);
+            bool close = false;
+            if (own->run(popout_viewport_id(number), description,
+                         [&](const windows::frame::ViewportFrame& frame) {
+                             close = popout_viewport_body(dock, number, frame);
+                         })) {
+                if (close)
+                    close_popout(dock, number);
+                continue;
+            }
+        }
         const dk::Window window{number};
         ImGui::SetNextWindowSize(im(popout->width, popout->height), ImGuiCond_FirstUseEver);
         const std::string title =
@@ -337,7 +409,7 @@ void show_popouts(dk::Dock& dock) {
         ImGui::PopStyleVar();
         dk::draw::gesture_frame(dock, window);
         if (!open)
-            dk::ops::close_window(dock, number);
+            close_popout(dock, number);
     }
 }
 

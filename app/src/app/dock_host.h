@@ -13,6 +13,7 @@
 
 #include "app/app.h"
 #include "app/area_bodies.h"
+#include "app/windows/frame.h"
 #include "input/keymap.h"
 
 namespace moriv::app::dock_host {
@@ -84,8 +85,23 @@ void show_main(moriv::docking::Dock& dock);
 // The corner gesture of the main window for this frame.
 void gesture_step(moriv::docking::Dock& dock);
 
-// Draws each pop-out window embedded in the main window (the toolkit has one viewport), with
-// its gesture step; a window whose close button was pressed is closed.
+// Draws each pop-out window in an OS window of its own when the window layer gives it one,
+// else embedded in the main window, with its gesture step. A window closed by the OS (or its
+// embedded close button) is closed as one step of the layout history.
 void show_popouts(moriv::docking::Dock& dock);
+
+// The viewport identifier of pop-out window `number`'s OS window.
+windows::frame::WindowId popout_viewport_id(std::uint64_t number);
+
+// One frame of a pop-out window in its own OS window: true when the OS asked to close it
+// (nothing is drawn then); else its areas, their geometry in the window's own coordinates,
+// its gesture step, and its size and place kept in the window's record (each only when it
+// moved by more than a pixel).
+bool popout_viewport_body(moriv::docking::Dock& dock,
+                          std::uint64_t number,
+                          const windows::frame::ViewportFrame& frame);
+
+// Closes pop-out window `number` as one step of the layout history.
+void close_popout(moriv::docking::Dock& dock, std::uint64_t number);
 
 }  // namespace moriv::app::dock_host

@@ -115,17 +115,30 @@ void zoom(App& app, int step) {
     scale = zoomed(scale, step);
 }
 
-// Closes the window in front: the most recently focused pop-out, else the first open window
-// of the requests' own.
+// Closes the window in front: the pop-out window that has the focus (its OS window's, or
+// for pop-outs drawn inside the main window the most recently focused one), else the first
+// open window of the requests' own. A pop-out closes as one step of the layout history.
 void close_front_window(App& app) {
-    for (const dk::Window& w : app.docking.ui.focus_order) {
-        if (!w)
-            break;
-        dock_host::AppDockHost host(app);
-        dk::Dock dock = dock_host::dock_of(app, host);
-        if (dk::ops::find_popout(dock, *w) != nullptr) {
-            dk::ops::close_window(dock, *w);
+    if (windows::frame::Viewports* own = windows::frame::viewports()) {
+        for (const dk::PopoutWindow& p : app.docking.popouts) {
+            if (!own->focused(dock_host::popout_viewport_id(p.number)))
+                continue;
+            const std::uint64_t number = p.number;
+            dock_host::AppDockHost host(app);
+            dk::Dock dock = dock_host::dock_of(app, host);
+            dock_host::close_popout(dock, number);
             return;
+        }
+    } else {
+        for (const dk::Window& w : app.docking.ui.focus_order) {
+            if (!w)
+                break;
+            dock_host::AppDockHost host(app);
+            dk::Dock dock = dock_host::dock_of(app, host);
+            if (dk::ops::find_popout(dock, *w) != nullptr) {
+                dock_host::close_popout(dock, *w);
+                return;
+            }
         }
     }
     // Then the auxiliary windows drawn through the window frame: the focused separate one,

@@ -17,6 +17,7 @@
 
 #include <curl/curl.h>
 #include <link.h>
+#include <signal.h>
 
 #include "moriv/base/assert_hook.h"
 #include "moriv/base/version.h"
@@ -108,6 +109,8 @@ std::atomic<bool> reporting{false};
 std::terminate_handler previous_terminate = nullptr;
 moriv::detail::AssertHook previous_assert = nullptr;
 
+struct sigaction previous_abort {};
+
 std::string event_id() {
     std::random_device device;
     std::uniform_int_distribution<unsigned> nibble(0, 15);
@@ -178,6 +181,15 @@ std::string current_exception_text() {
     std::abort();
 }
 
+// A plain assert() that fails, or any other abort: reported unless a fault already was (the
+// other hooks end in abort too), then the abort goes on as it would have.
+void on_abort(int) {
+    report_fault("abort", "the program aborted (a failed assert or a call of abort)");
+    // The signal is held while this runs; on return it comes again with the old handling.
+    ::sigaction(SIGABRT, &previous_abort, nullptr);
+    ::raise(SIGABRT);
+}
+
 }  // namespace
 
 std::string_view configured_address() {
@@ -201,6 +213,12 @@ bool install(Options options) {
     client.store(client_owner.get());
     previous_assert = moriv::detail::set_assert_hook(on_assert);
     previous_terminate = std::set_terminate(on_terminate);
+
+    struct sigaction action {};
+
+    action.sa_handler = on_abort;
+    sigemptyset(&action.sa_mask);
+    ::sigaction(SIGABRT, &action, &previous_abort);
     return true;
 }
 
@@ -213,6 +231,7 @@ void close() {
         return;
     moriv::detail::set_assert_hook(previous_assert);
     std::set_terminate(previous_terminate);
+    ::sigaction(SIGABRT, &previous_abort, nullptr);
     previous_assert = nullptr;
     previous_terminate = nullptr;
     client.store(nullptr);

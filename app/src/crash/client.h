@@ -4,9 +4,10 @@
 // The client is on only when the build names a crash-report address (the CMake cache setting
 // MORIV_CRASH_REPORT_URL; empty by default) and nothing leaves the machine unless the user
 // said yes to crash reports (`system_report::set_enabled`). Faults it reports: a failed
-// MORIV_ASSERT and std::terminate (an exception nobody caught, a noexcept breach). Either
-// builds one event on the failing thread, passes it through `system_report::before_send`,
-// queues it to the sending thread and waits at most the flush limit (2 s) before the abort.
+// MORIV_ASSERT, std::terminate (an exception nobody caught, a noexcept breach) and SIGABRT (a
+// plain assert() that failed, an abort), at most one per process. Each builds one event on the
+// failing thread, passes it through `system_report::before_send`, queues it to the sending thread
+// and waits at most the flush limit (2 s) before the abort.
 //
 // Thread contract: `install` and `close` run on the main thread, `install` before any other
 // thread exists. The flags and the scope may be set from the main (UI) thread while events
@@ -54,7 +55,7 @@ struct Options {
     std::chrono::milliseconds flush_limit{2000};
 };
 
-// Starts the client (the sending thread, the assert and terminate hooks). Does nothing and
+// Starts the client (the sending thread, the assert, terminate and SIGABRT hooks). Does nothing and
 // returns false when the address is empty. A second call while active changes nothing.
 bool install(Options options);
 bool active();

@@ -71,7 +71,19 @@ private:
     std::vector<std::string> auth_;
 };
 
-enum class Fault { Assert, Terminate };
+enum class Fault { Assert, Terminate, PlainAssert };
+
+}  // namespace
+}  // namespace moriv::app::crash
+
+// What a failed assert() calls; <assert.h> declares it only where asserts are checked.
+extern "C" [[noreturn]] void __assert_fail(const char* assertion,
+                                           const char* file,
+                                           unsigned int line,
+                                           const char* function) noexcept;
+
+namespace moriv::app::crash {
+namespace {
 
 [[noreturn]] void fault_in_child(const std::string& address,
                                  std::optional<bool> answer,
@@ -98,6 +110,10 @@ enum class Fault { Assert, Terminate };
                 throw std::runtime_error("cannot read /tmp/moriv-home/games/a.sgf");
             }).join();
             break;
+        case Fault::PlainAssert:
+            // What a failed assert() calls, whether or not this build checks asserts.
+            __assert_fail("std::string_view(\"/tmp/moriv-home/games\").empty()", __FILE__, __LINE__,
+                          __func__);
     }
     std::_Exit(4);
 }
@@ -119,6 +135,8 @@ TEST(CrashClient, AFaultingChildSendsOneEventOnlyWithConsent) {
         {"assert, no", false, Fault::Assert, 0, ""},
         {"terminate, no", false, Fault::Terminate, 0, ""},
         {"assert, unanswered", std::nullopt, Fault::Assert, 0, ""},
+        {"plain assert, yes", true, Fault::PlainAssert, 1, "the program aborted"},
+        {"plain assert, no", false, Fault::PlainAssert, 0, ""},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);

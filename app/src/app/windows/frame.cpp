@@ -7,13 +7,16 @@
 
 #include <imgui_internal.h>
 
+#include "app/app.h"
+#include "input/commands.h"
+
 namespace moriv::app::windows::frame {
 namespace {
 
 // The frame's records of one toolkit context; dropped when the context shuts down.
 struct Records {
     bool separate = false;
-    bool viewports_available = false;
+    Viewports* viewports = nullptr;
     std::vector<WindowStamp> drawn;
     std::vector<WindowStamp> own_viewports;
     std::optional<WindowStamp> to_close;
@@ -26,8 +29,7 @@ std::map<const ImGuiContext*, Records>& all_records() {
     return records;
 }
 
-Records& records() {
-    ImGuiContext* ctx = ImGui::GetCurrentContext();
+Records& records_of(ImGuiContext* ctx) {
     auto& all = all_records();
     auto it = all.find(ctx);
     if (it != all.end())
@@ -41,8 +43,39 @@ Records& records() {
     return all[ctx];
 }
 
+Records& records() {
+    return records_of(ImGui::GetCurrentContext());
+}
+
+// Every stamp counts the main window's frames, also while a separate window draws.
+std::uint64_t frame_number_of(const ImGuiContext* ctx) {
+    return static_cast<std::uint64_t>(ctx->FrameCount);
+}
+
 std::uint64_t frame_number() {
-    return static_cast<std::uint64_t>(ImGui::GetFrameCount());
+    return frame_number_of(ImGui::GetCurrentContext());
+}
+
+// Takes the pending close request when it names `id` and is at most two frames old.
+bool take_close(Records& r, WindowId id, std::uint64_t now) {
+    if (!r.to_close || r.to_close->id != id || r.to_close->frame + 2 < now)
+        return false;
+    r.to_close.reset();
+    return true;
+}
+
+// A chord of "Close Window" among the presses: the same key, Alt and Shift exactly, Ctrl or
+// Command alike.
+bool close_chord_pressed(const std::vector<input::keymap::KeyChord>& chords,
+                         const std::vector<KeyPress>& keys) {
+    for (const KeyPress& k : keys) {
+        for (const input::keymap::KeyChord& c : chords) {
+            if (input::native_key(c.key) == k.key && (c.ctrl || c.command) == (k.ctrl || k.super) &&
+                c.alt == k.alt && c.shift == k.shift)
+                return true;
+        }
+    }
+    return false;
 }
 
 bool recent(const WindowStamp& s, std::uint64_t now) {
@@ -113,8 +146,14 @@ bool aux_windows_separate() {
     return records().separate;
 }
 
-void set_viewports_available(bool available) {
-    records().viewports_available = available;
+void set_viewports(Viewports* viewports) {
+    Records& r = records();
+    r.viewports = viewports;
+    r.own_viewports.clear();
+}
+
+Viewports* viewports() {
+    return records().viewports;
 }
 
 void set_close_chords(std::vector<input::keymap::KeyChord> chords) {
@@ -155,8 +194,28 @@ bool show_window(const char* ui_id,
                  bool claim_keyboard) {
     if (!open)
         return false;
-    // Separate windows need OS windows of their own; without them every window embeds, and
-    // the framework's own fallback for embedded viewports is never used.
+    Records& r = records();
+    if (r.separate && r.viewports != nullptr) {
+        const WindowId vid = viewport_id(ui_id);
+        const std::uint64_t now = frame_number();
+        ImGuiContext* main = ImGui::GetCurrentContext();
+        mark(r.own_viewports, vid, now, true);
+        // The OS window is made at this size when it comes up; it keeps the user's size while
+        // it stays open, and is made anew when it comes up again.
+        bool close = false;
+        bool ran = false;
+        const ViewportDescription description{title, ImVec2(width, height), std::nullopt};
+        if (r.viewports->run(vid, description, [&](const ViewportFrame& f) {
+                viewport_body(main, vid, f, close, body);
+                ran = true;
+            })) {
+            if (close)
+                open = false;
+            return ran;
+        }
+        // No OS window could be opened for it: it embeds.
+        mark(r.own_viewports, vid, now, false);
+    }
     bool local = true;
     const WindowId id = window_id(ui_id);
     // An active item or an open popup (a row's menu, a list) owns this Escape: it backs out
@@ -184,16 +243,58 @@ bool show_window(const char* ui_id,
     if (ImGui::Begin(name.c_str(), &local,
                      ImGuiWindowFlags_NoCollapse | ImGuiWindowFlags_NoScrollbar |
                          ImGuiWindowFlags_NoScrollWithMouse)) {
-        // The body's own scroll area, both ways, taking the whole window.
-        ImGui::BeginChild("##content", ImVec2(0, 0), false, ImGuiWindowFlags_HorizontalScrollbar);
-        body();
+        scrolled_content(body);
         ran = true;
-        ImGui::EndChild();
     }
     ImGui::End();
     keep_open(id, suppress, claim_keyboard, local);
     open = local;
     return ran;
+}
+
+bool begin_filling_window(const char* name, float margin, bool nav) {
+    const ImGuiViewport* vp = ImGui::GetMainViewport();
+    ImGui::SetNextWindowPos(vp->Pos);
+    ImGui::SetNextWindowSize(vp->Size);
+    ImGui::PushStyleVar(ImGuiStyleVar_WindowPadding, ImVec2(margin, margin));
+    ImGui::PushStyleVar(ImGuiStyleVar_WindowRounding, 0);
+    ImGui::PushStyleVar(ImGuiStyleVar_WindowBorderSize, 0);
+    return ImGui::Begin(name, nullptr,
+                        ImGuiWindowFlags_NoDecoration | ImGuiWindowFlags_NoSavedSettings |
+                            ImGuiWindowFlags_NoBringToFrontOnFocus | ImGuiWindowFlags_NoMove |
+                            ImGuiWindowFlags_NoScrollWithMouse |
+                            (nav ? ImGuiWindowFlags_None : ImGuiWindowFlags_NoNav));
+}
+
+void end_filling_window() {
+    ImGui::End();
+    ImGui::PopStyleVar(3);
+}
+
+void scrolled_content(const std::function<void()>& content) {
+    ImGui::BeginChild("##content", ImVec2(0, 0), false, ImGuiWindowFlags_HorizontalScrollbar);
+    content();
+    ImGui::EndChild();
+}
+
+void viewport_body(ImGuiContext* main,
+                   WindowId viewport,
+                   const ViewportFrame& frame,
+                   bool& close,
+                   const std::function<void()>& content) {
+    Records& r = records_of(main);
+    if (frame.os_close_requested || take_close(r, viewport, frame_number_of(main)) ||
+        close_chord_pressed(r.chords, frame.keys)) {
+        close = true;
+    }
+    // A widget that holds the keyboard before anything is drawn owns this Escape.
+    const ImGuiContext& g = *ImGui::GetCurrentContext();
+    const bool suppress = g.ActiveId != 0 || !g.OpenPopupStack.empty();
+    if (begin_filling_window("##viewport", 10, true))
+        scrolled_content(content);
+    end_filling_window();
+    if (!suppress && !keyboard_held() && !question_up() && take_escape())
+        close = true;
 }
 
 void keep_open(WindowId id, bool suppress_escape, bool claim_keyboard, bool& open) {
@@ -230,11 +331,17 @@ bool is_frontmost(WindowId id) {
 }
 
 bool close_focused() {
-    // Separate windows need OS windows of their own, which this build does not open: none
-    // of them can hold the focus.
     Records& r = records();
     const std::uint64_t now = frame_number();
     std::erase_if(r.own_viewports, [&](const WindowStamp& s) { return !recent(s, now); });
+    if (r.viewports == nullptr)
+        return false;
+    for (const WindowStamp& s : r.own_viewports) {
+        if (r.viewports->focused(s.id)) {
+            request_close(s.id);
+            return true;
+        }
+    }
     return false;
 }
 
@@ -252,11 +359,7 @@ void request_close(WindowId id) {
 }
 
 bool close_requested(WindowId id) {
-    Records& r = records();
-    if (!r.to_close || r.to_close->id != id || r.to_close->frame + 2 < frame_number())
-        return false;
-    r.to_close.reset();
-    return true;
+    return take_close(records(), id, frame_number());
 }
 
 }  // namespace moriv::app::windows::frame

@@ -5,10 +5,16 @@
 // "Close Window" command close the frontmost one.
 //
 // Modes. A window is drawn inside the main window (embedded) unless the setting asks for
-// separate windows AND the window framework can give auxiliary windows OS windows of their
-// own; this build's framework cannot yet, so every window embeds whatever the setting says.
-// The bookkeeping for separate windows (their own list, the close chords) is kept so that the
-// "Close Window" command treats both kinds alike.
+// separate windows AND the window layer has registered its OS windows (`set_viewports`):
+// then it is an OS window of its own with a toolkit context of its own, run in the middle of
+// the main window's frame. When no second OS window can be opened (no window layer, as in
+// headless tests and the screenshot run, or the window system refuses one) every window
+// embeds, whatever the setting says.
+//
+// Separate windows: each comes up at its first size (the OS places it); it closes when the OS
+// asks, on a close request made at most two frames before, on a "Close Window" chord pressed
+// in it, or on Escape while no widget of it held the keyboard. They are never entered in the
+// drawn list and never take the keyboard record: each has its own keyboard.
 //
 // Embedded windows: the toolkit keeps each one's position and size under its identifier until
 // the program ends; the first size and the placement apply only while it has none. Escape
@@ -29,6 +35,10 @@
 #include <imgui.h>
 
 #include "input/keymap.h"
+
+namespace moriv::app {
+struct KeyPress;
+}
 
 namespace moriv::app::windows::frame {
 
@@ -59,11 +69,48 @@ struct WindowPlacement {
 WindowId window_id(const char* ui_id);
 WindowId viewport_id(const char* ui_id);
 
-// The setting "separate windows", and whether the window framework can open OS windows for
-// auxiliary windows at all (never in this build). Separate only when both hold.
+// The setting "separate windows". Separate only when it holds and OS windows are registered.
 void set_aux_windows_separate(bool on);
 bool aux_windows_separate();
-void set_viewports_available(bool available);
+
+// One frame of an OS window of its own, as the window layer reports it to the body.
+struct ViewportFrame {
+    std::vector<KeyPress> keys;       // pressed since its last frame, in order
+    bool os_close_requested = false;  // the title bar's close button, Alt+F4, the desktop
+    ImVec2 inner_size{0, 0};          // points
+    std::optional<ImVec2> position;   // the content's top-left corner on the screen, pixels
+    float scale = 1;                  // physical pixels per point
+};
+
+// What an OS window of its own is opened with.
+struct ViewportDescription {
+    std::string title;
+    ImVec2 inner_size{0, 0};         // points; used when the OS window is made
+    std::optional<ImVec2> position;  // screen pixels; none lets the OS place it
+    // The window's key presses and clipboard chords become the main window's while none of
+    // its text fields holds the keyboard (a pop-out area's board answers the arrows); else
+    // they reach its own widgets only.
+    bool keys_to_main = false;
+};
+
+// The window layer's OS windows, one per viewport identifier. `run` opens the window when it
+// has none yet, then runs one toolkit frame of it around `body` with its contexts current and
+// puts the caller's contexts back; false when no OS window could be opened (the caller then
+// embeds). A window that no `run` reached in a main window's frame is closed after it.
+class Viewports {
+public:
+    virtual ~Viewports() = default;
+    virtual bool run(WindowId viewport,
+                     const ViewportDescription& description,
+                     const std::function<void(const ViewportFrame&)>& body) = 0;
+    // Whether the viewport's OS window has the keyboard focus.
+    virtual bool focused(WindowId viewport) const = 0;
+};
+
+// Registers the window layer's OS windows for the current (the main window's) toolkit
+// context; null takes them back. The pointer must outlive its registration.
+void set_viewports(Viewports* viewports);
+Viewports* viewports();
 
 // The chords bound to "Close Window", published every frame for separate windows, whose keys
 // the main window never sees.
@@ -104,6 +151,25 @@ auto show(const char* ui_id,
     return result;
 }
 
+// What runs inside a separate window, once per frame of its viewport: decides whether it
+// closes (the OS, a close request, a close chord; then Escape after the content), fills the
+// window, and runs `content` in a scroll area inside a margin of 10 points. Sets `close`,
+// never clears it. `main` is the main window's toolkit context, whose records it reads.
+void viewport_body(ImGuiContext* main,
+                   WindowId viewport,
+                   const ViewportFrame& frame,
+                   bool& close,
+                   const std::function<void()>& content);
+
+// The toolkit window that fills an OS window of its own (square corners, no border, the
+// margin inside); `nav`: the keyboard may move between its widgets. Always end it with
+// `end_filling_window`.
+bool begin_filling_window(const char* name, float margin, bool nav);
+void end_filling_window();
+
+// The content's scroll area: both ways, taking the whole area it is given.
+void scrolled_content(const std::function<void()>& content);
+
 // After an embedded window was drawn: a pending close request for it, Escape, the keyboard
 // record and the drawn list.
 void keep_open(WindowId id, bool suppress_escape, bool claim_keyboard, bool& open);
@@ -111,8 +177,8 @@ void keep_open(WindowId id, bool suppress_escape, bool claim_keyboard, bool& ope
 // Whether `id` is the frontmost of the embedded auxiliary windows drawn recently.
 bool is_frontmost(WindowId id);
 
-// "Close Window": the focused separate window (true when there was one), else the frontmost
-// embedded one; either closes in the next frame.
+// "Close Window": the separate window whose OS window has the focus (true when there was
+// one), else the frontmost embedded one; either closes in the next frame.
 bool close_focused();
 void close_frontmost();
 

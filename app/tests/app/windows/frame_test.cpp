@@ -1,6 +1,8 @@
 // The auxiliary-window frame in headless frames: first size and place, Escape closing only
 // the frontmost window (and never one whose text field holds the keyboard), the lifetime of a
-// close request, and the recency of the drawn list.
+// close request, and the recency of the drawn list; separate windows in contexts of their own:
+// their size, each way they close, the focused one closed by Close Window, and embedding when
+// no OS window opens.
 #include "app/windows/frame.h"
 
 #include <cmath>
@@ -12,6 +14,7 @@
 #include <imgui_internal.h>
 
 #include "support/headless_imgui.h"
+#include "support/headless_viewports.h"
 
 namespace moriv::app::windows::frame {
 namespace {
@@ -150,7 +153,7 @@ TEST_F(AuxFrame, CloseFrontmostClosesTheWindowInFrontInTheNextFrame) {
     frame();
     frame();
     ui_.frame([&]() {
-        EXPECT_FALSE(close_focused());  // no window of its own in this build
+        EXPECT_FALSE(close_focused());  // no OS windows are registered
         close_frontmost();
     });
     frame();
@@ -172,6 +175,167 @@ TEST_F(AuxFrame, SeparateWindowsEmbedWhileTheFrameworkCannotOpenThem) {
     ImGuiWindow* w = ImGui::FindWindowByID(window_id("a"));
     ASSERT_NE(w, nullptr);
     EXPECT_TRUE(w->Active);
+}
+
+// The same windows with "separate windows" on and OS windows to give them.
+class SeparateFrame : public AuxFrame {
+protected:
+    SeparateFrame() {
+        set_aux_windows_separate(true);
+        set_viewports(&os_);
+        set_close_chords({*input::keymap::parse_shortcut("Ctrl+W")});
+    }
+
+    ~SeparateFrame() override { set_viewports(nullptr); }
+
+    // A main window's frame, after which the OS windows no window ran in close.
+    void os_frame(const std::vector<std::string>& order = {"a"},
+                  const std::function<void(const std::string&)>& body = {}) {
+        frame(order, body);
+        os_.end_frame();
+    }
+
+    const WindowId a_ = viewport_id("a");
+    testing::HeadlessViewports os_;
+};
+
+TEST_F(SeparateFrame, AWindowOfItsOwnComesUpAtItsSizeAndNothingOfItIsInTheMainWindow) {
+    os_frame();
+    os_frame();
+    ASSERT_TRUE(os_.is_open(a_));
+    EXPECT_EQ(os_.size(a_).x, 300);
+    EXPECT_EQ(os_.size(a_).y, 200);
+    EXPECT_EQ(os_.title(a_), "Window a");
+    EXPECT_GT(os_.vertices(a_), 0);
+    EXPECT_EQ(ImGui::FindWindowByID(window_id("a")), nullptr);
+    EXPECT_TRUE(windows_drawn().empty());
+    EXPECT_FALSE(keyboard_window().has_value());
+    // Escape in the main window is not its own.
+    ui_.press(GLFW_KEY_ESCAPE);
+    os_frame();
+    EXPECT_TRUE(open_["a"]);
+    // Its owner closes it: the OS window goes after that frame.
+    open_["a"] = false;
+    os_frame();
+    EXPECT_FALSE(os_.is_open(a_));
+}
+
+TEST_F(SeparateFrame, TheOsCloseChordsAndEscapeCloseItAfterItsContentIsDrawn) {
+    // A chord is read from the presses the window system reports (a synthetic key carries its
+    // modifiers only there); Escape from the toolkit's input.
+    const auto chord = [](bool ctrl, bool shift, bool alt) {
+        return std::vector<KeyPress>{{GLFW_KEY_W, ctrl, alt, shift, false}};
+    };
+    const auto escape = [](bool ctrl) {
+        return [=](ImGuiIO& io) {
+            io.KeysDown[GLFW_KEY_ESCAPE] = true;
+            io.KeyCtrl = ctrl;
+        };
+    };
+
+    struct Case {
+        const char* what;
+        std::vector<KeyPress> keys;
+        std::function<void(ImGuiIO&)> input;
+        bool os_close;
+        bool closes;
+    };
+
+    const std::vector<Case> cases{
+        {"the OS asks", {}, nullptr, true, true},
+        {"Ctrl+W", chord(true, false, false), nullptr, false, true},
+        {"Ctrl+Shift+W", chord(true, true, false), nullptr, false, false},
+        {"Ctrl+Alt+W", chord(true, false, true), nullptr, false, false},
+        {"W", chord(false, false, false), nullptr, false, false},
+        {"Escape", {}, escape(false), false, true},
+        {"Ctrl+Escape", {}, escape(true), false, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        open_["a"] = true;
+        os_frame();
+        os_frame();
+        os_.press(a_, c.keys);
+        if (c.input)
+            os_.give(a_, c.input);
+        if (c.os_close)
+            os_.ask_to_close(a_);
+        bool drawn = false;
+        os_frame({"a"}, [&](const std::string&) { drawn = true; });
+        EXPECT_TRUE(drawn);
+        EXPECT_EQ(open_["a"], !c.closes);
+        os_frame();
+        EXPECT_EQ(os_.is_open(a_), !c.closes);
+    }
+}
+
+TEST_F(SeparateFrame, EscapeInItsTextFieldLeavesItOpen) {
+    char text[32] = "";
+    bool focus = true;
+    const auto field = [&](const std::string&) {
+        if (focus)
+            ImGui::SetKeyboardFocusHere();
+        focus = false;
+        ImGui::InputText("##field", text, sizeof text);
+    };
+    for (int i = 0; i < 3; ++i)
+        os_frame({"a"}, field);
+    os_.give(a_, [](ImGuiIO& io) { io.KeysDown[GLFW_KEY_ESCAPE] = true; });
+    os_frame({"a"}, field);
+    EXPECT_TRUE(open_["a"]);
+}
+
+TEST_F(SeparateFrame, ACloseRequestHoldsForTwoFramesAfterItWasMade) {
+    for (int late : {0, 1, 2, 3}) {
+        SCOPED_TRACE(late);
+        open_["a"] = true;
+        os_frame();
+        ui_.frame([&]() {
+            request_close(a_);
+            if (late == 0)
+                show_window("a", "Window a", open_["a"], 300, 200, WindowPlacement::centred(),
+                            []() {});
+        });
+        for (int i = 1; i < late; ++i)
+            os_frame({});
+        if (late > 0)
+            os_frame();
+        EXPECT_EQ(open_["a"], late == 3);
+    }
+}
+
+TEST_F(SeparateFrame, CloseWindowClosesTheOneWithTheFocus) {
+    // Close Window runs after the windows of its frame are drawn.
+    const auto close_window = [&]() {
+        bool found = false;
+        ui_.frame([&]() {
+            for (const char* id : {"a", "b"}) {
+                show_window(id, std::string("Window ") + id, open_[id], 300, 200,
+                            WindowPlacement::centred(), []() {});
+            }
+            found = close_focused();
+        });
+        os_.end_frame();
+        return found;
+    };
+    os_frame({"a", "b"});
+    EXPECT_FALSE(close_window());
+    os_.focus = viewport_id("b");
+    EXPECT_TRUE(close_window());
+    os_frame({"a", "b"});
+    EXPECT_TRUE(open_["a"]);
+    EXPECT_FALSE(open_["b"]);
+}
+
+TEST_F(SeparateFrame, EveryWindowEmbedsWhenNoOsWindowOpens) {
+    os_.refuse = true;
+    os_frame();
+    os_frame();
+    EXPECT_FALSE(os_.is_open(a_));
+    ImGuiWindow* w = ImGui::FindWindowByID(window_id("a"));
+    ASSERT_NE(w, nullptr);
+    EXPECT_TRUE(w->Active);
+    EXPECT_EQ(w->Size.x, 300);
 }
 
 TEST(CloseChords, TheChordsOfCloseWindowAreTheOnesPublished) {

@@ -1,0 +1,130 @@
+#pragma once
+// OS windows of their own for headless tests: each viewport is a toolkit context of its own on
+// the main context's font atlas, sized by its description, with input a test gives it. Register
+// it with `windows::frame::set_viewports` while the main context is current.
+#include <functional>
+#include <map>
+#include <optional>
+#include <vector>
+
+#include <GLFW/glfw3.h>
+#include <imgui.h>
+
+#include "app/app.h"
+#include "app/windows/frame.h"
+
+namespace moriv::app::testing {
+
+class HeadlessViewports final : public windows::frame::Viewports {
+public:
+    using WindowId = windows::frame::WindowId;
+
+    ~HeadlessViewports() override {
+        ImGuiContext* previous = ImGui::GetCurrentContext();
+        for (auto& [id, w] : windows_)
+            ImGui::DestroyContext(w.context);
+        ImGui::SetCurrentContext(previous);
+    }
+
+    bool run(WindowId viewport,
+             const windows::frame::ViewportDescription& description,
+             const std::function<void(const windows::frame::ViewportFrame&)>& body) override {
+        if (refuse)
+            return false;
+        ImGuiContext* main = ImGui::GetCurrentContext();
+        Window& w = windows_[viewport];
+        if (w.context == nullptr) {
+            w.context = ImGui::CreateContext(ImGui::GetIO().Fonts);
+            w.size = description.inner_size;
+            w.title = description.title;
+            ImGui::SetCurrentContext(w.context);
+            ImGuiIO& io = ImGui::GetIO();
+            io.IniFilename = nullptr;
+            io.DeltaTime = 1.0F / 60;
+            io.KeyMap[ImGuiKey_Escape] = GLFW_KEY_ESCAPE;
+            io.KeyMap[ImGuiKey_Enter] = GLFW_KEY_ENTER;
+            io.KeyMap[ImGuiKey_Tab] = GLFW_KEY_TAB;
+        }
+        w.ran = true;
+        ImGui::SetCurrentContext(w.context);
+        ImGuiIO& io = ImGui::GetIO();
+        io.DisplaySize = w.size;
+        if (w.input) {
+            w.input(io);
+            w.input = nullptr;
+        }
+        ImGui::NewFrame();
+        windows::frame::ViewportFrame frame;
+        frame.inner_size = w.size;
+        frame.position = ImVec2(100, 50);
+        frame.os_close_requested = std::exchange(w.os_close, false);
+        frame.keys = std::exchange(w.keys, {});
+        body(frame);
+        ImGui::Render();
+        w.vertices = ImGui::GetDrawData()->TotalVtxCount;
+        for (bool& down : io.KeysDown)
+            down = false;
+        io.KeyCtrl = io.KeyShift = io.KeyAlt = io.KeySuper = false;
+        ImGui::SetCurrentContext(main);
+        return true;
+    }
+
+    bool focused(WindowId viewport) const override { return focus == viewport; }
+
+    // Forgets the windows no run reached since the last call, as the window layer closes them.
+    void end_frame() {
+        ImGuiContext* previous = ImGui::GetCurrentContext();
+        std::erase_if(windows_, [](auto& entry) {
+            if (entry.second.ran)
+                return false;
+            ImGui::DestroyContext(entry.second.context);
+            return true;
+        });
+        for (auto& [id, w] : windows_)
+            w.ran = false;
+        ImGui::SetCurrentContext(previous);
+    }
+
+    bool is_open(WindowId viewport) const { return windows_.count(viewport) != 0; }
+
+    // The window's size when it came up, its title, and the vertices of its last frame.
+    ImVec2 size(WindowId viewport) const { return windows_.at(viewport).size; }
+
+    const std::string& title(WindowId viewport) const { return windows_.at(viewport).title; }
+
+    int vertices(WindowId viewport) const { return windows_.at(viewport).vertices; }
+
+    ImGuiContext* context(WindowId viewport) const { return windows_.at(viewport).context; }
+
+    // Input for the window's next frame (keys, modifiers, the pointer), and the OS asking it
+    // to close in its next frame.
+    void give(WindowId viewport, std::function<void(ImGuiIO&)> input) {
+        windows_[viewport].input = std::move(input);
+    }
+
+    void ask_to_close(WindowId viewport) { windows_[viewport].os_close = true; }
+
+    // Key presses the window system reports in the window's next frame.
+    void press(WindowId viewport, std::vector<KeyPress> keys) {
+        windows_[viewport].keys = std::move(keys);
+    }
+
+    bool refuse = false;
+    std::optional<WindowId> focus;
+
+private:
+    struct Window {
+        ImGuiContext* context = nullptr;
+        ImVec2 size{0, 0};
+        std::string title;
+        bool ran = false;
+        bool os_close = false;
+        int vertices = 0;
+        std::function<void(ImGuiIO&)> input;
+        std::vector<KeyPress> keys;
+    };
+
+    std::map<WindowId, Window> windows_;
+};
+
+}  // namespace moriv::app::testing
