@@ -17,6 +17,7 @@
 
 #include "app/file_browser.h"
 #include "app/frame.h"
+#include "app/frame_stats.h"
 #include "app/screenshots.h"
 #include "app/settings_sync.h"
 #include "i18n/fonts.h"
@@ -361,6 +362,7 @@ Result<void, std::string> run_window(startup::StartupOptions options) {
     app->dialogs.files.attach_window(file_dialogs::x11_parent(glfwGetX11Window(window)),
                                      []() { glfwPostEmptyEvent(); });
     access::configure_from_environment();
+    frame_stats::configure_from_environment();
 
     std::string title = name;
     bool running = true;
@@ -381,6 +383,7 @@ Result<void, std::string> run_window(startup::StartupOptions options) {
         } else {
             glfwPollEvents();
         }
+        frame_stats::frame_began();
         main_window->make_current();
         // Characters typed, or met last frame in a record, that the atlas lacks: build it again
         // with them before this frame draws.
@@ -443,6 +446,7 @@ Result<void, std::string> run_window(startup::StartupOptions options) {
                 run->picture_requested = false;
                 screenshots::deliver_screenshot(*run->slot, read_back(fb_w, fb_h));
             }
+            frame_stats::frame_worked();
             glfwSwapBuffers(window);
         }
         main_window->frame_drawn();
@@ -470,6 +474,7 @@ Result<void, std::string> run_window(startup::StartupOptions options) {
 
     startup::on_exit(*app);
     app.reset();
+    frame_stats::write_report();
     return {};
 }
 
