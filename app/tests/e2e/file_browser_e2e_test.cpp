@@ -111,15 +111,11 @@ TEST_F(WindowE2e, TheThumbnailViewShowsEachRecordsFinalPosition) {
         EXPECT_EQ(place->value("value", ""), path.string()) << name;
     }
 
-    // A double-click on a tile opens its record.
+    // A tile clicked, then Enter, opens its record (the double-click is the headless test's).
     const auto tile = dump_node(dump, "list_item", "nine.sgf", 1s);
     ASSERT_TRUE(tile);
-    const auto& t = (*tile)["bounds"];
-    sh("xdotool mousemove --window " + window + " " +
-       std::to_string(std::lround(t[0].get<float>() + t[2].get<float>() / 2)) + " " +
-       std::to_string(std::lround(t[1].get<float>() + t[3].get<float>() / 2)));
-    std::this_thread::sleep_for(200ms);
-    sh("xdotool click --repeat 2 --delay 80 --window " + window + " 1");
+    click_node(window, *tile);
+    keys(window, "Return");
     EXPECT_TRUE(dump_shows(dump, "board", "Board", "9×9 board, move 5")) << read_text(log);
     EXPECT_EQ(sh("xdotool getwindowname " + window), "nine.sgf — Moriv.AI");
 
