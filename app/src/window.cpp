@@ -17,6 +17,7 @@
 
 #include "app/file_browser.h"
 #include "app/frame.h"
+#include "app/frame_stats.h"
 #include "app/screenshots.h"
 #include "app/settings_sync.h"
 #include "board/lit_stones.h"
@@ -388,6 +389,7 @@ Result<void, std::string> run_window(startup::StartupOptions options) {
     OsViewports viewports(*main_window);
     if (!app->launch.screenshots)
         windows::frame::set_viewports(&viewports);
+    frame_stats::configure_from_environment();
 
     std::string title = name;
     bool running = true;
@@ -408,6 +410,7 @@ Result<void, std::string> run_window(startup::StartupOptions options) {
         } else {
             glfwPollEvents();
         }
+        frame_stats::frame_began();
         main_window->make_current();
         // Characters typed, or met last frame in a record, that the atlas lacks: build it again
         // with them before this frame draws.
@@ -472,6 +475,7 @@ Result<void, std::string> run_window(startup::StartupOptions options) {
                 run->picture_requested = false;
                 screenshots::deliver_screenshot(*run->slot, read_back(fb_w, fb_h));
             }
+            frame_stats::frame_worked();
             glfwSwapBuffers(window);
         }
         main_window->frame_drawn();
@@ -501,6 +505,7 @@ Result<void, std::string> run_window(startup::StartupOptions options) {
     windows::frame::set_viewports(nullptr);
     startup::on_exit(*app);
     app.reset();
+    frame_stats::write_report();
     return {};
 }
 

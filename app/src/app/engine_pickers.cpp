@@ -1,8 +1,6 @@
 #include "app/engine_pickers.h"
 
 #include <algorithm>
-#include <cstdlib>
-#include <system_error>
 
 #include "moriv/base/log.h"
 #include "moriv/base/text.h"
@@ -11,6 +9,7 @@
 #include "app/engine.h"
 #include "app/file_browser.h"
 #include "app/settings_sync.h"
+#include "input/open_file.h"
 
 namespace moriv::app::engine_pickers {
 namespace {
@@ -19,13 +18,8 @@ using file_browser::BrowserKind;
 
 constexpr std::string_view LOG_TARGET = "moriv_app::app::engine";
 
-bool is_folder(const std::filesystem::path& p) {
-    std::error_code ec;
-    return !p.empty() && std::filesystem::is_directory(p, ec) && !ec;
-}
-
 void open_picker(App& app, BrowserKind kind) {
-    browser_session::open(app, kind, start_folder(app, kind));
+    input::open_file(app, kind);
     if (app.browser)
         app.browser->put_in_force = true;
 }
@@ -38,34 +32,6 @@ void open_executable_picker(App& app) {
 
 void open_model_picker(App& app) {
     open_picker(app, BrowserKind::Model);
-}
-
-std::filesystem::path start_folder(const App& app, BrowserKind kind) {
-    const settings::EngineSection& e = app.shell.settings.engine;
-    const settings::RecentFolders& recent = app.shell.settings.ui.recent_folders;
-    std::optional<std::filesystem::path> in_force;
-    const std::vector<std::filesystem::path>* folders = &recent.record;
-    switch (kind) {
-        case BrowserKind::Executable:
-            in_force = e.executable ? e.executable : e.own_executable;
-            folders = &recent.executable;
-            break;
-        case BrowserKind::Model:
-            in_force = e.model;
-            folders = &recent.model;
-            break;
-        case BrowserKind::Record:
-            break;
-    }
-    if (in_force && is_folder(in_force->parent_path()))
-        return in_force->parent_path();
-    for (const auto& folder : *folders) {
-        if (is_folder(folder))
-            return folder;
-    }
-    if (const char* home = std::getenv("HOME"); home != nullptr && home[0] == '/')
-        return home;
-    return "/";
 }
 
 void choose(App& app, BrowserKind kind, const std::filesystem::path& path, bool put_in_force) {

@@ -14,6 +14,7 @@
 #include "app/background.h"
 #include "app/engine_pickers.h"
 #include "app/files.h"
+#include "app/frame_stats.h"
 #include "app_event.h"
 #include "i18n/describe.h"
 #include "i18n/i18n.h"
@@ -23,9 +24,20 @@ namespace moriv::app::browser_session {
 namespace {
 
 constexpr std::string_view LOG_TARGET = "moriv_app::app::file_browser";
-constexpr std::size_t RECENT_FOLDERS = 8;
 
 using file_browser::BrowserKind;
+
+settings::BrowserRole role_of(BrowserKind kind) {
+    switch (kind) {
+        case BrowserKind::Executable:
+            return settings::BrowserRole::Executable;
+        case BrowserKind::Model:
+            return settings::BrowserRole::Model;
+        case BrowserKind::Record:
+            return settings::BrowserRole::Record;
+    }
+    return settings::BrowserRole::Record;
+}
 
 std::uint64_t next_token(App& app) {
     return app.listing_counter->fetch_add(1) + 1;
@@ -94,21 +106,6 @@ void spawn_previews(App& app, Session& s) {
         });
 }
 
-// The chosen file's folder becomes the first of the kind's recent folders.
-void remember_folder(App& app, BrowserKind kind, const std::filesystem::path& folder) {
-    settings::RecentFolders& recent = app.shell.settings.ui.recent_folders;
-    auto& list = kind == BrowserKind::Executable ? recent.executable
-                 : kind == BrowserKind::Model    ? recent.model
-                                                 : recent.record;
-    // A folder whose name is not UTF-8 would make every later settings save fail.
-    if (!moriv::text::is_valid_utf8(folder.string()))
-        return;
-    std::erase(list, folder);
-    list.insert(list.begin(), folder);
-    if (list.size() > RECENT_FOLDERS)
-        list.resize(RECENT_FOLDERS);
-}
-
 }  // namespace
 
 file_browser::Probed load_details(const file_browser::BrowserEntry& entry, BrowserKind kind) {
@@ -146,29 +143,19 @@ file_browser::Probed load_details(const file_browser::BrowserEntry& entry, Brows
 
 void open(App& app, BrowserKind kind, const std::filesystem::path& folder) {
     const std::uint64_t token = next_token(app);
-    const settings::RecentFolders& recent = app.shell.settings.ui.recent_folders;
-    const auto& list = kind == BrowserKind::Executable ? recent.executable
-                       : kind == BrowserKind::Model    ? recent.model
-                                                       : recent.record;
+    const settings::UiSection& ui = app.shell.settings.ui;
+    const settings::RecentFolders& recent = ui.recent_folders;
+    std::vector<std::filesystem::path> list = kind == BrowserKind::Executable ? recent.executable
+                                              : kind == BrowserKind::Model    ? recent.model
+                                                                              : recent.record;
+    // Before any record folder is kept, the folder the last save dialog chose stands in.
+    if (kind == BrowserKind::Record && list.empty() && ui.last_directory)
+        list.push_back(*ui.last_directory);
     app.browser = std::make_unique<Session>(
-        Session{file_browser::FileBrowser(kind, folder, token, app.shell.settings.ui.file_browser),
+        Session{file_browser::FileBrowser(kind, folder, token, ui.file_browser),
                 file_browser::DetailsCache{}, file_browser::build_places(list)});
+    frame_stats::browser_opened();
     start_listing(app, *app.browser);
-}
-
-std::filesystem::path start_folder(const App& app) {
-    std::error_code ec;
-    if (const auto& path = app.doc.document.path) {
-        if (std::filesystem::is_directory(path->parent_path(), ec))
-            return path->parent_path();
-    }
-    for (const auto& folder : app.shell.settings.ui.recent_folders.record) {
-        if (std::filesystem::is_directory(folder, ec))
-            return folder;
-    }
-    if (const char* home = std::getenv("HOME"); home != nullptr && home[0] == '/')
-        return home;
-    return "/";
 }
 
 void close(App& app) {
@@ -193,7 +180,8 @@ void carry_out(App& app, const file_browser::BrowserAction& action) {
                        // Over unsaved edits the loaded record waits behind "Replace this
                        // game?".
                        const bool put_in_force = s.put_in_force;
-                       remember_folder(app, kind, path.parent_path());
+                       settings::push_recent_folder(app.shell.settings.ui.recent_folders,
+                                                    role_of(kind), path.parent_path());
                        close(app);
                        if (kind == BrowserKind::Record)
                            files::spawn_record_load(app, OpenRequest{path, 0});
@@ -222,8 +210,11 @@ void on_listing(App& app, event::ListingDone&& ev) {
     if (!app.browser)
         return;
     Session& s = *app.browser;
+    const bool current = ev.token == s.browser.listing_token();
     if (s.browser.apply_listing(ev.token, std::move(ev.result), s.cache))
         spawn_previews(app, s);
+    if (current)
+        frame_stats::listing_arrived();
 }
 
 void on_preview(App& app, event::PreviewDone&& ev) {
@@ -234,6 +225,8 @@ void on_preview(App& app, event::PreviewDone&& ev) {
         s.cache.put(ev.path, std::move(*ev.probed));
     else
         spawn_previews(app, s);  // a prober ended: start again if work is left
+    if (s.provers->load() == 0 && s.browser.probe_queue()->size() == 0)
+        frame_stats::probes_done();
 }
 
 }  // namespace moriv::app::browser_session

@@ -41,13 +41,9 @@ struct Session {
 using ListingCounter = std::shared_ptr<std::atomic<std::uint64_t>>;
 
 // Opens the browser of the kind at the folder (replacing one already open) and starts its
-// listing.
+// listing (`input::open_file` chooses the folder).
 void open(App& app, file_browser::BrowserKind kind, const std::filesystem::path& folder);
 void close(App& app);
-
-// Where the Record browser opens: the open game's folder, else the newest folder a record was
-// chosen in, else the home folder, else the root.
-std::filesystem::path start_folder(const App& app);
 
 // Carries out what the browser window answered this frame.
 void carry_out(App& app, const file_browser::BrowserAction& action);

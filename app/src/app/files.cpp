@@ -157,8 +157,10 @@ void open_loaded(App& app, document::LoadedRecord record, const std::filesystem:
     editor_bodies::flush_comment_edits(app);
     engine::replace_game(app, std::move(record.game), std::move(stored), std::move(opened), target);
     windows::game_windows::forget_game_info(app);
-    // File › Open Recent offers it from now on.
+    // File › Open Recent offers it from now on; Open starts in its folder, no longer in the
+    // one the program was started in.
     settings::push_recent_file(app.shell.settings.ui, path);
+    app.launch.start_folder.reset();
     std::vector<std::string> clauses;
     for (std::size_t i = 0; i < record.warnings.size() && i < document::SHOWN_WARNINGS; ++i)
         clauses.push_back(i18n::describe::load_warning(record.warnings[i]));

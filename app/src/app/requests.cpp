@@ -33,6 +33,7 @@
 #include "clipboard/paste.h"
 #include "i18n/describe.h"
 #include "i18n/i18n.h"
+#include "input/open_file.h"
 #include "input/perform.h"
 #include "input/save_dialogs.h"
 #include "layouts/experience.h"
@@ -420,8 +421,7 @@ void run_request(App& app, const input::AppRequest& r) {
             windows::game_windows::open_new_game(app);
             return;
         case RequestKind::Open:
-            browser_session::open(app, file_browser::BrowserKind::Record,
-                                  browser_session::start_folder(app));
+            input::open_file(app, file_browser::BrowserKind::Record);
             return;
         case RequestKind::OpenFromServer:
             w.open_from_server = true;

@@ -23,6 +23,7 @@
 #include "app/engine.h"
 #include "app/file_browser.h"
 #include "app/requests.h"
+#include "input/open_file.h"
 #include "windows/game_windows.h"
 #include "windows/layouts/window.h"
 
@@ -407,8 +408,7 @@ void apply_scene(App& app, Scene scene) {
             windows::game_windows::open_game_info(app);
             return;
         case Scene::FileBrowser:
-            browser_session::open(app, file_browser::BrowserKind::Record,
-                                  browser_session::start_folder(app));
+            input::open_file(app, file_browser::BrowserKind::Record);
             return;
         case Scene::Layouts:
             windows::layouts::open(app);

@@ -28,17 +28,6 @@ bool is_dir(const fs::path& p) {
     return !p.empty() && fs::is_directory(p, ec);
 }
 
-// The file the document is saved to, or else the one it was read from.
-std::optional<fs::path> document_file(const document::Document& doc) {
-    if (doc.path)
-        return doc.path;
-    if (doc.origin) {
-        if (const auto* imported = std::get_if<document::origin::Imported>(&*doc.origin))
-            return imported->path;
-    }
-    return std::nullopt;
-}
-
 // The path's parts, without empty ones (a trailing or repeated separator); a Windows drive
 // letter in upper case, since "c:" and "C:" are one drive.
 std::vector<std::string> path_components(const fs::path& path) {
@@ -96,6 +85,8 @@ void remember_folder(App& app, const fs::path& chosen) {
     const fs::path folder = chosen.parent_path();
     if (!folder.empty())
         settings::set_last_directory(app.shell.settings.ui, folder);
+    // The folder the program was started in served until the user chose one.
+    app.launch.start_folder.reset();
 }
 
 void carry_out(App& app, const PendingDialog& pending, const fs::path& path) {
@@ -199,13 +190,23 @@ void dialog_step(App& app) {
         carry_out(app, *pending, *answer->path);
 }
 
+std::optional<fs::path> document_file(const document::Document& doc) {
+    if (doc.path)
+        return doc.path;
+    if (doc.origin) {
+        if (const auto* imported = std::get_if<document::origin::Imported>(&*doc.origin))
+            return imported->path;
+    }
+    return std::nullopt;
+}
+
 std::optional<fs::path> save_dialog_dir(const App& app) {
     if (const auto file = document_file(app.doc.document); file && is_dir(file->parent_path()))
         return file->parent_path();
-    if (const auto& last = app.shell.settings.ui.last_directory; last && is_dir(*last))
-        return *last;
     if (const auto& launched = app.launch.start_folder; launched && is_dir(*launched))
         return *launched;
+    if (const auto& last = app.shell.settings.ui.last_directory; last && is_dir(*last))
+        return *last;
     return std::nullopt;
 }
 

@@ -43,10 +43,14 @@ bool save_as_before_replace(App& app);
 // Once per frame: draws the open dialog and carries out its answer.
 void dialog_step(App& app);
 
+// The file the document is saved to, or else the one it was read from; none for a new or
+// pasted game.
+std::optional<std::filesystem::path> document_file(const document::Document& doc);
+
 // The start folder of the save dialogs: the folder of the document's file (or of the file it
-// was read from) when it exists, else "last_directory" when it is an existing folder, else the
-// folder the program was started in (`launch_start_folder`) when it still exists, else none
-// (the dialog chooses).
+// was read from) when it exists, else the folder the program was started in
+// (`launch_start_folder`) while no record has been opened or saved and it still exists, else
+// "last_directory" when it is an existing folder, else none (the dialog chooses).
 std::optional<std::filesystem::path> save_dialog_dir(const App& app);
 
 // What decides whether the folder the program was started in is a start folder for the file

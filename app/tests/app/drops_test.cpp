@@ -9,12 +9,14 @@
 #include <thread>
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include "app/app.h"
 #include "app/file_browser.h"
 #include "app/frame.h"
 #include "app/startup.h"
 #include "support/headless_imgui.h"
+#include "windows/file_browser/window.h"
 
 namespace moriv::app {
 namespace {
@@ -173,6 +175,49 @@ TEST_F(DropFrames, RefusedDropsChangeNothingAndEditsAreAskedAbout) {
     drop({dir_ / "a.sgf"});
     ASSERT_TRUE(frames_until([&]() { return app_->window_requests.replacement.has_value(); }));
     EXPECT_FALSE(app_->doc.document.path.has_value());
+}
+
+TEST_F(DropFrames, APipeNamedLikeARecordFailsCleanlyByEveryRoadThatOpensIt) {
+    // Nobody writes to the pipe: a read that waited for a writer would never end.
+    const fs::path pipe = dir_ / "x.sgf";
+    ASSERT_EQ(mkfifo(pipe.c_str(), 0600), 0);
+    ASSERT_EQ(mkfifo((dir_ / "folder" / "x.sgf").c_str(), 0600), 0);
+    namespace typed = windows::file_browser::typed;
+    // A typed path to it is a record the browser opens at once, as a double-click does.
+    EXPECT_EQ(windows::file_browser::check_typed_path(file_browser::BrowserKind::Record,
+                                                      pipe.string(), false),
+              (windows::file_browser::TypedPath{typed::File{dir_, pipe}}));
+    const std::vector<std::pair<const char*, std::function<void()>>> roads = {
+        {"dropped",
+         [&]() {
+             drop({pipe});
+         }},
+        // Another pipe of the name, so that its notice is a new one.
+        {"chosen in the browser",
+         [&]() {
+             browser_session::open(*app_, file_browser::BrowserKind::Record, dir_ / "folder");
+             browser_session::carry_out(*app_,
+                                        file_browser::action::Confirm{dir_ / "folder" / "x.sgf"});
+         }},
+    };
+    // The load's failure is said as an error notice naming the file.
+    const auto said = [&]() {
+        std::vector<std::string> out;
+        for (const Notice& n : app_->shell.notices.items())
+            out.push_back(n.text);
+        return out;
+    };
+    for (const auto& [road, open] : roads) {
+        SCOPED_TRACE(road);
+        const std::size_t before = said().size();
+        open();
+        ASSERT_TRUE(frames_until([&]() { return !app_->loads.pending.has_value(); }));
+        EXPECT_FALSE(app_->doc.document.path.has_value());
+        const std::vector<std::string> now = said();
+        ASSERT_EQ(now.size(), before + 1);
+        EXPECT_NE(now.back().find("x.sgf"), std::string::npos) << now.back();
+        EXPECT_EQ(app_->shell.notices.items().back().level, NoticeLevel::Error);
+    }
 }
 
 }  // namespace

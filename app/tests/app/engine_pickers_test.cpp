@@ -114,11 +114,19 @@ TEST_F(EnginePickers, EachPickerOpensAtTheFolderOfThePathInForce) {
         {"its folder is gone: the newest folder chosen in",
          dir_ / "gone" / "katago",
          {},
-         {dir_ / "missing", dir_ / "models"},
+         {dir_ / "models", dir_ / "bin"},
          BrowserKind::Executable,
          dir_ / "models"},
-        {"nothing known: home", {}, {}, {dir_ / "missing"}, BrowserKind::Model, fallback},
+        {"only the newest folder is tried, then the data folder's models",
+         {},
+         dir_ / "gone" / "net.bin.gz",
+         {dir_ / "missing", dir_ / "bin"},
+         BrowserKind::Model,
+         dir_ / "data" / "models"},
+        {"nothing known: home", {}, {}, {dir_ / "missing"}, BrowserKind::Executable, fallback},
     };
+    fs::create_directories(dir_ / "data" / "models");
+    fs::remove_all(dir_ / "data" / "engines");
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         e.executable = c.executable;

@@ -145,13 +145,19 @@ TEST_F(BrowserSession, ResultsOfAFolderLeftBehindChangeNothing) {
     ASSERT_TRUE(until([&] { return all_probed(); }));
     EXPECT_EQ(session().browser.folder(), dir_ / "records");
 
-    fs::remove_all(dir_ / "records" / "sub");
+    // A folder deleted while it is shown: Refresh says so, and Back still works.
     browser_session::carry_out(*app_, file_browser::action::Navigate{dir_ / "records" / "sub"});
     ASSERT_TRUE(until(
+        [&] { return std::holds_alternative<file_browser::Listed>(session().browser.listing()); }));
+    fs::remove_all(dir_ / "records" / "sub");
+    browser_session::carry_out(*app_, file_browser::action::Relist{});
+    ASSERT_TRUE(until(
         [&] { return std::holds_alternative<file_browser::Failed>(session().browser.listing()); }));
+    // The cause, which the window shows after "This folder could not be read: ".
     EXPECT_FALSE(std::get<file_browser::Failed>(session().browser.listing()).message.empty());
     browser_session::carry_out(*app_, file_browser::action::Back{});
     ASSERT_TRUE(until([&] { return all_probed(); })) << "Back still works";
+    EXPECT_EQ(session().browser.folder(), dir_ / "records");
 }
 
 TEST_F(BrowserSession, ModelsAreReadFromTheirHeaders) {

@@ -10,40 +10,6 @@
 namespace {
 using namespace moriv_e2e;
 
-// A node of the dump by its role and name, once the dump holds one.
-std::optional<nlohmann::json> dump_node(const fs::path& dump,
-                                        const std::string& role,
-                                        const std::string& name,
-                                        std::chrono::milliseconds limit = 20s) {
-    const auto end = std::chrono::steady_clock::now() + limit;
-    while (std::chrono::steady_clock::now() < end) {
-        const auto j = nlohmann::json::parse(read_text(dump), nullptr, false);
-        if (!j.is_discarded() && j.contains("nodes")) {
-            for (const auto& n : j["nodes"]) {
-                if (n.value("role", "") == role && n.value("name", "") == name)
-                    return n;
-            }
-        }
-        std::this_thread::sleep_for(100ms);
-    }
-    return std::nullopt;
-}
-
-// Waits until the dump's node reads `value`.
-bool dump_shows(const fs::path& dump,
-                const std::string& role,
-                const std::string& name,
-                const std::string& value,
-                std::chrono::milliseconds limit = 15s) {
-    const auto end = std::chrono::steady_clock::now() + limit;
-    while (std::chrono::steady_clock::now() < end) {
-        if (auto n = dump_node(dump, role, name, 1s); n && n->value("value", "") == value)
-            return true;
-        std::this_thread::sleep_for(100ms);
-    }
-    return false;
-}
-
 // Plays a move on the point in the middle of the board.
 void click_board_centre(const std::string& window, const nlohmann::json& board) {
     const auto& b = board["bounds"];
@@ -54,26 +20,6 @@ void click_board_centre(const std::string& window, const nlohmann::json& board) 
     sh("xdotool click --window " + window + " 1");
     std::this_thread::sleep_for(300ms);
 }
-
-// Keeps an environment variable away from the programs started while it lives.
-class WithoutVariable {
-public:
-    explicit WithoutVariable(const char* name) : name_(name) {
-        if (const char* v = std::getenv(name)) {
-            saved_ = v;
-            unsetenv(name);
-        }
-    }
-
-    ~WithoutVariable() {
-        if (saved_)
-            setenv(name_, saved_->c_str(), 1);
-    }
-
-private:
-    const char* name_;
-    std::optional<std::string> saved_;
-};
 
 TEST_F(WindowE2e, SaveAndQuitOnANewGameAsksForTheFileInTheProgramsOwnDialog) {
     const WithoutVariable no_bus("DBUS_SESSION_BUS_ADDRESS");

@@ -1,6 +1,7 @@
 // The game picker's thumbnail grid in the real program on the virtual display: a data folder
-// whose settings ask for the Thumbnails view, the picker opened on a folder of records, and the
-// screenshot read back where the accessibility dump puts each picture.
+// whose settings ask for the Thumbnails view, the picker opened on a folder of records, the
+// screenshot read back where the accessibility dump puts each picture, the places of the
+// test's home, a double-click that opens a record, and what the settings keep after exit.
 #include "moriv/game/final_position.h"
 
 #include "e2e/support.h"
@@ -8,25 +9,6 @@
 
 namespace {
 using namespace moriv_e2e;
-
-// The picture square of a record's tile, once the dump shows one.
-std::optional<nlohmann::json> picture_node(const fs::path& dump,
-                                           const std::string& name,
-                                           std::chrono::milliseconds limit = 30s) {
-    const auto end = std::chrono::steady_clock::now() + limit;
-    while (std::chrono::steady_clock::now() < end) {
-        const auto j = nlohmann::json::parse(read_text(dump), nullptr, false);
-        if (!j.is_discarded() && j.contains("nodes")) {
-            for (const auto& n : j["nodes"]) {
-                if (n.value("role", "") == "image" && n.value("name", "") == name &&
-                    n.contains("bounds"))
-                    return n;
-            }
-        }
-        std::this_thread::sleep_for(100ms);
-    }
-    return std::nullopt;
-}
 
 TEST_F(WindowE2e, TheThumbnailViewShowsEachRecordsFinalPosition) {
     const std::string game = "(;GM[1]FF[4]SZ[9];B[ee];W[cc];B[gc];W[cg];B[gg])";
@@ -42,16 +24,29 @@ TEST_F(WindowE2e, TheThumbnailViewShowsEachRecordsFinalPosition) {
     const fs::path record = games / "start.sgf";
     ASSERT_TRUE(moriv::files::write_atomic(record, "(;GM[1]FF[4]SZ[19])"));
 
+    // A home of the test's own, with its standard folders named the way the desktop does.
+    const fs::path home = dir_ / "home";
+    fs::create_directories(home / "Documents");
+    fs::create_directories(home / "Downloads");
+    fs::create_directories(home / ".config");
+    ASSERT_TRUE(moriv::files::write_atomic(
+        home / ".config" / "user-dirs.dirs",
+        "XDG_DOCUMENTS_DIR=\"$HOME/Documents\"\nXDG_DOWNLOAD_DIR=\"$HOME/Downloads\"\n"));
+    const std::string real_home = std::getenv("HOME") ? std::getenv("HOME") : "";
+    const WithoutVariable no_config_home("XDG_CONFIG_HOME");
+
     const fs::path log = dir_ / "out.log";
     const fs::path dump = dir_ / "access.json";
     setenv("MORIV_ACCESS_DUMP", dump.c_str(), 1);
+    setenv("HOME", home.c_str(), 1);
     Program prog({"--data-dir", (dir_ / "data").string(), record.string()}, log);
     unsetenv("MORIV_ACCESS_DUMP");
+    setenv("HOME", real_home.c_str(), 1);
     ASSERT_TRUE(log_has(log, "first frame")) << read_text(log);
     const std::string win = window_of(prog.pid());
     ASSERT_FALSE(win.empty());
     keys(win, "ctrl+o");
-    const auto picture = picture_node(dump, "Thumbnail of nine.sgf");
+    const auto picture = dump_node(dump, "image", "Thumbnail of nine.sgf", 30s);
     ASSERT_TRUE(picture) << read_text(log);
     // The picture is painted off the UI thread: give it a few frames to arrive.
     std::this_thread::sleep_for(2s);
@@ -103,9 +98,35 @@ TEST_F(WindowE2e, TheThumbnailViewShowsEachRecordsFinalPosition) {
                                static_cast<int>(y0 + between.y + g->cell / 2)),
                      rgb_of(style.board), 12));
     // The damaged record gets the record icon, not a picture.
-    EXPECT_FALSE(picture_node(dump, "Thumbnail of damaged.sgf", 1s));
-    kill(prog.pid(), SIGTERM);
-    prog.wait(10s);
+    EXPECT_FALSE(dump_node(dump, "image", "Thumbnail of damaged.sgf", 1s));
+
+    // The places: the test's home with its two standard folders, and the computer's root.
+    for (const auto& [name, path] :
+         std::vector<std::pair<std::string, fs::path>>{{"Home", home},
+                                                       {"Documents", home / "Documents"},
+                                                       {"Downloads", home / "Downloads"},
+                                                       {"Computer", "/"}}) {
+        const auto place = dump_node(dump, "list_item", name, 1s);
+        ASSERT_TRUE(place) << name;
+        EXPECT_EQ(place->value("value", ""), path.string()) << name;
+    }
+
+    // A tile clicked, then Enter, opens its record (the double-click is the headless test's).
+    const auto tile = dump_node(dump, "list_item", "nine.sgf", 1s);
+    ASSERT_TRUE(tile);
+    click_node(window, *tile);
+    keys(window, "Return");
+    EXPECT_TRUE(dump_shows(dump, "board", "Board", "9×9 board, move 5")) << read_text(log);
+    EXPECT_EQ(sh("xdotool getwindowname " + window), "nine.sgf — Moriv.AI");
+
+    // After exit the settings keep the folder first among the record folders, and the view.
+    keys(window, "ctrl+q");
+    ASSERT_EQ(prog.wait(10s), 0) << read_text(log);
+    const auto saved =
+        nlohmann::json::parse(read_text(dir_ / "data" / "settings.json"), nullptr, false);
+    ASSERT_TRUE(saved.is_object());
+    EXPECT_EQ(saved["ui"]["recent_folders"]["record"][0], games.string());
+    EXPECT_EQ(saved["ui"]["file_browser"]["view"], "Thumbnails");
 }
 
 }  // namespace

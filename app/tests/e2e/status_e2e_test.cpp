@@ -32,15 +32,6 @@ bool has_node(const fs::path& dump, const std::string& name) {
     return false;
 }
 
-void click_node(const std::string& window, const nlohmann::json& node) {
-    const auto& b = node["bounds"];
-    const int x = static_cast<int>(b[0].get<float>() + b[2].get<float>() / 2);
-    const int y = static_cast<int>(b[1].get<float>() + b[3].get<float>() / 2);
-    sh("xdotool mousemove --window " + window + " " + std::to_string(x) + " " + std::to_string(y));
-    std::this_thread::sleep_for(200ms);
-    sh("xdotool click --window " + window + " 1");
-}
-
 class StatusE2e : public WindowE2e {
 protected:
     void SetUp() override {

@@ -287,6 +287,69 @@ inline nlohmann::json dump_nodes(const fs::path& dump) {
     return j["nodes"];
 }
 
+// A node of the dump by its role and name, once the dump holds one.
+inline std::optional<nlohmann::json> dump_node(const fs::path& dump,
+                                               const std::string& role,
+                                               const std::string& name,
+                                               std::chrono::milliseconds limit = 20s) {
+    const auto end = std::chrono::steady_clock::now() + limit;
+    while (std::chrono::steady_clock::now() < end) {
+        for (const auto& n : dump_nodes(dump)) {
+            if (n.value("role", "") == role && n.value("name", "") == name)
+                return n;
+        }
+        std::this_thread::sleep_for(100ms);
+    }
+    return std::nullopt;
+}
+
+// Waits until the dump's node reads `value`.
+inline bool dump_shows(const fs::path& dump,
+                       const std::string& role,
+                       const std::string& name,
+                       const std::string& value,
+                       std::chrono::milliseconds limit = 15s) {
+    const auto end = std::chrono::steady_clock::now() + limit;
+    while (std::chrono::steady_clock::now() < end) {
+        if (auto n = dump_node(dump, role, name, 1s); n && n->value("value", "") == value)
+            return true;
+        std::this_thread::sleep_for(100ms);
+    }
+    return false;
+}
+
+// Clicks the middle of a node of the dump (its bounds are the window's) and gives the program
+// a few frames to take the click.
+inline void click_node(const std::string& window, const nlohmann::json& node) {
+    const auto& b = node["bounds"];
+    const int x = static_cast<int>(b[0].get<float>() + b[2].get<float>() / 2);
+    const int y = static_cast<int>(b[1].get<float>() + b[3].get<float>() / 2);
+    sh("xdotool mousemove --window " + window + " " + std::to_string(x) + " " + std::to_string(y));
+    std::this_thread::sleep_for(200ms);
+    sh("xdotool click --window " + window + " 1");
+    std::this_thread::sleep_for(400ms);
+}
+
+// Keeps an environment variable away from the programs started while it lives.
+class WithoutVariable {
+public:
+    explicit WithoutVariable(const char* name) : name_(name) {
+        if (const char* v = std::getenv(name)) {
+            saved_ = v;
+            unsetenv(name);
+        }
+    }
+
+    ~WithoutVariable() {
+        if (saved_)
+            setenv(name_, saved_->c_str(), 1);
+    }
+
+private:
+    const char* name_;
+    std::optional<std::string> saved_;
+};
+
 // How many times the text occurs in the log.
 inline std::size_t log_count(const fs::path& log, const std::string& text) {
     const std::string all = read_text(log);

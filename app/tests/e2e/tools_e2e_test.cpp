@@ -48,12 +48,6 @@ void click_at(const std::string& window, float x, float y) {
     std::this_thread::sleep_for(400ms);
 }
 
-void click_node(const std::string& window, const nlohmann::json& node) {
-    const auto& b = node["bounds"];
-    click_at(window, b[0].get<float>() + b[2].get<float>() / 2,
-             b[1].get<float>() + b[3].get<float>() / 2);
-}
-
 // The screen centre of a point of the 9×9 board, from the board's bounds.
 std::pair<float, float> point_centre(const nlohmann::json& board, int x, int y) {
     const auto& b = board["bounds"];

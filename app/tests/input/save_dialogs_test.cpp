@@ -341,11 +341,13 @@ TEST_F(SaveDialogs, TheLaunchFolderIsWhereTheSaveDialogStartsWithoutAFileOrAReme
     EXPECT_EQ(save_dialog_dir(*app_), std::nullopt);
     app_->launch.start_folder = dir_ / "out";
     EXPECT_EQ(save_dialog_dir(*app_), dir_ / "out");
-    // A remembered folder comes first; a launch folder removed since is passed over.
+    // The launch folder comes before the last folder chosen; one removed since is passed
+    // over.
     app_->shell.settings.ui.last_directory = dir_;
+    EXPECT_EQ(save_dialog_dir(*app_), dir_ / "out");
+    app_->launch.start_folder = dir_ / "gone";
     EXPECT_EQ(save_dialog_dir(*app_), dir_);
     app_->shell.settings.ui.last_directory.reset();
-    app_->launch.start_folder = dir_ / "gone";
     EXPECT_EQ(save_dialog_dir(*app_), std::nullopt);
 }
 
