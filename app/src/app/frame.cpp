@@ -22,6 +22,7 @@
 #include "app/screenshots.h"
 #include "app/settings_sync.h"
 #include "app/titles.h"
+#include "app/windows/frame.h"
 #include "app/windows/requests.h"
 #include "clipboard/frame_events.h"
 #include "i18n/i18n.h"
@@ -34,6 +35,7 @@
 #include "panels/menu_bar/bar.h"
 #include "panels/toasts/toasts.h"
 #include "ui/access.h"
+#include "ui_state.h"
 #include "windows/file_browser/window.h"
 #include "windows/game_windows.h"
 #include "windows/layouts/window.h"
@@ -78,6 +80,9 @@ void update(App& app, FrameIo& io) {
 
     drops::step(app, io.dropped_files);
 
+    // Which window the keyboard belongs to, and Tab kept within it.
+    if (windows::frame::track_keyboard())
+        io.repaint = true;
     // The menus take their keys first: an open menu answers Escape and the arrows itself.
     panels::menu_bar::keyboard_step(app, io);
     clipboard::handle_frame_events(app, io);
@@ -153,6 +158,8 @@ void update(App& app, FrameIo& io) {
         moriv::log::info(LOG_TARGET, "first frame");
     }
     access::end_frame();
+    // Last: whether a text field held the keyboard before the next frame's input.
+    ui_state::store_keyboard_held(ImGui::GetCurrentContext());
 }
 
 }  // namespace moriv::app::frame

@@ -2,44 +2,29 @@
 
 #include <algorithm>
 #include <cfloat>
-#include <map>
 #include <string>
 
 #include <imgui_internal.h>
 
+#include "ui_state.h"
+
 namespace moriv::app::windows::frame {
 namespace {
 
-// The frame's records of one toolkit context; dropped when the context shuts down.
-struct Records {
-    bool separate = false;
-    bool viewports_available = false;
-    std::vector<WindowStamp> drawn;
-    std::vector<WindowStamp> own_viewports;
-    std::optional<WindowStamp> to_close;
-    std::vector<input::keymap::KeyChord> chords;
-    std::optional<WindowId> keyboard;
-};
-
-std::map<const ImGuiContext*, Records>& all_records() {
-    static std::map<const ImGuiContext*, Records> records;
-    return records;
+ImGuiContext* ctx() {
+    return ImGui::GetCurrentContext();
 }
 
-Records& records() {
-    ImGuiContext* ctx = ImGui::GetCurrentContext();
-    auto& all = all_records();
-    auto it = all.find(ctx);
-    if (it != all.end())
-        return it->second;
-    ImGuiContextHook hook;
-    hook.Type = ImGuiContextHookType_Shutdown;
-    hook.Callback = [](ImGuiContext* c, ImGuiContextHook*) {
-        all_records().erase(c);
-    };
-    ImGui::AddContextHook(ctx, &hook);
-    return all[ctx];
-}
+// The entries of the auxiliary windows' bookkeeping in the interface store, one per value.
+const ui_state::Id DRAWN = ui_state::id("auxiliary windows drawn");
+const ui_state::Id OWN_VIEWPORTS = ui_state::id("auxiliary windows of their own");
+const ui_state::Id KEYBOARD = ui_state::id("auxiliary window keyboard");
+const ui_state::Id TO_CLOSE = ui_state::id("auxiliary window to close");
+const ui_state::Id CLOSE_CHORDS = ui_state::id("auxiliary window close chords");
+const ui_state::Id SEPARATE = ui_state::id("auxiliary windows separate");
+const ui_state::Id VIEWPORTS_AVAILABLE = ui_state::id("auxiliary windows available");
+
+using Stamps = std::vector<WindowStamp>;
 
 std::uint64_t frame_number() {
     return static_cast<std::uint64_t>(ImGui::GetFrameCount());
@@ -56,10 +41,10 @@ void mark(std::vector<WindowStamp>& list, WindowId id, std::uint64_t now, bool a
         list.push_back(WindowStamp{id, now});
 }
 
-// A text field holds the keyboard: Escape belongs to it.
+// A text field holds the keyboard, or held it when the last frame ended: Escape belongs to it.
 bool keyboard_held() {
     const ImGuiContext& g = *ImGui::GetCurrentContext();
-    return g.ActiveId != 0 && g.InputTextState.ID == g.ActiveId;
+    return (g.ActiveId != 0 && g.InputTextState.ID == g.ActiveId) || ui_state::keyboard_held(ctx());
 }
 
 // An Escape press of this frame without Ctrl or Command, taken out of the input so that
@@ -106,23 +91,24 @@ WindowId viewport_id(const char* ui_id) {
 }
 
 void set_aux_windows_separate(bool on) {
-    records().separate = on;
+    ui_state::store(ctx(), SEPARATE, on);
 }
 
 bool aux_windows_separate() {
-    return records().separate;
+    return ui_state::read<bool>(ctx(), SEPARATE).value_or(false);
 }
 
 void set_viewports_available(bool available) {
-    records().viewports_available = available;
+    ui_state::store(ctx(), VIEWPORTS_AVAILABLE, available);
 }
 
 void set_close_chords(std::vector<input::keymap::KeyChord> chords) {
-    records().chords = std::move(chords);
+    ui_state::store(ctx(), CLOSE_CHORDS, std::move(chords));
 }
 
 std::vector<input::keymap::KeyChord> close_chords() {
-    return records().chords;
+    return ui_state::read<std::vector<input::keymap::KeyChord>>(ctx(), CLOSE_CHORDS)
+        .value_or(std::vector<input::keymap::KeyChord>{});
 }
 
 std::vector<input::keymap::KeyChord> close_chords_for(const input::keymap::Keymap& keymap) {
@@ -135,14 +121,60 @@ std::vector<input::keymap::KeyChord> close_chords_for(const input::keymap::Keyma
 }
 
 std::vector<WindowStamp> windows_drawn() {
-    std::vector<WindowStamp> out = records().drawn;
+    std::vector<WindowStamp> out = ui_state::read<Stamps>(ctx(), DRAWN).value_or(Stamps{});
     const std::uint64_t now = frame_number();
     std::erase_if(out, [&](const WindowStamp& s) { return !recent(s, now); });
     return out;
 }
 
+std::vector<WindowStamp> own_viewport_windows() {
+    return ui_state::read<Stamps>(ctx(), OWN_VIEWPORTS).value_or(Stamps{});
+}
+
+void mark_drawn(WindowId id, std::uint64_t frame, bool drawn) {
+    ui_state::update<Stamps>(
+        ctx(), DRAWN, []() { return Stamps{}; },
+        [&](Stamps& list) { mark(list, id, frame, drawn); });
+}
+
+void mark_own_viewport(WindowId id, std::uint64_t frame) {
+    ui_state::update<Stamps>(
+        ctx(), OWN_VIEWPORTS, []() { return Stamps{}; },
+        [&](Stamps& list) { mark(list, id, frame, true); });
+}
+
 std::optional<WindowId> keyboard_window() {
-    return records().keyboard;
+    return ui_state::read<WindowId>(ctx(), KEYBOARD);
+}
+
+void set_keyboard_window(WindowId id) {
+    if (id != 0)
+        ui_state::store(ctx(), KEYBOARD, id);
+    else
+        ui_state::clear<WindowId>(ctx(), KEYBOARD);
+}
+
+std::optional<WindowId> keyboard_window_drawn() {
+    const std::optional<WindowId> held = keyboard_window();
+    if (!held)
+        return std::nullopt;
+    for (const WindowStamp& s : windows_drawn()) {
+        if (s.id == *held)
+            return held;
+    }
+    return std::nullopt;
+}
+
+std::optional<WindowId> window_under_pointer() {
+    const ImGuiContext& g = *ImGui::GetCurrentContext();
+    if (!ImGui::IsMousePosValid(&g.IO.MousePos) || g.HoveredWindow == nullptr)
+        return std::nullopt;
+    const WindowId root = g.HoveredWindow->RootWindow->ID;
+    for (const WindowStamp& s : windows_drawn()) {
+        if (s.id == root)
+            return root;
+    }
+    return std::nullopt;
 }
 
 bool show_window(const char* ui_id,
@@ -186,6 +218,8 @@ bool show_window(const char* ui_id,
                          ImGuiWindowFlags_NoScrollWithMouse)) {
         // The body's own scroll area, both ways, taking the whole window.
         ImGui::BeginChild("##content", ImVec2(0, 0), false, ImGuiWindowFlags_HorizontalScrollbar);
+        // Where Tab takes the focus when it comes from outside the window.
+        ui_state::store(ctx(), ui_state::child(id, "content"), ImGui::GetCurrentWindow()->ID);
         body();
         ran = true;
         ImGui::EndChild();
@@ -197,20 +231,19 @@ bool show_window(const char* ui_id,
 }
 
 void keep_open(WindowId id, bool suppress_escape, bool claim_keyboard, bool& open) {
-    Records& r = records();
     const std::uint64_t now = frame_number();
-    const bool was_drawn = std::any_of(r.drawn.begin(), r.drawn.end(), [&](const WindowStamp& s) {
-        return s.id == id && recent(s, now);
-    });
+    const std::vector<WindowStamp> drawn = windows_drawn();
+    const bool was_drawn =
+        std::any_of(drawn.begin(), drawn.end(), [&](const WindowStamp& s) { return s.id == id; });
     if (close_requested(id)) {
         open = false;
     } else if (open && !suppress_escape && !question_up() && is_frontmost(id) && !keyboard_held() &&
                take_escape()) {
         open = false;
     } else if (open && claim_keyboard && !was_drawn) {
-        r.keyboard = id;
+        set_keyboard_window(id);
     }
-    mark(r.drawn, id, now, open);
+    mark_drawn(id, now, open);
 }
 
 bool is_frontmost(WindowId id) {
@@ -232,9 +265,6 @@ bool is_frontmost(WindowId id) {
 bool close_focused() {
     // Separate windows need OS windows of their own, which this build does not open: none
     // of them can hold the focus.
-    Records& r = records();
-    const std::uint64_t now = frame_number();
-    std::erase_if(r.own_viewports, [&](const WindowStamp& s) { return !recent(s, now); });
     return false;
 }
 
@@ -248,14 +278,84 @@ void close_frontmost() {
 }
 
 void request_close(WindowId id) {
-    records().to_close = WindowStamp{id, frame_number()};
+    ui_state::store(ctx(), TO_CLOSE, std::optional<WindowStamp>(WindowStamp{id, frame_number()}));
 }
 
 bool close_requested(WindowId id) {
-    Records& r = records();
-    if (!r.to_close || r.to_close->id != id || r.to_close->frame + 2 < frame_number())
+    const std::uint64_t now = frame_number();
+    return ui_state::update<std::optional<WindowStamp>>(
+        ctx(), TO_CLOSE, []() { return std::optional<WindowStamp>{}; },
+        [&](std::optional<WindowStamp>& request) {
+            if (!request || request->id != id || request->frame + 2 < now)
+                return false;
+            request.reset();
+            return true;
+        });
+}
+
+}  // namespace moriv::app::windows::frame
+
+namespace moriv::app::windows::frame {
+namespace {
+
+// A click of the primary button ended in this frame (pressed and released within the
+// toolkit's click distance).
+bool clicked() {
+    const ImGuiIO& io = ImGui::GetIO();
+    return io.MouseReleased[0] &&
+           io.MouseDragMaxDistanceSqr[0] <= io.MouseDragThreshold * io.MouseDragThreshold;
+}
+
+}  // namespace
+
+bool track_keyboard() {
+    ImGuiContext& g = *ImGui::GetCurrentContext();
+    // A click on a window gives it the keyboard; a click on the main window's own surface
+    // takes it back. A popup, a menu or a tooltip changes nothing.
+    if (clicked() && ImGui::IsMousePosValid(&g.IO.MousePos) && g.HoveredWindow != nullptr) {
+        const ImGuiWindow* root = g.HoveredWindow->RootWindow;
+        if (const std::optional<WindowId> aux = window_under_pointer()) {
+            set_keyboard_window(*aux);
+        } else if ((root->Flags & (ImGuiWindowFlags_Popup | ImGuiWindowFlags_Tooltip |
+                                   ImGuiWindowFlags_ChildMenu)) == 0) {
+            set_keyboard_window(0);
+        }
+    }
+
+    // Tab keeps to the window that holds the keyboard.
+    if (!g.OpenPopupStack.empty())
         return false;
-    r.to_close.reset();
+    const std::optional<int> tab = ui_state::tab_pressed(&g);
+    if (!tab)
+        return false;
+    std::optional<WindowId> target = keyboard_window_drawn();
+    if (!target)
+        target = window_under_pointer();
+    if (!target)
+        return false;
+    // The window's fields lie in its scroll area, a surface of its own.
+    const std::optional<WindowId> content_id =
+        ui_state::read<WindowId>(&g, ui_state::child(*target, "content"));
+    ImGuiWindow* content = content_id ? ImGui::FindWindowByID(*content_id) : nullptr;
+    if (content == nullptr || !content->WasActive)
+        return false;
+    // With the focus in that surface, the toolkit moves it among the fields itself and wraps
+    // round at either end.
+    const ImGuiWindow* holder = g.NavWindow;
+    if (holder != nullptr && holder->RootWindow == content->RootWindow &&
+        holder != content->RootWindow)
+        return false;
+    // Otherwise this Tab goes to the window's first field (Tab) or its last (Shift+Tab), in
+    // place of wherever the toolkit meant to send it.
+    ImGui::NavMoveRequestCancel();
+    ImGui::FocusWindow(content);
+    g.NavId = 0;
+    g.NavTabbingDir = *tab == 1 ? 0 : -1;
+    ImGui::NavMoveRequestSubmit(
+        ImGuiDir_None, *tab == 1 ? ImGuiDir_Down : ImGuiDir_Up, ImGuiNavMoveFlags_Tabbing,
+        ImGuiScrollFlags_KeepVisibleEdgeX | ImGuiScrollFlags_KeepVisibleEdgeY);
+    g.NavTabbingResultFirst.Clear();
+    g.NavTabbingCounter = -1;
     return true;
 }
 
