@@ -1,6 +1,7 @@
 #include "ui_state.h"
 
 #include <algorithm>
+#include <cmath>
 #include <map>
 #include <memory>
 
@@ -91,6 +92,27 @@ std::optional<int> tab_pressed(ImGuiContext* ctx) {
     if (io.KeyAlt || io.KeyCtrl || io.KeySuper)
         return std::nullopt;
     return io.KeyShift ? 0 : 1;
+}
+
+int wheel_steps(float delta, float& carry) {
+    if (delta == 0.0F || !std::isfinite(delta))
+        return 0;
+    if (carry != 0.0F && (std::isnan(carry) || std::signbit(carry) != std::signbit(delta)))
+        carry = 0.0F;
+    const float sum = delta + carry;
+    const float whole = std::trunc(sum);
+    if (whole == 0.0F) {
+        carry = sum;
+        return 0;
+    }
+    carry = 0.0F;
+    return static_cast<int>(std::clamp(whole, -1000.0F, 1000.0F));
+}
+
+int engine_input_6(ImGuiContext* ctx, float& carry) {
+    if (ctx == nullptr)
+        return 0;
+    return wheel_steps(ctx->IO.MouseWheel, carry);
 }
 
 }  // namespace moriv::app::ui_state

@@ -187,4 +187,12 @@ void store_keyboard_held(ImGuiContext* ctx);
 // Super); none otherwise.
 std::optional<int> tab_pressed(ImGuiContext* ctx);
 
+// Whole wheel steps of this frame's wheel turn (in lines), with `carry` the fraction kept by
+// the caller between frames: a turn that is zero, infinite or not a number gives nothing and
+// leaves the carry; a turn against the carry's direction drops the carry first; once the
+// sum reaches a whole step, that many steps (at most 1000 either way) are given and the rest
+// of the fraction is dropped.
+int wheel_steps(float delta, float& carry);
+int engine_input_6(ImGuiContext* ctx, float& carry);
+
 }  // namespace moriv::app::ui_state

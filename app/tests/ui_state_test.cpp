@@ -3,6 +3,7 @@
 // the Tab question.
 #include "ui_state.h"
 
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -164,6 +165,43 @@ TEST(UiState, TabAndShiftTabAreTheOnlyTabsAsked) {
     ImGui::Render();
     EXPECT_EQ(got, std::nullopt);
     io.KeysDown[GLFW_KEY_TAB] = false;
+}
+
+TEST(UiState, WheelTurnsGiveWholeStepsAndKeepOnlyAFractionNotYetAStep) {
+    const float inf = std::numeric_limits<float>::infinity();
+    const float nan = std::numeric_limits<float>::quiet_NaN();
+
+    struct Case {
+        const char* name;
+        std::vector<float> turns;
+        std::vector<int> steps;
+        float carry_after;
+    };
+
+    const std::vector<Case> cases = {
+        {"two lines", {2.0F}, {2}, 0.0F},
+        {"a step and a half drops the half", {2.5F}, {2}, 0.0F},
+        {"two halves", {0.5F, 0.5F}, {0, 1}, 0.0F},
+        {"back then forth drops the carry first", {0.7F, -0.3F}, {0, 0}, -0.3F},
+        {"a reversal after a carry", {-0.6F, 0.9F}, {0, 0}, 0.9F},
+        {"nothing, infinity and not a number leave the carry",
+         {0.4F, 0.0F, inf, nan},
+         {0, 0, 0, 0},
+         0.4F},
+        {"a huge turn is at most a thousand steps", {5000.0F, -1e30F}, {1000, -1000}, 0.0F},
+    };
+    for (const Case& c : cases) {
+        float carry = 0.0F;
+        std::vector<int> got;
+        for (const float t : c.turns)
+            got.push_back(wheel_steps(t, carry));
+        EXPECT_EQ(got, c.steps) << c.name;
+        EXPECT_FLOAT_EQ(carry, c.carry_after) << c.name;
+    }
+    // A carry that is not a number is dropped, never added.
+    float carry = nan;
+    EXPECT_EQ(wheel_steps(1.0F, carry), 1);
+    EXPECT_EQ(carry, 0.0F);
 }
 
 }  // namespace

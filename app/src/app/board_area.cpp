@@ -19,6 +19,7 @@
 #include "i18n/i18n.h"
 #include "input/perform.h"
 #include "ui/access.h"
+#include "ui_state.h"
 
 namespace moriv::app::board_area {
 
@@ -225,13 +226,10 @@ void board_menu_step(App& app,
 // The wheel over a board steps through the moves: away from the user back, towards forward;
 // fractions of a step are kept for the next turn.
 void wheel_step(App& app) {
-    float& rest = app.board_frame.wheel_remainder;
-    rest += ImGui::GetIO().MouseWheel;
-    const int steps = static_cast<int>(rest);
-    if (steps == 0)
-        return;
-    rest -= static_cast<float>(steps);
-    navigation::step(app, -steps);
+    const int steps =
+        ui_state::engine_input_6(ImGui::GetCurrentContext(), app.board_frame.wheel_remainder);
+    if (steps != 0)
+        navigation::step(app, -steps);
 }
 
 // A middle click on a shown candidate adds its line to the record and goes to its end.
