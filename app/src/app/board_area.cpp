@@ -189,35 +189,24 @@ void board_menu_step(App& app,
                      const game::BoardGeometry& geometry,
                      bool right_clicked,
                      ImVec2 pointer) {
-    ImGuiStorage& store = *ImGui::GetStateStorage();
-    const ImGuiID candidate_key = ImGui::GetID("board_menu_candidate");
-    const ImGuiID stone_key = ImGui::GetID("board_menu_stone");
+    // What the menu was opened on, kept from the click until the menu closes.
+    ImGuiContext* ctx = ImGui::GetCurrentContext();
+    const ui_state::Id target_key = ImGui::GetID("board_menu_target");
     if (right_clicked) {
-        int candidate = 0;
-        int stone = 0;
+        board_menu::Target target;
         if (auto p = game::geometry::point_at(geometry, board::from_im(pointer))) {
-            const int code = p->x * 256 + p->y + 1;
             if (candidate_at(view, *p))
-                candidate = code;
+                target.candidate = game::Vertex::at(*p);
             if (view.position->at(*p) != 0)
-                stone = code;
+                target.stone = *p;
         }
-        store.SetInt(candidate_key, candidate);
-        store.SetInt(stone_key, stone);
+        ui_state::store(ctx, target_key, target);
         ImGui::OpenPopup("board_context_menu");
     }
     if (!ImGui::BeginPopup("board_context_menu"))
         return;
-    const auto point_of = [](int code) -> std::optional<game::Point> {
-        if (code <= 0)
-            return std::nullopt;
-        return game::Point{static_cast<std::uint8_t>((code - 1) / 256),
-                           static_cast<std::uint8_t>((code - 1) % 256)};
-    };
-    board_menu::Target target;
-    if (auto p = point_of(store.GetInt(candidate_key)))
-        target.candidate = game::Vertex::at(*p);
-    target.stone = point_of(store.GetInt(stone_key));
+    const board_menu::Target target =
+        ui_state::read<board_menu::Target>(ctx, target_key).value_or(board_menu::Target{});
     const board_menu::Choice chosen = board_menu::rows(app, view, target);
     ImGui::EndPopup();
     board_menu::apply(app, chosen);
