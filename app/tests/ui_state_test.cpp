@@ -148,6 +148,7 @@ TEST(UiState, TabAndShiftTabAreTheOnlyTabsAsked) {
         std::optional<int> got = -5;
         ui.frame([&]() { got = tab_pressed(ImGui::GetCurrentContext()); });
         EXPECT_EQ(got, c.expected) << "case " << i;
+        ui.frame([]() {});  // the key comes up before the next case presses it
     }
     // A Tab held down is a press only in its first frame.
     ImGuiIO& io = ImGui::GetIO();

@@ -323,6 +323,7 @@ TEST_F(AuxKeyboard, EscapeIsTheFieldsWhileItHeldTheKeyboardAsTheLastFrameEnded) 
     main_frame(field, let_go);
     EXPECT_TRUE(open_["b"]);
     EXPECT_FALSE(ui_state::keyboard_held(ImGui::GetCurrentContext()));
+    main_frame(field);  // the key comes up
     ui_.press(GLFW_KEY_ESCAPE);
     main_frame(field);
     EXPECT_FALSE(open_["b"]);
