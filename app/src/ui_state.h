@@ -23,6 +23,7 @@
 #include <optional>
 #include <shared_mutex>
 #include <string_view>
+#include <type_traits>
 #include <typeindex>
 #include <unordered_map>
 #include <utility>
@@ -70,6 +71,27 @@ T* find(Store& s, Id id) {
     return it == s.values.end() ? nullptr : std::any_cast<T>(&it->second);
 }
 
+// Runs `f` on the store of `ctx` under its lock, shared or exclusive, and answers what it
+// answers; without a context, answers an empty value (none, for the optional results here).
+template <bool Exclusive, typename F>
+auto locked(ImGuiContext* ctx, F&& f) -> std::invoke_result_t<F&, Store&> {
+    using R = std::invoke_result_t<F&, Store&>;
+    Store* s = store_of(ctx);
+    if (s == nullptr) {
+        if constexpr (std::is_void_v<R>)
+            return;
+        else
+            return R{};
+    }
+    if constexpr (Exclusive) {
+        std::unique_lock hold(s->lock);
+        return f(*s);
+    } else {
+        std::shared_lock hold(s->lock);
+        return f(*s);
+    }
+}
+
 }  // namespace detail
 
 // ---- The kinds of operation, for any value type ----
@@ -77,74 +99,62 @@ T* find(Store& s, Id id) {
 // A copy of the value of type T under `id`; none when there is none.
 template <typename T>
 std::optional<T> read(ImGuiContext* ctx, Id id) {
-    detail::Store* s = detail::store_of(ctx);
-    if (s == nullptr)
+    return detail::locked<false>(ctx, [&](detail::Store& s) -> std::optional<T> {
+        if (const T* v = detail::find<T>(s, id))
+            return *v;
         return std::nullopt;
-    std::shared_lock hold(s->lock);
-    if (const T* v = detail::find<T>(*s, id))
-        return *v;
-    return std::nullopt;
+    });
 }
 
 // Puts `value` under `id`, dropping the value of the same type it replaces.
 template <typename T>
 void store(ImGuiContext* ctx, Id id, T value) {
-    detail::Store* s = detail::store_of(ctx);
-    if (s == nullptr)
-        return;
-    std::unique_lock hold(s->lock);
-    s->values.insert_or_assign(detail::Key{id, typeid(T)}, std::any(std::move(value)));
+    detail::locked<true>(ctx, [&](detail::Store& s) {
+        s.values.insert_or_assign(detail::Key{id, typeid(T)}, std::any(std::move(value)));
+    });
 }
 
 // Removes the value and hands it over; none when there was none.
 template <typename T>
 std::optional<T> take(ImGuiContext* ctx, Id id) {
-    detail::Store* s = detail::store_of(ctx);
-    if (s == nullptr)
-        return std::nullopt;
-    std::unique_lock hold(s->lock);
-    auto it = s->values.find(detail::Key{id, typeid(T)});
-    if (it == s->values.end())
-        return std::nullopt;
-    std::optional<T> out(std::move(*std::any_cast<T>(&it->second)));
-    s->values.erase(it);
-    return out;
+    return detail::locked<true>(ctx, [&](detail::Store& s) -> std::optional<T> {
+        auto it = s.values.find(detail::Key{id, typeid(T)});
+        if (it == s.values.end())
+            return std::nullopt;
+        std::optional<T> out(std::move(*std::any_cast<T>(&it->second)));
+        s.values.erase(it);
+        return out;
+    });
 }
 
 template <typename T>
 void clear(ImGuiContext* ctx, Id id) {
-    detail::Store* s = detail::store_of(ctx);
-    if (s == nullptr)
-        return;
-    std::unique_lock hold(s->lock);
-    s->values.erase(detail::Key{id, typeid(T)});
+    detail::locked<true>(ctx, [&](detail::Store& s) {
+        s.values.erase(detail::Key{id, typeid(T)});
+    });
 }
 
 // Removes the old value, then stores the new one when there is one.
 template <typename T>
 void set_or_clear(ImGuiContext* ctx, Id id, std::optional<T> value) {
-    detail::Store* s = detail::store_of(ctx);
-    if (s == nullptr)
-        return;
-    std::unique_lock hold(s->lock);
-    s->values.erase(detail::Key{id, typeid(T)});
-    if (value)
-        s->values.emplace(detail::Key{id, typeid(T)}, std::any(std::move(*value)));
+    detail::locked<true>(ctx, [&](detail::Store& s) {
+        s.values.erase(detail::Key{id, typeid(T)});
+        if (value)
+            s.values.emplace(detail::Key{id, typeid(T)}, std::any(std::move(*value)));
+    });
 }
 
 // Stores `value` and hands back the one it replaced.
 template <typename T>
 std::optional<T> swap(ImGuiContext* ctx, Id id, T value) {
-    detail::Store* s = detail::store_of(ctx);
-    if (s == nullptr)
-        return std::nullopt;
-    std::unique_lock hold(s->lock);
-    std::any& slot = s->values[detail::Key{id, typeid(T)}];
-    std::optional<T> old;
-    if (T* v = std::any_cast<T>(&slot))
-        old.emplace(std::move(*v));
-    slot = std::any(std::move(value));
-    return old;
+    return detail::locked<true>(ctx, [&](detail::Store& s) -> std::optional<T> {
+        std::any& slot = s.values[detail::Key{id, typeid(T)}];
+        std::optional<T> old;
+        if (T* v = std::any_cast<T>(&slot))
+            old.emplace(std::move(*v));
+        slot = std::any(std::move(value));
+        return old;
+    });
 }
 
 // Runs `change` on the value of type T under `id` (made from `make` when there is none) in
@@ -153,19 +163,19 @@ std::optional<T> swap(ImGuiContext* ctx, Id id, T value) {
 template <typename T, typename Make, typename Change>
 auto update(ImGuiContext* ctx, Id id, Make&& make, Change&& change)
     -> std::invoke_result_t<Change&, T&> {
-    detail::Store* s = detail::store_of(ctx);
-    if (s == nullptr) {
+    if (detail::store_of(ctx) == nullptr) {
         T scratch = make();
         return change(scratch);
     }
-    std::unique_lock hold(s->lock);
-    std::any& slot = s->values[detail::Key{id, typeid(T)}];
-    T* v = std::any_cast<T>(&slot);
-    if (v == nullptr) {
-        slot = std::any(make());
-        v = std::any_cast<T>(&slot);
-    }
-    return change(*v);
+    return detail::locked<true>(ctx, [&](detail::Store& s) {
+        std::any& slot = s.values[detail::Key{id, typeid(T)}];
+        T* v = std::any_cast<T>(&slot);
+        if (v == nullptr) {
+            slot = std::any(make());
+            v = std::any_cast<T>(&slot);
+        }
+        return change(*v);
+    });
 }
 
 // ---- Named entries ----
