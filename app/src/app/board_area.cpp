@@ -26,6 +26,7 @@
 #include "panels/area_menu/board_controls.h"
 #include "panels/chart/texts.h"
 #include "ui/access.h"
+#include "ui_state.h"
 
 namespace moriv::app::board_area {
 
@@ -238,35 +239,24 @@ void board_menu_step(App& app,
                      const game::BoardGeometry& geometry,
                      bool right_clicked,
                      ImVec2 pointer) {
-    ImGuiStorage& store = *ImGui::GetStateStorage();
-    const ImGuiID candidate_key = ImGui::GetID("board_menu_candidate");
-    const ImGuiID stone_key = ImGui::GetID("board_menu_stone");
+    // What the menu was opened on, kept from the click until the menu closes.
+    ImGuiContext* ctx = ImGui::GetCurrentContext();
+    const ui_state::Id target_key = ImGui::GetID("board_menu_target");
     if (right_clicked) {
-        int candidate = 0;
-        int stone = 0;
+        board_menu::Target target;
         if (auto p = game::geometry::point_at(geometry, board::from_im(pointer))) {
-            const int code = p->x * 256 + p->y + 1;
             if (candidate_at(view, *p))
-                candidate = code;
+                target.candidate = game::Vertex::at(*p);
             if (view.position->at(*p) != 0)
-                stone = code;
+                target.stone = *p;
         }
-        store.SetInt(candidate_key, candidate);
-        store.SetInt(stone_key, stone);
+        ui_state::store(ctx, target_key, target);
         ImGui::OpenPopup("board_context_menu");
     }
     if (!ImGui::BeginPopup("board_context_menu"))
         return;
-    const auto point_of = [](int code) -> std::optional<game::Point> {
-        if (code <= 0)
-            return std::nullopt;
-        return game::Point{static_cast<std::uint8_t>((code - 1) / 256),
-                           static_cast<std::uint8_t>((code - 1) % 256)};
-    };
-    board_menu::Target target;
-    if (auto p = point_of(store.GetInt(candidate_key)))
-        target.candidate = game::Vertex::at(*p);
-    target.stone = point_of(store.GetInt(stone_key));
+    const board_menu::Target target =
+        ui_state::read<board_menu::Target>(ctx, target_key).value_or(board_menu::Target{});
     const board_menu::Choice chosen = board_menu::rows(app, view, target);
     // Then how much every board marks, how many moves this one numbers, and last the area's
     // own rows; what they ask joins the board's pending changes.
@@ -290,13 +280,10 @@ void board_menu_step(App& app,
 // The wheel over a board steps through the moves: away from the user back, towards forward;
 // fractions of a step are kept for the next turn.
 void wheel_step(App& app) {
-    float& rest = app.board_frame.wheel_remainder;
-    rest += ImGui::GetIO().MouseWheel;
-    const int steps = static_cast<int>(rest);
-    if (steps == 0)
-        return;
-    rest -= static_cast<float>(steps);
-    navigation::step(app, -steps);
+    const int steps =
+        ui_state::engine_input_6(ImGui::GetCurrentContext(), app.board_frame.wheel_remainder);
+    if (steps != 0)
+        navigation::step(app, -steps);
 }
 
 // A middle click on a shown candidate adds its line to the record and goes to its end.

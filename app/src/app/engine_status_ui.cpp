@@ -13,6 +13,7 @@
 #include "panels/engine_status/summary.h"
 #include "platform/process_memory.h"
 #include "ui/access.h"
+#include "ui_state.h"
 
 namespace moriv::app::engine_status_ui {
 namespace {
@@ -68,8 +69,20 @@ void menu_bar_step(App& app, bool& repaint) {
     const float bar_bottom = ImGui::GetWindowPos().y + ImGui::GetWindowHeight();
     // The popover is a window of its own, not a modal popup: other windows keep their
     // pointer and keys while it is up, and a click outside it closes it and still reaches
-    // what lies under the pointer. Its open flag lives in the toolkit's per-identifier store.
-    bool& open = *ImGui::GetStateStorage()->GetBoolRef(ImGui::GetID(es::POPOVER_ID), false);
+    // what lies under the pointer. Its open flag is kept in the interface store, written back
+    // however this step ends.
+    ImGuiContext* ctx = ImGui::GetCurrentContext();
+    const ui_state::Id open_key = ImGui::GetID(es::POPOVER_ID);
+    bool open = ui_state::read<bool>(ctx, open_key).value_or(false);
+
+    struct KeepOpenFlag {
+        ImGuiContext* ctx;
+        ui_state::Id key;
+        const bool& open;
+
+        ~KeepOpenFlag() { ui_state::store(ctx, key, open); }
+    } keep{ctx, open_key, open};
+
     if (icon.clicked)
         open = !open;
     // TODO: a setup job that is downloading keeps an Absent engine from opening the popover

@@ -22,6 +22,7 @@
 #include "app/screenshots.h"
 #include "app/settings_sync.h"
 #include "app/titles.h"
+#include "app/windows/frame.h"
 #include "app/windows/requests.h"
 #include "clipboard/frame_events.h"
 #include "i18n/i18n.h"
@@ -35,6 +36,7 @@
 #include "panels/shape_help/shape_help.h"
 #include "panels/toasts/toasts.h"
 #include "ui/access.h"
+#include "ui_state.h"
 #include "windows/file_browser/window.h"
 #include "windows/game_windows.h"
 #include "windows/layouts/window.h"
@@ -164,6 +166,8 @@ void update(App& app, FrameIo& io) {
         moriv::log::info(LOG_TARGET, "first frame");
     }
     access::end_frame();
+    // Last: whether a text field held the keyboard before the next frame's input.
+    ui_state::store_keyboard_held(ImGui::GetCurrentContext());
 }
 
 }  // namespace moriv::app::frame

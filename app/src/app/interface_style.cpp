@@ -7,6 +7,7 @@
 #include <imgui.h>
 
 #include "app/windows/frame.h"
+#include "ui_state.h"
 
 namespace moriv::app::settings_sync {
 namespace {
@@ -185,6 +186,8 @@ ThemeChrome set_visuals(std::size_t theme, std::optional<ui::Rgba> accent, float
 
     ThemeChrome chrome = t.chrome;
     chrome.accent = in_force;
+    // Published last, for every painter of the window's chrome.
+    ui_state::set_theme_chrome(ImGui::GetCurrentContext(), chrome);
     return chrome;
 }
 

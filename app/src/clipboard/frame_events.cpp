@@ -14,6 +14,7 @@
 #include "clipboard/paste.h"
 #include "document_edits.h"
 #include "input/commands.h"
+#include "ui_state.h"
 
 namespace moriv::app::clipboard {
 namespace {
@@ -171,13 +172,15 @@ void handle_frame_events(App& app, FrameIo& io) {
     const bool popup = has_context && ImGui::IsPopupOpen(nullptr, ImGuiPopupFlags_AnyPopupId);
     const bool blocked = modal || popup;
     const bool focused = has_context && ImGui::GetIO().WantTextInput;
+    // A text field had the keyboard when the last frame ended: its Escape is its own.
+    const bool held = has_context && ui_state::keyboard_held(ImGui::GetCurrentContext());
     const bool region_mode = move_tool(app) && has_selection(app);
     const bool clip_ready = move_tool(app) && state.stones.has_value();
     const input::keymap::Keymap& km = app.shell.keymap;
 
     // Escape: one step back per press while nothing else (a popup, a field, an auxiliary
     // window) answers it; only when nothing is left does it reach the key map.
-    bool escape_reserved = blocked || focused || !windows::frame::windows_drawn().empty();
+    bool escape_reserved = blocked || focused || held || !windows::frame::windows_drawn().empty();
     for (const KeyPress& p : io.key_presses) {
         if (escape_reserved || p.key != GLFW_KEY_ESCAPE || !no_modifier(p))
             continue;

@@ -55,6 +55,10 @@ void set_beta_channel(bool beta) {
     beta_channel.store(beta, std::memory_order_relaxed);
 }
 
+bool on_beta_channel() {
+    return beta_channel.load(std::memory_order_relaxed);
+}
+
 void init_context(const moriv::engine::gpu::Gpus& gpus, bool avx2) {
     auto contexts = device_contexts(gpus, avx2);
     auto tags = device_tags(gpus);
@@ -259,6 +263,16 @@ json fault_event(std::string_view kind, std::string_view message, std::string_vi
                          {"value", std::string(message)},
                          {"mechanism", {{"type", std::string(kind)}, {"handled", false}}}}})}}},
         {"debug_meta", {{"images", std::move(images)}}},
+    };
+}
+
+json message_event(std::string_view level, std::string_view message) {
+    const auto now = std::chrono::system_clock::now().time_since_epoch();
+    return json{
+        {"event_id", event_id()}, {"timestamp", std::chrono::duration<double>(now).count()},
+        {"platform", "native"},   {"level", std::string(level)},
+        {"logger", "moriv"},      {"release", release_name()},
+        {"server_name", ""},      {"message", std::string(message)},
     };
 }
 

@@ -29,6 +29,7 @@ namespace moriv::app::system_report {
 void set_enabled(bool on);
 bool enabled();
 void set_beta_channel(bool beta);
+bool on_beta_channel();
 void init_context(const moriv::engine::gpu::Gpus& gpus, bool avx2);
 void set_engine_context(const EngineDescription& engine);
 ReportScope scope();
@@ -66,6 +67,10 @@ void close();
 nlohmann::json fault_event(std::string_view kind,
                            std::string_view message,
                            std::string_view release);
+
+// A plain event at `level` ("error", "warning") with its message, stamped and named like the
+// fault events.
+nlohmann::json message_event(std::string_view level, std::string_view message);
 
 // Passes the event through the hook and queues it; false when it was dropped or the client is
 // off.

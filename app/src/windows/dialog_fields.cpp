@@ -12,6 +12,7 @@
 #include "i18n/numbers.h"
 #include "panels/widgets/date_picker.h"
 #include "ui/icons.h"
+#include "ui_state.h"
 
 namespace moriv::app::windows::dialog_fields {
 namespace {
@@ -136,10 +137,10 @@ NumberEdit number_box(const char* id,
     NumberEdit out;
     const double before = value;
     ImGui::PushID(id);
-    ImGuiStorage* store = ImGui::GetStateStorage();
+    ImGuiContext* ctx = ImGui::GetCurrentContext();
     const ImGuiID state_key = ImGui::GetID("##state");
     const ImGuiID wait_key = ImGui::GetID("##wait");
-    const int state = store->GetInt(state_key, SHOWING);
+    const int state = ui_state::read<int>(ctx, state_key).value_or(SHOWING);
     const std::string shown = number_text(value, decimals);
     set_width(width);
     if (state != SHOWING) {
@@ -155,14 +156,14 @@ NumberEdit number_box(const char* id,
                 value = std::clamp(*typed, min, max);
         }
         if (ImGui::IsItemActive()) {
-            store->SetInt(state_key, TYPING);
+            ui_state::store<int>(ctx, state_key, TYPING);
         } else if (state == TYPING) {
-            store->SetInt(state_key, SHOWING);
+            ui_state::store<int>(ctx, state_key, SHOWING);
         } else {
-            const int waited = store->GetInt(wait_key, 0) + 1;
-            store->SetInt(wait_key, waited);
+            const int waited = ui_state::read<int>(ctx, wait_key).value_or(0) + 1;
+            ui_state::store<int>(ctx, wait_key, waited);
             if (waited > FOCUS_WAIT)
-                store->SetInt(state_key, SHOWING);
+                ui_state::store<int>(ctx, state_key, SHOWING);
         }
     } else {
         // The box shows the language's text: a format without a conversion is printed as it
@@ -179,8 +180,8 @@ NumberEdit number_box(const char* id,
         out.dragging = ImGui::IsItemActive() && ImGui::IsMouseDragging(ImGuiMouseButton_Left);
         if (ImGui::IsItemDeactivated() && !ImGui::IsItemDeactivatedAfterEdit() &&
             !ImGui::IsKeyPressed(ImGui::GetKeyIndex(ImGuiKey_Escape))) {
-            store->SetInt(state_key, TEXT_ASKED);
-            store->SetInt(wait_key, 0);
+            ui_state::store<int>(ctx, state_key, TEXT_ASKED);
+            ui_state::store<int>(ctx, wait_key, 0);
         }
         if (ImGui::IsItemFocused() && !ImGui::IsItemActive()) {
             if (ImGui::IsKeyPressed(ImGui::GetKeyIndex(ImGuiKey_UpArrow))) {
@@ -283,7 +284,7 @@ DateEdit date_field(const char* id, float max_width, std::string& date, std::str
         ImGui::SetTooltip("%s", pick.c_str());
     record_item(access::Role::Button, pick);
     namespace dp = panels::widgets::date_picker;
-    ImGuiStorage* store = ImGui::GetStateStorage();
+    ImGuiContext* ctx = ImGui::GetCurrentContext();
     const ImGuiID month_key = ImGui::GetID("month");
     // The displayed month as a count of months from year −9999, plus one (0: none stored).
     const auto month_index = [](const dp::CivilDate& m) {
@@ -293,11 +294,11 @@ DateEdit date_field(const char* id, float max_width, std::string& date, std::str
         const dp::CivilDate today = dp::today_date();
         const dp::CivilDate shown =
             dp::leading_month(date).value_or(dp::CivilDate{today.year, today.month, 1});
-        store->SetInt(month_key, month_index(shown));
+        ui_state::store<int>(ctx, month_key, month_index(shown));
         ImGui::OpenPopup("calendar");
     }
     if (ImGui::BeginPopup("calendar")) {
-        const int stored = store->GetInt(month_key, 0);
+        const int stored = ui_state::read<int>(ctx, month_key).value_or(0);
         dp::CivilDate shown = dp::today_date();
         shown.day = 1;
         if (stored > 0) {
@@ -308,7 +309,7 @@ DateEdit date_field(const char* id, float max_width, std::string& date, std::str
             date = dp::iso_date(*day);
             ImGui::CloseCurrentPopup();
         }
-        store->SetInt(month_key, month_index(shown));
+        ui_state::store<int>(ctx, month_key, month_index(shown));
         ImGui::EndPopup();
     }
     out.changed = date != before;

@@ -15,6 +15,7 @@
 #include "app/frame.h"
 #include "app/requests.h"
 #include "app/startup.h"
+#include "app/windows/frame.h"
 #include "clipboard/paste.h"
 #include "input/commands.h"
 #include "support/headless_imgui.h"

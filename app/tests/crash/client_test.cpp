@@ -18,6 +18,8 @@
 
 #include "moriv/base/assert.h"
 
+#include "app/engine_failure.h"
+
 namespace moriv::app::crash {
 namespace {
 
@@ -193,6 +195,49 @@ TEST(CrashClient, AFaultingChildSendsOneEventOnlyWithConsent) {
         }
         EXPECT_TRUE(found_program);
     }
+}
+
+TEST(CrashClient, AnEngineFailureGoesOutWithItsTagsAndLogTailOnlyWithConsent) {
+    const char* old_home = std::getenv("HOME");
+    const std::string kept_home = old_home != nullptr ? old_home : "";
+    ::setenv("HOME", HOME, 1);
+    LoopbackServer server;
+    ASSERT_TRUE(
+        install(Options{server.address(), release_name(), std::chrono::milliseconds(2000)}));
+    const auto failure = []() {
+        events::EngineFailure f;
+        f.message = "cannot start /tmp/moriv-home/engines/katago";
+        f.log_tail = {"reading /tmp/moriv-home/models/b18.bin.gz", "Segmentation fault"};
+        f.backend = "opencl";
+        f.stage = "smoke-test";
+        f.engine_channel = "stable";
+        f.from_offer = true;
+        return f;
+    };
+    for (const bool consent : {false, true}) {
+        system_report::set_enabled(consent);
+        events::report_engine_failure(failure());
+        EXPECT_TRUE(flush(std::chrono::milliseconds(2000)));
+        EXPECT_EQ(server.bodies().size(), consent ? 1u : 0u) << consent;
+    }
+    system_report::set_enabled(false);
+    close();
+    if (old_home != nullptr)
+        ::setenv("HOME", kept_home.c_str(), 1);
+    else
+        ::unsetenv("HOME");
+
+    const auto bodies = server.bodies();
+    ASSERT_EQ(bodies.size(), 1u);
+    const auto event = json::parse(bodies[0]);
+    EXPECT_EQ(event["level"], "error");
+    EXPECT_EQ(event["message"], "engine smoke-test failed: cannot start ~/engines/katago");
+    EXPECT_EQ(event["fingerprint"], (json{"engine-failure", "smoke-test", "opencl"}));
+    EXPECT_EQ(event["tags"]["engine.source"], "offer");
+    EXPECT_EQ(event["tags"]["engine.backend"], "opencl");
+    EXPECT_EQ(event["tags"]["app.channel"], "stable");
+    EXPECT_EQ(event["extra"]["log_tail"], "reading ~/models/b18.bin.gz\nSegmentation fault");
+    EXPECT_EQ(bodies[0].find(HOME), std::string::npos);
 }
 
 TEST(CrashClient, StaysOffWithoutAnAddress) {

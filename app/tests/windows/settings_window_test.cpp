@@ -175,6 +175,9 @@ TEST_F(SettingsWindowFrames, ARecordedChordTakesTheKeyFromItsHolderAndIsSaved) {
     EXPECT_EQ(input::pressed_commands(app_->shell.keymap, {press(GLFW_KEY_X)}),
               std::vector<Action>{Action::ToggleCoordinates});
     app_->commands.windows.settings = false;
+    // The window drawn last frame holds the keyboard for that frame yet; then the keys are the
+    // key map's again.
+    frame();
     frame({press(GLFW_KEY_HOME)});
     const game::NodeKey start = app_->doc.current;
     EXPECT_NE(start, before) << "Home still goes to the start";

@@ -9,6 +9,7 @@
 #include "i18n/i18n.h"
 #include "panels/chart/texts.h"
 #include "ui/access.h"
+#include "ui_state.h"
 
 namespace moriv::app::panels::chart::render {
 
@@ -333,36 +334,17 @@ std::string access_value(const ChartSeries& s, std::size_t current, Measure meas
          {"area", t.area}});
 }
 
-struct ZoomKeys {
-    ImGuiID has;
-    ImGuiID start;
-    ImGuiID end;
-    ImGuiID count;
-    ImGuiID index;
-};
-
-ZoomKeys zoom_keys() {
-    return ZoomKeys{ImGui::GetID("chart_zoom"), ImGui::GetID("chart_zoom.start"),
-                    ImGui::GetID("chart_zoom.end"), ImGui::GetID("chart_zoom.count"),
-                    ImGui::GetID("chart_zoom.index")};
+// The chart's zoom, kept per chart under an identifier of its id scope.
+ui_state::Id zoom_key() {
+    return ImGui::GetID("chart_zoom");
 }
 
-std::optional<ChartZoom> read_zoom(const ZoomKeys& k) {
-    ImGuiStorage* st = ImGui::GetStateStorage();
-    if (!st->GetBool(k.has))
-        return std::nullopt;
-    return ChartZoom{st->GetFloat(k.start), st->GetFloat(k.end),
-                     static_cast<std::uint32_t>(st->GetInt(k.count)),
-                     static_cast<std::uint32_t>(st->GetInt(k.index))};
+std::optional<ChartZoom> read_zoom(ui_state::Id key) {
+    return ui_state::read<ChartZoom>(ImGui::GetCurrentContext(), key);
 }
 
-void write_zoom(const ZoomKeys& k, const ChartZoom& z) {
-    ImGuiStorage* st = ImGui::GetStateStorage();
-    st->SetBool(k.has, true);
-    st->SetFloat(k.start, z.start);
-    st->SetFloat(k.end, z.end);
-    st->SetInt(k.count, static_cast<int>(z.count));
-    st->SetInt(k.index, static_cast<int>(z.index));
+void write_zoom(ui_state::Id key, const ChartZoom& z) {
+    ui_state::store(ImGui::GetCurrentContext(), key, z);
 }
 
 bool inside_grown(const PlotFrame& f, ImVec2 p, float by) {
@@ -499,7 +481,7 @@ ChartResponse show(const Rect& area,
     const areas::ChartView& view = options.view;
     const auto count = static_cast<std::uint32_t>(series.size());
     ImGui::PushID(static_cast<int>(id));
-    const ZoomKeys keys = zoom_keys();
+    const ui_state::Id keys = zoom_key();
 
     // The whole area senses the pointer.
     ImGui::SetCursorScreenPos(ImVec2(area.left, area.top));

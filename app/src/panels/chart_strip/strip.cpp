@@ -7,6 +7,7 @@
 #include "panels/menu_bar/rows.h"
 #include "panels/widgets/icon_widgets.h"
 #include "ui/access.h"
+#include "ui_state.h"
 
 namespace moriv::app::panels::chart_strip {
 namespace {
@@ -398,14 +399,14 @@ StripOutcome show(ImGuiID id, ImVec2 min, ImVec2 max, const ChartStripInput& inp
     // The evaluation's slot only grows, so that the right end does not jitter as the figures
     // change; it is kept per area in the toolkit's store.
     ImGui::PushID(static_cast<int>(id));
-    ImGuiStorage* store = ImGui::GetStateStorage();
-    const ImGuiID eval_key = ImGui::GetID("chart_bar_2");
-    float eval_w = store->GetFloat(eval_key, 0);
+    ImGuiContext* ctx = ImGui::GetCurrentContext();
+    const ui_state::Id eval_key = ImGui::GetID("chart_bar_2");
+    float eval_w = ui_state::read<float>(ctx, eval_key).value_or(0.0F);
     if (view.eval) {
         const float measured = eval_width(eval);
         if (measured > eval_w + 0.5F) {
             eval_w = measured;
-            store->SetFloat(eval_key, eval_w);
+            ui_state::store(ctx, eval_key, eval_w);
         }
     }
     std::vector<std::pair<StripPart, float>> parts;

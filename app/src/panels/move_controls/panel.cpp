@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <utility>
 
 #include "i18n/i18n.h"
@@ -9,6 +10,7 @@
 #include "ui/icons.h"
 #include "ui/literal_format.h"
 #include "ui/premul_colour.h"
+#include "ui_state.h"
 
 namespace moriv::app::panels::move_controls {
 
@@ -17,13 +19,6 @@ namespace {
 using input::actions::Action;
 
 constexpr float BOX_MIN_WIDTH = 46.0F;
-
-ImGuiID salted(ImGuiID id, const char* name) {
-    ImGui::PushID(static_cast<int>(id));
-    const ImGuiID out = ImGui::GetID(name);
-    ImGui::PopID();
-    return out;
-}
 
 ImDrawFlags corners(SegmentPosition p) {
     switch (p) {
@@ -145,24 +140,22 @@ void step_group(const MoveControlsState& state,
 // changed this frame.
 std::optional<int> number_box(const char* label,
                               ImGuiID key,
-                              ImGuiID has,
                               int board_value,
                               int max,
                               const std::string& format,
                               float width) {
-    ImGuiStorage& memory = *ImGui::GetStateStorage();
-    int v = memory.GetBool(has, false) ? memory.GetInt(key, board_value) : board_value;
+    ImGuiContext* ctx = ImGui::GetCurrentContext();
+    int v = ui_state::read<std::int32_t>(ctx, key).value_or(board_value);
     ImGui::SetNextItemWidth(width);
     const bool changed =
         ImGui::DragInt(label, &v, 1.0F, 0, max, format.c_str(), ImGuiSliderFlags_AlwaysClamp);
     std::optional<int> out;
     if (changed) {
-        memory.SetInt(key, v);
-        memory.SetBool(has, true);
+        ui_state::store<std::int32_t>(ctx, key, v);
         out = v;
     }
     if (ImGui::IsItemDeactivated())
-        memory.SetBool(has, false);
+        ui_state::clear<std::int32_t>(ctx, key);
     return out;
 }
 
@@ -177,17 +170,15 @@ void navigation(const MoveControlsState& state, MoveControlsRequests& requests, 
     const float width =
         std::max(BOX_MIN_WIDTH, ImGui::CalcTextSize(std::to_string(last).c_str()).x +
                                     2 * ImGui::GetStyle().FramePadding.x);
-    const ImGuiID key = salted(row, "goto_move");
-    const ImGuiID has = salted(row, "goto_move set");
+    const ImGuiID key = ui_state::child(row, "goto_move");
     const std::optional<int> typed =
-        number_box("##goto_move", key, has, state.move_number, last, "%d", width);
+        number_box("##goto_move", key, state.move_number, last, "%d", width);
     if (typed && *typed != state.move_number)
         requests.go_to_move = *typed;
     // The accessible record reads the item's rectangle before the tooltip's window replaces it.
     add_access(access::Role::Slider, i18n::tr("board-controls-goto-move"),
-               std::to_string(ImGui::GetStateStorage()->GetBool(has, false)
-                                  ? ImGui::GetStateStorage()->GetInt(key, state.move_number)
-                                  : state.move_number));
+               std::to_string(ui_state::read<std::int32_t>(ImGui::GetCurrentContext(), key)
+                                  .value_or(state.move_number)));
     if (ImGui::IsItemHovered())
         ImGui::SetTooltip("%s", i18n::tr("board-controls-goto-move").c_str());
     ImGui::SameLine();
@@ -287,19 +278,17 @@ void findings(const MoveControlsState& state,
         requests.commands.push_back(Action::PrevMistake);
     ImGui::SameLine();
     if (state.total > 0) {
-        const ImGuiID key = salted(row, "goto_finding");
-        const ImGuiID has = salted(row, "goto_finding set");
-        ImGuiStorage& memory = *ImGui::GetStateStorage();
-        const int shown_value = memory.GetBool(has, false)
-                                    ? memory.GetInt(key, 0)
-                                    : static_cast<int>(state.on_finding ? state.position : 0);
+        const ImGuiID key = ui_state::child(row, "goto_finding");
+        const int shown_value =
+            ui_state::read<std::int32_t>(ImGui::GetCurrentContext(), key)
+                .value_or(static_cast<int>(state.on_finding ? state.position : 0));
         const std::string text =
             finding_box_text(static_cast<std::uint32_t>(std::max(0, shown_value)), state.total);
         const float width = std::max(BOX_MIN_WIDTH, ImGui::CalcTextSize(text.c_str()).x +
                                                         2 * ImGui::GetStyle().FramePadding.x);
         const int current = static_cast<int>(state.on_finding ? state.position : 0);
         if (const auto typed =
-                number_box("##goto_finding", key, has, current, static_cast<int>(state.total),
+                number_box("##goto_finding", key, current, static_cast<int>(state.total),
                            ui::literal_format(text), width)) {
             if (*typed != current && *typed != 0)
                 requests.go_to_finding = static_cast<std::uint32_t>(*typed);
@@ -409,9 +398,9 @@ void centered_row(const MoveControlsState& state,
                   review::FindingsFilter& filter,
                   MoveControlsRequests& requests,
                   ImGuiID id) {
-    ImGuiStorage& memory = *ImGui::GetStateStorage();
-    const ImGuiID width_key = salted(id, "move_controls_width");
-    const float remembered = memory.GetFloat(width_key, 0.0F);
+    ImGuiContext* ctx = ImGui::GetCurrentContext();
+    const ui_state::Id width_key = ui_state::child(id, "move_controls_width");
+    const float remembered = ui_state::read<float>(ctx, width_key).value_or(0.0F);
     const float available = ImGui::GetContentRegionAvail().x;
     ImGui::PushID(static_cast<int>(id));
     ImGui::PushStyleVar(ImGuiStyleVar_ItemSpacing, {6.0F, 4.0F});
@@ -430,7 +419,7 @@ void centered_row(const MoveControlsState& state,
     ImGui::PopStyleVar();
     ImGui::PopID();
     if (std::fabs(width - remembered) > 0.5F) {
-        memory.SetFloat(width_key, width);
+        ui_state::store(ctx, width_key, width);
         requests.relayout = true;
     }
 }

@@ -2,12 +2,16 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
+#include <optional>
+#include <utility>
 
 #include "i18n/i18n.h"
 #include "panels/candidates/table_layout.h"
 #include "panels/widgets/stone.h"
 #include "panels/widgets/text.h"
 #include "ui/access.h"
+#include "ui_state.h"
 
 namespace moriv::app::panels::moves {
 namespace {
@@ -276,48 +280,39 @@ void header(const RowStyle& style, bool paired) {
                  widgets::to_draw(widgets::rgb(64, 64, 64)), 1.0F);
 }
 
-// The state the panel keeps per area in the toolkit's store.
+// What the list was last centred on, and where the pointer was then, kept per area in the
+// interface store.
+using CentredNode = std::pair<std::uint32_t, std::uint32_t>;  // index, version
+using PointerAt = std::optional<std::pair<float, float>>;     // none while away
+
 struct Centred {
-    ImGuiStorage& store;
-    ImGuiID node_set;
-    ImGuiID node_index;
-    ImGuiID node_version;
-    ImGuiID pointer_set;
-    ImGuiID pointer_x;
-    ImGuiID pointer_y;
+    ImGuiContext* ctx;
+    ui_state::Id node_key;
+    ui_state::Id pointer_key;
 
     // Ids inside the area's id scope (pushed by the caller).
     Centred()
-        : store(*ImGui::GetStateStorage()),
-          node_set(ImGui::GetID("moves_centered")),
-          node_index(ImGui::GetID("moves_centered.index")),
-          node_version(ImGui::GetID("moves_centered.version")),
-          pointer_set(ImGui::GetID("moves_pointer_at_center")),
-          pointer_x(ImGui::GetID("moves_pointer_at_center.x")),
-          pointer_y(ImGui::GetID("moves_pointer_at_center.y")) {}
+        : ctx(ImGui::GetCurrentContext()),
+          node_key(ImGui::GetID("moves_centered")),
+          pointer_key(ImGui::GetID("moves_pointer_at_center")) {}
 
     bool centred_on(game::NodeKey node) const {
-        return store.GetBool(node_set) &&
-               static_cast<std::uint32_t>(store.GetInt(node_index)) == node.index &&
-               static_cast<std::uint32_t>(store.GetInt(node_version)) == node.version;
+        return ui_state::read<CentredNode>(ctx, node_key) == CentredNode{node.index, node.version};
     }
 
     void remember(game::NodeKey node, ImVec2 mouse) {
-        store.SetBool(node_set, true);
-        store.SetInt(node_index, static_cast<int>(node.index));
-        store.SetInt(node_version, static_cast<int>(node.version));
-        const bool valid = ImGui::IsMousePosValid(&mouse);
-        store.SetBool(pointer_set, valid);
-        store.SetFloat(pointer_x, mouse.x);
-        store.SetFloat(pointer_y, mouse.y);
+        ui_state::store(ctx, node_key, CentredNode{node.index, node.version});
+        ui_state::store(ctx, pointer_key, at(mouse));
     }
 
     bool pointer_still(ImVec2 mouse) const {
-        const bool valid = ImGui::IsMousePosValid(&mouse);
-        if (valid != store.GetBool(pointer_set))
-            return false;
-        return !valid ||
-               (store.GetFloat(pointer_x) == mouse.x && store.GetFloat(pointer_y) == mouse.y);
+        return ui_state::read<PointerAt>(ctx, pointer_key).value_or(PointerAt{}) == at(mouse);
+    }
+
+    static PointerAt at(ImVec2 mouse) {
+        if (!ImGui::IsMousePosValid(&mouse))
+            return std::nullopt;
+        return std::pair{mouse.x, mouse.y};
     }
 };
 

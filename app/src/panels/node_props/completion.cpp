@@ -10,6 +10,7 @@
 #include "i18n/i18n.h"
 #include "input/text_edit_menu.h"
 #include "ui/access.h"
+#include "ui_state.h"
 
 namespace moriv::app::panels::node_props {
 namespace {
@@ -135,33 +136,12 @@ ImGuiID key_of(ImGuiID id, const char* field) {
 }  // namespace
 
 CompletionState load_state(ImGuiID id) {
-    ImGuiStorage* store = ImGui::GetStateStorage();
-    CompletionState s;
-    s.last_word = static_cast<ImGuiID>(store->GetInt(key_of(id, "last_word"), 0));
-    if (store->GetBool(key_of(id, "dismissed"), false))
-        s.dismissed_word = static_cast<ImGuiID>(store->GetInt(key_of(id, "dismissed_word"), 0));
-    s.selected = static_cast<std::size_t>(std::max(store->GetInt(key_of(id, "selected"), 0), 0));
-    s.open = store->GetBool(key_of(id, "open"), false);
-    s.span.begin =
-        static_cast<std::size_t>(std::max(store->GetInt(key_of(id, "span_begin"), 0), 0));
-    s.span.end = static_cast<std::size_t>(std::max(store->GetInt(key_of(id, "span_end"), 0), 0));
-    const int cursor = store->GetInt(key_of(id, "place_cursor"), -1);
-    if (cursor >= 0)
-        s.place_cursor = static_cast<std::size_t>(cursor);
-    return s;
+    return ui_state::read<CompletionState>(ImGui::GetCurrentContext(), key_of(id, "completion"))
+        .value_or(CompletionState{});
 }
 
 void store_state(ImGuiID id, const CompletionState& s) {
-    ImGuiStorage* store = ImGui::GetStateStorage();
-    store->SetInt(key_of(id, "last_word"), static_cast<int>(s.last_word));
-    store->SetBool(key_of(id, "dismissed"), s.dismissed_word.has_value());
-    store->SetInt(key_of(id, "dismissed_word"), static_cast<int>(s.dismissed_word.value_or(0)));
-    store->SetInt(key_of(id, "selected"), static_cast<int>(s.selected));
-    store->SetBool(key_of(id, "open"), s.open);
-    store->SetInt(key_of(id, "span_begin"), static_cast<int>(s.span.begin));
-    store->SetInt(key_of(id, "span_end"), static_cast<int>(s.span.end));
-    store->SetInt(key_of(id, "place_cursor"),
-                  s.place_cursor ? static_cast<int>(*s.place_cursor) : -1);
+    ui_state::store(ImGui::GetCurrentContext(), key_of(id, "completion"), s);
 }
 
 bool is_word_separator(char32_t c) {

@@ -59,7 +59,7 @@ struct CompletionState {
     std::optional<std::size_t> place_cursor;
 };
 
-// The state stored for the box `id` in the current window (all empty the first time).
+// The state kept for the box `id` between frames (all empty the first time).
 CompletionState load_state(ImGuiID id);
 void store_state(ImGuiID id, const CompletionState& state);
 

@@ -11,6 +11,7 @@
 #include "ui/access.h"
 #include "ui/icons.h"
 #include "ui/premul_colour.h"
+#include "ui_state.h"
 
 namespace moriv::app::tool_shelf {
 namespace {
@@ -96,21 +97,11 @@ MenuChoice color_menu(const std::string& hex) {
     return out;
 }
 
-// The picker's remembered state: the colour it was stored with, and its hue, saturation and
-// value.
-struct PickerState {
-    ImGuiID colour_key;
-    ImGuiID has_key;
-    ImGuiID h_key;
-    ImGuiID s_key;
-    ImGuiID v_key;
-
-    explicit PickerState(ImGuiID salt)
-        : colour_key(salted(salt, "hsv-colour")),
-          has_key(salted(salt, "hsv")),
-          h_key(salted(salt, "hsv-h")),
-          s_key(salted(salt, "hsv-s")),
-          v_key(salted(salt, "hsv-v")) {}
+// The picker's working colour, kept between frames: the colour it was stored with, and its
+// hue, saturation and value (the hue of a grey or black is the picker's own).
+struct PickerHsv {
+    int colour = -1;
+    float h = 0, s = 0, v = 0;
 };
 
 int packed(game::Rgb c) {
@@ -181,13 +172,13 @@ bool apply_hex(std::string_view text, game::Rgb& colour) {
 }
 
 bool color_picker(ImGuiID salt, game::Rgb& colour) {
-    ImGuiStorage& store = *ImGui::GetStateStorage();
-    const PickerState keys(salt);
+    ImGuiContext* ctx = ImGui::GetCurrentContext();
+    const ui_state::Id hsv_key = ui_state::child(salt, "hsv");
     const game::Rgb start = colour;
     Hsv hsv = to_hsv(colour);
-    if (store.GetBool(keys.has_key, false) && store.GetInt(keys.colour_key, -1) == packed(colour))
-        hsv =
-            Hsv{store.GetFloat(keys.h_key), store.GetFloat(keys.s_key), store.GetFloat(keys.v_key)};
+    if (const auto kept = ui_state::read<PickerHsv>(ctx, hsv_key);
+        kept && kept->colour == packed(colour))
+        hsv = Hsv{kept->h, kept->s, kept->v};
     bool hsv_changed = false;
     ImDrawList& dl = *ImGui::GetWindowDrawList();
 
@@ -285,11 +276,9 @@ bool color_picker(ImGuiID salt, game::Rgb& colour) {
     // Only the square and the bar keep their own hue; an edit by number or text starts afresh.
     if (typed && colour != start)
         hsv = to_hsv(colour);
-    store.SetBool(keys.has_key, true);
-    store.SetInt(keys.colour_key, packed(colour));
-    store.SetFloat(keys.h_key, static_cast<float>(hsv.h));
-    store.SetFloat(keys.s_key, static_cast<float>(hsv.s));
-    store.SetFloat(keys.v_key, static_cast<float>(hsv.v));
+    ui_state::store(ctx, hsv_key,
+                    PickerHsv{packed(colour), static_cast<float>(hsv.h), static_cast<float>(hsv.s),
+                              static_cast<float>(hsv.v)});
     return colour != start;
 }
 
@@ -386,11 +375,12 @@ bool reset_colors_dialog(bool asked,
                          std::vector<Swatch>& palette,
                          std::vector<Swatch>& recent,
                          game::Rgb& colour) {
-    ImGuiStorage& store = *ImGui::GetStateStorage();
-    const ImGuiID key = ImGui::GetID(RESET_ID.data(), RESET_ID.data() + RESET_ID.size());
+    // The question stands from the request until it is answered.
+    ImGuiContext* ctx = ImGui::GetCurrentContext();
+    const ui_state::Id key = ImGui::GetID(RESET_ID.data(), RESET_ID.data() + RESET_ID.size());
     if (asked)
-        store.SetBool(key, true);
-    if (!store.GetBool(key, false))
+        ui_state::store(ctx, key, true);
+    if (!ui_state::read<bool>(ctx, key).value_or(false))
         return false;
     const char* id = RESET_ID.data();
     if (!ImGui::IsPopupOpen(id))
@@ -414,7 +404,7 @@ bool reset_colors_dialog(bool asked,
         open = false;
     }
     if (!open)
-        store.SetBool(key, false);
+        ui_state::clear<bool>(ctx, key);
     if (!reset)
         return false;
     palette = read_palette({});

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
+#include <optional>
 
 #include "moriv/game/node_properties.h"
 #include "moriv/review/findings.h"
@@ -10,6 +12,7 @@
 #include "panels/tree/layout.h"
 #include "panels/tree/menu.h"
 #include "ui/access.h"
+#include "ui_state.h"
 
 namespace moriv::app::panels::tree {
 
@@ -38,13 +41,6 @@ ImVec2 content_size(const Layout& grid, bool vertical) {
     const float w = static_cast<float>(grid.columns) * CELL + 2 * MARGIN;
     const float h = static_cast<float>(grid.rows) * CELL + 2 * MARGIN;
     return vertical ? ImVec2{h, w} : ImVec2{w, h};
-}
-
-ImGuiID memory_id(ImGuiID id, const char* name) {
-    ImGui::PushID(static_cast<int>(id));
-    const ImGuiID out = ImGui::GetID(name);
-    ImGui::PopID();
-    return out;
 }
 
 struct Painter {
@@ -97,11 +93,11 @@ TreeResponse paint(const TreeInput& in,
     const bool held = active && io.MouseDown[0];
 
     // A press that starts on empty space pans for as long as the button is held.
-    ImGuiStorage& memory = *ImGui::GetStateStorage();
-    const ImGuiID pan_id = memory_id(id, "pan");
+    ImGuiContext* ctx = ImGui::GetCurrentContext();
+    const ui_state::Id pan_id = ui_state::child(id, "pan");
     if (activated && io.MouseClicked[0])
-        memory.SetBool(pan_id, under == nullptr);
-    const bool panning = held && memory.GetBool(pan_id, false);
+        ui_state::store(ctx, pan_id, under == nullptr);
+    const bool panning = held && ui_state::read<bool>(ctx, pan_id).value_or(false);
     if (panning && ImGui::IsMouseDragging(ImGuiMouseButton_Left)) {
         ImGui::SetScrollX(ImGui::GetScrollX() - io.MouseDelta.x);
         ImGui::SetScrollY(ImGui::GetScrollY() - io.MouseDelta.y);
@@ -389,11 +385,11 @@ TreeResponse show(const TreeInput& input,
                   std::optional<game::NodeKey>& context_node,
                   const std::function<void()>& area_menu) {
     const bool vertical = resolve_vertical(input.orientation, size);
-    ImGuiStorage& memory = *ImGui::GetStateStorage();
-    const ImGuiID orientation_id = memory_id(id, "tree_orientation");
-    const int previous = memory.GetInt(orientation_id, -1);
-    memory.SetInt(orientation_id, vertical ? 1 : 0);
-    const bool recentre = input.recentre || previous != (vertical ? 1 : 0);
+    // The orientation of the previous frame, to notice a change.
+    const std::uint8_t now = vertical ? 1 : 0;
+    const std::optional<std::uint8_t> previous = ui_state::swap<std::uint8_t>(
+        ImGui::GetCurrentContext(), ui_state::child(id, "tree_orientation"), now);
+    const bool recentre = input.recentre || previous != now;
 
     const ImVec2 content = content_size(input.layout.grid, vertical);
     const bool scroll_y = content.y > size.y;
