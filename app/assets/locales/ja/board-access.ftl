@@ -27,7 +27,7 @@ board-access-verdict = { $class ->
     [good] 好手
     [best] 最善手
    *[other] { $name }（分類 { $n }）
-}、{ $loss }目の損。
+}、{ $loss }目。
 # @by machine
 board-access-branches = 変化が{ $count }通りあります。
 # @by machine
