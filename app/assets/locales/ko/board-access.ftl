@@ -27,7 +27,7 @@ board-access-verdict = { $class ->
     [good] 호수
     [best] 최선수
    *[other] { $name }, 등급 { $n }
-}, { $loss }집 손해.
+}, { $loss }집.
 # @by machine
 board-access-branches = 변화도 { $count }개가 이어집니다.
 # @by machine
