@@ -27,7 +27,7 @@ board-access-verdict = { $class ->
     [good] 好手
     [best] 最佳着法
    *[other] { $name }，等级 { $n }
-}，亏损 { $loss } 目。
+}，{ $loss } 目。
 # @by machine
 board-access-branches = 后面有 { $count } 个变化。
 # @by machine
