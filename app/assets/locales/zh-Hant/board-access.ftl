@@ -27,7 +27,7 @@ board-access-verdict = { $class ->
     [good] 好手
     [best] 最佳手
    *[other] { $name }，等級 { $n }
-}，損失 { $loss } 目。
+}，{ $loss } 目。
 # @by machine
 board-access-branches = 之後有 { $count } 個變化。
 # @by machine
