@@ -63,3 +63,5 @@ board-count-guessed = { $groups ->
     [one] Die Engine hat eine Gruppe als tot markiert
    *[other] Die Engine hat { $groups } Gruppen als tot markiert
 }
+# @by machine
+board-influence-better = Besser mit { $vertex }

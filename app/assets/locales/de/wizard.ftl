@@ -27,3 +27,17 @@ wizard-indicator-restarting = Engine startet neu
 # @source 3ac2b021ad72
 # @by machine
 wizard-indicator-failed = Engine ausgefallen
+# @by machine
+wizard-indicator-downloading-engine-share = Engine wird heruntergeladen { $percent }
+# @by machine
+wizard-indicator-downloading-model-share = Modell wird heruntergeladen { $percent }
+# @by machine
+wizard-indicator-downloading-engine = Engine wird heruntergeladen
+# @by machine
+wizard-indicator-downloading-model = Modell wird heruntergeladen
+# @by machine
+wizard-indicator-installing-engine = Engine wird installiert
+# @by machine
+wizard-indicator-installing-model = Modell wird installiert
+# @by machine
+wizard-indicator-testing = Engine wird getestet

@@ -63,3 +63,5 @@ board-count-guessed = { $groups ->
     [one] El motor marcó un grupo como muerto
    *[other] El motor marcó { $groups } grupos como muertos
 }
+# @by machine
+board-influence-better = Mejor con { $vertex }

@@ -27,3 +27,17 @@ wizard-indicator-restarting = Reiniciando el motor
 # @source 3ac2b021ad72
 # @by machine
 wizard-indicator-failed = El motor falló
+# @by machine
+wizard-indicator-downloading-engine-share = Descargando el motor { $percent }
+# @by machine
+wizard-indicator-downloading-model-share = Descargando el modelo { $percent }
+# @by machine
+wizard-indicator-downloading-engine = Descargando el motor
+# @by machine
+wizard-indicator-downloading-model = Descargando el modelo
+# @by machine
+wizard-indicator-installing-engine = Instalando el motor
+# @by machine
+wizard-indicator-installing-model = Instalando el modelo
+# @by machine
+wizard-indicator-testing = Probando el motor

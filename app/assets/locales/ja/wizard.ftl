@@ -27,3 +27,17 @@ wizard-indicator-restarting = エンジンを再起動中
 # @source 3ac2b021ad72
 # @by machine
 wizard-indicator-failed = エンジンが停止しました
+# @by machine
+wizard-indicator-downloading-engine-share = エンジンをダウンロード中 { $percent }
+# @by machine
+wizard-indicator-downloading-model-share = モデルをダウンロード中 { $percent }
+# @by machine
+wizard-indicator-downloading-engine = エンジンをダウンロード中
+# @by machine
+wizard-indicator-downloading-model = モデルをダウンロード中
+# @by machine
+wizard-indicator-installing-engine = エンジンをインストール中
+# @by machine
+wizard-indicator-installing-model = モデルをインストール中
+# @by machine
+wizard-indicator-testing = エンジンをテスト中

@@ -27,3 +27,17 @@ wizard-indicator-restarting = 엔진 다시 시작 중
 # @source 3ac2b021ad72
 # @by machine
 wizard-indicator-failed = 엔진 오류
+# @by machine
+wizard-indicator-downloading-engine-share = 엔진 다운로드 중 { $percent }
+# @by machine
+wizard-indicator-downloading-model-share = 모델 다운로드 중 { $percent }
+# @by machine
+wizard-indicator-downloading-engine = 엔진 다운로드 중
+# @by machine
+wizard-indicator-downloading-model = 모델 다운로드 중
+# @by machine
+wizard-indicator-installing-engine = 엔진 설치 중
+# @by machine
+wizard-indicator-installing-model = 모델 설치 중
+# @by machine
+wizard-indicator-testing = 엔진 테스트 중

@@ -27,3 +27,17 @@ wizard-indicator-restarting = 正在重启引擎
 # @source 3ac2b021ad72
 # @by machine
 wizard-indicator-failed = 引擎出错
+# @by machine
+wizard-indicator-downloading-engine-share = 正在下载引擎 { $percent }
+# @by machine
+wizard-indicator-downloading-model-share = 正在下载模型 { $percent }
+# @by machine
+wizard-indicator-downloading-engine = 正在下载引擎
+# @by machine
+wizard-indicator-downloading-model = 正在下载模型
+# @by machine
+wizard-indicator-installing-engine = 正在安装引擎
+# @by machine
+wizard-indicator-installing-model = 正在安装模型
+# @by machine
+wizard-indicator-testing = 正在测试引擎

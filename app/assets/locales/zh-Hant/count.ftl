@@ -60,3 +60,5 @@ board-count-reading = 正在判斷局面中的死子…
 # @source 71c3c0980331
 # @by machine
 board-count-guessed = 引擎將 { $groups } 塊棋標為死棋
+# @by machine
+board-influence-better = { $vertex } 較佳

@@ -27,3 +27,17 @@ wizard-indicator-restarting = 正在重新啟動引擎
 # @source 3ac2b021ad72
 # @by machine
 wizard-indicator-failed = 引擎失敗
+# @by machine
+wizard-indicator-downloading-engine-share = 正在下載引擎 { $percent }
+# @by machine
+wizard-indicator-downloading-model-share = 正在下載模型 { $percent }
+# @by machine
+wizard-indicator-downloading-engine = 正在下載引擎
+# @by machine
+wizard-indicator-downloading-model = 正在下載模型
+# @by machine
+wizard-indicator-installing-engine = 正在安裝引擎
+# @by machine
+wizard-indicator-installing-model = 正在安裝模型
+# @by machine
+wizard-indicator-testing = 正在測試引擎

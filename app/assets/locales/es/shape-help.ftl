@@ -1,0 +1,5 @@
+## The popup a click on a shape's name opens.
+
+# @by machine
+shape-point = Punto { $near }-{ $far }
+    .help = Una piedra en la línea { $near } desde el borde más cercano y en la línea { $far } desde el otro.

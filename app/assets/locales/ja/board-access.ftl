@@ -1,0 +1,53 @@
+## What screen readers hear of the board: its summary, each point, and the step announced.
+
+# @by machine
+board-access-summary = { $width }×{ $height }路盤、{ $player ->
+    [black] 黒
+   *[white] 白
+}番
+# @by machine
+board-access-no-move = { $number }手目、着手なし。
+# @by machine
+board-access-move = { $is_pass ->
+    [yes] { $number }手目: { $player ->
+        [black] 黒
+       *[white] 白
+    }がパス。
+   *[no] { $number }手目: { $player ->
+        [black] 黒
+       *[white] 白
+    } { $vertex }。
+}
+# @by machine
+board-access-verdict = { $class ->
+    [blunder] 大悪手
+    [mistake] 悪手
+    [inaccuracy] 疑問手
+    [slight] 緩手
+    [good] 好手
+    [best] 最善手
+   *[other] { $name }（分類 { $n }）
+}、{ $loss }目。
+# @by machine
+board-access-branches = 変化が{ $count }通りあります。
+# @by machine
+board-access-point = { $point }、{ $stone ->
+    [black] 黒石
+    [white] 白石
+   *[empty] 空点
+}{ $last ->
+    [yes] 、最終手
+   *[no] {""}
+}
+# @by machine
+board-access-mark = { $kind ->
+    [triangle] 三角
+    [square] 四角
+    [circle] 丸
+    [cross] バツ
+   *[label] ラベル { $text }
+}
+# @by machine
+board-access-join-sentences = { $first }{ $second }
+# @by machine
+board-access-join-clauses = { $first }、{ $second }

@@ -1,0 +1,53 @@
+## What screen readers hear of the board: its summary, each point, and the step announced.
+
+# @by machine
+board-access-summary = { $width }×{ $height } 바둑판, { $player ->
+    [black] 흑
+   *[white] 백
+} 차례
+# @by machine
+board-access-no-move = { $number }수, 놓인 돌 없음.
+# @by machine
+board-access-move = { $is_pass ->
+    [yes] { $number }수: { $player ->
+        [black] 흑
+       *[white] 백
+    } 패스.
+   *[no] { $number }수: { $player ->
+        [black] 흑
+       *[white] 백
+    } { $vertex }.
+}
+# @by machine
+board-access-verdict = { $class ->
+    [blunder] 대악수
+    [mistake] 악수
+    [inaccuracy] 의문수
+    [slight] 완착
+    [good] 호수
+    [best] 최선수
+   *[other] { $name }, 등급 { $n }
+}, { $loss }집.
+# @by machine
+board-access-branches = 변화도 { $count }개가 이어집니다.
+# @by machine
+board-access-point = { $point }, { $stone ->
+    [black] 흑돌
+    [white] 백돌
+   *[empty] 빈 점
+}{ $last ->
+    [yes] , 마지막 수
+   *[no] {""}
+}
+# @by machine
+board-access-mark = { $kind ->
+    [triangle] 세모
+    [square] 네모
+    [circle] 동그라미
+    [cross] 가위표
+   *[label] 글자 { $text }
+}
+# @by machine
+board-access-join-sentences = { $first } { $second }
+# @by machine
+board-access-join-clauses = { $first }, { $second }

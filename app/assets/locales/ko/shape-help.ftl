@@ -1,0 +1,5 @@
+## The popup a click on a shape's name opens.
+
+# @by machine
+shape-point = { $near }·{ $far }의 자리
+    .help = 가까운 변에서 { $near }선, 다른 변에서 { $far }선에 놓인 돌.

@@ -1,0 +1,53 @@
+## What screen readers hear of the board: its summary, each point, and the step announced.
+
+# @by machine
+board-access-summary = { $width }×{ $height } 棋盘，{ $player ->
+    [black] 黑方
+   *[white] 白方
+}行棋
+# @by machine
+board-access-no-move = 第 { $number } 手，未落子。
+# @by machine
+board-access-move = { $is_pass ->
+    [yes] 第 { $number } 手：{ $player ->
+        [black] 黑方
+       *[white] 白方
+    }停一手。
+   *[no] 第 { $number } 手：{ $player ->
+        [black] 黑方
+       *[white] 白方
+    }下在 { $vertex }。
+}
+# @by machine
+board-access-verdict = { $class ->
+    [blunder] 大恶手
+    [mistake] 恶手
+    [inaccuracy] 疑问手
+    [slight] 缓手
+    [good] 好手
+    [best] 最佳着法
+   *[other] { $name }，等级 { $n }
+}，{ $loss } 目。
+# @by machine
+board-access-branches = 后面有 { $count } 个变化。
+# @by machine
+board-access-point = { $point }，{ $stone ->
+    [black] 黑子
+    [white] 白子
+   *[empty] 空点
+}{ $last ->
+    [yes] ，最后一手
+   *[no] {""}
+}
+# @by machine
+board-access-mark = { $kind ->
+    [triangle] 三角形
+    [square] 方形
+    [circle] 圆形
+    [cross] 叉号
+   *[label] 标签 { $text }
+}
+# @by machine
+board-access-join-sentences = { $first }{ $second }
+# @by machine
+board-access-join-clauses = { $first }，{ $second }
