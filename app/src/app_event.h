@@ -4,8 +4,8 @@
 // made on the UI thread, by i18n::describe, in the language in force when they are shown.
 //
 // The first four variants are the engine's: how it comes up, restarts, what it says and why it
-// did not start. Then the open, save and settings results; the setup, server, update and
-// training results join this union as those paths are built.
+// did not start; then which engine is in use. Then the open, save and settings results; the setup,
+// server, update and training results join this union as those paths are built.
 #include <cstdint>
 #include <filesystem>
 #include <optional>
@@ -17,6 +17,7 @@
 #include "moriv/game/game.h"
 
 #include "app/coach/reply.h"
+#include "app/engine_resolution.h"
 #include "app/launch_request.h"
 #include "app/recovery_state.h"
 #include "document.h"
@@ -50,6 +51,12 @@ struct EngineLine {
 struct BootReport {
     std::string message;
     std::uint64_t generation = 0;
+};
+
+// The engine in use, as the resolution numbered `request` found it.
+struct EngineResolved {
+    engine::EngineResolution record;
+    std::uint64_t request = 0;
 };
 
 // The "load" task's result for a file.
@@ -140,6 +147,7 @@ using AppEvent = std::variant<event::EngineStatus,
                               event::EngineRestarted,
                               event::EngineLine,
                               event::BootReport,
+                              event::EngineResolved,
                               event::RecordLoaded,
                               event::DocumentSaved,
                               event::SavedWithoutAnalysis,

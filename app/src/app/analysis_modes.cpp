@@ -203,7 +203,7 @@ void double_visit_limit(App& app) {
 
 void verify_findings(App& app) {
     review::Review& rv = app.doc.review();
-    const review::FindingsFilter& filter = app.commands.findings_filter;
+    const review::FindingsFilter& filter = app.record_panels.findings_filter;
     auto queued = review::findings_below_visits(rv, filter);
     bool raised = false;
     if (queued && *queued == 0 && !review::findings(rv, filter).empty()) {

@@ -106,7 +106,7 @@ struct App {
     std::unique_ptr<browser_session::Session> browser;
     std::shared_ptr<std::atomic<std::uint64_t>> listing_counter =
         std::make_shared<std::atomic<std::uint64_t>>(0);
-    // The Chart areas' series of the line on the board, findings filter and hover answers.
+    // The Chart areas' series of the line on the board and hover answers.
     panels::chart::ChartState chart;
     // The Darodavuz areas' map records, Reset View requests and the pointed line.
     panels::graph::GraphAreas graph;

@@ -147,7 +147,7 @@ void chart_cache_step(App& app) {
     const OpenDocument& doc = app.doc;
     const game::Game& g = doc.game();
     ChartCache::Key key{
-        app.commands.findings_filter,
+        app.record_panels.findings_filter,
         g.path_to(g.line_end_via(doc.current, doc.line_node.value_or(doc.current))),
         app.commands.play.colour ? std::optional<game::NodeKey>(doc.current) : std::nullopt};
     if (!chart.recompute && chart.key == key)

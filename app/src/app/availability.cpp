@@ -150,7 +150,7 @@ void fill_record(CommandContext& ctx, const App& app) {
         }
     }
     ctx.off_main_line = !g.is_main_line(at);
-    const review::FindingsFilter& filter = app.commands.findings_filter;
+    const review::FindingsFilter& filter = app.record_panels.findings_filter;
     ctx.has_next_finding = review::next_finding(rv, at, filter).has_value();
     ctx.has_previous_finding = review::previous_finding(rv, at, filter).has_value();
     ctx.has_findings = !review::findings(rv, filter).empty();

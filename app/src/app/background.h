@@ -13,6 +13,7 @@
 #include "moriv/engine/scheduler.h"
 
 #include "app/engine.h"
+#include "app/engine_resolution.h"
 #include "runtime.h"
 
 namespace moriv::app {
@@ -30,6 +31,10 @@ struct BackgroundWork {
     engine::LaunchSettings launch;
     std::shared_ptr<moriv::engine::EngineLog> engine_log = moriv::engine::EngineLog::create();
     engine::EngineKnobs knobs;
+    // The number of the latest engine resolution asked for, and the answer kept for it (an
+    // answer to an earlier request is dropped).
+    std::uint64_t resolve_requests = 0;
+    std::optional<engine::EngineResolution> resolved;
     // Declared last so that it is destroyed first.
     std::unique_ptr<moriv::runtime::Runtime> runtime;
 

@@ -121,7 +121,6 @@ struct CommandState {
     ModeState mode;
     PlayState play;
     GuessState guess;
-    review::FindingsFilter findings_filter{review::FindingsKind::All, 0, review::PLAYER_EITHER};
 
     // Autoplay: the next step's deadline while it runs, and the node it stepped to last.
     std::optional<std::chrono::steady_clock::time_point> autoplay_deadline;

@@ -216,6 +216,16 @@ struct Apply {
 
     void operator()(event::RecoveryLoaded&& ev) const { recovery::on_loaded(app, std::move(ev)); }
 
+    void operator()(event::EngineResolved&& ev) const {
+        if (!app.work)
+            return;
+        if (ev.request != app.work->resolve_requests) {
+            moriv::log::debug(LOG_TARGET, "an engine resolution of an earlier request dropped");
+            return;
+        }
+        app.work->resolved = std::move(ev.record);
+    }
+
     // Nothing waits for idleness yet; the flip is only recorded.
     void operator()(event::IdleChanged&& ev) const {
         moriv::log::debug("moriv_app::idle", ev.idle ? "the user is idle" : "the user is back");

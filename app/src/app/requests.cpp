@@ -310,7 +310,7 @@ void mark_dead_stones(App& app, game::NodeKey node, std::vector<game::Point> poi
 std::optional<game::NodeKey> step_to_finding(const App& app, bool forward) {
     const review::Review& rv = app.doc.review();
     const game::Game& g = app.doc.game();
-    const review::FindingsFilter& filter = app.commands.findings_filter;
+    const review::FindingsFilter& filter = app.record_panels.findings_filter;
     const game::NodeKey at = app.doc.current;
     // The position before a finding, where its move is about to be played.
     if (forward) {

@@ -5,14 +5,10 @@
 #include "app/app.h"
 #include "app/board_views.h"
 #include "app/engine.h"
+#include "board/pick_up.h"
 
 namespace moriv::app::move_tool {
 namespace {
-
-bool inside(game::Point p, const game::Region& r) {
-    return p.x >= std::min(r.x0, r.x1) && p.x <= std::max(r.x0, r.x1) &&
-           p.y >= std::min(r.y0, r.y1) && p.y <= std::max(r.y0, r.y1);
-}
 
 std::uint8_t byte_of(std::int32_t v) {
     return static_cast<std::uint8_t>(std::clamp(v, 0, 255));
@@ -20,40 +16,54 @@ std::uint8_t byte_of(std::int32_t v) {
 
 }  // namespace
 
+std::optional<MoveSelection> pick_up(std::uint8_t column,
+                                     std::uint8_t row,
+                                     const game::Board& board,
+                                     std::span<const game::Region> includes,
+                                     std::span<const game::Region> excludes) {
+    const game::Point press{column, row};
+    if (!board.on_board(press))
+        return std::nullopt;
+    const bool in_region =
+        std::any_of(includes.begin(), includes.end(),
+                    [&](const game::Region& r) { return game::region::contains(r, press); });
+    MoveSelection out;
+    if (in_region) {
+        const std::size_t width = board.width();
+        const std::size_t points = width * board.height();
+        for (std::size_t i = 0; i < points; ++i) {
+            const game::Point p{static_cast<std::uint8_t>(i % width),
+                                static_cast<std::uint8_t>(i / width)};
+            const std::uint8_t stone = board.at(p);
+            if (stone != 0 && game::region::allowed(includes, excludes, p))
+                out.stones.push_back({p.x, p.y, static_cast<std::uint8_t>(stone - 1)});
+        }
+        for (std::size_t i = 0; i < includes.size(); ++i)
+            out.regions.push_back(i);
+        return out;
+    }
+    const std::uint8_t stone = board.at(press);
+    if (stone == 0)
+        return std::nullopt;
+    out.stones.push_back({column, row, static_cast<std::uint8_t>(stone - 1)});
+    return out;
+}
+
 std::optional<MoveDrag> start(const game::Game& game,
                               game::NodeKey node,
                               std::uint64_t document,
                               game::Point press) {
     const auto position = game.position(node);
-    if (!position->on_board(press))
+    auto picked =
+        pick_up(press.x, press.y, *position, game.analysis_regions(), game.analysis_exclusions());
+    if (!picked)
         return std::nullopt;
     MoveDrag drag;
+    drag.stones = std::move(picked->stones);
+    drag.regions = std::move(picked->regions);
     drag.node = node;
     drag.document = document;
     drag.press = press;
-    const std::vector<game::Region>& regions = game.analysis_regions();
-    const std::vector<game::Region>& exclusions = game.analysis_exclusions();
-    const auto in = [](game::Point p, const std::vector<game::Region>& list) {
-        return std::any_of(list.begin(), list.end(),
-                           [&](const game::Region& r) { return inside(p, r); });
-    };
-    if (in(press, regions)) {
-        for (std::uint8_t y = 0; y < position->height(); ++y) {
-            for (std::uint8_t x = 0; x < position->width(); ++x) {
-                const game::Point p{x, y};
-                const std::uint8_t stone = position->at(p);
-                if (stone != 0 && in(p, regions) && !in(p, exclusions))
-                    drag.stones.push_back({x, y, static_cast<std::uint8_t>(stone - 1)});
-            }
-        }
-        for (std::size_t i = 0; i < regions.size(); ++i)
-            drag.regions.push_back(i);
-        return drag;
-    }
-    const std::uint8_t stone = position->at(press);
-    if (stone == 0)
-        return std::nullopt;
-    drag.stones.push_back({press.x, press.y, static_cast<std::uint8_t>(stone - 1)});
     return drag;
 }
 

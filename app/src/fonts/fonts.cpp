@@ -224,6 +224,25 @@ std::optional<fs::path> font_dir(const std::optional<fs::path>& exe) {
     return std::nullopt;
 }
 
+std::vector<PresentFamily> present_families(const Discovered& found,
+                                            std::span<const std::string_view> first,
+                                            std::span<const std::string_view> second,
+                                            std::optional<std::string_view> last,
+                                            int cjk_face) {
+    std::vector<PresentFamily> out;
+    const auto take = [&](std::string_view family) {
+        if (const FontFile* file = found.find(family))
+            out.push_back({file->family, file, family == FAMILY_CJK ? cjk_face : 0});
+    };
+    for (std::string_view family : first)
+        take(family);
+    for (std::string_view family : second)
+        take(family);
+    if (last)
+        take(*last);
+    return out;
+}
+
 std::vector<fs::path> candidates(std::string_view family, const std::optional<fs::path>& dir) {
     std::vector<fs::path> out;
     if (dir)
@@ -341,7 +360,6 @@ Installed install_from(ImGuiIO& io,
     builder.BuildRanges(&full_ranges);
 
     io.Fonts->FontBuilderIO = ImGuiFreeType::GetBuilderForFreeType();
-    const FontFile* cjk = found.find(FAMILY_CJK);
     const int cjk_face = face.value_or(fallback_face.value_or(2));
     auto add = [&](const FontFile& file, int face_no, bool merge, const ImWchar* ranges) {
         ImFontConfig cfg;
@@ -354,33 +372,30 @@ Installed install_from(ImGuiIO& io,
                                               ranges);
     };
     // Merged faces only fill what the faces before them lack, so the symbols come before the
-    // CJK face: its full-width shapes would stand out in a Latin line.
-    const FontFile* symbols = found.find(FAMILY_SYMBOLS);
-    // The script faces fill in only the characters of their own scripts that texts from
-    // outside asked for, behind Noto Sans.
-    auto add_scripts = [&](const ImWchar* ranges) {
-        for (std::string_view family : SCRIPT_FAMILIES) {
-            if (const FontFile* script = found.find(family))
-                add(*script, 0, true, ranges);
+    // CJK face: its full-width shapes would stand out in a Latin line. The script faces fill in
+    // only the characters of their own scripts that texts from outside asked for.
+    std::vector<std::string_view> fallbacks(std::begin(SCRIPT_FAMILIES), std::end(SCRIPT_FAMILIES));
+    fallbacks.push_back(FAMILY_SYMBOLS);
+    const std::string_view proportional[] = {FAMILY_SANS};
+    const std::vector<PresentFamily> chain =
+        present_families(found, proportional, fallbacks, FAMILY_CJK, cjk_face);
+    for (std::size_t i = 0; i < chain.size(); ++i) {
+        add(*chain[i].file, chain[i].face, i > 0, full_ranges.Data);
+        if (chain[i].family == FAMILY_CJK) {
+            out.cjk_face = cjk_face;
+            out.cjk_ranges = face.has_value();
         }
-    };
-    add(*sans, 0, false, full_ranges.Data);
-    add_scripts(full_ranges.Data);
-    if (symbols != nullptr)
-        add(*symbols, 0, true, full_ranges.Data);
-    if (cjk != nullptr) {
-        add(*cjk, cjk_face, true, full_ranges.Data);
-        out.cjk_face = cjk_face;
-        out.cjk_ranges = face.has_value();
     }
-    if (const FontFile* mono = found.find(FAMILY_MONO)) {
-        out.mono = add(*mono, 0, false, text_ranges.Data);
-        add(*sans, 0, true, text_ranges.Data);
-        add_scripts(text_ranges.Data);
-        if (symbols != nullptr)
-            add(*symbols, 0, true, text_ranges.Data);
-        if (cjk != nullptr)
-            add(*cjk, cjk_face + CJK_MONO_FACE_OFFSET, true, text_ranges.Data);
+    if (found.find(FAMILY_MONO) != nullptr) {
+        const std::string_view fixed[] = {FAMILY_MONO};
+        fallbacks.insert(fallbacks.begin(), FAMILY_SANS);
+        const std::vector<PresentFamily> mono_chain =
+            present_families(found, fixed, fallbacks, FAMILY_CJK, cjk_face + CJK_MONO_FACE_OFFSET);
+        for (std::size_t i = 0; i < mono_chain.size(); ++i) {
+            ImFont* font = add(*mono_chain[i].file, mono_chain[i].face, i > 0, text_ranges.Data);
+            if (i == 0)
+                out.mono = font;
+        }
     }
     if (!io.Fonts->Build()) {
         moriv::log::warn(LOG_TARGET, "the font atlas could not be built; using the built-in font");

@@ -58,6 +58,24 @@ struct Discovered {
     const FontFile* find(std::string_view family) const;
 };
 
+// One family of a fallback chain that the discovered set holds: its name, its file and the
+// face of that file to load.
+struct PresentFamily {
+    std::string_view family;
+    const FontFile* file = nullptr;
+    int face = 0;
+};
+
+// The families of a fallback chain that the discovered set holds, in chain order: the names of
+// `first`, then those of `second`, then `last` when there is one. A name the set lacks is passed
+// over (none held: an empty list). The CJK collection, which holds one face per script, gives
+// `cjk_face`; every other family gives face 0.
+std::vector<PresentFamily> present_families(const Discovered& found,
+                                            std::span<const std::string_view> first,
+                                            std::span<const std::string_view> second,
+                                            std::optional<std::string_view> last,
+                                            int cjk_face);
+
 // The fonts folder: beside the executable's folder D, the first existing directory of
 // D/../Resources/fonts, D/fonts, D/../share/moriv/fonts and the path written in D/fonts.path;
 // none otherwise.

@@ -8,6 +8,7 @@
 #include "moriv/base/text.h"
 
 #include "i18n/i18n.h"
+#include "input/preset_labels.h"
 
 namespace moriv::app::input::keymap {
 namespace {
@@ -514,6 +515,14 @@ std::string preset_description_id(KeyPreset p) {
 
 std::string preset_description(KeyPreset p) {
     return i18n::tr(preset_description_id(p));
+}
+
+std::vector<std::string> preset_labels(const std::vector<KeyPreset>& presets) {
+    std::vector<std::string> out;
+    out.reserve(presets.size());
+    for (KeyPreset p : presets)
+        out.emplace_back(preset_name(p));
+    return out;
 }
 
 std::vector<PresetEntry> preset_entries(const std::vector<KeyPreset>& presets) {

@@ -3,6 +3,8 @@
 #include <cmath>
 #include <vector>
 
+#include "ui/icon_points.h"
+
 namespace moriv::app::ui::command_icons {
 
 namespace {
@@ -119,7 +121,7 @@ void ellipse(const Pen& pen, float cv, float ru, float rv) {
 }
 
 void undo(const Pen& pen) {
-    pen.poly(arc(pen, 0.2F, 0.15F, 0.55F, rad(90), rad(-15), 13).points, false, 1.5F);
+    pen.poly(icons::arc_points(pen.p(0.0F, 0.0F), pen.h(), pen.sign(), 0, 12), false, 1.5F);
     // The arc ends at (+0.2, -0.4); the arrow goes on from there to the left.
     arrow(pen, {0.2F, -0.4F}, {-0.75F, -0.4F}, 1.5F);
 }
@@ -257,14 +259,8 @@ void paint(const Pen& pen, Icon icon) {
             pen.fill({{0.95F, 0.3F}, {0.95F, 0.95F}, {0.35F, 0.62F}});
             break;
         case Icon::Settings: {
-            std::vector<ImVec2> gear;
-            for (int k = 0; k < 8; ++k) {
-                const float a = rad(45.0F * static_cast<float>(k));
-                const std::pair<float, float> teeth[] = {
-                    {0.62F, -13.5F}, {0.9F, -6.3F}, {0.9F, 6.3F}, {0.62F, 13.5F}};
-                for (const auto& [r, d] : teeth)
-                    gear.push_back(pen.p(r * std::cos(a + rad(d)), r * std::sin(a + rad(d))));
-            }
+            const std::vector<ImVec2> gear =
+                icons::cog_points(pen.p(0.0F, 0.0F), pen.h(), PI / 4, 0, 8);
             pen.poly(gear, true, 1.0F);
             pen.ring(0.0F, 0.0F, 0.25F, 1.0F);
             break;

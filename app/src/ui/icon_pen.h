@@ -41,6 +41,9 @@ public:
 
     void set_mirror(bool m) { sign_ = m ? -1.0F : 1.0F; }
 
+    // -1 when the pen draws mirrored, else +1.
+    float sign() const { return sign_; }
+
     ImVec2 p(float u, float v) const { return {c_.x + sign_ * u * h_, c_.y + v * h_}; }
 
     ImVec2 p(Uv q) const { return p(q.u, q.v); }

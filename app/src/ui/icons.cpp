@@ -9,6 +9,7 @@
 #include "panels/widgets/browser_icons.h"
 #include "ui/command_icons.h"
 #include "ui/icon_pen.h"
+#include "ui/icon_points.h"
 
 namespace moriv::app::ui {
 
@@ -489,5 +490,33 @@ void paint(ImDrawList& painter, ImVec2 min, ImVec2 max, Icon icon, Rgba colour) 
     }
     // Codes 13 and 136 to 255 are no icons.
 }
+
+namespace icons {
+
+std::vector<ImVec2> arc_points(ImVec2 origin, float s, float k, int first, int last) {
+    std::vector<ImVec2> out;
+    for (int i = first; i <= last; ++i) {
+        const float a = PI / 2 - static_cast<float>(i) * PI / 12;
+        out.push_back({origin.x + s * (k * (0.2F + 0.55F * std::cos(a))),
+                       origin.y + s * (0.15F + 0.55F * std::sin(a))});
+    }
+    return out;
+}
+
+std::vector<ImVec2> cog_points(ImVec2 centre, float s, float step, int first, int end) {
+    std::vector<ImVec2> out;
+    for (int i = first; i < end; ++i) {
+        const float e = static_cast<float>(i) * step;
+        const float angles[] = {e - 0.3F * step, e - 0.14F * step, e + 0.14F * step,
+                                e + 0.3F * step};
+        const float radii[] = {0.62F * s, 0.9F * s, 0.9F * s, 0.62F * s};
+        for (int j = 0; j < 4; ++j)
+            out.push_back({centre.x + radii[j] * std::cos(angles[j]),
+                           centre.y + radii[j] * std::sin(angles[j])});
+    }
+    return out;
+}
+
+}  // namespace icons
 
 }  // namespace moriv::app::ui

@@ -185,7 +185,7 @@ TEST_F(ModesWithEngine, VerifyFindingsRaisesTheLimitOnceWhenEveryFindingIsAtFull
         a.visits_requested = 40;
         a.complete = true;
     }
-    ASSERT_FALSE(review::findings(rv, app->commands.findings_filter).empty());
+    ASSERT_FALSE(review::findings(rv, app->record_panels.findings_filter).empty());
     ASSERT_TRUE(input::available(*app, Action::VerifyFindings));
     input::run(*app, Action::VerifyFindings);
     EXPECT_EQ(app->shell.engine.visit_factor, 2u);

@@ -612,7 +612,7 @@ TEST_F(Commands, FindingStepsStopOnThePositionBeforeEachFinding) {
         a.complete = true;
     }
     rv.focus = line.back();
-    const auto found = review::findings(rv, app->commands.findings_filter);
+    const auto found = review::findings(rv, app->record_panels.findings_filter);
     ASSERT_GE(found.size(), 2u);
     const game::NodeKey first = found[0].node;
     const game::NodeKey second = found[1].node;

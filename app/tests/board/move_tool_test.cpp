@@ -6,11 +6,57 @@
 
 #include "app/app.h"
 #include "board/board_app.h"
+#include "board/pick_up.h"
 
 namespace moriv::app::move_tool {
 namespace {
 
 using board::testing::open_record;
+
+// A 9 x 9 board: black at (2, 2) and (6, 6), white at (3, 2) and (7, 7).
+TEST(MoveToolPickUp, RegionsCarryTheirAllowedStonesElseTheStoneAlone) {
+    game::Board board(9, 9);
+    board.put({2, 2}, 1);
+    board.put({3, 2}, 2);
+    board.put({6, 6}, 1);
+    board.put({7, 7}, 2);
+    using Stones = std::vector<LiftedStone>;
+    using Indices = std::vector<std::size_t>;
+
+    const struct {
+        const char* name;
+        game::Point press;
+        std::vector<game::Region> includes;
+        std::vector<game::Region> excludes;
+        std::optional<MoveSelection> picked;
+    } cases[] = {
+        {"a region without stones", {0, 8}, {{0, 7, 1, 8}}, {}, MoveSelection{{}, Indices{0}}},
+        {"a region, storage order",
+         {2, 3},
+         {{2, 2, 3, 3}},
+         {},
+         MoveSelection{Stones{{2, 2, 0}, {3, 2, 1}}, {0}}},
+        {"an excluded stone stays",
+         {2, 2},
+         {{0, 0, 4, 4}},
+         {{3, 0, 8, 2}},
+         MoveSelection{Stones{{2, 2, 0}}, {0}}},
+        {"either of two regions picks up both",
+         {7, 7},
+         {{2, 2, 2, 2}, {6, 6, 8, 8}},
+         {},
+         MoveSelection{Stones{{2, 2, 0}, {6, 6, 0}, {7, 7, 1}}, {0, 1}}},
+        {"outside on a stone", {3, 2}, {{6, 6, 8, 8}}, {}, MoveSelection{Stones{{3, 2, 1}}, {}}},
+        {"outside on an empty point", {5, 5}, {{6, 6, 8, 8}}, {}, std::nullopt},
+        {"no regions, a stone", {6, 6}, {}, {}, MoveSelection{Stones{{6, 6, 0}}, {}}},
+        {"off the board", {9, 0}, {{0, 0, 8, 8}}, {}, std::nullopt},
+    };
+
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(pick_up(c.press.x, c.press.y, board, c.includes, c.excludes), c.picked);
+    }
+}
 
 TEST(MoveToolOffset, StonesAndRegionsStayOnTheBoard) {
     const struct {

@@ -1,8 +1,8 @@
 // The real program's game tree menu on a virtual display: Promote to Main Line on a variation
-// is written by Ctrl+S and taken back by Ctrl+Z; Delete Branch above the current node lands
-// on the deleted branch's parent; the ring options and the orientation chosen in the menu are
-// the area's own and come back after a restart. Discs and rows are found through the
-// program's accessibility record.
+// is written by Ctrl+S and taken back by Ctrl+Z; Cut, then Paste Branch Here, moves a branch;
+// Delete Branch above the current node lands on the deleted branch's parent; the ring options
+// and the orientation chosen in the menu are the area's own and come back after a restart.
+// Discs and rows are found through the program's accessibility record.
 #include "e2e/support.h"
 
 namespace {
@@ -148,7 +148,7 @@ protected:
     fs::path log_;
 };
 
-TEST_F(TreeMenuE2e, PromoteToMainLineIsSavedAndUndone) {
+TEST_F(TreeMenuE2e, PromoteToMainLineIsSavedAndUndoneAndCutThenPasteMovesABranch) {
     auto prog = start("promote.log");
     const std::string win = window_of(prog->pid());
     ASSERT_FALSE(win.empty());
@@ -184,6 +184,24 @@ TEST_F(TreeMenuE2e, PromoteToMainLineIsSavedAndUndone) {
     EXPECT_EQ(log_count(log_, "Saved "), 2u) << read_text(log_);
     EXPECT_EQ(tree_shape(read_text(record_)),
               tree_shape(read_text(fs::path(MORIV_TEST_DATA_DIR) / "branches.sgf")));
+
+    // Cut, then Paste Branch Here, moves the variation under move 3, beside move 4.
+    choose(win, VARIATION, "Cut Branch");
+    EXPECT_TRUE(
+        wait_until(dump_, "list", TREE,
+                   [&](const Widget&) { return !widget_in(dump_, "list_item", VARIATION).found; })
+            .found)
+        << "the cut branch leaves the tree";
+    choose(win, "Move 3 · B Q4", "Paste Branch Here");
+    EXPECT_TRUE(wait_for(dump_, "list_item", "Move 4 · W H3").found) << read_text(log_);
+    keys(win, "ctrl+s");
+    const auto saved = std::chrono::steady_clock::now() + 20s;
+    while (std::chrono::steady_clock::now() < saved && log_count(log_, "Saved ") < 3)
+        std::this_thread::sleep_for(100ms);
+    EXPECT_EQ(log_count(log_, "Saved "), 3u) << read_text(log_);
+    EXPECT_EQ(tree_shape(read_text(record_)),
+              "/1 B15,3/1 W3,15/1 B15,15/2 W3,3/1 B5,16/1 W2,13/1 B9,15/0 W7,16/0 ")
+        << read_text(record_);
     quit(win, *prog);
 }
 

@@ -34,6 +34,39 @@ TEST(Fonts, EachLanguageTakesItsOwnCjkFace) {
     }
 }
 
+// The chain keeps its order, passes over what is missing and gives the CJK collection alone
+// the face asked for.
+TEST(Fonts, PresentFamiliesFollowTheChainAndGiveTheCollectionItsFace) {
+    Discovered found;
+    const std::string_view held[] = {FAMILY_SYMBOLS, FAMILY_CJK, FAMILY_SANS, "NotoSansThai"};
+    for (std::string_view family : held) {
+        auto file = std::make_unique<FontFile>();
+        file->family = std::string(family);
+        found.files.push_back(std::move(file));
+    }
+    const std::string_view first[] = {FAMILY_MONO, FAMILY_SANS};
+    const std::string_view second[] = {"NotoSansArabic", "NotoSansThai", FAMILY_SYMBOLS};
+    const auto names = [](const std::vector<PresentFamily>& chain) {
+        std::vector<std::pair<std::string, int>> out;
+        for (const PresentFamily& f : chain) {
+            EXPECT_EQ(f.file->family, f.family);
+            out.emplace_back(std::string(f.family), f.face);
+        }
+        return out;
+    };
+    using Names = std::vector<std::pair<std::string, int>>;
+    EXPECT_EQ(
+        names(present_families(found, first, second, FAMILY_CJK, 2)),
+        (Names{{"NotoSans", 0}, {"NotoSansThai", 0}, {"NotoSansSymbols2", 0}, {"NotoSansCJK", 2}}));
+    EXPECT_EQ(names(present_families(found, first, {}, std::nullopt, 2)), (Names{{"NotoSans", 0}}));
+    const std::string_view absent[] = {"NotoSansLao"};
+    EXPECT_TRUE(present_families(found, absent, absent, "NotoSansKhmer", 1).empty());
+    const std::string_view cjk_first[] = {FAMILY_CJK};
+    EXPECT_EQ(names(present_families(Discovered{}, cjk_first, {}, FAMILY_CJK, 3)), Names{});
+    EXPECT_EQ(names(present_families(found, cjk_first, {}, std::nullopt, 7)),
+              (Names{{"NotoSansCJK", 7}}));
+}
+
 TEST(Fonts, TheFolderBesideTheProgramWinsOverFontsPath) {
     const fs::path dir = fs::temp_directory_path() / "moriv-fonts-dir";
     fs::remove_all(dir);

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include "input/preset_labels.h"
+
 namespace moriv::app::input::keymap {
 namespace {
 
@@ -208,6 +210,11 @@ TEST(KeyPresets, NamesAndDescriptions) {
     std::vector<KeyPreset> all;
     for (std::size_t i = 0; i < PRESET_COUNT; ++i)
         all.push_back(static_cast<KeyPreset>(i));
+    EXPECT_EQ(preset_labels(all),
+              (std::vector<std::string>{"KaTrain", "Sabaki", "CGoban 3", "Lizzie", "LizzieYzy",
+                                        "LizGoban", "q5Go", "GoGui", "ZORV", "AI Sensei"}));
+    EXPECT_EQ(preset_labels({KeyPreset::Q5go, KeyPreset::Q5go}),
+              (std::vector<std::string>{"q5Go", "q5Go"}));
     const auto entries = preset_entries({KeyPreset::Zorv, KeyPreset::Katrain});
     ASSERT_EQ(entries.size(), 2u);
     EXPECT_EQ(entries[0].name, "ZORV");

@@ -16,7 +16,6 @@
 #include "app/frame.h"
 #include "areas.h"
 #include "layouts/layout_files.h"
-#include "layouts/restore_menu.h"
 #include "layouts/standard_layout_dialog.h"
 #include "support/headless_imgui.h"
 #include "ui/access.h"
@@ -206,46 +205,6 @@ TEST_F(Question, EveryAreaIsAnAccessibleNodeNamedByWhatItShows) {
                          "Tools area", "Players area", "Board area", "Chart area", "Summary area",
                          "Candidates area", "Moves area", "Tree area", "Comment area",
                          "Darodavuz Board area", "Darodavuz Graph area", "Move Controls area"}));
-}
-
-TEST_F(Question, RestoreLayoutListsTheSavedLayoutsAndPutsOneBack) {
-    drag_a_split(app);
-    const std::string custom = layouts::node_of(app.docking.layout).json;
-    experience::request_switch(app, Experience::Simple);
-    experience::answer_pending(app, experience::Answer::SaveAndSwitch);
-    ASSERT_TRUE(shows(app, Experience::Simple));
-
-    access::set_listening(true);
-    std::vector<std::string> rows;
-    std::optional<access::Bounds> first_row;
-    bool restored = false;
-    // Frame 0 finds the row; the pointer then rests on it, presses and lets go.
-    for (int i = 0; i < 4; ++i) {
-        ImGuiIO& io = ImGui::GetIO();
-        if (first_row)
-            io.MousePos = ImVec2(first_row->x + 5, first_row->y + first_row->height / 2);
-        io.MouseDown[0] = i == 2;
-        ui.frame([&]() {
-            access::begin_frame();
-            ImGui::SetNextWindowPos(ImVec2(0, 0));
-            ImGui::Begin("menu");
-            restored = layouts::restore_layout_rows(app) || restored;
-            ImGui::End();
-            access::end_frame();
-        });
-        if (i == 0) {
-            for (const access::Node& n : access::last_frame()) {
-                if (n.role == access::Role::MenuItem) {
-                    rows.push_back(n.name);
-                    first_row = n.bounds;
-                }
-            }
-        }
-    }
-    access::set_listening(false);
-    EXPECT_EQ(rows, (std::vector<std::string>{"My layout"}));
-    EXPECT_TRUE(restored);
-    EXPECT_EQ(layouts::node_of(app.docking.layout).json, custom);
 }
 
 }  // namespace

@@ -1,7 +1,9 @@
 // The command icons: every code painted into a small square keeps inside it, codes without
 // a drawing add nothing, mirrored pairs are exact mirrors, and the open File and Edit menus
 // paint each command's icon in its row's slot.
+#include <cmath>
 #include <filesystem>
+#include <numbers>
 
 #include <GLFW/glfw3.h>
 #include <gtest/gtest.h>
@@ -13,6 +15,7 @@
 #include "support/draw_probe.h"
 #include "support/headless_imgui.h"
 #include "ui/access.h"
+#include "ui/icon_points.h"
 #include "ui/icons.h"
 
 namespace moriv::app::ui {
@@ -26,6 +29,39 @@ void paint_one(Icon icon, ImVec2 min, ImVec2 max, Check check) {
     ui.frame([] {});
     ui.frame([&] { paint(*ImGui::GetBackgroundDrawList(), min, max, icon, INK); });
     check(*ImGui::GetDrawData());
+}
+
+// The arc runs from straight below its centre round the side to straight above it, and k = −1
+// gives its mirror about the origin's vertical; the cog's teeth sit at their four radii.
+TEST(CommandIcons, ArcAndCogPoints) {
+    const ImVec2 o{100, 50};
+    const std::vector<ImVec2> arc = icons::arc_points(o, 20, 1, 0, 12);
+    ASSERT_EQ(arc.size(), 13u);
+    EXPECT_NEAR(arc.front().x, 104, 1e-4);
+    EXPECT_NEAR(arc.front().y, 64, 1e-4);
+    EXPECT_NEAR(arc[6].x, 115, 1e-4);
+    EXPECT_NEAR(arc[6].y, 53, 1e-4);
+    EXPECT_NEAR(arc.back().x, 104, 1e-4);
+    EXPECT_NEAR(arc.back().y, 42, 1e-4);
+    const std::vector<ImVec2> mirrored = icons::arc_points(o, 20, -1, 0, 12);
+    for (std::size_t i = 0; i < arc.size(); ++i) {
+        EXPECT_FLOAT_EQ(mirrored[i].x - o.x, o.x - arc[i].x);
+        EXPECT_FLOAT_EQ(mirrored[i].y, arc[i].y);
+    }
+    EXPECT_EQ(icons::arc_points(o, 20, 1, 3, 4).size(), 2u);
+    EXPECT_TRUE(icons::arc_points(o, 20, 1, 5, 4).empty());
+
+    const float step = std::numbers::pi_v<float> / 4;
+    const std::vector<ImVec2> cog = icons::cog_points(o, 10, step, 0, 8);
+    ASSERT_EQ(cog.size(), 32u);
+    const float radii[] = {6.2F, 9.0F, 9.0F, 6.2F};
+    for (std::size_t i = 0; i < cog.size(); ++i)
+        EXPECT_NEAR(std::hypot(cog[i].x - o.x, cog[i].y - o.y), radii[i % 4], 1e-4);
+    // Tooth 2 points straight down: its outer points lie either side of the vertical.
+    const std::vector<ImVec2> tooth = icons::cog_points(o, 10, step, 2, 3);
+    ASSERT_EQ(tooth.size(), 4u);
+    EXPECT_NEAR(tooth[1].x - o.x, -(tooth[2].x - o.x), 1e-4);
+    EXPECT_GT(tooth[1].y, o.y + 8.5F);
 }
 
 TEST(CommandIcons, EveryCodeStaysInItsRectangleAndTheCodesWithoutADrawingAddNothing) {

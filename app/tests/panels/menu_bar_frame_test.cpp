@@ -9,11 +9,14 @@
 #include <GLFW/glfw3.h>
 #include <gtest/gtest.h>
 
+#include "app/app.h"
 #include "app/files.h"
 #include "app/frame.h"
 #include "app/startup.h"
+#include "areas.h"
 #include "input/actions.h"
 #include "input/keymap.h"
+#include "layouts/layout_files.h"
 #include "panels/menu_bar/menu_bar.h"
 #include "panels/menu_bar/rows.h"
 #include "support/headless_imgui.h"
@@ -146,6 +149,41 @@ TEST_F(MenuFrames, ModeRowsCheckTheActiveMode) {
     // Other commands are plain rows.
     frame({KeyPress{GLFW_KEY_F, false, true}});
     EXPECT_FALSE(find_node(access::Role::MenuItem, "Save")->toggled);
+}
+
+// Layout › Restore Layout lists the saved layouts and puts the chosen one back; Navigate ›
+// Findings sets the App's one findings filter, which the Moves rows and the commands read.
+TEST_F(MenuFrames, RestoreLayoutAndFindingsRowsActOnTheApp) {
+    const auto board = areas::single_board_layout();
+    layouts::save_current(app_->shell.settings.ui, board, "Study");
+    ASSERT_NE(layouts::node_of(app_->docking.layout), layouts::node_of(board));
+    const auto open_submenu = [&](const char* title) {
+        const auto sub = find_node(access::Role::Menu, title);
+        ASSERT_TRUE(sub && sub->bounds);
+        EXPECT_FALSE(sub->disabled.value_or(true));
+        ImGui::GetIO().MousePos =
+            ImVec2(sub->bounds->x + 40, sub->bounds->y + sub->bounds->height / 2);
+        frame();
+        frame();
+        frame();
+    };
+
+    frame({KeyPress{GLFW_KEY_L, false, true}});
+    frame();
+    open_submenu("Restore Layout");
+    const auto study = find_node(access::Role::MenuItem, "Study");
+    ASSERT_TRUE(study);
+    click(*study);
+    EXPECT_EQ(layouts::node_of(app_->docking.layout), layouts::node_of(board));
+
+    frame({KeyPress{GLFW_KEY_N, false, true}});
+    frame();
+    open_submenu("Findings");
+    const auto white = find_node(access::Role::MenuItem, "White");
+    ASSERT_TRUE(white);
+    click(*white);
+    EXPECT_EQ(app_->record_panels.findings_filter,
+              (review::FindingsFilter{review::FindingsKind::All, 0, 1}));
 }
 
 // With a menu open, the pointer moving onto another title opens that menu without a click.

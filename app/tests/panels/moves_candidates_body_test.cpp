@@ -123,6 +123,37 @@ TEST_F(MovesAndCandidatesBodies,
     EXPECT_TRUE(app_.doc.document.unsaved_edits);
 }
 
+// The App's findings filter marks the Moves rows it keeps (here Black's two moves of four);
+// all findings of both players, the filter at start, marks none.
+TEST_F(MovesAndCandidatesBodies, TheRowsFollowTheAppsFindingsFilter) {
+    testing::Line line(4);
+    for (game::NodeKey n : line.nodes)
+        line.analyses[n] = testing::analysis(0.0);
+    open(line);
+    app_.doc.current = line.nodes[4];  // at the end: no next move to mark apart
+    size_ = ImVec2(250, 320);          // one move per line
+    auto body = [&] {
+        moves::body(app_, ImVec2(0, 0), size_, {}, 15);
+    };
+    const auto marked = [&] {
+        frame(body);
+        frame(body);
+        std::vector<std::int32_t> rows;
+        for (const access::Node& n : nodes_of(access::Role::Row)) {
+            if (n.name.starts_with("Matches the findings filter"))
+                rows.push_back(n.row);
+        }
+        return rows;
+    };
+    EXPECT_TRUE(marked().empty());
+    app_.record_panels.findings_filter = {review::FindingsKind::All, 0, 0};
+    const std::vector<std::int32_t> black = marked();
+    ASSERT_EQ(black.size(), 2u);
+    EXPECT_EQ(black[1] - black[0], 2);
+    app_.record_panels.findings_filter = {review::FindingsKind::All, 0, review::PLAYER_EITHER};
+    EXPECT_TRUE(marked().empty());
+}
+
 TEST_F(MovesAndCandidatesBodies, ACandidateClickPinsItAndADoubleClickPlaysIt) {
     testing::Line line(2);
     const game::NodeKey node = line.nodes[2];

@@ -15,6 +15,7 @@
 #include "app/startup.h"
 #include "input/commands.h"
 #include "panels/node_props/panel.h"
+#include "support/draw_probe.h"
 #include "support/headless_imgui.h"
 #include "ui/access.h"
 
@@ -205,6 +206,35 @@ protected:
     fs::path record_;
     std::unique_ptr<App> app_;
 };
+
+// Every second property is tinted over all of its lines: down the grid's right edge the root's
+// GM, FF, SZ, AB (two lines) and HA give one tint on FF and one over both lines of AB.
+TEST_F(PropertiesArea, EverySecondPropertyIsStripedOverAllItsLines) {
+    ImU32 tint = 0;
+    for (int i = 0; i < 2; ++i) {
+        ui_.frame([&]() {
+            tint = ImGui::GetColorU32(ImGuiCol_TableRowBgAlt);
+            ImGui::SetNextWindowPos(ImVec2(0, 0));
+            ImGui::SetNextWindowSize(ImVec2(600, 500));
+            ImGui::Begin("props");
+            body(*app_, ImVec2(0, 0), ImVec2(600, 500), 7);
+            ImGui::End();
+        });
+    }
+    const ImDrawData& drawn = *ImGui::GetDrawData();
+    std::vector<std::pair<float, float>> runs;  // top and height of each tinted stretch
+    for (float y = 0.5F; y < 500; y += 1) {
+        if (!testing::drawn_at(drawn, ImVec2(580, y), tint))
+            continue;
+        if (!runs.empty() && runs.back().first + runs.back().second >= y - 1)
+            runs.back().second += 1;
+        else
+            runs.emplace_back(y, 1);
+    }
+    // Line by line, FF, AB's first line and HA would be tinted: three stretches.
+    ASSERT_EQ(runs.size(), 2u);
+    EXPECT_GT(runs[1].second, 1.5F * ImGui::GetTextLineHeight());
+}
 
 TEST_F(PropertiesArea, ManagedValuesAreReadOnlyAndBadValuesWarn) {
     ASSERT_TRUE(

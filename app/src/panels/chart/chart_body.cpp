@@ -43,7 +43,7 @@ const ChartSeries& refresh_series(App& app) {
     const review::Review& rv = app.doc.review();
     SeriesKey key;
     key.line = board_line(app);
-    key.options.filter = st.filter;
+    key.options.filter = app.record_panels.findings_filter;
     key.options.classes = rv.config.classes;
     key.options.findings_settings = rv.config.findings;
     // TODO: the guess node once guess mode keeps one.

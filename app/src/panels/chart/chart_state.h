@@ -1,9 +1,8 @@
 #pragma once
 // What the application keeps for its Chart areas between frames: the one series of the line
-// on the board with what it was built from (rebuilt only when that changes), the findings
-// filter the marks follow, and this frame's answers that other areas read: the node the
-// pointer rests on (for the boards' hover preview), the findings strip's rectangle and
-// whether a moving wash wants frames.
+// on the board with what it was built from (rebuilt only when that changes), and this frame's
+// answers that other areas read: the node the pointer rests on (for the boards' hover
+// preview), the findings strip's rectangle and whether a moving wash wants frames.
 //
 // Thread contract: UI thread only.
 #include <cstdint>
@@ -31,8 +30,6 @@ struct SeriesKey {
 struct ChartState {
     std::optional<ChartSeries> series;
     SeriesKey key;
-    // The findings the strip marks.
-    review::FindingsFilter filter;
     // This frame's hover preview: the node under a chart's pointer, as the moves to draw on
     // the boards and as the position to show, each per the area's view.
     std::optional<game::NodeKey> hover_move;

@@ -41,7 +41,7 @@ std::optional<std::pair<std::string, std::string>> eval_of(App& app) {
 areas::ChartView body(App& app, ImVec2 min, ImVec2 max, const areas::ChartView& view, ImGuiID id) {
     const review::Review& rv = app.doc.review();
     ChartStripInput input;
-    input.filter = app.chart.filter;
+    input.filter = app.record_panels.findings_filter;
     input.eval = eval_of(app);
     input.class_colors = class_colours(app.shell.settings.analysis);
     input.classes = rv.config.classes;

@@ -1,10 +1,48 @@
 #include "panels/engine_status/texts.h"
 
+#include <algorithm>
+
+#include "i18n/board_values.h"
 #include "i18n/i18n.h"
+#include "panels/engine_status/setup_texts.h"
 
 namespace moriv::app::panels::engine_status {
 
-IndicatorText indicator_text(const engine::IndicatorState& state) {
+std::optional<IndicatorText> progress_text(const engine_setup::InstallPhase& phase) {
+    namespace ph = engine_setup::phase;
+    using engine_setup::AssetKind;
+    if (const auto* d = std::get_if<ph::Downloading>(&phase)) {
+        const bool model = d->kind == AssetKind::Model;
+        if (d->total_known && d->total > 0) {
+            const double share =
+                std::min(1.0, static_cast<double>(d->received) / static_cast<double>(d->total));
+            const std::string percent = i18n::format_percent(100.0 * share, 0);
+            return IndicatorText{i18n::tr(model ? "wizard-indicator-downloading-model-share"
+                                                : "wizard-indicator-downloading-engine-share",
+                                          {{"percent", percent}}),
+                                 Progress::Fraction, static_cast<float>(share), Tone::Working};
+        }
+        return IndicatorText{i18n::tr(model ? "wizard-indicator-downloading-model"
+                                            : "wizard-indicator-downloading-engine"),
+                             Progress::Spinner, 0, Tone::Working};
+    }
+    if (const auto* i = std::get_if<ph::Installing>(&phase)) {
+        return IndicatorText{
+            i18n::tr(i->kind == AssetKind::Model ? "wizard-indicator-installing-model"
+                                                 : "wizard-indicator-installing-engine"),
+            Progress::Spinner, 0, Tone::Working};
+    }
+    if (std::holds_alternative<ph::SmokeTesting>(phase))
+        return IndicatorText{i18n::tr("wizard-indicator-testing"), Progress::Spinner, 0,
+                             Tone::Working};
+    return std::nullopt;
+}
+
+IndicatorText indicator_text(const engine::IndicatorState& state,
+                             const engine_setup::InstallPhase& phase) {
+    if (auto progress = progress_text(phase))
+        return std::move(*progress);
+
     struct Text {
         IndicatorText operator()(const engine::indicator::Absent&) const {
             return {i18n::tr("wizard-indicator-absent"), Progress::None, 0, Tone::Problem};
@@ -39,6 +77,10 @@ IndicatorText indicator_text(const engine::IndicatorState& state) {
     };
 
     return std::visit(Text{}, state);
+}
+
+IndicatorText indicator_text(const engine::IndicatorState& state) {
+    return indicator_text(state, engine_setup::phase::Idle{});
 }
 
 std::string caption(const engine::IndicatorState& state) {
@@ -104,10 +146,13 @@ std::optional<Banner> banners(const engine::IndicatorState& state,
 }
 
 EmptyBoardText empty_board_text(const engine::IndicatorState& state,
+                                const engine_setup::InstallPhase& phase,
                                 bool busy,
                                 bool whole_game,
                                 const std::optional<std::string>& key) {
     using Kind = BannerAction::Kind;
+    if (auto progress = progress_text(phase))
+        return {std::move(progress->text), std::nullopt};
 
     struct Make {
         bool busy;
@@ -142,6 +187,13 @@ EmptyBoardText empty_board_text(const engine::IndicatorState& state,
     };
 
     return std::visit(Make{busy, whole_game, key, state}, state);
+}
+
+EmptyBoardText empty_board_text(const engine::IndicatorState& state,
+                                bool busy,
+                                bool whole_game,
+                                const std::optional<std::string>& key) {
+    return empty_board_text(state, engine_setup::phase::Idle{}, busy, whole_game, key);
 }
 
 std::string banner_action_label(const BannerAction& action) {

@@ -1,18 +1,25 @@
 #include "panels/menu_bar/bar.h"
 
 #include <algorithm>
+#include <memory>
 
 #include <GLFW/glfw3.h>
 #include <imgui.h>
 
+#include "moriv/review/review.h"
+
+#include "app/availability.h"
 #include "app/engine_status_ui.h"
 #include "app/files.h"
 #include "app/settings_sync.h"
 #include "app/titles.h"
 #include "i18n/i18n.h"
 #include "input/commands.h"
+#include "layouts/experience.h"
+#include "layouts/layout_files.h"
 #include "panels/menu_bar/keyboard.h"
 #include "panels/menu_bar/menu_bar.h"
+#include "panels/summary/filter_change.h"
 
 namespace moriv::app::panels::menu_bar {
 namespace {
@@ -41,23 +48,6 @@ void right_end(App& app, FrameIo& io) {
 // Whether a popup that is not one of the bar's menus is open (a question holds the keyboard).
 bool other_popup_open(const App& app) {
     return !app.menu_bar.open_menu && ImGui::IsPopupOpen(nullptr, ImGuiPopupFlags_AnyPopupId);
-}
-
-// Whether a toggle is on (0 off, 1 on, 2 not a toggle). The program has one mode so far, the
-// analysis: Mode's rows show it chosen and the others not.
-// TODO: every toggle's state from the command catalogue once it reports them.
-std::uint8_t checked_state(Action a) {
-    if (a == Action::ModeAnalysis)
-        return 1;
-    if (a == Action::ToggleGuessMode || a == Action::PlayAsWhite || a == Action::PlayAsBlack)
-        return 0;
-    return 2;
-}
-
-// TODO: the saved layouts' names once the layouts keep them; the Restore Layout row stays
-// disabled until then.
-std::vector<std::string> saved_layout_names(const App&) {
-    return {};
 }
 
 void open_recent(App& app, const std::filesystem::path& path) {
@@ -130,14 +120,20 @@ void show_menu_bar(App& app, FrameIo& io) {
     MenuBarMemory& mem = app.menu_bar;
     MenuBarState state;
     state.recent_files = app.shell.settings.ui.recent_files;
-    state.saved_layouts = saved_layout_names(app);
+    state.saved_layouts = layouts::saved_layout_names(app.shell.settings.ui);
+    state.findings = &app.record_panels.findings_filter;
+    state.classes = &app.doc.review().config.classes;
+    const review::FindingsFilter filter_before = app.record_panels.findings_filter;
 
+    // One snapshot of what can run serves every row of the frame.
     MenuBarInput in;
-    in.availability.enabled = [&app](Action a) {
-        return input::available(app, a);
+    const auto context =
+        std::make_shared<const availability::CommandContext>(availability::full_context(app));
+    in.availability.enabled = [context](Action a) {
+        return availability::enabled(*context, a);
     };
-    in.availability.checked = [](Action a) {
-        return checked_state(a);
+    in.availability.checked = [context](Action a) {
+        return availability::checked(*context, a);
     };
     in.keymap = &app.shell.keymap;
     in.mac_style = MAC_STYLE;
@@ -174,9 +170,10 @@ void show_menu_bar(App& app, FrameIo& io) {
         app.shell.settings.ui.recent_files.clear();
     if (state.reset_settings)
         settings_sync::request_reset(app);
-    if (state.chosen_layout) {
-        // TODO: restore the chosen saved layout (the layouts' own request).
-    }
+    if (state.chosen_layout)
+        experience::use_layout(app, *state.chosen_layout);
+    if (state.findings_changed)
+        summary::filter_changed(app, filter_before);
 }
 
 }  // namespace moriv::app::panels::menu_bar

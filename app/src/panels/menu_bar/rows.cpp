@@ -433,7 +433,7 @@ void menu_items(std::span<const MenuItem> items,
                 break;
             case ItemKind::Findings: {
                 if (state.findings == nullptr || state.classes == nullptr) {
-                    // TODO: the application keeps no findings filter yet.
+                    // A bar drawn without the App's filter (a test of its rows alone).
                     not_yet_menu("menu-findings-title", "findings");
                     break;
                 }

@@ -120,14 +120,10 @@ MovesResponse body(
     const auto rows =
         records.moves_rows.rows(game, rv.analyses, rv.config.classes, line_end,
                                 records.descriptions, rows_revision(doc), document_revision(doc));
-    // TODO: the App's findings filter, once Navigate › Findings chooses one; until then no
-    // filter is active and no move is marked.
-    const std::optional<review::FindingsFilter> filter;
-    const std::set<game::NodeKey>* findings =
-        filter
-            ? records.moves_findings.nodes(game, rv.analyses, rv.config.classes, rv.config.findings,
-                                           *filter, line_end, rows_revision(doc))
-            : nullptr;
+    // The App's findings filter marks its moves (none while it does not narrow).
+    const std::set<game::NodeKey>* findings = records.moves_findings.nodes(
+        game, rv.analyses, rv.config.classes, rv.config.findings, app.record_panels.findings_filter,
+        line_end, rows_revision(doc));
 
     MovesView view;
     view.rows = *rows;

@@ -256,7 +256,17 @@ struct RowContext {
     std::vector<PropertyEdit>& edits;
     std::uint8_t width;
     std::uint8_t height;
+    bool striped = false;  // this property is one of every second: all its lines are tinted
 };
+
+// The next line of the grid. Properties, not lines, alternate: a property of several values
+// keeps one tint over all of its lines.
+void next_line(const RowContext& c) {
+    ImGui::TableNextRow();
+    if (c.striped)
+        ImGui::TableSetBgColor(ImGuiTableBgTarget_RowBg0,
+                               ImGui::GetColorU32(ImGuiCol_TableRowBgAlt));
+}
 
 // The editable value i of a row; appends a Set when a changed value is committed.
 void text_cell(RowContext& c, const PropRow& row, std::size_t i, bool pending) {
@@ -351,7 +361,7 @@ void property_row(RowContext& c, const PropRow& row, bool pending) {
             action.kind = RowAction::Kind::Delete;
     };
     if (flag_row) {
-        ImGui::TableNextRow();
+        next_line(c);
         name_cells(row);
         ImGui::TableSetColumnIndex(2);
         bool ticked = !pending;
@@ -363,12 +373,12 @@ void property_row(RowContext& c, const PropRow& row, bool pending) {
         }
         field_buttons();
     } else if (row.values.empty()) {
-        ImGui::TableNextRow();
+        next_line(c);
         name_cells(row);
         field_buttons();
     } else {
         for (std::size_t i = 0; i < row.values.size(); ++i) {
-            ImGui::TableNextRow();
+            next_line(c);
             ImGui::PushID(static_cast<int>(i));
             if (i == 0) {
                 name_cells(row);
@@ -575,17 +585,21 @@ void body(App& app, ImVec2 min, ImVec2 max, ImGuiID id) {
     const std::vector<PropRow> rows = build_rows(props);
     std::vector<PropertyEdit> edits;
     RowContext context{st, area, edits, width, height};
-    const ImGuiTableFlags flags = ImGuiTableFlags_SizingFixedFit | ImGuiTableFlags_RowBg;
+    const ImGuiTableFlags flags = ImGuiTableFlags_SizingFixedFit;
     if (ImGui::BeginTable("fields", 5, flags)) {
         ImGui::TableSetupColumn("key", ImGuiTableColumnFlags_WidthFixed);
         ImGui::TableSetupColumn("name", ImGuiTableColumnFlags_WidthFixed);
         ImGui::TableSetupColumn("value", ImGuiTableColumnFlags_WidthStretch);
         ImGui::TableSetupColumn("value buttons", ImGuiTableColumnFlags_WidthFixed);
         ImGui::TableSetupColumn("field buttons", ImGuiTableColumnFlags_WidthFixed);
-        for (const PropRow& row : rows)
-            property_row(context, row, false);
-        if (area.pending_key)
+        for (std::size_t i = 0; i < rows.size(); ++i) {
+            context.striped = i % 2 == 1;
+            property_row(context, rows[i], false);
+        }
+        if (area.pending_key) {
+            context.striped = rows.size() % 2 == 1;
             property_row(context, pending_row(*area.pending_key), true);
+        }
         ImGui::EndTable();
     }
     if (node == g.root() && app.doc.document.format &&

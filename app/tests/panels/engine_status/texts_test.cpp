@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "panels/engine_status/panel.h"
+#include "panels/engine_status/setup_texts.h"
 
 namespace moriv::app::panels::engine_status {
 namespace {
@@ -112,6 +113,62 @@ TEST(EngineEmptyText, TheAreaSaysWhatTheEngineDoes) {
         ASSERT_EQ(e.action.has_value(), c.action.has_value());
         if (e.action) {
             EXPECT_EQ(e.action->kind, *c.action);
+        }
+    }
+}
+
+// A running setup job's step wins over any engine state, in the indicator and in the empty
+// areas; the phases after a job show nothing of it.
+TEST(EngineIndicator, ASetupJobShowsItsProgressWhateverTheEngineDoes) {
+    namespace ph = engine_setup::phase;
+    using engine_setup::AssetKind;
+
+    struct Case {
+        const char* name;
+        engine_setup::InstallPhase phase;
+        std::optional<std::string> text;  // none: the engine's own state shows
+        Progress progress;
+        float fraction;
+    };
+
+    const Case cases[] = {
+        {"model, 3 of 4 bytes", ph::Downloading{true, 4, 3, 10, AssetKind::Model},
+         "Downloading model 75%", Progress::Fraction, 0.75F},
+        {"engine past its total", ph::Downloading{true, 100, 250, 10, AssetKind::Engine},
+         "Downloading engine 100%", Progress::Fraction, 1.0F},
+        {"size unknown", ph::Downloading{false, 4, 3, 10, AssetKind::Engine}, "Downloading engine",
+         Progress::Spinner, 0},
+        {"a total of 0", ph::Downloading{true, 0, 3, 10, AssetKind::Model}, "Downloading model",
+         Progress::Spinner, 0},
+        {"installing the model", ph::Installing{AssetKind::Model}, "Installing model",
+         Progress::Spinner, 0},
+        {"installing the engine", ph::Installing{AssetKind::Engine}, "Installing engine",
+         Progress::Spinner, 0},
+        {"testing", ph::SmokeTesting{}, "Testing engine", Progress::Spinner, 0},
+        {"idle", ph::Idle{}, std::nullopt, Progress::None, 0},
+        {"ended", ph::Failed{"disk full", "install", true, false}, std::nullopt, Progress::None, 0},
+        {"canceled", ph::Canceled{}, std::nullopt, Progress::None, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(engine_setup::job_running(c.phase), c.text.has_value());
+        const auto progress = progress_text(c.phase);
+        ASSERT_EQ(progress.has_value(), c.text.has_value());
+        for (const engine::IndicatorState& state :
+             {engine::IndicatorState(ind::Absent{"x"}), engine::IndicatorState(ind::Ready{}),
+              engine::IndicatorState(ind::Failed{"x"})}) {
+            const IndicatorText shown = indicator_text(state, c.phase);
+            const EmptyBoardText empty = empty_board_text(state, c.phase, false, false, "A");
+            if (!c.text) {
+                EXPECT_EQ(shown.text, indicator_text(state).text);
+                continue;
+            }
+            EXPECT_EQ(shown.text, c.text);
+            EXPECT_EQ(shown.progress, c.progress);
+            EXPECT_FLOAT_EQ(shown.fraction, c.fraction);
+            EXPECT_EQ(shown.tone, Tone::Working);
+            EXPECT_EQ(empty.text, c.text);
+            EXPECT_FALSE(empty.action);
         }
     }
 }

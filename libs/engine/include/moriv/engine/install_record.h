@@ -51,8 +51,9 @@ std::string display(const RecordWriteError& e);
 
 // Append the record to `w`; on failure `w` holds a partial text and must not be used.
 Result<void, RecordWriteError> serialize_installed_engine(const InstalledEngine& e,
-                                                          json::Writer& w);
-Result<void, RecordWriteError> serialize_installed_model(const InstalledModel& m, json::Writer& w);
+                                                          moriv::json::Writer& w);
+Result<void, RecordWriteError> serialize_installed_model(const InstalledModel& m,
+                                                         moriv::json::Writer& w);
 
 // Whole seconds since 1970-01-01 00:00:00 UTC; 0 for a clock before then.
 std::uint64_t unix_seconds(std::chrono::system_clock::time_point t);

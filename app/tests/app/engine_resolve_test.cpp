@@ -1,0 +1,142 @@
+// Resolving the engine in use: where the program and the model come from, the answer posted by
+// the task on the blocking pool, and the App keeping only the answer to its latest request.
+#include "app/engine_resolve.h"
+
+#include <chrono>
+#include <filesystem>
+#include <fstream>
+
+#include <gtest/gtest.h>
+
+#include "app/app.h"
+#include "app/background.h"
+#include "app/events.h"
+
+namespace moriv::app::engine {
+namespace {
+
+namespace fs = std::filesystem;
+using namespace std::chrono_literals;
+
+void touch(const fs::path& p) {
+    fs::create_directories(p.parent_path());
+    std::ofstream(p) << "x";
+}
+
+class EngineResolve : public ::testing::Test {
+protected:
+    fs::path root =
+        fs::temp_directory_path() /
+        ("moriv-resolve-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()));
+    fs::path data = root / "data";
+    fs::path own = root / "own" / "katago-custom";
+    fs::path on_path = root / "bin";
+    fs::path model_in_folder = data / "models" / "b18.bin.gz";
+    fs::path model_elsewhere = root / "nets" / "b28.txt.gz";
+
+    void SetUp() override {
+        fs::remove_all(root);
+        touch(own);
+        touch(on_path / "katago");
+        touch(model_elsewhere);
+        fs::create_directories(data);
+    }
+
+    void TearDown() override { fs::remove_all(root); }
+};
+
+TEST_F(EngineResolve, TheProgramAndTheModelAndWhereEachCameFrom) {
+    struct Case {
+        const char* name;
+        std::optional<fs::path> executable;
+        std::optional<fs::path> model;
+        bool models_folder;  // a model lies in the data folder's "models"
+        std::optional<std::string> path_text;
+        std::optional<fs::path> want_executable;
+        EngineSource engine_source;
+        std::optional<fs::path> want_model;
+        ModelSource model_source;
+    };
+
+    const std::string search = "/nowhere:" + on_path.string();
+    const Case cases[] = {
+        {"an own program and a model elsewhere", own, model_elsewhere, true, search, own,
+         EngineSource::Custom, model_elsewhere, ModelSource::Elsewhere},
+        {"a configured path naming nothing falls to the search path",
+         root / "gone",
+         {},
+         true,
+         search,
+         on_path / "katago",
+         EngineSource::SearchPath,
+         model_in_folder,
+         ModelSource::ModelsFolder},
+        {"a configured folder is no program",
+         root / "own",
+         root / "nets",
+         false,
+         search,
+         on_path / "katago",
+         EngineSource::SearchPath,
+         {},
+         ModelSource::None},
+        {"no search path known", {}, {}, false, {}, {}, EngineSource::None, {}, ModelSource::None},
+        {"nothing on the search path",
+         {},
+         {},
+         false,
+         "/nowhere",
+         {},
+         EngineSource::None,
+         {},
+         ModelSource::None},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        fs::remove_all(data / "models");
+        if (c.models_folder)
+            touch(model_in_folder);
+        const EngineResolution r = resolve_engine({c.executable, c.model}, data, c.path_text);
+        EXPECT_TRUE(r.resolved);
+        EXPECT_TRUE(r.installed_engines.empty());
+        EXPECT_EQ(r.executable, c.want_executable);
+        EXPECT_EQ(r.engine_source, c.engine_source);
+        EXPECT_EQ(r.model, c.want_model);
+        EXPECT_EQ(r.model_source, c.model_source);
+    }
+}
+
+// The task answers on the event channel with its request number; the App keeps the answer to
+// its latest request and drops an earlier one, whichever arrives first.
+TEST_F(EngineResolve, TheTaskPostsItsAnswerAndAStaleOneIsDropped) {
+    touch(model_in_folder);
+    auto rt = runtime::build();
+    ASSERT_TRUE(rt);
+    auto [tx, rx] = runtime::event_channel([] {});
+    resolve_task((*rt)->handle(), tx, 7, EngineChoice{own, std::nullopt}, data, std::nullopt);
+    auto ev = rx.recv_for(10s);
+    ASSERT_TRUE(ev);
+    auto* resolved = std::get_if<event::EngineResolved>(&*ev);
+    ASSERT_NE(resolved, nullptr);
+    EXPECT_EQ(resolved->request, 7u);
+    EXPECT_EQ(resolved->record.executable, own);
+    EXPECT_EQ(resolved->record.model, model_in_folder);
+    const EngineResolution first = resolved->record;
+
+    App app;
+    app.work = std::make_unique<BackgroundWork>();
+    app.work->resolve_requests = 8;
+    events::handle(app, std::move(*ev));
+    EXPECT_FALSE(app.work->resolved);
+    EngineResolution latest;
+    latest.resolved = true;
+    latest.engine_source = EngineSource::SearchPath;
+    events::handle(app, event::EngineResolved{latest, 8});
+    ASSERT_TRUE(app.work->resolved);
+    EXPECT_EQ(*app.work->resolved, latest);
+    events::handle(app, event::EngineResolved{first, 7});
+    EXPECT_EQ(*app.work->resolved, latest);
+}
+
+}  // namespace
+}  // namespace moriv::app::engine
