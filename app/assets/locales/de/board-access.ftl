@@ -1,12 +1,15 @@
 ## What screen readers hear of the board: its summary, each point, and the step announced.
 
+# @source 664ae550c6e6
 # @by machine
 board-access-summary = { $width }×{ $height }-Brett, { $player ->
     [black] Schwarz
    *[white] Weiß
 } am Zug
+# @source 64c536bda006
 # @by machine
 board-access-no-move = Zug { $number }, kein Stein gesetzt.
+# @source 01bed5c1f764
 # @by machine
 board-access-move = { $is_pass ->
     [yes] Zug { $number }: { $player ->
@@ -18,6 +21,7 @@ board-access-move = { $is_pass ->
        *[white] Weiß
     } auf { $vertex }.
 }
+# @source eaf82e29609e
 # @by machine
 board-access-verdict = { $class ->
     [blunder] Ein grober Fehler
@@ -28,8 +32,10 @@ board-access-verdict = { $class ->
     [best] Der beste Zug
    *[other] { $name }, Klasse { $n }
 }, { $loss } Punkte.
+# @source e677deda82da
 # @by machine
 board-access-branches = Es folgen { $count } Varianten.
+# @source ecfa5b80b867
 # @by machine
 board-access-point = { $point }, { $stone ->
     [black] schwarzer Stein
@@ -39,6 +45,7 @@ board-access-point = { $point }, { $stone ->
     [yes] , der letzte Zug
    *[no] {""}
 }
+# @source e3c51f4229a9
 # @by machine
 board-access-mark = { $kind ->
     [triangle] Dreieck
@@ -47,7 +54,9 @@ board-access-mark = { $kind ->
     [cross] Kreuz
    *[label] Beschriftung { $text }
 }
+# @source 16a003b3f1e9
 # @by machine
 board-access-join-sentences = { $first } { $second }
+# @source a340afaa3c7a
 # @by machine
 board-access-join-clauses = { $first }, { $second }

@@ -27,17 +27,24 @@ wizard-indicator-restarting = Engine startet neu
 # @source 3ac2b021ad72
 # @by machine
 wizard-indicator-failed = Engine ausgefallen
+# @source db13770b7d06
 # @by machine
 wizard-indicator-downloading-engine-share = Engine wird heruntergeladen { $percent }
+# @source 8c8d38e6cc71
 # @by machine
 wizard-indicator-downloading-model-share = Modell wird heruntergeladen { $percent }
+# @source 8c71af73db7a
 # @by machine
 wizard-indicator-downloading-engine = Engine wird heruntergeladen
+# @source 51b707744863
 # @by machine
 wizard-indicator-downloading-model = Modell wird heruntergeladen
+# @source 7b01a41f511a
 # @by machine
 wizard-indicator-installing-engine = Engine wird installiert
+# @source 4c4dcb82913d
 # @by machine
 wizard-indicator-installing-model = Modell wird installiert
+# @source 50a271fa1ead
 # @by machine
 wizard-indicator-testing = Engine wird getestet

@@ -1,12 +1,15 @@
 ## What screen readers hear of the board: its summary, each point, and the step announced.
 
+# @source 664ae550c6e6
 # @by machine
 board-access-summary = Tablero de { $width }×{ $height }, juega { $player ->
     [black] Negro
    *[white] Blanco
 }
+# @source 64c536bda006
 # @by machine
 board-access-no-move = Jugada { $number }, sin piedra jugada.
+# @source 01bed5c1f764
 # @by machine
 board-access-move = { $is_pass ->
     [yes] Jugada { $number }: { $player ->
@@ -18,6 +21,7 @@ board-access-move = { $is_pass ->
        *[white] Blanco
     } en { $vertex }.
 }
+# @source eaf82e29609e
 # @by machine
 board-access-verdict = { $class ->
     [blunder] Un error grave
@@ -28,8 +32,10 @@ board-access-verdict = { $class ->
     [best] La mejor jugada
    *[other] { $name }, clase { $n }
 }, { $loss } puntos.
+# @source e677deda82da
 # @by machine
 board-access-branches = Siguen { $count } variantes.
+# @source ecfa5b80b867
 # @by machine
 board-access-point = { $point }, { $stone ->
     [black] piedra negra
@@ -39,6 +45,7 @@ board-access-point = { $point }, { $stone ->
     [yes] , la última jugada
    *[no] {""}
 }
+# @source e3c51f4229a9
 # @by machine
 board-access-mark = { $kind ->
     [triangle] triángulo
@@ -47,7 +54,9 @@ board-access-mark = { $kind ->
     [cross] aspa
    *[label] etiqueta { $text }
 }
+# @source 16a003b3f1e9
 # @by machine
 board-access-join-sentences = { $first } { $second }
+# @source a340afaa3c7a
 # @by machine
 board-access-join-clauses = { $first }, { $second }

@@ -63,5 +63,6 @@ board-count-guessed = { $groups ->
     [one] El motor marcó un grupo como muerto
    *[other] El motor marcó { $groups } grupos como muertos
 }
+# @source cd0cbb437ba5
 # @by machine
 board-influence-better = Mejor con { $vertex }

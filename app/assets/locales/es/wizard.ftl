@@ -27,17 +27,24 @@ wizard-indicator-restarting = Reiniciando el motor
 # @source 3ac2b021ad72
 # @by machine
 wizard-indicator-failed = El motor falló
+# @source db13770b7d06
 # @by machine
 wizard-indicator-downloading-engine-share = Descargando el motor { $percent }
+# @source 8c8d38e6cc71
 # @by machine
 wizard-indicator-downloading-model-share = Descargando el modelo { $percent }
+# @source 8c71af73db7a
 # @by machine
 wizard-indicator-downloading-engine = Descargando el motor
+# @source 51b707744863
 # @by machine
 wizard-indicator-downloading-model = Descargando el modelo
+# @source 7b01a41f511a
 # @by machine
 wizard-indicator-installing-engine = Instalando el motor
+# @source 4c4dcb82913d
 # @by machine
 wizard-indicator-installing-model = Instalando el modelo
+# @source 50a271fa1ead
 # @by machine
 wizard-indicator-testing = Probando el motor

@@ -1,12 +1,15 @@
 ## What screen readers hear of the board: its summary, each point, and the step announced.
 
+# @source 664ae550c6e6
 # @by machine
 board-access-summary = { $width }×{ $height }路盤、{ $player ->
     [black] 黒
    *[white] 白
 }番
+# @source 64c536bda006
 # @by machine
 board-access-no-move = { $number }手目、着手なし。
+# @source 01bed5c1f764
 # @by machine
 board-access-move = { $is_pass ->
     [yes] { $number }手目: { $player ->
@@ -18,6 +21,7 @@ board-access-move = { $is_pass ->
        *[white] 白
     } { $vertex }。
 }
+# @source eaf82e29609e
 # @by machine
 board-access-verdict = { $class ->
     [blunder] 大悪手
@@ -28,8 +32,10 @@ board-access-verdict = { $class ->
     [best] 最善手
    *[other] { $name }（分類 { $n }）
 }、{ $loss }目。
+# @source e677deda82da
 # @by machine
 board-access-branches = 変化が{ $count }通りあります。
+# @source ecfa5b80b867
 # @by machine
 board-access-point = { $point }、{ $stone ->
     [black] 黒石
@@ -39,6 +45,7 @@ board-access-point = { $point }、{ $stone ->
     [yes] 、最終手
    *[no] {""}
 }
+# @source e3c51f4229a9
 # @by machine
 board-access-mark = { $kind ->
     [triangle] 三角
@@ -47,7 +54,9 @@ board-access-mark = { $kind ->
     [cross] バツ
    *[label] ラベル { $text }
 }
+# @source 16a003b3f1e9
 # @by machine
 board-access-join-sentences = { $first }{ $second }
+# @source a340afaa3c7a
 # @by machine
 board-access-join-clauses = { $first }、{ $second }

@@ -27,17 +27,24 @@ wizard-indicator-restarting = エンジンを再起動中
 # @source 3ac2b021ad72
 # @by machine
 wizard-indicator-failed = エンジンが停止しました
+# @source db13770b7d06
 # @by machine
 wizard-indicator-downloading-engine-share = エンジンをダウンロード中 { $percent }
+# @source 8c8d38e6cc71
 # @by machine
 wizard-indicator-downloading-model-share = モデルをダウンロード中 { $percent }
+# @source 8c71af73db7a
 # @by machine
 wizard-indicator-downloading-engine = エンジンをダウンロード中
+# @source 51b707744863
 # @by machine
 wizard-indicator-downloading-model = モデルをダウンロード中
+# @source 7b01a41f511a
 # @by machine
 wizard-indicator-installing-engine = エンジンをインストール中
+# @source 4c4dcb82913d
 # @by machine
 wizard-indicator-installing-model = モデルをインストール中
+# @source 50a271fa1ead
 # @by machine
 wizard-indicator-testing = エンジンをテスト中

@@ -1,12 +1,15 @@
 ## What screen readers hear of the board: its summary, each point, and the step announced.
 
+# @source 664ae550c6e6
 # @by machine
 board-access-summary = { $width }×{ $height } 바둑판, { $player ->
     [black] 흑
    *[white] 백
 } 차례
+# @source 64c536bda006
 # @by machine
 board-access-no-move = { $number }수, 놓인 돌 없음.
+# @source 01bed5c1f764
 # @by machine
 board-access-move = { $is_pass ->
     [yes] { $number }수: { $player ->
@@ -18,6 +21,7 @@ board-access-move = { $is_pass ->
        *[white] 백
     } { $vertex }.
 }
+# @source eaf82e29609e
 # @by machine
 board-access-verdict = { $class ->
     [blunder] 대악수
@@ -28,8 +32,10 @@ board-access-verdict = { $class ->
     [best] 최선수
    *[other] { $name }, 등급 { $n }
 }, { $loss }집.
+# @source e677deda82da
 # @by machine
 board-access-branches = 변화도 { $count }개가 이어집니다.
+# @source ecfa5b80b867
 # @by machine
 board-access-point = { $point }, { $stone ->
     [black] 흑돌
@@ -39,6 +45,7 @@ board-access-point = { $point }, { $stone ->
     [yes] , 마지막 수
    *[no] {""}
 }
+# @source e3c51f4229a9
 # @by machine
 board-access-mark = { $kind ->
     [triangle] 세모
@@ -47,7 +54,9 @@ board-access-mark = { $kind ->
     [cross] 가위표
    *[label] 글자 { $text }
 }
+# @source 16a003b3f1e9
 # @by machine
 board-access-join-sentences = { $first } { $second }
+# @source a340afaa3c7a
 # @by machine
 board-access-join-clauses = { $first }, { $second }

@@ -27,17 +27,24 @@ wizard-indicator-restarting = 엔진 다시 시작 중
 # @source 3ac2b021ad72
 # @by machine
 wizard-indicator-failed = 엔진 오류
+# @source db13770b7d06
 # @by machine
 wizard-indicator-downloading-engine-share = 엔진 다운로드 중 { $percent }
+# @source 8c8d38e6cc71
 # @by machine
 wizard-indicator-downloading-model-share = 모델 다운로드 중 { $percent }
+# @source 8c71af73db7a
 # @by machine
 wizard-indicator-downloading-engine = 엔진 다운로드 중
+# @source 51b707744863
 # @by machine
 wizard-indicator-downloading-model = 모델 다운로드 중
+# @source 7b01a41f511a
 # @by machine
 wizard-indicator-installing-engine = 엔진 설치 중
+# @source 4c4dcb82913d
 # @by machine
 wizard-indicator-installing-model = 모델 설치 중
+# @source 50a271fa1ead
 # @by machine
 wizard-indicator-testing = 엔진 테스트 중

@@ -60,5 +60,6 @@ board-count-reading = 正在判断局面中的死子…
 # @source 71c3c0980331
 # @by machine
 board-count-guessed = 引擎把 { $groups } 块棋标为死棋
+# @source cd0cbb437ba5
 # @by machine
 board-influence-better = { $vertex } 更好

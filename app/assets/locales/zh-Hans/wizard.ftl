@@ -27,17 +27,24 @@ wizard-indicator-restarting = 正在重启引擎
 # @source 3ac2b021ad72
 # @by machine
 wizard-indicator-failed = 引擎出错
+# @source db13770b7d06
 # @by machine
 wizard-indicator-downloading-engine-share = 正在下载引擎 { $percent }
+# @source 8c8d38e6cc71
 # @by machine
 wizard-indicator-downloading-model-share = 正在下载模型 { $percent }
+# @source 8c71af73db7a
 # @by machine
 wizard-indicator-downloading-engine = 正在下载引擎
+# @source 51b707744863
 # @by machine
 wizard-indicator-downloading-model = 正在下载模型
+# @source 7b01a41f511a
 # @by machine
 wizard-indicator-installing-engine = 正在安装引擎
+# @source 4c4dcb82913d
 # @by machine
 wizard-indicator-installing-model = 正在安装模型
+# @source 50a271fa1ead
 # @by machine
 wizard-indicator-testing = 正在测试引擎

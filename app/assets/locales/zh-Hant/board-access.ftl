@@ -1,12 +1,15 @@
 ## What screen readers hear of the board: its summary, each point, and the step announced.
 
+# @source 664ae550c6e6
 # @by machine
 board-access-summary = { $width }×{ $height } 棋盤，輪到{ $player ->
     [black] 黑方
    *[white] 白方
 }落子
+# @source 64c536bda006
 # @by machine
 board-access-no-move = 第 { $number } 手，未落子。
+# @source 01bed5c1f764
 # @by machine
 board-access-move = { $is_pass ->
     [yes] 第 { $number } 手：{ $player ->
@@ -18,6 +21,7 @@ board-access-move = { $is_pass ->
        *[white] 白方
     }下在 { $vertex }。
 }
+# @source eaf82e29609e
 # @by machine
 board-access-verdict = { $class ->
     [blunder] 大惡手
@@ -28,8 +32,10 @@ board-access-verdict = { $class ->
     [best] 最佳手
    *[other] { $name }，等級 { $n }
 }，{ $loss } 目。
+# @source e677deda82da
 # @by machine
 board-access-branches = 之後有 { $count } 個變化。
+# @source ecfa5b80b867
 # @by machine
 board-access-point = { $point }，{ $stone ->
     [black] 黑子
@@ -39,6 +45,7 @@ board-access-point = { $point }，{ $stone ->
     [yes] ，最後一手
    *[no] {""}
 }
+# @source e3c51f4229a9
 # @by machine
 board-access-mark = { $kind ->
     [triangle] 三角形
@@ -47,7 +54,9 @@ board-access-mark = { $kind ->
     [cross] 叉號
    *[label] 標籤 { $text }
 }
+# @source 16a003b3f1e9
 # @by machine
 board-access-join-sentences = { $first }{ $second }
+# @source a340afaa3c7a
 # @by machine
 board-access-join-clauses = { $first }，{ $second }
