@@ -269,183 +269,182 @@ TEST_F(DockedFrames, PanelsAndTheWindowTakeTheirBackgroundsColoursAndOpacities) 
     display.window_background.opacity = 0.0F;
     EXPECT_TRUE(
         painted([&](auto& h, ImDrawList& dl) { h.window_background_image(dl, rect); }).empty());
-    TEST_F(DockedFrames, APopOutWindowOfItsOwnIsClosedByTheOsAsOneUndoStep) {
-        testing::HeadlessViewports os;
-        windows::frame::set_viewports(&os);
-        const auto os_frames = [&](int count) {
-            frames(count);
-            os.end_frame();
-        };
-        os_frames(2);
-        const std::size_t one_board = board_surface_vertices().size();
-        {
-            dock_host::AppDockHost host(app);
-            dk::Dock dock = dock_host::dock_of(app, host);
-            dk::ops::pop_out(dock, dk::AreaRef{std::nullopt, app.docking.layout.root},
-                             std::nullopt);
-        }
-        ASSERT_EQ(app.docking.popouts.size(), 1u);
-        const std::uint64_t number = app.docking.popouts.front().number;
-        const auto id = dock_host::popout_viewport_id(number);
-        os_frames(2);
-        ASSERT_TRUE(os.is_open(id));
-        EXPECT_EQ(os.size(id).x, dk::NEW_POPOUT_WIDTH);
-        EXPECT_EQ(os.size(id).y, dk::NEW_POPOUT_HEIGHT);
-        EXPECT_EQ(os.title(id), dock_host::popout_title(app.docking.popouts.front().tree));
-        // Its board is drawn there, not in the main window, in the window's own coordinates.
-        EXPECT_EQ(board_surface_vertices().size(), one_board);
-        EXPECT_GT(os.vertices(id), 0);
-        const dk::WindowGeometry& geometry = app.docking.ui.geometry.at(dk::Window{number});
-        EXPECT_EQ(geometry.space, std::optional<dk::Window>(dk::Window{number}));
-        EXPECT_TRUE(geometry.placement_known);
-        EXPECT_EQ(geometry.origin.x, 100);
-        EXPECT_EQ(app.docking.popouts.front().position_y, std::optional<float>(50));
+}
 
-        os.ask_to_close(id);
-        os_frames(1);
-        EXPECT_TRUE(app.docking.popouts.empty());
-        os_frames(1);
-        EXPECT_FALSE(os.is_open(id));
-        // One Undo brings it back, under a new number, in a new OS window.
-        input::run(app, input::actions::Action::Undo);
-        ASSERT_EQ(app.docking.popouts.size(), 1u);
-        const std::uint64_t again = app.docking.popouts.front().number;
-        EXPECT_GT(again, number);
-        os_frames(1);
-        EXPECT_TRUE(os.is_open(dock_host::popout_viewport_id(again)));
-        windows::frame::set_viewports(nullptr);
+TEST_F(DockedFrames, APopOutWindowOfItsOwnIsClosedByTheOsAsOneUndoStep) {
+    testing::HeadlessViewports os;
+    windows::frame::set_viewports(&os);
+    const auto os_frames = [&](int count) {
+        frames(count);
+        os.end_frame();
+    };
+    os_frames(2);
+    const std::size_t one_board = board_surface_vertices().size();
+    {
+        dock_host::AppDockHost host(app);
+        dk::Dock dock = dock_host::dock_of(app, host);
+        dk::ops::pop_out(dock, dk::AreaRef{std::nullopt, app.docking.layout.root}, std::nullopt);
     }
+    ASSERT_EQ(app.docking.popouts.size(), 1u);
+    const std::uint64_t number = app.docking.popouts.front().number;
+    const auto id = dock_host::popout_viewport_id(number);
+    os_frames(2);
+    ASSERT_TRUE(os.is_open(id));
+    EXPECT_EQ(os.size(id).x, dk::NEW_POPOUT_WIDTH);
+    EXPECT_EQ(os.size(id).y, dk::NEW_POPOUT_HEIGHT);
+    EXPECT_EQ(os.title(id), dock_host::popout_title(app.docking.popouts.front().tree));
+    // Its board is drawn there, not in the main window, in the window's own coordinates.
+    EXPECT_EQ(board_surface_vertices().size(), one_board);
+    EXPECT_GT(os.vertices(id), 0);
+    const dk::WindowGeometry& geometry = app.docking.ui.geometry.at(dk::Window{number});
+    EXPECT_EQ(geometry.space, std::optional<dk::Window>(dk::Window{number}));
+    EXPECT_TRUE(geometry.placement_known);
+    EXPECT_EQ(geometry.origin.x, 100);
+    EXPECT_EQ(app.docking.popouts.front().position_y, std::optional<float>(50));
 
-    TEST(RestoreTexts, TheTooltipNamesTheMaximizeKeyWhenOneIsBound) {
-        input::keymap::Keymap none;
-        EXPECT_EQ(dock_host::restore_texts(none).label, "Show all areas");
-        EXPECT_EQ(dock_host::restore_texts(none).tooltip, "Bring the other areas back");
+    os.ask_to_close(id);
+    os_frames(1);
+    EXPECT_TRUE(app.docking.popouts.empty());
+    os_frames(1);
+    EXPECT_FALSE(os.is_open(id));
+    // One Undo brings it back, under a new number, in a new OS window.
+    input::run(app, input::actions::Action::Undo);
+    ASSERT_EQ(app.docking.popouts.size(), 1u);
+    const std::uint64_t again = app.docking.popouts.front().number;
+    EXPECT_GT(again, number);
+    os_frames(1);
+    EXPECT_TRUE(os.is_open(dock_host::popout_viewport_id(again)));
+    windows::frame::set_viewports(nullptr);
+}
 
-        input::keymap::Keymap bound;
-        bound.bindings.push_back(
-            {*input::keymap::parse_shortcut("Ctrl+Space"), input::actions::Action::MaximizeArea});
-        bound.bindings.push_back(
-            {*input::keymap::parse_shortcut("M"), input::actions::Action::MaximizeArea});
-        EXPECT_EQ(dock_host::restore_texts(bound).tooltip,
-                  "Bring the other areas back (" +
-                      input::keymap::format_shortcut(*input::keymap::parse_shortcut("Ctrl+Space"),
-                                                     false) +
-                      ")");
-    }
+TEST(RestoreTexts, TheTooltipNamesTheMaximizeKeyWhenOneIsBound) {
+    input::keymap::Keymap none;
+    EXPECT_EQ(dock_host::restore_texts(none).label, "Show all areas");
+    EXPECT_EQ(dock_host::restore_texts(none).tooltip, "Bring the other areas back");
 
-    TEST(AreaRecord, KindsAndTheLayoutFormRoundTrip) {
-        for (std::size_t i = 0; i < areas::EDITOR_COUNT; ++i) {
-            const auto editor = static_cast<areas::Editor>(i);
-            SCOPED_TRACE(std::string(areas::id(editor)));
-            const dk::Area area = areas::make_area(editor);
-            EXPECT_EQ(area.shows_board(), editor == areas::Editor::Board);
-            const auto back = areas::read_area(area.to_json());
-            ASSERT_TRUE(back);
-            ASSERT_NE(back->as<areas::Area>(), nullptr);
-            EXPECT_EQ(back->as<areas::Area>()->editor, editor);
-            EXPECT_TRUE(back->same_kind(area));
-        }
-        EXPECT_FALSE(areas::make_area(areas::Editor::Board)
-                         .same_kind(areas::make_area(areas::Editor::Blank)));
-        EXPECT_EQ(areas::name(areas::Editor::Board), "Board");
+    input::keymap::Keymap bound;
+    bound.bindings.push_back(
+        {*input::keymap::parse_shortcut("Ctrl+Space"), input::actions::Action::MaximizeArea});
+    bound.bindings.push_back(
+        {*input::keymap::parse_shortcut("M"), input::actions::Action::MaximizeArea});
+    EXPECT_EQ(
+        dock_host::restore_texts(bound).tooltip,
+        "Bring the other areas back (" +
+            input::keymap::format_shortcut(*input::keymap::parse_shortcut("Ctrl+Space"), false) +
+            ")");
+}
 
-        // A whole tree goes through the docking library's layout form and back.
-        dk::DockTree tree = areas::single_board_layout();
-        dk::tree::insert_beside(tree, tree.root, areas::make_area(areas::Editor::Blank),
-                                dk::Orientation::Horizontal, 0.3F, false);
-        const auto read = dk::tree::from_json(dk::tree::to_json(tree), areas::read_area);
-        ASSERT_TRUE(read);
-        EXPECT_TRUE(dk::tree::layout_eq(*read, tree));
-    }
-
-    TEST(AreaRecord, TextsThatAreNoAreaAreRefused) {
-        for (const char* text : {"", "[]", "\"board\"", "{}", "{\"editor\": 3}",
-                                 "{\"editor\": \"board\"", "{\"editor\": \"board\", \"view\": 1}",
-                                 "{\"editor\": \"board\", \"view\": {\"margin\": 256}}",
-                                 "{\"editor\": \"board\", \"view\": {\"numbers\": \"last\"}}",
-                                 "{\"editor\": \"board\", \"view\": {\"policy\": null}}"}) {
-            SCOPED_TRACE(text);
-            EXPECT_FALSE(areas::read_area(text));
-        }
-    }
-
-    TEST(AreaRecord, IdsOfNoKindReadAsBlankAreas) {
-        for (const char* id : {"moves?", "Coach", "Board", "", "graph radial"}) {
-            SCOPED_TRACE(id);
-            const auto area = areas::read_area(std::string("{\"editor\": \"") + id + "\"}");
-            ASSERT_TRUE(area);
-            EXPECT_EQ(area->as<areas::Area>()->editor, areas::Editor::Blank);
-        }
-    }
-
-    TEST(AreaRecord, ABoardKeepsItsSwitchesThroughTheLayoutForm) {
-        board::ViewOptions view;
-        view.ownership = true;
-        view.numbers = board::MoveNumbers::Last;
-        view.numbers_last = 3;
-        view.margin = 12;
-        view.turns = 3;
-        view.mirrored = true;
-        view.coordinates = false;
-        auto record = std::make_unique<areas::Area>(areas::Editor::Board);
-        record->view = view;
-        const dk::Area board(std::move(record));
-        EXPECT_EQ(
-            board.to_json(),
-            "{\"editor\":\"board\",\"view\":{\"buttons\":true,\"next_move\":true,"
-            "\"hover_pv\":false,\"candidates\":true,\"eval_dots\":false,\"ownership\":true,"
-            "\"policy\":false,\"death_marks\":false,\"coordinates\":false,\"numbers\":\"Last\","
-            "\"numbers_last\":3,\"variation_letters\":true,\"margin\":12,"
-            "\"orientation\":{\"turns\":3,\"mirrored\":true}}}");
-        const auto back = areas::read_area(board.to_json());
+TEST(AreaRecord, KindsAndTheLayoutFormRoundTrip) {
+    for (std::size_t i = 0; i < areas::EDITOR_COUNT; ++i) {
+        const auto editor = static_cast<areas::Editor>(i);
+        SCOPED_TRACE(std::string(areas::id(editor)));
+        const dk::Area area = areas::make_area(editor);
+        EXPECT_EQ(area.shows_board(), editor == areas::Editor::Board);
+        const auto back = areas::read_area(area.to_json());
         ASSERT_TRUE(back);
-        EXPECT_EQ(back->as<areas::Area>()->view, view);
-
-        // A blank area writes no switches; read back it has the defaults.
-        auto blank = std::make_unique<areas::Area>(areas::Editor::Blank);
-        blank->view = view;
-        const dk::Area other(std::move(blank));
-        EXPECT_EQ(other.to_json(), "{\"editor\":\"blank\"}");
-        EXPECT_EQ(areas::read_area(other.to_json())->as<areas::Area>()->view, board::ViewOptions{});
-
-        // Missing keys take their defaults; the array form goes by position; an enumeration may be
-        // a one-key object.
-        const auto view_from_json =
-            [](const std::string& text) -> std::optional<board::ViewOptions> {
-            const auto area = areas::read_area("{\"editor\": \"board\", \"view\": " + text + "}");
-            if (!area)
-                return std::nullopt;
-            return area->as<areas::Area>()->view;
-        };
-        const auto partial = view_from_json("{\"policy\": true, \"numbers\": {\"All\": null}}");
-        ASSERT_TRUE(partial);
-        EXPECT_TRUE(partial->policy);
-        EXPECT_EQ(partial->numbers, board::MoveNumbers::All);
-        EXPECT_TRUE(partial->buttons);
-        const auto by_position = view_from_json("[false, false, true]");
-        ASSERT_TRUE(by_position);
-        EXPECT_FALSE(by_position->buttons);
-        EXPECT_TRUE(by_position->hover_pv);
-        EXPECT_TRUE(by_position->candidates);
-        // One value more than there are fields is refused.
-        std::string fifteen = "[true";
-        for (int i = 0; i < 14; ++i)
-            fifteen += ", true";
-        EXPECT_FALSE(view_from_json(fifteen + "]"));
+        ASSERT_NE(back->as<areas::Area>(), nullptr);
+        EXPECT_EQ(back->as<areas::Area>()->editor, editor);
+        EXPECT_TRUE(back->same_kind(area));
     }
+    EXPECT_FALSE(
+        areas::make_area(areas::Editor::Board).same_kind(areas::make_area(areas::Editor::Blank)));
+    EXPECT_EQ(areas::name(areas::Editor::Board), "Board");
 
-    TEST(AreaRecord, TheBoardBodyHandsBackChangedSwitchesToItsArea) {
-        App app;
-        const auto leaves = dk::tree::leaves(app.docking.layout);
-        ASSERT_EQ(leaves.size(), 1u);
-        board::ViewOptions turned;
-        turned.turns = 1;
-        board_views::set_view(app, dk::AreaRef{std::nullopt, leaves[0]}, turned);
-        EXPECT_EQ(board_views::current(app), turned);
-        // A gone area is left alone.
-        board_views::set_view(app, dk::AreaRef{std::uint64_t{7}, leaves[0]}, board::ViewOptions{});
-        EXPECT_EQ(board_views::current(app), turned);
+    // A whole tree goes through the docking library's layout form and back.
+    dk::DockTree tree = areas::single_board_layout();
+    dk::tree::insert_beside(tree, tree.root, areas::make_area(areas::Editor::Blank),
+                            dk::Orientation::Horizontal, 0.3F, false);
+    const auto read = dk::tree::from_json(dk::tree::to_json(tree), areas::read_area);
+    ASSERT_TRUE(read);
+    EXPECT_TRUE(dk::tree::layout_eq(*read, tree));
+}
+
+TEST(AreaRecord, TextsThatAreNoAreaAreRefused) {
+    for (const char* text : {"", "[]", "\"board\"", "{}", "{\"editor\": 3}",
+                             "{\"editor\": \"board\"", "{\"editor\": \"board\", \"view\": 1}",
+                             "{\"editor\": \"board\", \"view\": {\"margin\": 256}}",
+                             "{\"editor\": \"board\", \"view\": {\"numbers\": \"last\"}}",
+                             "{\"editor\": \"board\", \"view\": {\"policy\": null}}"}) {
+        SCOPED_TRACE(text);
+        EXPECT_FALSE(areas::read_area(text));
     }
+}
+
+TEST(AreaRecord, IdsOfNoKindReadAsBlankAreas) {
+    for (const char* id : {"moves?", "Coach", "Board", "", "graph radial"}) {
+        SCOPED_TRACE(id);
+        const auto area = areas::read_area(std::string("{\"editor\": \"") + id + "\"}");
+        ASSERT_TRUE(area);
+        EXPECT_EQ(area->as<areas::Area>()->editor, areas::Editor::Blank);
+    }
+}
+
+TEST(AreaRecord, ABoardKeepsItsSwitchesThroughTheLayoutForm) {
+    board::ViewOptions view;
+    view.ownership = true;
+    view.numbers = board::MoveNumbers::Last;
+    view.numbers_last = 3;
+    view.margin = 12;
+    view.turns = 3;
+    view.mirrored = true;
+    view.coordinates = false;
+    auto record = std::make_unique<areas::Area>(areas::Editor::Board);
+    record->view = view;
+    const dk::Area board(std::move(record));
+    EXPECT_EQ(board.to_json(),
+              "{\"editor\":\"board\",\"view\":{\"buttons\":true,\"next_move\":true,"
+              "\"hover_pv\":false,\"candidates\":true,\"eval_dots\":false,\"ownership\":true,"
+              "\"policy\":false,\"death_marks\":false,\"coordinates\":false,\"numbers\":\"Last\","
+              "\"numbers_last\":3,\"variation_letters\":true,\"margin\":12,"
+              "\"orientation\":{\"turns\":3,\"mirrored\":true}}}");
+    const auto back = areas::read_area(board.to_json());
+    ASSERT_TRUE(back);
+    EXPECT_EQ(back->as<areas::Area>()->view, view);
+
+    // A blank area writes no switches; read back it has the defaults.
+    auto blank = std::make_unique<areas::Area>(areas::Editor::Blank);
+    blank->view = view;
+    const dk::Area other(std::move(blank));
+    EXPECT_EQ(other.to_json(), "{\"editor\":\"blank\"}");
+    EXPECT_EQ(areas::read_area(other.to_json())->as<areas::Area>()->view, board::ViewOptions{});
+
+    // Missing keys take their defaults; the array form goes by position; an enumeration may be
+    // a one-key object.
+    const auto view_from_json = [](const std::string& text) -> std::optional<board::ViewOptions> {
+        const auto area = areas::read_area("{\"editor\": \"board\", \"view\": " + text + "}");
+        if (!area)
+            return std::nullopt;
+        return area->as<areas::Area>()->view;
+    };
+    const auto partial = view_from_json("{\"policy\": true, \"numbers\": {\"All\": null}}");
+    ASSERT_TRUE(partial);
+    EXPECT_TRUE(partial->policy);
+    EXPECT_EQ(partial->numbers, board::MoveNumbers::All);
+    EXPECT_TRUE(partial->buttons);
+    const auto by_position = view_from_json("[false, false, true]");
+    ASSERT_TRUE(by_position);
+    EXPECT_FALSE(by_position->buttons);
+    EXPECT_TRUE(by_position->hover_pv);
+    EXPECT_TRUE(by_position->candidates);
+    // One value more than there are fields is refused.
+    std::string fifteen = "[true";
+    for (int i = 0; i < 14; ++i)
+        fifteen += ", true";
+    EXPECT_FALSE(view_from_json(fifteen + "]"));
+}
+
+TEST(AreaRecord, TheBoardBodyHandsBackChangedSwitchesToItsArea) {
+    App app;
+    const auto leaves = dk::tree::leaves(app.docking.layout);
+    ASSERT_EQ(leaves.size(), 1u);
+    board::ViewOptions turned;
+    turned.turns = 1;
+    board_views::set_view(app, dk::AreaRef{std::nullopt, leaves[0]}, turned);
+    EXPECT_EQ(board_views::current(app), turned);
+    // A gone area is left alone.
+    board_views::set_view(app, dk::AreaRef{std::uint64_t{7}, leaves[0]}, board::ViewOptions{});
+    EXPECT_EQ(board_views::current(app), turned);
+}
 
 }  // namespace
 }  // namespace moriv::app
