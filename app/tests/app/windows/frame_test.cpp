@@ -38,8 +38,20 @@ protected:
         });
     }
 
+    // A body of one text field, which takes the keyboard in the first frame it is drawn.
+    std::function<void(const std::string&)> focused_field() {
+        return [this](const std::string&) {
+            if (focus_field_)
+                ImGui::SetKeyboardFocusHere();
+            focus_field_ = false;
+            ImGui::InputText("##field", field_text_, sizeof field_text_);
+        };
+    }
+
     testing::HeadlessImgui ui_{ImVec2(1000, 800)};
     std::map<std::string, bool> open_{{"a", true}, {"b", true}};
+    char field_text_[32] = "";
+    bool focus_field_ = true;
 };
 
 TEST_F(AuxFrame, AWindowComesUpCentredAtItsSizeAndKeepsWhereItWasLeft) {
@@ -88,14 +100,7 @@ TEST_F(AuxFrame, EscapeClosesOnlyTheFrontmostWindow) {
 
 TEST_F(AuxFrame, EscapeInATextFieldLeavesTheWindowOpen) {
     open_["a"] = false;
-    char text[32] = "";
-    bool focus = true;
-    const auto field = [&](const std::string&) {
-        if (focus)
-            ImGui::SetKeyboardFocusHere();
-        focus = false;
-        ImGui::InputText("##field", text, sizeof text);
-    };
+    const auto field = focused_field();
     for (int i = 0; i < 3; ++i)
         frame({"b"}, field);
     ui_.press(GLFW_KEY_ESCAPE);
@@ -306,14 +311,7 @@ TEST_F(AuxKeyboard, TabStaysWithinTheWindowThatHoldsTheKeyboard) {
 
 TEST_F(AuxKeyboard, EscapeIsTheFieldsWhileItHeldTheKeyboardAsTheLastFrameEnded) {
     open_["a"] = false;
-    char text[16] = "";
-    bool focus = true;
-    const auto field = [&](const std::string&) {
-        if (focus)
-            ImGui::SetKeyboardFocusHere();
-        focus = false;
-        ImGui::InputText("##field", text, sizeof text);
-    };
+    const auto field = focused_field();
     for (int i = 0; i < 3; ++i)
         main_frame(field);
     EXPECT_TRUE(ui_state::keyboard_held(ImGui::GetCurrentContext()));
