@@ -4,6 +4,8 @@
 // drawn by the frame's own update. Once standing on the last move, once stepping back a move
 // every frame (each panel's caches see a new node). And the frame a player counting the end
 // of a game sees: the tool shelf, the Count window and the find bar with a query, all open.
+// And the same game in the Simple layout, and in the Developer layout (players, properties,
+// tree, engine figures) with three notices standing in the corner.
 #include <filesystem>
 #include <string>
 
@@ -27,9 +29,12 @@ namespace fs = std::filesystem;
 using namespace moriv;
 namespace app = moriv::app;
 
-enum class Extra { None, CountAndFind };
+enum class Extra { None, CountAndFind, ThreeNotices };
 
-void advanced_frame(benchmark::State& state, bool stepping, Extra extra = Extra::None) {
+void layout_frame(benchmark::State& state,
+                  bool stepping,
+                  Extra extra = Extra::None,
+                  app::experience::Experience level = app::experience::Experience::Advanced) {
     const fs::path dir =
         fs::temp_directory_path() / ("moriv-bench-app-frame-" + std::to_string(getpid()));
     fs::remove_all(dir);
@@ -48,12 +53,17 @@ void advanced_frame(benchmark::State& state, bool stepping, Extra extra = Extra:
     app::engine::replace_game(a, std::move(fixture.game), {}, {}, line.back());
     for (const auto& [node, analysis] : fixture.analyses)
         review::analysis_entry(a.doc.review().analyses, node) = analysis;
-    app::experience::apply_standard_layout(a, app::experience::Experience::Advanced);
+    app::experience::apply_standard_layout(a, level);
     app::FrameIo io;
     if (extra == Extra::CountAndFind) {
         app::input::run(a, app::input::actions::Action::ToolScore);
         app::input::run(a, app::input::actions::Action::Search);
         a.dialogs.search.query = "Q16";
+    }
+    if (extra == Extra::ThreeNotices) {
+        a.shell.notices.warn("The engine is not reading its input");
+        a.shell.notices.warn("This record could not be read: line 3");
+        a.shell.notices.info("Saved panda1.sgf");
     }
     // The first frames arrange the areas and fill the caches.
     for (int i = 0; i < 4; ++i)
@@ -80,15 +90,23 @@ void advanced_frame(benchmark::State& state, bool stepping, Extra extra = Extra:
 }
 
 void BM_AdvancedFrame_Analysed300(benchmark::State& state) {
-    advanced_frame(state, false);
+    layout_frame(state, false);
 }
 
 void BM_AdvancedFrame_Analysed300_Stepping(benchmark::State& state) {
-    advanced_frame(state, true);
+    layout_frame(state, true);
 }
 
 void BM_AdvancedFrame_CountWindowAndFindBar(benchmark::State& state) {
-    advanced_frame(state, false, Extra::CountAndFind);
+    layout_frame(state, false, Extra::CountAndFind);
+}
+
+void BM_SimpleFrame_Analysed300(benchmark::State& state) {
+    layout_frame(state, false, Extra::None, app::experience::Experience::Simple);
+}
+
+void BM_DeveloperFrame_Analysed300_ThreeNotices(benchmark::State& state) {
+    layout_frame(state, false, Extra::ThreeNotices, app::experience::Experience::Developer);
 }
 
 }  // namespace
@@ -96,5 +114,7 @@ void BM_AdvancedFrame_CountWindowAndFindBar(benchmark::State& state) {
 BENCHMARK(BM_AdvancedFrame_CountWindowAndFindBar)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_AdvancedFrame_Analysed300)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_AdvancedFrame_Analysed300_Stepping)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_SimpleFrame_Analysed300)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_DeveloperFrame_Analysed300_ThreeNotices)->Unit(benchmark::kMicrosecond);
 
 BENCHMARK_MAIN();

@@ -436,7 +436,7 @@ void context_menu(App& app,
     areas::ForceView force = area.force;
     if (area.editor == Editor::Chart) {
         if (store.GetBool(on_strip_key))
-            mb::findings_menu(app.chart.filter, app.doc.review().config.classes);
+            mb::findings_menu(app.record_panels.findings_filter, app.doc.review().config.classes);
         else
             panels::chart_strip::menu(chart);
         ImGui::Separator();
