@@ -132,12 +132,15 @@ TEST_F(KeysE2e, AKeyRecordedInSettingsWorksAtOnceIsListedAndOutlivesARestart) {
     sh("xdotool click --window " + win + " 1");
     std::this_thread::sleep_for(300ms);
     keys(win, "c o o r d i n a t e s");
-    const auto row = wait_node(dump_, "row", "Coordinates");
-    ASSERT_TRUE(row) << dump_nodes(dump_).dump(1);
-    EXPECT_EQ(row->value("value", ""), "K");
     ASSERT_TRUE(
         wait_node(dump_, "text_input", "Type to search shortcuts",
                   [](const nlohmann::json& n) { return n.value("value", "") == "coordinates"; }));
+    // The row's place is read once the whole word filters the list: while the letters still
+    // arrive, the row stands lower among other matches.
+    std::this_thread::sleep_for(300ms);
+    const auto row = wait_node(dump_, "row", "Coordinates");
+    ASSERT_TRUE(row) << dump_nodes(dump_).dump(1);
+    EXPECT_EQ(row->value("value", ""), "K");
     point_at(win, *row);
     // Under a loaded virtual display a frame can take longer than a double-click lasts, and
     // the toolkit then sees single clicks; the row menu's Change Shortcut… starts the same
