@@ -90,6 +90,9 @@ void update(App& app, FrameIo& io) {
 
     drops::step(app, io.dropped_files);
 
+    // Which window the keyboard belongs to, and Tab kept within it.
+    if (windows::frame::track_keyboard())
+        io.repaint = true;
     // The menus take their keys first: an open menu answers Escape and the arrows itself.
     panels::menu_bar::keyboard_step(app, io);
     clipboard::handle_frame_events(app, io);

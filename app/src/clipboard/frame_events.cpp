@@ -172,6 +172,11 @@ void handle_frame_events(App& app, FrameIo& io) {
     const bool popup = has_context && ImGui::IsPopupOpen(nullptr, ImGuiPopupFlags_AnyPopupId);
     const bool blocked = modal || popup;
     const bool focused = has_context && ImGui::GetIO().WantTextInput;
+    // The keyboard belongs to an auxiliary window: the one that holds it, or the one under
+    // the pointer, keeps the presses the typing rule gives to a focused field.
+    const bool aux_keyboard =
+        has_context && (modal || windows::frame::keyboard_window_drawn().has_value() ||
+                        windows::frame::window_under_pointer().has_value());
     // A text field had the keyboard when the last frame ended: its Escape is its own.
     const bool held = has_context && ui_state::keyboard_held(ImGui::GetCurrentContext());
     const bool region_mode = move_tool(app) && has_selection(app);
@@ -192,7 +197,7 @@ void handle_frame_events(App& app, FrameIo& io) {
     // Undo and Redo take the properties being typed as steps of their own first.
     if (!blocked) {
         for (const KeyPress& p : io.key_presses) {
-            if (focused && kept_by_field(p))
+            if ((focused || aux_keyboard) && kept_by_field(p))
                 continue;
             const auto a = binding_of(km, p);
             if (a && (*a == Action::Undo || *a == Action::Redo)) {
@@ -217,7 +222,7 @@ void handle_frame_events(App& app, FrameIo& io) {
                 actions.push_back(Action::Quit);
             continue;
         }
-        if (focused && kept_by_field(p))
+        if ((focused || aux_keyboard) && kept_by_field(p))
             continue;
         if (escape_reserved && p.key == GLFW_KEY_ESCAPE)
             continue;

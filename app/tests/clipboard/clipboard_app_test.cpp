@@ -246,5 +246,23 @@ TEST_F(ClipboardApp, UndoCommitsTheFieldsBeingTypedOneStepEach) {
     EXPECT_EQ(app.doc.history.undo.size(), steps - 1);
 }
 
+TEST_F(ClipboardApp, PlainKeysAreTheAuxiliaryWindowsWhileItHoldsTheKeyboard) {
+    App& app = *app_;
+    engine::go_to_node(app, at_move(1));
+    frame({{GLFW_KEY_RIGHT}});
+    ASSERT_EQ(app.doc.current, at_move(2));  // the key map's step
+    input::run(app, Action::ShowLogs);
+    frame();
+    frame();
+    ASSERT_TRUE(windows::frame::keyboard_window_drawn().has_value());
+    // The window that came up holds the keyboard: the arrow is its own, not the board's.
+    frame({{GLFW_KEY_RIGHT}});
+    EXPECT_EQ(app.doc.current, at_move(2));
+    // Given back to the main window (as a click on it does), the arrow steps again.
+    windows::frame::set_keyboard_window(0);
+    frame({{GLFW_KEY_RIGHT}});
+    EXPECT_EQ(app.doc.current, at_move(3));
+}
+
 }  // namespace
 }  // namespace moriv::app

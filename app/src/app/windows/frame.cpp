@@ -2,49 +2,32 @@
 
 #include <algorithm>
 #include <cfloat>
-#include <map>
 #include <string>
 
 #include <imgui_internal.h>
 
 #include "app/app.h"
 #include "input/commands.h"
+#include "ui_state.h"
 
 namespace moriv::app::windows::frame {
 namespace {
 
-// The frame's records of one toolkit context; dropped when the context shuts down.
-struct Records {
-    bool separate = false;
-    Viewports* viewports = nullptr;
-    std::vector<WindowStamp> drawn;
-    std::vector<WindowStamp> own_viewports;
-    std::optional<WindowStamp> to_close;
-    std::vector<input::keymap::KeyChord> chords;
-    std::optional<WindowId> keyboard;
-};
+// The frame's records, one entry per value in the interface store of the toolkit context they
+// belong to (the main window's): they go with the context.
+const ui_state::Id SEPARATE = ui_state::id("auxiliary windows separate");
+const ui_state::Id VIEWPORTS = ui_state::id("auxiliary windows' OS windows");
+const ui_state::Id DRAWN = ui_state::id("auxiliary windows drawn");
+const ui_state::Id OWN_VIEWPORTS = ui_state::id("auxiliary windows of their own");
+const ui_state::Id TO_CLOSE = ui_state::id("auxiliary window to close");
+const ui_state::Id CLOSE_CHORDS = ui_state::id("auxiliary window close chords");
+const ui_state::Id KEYBOARD = ui_state::id("auxiliary window keyboard");
 
-std::map<const ImGuiContext*, Records>& all_records() {
-    static std::map<const ImGuiContext*, Records> records;
-    return records;
-}
+using Stamps = std::vector<WindowStamp>;
+using Request = std::optional<WindowStamp>;
 
-Records& records_of(ImGuiContext* ctx) {
-    auto& all = all_records();
-    auto it = all.find(ctx);
-    if (it != all.end())
-        return it->second;
-    ImGuiContextHook hook;
-    hook.Type = ImGuiContextHookType_Shutdown;
-    hook.Callback = [](ImGuiContext* c, ImGuiContextHook*) {
-        all_records().erase(c);
-    };
-    ImGui::AddContextHook(ctx, &hook);
-    return all[ctx];
-}
-
-Records& records() {
-    return records_of(ImGui::GetCurrentContext());
+ImGuiContext* current() {
+    return ImGui::GetCurrentContext();
 }
 
 // Every stamp counts the main window's frames, also while a separate window draws.
@@ -53,15 +36,45 @@ std::uint64_t frame_number_of(const ImGuiContext* ctx) {
 }
 
 std::uint64_t frame_number() {
-    return frame_number_of(ImGui::GetCurrentContext());
+    return frame_number_of(current());
+}
+
+bool recent(const WindowStamp& s, std::uint64_t now) {
+    return s.frame + 1 >= now;
+}
+
+// Drops entries no longer recent and the writer's own earlier entry, then appends.
+void mark(std::vector<WindowStamp>& list, WindowId id, std::uint64_t now, bool append) {
+    std::erase_if(list, [&](const WindowStamp& s) { return s.id == id || !recent(s, now); });
+    if (append)
+        list.push_back(WindowStamp{id, now});
+}
+
+void mark_in(ImGuiContext* ctx, ui_state::Id list, WindowId id, std::uint64_t now, bool append) {
+    ui_state::update<Stamps>(
+        ctx, list, []() { return Stamps{}; },
+        [&](Stamps& stamps) { mark(stamps, id, now, append); });
+}
+
+std::vector<input::keymap::KeyChord> chords_of(ImGuiContext* ctx) {
+    return ui_state::read<std::vector<input::keymap::KeyChord>>(ctx, CLOSE_CHORDS)
+        .value_or(std::vector<input::keymap::KeyChord>{});
+}
+
+Viewports* viewports_of(ImGuiContext* ctx) {
+    return ui_state::read<Viewports*>(ctx, VIEWPORTS).value_or(nullptr);
 }
 
 // Takes the pending close request when it names `id` and is at most two frames old.
-bool take_close(Records& r, WindowId id, std::uint64_t now) {
-    if (!r.to_close || r.to_close->id != id || r.to_close->frame + 2 < now)
-        return false;
-    r.to_close.reset();
-    return true;
+bool take_close(ImGuiContext* ctx, WindowId id, std::uint64_t now) {
+    return ui_state::update<Request>(
+        ctx, TO_CLOSE, []() { return Request{}; },
+        [&](Request& request) {
+            if (!request || request->id != id || request->frame + 2 < now)
+                return false;
+            request.reset();
+            return true;
+        });
 }
 
 // A chord of "Close Window" among the presses: the same key, Alt and Shift exactly, Ctrl or
@@ -78,21 +91,11 @@ bool close_chord_pressed(const std::vector<input::keymap::KeyChord>& chords,
     return false;
 }
 
-bool recent(const WindowStamp& s, std::uint64_t now) {
-    return s.frame + 1 >= now;
-}
-
-// Drops entries no longer recent and the writer's own earlier entry, then appends.
-void mark(std::vector<WindowStamp>& list, WindowId id, std::uint64_t now, bool append) {
-    std::erase_if(list, [&](const WindowStamp& s) { return s.id == id || !recent(s, now); });
-    if (append)
-        list.push_back(WindowStamp{id, now});
-}
-
-// A text field holds the keyboard: Escape belongs to it.
+// A text field holds the keyboard, or held it when the last frame ended: Escape belongs to it.
 bool keyboard_held() {
     const ImGuiContext& g = *ImGui::GetCurrentContext();
-    return g.ActiveId != 0 && g.InputTextState.ID == g.ActiveId;
+    return (g.ActiveId != 0 && g.InputTextState.ID == g.ActiveId) ||
+           ui_state::keyboard_held(current());
 }
 
 // An Escape press of this frame without Ctrl or Command, taken out of the input so that
@@ -112,6 +115,14 @@ bool take_escape() {
 bool question_up() {
     const ImGuiWindow* modal = ImGui::GetTopMostPopupModal();
     return modal != nullptr && (modal->Active || modal->WasActive);
+}
+
+// A click of the primary button ended in this frame (pressed and released within the
+// toolkit's click distance).
+bool clicked() {
+    const ImGuiIO& io = ImGui::GetIO();
+    return io.MouseReleased[0] &&
+           io.MouseDragMaxDistanceSqr[0] <= io.MouseDragThreshold * io.MouseDragThreshold;
 }
 
 // The position of the window's layer in the toolkit's back-to-front order; -1 without one.
@@ -139,29 +150,28 @@ WindowId viewport_id(const char* ui_id) {
 }
 
 void set_aux_windows_separate(bool on) {
-    records().separate = on;
+    ui_state::store(current(), SEPARATE, on);
 }
 
 bool aux_windows_separate() {
-    return records().separate;
+    return ui_state::read<bool>(current(), SEPARATE).value_or(false);
 }
 
 void set_viewports(Viewports* viewports) {
-    Records& r = records();
-    r.viewports = viewports;
-    r.own_viewports.clear();
+    ui_state::store(current(), VIEWPORTS, viewports);
+    ui_state::clear<Stamps>(current(), OWN_VIEWPORTS);
 }
 
 Viewports* viewports() {
-    return records().viewports;
+    return viewports_of(current());
 }
 
 void set_close_chords(std::vector<input::keymap::KeyChord> chords) {
-    records().chords = std::move(chords);
+    ui_state::store(current(), CLOSE_CHORDS, std::move(chords));
 }
 
 std::vector<input::keymap::KeyChord> close_chords() {
-    return records().chords;
+    return chords_of(current());
 }
 
 std::vector<input::keymap::KeyChord> close_chords_for(const input::keymap::Keymap& keymap) {
@@ -174,14 +184,44 @@ std::vector<input::keymap::KeyChord> close_chords_for(const input::keymap::Keyma
 }
 
 std::vector<WindowStamp> windows_drawn() {
-    std::vector<WindowStamp> out = records().drawn;
+    std::vector<WindowStamp> out = ui_state::read<Stamps>(current(), DRAWN).value_or(Stamps{});
     const std::uint64_t now = frame_number();
     std::erase_if(out, [&](const WindowStamp& s) { return !recent(s, now); });
     return out;
 }
 
 std::optional<WindowId> keyboard_window() {
-    return records().keyboard;
+    return ui_state::read<WindowId>(current(), KEYBOARD);
+}
+
+void set_keyboard_window(WindowId id) {
+    if (id != 0)
+        ui_state::store(current(), KEYBOARD, id);
+    else
+        ui_state::clear<WindowId>(current(), KEYBOARD);
+}
+
+std::optional<WindowId> keyboard_window_drawn() {
+    const std::optional<WindowId> held = keyboard_window();
+    if (!held)
+        return std::nullopt;
+    for (const WindowStamp& s : windows_drawn()) {
+        if (s.id == *held)
+            return held;
+    }
+    return std::nullopt;
+}
+
+std::optional<WindowId> window_under_pointer() {
+    const ImGuiContext& g = *ImGui::GetCurrentContext();
+    if (!ImGui::IsMousePosValid(&g.IO.MousePos) || g.HoveredWindow == nullptr)
+        return std::nullopt;
+    const WindowId root = g.HoveredWindow->RootWindow->ID;
+    for (const WindowStamp& s : windows_drawn()) {
+        if (s.id == root)
+            return root;
+    }
+    return std::nullopt;
 }
 
 bool show_window(const char* ui_id,
@@ -194,18 +234,18 @@ bool show_window(const char* ui_id,
                  bool claim_keyboard) {
     if (!open)
         return false;
-    Records& r = records();
-    if (r.separate && r.viewports != nullptr) {
+    ImGuiContext* main = current();
+    Viewports* os = viewports_of(main);
+    if (os != nullptr && aux_windows_separate()) {
         const WindowId vid = viewport_id(ui_id);
         const std::uint64_t now = frame_number();
-        ImGuiContext* main = ImGui::GetCurrentContext();
-        mark(r.own_viewports, vid, now, true);
+        mark_in(main, OWN_VIEWPORTS, vid, now, true);
         // The OS window is made at this size when it comes up; it keeps the user's size while
         // it stays open, and is made anew when it comes up again.
         bool close = false;
         bool ran = false;
         const ViewportDescription description{title, ImVec2(width, height), std::nullopt};
-        if (r.viewports->run(vid, description, [&](const ViewportFrame& f) {
+        if (os->run(vid, description, [&](const ViewportFrame& f) {
                 viewport_body(main, vid, f, close, body);
                 ran = true;
             })) {
@@ -214,7 +254,7 @@ bool show_window(const char* ui_id,
             return ran;
         }
         // No OS window could be opened for it: it embeds.
-        mark(r.own_viewports, vid, now, false);
+        mark_in(main, OWN_VIEWPORTS, vid, now, false);
     }
     bool local = true;
     const WindowId id = window_id(ui_id);
@@ -243,7 +283,11 @@ bool show_window(const char* ui_id,
     if (ImGui::Begin(name.c_str(), &local,
                      ImGuiWindowFlags_NoCollapse | ImGuiWindowFlags_NoScrollbar |
                          ImGuiWindowFlags_NoScrollWithMouse)) {
-        scrolled_content(body);
+        scrolled_content([&]() {
+            // Where Tab takes the focus when it comes from outside the window.
+            ui_state::store(main, ui_state::child(id, "content"), ImGui::GetCurrentWindow()->ID);
+            body();
+        });
         ran = true;
     }
     ImGui::End();
@@ -282,9 +326,8 @@ void viewport_body(ImGuiContext* main,
                    const ViewportFrame& frame,
                    bool& close,
                    const std::function<void()>& content) {
-    Records& r = records_of(main);
-    if (frame.os_close_requested || take_close(r, viewport, frame_number_of(main)) ||
-        close_chord_pressed(r.chords, frame.keys)) {
+    if (frame.os_close_requested || take_close(main, viewport, frame_number_of(main)) ||
+        close_chord_pressed(chords_of(main), frame.keys)) {
         close = true;
     }
     // A widget that holds the keyboard before anything is drawn owns this Escape.
@@ -298,20 +341,19 @@ void viewport_body(ImGuiContext* main,
 }
 
 void keep_open(WindowId id, bool suppress_escape, bool claim_keyboard, bool& open) {
-    Records& r = records();
     const std::uint64_t now = frame_number();
-    const bool was_drawn = std::any_of(r.drawn.begin(), r.drawn.end(), [&](const WindowStamp& s) {
-        return s.id == id && recent(s, now);
-    });
+    const std::vector<WindowStamp> drawn = windows_drawn();
+    const bool was_drawn =
+        std::any_of(drawn.begin(), drawn.end(), [&](const WindowStamp& s) { return s.id == id; });
     if (close_requested(id)) {
         open = false;
     } else if (open && !suppress_escape && !question_up() && is_frontmost(id) && !keyboard_held() &&
                take_escape()) {
         open = false;
     } else if (open && claim_keyboard && !was_drawn) {
-        r.keyboard = id;
+        set_keyboard_window(id);
     }
-    mark(r.drawn, id, now, open);
+    mark_in(current(), DRAWN, id, now, open);
 }
 
 bool is_frontmost(WindowId id) {
@@ -331,13 +373,19 @@ bool is_frontmost(WindowId id) {
 }
 
 bool close_focused() {
-    Records& r = records();
+    ImGuiContext* main = current();
     const std::uint64_t now = frame_number();
-    std::erase_if(r.own_viewports, [&](const WindowStamp& s) { return !recent(s, now); });
-    if (r.viewports == nullptr)
+    const Stamps own = ui_state::update<Stamps>(
+        main, OWN_VIEWPORTS, []() { return Stamps{}; },
+        [&](Stamps& list) {
+            std::erase_if(list, [&](const WindowStamp& s) { return !recent(s, now); });
+            return list;
+        });
+    Viewports* os = viewports_of(main);
+    if (os == nullptr)
         return false;
-    for (const WindowStamp& s : r.own_viewports) {
-        if (r.viewports->focused(s.id)) {
+    for (const WindowStamp& s : own) {
+        if (os->focused(s.id)) {
             request_close(s.id);
             return true;
         }
@@ -355,11 +403,62 @@ void close_frontmost() {
 }
 
 void request_close(WindowId id) {
-    records().to_close = WindowStamp{id, frame_number()};
+    ui_state::store(current(), TO_CLOSE, Request(WindowStamp{id, frame_number()}));
 }
 
 bool close_requested(WindowId id) {
-    return take_close(records(), id, frame_number());
+    return take_close(current(), id, frame_number());
+}
+
+bool track_keyboard() {
+    ImGuiContext& g = *ImGui::GetCurrentContext();
+    // A click on a window gives it the keyboard; a click on the main window's own surface
+    // takes it back. A popup, a menu or a tooltip changes nothing.
+    if (clicked() && ImGui::IsMousePosValid(&g.IO.MousePos) && g.HoveredWindow != nullptr) {
+        const ImGuiWindow* root = g.HoveredWindow->RootWindow;
+        if (const std::optional<WindowId> aux = window_under_pointer()) {
+            set_keyboard_window(*aux);
+        } else if ((root->Flags & (ImGuiWindowFlags_Popup | ImGuiWindowFlags_Tooltip |
+                                   ImGuiWindowFlags_ChildMenu)) == 0) {
+            set_keyboard_window(0);
+        }
+    }
+
+    // Tab keeps to the window that holds the keyboard.
+    if (!g.OpenPopupStack.empty())
+        return false;
+    const std::optional<int> tab = ui_state::tab_pressed(&g);
+    if (!tab)
+        return false;
+    std::optional<WindowId> target = keyboard_window_drawn();
+    if (!target)
+        target = window_under_pointer();
+    if (!target)
+        return false;
+    // The window's fields lie in its scroll area, a surface of its own.
+    const std::optional<WindowId> content_id =
+        ui_state::read<WindowId>(&g, ui_state::child(*target, "content"));
+    ImGuiWindow* content = content_id ? ImGui::FindWindowByID(*content_id) : nullptr;
+    if (content == nullptr || !content->WasActive)
+        return false;
+    // With the focus in that surface, the toolkit moves it among the fields itself and wraps
+    // round at either end.
+    const ImGuiWindow* holder = g.NavWindow;
+    if (holder != nullptr && holder->RootWindow == content->RootWindow &&
+        holder != content->RootWindow)
+        return false;
+    // Otherwise this Tab goes to the window's first field (Tab) or its last (Shift+Tab), in
+    // place of wherever the toolkit meant to send it.
+    ImGui::NavMoveRequestCancel();
+    ImGui::FocusWindow(content);
+    g.NavId = 0;
+    g.NavTabbingDir = *tab == 1 ? 0 : -1;
+    ImGui::NavMoveRequestSubmit(
+        ImGuiDir_None, *tab == 1 ? ImGuiDir_Down : ImGuiDir_Up, ImGuiNavMoveFlags_Tabbing,
+        ImGuiScrollFlags_KeepVisibleEdgeX | ImGuiScrollFlags_KeepVisibleEdgeY);
+    g.NavTabbingResultFirst.Clear();
+    g.NavTabbingCounter = -1;
+    return true;
 }
 
 }  // namespace moriv::app::windows::frame

@@ -22,7 +22,8 @@
 // the keyboard and no question stands; the press is consumed so nothing later reacts to it.
 // A close request (`close_frontmost`) is honoured in the frame it was made and the two after.
 //
-// Records live per toolkit context and hold the windows of the last two frames only.
+// The records live in the interface store of the main window's toolkit context (ui_state.h)
+// and hold the windows of the last two frames only.
 //
 // Thread contract: UI thread only, inside the main window's frame.
 #include <cstdint>
@@ -121,8 +122,22 @@ std::vector<input::keymap::KeyChord> close_chords_for(const input::keymap::Keyma
 
 // The embedded windows drawn in this frame or the previous one, in the order they were drawn.
 std::vector<WindowStamp> windows_drawn();
-// The embedded auxiliary window that holds the keyboard; none means the main window.
+// The embedded auxiliary window that holds the keyboard; none means the main window. 0 gives
+// the keyboard back to the main window.
 std::optional<WindowId> keyboard_window();
+void set_keyboard_window(WindowId id);
+// The keyboard window while it is among the windows drawn recently.
+std::optional<WindowId> keyboard_window_drawn();
+// The recently drawn embedded auxiliary window under the pointer.
+std::optional<WindowId> window_under_pointer();
+
+// Once a frame of the main window, before its keys are handled: a click on an embedded
+// auxiliary window gives it the keyboard and a click on the main window's surface takes it
+// back (a click in a popup, a menu or on nothing changes nothing); then Tab and Shift+Tab stay
+// within the window that holds the keyboard (else the one under the pointer): with the focus
+// outside it, they take the focus to its first or last field. A separate window's keyboard is
+// its own context's and never tracked here. Answers whether another frame is needed.
+bool track_keyboard();
 
 // Draws the window while `open` is set; `body` runs inside its scroll area. Answers whether
 // the body ran. `open` is cleared when the window closes (title-bar button, Escape, a close

@@ -1,6 +1,7 @@
 // The auxiliary-window frame in headless frames: first size and place, Escape closing only
 // the frontmost window (and never one whose text field holds the keyboard), the lifetime of a
-// close request, and the recency of the drawn list; separate windows in contexts of their own:
+// close request, and the recency of the drawn list; which window holds the keyboard and Tab
+// kept within it; separate windows in contexts of their own:
 // their size, each way they close, the focused one closed by Close Window, and embedding when
 // no OS window opens.
 #include "app/windows/frame.h"
@@ -15,6 +16,7 @@
 
 #include "support/headless_imgui.h"
 #include "support/headless_viewports.h"
+#include "ui_state.h"
 
 namespace moriv::app::windows::frame {
 namespace {
@@ -36,8 +38,20 @@ protected:
         });
     }
 
+    // A body of one text field, which takes the keyboard in the first frame it is drawn.
+    std::function<void(const std::string&)> focused_field() {
+        return [this](const std::string&) {
+            if (focus_field_)
+                ImGui::SetKeyboardFocusHere();
+            focus_field_ = false;
+            ImGui::InputText("##field", field_text_, sizeof field_text_);
+        };
+    }
+
     testing::HeadlessImgui ui_{ImVec2(1000, 800)};
     std::map<std::string, bool> open_{{"a", true}, {"b", true}};
+    char field_text_[32] = "";
+    bool focus_field_ = true;
 };
 
 TEST_F(AuxFrame, AWindowComesUpCentredAtItsSizeAndKeepsWhereItWasLeft) {
@@ -86,14 +100,7 @@ TEST_F(AuxFrame, EscapeClosesOnlyTheFrontmostWindow) {
 
 TEST_F(AuxFrame, EscapeInATextFieldLeavesTheWindowOpen) {
     open_["a"] = false;
-    char text[32] = "";
-    bool focus = true;
-    const auto field = [&](const std::string&) {
-        if (focus)
-            ImGui::SetKeyboardFocusHere();
-        focus = false;
-        ImGui::InputText("##field", text, sizeof text);
-    };
+    const auto field = focused_field();
     for (int i = 0; i < 3; ++i)
         frame({"b"}, field);
     ui_.press(GLFW_KEY_ESCAPE);
@@ -175,6 +182,153 @@ TEST_F(AuxFrame, SeparateWindowsEmbedWhileTheFrameworkCannotOpenThem) {
     ImGuiWindow* w = ImGui::FindWindowByID(window_id("a"));
     ASSERT_NE(w, nullptr);
     EXPECT_TRUE(w->Active);
+}
+
+// The whole frame as the program runs it: the main window's surface first, the keyboard
+// step before the windows, and the keyboard-held note last.
+class AuxKeyboard : public AuxFrame {
+protected:
+    void main_frame(const std::function<void(const std::string&)>& body = {},
+                    const std::function<void()>& on_main = {}) {
+        ui_.frame([&]() {
+            track_keyboard();
+            const ImGuiViewport* vp = ImGui::GetMainViewport();
+            ImGui::SetNextWindowPos(vp->WorkPos);
+            ImGui::SetNextWindowSize(vp->WorkSize);
+            ImGui::Begin("##main", nullptr,
+                         ImGuiWindowFlags_NoDecoration | ImGuiWindowFlags_NoBringToFrontOnFocus |
+                             ImGuiWindowFlags_NoNav);
+            if (on_main)
+                on_main();
+            ImGui::End();
+            for (const std::string& id : {std::string("a"), std::string("b")}) {
+                show_window(id.c_str(), "Window " + id, open_[id], 300, 200,
+                            WindowPlacement::centred(), [&]() {
+                                ImGui::TextUnformatted(id.c_str());
+                                if (body)
+                                    body(id);
+                            });
+            }
+            ui_state::store_keyboard_held(ImGui::GetCurrentContext());
+        });
+    }
+
+    void click(ImVec2 at,
+               const std::function<void(const std::string&)>& body = {},
+               const std::function<void()>& on_main = {}) {
+        ui_.pointer(at, true);
+        main_frame(body, on_main);
+        ui_.pointer(at, false);
+        main_frame(body, on_main);
+    }
+
+    void place(const char* id, ImVec2 at) {
+        ImGui::SetWindowPos(ImGui::FindWindowByID(window_id(id)), at);
+    }
+};
+
+TEST_F(AuxKeyboard, AClickGivesAWindowTheKeyboardAndAClickOnTheMainWindowTakesItBack) {
+    main_frame();
+    main_frame();
+    place("a", ImVec2(20, 20));
+    place("b", ImVec2(600, 500));
+    main_frame();
+    // The window that came up last holds the keyboard.
+    EXPECT_EQ(keyboard_window(), window_id("b"));
+    click(ImVec2(100, 100));
+    EXPECT_EQ(keyboard_window(), window_id("a"));
+    EXPECT_EQ(keyboard_window_drawn(), window_id("a"));
+    click(ImVec2(900, 100));  // the main window's surface
+    EXPECT_EQ(keyboard_window(), std::nullopt);
+    click(ImVec2(700, 600));
+    EXPECT_EQ(keyboard_window(), window_id("b"));
+    // A click inside a menu or popup of the main window leaves the keyboard where it is.
+    bool open_popup = true;
+    const auto popup = [&]() {
+        if (open_popup)
+            ImGui::OpenPopup("menu");
+        open_popup = false;
+        if (ImGui::BeginPopup("menu")) {
+            ImGui::Dummy(ImVec2(120, 80));
+            ImGui::EndPopup();
+        }
+    };
+    ui_.pointer(ImVec2(900, 100), false);
+    main_frame({}, popup);
+    main_frame({}, popup);
+    ASSERT_TRUE(ImGui::IsPopupOpen("menu", ImGuiPopupFlags_AnyPopupId));
+    click(ImVec2(930, 130), {}, popup);
+    EXPECT_EQ(keyboard_window(), window_id("b"));
+    // A window no longer drawn holds nothing, whatever the record says.
+    open_["b"] = false;
+    main_frame();
+    main_frame();
+    EXPECT_EQ(keyboard_window_drawn(), std::nullopt);
+}
+
+TEST_F(AuxKeyboard, TabStaysWithinTheWindowThatHoldsTheKeyboard) {
+    open_["a"] = false;
+    char text[3][16] = {"", "", ""};
+    std::vector<bool> active(3, false);
+    const auto fields = [&](const std::string&) {
+        for (int i = 0; i < 3; ++i) {
+            ImGui::InputText(("##f" + std::to_string(i)).c_str(), text[i], sizeof text[i]);
+            active[i] = ImGui::IsItemActive();
+        }
+    };
+    const auto tab = [&](bool shift) {
+        ImGui::GetIO().KeyShift = shift;
+        ui_.press(GLFW_KEY_TAB);
+        main_frame(fields);
+        ImGui::GetIO().KeyShift = false;
+        main_frame(fields);
+        for (int i = 0; i < 3; ++i) {
+            if (active[i])
+                return i;
+        }
+        return -1;
+    };
+    main_frame(fields);
+    main_frame(fields);
+    ASSERT_EQ(keyboard_window(), window_id("b"));
+    // Nothing of the window has the focus: Tab goes to its first field, then on, and round
+    // from the last to the first.
+    EXPECT_EQ(tab(false), 0);
+    EXPECT_EQ(tab(false), 1);
+    EXPECT_EQ(tab(false), 2);
+    EXPECT_EQ(tab(false), 0);
+    EXPECT_EQ(tab(true), 2);
+    // Focus on the main window; the window still holds the keyboard after a click on its
+    // title: Shift+Tab goes to its last field.
+    click(ImVec2(900, 60), fields);
+    EXPECT_EQ(keyboard_window(), std::nullopt);
+    EXPECT_EQ(tab(false), -1);  // the main window's own Tab: nothing of the window
+    const ImGuiWindow* w = ImGui::FindWindowByID(window_id("b"));
+    click(ImVec2(w->Pos.x + 40, w->Pos.y + 8), fields);
+    EXPECT_EQ(keyboard_window(), window_id("b"));
+    EXPECT_EQ(tab(true), 2);
+}
+
+TEST_F(AuxKeyboard, EscapeIsTheFieldsWhileItHeldTheKeyboardAsTheLastFrameEnded) {
+    open_["a"] = false;
+    const auto field = focused_field();
+    for (int i = 0; i < 3; ++i)
+        main_frame(field);
+    EXPECT_TRUE(ui_state::keyboard_held(ImGui::GetCurrentContext()));
+    // Something earlier in the frame takes the keyboard from the field before the window is
+    // drawn: the note of the last frame still says the field held it, so this Escape is not
+    // the window's.
+    const auto let_go = []() {
+        ImGui::ClearActiveID();
+    };
+    ui_.press(GLFW_KEY_ESCAPE);
+    main_frame(field, let_go);
+    EXPECT_TRUE(open_["b"]);
+    EXPECT_FALSE(ui_state::keyboard_held(ImGui::GetCurrentContext()));
+    main_frame(field);  // the key comes up
+    ui_.press(GLFW_KEY_ESCAPE);
+    main_frame(field);
+    EXPECT_FALSE(open_["b"]);
 }
 
 // The same windows with "separate windows" on and OS windows to give them.
