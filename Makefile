@@ -44,10 +44,13 @@ run: deps
 	cmake --build $(BUILD)/release -j $(JOBS) --target moriv
 	$(BUILD)/release/app/moriv $(ARGS)
 
+# The end-to-end runs (label gui) go one at a time and check what the user sees, which the
+# optimisation level does not change: they run in the sanitized build of `make test` only, so
+# that a CI run on two cores stays well inside its time.
 release-test: deps
 	$(call configure,$(BUILD)/release,$(RELEASE_ARGS))
 	cmake --build $(BUILD)/release -j $(JOBS)
-	cd $(BUILD)/release && $(CTEST)
+	cd $(BUILD)/release && $(CTEST) -LE '^gui$$'
 
 bench: deps
 	$(call configure,$(BUILD)/release,$(RELEASE_ARGS))
