@@ -22,6 +22,7 @@
 #include "board/tool_sync.h"
 #include "i18n/i18n.h"
 #include "input/perform.h"
+#include "input/text_edit_menu.h"
 #include "panels/area_menu/area_menu.h"
 #include "panels/area_menu/board_controls.h"
 #include "panels/chart/texts.h"
@@ -250,6 +251,7 @@ void board_menu_step(App& app,
             if (view.position->at(*p) != 0)
                 target.stone = *p;
         }
+        target.text_box = text_edit_menu::hovered_text_box().value_or(0);
         ui_state::store(ctx, target_key, target);
         ImGui::OpenPopup("board_context_menu");
     }
@@ -257,6 +259,10 @@ void board_menu_step(App& app,
         return;
     const board_menu::Target target =
         ui_state::read<board_menu::Target>(ctx, target_key).value_or(board_menu::Target{});
+    // Over the board's text box the menu starts with the text's own rows.
+    if (target.text_box != 0)
+        area_menu::text_rows(target.text_box, area_menu::context_of(app),
+                             app.areas.bodies.pending_area_changes.commands);
     const board_menu::Choice chosen = board_menu::rows(app, view, target);
     // Then how much every board marks, how many moves this one numbers, and last the area's
     // own rows; what they ask joins the board's pending changes.

@@ -4,6 +4,7 @@
 // go to the move that placed the right-clicked stone.
 //
 // Thread contract: UI thread only (`candidate_line` and `stone_move` are pure).
+#include <cstdint>
 #include <optional>
 #include <variant>
 #include <vector>
@@ -23,6 +24,8 @@ namespace moriv::app::board_menu {
 struct Target {
     std::optional<game::Vertex> candidate;
     std::optional<game::Point> stone;
+    // The board's text box the click was on (its toolkit identifier), 0 for none.
+    std::uint32_t text_box = 0;
     bool operator==(const Target&) const = default;
 };
 

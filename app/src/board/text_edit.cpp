@@ -61,12 +61,16 @@ void text_box(App& app, const game::BoardGeometry& geometry) {
     ImGui::PushID(edit.widget_id.c_str());
     ImGui::PushStyleColor(ImGuiCol_Text,
                           IM_COL32(edit.colour.r, edit.colour.g, edit.colour.b, 255));
-    if (ImGui::IsWindowAppearing() || !ImGui::IsAnyItemActive())
+    // The board's right-click menu takes the keyboard from the box for its text rows; the
+    // typing is not over while it is open, and the box takes the keyboard back after it.
+    const bool menu_open =
+        ImGui::IsPopupOpen("", ImGuiPopupFlags_AnyPopupId | ImGuiPopupFlags_AnyPopupLevel);
+    if (!menu_open && (ImGui::IsWindowAppearing() || !ImGui::IsAnyItemActive()))
         ImGui::SetKeyboardFocusHere();
     const bool entered =
         ImGui::InputText("##text", &edit.text, ImGuiInputTextFlags_EnterReturnsTrue);
     text_edit_menu::note_box();
-    const bool left = ImGui::IsItemDeactivated();
+    const bool left = ImGui::IsItemDeactivated() && !menu_open;
     ImGui::PopStyleColor();
     ImGui::SetWindowFontScale(1.0F);
     if (access::listening()) {

@@ -7,6 +7,7 @@
 #include <imgui_internal.h>
 
 #include "i18n/i18n.h"
+#include "ui/access.h"
 
 namespace moriv::app::text_edit_menu {
 namespace {
@@ -164,6 +165,22 @@ void press(Choice choice) {
         (io.KeyCtrl ? ImGuiKeyModFlags_Ctrl : 0) | (io.KeySuper ? ImGuiKeyModFlags_Super : 0);
 }
 
+// One row of the menu, named in the accessibility record (greyed rows as disabled).
+bool row(const std::string& label, const std::string& keys, bool enabled) {
+    const bool chosen =
+        ImGui::MenuItem(label.c_str(), keys.empty() ? nullptr : keys.c_str(), false, enabled);
+    if (access::listening()) {
+        const ImVec2 lo = ImGui::GetItemRectMin();
+        const ImVec2 hi = ImGui::GetItemRectMax();
+        access::Node* n =
+            access::node(access::add(access::Role::MenuItem, label, {},
+                                     access::Bounds{lo.x, lo.y, hi.x - lo.x, hi.y - lo.y}));
+        if (n != nullptr && !enabled)
+            n->disabled = true;
+    }
+    return chosen && enabled;
+}
+
 std::string shortcut(std::string_view key, bool command) {
     input::keymap::KeyChord chord;
     if (auto k = input::keymap::key_from_name(key))
@@ -241,8 +258,7 @@ Chosen show(ImGuiID box,
                                      ? std::string()
                                      : input::keymap::format_shortcut(
                                            undo_keys.front(), ImGui::GetIO().ConfigMacOSXBehaviors);
-    if (ImGui::MenuItem(i18n::tr("board-text-undo").c_str(),
-                        undo_key.empty() ? nullptr : undo_key.c_str(), false, undo_enabled))
+    if (row(i18n::tr("board-text-undo"), undo_key, undo_enabled))
         chosen.undo = true;
 
     struct Row {
@@ -259,9 +275,9 @@ Chosen show(ImGuiID box,
         {"board-text-delete", shortcut("Delete", false), selection, Choice::Delete},
         {"board-text-select-all", shortcut("A", true), true, Choice::SelectAll},
     };
-    for (const Row& row : rows) {
-        if (ImGui::MenuItem(i18n::tr(row.label).c_str(), row.keys.c_str(), false, row.enabled))
-            chosen.edit = row.choice;
+    for (const Row& r : rows) {
+        if (row(i18n::tr(r.label), r.keys, r.enabled))
+            chosen.edit = r.choice;
     }
     if (chosen.edit)
         queued() = Queued{ImGui::GetCurrentContext(),

@@ -10,14 +10,19 @@
 #include <string>
 #include <vector>
 
+#include <GLFW/glfw3.h>
 #include <gtest/gtest.h>
 #include <imgui.h>
+#include <imgui_internal.h>
 
 #include "moriv/docking/tree.h"
+#include "moriv/game/history.h"
+#include "moriv/game/node_properties.h"
 
 #include "app/app.h"
 #include "app/frame.h"
 #include "areas.h"
+#include "board/input_state.h"
 #include "input/commands.h"
 #include "panels/area_menu/board_controls.h"
 #include "support/headless_imgui.h"
@@ -136,8 +141,10 @@ TEST_F(AreaMenu, ThePanelMenuMakesABlankAreaACommentAreaAsOneLayoutStepThatUndoT
 TEST_F(AreaMenu, TheAreaSubmenuGreysWhatCannotActNeverHidesItAndRunsItsCommandsOnThatArea) {
     const dk::DockNodeKey blank = beside_board(Editor::Blank);
     click({200, 400}, 1);
-    // No layer rows outside a board: the menu starts with Panel.
+    // No layer rows outside a board, no text rows away from a text box: the menu starts with
+    // Panel.
     EXPECT_FALSE(find(access::Role::MenuItem, "Candidates"));
+    EXPECT_FALSE(find(access::Role::MenuItem, "Cut"));
     EXPECT_FALSE(find(access::Role::Menu, "Orientation"));
     EXPECT_TRUE(find(access::Role::Menu, "Panel"));
     open_submenu("Area");
@@ -227,6 +234,96 @@ TEST_F(AreaMenu, ABackgroundPresetBecomesTheAreasOwnAndPanelDefaultRemovesIt) {
     EXPECT_EQ(find(access::Role::MenuItem, "Panel Default")->toggled, false);
     choose("Panel Default");
     EXPECT_FALSE(area(blank).background);
+}
+
+// A text box's right-click menu begins with the text rows; a choice reaches the box as its
+// key press on a later frame, so Cut takes exactly the selection the right click was on.
+class TextRows : public AreaMenu {
+protected:
+    void SetUp() override {
+        AreaMenu::SetUp();
+        // The keys the window framework maps for the text boxes' own editing.
+        ImGuiIO& io = ImGui::GetIO();
+        io.KeyMap[ImGuiKey_A] = GLFW_KEY_A;
+        io.KeyMap[ImGuiKey_C] = GLFW_KEY_C;
+        io.KeyMap[ImGuiKey_V] = GLFW_KEY_V;
+        io.KeyMap[ImGuiKey_X] = GLFW_KEY_X;
+        io.KeyMap[ImGuiKey_Delete] = GLFW_KEY_DELETE;
+    }
+
+    // Clicks into the box, selects [start, end) and right-clicks it.
+    void select_and_open(const std::string& box, int start, int end) {
+        const auto node = find(access::Role::TextInput, box);
+        ASSERT_TRUE(node) << box;
+        const ImVec2 at(node->bounds->x + 8, node->bounds->y + 8);
+        click(at);
+        ImGuiInputTextState& state = ImGui::GetCurrentContext()->InputTextState;
+        ASSERT_NE(state.ID, 0u) << "the box is being edited";
+        state.Stb.select_start = start;
+        state.Stb.select_end = end;
+        state.Stb.cursor = end;
+        frames(1);
+        click(at, 1);
+    }
+
+    // The first rows of the open menu.
+    std::vector<std::string> first_rows(std::size_t count) {
+        std::vector<std::string> rows = names(access::Role::MenuItem);
+        rows.resize(std::min(rows.size(), count));
+        return rows;
+    }
+
+    std::optional<std::string> note() {
+        return game::comment_of(app.doc.game().entry(app.doc.current));
+    }
+};
+
+const std::vector<std::string> TEXT_ROWS = {"Undo", "Cut", "Copy", "Paste", "Delete", "Select All"};
+
+TEST_F(TextRows, CutInTheCommentBoxTakesExactlyTheSelectionOutOfTheNote) {
+    const game::NodeKey node = app.doc.current;
+    ASSERT_TRUE(game::history::apply(app.doc.history, app.doc.game(), node,
+                                     game::command::SetComment{node, "alpha beta gamma"}));
+    beside_board(Editor::Comment);
+    select_and_open("Comment", 6, 11);
+    EXPECT_EQ(first_rows(6), TEXT_ROWS);
+    EXPECT_EQ(find(access::Role::MenuItem, "Cut")->disabled, std::nullopt);
+    EXPECT_TRUE(find(access::Role::Menu, "Panel")) << "the area's rows follow";
+    choose("Cut");
+    frames(3);
+    EXPECT_EQ(note(), "alpha gamma");
+    EXPECT_STREQ(ImGui::GetClipboardText(), "beta ");
+    EXPECT_FALSE(find(access::Role::MenuItem, "Cut")) << "the menu closed";
+
+    // Paste puts it back where the cursor stands, through the same road.
+    select_and_open("Comment", 0, 0);
+    EXPECT_EQ(find(access::Role::MenuItem, "Cut")->disabled, true) << "no selection";
+    EXPECT_EQ(find(access::Role::MenuItem, "Paste")->disabled, std::nullopt);
+    choose("Paste");
+    frames(3);
+    EXPECT_EQ(note(), "beta alpha gamma");
+}
+
+TEST_F(TextRows, TheBoardsTextBoxKeepsItsTypingThroughTheBoardMenusCut) {
+    beside_board(Editor::Blank);
+    board::TextEdit edit;
+    edit.text = "alpha beta";
+    edit.node = app.doc.current;
+    edit.document = app.doc.document.id;
+    edit.position = {9, 9};
+    edit.colour = {200, 30, 30};
+    app.board_input.text_edit = edit;
+    frames(2);
+    select_and_open("Text on the board", 0, 6);
+    EXPECT_EQ(first_rows(6), TEXT_ROWS);
+    EXPECT_TRUE(find(access::Role::MenuItem, "Add Variation")) << "the board's own rows follow";
+    ASSERT_TRUE(app.board_input.text_edit) << "the menu does not end the typing";
+    choose("Cut");
+    frames(3);
+    ASSERT_TRUE(app.board_input.text_edit);
+    EXPECT_EQ(app.board_input.text_edit->text, "beta");
+    EXPECT_TRUE(game::drawing_of(app.doc.game().entry(app.doc.current)).empty())
+        << "nothing is written until the typing ends";
 }
 
 // A stored value beyond a slider's range sits at its last stop and shows itself until the

@@ -12,6 +12,7 @@
 #include "i18n/choices.h"
 #include "i18n/i18n.h"
 #include "input/commands.h"
+#include "input/text_edit_menu.h"
 #include "panels/chart_strip/strip.h"
 #include "panels/graph/body.h"
 #include "panels/graph/menu.h"
@@ -412,9 +413,15 @@ void context_menu(App& app,
     ImGui::PushID(static_cast<int>(id));
     ImGuiStorage& store = *ImGui::GetStateStorage();
     const ImGuiID on_strip_key = ImGui::GetID("menu_on_findings_strip");
-    if (ImGui::IsWindowHovered(ImGuiHoveredFlags_ChildWindows |
-                               ImGuiHoveredFlags_AllowWhenBlockedByActiveItem) &&
-        ImGui::IsMouseHoveringRect(min, max) && ImGui::IsMouseReleased(ImGuiMouseButton_Right) &&
+    const ImGuiID text_box_key = ImGui::GetID("menu_text_box");
+    const bool over = ImGui::IsWindowHovered(ImGuiHoveredFlags_ChildWindows |
+                                             ImGuiHoveredFlags_AllowWhenBlockedByActiveItem) &&
+                      ImGui::IsMouseHoveringRect(min, max);
+    // The box the press was on is the one the menu edits, as the press kept its selection.
+    if (over && ImGui::IsMouseClicked(ImGuiMouseButton_Right))
+        store.SetInt(text_box_key,
+                     static_cast<int>(text_edit_menu::hovered_text_box().value_or(0)));
+    if (over && ImGui::IsMouseReleased(ImGuiMouseButton_Right) &&
         // A widget of the body that opened its own menu for this click keeps it.
         !ImGui::IsPopupOpen("", ImGuiPopupFlags_AnyPopupId | ImGuiPopupFlags_AnyPopupLevel)) {
         const bool on_strip =
@@ -432,6 +439,9 @@ void context_menu(App& app,
     const access::Scope scope(access::listening()
                                   ? access::add(access::Role::Menu, areas::area_label(area.editor))
                                   : access::NodeId{0});
+    const MenuContext ctx = context_of(app);
+    if (const auto box = static_cast<ImGuiID>(store.GetInt(text_box_key)); box != 0)
+        text_rows(box, ctx, out.commands);
     areas::ChartView chart = area.chart;
     areas::ForceView force = area.force;
     if (area.editor == Editor::Chart) {
@@ -446,7 +456,7 @@ void context_menu(App& app,
             panels::graph::request_reset(app, id);
         ImGui::Separator();
     }
-    board_area_menu(area, context_of(app), out);
+    board_area_menu(area, ctx, out);
     mb::pop_menu_look();
     ImGui::EndPopup();
     ImGui::PopID();
@@ -454,6 +464,18 @@ void context_menu(App& app,
         out.chart = chart;
     if (!out.force && !(force == area.force))
         out.force = force;
+}
+
+void text_rows(ImGuiID box, const MenuContext& ctx, std::vector<Action>& commands) {
+    static const std::vector<input::keymap::KeyBinding> no_keys;
+    const text_edit_menu::Chosen chosen =
+        text_edit_menu::show(box, ctx.keymap != nullptr ? ctx.keymap->bindings : no_keys,
+                             ctx.availability.enabled && ctx.availability.enabled(Action::Undo));
+    if (chosen.undo)
+        commands.push_back(Action::Undo);
+    if (chosen.any())
+        ImGui::CloseCurrentPopup();
+    ImGui::Separator();
 }
 
 void note_unbuilt_requests(App& app, const area_bodies::AreaChanges& changes) {

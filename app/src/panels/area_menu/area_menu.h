@@ -91,6 +91,11 @@ void context_menu(App& app,
                   const areas::Area& area,
                   area_bodies::AreaChanges& out);
 
+// The text-editing rows for the text box a right click was on, at the top of its area's menu,
+// and a separator under them: a chosen edit comes back to the box as its key press on a later
+// frame, a chosen Undo is appended to `commands`; either closes the menu.
+void text_rows(ImGuiID box, const MenuContext& ctx, std::vector<input::actions::Action>& commands);
+
 // What the host does with the requests this build cannot carry out yet (the picture dialogs,
 // the help window): each says so in a notice.
 void note_unbuilt_requests(App& app, const area_bodies::AreaChanges& changes);
