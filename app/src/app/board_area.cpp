@@ -12,6 +12,7 @@
 #include "app/navigation.h"
 #include "app/requests.h"
 #include "board/access.h"
+#include "board/analysis_regions.h"
 #include "board/hover.h"
 #include "board/input.h"
 #include "board/menu.h"
@@ -308,6 +309,52 @@ void play_candidate_line(App& app, const board::BoardView& view, game::Vertex ca
     }
 }
 
+// The command key: Command on macOS, Ctrl elsewhere.
+bool command_key(const ImGuiIO& io) {
+    return io.ConfigMacOSXBehaviors ? io.KeySuper : io.KeyCtrl;
+}
+
+// A press makes a region gesture with a region tool in hand, or with Alt or the command key
+// held whatever the tool.
+bool region_gesture(const board::Tool& tool, const ImGuiIO& io) {
+    return std::holds_alternative<board::tool::Region>(tool) ||
+           std::holds_alternative<board::tool::ExcludeRegion>(tool) || io.KeyAlt || command_key(io);
+}
+
+// One frame of a region gesture: a click makes or takes off a one-point region, a double
+// click clears, a drag draws a region out — or, pressed inside an analysis region with the
+// Region tool, carries the regions without their stones.
+void region_step(App& app,
+                 const game::BoardGeometry& geometry,
+                 const board_input::PointerFrame& frame,
+                 bool inside) {
+    const ImGuiIO& io = ImGui::GetIO();
+    const board::BoardInput& state = app.board_input;
+    regions::GestureFrame g;
+    g.pointer = board::from_im(io.MousePos);
+    g.press = board::from_im(io.MouseClickedPos[ImGuiMouseButton_Left]);
+    g.region_tool = std::holds_alternative<board::tool::Region>(state.tool);
+    g.exclude = std::holds_alternative<board::tool::ExcludeRegion>(state.tool);
+    g.add = g.region_tool || g.exclude ? io.KeyShift || io.KeyCtrl || io.KeySuper : io.KeyShift;
+    const bool released = ImGui::IsMouseReleased(ImGuiMouseButton_Left);
+    g.double_clicked = inside && ImGui::IsMouseDoubleClicked(ImGuiMouseButton_Left);
+    g.clicked = inside && released && !state.press.dragging && !state.press.double_click;
+    g.drag_started = frame.drag_started;
+    g.drag_stopped = frame.drag_stopped;
+    const bool carry = g.drag_started && regions::carries_region(app, geometry, g);
+    if (carry || state.move_drag) {
+        move_tool::DragFrame drag;
+        if (carry)
+            drag.started_at = game::geometry::point_at(geometry, g.press);
+        drag.regions_only = true;
+        if (frame.pointer)
+            drag.pointer = game::geometry::point_at(geometry, *frame.pointer);
+        drag.stopped = frame.drag_stopped;
+        move_tool::drag_step(app, drag);
+    }
+    regions::gesture_step(app, geometry, g);
+}
+
 void advance_guess(App& app) {
     board::GuessState& guess = app.board_input.guess;
     if (!guess.advance_deadline || std::chrono::steady_clock::now() < *guess.advance_deadline)
@@ -332,6 +379,7 @@ board::BoardResponse frame_step(App& app,
         state.gesture.reset();
         state.text_edit.reset();
         state.move_drag.reset();
+        state.region_drag.reset();
     }
     board_input::take_pending_guess(app);
     advance_guess(app);
@@ -375,7 +423,8 @@ board::BoardResponse frame_step(App& app,
     // A press belongs to the board it began on; the other boards leave it alone.
     if (ImGui::IsMouseClicked(ImGuiMouseButton_Left)) {
         if (inside)
-            state.press = board::PressTrack{area, false};
+            state.press = board::PressTrack{area, false, region_gesture(state.tool, io),
+                                            ImGui::IsMouseDoubleClicked(ImGuiMouseButton_Left)};
         else if (state.press.area == area)
             state.press = board::PressTrack{};
     }
@@ -405,6 +454,12 @@ board::BoardResponse frame_step(App& app,
     frame.drag_stopped = released && state.press.dragging;
     if (ImGui::IsMousePosValid(&pointer))
         frame.pointer = board::from_im(pointer);
+    if (state.press.region) {
+        region_step(app, *geometry, frame, inside);
+        if (released)
+            state.press = board::PressTrack{};
+        return response;
+    }
     const bool drawing = std::holds_alternative<board::tool::Draw>(state.tool);
     if (drawing) {
         board_input::PointerInput input;

@@ -16,6 +16,7 @@
 #include "moriv/review/territory.h"
 
 #include "app/app.h"
+#include "board/analysis_regions.h"
 #include "board/frame_paint.h"
 #include "board/hover.h"
 #include "board/input.h"
@@ -90,18 +91,25 @@ void region_rect(
 }
 
 // The game's excluded regions in red and its analysis regions in blue; the regions a Move
-// drag carries follow its offset.
+// drag carries follow its offset. While a region is drawn out only the list it goes to shows,
+// with the region so far outlined in that list's colour.
 void paint_regions(const App& app, ImDrawList& dl, const game::BoardGeometry& g) {
     const game::Game& game = app.doc.game();
     const ImU32 red = IM_COL32(214, 84, 72, 255);
-    for (const game::Region& r : game.analysis_exclusions())
-        region_rect(dl, g, r, IM_COL32(214, 84, 72, 48), red);
+    const ImU32 blue = IM_COL32(90, 150, 230, 255);
+    const auto& drawn = app.board_input.region_drag;
+    const bool drawing =
+        drawn && drawn->node == app.doc.current && drawn->document == app.doc.document.id;
+    if (!drawing || drawn->exclude) {
+        for (const game::Region& r : game.analysis_exclusions())
+            region_rect(dl, g, r, IM_COL32(214, 84, 72, 48), red);
+    }
     const auto& drag = app.board_input.move_drag;
     const bool carried =
         drag && drag->node == app.doc.current && drag->document == app.doc.document.id;
-    const std::vector<game::Region>& regions = game.analysis_regions();
-    for (std::size_t i = 0; i < regions.size(); ++i) {
-        game::Region r = regions[i];
+    const std::vector<game::Region>& includes = game.analysis_regions();
+    for (std::size_t i = 0; i < includes.size() && !(drawing && drawn->exclude); ++i) {
+        game::Region r = includes[i];
         if (carried &&
             std::find(drag->regions.begin(), drag->regions.end(), i) != drag->regions.end()) {
             auto moved = [](std::uint8_t v, std::int32_t d) {
@@ -114,8 +122,13 @@ void paint_regions(const App& app, ImDrawList& dl, const game::BoardGeometry& g)
             r = game::Region{std::min(x0, x1), std::min(y0, y1), std::max(x0, x1),
                              std::max(y0, y1)};
         }
-        region_rect(dl, g, r, 0, IM_COL32(90, 150, 230, 255));
+        region_rect(dl, g, r, 0, blue);
     }
+    if (!drawing)
+        return;
+    const ImVec2 pointer = ImGui::GetIO().MousePos;
+    if (const auto r = regions::pending(g, *drawn, {pointer.x, pointer.y}))
+        region_rect(dl, g, *r, 0, drawn->exclude ? red : blue);
 }
 
 void describe_preview(const board::LinePreview& preview, std::uint8_t height) {
@@ -405,6 +418,12 @@ std::string move_name(game::Vertex v, std::uint8_t height) {
                      : i18n::tr("units-pass");
 }
 
+// A painted count joins its counter; nothing painted leaves the counter as it was.
+void count_into(std::optional<std::size_t>& counter, std::size_t painted) {
+    if (painted != 0)
+        counter = counter.value_or(0) + painted;
+}
+
 // The board of a line that stands in for a played move (a Moves panel's best move): where the
 // other move would have gained or lost against the move played, with the key naming both.
 void paint_replaced_move(App& app,
@@ -429,8 +448,9 @@ void paint_replaced_move(App& app,
     const auto values = compare_ownership(app, node, *after);
     if (!values)
         return;
-    board::maps::paint_map(dl, g, values->deltas, game.width(), preview.first.point(),
-                           played->point());
+    count_into(app.board_frame.line_counters.influence_points,
+               board::maps::paint_map(dl, g, values->deltas, game.width(), preview.first.point(),
+                                      played->point()));
     const settings_sync::ThemeChrome& chrome = app.sync.chrome;
     board::maps::influence_key(
         dl, g, move_name(preview.first, game.height()), move_name(played->vertex, game.height()),
@@ -472,6 +492,10 @@ void paint_line_preview(App& app,
     }
     r.last_move_marker = r.last_move.has_value();
     board::paint_board(dl, r);
+    board::LineCounters& counters = app.board_frame.line_counters;
+    counters.base_board = true;
+    count_into(counters.shaded_points, overlay.cells.size());
+    count_into(counters.dead_stones, overlay.crosses.size());
     if (preview.replaces) {
         paint_replaced_move(app, dl, r.geometry, preview);
     } else {

@@ -116,7 +116,6 @@ struct CommandState {
     // tools), and the tool the Count tool gives back.
     input::actions::Action tool = input::actions::Action::ToolPlay;
     input::actions::Action tool_before_count = input::actions::Action::ToolPlay;
-    bool region_drag = false;
 
     ModeState mode;
     PlayState play;

@@ -47,12 +47,8 @@ namespace {
 
 constexpr std::string_view LOG_TARGET = "moriv_app::app::frame";
 
-// A shape name clicked in a panel opens its help beside the pointer.
+// The help of a shape name clicked in a panel (the panel opened it beside the name).
 void shape_help_step(App& app) {
-    if (auto name = std::exchange(app.records.shape_help, std::nullopt)) {
-        const ImVec2 at = ImGui::GetIO().MouseClickedPos[ImGuiMouseButton_Left];
-        panels::shape_help::open(std::move(*name), {at.x - 40, at.y - 9}, {at.x + 40, at.y + 9});
-    }
     panels::shape_help::show_window(app.sync.board_style);
 }
 
@@ -80,6 +76,7 @@ void show_toasts(App& app, FrameIo& io) {
 
 void update(App& app, FrameIo& io) {
     access::begin_frame();
+    app.board_frame.line_counters = board::LineCounters{};
     events::drain(app);
     if (app.work && app.work->results) {
         review::ReviewUpdate merged = review::drain_results(app.doc.review(), *app.work->results);

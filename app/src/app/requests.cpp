@@ -355,7 +355,7 @@ void select_tool(App& app, Action tool) {
 
 void start_region_tool(App& app, Action tool) {
     CommandState& cs = app.commands;
-    cs.region_drag = false;
+    app.board_input.region_drag.reset();
     cs.tool = cs.tool == tool ? Action::ToolPlay : tool;
 }
 
@@ -579,7 +579,7 @@ void run_request(App& app, const input::AppRequest& r) {
         case RequestKind::SelectTool:
             if (auto tool = tool_of_action(static_cast<Action>(r.arg))) {
                 select_tool(app, *tool);
-                app.commands.region_drag = false;
+                app.board_input.region_drag.reset();
             }
             return;
         case RequestKind::TreeUp:

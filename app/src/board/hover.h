@@ -80,8 +80,19 @@ struct HaloState {
     std::vector<std::pair<game::Vertex, float>> halos;
 };
 
+// What the boards painted of a previewed line in one frame, added up over the boards (unset
+// until a board painted one). The frame loop sets them back at the start of every frame.
+struct LineCounters {
+    std::optional<std::size_t> influence_points;  // points of a comparison map
+    std::optional<std::size_t> shaded_points;     // the line's ownership shading
+    std::optional<std::size_t> dead_stones;       // the line's dead stones
+    bool base_board = false;                      // a line's own board was painted
+    bool operator==(const LineCounters&) const = default;
+};
+
 struct FrameState {
     HoverTimer timer;
+    LineCounters line_counters;
     std::optional<LinePreview> preview;
     std::optional<GhostStone> ghost;
     std::unordered_map<std::uint64_t, HaloState> halos;  // by area

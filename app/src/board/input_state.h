@@ -20,6 +20,7 @@
 #include "moriv/game/game.h"
 
 #include "board/action_context.h"
+#include "board/analysis_regions.h"
 #include "board/guess.h"
 #include "board/move_tool.h"
 #include "board/tool.h"
@@ -67,6 +68,10 @@ struct TextEdit {
 struct PressTrack {
     std::optional<std::uint64_t> area;
     bool dragging = false;
+    // Whether the press began a region gesture (a region tool, or Alt or the command key
+    // held), and whether it was the second press of a double click.
+    bool region = false;
+    bool double_click = false;
 };
 
 struct BoardInput {
@@ -75,6 +80,8 @@ struct BoardInput {
     std::optional<DrawingGesture> gesture;
     std::optional<TextEdit> text_edit;
     std::optional<move_tool::MoveDrag> move_drag;
+    // A region or exclusion being drawn out on the board.
+    std::optional<regions::RegionDrag> region_drag;
     GuessState guess;
     // The label in hand on the tool shelf, and the last one placed.
     std::string label_text = "A";

@@ -149,8 +149,14 @@ void move_selection(ActionContext& context,
 
 void drag_step(App& app, const DragFrame& frame) {
     std::optional<MoveDrag>& held = app.board_input.move_drag;
-    if (frame.started_at)
+    if (frame.started_at) {
         held = start(app.doc.game(), app.doc.current, app.doc.document.id, *frame.started_at);
+        if (held && frame.regions_only) {
+            held->stones.clear();
+            if (held->regions.empty())
+                held.reset();
+        }
+    }
     if (!held)
         return;
     // The next record opened may hand out the same key for another node: the document is

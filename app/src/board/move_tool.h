@@ -76,6 +76,8 @@ struct DragFrame {
     std::optional<game::Point> started_at;
     std::optional<game::Point> pointer;
     bool stopped = false;
+    // The Region tool carries the regions alone and leaves the stones where they are.
+    bool regions_only = false;
 };
 
 // One frame of the drag against the application: starts it on the shown node, follows the

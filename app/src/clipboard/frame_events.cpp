@@ -132,10 +132,10 @@ std::optional<RegionCommand> region_key(const KeyPress& press) {
 
 bool back_out(App& app) {
     board::BoardInput& input = app.board_input;
-    const bool dragging = app.commands.region_drag || input.gesture.has_value() ||
+    const bool dragging = input.region_drag.has_value() || input.gesture.has_value() ||
                           input.move_drag.has_value() || input.text_edit.has_value();
     if (dragging) {
-        app.commands.region_drag = false;
+        input.region_drag.reset();
         input.gesture.reset();
         input.move_drag.reset();
         input.text_edit.reset();

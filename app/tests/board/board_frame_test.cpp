@@ -108,7 +108,10 @@ TEST_F(BoardFrame, RestingOnACandidatePlaysItsLineOutAfterAFifthOfASecond) {
     frame(3);  // 0.05 s
     EXPECT_EQ(node_named(i18n::tr("board-line-preview")), nullptr);
     EXPECT_TRUE(drawn_at(drawn(), centre_of({2, 5}), FIRST_CHOICE));
+    EXPECT_EQ(app_.board_frame.line_counters, board::LineCounters{});
     frame(12);  // past 0.2 s without moving
+    // The line's own board, with nothing of the engine's on it.
+    EXPECT_EQ(app_.board_frame.line_counters, (board::LineCounters{{}, {}, {}, true}));
     const access::Node* preview = node_named(i18n::tr("board-line-preview"));
     ASSERT_NE(preview, nullptr);
     EXPECT_EQ(preview->value, "BC14 WD13 BE12");
@@ -152,10 +155,14 @@ TEST_F(BoardFrame, APreviewedLineShowsTheOwnershipAtItsEndWhenTheBoardShowsOwner
     const ImVec2 owned = centre_of({10, 10});
     const ImU32 shade = board::colour::with_alpha(style_.black_owner, 130);
     EXPECT_TRUE(drawn_at(drawn(), ImVec2(owned.x + 0.3F * cell_, owned.y), shade));
+    EXPECT_EQ(app_.board_frame.line_counters.shaded_points, 1u) << "the one owned point";
+    EXPECT_EQ(app_.board_frame.line_counters.dead_stones, std::nullopt);
     // Without the ownership switch the line's board is plain.
     view.ownership = false;
     frame(2);
     EXPECT_FALSE(drawn_at(drawn(), ImVec2(owned.x + 0.3F * cell_, owned.y), shade));
+    EXPECT_EQ(app_.board_frame.line_counters.shaded_points, std::nullopt);
+    EXPECT_TRUE(app_.board_frame.line_counters.base_board);
 }
 
 TEST_F(BoardFrame, AMovesPanelsBestMoveMapsWhereItGainsAgainstTheMovePlayedWithTheKey) {
@@ -201,7 +208,7 @@ TEST_F(BoardFrame, AMovesPanelsBestMoveMapsWhereItGainsAgainstTheMovePlayedWithT
     EXPECT_TRUE(drawn_at(drawn(), far, green));
     EXPECT_FALSE(drawn_at(drawn(), ImVec2(far.x + 0.4F * cell_, far.y), green));
     EXPECT_FALSE(drawn_at(drawn(), centre_of({5, 5}), blue));
-    // The move played is ringed.
+    EXPECT_EQ(app_.board_frame.line_counters.influence_points, 2u) << "the two corners";
     const ImVec2 g3 = centre_of({6, 6});
     EXPECT_TRUE(drawn_at(drawn(), ImVec2(g3.x + 0.42F * cell_, g3.y), IM_COL32(0, 0, 0, 150)));
     // The key's two swatches, opaque.
@@ -220,6 +227,7 @@ TEST_F(BoardFrame, AMovesPanelsBestMoveMapsWhereItGainsAgainstTheMovePlayedWithT
     app_.records.moves.hover_best.reset();
     frame(2);
     EXPECT_FALSE(drawn_at(drawn(), ImVec2(corner.x + 0.4F * cell_, corner.y), blue));
+    EXPECT_EQ(app_.board_frame.line_counters, board::LineCounters{}) << "set back each frame";
 }
 
 TEST_F(BoardFrame, TheWheelStepsThroughTheMovesAndAMiddleClickAddsACandidatesLine) {

@@ -201,13 +201,14 @@ TEST_F(ClipboardApp, RegionCommandsAreOneUndoStepEach) {
 TEST_F(ClipboardApp, EscapeBacksOutOneStepPerPressThenRunsItsCommand) {
     App& app = *app_;
     input::run(app, Action::ToolMove);
-    app.commands.region_drag = true;
+    app.board_input.region_drag =
+        regions::RegionDrag{{10, 10}, false, false, app.doc.current, app.doc.document.id};
     app.shell.notices.error("broken");
     const auto escape = [&] {
         frame({{GLFW_KEY_ESCAPE}});
     };
     escape();  // the drag ends, nothing else
-    EXPECT_FALSE(app.commands.region_drag);
+    EXPECT_FALSE(app.board_input.region_drag);
     EXPECT_EQ(app.commands.tool, Action::ToolMove);
     EXPECT_EQ(last_notice(), "broken");
     escape();  // the newest error notice goes

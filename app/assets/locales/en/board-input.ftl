@@ -3,6 +3,9 @@
 
 board-notice-label-empty = Type the label text in the tool shelf first
 
+# An exclusion drawn over every point of the board is refused.
+board-notice-exclusion-covers-all = That exclusion would leave nothing to analyze
+
 # The board in the accessibility record: its name, and what it shows. $columns and $rows:
 # the board's size; $move: the move number of the node shown.
 board-access-name = Board
