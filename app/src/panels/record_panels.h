@@ -55,8 +55,6 @@ struct RecordPanels {
     // The frame whose first Moves or Candidates body cleared the previews.
     int moves_reset_frame = -1;
     int candidates_reset_frame = -1;
-    // The page of a shape whose help a click asked for, until a help window takes it.
-    std::optional<std::string> shape_help;
 };
 
 // The mistake classes' colours of the board's style, premultiplied, for the tables' dots.

@@ -283,6 +283,15 @@ TEST_F(MovesFrames, AClickOnAShapeNameGoesToTheMoveAndAsksForHelpOnlyWhenSwitche
         const auto clicked = draw(view);
         EXPECT_EQ(clicked.go_to, rows[0].node);
         EXPECT_EQ(clicked.shape_help.has_value(), help);
+        if (!clicked.shape_help)
+            continue;
+        // The popup's anchor is the name's own cell: it holds the click, on the row's line.
+        EXPECT_EQ(clicked.shape_help->name, "Hoshi");
+        EXPECT_LT(clicked.shape_help->min.x, x);
+        EXPECT_GT(clicked.shape_help->max.x, x);
+        EXPECT_LE(clicked.shape_help->min.y, centre_of(*r).y);
+        EXPECT_GE(clicked.shape_help->max.y, centre_of(*r).y);
+        EXPECT_GT(clicked.shape_help->min.x, cells[2].bounds->x) << "the move's text is left out";
     }
 }
 
@@ -498,7 +507,14 @@ TEST_F(CandidatesFrames, PointingAtAShapeNameReportsTheRowAndTheName) {
     button(false);
     out = draw(view, rows);
     EXPECT_EQ(out.clicked, rows[1].move);
-    EXPECT_EQ(out.shape_help, "Hoshi");
+    ASSERT_TRUE(out.shape_help);
+    EXPECT_EQ(out.shape_help->name, "Hoshi");
+    const float x = move_cell.bounds->x + move_cell.bounds->width - 2.0F;
+    EXPECT_LT(out.shape_help->min.x, x);
+    EXPECT_GE(out.shape_help->max.x, x);
+    EXPECT_GT(out.shape_help->min.x, move_cell.bounds->x) << "the move's text is left out";
+    EXPECT_LE(out.shape_help->min.y, centre_of(*r).y);
+    EXPECT_GE(out.shape_help->max.y, centre_of(*r).y);
 }
 
 }  // namespace

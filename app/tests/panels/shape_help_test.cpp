@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "i18n/i18n.h"
 #include "support/headless_imgui.h"
 #include "ui/access.h"
 
@@ -50,6 +51,25 @@ TEST(ShapeHelp, PointNamesAreTitledByTheirLinesAndOtherNamesByThemselves) {
     }
     EXPECT_EQ(*texts("10-3 Point").help,
               "A stone on the 10 line from the nearer edge and the 3 line from the other.");
+}
+
+// Every name the board gives a move has its own title and a few words of help; the point
+// names that have no message of their own are titled by their lines.
+TEST(ShapeHelp, EveryNameTheBoardGivesIsExplained) {
+    std::vector<std::string> names = {"Pass", "Take",    "Atari",  "Suicide",
+                                      "Fill", "Connect", "Tengen", "Hoshi"};
+    for (const game::ShapeEntry& entry : game::shapes::catalogue())
+        names.push_back(entry.name);
+    for (const std::string& name : names) {
+        SCOPED_TRACE(name);
+        const ShapeTexts t = texts(name);
+        ASSERT_TRUE(t.help.has_value());
+        EXPECT_FALSE(t.help->empty());
+        const bool own = i18n::lookup(message_id(name)).has_value();
+        EXPECT_TRUE(own || name.ends_with(" Point")) << message_id(name);
+    }
+    EXPECT_EQ(texts("Hoshi").title, "Star Point");
+    EXPECT_EQ(texts("Tiger’s Mouth").title, "Tiger’s Mouth");
 }
 
 TEST(ShapeHelp, ACatalogueEntryGivesItsDiagram) {

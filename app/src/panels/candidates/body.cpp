@@ -124,8 +124,8 @@ move_info::CandidatesResponse body(
             }
         }
     }
-    if (response.shape_help)
-        app.records.shape_help = response.shape_help;
+    if (const auto& clicked = response.shape_help)
+        shape_help::open(clicked->name, clicked->min, clicked->max);
     // TODO: the engine note's button, once engine notes carry their banner actions.
     if (response.double_clicked) {
         preview.hover_move.reset();

@@ -170,7 +170,8 @@ CandidatesResponse rows_body(const TableInput& in,
         if (pressed) {
             out.clicked = row.move;
             if (on_name && in.view.shape_help)
-                out.shape_help = *row.shape_key;
+                out.shape_help =
+                    shape_help::ClickedName{*row.shape_key, name_cell->first, name_cell->second};
         }
         if (double_clicked)
             out.double_clicked = row.move;

@@ -14,6 +14,7 @@
 
 #include "area_options.h"
 #include "panels/candidates/table_layout.h"
+#include "panels/shape_help/shape_help.h"
 #include "panels/widgets/colour.h"
 
 namespace moriv::app::panels::move_info {
@@ -59,8 +60,9 @@ struct CandidatesResponse {
     std::optional<game::Vertex> clicked;
     std::optional<game::Vertex> double_clicked;
     std::optional<game::Vertex> shape_hovered;
-    std::optional<std::uint8_t> action;     // the engine note's button
-    std::optional<std::string> shape_help;  // a shape name clicked with shape help on
+    std::optional<std::uint8_t> action;  // the engine note's button
+    // A shape name clicked with shape help on, where it was drawn.
+    std::optional<shape_help::ClickedName> shape_help;
     bool operator==(const CandidatesResponse&) const = default;
 };
 

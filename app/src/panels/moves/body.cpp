@@ -149,8 +149,8 @@ MovesResponse body(
     ImGui::EndChild();
     ImGui::PopID();
 
-    if (response.shape_help)
-        records.shape_help = response.shape_help;
+    if (const auto& clicked = response.shape_help)
+        shape_help::open(clicked->name, clicked->min, clicked->max);
     if (response.go_to) {
         navigation::go_to(app, *response.go_to);
     } else if (response.best_click) {

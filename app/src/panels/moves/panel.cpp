@@ -158,9 +158,11 @@ void row(const RowStyle& style,
             response.go_to = r.node;
         if (style.view.options.shape_help) {
             if (on_move_name)
-                response.shape_help = r.shape->name;
+                response.shape_help =
+                    shape_help::ClickedName{r.shape->name, move_name->min, move_name->max};
             else if (on_best_name)
-                response.shape_help = r.best_shape->name;
+                response.shape_help =
+                    shape_help::ClickedName{r.best_shape->name, best_name->min, best_name->max};
         }
     }
     if (hovered) {

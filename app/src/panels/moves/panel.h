@@ -19,6 +19,7 @@
 
 #include "area_options.h"
 #include "panels/moves/table.h"
+#include "panels/shape_help/shape_help.h"
 #include "panels/widgets/colour.h"
 
 namespace moriv::app::panels::moves {
@@ -54,7 +55,8 @@ struct MovesResponse {
     std::optional<MovesHover> hover;
     std::optional<game::NodeKey> go_to;
     std::optional<std::pair<game::NodeKey, game::Point>> best_click;
-    std::optional<std::string> shape_help;  // a shape name clicked with shape help on
+    // A shape name clicked with shape help on, where it was drawn.
+    std::optional<shape_help::ClickedName> shape_help;
     bool operator==(const MovesResponse&) const = default;
 };
 

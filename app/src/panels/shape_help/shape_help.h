@@ -19,6 +19,19 @@
 
 namespace moriv::app::panels::shape_help {
 
+// A name clicked in a panel, with the screen rectangle it was drawn in: the popup opens beside
+// it.
+struct ClickedName {
+    std::string name;
+    ImVec2 min;
+    ImVec2 max;
+
+    friend bool operator==(const ClickedName& a, const ClickedName& b) {
+        return a.name == b.name && a.min.x == b.min.x && a.min.y == b.min.y && a.max.x == b.max.x &&
+               a.max.y == b.max.y;
+    }
+};
+
 struct ShapeTexts {
     std::string title;
     std::optional<std::string> help;
