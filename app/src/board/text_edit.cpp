@@ -12,6 +12,7 @@
 #include "app/engine.h"
 #include "board/edits.h"
 #include "board/input.h"
+#include "fonts/fonts.h"
 #include "i18n/i18n.h"
 #include "input/text_edit_menu.h"
 #include "ui/access.h"
@@ -67,8 +68,14 @@ void text_box(App& app, const game::BoardGeometry& geometry) {
         ImGui::IsPopupOpen("", ImGuiPopupFlags_AnyPopupId | ImGuiPopupFlags_AnyPopupLevel);
     if (!menu_open && (ImGui::IsWindowAppearing() || !ImGui::IsAnyItemActive()))
         ImGui::SetKeyboardFocusHere();
+    // Typed in bold, so the words stand out on the grid while they are being written.
+    ImFont* bold = fonts::bold_font(ImGui::GetIO());
+    if (bold != nullptr)
+        ImGui::PushFont(bold);
     const bool entered =
         ImGui::InputText("##text", &edit.text, ImGuiInputTextFlags_EnterReturnsTrue);
+    if (bold != nullptr)
+        ImGui::PopFont();
     text_edit_menu::note_box();
     const bool left = ImGui::IsItemDeactivated() && !menu_open;
     ImGui::PopStyleColor();

@@ -24,6 +24,9 @@
 namespace moriv::app::fonts {
 namespace {
 
+// The name the bold face is known by in the atlas.
+constexpr const char* BOLD_NAME = "Noto Sans Bold";
+
 namespace fs = std::filesystem;
 
 constexpr std::string_view LOG_TARGET = "moriv_app::fonts";
@@ -361,11 +364,16 @@ Installed install_from(ImGuiIO& io,
 
     io.Fonts->FontBuilderIO = ImGuiFreeType::GetBuilderForFreeType();
     const int cjk_face = face.value_or(fallback_face.value_or(2));
-    auto add = [&](const FontFile& file, int face_no, bool merge, const ImWchar* ranges) {
+    auto add = [&](const FontFile& file, int face_no, bool merge, const ImWchar* ranges,
+                   bool bold = false) {
         ImFontConfig cfg;
         cfg.FontDataOwnedByAtlas = false;  // the mapped file outlives every atlas
         cfg.FontNo = face_no;
         cfg.MergeMode = merge;
+        if (bold) {
+            cfg.FontBuilderFlags = ImGuiFreeTypeBuilderFlags_Bold;
+            std::snprintf(cfg.Name, sizeof cfg.Name, "%s", BOLD_NAME);
+        }
         // The atlas only reads the bytes; the toolkit's signature takes them as mutable.
         return io.Fonts->AddFontFromMemoryTTF(const_cast<unsigned char*>(file.data),
                                               static_cast<int>(file.size), size_pixels, &cfg,
@@ -396,6 +404,13 @@ Installed install_from(ImGuiIO& io,
             if (i == 0)
                 out.mono = font;
         }
+    }
+    // The bold face (the board's text box types in it): the proportional chain again with the
+    // characters of the texts, emboldened by the rasteriser.
+    for (std::size_t i = 0; i < chain.size(); ++i) {
+        ImFont* font = add(*chain[i].file, chain[i].face, i > 0, text_ranges.Data, true);
+        if (i == 0)
+            out.bold = font;
     }
     if (!io.Fonts->Build()) {
         moriv::log::warn(LOG_TARGET, "the font atlas could not be built; using the built-in font");
@@ -437,6 +452,14 @@ Installed install(ImGuiIO& io, std::string_view language, float size_pixels) {
     }
     moriv::log::info(LOG_TARGET, line);
     return out;
+}
+
+ImFont* bold_font(const ImGuiIO& io) {
+    for (ImFont* font : io.Fonts->Fonts) {
+        if (font->ConfigData != nullptr && std::string_view(font->ConfigData->Name) == BOLD_NAME)
+            return font;
+    }
+    return nullptr;
 }
 
 std::vector<char32_t> missing_glyphs(const ImGuiIO& io, std::string_view language) {

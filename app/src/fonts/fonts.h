@@ -103,15 +103,20 @@ struct Installed {
     std::optional<int> cjk_face;  // the CJK face merged, when one was
     bool cjk_ranges = false;      // the language's whole CJK ranges (not only its texts)
     ImFont* mono = nullptr;       // the fixed-width font, when Noto Sans Mono was found
+    ImFont* bold = nullptr;       // Noto Sans in bold
 };
+
+// The atlas's bold face, none with the toolkit's own font.
+ImFont* bold_font(const ImGuiIO& io);
 
 // Rebuilds the atlas's font definitions for the language: Noto Sans with the Latin ranges and
 // every character the language's messages use, merged with the language's CJK face (the CJK
 // ranges only for Chinese, Japanese and Korean; otherwise the CJK characters of its texts),
-// then Noto Sans Mono the same way. Falls back to the toolkit's own font when Noto Sans is
-// missing. `extra` are characters met in texts from outside (see ui/glyph_demand.h), added to
-// every face. Builds the atlas before it returns (the backend then only uploads it). The font
-// bytes stay owned by the discovered set, never copied into the atlas.
+// then Noto Sans Mono the same way, then a bold Noto Sans with the texts' characters. Falls
+// back to the toolkit's own font when Noto Sans is missing. `extra` are characters met in
+// texts from outside (see ui/glyph_demand.h), added to every face. Builds the atlas before it
+// returns (the backend then only uploads it). The font bytes stay owned by the discovered set,
+// never copied into the atlas.
 Installed install_from(ImGuiIO& io,
                        const Discovered& found,
                        std::string_view language,

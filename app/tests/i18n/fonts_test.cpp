@@ -197,5 +197,35 @@ TEST(Fonts, NamesInOtherScriptsDrawFromTheirOwnFaces) {
     ImGui::DestroyContext(ctx);
 }
 
+// The board's text box types in a bold face of the same family and size, with the texts'
+// characters: wider strokes give wider letters.
+TEST(Fonts, TheBoldFaceIsNotoSansEmboldenedAtTheSameSize) {
+    const Discovered& found = discover();
+    if (found.find(FAMILY_SANS) == nullptr)
+        GTEST_SKIP() << "Noto Sans is not installed";
+    ImGuiContext* ctx = ImGui::CreateContext();
+    ImGuiIO& io = ImGui::GetIO();
+    const Installed got = install_from(io, found, "en", 17);
+    ASSERT_NE(got.bold, nullptr);
+    EXPECT_EQ(bold_font(io), got.bold);
+    ImFont* regular = io.Fonts->Fonts[0];
+    ASSERT_NE(regular, got.bold);
+    EXPECT_FLOAT_EQ(got.bold->FontSize, regular->FontSize);
+    for (const ImWchar c : {ImWchar('W'), ImWchar('m'), ImWchar(0x00E9)}) {
+        const ImFontGlyph* thin = regular->FindGlyphNoFallback(c);
+        const ImFontGlyph* thick = got.bold->FindGlyphNoFallback(c);
+        ASSERT_NE(thin, nullptr);
+        ASSERT_NE(thick, nullptr) << std::hex << c;
+        EXPECT_GT(thick->AdvanceX, thin->AdvanceX) << std::hex << c;
+    }
+    ImGui::DestroyContext(ctx);
+    // Without Noto Sans there is no bold face to ask for.
+    ImGuiContext* plain = ImGui::CreateContext();
+    const Installed builtin = install_from(ImGui::GetIO(), Discovered{}, "en", 17);
+    EXPECT_TRUE(builtin.builtin);
+    EXPECT_EQ(bold_font(ImGui::GetIO()), nullptr);
+    ImGui::DestroyContext(plain);
+}
+
 }  // namespace
 }  // namespace moriv::app::fonts
