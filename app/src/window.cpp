@@ -98,6 +98,38 @@ std::optional<std::string> renderer_override() {
     return std::string(value);
 }
 
+// What the main window is this frame, for the settings: its state, its inner size and the
+// place of its outer top-left corner (the content's place less the window manager's frame)
+// in points, with the content scale as the native pixels per point, so that the settings
+// turn the place back into the desktop's pixels.
+settings_sync::WindowReport report_of(GLFWwindow* window, float zoom) {
+    settings_sync::WindowReport r;
+    r.minimized = glfwGetWindowAttrib(window, GLFW_ICONIFIED) == GLFW_TRUE;
+    r.maximized = glfwGetWindowAttrib(window, GLFW_MAXIMIZED) == GLFW_TRUE;
+    r.full_screen = glfwGetWindowMonitor(window) != nullptr;
+    int w = 0;
+    int h = 0;
+    glfwGetWindowSize(window, &w, &h);
+    r.inner_width = static_cast<float>(w);
+    r.inner_height = static_cast<float>(h);
+    float xscale = 0;
+    float yscale = 0;
+    glfwGetWindowContentScale(window, &xscale, &yscale);
+    const float per_point = xscale * zoom;
+    if (!(per_point > 0) || !std::isfinite(per_point))
+        return r;
+    int x = 0;
+    int y = 0;
+    int left = 0;
+    int top = 0;
+    glfwGetWindowPos(window, &x, &y);
+    glfwGetWindowFrameSize(window, &left, &top, nullptr, nullptr);
+    r.outer_left = static_cast<float>(x - left) / per_point;
+    r.outer_top = static_cast<float>(y - top) / per_point;
+    r.pixels_per_point = xscale;
+    return r;
+}
+
 // Reads the frame just drawn back from the window's back buffer: the GL rows start at the
 // bottom, the picture's at the top. The window is opaque on screen, so the picture is too.
 screenshots::Picture read_back(int width, int height) {
@@ -433,10 +465,7 @@ Result<void, std::string> run_window(startup::StartupOptions options) {
         frame_io.clipboard.events = main_window->take_clipboard_events();
         viewports.take_keys_for_main(frame_io);
         frame_io.os_close_requested = glfwWindowShouldClose(window) == GLFW_TRUE;
-        int w = 0;
-        int h = 0;
-        glfwGetWindowSize(window, &w, &h);
-        frame_io.window_size = ImVec2(static_cast<float>(w), static_cast<float>(h));
+        frame_io.main_window = report_of(window, ImGui::GetIO().FontGlobalScale);
         frame::update(*app, frame_io);
         const bool other_windows_input = viewports.end_frame();
         wake_at = frame_io.wake_at;
@@ -457,7 +486,12 @@ Result<void, std::string> run_window(startup::StartupOptions options) {
 
         // A frame laid out for the old language or coordinate style is thrown away: the atlas
         // is rebuilt for the new language and the next frame, drawn at once, takes its place.
-        const std::optional<std::string> relayout = settings_sync::take_relayout(*app);
+        // So is a frame whose texts brought characters the atlas lacks (a record that arrived
+        // with Japanese, Korean or Chinese names, a folder listed): the atlas gets them before
+        // the next frame, and no frame shows them as the fallback glyph.
+        std::optional<std::string> relayout = settings_sync::take_relayout(*app);
+        if (!relayout && glyphs.pending())
+            relayout = "the atlas lacks characters this frame met";
         if (relayout) {
             ImGui::EndFrame();
             moriv::log::debug(LOG_TARGET, "laying the frame out again: " + *relayout);

@@ -79,8 +79,9 @@ struct FrameIo {
     bool toggle_fullscreen = false;   // out: fill the screen with the window, or bring it back
     // out: a timer of the frame (autoplay) wants a frame then, without input
     std::optional<std::chrono::steady_clock::time_point> wake_at;
-    std::string title;         // out: the native window's title
-    ImVec2 window_size{0, 0};  // in: inner size in points
+    std::string title;  // out: the native window's title
+    // in: the main window's state, size and place, as far as the platform reports them
+    settings_sync::WindowReport main_window;
     // in: the files dropped on the window since the last frame, in the order given
     std::vector<std::filesystem::path> dropped_files;
     // in: the copy, cut and paste chords as events

@@ -1,5 +1,6 @@
 #include "app/board_area.h"
 
+#include <algorithm>
 #include <chrono>
 
 #include <imgui_internal.h>
@@ -117,7 +118,7 @@ board_access::Record access_record(App& app, std::uint64_t area, const board::Bo
             record.verdict = board_access::Verdict{
                 panels::chart::render::class_key(rv.config.classes, f->class_index),
                 review::classes::class_name(rv.config.classes, f->class_index),
-                std::to_string(f->class_index + 1), panels::chart::format_signed_score(-f->loss)};
+                std::to_string(f->class_index + 1), std::max(0.0, f->loss)};
         }
     }
     // The area's own store keeps a stamp of the document and node it showed last.

@@ -16,6 +16,7 @@
 #include "moriv/review/territory.h"
 
 #include "app/app.h"
+#include "app/interface_style.h"
 #include "board/analysis_regions.h"
 #include "board/frame_paint.h"
 #include "board/hover.h"
@@ -451,7 +452,7 @@ void paint_replaced_move(App& app,
     count_into(app.board_frame.line_counters.influence_points,
                board::maps::paint_map(dl, g, values->deltas, game.width(), preview.first.point(),
                                       played->point()));
-    const settings_sync::ThemeChrome& chrome = app.sync.chrome;
+    const settings_sync::ThemeChrome chrome = settings_sync::chrome_in_force();
     board::maps::influence_key(
         dl, g, move_name(preview.first, game.height()), move_name(played->vertex, game.height()),
         ui::to_draw(ui::scaled(chrome.panel, 0.8F)), ImGui::GetColorU32(ImGuiCol_Text));

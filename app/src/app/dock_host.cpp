@@ -12,6 +12,7 @@
 #include "moriv/docking/history.h"
 
 #include "app/board_views.h"
+#include "app/interface_style.h"
 #include "areas.h"
 #include "board/style.h"
 #include "i18n/i18n.h"
@@ -116,7 +117,7 @@ void AppDockHost::panel_background(ImDrawList& draw_list,
     const settings::Background& background = record != nullptr && record->background
                                                  ? *record->background
                                                  : app_.shell.settings.display.panel_background;
-    const auto fill = fill_of(background, ui::to_draw(app_.sync.chrome.panel));
+    const auto fill = fill_of(background, ui::to_draw(settings_sync::chrome_in_force().panel));
     if (!fill || !has_room(area_rect))
         return;
     draw_list.AddRectFilled(im(area_rect.min_x, area_rect.min_y),
@@ -180,7 +181,7 @@ void AppDockHost::window_background(ImDrawList& draw_list, dk::Rect area_rect, d
         }
         draw_list.Flags = flags;
     }
-    if (const auto& edge = app_.sync.chrome.edge)
+    if (const auto edge = settings_sync::chrome_in_force().edge)
         draw_list.AddRect(im(area_rect.min_x, area_rect.min_y),
                           im(area_rect.max_x, area_rect.max_y), ui::to_draw(*edge), AREA_ROUNDING,
                           0, 1.0F);

@@ -115,10 +115,7 @@ file_browser::Probed load_details(const file_browser::BrowserEntry& entry, Brows
     if (kind == BrowserKind::Model) {
         auto info = moriv::engine::model_info::read_model_file(entry.path);
         if (!info) {
-            out.details = file_browser::Unreadable{
-                info.error().system_text
-                    ? i18n::tr("files-preview-io", {{"error", *info.error().system_text}})
-                    : i18n::tr("files-browser-cell-not-a-model")};
+            out.details = file_browser::Unreadable{i18n::describe::preview_error(info.error())};
             return out;
         }
         out.details =

@@ -149,10 +149,7 @@ void update(App& app, FrameIo& io) {
             io.repaint = true;
     }
     engine_status_ui::end_frame(app, io.wake_at);
-    settings_sync::WindowReport main_window;
-    main_window.inner_width = io.window_size.x;
-    main_window.inner_height = io.window_size.y;
-    settings_sync::track_main_window(app.shell.settings.ui, main_window,
+    settings_sync::track_main_window(app.shell.settings.ui, io.main_window,
                                      ImGui::GetIO().FontGlobalScale);
     if (auto due = settings_sync::sync(app, std::chrono::steady_clock::now()))
         io.wake_at = io.wake_at ? std::min(*io.wake_at, *due) : *due;

@@ -161,6 +161,13 @@ ThemeChrome default_chrome() {
     return THEMES[0].chrome;
 }
 
+ThemeChrome chrome_in_force() {
+    ImGuiContext* ctx = ImGui::GetCurrentContext();
+    if (ctx == nullptr)
+        return default_chrome();
+    return ui_state::theme_chrome(ctx).value_or(default_chrome());
+}
+
 float sane_scale(float scale) {
     if (!std::isfinite(scale))
         return 1.0F;

@@ -5,8 +5,8 @@
 // every board painter reads.
 //
 // Thread contract: `apply_interface` and `set_visuals` run on the UI thread and edit the
-// current toolkit context's style and zoom; everything else is a pure function of its
-// arguments (any thread).
+// current toolkit context's style and zoom; `chrome_in_force` reads that context's store;
+// everything else is a pure function of its arguments (any thread).
 #include <cstddef>
 #include <cstdint>
 #include <optional>
@@ -59,6 +59,10 @@ const ThemeColours& theme_colours(std::size_t theme);
 
 // The chrome of the blender_dark theme: what readers use before any theme was applied.
 ThemeChrome default_chrome();
+
+// The chrome the current toolkit context's theme published (`ui_state::theme_chrome`), else
+// the blender_dark one (no context, or no theme applied yet). What every painter reads.
+ThemeChrome chrome_in_force();
 
 // The interface scale in force: 1.0 when not finite, else clamped to 0.5..3.0.
 float sane_scale(float scale);

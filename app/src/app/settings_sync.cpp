@@ -77,9 +77,10 @@ void reapply(App& app, const settings::Settings& before) {
     system_report::set_enabled(now.privacy.crash_reports.value_or(false));
     system_report::set_beta_channel(now.engine.channel == settings::Channel::Beta);
     st.board_style = board_style(now);
-    // The look belongs to the toolkit's context; an App driven without one has none to set.
+    // The look belongs to the toolkit's context (its chrome goes into the context's store);
+    // an App driven without one has none to set.
     if (ImGui::GetCurrentContext() != nullptr)
-        st.chrome = apply_interface(now);
+        apply_interface(now);
     shell.keymap = input::keymap::keymap_for_stored(now.keys.preset, now.keys.custom);
     apply_engine(app, before.engine);
     sync_review_config(app);
@@ -198,9 +199,18 @@ void sync_review_config(App& app) {
     config.findings.highlight_margin = a.highlight_margin;
     config.findings.highlight_prior_rank = a.highlight_prior_rank;
     config.analyse_line = a.analyze_on_load;
-    if (config == review.config)
-        return;
-    moriv::review::apply_settings(review, std::move(config));
+    if (config != review.config)
+        moriv::review::apply_settings(review, std::move(config));
+    // Whatever was built from the review's classes, names and findings settings is built
+    // again on its next use: the class names may have changed with the catalogue even where
+    // the configuration did not.
+    area_bodies::BodiesState& bodies = app.areas.bodies;
+    bodies.views_stale = true;
+    bodies.chart_stale = true;
+    bodies.tree_stale = true;
+    app.record_panels.summary_report.reset();
+    app.record_panels.found.reset();
+    app.chart.series.reset();
 }
 
 void on_saved(App& app, const event::SettingsSaved& saved) {

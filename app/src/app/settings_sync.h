@@ -17,6 +17,7 @@
 
 #include "moriv/review/classes.h"
 
+#include "app/settings_sync_state.h"
 #include "app_event.h"
 #include "settings.h"
 
@@ -49,8 +50,9 @@ bool only_ui_changed(const settings::Settings& a, const settings::Settings& b);
 moriv::review::MistakeClasses review_config(const settings::Settings& s);
 
 // Hands the review the classification built from the analysis section (only when it differs
-// from the one in force). Called again after the catalogue changed, since the default class
-// names come from it.
+// from the one in force), and in every case marks the views built from the review stale (the
+// area bodies' flags, the Summary's report and findings, the chart's series). Called again
+// after the catalogue changed, since the default class names come from it.
 void sync_review_config(App& app);
 
 // What the save task posted: a failure becomes one error notice.
@@ -78,18 +80,6 @@ std::optional<std::string> take_relayout(App& app);
 // Whether the font atlas is to be rebuilt for the language now in force before the next
 // frame, once.
 bool take_fonts_stale(App& app);
-
-// What the platform reports of the main window this frame; an unknown value is none.
-struct WindowReport {
-    bool minimized = false;
-    std::optional<bool> maximized;
-    bool full_screen = false;
-    std::optional<float> inner_width;  // points
-    std::optional<float> inner_height;
-    std::optional<float> outer_left;  // points
-    std::optional<float> outer_top;
-    std::optional<float> pixels_per_point;  // native pixels per point
-};
 
 // Keeps the interface section's five window keys in line with the main window: nothing while
 // minimized; the maximized state when known, and nothing more while maximized or full

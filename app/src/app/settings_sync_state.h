@@ -12,10 +12,22 @@
 #include <string>
 #include <utility>
 
-#include "app/interface_style.h"
 #include "board/style.h"
 
 namespace moriv::app::settings_sync {
+
+// What the platform reports of the main window this frame (the frame's input,
+// read by `track_main_window`); an unknown value is none.
+struct WindowReport {
+    bool minimized = false;
+    std::optional<bool> maximized;
+    bool full_screen = false;
+    std::optional<float> inner_width;  // points
+    std::optional<float> inner_height;
+    std::optional<float> outer_left;  // points
+    std::optional<float> outer_top;
+    std::optional<float> pixels_per_point;  // native pixels per point
+};
 
 struct SyncState {
     // Set by a save that failed and cleared by one that succeeded (saves land in the order
@@ -25,8 +37,6 @@ struct SyncState {
     std::shared_ptr<std::atomic<bool>> update_check = std::make_shared<std::atomic<bool>>(true);
     // How boards are painted, rebuilt whenever more than the interface section changed.
     board::BoardStyle board_style;
-    // The colours of the interface theme the program's own painters read.
-    ThemeChrome chrome;
     // Why this frame's output must be thrown away and the frame laid out again (the language
     // or the coordinate style changed); the window takes it after the frame.
     std::optional<std::string> relayout;

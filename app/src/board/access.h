@@ -26,7 +26,7 @@ struct Verdict {
     std::string class_key;  // "blunder" … "best", "extra" or "custom"
     std::string name;       // the class's own name
     std::string n;          // the class number counted from 1
-    std::string loss;       // formatted with its sign
+    double loss = 0;        // the points the move lost, never below 0
 };
 
 // What the board shows this frame.

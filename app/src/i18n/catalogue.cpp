@@ -8,6 +8,7 @@
 #include <shared_mutex>
 
 #include <unicode/locid.h>
+#include <unicode/numberformatter.h>
 #include <unicode/plurrule.h>
 #include <unicode/unistr.h>
 
@@ -105,9 +106,31 @@ private:
         return std::string(buf, r.ptr);
     }
 
-    std::string plural_category(double x) const {
+    // The category of the number as it is written: with fraction digits asked for, "1.0" is
+    // not "1" (in English it takes "other").
+    std::string plural_category(double x, const numbers::NumberOptions& options) const {
         if (!plurals_)
             return "other";
+        constexpr std::uint32_t MOST_DIGITS = 20;
+        if ((options.minimum_fraction_digits || options.maximum_fraction_digits) &&
+            std::isfinite(x)) {
+            const std::uint32_t least = options.minimum_fraction_digits.value_or(0);
+            const std::uint32_t most =
+                std::max(least, options.maximum_fraction_digits.value_or(std::max(least, 3U)));
+            if (most <= MOST_DIGITS) {
+                UErrorCode st = U_ZERO_ERROR;
+                const icu::number::FormattedNumber written =
+                    icu::number::NumberFormatter::withLocale(locale_)
+                        .precision(icu::number::Precision::minMaxFraction(
+                            static_cast<std::int32_t>(least), static_cast<std::int32_t>(most)))
+                        .formatDouble(x, st);
+                if (U_SUCCESS(st)) {
+                    const icu::UnicodeString category = plurals_->select(written, st);
+                    if (U_SUCCESS(st))
+                        return to_utf8(category);
+                }
+            }
+        }
         return to_utf8(plurals_->select(x));
     }
 
@@ -248,7 +271,7 @@ private:
                         }
                     }
                     if (chosen == nullptr) {
-                        const std::string cat = plural_category(*num);
+                        const std::string cat = plural_category(*num, key->options);
                         for (const auto& v : sel->variants) {
                             if (v.key == cat) {
                                 chosen = &v;

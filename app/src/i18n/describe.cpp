@@ -219,4 +219,10 @@ std::string overlay_error(const overlay::OverlayError& e) {
     return tr("translate-error-write", {{"reason", reason}});
 }
 
+std::string preview_error(const moriv::engine::model_info::ReadFailure& e) {
+    if (e.system_text)
+        return tr("files-preview-io", {{"error", *e.system_text}});
+    return tr("files-browser-cell-not-a-model");
+}
+
 }  // namespace moriv::app::i18n::describe

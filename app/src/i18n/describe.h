@@ -12,6 +12,7 @@
 #include <string_view>
 
 #include "moriv/base/atomic_file.h"
+#include "moriv/engine/model_info.h"
 #include "moriv/game/record.h"
 #include "moriv/sgf/errors.h"
 #include "moriv/sgf/import.h"
@@ -54,6 +55,10 @@ std::string save_failure(const event::SaveFailure& f);
 
 // The clause after "Could not save the settings:".
 std::string settings_save_failure(const event::SettingsSaveFailure& f);
+
+// Why a model file shows no preview: "not a model", or the system's reason it could not be
+// read.
+std::string preview_error(const moriv::engine::model_info::ReadFailure& e);
 
 // "translate-error-write": a translation that could not be saved, reverted or stamped, with
 // why.

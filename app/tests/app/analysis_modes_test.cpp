@@ -19,6 +19,7 @@
 #include "app/requests.h"
 #include "app/startup.h"
 #include "input/commands.h"
+#include "support/fresh_app.h"
 #include "support/headless_imgui.h"
 
 namespace moriv::app {
@@ -31,10 +32,7 @@ using input::actions::Action;
 class ModesWithEngine : public ::testing::Test {
 protected:
     void SetUp() override {
-        dir_ = fs::temp_directory_path() /
-               ("moriv-modes-" + std::to_string(::getpid()) + "-" +
-                ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::remove_all(dir_);
+        dir_ = testing::test_folder("moriv-modes-" + std::to_string(::getpid()) + "-");
         fs::create_directories(dir_ / "data");
         std::ofstream(dir_ / "net.bin.gz") << "not a real model";
         record_ = dir_ / "g.sgf";
@@ -54,14 +52,10 @@ protected:
     void TearDown() override { fs::remove_all(dir_); }
 
     std::unique_ptr<App> make_app() {
-        startup::StartupOptions opts;
+        startup::StartupOptions opts = testing::data_folder_options(dir_);
         opts.settings = settings_;
         opts.file = record_;
-        opts.data_dir = dir_ / "data";
-        opts.settings_path = dir_ / "data" / "settings.json";
-        auto app = startup::build_app(std::move(opts), []() {});
-        EXPECT_TRUE(app);
-        return std::move(*app);
+        return testing::build_app(std::move(opts));
     }
 
     bool frames_until(App& app,

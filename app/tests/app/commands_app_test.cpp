@@ -27,6 +27,7 @@
 #include "app/window_answers.h"
 #include "input/commands.h"
 #include "input/perform.h"
+#include "support/fresh_app.h"
 #include "support/headless_imgui.h"
 
 namespace moriv::app {
@@ -80,10 +81,7 @@ struct Seen {
 class Commands : public ::testing::Test {
 protected:
     void SetUp() override {
-        dir_ = fs::temp_directory_path() /
-               ("moriv-commands-" + std::to_string(getpid()) + "-" +
-                std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
-        fs::remove_all(dir_);
+        dir_ = testing::test_folder("moriv-commands-" + std::to_string(getpid()) + "-");
         fs::create_directories(dir_ / "data");
         record_ = dir_ / "g.sgf";
         std::ofstream(record_) << RECORD;
@@ -92,18 +90,16 @@ protected:
     void TearDown() override { fs::remove_all(dir_); }
 
     std::unique_ptr<App> make_app() {
-        startup::StartupOptions opts;
+        startup::StartupOptions opts = testing::data_folder_options(dir_);
         opts.settings.engine.executable = dir_ / "no-such-katago";
         opts.settings.analysis.analyze_on_load = false;
         // One board area, so that what an area command does is plain to see.
         opts.settings.ui.layout = settings::single_board_node();
         opts.file = record_;
-        opts.data_dir = dir_ / "data";
-        opts.settings_path = dir_ / "data" / "settings.json";
-        auto app = startup::build_app(std::move(opts), []() {});
-        EXPECT_TRUE(app);
-        frames(**app, 2);
-        return std::move(*app);
+        std::unique_ptr<App> app = testing::build_app(std::move(opts));
+        if (app)
+            frames(*app, 2);
+        return app;
     }
 
     void frames(App& app, int n) {

@@ -21,6 +21,7 @@
 #include "support/headless_imgui.h"
 #include "support/headless_viewports.h"
 #include "ui/premul_colour.h"
+#include "ui_state.h"
 
 namespace moriv::app {
 namespace {
@@ -235,7 +236,10 @@ TEST_F(DockedFrames, PanelsAndTheWindowTakeTheirBackgroundsColoursAndOpacities) 
     const auto has = [](const std::vector<ImU32>& colours, ImU32 c) {
         return std::find(colours.begin(), colours.end(), c) != colours.end();
     };
-    app.sync.chrome = settings_sync::default_chrome();
+    // The painters read the chrome the theme published in the context's store: the light one.
+    const settings_sync::ThemeChrome light =
+        settings_sync::theme_colours(settings_sync::LIGHT_THEME).chrome;
+    ui_state::set_theme_chrome(ImGui::GetCurrentContext(), light);
     settings::DisplaySection& display = app.shell.settings.display;
     display.window_background = {"#654321", std::nullopt, false, 0.5F};
     display.panel_background = {"#123456", std::nullopt, false, 2.0F};
@@ -265,7 +269,7 @@ TEST_F(DockedFrames, PanelsAndTheWindowTakeTheirBackgroundsColoursAndOpacities) 
     display.panel_background = {"#12345", std::nullopt, false, 1.0F};
     EXPECT_TRUE(
         has(painted([&](auto& h, ImDrawList& dl) { h.panel_background(dl, rect, ref, shared); }),
-            ui::to_draw(app.sync.chrome.panel)));
+            ui::to_draw(light.panel)));
     display.window_background.opacity = 0.0F;
     EXPECT_TRUE(
         painted([&](auto& h, ImDrawList& dl) { h.window_background_image(dl, rect); }).empty());

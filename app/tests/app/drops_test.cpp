@@ -15,6 +15,7 @@
 #include "app/file_browser.h"
 #include "app/frame.h"
 #include "app/startup.h"
+#include "support/fresh_app.h"
 #include "support/headless_imgui.h"
 #include "windows/file_browser/window.h"
 
@@ -84,21 +85,14 @@ TEST(DropPlan, NamesWithIllFormedUtf8AreShownReplaced) {
 class DropFrames : public ::testing::Test {
 protected:
     void SetUp() override {
-        dir_ = fs::temp_directory_path() /
-               ("moriv-drops-" +
-                std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
-        fs::remove_all(dir_);
+        dir_ = testing::test_folder("moriv-drops-");
         fs::create_directories(dir_ / "folder");
         for (const char* name : {"a.sgf", "b.sgf"}) {
             fs::copy_file(fs::path(MORIV_TEST_DATA_DIR) / "branches.sgf", dir_ / name);
         }
         std::ofstream(dir_ / "notes.txt") << "not a game";
-        startup::StartupOptions opts;
-        opts.data_dir = dir_ / "data";
-        opts.settings_path = dir_ / "data" / "settings.json";
-        auto built = startup::build_app(std::move(opts), []() {});
-        ASSERT_TRUE(built);
-        app_ = std::move(*built);
+        app_ = testing::fresh_app(dir_);
+        ASSERT_TRUE(app_);
     }
 
     void TearDown() override {

@@ -16,6 +16,7 @@
 #include "app/frame.h"
 #include "app/startup.h"
 #include "settings.h"
+#include "support/fresh_app.h"
 
 namespace moriv::app {
 namespace {
@@ -27,20 +28,13 @@ using file_browser::BrowserKind;
 class EnginePickers : public ::testing::Test {
 protected:
     void SetUp() override {
-        dir_ = fs::temp_directory_path() /
-               ("moriv-pickers-" +
-                std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
-        fs::remove_all(dir_);
+        dir_ = testing::test_folder("moriv-pickers-");
         fs::create_directories(dir_ / "bin");
         fs::create_directories(dir_ / "models");
         std::ofstream(dir_ / "bin" / "katago") << "#!/bin/sh\n";
         std::ofstream(dir_ / "models" / "net.bin.gz") << "not really a network";
-        startup::StartupOptions opts;
-        opts.data_dir = dir_ / "data";
-        opts.settings_path = dir_ / "data" / "settings.json";
-        auto built = startup::build_app(std::move(opts), []() {});
-        ASSERT_TRUE(built);
-        app_ = std::move(*built);
+        app_ = testing::fresh_app(dir_);
+        ASSERT_TRUE(app_);
     }
 
     void TearDown() override {

@@ -27,6 +27,7 @@
 #include "input/commands.h"
 #include "panels/engine_status/texts.h"
 #include "settings_apply.h"
+#include "support/fresh_app.h"
 #include "support/headless_imgui.h"
 
 namespace moriv::app {
@@ -67,10 +68,7 @@ private:
 class EngineRoad : public ::testing::Test {
 protected:
     void SetUp() override {
-        dir_ = fs::temp_directory_path() /
-               ("moriv-engine-road-" + std::to_string(::getpid()) + "-" +
-                ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::remove_all(dir_);
+        dir_ = testing::test_folder("moriv-engine-road-" + std::to_string(::getpid()) + "-");
         fs::create_directories(dir_ / "data");
         std::ofstream(dir_ / "net.bin.gz") << "not a real model";
         record_ = dir_ / "g.sgf";
@@ -90,18 +88,14 @@ protected:
     fs::path transcript() const { return dir_ / "transcript.txt"; }
 
     std::unique_ptr<App> make_app(std::optional<fs::path> file) {
-        startup::StartupOptions opts;
+        startup::StartupOptions opts = testing::data_folder_options(dir_);
         opts.settings = settings_;
         // One board: the panels of the standard layouts ask for lines of their own, and these
         // tests follow what the board's node alone asks of the engine.
         opts.settings.ui.layout = settings::single_board_node();
         opts.file = std::move(file);
-        opts.data_dir = dir_ / "data";
-        opts.settings_path = dir_ / "data" / "settings.json";
         opts.engine_knobs = knobs_;
-        auto app = startup::build_app(std::move(opts), []() {});
-        EXPECT_TRUE(app);
-        return std::move(*app);
+        return testing::build_app(std::move(opts));
     }
 
     bool frames_until(App& app,

@@ -15,6 +15,7 @@
 #include "app/events.h"
 #include "app/file_browser.h"
 #include "app/startup.h"
+#include "support/fresh_app.h"
 
 namespace moriv::app {
 namespace {
@@ -26,10 +27,7 @@ using file_browser::BrowserKind;
 class BrowserSession : public ::testing::Test {
 protected:
     void SetUp() override {
-        dir_ = fs::temp_directory_path() /
-               ("moriv-session-" +
-                std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
-        fs::remove_all(dir_);
+        dir_ = testing::test_folder("moriv-session-");
         fs::create_directories(dir_ / "records" / "sub");
         const fs::path corpus = fixtures::corpus_dir();
         for (const char* name : {"sabaki/sgf-pro_game.sgf", "sabaki/gib-utf8.gib",
@@ -38,12 +36,8 @@ protected:
         std::ofstream(dir_ / "records" / "damaged.sgf") << "(;GM[1]SZ[19];B[pd";
         ASSERT_EQ(mkfifo((dir_ / "records" / "x.sgf").c_str(), 0600), 0);
 
-        startup::StartupOptions opts;
-        opts.data_dir = dir_ / "data";
-        opts.settings_path = dir_ / "data" / "settings.json";
-        auto built = startup::build_app(std::move(opts), []() {});
-        ASSERT_TRUE(built);
-        app_ = std::move(*built);
+        app_ = testing::fresh_app(dir_);
+        ASSERT_TRUE(app_);
     }
 
     void TearDown() override {

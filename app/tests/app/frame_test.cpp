@@ -11,8 +11,10 @@
 #include "app/background.h"
 #include "app/events.h"
 #include "app/files.h"
+#include "app/settings_sync.h"
 #include "app/startup.h"
 #include "input/commands.h"
+#include "support/fresh_app.h"
 #include "support/headless_imgui.h"
 
 namespace moriv::app {
@@ -30,26 +32,16 @@ std::string read_text(const fs::path& p) {
 
 class AppFrames : public ::testing::Test {
 protected:
-    void SetUp() override {
-        dir_ = fs::temp_directory_path() /
-               ("moriv-frames-" +
-                std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
-        fs::remove_all(dir_);
-        fs::create_directories(dir_);
-    }
+    void SetUp() override { dir_ = testing::test_folder("moriv-frames-"); }
 
     void TearDown() override { fs::remove_all(dir_); }
 
     std::unique_ptr<App> make_app(std::optional<fs::path> file,
                                   std::optional<std::uint32_t> move = {}) {
-        startup::StartupOptions opts;
+        startup::StartupOptions opts = testing::data_folder_options(dir_);
         opts.file = file;
         opts.move = move;
-        opts.data_dir = dir_ / "data";
-        opts.settings_path = dir_ / "data" / "settings.json";
-        auto app = startup::build_app(std::move(opts), []() {});
-        EXPECT_TRUE(app);
-        return std::move(*app);
+        return testing::build_app(std::move(opts));
     }
 
     // Runs frames until the predicate holds (background results arrive between frames).
@@ -91,6 +83,29 @@ TEST_F(AppFrames, TheRecordLoadsInTheBackgroundAndKeysStepThroughIt) {
     EXPECT_EQ(app->doc.current, app->doc.game().line_end(app->doc.game().root()));
     frames_until(*app, [] { return true; }, {KeyPress{GLFW_KEY_LEFT, false, false, true}});
     EXPECT_EQ(app->doc.current, app->doc.game().root());
+}
+
+TEST_F(AppFrames, EachFrameKeepsTheMainWindowsSizePlaceAndStateInTheSettings) {
+    auto app = make_app(std::nullopt);
+    ASSERT_TRUE(app);
+    const settings::UiSection& ui = app->shell.settings.ui;
+    const auto frame_with = [&](const settings_sync::WindowReport& report) {
+        FrameIo io;
+        io.main_window = report;
+        ui_.frame([&]() { frame::update(*app, io); });
+    };
+    // At the interface zoom of 1 and 2 native pixels per point: the place in pixels.
+    frame_with({false, false, false, 900, 700, 30, 40, 2});
+    EXPECT_EQ(ui.window_width, 900);
+    EXPECT_EQ(ui.window_height, 700);
+    EXPECT_EQ(ui.window_x, 60);
+    EXPECT_EQ(ui.window_y, 80);
+    EXPECT_FALSE(ui.window_maximized);
+    // Maximized: the state is kept and the size and place stay those before.
+    frame_with({false, true, false, 1500, 1000, 0, 0, 2});
+    EXPECT_TRUE(ui.window_maximized);
+    EXPECT_EQ(ui.window_width, 900);
+    EXPECT_EQ(ui.window_x, 60);
 }
 
 TEST_F(AppFrames, TheMoveAskedForAtLaunchIsWhereTheRecordOpens) {

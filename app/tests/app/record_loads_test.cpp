@@ -14,6 +14,7 @@
 #include "app/files.h"
 #include "app/startup.h"
 #include "app_event.h"
+#include "support/fresh_app.h"
 
 namespace moriv::app {
 namespace {
@@ -25,8 +26,7 @@ std::unique_ptr<App> make_app(const fs::path& data) {
     startup::StartupOptions opts;
     opts.data_dir = data;
     opts.settings_path = data / "settings.json";
-    auto built = startup::build_app(std::move(opts), []() {});
-    return built ? std::move(*built) : nullptr;
+    return testing::build_app(std::move(opts));
 }
 
 // A record of `moves` moves with a long comment on each.
@@ -53,13 +53,7 @@ bool wait_all_loads() {
 
 class RecordLoads : public ::testing::Test {
 protected:
-    void SetUp() override {
-        dir_ = fs::temp_directory_path() /
-               ("moriv-loads-" +
-                std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
-        fs::remove_all(dir_);
-        fs::create_directories(dir_);
-    }
+    void SetUp() override { dir_ = testing::test_folder("moriv-loads-"); }
 
     void TearDown() override { fs::remove_all(dir_); }
 

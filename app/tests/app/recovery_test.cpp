@@ -29,6 +29,7 @@
 #include "app/startup.h"
 #include "app/titles.h"
 #include "app_event.h"
+#include "support/fresh_app.h"
 #include "support/headless_imgui.h"
 #include "ui/access.h"
 
@@ -63,10 +64,7 @@ constexpr const char* COMMENT = "kept across the crash";
 class Recovery : public ::testing::Test {
 protected:
     void SetUp() override {
-        dir_ = fs::temp_directory_path() /
-               ("moriv-recovery-" + std::to_string(::getpid()) + "-" +
-                ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::remove_all(dir_);
+        dir_ = testing::test_folder("moriv-recovery-" + std::to_string(::getpid()) + "-");
         fs::create_directories(dir_ / "data");
         game_ = dir_ / "game.sgf";
         fs::copy_file(fs::path(MORIV_TEST_DATA_DIR) / "kt_import.sgf", game_);
@@ -77,13 +75,9 @@ protected:
     fs::path folder() const { return dir_ / "data" / "recovery"; }
 
     std::unique_ptr<App> make_app(std::optional<fs::path> file) {
-        startup::StartupOptions opts;
+        startup::StartupOptions opts = testing::data_folder_options(dir_);
         opts.file = std::move(file);
-        opts.data_dir = dir_ / "data";
-        opts.settings_path = dir_ / "data" / "settings.json";
-        auto app = startup::build_app(std::move(opts), []() {});
-        EXPECT_TRUE(app);
-        return app ? std::move(*app) : nullptr;
+        return testing::build_app(std::move(opts));
     }
 
     // A move and a comment on it, as the board and the comment field would make them.

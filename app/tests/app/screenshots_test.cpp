@@ -20,6 +20,7 @@
 
 #include "app/frame.h"
 #include "app/startup.h"
+#include "support/fresh_app.h"
 #include "support/headless_imgui.h"
 
 namespace moriv::app::screenshots {
@@ -30,13 +31,7 @@ using namespace std::chrono_literals;
 
 class ScreenshotFolder : public ::testing::Test {
 protected:
-    void SetUp() override {
-        dir_ = fs::temp_directory_path() /
-               ("moriv-shots-" +
-                std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
-        fs::remove_all(dir_);
-        fs::create_directories(dir_);
-    }
+    void SetUp() override { dir_ = testing::test_folder("moriv-shots-"); }
 
     void TearDown() override {
         std::error_code ec;
@@ -224,9 +219,7 @@ protected:
         opts.file = file;
         opts.data_dir = data;
         opts.screenshots = dir_ / "out";
-        auto app = startup::build_app(std::move(opts), []() {});
-        EXPECT_TRUE(app);
-        return std::move(*app);
+        return testing::build_app(std::move(opts));
     }
 
     // Frames until the window is asked to close; false when it never is.

@@ -19,6 +19,7 @@
 #include "i18n/choices.h"
 #include "i18n/coordinates.h"
 #include "i18n/i18n.h"
+#include "support/fresh_app.h"
 #include "support/headless_imgui.h"
 #include "ui/access.h"
 
@@ -39,10 +40,7 @@ std::string read_text(const fs::path& p) {
 class SettingsSync : public ::testing::Test {
 protected:
     void SetUp() override {
-        dir_ = fs::temp_directory_path() /
-               ("moriv-sync-" +
-                std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
-        fs::remove_all(dir_);
+        dir_ = testing::test_folder("moriv-sync-");
         fs::create_directories(dir_ / "data");
         path_ = dir_ / "data" / "settings.json";
     }
@@ -55,13 +53,10 @@ protected:
     }
 
     std::unique_ptr<App> make_app(bool unreadable = false) {
-        startup::StartupOptions opts;
-        opts.data_dir = dir_ / "data";
-        opts.settings_path = path_;
+        startup::StartupOptions opts = testing::data_folder_options(dir_);
+        opts.settings_path = path_;  // some tests move it
         opts.settings_unreadable = unreadable;
-        auto app = startup::build_app(std::move(opts), []() {});
-        EXPECT_TRUE(app);
-        return std::move(*app);
+        return testing::build_app(std::move(opts));
     }
 
     // Waits for the save task in flight, then takes in what it posted.

@@ -21,6 +21,7 @@
 #include "document.h"
 #include "i18n/describe.h"
 #include "input/commands.h"
+#include "support/fresh_app.h"
 #include "support/headless_imgui.h"
 
 namespace moriv::app {
@@ -90,10 +91,7 @@ TEST(StoredAnalysis, EachFamilyOpensAndUnreadableOnesGiveOneWarning) {
 class StoredAnalysisApp : public ::testing::Test {
 protected:
     void SetUp() override {
-        dir_ = fs::temp_directory_path() /
-               ("moriv-stored-" + std::to_string(::getpid()) + "-" +
-                ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::remove_all(dir_);
+        dir_ = testing::test_folder("moriv-stored-" + std::to_string(::getpid()) + "-");
         fs::create_directories(dir_ / "data");
         std::ofstream(dir_ / "net.bin.gz") << "not a real model";
     }
@@ -107,7 +105,7 @@ protected:
     }
 
     std::unique_ptr<App> make_app(const fs::path& file, bool engine) {
-        startup::StartupOptions opts;
+        startup::StartupOptions opts = testing::data_folder_options(dir_);
         if (engine) {
             opts.settings.engine.executable = fs::path(MORIV_STANDIN_PATH);
             opts.settings.engine.model = dir_ / "net.bin.gz";
@@ -120,11 +118,7 @@ protected:
         }
         opts.settings.analysis.analyze_on_load = false;
         opts.file = file;
-        opts.data_dir = dir_ / "data";
-        opts.settings_path = dir_ / "data" / "settings.json";
-        auto app = startup::build_app(std::move(opts), []() {});
-        EXPECT_TRUE(app);
-        return std::move(*app);
+        return testing::build_app(std::move(opts));
     }
 
     bool frames_until(App& app, const std::function<bool()>& done) {

@@ -31,10 +31,10 @@ TEST(BoardAccessTexts, TheAnnouncementSaysTheMoveTheVerdictAndTheVariations) {
         {"the start, several children", 2, false, 0, 3, std::nullopt,
          "Move 0, no stone played. 3 variations follow."},
         {"a pass", 0, false, 12, 1, std::nullopt, "Move 12: Black passes."},
-        {"a stone with a verdict", 1, true, 5, 2, Verdict{"mistake", "Mistake", "2", "−3.5"},
-         "Move 5: White at Q16. A mistake, −3.5 points. 2 variations follow."},
-        {"a custom class", 0, true, 7, 0, Verdict{"custom", "Ouch", "4", "−1.0"},
-         "Move 7: Black at Q16. Ouch, class 4, −1.0 points."},
+        {"a stone with a verdict", 1, true, 5, 2, Verdict{"mistake", "Mistake", "2", 3.5},
+         "Move 5: White at Q16. A mistake, 3.5 points lost. 2 variations follow."},
+        {"a custom class", 0, true, 7, 0, Verdict{"custom", "Ouch", "4", 1.0},
+         "Move 7: Black at Q16. Ouch, class 4, 1.0 points lost."},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

@@ -18,6 +18,7 @@
 #include "app/windows/frame.h"
 #include "clipboard/paste.h"
 #include "input/commands.h"
+#include "support/fresh_app.h"
 #include "support/headless_imgui.h"
 
 namespace moriv::app {
@@ -42,16 +43,13 @@ protected:
         fs::remove_all(dir_);
         fs::create_directories(dir_ / "data");
         std::ofstream(dir_ / "g.sgf") << RECORD;
-        startup::StartupOptions opts;
+        startup::StartupOptions opts = testing::data_folder_options(dir_);
         opts.settings.engine.executable = dir_ / "no-such-katago";
         opts.settings.analysis.analyze_on_load = false;
         opts.settings.ui.layout = settings::single_board_node();
         opts.file = dir_ / "g.sgf";
-        opts.data_dir = dir_ / "data";
-        opts.settings_path = dir_ / "data" / "settings.json";
-        auto built = startup::build_app(std::move(opts), []() {});
-        ASSERT_TRUE(built);
-        app_ = std::move(*built);
+        app_ = testing::build_app(std::move(opts));
+        ASSERT_TRUE(app_);
         frame();
         frame();
     }

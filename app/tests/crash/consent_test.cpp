@@ -8,6 +8,7 @@
 #include "app/startup.h"
 #include "crash/client.h"
 #include "crash/report.h"
+#include "support/fresh_app.h"
 
 namespace moriv::app {
 namespace {
@@ -17,12 +18,10 @@ namespace fs = std::filesystem;
 TEST(CrashConsent, FollowsTheSettingsAsTheyChange) {
     const fs::path dir = fs::temp_directory_path() / "moriv-crash-consent";
     fs::remove_all(dir);
-    startup::StartupOptions options;
-    options.data_dir = dir / "data";
-    options.settings_path = dir / "data" / "settings.json";
-    auto built = startup::build_app(std::move(options), []() {});
+    startup::StartupOptions options = testing::data_folder_options(dir);
+    std::unique_ptr<App> built = testing::build_app(std::move(options));
     ASSERT_TRUE(built);
-    App& app = **built;
+    App& app = *built;
     system_report::set_enabled(false);
     system_report::set_beta_channel(false);
     const nlohmann::json event = {{"message", "fault"}};
@@ -46,7 +45,7 @@ TEST(CrashConsent, FollowsTheSettingsAsTheyChange) {
     EXPECT_FALSE(system_report::before_send(event));
 
     startup::on_exit(app);
-    built->reset();
+    built.reset();
     fs::remove_all(dir);
 }
 

@@ -1,6 +1,6 @@
 // The settings in the real program on a virtual display: a language changed while the window
-// is open re-lays out the frame in that language and is saved, and the stored interface and
-// board themes are what the screen shows.
+// is open re-lays out the frame in that language and is saved, the stored interface and
+// board themes are what the screen shows, and the place the window was moved to is saved.
 #include "e2e/support.h"
 
 namespace {
@@ -65,7 +65,7 @@ TEST_F(SettingsE2e, ALanguageChangedWhileRunningRedrawsTheMenusAndIsSaved) {
     EXPECT_EQ(prog.wait(20s), 0) << read_text(log);
 }
 
-TEST_F(SettingsE2e, TheStoredInterfaceAndBoardThemesAreOnTheScreen) {
+TEST_F(SettingsE2e, TheStoredThemesAreOnTheScreenAndTheWindowsNewPlaceIsSavedAtExit) {
     const fs::path log = dir_ / "out.log";
     fs::create_directories(dir_ / "data");
     {
@@ -92,8 +92,23 @@ TEST_F(SettingsE2e, TheStoredInterfaceAndBoardThemesAreOnTheScreen) {
     }
     EXPECT_GT(window_fill, 1000u);
     EXPECT_GT(walnut, 10000u);
+
+    // The window moved on the desktop: its place is what the settings keep at exit (the
+    // virtual display has no window manager, so no frame lies around the window).
+    sh("xdotool windowmove " + win + " 123 77");
+    const auto moved = std::chrono::steady_clock::now() + 10s;
+    while (std::chrono::steady_clock::now() < moved &&
+           sh("xdotool getwindowgeometry " + win).find("Position: 123,77") == std::string::npos) {
+        std::this_thread::sleep_for(50ms);
+    }
     keys(win, "ctrl+q");
     EXPECT_EQ(prog.wait(20s), 0) << read_text(log);
+    const auto saved =
+        nlohmann::json::parse(read_text(dir_ / "data" / "settings.json"), nullptr, false);
+    ASSERT_TRUE(saved.is_object());
+    EXPECT_EQ(saved["ui"]["window_x"], 123);
+    EXPECT_EQ(saved["ui"]["window_y"], 77);
+    EXPECT_EQ(saved["ui"]["window_maximized"], false);
 }
 
 }  // namespace

@@ -42,6 +42,11 @@ TEST(Catalogue, PluralsNumbersAndSelects) {
                  {{"document", std::string("a.sgf")}, {"modified", std::string("yes")}}),
               "a.sgf •");
     EXPECT_EQ(render::clauses({"a", "b"}), "a; b");
+    // A number written with a fraction digit takes the plural of what is written: "1.0 points".
+    EXPECT_EQ(tr("board-access-verdict", {{"class", std::string("best")}, {"loss", 1.0}}),
+              "The best move, 1.0 points lost.");
+    EXPECT_EQ(tr("board-access-verdict", {{"class", std::string("blunder")}, {"loss", 12.3}}),
+              "A blunder, 12.3 points lost.");
 }
 
 TEST(Catalogue, AFormattingErrorKeepsTheText) {

@@ -182,6 +182,8 @@ TEST(Describe, EveryAlternativeOfEveryErrorHasEnglishWords) {
         [](const document::LoadFailure& f) { return load_failure(f, "/g/x.sgf"); }, 5);
     expect_every_alternative_described<event::SaveFailure>(save_failure, 2);
     expect_every_alternative_described<event::SettingsSaveFailure>(settings_save_failure, 2);
+    EXPECT_EQ(preview_error({}), "not a model");
+    EXPECT_EQ(preview_error({"Permission denied"}), "Could not be read: Permission denied");
 }
 
 TEST(Describe, EveryErrorIsDescribedInEveryLanguage) {
@@ -211,6 +213,8 @@ TEST(Describe, EveryErrorIsDescribedInEveryLanguage) {
             [](const document::LoadFailure& f) { return load_failure(f, "/g/x.sgf"); }, 5);
         expect_every_alternative_described<event::SaveFailure>(save_failure, 2);
         expect_every_alternative_described<event::SettingsSaveFailure>(settings_save_failure, 2);
+        expect_filled(preview_error({}));
+        expect_filled(preview_error({"Permission denied"}));
         for (std::size_t i = 0; i < std::size(OVERLAY_STEPS); ++i) {
             const std::string text = overlay_error(
                 overlay::OverlayError{OVERLAY_STEPS[i], "/t/de.ftl", "No space left", ENOSPC});

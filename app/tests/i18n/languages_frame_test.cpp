@@ -11,6 +11,7 @@
 #include "app/frame.h"
 #include "app/startup.h"
 #include "i18n/i18n.h"
+#include "support/fresh_app.h"
 #include "support/headless_imgui.h"
 #include "ui/access.h"
 
@@ -53,14 +54,11 @@ protected:
 };
 
 TEST_P(StartedInALanguage, MenusAreInThatLanguage) {
-    startup::StartupOptions opts;
+    startup::StartupOptions opts = testing::data_folder_options(dir_);
     opts.locale = GetParam().locale;
-    opts.data_dir = dir_ / "data";
-    opts.settings_path = dir_ / "data" / "settings.json";
     startup::setup_locale(opts);
-    auto built = startup::build_app(std::move(opts), []() {});
-    ASSERT_TRUE(built);
-    app_ = std::move(*built);
+    app_ = testing::build_app(std::move(opts));
+    ASSERT_TRUE(app_);
     frame();
     frame();
     std::vector<std::string> titles;
@@ -89,16 +87,14 @@ TEST(StartedWithAnOverlay, AnEditedTitleShowsFromTheFirstFrame) {
     access::set_listening(true);
     {
         testing::HeadlessImgui ui;  // outlives the App
-        startup::StartupOptions opts;
+        startup::StartupOptions opts = testing::data_folder_options(dir);
         opts.locale = "de";
-        opts.data_dir = dir / "data";
-        opts.settings_path = dir / "data" / "settings.json";
         startup::setup_locale(opts);
-        auto built = startup::build_app(std::move(opts), []() {});
+        const std::unique_ptr<App> built = testing::build_app(std::move(opts));
         ASSERT_TRUE(built);
         for (int i = 0; i < 2; ++i) {
             FrameIo io;
-            ui.frame([&]() { frame::update(**built, io); });
+            ui.frame([&]() { frame::update(*built, io); });
         }
         std::vector<std::string> titles;
         for (const access::Node& n : access::last_frame()) {

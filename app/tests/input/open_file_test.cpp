@@ -12,6 +12,7 @@
 #include "app/file_browser.h"
 #include "app/files.h"
 #include "app/startup.h"
+#include "support/fresh_app.h"
 
 namespace moriv::app::input {
 namespace {
@@ -22,19 +23,12 @@ using file_browser::BrowserKind;
 class OpenFile : public ::testing::Test {
 protected:
     void SetUp() override {
-        dir_ = fs::temp_directory_path() /
-               ("moriv-open-file-" +
-                std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
-        fs::remove_all(dir_);
+        dir_ = testing::test_folder("moriv-open-file-");
         for (const char* folder : {"home", "launched", "recent", "last", "games"})
             fs::create_directories(dir_ / folder);
         std::ofstream(dir_ / "games" / "a.sgf") << "(;GM[1]FF[4]SZ[9];B[ee])";
-        startup::StartupOptions opts;
-        opts.data_dir = dir_ / "data";
-        opts.settings_path = dir_ / "data" / "settings.json";
-        auto built = startup::build_app(std::move(opts), []() {});
-        ASSERT_TRUE(built);
-        app_ = std::move(*built);
+        app_ = testing::fresh_app(dir_);
+        ASSERT_TRUE(app_);
     }
 
     void TearDown() override {

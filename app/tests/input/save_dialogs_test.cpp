@@ -17,6 +17,7 @@
 #include "app/startup.h"
 #include "app/windows/requests.h"
 #include "input/commands.h"
+#include "support/fresh_app.h"
 #include "support/headless_imgui.h"
 #include "ui/access.h"
 
@@ -80,17 +81,10 @@ std::string read_text(const fs::path& p) {
 class SaveDialogs : public ::testing::Test {
 protected:
     void SetUp() override {
-        dir_ = fs::temp_directory_path() /
-               ("moriv-save-" +
-                std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
-        fs::remove_all(dir_);
+        dir_ = testing::test_folder("moriv-save-");
         fs::create_directories(dir_ / "out");
-        startup::StartupOptions opts;
-        opts.data_dir = dir_ / "data";
-        opts.settings_path = dir_ / "data" / "settings.json";
-        auto built = startup::build_app(std::move(opts), []() {});
-        ASSERT_TRUE(built);
-        app_ = std::move(*built);
+        app_ = testing::fresh_app(dir_);
+        ASSERT_TRUE(app_);
         access::set_listening(true);
     }
 

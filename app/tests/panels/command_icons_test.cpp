@@ -13,6 +13,7 @@
 #include "input/actions.h"
 #include "panels/menu_bar/rows.h"
 #include "support/draw_probe.h"
+#include "support/fresh_app.h"
 #include "support/headless_imgui.h"
 #include "ui/access.h"
 #include "ui/icon_points.h"
@@ -155,12 +156,8 @@ protected:
         access::set_listening(true);
         dir_ = fs::temp_directory_path() / "moriv-menu-icons";
         fs::remove_all(dir_);
-        startup::StartupOptions opts;
-        opts.data_dir = dir_ / "data";
-        opts.settings_path = dir_ / "data" / "settings.json";
-        auto built = startup::build_app(std::move(opts), []() {});
-        ASSERT_TRUE(built);
-        app_ = std::move(*built);
+        app_ = testing::fresh_app(dir_);
+        ASSERT_TRUE(app_);
         frame();
     }
 

@@ -19,6 +19,7 @@
 #include "layouts/layout_files.h"
 #include "panels/menu_bar/menu_bar.h"
 #include "panels/menu_bar/rows.h"
+#include "support/fresh_app.h"
 #include "support/headless_imgui.h"
 #include "ui/access.h"
 
@@ -49,17 +50,9 @@ class MenuFrames : public ::testing::Test {
 protected:
     void SetUp() override {
         access::set_listening(true);
-        dir_ = fs::temp_directory_path() /
-               ("moriv-menus-" +
-                std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
-        fs::remove_all(dir_);
-        fs::create_directories(dir_);
-        startup::StartupOptions opts;
-        opts.data_dir = dir_ / "data";
-        opts.settings_path = dir_ / "data" / "settings.json";
-        auto built = startup::build_app(std::move(opts), []() {});
-        ASSERT_TRUE(built);
-        app_ = std::move(*built);
+        dir_ = testing::test_folder("moriv-menus-");
+        app_ = testing::fresh_app(dir_);
+        ASSERT_TRUE(app_);
         frame();
     }
 

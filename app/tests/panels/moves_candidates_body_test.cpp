@@ -7,6 +7,7 @@
 #include "moriv/review/review.h"
 
 #include "app/app.h"
+#include "app/settings_sync.h"
 #include "panels/candidates/body.h"
 #include "panels/moves/body.h"
 #include "record_fixture.h"
@@ -88,6 +89,39 @@ TEST_F(MovesAndCandidatesBodies, AClickOnAMovesRowGoesToItsNode) {
     EXPECT_EQ(app_.doc.current, line.nodes[7]);
     // The rows were built once and are shared while neither the line nor the document changes.
     EXPECT_EQ(app_.records.moves_rows.builds(), 1u);
+}
+
+TEST_F(MovesAndCandidatesBodies, NewClassesFromTheSettingsReachTheRowsAndTheSummaryIsBuiltAgain) {
+    testing::Line line(2);
+    line.analyses[line.nodes[0]] = testing::analysis(0.0);
+    line.analyses[line.nodes[1]] = testing::analysis(-4.0);
+    line.analyses[line.nodes[2]] = testing::analysis(-4.0);
+    open(line);
+    app_.doc.current = line.nodes[2];
+    auto body = [&] {
+        moves::body(app_, ImVec2(0, 0), ImVec2(420, 320), {}, 15);
+    };
+    const auto class_of_first_move = [&] {
+        const review::Review& rv = app_.doc.review();
+        const auto rows = app_.records.moves_rows.rows(
+            app_.doc.game(), rv.analyses, rv.config.classes, line.nodes[2],
+            app_.records.descriptions, rows_revision(app_.doc), document_revision(app_.doc));
+        return rows->front().class_index;
+    };
+    frame(body);
+    const auto before = class_of_first_move();
+    ASSERT_TRUE(before);
+    app_.record_panels.summary_report.emplace();
+
+    // Only the classes change (no new analysis, no edit): the rows follow them all the same.
+    app_.shell.settings.analysis.thresholds = {2, 0};
+    settings_sync::sync_review_config(app_);
+    EXPECT_FALSE(app_.record_panels.summary_report);
+    EXPECT_TRUE(app_.areas.bodies.views_stale);
+    frame(body);
+    EXPECT_EQ(app_.records.moves_rows.builds(), 2u);
+    EXPECT_EQ(class_of_first_move(), std::optional<std::uint64_t>(0));
+    EXPECT_NE(class_of_first_move(), before);
 }
 
 TEST_F(MovesAndCandidatesBodies,

@@ -16,6 +16,7 @@
 #include "input/commands.h"
 #include "panels/node_props/panel.h"
 #include "support/draw_probe.h"
+#include "support/fresh_app.h"
 #include "support/headless_imgui.h"
 #include "ui/access.h"
 
@@ -142,20 +143,13 @@ std::string read_text(const fs::path& p) {
 class PropertiesArea : public ::testing::Test {
 protected:
     void SetUp() override {
-        dir_ = fs::temp_directory_path() /
-               ("moriv-props-" +
-                std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
-        fs::remove_all(dir_);
-        fs::create_directories(dir_);
+        dir_ = testing::test_folder("moriv-props-");
         record_ = dir_ / "g.sgf";
         std::ofstream(record_) << "(;GM[1]FF[4]SZ[9]AB[aa][bb];B[cc];W[dd])";
-        startup::StartupOptions opts;
+        startup::StartupOptions opts = testing::data_folder_options(dir_);
         opts.file = record_;
-        opts.data_dir = dir_ / "data";
-        opts.settings_path = dir_ / "data" / "settings.json";
-        auto app = startup::build_app(std::move(opts), []() {});
-        ASSERT_TRUE(app);
-        app_ = std::move(*app);
+        app_ = testing::build_app(std::move(opts));
+        ASSERT_TRUE(app_);
         ASSERT_TRUE(frames_until([&]() { return app_->doc.document.path.has_value(); }));
         app_->doc.current = app_->doc.game().root();
         // A value that does not read as its type (the reader would have repaired it).

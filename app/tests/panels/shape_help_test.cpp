@@ -50,7 +50,7 @@ TEST(ShapeHelp, PointNamesAreTitledByTheirLinesAndOtherNamesByThemselves) {
         EXPECT_EQ(t.help.has_value(), c.help);
     }
     EXPECT_EQ(*texts("10-3 Point").help,
-              "A stone on the 10 line from the nearer edge and the 3 line from the other.");
+              "A stone on line 10 from the nearer edge and line 3 from the other.");
 }
 
 // Every name the board gives a move has its own title and a few words of help; the point

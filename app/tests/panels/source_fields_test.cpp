@@ -11,6 +11,7 @@
 #include "app/frame.h"
 #include "app/startup.h"
 #include "panels/node_props/panel.h"
+#include "support/fresh_app.h"
 #include "support/headless_imgui.h"
 #include "ui/access.h"
 
@@ -26,13 +27,10 @@ TEST(SourceFields, AGibRecordShowsItsFieldsWithTheirLines) {
     fs::create_directories(dir);
     const fs::path record = dir / "g.gib";
     std::ofstream(record) << "\\[GAMEBLACKNAME=Alpha\\]\n\\[GAMEWHITENAME=Beta\\]\n";
-    startup::StartupOptions opts;
+    startup::StartupOptions opts = testing::data_folder_options(dir);
     opts.file = record;
-    opts.data_dir = dir / "data";
-    opts.settings_path = dir / "data" / "settings.json";
-    auto built = startup::build_app(std::move(opts), []() {});
-    ASSERT_TRUE(built);
-    std::unique_ptr<App> app = std::move(*built);
+    std::unique_ptr<App> app = testing::build_app(std::move(opts));
+    ASSERT_TRUE(app);
     testing::HeadlessImgui ui;
     for (int i = 0; i < 400 && !app->doc.document.format; ++i) {
         FrameIo io;

@@ -14,6 +14,7 @@
 #include "app/file_browser.h"
 #include "app/frame.h"
 #include "app/startup.h"
+#include "support/fresh_app.h"
 #include "support/headless_imgui.h"
 #include "ui/access.h"
 #include "windows/file_browser/window.h"
@@ -28,23 +29,17 @@ using namespace std::chrono_literals;
 class BrowserWindow : public ::testing::Test {
 protected:
     void SetUp() override {
-        dir_ = fs::temp_directory_path() /
-               ("moriv-browser-window-" +
-                std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
-        fs::remove_all(dir_);
+        dir_ = testing::test_folder("moriv-browser-window-");
         fs::create_directories(dir_ / "games" / "older");
         for (const char* name :
              {"sabaki/sgf-pro_game.sgf", "sabaki/ngf-even.ngf", "katago/sampletest9x9.sgf"})
             fs::copy_file(fixtures::corpus_dir() / name,
                           dir_ / "games" / fs::path(name).filename());
         fs::copy_file(fixtures::corpus_dir() / "sabaki/sgf-beginner_game.sgf", dir_ / "start.sgf");
-        startup::StartupOptions opts;
+        startup::StartupOptions opts = testing::data_folder_options(dir_);
         opts.file = dir_ / "start.sgf";
-        opts.data_dir = dir_ / "data";
-        opts.settings_path = dir_ / "data" / "settings.json";
-        auto built = startup::build_app(std::move(opts), []() {});
-        ASSERT_TRUE(built);
-        app_ = std::move(*built);
+        app_ = testing::build_app(std::move(opts));
+        ASSERT_TRUE(app_);
         access::set_listening(true);
     }
 

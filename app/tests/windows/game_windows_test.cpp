@@ -22,6 +22,7 @@
 #include "app/frame.h"
 #include "app/startup.h"
 #include "panels/widgets/date_picker.h"
+#include "support/fresh_app.h"
 #include "support/headless_imgui.h"
 #include "ui/access.h"
 
@@ -68,20 +69,17 @@ protected:
     }
 
     virtual std::unique_ptr<App> make_app(std::optional<fs::path> file = std::nullopt) {
-        startup::StartupOptions opts;
+        startup::StartupOptions opts = testing::data_folder_options(dir_);
         opts.settings = settings_;
         opts.file = std::move(file);
-        opts.data_dir = dir_ / "data";
-        opts.settings_path = dir_ / "data" / "settings.json";
-        auto app = startup::build_app(std::move(opts), []() {});
-        EXPECT_TRUE(app);
-        return std::move(*app);
+        return testing::build_app(std::move(opts));
     }
 
     void frames(App& app, int n = 1) {
         for (int i = 0; i < n; ++i) {
             FrameIo io;
-            io.window_size = ImVec2(1280, 820);
+            io.main_window.inner_width = 1280;
+            io.main_window.inner_height = 820;
             ui_.frame([&]() { frame::update(app, io); });
         }
     }

@@ -15,6 +15,7 @@
 #include "app/frame.h"
 #include "app/startup.h"
 #include "input/commands.h"
+#include "support/fresh_app.h"
 #include "support/headless_imgui.h"
 #include "ui/access.h"
 #include "windows/settings/keys_tab.h"
@@ -41,11 +42,7 @@ std::string read_text(const fs::path& p) {
 class SettingsWindowFrames : public ::testing::Test {
 protected:
     void SetUp() override {
-        dir_ = fs::temp_directory_path() /
-               ("moriv-settings-window-" +
-                std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
-        fs::remove_all(dir_);
-        fs::create_directories(dir_);
+        dir_ = testing::test_folder("moriv-settings-window-");
         access::set_listening(true);
         startup::StartupOptions opts;
         const fs::path record = dir_ / "g.sgf";
@@ -53,9 +50,8 @@ protected:
         opts.file = record;
         opts.data_dir = dir_ / "data";
         opts.settings_path = dir_ / "data" / "settings.json";
-        auto built = startup::build_app(std::move(opts), []() {});
-        ASSERT_TRUE(built);
-        app_ = std::move(*built);
+        app_ = testing::build_app(std::move(opts));
+        ASSERT_TRUE(app_);
         for (int i = 0; i < 400 && !app_->doc.document.path; ++i) {
             frame();
             std::this_thread::sleep_for(5ms);

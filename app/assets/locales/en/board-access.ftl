@@ -23,7 +23,10 @@ board-access-verdict = { $class ->
     [good] A good move
     [best] The best move
    *[other] { $name }, class { $n }
-}, { $loss } points.
+}, { NUMBER($loss, minimumFractionDigits: 1, maximumFractionDigits: 1) ->
+    [one] { NUMBER($loss, minimumFractionDigits: 1, maximumFractionDigits: 1) } point lost
+   *[other] { NUMBER($loss, minimumFractionDigits: 1, maximumFractionDigits: 1) } points lost
+}.
 board-access-branches = { $count } variations follow.
 board-access-point = { $point }, { $stone ->
     [black] black stone

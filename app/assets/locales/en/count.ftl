@@ -27,4 +27,4 @@ board-count-guessed = { $groups ->
     [one] The engine marked one group dead
    *[other] The engine marked { $groups } groups dead
 }
-board-influence-better = Better for { $vertex }
+board-influence-better = Better with { $vertex }

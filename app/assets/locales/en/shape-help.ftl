@@ -1,7 +1,7 @@
 ## The popup a click on a shape's name opens.
 
 shape-point = { $near }-{ $far } Point
-    .help = A stone on the { $near } line from the nearer edge and the { $far } line from the other.
+    .help = A stone on line { $near } from the nearer edge and line { $far } from the other.
 
 # Each shape name of the board's shape catalogue, titled and explained. The identifier is the
 # English name in lower case with its other characters turned into dashes.

@@ -5,6 +5,7 @@
 #include "moriv/game/node_properties.h"
 
 #include "app/app.h"
+#include "app/interface_style.h"
 #include "panels/players/panel.h"
 #include "windows/game_info/window.h"
 #include "windows/game_windows.h"
@@ -40,8 +41,10 @@ void players(App& app,
              ImGuiID,
              const areas::Area&,
              area_bodies::AreaChanges&) {
-    panels::players::show(region.min, region.max,
-                          panels::players::players_input(app.doc.game(), app.doc.current));
+    panels::players::PlayersInput input =
+        panels::players::players_input(app.doc.game(), app.doc.current);
+    input.accent = settings_sync::chrome_in_force().accent;
+    panels::players::show(region.min, region.max, input);
 }
 
 }  // namespace moriv::app::editor_bodies

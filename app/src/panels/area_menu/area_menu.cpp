@@ -8,6 +8,7 @@
 #include "moriv/review/review.h"
 
 #include "app/app.h"
+#include "app/interface_style.h"
 #include "areas.h"
 #include "i18n/choices.h"
 #include "i18n/i18n.h"
@@ -435,7 +436,7 @@ void context_menu(App& app,
         ImGui::PopID();
         return;
     }
-    mb::push_menu_look(mb::DEFAULT_ACCENT);
+    mb::push_menu_look(ui::to_draw(settings_sync::chrome_in_force().accent));
     const access::Scope scope(access::listening()
                                   ? access::add(access::Role::Menu, areas::area_label(area.editor))
                                   : access::NodeId{0});

@@ -6,6 +6,7 @@
 #include "moriv/game/node_properties.h"
 
 #include "app/app.h"
+#include "app/interface_style.h"
 #include "board/tool_sync.h"
 #include "i18n/choices.h"
 #include "i18n/i18n.h"
@@ -188,7 +189,8 @@ void buttons(const CountContent& content,
         const float x = lo.x + style.FramePadding.x;
         const float y = lo.y + (h - 12) / 2;
         const ImVec2 tick[3] = {{x + 1, y + 6}, {x + 5, y + 10}, {x + 11, y + 2}};
-        ImGui::GetWindowDrawList()->AddPolyline(tick, 3, ui::to_draw(ui::ACCENT_FALLBACK), 0, 2.0F);
+        ImGui::GetWindowDrawList()->AddPolyline(
+            tick, 3, ui::to_draw(settings_sync::chrome_in_force().accent), 0, 2.0F);
         if (access::listening()) {
             const access::NodeId n = access::add(access::Role::Button, text, "set",
                                                  access::Bounds{lo.x, lo.y, width, h});

@@ -5,6 +5,7 @@
 #include <limits>
 
 #include "app/app.h"
+#include "app/interface_style.h"
 #include "i18n/i18n.h"
 #include "i18n/units.h"
 #include "ui/access.h"
@@ -199,7 +200,7 @@ void body(App& app, ImVec2 min, ImVec2 /*max*/) {
     const engine_status_ui::StatsView view = engine_status_ui::stats_view(app);
     ImGui::SetCursorScreenPos(ImVec2(min.x + 8, min.y + 8));
     draw_rows("engine_stats", area_rows(app.status_panels.engine.stats.history, view),
-              ui::ACCENT_FALLBACK);
+              settings_sync::chrome_in_force().accent);
 }
 
 }  // namespace moriv::app::panels::engine_stats

@@ -1,5 +1,6 @@
 #include "panels/engine_status/summary.h"
 
+#include "app/interface_style.h"
 #include "panels/engine_stats/rows.h"
 
 namespace moriv::app::panels::engine_status {
@@ -9,7 +10,7 @@ void summary_rows(const engine_status_ui::StatsView& view,
                   std::size_t positions_analyzed) {
     engine_stats::draw_rows("engine_status_summary",
                             engine_stats::summary_rows(history, view, positions_analyzed),
-                            ui::ACCENT_FALLBACK);
+                            settings_sync::chrome_in_force().accent);
 }
 
 }  // namespace moriv::app::panels::engine_status

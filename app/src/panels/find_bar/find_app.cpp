@@ -2,6 +2,7 @@
 
 #include "app/app.h"
 #include "app/engine.h"
+#include "app/interface_style.h"
 #include "panels/find_bar/find_bar.h"
 #include "panels/tree/body.h"
 
@@ -11,6 +12,12 @@ namespace {
 void go_to(App& app, game::NodeKey node) {
     app.record_panels.reveal = node;
     engine::go_to_node(app, node);
+}
+
+// The bar in the theme's overlay and accent colours.
+find_bar::FindBarStyle bar_style() {
+    const settings_sync::ThemeChrome chrome = settings_sync::chrome_in_force();
+    return find_bar::FindBarStyle{chrome.raised, chrome.accent};
 }
 
 }  // namespace
@@ -59,7 +66,7 @@ void frame_step(App& app, ImVec2 reference) {
     if (!s.open)
         return;
     refresh(app);
-    const find_bar::FindBarResponse r = find_bar::show(reference, s, find_bar::FindBarStyle{});
+    const find_bar::FindBarResponse r = find_bar::show(reference, s, bar_style());
     if (r.go_to)
         go_to(app, *r.go_to);
     if (r.close)

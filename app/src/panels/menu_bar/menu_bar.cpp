@@ -4,6 +4,7 @@
 #include <unicode/locid.h>
 #include <unicode/unistr.h>
 
+#include "app/interface_style.h"
 #include "i18n/i18n.h"
 #include "panels/menu_bar/rows.h"
 #include "ui/access.h"
@@ -135,7 +136,7 @@ BarReport show(MenuBarState& state,
             const auto& m = input::menus::menu(*requests.open);
             ImGui::OpenPopup(toolkit_label(m, {}).c_str());
         }
-        push_menu_look(DEFAULT_ACCENT);
+        push_menu_look(ui::to_draw(settings_sync::chrome_in_force().accent));
         for (const input::menus::MenuSpec& m : input::menus::MENUS) {
             const std::string title = menu_title_text(m.title);
             const ImVec2 at = ImGui::GetCursorScreenPos();

@@ -8,6 +8,7 @@
 
 #include <imgui_internal.h>
 
+#include "app/interface_style.h"
 #include "i18n/i18n.h"
 #include "ui/access.h"
 #include "ui/icons.h"
@@ -31,7 +32,7 @@ ImU32 faded(ImU32 c, float opacity) {
 }
 
 ImU32 accent_colour() {
-    return DEFAULT_ACCENT;
+    return ui::to_draw(settings_sync::chrome_in_force().accent);
 }
 
 float disabled_opacity() {

@@ -17,8 +17,6 @@
 
 namespace moriv::app::panels::menu_bar {
 
-// The menu look's accent when the theme stores none.
-inline constexpr ImU32 DEFAULT_ACCENT = IM_COL32(71, 114, 179, 255);
 inline constexpr float TOP_MENU_MIN_WIDTH = 230;
 inline constexpr float SPECIAL_MENU_MIN_WIDTH = 170;
 inline constexpr float SLOT_SIZE = 14;

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <utility>
 
+#include "app/interface_style.h"
 #include "i18n/i18n.h"
 #include "ui/access.h"
 #include "ui/icons.h"
@@ -258,8 +259,9 @@ void filter_button(const MoveControlsState& state, review::FindingsFilter& filte
     if (clicked)
         ImGui::OpenPopup("findings_filter");
     ImGui::SetNextWindowSizeConstraints({170.0F, 0.0F}, {1e9F, 1e9F});
-    ImGui::PushStyleColor(ImGuiCol_Header, ui::to_draw(ui::ACCENT_FALLBACK));
-    ImGui::PushStyleColor(ImGuiCol_HeaderHovered, ui::to_draw(ui::ACCENT_FALLBACK));
+    const ImU32 accent = ui::to_draw(settings_sync::chrome_in_force().accent);
+    ImGui::PushStyleColor(ImGuiCol_Header, accent);
+    ImGui::PushStyleColor(ImGuiCol_HeaderHovered, accent);
     if (ImGui::BeginPopup("findings_filter")) {
         if (findings_menu(filter, classes))
             ImGui::CloseCurrentPopup();

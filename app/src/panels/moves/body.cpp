@@ -6,6 +6,7 @@
 #include "moriv/review/review.h"
 
 #include "app/app.h"
+#include "app/interface_style.h"
 #include "app/navigation.h"
 #include "i18n/i18n.h"
 
@@ -133,6 +134,7 @@ MovesResponse body(
     view.current_node = doc.current;
     view.options = options;
     view.show_shape_names = app.shell.settings.display.shape_names;
+    view.accent = settings_sync::chrome_in_force().accent;
     view.matches = findings;
     view.next_match = coming_finding(game, *rows, doc.current, findings);
     // TODO: the settings' board style in place of its defaults.

@@ -81,12 +81,13 @@ std::shared_ptr<const std::vector<MoveRow>> RowsCache::rows(const game::Game& ga
                                                             DescriptionCache& descriptions,
                                                             std::uint64_t revision,
                                                             std::uint64_t description_revision) {
-    if (rows_ && line_end_ == line_end && revision_ == revision)
+    if (rows_ && line_end_ == line_end && revision_ == revision && classes_ == classes)
         return rows_;
     rows_ = std::make_shared<const std::vector<MoveRow>>(
         build_rows(game, analyses, classes, line_end, descriptions, description_revision));
     line_end_ = line_end;
     revision_ = revision;
+    classes_ = classes;
     ++builds_;
     return rows_;
 }
@@ -100,11 +101,14 @@ const std::set<game::NodeKey>* FindingsCache::nodes(const game::Game& game,
                                                     std::uint64_t revision) {
     if (!review::filter_narrows(filter))
         return nullptr;
-    if (filter_ != filter || line_end_ != line_end || revision_ != revision) {
+    if (filter_ != filter || line_end_ != line_end || revision_ != revision ||
+        classes_ != classes || settings_ != settings) {
         nodes_ = review::filter_nodes(game, analyses, line_end, classes, settings, filter);
         filter_ = filter;
         line_end_ = line_end;
         revision_ = revision;
+        classes_ = classes;
+        settings_ = settings;
         ++builds_;
     }
     return nodes_ ? &*nodes_ : nullptr;

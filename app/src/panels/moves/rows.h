@@ -30,8 +30,8 @@ std::vector<MoveRow> build_rows(const game::Game& game,
                                 DescriptionCache& descriptions,
                                 std::uint64_t revision);
 
-// The shared rows and what they were built for (the line's end and a revision that moves with
-// the document and its analyses); replaced, never edited.
+// The shared rows and what they were built for (the line's end, a revision that moves with
+// the document and its analyses, and the classes); replaced, never edited.
 class RowsCache {
 public:
     std::shared_ptr<const std::vector<MoveRow>> rows(const game::Game& game,
@@ -48,11 +48,13 @@ private:
     std::shared_ptr<const std::vector<MoveRow>> rows_;
     game::NodeKey line_end_;
     std::uint64_t revision_ = 0;
+    review::MistakeClasses classes_;
     std::size_t builds_ = 0;
 };
 
 // The moves a findings filter marks on the line, shared like the rows and rebuilt when the
-// line's end, the revision or the filter changes; none while the filter does not narrow.
+// line's end, the revision, the filter, the classes or the findings settings change; none
+// while the filter does not narrow.
 class FindingsCache {
 public:
     const std::set<game::NodeKey>* nodes(const game::Game& game,
@@ -70,6 +72,8 @@ private:
     std::optional<review::FindingsFilter> filter_;
     game::NodeKey line_end_;
     std::uint64_t revision_ = 0;
+    review::MistakeClasses classes_;
+    review::FindingSettings settings_;
     std::size_t builds_ = 0;
 };
 

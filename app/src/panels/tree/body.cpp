@@ -7,6 +7,7 @@
 #include "app/app.h"
 #include "app/area_bodies.h"
 #include "app/engine.h"
+#include "app/interface_style.h"
 #include "app/navigation.h"
 #include "app/requests.h"
 #include "board/edits.h"
@@ -90,7 +91,7 @@ TreeResponse body(App& app,
                           .orientation = orientation,
                           .options = options,
                           .recentre = recentre,
-                          .accent = ui::ACCENT_FALLBACK};
+                          .accent = settings_sync::chrome_in_force().accent};
     state.reveal.reset();
     ImGui::SetCursorScreenPos(min);
     const TreeResponse response =

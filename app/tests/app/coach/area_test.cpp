@@ -22,6 +22,7 @@
 #include "app_event.h"
 #include "areas.h"
 #include "support/coach_server.h"
+#include "support/fresh_app.h"
 #include "support/headless_imgui.h"
 #include "ui/access.h"
 
@@ -36,17 +37,10 @@ class CoachArea : public ::testing::Test {
 protected:
     void SetUp() override {
         access::set_listening(true);
-        dir_ = fs::temp_directory_path() /
-               ("moriv-coach-" +
-                std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
-        fs::remove_all(dir_);
+        dir_ = testing::test_folder("moriv-coach-");
         fs::create_directories(dir_ / "data");
-        startup::StartupOptions opts;
-        opts.data_dir = dir_ / "data";
-        opts.settings_path = dir_ / "data" / "settings.json";
-        auto built = startup::build_app(std::move(opts), []() {});
-        ASSERT_TRUE(built);
-        app = std::move(*built);
+        app = testing::fresh_app(dir_);
+        ASSERT_TRUE(app);
         play_two_moves();
     }
 

@@ -133,9 +133,9 @@ TEST(EngineIndicator, ASetupJobShowsItsProgressWhateverTheEngineDoes) {
 
     const Case cases[] = {
         {"model, 3 of 4 bytes", ph::Downloading{true, 4, 3, 10, AssetKind::Model},
-         "Downloading model 75%", Progress::Fraction, 0.75F},
+         "Downloading model (75%)", Progress::Fraction, 0.75F},
         {"engine past its total", ph::Downloading{true, 100, 250, 10, AssetKind::Engine},
-         "Downloading engine 100%", Progress::Fraction, 1.0F},
+         "Downloading engine (100%)", Progress::Fraction, 1.0F},
         {"size unknown", ph::Downloading{false, 4, 3, 10, AssetKind::Engine}, "Downloading engine",
          Progress::Spinner, 0},
         {"a total of 0", ph::Downloading{true, 0, 3, 10, AssetKind::Model}, "Downloading model",

@@ -1,0 +1,49 @@
+#pragma once
+// A fresh App in a temporary data folder, as most whole-App tests start one: a folder of the
+// running test's own, start-up options whose data folder and settings file lie inside it, and
+// the App built from them with no window to wake.
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include <gtest/gtest.h>
+
+#include "app/app.h"
+#include "app/startup.h"
+
+namespace moriv::app::testing {
+
+// "<prefix><the running test's name>" under the temporary folder, emptied of what an earlier
+// run left and made again.
+inline std::filesystem::path test_folder(std::string_view prefix) {
+    const std::filesystem::path dir =
+        std::filesystem::temp_directory_path() /
+        (std::string(prefix) +
+         std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+    std::filesystem::remove_all(dir);
+    std::filesystem::create_directories(dir);
+    return dir;
+}
+
+// Start-up options with the data folder `dir`/data and the settings file data/settings.json.
+inline startup::StartupOptions data_folder_options(const std::filesystem::path& dir) {
+    startup::StartupOptions opts;
+    opts.data_dir = dir / "data";
+    opts.settings_path = dir / "data" / "settings.json";
+    return opts;
+}
+
+// The App of these options; a failure to build it fails the test and gives null.
+inline std::unique_ptr<App> build_app(startup::StartupOptions opts) {
+    auto built = startup::build_app(std::move(opts), []() {});
+    EXPECT_TRUE(built) << (built ? std::string() : built.error());
+    return built ? std::move(*built) : nullptr;
+}
+
+// A fresh App whose data folder is `dir`/data.
+inline std::unique_ptr<App> fresh_app(const std::filesystem::path& dir) {
+    return build_app(data_folder_options(dir));
+}
+
+}  // namespace moriv::app::testing
