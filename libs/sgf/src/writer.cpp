@@ -211,10 +211,77 @@ void write_properties(Sink& sink, const PropertyList& properties) {
     }
 }
 
+}  // namespace
+
+// The bytes of an identifier or a value held inside its object, for the writer's fast path.
+struct detail::InlineBytes {
+    // The identifier's text word (its bytes from the second on) and size, or false when the
+    // text is not inline.
+    static bool identifier(const Identifier& id, std::uint64_t& text, std::size_t& size) noexcept {
+        std::uint64_t word = 0;
+        std::memcpy(&word, id.bytes_, 8);
+        if ((word & 1u) == 0) {
+            return false;
+        }
+        size = (word & 0xFFu) >> 1;
+        text = word >> 8;
+        return true;
+    }
+
+    // The 16 bytes of a list that holds one inline value, whose size is byte 14, or
+    // nullptr.
+    static const unsigned char* one_value(const ValueList& values) noexcept {
+        return values.tag() == ValueList::TAG_INLINE ? values.raw_ : nullptr;
+    }
+};
+
+namespace {
+
+// Writes ";", the identifier and its one value with the line feed, when the identifier and
+// the value are held inline and the value needs no escape and is ASCII: a few wide stores in
+// place of a byte loop. False, with nothing written, otherwise.
+[[gnu::always_inline]] inline bool write_inline_move(Sink& sink, const Property& p) {
+#if defined(MORIV_SGF_SSE2)
+    std::uint64_t id = 0;
+    std::size_t id_size = 0;
+    const unsigned char* raw = detail::InlineBytes::one_value(p.values);
+    if (raw == nullptr || !detail::InlineBytes::identifier(p.identifier, id, id_size)) {
+        return false;
+    }
+    const std::size_t n = raw[14];
+    const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(raw));
+    const __m128i special =
+        _mm_or_si128(_mm_cmpeq_epi8(v, _mm_set1_epi8(']')), _mm_cmpeq_epi8(v, _mm_set1_epi8('\\')));
+    const auto marks = static_cast<unsigned>(_mm_movemask_epi8(_mm_or_si128(special, v)));
+    if ((marks & ((1u << n) - 1u)) != 0) {
+        return false;
+    }
+    // ";" + 7 identifier bytes + "[" + 16 value bytes + "]\n" at most.
+    char* out = sink.room(1 + 8 + 1 + 16 + 2);
+    out[0] = ';';
+    std::memcpy(out + 1, &id, 8);
+    std::size_t w = 1 + id_size;
+    out[w++] = '[';
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(out + w), v);
+    w += n;
+    out[w++] = ']';
+    out[w++] = '\n';
+    sink.advance(w);
+    return true;
+#else
+    (void)sink;
+    (void)p;
+    return false;
+#endif
+}
+
 // Writes a node and the line feed after it. The usual node, one property with one short
 // value (a move), is written through one reservation, its value's escapes through the table.
 void write_node_line(Sink& sink, const PropertyList& properties) {
     if (properties.size() == 1) [[likely]] {
+        if (write_inline_move(sink, properties[0])) [[likely]] {
+            return;
+        }
         const Property& p = properties[0];
         if (p.values.size() == 1) {
             const std::string_view id = p.identifier.view();
@@ -301,7 +368,11 @@ void write_tree_to(Sink& sink, const SgfNode& root, std::vector<Item>& work) {
         const SgfNode* at = item.node;
         while (at->children.size() == 1) {
             at = &at->children[0];
-            write_node_line(sink, at->properties);
+            const PropertyList& properties = at->properties;
+            if (properties.size() == 1 && write_inline_move(sink, properties[0])) [[likely]] {
+                continue;
+            }
+            write_node_line(sink, properties);
         }
         push_children(*at);
     }
