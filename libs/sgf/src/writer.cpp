@@ -211,56 +211,41 @@ void write_properties(Sink& sink, const PropertyList& properties) {
     }
 }
 
-}  // namespace
-
-// The bytes of an identifier or a value held inside its object, for the writer's fast path.
-struct detail::InlineBytes {
-    // The identifier's text word (its bytes from the second on) and size, or false when the
-    // text is not inline.
-    static bool identifier(const Identifier& id, std::uint64_t& text, std::size_t& size) noexcept {
-        std::uint64_t word = 0;
-        std::memcpy(&word, id.bytes_, 8);
-        if ((word & 1u) == 0) {
-            return false;
-        }
-        size = (word & 0xFFu) >> 1;
-        text = word >> 8;
-        return true;
-    }
-
-    // The 16 bytes of a list that holds one inline value, whose size is byte 14, or
-    // nullptr.
-    static const unsigned char* one_value(const ValueList& values) noexcept {
-        return values.tag() == ValueList::TAG_INLINE ? values.raw_ : nullptr;
-    }
-};
-
-namespace {
-
-// Writes ";", the identifier and its one value with the line feed, when the identifier and
-// the value are held inline and the value needs no escape and is ASCII: a few wide stores in
-// place of a byte loop. False, with nothing written, otherwise.
+// Writes ";", the identifier and its one value with the line feed, when both are held inside
+// their objects (their texts begin in them: one value of up to 14 bytes at the list's first
+// byte, an identifier of up to 7 at its second) and the value needs no escape and is ASCII:
+// a few wide stores of the objects' bytes in place of a byte loop. False, with nothing
+// written, otherwise.
 [[gnu::always_inline]] inline bool write_inline_move(Sink& sink, const Property& p) {
 #if defined(MORIV_SGF_SSE2)
-    std::uint64_t id = 0;
-    std::size_t id_size = 0;
-    const unsigned char* raw = detail::InlineBytes::one_value(p.values);
-    if (raw == nullptr || !detail::InlineBytes::identifier(p.identifier, id, id_size)) {
+    static_assert(sizeof(ValueList) == 16 && sizeof(Identifier) == 8);
+    if (p.values.size() != 1) {
         return false;
     }
-    const std::size_t n = raw[14];
-    const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(raw));
+    const std::string_view value = p.values[0];
+    const std::string_view id = p.identifier.view();
+    const auto* list = reinterpret_cast<const unsigned char*>(&p.values);
+    const auto* name = reinterpret_cast<const unsigned char*>(&p.identifier);
+    if (reinterpret_cast<const unsigned char*>(value.data()) != list ||
+        reinterpret_cast<const unsigned char*>(id.data()) != name + 1) {
+        return false;
+    }
+    const std::size_t n = value.size();
+    const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(list));
     const __m128i special =
         _mm_or_si128(_mm_cmpeq_epi8(v, _mm_set1_epi8(']')), _mm_cmpeq_epi8(v, _mm_set1_epi8('\\')));
     const auto marks = static_cast<unsigned>(_mm_movemask_epi8(_mm_or_si128(special, v)));
     if ((marks & ((1u << n) - 1u)) != 0) {
         return false;
     }
-    // ";" + 7 identifier bytes + "[" + 16 value bytes + "]\n" at most.
+    std::uint64_t word = 0;
+    std::memcpy(&word, name, 8);
+    const std::uint64_t text = word >> 8;
+    // ";" + 8 identifier bytes + "[" + 16 value bytes + "]\n" at most.
     char* out = sink.room(1 + 8 + 1 + 16 + 2);
     out[0] = ';';
-    std::memcpy(out + 1, &id, 8);
-    std::size_t w = 1 + id_size;
+    std::memcpy(out + 1, &text, 8);
+    std::size_t w = 1 + id.size();
     out[w++] = '[';
     _mm_storeu_si128(reinterpret_cast<__m128i*>(out + w), v);
     w += n;

@@ -66,8 +66,6 @@ struct ValueBlock {
         return reinterpret_cast<const char*>(ends() + count_capacity);
     }
 };
-
-struct InlineBytes;  // the writer's view of inline identifiers and values (src/writer.cpp)
 }  // namespace detail
 
 // A property identifier: immutable text compared byte for byte, case-sensitively.
@@ -179,8 +177,6 @@ private:
 
     void make_long(std::string_view text);
     void release() noexcept;
-
-    friend struct detail::InlineBytes;
 
     alignas(8) unsigned char bytes_[8];
 };
@@ -414,8 +410,6 @@ private:
     void push_back_slow(std::string_view value);
     void release() noexcept;
     void to_heap(std::size_t count, std::size_t bytes);
-
-    friend struct detail::InlineBytes;
 
     alignas(8) unsigned char raw_[16];
 };
