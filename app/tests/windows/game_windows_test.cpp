@@ -10,6 +10,7 @@
 #include <sstream>
 #include <thread>
 
+#include <GLFW/glfw3.h>
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 #include <unistd.h>
@@ -21,6 +22,7 @@
 #include "app/files.h"
 #include "app/frame.h"
 #include "app/startup.h"
+#include "app/windows/frame.h"
 #include "panels/widgets/date_picker.h"
 #include "support/fresh_app.h"
 #include "support/headless_imgui.h"
@@ -301,6 +303,42 @@ TEST_F(GameWindowsApp, AnEditNotYetAppliedIsSaved) {
     ASSERT_TRUE(frames_until(*app, [&] { return app->doc.document.saved_state.request == 1; }));
     EXPECT_NE(read_text(out).find("EV[Cup]"), std::string::npos);
     EXPECT_EQ(game::game_info(app->doc.game()).event, "Cup");
+}
+
+TEST_F(GameWindowsApp, CtrlSWithAFieldOfTheOpenWindowFocusedSavesItsEditToo) {
+    // The record has a file, so Ctrl+S writes it without asking for a name.
+    const fs::path record = dir_ / "named.sgf";
+    std::ofstream(record) << "(;GM[1]FF[4]SZ[19];B[pd])";
+    auto app = make_app(record);
+    ASSERT_TRUE(frames_until(*app, [&] { return app->doc.document.path.has_value(); }));
+    windows::game_windows::open_game_info(*app);
+    frames(*app, 3);
+    // A chord as the window layer gives it: in the frame's presses and down in the toolkit.
+    const auto chord = [&](int key, bool ctrl) {
+        ImGui::GetIO().KeyCtrl = ctrl;
+        ui_.press(key);
+        FrameIo io;
+        io.window_size = ImVec2(1280, 820);
+        io.key_presses = {KeyPress{key, ctrl, false, false, false}};
+        ui_.frame([&]() { frame::update(*app, io); });
+        ImGui::GetIO().KeyCtrl = false;
+        frames(*app);
+    };
+    // As a person does it: click the field, select what it holds, type, Tab to the next.
+    ASSERT_TRUE(click(*app, GAME_INFO, access::Role::TextInput, "Event"));
+    chord(GLFW_KEY_A, true);
+    ui_.type("Cup");
+    frames(*app);
+    chord(GLFW_KEY_TAB, false);
+    ASSERT_TRUE(ImGui::GetIO().WantTextInput);  // the next field has the keyboard
+    ASSERT_TRUE(windows::frame::keyboard_window_drawn().has_value());
+
+    chord(GLFW_KEY_S, true);
+
+    ASSERT_TRUE(frames_until(*app, [&] { return app->doc.document.saved_state.request == 1; }))
+        << "Ctrl+S saved nothing";
+    EXPECT_NE(read_text(record).find("EV[Cup]"), std::string::npos) << read_text(record);
+    EXPECT_TRUE(app->game_windows.game_info.open);
 }
 
 TEST_F(GameWindowsApp, AnUntouchedNameWithSpacesReadsNoChanges) {

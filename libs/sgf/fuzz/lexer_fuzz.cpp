@@ -1,10 +1,12 @@
-// Fuzz target: record bytes -> decode -> tokens. Checks that decoding yields valid UTF-8
-// and that every token's offset points at the byte that starts it.
+// Fuzz target: record bytes -> decode -> tokens. Checks that decoding yields valid UTF-8,
+// that the sixteen-bytes-a-step UTF-8 check agrees with the character-by-character repair
+// of the base library, and that every token's offset points at the byte that starts it.
 #include <cstdint>
 #include <cstdlib>
 #include <string>
 #include <string_view>
 
+#include "moriv/base/text.h"
 #include "moriv/sgf/encoding.h"
 #include "moriv/sgf/lexer.h"
 
@@ -23,6 +25,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::string_view bytes(reinterpret_cast<const char*>(data), size);
     const std::string text = encoding::decode(bytes);
     check(encoding::is_utf8(text));
+    check(encoding::is_utf8(bytes) == (moriv::text::sanitize_utf8(bytes) == bytes));
 
     // The lexer also runs on the raw bytes: it must cope with anything.
     for (const std::string_view input : {std::string_view(text), bytes}) {

@@ -1,6 +1,6 @@
 #pragma once
 // Byte-level helpers shared by the reader, the writer and the UTF-8 check: word-at-a-time
-// and 16-byte (SSE2) byte tests and the length of one UTF-8 sequence.
+// and 16-byte (SSE2) byte tests, the length of one UTF-8 sequence and a whole-text check.
 #include <bit>
 #include <cstddef>
 #include <cstdint>
@@ -68,6 +68,57 @@ inline std::size_t find_any(const unsigned char* p,
         i += 8;
     }
     while (i < n && p[i] != a && p[i] != b && p[i] != c && (!wide || p[i] < 0x80)) {
+        ++i;
+    }
+    return i;
+}
+
+// find_any(p, i, n, a, b, c, false), and whether a byte before the one it answers has its
+// high bit set: the reader checks a value's text as UTF-8 only when it holds such a byte.
+inline std::size_t find_any_noting_wide(const unsigned char* p,
+                                        std::size_t i,
+                                        std::size_t n,
+                                        unsigned char a,
+                                        unsigned char b,
+                                        unsigned char c,
+                                        bool& wide) noexcept {
+#if defined(MORIV_SGF_SSE2)
+    const __m128i va = _mm_set1_epi8(static_cast<char>(a));
+    const __m128i vb = _mm_set1_epi8(static_cast<char>(b));
+    const __m128i vc = _mm_set1_epi8(static_cast<char>(c));
+    unsigned highs = 0;
+    while (i + 16 <= n) {
+        const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + i));
+        const __m128i hit = _mm_or_si128(_mm_or_si128(_mm_cmpeq_epi8(v, va), _mm_cmpeq_epi8(v, vb)),
+                                         _mm_cmpeq_epi8(v, vc));
+        const auto mask = static_cast<unsigned>(_mm_movemask_epi8(hit));
+        const auto high = static_cast<unsigned>(_mm_movemask_epi8(v));
+        if (mask != 0) {
+            const int k = std::countr_zero(mask);
+            highs |= high & ((1u << k) - 1u);
+            wide = wide || highs != 0;
+            return i + static_cast<std::size_t>(k);
+        }
+        highs |= high;
+        i += 16;
+    }
+    wide = wide || highs != 0;
+#endif
+    while (i + 8 <= n) {
+        std::uint64_t word = 0;
+        std::memcpy(&word, p + i, 8);
+        const std::uint64_t marks = byte_marks(word, a) | byte_marks(word, b) | byte_marks(word, c);
+        if (marks != 0) {
+            // The lowest mark is a high bit: the bits below it cover the bytes before it.
+            const int k = std::countr_zero(marks);
+            wide = wide || (word & HIGHS & ((std::uint64_t{1} << k) - 1u)) != 0;
+            return i + static_cast<std::size_t>(k / 8);
+        }
+        wide = wide || (word & HIGHS) != 0;
+        i += 8;
+    }
+    while (i < n && p[i] != a && p[i] != b && p[i] != c) {
+        wide = wide || p[i] >= 0x80;
         ++i;
     }
     return i;
@@ -183,6 +234,99 @@ inline std::size_t utf8_run_end(const unsigned char* b,
         i += length;
     }
     return i;
+}
+
+#if defined(MORIV_SGF_SSE2)
+namespace detail {
+
+// The bytes of block `v` that break UTF-8, given the block before it (`prev`): nonzero
+// lanes mark a byte that is not allowed where it stands. Each byte is compared with the
+// three before it (shifted in from `prev`): it must be a continuation byte exactly where a
+// lead byte before it asks for one, lead bytes C0, C1 and F5 to FF never occur, and the
+// second byte after E0, ED, F0 and F4 must keep the character off overlong forms,
+// surrogates and code points past U+10FFFF.
+[[gnu::always_inline]] inline __m128i utf8_block_errors(__m128i v, __m128i prev) noexcept {
+    const __m128i prev1 = _mm_or_si128(_mm_slli_si128(v, 1), _mm_srli_si128(prev, 15));
+    const __m128i prev2 = _mm_or_si128(_mm_slli_si128(v, 2), _mm_srli_si128(prev, 14));
+    const __m128i prev3 = _mm_or_si128(_mm_slli_si128(v, 3), _mm_srli_si128(prev, 13));
+    const auto byte = [](int b) {
+        return _mm_set1_epi8(static_cast<char>(b));
+    };
+    // Saturating subtraction leaves a nonzero lane where the byte is above the bound: a lead
+    // byte of two (C0 on), three (E0 on) or four (F0 on) bytes, one, two or three back.
+    const __m128i needed = _mm_or_si128(
+        _mm_or_si128(_mm_subs_epu8(prev1, byte(0xBF)), _mm_subs_epu8(prev2, byte(0xDF))),
+        _mm_subs_epu8(prev3, byte(0xEF)));
+    const __m128i zero = _mm_setzero_si128();
+    const __m128i not_needed = _mm_cmpeq_epi8(needed, zero);
+    // 80 to BF are the signed bytes below -64.
+    const __m128i continuation = _mm_cmplt_epi8(v, byte(0xC0));
+    // A continuation byte where none is asked for, or none where one is.
+    __m128i errors = _mm_cmpeq_epi8(not_needed, continuation);
+    // Never a byte of UTF-8: C0, C1, and F5 on.
+    errors = _mm_or_si128(errors, _mm_cmpeq_epi8(_mm_and_si128(v, byte(0xFE)), byte(0xC0)));
+    errors = _mm_or_si128(errors, _mm_subs_epu8(v, byte(0xF4)));
+    // The second byte's range after E0, ED, F0 and F4 (continuation bytes compare in order
+    // as signed bytes; a byte that is no continuation is an error above already).
+    errors = _mm_or_si128(
+        errors, _mm_and_si128(_mm_cmpeq_epi8(prev1, byte(0xE0)), _mm_cmplt_epi8(v, byte(0xA0))));
+    errors = _mm_or_si128(
+        errors, _mm_and_si128(_mm_cmpeq_epi8(prev1, byte(0xED)), _mm_cmpgt_epi8(v, byte(0x9F))));
+    errors = _mm_or_si128(
+        errors, _mm_and_si128(_mm_cmpeq_epi8(prev1, byte(0xF0)), _mm_cmplt_epi8(v, byte(0x90))));
+    errors = _mm_or_si128(
+        errors, _mm_and_si128(_mm_cmpeq_epi8(prev1, byte(0xF4)), _mm_cmpgt_epi8(v, byte(0x8F))));
+    return errors;
+}
+
+}  // namespace detail
+#endif
+
+// Whether the `n` bytes at `p` are well-formed UTF-8 (no overlong forms, surrogates or code
+// points past U+10FFFF, no sequence cut short at the end). Sixteen bytes a step where SSE2
+// is present, all of them checked at once; elsewhere ASCII eight bytes a step and the rest
+// character by character.
+inline bool utf8_valid(const unsigned char* p, std::size_t n) noexcept {
+#if defined(MORIV_SGF_SSE2)
+    const __m128i zero = _mm_setzero_si128();
+    __m128i prev = zero;
+    __m128i errors = zero;
+    std::size_t i = 0;
+    while (i + 16 <= n) {
+        const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + i));
+        // ASCII after ASCII needs no check.
+        if (_mm_movemask_epi8(_mm_or_si128(v, prev)) != 0) {
+            errors = _mm_or_si128(errors, detail::utf8_block_errors(v, prev));
+        }
+        prev = v;
+        i += 16;
+    }
+    if (i < n) {
+        // The last bytes in a block of their own, padded with ASCII.
+        alignas(16) unsigned char last[16] = {};
+        std::memcpy(last, p + i, n - i);
+        const __m128i v = _mm_load_si128(reinterpret_cast<const __m128i*>(last));
+        errors = _mm_or_si128(errors, detail::utf8_block_errors(v, prev));
+        prev = v;
+    }
+    // A character cut short at the very end: the ASCII after it is where its continuation
+    // bytes should be.
+    errors = _mm_or_si128(errors, detail::utf8_block_errors(zero, prev));
+    return _mm_movemask_epi8(_mm_cmpeq_epi8(errors, zero)) == 0xFFFF;
+#else
+    std::size_t i = 0;
+    while (true) {
+        i = find_wide(p, i, n);
+        if (i >= n) {
+            return true;
+        }
+        bool bad = false;
+        i = utf8_run_end(p, i, n, bad);
+        if (bad) {
+            return false;
+        }
+    }
+#endif
 }
 
 }  // namespace moriv::sgf::bytes

@@ -535,22 +535,7 @@ constexpr std::string_view TRIALS[] = {"Shift_JIS", "GBK", "EUC-KR", "Big5"};
 }  // namespace
 
 bool is_utf8(std::string_view text) noexcept {
-    const auto* b = reinterpret_cast<const unsigned char*>(text.data());
-    const std::size_t n = text.size();
-    std::size_t i = 0;
-    while (true) {
-        // ASCII stretches sixteen or thirty-two bytes at a time.
-        i = bytes::find_wide(b, i, n);
-        if (i >= n) {
-            return true;
-        }
-        // A run of characters beyond ASCII (a CJK comment) is checked in one loop.
-        bool bad = false;
-        i = bytes::utf8_run_end(b, i, n, bad);
-        if (bad) {
-            return false;
-        }
-    }
+    return bytes::utf8_valid(reinterpret_cast<const unsigned char*>(text.data()), text.size());
 }
 
 std::optional<std::string_view> lookup_label(std::string_view label) noexcept {

@@ -447,23 +447,25 @@ private:
         tokens_.position() = length_;
     }
 
+    // The whole-text check, kept out of the reading loop: few values hold more than ASCII.
+    [[gnu::noinline]] static bool valid_utf8(const unsigned char* b, std::size_t n) noexcept {
+        return bytes::utf8_valid(b, n);
+    }
+
     // The end of the value whose text begins at `i`: the first "]", "\" or carriage return,
-    // or `n`. Characters beyond ASCII on the way are checked as UTF-8; at an ill-formed one
-    // `bad` is set and the scan stops there.
-    static std::size_t scan_plain_value(const unsigned char* b,
-                                        std::size_t i,
-                                        std::size_t n,
-                                        bool& bad) noexcept {
-        while (true) {
-            i = bytes::find_any(b, i, n, ']', '\\', '\r', true);
-            if (i >= n || b[i] < 0x80) {
-                return i;
-            }
-            i = bytes::utf8_run_end(b, i, n, bad);
-            if (bad) {
-                return i;
-            }
+    // or `n`. When the bytes on the way are not all ASCII they are checked as UTF-8; when
+    // they are ill-formed `bad` is set and `n` answered.
+    [[gnu::always_inline]] static std::size_t scan_plain_value(const unsigned char* b,
+                                                               std::size_t i,
+                                                               std::size_t n,
+                                                               bool& bad) noexcept {
+        bool wide = false;
+        const std::size_t j = bytes::find_any_noting_wide(b, i, n, ']', '\\', '\r', wide);
+        if (wide && !valid_utf8(b + i, j - i)) [[unlikely]] {
+            bad = true;
+            return n;
         }
+        return j;
     }
 
     // A value read by plain_node: its text in the record, or in unescaped_ when escapes or
@@ -489,6 +491,9 @@ private:
         if (j < n && b[j] == ']') [[likely]] {
             out = PlainValue{i, j - i, false};
             return j;
+        }
+        if (j >= n) {
+            return n;  // ill-formed or unterminated
         }
         const auto* chars = reinterpret_cast<const char*>(b);
         const std::size_t begin = unescaped_.size();
@@ -529,6 +534,9 @@ private:
             }
             const std::size_t start = j;
             j = scan_plain_value(b, j, n, bad);
+            if (j >= n) {
+                break;
+            }
             unescaped_.append(chars + start, j - start);
         }
         return n;
@@ -575,8 +583,12 @@ private:
                         const PropertyInfo* info = index_.find(id);
                         if (info == nullptr || plain_move(info->value_type, value) ||
                             value_matches(info->value_type, value)) {
-                            Property& p = node.properties.emplace_back(Identifier(id), ValueList());
-                            p.values.push_back(value);
+                            // The value goes into a list of its own before the list
+                            // moves into place: filled in the slot, the fresh list's tag
+                            // would be read back from a wide store that just wrote it.
+                            ValueList values;
+                            values.push_back(value);
+                            node.properties.emplace_back(Identifier(id), std::move(values));
                             tokens_.position() = j;
                             checked_ = j + 1;
                             return true;
@@ -664,21 +676,22 @@ private:
         }
         for (std::size_t k = 0; k < props; ++k) {
             const PlainProperty& p = plain_props_[k];
-            Property& property = list.emplace_back(Identifier(p.id), ValueList());
             const PlainValue* first = plain_values_ + p.first;
             const std::string_view one = value_text(text, first[0]);
+            ValueList own;
             if (p.count == 1) {
-                property.values.push_back(one);
+                own.push_back(one);
             } else {
                 std::size_t bytes = 0;
                 for (std::size_t v = 0; v < p.count; ++v) {
                     bytes += first[v].size;
                 }
-                property.values.reserve(p.count, bytes);
+                own.reserve(p.count, bytes);
                 for (std::size_t v = 0; v < p.count; ++v) {
-                    property.values.push_back(value_text(text, first[v]));
+                    own.push_back(value_text(text, first[v]));
                 }
             }
+            Property& property = list.emplace_back(Identifier(p.id), std::move(own));
             const PropertyInfo* info = index_.find(p.id);
             if (info == nullptr) {
                 continue;

@@ -211,10 +211,62 @@ void write_properties(Sink& sink, const PropertyList& properties) {
     }
 }
 
+// Writes ";", the identifier and its one value with the line feed, when both are held inside
+// their objects (their texts begin in them: one value of up to 14 bytes at the list's first
+// byte, an identifier of up to 7 at its second) and the value needs no escape and is ASCII:
+// a few wide stores of the objects' bytes in place of a byte loop. False, with nothing
+// written, otherwise.
+[[gnu::always_inline]] inline bool write_inline_move(Sink& sink, const Property& p) {
+#if defined(MORIV_SGF_SSE2)
+    static_assert(sizeof(ValueList) == 16 && sizeof(Identifier) == 8);
+    if (p.values.size() != 1) {
+        return false;
+    }
+    const std::string_view value = p.values[0];
+    const std::string_view id = p.identifier.view();
+    const auto* list = reinterpret_cast<const unsigned char*>(&p.values);
+    const auto* name = reinterpret_cast<const unsigned char*>(&p.identifier);
+    if (reinterpret_cast<const unsigned char*>(value.data()) != list ||
+        reinterpret_cast<const unsigned char*>(id.data()) != name + 1) {
+        return false;
+    }
+    const std::size_t n = value.size();
+    const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(list));
+    const __m128i special =
+        _mm_or_si128(_mm_cmpeq_epi8(v, _mm_set1_epi8(']')), _mm_cmpeq_epi8(v, _mm_set1_epi8('\\')));
+    const auto marks = static_cast<unsigned>(_mm_movemask_epi8(_mm_or_si128(special, v)));
+    if ((marks & ((1u << n) - 1u)) != 0) {
+        return false;
+    }
+    std::uint64_t word = 0;
+    std::memcpy(&word, name, 8);
+    const std::uint64_t text = word >> 8;
+    // ";" + 8 identifier bytes + "[" + 16 value bytes + "]\n" at most.
+    char* out = sink.room(1 + 8 + 1 + 16 + 2);
+    out[0] = ';';
+    std::memcpy(out + 1, &text, 8);
+    std::size_t w = 1 + id.size();
+    out[w++] = '[';
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(out + w), v);
+    w += n;
+    out[w++] = ']';
+    out[w++] = '\n';
+    sink.advance(w);
+    return true;
+#else
+    (void)sink;
+    (void)p;
+    return false;
+#endif
+}
+
 // Writes a node and the line feed after it. The usual node, one property with one short
 // value (a move), is written through one reservation, its value's escapes through the table.
 void write_node_line(Sink& sink, const PropertyList& properties) {
     if (properties.size() == 1) [[likely]] {
+        if (write_inline_move(sink, properties[0])) [[likely]] {
+            return;
+        }
         const Property& p = properties[0];
         if (p.values.size() == 1) {
             const std::string_view id = p.identifier.view();
@@ -301,7 +353,11 @@ void write_tree_to(Sink& sink, const SgfNode& root, std::vector<Item>& work) {
         const SgfNode* at = item.node;
         while (at->children.size() == 1) {
             at = &at->children[0];
-            write_node_line(sink, at->properties);
+            const PropertyList& properties = at->properties;
+            if (properties.size() == 1 && write_inline_move(sink, properties[0])) [[likely]] {
+                continue;
+            }
+            write_node_line(sink, properties);
         }
         push_children(*at);
     }

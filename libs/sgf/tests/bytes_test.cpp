@@ -3,6 +3,7 @@
 #include "bytes.h"
 
 #include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -76,6 +77,83 @@ TEST(ByteScans, Utf8CheckSeesABrokenSequenceWhereverItFalls) {
                     std::string(at, 'x') + std::string(c.bytes) + std::string(tail, 'y');
                 EXPECT_EQ(encoding::is_utf8(s), c.valid)
                     << "offset " << at << " tail " << tail << " case " << c.bytes.size();
+            }
+        }
+    }
+}
+
+// The character-by-character check the whole-text check must agree with.
+bool slow_utf8(const std::string& s) {
+    const auto* b = reinterpret_cast<const unsigned char*>(s.data());
+    for (std::size_t i = 0; i < s.size();) {
+        if (b[i] < 0x80) {
+            ++i;
+            continue;
+        }
+        const std::size_t length = bytes::utf8_sequence_length(b + i, s.size() - i);
+        if (length == 0) {
+            return false;
+        }
+        i += length;
+    }
+    return true;
+}
+
+TEST(ByteScans, Utf8CheckAgreesWithTheCharacterCheckOnEveryShortSequenceAcrossBlocks) {
+    // Every sequence of one or two bytes and every three-byte one after E0 to F4, and all
+    // four-byte leads with a sample of what follows, each where it crosses the 16-byte step
+    // and at the very end.
+    std::vector<std::string> sequences;
+    for (int a = 0x80; a < 0x100; ++a) {
+        sequences.push_back(std::string(1, static_cast<char>(a)));
+        for (int b = 0; b < 0x100; ++b) {
+            sequences.push_back({static_cast<char>(a), static_cast<char>(b)});
+        }
+    }
+    for (int a = 0xE0; a <= 0xF4; ++a) {
+        for (int b = 0x70; b < 0xD0; ++b) {
+            for (int c = 0x70; c < 0xD0; c += 0x0F) {
+                sequences.push_back(
+                    {static_cast<char>(a), static_cast<char>(b), static_cast<char>(c)});
+                sequences.push_back({static_cast<char>(a), static_cast<char>(b),
+                                     static_cast<char>(c), static_cast<char>(0x80 + (b & 0x3F))});
+            }
+        }
+    }
+    std::size_t wrong = 0;
+    for (const std::string& seq : sequences) {
+        for (const std::size_t at :
+             {std::size_t{0}, std::size_t{13}, std::size_t{14}, std::size_t{15}, std::size_t{31}}) {
+            for (const bool end : {false, true}) {
+                const std::string s = std::string(at, 'x') + seq + (end ? "" : "yz");
+                const bool expected = slow_utf8(s);
+                if (encoding::is_utf8(s) != expected && ++wrong <= 10) {
+                    ADD_FAILURE() << "offset " << at << " bytes " << std::hex
+                                  << int(static_cast<unsigned char>(seq[0])) << " size "
+                                  << seq.size() << " expected " << expected;
+                }
+            }
+        }
+    }
+    EXPECT_EQ(wrong, 0u);
+}
+
+TEST(ByteScans, TheScanThatNotesWideBytesCountsOnlyTheBytesBeforeItsHit) {
+    for (std::size_t length = 1; length <= 40; ++length) {
+        for (std::size_t hit = 0; hit <= length; ++hit) {
+            for (std::size_t wide_at = 0; wide_at < length; ++wide_at) {
+                std::string s(length, 'a');
+                s[wide_at] = '\xE5';
+                if (hit < length && hit != wide_at) {
+                    s[hit] = ']';
+                }
+                const auto* b = reinterpret_cast<const unsigned char*>(s.data());
+                bool wide = false;
+                const std::size_t found =
+                    bytes::find_any_noting_wide(b, 0, s.size(), ']', '\\', '\r', wide);
+                const std::size_t expected = slow_find(s, 0, "]\\\r", false);
+                EXPECT_EQ(found, expected) << length << " " << hit << " " << wide_at;
+                EXPECT_EQ(wide, wide_at < expected) << length << " " << hit << " " << wide_at;
             }
         }
     }
