@@ -481,6 +481,49 @@ TEST_F(SeparateFrame, CloseWindowClosesTheOneWithTheFocus) {
     EXPECT_FALSE(open_["b"]);
 }
 
+// The Settings window's case: a size of its own in an OS window, the embedded size inside the
+// main window, and the content reading the presses of the window it is drawn in.
+TEST_F(SeparateFrame, AnOwnSizeIsTheOneItComesUpAtAndItsContentReadsItsOwnPresses) {
+    std::vector<std::vector<KeyPress>> seen;
+    const auto window = [&]() {
+        ui_.frame([&]() {
+            show_window(
+                "a", "Window a", open_["a"], 300, 200, WindowPlacement::centred(),
+                [&]() {
+                    const ViewportFrame* own = viewport_frame();
+                    seen.push_back(own != nullptr ? own->keys : std::vector<KeyPress>{});
+                    EXPECT_EQ(own != nullptr, os_.is_open(a_));
+                },
+                true, ImVec2(660, 620));
+        });
+        os_.end_frame();
+    };
+    window();
+    ASSERT_TRUE(os_.is_open(a_));
+    EXPECT_EQ(os_.size(a_).x, 660);
+    EXPECT_EQ(os_.size(a_).y, 620);
+    os_.press(a_, {{GLFW_KEY_X, false, false, false, false}});
+    window();
+    ASSERT_EQ(seen.size(), 2u);
+    ASSERT_EQ(seen.back().size(), 1u);
+    EXPECT_EQ(seen.back().front().key, GLFW_KEY_X);
+    // Outside the content there is no such window.
+    EXPECT_EQ(viewport_frame(), nullptr);
+
+    // Embedded, it takes the embedded size.
+    open_["a"] = false;
+    window();
+    set_aux_windows_separate(false);
+    open_["a"] = true;
+    window();
+    window();
+    EXPECT_FALSE(os_.is_open(a_));
+    const ImGuiWindow* w = ImGui::FindWindowByID(window_id("a"));
+    ASSERT_NE(w, nullptr);
+    EXPECT_EQ(w->Size.x, 300);
+    EXPECT_EQ(w->Size.y, 200);
+}
+
 TEST_F(SeparateFrame, EveryWindowEmbedsWhenNoOsWindowOpens) {
     os_.refuse = true;
     os_frame();
