@@ -269,7 +269,6 @@ bool show_window(const char* ui_id,
     const ImGuiContext& g = *ImGui::GetCurrentContext();
     const bool suppress = g.ActiveId != 0 || !g.OpenPopupStack.empty();
     ImGui::SetNextWindowSize(ImVec2(width, height), ImGuiCond_FirstUseEver);
-    ImGui::SetNextWindowContentSize(ImVec2(width, height));
     switch (placement.kind) {
         case WindowPlacement::Kind::Centred: {
             const ImGuiViewport* vp = ImGui::GetMainViewport();

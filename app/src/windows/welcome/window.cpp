@@ -10,6 +10,7 @@
 #include "i18n/i18n.h"
 #include "layouts/experience.h"
 #include "ui/access.h"
+#include "windows/dialog_fields.h"
 #include "windows/opt_ins.h"
 
 namespace moriv::app::windows::welcome {
@@ -25,12 +26,6 @@ constexpr float PICTURE_HEIGHT = 72;
 constexpr float CARD_PADDING = 10;
 constexpr float BUTTON_WIDTH = 160;
 constexpr float BUTTON_HEIGHT = 32;
-
-access::Bounds item_bounds() {
-    const ImVec2 a = ImGui::GetItemRectMin();
-    const ImVec2 b = ImGui::GetItemRectMax();
-    return access::Bounds{a.x, a.y, b.x - a.x, b.y - a.y};
-}
 
 // The level's standard layout drawn as the rectangles of its areas.
 void layout_picture(ImDrawList& dl, ImVec2 min, ImVec2 max, Experience level, bool selected) {
@@ -72,7 +67,7 @@ void draw_card(Experience level, float width, float height, WelcomeChoice& choic
         choice.experience = level;
     const bool hovered = ImGui::IsItemHovered();
     ImGui::PopID();
-    if (const access::NodeId n = access::add(access::Role::Button, name, {}, item_bounds())) {
+    if (const access::NodeId n = dialog_fields::record_item(access::Role::Button, name)) {
         if (access::Node* p = access::node(n))
             p->toggled = selected;
     }
@@ -125,11 +120,11 @@ std::optional<WelcomeChoice> show(WelcomeChoice& choice, float card) {
     ImGui::SetWindowFontScale(1.4F);
     ImGui::TextUnformatted(title.c_str());
     ImGui::SetWindowFontScale(1);
-    access::add(access::Role::Text, title, {}, item_bounds());
+    dialog_fields::record_item(access::Role::Text, title);
     ImGui::Dummy(ImVec2(0, 8));
     const std::string intro = i18n::tr("welcome-intro");
     ImGui::TextUnformatted(intro.c_str());
-    access::add(access::Role::Text, intro, {}, item_bounds());
+    dialog_fields::record_item(access::Role::Text, intro);
     ImGui::Dummy(ImVec2(0, 28));
 
     const float height = card_height(card);
@@ -147,7 +142,7 @@ std::optional<WelcomeChoice> show(WelcomeChoice& choice, float card) {
     const float width =
         std::max(BUTTON_WIDTH, text_width(start) + 2 * ImGui::GetStyle().FramePadding.x);
     const bool pressed = ImGui::Button(start.c_str(), ImVec2(width, BUTTON_HEIGHT));
-    access::add(access::Role::Button, start, {}, item_bounds());
+    dialog_fields::record_item(access::Role::Button, start);
     if (pressed)
         return choice;
     return std::nullopt;

@@ -74,6 +74,20 @@ TEST_F(AuxFrame, AWindowComesUpCentredAtItsSizeAndKeepsWhereItWasLeft) {
     EXPECT_EQ(w->Pos.y, 30);
 }
 
+// The scroll area takes the window's inner area, below the title bar and inside the margins,
+// so nothing at the bottom or the right of a body is cut off.
+TEST_F(AuxFrame, TheContentTakesTheWindowsInnerAreaAndNoMore) {
+    open_["b"] = false;
+    ImRect content;
+    for (int i = 0; i < 2; ++i)
+        frame({"a"}, [&](const std::string&) { content = ImGui::GetCurrentWindow()->Rect(); });
+    const ImGuiWindow* outer = ImGui::FindWindowByID(window_id("a"));
+    ASSERT_NE(outer, nullptr);
+    EXPECT_LE(content.Max.y, outer->InnerRect.Max.y + 0.5F);
+    EXPECT_LE(content.Max.x, outer->InnerRect.Max.x + 0.5F);
+    EXPECT_GT(content.GetHeight(), 200 - outer->TitleBarHeight() - 2 * outer->WindowPadding.y - 1);
+}
+
 TEST_F(AuxFrame, EscapeClosesOnlyTheFrontmostWindow) {
     frame();
     frame();
