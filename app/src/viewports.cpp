@@ -160,6 +160,14 @@ bool OsViewports::focused(windows::frame::WindowId viewport) const {
            glfwGetWindowAttrib(it->second.window->handle(), GLFW_FOCUSED) == GLFW_TRUE;
 }
 
+void OsViewports::move(windows::frame::WindowId viewport, ImVec2 position) {
+    const auto it = open_.find(viewport);
+    if (it == open_.end() || !std::isfinite(position.x) || !std::isfinite(position.y))
+        return;
+    glfwSetWindowPos(it->second.window->handle(), static_cast<int>(std::lround(position.x)),
+                     static_cast<int>(std::lround(position.y)));
+}
+
 bool OsViewports::end_frame() {
     std::erase_if(open_, [](const auto& entry) { return !entry.second.ran; });
     for (auto& [id, o] : open_)

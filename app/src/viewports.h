@@ -34,6 +34,7 @@ public:
              const windows::frame::ViewportDescription& description,
              const std::function<void(const windows::frame::ViewportFrame&)>& body) override;
     bool focused(windows::frame::WindowId viewport) const override;
+    void move(windows::frame::WindowId viewport, ImVec2 position) override;
 
     // Closes the windows that no `run` reached since the last call, and makes the main
     // window's contexts current. Answers whether any window had input since the last call

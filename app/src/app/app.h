@@ -49,6 +49,7 @@
 #include "panels/record_state.h"
 #include "windows/game_windows.h"
 #include "windows/settings/state.h"
+#include "windows/welcome/state.h"
 
 namespace moriv::app {
 
@@ -134,6 +135,8 @@ struct App {
     editor_bodies::EditorBodiesState editors;
     // The Shortcuts tab's search and key recording (the Settings window).
     windows::settings_window::SettingsWindows settings_windows;
+    // The welcome screen's choices while it is up: then it is the whole window.
+    std::optional<windows::welcome::WelcomeChoice> welcome;
     // The desktop's file dialogs with what their answers are for, and the find bar's search.
     DesktopDialogs dialogs;
     // The engine status icon's memory, the engine statistics history and the SGF Properties

@@ -373,6 +373,14 @@ board::BoardResponse frame_step(App& app,
     board_tools::follow(app);
     follow_shown_node(app);
     board::BoardInput& state = app.board_input;
+    // The Count window comes up beside the first board of the frame.
+    if (count::CountState& c = app.count;
+        c.board_context != ImGui::GetCurrentContext() || c.board_frame != ImGui::GetFrameCount()) {
+        c.board_context = ImGui::GetCurrentContext();
+        c.board_frame = ImGui::GetFrameCount();
+        c.board_right = region.max.x;
+        c.board_top = region.min.y;
+    }
     // Escape with no modifier lets go of a gesture without an edit.
     const ImGuiIO& keys = ImGui::GetIO();
     if (ImGui::IsKeyPressed(ImGui::GetKeyIndex(ImGuiKey_Escape), false) && !keys.KeyCtrl &&

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <optional>
 #include <string>
 #include <vector>
@@ -307,10 +308,24 @@ windows::frame::WindowId popout_viewport_id(std::uint64_t number) {
 
 bool popout_viewport_body(dk::Dock& dock,
                           std::uint64_t number,
-                          const windows::frame::ViewportFrame& frame) {
+                          const windows::frame::ViewportFrame& frame,
+                          windows::frame::Viewports* os) {
     if (frame.os_close_requested)
         return true;
     const dk::Window window{number};
+    // The place the OS was asked for, tried once: a window manager may have put the window
+    // elsewhere. A pixel's difference is left alone.
+    if (const auto pending = dock.ui.placements.find(number);
+        pending != dock.ui.placements.end() && !pending->second.applied && frame.position) {
+        const float scale = std::max(frame.scale, std::numeric_limits<float>::epsilon());
+        const dk::PopoutPlacement& asked = pending->second;
+        if (std::abs(frame.position->x * scale - asked.x) > 1 ||
+            std::abs(frame.position->y * scale - asked.y) > 1) {
+            if (os != nullptr)
+                os->move(popout_viewport_id(number), ImVec2(asked.x / scale, asked.y / scale));
+        }
+        pending->second.applied = true;
+    }
     if (windows::frame::begin_filling_window("##popout", 0, false)) {
         dk::draw::show(dock, window);
         if (const dk::AreaRects* rects = dk::ops::last_layout(dock.ui.area_rects, window)) {
@@ -370,10 +385,20 @@ void show_popouts(dk::Dock& dock) {
             description.keys_to_main = true;
             if (popout->position_x && popout->position_y)
                 description.position = im(*popout->position_x, *popout->position_y);
+            // The first time it is shown: where it was asked to open, to check once it is up.
+            if (!dock.ui.placements.contains(number)) {
+                dk::PopoutPlacement placement;
+                placement.applied = !description.position.has_value();
+                if (description.position) {
+                    placement.x = description.position->x;
+                    placement.y = description.position->y;
+                }
+                dock.ui.placements[number] = placement;
+            }
             bool close = false;
             if (own->run(popout_viewport_id(number), description,
                          [&](const windows::frame::ViewportFrame& frame) {
-                             close = popout_viewport_body(dock, number, frame);
+                             close = popout_viewport_body(dock, number, frame, own);
                          })) {
                 if (close)
                     close_popout(dock, number);

@@ -94,12 +94,14 @@ void show_popouts(moriv::docking::Dock& dock);
 windows::frame::WindowId popout_viewport_id(std::uint64_t number);
 
 // One frame of a pop-out window in its own OS window: true when the OS asked to close it
-// (nothing is drawn then); else its areas, their geometry in the window's own coordinates,
-// its gesture step, and its size and place kept in the window's record (each only when it
-// moved by more than a pixel).
+// (nothing is drawn then); else, the first time its place is known, a move through `os` to
+// the place it was asked to open at when the OS put it more than a pixel away; its areas,
+// their geometry in the window's own coordinates, its gesture step, and its size and place
+// kept in the window's record (each only when it moved by more than a pixel).
 bool popout_viewport_body(moriv::docking::Dock& dock,
                           std::uint64_t number,
-                          const windows::frame::ViewportFrame& frame);
+                          const windows::frame::ViewportFrame& frame,
+                          windows::frame::Viewports* os = nullptr);
 
 // Closes pop-out window `number` as one step of the layout history.
 void close_popout(moriv::docking::Dock& dock, std::uint64_t number);

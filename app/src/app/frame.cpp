@@ -29,6 +29,7 @@
 #include "input/commands.h"
 #include "input/keymap.h"
 #include "input/save_dialogs.h"
+#include "layouts/experience.h"
 #include "layouts/standard_layout_dialog.h"
 #include "panels/count/window.h"
 #include "panels/find_bar/find_app.h"
@@ -41,6 +42,7 @@
 #include "windows/game_windows.h"
 #include "windows/layouts/window.h"
 #include "windows/settings/window.h"
+#include "windows/welcome/window.h"
 
 namespace moriv::app::frame {
 namespace {
@@ -50,6 +52,26 @@ constexpr std::string_view LOG_TARGET = "moriv_app::app::frame";
 // The help of a shape name clicked in a panel (the panel opened it beside the name).
 void shape_help_step(App& app) {
     panels::shape_help::show_window(app.sync.board_style);
+}
+
+// The first-run frame: while the welcome screen is up it is the whole window; its answer sets
+// the experience and both consents, and the areas show from the next frame on.
+void welcome_frame(App& app, FrameIo& io) {
+    screenshots::step(app, io);
+    quit_guard::handle_close_request(app, io);
+    if (const auto chosen = windows::welcome::screen(*app.welcome)) {
+        settings::PrivacySection& privacy = app.shell.settings.privacy;
+        privacy.crash_reports = chosen->crash_reports;
+        privacy.statistics = chosen->statistics;
+        experience::choose_first(app, chosen->experience);
+        app.welcome.reset();
+        io.repaint = true;
+    }
+    if (auto due = settings_sync::sync(app, std::chrono::steady_clock::now()))
+        io.wake_at = io.wake_at ? std::min(*io.wake_at, *due) : *due;
+    io.title = titles::window_title(app.doc.document, app.doc.document.unsaved_edits);
+    access::end_frame();
+    ui_state::store_keyboard_held(ImGui::GetCurrentContext());
 }
 
 }  // namespace
@@ -84,6 +106,10 @@ void update(App& app, FrameIo& io) {
         analysis_modes::after_analysis_update(app, merged, std::chrono::steady_clock::now());
     }
     automation::step(app, io, std::chrono::steady_clock::now());
+    if (app.welcome) {
+        welcome_frame(app, io);
+        return;
+    }
 
     drops::step(app, io.dropped_files);
 

@@ -64,7 +64,7 @@ constexpr std::array<SceneRow, SCENE_COUNT> SCENES{{
     {Scene::EngineSetupEngine, "engine-setup-engine", false},
     {Scene::EngineSetupModel, "engine-setup-model", false},
     {Scene::FirstRun, "first-run", false},
-    {Scene::Welcome, "welcome", false},
+    {Scene::Welcome, "welcome", true},
     {Scene::InstallProgress, "install-progress", false},
     {Scene::InstallFailed, "install-failed", false},
     {Scene::GameInfo, "game-info", true},
@@ -432,12 +432,20 @@ void apply_scene(App& app, Scene scene) {
         case Scene::Logs:
             w.logs = true;
             return;
+        case Scene::Welcome: {
+            // An unanswered consent shows ticked, as a first launch offers it.
+            const settings::PrivacySection& privacy = app.shell.settings.privacy;
+            windows::welcome::WelcomeChoice choice;
+            choice.crash_reports = privacy.crash_reports.value_or(true);
+            choice.statistics = privacy.statistics.value_or(true);
+            app.welcome = choice;
+            return;
+        }
         // Windows this build does not have: the scene shows the main window.
         case Scene::Katago:
         case Scene::EngineSetupEngine:
         case Scene::EngineSetupModel:
         case Scene::FirstRun:
-        case Scene::Welcome:
         case Scene::InstallProgress:
         case Scene::InstallFailed:
         case Scene::OpenFromServer:
@@ -495,11 +503,13 @@ void undo_scene(App& app, Scene scene) {
         case Scene::Logs:
             w.logs = false;
             return;
+        case Scene::Welcome:
+            app.welcome.reset();
+            return;
         case Scene::Katago:
         case Scene::EngineSetupEngine:
         case Scene::EngineSetupModel:
         case Scene::FirstRun:
-        case Scene::Welcome:
         case Scene::InstallProgress:
         case Scene::InstallFailed:
         case Scene::OpenFromServer:

@@ -89,6 +89,13 @@ void apply_standard_layout(App& app, Experience level) {
     put_in_place(app, standard_layout(level).tree);
 }
 
+void choose_first(App& app, Experience level) {
+    app.shell.settings.ui.experience = level;
+    dock_host::AppDockHost host(app);
+    dk::Dock dock = dock_host::dock_of(app, host);
+    dk::ops::replace_main_layout(dock, standard_layout(level).tree);
+}
+
 void reset_layout(App& app) {
     put_in_place(
         app, standard_layout(app.shell.settings.ui.experience.value_or(Experience::Advanced)).tree);

@@ -47,6 +47,10 @@ void request_switch(App& app, Experience level);
 // tree (pop-out windows stay), as one step of the layout history.
 void apply_standard_layout(App& app, Experience level);
 
+// The welcome screen's choice: the level becomes the chosen one and its standard layout takes
+// the main window's place directly, with no question and no step of the layout history.
+void choose_first(App& app, Experience level);
+
 // Puts back the standard layout of the chosen level (advanced while none is chosen) as one
 // step of the layout history.
 void reset_layout(App& app);

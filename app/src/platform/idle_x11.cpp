@@ -1,4 +1,6 @@
 #include <algorithm>
+#include <string>
+#include <system_error>
 
 #include <X11/Xlib.h>
 #include <X11/extensions/scrnsaver.h>
@@ -57,9 +59,12 @@ Watcher watch(std::shared_ptr<std::atomic<std::uint32_t>> threshold_s,
               std::chrono::milliseconds period) {
     Watcher w;
     auto stop = w.stop;
-    w.thread =
-        std::jthread([stop, threshold_s = std::move(threshold_s), changed = std::move(changed),
-                      display = std::move(display), period](std::stop_token token) {
+    // A thread that cannot be started leaves a watcher that never reports; the caller keeps
+    // its stop flag all the same.
+    try {
+        w.thread = std::jthread([stop, threshold_s = std::move(threshold_s),
+                                 changed = std::move(changed), display = std::move(display),
+                                 period](std::stop_token token) {
             auto input = LastInput::open(display);
             if (!input) {
                 moriv::log::warn(LOG_TARGET,
@@ -85,6 +90,9 @@ Watcher watch(std::shared_ptr<std::atomic<std::uint32_t>> threshold_s,
                     std::this_thread::sleep_for(std::min(period, std::chrono::milliseconds(50)));
             }
         });
+    } catch (const std::system_error& e) {
+        moriv::log::warn(LOG_TARGET, std::string("starting the idle watcher: ") + e.what());
+    }
     return w;
 }
 

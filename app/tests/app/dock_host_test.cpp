@@ -321,6 +321,55 @@ TEST_F(DockedFrames, APopOutWindowOfItsOwnIsClosedByTheOsAsOneUndoStep) {
     windows::frame::set_viewports(nullptr);
 }
 
+// A window manager may put a new window elsewhere than asked: one more than a pixel away from
+// the stored place is moved there once; a later move by the user is left alone.
+TEST_F(DockedFrames, APopOutThatTheOsPlacedAwayFromItsStoredPlaceIsMovedThereOnce) {
+    struct Case {
+        float off;
+        int moves;
+    };
+
+    for (const Case& c : {Case{1, 0}, Case{2, 1}}) {
+        SCOPED_TRACE(c.off);
+        testing::HeadlessViewports os;
+        windows::frame::set_viewports(&os);
+        const auto os_frames = [&](int count) {
+            frames(count);
+            os.end_frame();
+        };
+        {
+            dock_host::AppDockHost host(app);
+            dk::Dock dock = dock_host::dock_of(app, host);
+            dk::ops::pop_out(dock, dk::AreaRef{std::nullopt, app.docking.layout.root},
+                             std::nullopt);
+        }
+        dk::PopoutWindow& popout = app.docking.popouts.back();
+        popout.position_x = 300;
+        popout.position_y = 200;
+        const auto id = dock_host::popout_viewport_id(popout.number);
+        const std::uint64_t number = popout.number;
+        os.place(id, ImVec2(300 + c.off, 200));
+        os_frames(2);
+        ASSERT_TRUE(os.is_open(id));
+        EXPECT_EQ(os.moves(id), c.moves);
+        EXPECT_EQ(os.position(id).x, c.moves > 0 ? 300 : 301);
+        // The user moves it: it stays where it was put.
+        os.move(id, ImVec2(500, 400));
+        os_frames(2);
+        EXPECT_EQ(os.moves(id), c.moves + 1);
+        EXPECT_EQ(os.position(id).x, 500);
+        EXPECT_EQ(app.docking.popouts.back().position_x, std::optional<float>(500));
+        {
+            dock_host::AppDockHost host(app);
+            dk::Dock dock = dock_host::dock_of(app, host);
+            dock_host::close_popout(dock, number);
+        }
+        EXPECT_FALSE(app.docking.ui.placements.contains(number));
+        os_frames(1);
+        windows::frame::set_viewports(nullptr);
+    }
+}
+
 TEST(RestoreTexts, TheTooltipNamesTheMaximizeKeyWhenOneIsBound) {
     input::keymap::Keymap none;
     EXPECT_EQ(dock_host::restore_texts(none).label, "Show all areas");

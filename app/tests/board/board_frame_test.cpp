@@ -4,6 +4,7 @@
 // are found from the board's rectangle in the accessibility record, as a screen reader or an
 // end-to-end test would.
 #include <gtest/gtest.h>
+#include <imgui_internal.h>
 
 #include "moriv/game/node_properties.h"
 #include "moriv/review/review.h"
@@ -12,6 +13,7 @@
 #include "app/board_views.h"
 #include "app/engine.h"
 #include "app/frame.h"
+#include "app/windows/frame.h"
 #include "board/analysed_game.h"
 #include "board/board_app.h"
 #include "board/maps.h"
@@ -21,6 +23,7 @@
 #include "panels/graph/graph_state.h"
 #include "support/draw_probe.h"
 #include "support/headless_imgui.h"
+#include "support/headless_viewports.h"
 #include "ui/access.h"
 
 namespace moriv::app {
@@ -414,6 +417,49 @@ TEST_F(BoardFrame, TheCountToolTellsWhatAClickOnThePointUnderThePointerWouldDo) 
     ImGui::GetIO().MousePos = ImVec2(-100, -100);
     frame(2);
     EXPECT_FALSE(app_.count.hover_text);
+}
+
+// The Count window comes up beside the board, level with the board area's top, and never
+// takes the keyboard; with separate windows it is an OS window of its own whose close by the
+// OS gives back the tool held before.
+TEST_F(BoardFrame, TheCountWindowComesUpBesideTheBoardOrInAWindowOfItsOwn) {
+    board::testing::open_record(app_, "(;SZ[9]AB[cc][cd]AW[gg])");
+    // The first frame lays the areas out before the menu bar has its height.
+    frame(2);
+    app_.board_input.tool = board::tool::Score{};
+    frame(2);
+    const ImGuiWindow* window = ImGui::FindWindowByID(windows::frame::window_id("score"));
+    ASSERT_NE(window, nullptr);
+    ASSERT_GT(app_.count.board_right, 0);
+    // The board reaches the window's right edge: the Count window keeps inside the window.
+    const float width = ImGui::GetMainViewport()->Size.x;
+    ASSERT_GT(app_.count.board_right + 6 + 300, width);
+    EXPECT_EQ(window->Pos.x, width - 300);
+    EXPECT_EQ(window->Pos.y, app_.count.board_top);
+    EXPECT_FALSE(windows::frame::keyboard_window());
+    app_.board_input.tool = board::tool::Play{};
+    frame(2);
+
+    testing::HeadlessViewports os;
+    windows::frame::set_viewports(&os);
+    windows::frame::set_aux_windows_separate(true);
+    app_.shell.settings.display.separate_windows = true;
+    app_.board_input.tool = board::tool::Score{};
+    frame(2);
+    os.end_frame();
+    const auto id = windows::frame::viewport_id("score");
+    ASSERT_TRUE(os.is_open(id));
+    EXPECT_EQ(os.size(id).x, 300);
+    EXPECT_EQ(os.size(id).y, 200);
+    EXPECT_EQ(os.title(id).rfind("Count: ", 0), 0u) << os.title(id);
+    os.ask_to_close(id);
+    frame();
+    os.end_frame();
+    EXPECT_TRUE(std::holds_alternative<board::tool::Play>(app_.board_input.tool));
+    frame();
+    os.end_frame();
+    EXPECT_FALSE(os.is_open(id));
+    windows::frame::set_viewports(nullptr);
 }
 
 TEST_F(BoardFrame, AScoredGuessShowsTheEnginesBestAndTheGuessAsRings) {

@@ -1,7 +1,8 @@
 // OS windows of their own in the real program on the virtual display: with "separate windows"
 // on, the Logs window is an X window of inner size 720×420 with the program's icon, closed by
-// the desktop, by Escape and by the Close Window chord; a stored pop-out area is an X window
-// of its own, and closing it through the desktop is one step that Undo takes back.
+// the desktop, by Escape and by the Close Window chord; Settings is one of 660×620 closed by
+// Escape and the file browser one of 820×560 closed by the desktop; a stored pop-out area is
+// an X window of its own, and closing it through the desktop is one step that Undo takes back.
 #include "e2e/support.h"
 
 // Last: Xlib's macros (None, Bool, Status…) must not reach the headers above.
@@ -180,6 +181,35 @@ TEST_F(OwnWindowsE2e, TheLogsWindowAndAPopOutAreaAreXWindowsOfTheirOwn) {
         std::this_thread::sleep_for(300ms);
         keys(logs, key);
         EXPECT_TRUE(window_gone(pid, logs));
+    }
+
+    // Settings comes up larger in a window of its own, and Escape there closes it; the file
+    // browser is one of its own too, closed by the desktop.
+    struct Own {
+        const char* chord;
+        const char* name;
+        const char* width;
+        const char* height;
+        bool by_escape;
+    };
+
+    for (const Own& w : {Own{"ctrl+comma", "Settings", "Width: 660", "Height: 620", true},
+                         Own{"ctrl+o", "Open a Game", "Width: 820", "Height: 560", false}}) {
+        SCOPED_TRACE(w.name);
+        keys(main, w.chord);
+        const std::string own = wait_window(pid, w.name);
+        ASSERT_FALSE(own.empty()) << testing::PrintToString(windows_of(pid));
+        const std::string size = sh("xwininfo -id " + own);
+        EXPECT_NE(size.find(w.width), std::string::npos) << size;
+        EXPECT_NE(size.find(w.height), std::string::npos) << size;
+        screenshot(std::string("own_windows_") + (w.by_escape ? "settings" : "file_browser"));
+        if (w.by_escape) {
+            std::this_thread::sleep_for(300ms);
+            keys(own, "Escape");
+        } else {
+            ask_to_close(own);
+        }
+        EXPECT_TRUE(window_gone(pid, own));
     }
     keys(main, "ctrl+q");
     EXPECT_EQ(prog->wait(20s), 0) << read_text(dir_ / "out.log");

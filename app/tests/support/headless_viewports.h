@@ -37,6 +37,10 @@ public:
             w.context = ImGui::CreateContext(ImGui::GetIO().Fonts);
             w.size = description.inner_size;
             w.title = description.title;
+            // Where the OS put it: a place a test chose, else the asked one, else (100, 50).
+            const auto chosen = places_.find(viewport);
+            w.position = chosen != places_.end() ? chosen->second
+                                                 : description.position.value_or(ImVec2(100, 50));
             ImGui::SetCurrentContext(w.context);
             ImGuiIO& io = ImGui::GetIO();
             io.IniFilename = nullptr;
@@ -56,7 +60,7 @@ public:
         ImGui::NewFrame();
         windows::frame::ViewportFrame frame;
         frame.inner_size = w.size;
-        frame.position = ImVec2(100, 50);
+        frame.position = w.position;
         frame.os_close_requested = std::exchange(w.os_close, false);
         frame.keys = std::exchange(w.keys, {});
         body(frame);
@@ -70,6 +74,22 @@ public:
     }
 
     bool focused(WindowId viewport) const override { return focus == viewport; }
+
+    void move(WindowId viewport, ImVec2 position) override {
+        const auto it = windows_.find(viewport);
+        if (it == windows_.end())
+            return;
+        it->second.position = position;
+        ++it->second.moves;
+    }
+
+    // Where the OS puts the window when it comes up, whatever it was asked.
+    void place(WindowId viewport, ImVec2 position) { places_[viewport] = position; }
+
+    // The window's place now, and how often the program moved it.
+    ImVec2 position(WindowId viewport) const { return windows_.at(viewport).position; }
+
+    int moves(WindowId viewport) const { return windows_.at(viewport).moves; }
 
     // Forgets the windows no run reached since the last call, as the window layer closes them.
     void end_frame() {
@@ -116,6 +136,8 @@ private:
     struct Window {
         ImGuiContext* context = nullptr;
         ImVec2 size{0, 0};
+        ImVec2 position{100, 50};
+        int moves = 0;
         std::string title;
         bool ran = false;
         bool os_close = false;
@@ -125,6 +147,7 @@ private:
     };
 
     std::map<WindowId, Window> windows_;
+    std::map<WindowId, ImVec2> places_;
 };
 
 }  // namespace moriv::app::testing

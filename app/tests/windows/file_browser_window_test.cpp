@@ -7,6 +7,7 @@
 
 #include <GLFW/glfw3.h>
 #include <gtest/gtest.h>
+#include <imgui_internal.h>
 
 #include "moriv/testing/fixtures.h"
 
@@ -14,8 +15,10 @@
 #include "app/file_browser.h"
 #include "app/frame.h"
 #include "app/startup.h"
+#include "app/windows/frame.h"
 #include "support/fresh_app.h"
 #include "support/headless_imgui.h"
+#include "support/headless_viewports.h"
 #include "ui/access.h"
 #include "windows/file_browser/window.h"
 
@@ -168,6 +171,50 @@ TEST_F(BrowserWindow, KeysMoveTheSelectionAndEscapeEmptiesTheSearchThenCloses) {
     ui_.press(GLFW_KEY_ESCAPE);
     frame();
     EXPECT_FALSE(app_->browser) << "Escape outside the search box closes the browser";
+}
+
+// With separate windows the browser is an OS window of its own: 820 × 560, titled by its
+// purpose, the keys pressed there are its own, and a close by the OS cancels it.
+TEST_F(BrowserWindow, InAWindowOfItsOwnItTakesItsOwnKeysAndTheOsCloseCancels) {
+    testing::HeadlessViewports os;
+    windows::frame::set_viewports(&os);
+    app_->shell.settings.display.separate_windows = true;
+    const auto id = windows::frame::viewport_id("file_browser");
+    browser_session::open(*app_, fb::BrowserKind::Record, dir_ / "games");
+    ASSERT_TRUE(frames_until([&] {
+        os.end_frame();
+        return probed() && rows().size() == 4;
+    }));
+    ASSERT_TRUE(os.is_open(id));
+    EXPECT_EQ(os.size(id).x, 820);
+    EXPECT_EQ(os.size(id).y, 560);
+    EXPECT_EQ(os.title(id), "Open a Game");
+    EXPECT_EQ(ImGui::FindWindowByID(windows::frame::window_id("file_browser")), nullptr);
+
+    auto& b = app_->browser->browser;
+    const auto visible = b.visible_entries(app_->browser->cache);
+    // The pointer rests in it, so its keys reach the list.
+    os.give(id, [](ImGuiIO& io) { io.MousePos = ImVec2(400, 300); });
+    frame();
+    os.end_frame();
+    os.give(id, [](ImGuiIO& io) {
+        io.MousePos = ImVec2(400, 300);
+        io.KeysDown[GLFW_KEY_END] = true;
+    });
+    frame();
+    os.end_frame();
+    frame();
+    os.end_frame();
+    EXPECT_EQ(b.selected, visible->back().path);
+
+    os.ask_to_close(id);
+    frame();
+    os.end_frame();
+    EXPECT_FALSE(app_->browser);
+    frame();
+    os.end_frame();
+    EXPECT_FALSE(os.is_open(id));
+    windows::frame::set_viewports(nullptr);
 }
 
 TEST_F(BrowserWindow, ATypedPathIsCheckedAndAGamePathOpensAtOnce) {

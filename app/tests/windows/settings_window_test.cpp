@@ -14,9 +14,11 @@
 #include "app/app.h"
 #include "app/frame.h"
 #include "app/startup.h"
+#include "app/windows/frame.h"
 #include "input/commands.h"
 #include "support/fresh_app.h"
 #include "support/headless_imgui.h"
+#include "support/headless_viewports.h"
 #include "ui/access.h"
 #include "windows/settings/keys_tab.h"
 #include "windows/settings/window.h"
@@ -68,7 +70,7 @@ protected:
     void frame(std::vector<KeyPress> presses = {}) {
         FrameIo io;
         io.key_presses = std::move(presses);
-        ui_.frame([&]() { frame::update(*app_, io); });
+        ui_.frame([&]() { app::frame::update(*app_, io); });
     }
 
     const access::Node* find(access::Role role, const std::string& name) const {
@@ -200,6 +202,59 @@ TEST_F(SettingsWindowFrames, ARecordedChordTakesTheKeyFromItsHolderAndIsSaved) {
     ASSERT_TRUE(saved.is_object()) << read_text(file);
     EXPECT_EQ(saved["keys"]["custom"], nlohmann::json::parse(R"({"toggle_coordinates": ["X"]})"))
         << read_text(file);
+}
+
+// With separate windows, Settings comes up at 660 × 620 in an OS window of its own and a
+// shortcut is recorded from the presses of that window, never from the main window's; the
+// Keyboard Shortcuts window is one of its own too, at 440 × 520.
+TEST_F(SettingsWindowFrames, InAWindowOfItsOwnSettingsIsLargerAndRecordsItsOwnPresses) {
+    testing::HeadlessViewports os;
+    frame::set_viewports(&os);
+    const auto both = [&](std::vector<KeyPress> main_presses = {}) {
+        this->frame(std::move(main_presses));
+        os.end_frame();
+    };
+    app_->shell.settings.display.separate_windows = true;
+    app_->commands.windows.settings = true;
+    app_->commands.windows.settings_tab = static_cast<std::uint8_t>(SettingsTab::Shortcuts);
+    app_->settings_windows.keys.query = "coordinates";
+    app_->settings_windows.keys.recording =
+        KeyRecording{Action::ToggleCoordinates, input::keymap::parse_shortcut("K"), std::nullopt};
+    both();
+    both();
+    const auto id = frame::viewport_id("settings");
+    ASSERT_TRUE(os.is_open(id));
+    EXPECT_EQ(os.size(id).x, 660);
+    EXPECT_EQ(os.size(id).y, 620);
+    EXPECT_EQ(os.title(id), "Settings");
+    ASSERT_EQ(dialog("chord"), "Waiting for keys…");
+
+    // A press in the main window is not recorded; one in the Settings window is.
+    both({press(GLFW_KEY_Y)});
+    both();
+    EXPECT_EQ(dialog("chord"), "Waiting for keys…");
+    os.press(id, {press(GLFW_KEY_X)});
+    both();
+    both();
+    EXPECT_EQ(dialog("chord"), "X");
+    os.press(id, {press(GLFW_KEY_ENTER)});
+    both();
+    both();
+    EXPECT_EQ(dialog("chord"), std::nullopt);
+    EXPECT_EQ(app_->shell.settings.keys.custom,
+              (input::keymap::CustomKeys{{"toggle_coordinates", {"X"}}}));
+
+    input::run(*app_, Action::ShowShortcuts);
+    both();
+    const auto shortcuts = frame::viewport_id("shortcuts");
+    ASSERT_TRUE(os.is_open(shortcuts));
+    EXPECT_EQ(os.size(shortcuts).x, 440);
+    EXPECT_EQ(os.size(shortcuts).y, 520);
+    EXPECT_EQ(os.title(shortcuts), "Keyboard Shortcuts");
+    os.ask_to_close(shortcuts);
+    both();
+    EXPECT_FALSE(app_->commands.windows.shortcuts);
+    frame::set_viewports(nullptr);
 }
 
 // Escape first cancels a recording (the question over the window), then closes Settings.

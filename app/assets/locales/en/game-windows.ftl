@@ -95,3 +95,10 @@ welcome-crash-reports = Send crash reports
 welcome-statistics = Send anonymous statistics
     .tooltip = Lets Moriv.AI send its developers anonymous counts of how it is used. Never a game, a name or a folder. You can change this later in Settings › General.
 files-recompute = Recompute
+
+## The welcome screen of a first launch.
+
+welcome-title = Welcome to Moriv.AI
+welcome-intro = How would you like to start reviewing games?
+    Don't worry, you can always change your mind later and customize your layout anytime.
+welcome-start = Get started

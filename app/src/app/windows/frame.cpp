@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cfloat>
 #include <string>
+#include <utility>
 
 #include <imgui_internal.h>
 
@@ -25,6 +26,9 @@ const ui_state::Id KEYBOARD = ui_state::id("auxiliary window keyboard");
 
 using Stamps = std::vector<WindowStamp>;
 using Request = std::optional<WindowStamp>;
+
+// The OS window whose content runs now (UI thread only, set for the content's length).
+const ViewportFrame* running_viewport = nullptr;
 
 ImGuiContext* current() {
     return ImGui::GetCurrentContext();
@@ -231,7 +235,8 @@ bool show_window(const char* ui_id,
                  float height,
                  WindowPlacement placement,
                  const std::function<void()>& body,
-                 bool claim_keyboard) {
+                 bool claim_keyboard,
+                 std::optional<ImVec2> own_size) {
     if (!open)
         return false;
     ImGuiContext* main = current();
@@ -244,7 +249,8 @@ bool show_window(const char* ui_id,
         // it stays open, and is made anew when it comes up again.
         bool close = false;
         bool ran = false;
-        const ViewportDescription description{title, ImVec2(width, height), std::nullopt};
+        const ViewportDescription description{title, own_size.value_or(ImVec2(width, height)),
+                                              std::nullopt};
         if (os->run(vid, description, [&](const ViewportFrame& f) {
                 viewport_body(main, vid, f, close, body);
                 ran = true;
@@ -263,7 +269,6 @@ bool show_window(const char* ui_id,
     const ImGuiContext& g = *ImGui::GetCurrentContext();
     const bool suppress = g.ActiveId != 0 || !g.OpenPopupStack.empty();
     ImGui::SetNextWindowSize(ImVec2(width, height), ImGuiCond_FirstUseEver);
-    ImGui::SetNextWindowContentSize(ImVec2(width, height));
     switch (placement.kind) {
         case WindowPlacement::Kind::Centred: {
             const ImGuiViewport* vp = ImGui::GetMainViewport();
@@ -294,6 +299,10 @@ bool show_window(const char* ui_id,
     keep_open(id, suppress, claim_keyboard, local);
     open = local;
     return ran;
+}
+
+const ViewportFrame* viewport_frame() {
+    return running_viewport;
 }
 
 bool begin_filling_window(const char* name, float margin, bool nav) {
@@ -333,8 +342,11 @@ void viewport_body(ImGuiContext* main,
     // A widget that holds the keyboard before anything is drawn owns this Escape.
     const ImGuiContext& g = *ImGui::GetCurrentContext();
     const bool suppress = g.ActiveId != 0 || !g.OpenPopupStack.empty();
-    if (begin_filling_window("##viewport", 10, true))
+    if (begin_filling_window("##viewport", 10, true)) {
+        const ViewportFrame* outer = std::exchange(running_viewport, &frame);
         scrolled_content(content);
+        running_viewport = outer;
+    }
     end_filling_window();
     if (!suppress && !keyboard_held() && !question_up() && take_escape())
         close = true;

@@ -106,6 +106,9 @@ public:
                      const std::function<void(const ViewportFrame&)>& body) = 0;
     // Whether the viewport's OS window has the keyboard focus.
     virtual bool focused(WindowId viewport) const = 0;
+    // Moves the viewport's OS window so that its content's top-left corner is at `position`
+    // (as `ViewportFrame::position` reports it); nothing when it has no window.
+    virtual void move(WindowId viewport, ImVec2 position) = 0;
 };
 
 // Registers the window layer's OS windows for the current (the main window's) toolkit
@@ -142,7 +145,8 @@ bool track_keyboard();
 // Draws the window while `open` is set; `body` runs inside its scroll area. Answers whether
 // the body ran. `open` is cleared when the window closes (title-bar button, Escape, a close
 // request), never set. `claim_keyboard`: the window takes the keyboard record when it comes
-// up (every window but the Count window).
+// up (every window but the Count window). `own_size`: the size it comes up at in an OS window
+// of its own, where that differs from the embedded one (the Settings window's).
 bool show_window(const char* ui_id,
                  const std::string& title,
                  bool& open,
@@ -150,7 +154,12 @@ bool show_window(const char* ui_id,
                  float height,
                  WindowPlacement placement,
                  const std::function<void()>& body,
-                 bool claim_keyboard = true);
+                 bool claim_keyboard = true,
+                 std::optional<ImVec2> own_size = std::nullopt);
+
+// The frame of the OS window whose content runs now; null while the content is embedded or
+// outside any auxiliary window. A body that reads key presses reads this window's.
+const ViewportFrame* viewport_frame();
 
 // The same with a body that answers something: its result when the body ran in this call.
 template <typename Body>

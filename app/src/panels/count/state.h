@@ -14,6 +14,12 @@ struct CountState {
     // None: count by the record's own rules.
     CountingChoice choice;
     std::optional<std::string> hover_text;
+    // The first board area drawn in a frame: the toolkit context and frame it was drawn in and
+    // the top-right corner of its rectangle, where the window first comes up beside it.
+    const void* board_context = nullptr;
+    int board_frame = -1;
+    float board_right = 0;
+    float board_top = 0;
 };
 
 }  // namespace moriv::app::count

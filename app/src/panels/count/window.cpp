@@ -7,6 +7,7 @@
 
 #include "app/app.h"
 #include "app/interface_style.h"
+#include "app/windows/frame.h"
 #include "board/tool_sync.h"
 #include "i18n/choices.h"
 #include "i18n/i18n.h"
@@ -23,6 +24,8 @@ namespace {
 using input::actions::Action;
 
 constexpr float VALUE_WIDTH = 44.0F;
+constexpr float WINDOW_WIDTH = 300;
+constexpr float WINDOW_HEIGHT = 200;
 constexpr float GAP = 14.0F;
 
 double margin_of(const game::Score& s) {
@@ -295,16 +298,29 @@ void show(App& app) {
     if (!std::holds_alternative<board::tool::Score>(app.board_input.tool))
         return;
     const CountContent content = content_of(app);
-    const std::string title = window_title(content.score) + "###score";
-    ImGui::SetNextWindowSize({300, 200}, ImGuiCond_FirstUseEver);
+    const std::string title = window_title(content.score);
+    // Beside the board the main window drew in this frame, level with its top edge; pulled
+    // back into the main window when the board reaches its right edge, so that the window is
+    // never put out of sight.
+    const CountState& c = app.count;
+    windows::frame::WindowPlacement placement = windows::frame::WindowPlacement::none();
+    if (c.board_context == ImGui::GetCurrentContext() && c.board_frame == ImGui::GetFrameCount()) {
+        const ImGuiViewport* vp = ImGui::GetMainViewport();
+        const float x =
+            std::max(vp->Pos.x, std::min(c.board_right + 6, vp->Pos.x + vp->Size.x - WINDOW_WIDTH));
+        placement = windows::frame::WindowPlacement::at({x, c.board_top}, {0, 0});
+    }
     bool open = true;
     std::vector<Action> queued;
-    if (ImGui::Begin(title.c_str(), &open)) {
-        const access::NodeId node = access::add(access::Role::Window, window_title(content.score));
-        access::Scope scope(node);
-        queued = window_body(content, app.count.choice, app.shell.keymap);
-    }
-    ImGui::End();
+    // The window never takes the keyboard: the board's keys stay the board's.
+    windows::frame::show_window(
+        "score", title, open, WINDOW_WIDTH, WINDOW_HEIGHT, placement,
+        [&]() {
+            const access::NodeId node = access::add(access::Role::Window, title);
+            access::Scope scope(node);
+            queued = window_body(content, app.count.choice, app.shell.keymap);
+        },
+        false);
     if (!open) {
         // Closing leaves the Count tool: the tool before it comes back.
         board::BoardInput& input = app.board_input;

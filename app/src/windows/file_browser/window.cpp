@@ -7,12 +7,14 @@
 
 #include <GLFW/glfw3.h>
 #include <imgui.h>
+#include <imgui_internal.h>
 #include <sys/stat.h>
 
 #include "moriv/base/overloaded.h"
 #include "moriv/base/text.h"
 #include "moriv/servers/time.h"
 
+#include "app/windows/frame.h"
 #include "i18n/i18n.h"
 #include "i18n/numbers.h"
 #include "i18n/units.h"
@@ -669,27 +671,18 @@ std::string details_text(const fb::BrowserEntry& entry, const fb::Details* detai
     return i18n::render::details(facts);
 }
 
-std::optional<BrowserAction> window(fb::FileBrowser& b,
-                                    const fb::DetailsCache& cache,
-                                    const fb::Places& places) {
-    std::optional<BrowserAction> action;
-    const ImGuiViewport* vp = ImGui::GetMainViewport();
-    ImGui::SetNextWindowSize(ImVec2(820, 560), ImGuiCond_FirstUseEver);
-    ImGui::SetNextWindowPos(
-        ImVec2(vp->WorkPos.x + vp->WorkSize.x / 2, vp->WorkPos.y + vp->WorkSize.y / 2),
-        ImGuiCond_FirstUseEver, ImVec2(0.5F, 0.5F));
-    const std::string title = i18n::tr(title_message(b.kind())) + "###file_browser";
-    bool open = true;
-    if (!ImGui::Begin(title.c_str(), &open,
-                      ImGuiWindowFlags_NoCollapse | ImGuiWindowFlags_NoSavedSettings)) {
-        ImGui::End();
-        return open ? action : std::optional<BrowserAction>(fb::action::Cancel{});
-    }
+namespace {
+
+// The window's content; `action` is what the user asked for in this frame.
+void body(fb::FileBrowser& b,
+          const fb::DetailsCache& cache,
+          const fb::Places& places,
+          std::optional<BrowserAction>& action) {
+    // The window node covers the whole window the content is drawn in, not its scroll area.
+    const ImGuiWindow* outer = ImGui::GetCurrentWindow()->RootWindow;
     const access::NodeId window_node = access::add(
         access::Role::Window, i18n::tr(title_message(b.kind())), text::path_to_utf8(b.folder()),
-        bounds_of(ImGui::GetWindowPos(),
-                  ImVec2(ImGui::GetWindowPos().x + ImGui::GetWindowSize().x,
-                         ImGui::GetWindowPos().y + ImGui::GetWindowSize().y)));
+        bounds_of(outer->Pos, ImVec2(outer->Pos.x + outer->Size.x, outer->Pos.y + outer->Size.y)));
     access::Scope in_window(window_node);
 
     const bool active = b.keys_active;
@@ -805,7 +798,19 @@ std::optional<BrowserAction> window(fb::FileBrowser& b,
     // Keys belong to the browser while it is the window the user works in.
     b.keys_active = ImGui::IsWindowFocused(ImGuiFocusedFlags_RootAndChildWindows) ||
                     ImGui::IsWindowHovered(ImGuiHoveredFlags_RootAndChildWindows);
-    ImGui::End();
+}
+
+}  // namespace
+
+std::optional<BrowserAction> window(fb::FileBrowser& b,
+                                    const fb::DetailsCache& cache,
+                                    const fb::Places& places) {
+    std::optional<BrowserAction> action;
+    // The browser lives while its session does: a close of the window is a Cancel.
+    bool open = true;
+    frame::show_window("file_browser", i18n::tr(title_message(b.kind())), open, 820, 560,
+                       frame::WindowPlacement::centred(),
+                       [&]() { body(b, cache, places, action); });
     if (!open)
         action = fb::action::Cancel{};
     return action;

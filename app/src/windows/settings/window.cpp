@@ -27,17 +27,6 @@ constexpr std::array<const char*, TAB_COUNT> TAB_LABELS{
     "settings-tab-general", "settings-tab-analysis", "settings-tab-theme", "settings-tab-display",
     "settings-tab-keys"};
 
-// A floating window's first place: centred in the main window's work area, its top-left
-// corner never above or left of the area's.
-void centre_first_time(ImVec2 size) {
-    const ImGuiViewport* vp = ImGui::GetMainViewport();
-    const ImVec2 centre(vp->WorkPos.x + vp->WorkSize.x / 2, vp->WorkPos.y + vp->WorkSize.y / 2);
-    const ImVec2 at(std::max(vp->WorkPos.x, centre.x - size.x / 2),
-                    std::max(vp->WorkPos.y, centre.y - size.y / 2));
-    ImGui::SetNextWindowPos(at, ImGuiCond_FirstUseEver);
-    ImGui::SetNextWindowSize(size, ImGuiCond_FirstUseEver);
-}
-
 // The node of the window the body is drawn in: its outer window, not the scroll area.
 access::NodeId add_window_node(const std::string& title) {
     if (!access::listening())
@@ -227,29 +216,30 @@ void show(App& app, const std::vector<KeyPress>& presses) {
         keys.recording.reset();
     if (w.settings) {
         const std::string title = i18n::tr("settings-title");
-        // Drawn like every auxiliary window, so Escape and Close Window close it too.
+        // Drawn like every auxiliary window, so Escape and Close Window close it too. In a
+        // window of its own it is larger, and a shortcut is recorded from that window's keys.
         frame::show_window(
-            "settings", title, w.settings, 520, 560, frame::WindowPlacement::centred(), [&]() {
+            "settings", title, w.settings, 520, 560, frame::WindowPlacement::centred(),
+            [&]() {
                 access::Scope scope(add_window_node(title));
-                tab_bar(tab, app.shell.settings, app.shell.settings_unreadable, keys, presses);
-            });
+                const frame::ViewportFrame* own = frame::viewport_frame();
+                tab_bar(tab, app.shell.settings, app.shell.settings_unreadable, keys,
+                        own != nullptr ? own->keys : presses);
+            },
+            true, ImVec2(660, 620));
         w.settings_tab = static_cast<std::uint8_t>(tab);
         if (!w.settings)
             keys.recording.reset();
     }
     if (w.shortcuts) {
         const std::string title = i18n::tr("menu-shortcuts-title");
-        centre_first_time(ImVec2(440, 520));
-        bool open = true;
         bool customize = false;
-        if (ImGui::Begin((title + "###shortcuts").c_str(), &open, ImGuiWindowFlags_NoCollapse)) {
-            access::Scope scope(add_window_node(title));
-            bool drawn = false;
-            customize = shortcuts_content(app.shell.keymap, apple_keys(), drawn);
-        }
-        ImGui::End();
-        if (!open)
-            w.shortcuts = false;
+        frame::show_window("shortcuts", title, w.shortcuts, 440, 520,
+                           frame::WindowPlacement::centred(), [&]() {
+                               access::Scope scope(add_window_node(title));
+                               bool drawn = false;
+                               customize = shortcuts_content(app.shell.keymap, apple_keys(), drawn);
+                           });
         if (customize)
             window_answers::shortcuts_customize(app);
     }

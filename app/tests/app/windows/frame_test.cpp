@@ -74,6 +74,20 @@ TEST_F(AuxFrame, AWindowComesUpCentredAtItsSizeAndKeepsWhereItWasLeft) {
     EXPECT_EQ(w->Pos.y, 30);
 }
 
+// The scroll area takes the window's inner area, below the title bar and inside the margins,
+// so nothing at the bottom or the right of a body is cut off.
+TEST_F(AuxFrame, TheContentTakesTheWindowsInnerAreaAndNoMore) {
+    open_["b"] = false;
+    ImRect content;
+    for (int i = 0; i < 2; ++i)
+        frame({"a"}, [&](const std::string&) { content = ImGui::GetCurrentWindow()->Rect(); });
+    const ImGuiWindow* outer = ImGui::FindWindowByID(window_id("a"));
+    ASSERT_NE(outer, nullptr);
+    EXPECT_LE(content.Max.y, outer->InnerRect.Max.y + 0.5F);
+    EXPECT_LE(content.Max.x, outer->InnerRect.Max.x + 0.5F);
+    EXPECT_GT(content.GetHeight(), 200 - outer->TitleBarHeight() - 2 * outer->WindowPadding.y - 1);
+}
+
 TEST_F(AuxFrame, EscapeClosesOnlyTheFrontmostWindow) {
     frame();
     frame();
@@ -479,6 +493,49 @@ TEST_F(SeparateFrame, CloseWindowClosesTheOneWithTheFocus) {
     os_frame({"a", "b"});
     EXPECT_TRUE(open_["a"]);
     EXPECT_FALSE(open_["b"]);
+}
+
+// The Settings window's case: a size of its own in an OS window, the embedded size inside the
+// main window, and the content reading the presses of the window it is drawn in.
+TEST_F(SeparateFrame, AnOwnSizeIsTheOneItComesUpAtAndItsContentReadsItsOwnPresses) {
+    std::vector<std::vector<KeyPress>> seen;
+    const auto window = [&]() {
+        ui_.frame([&]() {
+            show_window(
+                "a", "Window a", open_["a"], 300, 200, WindowPlacement::centred(),
+                [&]() {
+                    const ViewportFrame* own = viewport_frame();
+                    seen.push_back(own != nullptr ? own->keys : std::vector<KeyPress>{});
+                    EXPECT_EQ(own != nullptr, os_.is_open(a_));
+                },
+                true, ImVec2(660, 620));
+        });
+        os_.end_frame();
+    };
+    window();
+    ASSERT_TRUE(os_.is_open(a_));
+    EXPECT_EQ(os_.size(a_).x, 660);
+    EXPECT_EQ(os_.size(a_).y, 620);
+    os_.press(a_, {{GLFW_KEY_X, false, false, false, false}});
+    window();
+    ASSERT_EQ(seen.size(), 2u);
+    ASSERT_EQ(seen.back().size(), 1u);
+    EXPECT_EQ(seen.back().front().key, GLFW_KEY_X);
+    // Outside the content there is no such window.
+    EXPECT_EQ(viewport_frame(), nullptr);
+
+    // Embedded, it takes the embedded size.
+    open_["a"] = false;
+    window();
+    set_aux_windows_separate(false);
+    open_["a"] = true;
+    window();
+    window();
+    EXPECT_FALSE(os_.is_open(a_));
+    const ImGuiWindow* w = ImGui::FindWindowByID(window_id("a"));
+    ASSERT_NE(w, nullptr);
+    EXPECT_EQ(w->Size.x, 300);
+    EXPECT_EQ(w->Size.y, 200);
 }
 
 TEST_F(SeparateFrame, EveryWindowEmbedsWhenNoOsWindowOpens) {

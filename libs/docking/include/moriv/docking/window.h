@@ -53,10 +53,14 @@ struct Screens {
     std::optional<float> scale_factor;  // the screens' own scale, when they report one
 };
 
-// The record kept of a pop-out window's native window (zoom and outer rectangle).
+// A pop-out window's pending placement: the position (physical pixels) at which the OS was
+// asked to open its window, and whether the window was checked against it. A window manager
+// may put a new window elsewhere; the first frame that knows the window's place moves it there
+// once, and never again.
 struct PopoutPlacement {
-    float zoom = 1;
-    Rect outer;
+    bool applied = false;
+    float x = 0;
+    float y = 0;
 };
 
 namespace window {

@@ -1,0 +1,156 @@
+// The welcome screen of a first launch: the card widths, and in a whole App built headlessly
+// the screen as the whole window, Get started setting the experience and both consents (the
+// crash-report consent in force at once) with the level's areas in place and no undo step.
+#include <chrono>
+#include <filesystem>
+#include <thread>
+
+#include <gtest/gtest.h>
+
+#include "moriv/docking/tree.h"
+
+#include "app/app.h"
+#include "app/frame.h"
+#include "app/startup.h"
+#include "crash/client.h"
+#include "layouts/experience.h"
+#include "support/headless_imgui.h"
+#include "ui/access.h"
+#include "windows/welcome/window.h"
+
+namespace moriv::app::windows::welcome {
+namespace {
+
+namespace fs = std::filesystem;
+using settings::Experience;
+
+TEST(WelcomeCards, ThreeCardsAndTwoGapsFillAtMost780PointsAndACardIsAtLeast120) {
+    struct Case {
+        float window;
+        float card;
+    };
+
+    for (const Case& c :
+         {Case{300, 120}, Case{404, 124}, Case{2000, 249.333F}, Case{780, 249.333F}}) {
+        SCOPED_TRACE(c.window);
+        EXPECT_NEAR(card_width(c.window), c.card, 0.01);
+    }
+    EXPECT_NEAR(3 * card_width(2000) + 2 * 16, 780, 0.01);
+    // In a narrow window the row of cards is wider than the window.
+    EXPECT_GT(3 * card_width(300) + 2 * 16, 300);
+}
+
+class WelcomeFrames : public ::testing::Test {
+protected:
+    void SetUp() override {
+        dir_ = fs::temp_directory_path() /
+               ("moriv-welcome-" +
+                std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+        fs::remove_all(dir_);
+        fs::create_directories(dir_);
+        access::set_listening(true);
+        startup::StartupOptions opts;
+        opts.data_dir = dir_ / "data";
+        opts.settings_path = dir_ / "data" / "settings.json";
+        auto built = startup::build_app(std::move(opts), []() {});
+        ASSERT_TRUE(built);
+        app_ = std::move(*built);
+        system_report::set_enabled(false);
+    }
+
+    void TearDown() override {
+        app_.reset();
+        access::set_listening(false);
+        system_report::set_enabled(false);
+        fs::remove_all(dir_);
+    }
+
+    void frame() {
+        FrameIo io;
+        io.window_size = ImVec2(1000, 800);
+        ui_.frame([&]() { app::frame::update(*app_, io); });
+    }
+
+    const access::Node* find(access::Role role, const std::string& name) const {
+        for (const auto& n : access::last_frame()) {
+            if (n.role == role && n.name == name)
+                return &n;
+        }
+        return nullptr;
+    }
+
+    void click(access::Role role, const std::string& name) {
+        const access::Node* n = find(role, name);
+        ASSERT_NE(n, nullptr) << name;
+        ASSERT_TRUE(n->bounds) << name;
+        const ImVec2 at(n->bounds->x + n->bounds->width / 2, n->bounds->y + n->bounds->height / 2);
+        ui_.pointer(at, true);
+        frame();
+        ui_.pointer(at, false);
+        frame();
+    }
+
+    testing::HeadlessImgui ui_{ImVec2(1000, 800)};
+    fs::path dir_;
+    std::unique_ptr<App> app_;
+};
+
+TEST_F(WelcomeFrames, GetStartedUntouchedChoosesAdvancedWithBothConsentsAndTheAreasShowNext) {
+    app_->welcome = WelcomeChoice{};
+    frame();
+    frame();
+    ASSERT_NE(find(access::Role::Window, "Welcome to Moriv.AI"), nullptr);
+    // Nothing else of the interface is drawn: no menu bar, no areas.
+    EXPECT_EQ(find(access::Role::Menu, "File"), nullptr);
+    const access::Node* advanced = find(access::Role::Button, "Advanced");
+    ASSERT_NE(advanced, nullptr);
+    EXPECT_EQ(advanced->toggled, std::optional<bool>(true));
+    EXPECT_EQ(find(access::Role::Button, "Simple")->toggled, std::optional<bool>(false));
+    const access::Node* crash = find(access::Role::CheckBox, "Send crash reports");
+    ASSERT_NE(crash, nullptr);
+    EXPECT_EQ(crash->toggled, std::optional<bool>(true));
+
+    click(access::Role::Button, "Get started");
+    frame();
+    EXPECT_FALSE(app_->welcome);
+    const settings::Settings& s = app_->shell.settings;
+    EXPECT_EQ(s.ui.experience, std::optional<Experience>(Experience::Advanced));
+    EXPECT_EQ(s.privacy.crash_reports, std::optional<bool>(true));
+    EXPECT_EQ(s.privacy.statistics, std::optional<bool>(true));
+    EXPECT_TRUE(system_report::enabled());
+    EXPECT_EQ(find(access::Role::Window, "Welcome to Moriv.AI"), nullptr);
+}
+
+TEST_F(WelcomeFrames, ACardAndAnUntickedBoxAreWhatGetStartedSetsWithNoUndoStep) {
+    app_->welcome = WelcomeChoice{};
+    frame();
+    frame();
+    click(access::Role::Button, "Simple");
+    click(access::Role::CheckBox, "Send crash reports");
+    const auto toggled = [&](access::Role role, const std::string& name) {
+        const access::Node* n = find(role, name);
+        return n != nullptr ? n->toggled : std::nullopt;
+    };
+    EXPECT_EQ(toggled(access::Role::Button, "Simple"), std::optional<bool>(true));
+    EXPECT_EQ(toggled(access::Role::Button, "Advanced"), std::optional<bool>(false));
+    EXPECT_EQ(toggled(access::Role::CheckBox, "Send crash reports"), std::optional<bool>(false));
+    EXPECT_EQ(toggled(access::Role::CheckBox, "Send anonymous statistics"),
+              std::optional<bool>(true));
+    // Clicks change only the screen's own choice.
+    EXPECT_FALSE(app_->shell.settings.ui.experience);
+    EXPECT_FALSE(app_->shell.settings.privacy.crash_reports);
+
+    click(access::Role::Button, "Get started");
+    frame();
+    const settings::Settings& s = app_->shell.settings;
+    EXPECT_EQ(s.ui.experience, std::optional<Experience>(Experience::Simple));
+    EXPECT_EQ(s.privacy.crash_reports, std::optional<bool>(false));
+    EXPECT_EQ(s.privacy.statistics, std::optional<bool>(true));
+    EXPECT_FALSE(system_report::enabled());
+    EXPECT_TRUE(moriv::docking::tree::layout_eq(
+        app_->docking.layout, experience::standard_layout(Experience::Simple).tree));
+    EXPECT_TRUE(app_->docking.ui.history.undo.empty());
+}
+
+}  // namespace
+}  // namespace moriv::app::windows::welcome
