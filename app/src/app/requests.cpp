@@ -360,17 +360,22 @@ void start_region_tool(App& app, Action tool) {
 }
 
 void set_guess_mode(App& app, bool on) {
-    GuessState& g = app.commands.guess;
+    board::GuessState& g = app.commands.guess;
     if (g.on == on)
         return;
     g.on = on;
-    g.has_verdict = false;
+    // The verdict shown goes; the mode waits for a guess at the position shown.
+    g.outcome.reset();
+    g.judging.reset();
+    g.state = board::GuessState::WAITING;
+    g.node = app.doc.current;
+    g.document = app.doc.document.id;
     app.doc.review().pending_guess.reset();
     if (on) {
         app.commands.tool = Action::ToolPlay;
     } else {
-        g.guesses = 0;
-        g.points_lost = 0;
+        g.tally = {};
+        g.advance_deadline.reset();
     }
 }
 

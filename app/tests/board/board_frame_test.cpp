@@ -305,7 +305,7 @@ TEST_F(BoardFrame, NoLineShowsOnABoardThatDoesNotPlayLinesOutOrWhileAGuessIsAwai
     EXPECT_EQ(node_named(i18n::tr("board-line-preview")), nullptr);
 
     board_views::current(app_).hover_pv = true;
-    app_.board_input.guess.on = true;
+    app_.commands.guess.on = true;
     frame(20);
     EXPECT_EQ(node_named(i18n::tr("board-line-preview")), nullptr);
 }
@@ -411,7 +411,7 @@ TEST_F(BoardFrame, TheCountToolTellsWhatAClickOnThePointUnderThePointerWouldDo) 
 TEST_F(BoardFrame, AScoredGuessShowsTheEnginesBestAndTheGuessAsRings) {
     board::testing::open_record(app_, "(;SZ[9];B[cc])");
     frame();
-    board::GuessState& guess = app_.board_input.guess;
+    board::GuessState& guess = app_.commands.guess;
     guess.on = true;
     guess.state = board::GuessState::SCORED_POINT;
     board::GuessOutcome outcome;
