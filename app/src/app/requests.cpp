@@ -24,6 +24,7 @@
 #include "app/board_views.h"
 #include "app/dock_host.h"
 #include "app/engine.h"
+#include "app/events.h"
 #include "app/file_browser.h"
 #include "app/files.h"
 #include "app/quit_guard.h"
@@ -498,6 +499,8 @@ void run_request(App& app, const input::AppRequest& r) {
             return;
         case RequestKind::EngineSetup:
             flip(app, w.engine_setup, Action::ShowEngineSetup);
+            // The window's record of the engine in use is worked out afresh each time it opens.
+            events::spawn_engine_resolve(app);
             return;
         case RequestKind::GameInfo:
             windows::game_windows::open_game_info(app);
