@@ -221,14 +221,12 @@ namespace {
 // What changes with the node or the record shown: guess mode waits for a new guess, and a
 // text edit begun elsewhere is dropped.
 void follow_shown_node(App& app) {
+    board::follow_node(app.commands.guess, app.doc.current, app.doc.document.id);
     board::BoardInput& state = app.board_input;
     if (state.shown_node == app.doc.current && state.shown_document == app.doc.document.id)
         return;
     state.shown_node = app.doc.current;
     state.shown_document = app.doc.document.id;
-    state.guess.state = board::GuessState::WAITING;
-    state.guess.judging.reset();
-    state.guess.advance_deadline.reset();
     if (state.text_edit && (state.text_edit->node != app.doc.current ||
                             state.text_edit->document != app.doc.document.id))
         state.text_edit.reset();
@@ -357,7 +355,7 @@ void region_step(App& app,
 }
 
 void advance_guess(App& app) {
-    board::GuessState& guess = app.board_input.guess;
+    board::GuessState& guess = app.commands.guess;
     if (!guess.advance_deadline || std::chrono::steady_clock::now() < *guess.advance_deadline)
         return;
     guess.advance_deadline.reset();
@@ -395,7 +393,7 @@ board::BoardResponse frame_step(App& app,
     board::BoardResponse response;
     std::optional<game::BoardGeometry> geometry;
     board::BoardView shown = board_frame::effective_view(app, view);
-    if (state.guess.hides_analysis())
+    if (app.commands.guess.hides_analysis())
         shown.candidates.reset();
     response = paint_and_answer(&app, app.active_board, area, shown, region, geometry,
                                 app.sync.board_style);

@@ -547,8 +547,8 @@ board::BoardView effective_view(const App& app, board::BoardView view) {
         // The candidate a Candidates panel points at is shown alone, and the next move only
         // when it is that candidate.
         const auto& mark = app.records.candidates.mark;
-        if (mark && view.candidates && !app.board_input.guess.hides_analysis() &&
-            !app.board_input.play_as) {
+        if (mark && view.candidates && !app.commands.guess.hides_analysis() &&
+            !app.commands.play.colour) {
             board::CandidateOverlay& ov = *view.candidates;
             std::erase_if(ov.candidates,
                           [&](const review::ClassifiedCandidate& c) { return c.mv != *mark; });
@@ -581,8 +581,8 @@ void pointer_step(App& app, const board::BoardView& view, const Pointer& pointer
     const game::Game& game = app.doc.game();
     const game::NodeKey current = app.doc.current;
     const std::uint64_t doc = app.doc.document.id;
-    const board::GuessState& guess = app.board_input.guess;
-    const bool may_preview = !app.board_input.play_as && (!guess.on || !guess.hides_analysis());
+    const board::GuessState& guess = app.commands.guess;
+    const bool may_preview = !app.commands.play.colour && (!guess.on || !guess.hides_analysis());
     const bool hover_pv = app.active_board.hover_pv || view.options.hover_pv;
     const double now = ImGui::GetTime();
     if (pointer.candidate) {
@@ -750,8 +750,8 @@ void paint(App& app,
             board::mark(dl, g, r.style, board, *preview, 0.55F);
     }
     if (!scoring)
-        board::paint_guess_marks(dl, g, board::guess_marks_of(app.board_input.guess), shown,
-                                 next_at, marked, low_visits);
+        board::paint_guess_marks(dl, g, board::guess_marks_of(app.commands.guess), shown, next_at,
+                                 marked, low_visits);
     if (ghost && !ghost_on_marker)
         board::paint_ghost_stone(dl, g, r.style, ghost->point, ghost->colour, ghost->setup);
 

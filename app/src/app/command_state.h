@@ -18,6 +18,7 @@
 #include "moriv/review/classes.h"
 #include "moriv/review/settle.h"
 
+#include "board/guess.h"
 #include "input/actions.h"
 
 namespace moriv::app {
@@ -47,13 +48,6 @@ struct PlayState {
     std::optional<game::NodeKey> start;
     std::set<game::NodeKey> reply_requested;  // positions a reply search was asked for
     std::set<game::NodeKey> replied;          // positions the engine has played at
-};
-
-struct GuessState {
-    bool on = false;
-    std::uint32_t guesses = 0;
-    double points_lost = 0;
-    bool has_verdict = false;  // the last guess's verdict is shown
 };
 
 // The open flags of the windows the requests open. A window whose drawing is not in this
@@ -119,7 +113,9 @@ struct CommandState {
 
     ModeState mode;
     PlayState play;
-    GuessState guess;
+    // Guess mode: switched here, taken up by the boards, read by every panel that hides the
+    // answer.
+    board::GuessState guess;
 
     // Autoplay: the next step's deadline while it runs, and the node it stepped to last.
     std::optional<std::chrono::steady_clock::time_point> autoplay_deadline;

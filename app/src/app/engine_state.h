@@ -1,6 +1,7 @@
 #pragma once
 // The App's picture of the engine: the indicator state the menu bar and the empty areas show,
-// the recent output lines, the launch generation, the visit factor and the paths in use.
+// the recent output lines, the launch generation, the visit factor, the paths in use and the
+// phase of the engine setup job.
 // Light on purpose (no runtime headers): the shell holds it.
 //
 // Thread contract: UI thread only.
@@ -13,6 +14,8 @@
 #include <variant>
 
 #include "moriv/engine/phase.h"
+
+#include "engine_setup/install_phase.h"
 
 namespace moriv::app::engine {
 
@@ -74,6 +77,9 @@ struct EngineView {
     // The engine's refusal of the shown position last put in a notice, so that stepping
     // through a record the engine refuses throughout says so once; cleared with the record.
     std::optional<std::string> shown_query_failure;
+    // The engine setup job's phase, which the indicator, the popover and the empty areas show.
+    // Idle until an installer runs a job (this build has none).
+    engine_setup::InstallPhase setup_phase = engine_setup::phase::Idle{};
 };
 
 }  // namespace moriv::app::engine

@@ -19,10 +19,6 @@
 namespace moriv::app::engine_status_ui {
 namespace {
 
-// Nothing in this build starts an engine setup job, so no job is ever under way; the App keeps
-// the job's phase once the setup flow runs them.
-const engine_setup::InstallPhase SETUP_PHASE = engine_setup::phase::Idle{};
-
 namespace es = panels::engine_status;
 using Kind = es::BannerAction::Kind;
 
@@ -68,7 +64,7 @@ void summary(App& app) {
 void menu_bar_step(App& app, bool& repaint) {
     EngineStatusUi& ui = app.status_panels.engine;
     const engine::IndicatorState& state = app.shell.engine.indicator;
-    const es::IndicatorText indicator = es::indicator_text(state, SETUP_PHASE);
+    const es::IndicatorText indicator = es::indicator_text(state, app.shell.engine.setup_phase);
     const es::IconResponse icon = es::show(indicator, repaint);
     const bool icon_hovered = ImGui::IsMouseHoveringRect(icon.min, icon.max);
     const float bar_bottom = ImGui::GetWindowPos().y + ImGui::GetWindowHeight();
@@ -92,7 +88,7 @@ void menu_bar_step(App& app, bool& repaint) {
         open = !open;
     // A setup job under way keeps an Absent engine from opening the popover: its progress is
     // the news.
-    const bool setup_running = engine_setup::job_running(SETUP_PHASE);
+    const bool setup_running = engine_setup::job_running(app.shell.engine.setup_phase);
     if (!ui.remembered_kind || *ui.remembered_kind != state.index()) {
         // An App built without a runtime (an interface test) has no engine to speak of.
         if (app.work && opens_popover(state) &&
@@ -244,8 +240,8 @@ std::optional<std::string> key_text(const App& app, bool whole_game) {
 es::EmptyBoardText empty_text(const App& app, bool whole_game) {
     const review::Review& rv = app.doc.review();
     const bool busy = rv.scheduler && rv.scheduler->pending_count() > 0;
-    return es::empty_board_text(app.shell.engine.indicator, SETUP_PHASE, busy, whole_game,
-                                key_text(app, whole_game));
+    return es::empty_board_text(app.shell.engine.indicator, app.shell.engine.setup_phase, busy,
+                                whole_game, key_text(app, whole_game));
 }
 
 void show_empty_message(App& app, ImGuiID id, ImVec2 min, ImVec2 max, bool whole_game) {

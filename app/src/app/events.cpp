@@ -1,11 +1,14 @@
 #include "app/events.h"
 
+#include <cstdlib>
+
 #include "moriv/base/log.h"
 #include "moriv/base/text.h"
 
 #include "app/background.h"
 #include "app/coach/state.h"
 #include "app/engine.h"
+#include "app/engine_resolve.h"
 #include "app/file_browser.h"
 #include "app/files.h"
 #include "app/handover.h"
@@ -253,6 +256,23 @@ void drain(App& app) {
 
 void handle(App& app, AppEvent event) {
     std::visit(Apply{app}, std::move(event));
+}
+
+void spawn_engine_resolve(App& app) {
+    if (!app.commands.windows.engine_setup || !app.work || !app.work->runtime)
+        return;
+    BackgroundWork& work = *app.work;
+    work.resolve_requests += 1;
+    const settings::EngineSection& e = app.shell.settings.engine;
+    const auto given = [](const std::optional<std::filesystem::path>& p) {
+        return p && !p->empty() ? p : std::nullopt;
+    };
+    engine::EngineChoice choice{given(e.executable), given(e.model)};
+    std::optional<std::string> path_text;
+    if (const char* path = std::getenv("PATH"))
+        path_text = std::string(path);
+    engine::resolve_task(work.runtime->handle(), work.events, work.resolve_requests,
+                         std::move(choice), app.shell.data_dir, std::move(path_text));
 }
 
 }  // namespace moriv::app::events

@@ -13,4 +13,10 @@ void drain(App& app);
 // Applies one event: each kind of event has its own handler.
 void handle(App& app, AppEvent event);
 
+// While the Engine & Model window is open: raises the resolve counter and starts resolving the
+// engine in use (the settings' program and model, the data folder, the search path) on the
+// blocking pool; the answer to this latest request replaces the record the window shows.
+// Otherwise, and in an App without background work, nothing.
+void spawn_engine_resolve(App& app);
+
 }  // namespace moriv::app::events

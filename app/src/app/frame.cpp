@@ -149,6 +149,14 @@ void update(App& app, FrameIo& io) {
     layouts::show_question(app);
     if (host.repaint_requested())
         io.repaint = true;
+    // A map still moving to its places, or a chart's moving wash, draws again at once: at the
+    // idle pace of a frame every half second a map would take many seconds to settle, moving
+    // under a resting pointer all the while. Only the answers of this frame's bodies count (an
+    // area closed while it moved asks for nothing).
+    const int frame_number = ImGui::GetFrameCount();
+    if ((app.graph.repaint && app.graph.preview_frame == frame_number) ||
+        (app.chart.repaint && app.chart.frame == frame_number))
+        io.repaint = true;
     // The loading banner's arc turns until the record is there.
     if (app.loads.pending) {
         const auto due = std::chrono::steady_clock::now() + std::chrono::milliseconds(50);

@@ -24,6 +24,7 @@
 #include "app/board_views.h"
 #include "app/dock_host.h"
 #include "app/engine.h"
+#include "app/events.h"
 #include "app/file_browser.h"
 #include "app/files.h"
 #include "app/quit_guard.h"
@@ -360,17 +361,22 @@ void start_region_tool(App& app, Action tool) {
 }
 
 void set_guess_mode(App& app, bool on) {
-    GuessState& g = app.commands.guess;
+    board::GuessState& g = app.commands.guess;
     if (g.on == on)
         return;
     g.on = on;
-    g.has_verdict = false;
+    // The verdict shown goes; the mode waits for a guess at the position shown.
+    g.outcome.reset();
+    g.judging.reset();
+    g.state = board::GuessState::WAITING;
+    g.node = app.doc.current;
+    g.document = app.doc.document.id;
     app.doc.review().pending_guess.reset();
     if (on) {
         app.commands.tool = Action::ToolPlay;
     } else {
-        g.guesses = 0;
-        g.points_lost = 0;
+        g.tally = {};
+        g.advance_deadline.reset();
     }
 }
 
@@ -493,6 +499,8 @@ void run_request(App& app, const input::AppRequest& r) {
             return;
         case RequestKind::EngineSetup:
             flip(app, w.engine_setup, Action::ShowEngineSetup);
+            // The window's record of the engine in use is worked out afresh each time it opens.
+            events::spawn_engine_resolve(app);
             return;
         case RequestKind::GameInfo:
             windows::game_windows::open_game_info(app);

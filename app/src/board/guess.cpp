@@ -43,6 +43,27 @@ GuessOutcome outcome_of(const review::GuessVerdict& verdict) {
     return out;
 }
 
+void follow_node(GuessState& guess, game::NodeKey current, std::uint64_t document) {
+    if (guess.node == current && guess.document == document)
+        return;
+    guess.node = current;
+    guess.document = document;
+    guess.state = GuessState::WAITING;
+    guess.judging.reset();
+    guess.advance_deadline.reset();
+}
+
+std::optional<game::NodeKey> asked_node(const GuessState& guess,
+                                        game::NodeKey current,
+                                        std::uint64_t document) {
+    if (!guess.on)
+        return std::nullopt;
+    const bool elsewhere = guess.node != current || guess.document != document;
+    if (elsewhere || guess.state == GuessState::WAITING || guess.state == GuessState::JUDGING)
+        return current;
+    return std::nullopt;
+}
+
 void score_guess(GuessState& guess,
                  const review::GuessVerdict& verdict,
                  bool advance,

@@ -10,6 +10,7 @@
 #include <optional>
 #include <string>
 
+#include "moriv/game/game.h"
 #include "moriv/game/point.h"
 #include "moriv/review/classes.h"
 #include "moriv/review/modes.h"
@@ -41,8 +42,11 @@ inline constexpr double GUESS_BEST_MARGIN = 0.05;
 // How long a scored guess stays before guess mode steps on, when it advances by itself.
 inline constexpr std::chrono::milliseconds GUESS_ADVANCE_DELAY{800};
 
-// The guess flow's state. `state`: WAITING for a guess, JUDGING one, or (0, 1) a scored
-// guess, whose value is then the guessed move's kind (0 a pass, 1 a point).
+// The guess flow's state, one for the whole application: the commands switch it, the boards
+// take guesses into it, and the panels that must not give the answer away read it. `state`:
+// WAITING for a guess, JUDGING one, or (0, 1) a scored guess, whose value is then the guessed
+// move's kind (0 a pass, 1 a point). `node` and `document` name the position the state is
+// about (a node key alone can be handed out again by the next record).
 struct GuessState {
     static constexpr std::uint8_t SCORED_PASS = 0;
     static constexpr std::uint8_t SCORED_POINT = 1;
@@ -55,10 +59,23 @@ struct GuessState {
     std::optional<game::Point> judging;   // the point guessed while the engine judges it
     QuizTally tally;
     std::optional<std::chrono::steady_clock::time_point> advance_deadline;
+    game::NodeKey node;
+    std::uint64_t document = 0;
 
     // The engine's opinion is hidden while a guess is awaited or judged.
     bool hides_analysis() const { return on && (state == WAITING || state == JUDGING); }
 };
+
+// Guess mode follows the position shown: at another node (or record) it waits for a new
+// guess there, and what was judged or scheduled for the old position goes.
+void follow_node(GuessState& guess, game::NodeKey current, std::uint64_t document);
+
+// The position guess mode is asking about: the current one while guess mode is on and its
+// answer is not shown (waiting, judging, or still holding the verdict of another position);
+// none otherwise.
+std::optional<game::NodeKey> asked_node(const GuessState& guess,
+                                        game::NodeKey current,
+                                        std::uint64_t document);
 
 // The outcome of a verdict: the game's move (when the engine ranked it), the losses, the class.
 GuessOutcome outcome_of(const review::GuessVerdict& verdict);

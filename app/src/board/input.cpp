@@ -442,7 +442,7 @@ std::optional<std::pair<std::size_t, game::Drawing>> text_drawing_at(
 namespace {
 
 void guess_click(App& app, game::Point p) {
-    board::GuessState& guess = app.board_input.guess;
+    board::GuessState& guess = app.commands.guess;
     const review::GuessOutcome outcome =
         review::evaluate_guess(app.doc.review(), game::Vertex::at(p));
     std::visit(
@@ -598,11 +598,12 @@ void click(App& app, const game::BoardGeometry& geometry, game::Vec2 pointer, bo
             return;
         }
     }
-    if (play && state.guess.on && state.guess.state == board::GuessState::WAITING) {
+    if (play && app.commands.guess.on && app.commands.guess.state == board::GuessState::WAITING) {
         guess_click(app, *at);
         return;
     }
-    if (play && state.play_as && app.doc.game().to_play(app.doc.current) != *state.play_as)
+    const std::optional<game::Color> play_as = app.commands.play.colour;
+    if (play && play_as && app.doc.game().to_play(app.doc.current) != *play_as)
         return;
     if (draw != nullptr && draw->kind == board::DrawingKind::Text) {
         open_text_edit(app, geometry, pointer, shift);
@@ -638,7 +639,7 @@ void click(App& app, const game::BoardGeometry& geometry, game::Vec2 pointer, bo
 }
 
 void take_pending_guess(App& app) {
-    board::GuessState& guess = app.board_input.guess;
+    board::GuessState& guess = app.commands.guess;
     if (guess.state != board::GuessState::JUDGING)
         return;
     if (auto verdict = review::take_guess_verdict(app.doc.review())) {

@@ -1,8 +1,8 @@
 #pragma once
 // What the board's pointer input keeps between frames: the tool in hand and the one to return
-// to after the Count tool, the drawing gesture in progress, the open text edit, guess mode,
-// the label of the tool shelf, the press being followed, and the marks edits leave for the
-// frame.
+// to after the Count tool, the drawing gesture in progress, the open text edit, the label of
+// the tool shelf, the press being followed, and the marks edits leave for the frame. Guess
+// mode and the game against the engine are the commands' (app/command_state.h).
 //
 // Gestures that span frames are tied to the node they started on and to the document that
 // node belongs to: a node key names a node of one game only, and the next record opened can
@@ -21,7 +21,6 @@
 
 #include "board/action_context.h"
 #include "board/analysis_regions.h"
-#include "board/guess.h"
 #include "board/move_tool.h"
 #include "board/tool.h"
 #include "input/actions.h"
@@ -82,7 +81,6 @@ struct BoardInput {
     std::optional<move_tool::MoveDrag> move_drag;
     // A region or exclusion being drawn out on the board.
     std::optional<regions::RegionDrag> region_drag;
-    GuessState guess;
     // The label in hand on the tool shelf, and the last one placed.
     std::string label_text = "A";
     std::string last_label;
@@ -94,14 +92,11 @@ struct BoardInput {
     // The command state's tool as last matched with `tool` (board_tools::follow).
     std::optional<input::actions::Action> synced_command_tool;
     input::actions::Action synced_command_before = input::actions::Action::ToolPlay;
-    // The side the user plays in a game against the engine; clicks on the other side's turn
-    // do nothing. None: the user plays both.
-    std::optional<game::Color> play_as;
     // Nodes where the Count tool marked stones.
     std::set<game::NodeKey> count_nodes;
     PressTrack press;
-    // The node and document the board last showed: a change sends guess mode back to
-    // waiting.
+    // The node and document the board last showed: a change drops a text edit begun
+    // elsewhere.
     game::NodeKey shown_node;
     std::uint64_t shown_document = 0;
     EditMarks marks;

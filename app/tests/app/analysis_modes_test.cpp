@@ -9,6 +9,7 @@
 #include <set>
 #include <thread>
 
+#include <GLFW/glfw3.h>
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 #include <unistd.h>
@@ -18,9 +19,12 @@
 #include "app/frame.h"
 #include "app/requests.h"
 #include "app/startup.h"
+#include "board/guess.h"
 #include "input/commands.h"
+#include "panels/chart/chart_body.h"
 #include "support/fresh_app.h"
 #include "support/headless_imgui.h"
+#include "ui/access.h"
 
 namespace moriv::app {
 namespace {
@@ -96,6 +100,41 @@ protected:
 
     static bool ready(const App& app) {
         return std::holds_alternative<engine::indicator::Ready>(app.shell.engine.indicator);
+    }
+
+    void frame(App& app, std::vector<KeyPress> presses = {}) {
+        FrameIo io;
+        io.key_presses = std::move(presses);
+        ui_.frame([&]() { frame::update(app, io); });
+    }
+
+    // The last frame's node of that role and name; with `in_bar`, only one in the menu bar's
+    // row (the strip's buttons).
+    static std::optional<access::Node> node_named(access::Role role,
+                                                  std::string_view name,
+                                                  bool in_bar = false) {
+        for (const access::Node& n : access::last_frame()) {
+            if (n.role != role || n.name != name || !n.bounds)
+                continue;
+            if (!in_bar || n.bounds->y + n.bounds->height / 2 < ImGui::GetFrameHeight() + 8)
+                return n;
+        }
+        return std::nullopt;
+    }
+
+    static ImVec2 centre_of(const access::Node& n) {
+        return ImVec2(n.bounds->x + n.bounds->width / 2, n.bounds->y + n.bounds->height / 2);
+    }
+
+    // The pointer comes to rest at `at`, then presses and releases there.
+    void click_at(App& app, ImVec2 at) {
+        ImGuiIO& io = ImGui::GetIO();
+        io.MousePos = at;
+        frame(app);
+        io.MouseDown[0] = true;
+        frame(app);
+        io.MouseDown[0] = false;
+        frame(app);
     }
 
     testing::HeadlessImgui ui_;
@@ -209,6 +248,105 @@ TEST_F(ModesWithEngine, TheEngineRepliesOncePerPositionInAGameAgainstIt) {
         ui_.frame([&]() { frame::update(*app, io); });
     }
     EXPECT_EQ(g.node_count(), nodes + 2);
+}
+
+// Each icon of the bar's strip, clicked, runs its mode; Stop ends the one running.
+TEST_F(ModesWithEngine, EachIconOfTheBarsStripRunsItsMode) {
+    access::set_listening(true);
+    auto app = make_app();
+    ASSERT_TRUE(frames_until(*app, [&] { return ready(*app) && app->doc.document.path; }));
+    input::run(*app, Action::GoStart);
+
+    const struct {
+        const char* name;
+        AnalysisMode mode;
+    } icons[] = {{"Analyze Deeper", AnalysisMode::Deeper},
+                 {"Find Alternatives", AnalysisMode::Alternatives},
+                 {"Equalize Visits", AnalysisMode::Equalize},
+                 {"Analyze Whole Game", AnalysisMode::Sweep},
+                 {"Stop", AnalysisMode::None}};
+
+    for (const auto& icon : icons) {
+        SCOPED_TRACE(icon.name);
+        frame(*app);
+        const auto button = node_named(access::Role::Button, icon.name, true);
+        ASSERT_TRUE(button);
+        EXPECT_NE(button->disabled, true);
+        click_at(*app, centre_of(*button));
+        EXPECT_EQ(app->commands.mode.mode, icon.mode);
+    }
+    access::set_listening(false);
+}
+
+// Guess mode is one state: entered from the Mode menu's row or by its command (the road of its
+// key), the commands see it, the chart hides the answer of the position asked about, a board
+// click is a guess in place of a move, and the strip's "Back to analysis" ends it.
+TEST_F(ModesWithEngine, GuessModeFromTheMenuOrItsCommandIsOneStateForCommandsBoardAndChart) {
+    access::set_listening(true);
+    auto app = make_app();
+    ASSERT_TRUE(frames_until(*app, [&] { return ready(*app) && app->doc.document.path; }));
+    input::run(*app, Action::GoStart);
+    const game::NodeKey root = app->doc.current;
+    const game::Point guess{3, 3};
+    ASSERT_EQ(app->doc.game().position(root)->at(guess), 0);
+
+    const struct {
+        const char* name;
+        std::function<void()> enter;
+    } roads[] = {
+        {"the Mode menu's row",
+         [&] {
+             frame(*app, {KeyPress{GLFW_KEY_O, false, true}});
+             frame(*app);
+             const auto row = node_named(access::Role::MenuItem, "Guess");
+             ASSERT_TRUE(row);
+             click_at(*app, centre_of(*row));
+         }},
+        {"the command",
+         [&] {
+             input::run(*app, Action::ToggleGuessMode);
+         }},
+    };
+
+    for (const auto& road : roads) {
+        SCOPED_TRACE(road.name);
+        road.enter();
+        frame(*app);
+        ASSERT_TRUE(app->commands.guess.on);
+        EXPECT_EQ(availability::checked(availability::full_context(*app), Action::ToggleGuessMode),
+                  1);
+        EXPECT_EQ(board::asked_node(app->commands.guess, app->doc.current, app->doc.document.id),
+                  root);
+        // The chart keeps the move played at the position asked about out of sight.
+        {
+            const panels::chart::ChartSeries& series = panels::chart::refresh_series(*app);
+            ASSERT_GE(series.hidden.size(), 2u);
+            EXPECT_FALSE(series.hidden[0]);
+            EXPECT_TRUE(series.hidden[1]);
+        }
+        // The board takes a click as a guess: no move, the guess judged or being judged.
+        std::optional<access::Node> on_board;
+        for (const access::Node& n : access::last_frame()) {
+            if (n.role == access::Role::Board && n.bounds && !on_board)
+                on_board = n;
+        }
+        ASSERT_TRUE(on_board);
+        const float cell =
+            on_board->bounds->width / static_cast<float>(app->doc.game().width() - 1);
+        click_at(*app, ImVec2(on_board->bounds->x + guess.x * cell,
+                              on_board->bounds->y + guess.y * cell));
+        EXPECT_EQ(app->doc.current, root);
+        EXPECT_NE(app->commands.guess.state, board::GuessState::WAITING);
+
+        const auto back = node_named(access::Role::Button, "Back to analysis", true);
+        ASSERT_TRUE(back);
+        click_at(*app, centre_of(*back));
+        EXPECT_FALSE(app->commands.guess.on);
+        EXPECT_EQ(app->commands.guess.tally, board::QuizTally{});
+        const panels::chart::ChartSeries& after = panels::chart::refresh_series(*app);
+        EXPECT_EQ(std::count(after.hidden.begin(), after.hidden.end(), true), 0);
+    }
+    access::set_listening(false);
 }
 
 }  // namespace

@@ -5,12 +5,16 @@
 #include <chrono>
 #include <filesystem>
 #include <fstream>
+#include <thread>
 
 #include <gtest/gtest.h>
 
 #include "app/app.h"
 #include "app/background.h"
 #include "app/events.h"
+#include "app/startup.h"
+#include "input/commands.h"
+#include "support/headless_imgui.h"
 
 namespace moriv::app::engine {
 namespace {
@@ -136,6 +140,45 @@ TEST_F(EngineResolve, TheTaskPostsItsAnswerAndAStaleOneIsDropped) {
     EXPECT_EQ(*app.work->resolved, latest);
     events::handle(app, event::EngineResolved{first, 7});
     EXPECT_EQ(*app.work->resolved, latest);
+}
+
+// Opening the Engine & Model window resolves the engine in use afresh, and the App keeps the
+// answer; while the window is shut nothing is resolved.
+TEST_F(EngineResolve, OpeningTheEngineWindowResolvesTheEngineInUse) {
+    touch(model_in_folder);
+    testing::HeadlessImgui ui;
+    startup::StartupOptions opts;
+    settings::Settings chosen;
+    chosen.engine.executable = own;
+    chosen.engine.model = model_in_folder;
+    opts.settings = chosen;
+    opts.data_dir = data;
+    opts.settings_path = data / "settings.json";
+    auto built = startup::build_app(std::move(opts), []() {});
+    ASSERT_TRUE(built);
+    App& app = **built;
+    ASSERT_TRUE(app.work);
+
+    events::spawn_engine_resolve(app);
+    EXPECT_EQ(app.work->resolve_requests, 0u) << "the window is shut";
+    input::run(app, input::actions::Action::ShowEngineSetup);
+    ASSERT_TRUE(app.commands.windows.engine_setup);
+    EXPECT_EQ(app.work->resolve_requests, 1u);
+    const auto end = std::chrono::steady_clock::now() + 10s;
+    while (!app.work->resolved && std::chrono::steady_clock::now() < end) {
+        events::drain(app);
+        std::this_thread::sleep_for(5ms);
+    }
+    ASSERT_TRUE(app.work->resolved);
+    EXPECT_EQ(app.work->resolved->executable, own);
+    EXPECT_EQ(app.work->resolved->engine_source, EngineSource::Custom);
+    EXPECT_EQ(app.work->resolved->model, model_in_folder);
+    EXPECT_EQ(app.work->resolved->model_source, ModelSource::ModelsFolder);
+
+    // The same command shuts the window; nothing more is resolved.
+    input::run(app, input::actions::Action::ShowEngineSetup);
+    EXPECT_FALSE(app.commands.windows.engine_setup);
+    EXPECT_EQ(app.work->resolve_requests, 1u);
 }
 
 }  // namespace

@@ -316,7 +316,7 @@ TEST_F(BoardFrame, NoLineShowsOnABoardThatDoesNotPlayLinesOutOrWhileAGuessIsAwai
     EXPECT_EQ(node_named(i18n::tr("board-line-preview")), nullptr);
 
     board_views::current(app_).hover_pv = true;
-    app_.board_input.guess.on = true;
+    app_.commands.guess.on = true;
     frame(20);
     EXPECT_EQ(node_named(i18n::tr("board-line-preview")), nullptr);
 }
@@ -465,7 +465,7 @@ TEST_F(BoardFrame, TheCountWindowComesUpBesideTheBoardOrInAWindowOfItsOwn) {
 TEST_F(BoardFrame, AScoredGuessShowsTheEnginesBestAndTheGuessAsRings) {
     board::testing::open_record(app_, "(;SZ[9];B[cc])");
     frame();
-    board::GuessState& guess = app_.board_input.guess;
+    board::GuessState& guess = app_.commands.guess;
     guess.on = true;
     guess.state = board::GuessState::SCORED_POINT;
     board::GuessOutcome outcome;

@@ -307,11 +307,11 @@ TEST_F(BoardClicks, AGuessIsJudgedAgainstTheEnginesBestAndThenClicksPlayAgain) {
         a.candidates[c.mv] = c;
     rv.analyses[root] = a;
     rv.focus = root;
-    app_.board_input.guess.on = true;
-    EXPECT_TRUE(app_.board_input.guess.hides_analysis());
+    app_.commands.guess.on = true;
+    EXPECT_TRUE(app_.commands.guess.hides_analysis());
 
     click_at({3, 15});
-    const board::GuessState& guess = app_.board_input.guess;
+    const board::GuessState& guess = app_.commands.guess;
     EXPECT_EQ(guess.state, board::GuessState::SCORED_POINT);
     EXPECT_EQ(guess.tally.guesses, 1u);
     EXPECT_EQ(guess.tally.best_guesses, 0u);
@@ -325,23 +325,23 @@ TEST_F(BoardClicks, AGuessIsJudgedAgainstTheEnginesBestAndThenClicksPlayAgain) {
     click_at({15, 3});
     EXPECT_NE(app_.doc.current, root);
     frame();
-    EXPECT_EQ(app_.board_input.guess.state, board::GuessState::WAITING);
-    EXPECT_EQ(app_.board_input.guess.tally.guesses, 1u);
+    EXPECT_EQ(app_.commands.guess.state, board::GuessState::WAITING);
+    EXPECT_EQ(app_.commands.guess.tally.guesses, 1u);
 }
 
 TEST_F(BoardClicks, AGuessBeforeTheEngineHasSearchedWaitsAndLeavesTheRecordAlone) {
-    app_.board_input.guess.on = true;
+    app_.commands.guess.on = true;
     click_at({3, 3});
     EXPECT_TRUE(app_.doc.history.undo.empty());
     EXPECT_EQ(app_.doc.current, app_.doc.game().root());
     // Without an engine the request cannot go out: the guess is dropped quietly.
-    EXPECT_NE(app_.board_input.guess.state, board::GuessState::SCORED_POINT);
+    EXPECT_NE(app_.commands.guess.state, board::GuessState::SCORED_POINT);
     // A play-as side that is not to move: clicks do nothing.
-    app_.board_input.guess.on = false;
-    app_.board_input.play_as = game::Color::White;
+    app_.commands.guess.on = false;
+    app_.commands.play.colour = game::Color::White;
     click_at({3, 3});
     EXPECT_EQ(app_.doc.current, app_.doc.game().root());
-    app_.board_input.play_as = game::Color::Black;
+    app_.commands.play.colour = game::Color::Black;
     click_at({3, 3});
     EXPECT_NE(app_.doc.current, app_.doc.game().root());
 }

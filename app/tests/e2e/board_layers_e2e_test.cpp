@@ -2,9 +2,12 @@
 // analysing a record and the board set to play lines out on hover, the pointer resting on the
 // engine's first choice shows that candidate's line as stones on the board, in place of the
 // candidate's disc. The disc is found from the saved analysis and the board's rectangle on the
-// screenshot; the accessibility dump tells the line shown.
+// screenshot; the accessibility dump tells the line shown. Beside it, a map of the engine's
+// lines: the pointer on one of its discs rings that line on the board, and a click plays it.
 #include "board/lit_stones.h"
 #include "e2e/support.h"
+#include "panels/graph/view.h"
+#include "ui/premul_colour.h"
 
 namespace {
 using namespace moriv_e2e;
@@ -233,6 +236,263 @@ TEST_F(WindowE2e, RestingOnTheFirstChoicesDiscShowsItsLineOnTheBoard) {
         EXPECT_GT(own, 0.8) << "at " << stone.name << ", line " << *line;
         EXPECT_LT(other, 0.05) << "at " << stone.name << ", line " << *line;
     }
+}
+
+// Waits until the program has written the dump `count` more times (a frame each), or 5 s.
+void wait_for_frames(const fs::path& dump, int count) {
+    std::string last = read_text(dump);
+    const auto end = std::chrono::steady_clock::now() + 5s;
+    while (count > 0 && std::chrono::steady_clock::now() < end) {
+        std::this_thread::sleep_for(50ms);
+        std::string now = read_text(dump);
+        if (now != last) {
+            last = std::move(now);
+            --count;
+        }
+    }
+}
+
+// The point a name such as "Q4" gives on a board of that height (no I column).
+std::optional<moriv::game::Point> point_named(const std::string& name, std::uint8_t height) {
+    static const std::string COLUMNS = "ABCDEFGHJKLMNOPQRST";
+    if (name.size() < 2)
+        return std::nullopt;
+    const auto column = COLUMNS.find(name[0]);
+    const int row = std::atoi(name.c_str() + 1);
+    if (column == std::string::npos || row < 1 || row > height)
+        return std::nullopt;
+    return moriv::game::Point{static_cast<std::uint8_t>(column),
+                              static_cast<std::uint8_t>(height - row)};
+}
+
+std::string first_word(const std::string& text) {
+    return text.substr(0, text.find(' '));
+}
+
+// The discs of the map in the dump, each with its level in "row".
+std::vector<nlohmann::json> map_discs(const nlohmann::json& nodes) {
+    std::vector<nlohmann::json> out;
+    for (const auto& n : nodes) {
+        if (n.value("role", "") == "list_item" && n.value("name", "") == "Map move" &&
+            n.contains("bounds"))
+            out.push_back(n);
+    }
+    return out;
+}
+
+moriv::game::Vec2 middle_of(const nlohmann::json& node) {
+    const auto& b = node["bounds"];
+    return {b[0].get<float>() + b[2].get<float>() / 2, b[1].get<float>() + b[3].get<float>() / 2};
+}
+
+// The board's cell of a point, by the point's name.
+std::optional<nlohmann::json> cell_named(const nlohmann::json& nodes, const std::string& point) {
+    for (const auto& n : nodes) {
+        if (n.value("role", "") == "cell" && n.value("name", "").rfind(point + ",", 0) == 0)
+            return n;
+    }
+    return std::nullopt;
+}
+
+std::array<int, 3> level_rgb(std::uint32_t level) {
+    return rgb_of(moriv::app::ui::to_draw(*moriv::app::panels::graph::level_colour(level)));
+}
+
+// The Ring map beside the board: once the engine has answered line queries the map holds discs
+// of the first two levels; the pointer resting on a level-2 disc rings that line on the board
+// in the level colours, and a click plays the line to it, as the board's record and the saved
+// file show.
+// Off for now: on a loaded machine the sanitized program draws a frame or two a second, the
+// map's fit eases in over many seconds and a disc chosen from the dump can leave the map, so
+// the run passes only about three times in four; the press fix itself is covered headless.
+TEST_F(WindowE2e, DISABLED_RestingOnAMapsDiscRingsItsLineOnTheBoardAndAClickPlaysIt) {
+    const fs::path record = dir_ / "records" / "branches.sgf";
+    fs::copy_file(fs::path(MORIV_TEST_DATA_DIR) / "branches.sgf", record);
+    fs::create_directories(dir_ / "data");
+    { std::ofstream(dir_ / "net.bin.gz") << "not a real model"; }
+    nlohmann::json settings;
+    settings["ui"]["layout"] = {
+        {"split", "vertical"},
+        {"fraction", 0.5},
+        {"first", {{"editor", "board"}}},
+        {"second",
+         {{"editor", "graph_radial"},
+          {"force", {{"first", 3}, {"second", 2}, {"third", 0}, {"line", 3}}}}}};
+    settings["engine"]["executable"] = MORIV_STANDIN_PATH;
+    settings["engine"]["model"] = (dir_ / "net.bin.gz").string();
+    settings["engine"]["max_visits"] = 40;
+    settings["engine"]["launch_options"] = {{"standinTimeScale", "0.05"},
+                                            {"standinVisitsPerSecond", "4000"}};
+    settings["analysis"]["analyze_on_load"] = false;
+    std::ofstream(dir_ / "data" / "settings.json") << settings.dump();
+
+    const fs::path log = dir_ / "out.log";
+    const fs::path dump = dir_ / "access.json";
+    setenv("MORIV_ACCESS_DUMP", dump.c_str(), 1);
+    Program prog({"--data-dir", (dir_ / "data").string(), record.string()}, log,
+                 "info,moriv_app::app::engine=debug");
+    unsetenv("MORIV_ACCESS_DUMP");
+    const std::string win = window_of(prog.pid());
+    ASSERT_FALSE(win.empty());
+    sh("xdotool mousemove --window " + win + " 4 300");
+
+    // A level-2 disc of a move, once the map holds discs of both levels; each the only disc of
+    // its level with its move (two replies can play the same point), so that it can be found
+    // again by both.
+    std::optional<nlohmann::json> target;
+    std::optional<nlohmann::json> first_level;
+    const auto end = std::chrono::steady_clock::now() + 40s;
+    while (std::chrono::steady_clock::now() < end && !(target && first_level)) {
+        std::this_thread::sleep_for(200ms);
+        target.reset();
+        first_level.reset();
+        const auto discs = map_discs(dump_nodes(dump));
+        for (const auto& d : discs) {
+            const std::string move = first_word(d.value("value", ""));
+            const int level = d.value("row", 0);
+            const auto alike = std::count_if(discs.begin(), discs.end(), [&](const auto& e) {
+                return e.value("row", 0) == level && first_word(e.value("value", "")) == move;
+            });
+            if (alike != 1 || !point_named(move, 19))
+                continue;
+            if (level == 2 && !target)
+                target = d;
+            if (level == 1 && !first_level)
+                first_level = d;
+        }
+    }
+    ASSERT_TRUE(target && first_level) << read_text(log);
+    // The map moves less once the engine has settled on the position.
+    wait_for_quiet_analysis(log);
+    const std::string target_move = first_word(target->value("value", ""));
+    const auto board_node = dump_node(dump, "board", "Board");
+    ASSERT_TRUE(board_node);
+    const std::string value_before = board_node->value("value", "");
+    const int move_before = std::atoi(value_before.substr(value_before.rfind(' ') + 1).c_str());
+
+    // Within a fifth of the disc's radius, well inside its fill: the fit eases in for a while,
+    // and a frame of the sanitized program under load can take a good part of a second.
+    const auto same_place = [](const nlohmann::json& a, const nlohmann::json& b) {
+        const auto pa = middle_of(a);
+        const auto pb = middle_of(b);
+        const float r = a["bounds"][2].get<float>() / 2;
+        return std::hypot(pa.x - pb.x, pa.y - pb.y) <= 0.2F * r;
+    };
+    const auto same_disc = [](const nlohmann::json& d, const nlohmann::json& like) {
+        return d.value("row", 0) == like.value("row", 0) &&
+               first_word(d.value("value", "")) == first_word(like.value("value", ""));
+    };
+    // The pointer rests on the disc (found again each time: the map may still move), and the
+    // screenshot counts once the dump after it still shows the disc lit where it was.
+    const auto pointed_disc = [&](const nlohmann::json& nodes) -> std::optional<nlohmann::json> {
+        for (const auto& d : map_discs(nodes)) {
+            if (same_disc(d, *target))
+                return d;
+        }
+        return std::nullopt;
+    };
+    nlohmann::json nodes;
+    bool pointed = false;
+    const auto point_end = std::chrono::steady_clock::now() + 25s;
+    while (!pointed && std::chrono::steady_clock::now() < point_end) {
+        const auto disc = pointed_disc(dump_nodes(dump));
+        if (!disc) {
+            std::this_thread::sleep_for(200ms);
+            continue;
+        }
+        if (!disc->value("selected", false)) {
+            const auto at = middle_of(*disc);
+            sh("xdotool mousemove --window " + win + " " +
+               std::to_string(static_cast<int>(std::lround(at.x))) + " " +
+               std::to_string(static_cast<int>(std::lround(at.y))));
+            std::this_thread::sleep_for(250ms);
+            continue;
+        }
+        // The board, drawn before the map in a frame, shows the line from the next frame on.
+        wait_for_frames(dump, 2);
+        screenshot("ring_map_line");
+        nodes = dump_nodes(dump);
+        const auto after = pointed_disc(nodes);
+        pointed = after && after->value("selected", false) && same_place(*after, *disc);
+    }
+    ASSERT_TRUE(pointed) << "the disc of " << target_move << " never stayed lit under the pointer";
+    const Screen line = load_screen(fs::path(MORIV_E2E_OUTPUT_DIR) / "ring_map_line.png");
+    const auto ring_at = [&](const std::string& point) {
+        const auto cell = cell_named(nodes, point);
+        EXPECT_TRUE(cell) << point;
+        if (!cell)
+            return std::array<int, 3>{-1, -1, -1};
+        const float s = (*cell)["bounds"][2].get<float>();
+        return ring_colour(line, middle_of(*cell), 0.37F * s, 0.46F * s);
+    };
+    const auto second_ring = ring_at(target_move);
+    EXPECT_TRUE(near(second_ring, level_rgb(2), 30)) << text_of(second_ring);
+    // The move before it on the line is one of the first level's.
+    bool first_ringed = false;
+    for (const auto& d : map_discs(nodes)) {
+        const std::string move = first_word(d.value("value", ""));
+        if (d.value("row", 0) == 1 && point_named(move, 19) &&
+            near(ring_at(move), level_rgb(1), 30))
+            first_ringed = true;
+    }
+    EXPECT_TRUE(first_ringed) << "no first-level point of the line is ringed";
+
+    // The click plays the line to the disc: two moves on, the disc's move the last. The map
+    // may have moved on since the screenshot, and again between the dump and the press: the
+    // pointer goes back onto the disc first, and the click is tried again while nothing was
+    // played, as a user would.
+    const std::string value_after =
+        value_before.substr(0, value_before.rfind(' ') + 1) + std::to_string(move_before + 2);
+    bool played = false;
+    for (int attempt = 0; attempt < 3 && !played; ++attempt) {
+        const auto click_end = std::chrono::steady_clock::now() + 10s;
+        while (std::chrono::steady_clock::now() < click_end) {
+            const auto disc = pointed_disc(dump_nodes(dump));
+            if (disc && disc->value("selected", false)) {
+                sh("xdotool click --window " + win + " 1");
+                break;
+            }
+            if (disc) {
+                const auto at = middle_of(*disc);
+                sh("xdotool mousemove --window " + win + " " +
+                   std::to_string(static_cast<int>(std::lround(at.x))) + " " +
+                   std::to_string(static_cast<int>(std::lround(at.y))));
+            }
+            std::this_thread::sleep_for(250ms);
+        }
+        const auto board_now = dump_node(dump, "board", "Board");
+        played = dump_shows(dump, "board", "Board", value_after, 4s) ||
+                 (board_now && board_now->value("value", "") != value_before);
+    }
+    ASSERT_TRUE(dump_shows(dump, "board", "Board", value_after)) << read_text(log);
+    const auto last = cell_named(dump_nodes(dump), target_move);
+    ASSERT_TRUE(last);
+    EXPECT_NE(last->value("name", "").find("the last move"), std::string::npos)
+        << last->value("name", "");
+    keys(win, "ctrl+s");
+    ASSERT_TRUE(log_has(log, "Saved " + record.string())) << read_text(log);
+    keys(win, "ctrl+q");
+    EXPECT_EQ(prog.wait(20s), 0) << read_text(log);
+
+    // The saved record holds the line: a node of the disc's move, two moves past the start.
+    auto parsed = moriv::sgf::parser::parse(read_text(record));
+    ASSERT_TRUE(parsed && !parsed->collection.empty());
+    auto game = moriv::game::from_sgf_first(parsed->collection.front());
+    ASSERT_TRUE(game);
+    const auto want = point_named(target_move, game->height());
+    ASSERT_TRUE(want);
+    bool saved = false;
+    std::vector<moriv::game::NodeKey> work{game->root()};
+    while (!work.empty() && !saved) {
+        const moriv::game::NodeKey node = work.back();
+        work.pop_back();
+        const auto mv = game->node_move(node);
+        saved = mv && mv->vertex == moriv::game::Vertex::at(*want) &&
+                game->entry(node).move_number() == static_cast<std::uint32_t>(move_before + 2);
+        for (const moriv::game::NodeKey child : game->entry(node).children())
+            work.push_back(child);
+    }
+    EXPECT_TRUE(saved) << read_text(record);
 }
 
 }  // namespace

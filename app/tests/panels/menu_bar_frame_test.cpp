@@ -1,13 +1,17 @@
 // The menu bar in whole frames of a headless App: menus opened from the keyboard, rows that
 // run their command when clicked, keys that still reach their commands while a menu is open,
 // and what the accessibility record shows of it all.
+#include <algorithm>
 #include <chrono>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <thread>
 
 #include <GLFW/glfw3.h>
 #include <gtest/gtest.h>
+
+#include "moriv/docking/tree.h"
 
 #include "app/app.h"
 #include "app/files.h"
@@ -15,6 +19,7 @@
 #include "app/startup.h"
 #include "areas.h"
 #include "input/actions.h"
+#include "input/commands.h"
 #include "input/keymap.h"
 #include "layouts/layout_files.h"
 #include "panels/menu_bar/menu_bar.h"
@@ -44,6 +49,38 @@ std::optional<access::Node> open_menu() {
             return n;
     }
     return std::nullopt;
+}
+
+// The buttons of the bar's icon strip, left to right: those in the bar's row right of the
+// engine's state.
+std::vector<access::Node> strip_buttons() {
+    std::vector<access::Node> out;
+    float after = 0;
+    for (const access::Node& n : access::last_frame()) {
+        if (n.role == access::Role::Button && n.name == "Engine status" && n.bounds)
+            after = n.bounds->x + n.bounds->width;
+    }
+    for (const access::Node& n : access::last_frame()) {
+        if (n.role == access::Role::Button && n.bounds && n.bounds->x >= after &&
+            n.bounds->y + n.bounds->height / 2 < ImGui::GetFrameHeight())
+            out.push_back(n);
+    }
+    std::sort(out.begin(), out.end(), [](const access::Node& a, const access::Node& b) {
+        return a.bounds->x < b.bounds->x;
+    });
+    return out;
+}
+
+std::vector<std::string> names_of(const std::vector<access::Node>& nodes) {
+    std::vector<std::string> out;
+    for (const access::Node& n : nodes)
+        out.push_back(n.name);
+    return out;
+}
+
+// The horizontal middle of a row of nodes.
+float middle_of(const std::vector<access::Node>& nodes) {
+    return (nodes.front().bounds->x + nodes.back().bounds->x + nodes.back().bounds->width) / 2;
 }
 
 class MenuFrames : public ::testing::Test {
@@ -177,6 +214,135 @@ TEST_F(MenuFrames, RestoreLayoutAndFindingsRowsActOnTheApp) {
     click(*white);
     EXPECT_EQ(app_->record_panels.findings_filter,
               (review::FindingsFilter{review::FindingsKind::All, 0, 1}));
+}
+
+// The strip in the middle of the bar: the five analysis icons, centred, lit while their mode
+// runs (Stop never), greyed while they cannot run; while guess mode or a game against the
+// engine hides the analysis, only "Back to analysis", which ends it.
+TEST_F(MenuFrames, TheBarsStripShowsTheAnalysisIconsOrBackToAnalysis) {
+    const float centre = ImGui::GetIO().DisplaySize.x / 2;
+    std::vector<access::Node> icons = strip_buttons();
+    ASSERT_EQ(names_of(icons),
+              (std::vector<std::string>{"Analyze Deeper", "Find Alternatives", "Equalize Visits",
+                                        "Analyze Whole Game", "Stop"}));
+    for (const access::Node& n : icons) {
+        EXPECT_EQ(n.bounds->width, 22);
+        EXPECT_EQ(n.bounds->height, 22);
+        EXPECT_EQ(n.selected, false) << n.name;
+    }
+    EXPECT_NEAR(middle_of(icons), centre, 1.0F);
+    EXPECT_EQ(icons[1].bounds->x - (icons[0].bounds->x + 22), 2);
+    // No engine: the modes are greyed, and a click runs nothing and says nothing.
+    EXPECT_EQ(icons[0].disabled, true);
+    click(icons[0]);
+    EXPECT_EQ(app_->commands.mode.mode, AnalysisMode::None);
+    EXPECT_TRUE(app_->shell.notices.items().empty());
+
+    // A running mode lights its icon and can be switched off from it.
+    app_->commands.mode.mode = AnalysisMode::Equalize;
+    frame();
+    icons = strip_buttons();
+    ASSERT_EQ(icons.size(), 5u);
+    for (const access::Node& n : icons)
+        EXPECT_EQ(n.selected, n.name == "Equalize Visits") << n.name;
+    EXPECT_NE(icons[2].disabled, true);
+
+    // Guess mode, then a game against the engine: one button, centred too; its click ends
+    // the mode and the five icons come back.
+    const auto back_ends = [&](const char* what, const std::function<bool()>& on) {
+        SCOPED_TRACE(what);
+        frame();
+        const std::vector<access::Node> back = strip_buttons();
+        ASSERT_EQ(names_of(back), std::vector<std::string>{"Back to analysis"});
+        EXPECT_NEAR(middle_of(back), centre, 1.0F);
+        click(back.front());
+        EXPECT_FALSE(on());
+        frame();
+        EXPECT_EQ(strip_buttons().size(), 5u);
+    };
+    app_->commands.mode.mode = AnalysisMode::None;
+    app_->commands.guess.on = true;
+    back_ends("guess mode", [&] { return app_->commands.guess.on; });
+    app_->commands.play.colour = game::Color::Black;
+    back_ends("a game against the engine", [&] { return app_->commands.play.colour.has_value(); });
+}
+
+// View › Panels: a panel an area shows gets the focus and leaves the layout alone; a panel no
+// area shows gets a new area along the right edge as one layout step, which Undo takes back;
+// an area filling the window gives way to the area of the panel chosen.
+TEST_F(MenuFrames, PanelsBringsAnAreaOfTheChosenPanelIntoView) {
+    namespace dk = moriv::docking;
+    const auto choose = [&](const std::string& name) {
+        frame({KeyPress{GLFW_KEY_V, false, true}});
+        frame();
+        const auto sub = find_node(access::Role::Menu, "Panels");
+        ASSERT_TRUE(sub && sub->bounds);
+        ImGui::GetIO().MousePos =
+            ImVec2(sub->bounds->x + 40, sub->bounds->y + sub->bounds->height / 2);
+        frame();
+        frame();
+        frame();
+        const auto row = find_node(access::Role::MenuItem, name);
+        ASSERT_TRUE(row) << name;
+        click(*row);
+        frame();
+    };
+    const auto editor_of = [&](dk::DockNodeKey key) {
+        return app_->docking.layout.area(key)->as<areas::Area>()->editor;
+    };
+    const auto editors = [&]() {
+        std::vector<areas::Editor> out;
+        for (const dk::DockNodeKey k : dk::tree::leaves(app_->docking.layout))
+            out.push_back(editor_of(k));
+        return out;
+    };
+    const auto focused = [&]() -> std::optional<areas::Editor> {
+        const auto& ref = app_->docking.ui.current_area;
+        if (!ref || ref->window)
+            return std::nullopt;
+        return editor_of(ref->key);
+    };
+    const std::vector<areas::Editor> before = editors();
+    ASSERT_GE(before.size(), 2u);
+    // A panel no area shows.
+    std::optional<areas::Editor> missing;
+    for (const areas::Editor e : {areas::Editor::EngineStats, areas::Editor::Properties,
+                                  areas::Editor::GameInfo, areas::Editor::Players}) {
+        if (!missing && std::count(before.begin(), before.end(), e) == 0)
+            missing = e;
+    }
+    ASSERT_TRUE(missing);
+    const std::size_t steps = app_->docking.ui.history.undo.size();
+
+    choose("Board");
+    EXPECT_EQ(focused(), areas::Editor::Board);
+    EXPECT_EQ(editors(), before);
+    EXPECT_EQ(app_->docking.ui.history.undo.size(), steps);
+
+    choose(areas::name(*missing));
+    const std::vector<areas::Editor> added = editors();
+    ASSERT_EQ(added.size(), before.size() + 1);
+    EXPECT_EQ(added.back(), *missing) << "the new area is the last, at the right";
+    EXPECT_EQ(focused(), *missing);
+    EXPECT_EQ(app_->docking.ui.history.undo.size(), steps + 1);
+    input::run(*app_, Action::Undo);
+    EXPECT_EQ(editors(), before);
+
+    // The board fills the window; choosing another shown panel brings the layout back whole.
+    std::optional<dk::DockNodeKey> board;
+    for (const dk::DockNodeKey k : dk::tree::leaves(app_->docking.layout)) {
+        if (!board && editor_of(k) == areas::Editor::Board)
+            board = k;
+    }
+    ASSERT_TRUE(board);
+    dk::tree::toggle_maximise(app_->docking.layout, *board);
+    ASSERT_TRUE(app_->docking.layout.maximised);
+    const areas::Editor other =
+        before.back() != areas::Editor::Board ? before.back() : before.front();
+    choose(areas::name(other));
+    EXPECT_FALSE(app_->docking.layout.maximised);
+    EXPECT_EQ(focused(), other);
+    EXPECT_EQ(editors(), before);
 }
 
 // With a menu open, the pointer moving onto another title opens that menu without a click.
@@ -560,8 +726,8 @@ TEST(MenuBarAlone, TheFindingsSubmenuEditsTheFilter) {
 }
 
 // Restore Layout is disabled with no saved layout and lists them by name once there are some;
-// Panels, not built yet, opens onto one disabled row that says so.
-TEST(MenuBarAlone, RestoreLayoutListsTheSavedLayoutsAndPanelsSaysNotYet) {
+// Panels lists the editors with the shown ones checked, and a chosen row names its editor.
+TEST(MenuBarAlone, RestoreLayoutListsTheSavedLayoutsAndPanelsListsTheEditors) {
     access::set_listening(true);
     testing::HeadlessImgui ui;
     const auto km = input::keymap::keymap_for(input::keymap::KeyPreset::Katrain, {});
@@ -610,12 +776,42 @@ TEST(MenuBarAlone, RestoreLayoutListsTheSavedLayoutsAndPanelsSaysNotYet) {
     draw();
     EXPECT_EQ(state.chosen_layout, 1u);
 
+    state.shown_editors = {areas::Editor::Board, areas::Editor::GraphRadial, areas::Editor::Board};
     const auto panels = hover(MenuTitle::View, "Panels");
     ASSERT_TRUE(panels);
-    const auto not_yet = find_node(access::Role::MenuItem, "Not available yet");
-    ASSERT_TRUE(not_yet);
-    EXPECT_EQ(not_yet->disabled, true);
-    EXPECT_EQ(not_yet->parent, panels->id);
+    std::vector<std::pair<std::string, bool>> rows;
+    for (const access::Node& n : access::last_frame()) {
+        if (n.parent == panels->id && n.role == access::Role::MenuItem)
+            rows.emplace_back(n.name, n.toggled.value_or(false));
+    }
+    // Every editor but Coach and Blank; a map counts only in its own arrangement.
+    EXPECT_EQ(rows, (std::vector<std::pair<std::string, bool>>{{"Board", true},
+                                                               {"Moves", false},
+                                                               {"Candidates", false},
+                                                               {"Comment", false},
+                                                               {"Tree", false},
+                                                               {"Chart", false},
+                                                               {"Darodavuz Nodes", false},
+                                                               {"Darodavuz Graph", false},
+                                                               {"Darodavuz Ring", true},
+                                                               {"Darodavuz Board", false},
+                                                               {"Tools", false},
+                                                               {"Summary", false},
+                                                               {"SGF Properties", false},
+                                                               {"Game Info", false},
+                                                               {"Engine Stats", false},
+                                                               {"Move Controls", false},
+                                                               {"Players", false}}));
+    const auto comment = find_node(access::Role::MenuItem, "Comment");
+    ASSERT_TRUE(comment && comment->bounds);
+    io.MousePos = ImVec2(comment->bounds->x + 20, comment->bounds->y + comment->bounds->height / 2);
+    draw();
+    io.MouseDown[0] = true;
+    draw();
+    io.MouseDown[0] = false;
+    draw();
+    EXPECT_EQ(state.chosen_panel, areas::Editor::Comment);
+    EXPECT_TRUE(queue.empty()) << "a panel is no command";
     access::set_listening(false);
 }
 

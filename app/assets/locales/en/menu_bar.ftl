@@ -46,3 +46,7 @@ menu-findings-kind-mistakes = Losses
 menu-findings-kind-highlights = Highlights
 menu-findings-kind-all = All
 menu-findings-class-heading = Class
+
+## The icon strip in the middle of the bar
+
+menu-bar-back-to-analysis = Back to analysis

@@ -71,9 +71,9 @@ void gap(float points) {
 }
 
 Hidden hidden_now(const App& app) {
-    if (app.board_input.play_as)
+    if (app.commands.play.colour)
         return Hidden::Play;
-    if (app.board_input.guess.hides_analysis())
+    if (app.commands.guess.hides_analysis())
         return Hidden::Guess;
     return Hidden::Visible;
 }

@@ -8,6 +8,7 @@
 #include "app/app.h"
 #include "app/engine_status_ui.h"
 #include "app/navigation.h"
+#include "board/guess.h"
 #include "board/style.h"
 #include "panels/engine_status/texts.h"
 
@@ -46,7 +47,8 @@ const ChartSeries& refresh_series(App& app) {
     key.options.filter = app.record_panels.findings_filter;
     key.options.classes = rv.config.classes;
     key.options.findings_settings = rv.config.findings;
-    // TODO: the guess node once guess mode keeps one.
+    key.options.guess_node =
+        board::asked_node(app.commands.guess, app.doc.current, app.doc.document.id);
     key.options.visit_target = rv.scheduler ? rv.scheduler->settings().full_visits : 0;
     key.options.ownership_threshold = app.shell.settings.analysis.ownership_threshold;
     key.change_counter = app.doc.change_counter;

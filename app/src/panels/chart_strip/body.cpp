@@ -28,7 +28,7 @@ std::vector<ui::Rgba> class_colours(const settings::AnalysisSection& analysis) {
 
 // The card's figures for the node on the board; none while guessing hides them.
 std::optional<std::pair<std::string, std::string>> eval_of(App& app) {
-    if (app.board_input.guess.on)
+    if (app.commands.guess.on)
         return std::nullopt;
     const chart::ChartSeries& series = chart::refresh_series(app);
     const auto it = std::find(series.nodes.begin(), series.nodes.end(), app.doc.current);

@@ -148,9 +148,9 @@ GraphOutput body(App& app,
     if (areas.reset_requests.erase(id) > 0)
         reset_view(st);
 
-    // TODO: hidden while a game against the engine is played, once such games exist.
-    const Visibility visibility =
-        app.board_input.guess.on ? Visibility::HiddenGuess : Visibility::Shown;
+    const Visibility visibility = app.commands.guess.on      ? Visibility::HiddenGuess
+                                  : app.commands.play.colour ? Visibility::HiddenPlay
+                                                             : Visibility::Shown;
     const GraphTree tree = current_tree(app, view, visibility);
 
     review::Review& rv = app.doc.review();

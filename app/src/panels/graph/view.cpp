@@ -244,6 +244,8 @@ GraphOutput show(ImVec2 min, ImVec2 max, ImGuiID id, const GraphInput& in, Force
     ImGui::PushID(static_cast<int>(id));
     ImGui::SetCursorScreenPos(min);
     ImGui::InvisibleButton("graph", size);
+    const bool press_began =
+        ImGui::IsItemActivated() && ImGui::IsMouseClicked(ImGuiMouseButton_Left);
     const bool hovered = ImGui::IsItemHovered();
     const bool active = ImGui::IsItemActive();
     // A click is a press and release on the map without a drag between them.
@@ -382,8 +384,15 @@ GraphOutput show(ImVec2 min, ImVec2 max, ImGuiID id, const GraphInput& in, Force
         return best;
     };
 
-    // 7. Drag start.
+    // 7. The press: the disc it went down on, found where the button went down.
+    if (press_began) {
+        st.pressed.reset();
+        if (const auto hit = node_at(io.MouseClickedPos[0]); hit && !tree.nodes[*hit].path.empty())
+            st.pressed = PressedDisc{tree.nodes[*hit].path, st.node};
+    }
+    // Drag start.
     if (drag_started) {
+        st.pressed.reset();
         const ImVec2 origin = io.MouseClickedPos[0];
         std::optional<std::size_t> grabbed = node_at(origin);
         if (grabbed)
@@ -731,10 +740,11 @@ GraphOutput show(ImVec2 min, ImVec2 max, ImGuiID id, const GraphInput& in, Force
             lit.begin(), lit.begin() + static_cast<std::ptrdiff_t>(std::min(k + 1, lit.size())));
         out.preview = LinePreview{tree::moves_of(tree, head), tree::moves_of(tree, lit)};
     }
-    if (clicked && pointer) {
-        if (const auto hit = node_at(*pointer); hit && !tree.nodes[*hit].path.empty())
-            out.clicked = tree.nodes[*hit].path;
-    }
+    // A click plays the disc pressed, while the map still stands on the node it stood on then.
+    if (clicked && pointer && st.pressed && st.pressed->node == st.node)
+        out.clicked = st.pressed->path;
+    if (released)
+        st.pressed.reset();
     ImGui::PopID();
     return out;
 }

@@ -53,12 +53,21 @@ struct DragBackground {};
 
 using DragHold = std::variant<std::monostate, DragBackground, MovePath>;
 
+// The disc a press went down on: its path, and the node the map stood on then.
+struct PressedDisc {
+    MovePath path;
+    game::NodeKey node;
+};
+
 // One area's record kept between frames.
 struct ForceState {
     Bodies sim;
     std::uint64_t target_hash = 0;
     std::vector<Vec2> targets;
     DragHold drag;
+    // While the engine still reads lines the map moves under a resting pointer: a click plays
+    // the disc the press went down on, not whatever lies under the pointer at the release.
+    std::optional<PressedDisc> pressed;
     Vec2 pan;
     game::NodeKey node;
     float zoom = 1.0F;

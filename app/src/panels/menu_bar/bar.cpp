@@ -6,13 +6,18 @@
 #include <GLFW/glfw3.h>
 #include <imgui.h>
 
+#include "moriv/docking/history.h"
+#include "moriv/docking/ops.h"
+#include "moriv/docking/tree.h"
 #include "moriv/review/review.h"
 
 #include "app/availability.h"
+#include "app/dock_host.h"
 #include "app/engine_status_ui.h"
 #include "app/files.h"
 #include "app/settings_sync.h"
 #include "app/titles.h"
+#include "areas.h"
 #include "i18n/i18n.h"
 #include "input/commands.h"
 #include "layouts/experience.h"
@@ -24,6 +29,8 @@
 namespace moriv::app::panels::menu_bar {
 namespace {
 
+namespace dk = moriv::docking;
+
 using input::actions::Action;
 
 // Apple systems keep menus in the system's menu bar: no access letters, F10 or Alt taps there,
@@ -34,11 +41,14 @@ constexpr bool MAC_STYLE = true;
 constexpr bool MAC_STYLE = false;
 #endif
 
-// The engine's state after the menus, its reason under the pointer, and the game's name at the
-// right end of the bar.
-void right_end(App& app, FrameIo& io) {
+// The engine's state after the menus, with its reason under the pointer.
+void after_menus(App& app, FrameIo& io) {
     ImGui::SameLine(0, 24);
     engine_status_ui::menu_bar_step(app, io.repaint);
+}
+
+// The game's name at the right end of the bar.
+void right_end(App& app) {
     const std::string title = titles::bar_title(app.doc.document, app.doc.document.unsaved_edits);
     const float width = ImGui::CalcTextSize(title.c_str()).x;
     ImGui::SameLine(std::max(ImGui::GetCursorPosX(), ImGui::GetWindowWidth() - width - 16));
@@ -59,6 +69,22 @@ void open_recent(App& app, const std::filesystem::path& path) {
     files::spawn_record_load(app, OpenRequest{path});
 }
 
+// The editors every open window's areas show.
+std::vector<areas::Editor> shown_editors(const App& app) {
+    std::vector<areas::Editor> out;
+    auto add = [&](const dk::DockTree& tree) {
+        for (const dk::DockNodeKey key : dk::tree::leaves(tree)) {
+            const dk::Area* area = tree.area(key);
+            if (const auto* own = area != nullptr ? area->as<areas::Area>() : nullptr)
+                out.push_back(own->editor);
+        }
+    };
+    add(app.docking.layout);
+    for (const dk::PopoutWindow& p : app.docking.popouts)
+        add(p.tree);
+    return out;
+}
+
 // The toolkit's keyboard navigation needs these keys in its key map (and stops the program
 // when Space is missing); a context without them keeps navigation off.
 bool navigation_keys_mapped(const ImGuiIO& io) {
@@ -71,6 +97,33 @@ bool navigation_keys_mapped(const ImGuiIO& io) {
 }
 
 }  // namespace
+
+void bring_into_view(App& app, areas::Editor editor) {
+    dock_host::AppDockHost host(app);
+    dk::Dock dock = dock_host::dock_of(app, host);
+    const dk::Area like = areas::make_area(editor);
+    if (const auto key = dk::tree::find_leaf_of_kind(dock.main, like)) {
+        // Another area filling the window hides it: the layout comes back whole, one step.
+        if (dock.main.maximised && *dock.main.maximised != *key) {
+            dk::DockSnapshot before = dk::ops::snapshot(dock);
+            dk::tree::toggle_maximise(dock.main, *dock.main.maximised);
+            dk::history::record(dock, std::move(before));
+        }
+        app.docking.ui.current_area = dk::AreaRef{std::nullopt, *key};
+        return;
+    }
+    for (const dk::PopoutWindow& p : dock.popouts) {
+        if (const auto key = dk::tree::find_leaf_of_kind(p.tree, like)) {
+            app.docking.ui.current_area = dk::AreaRef{p.number, *key};
+            return;
+        }
+    }
+    // None shows it: a new area along the window's right edge, a quarter of its width.
+    dk::DockSnapshot before = dk::ops::snapshot(dock);
+    if (const auto key = dk::tree::add_edge_area(dock.main, dk::DockSide::Right, like))
+        app.docking.ui.current_area = dk::AreaRef{std::nullopt, *key};
+    dk::history::record(dock, std::move(before));
+}
 
 void keyboard_step(App& app, FrameIo& io) {
     MenuBarMemory& mem = app.menu_bar;
@@ -123,6 +176,7 @@ void show_menu_bar(App& app, FrameIo& io) {
     state.saved_layouts = layouts::saved_layout_names(app.shell.settings.ui);
     state.findings = &app.record_panels.findings_filter;
     state.classes = &app.doc.review().config.classes;
+    state.shown_editors = shown_editors(app);
     const review::FindingsFilter filter_before = app.record_panels.findings_filter;
 
     // One snapshot of what can run serves every row of the frame.
@@ -138,8 +192,11 @@ void show_menu_bar(App& app, FrameIo& io) {
     in.keymap = &app.shell.keymap;
     in.mac_style = MAC_STYLE;
     in.alt_held = ImGui::GetIO().KeyAlt;
-    in.right_end = [&app, &io]() {
-        right_end(app, io);
+    in.after_menus = [&app, &io]() {
+        after_menus(app, io);
+    };
+    in.right_end = [&app]() {
+        right_end(app);
     };
 
     std::vector<Action> queue;
@@ -172,6 +229,8 @@ void show_menu_bar(App& app, FrameIo& io) {
         settings_sync::request_reset(app);
     if (state.chosen_layout)
         experience::use_layout(app, *state.chosen_layout);
+    if (state.chosen_panel)
+        bring_into_view(app, *state.chosen_panel);
     if (state.findings_changed)
         summary::filter_changed(app, filter_before);
 }

@@ -13,6 +13,12 @@ namespace moriv::app::panels::menu_bar {
 // `io.key_presses` only what the keymap should see.
 void keyboard_step(App& app, FrameIo& io);
 
+// Brings an area showing the editor into view: the first such area of the main window (the
+// layout put back whole, one layout step, when another area fills the window), else of a
+// pop-out window; when none shows it, a new area of it along the main window's right edge,
+// one layout step. The area becomes the focused one.
+void bring_into_view(App& app, areas::Editor editor);
+
 // Draws the bar and carries out what was chosen in it.
 void show_menu_bar(App& app, FrameIo& io);
 

@@ -4,10 +4,15 @@
 #include <unicode/locid.h>
 #include <unicode/unistr.h>
 
+#include "moriv/base/assert.h"
+
 #include "app/interface_style.h"
 #include "i18n/i18n.h"
 #include "panels/menu_bar/rows.h"
+#include "panels/widgets/hints.h"
+#include "panels/widgets/icon_widgets.h"
 #include "ui/access.h"
+#include "ui/icons.h"
 
 namespace moriv::app::panels::menu_bar {
 namespace {
@@ -99,6 +104,67 @@ std::string recent_label(const std::filesystem::path& path) {
     return name.empty() ? path.string() : name.string();
 }
 
+BarIconRow bar_icon_row(const Availability& availability) {
+    BarIconRow row;
+    // The Analysis mode is off exactly while guess mode or a game against the engine is on.
+    if (availability.checked && availability.checked(Action::ModeAnalysis) == 0) {
+        row.back_to_analysis = true;
+        return row;
+    }
+    row.commands = {Action::Deeper, Action::Alternatives, Action::Equalize, Action::Sweep,
+                    Action::StopAll};
+    return row;
+}
+
+void bar_icons(const MenuBarInput& in, float free_from, std::vector<Action>& queue) {
+    static const std::vector<input::keymap::KeyBinding> NO_BINDINGS;
+    const std::vector<input::keymap::KeyBinding>& bindings =
+        in.keymap != nullptr ? in.keymap->bindings : NO_BINDINGS;
+    const BarIconRow row = bar_icon_row(in.availability);
+    const std::string back = i18n::tr("menu-bar-back-to-analysis");
+    const ImGuiStyle& style = ImGui::GetStyle();
+    const auto count = static_cast<float>(row.commands.size());
+    const float width = row.back_to_analysis
+                            ? ImGui::CalcTextSize(back.c_str()).x + 2 * style.FramePadding.x
+                            : count * STRIP_SIDE + std::max(count - 1, 0.0F) * STRIP_GAP;
+    const ImVec2 bar_min = ImGui::GetWindowPos();
+    const ImVec2 bar_size = ImGui::GetWindowSize();
+    const float left = std::max(bar_min.x + bar_size.x / 2 - width / 2, free_from);
+    const float top = bar_min.y + std::floor((bar_size.y - STRIP_SIDE) / 2);
+    ImGui::SetCursorScreenPos(ImVec2(left, top));
+    ImGui::PushStyleVar(ImGuiStyleVar_ItemSpacing, ImVec2(STRIP_GAP, style.ItemSpacing.y));
+    if (row.back_to_analysis) {
+        const bool clicked =
+            ImGui::Button((back + "###back_to_analysis").c_str(), ImVec2(width, STRIP_SIDE));
+        const ImVec2 lo = ImGui::GetItemRectMin();
+        const ImVec2 hi = ImGui::GetItemRectMax();
+        widgets::shortcut_hint(bindings, Action::ModeAnalysis);
+        access::add(access::Role::Button, back, {},
+                    access::Bounds{lo.x, lo.y, hi.x - lo.x, hi.y - lo.y});
+        if (clicked)
+            queue.push_back(Action::ModeAnalysis);
+    }
+    for (std::size_t i = 0; i < row.commands.size(); ++i) {
+        const Action a = row.commands[i];
+        const std::uint8_t code = input::actions::icon(a);
+        // Each of the five has an icon in the catalogue.
+        MORIV_ASSERT(code != 255);
+        if (i > 0)
+            ImGui::SameLine(0, STRIP_GAP);
+        const bool enabled = !in.availability.enabled || in.availability.enabled(a);
+        const bool lit =
+            a != Action::StopAll && in.availability.checked && in.availability.checked(a) == 1;
+        ImGui::BeginDisabled(!enabled);
+        const bool clicked = widgets::icon_toggle(static_cast<ui::Icon>(code),
+                                                  input::actions::texts(a).first, lit, STRIP_SIDE);
+        ImGui::EndDisabled();
+        widgets::shortcut_hint(bindings, a);
+        if (clicked && enabled)
+            queue.push_back(a);
+    }
+    ImGui::PopStyleVar();
+}
+
 namespace {
 
 // Debug builds end the Help menu with a Debug submenu of developer commands.
@@ -174,6 +240,11 @@ BarReport show(MenuBarState& state,
         }
         pop_menu_look();
     }
+    if (in.after_menus)
+        in.after_menus();
+    // The strip begins no further left than the bar's free space.
+    ImGui::SameLine(0, 0);
+    bar_icons(in, ImGui::GetCursorScreenPos().x + ImGui::GetStyle().ItemSpacing.x, queue);
     if (in.right_end)
         in.right_end();
     ImGui::EndMainMenuBar();

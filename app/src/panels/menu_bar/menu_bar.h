@@ -14,6 +14,7 @@
 
 #include "moriv/review/classes.h"
 
+#include "editor.h"
 #include "input/actions.h"
 #include "input/keymap.h"
 #include "input/menus.h"
@@ -37,6 +38,10 @@ struct MenuBarState {
     review::FindingsFilter* findings = nullptr;
     const review::MistakeClasses* classes = nullptr;
     bool findings_changed = false;
+    // The editors the open areas show (every window's), and the panel chosen in the Panels
+    // submenu, which the frame brings into view.
+    std::vector<areas::Editor> shown_editors;
+    std::optional<areas::Editor> chosen_panel;
     // Debug builds: the Debug submenu's reset row was chosen.
     bool reset_settings = false;
 };
@@ -56,9 +61,31 @@ struct MenuBarInput {
     bool draw_menus = true;
     // The Alt key is held this frame (the access letters are underlined).
     bool alt_held = false;
-    // Drawn in the bar after the menus (the engine's state, the game's name).
+    // Drawn in the bar after the menus (the engine's state), and at its right end after the
+    // icon strip (the game's name).
+    std::function<void()> after_menus;
     std::function<void()> right_end;
 };
+
+// The icon strip in the middle of the bar: its squares' side and the gap between items.
+inline constexpr float STRIP_SIDE = 22;
+inline constexpr float STRIP_GAP = 2;
+
+// What the strip holds: while guess mode or a game against the engine hides the analysis
+// (the Analysis mode is off), only "Back to analysis", which runs that mode; otherwise the five
+// analysis commands as icons, in their order.
+struct BarIconRow {
+    bool back_to_analysis = false;
+    std::vector<input::actions::Action> commands;
+};
+
+BarIconRow bar_icon_row(const Availability& availability);
+
+// Draws the strip centred on the bar, never left of `free_from` (where the bar's free space
+// begins). An icon is lit while its mode runs (Stop never), greyed while its command cannot
+// run; its hint is the command's label with its key. A click queues the command. The width is
+// worked out before anything is drawn, so the strip sits centred in the frame it changes.
+void bar_icons(const MenuBarInput& in, float free_from, std::vector<input::actions::Action>& queue);
 
 // What the bar reports for the next frame's keyboard handling.
 struct BarReport {

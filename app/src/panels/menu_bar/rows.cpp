@@ -9,7 +9,9 @@
 #include <imgui_internal.h>
 
 #include "app/interface_style.h"
+#include "areas.h"
 #include "i18n/i18n.h"
+#include "panels/area_menu/area_menu.h"
 #include "ui/access.h"
 #include "ui/icons.h"
 #include "ui/premul_colour.h"
@@ -362,6 +364,33 @@ void open_recent_menu(MenuBarState& state) {
     ImGui::EndMenu();
 }
 
+void panels_menu(MenuBarState& state) {
+    const std::string title = i18n::tr("menu-panels-title");
+    const Submenu sub = begin_submenu(title + "###panels", title, true);
+    if (!sub.open)
+        return;
+    const access::Scope scope(sub.node);
+    min_width(SPECIAL_MENU_MIN_WIDTH);
+    bool after_graph = false;
+    // The area menu's Panel list, less the empty area: a blank area is nothing to bring into
+    // view. A line parts the four map arrangements from the panels after them.
+    for (const areas::Editor editor : area_menu::panel_editors()) {
+        if (editor == areas::Editor::Blank)
+            continue;
+        if (after_graph && !areas::is_graph(editor))
+            ImGui::Separator();
+        after_graph = areas::is_graph(editor);
+        const bool shown = std::find(state.shown_editors.begin(), state.shown_editors.end(),
+                                     editor) != state.shown_editors.end();
+        ImGui::PushID(static_cast<int>(editor));
+        const bool chosen = menu_check_row(areas::name(editor), shown);
+        ImGui::PopID();
+        if (chosen)
+            state.chosen_panel = editor;
+    }
+    ImGui::EndMenu();
+}
+
 void restore_layout_menu(MenuBarState& state) {
     const std::string title = i18n::tr("menu-restore-layout-title");
     const bool enabled = !state.saved_layouts.empty();
@@ -450,8 +479,7 @@ void menu_items(std::span<const MenuItem> items,
                 break;
             }
             case ItemKind::Panels:
-                // TODO: one check row per editor kind once the areas list what they show.
-                not_yet_menu("menu-panels-title", "panels");
+                panels_menu(state);
                 break;
         }
     }

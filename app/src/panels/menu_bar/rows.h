@@ -81,6 +81,10 @@ bool findings_menu(review::FindingsFilter& filter, const review::MistakeClasses&
 std::string findings_kind_label(const review::FindingsFilter& filter,
                                 const review::MistakeClasses& classes);
 
+// The Panels row with its submenu: one check row per editor (but Coach and Blank), checked
+// while an open area shows it; the chosen one goes to `state.chosen_panel`.
+void panels_menu(MenuBarState& state);
+
 // The Open Recent row with its submenu.
 void open_recent_menu(MenuBarState& state);
 // The Restore Layout row with its submenu (disabled while there is no saved layout).

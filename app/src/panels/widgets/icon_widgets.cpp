@@ -64,9 +64,12 @@ bool icon_toggle(ui::Icon icon, const std::string& label, bool selected, float s
     const ImVec2 lo = ImGui::GetItemRectMin();
     const ImVec2 hi = ImGui::GetItemRectMax();
     const access::NodeId node = access::add(access::Role::Button, label, {}, item_bounds());
-    if (access::Node* n = access::node(node))
-        n->selected = selected;
     const bool disabled = disabled_now();
+    if (access::Node* n = access::node(node)) {
+        n->selected = selected;
+        if (disabled)
+            n->disabled = true;
+    }
     const bool hovered = !disabled && ImGui::IsItemHovered();
     const bool held = !disabled && ImGui::IsItemActive();
     if (ImGui::IsRectVisible(lo, hi)) {

@@ -196,7 +196,7 @@ TEST_F(CoachArea, TheRootAndAGameAgainstTheEngineAskNothing) {
     EXPECT_NE(find("No move to coach yet."), nullptr);
     EXPECT_EQ(find("Ask the coach")->disabled, std::optional<bool>(true));
     app->doc.current = white;
-    app->board_input.play_as = game::Color::Black;
+    app->commands.play.colour = game::Color::Black;
     frame();
     frame();
     EXPECT_NE(find("Hidden while you play."), nullptr);

@@ -1,6 +1,8 @@
 // The Darodavuz panel and its area body in a headless toolkit: what the accessibility record
 // shows of the map, the pointed line, a click that plays it, the force layout coming to rest
 // and Reset View after drags.
+#include <cmath>
+
 #include <gtest/gtest.h>
 
 #include "moriv/review/review.h"
@@ -146,6 +148,54 @@ TEST_F(GraphPanel, PointingPreviewsTheLineAndAClickPlaysIt) {
     EXPECT_EQ(g.node_move(*g.entry(app_.doc.current).parent())->vertex, at(3, 3));
     frame(GraphLayout::Layered);
     EXPECT_EQ(app_.graph.states.at(7).node, app_.doc.current);
+}
+
+// The map may move under a resting pointer between the press and the release (the engine's
+// new lines rearrange it): the click plays the disc the press went down on.
+TEST_F(GraphPanel, AClickPlaysTheDiscPressedEvenWhenTheMapMovedBeforeTheRelease) {
+    access::set_listening(true);
+    ui_.pointer(ImVec2(5, 5), false);
+    for (int i = 0; i < 60; ++i)
+        frame(GraphLayout::Layered);
+    std::optional<access::Node> reply;
+    for (const access::Node& n : discs()) {
+        if (n.row == 2 && n.value.starts_with("Q4"))
+            reply = n;
+    }
+    ASSERT_TRUE(reply);
+    const ImVec2 pressed_at = centre(*reply);
+    ui_.pointer(pressed_at, false);
+    frame(GraphLayout::Layered);
+    ui_.pointer(pressed_at, true);
+    EXPECT_FALSE(frame(GraphLayout::Layered).clicked);
+
+    // A third first choice arrives with its answered line: the columns are laid out again.
+    review::Review& rv = app_.doc.review();
+    const game::NodeKey root = app_.doc.game().root();
+    rv.analyses[root] = analysis(0.0, {{at(3, 3), 0.0, 300, {at(15, 15)}},
+                                       {at(15, 3), -0.5, 200, {at(3, 15)}},
+                                       {at(10, 10), -0.2, 250, {at(9, 9)}}});
+    *review::line_entry(rv.lines, root, {at(10, 10)}) =
+        analysis(0.0, {{at(9, 9), 0.0, 100, {}}, {at(9, 11), 0.0, 80, {}}});
+    ForceState& st = app_.graph.states.at(7);
+    st.pan = Vec2{st.pan.x + 150.0F, st.pan.y + 90.0F};
+    st.auto_fit = false;
+    frame(GraphLayout::Layered);
+    std::optional<access::Node> moved;
+    for (const access::Node& n : discs()) {
+        if (n.row == 2 && n.value.starts_with("Q4"))
+            moved = n;
+    }
+    ASSERT_TRUE(moved);
+    EXPECT_GT(std::hypot(centre(*moved).x - pressed_at.x, centre(*moved).y - pressed_at.y),
+              moved->bounds->width)
+        << "the disc pressed is no longer under the pointer";
+
+    ui_.pointer(pressed_at, false);
+    const GraphOutput released = frame(GraphLayout::Layered);
+    ASSERT_TRUE(released.clicked);
+    EXPECT_EQ(*released.clicked, (MovePath{path_move(at(3, 3)), path_move(at(15, 15))}));
+    EXPECT_FALSE(app_.graph.states.at(7).pressed) << "the press is forgotten at the release";
 }
 
 TEST_F(GraphPanel, ForceLayoutComesToRestAndResetViewRefits) {
