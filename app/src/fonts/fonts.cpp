@@ -407,12 +407,13 @@ Installed install_from(ImGuiIO& io,
         }
     }
     if (found.find(FAMILY_ITALIC) != nullptr) {
+        // Captions are the program's own texts: for Chinese, Japanese and Korean the CJK face
+        // fills in behind the italic one. No other face is merged here: each is read again at
+        // every rebuild of the atlas, which a frame waits for.
         const std::string_view slanted[] = {FAMILY_ITALIC};
-        std::vector<std::string_view> behind(std::begin(SCRIPT_FAMILIES),
-                                             std::end(SCRIPT_FAMILIES));
-        behind.push_back(FAMILY_SYMBOLS);
-        const std::vector<PresentFamily> italic_chain =
-            present_families(found, slanted, behind, FAMILY_CJK, cjk_face);
+        const std::vector<PresentFamily> italic_chain = present_families(
+            found, slanted, {}, face ? std::optional<std::string_view>(FAMILY_CJK) : std::nullopt,
+            cjk_face);
         for (std::size_t i = 0; i < italic_chain.size(); ++i) {
             ImFont* font =
                 add(*italic_chain[i].file, italic_chain[i].face, i > 0, text_ranges.Data);

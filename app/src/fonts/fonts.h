@@ -112,10 +112,12 @@ struct Installed {
 // every character the language's messages use, merged with the language's CJK face (the CJK
 // ranges only for Chinese, Japanese and Korean; otherwise the CJK characters of its texts),
 // then Noto Sans Mono the same way, then Noto Sans Italic with the same characters as the
-// fixed-width font (the script, symbol and CJK faces behind it). Falls back to the toolkit's own
-// font when Noto Sans is missing. `extra` are characters met in texts from outside (see
-// ui/glyph_demand.h), added to every face. Builds the atlas before it returns (the backend then
-// only uploads it). The font bytes stay owned by the discovered set, never copied into the atlas.
+// fixed-width font (the CJK face behind it for Chinese, Japanese and Korean; signs and other
+// scripts only the other faces have show as the fallback glyph). Falls back to the
+// toolkit's own font when Noto Sans is missing. `extra` are characters met in texts from outside
+// (see ui/glyph_demand.h), added to every face. Builds the atlas before it returns (the backend
+// then only uploads it). The font bytes stay owned by the discovered set, never copied into the
+// atlas.
 Installed install_from(ImGuiIO& io,
                        const Discovered& found,
                        std::string_view language,
