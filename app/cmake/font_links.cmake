@@ -7,6 +7,7 @@ function(moriv_font_links dir)
     set(links
         "NotoSans[wdth,wght].ttf=${noto}/NotoSans-Regular.ttf"
         "NotoSansMono[wdth,wght].ttf=${noto}/NotoSansMono-Regular.ttf"
+        "NotoSans-Italic[wdth,wght].ttf=${noto}/NotoSans-Italic.ttf"
         "NotoSansSymbols2-Regular.ttf=${noto}/NotoSansSymbols2-Regular.ttf"
         # Faces 0 Japanese, 1 Korean, 2 Simplified and 3 Traditional Chinese.
         "NotoSansCJK[wght].otf.ttc=/usr/share/fonts/opentype/noto/NotoSansCJK-Regular.ttc")

@@ -47,6 +47,7 @@ void fill_unset_requests(AreaChanges& first, AreaChanges second) {
     fill(first.board_theme, second.board_theme);
     fill(first.stone_theme, second.stone_theme);
     fill(first.last_move_mark, second.last_move_mark);
+    fill(first.theme_preview, second.theme_preview);
     first.pick_background_image = first.pick_background_image || second.pick_background_image;
     first.pick_board_image = first.pick_board_image || second.pick_board_image;
     first.help_topic = first.help_topic || second.help_topic;

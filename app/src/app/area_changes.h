@@ -18,6 +18,7 @@
 #include "editor.h"
 #include "input/actions.h"
 #include "settings.h"
+#include "windows/settings/theme_preview.h"
 
 namespace moriv::app::area_bodies {
 
@@ -44,6 +45,8 @@ struct AreaChanges {
     std::optional<std::uint8_t> board_theme;     // 0 kaya … 5 night
     std::optional<std::uint8_t> stone_theme;     // 0 flat … 3 night
     std::optional<std::uint8_t> last_move_mark;  // 0 ring … 3 none
+    // Shows the board, stone theme or last-move mark on every board while asked for.
+    std::optional<windows::theme_preview::ThemePreview> theme_preview;
     bool pick_background_image = false;
     bool pick_board_image = false;
     bool help_topic = false;

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "app/area_bodies.h"
+#include "app/area_previews.h"
 #include "settings.h"
 
 namespace moriv::app {
@@ -25,6 +26,8 @@ struct PendingSwitch {
 
 struct AreasState {
     area_bodies::BodiesState bodies;
+    // What the areas' menus preview while the pointer rests on their rows.
+    area_previews::AreaPreviews previews;
     // At most one; a later request replaces it, any answer ends it.
     std::optional<layouts::PendingSwitch> pending_switch;
 };

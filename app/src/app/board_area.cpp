@@ -267,6 +267,7 @@ void board_menu_step(App& app,
     // Then how much every board marks, how many moves this one numbers, and last the area's
     // own rows; what they ask joins the board's pending changes.
     ImGui::Separator();
+    area_menu::candidate_text_menu(app.shell.settings.analysis.candidate_text);
     settings::DisplaySection& display = app.shell.settings.display;
     area_menu::candidate_count_item(display.candidate_count);
     area_menu::candidate_threshold_item(display.candidate_threshold);

@@ -12,6 +12,7 @@
 #include "moriv/docking/draw.h"
 #include "moriv/docking/history.h"
 
+#include "app/area_previews.h"
 #include "app/board_views.h"
 #include "app/interface_style.h"
 #include "areas.h"
@@ -88,6 +89,8 @@ void AppDockHost::forget_area_state(const dk::AreaRef&) {}
 void AppDockHost::forget_all_area_state() {
     // The previews point into what the old areas showed.
     app_.areas.bodies.previews = area_bodies::Previews{};
+    app_.areas.previews.editor.reset();
+    app_.areas.previews.background.reset();
     app_.active_board = board::ActiveBoard{};
 }
 
@@ -111,11 +114,19 @@ std::optional<dk::RestoreTexts> AppDockHost::restore_button() {
 
 void AppDockHost::panel_background(ImDrawList& draw_list,
                                    dk::Rect area_rect,
-                                   const dk::AreaRef&,
+                                   const dk::AreaRef& ref,
                                    const dk::Area& value) {
-    // The area's own background, else the one all panels share.
-    const auto* record = value.as<areas::Area>();
-    const settings::Background& background = record != nullptr && record->background
+    paint_panel(draw_list, area_rect, ref, value.as<areas::Area>());
+}
+
+void AppDockHost::paint_panel(ImDrawList& draw_list,
+                              dk::Rect area_rect,
+                              const dk::AreaRef& ref,
+                              const areas::Area* record) {
+    // A background its menu previews, else the area's own, else the one all panels share.
+    const settings::Background* previewed = area_previews::background_for(app_.areas.previews, ref);
+    const settings::Background& background = previewed != nullptr ? *previewed
+                                             : record != nullptr && record->background
                                                  ? *record->background
                                                  : app_.shell.settings.display.panel_background;
     const auto fill = fill_of(background, ui::to_draw(settings_sync::chrome_in_force().panel));
@@ -152,14 +163,50 @@ dk::AreaBody AppDockHost::area_body(const dk::AreaRef& ref, const dk::Area& valu
         area_bodies::show_editor(app_, region, id, *record, changes);
         if (over)
             text_edit_menu::restore_kept();
+        // While its menu previews another editor, the area's own still runs (the menu it
+        // opened stays open) under a cover that shows the previewed editor.
+        if (const auto preview =
+                area_previews::editor_for(app_.areas.previews, ref, record->editor))
+            editor_preview(ref, *record, *preview, pos, size);
         // A board and a tree open their own menus, which end with the area's rows.
         if (record->editor != areas::Editor::Board && record->editor != areas::Editor::Tree)
             area_menu::context_menu(app_, id, pos, im(pos.x + size.x, pos.y + size.y), *record,
                                     changes);
     }
-    (void)ref;
     outcomes_.push_back(std::move(changes));
     return dk::AreaBody{static_cast<std::uint32_t>(outcomes_.size() - 1)};
+}
+
+void AppDockHost::editor_preview(const dk::AreaRef& ref,
+                                 const areas::Area& area,
+                                 areas::Editor editor,
+                                 ImVec2 pos,
+                                 ImVec2 size) {
+    // A child over the whole area, drawn after the area's own body and so over it, that takes
+    // no input: the pointer rests on the menu anyway, and a preview never changes anything.
+    ImGui::SetCursorScreenPos(pos);
+    const ImGuiWindowFlags flags = ImGuiWindowFlags_NoInputs | ImGuiWindowFlags_NoBackground |
+                                   ImGuiWindowFlags_NoScrollbar | ImGuiWindowFlags_NoSavedSettings;
+    if (ImGui::BeginChild("editor_preview", size, false, flags)) {
+        // Opaque, so nothing of the area's own body shows through: the window's surface, then
+        // the area's background as the panel paints it.
+        ImDrawList& painter = *ImGui::GetWindowDrawList();
+        const ImVec2 end(pos.x + size.x, pos.y + size.y);
+        painter.AddRectFilled(pos, end, ImGui::GetColorU32(ImGuiCol_WindowBg) | IM_COL32_A_MASK,
+                              AREA_ROUNDING);
+        if (const auto fill = window_fill(app_))
+            painter.AddRectFilled(pos, end, *fill, AREA_ROUNDING);
+        paint_panel(painter, dk::Rect{pos.x, pos.y, end.x, end.y}, ref, &area);
+        // The previewed editor on a copy of the area, under identifiers of its own; what it
+        // asks for is dropped.
+        areas::Area shown = area;
+        shown.editor = editor;
+        area_bodies::AreaChanges dropped;
+        const area_bodies::BodyRegion region{im(pos.x + BODY_INSET, pos.y + BODY_INSET),
+                                             im(end.x - BODY_INSET, end.y - BODY_INSET)};
+        area_bodies::show_editor(app_, region, ImGui::GetID("area"), shown, dropped);
+    }
+    ImGui::EndChild();
 }
 
 void AppDockHost::window_background(ImDrawList& draw_list, dk::Rect area_rect, dk::Rect) {
@@ -232,10 +279,9 @@ void AppDockHost::apply_changes(const dk::AreaRef& ref, area_bodies::AreaChanges
     if (changes.background)
         area->background = *changes.background;
     settings::DisplaySection& display = app_.shell.settings.display;
-    constexpr const char* BOARD_THEMES[] = {"kaya",  "light_wood", "walnut",
-                                            "slate", "paper",      "night"};
-    constexpr const char* STONE_THEMES[] = {"flat", "worn", "glossy", "night"};
-    constexpr const char* LAST_MOVE_MARKS[] = {"ring", "corner_flag", "number", "none"};
+    using windows::theme_preview::BOARD_THEMES;
+    using windows::theme_preview::LAST_MOVE_MARKS;
+    using windows::theme_preview::STONE_THEMES;
     if (changes.board_theme && *changes.board_theme < std::size(BOARD_THEMES))
         display.board_theme = BOARD_THEMES[*changes.board_theme];
     if (changes.stone_theme && *changes.stone_theme < std::size(STONE_THEMES))
@@ -244,7 +290,16 @@ void AppDockHost::apply_changes(const dk::AreaRef& ref, area_bodies::AreaChanges
         display.last_move_mark = LAST_MOVE_MARKS[*changes.last_move_mark];
     if (changes.board_background)
         display.board_background = *changes.board_background;
-    // TODO: the picture dialogs, the help page and the editor and background previews.
+    // Previews hold while the menu asks for them; a new one wants a frame at once.
+    area_previews::AreaPreviews& previews = app_.areas.previews;
+    if (changes.background_preview &&
+        area_previews::hold_background(previews, {ref, std::move(*changes.background_preview)}))
+        repaint_requested_ = true;
+    if (changes.editor_preview && !changes.editor &&
+        area_previews::hold_editor(previews, {ref, *changes.editor_preview}))
+        repaint_requested_ = true;
+    if (changes.theme_preview && area_previews::hold_theme(previews, *changes.theme_preview))
+        repaint_requested_ = true;
     if (!changes.commands.empty())
         queued_.push_back({ref, std::move(changes.commands)});
 }

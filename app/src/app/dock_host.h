@@ -59,6 +59,17 @@ public:
     bool repaint_requested() const { return repaint_requested_; }
 
 private:
+    // The area's background as its panel shows it (a previewed one first).
+    void paint_panel(ImDrawList& draw_list,
+                     moriv::docking::Rect area_rect,
+                     const moriv::docking::AreaRef& ref,
+                     const areas::Area* record);
+    // Covers the area with the editor its menu previews.
+    void editor_preview(const moriv::docking::AreaRef& ref,
+                        const areas::Area& area,
+                        areas::Editor editor,
+                        ImVec2 pos,
+                        ImVec2 size);
     // Applies what one area asked for after it was drawn.
     void apply_changes(const moriv::docking::AreaRef& ref, area_bodies::AreaChanges changes);
 

@@ -41,6 +41,7 @@
 #include "windows/file_browser/window.h"
 #include "windows/game_windows.h"
 #include "windows/layouts/window.h"
+#include "windows/settings/theme_preview.h"
 #include "windows/settings/window.h"
 #include "windows/welcome/window.h"
 
@@ -127,6 +128,10 @@ void update(App& app, FrameIo& io) {
     panels::menu_bar::show_menu_bar(app, io);
     engine_status_ui::after_menu_bar(app);
     area_bodies::begin_frame(app.areas.bodies);
+    // A theme the pointer rests on in a menu shows on every board drawn from here on.
+    area_previews::AreaPreviews& previews = app.areas.previews;
+    windows::theme_preview::apply_pending(previews.theme, previews.applied_theme,
+                                          app.shell.settings, app.sync.board_style);
     dock_host::AppDockHost host(app);
     moriv::docking::Dock dock = dock_host::dock_of(app, host);
     const ImGuiViewport* vp = ImGui::GetMainViewport();
@@ -144,6 +149,9 @@ void update(App& app, FrameIo& io) {
     // The gesture layer is a window of its own, so it runs outside the host window.
     dock_host::gesture_step(dock);
     dock_host::show_popouts(dock);
+    // Every menu that previews has been drawn: what none asked for any more goes.
+    if (area_previews::end_frame(previews))
+        io.repaint = true;
     shape_help_step(app);
     search::frame_step(app, ImVec2(vp->WorkPos.x + vp->WorkSize.x, vp->WorkPos.y));
     layouts::show_question(app);

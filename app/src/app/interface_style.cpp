@@ -210,28 +210,35 @@ ThemeChrome apply_interface(const settings::Settings& s) {
     return set_visuals(theme, accent, d.interface_scale);
 }
 
+void put_board_theme(board::BoardStyle& style, std::string_view name) {
+    const BoardThemeRow* board_row = &BOARD_THEMES[0];
+    for (const BoardThemeRow& row : BOARD_THEMES) {
+        if (row.name == name)
+            board_row = &row;
+    }
+    style.board = board_row->board;
+    style.grid = board_row->lines;
+    style.star = board_row->lines;
+    style.coordinates = board_row->coordinates;
+}
+
+void put_stone_theme(board::BoardStyle& style, std::string_view name) {
+    const StoneThemeRow* stone_row = &STONE_THEMES.back();
+    for (const StoneThemeRow& row : STONE_THEMES) {
+        if (row.name == name)
+            stone_row = &row;
+    }
+    style.black_stone = stone_row->black;
+    style.white_stone = stone_row->white;
+    style.rim = stone_row->outline;
+    style.stone_look = stone_row->look;
+}
+
 board::BoardStyle board_style(const settings::Settings& s) {
     const settings::DisplaySection& d = s.display;
     board::BoardStyle out;
-    const BoardThemeRow* board_row = &BOARD_THEMES[0];
-    for (const BoardThemeRow& row : BOARD_THEMES) {
-        if (row.name == d.board_theme)
-            board_row = &row;
-    }
-    out.board = board_row->board;
-    out.grid = board_row->lines;
-    out.star = board_row->lines;
-    out.coordinates = board_row->coordinates;
-
-    const StoneThemeRow* stone_row = &STONE_THEMES.back();
-    for (const StoneThemeRow& row : STONE_THEMES) {
-        if (row.name == d.stone_theme)
-            stone_row = &row;
-    }
-    out.black_stone = stone_row->black;
-    out.white_stone = stone_row->white;
-    out.rim = stone_row->outline;
-    out.stone_look = stone_row->look;
+    put_board_theme(out, d.board_theme);
+    put_stone_theme(out, d.stone_theme);
 
     if (d.last_move_mark == "corner_flag")
         out.last_move_mark = board::LastMoveMark::CornerFlag;

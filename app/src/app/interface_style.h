@@ -10,6 +10,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <optional>
+#include <string_view>
 
 #include "board/style.h"
 #include "settings.h"
@@ -82,5 +83,10 @@ ThemeChrome apply_interface(const settings::Settings& s);
 // the analysis section's class colours. Unknown texts fall back (kaya, worn, ring); a class
 // colour that does not read takes the default of its place, and #a0a0a0 past the sixth.
 board::BoardStyle board_style(const settings::Settings& s);
+
+// The colours (and, for stones, the look) of a named board or stone theme put into a style;
+// an unknown name puts kaya or worn.
+void put_board_theme(board::BoardStyle& style, std::string_view name);
+void put_stone_theme(board::BoardStyle& style, std::string_view name);
 
 }  // namespace moriv::app::settings_sync

@@ -4,6 +4,7 @@
 
 #include <imgui.h>
 
+#include "fonts/fonts.h"
 #include "ui/access.h"
 
 namespace moriv::app::board {
@@ -39,12 +40,17 @@ void figure_caption(std::string_view caption) {
     // The gap is measured from the figure drawn last, not from the toolkit's item spacing.
     const float figure_bottom = ImGui::GetItemRectMax().y;
     ImGui::SetCursorScreenPos(ImVec2(ImGui::GetCursorScreenPos().x, figure_bottom + CAPTION_GAP));
-    // The toolkit carries no italic face: the weak colour sets the caption apart.
+    // In italics where the atlas has the face (upright otherwise), in the weak colour.
+    ImFont* slanted = fonts::italic(ImGui::GetIO());
+    if (slanted != nullptr)
+        ImGui::PushFont(slanted);
     ImGui::PushStyleColor(ImGuiCol_Text, ImGui::GetStyleColorVec4(ImGuiCol_TextDisabled));
     ImGui::PushTextWrapPos(0.0F);
     ImGui::TextUnformatted(caption.data(), caption.data() + caption.size());
     ImGui::PopTextWrapPos();
     ImGui::PopStyleColor();
+    if (slanted != nullptr)
+        ImGui::PopFont();
     if (access::listening()) {
         const ImVec2 lo = ImGui::GetItemRectMin();
         const ImVec2 hi = ImGui::GetItemRectMax();

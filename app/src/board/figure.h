@@ -41,7 +41,7 @@ PlayedOut position_after_moves(const game::Game& game,
                                std::span<const FigureMove> moves,
                                std::size_t count);
 
-// The caption under a figure: a gap of 2 points, then the text in the interface's weak text
+// The caption under a figure: a gap of 2 points, then the text in italics in the weak text
 // colour, wrapped at the column's width.
 void figure_caption(std::string_view caption);
 

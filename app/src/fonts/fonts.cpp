@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <fstream>
 #include <sstream>
 #include <system_error>
@@ -34,6 +35,8 @@ constexpr std::string_view LOG_TARGET = "moriv_app::fonts";
 // The CJK collection holds the proportional faces 0-4 and the fixed-width ones from 5 on, in
 // the same regional order.
 constexpr int CJK_MONO_FACE_OFFSET = 5;
+// The name the italic font carries in the atlas.
+constexpr const char* ITALIC_NAME = "Noto Sans Italic";
 
 bool is_dir(const fs::path& p) {
     std::error_code ec;
@@ -58,6 +61,10 @@ std::vector<fs::path> system_files(std::string_view family) {
         return {"/usr/share/fonts/truetype/noto/NotoSansMono-Regular.ttf",
                 "/usr/share/fonts/noto/NotoSansMono-Regular.ttf",
                 "/usr/share/fonts/TTF/NotoSansMono-Regular.ttf"};
+    if (family == FAMILY_ITALIC)
+        return {"/usr/share/fonts/truetype/noto/NotoSans-Italic.ttf",
+                "/usr/share/fonts/noto/NotoSans-Italic.ttf",
+                "/usr/share/fonts/TTF/NotoSans-Italic.ttf"};
     if (family == FAMILY_SYMBOLS)
         return {"/usr/share/fonts/truetype/noto/NotoSansSymbols2-Regular.ttf",
                 "/usr/share/fonts/noto/NotoSansSymbols2-Regular.ttf",
@@ -257,7 +264,7 @@ std::vector<fs::path> candidates(std::string_view family, const std::optional<fs
 
 Discovered discover_in(const std::optional<fs::path>& dir) {
     Discovered found;
-    std::vector<std::string_view> families = {FAMILY_SANS, FAMILY_MONO};
+    std::vector<std::string_view> families = {FAMILY_SANS, FAMILY_MONO, FAMILY_ITALIC};
     families.insert(families.end(), std::begin(SCRIPT_FAMILIES), std::end(SCRIPT_FAMILIES));
     families.push_back(FAMILY_CJK);
     families.push_back(FAMILY_SYMBOLS);
@@ -279,6 +286,8 @@ Discovered discover_in(const std::optional<fs::path>& dir) {
             std::string effect = "the interface falls back to the built-in font";
             if (family == FAMILY_MONO)
                 effect = "fixed-width text uses Noto Sans";
+            else if (family == FAMILY_ITALIC)
+                effect = "captions are set upright";
             else if (family == FAMILY_CJK)
                 effect = "Chinese, Japanese and Korean text has no glyphs";
             else if (family == FAMILY_SYMBOLS)
@@ -412,6 +421,25 @@ Installed install_from(ImGuiIO& io,
         if (i == 0)
             out.bold = font;
     }
+    if (found.find(FAMILY_ITALIC) != nullptr) {
+        // Captions are the program's own texts: for Chinese, Japanese and Korean the CJK face
+        // fills in behind the italic one. No other face is merged here: each is read again at
+        // every rebuild of the atlas, which a frame waits for.
+        const std::string_view slanted[] = {FAMILY_ITALIC};
+        const std::vector<PresentFamily> italic_chain = present_families(
+            found, slanted, {}, face ? std::optional<std::string_view>(FAMILY_CJK) : std::nullopt,
+            cjk_face);
+        for (std::size_t i = 0; i < italic_chain.size(); ++i) {
+            ImFont* font =
+                add(*italic_chain[i].file, italic_chain[i].face, i > 0, text_ranges.Data);
+            if (i == 0) {
+                // Its name finds it again in the built atlas (see `italic`).
+                ImFontConfig& cfg = io.Fonts->ConfigData.back();
+                std::snprintf(cfg.Name, sizeof cfg.Name, "%s", ITALIC_NAME);
+                out.italic = font;
+            }
+        }
+    }
     if (!io.Fonts->Build()) {
         moriv::log::warn(LOG_TARGET, "the font atlas could not be built; using the built-in font");
         io.Fonts->Clear();
@@ -425,6 +453,16 @@ Installed install_from(ImGuiIO& io,
     for (ImFontConfig& cfg : io.Fonts->ConfigData)
         cfg.GlyphRanges = nullptr;
     return out;
+}
+
+ImFont* italic(const ImGuiIO& io) {
+    if (io.Fonts == nullptr)
+        return nullptr;
+    for (ImFont* font : io.Fonts->Fonts) {
+        if (font->ConfigData != nullptr && std::strcmp(font->ConfigData->Name, ITALIC_NAME) == 0)
+            return font;
+    }
+    return nullptr;
 }
 
 Installed install(ImGuiIO& io, std::string_view language, float size_pixels) {

@@ -24,6 +24,8 @@ namespace moriv::app::fonts {
 // The font files, in load order, with their names in a shipped fonts folder.
 inline constexpr std::string_view FAMILY_SANS = "NotoSans";
 inline constexpr std::string_view FAMILY_MONO = "NotoSansMono";
+// The italic face of Noto Sans, for captions.
+inline constexpr std::string_view FAMILY_ITALIC = "NotoSans-Italic";
 inline constexpr std::string_view FAMILY_CJK = "NotoSansCJK";
 inline constexpr std::string_view FAMILY_SYMBOLS = "NotoSansSymbols2";
 // The faces of other scripts, fallbacks behind Noto Sans and Noto Sans Mono for the names and
@@ -51,8 +53,8 @@ struct FontFile {
     ~FontFile();
 };
 
-// Every font found, in load order (sans, mono, the script faces, CJK, symbols); a family whose
-// file is missing or unreadable is absent.
+// Every font found, in load order (sans, mono, italic, the script faces, CJK, symbols); a
+// family whose file is missing or unreadable is absent.
 struct Discovered {
     std::vector<std::unique_ptr<FontFile>> files;
     const FontFile* find(std::string_view family) const;
@@ -104,6 +106,7 @@ struct Installed {
     bool cjk_ranges = false;      // the language's whole CJK ranges (not only its texts)
     ImFont* mono = nullptr;       // the fixed-width font, when Noto Sans Mono was found
     ImFont* bold = nullptr;       // Noto Sans in bold
+    ImFont* italic = nullptr;     // the italic font, when Noto Sans Italic was found
 };
 
 // The atlas's bold face, none with the toolkit's own font.
@@ -112,11 +115,13 @@ ImFont* bold_font(const ImGuiIO& io);
 // Rebuilds the atlas's font definitions for the language: Noto Sans with the Latin ranges and
 // every character the language's messages use, merged with the language's CJK face (the CJK
 // ranges only for Chinese, Japanese and Korean; otherwise the CJK characters of its texts),
-// then Noto Sans Mono the same way, then a bold Noto Sans with the texts' characters. Falls
-// back to the toolkit's own font when Noto Sans is missing. `extra` are characters met in
-// texts from outside (see ui/glyph_demand.h), added to every face. Builds the atlas before it
-// returns (the backend then only uploads it). The font bytes stay owned by the discovered set,
-// never copied into the atlas.
+// then Noto Sans Mono the same way, then a bold Noto Sans with the texts' characters, then
+// Noto Sans Italic with the same characters as the fixed-width font (the CJK face behind it for
+// Chinese, Japanese and Korean; signs and other scripts only the other faces have show as the
+// fallback glyph). Falls back to the toolkit's own font when Noto Sans is missing. `extra` are
+// characters met in texts from outside (see ui/glyph_demand.h), added to every face. Builds the
+// atlas before it returns (the backend then only uploads it). The font bytes stay owned by the
+// discovered set, never copied into the atlas.
 Installed install_from(ImGuiIO& io,
                        const Discovered& found,
                        std::string_view language,
@@ -126,6 +131,10 @@ Installed install_from(ImGuiIO& io,
 // install_from(io, discover(), ..., the characters asked for so far), then tells the glyph
 // demand which characters the atlas now has.
 Installed install(ImGuiIO& io, std::string_view language, float size_pixels);
+
+// The italic font of the built atlas, or none when its face was not found (captions are then
+// set upright).
+ImFont* italic(const ImGuiIO& io);
 
 // The characters the proportional font of the built atlas has a glyph for.
 std::vector<std::uint16_t> atlas_characters(const ImGuiIO& io);

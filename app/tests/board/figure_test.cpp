@@ -7,6 +7,7 @@
 #include "moriv/game/record.h"
 #include "moriv/sgf/node.h"
 
+#include "fonts/fonts.h"
 #include "support/headless_imgui.h"
 
 namespace moriv::app::board {
@@ -83,6 +84,39 @@ TEST(FigureCaption, SitsTwoPointsUnderTheFigureInTheWeakTextColour) {
     }
     EXPECT_GE(top, figure_bottom + 2.0F);
     EXPECT_LT(top, figure_bottom + 2.0F + ImGui::GetFontSize());
+}
+
+// Where the atlas has Noto Sans Italic the caption is set in it: its line is as wide as the
+// italic face lays the text out, not as the upright face does.
+TEST(FigureCaption, IsSetInTheItalicFaceWhereTheAtlasHasIt) {
+    testing::HeadlessImgui ui(ImVec2(400, 300));
+    ImGuiIO& io = ImGui::GetIO();
+    fonts::install(io, "en", 17);
+    unsigned char* pixels = nullptr;
+    int w = 0;
+    int h = 0;
+    io.Fonts->GetTexDataAsRGBA32(&pixels, &w, &h);
+    ImFont* slanted = fonts::italic(io);
+    if (slanted == nullptr)
+        GTEST_SKIP() << "Noto Sans Italic is not installed";
+    const char* text = "White's marvellous wedge";
+    float width = 0;
+    for (int i = 0; i < 2; ++i) {
+        ui.frame([&] {
+            ImGui::SetNextWindowPos({0, 0});
+            ImGui::SetNextWindowSize({400, 300});
+            ImGui::Begin("figure", nullptr, ImGuiWindowFlags_NoDecoration);
+            ImGui::Dummy(ImVec2(100, 100));
+            figure_caption(text);
+            width = ImGui::GetItemRectSize().x;
+            ImGui::End();
+        });
+    }
+    const float italic_width = slanted->CalcTextSizeA(slanted->FontSize, 1e9F, 0, text).x;
+    ImFont* upright = io.Fonts->Fonts[0];
+    const float upright_width = upright->CalcTextSizeA(upright->FontSize, 1e9F, 0, text).x;
+    ASSERT_NE(italic_width, upright_width);
+    EXPECT_FLOAT_EQ(width, italic_width);
 }
 
 }  // namespace

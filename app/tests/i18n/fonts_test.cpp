@@ -95,6 +95,7 @@ TEST(Fonts, AFolderWithoutFontsGivesTheBuiltInFont) {
     const Installed got = install_from(ImGui::GetIO(), none, "ja", 17);
     EXPECT_TRUE(got.builtin);
     EXPECT_FALSE(got.cjk_face);
+    EXPECT_EQ(italic(ImGui::GetIO()), nullptr) << "captions are then set upright";
     unsigned char* pixels = nullptr;
     int w = 0;
     int h = 0;
@@ -161,6 +162,26 @@ TEST(Fonts, EveryCharacterOfTheLanguageHasAGlyph) {
             for (char32_t c : INTERFACE_SYMBOLS)
                 EXPECT_NE(font->FindGlyphNoFallback(static_cast<ImWchar>(c)), nullptr)
                     << "U+" << std::hex << static_cast<unsigned>(c);
+        }
+        // Captions are set in the italic face, which draws every letter of the language as
+        // well (from the faces behind it where it has none of its own).
+        if (found.find(FAMILY_ITALIC) != nullptr) {
+            ImFont* slanted = italic(io);
+            ASSERT_NE(slanted, nullptr);
+            EXPECT_EQ(slanted, got.italic);
+            EXPECT_NE(slanted, font);
+            for (char32_t c : characters_of(tag)) {
+                // Outside Chinese, Japanese and Korean, signs from the arrows on and the
+                // other languages' own names have no italic form (the upright font takes them
+                // from the symbol and CJK faces).
+                const bool sign = c >= 0x2190;
+                if (c <= 0xFFFF && !(sign && !face) &&
+                    slanted->FindGlyphNoFallback(static_cast<ImWchar>(c)) == nullptr) {
+                    ADD_FAILURE() << tag << " has no italic glyph for U+" << std::hex
+                                  << static_cast<unsigned>(c);
+                    break;
+                }
+            }
         }
         if (std::string_view(tag) == "ja") {
             // Beyond the messages: the kana and the common kanji of players' names.

@@ -41,7 +41,11 @@ settings-unit-percent = %
 areas-menu-help = Help on This Panel
     .tooltip = Open the help at the page about this panel
 
-## The board's sliders: how much every board marks, how many moves this one numbers
+## The board's own controls: which figures a candidate marker writes, how much every board
+## marks, how many moves this one numbers
+
+# Its submenus are the marker's seven text slots.
+board-menu-candidate-text = Candidate Text
 
 board-menu-candidate-count = Candidates shown
     .tooltip = How many of the engine's candidates each board marks, best first

@@ -3,24 +3,33 @@
 #include <algorithm>
 #include <array>
 #include <cstdio>
+#include <memory>
+#include <span>
 #include <string>
+
+#include <imgui_internal.h>
 
 #include "moriv/review/review.h"
 
 #include "app/app.h"
+#include "app/availability.h"
 #include "app/interface_style.h"
 #include "areas.h"
 #include "i18n/choices.h"
 #include "i18n/i18n.h"
 #include "input/commands.h"
 #include "input/text_edit_menu.h"
+#include "panels/candidates/panel.h"
 #include "panels/chart_strip/strip.h"
 #include "panels/graph/body.h"
 #include "panels/graph/menu.h"
 #include "panels/menu_bar/rows.h"
+#include "panels/moves/panel.h"
+#include "panels/summary/filter_change.h"
 #include "panels/tool_shelf/swatches.h"
 #include "ui/access.h"
 #include "ui/literal_format.h"
+#include "windows/settings/theme_preview.h"
 
 namespace moriv::app::area_menu {
 namespace {
@@ -35,13 +44,14 @@ constexpr float PANEL_MIN_WIDTH = 150;
 constexpr float AREA_MIN_WIDTH = 230;
 constexpr float THEME_MIN_WIDTH = 220;
 
-constexpr std::array<const char*, 6> BOARD_THEMES = {"kaya",  "light_wood", "walnut",
-                                                     "slate", "paper",      "night"};
-constexpr std::array<const char*, 4> STONE_THEMES = {"flat", "worn", "glossy", "night"};
+namespace tp = windows::theme_preview;
+
 constexpr std::array<board::LastMoveMark, 4> LAST_MOVE_MARKS = {
     board::LastMoveMark::Ring, board::LastMoveMark::CornerFlag, board::LastMoveMark::Number,
     board::LastMoveMark::None};
-constexpr std::array<const char*, 4> LAST_MOVE_KEYS = {"ring", "corner_flag", "number", "none"};
+
+// The pictures beside the theme rows: twice as wide as a row is high.
+constexpr float PICTURE_ASPECT = 2.0F;
 
 struct Preset {
     const char* key;
@@ -167,7 +177,10 @@ bool tile_opacity_items(settings::Background& background, bool over_window) {
                                          {{"over", std::string(over_window ? "window" : "panel")}})
                                     .c_str());
     }
-    access::add(access::Role::Slider, label, std::to_string(static_cast<int>(percent + 0.5F)));
+    const ImVec2 lo = ImGui::GetItemRectMin();
+    const ImVec2 hi = ImGui::GetItemRectMax();
+    access::add(access::Role::Slider, label, std::to_string(static_cast<int>(percent + 0.5F)),
+                access::Bounds{lo.x, lo.y, hi.x - lo.x, hi.y - lo.y});
     ImGui::SameLine();
     ImGui::TextUnformatted(label.c_str());
     return changed;
@@ -179,20 +192,83 @@ void choose_file_item(bool& flag) {
         flag = true;
 }
 
+// A theme row: the radio row with the picture of its choice at its right end. Hovered, it
+// asks for the choice's preview on every board.
+bool theme_row(std::string_view label,
+               bool selected,
+               const MenuContext& ctx,
+               tp::ThemePreview preview,
+               area_bodies::AreaChanges& out) {
+    const bool chosen = mb::menu_radio(label, selected);
+    if (ImGui::IsItemHovered())
+        out.theme_preview = preview;
+    const ImVec2 min = ImGui::GetItemRectMin();
+    const ImVec2 max = ImGui::GetItemRectMax();
+    const float h = max.y - min.y;
+    const board::BoardStyle base = ctx.style != nullptr ? *ctx.style : board::BoardStyle{};
+    const board::BoardStyle style = tp::previewed_style(base, preview);
+    const ImVec2 at(max.x - h * PICTURE_ASPECT - 2, min.y + 1);
+    const ImVec2 to(max.x - 2, max.y - 1);
+    ImDrawList& painter = *ImGui::GetWindowDrawList();
+    switch (preview.kind) {
+        case tp::ThemeKind::Board:
+            tp::board_picture(painter, at, to, style);
+            break;
+        case tp::ThemeKind::Stones:
+            tp::stones_picture(painter, at, to, style);
+            break;
+        case tp::ThemeKind::LastMove:
+            tp::last_move_picture(painter, at, to, style);
+            break;
+    }
+    return chosen;
+}
+
+// Wide enough for the longest label, the radio slot, a gap and the picture.
+void theme_menu_width(std::span<const std::string> labels) {
+    float widest = 0;
+    for (const std::string& label : labels)
+        widest = std::max(widest, ImGui::CalcTextSize(label.c_str()).x);
+    const float row = ImGui::GetFrameHeight();
+    const float spacing = ImGui::GetStyle().ItemSpacing.x;
+    mb::min_width(std::max(THEME_MIN_WIDTH, mb::SLOT_SIZE + spacing * 4 + widest +
+                                                row * PICTURE_ASPECT +
+                                                ImGui::GetStyle().WindowPadding.x * 2));
+}
+
 void board_theme_menu(const MenuContext& ctx, area_bodies::AreaChanges& out) {
     const std::string title = i18n::tr("board-menu-board");
     const mb::Submenu sub = mb::begin_submenu(title + "###board_theme", title, true);
     if (!sub.open)
         return;
     const access::Scope scope(sub.node);
-    mb::min_width(THEME_MIN_WIDTH);
-    for (std::size_t i = 0; i < BOARD_THEMES.size(); ++i) {
-        const bool selected = ctx.display != nullptr && ctx.display->board_theme == BOARD_THEMES[i];
-        if (mb::menu_radio(i18n::board_theme_name(BOARD_THEMES[i]), selected))
+    std::vector<std::string> labels;
+    for (const char* theme : tp::BOARD_THEMES)
+        labels.push_back(i18n::board_theme_name(theme));
+    theme_menu_width(labels);
+    // The board background is edited on a copy; a change goes out whole.
+    settings::Background board_background =
+        ctx.display != nullptr ? ctx.display->board_background : settings::Background{};
+    for (std::size_t i = 0; i < labels.size(); ++i) {
+        // A board picture hides the wood, so no theme is the chosen one while it is set.
+        const bool selected = ctx.display != nullptr && !board_background.image &&
+                              ctx.display->board_theme == tp::BOARD_THEMES[i];
+        if (theme_row(labels[i], selected, ctx,
+                      tp::ThemePreview{tp::ThemeKind::Board, static_cast<std::uint8_t>(i)}, out)) {
             out.board_theme = static_cast<std::uint8_t>(i);
+            // Choosing a wood puts the board picture away (colour, tile and opacity stay).
+            if (board_background.image) {
+                settings::Background without = board_background;
+                without.image.reset();
+                out.board_background = without;
+            }
+        }
     }
     ImGui::Separator();
     choose_file_item(out.pick_board_image);
+    ImGui::Separator();
+    if (tile_opacity_items(board_background, false))
+        out.board_background = board_background;
     ImGui::EndMenu();
 }
 
@@ -202,18 +278,26 @@ void stones_menu(const MenuContext& ctx, area_bodies::AreaChanges& out) {
     if (!sub.open)
         return;
     const access::Scope scope(sub.node);
-    mb::min_width(THEME_MIN_WIDTH);
-    for (std::size_t i = 0; i < STONE_THEMES.size(); ++i) {
-        const bool selected = ctx.display != nullptr && ctx.display->stone_theme == STONE_THEMES[i];
-        if (mb::menu_radio(i18n::stone_theme_name(STONE_THEMES[i]), selected))
+    std::vector<std::string> labels;
+    for (const char* theme : tp::STONE_THEMES)
+        labels.push_back(i18n::stone_theme_name(theme));
+    for (const board::LastMoveMark mark : LAST_MOVE_MARKS)
+        labels.push_back(i18n::last_move_mark_name(mark));
+    theme_menu_width(labels);
+    for (std::size_t i = 0; i < std::size(tp::STONE_THEMES); ++i) {
+        const bool selected =
+            ctx.display != nullptr && ctx.display->stone_theme == tp::STONE_THEMES[i];
+        if (theme_row(labels[i], selected, ctx,
+                      tp::ThemePreview{tp::ThemeKind::Stones, static_cast<std::uint8_t>(i)}, out))
             out.stone_theme = static_cast<std::uint8_t>(i);
     }
     ImGui::Separator();
     mb::menu_heading(i18n::tr("board-menu-last-move"));
     for (std::size_t i = 0; i < LAST_MOVE_MARKS.size(); ++i) {
         const bool selected =
-            ctx.display != nullptr && ctx.display->last_move_mark == LAST_MOVE_KEYS[i];
-        if (mb::menu_radio(i18n::last_move_mark_name(LAST_MOVE_MARKS[i]), selected))
+            ctx.display != nullptr && ctx.display->last_move_mark == tp::LAST_MOVE_MARKS[i];
+        if (theme_row(labels[std::size(tp::STONE_THEMES) + i], selected, ctx,
+                      tp::ThemePreview{tp::ThemeKind::LastMove, static_cast<std::uint8_t>(i)}, out))
             out.last_move_mark = static_cast<std::uint8_t>(i);
     }
     ImGui::EndMenu();
@@ -268,11 +352,15 @@ MenuContext context_of(const App& app) {
     ctx.availability.enabled = [&app](Action a) {
         return input::available(app, a);
     };
-    ctx.availability.checked = [](Action) -> std::uint8_t {
-        return 2;
+    // Fixed Size, Maximize and Focus Mode show whether they are on.
+    const auto context =
+        std::make_shared<const availability::CommandContext>(availability::full_context(app));
+    ctx.availability.checked = [context](Action a) {
+        return availability::checked(*context, a);
     };
     ctx.keymap = &app.shell.keymap;
     ctx.display = &app.shell.settings.display;
+    ctx.style = &app.sync.board_style;
 #ifdef __APPLE__
     ctx.mac_style = true;
 #endif
@@ -324,7 +412,14 @@ void area_items(const areas::Area& area, const MenuContext& ctx, std::vector<Act
             ImGui::Separator();
             continue;
         }
+        // Fixing an area's size is often undone at once or combined with another row, so
+        // its row leaves the menu open; every other row closes it.
+        const bool stays_open = *row == Action::ToggleFixedSize;
+        if (stays_open)
+            ImGui::PushItemFlag(ImGuiItemFlags_SelectableDontClosePopup, true);
         command_row(ctx, *row, enabled(ctx, *row), pending);
+        if (stays_open)
+            ImGui::PopItemFlag();
     }
 }
 
@@ -445,11 +540,22 @@ void context_menu(App& app,
         text_rows(box, ctx, out.commands);
     areas::ChartView chart = area.chart;
     areas::ForceView force = area.force;
+    areas::MovesOptions moves = area.moves;
+    areas::CandidatesOptions candidates = area.candidates;
+    const review::FindingsFilter filter_before = app.record_panels.findings_filter;
     if (area.editor == Editor::Chart) {
         if (store.GetBool(on_strip_key))
             mb::findings_menu(app.record_panels.findings_filter, app.doc.review().config.classes);
         else
             panels::chart_strip::menu(chart);
+        ImGui::Separator();
+    }
+    if (area.editor == Editor::Moves) {
+        panels::moves::menu(moves);
+        ImGui::Separator();
+    }
+    if (area.editor == Editor::Candidates) {
+        panels::move_info::menu(candidates);
         ImGui::Separator();
     }
     if (const auto layout = areas::graph_layout(area.editor)) {
@@ -465,6 +571,12 @@ void context_menu(App& app,
         out.chart = chart;
     if (!out.force && !(force == area.force))
         out.force = force;
+    if (!out.moves && !(moves == area.moves))
+        out.moves = moves;
+    if (!out.candidates && !(candidates == area.candidates))
+        out.candidates = candidates;
+    // A new filter moves the board before its first finding, as the other filter rows do.
+    panels::summary::filter_changed(app, filter_before);
 }
 
 void text_rows(ImGuiID box, const MenuContext& ctx, std::vector<Action>& commands) {

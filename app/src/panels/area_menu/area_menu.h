@@ -18,6 +18,7 @@
 #include <imgui.h>
 
 #include "app/area_changes.h"
+#include "board/style.h"
 #include "board/view.h"
 #include "editor.h"
 #include "input/actions.h"
@@ -42,6 +43,8 @@ struct MenuContext {
     panels::menu_bar::Availability availability;
     const input::keymap::Keymap* keymap = nullptr;
     const settings::DisplaySection* display = nullptr;
+    // The boards' style in force, from which the theme rows' pictures are painted.
+    const board::BoardStyle* style = nullptr;
     bool mac_style = false;
 };
 

@@ -6,7 +6,9 @@
 #include <imgui.h>
 
 #include "i18n/board_values.h"
+#include "i18n/choices.h"
 #include "i18n/i18n.h"
+#include "panels/menu_bar/rows.h"
 #include "ui/access.h"
 #include "ui/literal_format.h"
 
@@ -14,6 +16,8 @@ namespace moriv::app::area_menu {
 namespace {
 
 constexpr float SLIDER_WIDTH = 140;
+constexpr float SLOTS_MIN_WIDTH = 150;
+constexpr float FIELDS_MIN_WIDTH = 210;
 
 std::string infinity() {
     return i18n::tr("board-menu-candidate-count-all");
@@ -157,6 +161,60 @@ bool numbers_menu(board::ViewOptions& view) {
         return false;
     view = changed;
     return true;
+}
+
+std::array<settings::TextField, 11> candidate_field_order() {
+    using F = settings::TextField;
+    return {F::ScoreDelta, F::WinrateDelta, F::Score, F::Winrate, F::Visits, F::VisitShare,
+            F::BehindBest, F::Prior,        F::Rank,  F::Order,   F::None};
+}
+
+settings::TextField& candidate_slot(settings::CandidateText& text, i18n::CandidateSlot slot) {
+    switch (slot) {
+        case i18n::CandidateSlot::Line1:
+            return text.line1;
+        case i18n::CandidateSlot::Line2:
+            return text.line2;
+        case i18n::CandidateSlot::Line3:
+            return text.line3;
+        case i18n::CandidateSlot::TopLeft:
+            return text.top_left;
+        case i18n::CandidateSlot::TopRight:
+            return text.top_right;
+        case i18n::CandidateSlot::BottomLeft:
+            return text.bottom_left;
+        case i18n::CandidateSlot::BottomRight:
+            return text.bottom_right;
+    }
+    return text.line1;
+}
+
+void candidate_text_menu(settings::CandidateText& text) {
+    namespace mb = panels::menu_bar;
+    const std::string title = i18n::tr("board-menu-candidate-text");
+    const mb::Submenu sub = mb::begin_submenu(title + "###candidate_text", title, true);
+    if (!sub.open)
+        return;
+    const access::Scope scope(sub.node);
+    mb::min_width(SLOTS_MIN_WIDTH);
+    for (std::uint8_t i = 0; i < 7; ++i) {
+        const auto slot = static_cast<i18n::CandidateSlot>(i);
+        const std::string name = i18n::board_slot_name(slot);
+        const mb::Submenu inner =
+            mb::begin_submenu(name + "###slot" + std::to_string(i), name, true);
+        if (!inner.open)
+            continue;
+        const access::Scope in_slot(inner.node);
+        mb::min_width(FIELDS_MIN_WIDTH);
+        settings::TextField& field = candidate_slot(text, slot);
+        // A choice closes the whole menu (the radio row closes its popups).
+        for (const settings::TextField option : candidate_field_order()) {
+            if (mb::menu_radio(i18n::board_field_name(option), field == option))
+                field = option;
+        }
+        ImGui::EndMenu();
+    }
+    ImGui::EndMenu();
 }
 
 }  // namespace moriv::app::area_menu

@@ -1,5 +1,6 @@
 #pragma once
-// The board's own sliders in its right-click menu: how many candidates every board marks, how
+// The board's own controls in its right-click menu: the Candidate Text submenu (which figures
+// each candidate marker writes) and the sliders: how many candidates every board marks, how
 // much they may lose, how many visits they need (settings shared by every board), and how
 // many of the last moves this board numbers (its own view). Each slider's last stop means "no
 // limit"; a stored value beyond the slider's range stays as it is until the slider is moved,
@@ -7,11 +8,13 @@
 // plain functions.
 //
 // Thread contract: UI thread only for the sliders (inside an open menu); the mappings are pure.
+#include <array>
 #include <cstdint>
 #include <optional>
 #include <string>
 
 #include "board/view.h"
+#include "i18n/choices.h"
 #include "settings.h"
 
 namespace moriv::app::area_menu {
@@ -49,5 +52,14 @@ void candidate_min_visits_item(std::uint32_t& percent);
 
 // The Move numbers slider on a board's view; true when it changed the view.
 bool numbers_menu(board::ViewOptions& view);
+
+// The figures a candidate marker's slot can show, in the menus' order: the ten figures, then
+// none.
+std::array<settings::TextField, 11> candidate_field_order();
+settings::TextField& candidate_slot(settings::CandidateText& text, i18n::CandidateSlot slot);
+
+// The Candidate Text submenu: one submenu per slot (Line 1 … Bottom Right), each listing the
+// figures it can show; a choice is stored in the slot and closes the whole menu.
+void candidate_text_menu(settings::CandidateText& text);
 
 }  // namespace moriv::app::area_menu

@@ -1,0 +1,55 @@
+#pragma once
+// Live theme previews: while the pointer rests on a board theme, a stone theme or a last-move
+// mark in a board's Theme menu, every board shows that choice; nothing is stored until the
+// entry is clicked. A hovered row asks for its preview in the frame it is drawn (through the
+// area's changes); the preview is put into the board style early in the next frame, before
+// any board is painted, and is taken out again one frame after no row asks for it any more.
+//
+// The rows also carry a small picture of their choice, painted by the board's own painters
+// with the style the preview would give.
+//
+// Thread contract: UI thread only (styles are values; the pictures draw into a draw list).
+#include <cstdint>
+#include <optional>
+
+#include <imgui.h>
+
+#include "board/style.h"
+#include "settings.h"
+
+namespace moriv::app::windows::theme_preview {
+
+// What a preview changes: the board's wood, the stones, or the last-move mark.
+enum class ThemeKind : std::uint8_t { Board = 1, Stones = 2, LastMove = 3 };
+
+// The choices of each kind, in their menu order (the index of a preview), by stored name.
+inline constexpr const char* BOARD_THEMES[] = {"kaya",  "light_wood", "walnut",
+                                               "slate", "paper",      "night"};
+inline constexpr const char* STONE_THEMES[] = {"flat", "worn", "glossy", "night"};
+inline constexpr const char* LAST_MOVE_MARKS[] = {"ring", "corner_flag", "number", "none"};
+
+struct ThemePreview {
+    ThemeKind kind = ThemeKind::Board;
+    std::uint8_t index = 0;
+    bool operator==(const ThemePreview&) const = default;
+};
+
+// The style with the preview's choice in place of its kind's values (an index past its kind's
+// choices changes nothing).
+board::BoardStyle previewed_style(board::BoardStyle style, const ThemePreview& preview);
+
+// Once per frame before the boards are drawn: while a preview is asked for, `style` becomes
+// the settings' style with the preview in it; when the preview has just ended, the settings'
+// style again. `applied` remembers the preview in force. True when `style` changed.
+bool apply_pending(const std::optional<ThemePreview>& requested,
+                   std::optional<ThemePreview>& applied,
+                   const settings::Settings& settings,
+                   board::BoardStyle& style);
+
+// The pictures beside the rows, each filling the rectangle: a corner of the board's wood with
+// its lines, a black and a white stone, a black stone with the last-move mark.
+void board_picture(ImDrawList& painter, ImVec2 min, ImVec2 max, const board::BoardStyle& style);
+void stones_picture(ImDrawList& painter, ImVec2 min, ImVec2 max, const board::BoardStyle& style);
+void last_move_picture(ImDrawList& painter, ImVec2 min, ImVec2 max, const board::BoardStyle& style);
+
+}  // namespace moriv::app::windows::theme_preview
