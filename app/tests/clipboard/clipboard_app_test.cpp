@@ -310,10 +310,11 @@ TEST_F(ClipboardApp, TextTypedWithTheLabelToolInHandIsTheNextLabelInTheSeriesCas
         }
     }
     ASSERT_TRUE(bound);
+    app.shell.settings.display.label_sequence = settings::LabelSequence::Upper;
     input::run(app, Action::ToolLabel);
+    frame();
     const std::string letter(1, static_cast<char>('a' + (*bound - GLFW_KEY_A)));
     const std::string before = app.board_input.label_text;
-    app.shell.settings.display.label_sequence = settings::LabelSequence::Upper;
     EXPECT_EQ(typed(letter.c_str(), {{*bound}}), before);
 }
 
