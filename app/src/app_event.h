@@ -3,23 +3,29 @@
 // event at its start, in arrival order. Failures travel as error values; their words are
 // made on the UI thread, by i18n::describe, in the language in force when they are shown.
 //
-// The first four variants are the engine's: how it comes up, restarts, what it says and why it
-// did not start; then which engine is in use. Then the open, save and settings results; the setup,
-// server, update and training results join this union as those paths are built.
+// The engine's variants say how it comes up, restarts, what it says and why it did not start,
+// and which engine is in use; then the engine setup job's results, the update check and the
+// application update's download; then the open, paste, server, link, save, settings and copy
+// results; the recovery copy read back; the outside services' answers (servers, translation
+// submissions, the coach) and the idle watch of the training contribution.
 #include <cstdint>
 #include <filesystem>
 #include <optional>
 #include <string>
 #include <variant>
+#include <vector>
 
 #include "moriv/base/atomic_file.h"
 #include "moriv/engine/backend.h"
+#include "moriv/engine/manifest/records.h"
 #include "moriv/game/game.h"
 
 #include "app/coach/reply.h"
 #include "app/engine_resolution.h"
+#include "app/feedback_flow.h"
 #include "app/launch_request.h"
 #include "app/recovery_state.h"
+#include "app/update_state.h"
 #include "document.h"
 #include "file_browser/details.h"
 #include "io_error.h"
@@ -123,6 +129,135 @@ struct RecoveryLoaded {
     std::variant<document::LoadedRecord, std::string> result;
 };
 
+// ---- the engine setup job ------------------------------------------------------------------
+// Each result names the catalogue request or the setup job it belongs to: a result of one that
+// is no longer current changes nothing.
+
+// The engine catalogue fetched for the catalogue request `request`, or why it could not be.
+struct SetupEngineCatalog {
+    std::uint64_t request = 0;
+    Result<moriv::engine::manifest::EngineManifest, std::string> result;
+};
+
+// The model catalogue fetched for the catalogue request `request`, or why it could not be.
+struct SetupModelCatalog {
+    std::uint64_t request = 0;
+    Result<moriv::engine::manifest::ModelManifest, std::string> result;
+};
+
+// How far a running setup download has come.
+struct SetupDownloadProgress {
+    std::uint64_t job = 0;
+    updates::DownloadProgress progress;
+};
+
+// One step of the setup job ("download", "install", "smoke test") ended, or failed with a text.
+struct SetupStepDone {
+    std::uint64_t job = 0;
+    std::string step;
+    std::optional<std::string> failure;
+};
+
+// The whole setup job ended, or failed with a text.
+struct SetupJobDone {
+    std::uint64_t job = 0;
+    std::optional<std::string> failure;
+};
+
+// Whether the network connection is metered: 0 no, 1 yes, 2 the check itself failed.
+struct MeteredChecked {
+    std::uint8_t answer = 2;
+};
+
+// An installed engine or model was removed, or could not be.
+enum class AssetKind : std::uint8_t { Engine, Model };
+
+struct AssetRemoved {
+    AssetKind kind = AssetKind::Engine;
+    std::string id;
+    std::optional<std::string> failure;
+};
+
+// ---- updates -------------------------------------------------------------------------------
+
+// The update check's answers; each absent when it was not fetched.
+struct UpdateCheckDone {
+    std::optional<Result<moriv::engine::manifest::EngineManifest, std::string>> engines;
+    std::optional<Result<moriv::engine::manifest::ModelManifest, std::string>> models;
+    std::optional<Result<moriv::engine::manifest::LatestRelease, std::string>> release;
+};
+
+// How far the application update's download has come.
+struct SelfUpdateProgress {
+    updates::DownloadProgress progress;
+};
+
+// The application update is staged for the install of this kind, or the download failed.
+struct SelfUpdateDone {
+    Result<updates::TargetKind, std::string> result;
+};
+
+// ---- records from elsewhere ----------------------------------------------------------------
+
+// The clipboard's text read as a record, or why it could not be.
+struct PasteLoaded {
+    std::variant<document::LoadedRecord, document::LoadFailure> result;
+};
+
+// Where a game lies on a Go server, with the names its listing gave.
+struct ServerLocator {
+    std::string server;
+    std::string game_id;
+    std::string black;
+    std::string white;
+};
+
+// A game of the Open-from-server window, read, or why it could not be.
+struct ServerRecordLoaded {
+    ServerLocator locator;
+    std::variant<document::LoadedRecord, std::string> result;
+};
+
+// A record a web address led to, with the game it resolved to.
+struct LinkRecord {
+    document::LoadedRecord record;
+    ServerLocator locator;
+};
+
+// The game a link named, or why it could not be read.
+struct LinkLoaded {
+    std::variant<LinkRecord, std::string> result;
+};
+
+// The game written for a problem report that attaches it, or why it could not be.
+struct FeedbackGameWritten {
+    bool failed = false;
+    std::string text;  // the game's SGF, or the failure's text
+    feedback_flow::Report report;
+};
+
+// One answer of a Go-server client, of the source (server kind and player id) it concerns.
+enum class ServerAnswer : std::uint8_t { Refresh, Page, Search, AddPage, CacheJob, RecordFetch };
+
+struct ServerResult {
+    ServerAnswer kind = ServerAnswer::Refresh;
+    std::string server;
+    std::string player;
+    std::uint64_t request = 0;
+    std::optional<std::string> failure;
+};
+
+// A translation submission's outcome: sent, nothing answered, or refused with an HTTP status.
+enum class SubmitOutcome : std::uint8_t { Sent, Unreachable, Refused };
+
+struct TranslationSubmitted {
+    std::string language;
+    std::vector<std::string> ids;
+    std::string time;  // the submission's time, as the overlay's "@submitted" line writes it
+    SubmitOutcome outcome = SubmitOutcome::Sent;
+    int status = 0;  // with Refused
+};
+
 // The user has become idle (true) or is back (false), as the idle watcher saw it.
 struct IdleChanged {
     bool idle = false;
@@ -143,21 +278,40 @@ struct CoachAnswer {
 };
 }  // namespace event
 
+// The 32 kinds, in this order. The training contribution's one event so far is the idle
+// watch's change.
 using AppEvent = std::variant<event::EngineStatus,
                               event::EngineRestarted,
                               event::EngineLine,
                               event::BootReport,
+                              event::SetupEngineCatalog,
+                              event::SetupModelCatalog,
+                              event::SetupDownloadProgress,
+                              event::SetupStepDone,
+                              event::SetupJobDone,
+                              event::MeteredChecked,
                               event::EngineResolved,
+                              event::AssetRemoved,
+                              event::UpdateCheckDone,
+                              event::SelfUpdateProgress,
+                              event::SelfUpdateDone,
                               event::RecordLoaded,
-                              event::DocumentSaved,
-                              event::SavedWithoutAnalysis,
-                              event::SettingsSaved,
                               event::ListingDone,
                               event::PreviewDone,
-                              event::RecordCopied,
-                              event::RecoveryLoaded,
+                              event::DocumentSaved,
+                              event::PasteLoaded,
+                              event::ServerRecordLoaded,
+                              event::LinkLoaded,
                               event::LaunchHandedOver,
-                              event::IdleChanged,
-                              event::CoachAnswer>;
+                              event::RecordCopied,
+                              event::FeedbackGameWritten,
+                              event::SettingsSaved,
+                              event::SavedWithoutAnalysis,
+                              event::RecoveryLoaded,
+                              event::ServerResult,
+                              event::TranslationSubmitted,
+                              event::CoachAnswer,
+                              event::IdleChanged>;
+static_assert(std::variant_size_v<AppEvent> == 32);
 
 }  // namespace moriv::app

@@ -28,6 +28,7 @@
 #include "app/docking.h"
 #include "app/editor_bodies/state.h"
 #include "app/engine_status_ui.h"
+#include "app/feedback_flow.h"
 #include "app/handover_state.h"
 #include "app/launch_state.h"
 #include "app/open_document.h"
@@ -36,6 +37,7 @@
 #include "app/recovery_state.h"
 #include "app/settings_sync_state.h"
 #include "app/shell.h"
+#include "app/update_state.h"
 #include "app/windows/state.h"
 #include "board/hover.h"
 #include "board/input_state.h"
@@ -151,6 +153,10 @@ struct App {
     // What the settings sync keeps between frames: the styles, the save's failure flag and
     // the frame's request to be laid out again.
     settings_sync::SyncState sync;
+    // The offer of a newer Moriv.AI, its download and the update check's marks.
+    updates::UpdateState updates;
+    // The problem-report and suggestion windows.
+    feedback_flow::FeedbackWindows feedback;
     // Absent in an App built without a runtime (interface tests); every task start needs it.
     // Declared last so that it is destroyed first (see the thread contract above).
     std::unique_ptr<BackgroundWork> work;

@@ -15,7 +15,10 @@
 #include "app/app.h"
 #include "app/engine.h"
 #include "app/requests.h"
+#include "board/input.h"
+#include "board/labels.h"
 #include "input/perform.h"
+#include "panels/tool_shelf/shelf.h"
 
 namespace moriv::app::automation {
 namespace {
@@ -158,6 +161,19 @@ void chart_cache_step(App& app) {
     chart.recompute = false;
 }
 
+void next_label_step(App& app) {
+    board::BoardInput& input = app.board_input;
+    const std::pair<std::uint64_t, game::NodeKey> here{app.doc.document.id, app.doc.current};
+    const bool moved = input.label_node != here;
+    input.label_node = here;
+    if (!moved || input.label_text != input.last_label)
+        return;
+    const std::string start(tool_shelf::sequence_glyph(app.shell.settings.display.label_sequence));
+    input.label_text =
+        labels::free_label(start, board_input::node_labels(app.doc.game(), here.second));
+    input.last_label = input.label_text;
+}
+
 void step(App& app, FrameIo& io, Clock::time_point now) {
     requests::link_histories(app);
     // A timer, not a busy loop: the window sleeps until the step is due.
@@ -167,6 +183,7 @@ void step(App& app, FrameIo& io, Clock::time_point now) {
     analysis_modes::mode_tick(app);
     engine_reply(app);
     chart_cache_step(app);
+    next_label_step(app);
     if (app.commands.fullscreen_request) {
         app.commands.fullscreen_request = false;
         io.toggle_fullscreen = true;

@@ -35,6 +35,10 @@ void engine_reply(App& app);
 // Keeps the chart series cache's key, and rebuilds the series when the key or a flag asks.
 void chart_cache_step(App& app);
 
+// On another node, the label in hand becomes the first of its series the node does not carry
+// yet, unless the user typed a label of their own.
+void next_label_step(App& app);
+
 // All of the above, the zoom, and the frame's window requests into io.
 void step(App& app, FrameIo& io, Clock::time_point now);
 

@@ -45,6 +45,15 @@ bool looks_like_record(const std::filesystem::path& path) {
                        [&](std::string_view e) { return same_letters(letters, e); });
 }
 
+std::optional<HoverText> drop_hover_text(const std::vector<std::filesystem::path>& hovering) {
+    if (hovering.empty() || hovering.front().empty())
+        return std::nullopt;
+    const std::string name = file_display_name(hovering.front());
+    if (looks_like_record(hovering.front()))
+        return HoverText{i18n::tr("files-drop-open", {{"name", name}}), true};
+    return HoverText{i18n::tr("files-drop-not-a-record", {{"name", name}}), false};
+}
+
 DropPlan plan(const std::vector<Dropped>& dropped) {
     DropPlan out;
     if (dropped.empty())

@@ -40,6 +40,15 @@ bool looks_like_record(const std::filesystem::path& path);
 
 DropPlan plan(const std::vector<Dropped>& dropped);
 
+// What the window says while files hover over it: "files-drop-open" for a record (true: a drop
+// opens it) or "files-drop-not-a-record", for the first file; none when nothing hovers.
+struct HoverText {
+    std::string text;
+    bool opens = false;
+};
+
+std::optional<HoverText> drop_hover_text(const std::vector<std::filesystem::path>& hovering);
+
 // The frame's dropped-files step: looks at each path on disk, then carries out the plan
 // (closing the in-app file browser when a record opens).
 void step(App& app, const std::vector<std::filesystem::path>& paths);

@@ -12,6 +12,7 @@
 #include "app/file_browser.h"
 #include "app/files.h"
 #include "app/handover.h"
+#include "app/outside_events.h"
 #include "app/quit_guard.h"
 #include "app/record_loads.h"
 #include "app/recovery.h"
@@ -243,6 +244,41 @@ struct Apply {
     }
 
     void operator()(event::SettingsSaved&& ev) const { settings_sync::on_saved(app, ev); }
+
+    // The setup job's six results go one road.
+    void operator()(event::SetupEngineCatalog&& ev) const { on_setup_event(app, std::move(ev)); }
+
+    void operator()(event::SetupModelCatalog&& ev) const { on_setup_event(app, std::move(ev)); }
+
+    void operator()(event::SetupDownloadProgress&& ev) const { on_setup_event(app, ev); }
+
+    void operator()(event::SetupStepDone&& ev) const { on_setup_event(app, std::move(ev)); }
+
+    void operator()(event::SetupJobDone&& ev) const { on_setup_event(app, std::move(ev)); }
+
+    void operator()(event::MeteredChecked&& ev) const { on_setup_event(app, ev); }
+
+    void operator()(event::AssetRemoved&& ev) const { on_asset_removed(app, std::move(ev)); }
+
+    void operator()(event::UpdateCheckDone&& ev) const { on_update_check(app, std::move(ev)); }
+
+    void operator()(event::SelfUpdateProgress&& ev) const { on_self_update_progress(app, ev); }
+
+    void operator()(event::SelfUpdateDone&& ev) const { on_self_update_done(app, std::move(ev)); }
+
+    void operator()(event::PasteLoaded&& ev) const { on_paste_loaded(app, std::move(ev)); }
+
+    void operator()(event::ServerRecordLoaded&& ev) const { on_server_record(app, std::move(ev)); }
+
+    void operator()(event::LinkLoaded&& ev) const { on_link_loaded(app, std::move(ev)); }
+
+    void operator()(event::FeedbackGameWritten&& ev) const { on_feedback_game(app, std::move(ev)); }
+
+    void operator()(event::ServerResult&& ev) const { on_server_result(app, std::move(ev)); }
+
+    void operator()(event::TranslationSubmitted&& ev) const {
+        on_translation_submitted(app, std::move(ev));
+    }
 };
 
 }  // namespace

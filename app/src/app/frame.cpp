@@ -22,6 +22,7 @@
 #include "app/screenshots.h"
 #include "app/settings_sync.h"
 #include "app/titles.h"
+#include "app/update_strip.h"
 #include "app/windows/frame.h"
 #include "app/windows/requests.h"
 #include "clipboard/frame_events.h"
@@ -135,8 +136,10 @@ void update(App& app, FrameIo& io) {
     dock_host::AppDockHost host(app);
     moriv::docking::Dock dock = dock_host::dock_of(app, host);
     const ImGuiViewport* vp = ImGui::GetMainViewport();
-    ImGui::SetNextWindowPos(vp->WorkPos);
-    ImGui::SetNextWindowSize(vp->WorkSize);
+    // The offer of a newer Moriv.AI takes a strip above the areas while it stands.
+    const float strip = update_strip::show(app, vp->WorkPos, vp->WorkSize.x);
+    ImGui::SetNextWindowPos({vp->WorkPos.x, vp->WorkPos.y + strip});
+    ImGui::SetNextWindowSize({vp->WorkSize.x, std::max(vp->WorkSize.y - strip, 0.0F)});
     ImGui::PushStyleVar(ImGuiStyleVar_WindowPadding, ImVec2(0, 0));
     if (ImGui::Begin("##main", nullptr,
                      ImGuiWindowFlags_NoDecoration | ImGuiWindowFlags_NoSavedSettings |

@@ -17,7 +17,9 @@
 
 #include "app/app.h"
 #include "app/background.h"
+#include "app/file_browser.h"
 #include "app/files.h"
+#include "clipboard/paste.h"
 #include "i18n/i18n.h"
 #include "input/actions.h"
 #include "runtime.h"
@@ -273,17 +275,16 @@ void on_request(App& app, LaunchRequest req) {
     std::visit(moriv::overloaded{
                    [&](const request::Show&) {},
                    [&](const request::Path& p) {
+                       // The browser goes first, so its results still on their way are stale.
+                       browser_session::close(app);
                        // Over unsaved edits the loaded record asks before it replaces them.
                        if (app.work && app.work->runtime)
                            files::spawn_record_load(app, OpenRequest{p.path});
                    },
                    [&](const request::Link& l) {
-                       // Links to games on servers open through Open from URL, not built yet.
                        moriv::log::info(LOG_TARGET, "a later launch asked to open " + l.link);
-                       app.shell.notices.note(i18n::tr(
-                           "menu-not-yet",
-                           {{"command",
-                             input::actions::texts(input::actions::Action::OpenFromUrl).first}}));
+                       browser_session::close(app);
+                       clipboard::open_link(app, l.link);
                    },
                },
                req);

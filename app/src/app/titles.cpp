@@ -2,15 +2,10 @@
 
 #include "moriv/base/text.h"
 
+#include "app/drops.h"
 #include "i18n/i18n.h"
 
 namespace moriv::app::titles {
-
-std::string path_name(const std::filesystem::path& path) {
-    if (path.has_filename())
-        return moriv::text::sanitize_utf8(moriv::text::path_to_utf8(path.filename()));
-    return moriv::text::path_to_utf8(path);
-}
 
 std::string document_title(const document::Document& doc) {
     std::string kind = "untitled";
@@ -21,7 +16,7 @@ std::string document_title(const document::Document& doc) {
     if (doc.origin) {
         if (const auto* imp = std::get_if<document::origin::Imported>(&*doc.origin)) {
             kind = "imported";
-            name = path_name(imp->path);
+            name = drops::file_display_name(imp->path);
         } else if (std::holds_alternative<document::origin::Pasted>(*doc.origin)) {
             kind = "pasted";
         } else {
@@ -33,7 +28,7 @@ std::string document_title(const document::Document& doc) {
         }
     } else if (doc.path) {
         kind = "file";
-        name = path_name(*doc.path);
+        name = drops::file_display_name(*doc.path);
     }
     if (auto text = i18n::lookup("files-title", {{"kind", kind},
                                                  {"name", name},
@@ -53,6 +48,26 @@ std::string window_title(const document::Document& doc, bool modified) {
 std::string bar_title(const document::Document& doc, bool modified) {
     return i18n::tr("files-bar-title", {{"document", document_title(doc)},
                                         {"modified", std::string(modified ? "yes" : "no")}});
+}
+
+std::optional<std::string> source_label(const document::Document& doc) {
+    if (doc.path)
+        return moriv::text::sanitize_utf8(moriv::text::path_to_utf8(*doc.path));
+    if (!doc.origin)
+        return std::nullopt;
+    if (const auto* imp = std::get_if<document::origin::Imported>(&*doc.origin))
+        return moriv::text::sanitize_utf8(moriv::text::path_to_utf8(imp->path));
+    if (const auto* s = std::get_if<document::origin::Server>(&*doc.origin))
+        return server_record_label(s->server, s->black, s->white);
+    return std::nullopt;
+}
+
+std::string server_record_label(std::string_view server,
+                                std::string_view black,
+                                std::string_view white) {
+    return i18n::tr("servers-record-label", {{"server", std::string(server)},
+                                             {"black", std::string(black)},
+                                             {"white", std::string(white)}});
 }
 
 }  // namespace moriv::app::titles

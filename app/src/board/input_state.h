@@ -14,6 +14,7 @@
 #include <optional>
 #include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "moriv/game/drawing.h"
@@ -84,6 +85,8 @@ struct BoardInput {
     // The label in hand on the tool shelf, and the last one placed.
     std::string label_text = "A";
     std::string last_label;
+    // The document and node the label in hand was last worked out for.
+    std::optional<std::pair<std::uint64_t, game::NodeKey>> label_node;
     // The drawing colour of the tool shelf.
     game::Rgb drawing_colour{0x30, 0x70, 0xe0};
     // The kind of the drawing tool held last: a colour chosen with another tool in hand puts

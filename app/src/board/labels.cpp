@@ -7,6 +7,10 @@
 #include <limits>
 #include <optional>
 
+#include <unicode/locid.h>
+#include <unicode/uchar.h>
+#include <unicode/unistr.h>
+
 namespace moriv::app::labels {
 namespace {
 
@@ -92,6 +96,33 @@ std::string free_label(std::string_view start, std::span<const std::string> used
         current = std::move(next);
     }
     return std::string(start);
+}
+
+std::optional<std::string> typed_label(std::string_view text, bool lower) {
+    icu::UnicodeString u = icu::UnicodeString::fromUTF8(
+        icu::StringPiece(text.data(), static_cast<std::int32_t>(text.size())));
+    std::int32_t begin = 0;
+    std::int32_t end = u.length();
+    while (begin < end && u_isUWhiteSpace(u.char32At(begin)))
+        begin = u.moveIndex32(begin, 1);
+    while (end > begin && u_isUWhiteSpace(u.char32At(u.moveIndex32(end, -1))))
+        end = u.moveIndex32(end, -1);
+    if (begin == end)
+        return std::nullopt;
+    icu::UnicodeString kept = u.tempSubStringBetween(begin, end);
+    for (std::int32_t i = 0; i < kept.length(); i = kept.moveIndex32(i, 1)) {
+        const UChar32 c = kept.char32At(i);
+        if (c < 0x20 || (c >= 0x7F && c <= 0x9F))
+            return std::nullopt;
+    }
+    if (lower) {
+        kept.toLower(icu::Locale::getRoot());
+    } else {
+        kept.toUpper(icu::Locale::getRoot());
+    }
+    std::string out;
+    kept.toUTF8String(out);
+    return out;
 }
 
 }  // namespace moriv::app::labels

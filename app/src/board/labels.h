@@ -4,6 +4,7 @@
 // not carry yet.
 //
 // Thread contract: pure functions; any thread.
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -20,5 +21,10 @@ std::string next_label(std::string_view label);
 // The first label from `start` on that is not among `used` (exact texts). When the series
 // cannot advance or comes back to `start`, the answer is `start`.
 std::string free_label(std::string_view start, std::span<const std::string> used);
+
+// Text typed with the Label tool in hand, as the next label: trimmed of white space, in lower
+// case when `lower` (the lower-case letter series) and in upper case otherwise (full Unicode
+// case mapping). None when nothing is left or it holds a control character.
+std::optional<std::string> typed_label(std::string_view text, bool lower);
 
 }  // namespace moriv::app::labels

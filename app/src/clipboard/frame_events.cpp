@@ -9,8 +9,10 @@
 #include "moriv/game/geometry.h"
 
 #include "app/app.h"
+#include "app/file_browser.h"
 #include "app/requests.h"
 #include "app/windows/frame.h"
+#include "board/labels.h"
 #include "clipboard/paste.h"
 #include "document_edits.h"
 #include "input/commands.h"
@@ -104,6 +106,53 @@ void swallow_undo_keys(const input::keymap::Keymap& km) {
         io.KeysDown[key] = false;
         io.KeysDownDuration[key] = -1.0F;
     }
+}
+
+// The presses the file browser keeps while it holds the keyboard: its history (Alt+arrows),
+// the path field (the command key with L), its list keys, the grid's sideways arrows and
+// type-ahead (one-character keys, alone or with Shift).
+bool kept_by_browser(const KeyPress& p, bool grid) {
+    const bool command = p.ctrl || p.super;
+    if (p.alt && !command && !p.shift && (p.key == GLFW_KEY_LEFT || p.key == GLFW_KEY_RIGHT))
+        return true;
+    if (command && !p.shift && p.key == GLFW_KEY_L)
+        return true;
+    const bool plain = no_modifier(p);
+    if (plain) {
+        switch (p.key) {
+            case GLFW_KEY_DOWN:
+            case GLFW_KEY_UP:
+            case GLFW_KEY_ESCAPE:
+            case GLFW_KEY_BACKSPACE:
+            case GLFW_KEY_ENTER:
+            case GLFW_KEY_KP_ENTER:
+            case GLFW_KEY_HOME:
+            case GLFW_KEY_END:
+            case GLFW_KEY_PAGE_UP:
+            case GLFW_KEY_PAGE_DOWN:
+                return true;
+            case GLFW_KEY_LEFT:
+            case GLFW_KEY_RIGHT:
+                return grid;
+            default:
+                break;
+        }
+    }
+    const bool shift_only = p.shift && !command && !p.alt;
+    const bool one_character = (p.key >= GLFW_KEY_0 && p.key <= GLFW_KEY_9) ||
+                               (p.key >= GLFW_KEY_A && p.key <= GLFW_KEY_Z);
+    return (plain || shift_only) && one_character;
+}
+
+// The text typed this frame (the toolkit's queue of characters), as UTF-8.
+std::string typed_text() {
+    const ImVector<ImWchar>& chars = ImGui::GetIO().InputQueueCharacters;
+    std::string out;
+    for (const ImWchar c : chars) {
+        char buf[5] = {};
+        out += ImTextCharToUtf8(buf, static_cast<unsigned int>(c));
+    }
+    return out;
 }
 
 }  // namespace
@@ -214,14 +263,17 @@ void handle_frame_events(App& app, FrameIo& io) {
     std::vector<Action> actions;
     std::vector<RegionCommand> region_commands;
     std::optional<ClipboardEvent> pasted;
-    // While the file browser is open its keys are its own; quitting still works.
-    const bool browser_keys = app.browser != nullptr;
+    // While the file browser holds the keyboard its own keys are its; the rest (quitting,
+    // saving, the function keys …) go through the key map as ever.
+    const bool browser_open = app.browser != nullptr;
+    const bool browser_keys = browser_open && app.browser->browser.keys_active;
+    const bool browser_grid =
+        browser_keys && app.browser->browser.prefs.view == settings::ViewMode::Thumbnails;
+    // Set when a press of this frame is a shortcut: the text it typed is not a label.
+    bool key_handled = false;
     for (const KeyPress& p : io.key_presses) {
-        if (browser_keys) {
-            if (binding_of(km, p) == Action::Quit)
-                actions.push_back(Action::Quit);
+        if (browser_keys && kept_by_browser(p, browser_grid))
             continue;
-        }
         if ((focused || aux_keyboard) && kept_by_field(p))
             continue;
         if (escape_reserved && p.key == GLFW_KEY_ESCAPE)
@@ -229,19 +281,27 @@ void handle_frame_events(App& app, FrameIo& io) {
         if (region_mode && !blocked) {
             if (auto rc = region_key(p)) {
                 region_commands.push_back(*rc);
+                key_handled = true;
                 continue;
             }
         }
         const auto a = binding_of(km, p);
+        key_handled = key_handled || a.has_value();
         if (!a || blocked)
             continue;
         actions.push_back(*a);
+    }
+    std::optional<std::string> label;
+    if (has_context && std::holds_alternative<board::tool::Label>(app.board_input.tool) &&
+        !aux_keyboard && !blocked && !focused && !key_handled && !browser_keys) {
+        label = labels::typed_label(typed_text(), app.shell.settings.display.label_sequence ==
+                                                      settings::LabelSequence::Lower);
     }
     for (const ClipboardEvent& e : io.clipboard.events) {
         switch (e.kind) {
             case EventKind::Copy:
             case EventKind::Cut: {
-                if (focused || blocked || browser_keys)
+                if (focused || blocked || browser_open)
                     break;
                 const bool cut = e.kind == EventKind::Cut;
                 if (region_mode && command_only(e.modifiers)) {
@@ -256,7 +316,7 @@ void handle_frame_events(App& app, FrameIo& io) {
                 break;
             }
             case EventKind::Paste:
-                if (modal || focused || browser_keys)
+                if (modal || focused || browser_open)
                     break;
                 if (clip_ready && command_only(e.modifiers)) {
                     region_commands.push_back(RegionCommand::Paste);
@@ -277,6 +337,9 @@ void handle_frame_events(App& app, FrameIo& io) {
 
     if (pasted)
         route_paste(app, pasted->text, PasteIntent::None, pasted->modifiers);
+
+    if (label)
+        app.board_input.label_text = std::move(*label);
 }
 
 }  // namespace moriv::app::clipboard

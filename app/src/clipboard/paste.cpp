@@ -116,12 +116,6 @@ void report_branch_failure(App& app, std::string_view text, const sgf::SgfError&
                  {{"kind", std::string(sgf::kind_word(error))}, {"line", line}}));
 }
 
-void open_link(App& app, const std::string& link) {
-    // The Open from URL window keeps the address; it says itself that it is not there yet.
-    app.clipboard.link = link;
-    requests::run_request(app, input::AppRequest{input::RequestKind::OpenFromUrl});
-}
-
 }  // namespace
 
 PasteLink classify_paste(std::string_view text) {
@@ -275,6 +269,13 @@ void paste_branches(App& app, std::vector<sgf::SgfNode> branches) {
         engine::go_to_node(app, *first);
 }
 
+void open_link(App& app, const std::string& link) {
+    // The Open from URL window keeps the address; it says itself that it is not there yet.
+    app.clipboard.link = link;
+    app.clipboard.link_failure.reset();
+    requests::run_request(app, input::AppRequest{input::RequestKind::OpenFromUrl});
+}
+
 void open_record_text(App& app, std::string_view text) {
     auto loaded = document::load(text, std::nullopt);
     if (!loaded) {
@@ -282,16 +283,20 @@ void open_record_text(App& app, std::string_view text) {
                                         {{"error", document::load_error_display(loaded.error())}}));
         return;
     }
+    offer_pasted(app, std::move(*loaded));
+}
+
+void offer_pasted(App& app, document::LoadedRecord record) {
     // Over unsaved edits, or when the reader had to repair the record, "Replace this game?"
     // asks first.
     windows::ReplaceSource source;
     source.origin = windows::ReplaceOrigin::Pasted;
     std::vector<std::string> clauses;
-    for (std::size_t i = 0; i < loaded->warnings.size() && i < document::SHOWN_WARNINGS; ++i)
-        clauses.push_back(i18n::describe::load_warning(loaded->warnings[i]));
-    source.paste_warnings = document::warnings_text(clauses, loaded->warnings.size());
-    source = windows::count_game(std::move(source), loaded->game);
-    auto held = std::make_shared<document::LoadedRecord>(std::move(*loaded));
+    for (std::size_t i = 0; i < record.warnings.size() && i < document::SHOWN_WARNINGS; ++i)
+        clauses.push_back(i18n::describe::load_warning(record.warnings[i]));
+    source.paste_warnings = document::warnings_text(clauses, record.warnings.size());
+    source = windows::count_game(std::move(source), record.game);
+    auto held = std::make_shared<document::LoadedRecord>(std::move(record));
     windows::offer(app, windows::PendingReplacement{
                             std::move(source), [held](App& a) {
                                 document::Document doc = document::new_document();

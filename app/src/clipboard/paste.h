@@ -18,6 +18,7 @@
 #include "moriv/sgf/node.h"
 
 #include "clipboard/state.h"
+#include "document.h"
 #include "input/keymap.h"
 
 namespace moriv::app {
@@ -73,9 +74,15 @@ void route_paste(App& app, const std::string& text, PasteIntent kind, const Modi
 // the first branch added (the current node when it was refused).
 void paste_branches(App& app, std::vector<sgf::SgfNode> branches);
 
+// Hands a web address to Open from URL (a new address clears the last one's failure).
+void open_link(App& app, const std::string& link);
+
 // Reads the text as a record and offers it in place of the open game; a text that does not
 // read is a warning and changes nothing.
 void open_record_text(App& app, std::string_view text);
+
+// Offers a record read from pasted text in place of the open game, as a pasted record.
+void offer_pasted(App& app, document::LoadedRecord record);
 
 // A paste asked for by a command (Paste Branch or Paste SGF): the system clipboard is read
 // now, once, and routed with the intent (Menu, or Key while the frame's key presses run;

@@ -61,6 +61,9 @@ struct ClipboardState {
     std::optional<StoneClip> stones;
     // The link a paste last asked Open from URL to open (that window reads it once it exists).
     std::optional<std::string> link;
+    // The Open from URL window's link being read, and why the last one could not be.
+    bool link_busy = false;
+    std::optional<std::string> link_failure;
     // Set while the frame runs the requests of its key presses: a branch paste asked for then
     // came from a key.
     bool keys_running = false;

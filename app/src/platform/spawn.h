@@ -4,6 +4,7 @@
 // Thread contract: any thread.
 #include <filesystem>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "moriv/base/result.h"
@@ -17,5 +18,14 @@ std::filesystem::path own_program();
 // and does not wait for it. The system's text when it does not start.
 Result<void, std::string> start_detached(const std::filesystem::path& program,
                                          const std::vector<std::string>& args);
+
+// Whether an address may be handed to the system browser: https, or plain http on the
+// loopback host only.
+bool safe_web_address(std::string_view url);
+
+// Opens the address in the system's browser ("xdg-open" from the search path, the address as
+// its one argument, never through a shell); refuses any other address than a safe one. The
+// system's text when it does not start.
+Result<void, std::string> open_in_browser(const std::string& url);
 
 }  // namespace moriv::app::platform::spawn

@@ -78,6 +78,31 @@ TEST(DropPlan, OpensTheFirstRecordAndSaysWhatWasLeft) {
     }
 }
 
+TEST(DropPlan, TheHoverTextSaysWhetherTheFirstFileWouldOpen) {
+    struct Case {
+        std::vector<fs::path> hovering;
+        std::optional<std::string> text;
+        bool opens;
+    };
+
+    const Case cases[] = {
+        {{}, std::nullopt, false},
+        {{fs::path()}, std::nullopt, false},
+        {{"/g/GAME.SGF", "/g/notes.txt"}, "Drop to open GAME.SGF", true},
+        {{"/g/a.ugi"}, "Drop to open a.ugi", true},
+        {{"/g/notes.txt"}, "notes.txt is not a game record", false},
+        {{"/g/README"}, "README is not a game record", false},
+    };
+    for (const Case& c : cases) {
+        const auto got = drops::drop_hover_text(c.hovering);
+        ASSERT_EQ(got.has_value(), c.text.has_value());
+        if (got) {
+            EXPECT_EQ(got->text, *c.text);
+            EXPECT_EQ(got->opens, c.opens);
+        }
+    }
+}
+
 TEST(DropPlan, NamesWithIllFormedUtf8AreShownReplaced) {
     EXPECT_EQ(drops::file_display_name(fs::path("/g/a\xff.txt")), "a\xef\xbf\xbd.txt");
 }

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "app/app.h"
+#include "app/drops.h"
 #include "app/titles.h"
 #include "support/headless_imgui.h"
 
@@ -106,8 +107,25 @@ TEST(DocumentTitle, KindsAndNames) {
     EXPECT_EQ(document_title(d), "KGS: Ann vs Bo · imported");
     d.origin = document::origin::Pasted{};
     EXPECT_EQ(document_title(d), "pasted record · imported");
-    EXPECT_EQ(titles::path_name("/"), "/");
+    EXPECT_EQ(drops::file_display_name("/"), "/");
     EXPECT_EQ(unsaved_text(false, false), "Everything in this game is saved.");
+}
+
+TEST(DocumentTitle, TheBarTitleMarksEditsAndItsSourceLineSaysWhereTheGameLives) {
+    document::Document d;
+    EXPECT_EQ(titles::window_title(d, true), "*Untitled — Moriv.AI");
+    EXPECT_EQ(titles::bar_title(d, true), "Untitled •");
+    EXPECT_EQ(titles::bar_title(d, false), "Untitled");
+    EXPECT_EQ(titles::source_label(d), std::nullopt);
+    d.origin = document::origin::Pasted{};
+    EXPECT_EQ(titles::source_label(d), std::nullopt);
+    d.origin = document::origin::Server{"KGS", "Ann", "Bo"};
+    EXPECT_EQ(titles::source_label(d), "KGS: Ann vs Bo");
+    d.origin = document::origin::Imported{"/games/b.gib"};
+    EXPECT_EQ(titles::source_label(d), "/games/b.gib");
+    // A saved copy lives in its file, whatever it was read from.
+    d.path = "/games/b.sgf";
+    EXPECT_EQ(titles::source_label(d), "/games/b.sgf");
 }
 
 }  // namespace

@@ -11,11 +11,14 @@
 
 #include "moriv/sgf/node.h"
 
+#include "app/board_views.h"
 #include "app/engine.h"
+#include "app/file_browser.h"
 #include "app/frame.h"
 #include "app/requests.h"
 #include "app/startup.h"
 #include "app/windows/frame.h"
+#include "board/input.h"
 #include "clipboard/paste.h"
 #include "input/commands.h"
 #include "support/fresh_app.h"
@@ -261,6 +264,109 @@ TEST_F(ClipboardApp, PlainKeysAreTheAuxiliaryWindowsWhileItHoldsTheKeyboard) {
     windows::frame::set_keyboard_window(0);
     frame({{GLFW_KEY_RIGHT}});
     EXPECT_EQ(app.doc.current, at_move(3));
+}
+
+TEST_F(ClipboardApp, TextTypedWithTheLabelToolInHandIsTheNextLabelInTheSeriesCase) {
+    App& app = *app_;
+    const auto typed = [&](const char* text, std::vector<KeyPress> presses = {}) {
+        ui_.type(text);
+        frame(std::move(presses));
+        return app.board_input.label_text;
+    };
+    // With another tool in hand typing is no label.
+    EXPECT_EQ(typed("q"), "A");
+    input::run(app, Action::ToolLabel);
+    frame();
+
+    struct Case {
+        const char* text;
+        settings::LabelSequence series;
+        std::string label;
+    };
+
+    const Case cases[] = {
+        {"b", settings::LabelSequence::Upper, "B"},
+        {" q\u3000", settings::LabelSequence::Lower, "q"},
+        {"Q", settings::LabelSequence::Lower, "q"},
+        {"straße", settings::LabelSequence::Numbers, "STRASSE"},
+        {"é", settings::LabelSequence::Upper, "É"},
+        {"   ", settings::LabelSequence::Numbers, "1"},  // nothing left: the label stays
+    };
+    for (const Case& c : cases) {
+        // A new series puts its first label in hand (in a frame of its own).
+        app.shell.settings.display.label_sequence = c.series;
+        frame();
+        EXPECT_EQ(typed(c.text), c.label) << c.text;
+    }
+    // A letter bound as a shortcut types its letter too: that text is the shortcut's.
+    std::optional<int> bound;
+    for (const auto& b : app.shell.keymap.bindings) {
+        const int key = input::native_key(b.chord.key);
+        if (!b.chord.ctrl && !b.chord.alt && !b.chord.shift && !b.chord.command &&
+            key >= GLFW_KEY_A && key <= GLFW_KEY_Z && b.action != Action::ToolLabel) {
+            bound = key;
+            break;
+        }
+    }
+    ASSERT_TRUE(bound);
+    app.shell.settings.display.label_sequence = settings::LabelSequence::Upper;
+    input::run(app, Action::ToolLabel);
+    frame();
+    const std::string letter(1, static_cast<char>('a' + (*bound - GLFW_KEY_A)));
+    const std::string before = app.board_input.label_text;
+    EXPECT_EQ(typed(letter.c_str(), {{*bound}}), before);
+}
+
+TEST_F(ClipboardApp, TheFileBrowserKeepsItsOwnKeysWhileItHoldsTheKeyboard) {
+    App& app = *app_;
+    engine::go_to_node(app, at_move(1));
+    browser_session::open(app, file_browser::BrowserKind::Record, dir_);
+    const auto press = [&](KeyPress p, bool keys, settings::ViewMode view) {
+        app.browser->browser.keys_active = keys;
+        app.browser->browser.prefs.view = view;
+        frame({p});
+    };
+    // In the list the sideways arrows are no browser key: the key map steps the board.
+    press({GLFW_KEY_RIGHT}, true, settings::ViewMode::List);
+    EXPECT_EQ(app.doc.current, at_move(2));
+    // In the thumbnail grid they move the selection, and the board stays.
+    press({GLFW_KEY_RIGHT}, true, settings::ViewMode::Thumbnails);
+    EXPECT_EQ(app.doc.current, at_move(2));
+    // Alt with an arrow is the browser's history.
+    press({GLFW_KEY_LEFT, false, true}, true, settings::ViewMode::List);
+    EXPECT_EQ(app.doc.current, at_move(2));
+    // Without the keyboard the browser keeps nothing.
+    press({GLFW_KEY_RIGHT}, false, settings::ViewMode::Thumbnails);
+    EXPECT_EQ(app.doc.current, at_move(3));
+}
+
+TEST_F(ClipboardApp, OnAnotherNodeTheLabelInHandStartsItsSeriesAgainUnlessOneWasTyped) {
+    App& app = *app_;
+    input::run(app, Action::ToolLabel);
+    engine::go_to_node(app, at_move(1));
+    frame();
+    // The Label tool placed "A" here and has "B" in hand, as a click leaves it.
+    {
+        game::NodeKey cursor = app.doc.current;
+        ActionContext context = board_views::action_context(app, cursor);
+        board_input::toggle_label(context, game::Point{3, 3}, "A");
+    }
+    app.board_input.label_text = "B";
+    app.board_input.last_label = "B";
+    // A node without labels starts the series again; back on the first, "A" is taken.
+    engine::go_to_node(app, at_move(2));
+    frame();
+    EXPECT_EQ(app.board_input.label_text, "A");
+    engine::go_to_node(app, at_move(1));
+    frame();
+    EXPECT_EQ(app.board_input.label_text, "B");
+    // A label the user typed stays in hand from node to node.
+    ui_.type("x");
+    frame();
+    ASSERT_EQ(app.board_input.label_text, "X");
+    engine::go_to_node(app, at_move(3));
+    frame();
+    EXPECT_EQ(app.board_input.label_text, "X");
 }
 
 }  // namespace

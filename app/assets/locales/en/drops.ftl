@@ -1,6 +1,7 @@
 ### Files dropped on the window.
 
 # $name: the dropped file's name.
+files-drop-open = Drop to open { $name }
 files-drop-not-a-record = { $name } is not a game record
 files-drop-folder = { $name } is a folder; drop a game record file to open it
 # $name: the opened file's name; $count: how many more files were dropped.

@@ -14,6 +14,7 @@
 #include "i18n/numbers.h"
 #include "input/commands.h"
 #include "input/perform.h"
+#include "panels/record_panels.h"
 #include "panels/widgets/hints.h"
 #include "ui/access.h"
 #include "ui/premul_colour.h"
@@ -271,14 +272,32 @@ std::vector<Action> window_body(const CountContent& content,
     return queued;
 }
 
-CountContent content_of(const App& app) {
+namespace {
+
+const game::Score& current_score(App& app) {
+    const game::Game& g = app.doc.game();
+    const std::uint64_t revision = panels::document_revision(app.doc);
+    std::vector<game::Point> dead = game::territory_marks(g, app.doc.current);
+    std::optional<CountCache>& cache = app.count.cache;
+    if (!cache || cache->revision != revision || cache->node != app.doc.current ||
+        cache->choice != app.count.choice || cache->dead != dead) {
+        ++app.count.counts_made;
+        cache = CountCache{revision, app.doc.current, app.count.choice, std::move(dead),
+                           input::actions::final_score(g, app.doc.current, app.count.choice)};
+    }
+    return cache->score;
+}
+
+}  // namespace
+
+CountContent content_of(App& app) {
     const game::Game& g = app.doc.game();
     const game::GameInfo info = game::game_info(g);
     CountContent out;
     out.rules_name = i18n::rules_name(g.rules());
     out.record_result = info.result;
     out.hover_text = app.count.hover_text;
-    out.score = input::actions::final_score(g, app.doc.current, app.count.choice);
+    out.score = current_score(app);
     out.own_method = game::rules::scoring_method(g.rules());
     if (const auto& mark = app.commands.dead_stone_mark; mark && mark->node == app.doc.current) {
         const std::vector<game::Point> now = game::territory_marks(g, app.doc.current);

@@ -60,8 +60,8 @@ std::vector<input::actions::Action> window_body(const CountContent& content,
                                                 const input::keymap::Keymap& keymap);
 
 // The window's content from the application: the current node counted with the count-as
-// choice.
-CountContent content_of(const App& app);
+// choice (the count kept from an earlier frame while nothing it depends on changed).
+CountContent content_of(App& app);
 
 // The window while the Count tool is in hand; closing it gives back the tool held before.
 // Its commands run after it.

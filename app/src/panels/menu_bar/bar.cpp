@@ -53,6 +53,10 @@ void right_end(App& app) {
     const float width = ImGui::CalcTextSize(title.c_str()).x;
     ImGui::SameLine(std::max(ImGui::GetCursorPosX(), ImGui::GetWindowWidth() - width - 16));
     ImGui::TextUnformatted(title.c_str());
+    if (ImGui::IsItemHovered()) {
+        if (const auto where = titles::source_label(app.doc.document))
+            ImGui::SetTooltip("%s", where->c_str());
+    }
 }
 
 // Whether a popup that is not one of the bar's menus is open (a question holds the keyboard).

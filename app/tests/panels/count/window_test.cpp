@@ -16,6 +16,7 @@
 #include "i18n/numbers.h"
 #include "input/commands.h"
 #include "input/perform.h"
+#include "support/headless_imgui.h"
 
 namespace moriv::app::count {
 namespace {
@@ -136,6 +137,51 @@ TEST(CountWindow, FinishedRecordsAreCountedByTheGameModelAndTheirResultWritten) 
         EXPECT_EQ(game::game_info(app.doc.game()).result, game::board::result_text(expected));
         EXPECT_TRUE(result_is_set(content_of(app)));
     }
+}
+
+TEST(CountWindow, TheWindowCountsAgainOnlyWhenTheNodeItsDeadStonesOrTheChoiceChange) {
+    testing::HeadlessImgui ui;
+    App app;
+    board::testing::open_record(
+        app, read_file(std::filesystem::path(MORIV_TEST_DATA_DIR) / "panda1.sgf"));
+    app.board_input.tool = board::tool::Score{};
+    const auto frames = [&](int n) {
+        for (int i = 0; i < n; ++i)
+            ui.frame([&]() { show(app); });
+    };
+    frames(5);
+    EXPECT_EQ(app.count.counts_made, 1u);
+
+    const game::Game& g = app.doc.game();
+    const auto position = g.position(app.doc.current);
+    std::optional<game::Point> stone;
+    for (std::uint8_t y = 0; y < position->height() && !stone; ++y) {
+        for (std::uint8_t x = 0; x < position->width() && !stone; ++x) {
+            if (position->at({x, y}) != 0)
+                stone = game::Point{x, y};
+        }
+    }
+    ASSERT_TRUE(stone);
+    {
+        game::NodeKey cursor = app.doc.current;
+        ActionContext context = board_views::action_context(app, cursor);
+        input::actions::toggle_dead_group(context, *stone, true);
+    }
+    frames(3);
+    EXPECT_EQ(app.count.counts_made, 2u);
+    // The count shown is the one with the dead stone.
+    EXPECT_EQ(content_of(app).score,
+              input::actions::final_score(g, app.doc.current, app.count.choice));
+
+    app.count.choice = game::ScoringMethod::Territory;
+    frames(3);
+    EXPECT_EQ(app.count.counts_made, 3u);
+
+    input::run(app, input::actions::Action::StepBack);
+    frames(3);
+    EXPECT_EQ(app.count.counts_made, 4u);
+    EXPECT_EQ(content_of(app).score,
+              input::actions::final_score(g, app.doc.current, app.count.choice));
 }
 
 }  // namespace

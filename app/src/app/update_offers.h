@@ -1,0 +1,52 @@
+#pragma once
+// The offer of a newer Moriv.AI: comparing versions, picking the release's download for this
+// computer, and building the offer the update strip shows.
+//
+// Example: a release "0.7.0-beta.1" against the running "0.6.2" is newer; with an AppImage
+// artifact for linux/x86_64 at an https address the offer's download page is that address.
+//
+// Thread contract: pure functions; any thread.
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "moriv/engine/manifest/records.h"
+
+#include "app/update_state.h"
+
+namespace moriv::app::updates {
+
+// The running program's version.
+inline constexpr std::string_view RUNNING_VERSION = "0.6.2";
+
+// The computer an artifact must be made for, in the release manifest's words.
+struct SystemDescription {
+    std::string os;    // "linux", "macos", "windows"
+    std::string arch;  // "x86_64", "aarch64"
+};
+
+// This computer.
+SystemDescription this_system();
+
+// Whether `version` is a newer semantic version than `running` (major, minor, patch, then the
+// pre-release by precedence, then the build metadata); false when either does not parse.
+bool is_newer(std::string_view version, std::string_view running);
+
+// The release's artifact of `kind` for this system (its os, and its arch or "universal"), only
+// at an https address or a plain http one on a loopback host.
+std::optional<moriv::engine::manifest::Artifact> select_artifact(
+    const moriv::engine::manifest::LatestRelease& release,
+    moriv::engine::manifest::ArtifactKind kind,
+    const SystemDescription& system);
+
+// The offer of the release: none unless it is newer than `running` and its version is not
+// ignored, and unless it has a download for the target (when one is given) or a download page.
+std::optional<AppUpdateOffer> app_update_offer(
+    const moriv::engine::manifest::LatestRelease& release,
+    std::string_view running,
+    const std::vector<std::string>& ignored_versions,
+    std::optional<TargetKind> target,
+    const SystemDescription& system);
+
+}  // namespace moriv::app::updates

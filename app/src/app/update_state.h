@@ -1,0 +1,91 @@
+#pragma once
+// What the program keeps of updates between frames: the offer of a newer Moriv.AI, the state of
+// its download, and the marks the update check and the update strip leave for each other.
+//
+// Thread contract: UI thread only (owned by App); the download's progress arrives as events.
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <variant>
+
+namespace moriv::app::updates {
+
+// How far a download has come; `known` when the total is.
+struct DownloadProgress {
+    bool known = false;
+    std::uint64_t total = 0;
+    std::uint64_t received = 0;
+    bool operator==(const DownloadProgress&) const = default;
+};
+
+// How the running copy was installed, which decides what an update downloads.
+enum class TargetKind : std::uint8_t {
+    AppImage,
+    DesktopFile,
+    MacBundle,
+    WindowsUser,
+    WindowsMachine
+};
+
+// What "Update and restart" downloads: the address and SHA-256 of the chosen artifact.
+struct UpdatePart {
+    TargetKind target = TargetKind::AppImage;
+    std::string url;
+    std::string sha256;
+    bool operator==(const UpdatePart&) const = default;
+};
+
+// A newer Moriv.AI: what to download in place of the running copy, and where a person would
+// download it by hand; at least one of the two.
+struct AppUpdateOffer {
+    std::optional<UpdatePart> update;
+    std::string version;
+    std::optional<std::string> download_page;
+    bool operator==(const AppUpdateOffer&) const = default;
+};
+
+}  // namespace moriv::app::updates
+
+namespace moriv::app::self_update {
+
+namespace state {
+struct Idle {
+    bool operator==(const Idle&) const = default;
+};
+
+struct Downloading {
+    updates::DownloadProgress progress;
+    bool operator==(const Downloading&) const = default;
+};
+
+// Installs when the program exits.
+struct Staged {
+    updates::TargetKind target = updates::TargetKind::AppImage;
+    bool operator==(const Staged&) const = default;
+};
+
+struct Failed {
+    std::string message;
+    bool operator==(const Failed&) const = default;
+};
+}  // namespace state
+
+using SelfUpdateState = std::variant<state::Idle, state::Downloading, state::Staged, state::Failed>;
+
+}  // namespace moriv::app::self_update
+
+namespace moriv::app::updates {
+
+struct UpdateState {
+    // Help › Check for Updates… asked for the check that is running: its answer is shown even
+    // when it finds nothing.
+    bool asked_from_menu = false;
+    // The last answer of the metered-connection check (0 no, 1 yes, 2 unknown).
+    std::optional<std::uint8_t> metered;
+    std::optional<AppUpdateOffer> app_offer;
+    self_update::SelfUpdateState self_update;
+    // Start the program again once the staged update is installed at exit.
+    bool relaunch = false;
+};
+
+}  // namespace moriv::app::updates
