@@ -347,214 +347,215 @@ TEST_F(TextRows, TheBoardsTextBoxKeepsItsTypingThroughTheBoardMenusCut) {
     EXPECT_EQ(app.board_input.text_edit->text, "beta");
     EXPECT_TRUE(game::drawing_of(app.doc.game().entry(app.doc.current)).empty())
         << "nothing is written until the typing ends";
-    TEST_F(AreaMenu, APanelRowUnderThePointerShowsItsEditorInTheAreaUntilThePointerLeaves) {
-        const dk::DockNodeKey blank = beside_board(Editor::Blank);
+}
+
+TEST_F(AreaMenu, APanelRowUnderThePointerShowsItsEditorInTheAreaUntilThePointerLeaves) {
+    const dk::DockNodeKey blank = beside_board(Editor::Blank);
+    click({200, 400}, 1);
+    open_submenu("Panel");
+    EXPECT_FALSE(find(access::Role::TextInput, "Comment title"));
+    hover(access::Role::MenuItem, "Comment");
+    // The area still is a blank area; it only shows a Comment body while the row is hovered.
+    EXPECT_EQ(area(blank).editor, Editor::Blank);
+    ASSERT_TRUE(app.areas.previews.editor);
+    EXPECT_EQ(app.areas.previews.editor->editor, Editor::Comment);
+    EXPECT_EQ(app.areas.previews.editor->area.key, blank);
+    EXPECT_TRUE(find(access::Role::TextInput, "Comment title")) << "the preview draws its body";
+    EXPECT_TRUE(find(access::Role::Menu, "Panel")) << "the menu stays open over the preview";
+
+    // The next row replaces the preview; leaving the menu ends it.
+    hover(access::Role::MenuItem, "Moves");
+    ASSERT_TRUE(app.areas.previews.editor);
+    EXPECT_EQ(app.areas.previews.editor->editor, Editor::Moves);
+    EXPECT_FALSE(find(access::Role::TextInput, "Comment title"));
+    ui.press(GLFW_KEY_ESCAPE);
+    frames(3);
+    EXPECT_FALSE(find(access::Role::Menu, "Panel"));
+    EXPECT_FALSE(app.areas.previews.editor);
+    EXPECT_EQ(area(blank).editor, Editor::Blank);
+}
+
+TEST_F(AreaMenu, ABackgroundRowUnderThePointerIsPreviewedAndOnlyAClickKeepsIt) {
+    const dk::DockNodeKey blank = beside_board(Editor::Blank);
+    click({200, 400}, 1);
+    open_submenu("Theme");
+    open_submenu("Background");
+    const ImU32 slate = IM_COL32(0x2e, 0x34, 0x40, 255);
+    EXPECT_FALSE(drew_colour(slate));
+    hover(access::Role::MenuItem, "Slate");
+    ASSERT_TRUE(app.areas.previews.background);
+    EXPECT_EQ(app.areas.previews.background->area.key, blank);
+    EXPECT_EQ(app.areas.previews.background->background.color, "#2e3440");
+    EXPECT_FALSE(area(blank).background) << "hovering stores nothing";
+    // The area is painted in the previewed colour.
+    EXPECT_TRUE(drew_colour(slate));
+    ui.press(GLFW_KEY_ESCAPE);
+    frames(3);
+    EXPECT_FALSE(app.areas.previews.background);
+    EXPECT_FALSE(area(blank).background);
+    EXPECT_FALSE(drew_colour(slate));
+}
+
+TEST_F(AreaMenu, ABoardsThemeRowsPreviewTheirChoiceOnTheBoardsAndAClickStoresIt) {
+    beside_board(Editor::Blank);
+    const board::BoardStyle stored = app.sync.board_style;
+    ASSERT_EQ(app.shell.settings.display.stone_theme, "worn");
+    click({900, 400}, 1);
+    open_submenu("Theme");
+    open_submenu("Stones");
+    // Four stone themes, then the last-move marks under their heading.
+    for (const char* row : {"Flat", "Worn", "Glossy", "Night", "Ring", "Corner flag"})
+        EXPECT_TRUE(find(access::Role::MenuItem, row)) << row;
+    EXPECT_EQ(find(access::Role::MenuItem, "Worn")->toggled, true);
+    // Each row carries a picture of its stones (drawn flat where no shaded textures exist).
+    const ImU32 night_white = IM_COL32(137, 137, 133, 255);
+    EXPECT_TRUE(drew_colour(night_white)) << "the Night row's picture";
+    hover(access::Role::MenuItem, "Night");
+    EXPECT_EQ(app.sync.board_style.white_stone, night_white);
+    EXPECT_EQ(app.sync.board_style.stone_look, board::StoneLook::Flat);
+    EXPECT_EQ(app.shell.settings.display.stone_theme, "worn") << "hovering stores nothing";
+    hover(access::Role::MenuItem, "Corner flag");
+    EXPECT_EQ(app.sync.board_style.last_move_mark, board::LastMoveMark::CornerFlag);
+    EXPECT_EQ(app.sync.board_style.white_stone, stored.white_stone) << "previews never pile up";
+
+    ui.press(GLFW_KEY_ESCAPE);
+    frames(3);
+    EXPECT_EQ(app.sync.board_style.white_stone, stored.white_stone);
+    EXPECT_EQ(app.sync.board_style.last_move_mark, stored.last_move_mark);
+    EXPECT_FALSE(app.areas.previews.theme);
+
+    click({900, 400}, 1);
+    open_submenu("Theme");
+    open_submenu("Board");
+    EXPECT_TRUE(find(access::Role::MenuItem, "Tile"));
+    EXPECT_TRUE(find(access::Role::Slider, "Opacity"));
+    const ImU32 walnut = IM_COL32(140, 96, 58, 255);
+    EXPECT_TRUE(drew_colour(walnut)) << "the Walnut row's picture";
+    hover(access::Role::MenuItem, "Walnut");
+    EXPECT_EQ(app.sync.board_style.board, walnut);
+    choose("Walnut");
+    EXPECT_EQ(app.shell.settings.display.board_theme, "walnut");
+    EXPECT_FALSE(find(access::Role::Menu, "Theme")) << "a chosen theme closes the menu";
+    frames(2);
+    EXPECT_FALSE(app.areas.previews.theme);
+    EXPECT_EQ(app.sync.board_style.board, walnut);
+}
+
+TEST_F(AreaMenu, FixedSizeLeavesTheMenuOpenAndShowsThatTheAreaIsFixed) {
+    beside_board(Editor::Blank);
+    click({200, 400}, 1);
+    open_submenu("Area");
+    const std::string fixed = input::actions::texts(Action::ToggleFixedSize).first;
+    ASSERT_TRUE(find(access::Role::MenuItem, fixed));
+    EXPECT_EQ(find(access::Role::MenuItem, fixed)->toggled, false);
+    choose(fixed);
+    ASSERT_TRUE(find(access::Role::MenuItem, fixed)) << "the menu stays open";
+    EXPECT_EQ(find(access::Role::MenuItem, fixed)->toggled, true);
+    choose(fixed);
+    EXPECT_EQ(find(access::Role::MenuItem, fixed)->toggled, false);
+    // Any other row closes it.
+    choose(input::actions::texts(Action::MaximizeArea).first);
+    EXPECT_FALSE(find(access::Role::Menu, "Area"));
+}
+
+TEST_F(AreaMenu, TheMovesAndCandidatesMenusBeginWithTheirPanelsOwnSwitches) {
+    struct Case {
+        Editor editor;
+        const char* row;
+        bool (*value)(const areas::Area&);
+    };
+
+    const Case cases[] = {
+        {Editor::Moves, "Show a Shape's Help on Click",
+         [](const areas::Area& a) {
+             return a.moves.shape_help;
+         }},
+        {Editor::Candidates, "Show the Hovered Move on the Board",
+         [](const areas::Area& a) {
+             return a.candidates.hover_moves;
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(areas::id(c.editor));
+        app.docking.layout = areas::single_board_layout();
+        const dk::DockNodeKey key = beside_board(c.editor);
+        const bool before = c.value(area(key));
         click({200, 400}, 1);
-        open_submenu("Panel");
-        EXPECT_FALSE(find(access::Role::TextInput, "Comment title"));
-        hover(access::Role::MenuItem, "Comment");
-        // The area still is a blank area; it only shows a Comment body while the row is hovered.
-        EXPECT_EQ(area(blank).editor, Editor::Blank);
-        ASSERT_TRUE(app.areas.previews.editor);
-        EXPECT_EQ(app.areas.previews.editor->editor, Editor::Comment);
-        EXPECT_EQ(app.areas.previews.editor->area.key, blank);
-        EXPECT_TRUE(find(access::Role::TextInput, "Comment title")) << "the preview draws its body";
-        EXPECT_TRUE(find(access::Role::Menu, "Panel")) << "the menu stays open over the preview";
-
-        // The next row replaces the preview; leaving the menu ends it.
-        hover(access::Role::MenuItem, "Moves");
-        ASSERT_TRUE(app.areas.previews.editor);
-        EXPECT_EQ(app.areas.previews.editor->editor, Editor::Moves);
-        EXPECT_FALSE(find(access::Role::TextInput, "Comment title"));
-        ui.press(GLFW_KEY_ESCAPE);
-        frames(3);
-        EXPECT_FALSE(find(access::Role::Menu, "Panel"));
-        EXPECT_FALSE(app.areas.previews.editor);
-        EXPECT_EQ(area(blank).editor, Editor::Blank);
+        const auto row = find(access::Role::CheckBox, c.row);
+        ASSERT_TRUE(row);
+        EXPECT_TRUE(find(access::Role::Menu, "Panel")) << "the area's rows follow";
+        click(centre(*row));
+        EXPECT_EQ(c.value(area(key)), !before);
+        EXPECT_TRUE(find(access::Role::Menu, "Panel")) << "a switch leaves the menu open";
     }
+}
 
-    TEST_F(AreaMenu, ABackgroundRowUnderThePointerIsPreviewedAndOnlyAClickKeepsIt) {
-        const dk::DockNodeKey blank = beside_board(Editor::Blank);
-        click({200, 400}, 1);
-        open_submenu("Theme");
-        open_submenu("Background");
-        const ImU32 slate = IM_COL32(0x2e, 0x34, 0x40, 255);
-        EXPECT_FALSE(drew_colour(slate));
-        hover(access::Role::MenuItem, "Slate");
-        ASSERT_TRUE(app.areas.previews.background);
-        EXPECT_EQ(app.areas.previews.background->area.key, blank);
-        EXPECT_EQ(app.areas.previews.background->background.color, "#2e3440");
-        EXPECT_FALSE(area(blank).background) << "hovering stores nothing";
-        // The area is painted in the previewed colour.
-        EXPECT_TRUE(drew_colour(slate));
-        ui.press(GLFW_KEY_ESCAPE);
-        frames(3);
-        EXPECT_FALSE(app.areas.previews.background);
-        EXPECT_FALSE(area(blank).background);
-        EXPECT_FALSE(drew_colour(slate));
+TEST_F(AreaMenu, TheCandidateTextSubmenuSetsWhatEachSlotOfTheMarkersShows) {
+    beside_board(Editor::Blank);
+    click({900, 400}, 1);
+    open_submenu("Candidate Text");
+    std::vector<std::string> menus = names(access::Role::Menu);
+    menus.erase(menus.begin(), std::find(menus.begin(), menus.end(), "Candidate Text"));
+    EXPECT_EQ(menus, (std::vector<std::string>{
+                         "Candidate Text", "Line 1", "Line 2", "Line 3", "Top Left", "Top Right",
+                         "Bottom Left", "Bottom Right", "Orientation", "Panel", "Theme", "Area"}));
+    open_submenu("Line 3");
+    std::vector<std::string> expected;
+    for (const settings::TextField f : candidate_field_order())
+        expected.push_back(i18n::board_field_name(f));
+    EXPECT_EQ(expected.back(), "None");
+    std::vector<std::string> shown;
+    for (const std::string& name : names(access::Role::MenuItem)) {
+        if (std::find(expected.begin(), expected.end(), name) != expected.end())
+            shown.push_back(name);
     }
+    EXPECT_EQ(shown, expected);
+    EXPECT_EQ(find(access::Role::MenuItem, "None")->toggled, true);
+    choose("Win rate");
+    EXPECT_EQ(app.shell.settings.analysis.candidate_text.line3, settings::TextField::Winrate);
+    EXPECT_FALSE(find(access::Role::Menu, "Candidate Text")) << "a choice closes the menu";
+}
 
-    TEST_F(AreaMenu, ABoardsThemeRowsPreviewTheirChoiceOnTheBoardsAndAClickStoresIt) {
-        beside_board(Editor::Blank);
-        const board::BoardStyle stored = app.sync.board_style;
-        ASSERT_EQ(app.shell.settings.display.stone_theme, "worn");
-        click({900, 400}, 1);
-        open_submenu("Theme");
-        open_submenu("Stones");
-        // Four stone themes, then the last-move marks under their heading.
-        for (const char* row : {"Flat", "Worn", "Glossy", "Night", "Ring", "Corner flag"})
-            EXPECT_TRUE(find(access::Role::MenuItem, row)) << row;
-        EXPECT_EQ(find(access::Role::MenuItem, "Worn")->toggled, true);
-        // Each row carries a picture of its stones (drawn flat where no shaded textures exist).
-        const ImU32 night_white = IM_COL32(137, 137, 133, 255);
-        EXPECT_TRUE(drew_colour(night_white)) << "the Night row's picture";
-        hover(access::Role::MenuItem, "Night");
-        EXPECT_EQ(app.sync.board_style.white_stone, night_white);
-        EXPECT_EQ(app.sync.board_style.stone_look, board::StoneLook::Flat);
-        EXPECT_EQ(app.shell.settings.display.stone_theme, "worn") << "hovering stores nothing";
-        hover(access::Role::MenuItem, "Corner flag");
-        EXPECT_EQ(app.sync.board_style.last_move_mark, board::LastMoveMark::CornerFlag);
-        EXPECT_EQ(app.sync.board_style.white_stone, stored.white_stone) << "previews never pile up";
+// A stored value beyond a slider's range sits at its last stop and shows itself until the
+// slider is moved.
+TEST(BoardSliders, StoredValuesMapToStopsAndTextsAndBack) {
+    EXPECT_EQ(candidate_count_stop(50), COUNT_ALL_STOP);
+    EXPECT_EQ(candidate_count_text(COUNT_ALL_STOP, 50), "50");
+    EXPECT_EQ(candidate_count_of(COUNT_ALL_STOP), 0u);
+    EXPECT_EQ(candidate_count_text(COUNT_ALL_STOP, 0), "∞");
+    EXPECT_EQ(candidate_count_stop(7), 7);
+    EXPECT_EQ(candidate_count_of(7), 7u);
 
-        ui.press(GLFW_KEY_ESCAPE);
-        frames(3);
-        EXPECT_EQ(app.sync.board_style.white_stone, stored.white_stone);
-        EXPECT_EQ(app.sync.board_style.last_move_mark, stored.last_move_mark);
-        EXPECT_FALSE(app.areas.previews.theme);
+    EXPECT_EQ(candidate_threshold_stop(15.0F), THRESHOLD_NONE_STOP);
+    EXPECT_EQ(candidate_threshold_text(THRESHOLD_NONE_STOP, 15.0F), "15.0");
+    EXPECT_EQ(candidate_threshold_stop(0.04F), 0);
+    EXPECT_EQ(candidate_threshold_text(0, 0.04F), "0.0");
+    EXPECT_EQ(candidate_threshold_stop(std::nullopt), THRESHOLD_NONE_STOP);
+    EXPECT_EQ(candidate_threshold_text(THRESHOLD_NONE_STOP, std::nullopt), "∞");
+    EXPECT_EQ(candidate_threshold_of(THRESHOLD_NONE_STOP), std::nullopt);
+    EXPECT_FLOAT_EQ(*candidate_threshold_of(12), 1.2F);
 
-        click({900, 400}, 1);
-        open_submenu("Theme");
-        open_submenu("Board");
-        EXPECT_TRUE(find(access::Role::MenuItem, "Tile"));
-        EXPECT_TRUE(find(access::Role::Slider, "Opacity"));
-        const ImU32 walnut = IM_COL32(140, 96, 58, 255);
-        EXPECT_TRUE(drew_colour(walnut)) << "the Walnut row's picture";
-        hover(access::Role::MenuItem, "Walnut");
-        EXPECT_EQ(app.sync.board_style.board, walnut);
-        choose("Walnut");
-        EXPECT_EQ(app.shell.settings.display.board_theme, "walnut");
-        EXPECT_FALSE(find(access::Role::Menu, "Theme")) << "a chosen theme closes the menu";
-        frames(2);
-        EXPECT_FALSE(app.areas.previews.theme);
-        EXPECT_EQ(app.sync.board_style.board, walnut);
-    }
+    EXPECT_EQ(candidate_min_visits_stop(35), MIN_VISITS_LAST_STOP);
+    EXPECT_EQ(candidate_min_visits_text(MIN_VISITS_LAST_STOP, 35), "35%");
+    EXPECT_EQ(candidate_min_visits_text(3, 35), "3%");
 
-    TEST_F(AreaMenu, FixedSizeLeavesTheMenuOpenAndShowsThatTheAreaIsFixed) {
-        beside_board(Editor::Blank);
-        click({200, 400}, 1);
-        open_submenu("Area");
-        const std::string fixed = input::actions::texts(Action::ToggleFixedSize).first;
-        ASSERT_TRUE(find(access::Role::MenuItem, fixed));
-        EXPECT_EQ(find(access::Role::MenuItem, fixed)->toggled, false);
-        choose(fixed);
-        ASSERT_TRUE(find(access::Role::MenuItem, fixed)) << "the menu stays open";
-        EXPECT_EQ(find(access::Role::MenuItem, fixed)->toggled, true);
-        choose(fixed);
-        EXPECT_EQ(find(access::Role::MenuItem, fixed)->toggled, false);
-        // Any other row closes it.
-        choose(input::actions::texts(Action::MaximizeArea).first);
-        EXPECT_FALSE(find(access::Role::Menu, "Area"));
-    }
-
-    TEST_F(AreaMenu, TheMovesAndCandidatesMenusBeginWithTheirPanelsOwnSwitches) {
-        struct Case {
-            Editor editor;
-            const char* row;
-            bool (*value)(const areas::Area&);
-        };
-
-        const Case cases[] = {
-            {Editor::Moves, "Show a Shape's Help on Click",
-             [](const areas::Area& a) {
-                 return a.moves.shape_help;
-             }},
-            {Editor::Candidates, "Show the Hovered Move on the Board",
-             [](const areas::Area& a) {
-                 return a.candidates.hover_moves;
-             }},
-        };
-        for (const Case& c : cases) {
-            SCOPED_TRACE(areas::id(c.editor));
-            app.docking.layout = areas::single_board_layout();
-            const dk::DockNodeKey key = beside_board(c.editor);
-            const bool before = c.value(area(key));
-            click({200, 400}, 1);
-            const auto row = find(access::Role::CheckBox, c.row);
-            ASSERT_TRUE(row);
-            EXPECT_TRUE(find(access::Role::Menu, "Panel")) << "the area's rows follow";
-            click(centre(*row));
-            EXPECT_EQ(c.value(area(key)), !before);
-            EXPECT_TRUE(find(access::Role::Menu, "Panel")) << "a switch leaves the menu open";
-        }
-    }
-
-    TEST_F(AreaMenu, TheCandidateTextSubmenuSetsWhatEachSlotOfTheMarkersShows) {
-        beside_board(Editor::Blank);
-        click({900, 400}, 1);
-        open_submenu("Candidate Text");
-        std::vector<std::string> menus = names(access::Role::Menu);
-        menus.erase(menus.begin(), std::find(menus.begin(), menus.end(), "Candidate Text"));
-        EXPECT_EQ(menus,
-                  (std::vector<std::string>{"Candidate Text", "Line 1", "Line 2", "Line 3",
-                                            "Top Left", "Top Right", "Bottom Left", "Bottom Right",
-                                            "Orientation", "Panel", "Theme", "Area"}));
-        open_submenu("Line 3");
-        std::vector<std::string> expected;
-        for (const settings::TextField f : candidate_field_order())
-            expected.push_back(i18n::board_field_name(f));
-        EXPECT_EQ(expected.back(), "None");
-        std::vector<std::string> shown;
-        for (const std::string& name : names(access::Role::MenuItem)) {
-            if (std::find(expected.begin(), expected.end(), name) != expected.end())
-                shown.push_back(name);
-        }
-        EXPECT_EQ(shown, expected);
-        EXPECT_EQ(find(access::Role::MenuItem, "None")->toggled, true);
-        choose("Win rate");
-        EXPECT_EQ(app.shell.settings.analysis.candidate_text.line3, settings::TextField::Winrate);
-        EXPECT_FALSE(find(access::Role::Menu, "Candidate Text")) << "a choice closes the menu";
-    }
-
-    // A stored value beyond a slider's range sits at its last stop and shows itself until the
-    // slider is moved.
-    TEST(BoardSliders, StoredValuesMapToStopsAndTextsAndBack) {
-        EXPECT_EQ(candidate_count_stop(50), COUNT_ALL_STOP);
-        EXPECT_EQ(candidate_count_text(COUNT_ALL_STOP, 50), "50");
-        EXPECT_EQ(candidate_count_of(COUNT_ALL_STOP), 0u);
-        EXPECT_EQ(candidate_count_text(COUNT_ALL_STOP, 0), "∞");
-        EXPECT_EQ(candidate_count_stop(7), 7);
-        EXPECT_EQ(candidate_count_of(7), 7u);
-
-        EXPECT_EQ(candidate_threshold_stop(15.0F), THRESHOLD_NONE_STOP);
-        EXPECT_EQ(candidate_threshold_text(THRESHOLD_NONE_STOP, 15.0F), "15.0");
-        EXPECT_EQ(candidate_threshold_stop(0.04F), 0);
-        EXPECT_EQ(candidate_threshold_text(0, 0.04F), "0.0");
-        EXPECT_EQ(candidate_threshold_stop(std::nullopt), THRESHOLD_NONE_STOP);
-        EXPECT_EQ(candidate_threshold_text(THRESHOLD_NONE_STOP, std::nullopt), "∞");
-        EXPECT_EQ(candidate_threshold_of(THRESHOLD_NONE_STOP), std::nullopt);
-        EXPECT_FLOAT_EQ(*candidate_threshold_of(12), 1.2F);
-
-        EXPECT_EQ(candidate_min_visits_stop(35), MIN_VISITS_LAST_STOP);
-        EXPECT_EQ(candidate_min_visits_text(MIN_VISITS_LAST_STOP, 35), "35%");
-        EXPECT_EQ(candidate_min_visits_text(3, 35), "3%");
-
-        board::ViewOptions last;
-        last.numbers = board::MoveNumbers::Last;
-        last.numbers_last = 0;
-        EXPECT_EQ(numbers_stop(last), 1);
-        last.numbers_last = 45;
-        EXPECT_EQ(numbers_stop(last), 30);
-        EXPECT_EQ(numbers_text(30, last), "45");
-        // Off keeps the count for the next time Last is chosen.
-        const board::ViewOptions off = numbers_of(0, last);
-        EXPECT_EQ(off.numbers, board::MoveNumbers::Off);
-        EXPECT_EQ(off.numbers_last, 45);
-        EXPECT_EQ(numbers_of(NUMBERS_ALL_STOP, last).numbers, board::MoveNumbers::All);
-        EXPECT_EQ(numbers_text(NUMBERS_ALL_STOP, last), "∞");
-        const board::ViewOptions twelve = numbers_of(12, off);
-        EXPECT_EQ(twelve.numbers, board::MoveNumbers::Last);
-        EXPECT_EQ(twelve.numbers_last, 12);
-    }
+    board::ViewOptions last;
+    last.numbers = board::MoveNumbers::Last;
+    last.numbers_last = 0;
+    EXPECT_EQ(numbers_stop(last), 1);
+    last.numbers_last = 45;
+    EXPECT_EQ(numbers_stop(last), 30);
+    EXPECT_EQ(numbers_text(30, last), "45");
+    // Off keeps the count for the next time Last is chosen.
+    const board::ViewOptions off = numbers_of(0, last);
+    EXPECT_EQ(off.numbers, board::MoveNumbers::Off);
+    EXPECT_EQ(off.numbers_last, 45);
+    EXPECT_EQ(numbers_of(NUMBERS_ALL_STOP, last).numbers, board::MoveNumbers::All);
+    EXPECT_EQ(numbers_text(NUMBERS_ALL_STOP, last), "∞");
+    const board::ViewOptions twelve = numbers_of(12, off);
+    EXPECT_EQ(twelve.numbers, board::MoveNumbers::Last);
+    EXPECT_EQ(twelve.numbers_last, 12);
+}
 
 }  // namespace
 }  // namespace moriv::app::area_menu

@@ -318,7 +318,8 @@ TEST_F(GameWindowsApp, CtrlSWithAFieldOfTheOpenWindowFocusedSavesItsEditToo) {
         ImGui::GetIO().KeyCtrl = ctrl;
         ui_.press(key);
         FrameIo io;
-        io.window_size = ImVec2(1280, 820);
+        io.main_window.inner_width = 1280;
+        io.main_window.inner_height = 820;
         io.key_presses = {KeyPress{key, ctrl, false, false, false}};
         ui_.frame([&]() { frame::update(*app, io); });
         ImGui::GetIO().KeyCtrl = false;

@@ -67,7 +67,8 @@ protected:
 
     void frame() {
         FrameIo io;
-        io.window_size = ImVec2(1000, 800);
+        io.main_window.inner_width = 1000;
+        io.main_window.inner_height = 800;
         ui_.frame([&]() { app::frame::update(*app_, io); });
     }
 
