@@ -31,7 +31,10 @@ board-access-verdict = { $class ->
     [good] Ein guter Zug
     [best] Der beste Zug
    *[other] { $name }, Klasse { $n }
-}, { $loss } Punkte.
+}, { NUMBER($loss, minimumFractionDigits: 1, maximumFractionDigits: 1) ->
+    [one] { NUMBER($loss, minimumFractionDigits: 1, maximumFractionDigits: 1) } Punkt verloren
+   *[other] { NUMBER($loss, minimumFractionDigits: 1, maximumFractionDigits: 1) } Punkte verloren
+}.
 # @source e677deda82da
 # @by machine
 board-access-branches = Es folgen { $count } Varianten.

@@ -5,6 +5,9 @@
 # @by machine
 board-notice-label-empty = Gib zuerst den Text der Beschriftung in der Werkzeugleiste ein
 
+# @by machine
+board-notice-exclusion-covers-all = Dieser Ausschluss ließe nichts zum Analysieren übrig
+
 # @source 4177a0572659
 # @by machine
 board-access-name = Brett

@@ -29,10 +29,10 @@ wizard-indicator-restarting = Engine startet neu
 wizard-indicator-failed = Engine ausgefallen
 # @source db13770b7d06
 # @by machine
-wizard-indicator-downloading-engine-share = Engine wird heruntergeladen { $percent }
+wizard-indicator-downloading-engine-share = Engine wird heruntergeladen ({ $percent })
 # @source 8c8d38e6cc71
 # @by machine
-wizard-indicator-downloading-model-share = Modell wird heruntergeladen { $percent }
+wizard-indicator-downloading-model-share = Modell wird heruntergeladen ({ $percent })
 # @source 8c71af73db7a
 # @by machine
 wizard-indicator-downloading-engine = Engine wird heruntergeladen

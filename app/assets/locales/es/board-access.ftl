@@ -31,7 +31,10 @@ board-access-verdict = { $class ->
     [good] Una buena jugada
     [best] La mejor jugada
    *[other] { $name }, clase { $n }
-}, { $loss } puntos.
+}, { NUMBER($loss, minimumFractionDigits: 1, maximumFractionDigits: 1) ->
+    [one] { NUMBER($loss, minimumFractionDigits: 1, maximumFractionDigits: 1) } punto perdido
+   *[other] { NUMBER($loss, minimumFractionDigits: 1, maximumFractionDigits: 1) } puntos perdidos
+}.
 # @source e677deda82da
 # @by machine
 board-access-branches = Siguen { $count } variantes.

@@ -29,10 +29,10 @@ wizard-indicator-restarting = Reiniciando el motor
 wizard-indicator-failed = El motor falló
 # @source db13770b7d06
 # @by machine
-wizard-indicator-downloading-engine-share = Descargando el motor { $percent }
+wizard-indicator-downloading-engine-share = Descargando el motor ({ $percent })
 # @source 8c8d38e6cc71
 # @by machine
-wizard-indicator-downloading-model-share = Descargando el modelo { $percent }
+wizard-indicator-downloading-model-share = Descargando el modelo ({ $percent })
 # @source 8c71af73db7a
 # @by machine
 wizard-indicator-downloading-engine = Descargando el motor

@@ -5,6 +5,9 @@
 # @by machine
 board-notice-label-empty = まずツール棚でラベルの文字を入力してください
 
+# @by machine
+board-notice-exclusion-covers-all = その除外では解析する所が何も残りません
+
 # @source 4177a0572659
 # @by machine
 board-access-name = 碁盤

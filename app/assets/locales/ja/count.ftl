@@ -62,4 +62,4 @@ board-count-reading = 局面を読んで死に石を探しています…
 board-count-guessed = エンジンが{ $groups }個のまとまりを死に石にしました
 # @source cd0cbb437ba5
 # @by machine
-board-influence-better = { $vertex } の方が良い
+board-influence-better = { $vertex } に打つと良い

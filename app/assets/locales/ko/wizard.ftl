@@ -29,10 +29,10 @@ wizard-indicator-restarting = 엔진 다시 시작 중
 wizard-indicator-failed = 엔진 오류
 # @source db13770b7d06
 # @by machine
-wizard-indicator-downloading-engine-share = 엔진 다운로드 중 { $percent }
+wizard-indicator-downloading-engine-share = 엔진 다운로드 중 ({ $percent })
 # @source 8c8d38e6cc71
 # @by machine
-wizard-indicator-downloading-model-share = 모델 다운로드 중 { $percent }
+wizard-indicator-downloading-model-share = 모델 다운로드 중 ({ $percent })
 # @source 8c71af73db7a
 # @by machine
 wizard-indicator-downloading-engine = 엔진 다운로드 중

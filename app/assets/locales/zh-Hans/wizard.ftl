@@ -29,10 +29,10 @@ wizard-indicator-restarting = 正在重启引擎
 wizard-indicator-failed = 引擎出错
 # @source db13770b7d06
 # @by machine
-wizard-indicator-downloading-engine-share = 正在下载引擎 { $percent }
+wizard-indicator-downloading-engine-share = 正在下载引擎（{ $percent }）
 # @source 8c8d38e6cc71
 # @by machine
-wizard-indicator-downloading-model-share = 正在下载模型 { $percent }
+wizard-indicator-downloading-model-share = 正在下载模型（{ $percent }）
 # @source 8c71af73db7a
 # @by machine
 wizard-indicator-downloading-engine = 正在下载引擎

@@ -62,4 +62,4 @@ board-count-reading = 正在判斷局面中的死子…
 board-count-guessed = 引擎將 { $groups } 塊棋標為死棋
 # @source cd0cbb437ba5
 # @by machine
-board-influence-better = { $vertex } 較佳
+board-influence-better = 下 { $vertex } 時較佳

@@ -1,6 +1,177 @@
 ## The popup a click on a shape's name opens.
 
-# @source 03ffa5218814
 # @by machine
 shape-point = { $near }·{ $far } 位
     .help = 距離較近的一邊第 { $near } 線、距離另一邊第 { $far } 線上的棋子。
+
+# Each shape name of the board's shape catalogue, titled and explained. The identifier is the
+# English name in lower case with its other characters turned into dashes.
+
+# @by machine
+shape-pass = 停一手
+    .help = 不落子而放棄這一手。連續兩次停一手，對局即告結束。
+# @by machine
+shape-take = 提子
+    .help = 這一手提掉對方一顆或多顆棋子。
+# @by machine
+shape-atari = 叫吃
+    .help = 這一手使對方的棋只剩一口氣：若不逃出，下一手就會被提掉。
+# @by machine
+shape-suicide = 自殺
+    .help = 棋子下在沒有氣、又提不掉任何子的地方；大多數規則禁止這樣下。
+# @by machine
+shape-fill = 自緊氣
+    .help = 這一手填掉自己棋的一口氣，卻沒有讓它更強。
+# @by machine
+shape-connect = 接
+    .help = 這一手把自己的兩塊棋連成一塊。
+# @by machine
+shape-tengen = 天元
+    .help = 棋盤的中心點。
+# @by machine
+shape-hoshi = 星位
+    .help = 棋盤上標出的點之一；在角上即四四位。
+# @by machine
+shape-3-3-point = 三三
+    .help = 距角部兩邊都是第三線的點（三三）：立刻確保角地，但把外勢讓給對方。
+# @by machine
+shape-3-4-point = 小目
+    .help = 距一邊第三線、距另一邊第四線的點（小目）：著眼於守角的均衡角部著法。
+# @by machine
+shape-4-4-point = 星位（四四）
+    .help = 距角部兩邊都是第四線的點，即角上的星位：速度快、面向外側，但三三仍然空著。
+# @by machine
+shape-3-5-point = 目外
+    .help = 距一邊第三線、距另一邊第五線的點（目外）：讓對方進角，換取邊上。
+# @by machine
+shape-4-5-point = 高目
+    .help = 距一邊第四線、距另一邊第五線的點（高目）：著眼於外勢的高位角部著法。
+# @by machine
+shape-5-5-point = 五五
+    .help = 距角部兩邊都是第五線的點（五五）：位置很高，放棄角部換取中腹。
+# @by machine
+shape-3-3-point-invasion = 點三三
+    .help = 在對方星位棋子下方的三三落子，以求在角上做活。
+# @by machine
+shape-attachment = 碰
+    .help = 沿著線直接緊貼對方棋子下的一手。
+# @by machine
+shape-bamboo-joint = 雙
+    .help = 兩對棋子並排、相隔一路：兩半無法被切斷。
+# @by machine
+shape-big-bulge = 大鼓包
+    .help = 圍繞一個空點的堅實而開闊的棋形，有做眼的空間。
+# @by machine
+shape-cut = 斷
+    .help = 這一手把對方的兩顆棋子或兩塊棋分開。
+# @by machine
+shape-diagonal = 小尖
+    .help = 下在自己棋子斜對角的一手（小尖）：堅實，難以被切斷。
+# @by machine
+shape-diagonal-jump = 象步
+    .help = 與自己的棋子沿斜線相隔兩路、中間有空點的一手：輕靈而開闊。
+# @by machine
+shape-diamond = 開花
+    .help = 圍繞一個空點的四顆棋子（提子後的開花形）：非常堅實，號稱價值三十目。
+# @by machine
+shape-dogs-head = 狗頭
+    .help = 在單關的基礎上，第三顆棋子與單關的兩顆棋子都成小飛關係：便於出逃的輕靈棋形。
+# @by machine
+shape-empty-triangle = 空三角
+    .help = 三顆棋子呈 L 形，正方形的第四個角空著：出名的低效愚形。
+# @by machine
+shape-enclosure-opening = 守角布局
+    .help = 一方早早用第二顆棋子守角的布局。
+# @by machine
+shape-hane = 扳
+    .help = 從自己棋子的斜方向繞過對方棋子的頭部或側面的一手。
+# @by machine
+shape-high-approach = 高掛
+    .help = 在第四線掛對方角上棋子的一手。
+# @by machine
+shape-high-enclosure = 高守角
+    .help = 第二顆棋子位於第四線的守角。
+# @by machine
+shape-horses-head = 馬頭
+    .help = 在單關的基礎上，第三顆棋子與單關的兩顆棋子都成大飛關係：比狗頭更開闊也更薄。
+# @by machine
+shape-kobayashi-opening = 小林流
+    .help = 由兩個角的棋子和其間一顆低位邊上棋子組成的布局，針對對方的角來下。
+# @by machine
+shape-large-knight = 大飛
+    .help = 沿線離自己棋子三路、再偏一路的一手，即大飛。
+# @by machine
+shape-low-approach = 低掛
+    .help = 在第三線掛對方角上棋子的一手。
+# @by machine
+shape-low-enclosure = 低守角
+    .help = 第二顆棋子位於第三線的守角。
+# @by machine
+shape-micro-chinese-opening = 迷你中國流
+    .help = 中國流的現代下法，邊上的棋子更靠近。
+# @by machine
+shape-mouth-shape = 口形
+    .help = 棋子圍住一個空點，形如張開的嘴：對方很難利用中間那個點。
+# @by machine
+shape-nirensei-opening = 二連星
+    .help = 同一邊兩個星位的布局。
+# @by machine
+shape-one-point-jump = 單關
+    .help = 沿線離自己棋子兩路、中間隔一個空點的一手：難以切斷，速度快。
+# @by machine
+shape-orthodox-opening = 傳統布局
+    .help = 以小目和守角為基礎的古典布局。
+# @by machine
+shape-parallelogram = 平行四邊形
+    .help = 四顆棋子位於平行四邊形四個角上的棋形。
+# @by machine
+shape-sanrensei-opening = 三連星
+    .help = 沿一邊佔三個星位的布局，著眼於大模樣。
+# @by machine
+shape-shusaku-opening = 秀策流
+    .help = 以棋士秀策命名的小目布局。
+# @by machine
+shape-shoulder-hit = 尖衝
+    .help = 下在對方棋子斜上方、把它壓低的一手。
+# @by machine
+shape-high-chinese-opening = 高中國流
+    .help = 邊上棋子位於第四線的中國流。
+# @by machine
+shape-low-chinese-opening = 低中國流
+    .help = 邊上棋子位於第三線的中國流。
+# @by machine
+shape-small-chinese-opening = 小中國流
+    .help = 邊上棋子更靠近角部的中國流下法。
+# @by machine
+shape-small-knight = 小飛
+    .help = 沿線離自己棋子兩路、再偏一路的一手，即小飛。
+# @by machine
+shape-square = 方塊
+    .help = 排成正方形的四顆棋子：堅實，但往往較慢。
+# @by machine
+shape-stretch = 長
+    .help = 從自己的棋子沿直線緊貼著延伸的一手。
+# @by machine
+shape-table-shape = 桌子形
+    .help = 形如桌子的棋形，堅實且眼位充足。
+# @by machine
+shape-throwing-star = 風車形
+    .help = 四顆棋子像風車的葉片一樣圍著空的中心：輕靈且難以攻擊。
+# @by machine
+shape-tigers-mouth = 虎口
+    .help = 三顆棋子圍住一個空點、向一側敞開：下在裡面的棋子會立刻被提掉。
+# @by machine
+shape-tippy-table = 歪桌子形
+    .help = 把桌子形的一條腿向外挪開的棋形：比桌子形略薄。
+# @by machine
+shape-trapezium = 梯形
+    .help = 四顆棋子位於梯形四個角上的棋形。
+# @by machine
+shape-turn = 拐
+    .help = 下在自己棋子斜方向、繞著對方棋子拐過去的一手。
+# @by machine
+shape-two-point-jump = 二間跳
+    .help = 沿線離自己棋子三路、中間隔兩個空點的一手。
+# @by machine
+shape-wedge = 挖
+    .help = 下在對方兩顆棋子之間、要把它們分開的一手。
