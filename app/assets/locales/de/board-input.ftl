@@ -5,6 +5,7 @@
 # @by machine
 board-notice-label-empty = Gib zuerst den Text der Beschriftung in der Werkzeugleiste ein
 
+# @source edaab64f8ae3
 # @by machine
 board-notice-exclusion-covers-all = Dieser Ausschluss ließe nichts zum Analysieren übrig
 

@@ -5,6 +5,7 @@
 # @by machine
 board-notice-label-empty = Escribe primero el texto de la etiqueta en la barra de herramientas
 
+# @source edaab64f8ae3
 # @by machine
 board-notice-exclusion-covers-all = Esa exclusión no dejaría nada que analizar
 

@@ -5,6 +5,7 @@
 # @by machine
 board-notice-label-empty = まずツール棚でラベルの文字を入力してください
 
+# @source edaab64f8ae3
 # @by machine
 board-notice-exclusion-covers-all = その除外では解析する所が何も残りません
 

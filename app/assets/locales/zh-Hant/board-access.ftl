@@ -21,7 +21,7 @@ board-access-move = { $is_pass ->
        *[white] 白方
     }下在 { $vertex }。
 }
-# @source eaf82e29609e
+# @source aa249b3b707c
 # @by machine
 board-access-verdict = { $class ->
     [blunder] 大惡手

@@ -5,6 +5,7 @@
 # @by machine
 board-notice-label-empty = 請先在工具列輸入標籤文字
 
+# @source edaab64f8ae3
 # @by machine
 board-notice-exclusion-covers-all = 這樣排除後就沒有可分析的地方了
 
