@@ -21,7 +21,7 @@ board-access-move = { $is_pass ->
        *[white] Weiß
     } auf { $vertex }.
 }
-# @source eaf82e29609e
+# @source aa249b3b707c
 # @by machine
 board-access-verdict = { $class ->
     [blunder] Ein grober Fehler
@@ -31,7 +31,10 @@ board-access-verdict = { $class ->
     [good] Ein guter Zug
     [best] Der beste Zug
    *[other] { $name }, Klasse { $n }
-}, { $loss } Punkte.
+}, { NUMBER($loss, minimumFractionDigits: 1, maximumFractionDigits: 1) ->
+    [one] { NUMBER($loss, minimumFractionDigits: 1, maximumFractionDigits: 1) } Punkt verloren
+   *[other] { NUMBER($loss, minimumFractionDigits: 1, maximumFractionDigits: 1) } Punkte verloren
+}.
 # @source e677deda82da
 # @by machine
 board-access-branches = Es folgen { $count } Varianten.

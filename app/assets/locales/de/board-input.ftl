@@ -5,6 +5,10 @@
 # @by machine
 board-notice-label-empty = Gib zuerst den Text der Beschriftung in der Werkzeugleiste ein
 
+# @source edaab64f8ae3
+# @by machine
+board-notice-exclusion-covers-all = Dieser Ausschluss ließe nichts zum Analysieren übrig
+
 # @source 4177a0572659
 # @by machine
 board-access-name = Brett

@@ -63,6 +63,6 @@ board-count-guessed = { $groups ->
     [one] Die Engine hat eine Gruppe als tot markiert
    *[other] Die Engine hat { $groups } Gruppen als tot markiert
 }
-# @source cd0cbb437ba5
+# @source e5cdc059829a
 # @by machine
 board-influence-better = Besser mit { $vertex }

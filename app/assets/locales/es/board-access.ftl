@@ -21,7 +21,7 @@ board-access-move = { $is_pass ->
        *[white] Blanco
     } en { $vertex }.
 }
-# @source eaf82e29609e
+# @source aa249b3b707c
 # @by machine
 board-access-verdict = { $class ->
     [blunder] Un error grave
@@ -31,7 +31,10 @@ board-access-verdict = { $class ->
     [good] Una buena jugada
     [best] La mejor jugada
    *[other] { $name }, clase { $n }
-}, { $loss } puntos.
+}, { NUMBER($loss, minimumFractionDigits: 1, maximumFractionDigits: 1) ->
+    [one] { NUMBER($loss, minimumFractionDigits: 1, maximumFractionDigits: 1) } punto perdido
+   *[other] { NUMBER($loss, minimumFractionDigits: 1, maximumFractionDigits: 1) } puntos perdidos
+}.
 # @source e677deda82da
 # @by machine
 board-access-branches = Siguen { $count } variantes.

@@ -5,6 +5,10 @@
 # @by machine
 board-notice-label-empty = Escribe primero el texto de la etiqueta en la barra de herramientas
 
+# @source edaab64f8ae3
+# @by machine
+board-notice-exclusion-covers-all = Esa exclusión no dejaría nada que analizar
+
 # @source 4177a0572659
 # @by machine
 board-access-name = Tablero

@@ -63,6 +63,6 @@ board-count-guessed = { $groups ->
     [one] El motor marcó un grupo como muerto
    *[other] El motor marcó { $groups } grupos como muertos
 }
-# @source cd0cbb437ba5
+# @source e5cdc059829a
 # @by machine
 board-influence-better = Mejor con { $vertex }

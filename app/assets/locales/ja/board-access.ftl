@@ -21,7 +21,7 @@ board-access-move = { $is_pass ->
        *[white] 白
     } { $vertex }。
 }
-# @source eaf82e29609e
+# @source aa249b3b707c
 # @by machine
 board-access-verdict = { $class ->
     [blunder] 大悪手
@@ -31,7 +31,7 @@ board-access-verdict = { $class ->
     [good] 好手
     [best] 最善手
    *[other] { $name }（分類 { $n }）
-}、{ $loss }目。
+}、{ NUMBER($loss, minimumFractionDigits: 1, maximumFractionDigits: 1) }目の損。
 # @source e677deda82da
 # @by machine
 board-access-branches = 変化が{ $count }通りあります。

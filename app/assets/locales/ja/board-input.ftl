@@ -5,6 +5,10 @@
 # @by machine
 board-notice-label-empty = まずツール棚でラベルの文字を入力してください
 
+# @source edaab64f8ae3
+# @by machine
+board-notice-exclusion-covers-all = その除外では解析する所が何も残りません
+
 # @source 4177a0572659
 # @by machine
 board-access-name = 碁盤

@@ -60,6 +60,6 @@ board-count-reading = 局面を読んで死に石を探しています…
 # @source 71c3c0980331
 # @by machine
 board-count-guessed = エンジンが{ $groups }個のまとまりを死に石にしました
-# @source cd0cbb437ba5
+# @source e5cdc059829a
 # @by machine
-board-influence-better = { $vertex } の方が良い
+board-influence-better = { $vertex } に打つと良い

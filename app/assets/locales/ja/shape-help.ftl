@@ -1,6 +1,234 @@
 ## The popup a click on a shape's name opens.
 
-# @source 03ffa5218814
+# @source 75bce8b71066
 # @by machine
 shape-point = { $near }の{ $far }
     .help = 近い方の辺から{ $near }線目、もう一方の辺から{ $far }線目にある石。
+
+# Each shape name of the board's shape catalogue, titled and explained. The identifier is the
+# English name in lower case with its other characters turned into dashes.
+
+# @source 78cbffb385f4
+# @by machine
+shape-pass = パス
+    .help = 石を置かずに手番を渡すこと。二人続けてパスすると終局になります。
+# @source 473ffba3d0b3
+# @by machine
+shape-take = 石取り
+    .help = 相手の石を一つ以上取る手。
+# @source d111511d07c2
+# @by machine
+shape-atari = アタリ
+    .help = 相手の石の呼吸点を一つだけにする手。逃げなければ次の手で取られます。
+# @source 494a3dcd5062
+# @by machine
+shape-suicide = 自殺手
+    .help = 呼吸点がなく、相手の石も取れない所に打つ手。ほとんどのルールで禁止されています。
+# @source f02dc70955d0
+# @by machine
+shape-fill = ダメ詰め
+    .help = 自分の石のダメを詰めるだけで、強くならない手。
+# @source 773fcde9919b
+# @by machine
+shape-connect = ツギ
+    .help = 自分の二つの石をつないで一つにする手。
+# @source 81ad6e91c5c3
+# @by machine
+shape-tengen = 天元
+    .help = 碁盤の中央の点。
+# @source 530fcf5e6937
+# @by machine
+shape-hoshi = 星
+    .help = 碁盤に印のある点。隅では四の四の点。
+# @source 31d94c2ed41c
+# @by machine
+shape-3-3-point = 三々
+    .help = 隅の両辺から三線目の点（三々）。すぐに隅の地を確保しますが、外側は相手に渡します。
+# @source c3f7e21c71d0
+# @by machine
+shape-3-4-point = 小目
+    .help = 一方の辺から三線目、もう一方から四線目の点（小目）。シマリを目指す釣り合いの取れた隅の手。
+# @source 233fa3066b65
+# @by machine
+shape-4-4-point = 星（四の四）
+    .help = 隅の両辺から四線目の点、隅の星。足が速く外向きですが、三々が空いたままになります。
+# @source f9d6bdcb49d1
+# @by machine
+shape-3-5-point = 目外し
+    .help = 一方の辺から三線目、もう一方から五線目の点（目外し）。隅を相手に譲る代わりに辺を取ります。
+# @source bd47117d9ada
+# @by machine
+shape-4-5-point = 高目
+    .help = 一方の辺から四線目、もう一方から五線目の点（高目）。勢力を目指す高い隅の手。
+# @source ebb3688d2a7f
+# @by machine
+shape-5-5-point = 五の五
+    .help = 隅の両辺から五線目の点（五の五）。非常に高く、隅を捨てて中央を取ります。
+# @source 71e1704a93e2
+# @by machine
+shape-3-3-point-invasion = 三々入り
+    .help = 相手の星の石の下、三々に打って隅で生きを図る手。
+# @source 1275f304495f
+# @by machine
+shape-attachment = ツケ
+    .help = 相手の石に線に沿って直接くっつけて打つ石。
+# @source 0304bb386654
+# @by machine
+shape-bamboo-joint = タケフ
+    .help = 二組の石が一路空けて並んだ形。二つの半分は切り離せません。
+# @source 5aaa14ca94be
+# @by machine
+shape-big-bulge = 大きなふくらみ
+    .help = 空点を囲む強く開いた石の形で、眼を作る余地があります。
+# @source 9b8274ef6924
+# @by machine
+shape-cut = キリ
+    .help = 相手の二つの石や石の集まりを切り離す手。
+# @source 3a820b954666
+# @by machine
+shape-diagonal = コスミ
+    .help = 自分の石の斜め隣に打つ石（コスミ）。堅く、切られにくい形です。
+# @source 737ab8ea8744
+# @by machine
+shape-diagonal-jump = 斜めのトビ
+    .help = 自分の石から斜めに二路離れ、間に空点のある石。軽く広い形です。
+# @source e42e668558fa
+# @by machine
+shape-diamond = ポン抜き
+    .help = 一つの空点を囲む四つの石（石を取った後のポン抜きの形）。非常に強く、三十目の価値があると言われます。
+# @source e40ef8f3a9e9
+# @by machine
+shape-dogs-head = 犬の顔
+    .help = 一間トビに、その両方の石からケイマの位置に三つ目の石を加えた形。逃げ出すときの軽い形です。
+# @source 007c9fd0e745
+# @by machine
+shape-empty-triangle = アキ三角
+    .help = L字に並んだ三つの石で、正方形の四つ目の角が空いている形。効率の悪さで知られる愚形です。
+# @source 926b6ad5aaf2
+# @by machine
+shape-enclosure-opening = シマリの布石
+    .help = 早いうちに二つ目の石で隅をシマる布石。
+# @source e8d256e9d20d
+# @by machine
+shape-hane = ハネ
+    .help = 自分の石から斜めに、相手の石の頭や横を回り込むように打つ石。
+# @source 7a54207f75a4
+# @by machine
+shape-high-approach = 高ガカリ
+    .help = 相手の隅の石に四線でカカる手。
+# @source b647c14f630c
+# @by machine
+shape-high-enclosure = 高ジマリ
+    .help = 二つ目の石を四線に置く隅のシマリ。
+# @source 8c1dc1994ab4
+# @by machine
+shape-horses-head = 馬の顔
+    .help = 一間トビに、その両方の石から大ゲイマの位置に三つ目の石を加えた形。犬の顔より広く、薄い形です。
+# @source 4f618a617a55
+# @by machine
+shape-kobayashi-opening = 小林流
+    .help = 二つの隅の石とその間の低い辺の石から成る布石で、相手の隅に対して打たれます。
+# @source a25fab5070be
+# @by machine
+shape-large-knight = 大ゲイマ
+    .help = 自分の石から線に沿って三路、横に一路ずれた位置の石（大ゲイマ）。
+# @source 2ea1a4ce8654
+# @by machine
+shape-low-approach = 低ガカリ
+    .help = 相手の隅の石に三線でカカる手。
+# @source dcecd2ff4339
+# @by machine
+shape-low-enclosure = 低ジマリ
+    .help = 二つ目の石を三線に置く隅のシマリ。
+# @source 90408701f1b7
+# @by machine
+shape-micro-chinese-opening = ミニ中国流
+    .help = 辺の石をより近くに置く、中国流の現代的な形。
+# @source af631bbd49bb
+# @by machine
+shape-mouth-shape = 口の形
+    .help = 空点を開いた口のような形で囲む石。真ん中の点を相手は使いにくくなります。
+# @source 495a13b9b61a
+# @by machine
+shape-nirensei-opening = 二連星
+    .help = 同じ側の二つの星に打つ布石。
+# @source 7fa68f55e89e
+# @by machine
+shape-one-point-jump = 一間トビ
+    .help = 自分の石から線に沿って二路、間に空点を一つ挟んだ石。切られにくく、足が速い形です。
+# @source 6cfa39f4e78a
+# @by machine
+shape-orthodox-opening = 正統派の布石
+    .help = 小目と隅のシマリを基にした古典的な布石。
+# @source aaeecacffd96
+# @by machine
+shape-parallelogram = 平行四辺形
+    .help = 平行四辺形の角に四つの石がある形。
+# @source 52e995a97c8f
+# @by machine
+shape-sanrensei-opening = 三連星
+    .help = 一辺に沿った三つの星に打ち、大きな模様を目指す布石。
+# @source e079df2d5298
+# @by machine
+shape-shusaku-opening = 秀策流
+    .help = 棋士秀策の名にちなむ、小目の布石。
+# @source 3fe5d95134ed
+# @by machine
+shape-shoulder-hit = カタツキ
+    .help = 相手の石の斜め上に打ち、低く押さえつける石。
+# @source 63d3befb2a59
+# @by machine
+shape-high-chinese-opening = 高い中国流
+    .help = 辺の石を四線に置く中国流。
+# @source 6b0aea74d3a0
+# @by machine
+shape-low-chinese-opening = 低い中国流
+    .help = 辺の石を三線に置く中国流。
+# @source d5354ac9ba3f
+# @by machine
+shape-small-chinese-opening = 小さい中国流
+    .help = 辺の石を隅に近づけた中国流の形。
+# @source c6e05eca905f
+# @by machine
+shape-small-knight = ケイマ
+    .help = 自分の石から線に沿って二路、横に一路ずれた位置の石（ケイマ）。
+# @source 4cf89fa384dc
+# @by machine
+shape-square = ダンゴ
+    .help = 正方形に並んだ四つの石。堅いものの、遅いことが多い形です。
+# @source b968284ebe6a
+# @by machine
+shape-stretch = ノビ
+    .help = 自分の石からまっすぐ伸ばし、接して打つ石。
+# @source 6bbba31e2723
+# @by machine
+shape-table-shape = 机の形
+    .help = 机のように見える石の形。堅く、眼形も豊かです。
+# @source 0973de3eb886
+# @by machine
+shape-throwing-star = 手裏剣
+    .help = 風車の羽根のように空いた中心を囲む四つの石。軽く、攻められにくい形です。
+# @source 68c911e7cc33
+# @by machine
+shape-tigers-mouth = 虎の口
+    .help = 空点を三つの石で囲み、一方が開いた形。中に打たれた石はすぐに取れます。
+# @source efbe0f7570b4
+# @by machine
+shape-tippy-table = 傾いた机
+    .help = 机の形の脚を一本外にずらした形。机よりやや薄い形です。
+# @source 6029a3378034
+# @by machine
+shape-trapezium = 台形
+    .help = 台形の角に四つの石がある形。
+# @source b47fb47a672d
+# @by machine
+shape-turn = マガリ
+    .help = 自分の石の斜めに打ち、相手の石の周りを曲がる石。
+# @source 3fba33870802
+# @by machine
+shape-two-point-jump = 二間トビ
+    .help = 自分の石から線に沿って三路、間に空点を二つ挟んだ石。
+# @source 1cf86f824682
+# @by machine
+shape-wedge = ワリコミ
+    .help = 相手の二つの石の間に打ち、切り離そうとする石。

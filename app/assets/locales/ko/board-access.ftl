@@ -21,7 +21,7 @@ board-access-move = { $is_pass ->
        *[white] 백
     } { $vertex }.
 }
-# @source eaf82e29609e
+# @source aa249b3b707c
 # @by machine
 board-access-verdict = { $class ->
     [blunder] 대악수
@@ -31,7 +31,7 @@ board-access-verdict = { $class ->
     [good] 호수
     [best] 최선수
    *[other] { $name }, 등급 { $n }
-}, { $loss }집.
+}, { NUMBER($loss, minimumFractionDigits: 1, maximumFractionDigits: 1) }집 손해.
 # @source e677deda82da
 # @by machine
 board-access-branches = 변화도 { $count }개가 이어집니다.

@@ -5,6 +5,10 @@
 # @by machine
 board-notice-label-empty = 먼저 도구 선반에 표시 글자를 입력하세요
 
+# @source edaab64f8ae3
+# @by machine
+board-notice-exclusion-covers-all = 그렇게 제외하면 분석할 곳이 남지 않습니다
+
 # @source 4177a0572659
 # @by machine
 board-access-name = 바둑판

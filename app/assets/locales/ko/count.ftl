@@ -60,6 +60,6 @@ board-count-reading = 국면을 읽고 사석을 찾는 중…
 # @source 71c3c0980331
 # @by machine
 board-count-guessed = 엔진이 돌 무리 { $groups }개를 사석으로 표시했습니다
-# @source cd0cbb437ba5
+# @source e5cdc059829a
 # @by machine
-board-influence-better = { $vertex } 쪽이 좋음
+board-influence-better = { $vertex }에 두면 좋음

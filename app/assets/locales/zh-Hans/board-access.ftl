@@ -21,7 +21,7 @@ board-access-move = { $is_pass ->
        *[white] 白方
     }下在 { $vertex }。
 }
-# @source eaf82e29609e
+# @source aa249b3b707c
 # @by machine
 board-access-verdict = { $class ->
     [blunder] 大恶手
@@ -31,7 +31,7 @@ board-access-verdict = { $class ->
     [good] 好手
     [best] 最佳着法
    *[other] { $name }，等级 { $n }
-}，{ $loss } 目。
+}，损失 { NUMBER($loss, minimumFractionDigits: 1, maximumFractionDigits: 1) } 目。
 # @source e677deda82da
 # @by machine
 board-access-branches = 后面有 { $count } 个变化。

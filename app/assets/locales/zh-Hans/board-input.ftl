@@ -5,6 +5,10 @@
 # @by machine
 board-notice-label-empty = 请先在工具栏中输入标签文字
 
+# @source edaab64f8ae3
+# @by machine
+board-notice-exclusion-covers-all = 这样排除后就没有可分析的地方了
+
 # @source 4177a0572659
 # @by machine
 board-access-name = 棋盘

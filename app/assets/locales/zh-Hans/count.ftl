@@ -60,6 +60,6 @@ board-count-reading = 正在判断局面中的死子…
 # @source 71c3c0980331
 # @by machine
 board-count-guessed = 引擎把 { $groups } 块棋标为死棋
-# @source cd0cbb437ba5
+# @source e5cdc059829a
 # @by machine
-board-influence-better = { $vertex } 更好
+board-influence-better = 下 { $vertex } 时更好

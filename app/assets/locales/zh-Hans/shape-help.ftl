@@ -1,6 +1,234 @@
 ## The popup a click on a shape's name opens.
 
-# @source 03ffa5218814
+# @source 75bce8b71066
 # @by machine
 shape-point = { $near }·{ $far } 位
     .help = 距较近的一边第 { $near } 线、距另一边第 { $far } 线上的棋子。
+
+# Each shape name of the board's shape catalogue, titled and explained. The identifier is the
+# English name in lower case with its other characters turned into dashes.
+
+# @source 78cbffb385f4
+# @by machine
+shape-pass = 停一手
+    .help = 不落子而放弃这一手。连续两次停一手，对局即告结束。
+# @source 473ffba3d0b3
+# @by machine
+shape-take = 提子
+    .help = 这一手提掉对方一颗或多颗棋子。
+# @source d111511d07c2
+# @by machine
+shape-atari = 打吃
+    .help = 这一手使对方的棋只剩一口气：若不逃出，下一手就会被提掉。
+# @source 494a3dcd5062
+# @by machine
+shape-suicide = 自杀
+    .help = 棋子下在没有气、又提不掉任何子的地方；大多数规则禁止这样下。
+# @source f02dc70955d0
+# @by machine
+shape-fill = 自紧气
+    .help = 这一手填掉自己棋的一口气，却没有使它更强。
+# @source 773fcde9919b
+# @by machine
+shape-connect = 粘
+    .help = 这一手把自己的两块棋连成一块。
+# @source 81ad6e91c5c3
+# @by machine
+shape-tengen = 天元
+    .help = 棋盘的中心点。
+# @source 530fcf5e6937
+# @by machine
+shape-hoshi = 星位
+    .help = 棋盘上标出的点之一；在角上即四四位。
+# @source 31d94c2ed41c
+# @by machine
+shape-3-3-point = 三三
+    .help = 距角部两边都是第三线的点（三三）：立刻确保角地，但把外势让给对方。
+# @source c3f7e21c71d0
+# @by machine
+shape-3-4-point = 小目
+    .help = 距一边第三线、距另一边第四线的点（小目）：着眼于守角的均衡角部着法。
+# @source 233fa3066b65
+# @by machine
+shape-4-4-point = 星位（四四）
+    .help = 距角部两边都是第四线的点，即角上的星位：速度快、面向外侧，但三三仍然空着。
+# @source f9d6bdcb49d1
+# @by machine
+shape-3-5-point = 目外
+    .help = 距一边第三线、距另一边第五线的点（目外）：让对方进角，换取边上。
+# @source bd47117d9ada
+# @by machine
+shape-4-5-point = 高目
+    .help = 距一边第四线、距另一边第五线的点（高目）：着眼于外势的高位角部着法。
+# @source ebb3688d2a7f
+# @by machine
+shape-5-5-point = 五五
+    .help = 距角部两边都是第五线的点（五五）：位置很高，放弃角部换取中腹。
+# @source 71e1704a93e2
+# @by machine
+shape-3-3-point-invasion = 点三三
+    .help = 在对方星位棋子下面的三三落子，以求在角上做活。
+# @source 1275f304495f
+# @by machine
+shape-attachment = 碰
+    .help = 沿着线直接紧贴对方棋子下的一手。
+# @source 0304bb386654
+# @by machine
+shape-bamboo-joint = 双
+    .help = 两对棋子并排、相隔一路：两半无法被切断。
+# @source 5aaa14ca94be
+# @by machine
+shape-big-bulge = 大鼓包
+    .help = 围绕一个空点的坚实而开阔的棋形，有做眼的空间。
+# @source 9b8274ef6924
+# @by machine
+shape-cut = 断
+    .help = 这一手把对方的两颗棋子或两块棋分开。
+# @source 3a820b954666
+# @by machine
+shape-diagonal = 小尖
+    .help = 下在自己棋子斜对角的一手（小尖）：坚实，难以被切断。
+# @source 737ab8ea8744
+# @by machine
+shape-diagonal-jump = 象步
+    .help = 与自己的棋子沿斜线相隔两路、中间有空点的一手：轻灵而开阔。
+# @source e42e668558fa
+# @by machine
+shape-diamond = 开花
+    .help = 围绕一个空点的四颗棋子（提子后的开花形）：非常坚实，号称价值三十目。
+# @source e40ef8f3a9e9
+# @by machine
+shape-dogs-head = 狗头
+    .help = 在单关的基础上，第三颗棋子与单关的两颗棋子都成小飞关系：便于出逃的轻灵棋形。
+# @source 007c9fd0e745
+# @by machine
+shape-empty-triangle = 空三角
+    .help = 三颗棋子呈 L 形，正方形的第四个角空着：出名的低效愚形。
+# @source 926b6ad5aaf2
+# @by machine
+shape-enclosure-opening = 守角布局
+    .help = 一方早早用第二颗棋子守角的布局。
+# @source e8d256e9d20d
+# @by machine
+shape-hane = 扳
+    .help = 从自己棋子的斜方向绕过对方棋子的头部或侧面的一手。
+# @source 7a54207f75a4
+# @by machine
+shape-high-approach = 高挂
+    .help = 在第四线挂对方角上棋子的一手。
+# @source b647c14f630c
+# @by machine
+shape-high-enclosure = 高守角
+    .help = 第二颗棋子位于第四线的守角。
+# @source 8c1dc1994ab4
+# @by machine
+shape-horses-head = 马头
+    .help = 在单关的基础上，第三颗棋子与单关的两颗棋子都成大飞关系：比狗头更开阔也更薄。
+# @source 4f618a617a55
+# @by machine
+shape-kobayashi-opening = 小林流
+    .help = 由两个角的棋子和其间一颗低位边上棋子组成的布局，针对对方的角来下。
+# @source a25fab5070be
+# @by machine
+shape-large-knight = 大飞
+    .help = 沿线离自己棋子三路、再偏一路的一手，即大飞。
+# @source 2ea1a4ce8654
+# @by machine
+shape-low-approach = 低挂
+    .help = 在第三线挂对方角上棋子的一手。
+# @source dcecd2ff4339
+# @by machine
+shape-low-enclosure = 低守角
+    .help = 第二颗棋子位于第三线的守角。
+# @source 90408701f1b7
+# @by machine
+shape-micro-chinese-opening = 迷你中国流
+    .help = 中国流的现代下法，边上的棋子更靠近。
+# @source af631bbd49bb
+# @by machine
+shape-mouth-shape = 口形
+    .help = 棋子围住一个空点，形如张开的嘴：对方很难利用中间那个点。
+# @source 495a13b9b61a
+# @by machine
+shape-nirensei-opening = 二连星
+    .help = 同一边两个星位的布局。
+# @source 7fa68f55e89e
+# @by machine
+shape-one-point-jump = 单关
+    .help = 沿线离自己棋子两路、中间隔一个空点的一手：难以切断，速度快。
+# @source 6cfa39f4e78a
+# @by machine
+shape-orthodox-opening = 传统布局
+    .help = 以小目和守角为基础的古典布局。
+# @source aaeecacffd96
+# @by machine
+shape-parallelogram = 平行四边形
+    .help = 四颗棋子位于平行四边形四个角上的棋形。
+# @source 52e995a97c8f
+# @by machine
+shape-sanrensei-opening = 三连星
+    .help = 沿一边占三个星位的布局，着眼于大模样。
+# @source e079df2d5298
+# @by machine
+shape-shusaku-opening = 秀策流
+    .help = 以棋手秀策命名的小目布局。
+# @source 3fe5d95134ed
+# @by machine
+shape-shoulder-hit = 尖冲
+    .help = 下在对方棋子斜上方、把它压低的一手。
+# @source 63d3befb2a59
+# @by machine
+shape-high-chinese-opening = 高中国流
+    .help = 边上棋子位于第四线的中国流。
+# @source 6b0aea74d3a0
+# @by machine
+shape-low-chinese-opening = 低中国流
+    .help = 边上棋子位于第三线的中国流。
+# @source d5354ac9ba3f
+# @by machine
+shape-small-chinese-opening = 小中国流
+    .help = 边上棋子更靠近角部的中国流下法。
+# @source c6e05eca905f
+# @by machine
+shape-small-knight = 小飞
+    .help = 沿线离自己棋子两路、再偏一路的一手，即小飞。
+# @source 4cf89fa384dc
+# @by machine
+shape-square = 方块
+    .help = 排成正方形的四颗棋子：坚实，但往往较慢。
+# @source b968284ebe6a
+# @by machine
+shape-stretch = 长
+    .help = 从自己的棋子沿直线紧贴着延伸的一手。
+# @source 6bbba31e2723
+# @by machine
+shape-table-shape = 桌子形
+    .help = 形如桌子的棋形，坚实且眼位充足。
+# @source 0973de3eb886
+# @by machine
+shape-throwing-star = 风车形
+    .help = 四颗棋子像风车的叶片一样围着空的中心：轻灵且难以攻击。
+# @source 68c911e7cc33
+# @by machine
+shape-tigers-mouth = 虎口
+    .help = 三颗棋子围住一个空点、向一侧敞开：下在里面的棋子会立刻被提掉。
+# @source efbe0f7570b4
+# @by machine
+shape-tippy-table = 歪桌子形
+    .help = 把桌子形的一条腿向外挪开的棋形：比桌子形略薄。
+# @source 6029a3378034
+# @by machine
+shape-trapezium = 梯形
+    .help = 四颗棋子位于梯形四个角上的棋形。
+# @source b47fb47a672d
+# @by machine
+shape-turn = 拐
+    .help = 下在自己棋子斜方向、绕着对方棋子拐过去的一手。
+# @source 3fba33870802
+# @by machine
+shape-two-point-jump = 二间跳
+    .help = 沿线离自己棋子三路、中间隔两个空点的一手。
+# @source 1cf86f824682
+# @by machine
+shape-wedge = 挖
+    .help = 下在对方两颗棋子之间、要把它们分开的一手。

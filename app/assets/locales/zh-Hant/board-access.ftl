@@ -21,7 +21,7 @@ board-access-move = { $is_pass ->
        *[white] 白方
     }下在 { $vertex }。
 }
-# @source eaf82e29609e
+# @source aa249b3b707c
 # @by machine
 board-access-verdict = { $class ->
     [blunder] 大惡手
@@ -31,7 +31,7 @@ board-access-verdict = { $class ->
     [good] 好手
     [best] 最佳手
    *[other] { $name }，等級 { $n }
-}，{ $loss } 目。
+}，損失 { NUMBER($loss, minimumFractionDigits: 1, maximumFractionDigits: 1) } 目。
 # @source e677deda82da
 # @by machine
 board-access-branches = 之後有 { $count } 個變化。

@@ -5,6 +5,10 @@
 # @by machine
 board-notice-label-empty = 請先在工具列輸入標籤文字
 
+# @source edaab64f8ae3
+# @by machine
+board-notice-exclusion-covers-all = 這樣排除後就沒有可分析的地方了
+
 # @source 4177a0572659
 # @by machine
 board-access-name = 棋盤

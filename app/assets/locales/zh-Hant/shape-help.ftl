@@ -1,6 +1,234 @@
 ## The popup a click on a shape's name opens.
 
-# @source 03ffa5218814
+# @source 75bce8b71066
 # @by machine
 shape-point = { $near }·{ $far } 位
     .help = 距離較近的一邊第 { $near } 線、距離另一邊第 { $far } 線上的棋子。
+
+# Each shape name of the board's shape catalogue, titled and explained. The identifier is the
+# English name in lower case with its other characters turned into dashes.
+
+# @source 78cbffb385f4
+# @by machine
+shape-pass = 停一手
+    .help = 不落子而放棄這一手。連續兩次停一手，對局即告結束。
+# @source 473ffba3d0b3
+# @by machine
+shape-take = 提子
+    .help = 這一手提掉對方一顆或多顆棋子。
+# @source d111511d07c2
+# @by machine
+shape-atari = 叫吃
+    .help = 這一手使對方的棋只剩一口氣：若不逃出，下一手就會被提掉。
+# @source 494a3dcd5062
+# @by machine
+shape-suicide = 自殺
+    .help = 棋子下在沒有氣、又提不掉任何子的地方；大多數規則禁止這樣下。
+# @source f02dc70955d0
+# @by machine
+shape-fill = 自緊氣
+    .help = 這一手填掉自己棋的一口氣，卻沒有讓它更強。
+# @source 773fcde9919b
+# @by machine
+shape-connect = 接
+    .help = 這一手把自己的兩塊棋連成一塊。
+# @source 81ad6e91c5c3
+# @by machine
+shape-tengen = 天元
+    .help = 棋盤的中心點。
+# @source 530fcf5e6937
+# @by machine
+shape-hoshi = 星位
+    .help = 棋盤上標出的點之一；在角上即四四位。
+# @source 31d94c2ed41c
+# @by machine
+shape-3-3-point = 三三
+    .help = 距角部兩邊都是第三線的點（三三）：立刻確保角地，但把外勢讓給對方。
+# @source c3f7e21c71d0
+# @by machine
+shape-3-4-point = 小目
+    .help = 距一邊第三線、距另一邊第四線的點（小目）：著眼於守角的均衡角部著法。
+# @source 233fa3066b65
+# @by machine
+shape-4-4-point = 星位（四四）
+    .help = 距角部兩邊都是第四線的點，即角上的星位：速度快、面向外側，但三三仍然空著。
+# @source f9d6bdcb49d1
+# @by machine
+shape-3-5-point = 目外
+    .help = 距一邊第三線、距另一邊第五線的點（目外）：讓對方進角，換取邊上。
+# @source bd47117d9ada
+# @by machine
+shape-4-5-point = 高目
+    .help = 距一邊第四線、距另一邊第五線的點（高目）：著眼於外勢的高位角部著法。
+# @source ebb3688d2a7f
+# @by machine
+shape-5-5-point = 五五
+    .help = 距角部兩邊都是第五線的點（五五）：位置很高，放棄角部換取中腹。
+# @source 71e1704a93e2
+# @by machine
+shape-3-3-point-invasion = 點三三
+    .help = 在對方星位棋子下方的三三落子，以求在角上做活。
+# @source 1275f304495f
+# @by machine
+shape-attachment = 碰
+    .help = 沿著線直接緊貼對方棋子下的一手。
+# @source 0304bb386654
+# @by machine
+shape-bamboo-joint = 雙
+    .help = 兩對棋子並排、相隔一路：兩半無法被切斷。
+# @source 5aaa14ca94be
+# @by machine
+shape-big-bulge = 大鼓包
+    .help = 圍繞一個空點的堅實而開闊的棋形，有做眼的空間。
+# @source 9b8274ef6924
+# @by machine
+shape-cut = 斷
+    .help = 這一手把對方的兩顆棋子或兩塊棋分開。
+# @source 3a820b954666
+# @by machine
+shape-diagonal = 小尖
+    .help = 下在自己棋子斜對角的一手（小尖）：堅實，難以被切斷。
+# @source 737ab8ea8744
+# @by machine
+shape-diagonal-jump = 象步
+    .help = 與自己的棋子沿斜線相隔兩路、中間有空點的一手：輕靈而開闊。
+# @source e42e668558fa
+# @by machine
+shape-diamond = 開花
+    .help = 圍繞一個空點的四顆棋子（提子後的開花形）：非常堅實，號稱價值三十目。
+# @source e40ef8f3a9e9
+# @by machine
+shape-dogs-head = 狗頭
+    .help = 在單關的基礎上，第三顆棋子與單關的兩顆棋子都成小飛關係：便於出逃的輕靈棋形。
+# @source 007c9fd0e745
+# @by machine
+shape-empty-triangle = 空三角
+    .help = 三顆棋子呈 L 形，正方形的第四個角空著：出名的低效愚形。
+# @source 926b6ad5aaf2
+# @by machine
+shape-enclosure-opening = 守角布局
+    .help = 一方早早用第二顆棋子守角的布局。
+# @source e8d256e9d20d
+# @by machine
+shape-hane = 扳
+    .help = 從自己棋子的斜方向繞過對方棋子的頭部或側面的一手。
+# @source 7a54207f75a4
+# @by machine
+shape-high-approach = 高掛
+    .help = 在第四線掛對方角上棋子的一手。
+# @source b647c14f630c
+# @by machine
+shape-high-enclosure = 高守角
+    .help = 第二顆棋子位於第四線的守角。
+# @source 8c1dc1994ab4
+# @by machine
+shape-horses-head = 馬頭
+    .help = 在單關的基礎上，第三顆棋子與單關的兩顆棋子都成大飛關係：比狗頭更開闊也更薄。
+# @source 4f618a617a55
+# @by machine
+shape-kobayashi-opening = 小林流
+    .help = 由兩個角的棋子和其間一顆低位邊上棋子組成的布局，針對對方的角來下。
+# @source a25fab5070be
+# @by machine
+shape-large-knight = 大飛
+    .help = 沿線離自己棋子三路、再偏一路的一手，即大飛。
+# @source 2ea1a4ce8654
+# @by machine
+shape-low-approach = 低掛
+    .help = 在第三線掛對方角上棋子的一手。
+# @source dcecd2ff4339
+# @by machine
+shape-low-enclosure = 低守角
+    .help = 第二顆棋子位於第三線的守角。
+# @source 90408701f1b7
+# @by machine
+shape-micro-chinese-opening = 迷你中國流
+    .help = 中國流的現代下法，邊上的棋子更靠近。
+# @source af631bbd49bb
+# @by machine
+shape-mouth-shape = 口形
+    .help = 棋子圍住一個空點，形如張開的嘴：對方很難利用中間那個點。
+# @source 495a13b9b61a
+# @by machine
+shape-nirensei-opening = 二連星
+    .help = 同一邊兩個星位的布局。
+# @source 7fa68f55e89e
+# @by machine
+shape-one-point-jump = 單關
+    .help = 沿線離自己棋子兩路、中間隔一個空點的一手：難以切斷，速度快。
+# @source 6cfa39f4e78a
+# @by machine
+shape-orthodox-opening = 傳統布局
+    .help = 以小目和守角為基礎的古典布局。
+# @source aaeecacffd96
+# @by machine
+shape-parallelogram = 平行四邊形
+    .help = 四顆棋子位於平行四邊形四個角上的棋形。
+# @source 52e995a97c8f
+# @by machine
+shape-sanrensei-opening = 三連星
+    .help = 沿一邊佔三個星位的布局，著眼於大模樣。
+# @source e079df2d5298
+# @by machine
+shape-shusaku-opening = 秀策流
+    .help = 以棋士秀策命名的小目布局。
+# @source 3fe5d95134ed
+# @by machine
+shape-shoulder-hit = 尖衝
+    .help = 下在對方棋子斜上方、把它壓低的一手。
+# @source 63d3befb2a59
+# @by machine
+shape-high-chinese-opening = 高中國流
+    .help = 邊上棋子位於第四線的中國流。
+# @source 6b0aea74d3a0
+# @by machine
+shape-low-chinese-opening = 低中國流
+    .help = 邊上棋子位於第三線的中國流。
+# @source d5354ac9ba3f
+# @by machine
+shape-small-chinese-opening = 小中國流
+    .help = 邊上棋子更靠近角部的中國流下法。
+# @source c6e05eca905f
+# @by machine
+shape-small-knight = 小飛
+    .help = 沿線離自己棋子兩路、再偏一路的一手，即小飛。
+# @source 4cf89fa384dc
+# @by machine
+shape-square = 方塊
+    .help = 排成正方形的四顆棋子：堅實，但往往較慢。
+# @source b968284ebe6a
+# @by machine
+shape-stretch = 長
+    .help = 從自己的棋子沿直線緊貼著延伸的一手。
+# @source 6bbba31e2723
+# @by machine
+shape-table-shape = 桌子形
+    .help = 形如桌子的棋形，堅實且眼位充足。
+# @source 0973de3eb886
+# @by machine
+shape-throwing-star = 風車形
+    .help = 四顆棋子像風車的葉片一樣圍著空的中心：輕靈且難以攻擊。
+# @source 68c911e7cc33
+# @by machine
+shape-tigers-mouth = 虎口
+    .help = 三顆棋子圍住一個空點、向一側敞開：下在裡面的棋子會立刻被提掉。
+# @source efbe0f7570b4
+# @by machine
+shape-tippy-table = 歪桌子形
+    .help = 把桌子形的一條腿向外挪開的棋形：比桌子形略薄。
+# @source 6029a3378034
+# @by machine
+shape-trapezium = 梯形
+    .help = 四顆棋子位於梯形四個角上的棋形。
+# @source b47fb47a672d
+# @by machine
+shape-turn = 拐
+    .help = 下在自己棋子斜方向、繞著對方棋子拐過去的一手。
+# @source 3fba33870802
+# @by machine
+shape-two-point-jump = 二間跳
+    .help = 沿線離自己棋子三路、中間隔兩個空點的一手。
+# @source 1cf86f824682
+# @by machine
+shape-wedge = 挖
+    .help = 下在對方兩顆棋子之間、要把它們分開的一手。
