@@ -76,7 +76,12 @@ settings-unit-percent = { " %" }
 areas-menu-help = Hilfe zu diesem Feld
     .tooltip = Die Hilfe auf der Seite über dieses Feld öffnen
 
-## The board's sliders: how much every board marks, how many moves this one numbers
+## The board's own controls: which figures a candidate marker writes, how much every board
+## marks, how many moves this one numbers
+
+# @source dce8a25f8315
+# @by machine
+board-menu-candidate-text = Kandidatentext
 
 # @source f5781bb24a45
 # @by machine

@@ -207,3 +207,16 @@ welcome-statistics = Anonyme Statistiken senden
 # @source 6577774e15ec
 # @by machine
 files-recompute = Neu berechnen
+
+## The welcome screen of a first launch.
+
+# @source 691a9d35473f
+# @by machine
+welcome-title = Willkommen bei Moriv.AI
+# @source 9128999eeaa2
+# @by machine
+welcome-intro = Wie möchtest du mit der Besprechung von Partien beginnen?
+    Keine Sorge: du kannst dich später jederzeit umentscheiden und dein Layout jederzeit anpassen.
+# @source 6e829c0d0fb7
+# @by machine
+welcome-start = Los geht’s

@@ -98,3 +98,9 @@ menu-findings-kind-all = Alle
 # @source a390bb80e84f
 # @by machine
 menu-findings-class-heading = Klasse
+
+## The icon strip in the middle of the bar
+
+# @source 115d0542dc53
+# @by machine
+menu-bar-back-to-analysis = Zurück zur Analyse

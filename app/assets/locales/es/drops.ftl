@@ -1,5 +1,8 @@
 ### Files dropped on the window.
 
+# @source 04aedfb74226
+# @by machine
+files-drop-open = Soltar para abrir { $name }
 # @source 0c88dcbbb5b9
 # @by machine
 files-drop-not-a-record = { $name } no es un registro de partida

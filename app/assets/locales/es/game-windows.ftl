@@ -207,3 +207,16 @@ welcome-statistics = Enviar estadísticas anónimas
 # @source 6577774e15ec
 # @by machine
 files-recompute = Recalcular
+
+## The welcome screen of a first launch.
+
+# @source 691a9d35473f
+# @by machine
+welcome-title = Te damos la bienvenida a Moriv.AI
+# @source 9128999eeaa2
+# @by machine
+welcome-intro = ¿Cómo te gustaría empezar a revisar partidas?
+    No te preocupes: siempre puedes cambiar de idea más tarde y personalizar tu diseño cuando quieras.
+# @source 6e829c0d0fb7
+# @by machine
+welcome-start = Empezar

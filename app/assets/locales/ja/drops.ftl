@@ -1,5 +1,8 @@
 ### Files dropped on the window.
 
+# @source 04aedfb74226
+# @by machine
+files-drop-open = ドロップして { $name } を開く
 # @source 0c88dcbbb5b9
 # @by machine
 files-drop-not-a-record = { $name } は棋譜ではありません

@@ -199,3 +199,16 @@ welcome-statistics = 匿名の統計を送る
 # @source 6577774e15ec
 # @by machine
 files-recompute = 再計算
+
+## The welcome screen of a first launch.
+
+# @source 691a9d35473f
+# @by machine
+welcome-title = Moriv.AI へようこそ
+# @source 9128999eeaa2
+# @by machine
+welcome-intro = どのように対局の検討を始めますか？
+    ご心配なく。あとでいつでも選び直せますし、レイアウトもいつでもカスタマイズできます。
+# @source 6e829c0d0fb7
+# @by machine
+welcome-start = はじめる

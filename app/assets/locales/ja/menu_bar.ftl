@@ -98,3 +98,9 @@ menu-findings-kind-all = すべて
 # @source a390bb80e84f
 # @by machine
 menu-findings-class-heading = 分類
+
+## The icon strip in the middle of the bar
+
+# @source 115d0542dc53
+# @by machine
+menu-bar-back-to-analysis = 解析に戻る

@@ -76,7 +76,12 @@ settings-unit-percent = %
 areas-menu-help = 이 패널 도움말
     .tooltip = 이 패널을 설명하는 페이지에서 도움말을 엽니다
 
-## The board's sliders: how much every board marks, how many moves this one numbers
+## The board's own controls: which figures a candidate marker writes, how much every board
+## marks, how many moves this one numbers
+
+# @source dce8a25f8315
+# @by machine
+board-menu-candidate-text = 후보수 텍스트
 
 # @source f5781bb24a45
 # @by machine

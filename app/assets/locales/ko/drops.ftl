@@ -1,5 +1,8 @@
 ### Files dropped on the window.
 
+# @source 04aedfb74226
+# @by machine
+files-drop-open = 놓으면 { $name }을(를) 엽니다
 # @source 0c88dcbbb5b9
 # @by machine
 files-drop-not-a-record = { $name }은(는) 기보 파일이 아닙니다

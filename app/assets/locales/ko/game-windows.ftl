@@ -199,3 +199,16 @@ welcome-statistics = 익명 통계 보내기
 # @source 6577774e15ec
 # @by machine
 files-recompute = 다시 계산
+
+## The welcome screen of a first launch.
+
+# @source 691a9d35473f
+# @by machine
+welcome-title = Moriv.AI에 오신 것을 환영합니다
+# @source 9128999eeaa2
+# @by machine
+welcome-intro = 어떤 방식으로 대국 검토를 시작할까요?
+    걱정하지 마세요. 나중에 언제든 마음을 바꿀 수 있고, 레이아웃도 언제든 원하는 대로 바꿀 수 있습니다.
+# @source 6e829c0d0fb7
+# @by machine
+welcome-start = 시작하기

@@ -98,3 +98,9 @@ menu-findings-kind-all = 전부
 # @source a390bb80e84f
 # @by machine
 menu-findings-class-heading = 등급
+
+## The icon strip in the middle of the bar
+
+# @source 115d0542dc53
+# @by machine
+menu-bar-back-to-analysis = 분석으로 돌아가기

@@ -199,3 +199,16 @@ welcome-statistics = 发送匿名统计
 # @source 6577774e15ec
 # @by machine
 files-recompute = 重新计算
+
+## The welcome screen of a first launch.
+
+# @source 691a9d35473f
+# @by machine
+welcome-title = 欢迎使用 Moriv.AI
+# @source 9128999eeaa2
+# @by machine
+welcome-intro = 你想以哪种方式开始复盘对局？
+    别担心，之后随时可以改变主意，也可以随时自定义布局。
+# @source 6e829c0d0fb7
+# @by machine
+welcome-start = 开始使用

@@ -76,7 +76,12 @@ settings-unit-percent = %
 areas-menu-help = 此面板的說明
     .tooltip = 開啟說明中介紹此面板的頁面
 
-## The board's sliders: how much every board marks, how many moves this one numbers
+## The board's own controls: which figures a candidate marker writes, how much every board
+## marks, how many moves this one numbers
+
+# @source dce8a25f8315
+# @by machine
+board-menu-candidate-text = 候選手文字
 
 # @source f5781bb24a45
 # @by machine

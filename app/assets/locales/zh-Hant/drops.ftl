@@ -1,5 +1,8 @@
 ### Files dropped on the window.
 
+# @source 04aedfb74226
+# @by machine
+files-drop-open = 放開即可開啟 { $name }
 # @source 0c88dcbbb5b9
 # @by machine
 files-drop-not-a-record = { $name } 不是棋譜檔案

@@ -199,3 +199,16 @@ welcome-statistics = 傳送匿名統計
 # @source 6577774e15ec
 # @by machine
 files-recompute = 重新計算
+
+## The welcome screen of a first launch.
+
+# @source 691a9d35473f
+# @by machine
+welcome-title = 歡迎使用 Moriv.AI
+# @source 9128999eeaa2
+# @by machine
+welcome-intro = 你想以哪種方式開始覆盤對局？
+    別擔心，之後隨時可以改變主意，也可以隨時自訂版面。
+# @source 6e829c0d0fb7
+# @by machine
+welcome-start = 開始使用
