@@ -335,7 +335,10 @@ TEST_F(ClipboardApp, TheFileBrowserKeepsItsOwnKeysWhileItHoldsTheKeyboard) {
     // Alt with an arrow is the browser's history.
     press({GLFW_KEY_LEFT, false, true}, true, settings::ViewMode::List);
     EXPECT_EQ(app.doc.current, at_move(2));
-    // Without the keyboard the browser keeps nothing.
+    // Without the keyboard the browser keeps nothing: the main window has it back and the
+    // pointer is elsewhere.
+    windows::frame::set_keyboard_window(0);
+    ImGui::GetIO().MousePos = ImVec2(-FLT_MAX, -FLT_MAX);
     press({GLFW_KEY_RIGHT}, false, settings::ViewMode::Thumbnails);
     EXPECT_EQ(app.doc.current, at_move(3));
 }

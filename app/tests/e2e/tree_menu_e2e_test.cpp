@@ -62,6 +62,22 @@ Widget wait_for(const fs::path& dump, const std::string& role, const std::string
     return wait_until(dump, role, name, [](const Widget&) { return true; });
 }
 
+// Waits until the row stands in the same place in two dumps a frame or more apart: a menu
+// too long for the room below the pointer is moved once it knows its size, and a row read
+// before that would send the click to another row.
+Widget wait_steady(const fs::path& dump, const std::string& role, const std::string& name) {
+    Widget last = wait_for(dump, role, name);
+    const auto end = std::chrono::steady_clock::now() + 20s;
+    while (last.found && std::chrono::steady_clock::now() < end) {
+        std::this_thread::sleep_for(150ms);
+        const Widget now = widget_in(dump, role, name);
+        if (now.found && now.x == last.x && now.y == last.y)
+            return now;
+        last = now.found ? now : wait_for(dump, role, name);
+    }
+    return last;
+}
+
 void click(const std::string& window, const Widget& w, int button = 1) {
     sh("xdotool mousemove --window " + window + " " +
        std::to_string(static_cast<int>(std::min(w.cx(), w.x + 20.0F))) + " " +
@@ -127,7 +143,7 @@ protected:
         const Widget d = wait_for(dump_, "list_item", disc);
         ASSERT_TRUE(d.found) << disc << "\n" << read_text(log_);
         click(win, d, 3);
-        const Widget r = wait_for(dump_, "menu_item", row);
+        const Widget r = wait_steady(dump_, "menu_item", row);
         ASSERT_TRUE(r.found) << row << "\n" << read_text(log_);
         click(win, r);
         ASSERT_TRUE(wait_until(dump_, "list", TREE,
@@ -261,15 +277,15 @@ TEST_F(TreeMenuE2e, TheRingOptionsAndTheOrientationSurviveARestart) {
         vertical = !*before;
         const std::string choice = vertical ? "Vertical" : "Horizontal";
         click(win, wait_for(dump_, "list_item", "Move 6 · W C6"), 3);
-        const Widget good = wait_for(dump_, "check_box", "Color Good Moves");
+        const Widget good = wait_steady(dump_, "check_box", "Color Good Moves");
         ASSERT_TRUE(good.found) << read_text(log_);
         EXPECT_EQ(good.toggled, false);
         click(win, good);
         EXPECT_TRUE(wait_until(dump_, "check_box", "Color Good Moves", [](const Widget& w) {
                         return w.toggled == true;
                     }).found);
-        click(win, wait_for(dump_, "menu", "Orientation"));
-        click(win, wait_for(dump_, "menu_item", choice));
+        click(win, wait_steady(dump_, "menu", "Orientation"));
+        click(win, wait_steady(dump_, "menu_item", choice));
         const auto end = std::chrono::steady_clock::now() + 20s;
         while (std::chrono::steady_clock::now() < end && drawn_vertically() != vertical)
             std::this_thread::sleep_for(100ms);
