@@ -330,10 +330,10 @@ TEST_F(EngineRoad, TheStandInAnalysesEachNodeSteppedToAndLeavesNothingRunning) {
 TEST_F(EngineRoad, ACrashedEngineRestartsAndTheAnalysisReturns) {
     settings_.engine.launch_options["standinCrashAfter"] = "1";
     auto app = make_app(record_);
-    bool restarting_seen = false;
+    // The restart is read from the engine's run count: on a loaded machine the new run can be
+    // ready before any frame shows the "Restarting engine" caption.
     ASSERT_TRUE(frames_until(*app, [&]() {
-        restarting_seen = restarting_seen || caption(*app) == "Restarting engine";
-        return restarting_seen &&
+        return app->work->engine->engine->generation() >= 1 &&
                std::holds_alternative<engine::indicator::Ready>(app->shell.engine.indicator);
     }));
     const auto before = app->doc.current;
