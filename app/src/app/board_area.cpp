@@ -122,13 +122,11 @@ board_access::Record access_record(App& app, std::uint64_t area, const board::Bo
         }
     }
     // The area's own store keeps a stamp of the document and node it showed last.
-    ImGuiStorage& store = *ImGui::GetStateStorage();
     const ImGuiID key =
         ImGui::GetID(reinterpret_cast<const void*>(static_cast<std::uintptr_t>(area)));
-    const auto stamp = static_cast<int>(
-        ImHashData(&current, sizeof current, static_cast<ImU32>(app.doc.document.id)) | 1U);
-    record.announce = store.GetInt(key, 0) != stamp;
-    store.SetInt(key, stamp);
+    const ImU32 stamp =
+        ImHashData(&current, sizeof current, static_cast<ImU32>(app.doc.document.id)) | 1U;
+    record.announce = ui_state::swap<ImU32>(ImGui::GetCurrentContext(), key, stamp) != stamp;
     return record;
 }
 

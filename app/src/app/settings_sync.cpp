@@ -24,6 +24,7 @@
 #include "i18n/describe.h"
 #include "i18n/i18n.h"
 #include "input/keymap.h"
+#include "panels/tool_shelf/shelf.h"
 #include "platform/spawn.h"
 #include "runtime.h"
 #include "settings_apply.h"
@@ -32,22 +33,6 @@ namespace moriv::app::settings_sync {
 namespace {
 
 constexpr std::string_view LOG_TARGET = "moriv_app::app::settings_sync";
-
-std::string_view first_label(settings::LabelSequence sequence) {
-    switch (sequence) {
-        case settings::LabelSequence::Upper:
-            return "A";
-        case settings::LabelSequence::Lower:
-            return "a";
-        case settings::LabelSequence::Iroha:
-            return "\xE3\x82\xA4";  // イ
-        case settings::LabelSequence::Hangul:
-            return "\xEA\xB0\x80";  // 가
-        case settings::LabelSequence::Numbers:
-            return "1";
-    }
-    return "A";
-}
 
 // Everything the program derives from more than the interface section, given the settings
 // as they were last applied.
@@ -71,7 +56,8 @@ void reapply(App& app, const settings::Settings& before) {
             st.relayout = "the coordinate style changed";
     }
     if (now.display.label_sequence != before.display.label_sequence)
-        app.board_input.label_text = std::string(first_label(now.display.label_sequence));
+        app.board_input.label_text =
+            std::string(tool_shelf::sequence_glyph(now.display.label_sequence));
 
     // A changed answer to the crash-report question holds from the next report on.
     system_report::set_enabled(now.privacy.crash_reports.value_or(false));

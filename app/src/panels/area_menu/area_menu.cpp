@@ -29,6 +29,7 @@
 #include "panels/tool_shelf/swatches.h"
 #include "ui/access.h"
 #include "ui/literal_format.h"
+#include "ui_state.h"
 #include "windows/settings/theme_preview.h"
 
 namespace moriv::app::area_menu {
@@ -507,7 +508,7 @@ void context_menu(App& app,
                   const areas::Area& area,
                   area_bodies::AreaChanges& out) {
     ImGui::PushID(static_cast<int>(id));
-    ImGuiStorage& store = *ImGui::GetStateStorage();
+    ImGuiContext* const toolkit = ImGui::GetCurrentContext();
     const ImGuiID on_strip_key = ImGui::GetID("menu_on_findings_strip");
     const ImGuiID text_box_key = ImGui::GetID("menu_text_box");
     const bool over = ImGui::IsWindowHovered(ImGuiHoveredFlags_ChildWindows |
@@ -515,8 +516,8 @@ void context_menu(App& app,
                       ImGui::IsMouseHoveringRect(min, max);
     // The box the press was on is the one the menu edits, as the press kept its selection.
     if (over && ImGui::IsMouseClicked(ImGuiMouseButton_Right))
-        store.SetInt(text_box_key,
-                     static_cast<int>(text_edit_menu::hovered_text_box().value_or(0)));
+        ui_state::store<ImGuiID>(toolkit, text_box_key,
+                                 text_edit_menu::hovered_text_box().value_or(0));
     if (over && ImGui::IsMouseReleased(ImGuiMouseButton_Right) &&
         // A widget of the body that opened its own menu for this click keeps it.
         !ImGui::IsPopupOpen("", ImGuiPopupFlags_AnyPopupId | ImGuiPopupFlags_AnyPopupLevel)) {
@@ -524,7 +525,7 @@ void context_menu(App& app,
             area.editor == Editor::Chart && app.chart.strip &&
             ImGui::IsMouseHoveringRect(ImVec2(app.chart.strip->left, app.chart.strip->top),
                                        ImVec2(app.chart.strip->right, app.chart.strip->bottom));
-        store.SetBool(on_strip_key, on_strip);
+        ui_state::store<bool>(toolkit, on_strip_key, on_strip);
         ImGui::OpenPopup(MENU_ID);
     }
     if (!ImGui::BeginPopup(MENU_ID)) {
@@ -536,7 +537,7 @@ void context_menu(App& app,
                                   ? access::add(access::Role::Menu, areas::area_label(area.editor))
                                   : access::NodeId{0});
     const MenuContext ctx = context_of(app);
-    if (const auto box = static_cast<ImGuiID>(store.GetInt(text_box_key)); box != 0)
+    if (const auto box = ui_state::read<ImGuiID>(toolkit, text_box_key).value_or(0); box != 0)
         text_rows(box, ctx, out.commands);
     areas::ChartView chart = area.chart;
     areas::ForceView force = area.force;
@@ -544,7 +545,7 @@ void context_menu(App& app,
     areas::CandidatesOptions candidates = area.candidates;
     const review::FindingsFilter filter_before = app.record_panels.findings_filter;
     if (area.editor == Editor::Chart) {
-        if (store.GetBool(on_strip_key))
+        if (ui_state::read<bool>(toolkit, on_strip_key).value_or(false))
             mb::findings_menu(app.record_panels.findings_filter, app.doc.review().config.classes);
         else
             panels::chart_strip::menu(chart);
