@@ -409,6 +409,7 @@ Result<void, std::string> run_window(startup::StartupOptions options) {
     app->dialogs.files.attach_window(file_dialogs::x11_parent(glfwGetX11Window(window)),
                                      []() { glfwPostEmptyEvent(); });
     access::configure_from_environment();
+    startup::use_gl_pictures(*app, []() { glfwPostEmptyEvent(); });
     // A shaded stone's picture takes a quarter of a million samples: the board's two are made
     // before the first frame, so that no frame a pointer meets stalls on them.
     if (stones::StoneTextures* textures = stones::current_textures()) {

@@ -1,6 +1,7 @@
 #include "app/app.h"
 
 #include "app/background.h"
+#include "app/backgrounds.h"
 #include "app/coach/state.h"
 #include "app/engine.h"
 #include "app/file_browser.h"

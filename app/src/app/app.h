@@ -57,6 +57,10 @@ namespace moriv::app {
 
 struct BackgroundWork;
 
+namespace background {
+class TextureCache;
+}
+
 namespace browser_session {
 struct Session;
 }
@@ -157,6 +161,9 @@ struct App {
     updates::UpdateState updates;
     // The problem-report and suggestion windows.
     feedback_flow::FeedbackWindows feedback;
+    // The background pictures of the window, the panels and the board as textures; none
+    // without a GL context (headless), where backgrounds are painted in their colours alone.
+    std::unique_ptr<background::TextureCache> pictures;
     // Absent in an App built without a runtime (interface tests); every task start needs it.
     // Declared last so that it is destroyed first (see the thread contract above).
     std::unique_ptr<BackgroundWork> work;

@@ -68,6 +68,14 @@ struct Texture {
     bool operator==(const Texture&) const = default;
 };
 
+// A background's picture as it is painted: its texture with the background's opacity (at
+// most 1) and whether it repeats at its own size.
+struct LoadedPicture {
+    Texture texture;
+    float opacity = 1.0F;
+    bool tile = false;
+};
+
 // What the cache needs from its surroundings: running a job off the UI thread, turning a
 // picture into a texture (on the UI thread, with repeat or clamp wrapping), and the GPU's
 // largest texture side.

@@ -9,6 +9,7 @@
 #include "moriv/review/review.h"
 
 #include "app/app.h"
+#include "app/area_draw.h"
 #include "app/board_frame.h"
 #include "app/navigation.h"
 #include "app/requests.h"
@@ -146,7 +147,13 @@ board::BoardResponse paint_and_answer(App* app,
                         pointer.y < region.max.y;
     const int frame = ImGui::GetFrameCount();
     const bool primary = inside || active.claimed_frame != frame;
-    const auto req = build_paint(view, region, style);
+    auto req = build_paint(view, region, style);
+    if (req && app != nullptr) {
+        // The board's wood at the board background's opacity, or its picture once loaded.
+        const settings::Background& wood = app->shell.settings.display.board_background;
+        req->background_opacity = wood.opacity;
+        req->background_picture = frame::area_background(app->pictures.get(), wood);
+    }
     if (!req) {
         if (primary) {
             active.geometry.reset();

@@ -12,7 +12,9 @@
 #include "moriv/docking/draw.h"
 #include "moriv/docking/history.h"
 
+#include "app/area_draw.h"
 #include "app/area_previews.h"
+#include "app/backgrounds.h"
 #include "app/board_views.h"
 #include "app/interface_style.h"
 #include "areas.h"
@@ -30,8 +32,7 @@ namespace {
 
 namespace dk = moriv::docking;
 
-// The rounding of every area's panel and outline.
-constexpr float AREA_ROUNDING = 6.0F;
+using area_draw::AREA_ROUNDING;
 // Room between an area's edge and the board, so that the rounded corners and the corner
 // grips never cover the coordinates.
 constexpr float BODY_INSET = 4.0F;
@@ -40,30 +41,15 @@ ImVec2 im(float x, float y) {
     return ImVec2(x, y);
 }
 
-// A background's fill: its colour text when that reads, else the default, at the background's
-// opacity (at most 1); none when nothing would show.
-std::optional<ImU32> fill_of(const settings::Background& b, ImU32 fallback) {
-    if (!(b.opacity > 0.0F))
-        return std::nullopt;
-    ImU32 colour = fallback;
-    if (b.color) {
-        if (const auto c = settings::parse_hex_color(*b.color))
-            colour = IM_COL32(c->r, c->g, c->b, c->a);
-    }
-    return board::colour::at_opacity(colour, std::min(b.opacity, 1.0F));
+// The window's background behind the areas, which its corners show too; its colour defaults
+// to the interface style's fill.
+const settings::Background& window_setting(const App& app) {
+    return app.shell.settings.display.window_background;
 }
 
-bool has_room(dk::Rect r) {
-    return r.width() > 0.0F && r.height() > 0.0F;
+ImU32 window_default() {
+    return ImGui::GetColorU32(ImGuiCol_WindowBg);
 }
-
-// The window's background behind the areas: the setting, else the interface style's fill.
-std::optional<ImU32> window_fill(const App& app) {
-    return fill_of(app.shell.settings.display.window_background,
-                   ImGui::GetColorU32(ImGuiCol_WindowBg));
-}
-
-// TODO: the backgrounds' pictures (cover and tile) once the picture cache is the App's.
 
 }  // namespace
 
@@ -101,11 +87,10 @@ Result<dk::DockTree, dk::LayoutError> AppDockHost::standard_layout() {
 }
 
 void AppDockHost::window_background_image(ImDrawList& draw_list, dk::Rect dock_rect) {
-    const auto fill = window_fill(app_);
-    if (!fill || !has_room(dock_rect))
-        return;
-    draw_list.AddRectFilled(im(dock_rect.min_x, dock_rect.min_y),
-                            im(dock_rect.max_x, dock_rect.max_y), *fill);
+    window_rect_ = dock_rect;
+    area_draw::paint_background(draw_list, im(dock_rect.min_x, dock_rect.min_y),
+                                im(dock_rect.max_x, dock_rect.max_y), 0.0F, window_setting(app_),
+                                window_default(), app_.pictures.get());
 }
 
 std::optional<dk::RestoreTexts> AppDockHost::restore_button() {
@@ -129,11 +114,10 @@ void AppDockHost::paint_panel(ImDrawList& draw_list,
                                              : record != nullptr && record->background
                                                  ? *record->background
                                                  : app_.shell.settings.display.panel_background;
-    const auto fill = fill_of(background, ui::to_draw(settings_sync::chrome_in_force().panel));
-    if (!fill || !has_room(area_rect))
-        return;
-    draw_list.AddRectFilled(im(area_rect.min_x, area_rect.min_y),
-                            im(area_rect.max_x, area_rect.max_y), *fill, AREA_ROUNDING);
+    area_draw::paint_background(draw_list, im(area_rect.min_x, area_rect.min_y),
+                                im(area_rect.max_x, area_rect.max_y), AREA_ROUNDING, background,
+                                ui::to_draw(settings_sync::chrome_in_force().panel),
+                                app_.pictures.get());
 }
 
 dk::AreaBody AppDockHost::area_body(const dk::AreaRef& ref, const dk::Area& value) {
@@ -194,8 +178,8 @@ void AppDockHost::editor_preview(const dk::AreaRef& ref,
         const ImVec2 end(pos.x + size.x, pos.y + size.y);
         painter.AddRectFilled(pos, end, ImGui::GetColorU32(ImGuiCol_WindowBg) | IM_COL32_A_MASK,
                               AREA_ROUNDING);
-        if (const auto fill = window_fill(app_))
-            painter.AddRectFilled(pos, end, *fill, AREA_ROUNDING);
+        area_draw::paint_background(painter, pos, end, AREA_ROUNDING, window_setting(app_),
+                                    window_default(), app_.pictures.get());
         paint_panel(painter, dk::Rect{pos.x, pos.y, end.x, end.y}, ref, &area);
         // The previewed editor on a copy of the area, under identifiers of its own; what it
         // asks for is dropped.
@@ -209,30 +193,19 @@ void AppDockHost::editor_preview(const dk::AreaRef& ref,
     ImGui::EndChild();
 }
 
-void AppDockHost::window_background(ImDrawList& draw_list, dk::Rect area_rect, dk::Rect) {
-    // An area with no room has no corners to round, and no outline either.
-    if (!(std::min({dk::draw::AREA_CORNER_RADIUS, area_rect.width() / 2, area_rect.height() / 2}) >
-          0.0F))
-        return;
-    // The window's own background shows in the corners, so every area looks rounded on it.
-    if (const auto colour = window_fill(app_)) {
-        // Each mask is the corner point and an arc around it; seen from the corner point every
-        // arc point lies in view, so the fan that convex filling draws covers it exactly.
-        const ImDrawListFlags flags = draw_list.Flags;
-        draw_list.Flags &= ~ImDrawListFlags_AntiAliasedFill;
-        for (const auto& mask : dk::draw::corner_masks(area_rect, dk::draw::AREA_CORNER_RADIUS)) {
-            std::vector<ImVec2> points;
-            points.reserve(mask.size());
-            for (const dk::Vec2& p : mask)
-                points.push_back(im(p.x, p.y));
-            draw_list.AddConvexPolyFilled(points.data(), static_cast<int>(points.size()), *colour);
-        }
-        draw_list.Flags = flags;
-    }
+void AppDockHost::window_background(ImDrawList& draw_list,
+                                    dk::Rect area_rect,
+                                    dk::Rect dock_rect) {
+    // The window's own background shows in the corners, laid out over the whole window as it
+    // is behind the areas, so every area looks rounded on it and its picture runs on unbroken.
+    // The window's areas come right after its background, which a restore bar may reach above.
+    const dk::Rect behind = window_rect_.value_or(dock_rect);
+    std::optional<ImU32> border;
     if (const auto edge = settings_sync::chrome_in_force().edge)
-        draw_list.AddRect(im(area_rect.min_x, area_rect.min_y),
-                          im(area_rect.max_x, area_rect.max_y), ui::to_draw(*edge), AREA_ROUNDING,
-                          0, 1.0F);
+        border = ui::to_draw(*edge);
+    windows::theme_preview::paint_background(
+        draw_list, im(area_rect.min_x, area_rect.min_y), im(area_rect.max_x, area_rect.max_y),
+        im(behind.min_x, behind.min_y), im(behind.max_x, behind.max_y), window_setting(app_), window_default(), border, app_.pictures.get());
 }
 
 void AppDockHost::area_frame(const dk::AreaRef& ref, const dk::Area&, dk::AreaBody body) {

@@ -75,6 +75,8 @@ private:
 
     App& app_;
     bool repaint_requested_ = false;
+    // Where the window being drawn painted its background, which its areas' corners show.
+    std::optional<moriv::docking::Rect> window_rect_;
     // What each area's body asked for this frame, in drawing order, until its frame applies
     // it; an area's AreaBody is the place of its record here.
     std::vector<area_bodies::AreaChanges> outcomes_;

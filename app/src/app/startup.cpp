@@ -7,6 +7,7 @@
 #include "moriv/base/text.h"
 
 #include "app/background.h"
+#include "app/backgrounds.h"
 #include "app/engine.h"
 #include "app/files.h"
 #include "app/handover.h"
@@ -121,6 +122,20 @@ Result<std::unique_ptr<App>, std::string> build_app(StartupOptions options,
 
     moriv::log::debug(LOG_TARGET, "the application state is built");
     return app;
+}
+
+void use_gl_pictures(App& app, std::function<void()> wake) {
+    // The pool is the App's; a picture asked for once it has gone is never read.
+    auto run = [&app, wake = std::move(wake)](std::function<void()> job) {
+        if (!app.work || !app.work->runtime)
+            return;
+        moriv::runtime::spawn_blocking(app.work->runtime->handle(), "background picture",
+                                       [job = std::move(job), wake]() {
+                                           job();
+                                           wake();
+                                       });
+    };
+    app.pictures = std::make_unique<background::TextureCache>(background::gl_host(std::move(run)));
 }
 
 void on_exit(App& app) {

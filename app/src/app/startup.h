@@ -64,6 +64,10 @@ std::filesystem::path data_folder(const std::optional<std::filesystem::path>& gi
 Result<std::unique_ptr<App>, std::string> build_app(StartupOptions options,
                                                     std::function<void()> repaint);
 
+// Background pictures become GL textures from here on, read on the runtime's blocking pool;
+// `wake` asks for a frame once a picture has been read. Needs the window's GL context current.
+void use_gl_pictures(App& app, std::function<void()> wake);
+
 // The exit hook: waits for the last save, removes this run's recovery copy, writes changed
 // settings (never over an unreadable file, never before a reset) and lets the engine go.
 void on_exit(App& app);

@@ -7,6 +7,7 @@
 #include <string>
 #include <variant>
 
+#include "app/area_draw.h"
 #include "board/lit_stones.h"
 #include "i18n/board_values.h"
 #include "i18n/coordinates.h"
@@ -222,6 +223,21 @@ void board_surface(ImDrawList& dl,
                    float opacity) {
     dl.AddRectFilled(rect_min(g), rect_max(g), colour::at_opacity(style.board, opacity),
                      geometry::corner_radius(g));
+}
+
+void background_image(ImDrawList& dl,
+                      const game::BoardGeometry& g,
+                      const background::LoadedPicture& picture) {
+    const ImVec2 min = rect_min(g);
+    const ImVec2 max = rect_max(g);
+    area_draw::PictureRange range{ImVec2(0, 0), ImVec2(1, 1)};
+    if (picture.tile)
+        range = area_draw::picture_range(ImVec2(max.x - min.x, max.y - min.y),
+                                         picture.texture.width, picture.texture.height, true);
+    if (!(max.x > min.x && max.y > min.y) || !(picture.opacity > 0.0F))
+        return;
+    dl.AddImageRounded(area_draw::texture_id(picture.texture), min, max, range.min, range.max,
+                       area_draw::picture_tint(picture.opacity), geometry::corner_radius(g));
 }
 
 void grid_lines(ImDrawList& dl, const game::BoardGeometry& g, const BoardStyle& style) {
@@ -716,7 +732,10 @@ std::vector<game::Point> loss_markers(ImDrawList& dl,
 void paint_board(ImDrawList& dl, const BoardPaint& req) {
     const game::BoardGeometry& g = req.geometry;
     board_shadow(dl, g);
-    board_surface(dl, g, req.style, req.background_opacity);
+    if (req.background_picture)
+        background_image(dl, g, *req.background_picture);
+    else
+        board_surface(dl, g, req.style, req.background_opacity);
     if (req.overlay != nullptr)
         overlay_cells(dl, g, *req.overlay);
     if (req.drawings != nullptr)

@@ -19,6 +19,7 @@
 #include "moriv/game/geometry.h"
 #include "moriv/game/point.h"
 
+#include "app/backgrounds.h"
 #include "board/style.h"
 #include "board/view.h"
 
@@ -59,7 +60,9 @@ struct BoardPaint {
     game::BoardGeometry geometry;
     const game::Board* board = nullptr;
     BoardStyle style;
+    // The board's wood is its style's colour at this opacity, or, when set, this picture.
     float background_opacity = 1.0F;
+    std::optional<background::LoadedPicture> background_picture;
     bool coordinates = true;
     // The point of the node's move (none for a pass or no move) and its move number; the marker
     // is painted when `last_move_marker` is set.
@@ -92,6 +95,11 @@ void board_surface(ImDrawList& painter,
                    const game::BoardGeometry& g,
                    const BoardStyle& style,
                    float opacity);
+// A background picture in place of the wood, in the board's rounded rectangle: stretched over
+// it, or repeated at its own size from its top-left corner when it tiles.
+void background_image(ImDrawList& painter,
+                      const game::BoardGeometry& g,
+                      const background::LoadedPicture& picture);
 void grid_lines(ImDrawList& painter, const game::BoardGeometry& g, const BoardStyle& style);
 void star_points(ImDrawList& painter, const game::BoardGeometry& g, const BoardStyle& style);
 void coordinates(ImDrawList& painter, const game::BoardGeometry& g, const BoardStyle& style);

@@ -1,9 +1,12 @@
 #include "windows/settings/theme_preview.h"
 
 #include <iterator>
+#include <vector>
 
+#include "moriv/docking/draw.h"
 #include "moriv/game/board.h"
 
+#include "app/area_draw.h"
 #include "app/interface_style.h"
 #include "board/paint.h"
 
@@ -89,6 +92,31 @@ void last_move_picture(ImDrawList& painter,
     game::Board position(1, 1);
     position.put({0, 0}, 1);
     picture(painter, min, max, style, position, game::Point{0, 0});
+}
+
+void paint_background(ImDrawList& painter,
+                      ImVec2 min,
+                      ImVec2 max,
+                      ImVec2 reference_min,
+                      ImVec2 reference_max,
+                      const settings::Background& background,
+                      ImU32 fallback,
+                      std::optional<ImU32> border,
+                      background::TextureCache* pictures) {
+    const auto masks = moriv::docking::draw::corner_masks(
+        moriv::docking::Rect{min.x, min.y, max.x, max.y}, area_draw::AREA_ROUNDING);
+    if (masks.empty())
+        return;
+    std::vector<ImVec2> points;
+    for (const auto& mask : masks) {
+        points.clear();
+        for (const moriv::docking::Vec2& p : mask)
+            points.emplace_back(p.x, p.y);
+        area_draw::paint_background_polygon(painter, points, reference_min, reference_max,
+                                            background, fallback, pictures);
+    }
+    if (border)
+        painter.AddRect(min, max, *border, area_draw::AREA_ROUNDING, 0, 1.0F);
 }
 
 }  // namespace moriv::app::windows::theme_preview

@@ -14,6 +14,7 @@
 
 #include <imgui.h>
 
+#include "app/backgrounds.h"
 #include "board/style.h"
 #include "settings.h"
 
@@ -51,5 +52,20 @@ bool apply_pending(const std::optional<ThemePreview>& requested,
 void board_picture(ImDrawList& painter, ImVec2 min, ImVec2 max, const board::BoardStyle& style);
 void stones_picture(ImDrawList& painter, ImVec2 min, ImVec2 max, const board::BoardStyle& style);
 void last_move_picture(ImDrawList& painter, ImVec2 min, ImVec2 max, const board::BoardStyle& style);
+
+// Rounds the rectangle off on what lies behind it: the four pieces between its corners and a
+// quarter circle of radius min(6, half its width, half its height) get the background, its
+// picture laid out over the reference rectangle (so they show the part of it that lies there),
+// then, with a border colour, the rectangle is outlined 1 point wide. Nothing at all for a
+// rectangle with no area.
+void paint_background(ImDrawList& painter,
+                      ImVec2 min,
+                      ImVec2 max,
+                      ImVec2 reference_min,
+                      ImVec2 reference_max,
+                      const settings::Background& background,
+                      ImU32 fallback,
+                      std::optional<ImU32> border,
+                      background::TextureCache* pictures);
 
 }  // namespace moriv::app::windows::theme_preview

@@ -1,0 +1,125 @@
+// Background pictures on the real screen: the window's picture covers the window and shows
+// in the rounded corners of its areas (red on the left, blue on the right, as the picture
+// lies behind them), the board's picture takes the place of its wood, and the panels' picture
+// that cannot be read leaves their colour, with one line in the log.
+#include <stb/stb_image_write.h>
+
+#include "e2e/support.h"
+
+namespace {
+using namespace moriv_e2e;
+
+struct Box {
+    float x = 0;
+    float y = 0;
+    float w = 0;
+    float h = 0;
+};
+
+Box box_of(const nlohmann::json& node) {
+    const auto& b = node["bounds"];
+    return {b[0].get<float>(), b[1].get<float>(), b[2].get<float>(), b[3].get<float>()};
+}
+
+// The dump's nodes of a role with bounds, once there are `count` of them.
+std::vector<nlohmann::json> nodes_of(const fs::path& dump, const std::string& role, size_t count) {
+    const auto end = std::chrono::steady_clock::now() + 20s;
+    std::vector<nlohmann::json> out;
+    while (std::chrono::steady_clock::now() < end) {
+        out.clear();
+        for (const auto& n : dump_nodes(dump)) {
+            if (n.value("role", "") == role && n.contains("bounds"))
+                out.push_back(n);
+        }
+        if (out.size() >= count)
+            return out;
+        std::this_thread::sleep_for(100ms);
+    }
+    return out;
+}
+
+TEST_F(WindowE2e, PicturesCoverTheWindowAndTheBoardAndAnUnreadableOneLeavesTheColour) {
+    const fs::path record = dir_ / "records" / "empty.sgf";
+    ASSERT_TRUE(moriv::files::write_atomic(record, "(;GM[1]FF[4]SZ[9])"));
+    const fs::path window_picture = dir_ / "window.png";
+    const unsigned char red_blue[] = {220, 40, 40, 255, 40, 40, 220, 255};
+    ASSERT_NE(stbi_write_png(window_picture.c_str(), 2, 1, 4, red_blue, 8), 0);
+    const fs::path board_picture = dir_ / "board.png";
+    const unsigned char green[] = {40, 200, 90, 255};
+    ASSERT_NE(stbi_write_png(board_picture.c_str(), 1, 1, 4, green, 4), 0);
+    fs::create_directories(dir_ / "data");
+    {
+        nlohmann::json display;
+        display["window_background"] = {{"color", "#000000"},
+                                        {"image", {{"file", window_picture.string()}}},
+                                        {"tile", false},
+                                        {"opacity", 1.0}};
+        display["board_background"] = {
+            {"image", {{"file", board_picture.string()}}}, {"tile", false}, {"opacity", 1.0}};
+        display["panel_background"] = {{"color", "#c8a000"},
+                                       {"image", {{"file", (dir_ / "missing.png").string()}}},
+                                       {"tile", true},
+                                       {"opacity", 1.0}};
+        std::ofstream(dir_ / "data" / "settings.json")
+            << nlohmann::json{{"display", display}}.dump(2);
+    }
+    const fs::path log = dir_ / "out.log";
+    const fs::path dump = dir_ / "access.json";
+    setenv("MORIV_ACCESS_DUMP", dump.c_str(), 1);
+    Program prog({"--data-dir", (dir_ / "data").string(), record.string()}, log);
+    unsetenv("MORIV_ACCESS_DUMP");
+    const std::string win = window_of(prog.pid());
+    ASSERT_FALSE(win.empty());
+    ASSERT_TRUE(log_has(log, "first frame"));
+    const auto areas = nodes_of(dump, "area", 2);
+    ASSERT_GE(areas.size(), 2U) << read_text(dump);
+    const auto boards = nodes_of(dump, "board", 1);
+    ASSERT_EQ(boards.size(), 1U) << read_text(dump);
+    // The pictures are read off the interface's thread and shown from a later frame.
+    ASSERT_TRUE(log_has(log, "could not read background"));
+    std::this_thread::sleep_for(1500ms);
+    screenshot("backgrounds");
+    keys(win, "ctrl+q");
+    EXPECT_EQ(prog.wait(20s), 0) << read_text(log);
+    EXPECT_EQ(log_count(log, "could not read background"), 1U) << read_text(log);
+
+    const Screen screen = load_screen(fs::path(MORIV_E2E_OUTPUT_DIR) / "backgrounds.png");
+    ASSERT_GT(screen.width, 0);
+    const auto pixel = [&](float x, float y) {
+        return screen.at(std::clamp(static_cast<int>(x), 0, screen.width - 1),
+                         std::clamp(static_cast<int>(y), 0, screen.height - 1));
+    };
+    // The window's picture in the outer corners of the leftmost and the rightmost area.
+    const auto leftmost = *std::min_element(areas.begin(), areas.end(), [](auto& a, auto& b) {
+        return box_of(a).x < box_of(b).x;
+    });
+    const auto rightmost = *std::max_element(areas.begin(), areas.end(), [](auto& a, auto& b) {
+        return box_of(a).x + box_of(a).w < box_of(b).x + box_of(b).w;
+    });
+    const Box l = box_of(leftmost);
+    const Box r = box_of(rightmost);
+    const auto left_corner = pixel(l.x, l.y);
+    const auto right_corner = pixel(r.x + r.w - 1, r.y);
+    EXPECT_TRUE(near(left_corner, {220, 40, 40}, 40)) << text_of(left_corner);
+    EXPECT_TRUE(near(right_corner, {40, 40, 220}, 40)) << text_of(right_corner);
+    // The board's own picture between its lines, in place of the wood.
+    const Box grid = box_of(boards.front());
+    const float cell = grid.w / 8;
+    const auto on_board = pixel(grid.x + cell * 1.5F, grid.y + cell * 2.5F);
+    EXPECT_TRUE(near(on_board, {40, 200, 90}, 30)) << text_of(on_board);
+    // The panel colour beside the board, where its picture could not be read.
+    Box board_area;
+    for (const auto& a : areas) {
+        const Box b = box_of(a);
+        if (b.x <= grid.x && grid.x + grid.w <= b.x + b.w && b.y <= grid.y &&
+            grid.y + grid.h <= b.y + b.h)
+            board_area = b;
+    }
+    ASSERT_GT(board_area.w, 0);
+    const bool wide = board_area.w - grid.w > board_area.h - grid.h;
+    const auto panel = wide ? pixel(board_area.x + 6, board_area.y + board_area.h / 2)
+                            : pixel(board_area.x + board_area.w / 2, board_area.y + 6);
+    EXPECT_TRUE(near(panel, {0xc8, 0xa0, 0x00}, 30)) << text_of(panel);
+}
+
+}  // namespace
