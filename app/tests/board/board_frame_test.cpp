@@ -450,7 +450,7 @@ TEST_F(BoardFrame, TheCountWindowComesUpBesideTheBoardOrInAWindowOfItsOwn) {
     const auto id = windows::frame::viewport_id("score");
     ASSERT_TRUE(os.is_open(id));
     EXPECT_EQ(os.size(id).x, 300);
-    EXPECT_EQ(os.size(id).y, 200);
+    EXPECT_EQ(os.size(id).y, 310);
     EXPECT_EQ(os.title(id).rfind("Count: ", 0), 0u) << os.title(id);
     os.ask_to_close(id);
     frame();

@@ -71,13 +71,24 @@ TEST_F(WindowE2e, PicturesCoverTheWindowAndTheBoardAndAnUnreadableOneLeavesTheCo
     const std::string win = window_of(prog.pid());
     ASSERT_FALSE(win.empty());
     ASSERT_TRUE(log_has(log, "first frame"));
-    const auto areas = nodes_of(dump, "area", 2);
-    ASSERT_GE(areas.size(), 2U) << read_text(dump);
-    const auto boards = nodes_of(dump, "board", 1);
-    ASSERT_EQ(boards.size(), 1U) << read_text(dump);
-    // The pictures are read off the interface's thread and shown from a later frame.
+    // The pictures are read off the interface's thread and shown from a later frame; the
+    // places are read once the layout has settled (two readings alike).
     ASSERT_TRUE(log_has(log, "could not read background"));
-    std::this_thread::sleep_for(1500ms);
+    std::vector<nlohmann::json> areas;
+    std::vector<nlohmann::json> boards;
+    const auto settle_by = std::chrono::steady_clock::now() + 15s;
+    while (std::chrono::steady_clock::now() < settle_by) {
+        auto now_areas = nodes_of(dump, "area", 2);
+        auto now_boards = nodes_of(dump, "board", 1);
+        const bool same = now_areas == areas && now_boards == boards;
+        areas = std::move(now_areas);
+        boards = std::move(now_boards);
+        if (same && !boards.empty())
+            break;
+        std::this_thread::sleep_for(700ms);
+    }
+    ASSERT_GE(areas.size(), 2U) << read_text(dump);
+    ASSERT_EQ(boards.size(), 1U) << read_text(dump);
     screenshot("backgrounds");
     keys(win, "ctrl+q");
     EXPECT_EQ(prog.wait(20s), 0) << read_text(log);
@@ -89,36 +100,37 @@ TEST_F(WindowE2e, PicturesCoverTheWindowAndTheBoardAndAnUnreadableOneLeavesTheCo
         return screen.at(std::clamp(static_cast<int>(x), 0, screen.width - 1),
                          std::clamp(static_cast<int>(y), 0, screen.height - 1));
     };
-    // The window's picture in the outer corners of the leftmost and the rightmost area.
-    const auto leftmost = *std::min_element(areas.begin(), areas.end(), [](auto& a, auto& b) {
-        return box_of(a).x < box_of(b).x;
-    });
-    const auto rightmost = *std::max_element(areas.begin(), areas.end(), [](auto& a, auto& b) {
-        return box_of(a).x + box_of(a).w < box_of(b).x + box_of(b).w;
-    });
-    const Box l = box_of(leftmost);
-    const Box r = box_of(rightmost);
-    const auto left_corner = pixel(l.x, l.y);
-    const auto right_corner = pixel(r.x + r.w - 1, r.y);
-    EXPECT_TRUE(near(left_corner, {220, 40, 40}, 40)) << text_of(left_corner);
-    EXPECT_TRUE(near(right_corner, {40, 40, 220}, 40)) << text_of(right_corner);
-    // The board's own picture between its lines, in place of the wood.
+    // The board area, and the area farthest to the right.
     const Box grid = box_of(boards.front());
-    const float cell = grid.w / 8;
-    const auto on_board = pixel(grid.x + cell * 1.5F, grid.y + cell * 2.5F);
-    EXPECT_TRUE(near(on_board, {40, 200, 90}, 30)) << text_of(on_board);
-    // The panel colour beside the board, where its picture could not be read.
     Box board_area;
+    Box right;
     for (const auto& a : areas) {
         const Box b = box_of(a);
         if (b.x <= grid.x && grid.x + grid.w <= b.x + b.w && b.y <= grid.y &&
             grid.y + grid.h <= b.y + b.h)
             board_area = b;
+        // The move controls' strip spans the whole window; the areas above it meet its right.
+        if (b.w < static_cast<float>(screen.width) / 2 &&
+            (b.x + b.w > right.x + right.w || (b.x + b.w == right.x + right.w && b.y < right.y)))
+            right = b;
     }
     ASSERT_GT(board_area.w, 0);
-    const bool wide = board_area.w - grid.w > board_area.h - grid.h;
-    const auto panel = wide ? pixel(board_area.x + 6, board_area.y + board_area.h / 2)
-                            : pixel(board_area.x + board_area.w / 2, board_area.y + 6);
+    // The window's picture covers it: red on the left, between two areas and in the board
+    // area's lower left corner; blue on the right, in the rightmost area's upper right corner
+    // (a row down: the menu bar's lower edge covers the areas' first row).
+    const auto gap = pixel(board_area.x - 1, board_area.y + board_area.h * 0.75F);
+    const auto left_corner = pixel(board_area.x, board_area.y + board_area.h - 1);
+    const auto right_corner = pixel(std::floor(right.x + right.w) - 1, std::ceil(right.y) + 1);
+    EXPECT_TRUE(near(gap, {220, 40, 40}, 40)) << text_of(gap);
+    EXPECT_TRUE(near(left_corner, {220, 40, 40}, 40)) << text_of(left_corner);
+    EXPECT_TRUE(near(right_corner, {40, 40, 220}, 40))
+        << text_of(right_corner) << " at " << right.x << "," << right.y << " " << right.w;
+    // The board's own picture between its lines, in place of the wood.
+    const float cell = grid.w / 8;
+    const auto on_board = pixel(grid.x + cell * 1.5F, grid.y + cell * 5.5F);
+    EXPECT_TRUE(near(on_board, {40, 200, 90}, 30)) << text_of(on_board);
+    // The panel's colour below the board, where its picture could not be read.
+    const auto panel = pixel(board_area.x + 10, board_area.y + board_area.h - 12);
     EXPECT_TRUE(near(panel, {0xc8, 0xa0, 0x00}, 30)) << text_of(panel);
 }
 

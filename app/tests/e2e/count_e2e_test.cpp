@@ -95,12 +95,25 @@ TEST_F(WindowE2e, TheCountToolCountsAFinishedRecordAsTheGameModelDoesAndSetsItsR
                                 expected.white_bonus + (expected.komi + expected.white_total)));
 
         // Set result, unless the record holds this very result already; then its check shows.
-        if (!node_with_value(dump, "button", "Set result", "set", 1s)) {
-            const auto button = dump_node(dump, "button", "Set result");
+        // The window comes up beside the board once the board is laid out, so the button is
+        // clicked where it stands in two dumps alike, and again should a click land before.
+        bool set = node_with_value(dump, "button", "Set result", "set", 1s).has_value();
+        for (int attempt = 0; attempt < 3 && !set; ++attempt) {
+            std::optional<nlohmann::json> button;
+            for (int i = 0; i < 20; ++i) {
+                auto seen = dump_node(dump, "button", "Set result");
+                std::this_thread::sleep_for(300ms);
+                auto again = dump_node(dump, "button", "Set result");
+                if (seen && again && (*seen)["bounds"] == (*again)["bounds"]) {
+                    button = again;
+                    break;
+                }
+            }
             ASSERT_TRUE(button) << read_text(dump);
             click_node(win, *button);
+            set = node_with_value(dump, "button", "Set result", "set", 4s).has_value();
         }
-        EXPECT_TRUE(node_with_value(dump, "button", "Set result", "set", 10s)) << read_text(dump);
+        EXPECT_TRUE(set) << read_text(dump);
         keys(win, "ctrl+s");
         const std::string written = "RE[" + result + "]";
         const auto saved_by = std::chrono::steady_clock::now() + 10s;

@@ -26,7 +26,9 @@ using input::actions::Action;
 
 constexpr float VALUE_WIDTH = 44.0F;
 constexpr float WINDOW_WIDTH = 300;
-constexpr float WINDOW_HEIGHT = 200;
+// Tall enough for the whole table, the buttons and two or three lines of small print: a
+// window any shorter hides Set result below its edge until it is scrolled or made larger.
+constexpr float WINDOW_HEIGHT = 310;
 constexpr float GAP = 14.0F;
 
 double margin_of(const game::Score& s) {
