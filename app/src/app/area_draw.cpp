@@ -87,8 +87,8 @@ void paint_background_image(ImDrawList& painter,
     const PictureRange range =
         picture_range(ImVec2(max.x - min.x, max.y - min.y), picture.texture.width,
                       picture.texture.height, picture.tile);
-    painter.AddImageRounded(texture_id(picture.texture), min, max, range.min, range.max, picture_tint(picture.opacity),
-                            rounding);
+    painter.AddImageRounded(texture_id(picture.texture), min, max, range.min, range.max,
+                            picture_tint(picture.opacity), rounding);
 }
 
 void paint_background_polygon(ImDrawList& painter,
@@ -113,9 +113,9 @@ void paint_background_polygon(ImDrawList& painter,
     const auto picture = frame::area_background(pictures, background);
     if (!picture || !has_area(reference_min, reference_max))
         return;
-    const PictureRange range = picture_range(
-        ImVec2(reference_max.x - reference_min.x, reference_max.y - reference_min.y),
-        picture->texture.width, picture->texture.height, picture->tile);
+    const PictureRange range =
+        picture_range(ImVec2(reference_max.x - reference_min.x, reference_max.y - reference_min.y),
+                      picture->texture.width, picture->texture.height, picture->tile);
     const ImU32 tint = picture_tint(picture->opacity);
     const int n = static_cast<int>(points.size());
     painter.PushTextureID(texture_id(picture->texture));
@@ -143,8 +143,7 @@ std::optional<background::LoadedPicture> area_background(background::TextureCach
     const auto texture = pictures->load_texture(background.image->file, background.tile);
     if (!texture)
         return std::nullopt;
-    return background::LoadedPicture{*texture, std::min(background.opacity, 1.0F),
-                                     background.tile};
+    return background::LoadedPicture{*texture, std::min(background.opacity, 1.0F), background.tile};
 }
 
 }  // namespace moriv::app::frame

@@ -193,9 +193,7 @@ void AppDockHost::editor_preview(const dk::AreaRef& ref,
     ImGui::EndChild();
 }
 
-void AppDockHost::window_background(ImDrawList& draw_list,
-                                    dk::Rect area_rect,
-                                    dk::Rect dock_rect) {
+void AppDockHost::window_background(ImDrawList& draw_list, dk::Rect area_rect, dk::Rect dock_rect) {
     // The window's own background shows in the corners, laid out over the whole window as it
     // is behind the areas, so every area looks rounded on it and its picture runs on unbroken.
     // The window's areas come right after its background, which a restore bar may reach above.
@@ -205,7 +203,8 @@ void AppDockHost::window_background(ImDrawList& draw_list,
         border = ui::to_draw(*edge);
     windows::theme_preview::paint_background(
         draw_list, im(area_rect.min_x, area_rect.min_y), im(area_rect.max_x, area_rect.max_y),
-        im(behind.min_x, behind.min_y), im(behind.max_x, behind.max_y), window_setting(app_), window_default(), border, app_.pictures.get());
+        im(behind.min_x, behind.min_y), im(behind.max_x, behind.max_y), window_setting(app_),
+        window_default(), border, app_.pictures.get());
 }
 
 void AppDockHost::area_frame(const dk::AreaRef& ref, const dk::Area&, dk::AreaBody body) {

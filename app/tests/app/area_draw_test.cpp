@@ -6,12 +6,12 @@
 #include <algorithm>
 #include <filesystem>
 #include <string>
-#include <unistd.h>
 #include <vector>
 
 #include <gtest/gtest.h>
 #include <imgui.h>
 #include <stb/stb_image_write.h>
+#include <unistd.h>
 
 #include "moriv/base/log.h"
 #include "moriv/docking/ops.h"
@@ -44,9 +44,19 @@ TEST(AreaDraw, APictureCoversItsPlaceCentredOrRepeatsAtItsOwnSize) {
     const float third = 1.0F / 3.0F;
     const Case cases[] = {
         {"tiled: three across, two down", {300, 100}, 100, 50, true, {0, 0}, {3, 2}},
-        {"a wider place crops top and bottom", {300, 100}, 100, 50, false, {0, 0.5F - third},
+        {"a wider place crops top and bottom",
+         {300, 100},
+         100,
+         50,
+         false,
+         {0, 0.5F - third},
          {1, 0.5F + third}},
-        {"a taller place crops the sides", {100, 300}, 100, 50, false, {0.5F - 1.0F / 12, 0},
+        {"a taller place crops the sides",
+         {100, 300},
+         100,
+         50,
+         false,
+         {0.5F - 1.0F / 12, 0},
          {0.5F + 1.0F / 12, 1}},
         {"the same shape takes the whole picture", {200, 100}, 100, 50, false, {0, 0}, {1, 1}},
         {"a picture of no size counts as one pixel", {30, 20}, 0, 0, true, {0, 0}, {30, 20}},
@@ -135,7 +145,9 @@ struct PictureFrames : ::testing::Test {
         fs::create_directories(dir);
         background::TextureHost host;
         host.max_side = 4096;
-        host.run_blocking = [](std::function<void()> job) { job(); };
+        host.run_blocking = [](std::function<void()> job) {
+            job();
+        };
         host.upload = [this](const background::Picture& p,
                              bool tile) -> std::optional<background::Texture> {
             uploaded.push_back(tile);
@@ -176,8 +188,8 @@ struct PictureFrames : ::testing::Test {
 
 TEST_F(PictureFrames, TheWindowsPictureCoversItAndRunsOnUnbrokenThroughEveryAreasCorners) {
     settings::DisplaySection& display = app.shell.settings.display;
-    display.window_background = {"#204060", settings::ImageSource{picture("w.png", 100, 50)},
-                                 false, 0.5F};
+    display.window_background = {"#204060", settings::ImageSource{picture("w.png", 100, 50)}, false,
+                                 0.5F};
     // Two areas side by side, so that corners stand well inside the window.
     ASSERT_TRUE(dk::tree::insert_beside(app.docking.layout, app.docking.layout.root,
                                         areas::make_area(areas::Editor::Blank),
@@ -188,16 +200,16 @@ TEST_F(PictureFrames, TheWindowsPictureCoversItAndRunsOnUnbrokenThroughEveryArea
     const std::vector<Textured> window = drawn_with(1);
     ASSERT_FALSE(window.empty());
     const dk::Rect& behind = rects().dock_rect;
-    const auto range = area_draw::picture_range(
-        ImVec2(behind.width(), behind.height()), 100, 50, false);
+    const auto range =
+        area_draw::picture_range(ImVec2(behind.width(), behind.height()), 100, 50, false);
     // Wherever the picture is drawn (behind the areas and in their corners) a point shows the
     // part of the picture that lies at that point of the window.
     int in_corners = 0;
     for (const Textured& v : window) {
-        const float u = range.min.x +
-                        (v.pos.x - behind.min_x) / behind.width() * (range.max.x - range.min.x);
-        const float w = range.min.y +
-                        (v.pos.y - behind.min_y) / behind.height() * (range.max.y - range.min.y);
+        const float u =
+            range.min.x + (v.pos.x - behind.min_x) / behind.width() * (range.max.x - range.min.x);
+        const float w =
+            range.min.y + (v.pos.y - behind.min_y) / behind.height() * (range.max.y - range.min.y);
         EXPECT_NEAR(v.uv.x, u, 1e-4);
         EXPECT_NEAR(v.uv.y, w, 1e-4);
         // Faded to half: white at alpha 128 in the renderer's straight-alpha form.
@@ -269,8 +281,7 @@ TEST_F(PictureFrames, APictureThatCannotBeReadLeavesTheColourAndIsReportedOnce) 
     settings::DisplaySection& display = app.shell.settings.display;
     display.window_background = {"#336699", settings::ImageSource{dir / "missing.png"}, false,
                                  1.0F};
-    display.panel_background = {"#996633", settings::ImageSource{dir / "missing.png"}, false,
-                                1.0F};
+    display.panel_background = {"#996633", settings::ImageSource{dir / "missing.png"}, false, 1.0F};
     frames(4);
     EXPECT_TRUE(uploaded.empty());
     EXPECT_TRUE(colour_drawn(IM_COL32(0x33, 0x66, 0x99, 255)));
