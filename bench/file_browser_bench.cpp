@@ -26,11 +26,13 @@ namespace {
 namespace fb = moriv::app::file_browser;
 using moriv::app::settings::SortKey;
 
-struct Folder {
+// The entries of a folder of `count` records, and probe results for them: Black's names in
+// a scrambled order, some repeated, and with `gaps` some missing.
+struct Listing {
     std::vector<fb::BrowserEntry> entries;
-    fb::DetailsCache cache;
+    std::vector<fb::Probed> results;
 
-    explicit Folder(std::size_t count) {
+    explicit Listing(std::size_t count, bool gaps = false) {
         auto preview = moriv::game::final_position::of_bytes(
             "sgf", "(;GM[1]SZ[19];B[pd];W[dp];B[pp];W[dd];B[fc];W[cf];B[jj])");
         for (std::size_t i = 0; i < count; ++i) {
@@ -39,12 +41,26 @@ struct Folder {
             fb::BrowserEntry e{std::string("/games/") + name, name, 1000 + i,
                                1700000000 + static_cast<std::int64_t>(i), false};
             fb::RecordDetails d{preview->summary, preview->position};
-            // Names in a scrambled order, some repeated, some missing.
-            if (i % 17 != 0)
+            if (!gaps)
+                d.summary.black = "Player " + std::to_string((i * 7919) % count);
+            else if (i % 17 != 0)
                 d.summary.black = "Player " + std::to_string((i * 7919) % 613);
-            cache.put(e.path, {e.size, e.modified, d});
+            results.push_back({e.size, e.modified, d});
             entries.push_back(std::move(e));
         }
+    }
+};
+
+// Such a folder with every result in the cache.
+struct Folder {
+    std::vector<fb::BrowserEntry> entries;
+    fb::DetailsCache cache;
+
+    explicit Folder(std::size_t count) {
+        Listing listing(count, true);
+        entries = std::move(listing.entries);
+        for (std::size_t i = 0; i < entries.size(); ++i)
+            cache.put(entries[i].path, std::move(listing.results[i]));
     }
 };
 
@@ -84,27 +100,6 @@ void BM_GridFrameOf120Tiles(benchmark::State& state) {
 }
 
 BENCHMARK(BM_GridFrameOf120Tiles)->Unit(benchmark::kMicrosecond);
-
-// The entries of a folder of `count` records, and probe results for them.
-struct Listing {
-    std::vector<fb::BrowserEntry> entries;
-    std::vector<fb::Probed> results;
-
-    explicit Listing(std::size_t count) {
-        auto preview = moriv::game::final_position::of_bytes(
-            "sgf", "(;GM[1]SZ[19];B[pd];W[dp];B[pp];W[dd];B[fc];W[cf];B[jj])");
-        for (std::size_t i = 0; i < count; ++i) {
-            char name[32];
-            std::snprintf(name, sizeof name, "game-%04zu.sgf", i);
-            fb::BrowserEntry e{std::string("/games/") + name, name, 1000 + i,
-                               1700000000 + static_cast<std::int64_t>(i), false};
-            fb::RecordDetails d{preview->summary, preview->position};
-            d.summary.black = "Player " + std::to_string((i * 7919) % count);
-            results.push_back({e.size, e.modified, d});
-            entries.push_back(std::move(e));
-        }
-    }
-};
 
 moriv::app::settings::BrowserPrefs prefs_of(moriv::app::settings::ViewMode view, SortKey key) {
     moriv::app::settings::BrowserPrefs prefs;
