@@ -197,11 +197,7 @@ TEST_F(ThumbnailGrid, PicturesFinishedTogetherBecomeTexturesAFewAFrame) {
         std::snprintf(path, sizeof path, "/games/game-%02d.sgf", i);
         cache_.put(path, {100, 1700000000, fb::RecordDetails{preview->summary, preview->position}});
     }
-    // A renderer of our own: numbers from 1000 on, counted.
     browser_->thumbnails = std::make_shared<fb::ThumbnailCache>();
-    std::uint64_t made = 0;
-    browser_->thumbnails->set_upload([&made](const fb::Picture&) { return 1000 + made++; });
-    browser_->thumbnails->set_release([](std::uint64_t) {});
     // The pictures a frame draws.
     const auto images = [] {
         std::set<std::uintptr_t> ids;
@@ -218,6 +214,10 @@ TEST_F(ThumbnailGrid, PicturesFinishedTogetherBecomeTexturesAFewAFrame) {
     frame();
     frame();
     browser_->thumbnails->wait_idle();
+    // Then a renderer of our own: numbers from 1000 on, counted.
+    std::uint64_t made = 0;
+    browser_->thumbnails->set_upload([&made](const fb::Picture&) { return 1000 + made++; });
+    browser_->thumbnails->set_release([](std::uint64_t) {});
     std::vector<std::size_t> drawn;
     for (int i = 0; i < 6; ++i) {
         frame();
