@@ -1,7 +1,10 @@
 // The file browser on a big folder: sorting 2,000 listed records by Black's name (what happens
-// whenever a probe result arrives while the list is sorted by a player), and one headless
-// frame of the thumbnail grid showing 120 tiles with their pictures ready.
+// whenever a probe result arrives while the list is sorted by a player), one headless frame of
+// the thumbnail grid showing 120 tiles with their pictures ready, the frame a listing of 2,000
+// unprobed records arrives in (each view), and a frame taking a few probe results while the
+// list is sorted by Black.
 #include <cstdio>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -23,11 +26,13 @@ namespace {
 namespace fb = moriv::app::file_browser;
 using moriv::app::settings::SortKey;
 
-struct Folder {
+// The entries of a folder of `count` records, and probe results for them: Black's names in
+// a scrambled order, some repeated, and with `gaps` some missing.
+struct Listing {
     std::vector<fb::BrowserEntry> entries;
-    fb::DetailsCache cache;
+    std::vector<fb::Probed> results;
 
-    explicit Folder(std::size_t count) {
+    explicit Listing(std::size_t count, bool gaps = false) {
         auto preview = moriv::game::final_position::of_bytes(
             "sgf", "(;GM[1]SZ[19];B[pd];W[dp];B[pp];W[dd];B[fc];W[cf];B[jj])");
         for (std::size_t i = 0; i < count; ++i) {
@@ -36,12 +41,26 @@ struct Folder {
             fb::BrowserEntry e{std::string("/games/") + name, name, 1000 + i,
                                1700000000 + static_cast<std::int64_t>(i), false};
             fb::RecordDetails d{preview->summary, preview->position};
-            // Names in a scrambled order, some repeated, some missing.
-            if (i % 17 != 0)
+            if (!gaps)
+                d.summary.black = "Player " + std::to_string((i * 7919) % count);
+            else if (i % 17 != 0)
                 d.summary.black = "Player " + std::to_string((i * 7919) % 613);
-            cache.put(e.path, {e.size, e.modified, d});
+            results.push_back({e.size, e.modified, d});
             entries.push_back(std::move(e));
         }
+    }
+};
+
+// Such a folder with every result in the cache.
+struct Folder {
+    std::vector<fb::BrowserEntry> entries;
+    fb::DetailsCache cache;
+
+    explicit Folder(std::size_t count) {
+        Listing listing(count, true);
+        entries = std::move(listing.entries);
+        for (std::size_t i = 0; i < entries.size(); ++i)
+            cache.put(entries[i].path, std::move(listing.results[i]));
     }
 };
 
@@ -81,6 +100,81 @@ void BM_GridFrameOf120Tiles(benchmark::State& state) {
 }
 
 BENCHMARK(BM_GridFrameOf120Tiles)->Unit(benchmark::kMicrosecond);
+
+moriv::app::settings::BrowserPrefs prefs_of(moriv::app::settings::ViewMode view, SortKey key) {
+    moriv::app::settings::BrowserPrefs prefs;
+    prefs.view = view;
+    prefs.sorts.record = {key, true};
+    return prefs;
+}
+
+// A browser window frame at the size the program opens it.
+int browser_frame(moriv::app::testing::HeadlessImgui& ui,
+                  fb::FileBrowser& browser,
+                  const fb::DetailsCache& cache,
+                  const fb::Places& places) {
+    return ui.frame([&] {
+        ImGui::SetNextWindowPos(ImVec2(0, 0));
+        ImGui::SetNextWindowSize(ImVec2(820, 560));
+        benchmark::DoNotOptimize(moriv::app::windows::file_browser::window(browser, cache, places));
+    });
+}
+
+// The frame a listing of 2,000 records arrives in, none probed yet: the listing applied and
+// the window drawn once.
+void listing_frame(benchmark::State& state, moriv::app::settings::ViewMode view, SortKey key) {
+    const Listing listing(2000);
+    moriv::app::testing::HeadlessImgui ui(ImVec2(1500, 1000));
+    const fb::Places places;
+    const fb::DetailsCache cache;
+    std::optional<fb::FileBrowser> browser;
+    for (auto _ : state) {
+        state.PauseTiming();
+        browser.reset();  // its painter thread stops here, untimed
+        browser.emplace(fb::BrowserKind::Record, "/games", 1, prefs_of(view, key));
+        browser_frame(ui, *browser, cache, places);
+        std::vector<fb::BrowserEntry> entries = listing.entries;
+        state.ResumeTiming();
+        benchmark::DoNotOptimize(browser->apply_listing(1, std::move(entries), cache));
+        benchmark::DoNotOptimize(browser_frame(ui, *browser, cache, places));
+    }
+}
+
+void BM_ListingFrameOf2000_Thumbnails(benchmark::State& state) {
+    listing_frame(state, moriv::app::settings::ViewMode::Thumbnails, SortKey::Name);
+}
+
+BENCHMARK(BM_ListingFrameOf2000_Thumbnails)->Unit(benchmark::kMicrosecond);
+
+void BM_ListingFrameOf2000_ListByBlack(benchmark::State& state) {
+    listing_frame(state, moriv::app::settings::ViewMode::List, SortKey::Black);
+}
+
+BENCHMARK(BM_ListingFrameOf2000_ListByBlack)->Unit(benchmark::kMicrosecond);
+
+// A frame of the list sorted by Black that takes ten more probe results, half the folder
+// probed.
+void BM_ProbeResultsFrame_ListByBlack(benchmark::State& state) {
+    const Listing listing(2000);
+    moriv::app::testing::HeadlessImgui ui(ImVec2(1500, 1000));
+    const fb::Places places;
+    fb::DetailsCache cache;
+    fb::FileBrowser browser(fb::BrowserKind::Record, "/games", 1,
+                            prefs_of(moriv::app::settings::ViewMode::List, SortKey::Black));
+    (void)browser.apply_listing(1, listing.entries, cache);
+    std::size_t next = 0;
+    for (; next < 1000; ++next)
+        cache.put(listing.entries[next].path, listing.results[next]);
+    browser_frame(ui, browser, cache, places);
+    browser_frame(ui, browser, cache, places);
+    for (auto _ : state) {
+        for (int i = 0; i < 10; ++i, next = (next + 1) % listing.entries.size())
+            cache.put(listing.entries[next].path, listing.results[next]);
+        benchmark::DoNotOptimize(browser_frame(ui, browser, cache, places));
+    }
+}
+
+BENCHMARK(BM_ProbeResultsFrame_ListByBlack)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

@@ -6,8 +6,13 @@
 # Makes a folder of RECORDS (default 2000) numbered copies of a professional game, each with
 # its own Black player, and opens it with Ctrl+O twice: once in the Thumbnails view and once
 # in the List view sorted by Black. The program's MORIV_FRAME_STATS hook times, from the
-# moment the browser opens, the listing, the last probe result and each frame's own work
-# (event wait to buffer swap); this prints them per view. Target: no frame over 16 ms.
+# moment the browser opens, the listing, the last probe result and each frame (event wait to
+# buffer swap); this prints them per view: frame_* on the wall clock, cpu_frame_* in the UI
+# thread's CPU time, own_frame_* that CPU time less the GL draw calls (the program's own work:
+# a software rasteriser such as llvmpipe runs its vertex work on this thread), and the
+# slowest frames with their parts (atlas, events, browser, uploads, render; CPU time). On a
+# loaded machine the wall clock also counts waits for a core: read cpu_ and own_ there.
+# Target: no frame over 16 ms.
 set -euo pipefail
 here=$(cd "$(dirname "$0")/.." && pwd)
 program=${1:-$here/build/release/app/moriv}

@@ -139,7 +139,8 @@ bool OsViewports::run(windows::frame::WindowId viewport,
     glClear(GL_COLOR_BUFFER_BIT);
     ImGui_ImplOpenGL3_RenderDrawData(ImGui::GetDrawData());
     glfwSwapBuffers(handle);
-    w.frame_drawn();
+    if (w.frame_drawn())
+        input_ = true;
     o.ran = true;
     glfwMakeContextCurrent(previous_gl);
     ImGui::SetCurrentContext(previous);

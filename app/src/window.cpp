@@ -192,6 +192,14 @@ private:
     bool started_ = false;
 };
 
+// The draw commands of a frame's draw data (for the frame figures).
+int draw_commands(const ImDrawData& data) {
+    int n = 0;
+    for (int i = 0; i < data.CmdListsCount; ++i)
+        n += data.CmdLists[i]->CmdBuffer.Size;
+    return n;
+}
+
 }  // namespace
 
 Result<std::unique_ptr<NativeWindow>, std::string> NativeWindow::open(const WindowShape& shape,
@@ -287,31 +295,47 @@ std::vector<std::filesystem::path> NativeWindow::take_dropped_files() {
 }
 
 void NativeWindow::frame_started() {
-    fresh_presses_.clear();
+    key_order_.frame_started();
 }
 
-void NativeWindow::frame_drawn() {
-    std::vector<HeldRelease> held;
-    held.swap(held_releases_);
-    for (const HeldRelease& r : held) {
-        in_context(window_, [&]() {
-            ImGui_ImplGlfw_KeyCallback(window_, r.key, r.scancode, GLFW_RELEASE, r.mods);
-        });
-    }
+bool NativeWindow::frame_drawn() {
+    const std::vector<RawEvent> now = key_order_.frame_drawn();
+    for (const RawEvent& e : now)
+        deliver(e);
+    return !now.empty();
 }
 
 void NativeWindow::on_key(GLFWwindow* w, int key, int scancode, int action, int mods) {
     NativeWindow* self = owner(w);
-    if (self != nullptr && action == GLFW_RELEASE &&
-        std::find(self->fresh_presses_.begin(), self->fresh_presses_.end(), key) !=
-            self->fresh_presses_.end()) {
-        self->held_releases_.push_back({key, scancode, mods});
+    if (self == nullptr) {
+        in_context(w, [&]() { ImGui_ImplGlfw_KeyCallback(w, key, scancode, action, mods); });
         return;
     }
-    if (self != nullptr && action == GLFW_PRESS)
-        self->fresh_presses_.push_back(key);
+    const RawEvent e = RawKey{key, scancode, action, mods};
+    if (self->key_order_.arrive(e))
+        self->deliver(e);
+}
+
+void NativeWindow::on_char(GLFWwindow* w, unsigned int c) {
+    NativeWindow* self = owner(w);
+    if (self == nullptr) {
+        in_context(w, [&]() { ImGui_ImplGlfw_CharCallback(w, c); });
+        return;
+    }
+    const RawEvent e = RawChar{c};
+    if (self->key_order_.arrive(e))
+        self->deliver(e);
+}
+
+void NativeWindow::deliver(const RawEvent& event) {
+    GLFWwindow* w = window_;
+    if (const auto* ch = std::get_if<RawChar>(&event)) {
+        in_context(w, [&]() { ImGui_ImplGlfw_CharCallback(w, ch->codepoint); });
+        return;
+    }
+    const auto& [key, scancode, action, mods] = std::get<RawKey>(event);
     in_context(w, [&]() { ImGui_ImplGlfw_KeyCallback(w, key, scancode, action, mods); });
-    if (self == nullptr || (action != GLFW_PRESS && action != GLFW_REPEAT))
+    if (action != GLFW_PRESS && action != GLFW_REPEAT)
         return;
     const clipboard::Modifiers held{(mods & GLFW_MOD_CONTROL) != 0, (mods & GLFW_MOD_ALT) != 0,
                                     (mods & GLFW_MOD_SHIFT) != 0, (mods & GLFW_MOD_SUPER) != 0};
@@ -328,14 +352,10 @@ void NativeWindow::on_key(GLFWwindow* w, int key, int scancode, int action, int 
             const char* text = glfwGetClipboardString(w);
             e.text = text != nullptr ? text : "";
         }
-        self->clipboard_events_.push_back(std::move(e));
+        clipboard_events_.push_back(std::move(e));
         return;
     }
-    self->presses_.push_back(KeyPress{key, held.ctrl, held.alt, held.shift, held.super});
-}
-
-void NativeWindow::on_char(GLFWwindow* w, unsigned int c) {
-    in_context(w, [&]() { ImGui_ImplGlfw_CharCallback(w, c); });
+    presses_.push_back(KeyPress{key, held.ctrl, held.alt, held.shift, held.super});
 }
 
 void NativeWindow::on_mouse_button(GLFWwindow* w, int button, int action, int mods) {
@@ -451,6 +471,7 @@ Result<void, std::string> run_window(startup::StartupOptions options) {
         for (ImWchar c : ImGui::GetIO().InputQueueCharacters)
             glyphs.want_char(c);
         if (glyphs.pending()) {
+            const frame_stats::PartTimer timed(frame_stats::Part::Atlas);
             fonts::install(ImGui::GetIO(), i18n::current_langid(), font_pixels);
             ImGui_ImplOpenGL3_DestroyFontsTexture();
             ImGui_ImplOpenGL3_CreateFontsTexture();
@@ -497,15 +518,21 @@ Result<void, std::string> run_window(startup::StartupOptions options) {
             ImGui::EndFrame();
             moriv::log::debug(LOG_TARGET, "laying the frame out again: " + *relayout);
             frame_io.repaint = true;
+            frame_stats::frame_discarded();
         } else {
-            ImGui::Render();
             int fb_w = 0;
             int fb_h = 0;
-            glfwGetFramebufferSize(window, &fb_w, &fb_h);
-            glViewport(0, 0, fb_w, fb_h);
-            glClearColor(8.0F / 255, 8.0F / 255, 8.0F / 255, 180.0F / 255);
-            glClear(GL_COLOR_BUFFER_BIT);
-            ImGui_ImplOpenGL3_RenderDrawData(ImGui::GetDrawData());
+            ImGui::Render();
+            frame_stats::count_drawn(ImGui::GetDrawData()->TotalVtxCount,
+                                     draw_commands(*ImGui::GetDrawData()));
+            {
+                const frame_stats::PartTimer timed(frame_stats::Part::Render);
+                glfwGetFramebufferSize(window, &fb_w, &fb_h);
+                glViewport(0, 0, fb_w, fb_h);
+                glClearColor(8.0F / 255, 8.0F / 255, 8.0F / 255, 180.0F / 255);
+                glClear(GL_COLOR_BUFFER_BIT);
+                ImGui_ImplOpenGL3_RenderDrawData(ImGui::GetDrawData());
+            }
             if (auto& run = app->launch.screenshots; run && run->picture_requested) {
                 run->picture_requested = false;
                 screenshots::deliver_screenshot(*run->slot, read_back(fb_w, fb_h));
@@ -513,16 +540,16 @@ Result<void, std::string> run_window(startup::StartupOptions options) {
             frame_stats::frame_worked();
             glfwSwapBuffers(window);
         }
-        main_window->frame_drawn();
+        const bool replayed = main_window->frame_drawn();
         if (settings_sync::take_fonts_stale(*app)) {
             fonts::install(ImGui::GetIO(), i18n::current_langid(), font_pixels);
             ImGui_ImplOpenGL3_DestroyFontsTexture();
             ImGui_ImplOpenGL3_CreateFontsTexture();
         }
 
-        const bool input = !frame_io.key_presses.empty() || !frame_io.dropped_files.empty() ||
-                           !frame_io.clipboard.events.empty() || frame_io.repaint ||
-                           other_windows_input || ImGui::IsAnyMouseDown() ||
+        const bool input = replayed || !frame_io.key_presses.empty() ||
+                           !frame_io.dropped_files.empty() || !frame_io.clipboard.events.empty() ||
+                           frame_io.repaint || other_windows_input || ImGui::IsAnyMouseDown() ||
                            ImGui::GetIO().MouseDelta.x != 0 || ImGui::GetIO().MouseDelta.y != 0;
         quiet_frames = input || glyphs.pending() ? 0 : quiet_frames + 1;
         for (int k = 0; k < 512 && !input; ++k) {

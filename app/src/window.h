@@ -11,6 +11,7 @@
 
 #include "app/app.h"
 #include "app/startup.h"
+#include "key_order.h"
 #include "window_choice.h"
 
 struct GLFWwindow;
@@ -57,13 +58,13 @@ public:
     // The files dropped on the window since the last call, absolute, in the order given.
     std::vector<std::filesystem::path> take_dropped_files();
 
-    // The toolkit reads keys as a table of what is down when its frame starts, so a key
-    // pressed and released between two frames (a quick tap on a slow frame, or a synthetic
-    // key) would never be seen. Releases of keys pressed since the last frame start are held
-    // back until that frame has been drawn: call `frame_started` after the toolkit's NewFrame
-    // and `frame_drawn` after the frame is rendered.
+    // The toolkit reads keys as a table of what is down when its frame starts: releases of
+    // keys pressed since the last frame start, and everything typed after them, wait until
+    // that frame has been drawn (KeyOrder). Call `frame_started` after the toolkit's NewFrame
+    // and `frame_drawn` after the frame is rendered; `frame_drawn` answers whether it
+    // delivered waiting input (the next frame should come at once).
     void frame_started();
-    void frame_drawn();
+    bool frame_drawn();
 
 private:
     // Only `open` makes one (the constructor takes a key nobody else can name).
@@ -92,14 +93,10 @@ private:
     std::vector<clipboard::ClipboardEvent> clipboard_events_;
     std::vector<std::filesystem::path> dropped_;
 
-    struct HeldRelease {
-        int key;
-        int scancode;
-        int mods;
-    };
+    // Delivers a key or character event to the toolkit and the key and clipboard queues.
+    void deliver(const RawEvent& event);
 
-    std::vector<int> fresh_presses_;  // pressed since the last frame started
-    std::vector<HeldRelease> held_releases_;
+    KeyOrder key_order_;
 };
 
 // Opens the main window titled "Moriv.AI", builds App inside it and runs frames until the

@@ -17,6 +17,7 @@
 #include "app/engine_status_ui.h"
 #include "app/events.h"
 #include "app/file_browser.h"
+#include "app/frame_stats.h"
 #include "app/quit_guard.h"
 #include "app/recovery.h"
 #include "app/screenshots.h"
@@ -101,7 +102,10 @@ void show_toasts(App& app, FrameIo& io) {
 void update(App& app, FrameIo& io) {
     access::begin_frame();
     app.board_frame.line_counters = board::LineCounters{};
-    events::drain(app);
+    {
+        const frame_stats::PartTimer timed(frame_stats::Part::Events);
+        events::drain(app);
+    }
     if (app.work && app.work->results) {
         review::ReviewUpdate merged = review::drain_results(app.doc.review(), *app.work->results);
         engine::apply_analysis_update(app, merged);

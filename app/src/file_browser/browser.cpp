@@ -79,22 +79,56 @@ VisibleList FileBrowser::visible_entries(const DetailsCache& cache) {
         lower_case(search),           katago_only, format_filter, ascending, sort_key, details,
         details ? cache.changes() : 0};
     if (!visible_ || !(inputs == visible_inputs_)) {
-        std::vector<BrowserEntry> kept;
+        // While probe results stream in, a list sorted by a player is ordered again every
+        // frame: the listing's names are lowered once, the order is worked out on indices, and
+        // entries the last list held are moved out of it instead of copied, so that no frame
+        // copies two thousand paths.
+        auto out = std::make_shared<std::vector<BrowserEntry>>();
+        std::vector<std::uint32_t> from;
         if (const auto* listed = std::get_if<Listed>(&listing_)) {
+            const std::vector<BrowserEntry>& entries = listed->entries;
+            if (lowered_.size() != entries.size()) {
+                lowered_.clear();
+                lowered_.reserve(entries.size());
+                for (const BrowserEntry& e : entries)
+                    lowered_.push_back(lower_case(e.name));
+            }
             const KindFilter f = filter();
-            for (const BrowserEntry& e : listed->entries) {
-                if (kind_matches(f, e) && matches_search(words, e, &cache))
-                    kept.push_back(e);
+            std::vector<std::uint32_t> kept;
+            for (std::size_t i = 0; i < entries.size(); ++i) {
+                if (kind_matches(f, entries[i]) && matches_search(words, entries[i], &cache))
+                    kept.push_back(static_cast<std::uint32_t>(i));
+            }
+            from = sort_order(entries, lowered_, std::move(kept), sort_key, ascending, &cache);
+            // Where each listed entry stands in the last list, when nobody else holds it.
+            std::vector<std::int64_t> old_place;
+            if (visible_ && visible_.use_count() == 1) {
+                old_place.assign(entries.size(), -1);
+                for (std::size_t p = 0; p < visible_from_.size(); ++p)
+                    old_place[visible_from_[p]] = static_cast<std::int64_t>(p);
+            }
+            out->reserve(from.size());
+            for (std::uint32_t i : from) {
+                if (!old_place.empty() && old_place[i] >= 0)
+                    out->push_back(std::move((*visible_)[static_cast<std::size_t>(old_place[i])]));
+                else
+                    out->push_back(entries[i]);
             }
         }
-        visible_ = std::make_shared<const std::vector<BrowserEntry>>(
-            sorted_entries(std::move(kept), sort_key, ascending, &cache));
+        visible_ = std::move(out);
+        visible_from_ = std::move(from);
         visible_inputs_ = std::move(inputs);
         ++visible_version_;
     }
     if (std::holds_alternative<Listed>(listing_) && selected && !index_of(*visible_, selected))
         selected.reset();
     return visible_;
+}
+
+void FileBrowser::listing_changed() {
+    visible_.reset();
+    visible_from_.clear();
+    lowered_.clear();
 }
 
 std::variant<std::filesystem::path, std::string> FileBrowser::selection_status(
@@ -229,7 +263,7 @@ void FileBrowser::load_folder(const std::filesystem::path& folder, std::uint64_t
     path_problem.reset();
     listing_token_ = token;
     probe_queue_->clear();
-    visible_.reset();
+    listing_changed();
 }
 
 void FileBrowser::go_to(const std::filesystem::path& folder, std::uint64_t token) {
@@ -271,7 +305,7 @@ bool FileBrowser::apply_listing(std::uint64_t token,
                                 const DetailsCache& cache) {
     if (token != listing_token_)
         return false;
-    visible_.reset();
+    listing_changed();
     if (!result) {
         listing_ = Failed{result.error()};
         return false;
@@ -327,7 +361,7 @@ bool FileBrowser::select_path(const std::filesystem::path& path) {
     bool queued = false;
     if (listed != nullptr && !in_listing) {
         listed->entries.push_back(*entry);
-        visible_.reset();
+        listing_changed();
         if (kind_ != BrowserKind::Executable && !entry->is_folder) {
             probe_queue_->push(*entry);
             queued = true;

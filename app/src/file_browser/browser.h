@@ -189,9 +189,12 @@ public:
 
     // Any change of the filters, search or sort above is seen by visible_entries itself; a
     // change of the listing must call this.
-    void invalidate_visible() { visible_.reset(); }
+    void invalidate_visible() { listing_changed(); }
 
 private:
+    // Drops everything worked out from the listing.
+    void listing_changed();
+
     void load_folder(const std::filesystem::path& folder, std::uint64_t token);
 
     KindFilter filter() const { return {kind_, katago_only, format_filter}; }
@@ -214,7 +217,9 @@ private:
     BrowserKind kind_;
     std::filesystem::path folder_;
     Listing listing_ = Loading{};
-    VisibleList visible_;
+    std::shared_ptr<std::vector<BrowserEntry>> visible_;
+    std::vector<std::uint32_t> visible_from_;  // the listing index of each visible entry
+    std::vector<std::string> lowered_;         // the listing's names in lower case, once
     VisibleInputs visible_inputs_{};
     std::uint64_t visible_version_ = 0;
     std::string type_ahead_;

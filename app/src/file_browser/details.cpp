@@ -1,6 +1,9 @@
 #include "file_browser/details.h"
 
 #include <algorithm>
+#include <optional>
+#include <string_view>
+#include <unordered_map>
 
 namespace moriv::app::file_browser {
 
@@ -53,16 +56,33 @@ std::size_t ProbeQueue::size() const {
 }
 
 void ProbeQueue::move_to_front(std::span<const std::filesystem::path> paths) {
+    if (paths.empty())
+        return;
+    // One pass over the queue, comparing native spellings (every path comes from the listing):
+    // a frame asks for its rows' probes while two thousand wait, and comparing paths part by
+    // part, once per row, cost milliseconds.
+    std::unordered_map<std::string_view, std::size_t> wanted;
+    wanted.reserve(paths.size());
+    for (std::size_t i = 0; i < paths.size(); ++i)
+        wanted.try_emplace(paths[i].native(), i);
     std::lock_guard lock(mutex_);
-    for (auto p = paths.rbegin(); p != paths.rend(); ++p) {
-        auto it = std::find_if(queue_.begin(), queue_.end(),
-                               [&](const BrowserEntry& e) { return e.path == *p; });
-        if (it == queue_.end())
-            continue;
-        BrowserEntry e = std::move(*it);
-        queue_.erase(it);
-        queue_.push_front(std::move(e));
+    if (std::none_of(queue_.begin(), queue_.end(),
+                     [&](const BrowserEntry& e) { return wanted.contains(e.path.native()); }))
+        return;
+    std::vector<std::optional<BrowserEntry>> found(paths.size());
+    std::deque<BrowserEntry> rest;
+    for (BrowserEntry& e : queue_) {
+        auto it = wanted.find(e.path.native());
+        if (it != wanted.end() && !found[it->second])
+            found[it->second] = std::move(e);
+        else
+            rest.push_back(std::move(e));
     }
+    for (auto f = found.rbegin(); f != found.rend(); ++f) {
+        if (*f)
+            rest.push_front(std::move(**f));
+    }
+    queue_.swap(rest);
 }
 
 }  // namespace moriv::app::file_browser

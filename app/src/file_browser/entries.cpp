@@ -334,56 +334,67 @@ bool matches_search(std::span<const std::string> words,
     });
 }
 
+std::vector<std::uint32_t> sort_order(std::span<const BrowserEntry> entries,
+                                      std::span<const std::string> lowered,
+                                      std::vector<std::uint32_t> indices,
+                                      settings::SortKey key,
+                                      bool ascending,
+                                      const DetailsCache* cache) {
+    // The key's values, by listing index; the name's value is its lowered name, kept apart.
+    const bool by_name = key == settings::SortKey::Name;
+    std::vector<SortValue> values(by_name ? 0 : entries.size());
+    if (!by_name) {
+        for (std::uint32_t i : indices) {
+            if (!entries[i].is_folder)
+                values[i] = value_of(entries[i], key, cache);
+        }
+    }
+    // Indices are sorted, not entries: moving paths and names per step is what a merge sort
+    // of the entries would spend its time on.
+    std::stable_sort(indices.begin(), indices.end(), [&](std::uint32_t ia, std::uint32_t ib) {
+        const BrowserEntry& ea = entries[ia];
+        const BrowserEntry& eb = entries[ib];
+        if (ea.is_folder != eb.is_folder)
+            return ea.is_folder;
+        if (!ea.is_folder) {
+            int c = 0;
+            if (by_name) {
+                c = lowered[ia].compare(lowered[ib]);
+            } else {
+                const bool has_a = !std::holds_alternative<NoValue>(values[ia]);
+                const bool has_b = !std::holds_alternative<NoValue>(values[ib]);
+                if (has_a != has_b)
+                    return has_a;
+                if (has_a)
+                    c = compare_values(values[ia], values[ib]);
+            }
+            if (!ascending)
+                c = -c;
+            if (c != 0)
+                return c < 0;
+        }
+        if (lowered[ia] != lowered[ib])
+            return lowered[ia] < lowered[ib];
+        return ea.name < eb.name;
+    });
+    return indices;
+}
+
 std::vector<BrowserEntry> sorted_entries(std::vector<BrowserEntry> entries,
                                          settings::SortKey key,
                                          bool ascending,
                                          const DetailsCache* cache) {
-    struct Item {
-        std::string lower;
-        SortValue value;
-        std::size_t index;
-    };
-
-    std::vector<Item> items;
-    items.reserve(entries.size());
+    std::vector<std::string> lowered;
+    lowered.reserve(entries.size());
+    std::vector<std::uint32_t> indices(entries.size());
     for (std::size_t i = 0; i < entries.size(); ++i) {
-        items.push_back(
-            {lower_case(entries[i].name),
-             entries[i].is_folder ? SortValue(NoValue{}) : value_of(entries[i], key, cache), i});
+        lowered.push_back(lower_case(entries[i].name));
+        indices[i] = static_cast<std::uint32_t>(i);
     }
-    // Indices are sorted, not the items: moving two strings per step is what a merge sort of
-    // the items would spend its time on.
-    std::vector<std::uint32_t> order(items.size());
-    for (std::size_t i = 0; i < order.size(); ++i)
-        order[i] = static_cast<std::uint32_t>(i);
-    std::stable_sort(order.begin(), order.end(), [&](std::uint32_t ia, std::uint32_t ib) {
-        const Item& a = items[ia];
-        const Item& b = items[ib];
-        const BrowserEntry& ea = entries[a.index];
-        const BrowserEntry& eb = entries[b.index];
-        if (ea.is_folder != eb.is_folder)
-            return ea.is_folder;
-        if (!ea.is_folder) {
-            const bool has_a = !std::holds_alternative<NoValue>(a.value);
-            const bool has_b = !std::holds_alternative<NoValue>(b.value);
-            if (has_a != has_b)
-                return has_a;
-            if (has_a) {
-                int c = compare_values(a.value, b.value);
-                if (!ascending)
-                    c = -c;
-                if (c != 0)
-                    return c < 0;
-            }
-        }
-        if (a.lower != b.lower)
-            return a.lower < b.lower;
-        return ea.name < eb.name;
-    });
     std::vector<BrowserEntry> out;
     out.reserve(entries.size());
-    for (std::uint32_t i : order)
-        out.push_back(std::move(entries[items[i].index]));
+    for (std::uint32_t i : sort_order(entries, lowered, std::move(indices), key, ascending, cache))
+        out.push_back(std::move(entries[i]));
     return out;
 }
 

@@ -91,6 +91,16 @@ std::vector<BrowserEntry> sorted_entries(std::vector<BrowserEntry> entries,
                                          bool ascending,
                                          const DetailsCache* cache);
 
+// The same order for the entries at `indices` (in listing order) of `entries`, given as those
+// indices; `lowered` holds `lower_case` of every entry's name, in the order of `entries`. The
+// browser keeps the lowered names of a listing and sorts without copying an entry.
+std::vector<std::uint32_t> sort_order(std::span<const BrowserEntry> entries,
+                                      std::span<const std::string> lowered,
+                                      std::vector<std::uint32_t> indices,
+                                      settings::SortKey key,
+                                      bool ascending,
+                                      const DetailsCache* cache);
+
 // A record's date field as year, month and day, read up to a "T" or a ","; none when it does
 // not read as one (month and day may be missing).
 struct RecordDate {

@@ -233,6 +233,18 @@ ThumbnailCache::Entry* ThumbnailCache::find(const ThumbnailKey& key,
     return nullptr;
 }
 
+bool ThumbnailCache::upload(Entry& entry) {
+    if (entry.texture != 0 || !entry.picture || !upload_)
+        return entry.texture != 0;
+    if (uploads_left_ <= 0) {
+        uploads_waiting_ = true;
+        return false;
+    }
+    --uploads_left_;
+    entry.texture = upload_(*entry.picture);
+    return entry.texture != 0;
+}
+
 void ThumbnailCache::collect() {
     std::vector<std::pair<ThumbnailKey, std::shared_ptr<const Picture>>> done;
     std::vector<ThumbnailKey> dropped;

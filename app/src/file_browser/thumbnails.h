@@ -99,6 +99,27 @@ public:
     // Who frees a dropped picture's texture (called on the UI thread with its number).
     void set_release(std::function<void(std::uint64_t)> release) { release_ = std::move(release); }
 
+    // Who turns a finished picture into a texture (UI thread; answers its number, 0 when it
+    // failed), and how many it may make in a frame: each costs the driver a copy and, at its
+    // first drawing, more, so a screenful of pictures finished at once is spread over a few
+    // frames instead of stalling one.
+    void set_upload(std::function<std::uint64_t(const Picture&)> upload) {
+        upload_ = std::move(upload);
+    }
+
+    bool can_upload() const { return static_cast<bool>(upload_); }
+
+    void begin_frame(int uploads) {
+        uploads_left_ = uploads;
+        uploads_waiting_ = false;
+    }
+
+    // Makes the entry's texture when the frame's share allows; false when it must wait.
+    bool upload(Entry& entry);
+
+    // A picture waited for its texture this frame (draw another frame soon).
+    bool uploads_waiting() const { return uploads_waiting_; }
+
     // Who is told that a picture is finished (called on the painter thread; must be quick and
     // thread-safe, such as waking the frame loop).
     void set_wake(std::function<void()> wake);
@@ -128,6 +149,9 @@ private:
     std::map<ThumbnailKey, Entry> entries_;
     std::set<ThumbnailKey> requested_;
     std::function<void(std::uint64_t)> release_;
+    std::function<std::uint64_t(const Picture&)> upload_;
+    int uploads_left_ = 0;
+    bool uploads_waiting_ = false;
 
     // Shared with the painter, guarded by mutex_: the requests waiting (newest first), the
     // pictures finished, the requests dropped unpainted, whether one is being painted, and the

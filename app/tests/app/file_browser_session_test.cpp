@@ -3,7 +3,12 @@
 #include <chrono>
 #include <filesystem>
 #include <fstream>
+#include <optional>
+#include <string>
 #include <thread>
+#include <tuple>
+#include <variant>
+#include <vector>
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>
@@ -121,6 +126,139 @@ TEST_F(BrowserSession, ListsProbesAndSortsARealFolderThenOpensARecord) {
     browser_session::carry_out(*app_, file_browser::action::Confirm{pro});
     EXPECT_FALSE(app_->browser) << "confirming closes the browser";
     ASSERT_TRUE(until([&] { return app_->doc.document.path == pro; }));
+}
+
+// The value a file is ordered by, as the list shows it: a number, a date (a missing month or
+// day before a present one) or a lower-cased text, in that order of kinds; none for a file
+// without one.
+using Ordered = std::
+    variant<std::uint64_t, std::tuple<int, std::optional<int>, std::optional<int>>, std::string>;
+
+std::optional<Ordered> ordered_by(const file_browser::BrowserEntry& e,
+                                  settings::SortKey key,
+                                  const file_browser::DetailsCache& cache) {
+    const auto* d = cache.get(e);
+    const auto* r = d != nullptr ? std::get_if<file_browser::RecordDetails>(d) : nullptr;
+    const auto text = [](const std::optional<std::string>& t) -> std::optional<Ordered> {
+        if (!t)
+            return std::nullopt;
+        return Ordered(file_browser::lower_case(*t));
+    };
+    switch (key) {
+        case settings::SortKey::Name:
+            return Ordered(file_browser::lower_case(e.name));
+        case settings::SortKey::Size:
+            return Ordered(e.size);
+        case settings::SortKey::Modified:
+            if (!e.modified || *e.modified < 0)
+                return std::nullopt;
+            return Ordered(static_cast<std::uint64_t>(*e.modified));
+        case settings::SortKey::Black:
+            return r != nullptr ? text(r->summary.black) : std::nullopt;
+        case settings::SortKey::White:
+            return r != nullptr ? text(r->summary.white) : std::nullopt;
+        case settings::SortKey::Result:
+            return r != nullptr ? text(r->summary.result) : std::nullopt;
+        case settings::SortKey::Date: {
+            if (r == nullptr || !r->summary.date)
+                return std::nullopt;
+            if (auto date = file_browser::parse_record_date(*r->summary.date))
+                return Ordered(std::make_tuple(date->year, date->month, date->day));
+            return text(r->summary.date);
+        }
+        case settings::SortKey::Network:
+            return std::nullopt;  // records carry none
+    }
+    return std::nullopt;
+}
+
+TEST_F(BrowserSession, EverySortKeyBothWaysTheFiltersSearchAndAChangedFileOnARealFolder) {
+    browser_session::open(*app_, BrowserKind::Record, dir_ / "records");
+    ASSERT_TRUE(until([&] { return all_probed(); }));
+    auto& b = session().browser;
+    const auto& cache = session().cache;
+    using settings::SortKey;
+    for (SortKey key : {SortKey::Name, SortKey::Size, SortKey::Black, SortKey::White,
+                        SortKey::Result, SortKey::Date, SortKey::Network, SortKey::Modified}) {
+        for (bool ascending : {true, false}) {
+            SCOPED_TRACE(std::to_string(static_cast<int>(key)) + (ascending ? " up" : " down"));
+            b.sort_key = key;
+            b.ascending = ascending;
+            const auto v = b.visible_entries(cache);
+            ASSERT_EQ(v->size(), 7U);
+            EXPECT_TRUE(v->front().is_folder) << "folders first";
+            // Files with a value in the direction asked, ties by lower-cased name, then the
+            // files without one.
+            bool without = false;
+            for (std::size_t i = 2; i < v->size(); ++i) {
+                const auto& p = (*v)[i - 1];
+                const auto& q = (*v)[i];
+                const auto a = ordered_by(p, key, cache);
+                const auto c = ordered_by(q, key, cache);
+                if (!c) {
+                    without = true;
+                    if (!a) {
+                        EXPECT_LE(file_browser::lower_case(p.name),
+                                  file_browser::lower_case(q.name));
+                    }
+                    continue;
+                }
+                EXPECT_FALSE(without) << q.name << " has a value after a file without one";
+                ASSERT_TRUE(a) << p.name;
+                if (*a == *c) {
+                    EXPECT_LE(file_browser::lower_case(p.name), file_browser::lower_case(q.name));
+                } else {
+                    EXPECT_EQ(ascending, *a < *c) << p.name << " before " << q.name;
+                }
+            }
+        }
+    }
+    b.sort_key = SortKey::Name;
+    b.ascending = true;
+
+    // Player search: Black's name keeps that record alone (a folder's name does not match).
+    const fs::path pro = dir_ / "records" / "sgf-pro_game.sgf";
+    const auto* r = std::get_if<file_browser::RecordDetails>(
+        cache.get(*file_browser::entry_info(pro, BrowserKind::Record, false)));
+    ASSERT_TRUE(r && r->summary.black);
+    b.search = *r->summary.black;
+    auto found = b.visible_entries(cache);
+    ASSERT_EQ(found->size(), 1U);
+    EXPECT_EQ(found->front().path, pro);
+    b.search.clear();
+
+    // All files and Show Hidden list the folder again with what they let in.
+    std::ofstream(dir_ / "records" / "notes.txt") << "not a record";
+    std::ofstream(dir_ / "records" / ".hidden.sgf") << "(;GM[1]SZ[9])";
+    const auto names = [&] {
+        std::vector<std::string> out;
+        for (const auto& e : *b.visible_entries(cache))
+            out.push_back(e.name);
+        return out;
+    };
+    const auto listed_with = [&](const std::string& name) {
+        return until([&] {
+            const auto n = names();
+            return std::find(n.begin(), n.end(), name) != n.end();
+        });
+    };
+    b.format_filter = file_browser::FormatFilter::AllFiles;
+    browser_session::carry_out(*app_, file_browser::action::Relist{});
+    EXPECT_TRUE(listed_with("notes.txt"));
+    b.prefs.show_hidden = true;
+    browser_session::carry_out(*app_, file_browser::action::Relist{});
+    EXPECT_TRUE(listed_with(".hidden.sgf"));
+
+    // A file changed since it was probed is probed again.
+    const fs::path nine = dir_ / "records" / "sampletest9x9.sgf";
+    std::ofstream(nine, std::ios::trunc) << "(;GM[1]FF[4]SZ[9]PB[Zed Newplayer];B[ee])";
+    browser_session::carry_out(*app_, file_browser::action::Relist{});
+    ASSERT_TRUE(until([&] {
+        const auto e = file_browser::entry_info(nine, BrowserKind::Record, true);
+        const auto* d = e ? cache.get(*e) : nullptr;
+        const auto* rd = d != nullptr ? std::get_if<file_browser::RecordDetails>(d) : nullptr;
+        return all_probed() && rd != nullptr && rd->summary.black == "Zed Newplayer";
+    }));
 }
 
 TEST_F(BrowserSession, ResultsOfAFolderLeftBehindChangeNothing) {

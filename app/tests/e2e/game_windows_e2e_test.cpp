@@ -106,13 +106,19 @@ protected:
         return dump_shows(dump_, "button", list, entry, 5s);
     }
 
-    // Replaces what a text field holds by typing.
+    // Replaces what a text field holds by typing, and waits until the field shows it: on a
+    // loaded machine a key sent next (Escape, which gives a field its old text back) could
+    // otherwise reach the field in the same frame as the typing.
     bool type_into(const std::string& role, const std::string& name, const std::string& text) {
         if (!click(role, name))
             return false;
         keys(win_, "ctrl+a");
         sh("xdotool type --window " + win_ + " --delay 40 '" + text + "'");
         keys(win_, "Tab");
+        if (!dump_shows(dump_, role, name, text, 10s)) {
+            ADD_FAILURE() << name << " never showed " << text;
+            return false;
+        }
         return true;
     }
 

@@ -97,6 +97,12 @@ TEST(NumberBox, ATypedNumberIsReadInTheLanguageAndNonsenseChangesNothing) {
     EXPECT_EQ(box().value, "7,5");
     type("abc");
     EXPECT_EQ(komi, 7.5);
+    // The number reader takes "nan" and "inf"; a value that is not finite is no komi.
+    for (const char* text : {"nan", "inf", "-inf"}) {
+        SCOPED_TRACE(text);
+        type(text);
+        EXPECT_EQ(komi, 7.5);
+    }
     access::set_listening(false);
 }
 

@@ -5,6 +5,7 @@
 #include <future>
 #include <limits>
 #include <regex>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -185,6 +186,49 @@ TEST_F(ThumbnailGrid, APictureForAFinalPositionIconsForTheRest) {
     ASSERT_TRUE(entry->picture);
     EXPECT_EQ(entry->picture->width, 96);
     EXPECT_EQ(entry->texture, 0U);
+}
+
+TEST_F(ThumbnailGrid, PicturesFinishedTogetherBecomeTexturesAFewAFrame) {
+    // Thirteen records with final positions on screen, their pictures painted at once.
+    auto preview = game::final_position::of_bytes("sgf", "(;GM[1]SZ[9];B[ee];W[cc];B[gg])");
+    ASSERT_TRUE(preview && preview->position);
+    for (int i = 2; i < 14; ++i) {
+        char path[32];
+        std::snprintf(path, sizeof path, "/games/game-%02d.sgf", i);
+        cache_.put(path, {100, 1700000000, fb::RecordDetails{preview->summary, preview->position}});
+    }
+    browser_->thumbnails = std::make_shared<fb::ThumbnailCache>();
+    // The pictures a frame draws.
+    const auto images = [] {
+        std::set<std::uintptr_t> ids;
+        const ImDrawData* d = ImGui::GetDrawData();
+        for (int l = 0; l < d->CmdListsCount; ++l) {
+            for (const ImDrawCmd& c : d->CmdLists[l]->CmdBuffer) {
+                const auto id = reinterpret_cast<std::uintptr_t>(c.TextureId);
+                if (id >= 1000)
+                    ids.insert(id);
+            }
+        }
+        return ids.size();
+    };
+    frame();
+    frame();
+    browser_->thumbnails->wait_idle();
+    // Then a renderer of our own: numbers from 1000 on, counted.
+    std::uint64_t made = 0;
+    browser_->thumbnails->set_upload([&made](const fb::Picture&) { return 1000 + made++; });
+    browser_->thumbnails->set_release([](std::uint64_t) {});
+    std::vector<std::size_t> drawn;
+    for (int i = 0; i < 6; ++i) {
+        frame();
+        drawn.push_back(images());
+        if (i == 0)
+            EXPECT_TRUE(browser_->thumbnails->uploads_waiting());
+    }
+    // Four textures a frame until every picture has one; then nothing waits.
+    EXPECT_EQ(drawn, (std::vector<std::size_t>{4, 8, 12, 13, 13, 13}));
+    EXPECT_EQ(made, 13U);
+    EXPECT_FALSE(browser_->thumbnails->uploads_waiting());
 }
 
 TEST_F(ThumbnailGrid, ClickingATileSelectsItAndDoubleClickingAFolderEntersIt) {

@@ -173,6 +173,43 @@ TEST_F(BrowserWindow, KeysMoveTheSelectionAndEscapeEmptiesTheSearchThenCloses) {
     EXPECT_FALSE(app_->browser) << "Escape outside the search box closes the browser";
 }
 
+// Ctrl+L takes the path field with its text selected; "~" and Enter show the home folder. The
+// keys the browser uses never step the board behind it.
+TEST_F(BrowserWindow, CtrlLTildeAndEnterShowHomeAndTheBoardNeverSteps) {
+    const fs::path home = dir_ / "home";
+    fs::create_directories(home);
+    const char* old_home = std::getenv("HOME");
+    const std::optional<std::string> saved =
+        old_home != nullptr ? std::optional<std::string>(old_home) : std::nullopt;
+    setenv("HOME", home.c_str(), 1);
+    browser_session::open(*app_, fb::BrowserKind::Record, dir_ / "games");
+    ASSERT_TRUE(frames_until([&] { return probed() && rows().size() == 4; }));
+    frame();
+    auto& b = app_->browser->browser;
+    const game::NodeKey node = app_->doc.current;
+    // Each key as the window delivers it: to the toolkit and to the commands.
+    const auto key = [&](int k, bool ctrl = false) {
+        ImGui::GetIO().KeyCtrl = ctrl;
+        ui_.press(k);
+        frame({KeyPress{k, ctrl, false, false, false}});
+        ImGui::GetIO().KeyCtrl = false;
+    };
+    for (int k : {GLFW_KEY_DOWN, GLFW_KEY_RIGHT, GLFW_KEY_END, GLFW_KEY_HOME, GLFW_KEY_PAGE_DOWN})
+        key(k);
+    EXPECT_EQ(app_->doc.current, node);
+    key(GLFW_KEY_L, true);
+    frame();
+    ui_.type("~");
+    frame();
+    key(GLFW_KEY_ENTER);
+    ASSERT_TRUE(frames_until([&] { return b.folder() == home; })) << b.path_text;
+    EXPECT_EQ(app_->doc.current, node);
+    if (saved)
+        setenv("HOME", saved->c_str(), 1);
+    else
+        unsetenv("HOME");
+}
+
 // With separate windows the browser is an OS window of its own: 820 × 560, titled by its
 // purpose, the keys pressed there are its own, and a close by the OS cancels it.
 TEST_F(BrowserWindow, InAWindowOfItsOwnItTakesItsOwnKeysAndTheOsCloseCancels) {

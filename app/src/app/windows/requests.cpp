@@ -1,5 +1,7 @@
 #include "app/windows/requests.h"
 
+#include <algorithm>
+#include <chrono>
 #include <memory>
 
 #include "moriv/base/log.h"
@@ -10,10 +12,12 @@
 #include "app/background.h"
 #include "app/file_browser.h"
 #include "app/files.h"
+#include "app/frame_stats.h"
 #include "app/recovery.h"
 #include "app/windows/frame.h"
 #include "app/windows/logs_window.h"
 #include "app/windows/question.h"
+#include "file_browser/thumbnails.h"
 #include "i18n/describe.h"
 #include "i18n/i18n.h"
 #include "input/save_dialogs.h"
@@ -161,11 +165,26 @@ void discard_step(App& app, FrameIo& io) {
 }
 
 // Step 20: the file browser, while it exists.
-void file_browser_step(App& app) {
+void file_browser_step(App& app, FrameIo& io) {
     if (!app.browser)
         return;
     browser_session::Session& s = *app.browser;
-    auto action = windows::file_browser::window(s.browser, s.cache, s.places);
+    std::optional<file_browser::BrowserAction> action;
+    {
+        const frame_stats::PartTimer timed(frame_stats::Part::Browser);
+        action = windows::file_browser::window(s.browser, s.cache, s.places);
+    }
+    if (const auto& pictures = s.browser.thumbnails) {
+        // Pictures waiting for their turn to become textures come in the next frames; pictures
+        // still being painted are looked for again shortly (the painter does not wake the
+        // loop).
+        if (pictures->uploads_waiting()) {
+            io.repaint = true;
+        } else if (pictures->pending() > 0) {
+            const auto soon = std::chrono::steady_clock::now() + std::chrono::milliseconds(30);
+            io.wake_at = io.wake_at ? std::min(*io.wake_at, soon) : soon;
+        }
+    }
     if (s.browser.prefs != app.shell.settings.ui.file_browser)
         app.shell.settings.ui.file_browser = s.browser.prefs;
     if (action)
@@ -250,7 +269,7 @@ void apply_requests(App& app, FrameIo& io) {
     // 17. Logs.
     logs::open(app.commands.windows.logs, app.shell.log_ring);
     // 20. The file browser.
-    file_browser_step(app);
+    file_browser_step(app, io);
 }
 
 }  // namespace moriv::app::windows

@@ -7,6 +7,7 @@
 #include <GLFW/glfw3.h>
 #include <imgui.h>
 
+#include "app/frame_stats.h"
 #include "i18n/i18n.h"
 #include "ui/access.h"
 
@@ -19,6 +20,9 @@ constexpr float TILE_EXTRA = 12.0F;  // around the picture: 6 above, 6 below the
 constexpr float PICTURE_TOP = 6.0F;
 constexpr float CAPTION_EXTRA = 8.0F;
 constexpr float CORNER = 2.0F;
+// Textures made in one frame: about half a millisecond each under a software renderer, with
+// their first drawing.
+constexpr int UPLOADS_PER_FRAME = 4;
 
 access::Bounds bounds_of(ImVec2 min, ImVec2 max) {
     return {min.x, min.y, max.x - min.x, max.y - min.y};
@@ -31,6 +35,8 @@ bool can_upload() {
 }
 
 std::uint64_t upload(const fb::Picture& picture) {
+    const frame_stats::PartTimer timed(frame_stats::Part::Uploads);
+    frame_stats::count_upload();
     GLuint id = 0;
     glGenTextures(1, &id);
     glBindTexture(GL_TEXTURE_2D, id);
@@ -175,15 +181,10 @@ TileResponse tile(fb::BrowserKind kind,
         const int pixels = picture_pixels(s, ImGui::GetIO().DisplayFramebufferScale.x);
         const fb::ThumbnailKey key{entry.path, entry.size, entry.modified, pixels,
                                    fb::style_key(board.style)};
-        if (fb::ThumbnailCache::Entry* e =
-                board.pictures.find(key, *record->position, board.style)) {
-            if (e->picture && e->texture == 0 && can_upload()) {
-                board.pictures.set_release(release);
-                e->texture = upload(*e->picture);
-            }
-            if (e->texture != 0)
-                dl->AddImage(reinterpret_cast<ImTextureID>(static_cast<std::uintptr_t>(e->texture)),
-                             pic, pic_max);
+        fb::ThumbnailCache::Entry* e = board.pictures.find(key, *record->position, board.style);
+        if (e != nullptr && board.pictures.upload(*e)) {
+            dl->AddImage(reinterpret_cast<ImTextureID>(static_cast<std::uintptr_t>(e->texture)),
+                         pic, pic_max);
         }
     } else {
         record_icon(dl, icon_at, s * 0.7F, text);
@@ -205,6 +206,11 @@ std::optional<fb::BrowserAction> show(fb::FileBrowser& b,
     b.tiles_per_row = l.tiles_per_row;
     b.rows_per_page = tiles_per_page(l.tiles_per_row, ImGui::GetContentRegionAvail().y, pitch);
     const fb::ScrollTarget target = b.scroll_target(visible);
+    if (can_upload() && !board.pictures.can_upload()) {
+        board.pictures.set_upload(upload);
+        board.pictures.set_release(release);
+    }
+    board.pictures.begin_frame(UPLOADS_PER_FRAME);
 
     fb::RowClicks clicks;
     const access::NodeId list_node = access::add(access::Role::List, "file_browser_tiles");
