@@ -4,8 +4,11 @@
 
 #include <gtest/gtest.h>
 
+#include "app/interface_style.h"
+#include "support/draw_probe.h"
 #include "support/headless_imgui.h"
 #include "ui/access.h"
+#include "ui/premul_colour.h"
 
 namespace moriv::app::panels::toasts {
 namespace {
@@ -152,6 +155,43 @@ TEST_F(Toasts, AnActionRunsOnceAndClosesItsNoticeAndErrorsStayUntilDismissed) {
     ASSERT_TRUE(dismiss);
     EXPECT_TRUE(click(*dismiss, 200.0).empty());
     EXPECT_TRUE(notices_.items().empty());
+}
+
+TEST_F(Toasts, EachLevelIsFramedInItsColourAndInformationInTheAccentInForce) {
+    struct Case {
+        const char* what;
+        std::size_t theme;
+        std::optional<ui::Rgba> accent;
+        NoticeLevel level;
+        ui::Rgba stroke;
+    };
+
+    const ui::Rgba light = settings_sync::theme_colours(settings_sync::LIGHT_THEME).accent;
+    const ui::Rgba red = ui::rgb(255, 0, 0);
+    for (const Case& c : {
+             Case{"light theme", settings_sync::LIGHT_THEME, std::nullopt, NoticeLevel::Info,
+                  light},
+             Case{"user's accent", 1, red, NoticeLevel::Info, red},
+             Case{"warning", settings_sync::LIGHT_THEME, red, NoticeLevel::Warning,
+                  ui::rgb(220, 150, 40)},
+             Case{"error", 0, std::nullopt, NoticeLevel::Error, ui::rgb(210, 70, 60)},
+         }) {
+        SCOPED_TRACE(c.what);
+        notices_ = Notices{};
+        notices_.push(c.level, "news", NoAction{});
+        ui_.frame([&] { settings_sync::set_visuals(c.theme, c.accent, 1.0F); });
+        frame(0.0);
+        frame(0.1);
+        const auto framed = node(access::Role::Group, "news");
+        ASSERT_TRUE(framed);
+        // The middle of the frame's top stroke: it lies inside the frame, and the toolkit
+        // draws a rectangle's outline half a point in from the corners it is given.
+        const ImVec2 on_stroke{framed->bounds->x + framed->bounds->width / 2,
+                               framed->bounds->y + 1.25F};
+        EXPECT_TRUE(testing::drawn_at(*ImGui::GetDrawData(), on_stroke, ui::to_draw(c.stroke)));
+        EXPECT_FALSE(
+            testing::drawn_at(*ImGui::GetDrawData(), on_stroke, ui::to_draw(ui::ACCENT_FALLBACK)));
+    }
 }
 
 }  // namespace

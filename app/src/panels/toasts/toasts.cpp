@@ -3,6 +3,7 @@
 #include <optional>
 #include <string>
 
+#include "app/interface_style.h"
 #include "i18n/i18n.h"
 #include "ui/access.h"
 #include "ui/premul_colour.h"
@@ -20,7 +21,8 @@ constexpr float MARGIN_Y = 8.0F;
 ui::Rgba level_colour(NoticeLevel level) {
     switch (level) {
         case NoticeLevel::Info:
-            return ui::ACCENT_FALLBACK;
+            // The theme's accent, or the user's own, as every other accented stroke.
+            return settings_sync::chrome_in_force().accent;
         case NoticeLevel::Warning:
             return WARNING_COLOUR;
         case NoticeLevel::Error:
