@@ -38,6 +38,8 @@
 namespace moriv::sgf {
 
 namespace detail {
+struct ValueFill;  // the reader's way of filling a value list in place (src/value_fill.h)
+
 // The shared text of a long identifier.
 struct LongIdentifier {
     std::atomic<std::uint32_t> refs;
@@ -336,20 +338,7 @@ public:
     void push_back(std::string_view value) {
         if (tag() == TAG_EMPTY && value.size() <= INLINE_CAPACITY) [[likely]] {
             // The common case, one short value: no storage to share with `value`.
-            // Built in two registers (byte stores followed by a wide load would stall).
-            std::uint64_t low = 0;
-            std::uint64_t high =
-                (std::uint64_t{TAG_INLINE} << 56) | (std::uint64_t{value.size()} << 48);
-            for (std::size_t i = 0; i < value.size(); ++i) {
-                const std::uint64_t byte = static_cast<unsigned char>(value[i]);
-                if (i < 8) {
-                    low |= byte << (8 * i);
-                } else {
-                    high |= byte << (8 * (i - 8));
-                }
-            }
-            std::memcpy(raw_, &low, 8);
-            std::memcpy(raw_ + 8, &high, 8);
+            put_inline(value);
             return;
         }
         push_back_slow(value);
@@ -377,6 +366,8 @@ public:
     static constexpr std::size_t INLINE_CAPACITY = 14;
 
 private:
+    friend struct detail::ValueFill;
+
     static constexpr unsigned char TAG_EMPTY = 0;
     static constexpr unsigned char TAG_INLINE = 1;
     static constexpr unsigned char TAG_HEAP = 2;
@@ -385,6 +376,25 @@ private:
     static constexpr std::size_t TAG_BYTE = 15;
 
     unsigned char tag() const noexcept { return raw_[TAG_BYTE]; }
+
+    // Makes the list hold the one value `value` (at most INLINE_CAPACITY bytes) inline,
+    // whatever it held: the two words are built in registers and stored whole (byte stores
+    // followed by a wide load would stall).
+    void put_inline(std::string_view value) noexcept {
+        std::uint64_t low = 0;
+        std::uint64_t high =
+            (std::uint64_t{TAG_INLINE} << 56) | (std::uint64_t{value.size()} << 48);
+        for (std::size_t i = 0; i < value.size(); ++i) {
+            const std::uint64_t byte = static_cast<unsigned char>(value[i]);
+            if (i < 8) {
+                low |= byte << (8 * i);
+            } else {
+                high |= byte << (8 * (i - 8));
+            }
+        }
+        std::memcpy(raw_, &low, 8);
+        std::memcpy(raw_ + 8, &high, 8);
+    }
 
     bool has_block() const noexcept { return tag() >= TAG_HEAP; }
 
