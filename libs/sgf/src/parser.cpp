@@ -14,9 +14,9 @@
 #include "bytes.h"
 #include "child_append.h"
 #include "encoding_detail.h"
+#include "node_fill.h"
 #include "node_pool.h"
 #include "scan.h"
-#include "value_fill.h"
 
 namespace moriv::sgf::parser {
 
@@ -317,6 +317,9 @@ private:
     [[gnu::flatten]] void parse_sequence(Line& line) {
         bool first = true;
         while (true) {
+            if (read_moves(line)) {
+                first = false;
+            }
             // A ";" straight after the node before it (the usual line of moves) is taken
             // from the bytes, without a token.
             if (tokens_.next_byte() == ';') {
@@ -340,6 +343,62 @@ private:
             parse_node(line.append(pool_));
         }
     }
+
+    // Reads the run of nodes of a single move from the position on: ";B[pd]" or ";W[pd]",
+    // each followed at once or after one byte of white space by a ";", "(" or ")". They are
+    // the bulk of most records, so they are taken in a loop of their own, each recognised
+    // from one load of eight bytes and written whole. Stops before the first ";" of any
+    // other node, and at the "(" or ")" after the run; answers whether it read a node.
+    [[gnu::always_inline]] bool read_moves(Line& line) {
+        if (!shortcuts_ || !tokens_.at_bytes()) {
+            return false;
+        }
+        const std::size_t begin = tokens_.position();
+        if (checked_ < begin) [[unlikely]] {
+            check_utf8_up_to(begin);
+            if (not_utf8_) {
+                return false;
+            }
+        }
+        const auto* b = reinterpret_cast<const unsigned char*>(tokens_.text().data());
+        const auto* chars = tokens_.text().data();
+        const std::size_t n = length_;
+        std::size_t pos = begin;
+        while (pos + 8 <= n) {
+            std::uint64_t word = 0;
+            std::memcpy(&word, b + pos, 8);
+            const auto byte = [word](int k) {
+                return static_cast<unsigned char>(word >> (8 * k));
+            };
+            // ";", "[" and "]" where a move has them.
+            constexpr std::uint64_t MARKS = 0x0000FF0000FF00FFull;
+            constexpr std::uint64_t MOVE =
+                (std::uint64_t{']'} << 40) | (std::uint64_t{'['} << 16) | std::uint64_t{';'};
+            if ((word & MARKS) != MOVE || (byte(1) != 'B' && byte(1) != 'W') ||
+                !lexer::detail::is_letter(byte(3)) || !lexer::detail::is_letter(byte(4))) {
+                break;
+            }
+            std::size_t next = pos + 6;
+            if (!ends_node(byte(6))) {
+                if (!is_space(byte(6)) || !ends_node(byte(7))) {
+                    break;
+                }
+                next = pos + 7;
+            }
+            sgf::detail::NodeFill::put_one(line.append(pool_).properties,
+                                           std::string_view(chars + pos + 1, 1),
+                                           std::string_view(chars + pos + 3, 2));
+            pos = next;
+        }
+        if (pos == begin) {
+            return false;
+        }
+        tokens_.position() = pos;
+        checked_ = pos + 1;  // the bytes of moves are ASCII, and so is the one after them
+        return true;
+    }
+
+    static bool ends_node(unsigned char c) noexcept { return c == ';' || c == '(' || c == ')'; }
 
     // The property of `node` that receives the values of identifier `id` (first seen at
     // `offset`): an identifier repeated in one node goes on into its first property.
@@ -434,6 +493,18 @@ private:
     void check_utf8_up_to(std::size_t end) {
         if (!check_utf8_ || checked_ >= end) {
             return;
+        }
+        // Mostly the few bytes between two variations ("\n)\n(\n;"): ASCII, seen at once.
+        if (end - checked_ <= 8) {
+            const auto* b = reinterpret_cast<const unsigned char*>(tokens_.text().data());
+            unsigned char any = 0;
+            for (std::size_t k = checked_; k < end; ++k) {
+                any |= b[k];
+            }
+            if (any < 0x80) {
+                checked_ = end;
+                return;
+            }
         }
         if (!encoding::is_utf8(tokens_.text().substr(checked_, end - checked_))) {
             give_up_not_utf8();
@@ -548,24 +619,24 @@ private:
         } else {
             std::memcpy(out, b + v.begin, v.size);
         }
-        sgf::detail::ValueFill::end_value(block, size);
+        sgf::detail::NodeFill::end_value(block, size);
     }
 
     // Makes the empty `list` hold the one value `v`: inline when short, else in a block of
     // the pool written in place.
     void put_one(ValueList& list, const unsigned char* b, const PlainValue& v) {
-        using sgf::detail::ValueFill;
+        using sgf::detail::NodeFill;
         if (v.size <= ValueList::INLINE_CAPACITY) {
             if (!v.special) {
-                ValueFill::put_short(list, {reinterpret_cast<const char*>(b) + v.begin, v.size});
+                NodeFill::put_short(list, {reinterpret_cast<const char*>(b) + v.begin, v.size});
                 return;
             }
             char text[ValueList::INLINE_CAPACITY];
             const std::size_t size = unescape(b, v.begin, v.begin + v.size, text);
-            ValueFill::put_short(list, {text, size});
+            NodeFill::put_short(list, {text, size});
             return;
         }
-        fill_value(ValueFill::open_block(list, 1, v.size, pool_), b, v);
+        fill_value(NodeFill::open_block(list, 1, v.size, pool_), b, v);
     }
 
     static bool is_space(unsigned char c) noexcept {
@@ -590,8 +661,8 @@ private:
                 return false;
             }
         }
-        if (move_node(node, b, start, n)) [[likely]] {
-            return true;
+        if (const auto move = move_node(node, b, start, n); move != MoveRead::NotAMove) [[likely]] {
+            return move == MoveRead::Read;
         }
         // The next most usual node, another property of one or two capitals with one value
         // without escapes, followed by the next node.
@@ -617,7 +688,7 @@ private:
                             // stores that just wrote it, which stalls.
                             Property& p = node.properties.emplace_back(Identifier(id), ValueList());
                             if (value.size() <= ValueList::INLINE_CAPACITY) [[likely]] {
-                                sgf::detail::ValueFill::put_short(p.values, value);
+                                sgf::detail::NodeFill::put_short(p.values, value);
                             } else {
                                 put_one(p.values, b, PlainValue{e + 1, value.size(), false});
                             }
@@ -632,15 +703,21 @@ private:
         return plain_node_general(node, start);
     }
 
+    enum class MoveRead {
+        NotAMove,  // the node does not begin with a move of two letters
+        Read,      // the node is read
+        Refused,   // the node is left to the token loop
+    };
+
     // Reads the node at `i` when it is a single move, "B[pd]" or "W[pd]", followed at once
     // or after one byte of white space by the ";", "(" or ")" after the node: most nodes of
     // most records, recognised from one load of eight bytes.
-    [[gnu::always_inline]] bool move_node(SgfNode& node,
-                                          const unsigned char* b,
-                                          std::size_t i,
-                                          std::size_t n) {
+    [[gnu::always_inline]] MoveRead move_node(SgfNode& node,
+                                              const unsigned char* b,
+                                              std::size_t i,
+                                              std::size_t n) {
         if (i + 8 > n) [[unlikely]] {
-            return false;
+            return MoveRead::NotAMove;
         }
         std::uint64_t word = 0;
         std::memcpy(&word, b + i, 8);
@@ -651,7 +728,7 @@ private:
         constexpr std::uint64_t OPEN_CLOSE = (std::uint64_t{']'} << 32) | (std::uint64_t{'['} << 8);
         if ((word & BRACKETS) != OPEN_CLOSE || (byte(0) != 'B' && byte(0) != 'W') ||
             !lexer::detail::is_letter(byte(2)) || !lexer::detail::is_letter(byte(3))) {
-            return false;
+            return MoveRead::NotAMove;
         }
         const auto ends_node = [](unsigned char c) {
             return c == ';' || c == '(' || c == ')';
@@ -659,22 +736,27 @@ private:
         std::size_t end = i + 5;
         if (!ends_node(byte(5))) {
             if (!is_space(byte(5)) || !ends_node(byte(6))) {
-                return false;
+                // More of the node follows, such as a comment: the longer way, which goes on
+                // after the move.
+                return plain_node_general(node, i, true) ? MoveRead::Read : MoveRead::Refused;
             }
             end = i + 6;
         }
         const auto* chars = reinterpret_cast<const char*>(b);
         Property& p =
             node.properties.emplace_back(Identifier(std::string_view(chars + i, 1)), ValueList());
-        sgf::detail::ValueFill::put_short(p.values, std::string_view(chars + i + 2, 2));
+        sgf::detail::NodeFill::put_short(p.values, std::string_view(chars + i + 2, 2));
         tokens_.position() = end;
         checked_ = end + 1;
-        return true;
+        return MoveRead::Read;
     }
 
     // plain_node for any other node. The values are found first; once the whole node is
     // known to be plain, each is written once, straight into the list that keeps it.
-    [[gnu::noinline]] bool plain_node_general(SgfNode& node, std::size_t start) {
+    // `after_move`: the node begins with a move, "B[pd]" or "W[pd]", that move_node saw.
+    [[gnu::noinline]] bool plain_node_general(SgfNode& node,
+                                              std::size_t start,
+                                              bool after_move = false) {
         const std::string_view text = tokens_.text();
         const auto* b = reinterpret_cast<const unsigned char*>(text.data());
         const std::size_t n = text.size();
@@ -685,26 +767,30 @@ private:
         bool wide = false;
         std::size_t props = 0;
         std::size_t values = 0;
+        bool seen = after_move;  // the next property and value are already known
         while (true) {
-            while (i < n && is_space(b[i])) {
-                ++i;
-            }
-            if (i >= n) {
-                return false;  // the end of the text inside a game: the token loop repairs it
-            }
-            const unsigned char c = b[i];
-            if (c == ';' || c == '(' || c == ')') {
-                break;
-            }
-            if (!lexer::detail::is_upper(c)) {
-                return false;
-            }
-            std::size_t e = i + 1;
-            while (e < n && lexer::detail::is_upper(b[e])) {
-                ++e;
-            }
-            if (e >= n || b[e] != '[' || props == PLAIN_PROPERTIES) {
-                return false;
+            std::size_t e = start + 1;
+            if (!seen) {
+                while (i < n && is_space(b[i])) {
+                    ++i;
+                }
+                if (i >= n) {
+                    return false;  // the end of the text inside a game: the token loop repairs it
+                }
+                const unsigned char c = b[i];
+                if (c == ';' || c == '(' || c == ')') {
+                    break;
+                }
+                if (!lexer::detail::is_upper(c)) {
+                    return false;
+                }
+                e = i + 1;
+                while (e < n && lexer::detail::is_upper(b[e])) {
+                    ++e;
+                }
+                if (e >= n || b[e] != '[' || props == PLAIN_PROPERTIES) {
+                    return false;
+                }
             }
             const std::string_view id = text.substr(i, e - i);
             for (std::size_t k = 0; k < props; ++k) {
@@ -721,10 +807,14 @@ private:
                     return false;
                 }
                 bool special = false;
-                const std::size_t close = scan_value(b, e + 1, n, wide, special);
-                if (close >= n) {
-                    return false;  // unterminated, or an escape the token loop resolves
+                std::size_t close = start + 4;
+                if (!seen) {
+                    close = scan_value(b, e + 1, n, wide, special);
+                    if (close >= n) {
+                        return false;  // unterminated, or an escape the token loop resolves
+                    }
                 }
+                seen = false;
                 plain_values_[values] = PlainValue{e + 1, close - e - 1, special};
                 ++values;
                 i = close + 1;
@@ -764,7 +854,7 @@ private:
                     bytes += first[v].size;
                 }
                 sgf::detail::ValueBlock* block =
-                    sgf::detail::ValueFill::open_block(property.values, p.count, bytes, pool_);
+                    sgf::detail::NodeFill::open_block(property.values, p.count, bytes, pool_);
                 for (std::size_t v = 0; v < p.count; ++v) {
                     fill_value(block, b, first[v]);
                 }

@@ -290,6 +290,9 @@ TEST(ParserShortcut, ReadsWhatTheTokensRead) {
         "(;B[aa];X[bb];b[cc];W[dd];BW[ee])",
         "(;W[ab])",
         "(;W[ab]",
+        "(;W[aa][bb];B[cc])",
+        "(;B[aa] C[x\\]y]\n;W[bb]C[\xE9\xBB\x91];B[cc])",
+        "(;B[aa]c[x];W[bb])",
         // Escaped values written in place: short and long, one and many, refused late.
         "(;C[a\\]b]N[\\\\];B[aa])",
         "(;C[\\a\\b\\c\\d\\e\\f\\g\\h];B[aa])",

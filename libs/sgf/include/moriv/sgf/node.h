@@ -38,7 +38,7 @@
 namespace moriv::sgf {
 
 namespace detail {
-struct ValueFill;  // the reader's way of filling a value list in place (src/value_fill.h)
+struct NodeFill;  // the reader's way of filling nodes in place (src/node_fill.h)
 
 // The shared text of a long identifier.
 struct LongIdentifier {
@@ -366,7 +366,7 @@ public:
     static constexpr std::size_t INLINE_CAPACITY = 14;
 
 private:
-    friend struct detail::ValueFill;
+    friend struct detail::NodeFill;
 
     static constexpr unsigned char TAG_EMPTY = 0;
     static constexpr unsigned char TAG_INLINE = 1;
@@ -512,6 +512,8 @@ public:
     friend bool operator==(const PropertyList& a, const PropertyList& b) noexcept;
 
 private:
+    friend struct detail::NodeFill;
+
     // The top bit of capacity_ marks a block from a pool chunk.
     static constexpr std::uint32_t POOLED = 0x80000000u;
     static constexpr std::uint32_t CAPACITY_MASK = 0x7fffffffu;

@@ -1,7 +1,8 @@
 #pragma once
-// The reader's way of filling a value list in place: a short value stored inline as two
-// words, a longer one written straight into a block from the reader's pool, so that a value
-// whose escapes are resolved is written once, into the place it keeps.
+// The reader's way of filling nodes in place: a short value stored inline as two words, a
+// longer one written straight into a block from the reader's pool, so that a value whose
+// escapes are resolved is written once, into the place it keeps; a move node's one property
+// written straight into its list.
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
@@ -15,10 +16,20 @@
 
 namespace moriv::sgf::detail {
 
-struct ValueFill {
+struct NodeFill {
     // Makes the empty `list` hold `value` (at most ValueList::INLINE_CAPACITY bytes).
     static void put_short(ValueList& list, std::string_view value) noexcept {
         list.put_inline(value);
+    }
+
+    // Makes the empty `list` hold the one property `identifier` with the one short value
+    // `value` (at most ValueList::INLINE_CAPACITY bytes), written in its place.
+    static void put_one(PropertyList& list,
+                        std::string_view identifier,
+                        std::string_view value) noexcept {
+        Property* slot = new (list.inline_ptr()) Property{Identifier(identifier), ValueList()};
+        slot->values.put_inline(value);
+        list.size_ = 1;
     }
 
     // Gives the empty `list` a block with room for `count` values of `bytes` bytes in all,
