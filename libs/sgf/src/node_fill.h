@@ -32,6 +32,22 @@ struct NodeFill {
         list.size_ = 1;
     }
 
+    // Makes the empty `list` hold the one move `color`[`point`]: the identifier's letter
+    // and the value's two letters (the first in the low byte), written as whole words.
+    static void put_move(PropertyList& list, unsigned char color, std::uint16_t point) noexcept {
+        Property* slot = new (list.inline_ptr()) Property{};
+        // An inline identifier of one letter: (size << 1) | 1, then the letter.
+        const std::uint64_t identifier = (std::uint64_t{color} << 8) | 3u;
+        std::memcpy(slot->identifier.bytes_, &identifier, 8);
+        // An inline list of one value of two bytes.
+        const std::uint64_t low = point;
+        const std::uint64_t high =
+            (std::uint64_t{ValueList::TAG_INLINE} << 56) | (std::uint64_t{2} << 48);
+        std::memcpy(slot->values.raw_, &low, 8);
+        std::memcpy(slot->values.raw_ + 8, &high, 8);
+        list.size_ = 1;
+    }
+
     // Gives the empty `list` a block with room for `count` values of `bytes` bytes in all,
     // from `pool` when it is small enough (else from the heap), and answers it. The values
     // are written at text() + bytes and ended with end_value, one after another.

@@ -1,6 +1,7 @@
 #include "moriv/sgf/parser.h"
 
 #include <algorithm>
+#include <array>
 #include <cstring>
 #include <deque>
 #include <optional>
@@ -361,35 +362,39 @@ private:
             }
         }
         const auto* b = reinterpret_cast<const unsigned char*>(tokens_.text().data());
-        const auto* chars = tokens_.text().data();
         const std::size_t n = length_;
         std::size_t pos = begin;
+        SgfNode* last = line.last;
+        sgf::detail::PoolScope::Run run = pool_.begin_run();
         while (pos + 8 <= n) {
+            const unsigned char* at = b + pos;
             std::uint64_t word = 0;
-            std::memcpy(&word, b + pos, 8);
-            const auto byte = [word](int k) {
-                return static_cast<unsigned char>(word >> (8 * k));
-            };
-            // ";", "[" and "]" where a move has them.
+            std::memcpy(&word, at, 8);
+            // ";", "[" and "]" where a move has them, "B" or "W", two letters.
             constexpr std::uint64_t MARKS = 0x0000FF0000FF00FFull;
             constexpr std::uint64_t MOVE =
                 (std::uint64_t{']'} << 40) | (std::uint64_t{'['} << 16) | std::uint64_t{';'};
-            if ((word & MARKS) != MOVE || (byte(1) != 'B' && byte(1) != 'W') ||
-                !lexer::detail::is_letter(byte(3)) || !lexer::detail::is_letter(byte(4))) {
+            if ((word & MARKS) != MOVE || (CLASSES[at[1]] & COLOR) == 0 ||
+                (CLASSES[at[3]] & CLASSES[at[4]] & LETTER) == 0) {
                 break;
             }
             std::size_t next = pos + 6;
-            if (!ends_node(byte(6))) {
-                if (!is_space(byte(6)) || !ends_node(byte(7))) {
+            if ((CLASSES[at[6]] & ENDS) == 0) {
+                if ((CLASSES[at[6]] & SPACE) == 0 || (CLASSES[at[7]] & ENDS) == 0) {
                     break;
                 }
                 next = pos + 7;
             }
-            sgf::detail::NodeFill::put_one(line.append(pool_).properties,
-                                           std::string_view(chars + pos + 1, 1),
-                                           std::string_view(chars + pos + 3, 2));
+            SgfNode* node = last == nullptr
+                                ? &line.head
+                                : &sgf::detail::ChildAppend::append_in(last->children, pool_, run);
+            sgf::detail::NodeFill::put_move(node->properties, at[1],
+                                            static_cast<std::uint16_t>(word >> 24));
+            last = node;
             pos = next;
         }
+        pool_.end_run(run);
+        line.last = last;
         if (pos == begin) {
             return false;
         }
@@ -398,7 +403,30 @@ private:
         return true;
     }
 
-    static bool ends_node(unsigned char c) noexcept { return c == ';' || c == '(' || c == ')'; }
+    // What a byte can be in a move node, one bit each, looked up by its value.
+    static constexpr unsigned char ENDS = 1;    // ";", "(" or ")": the end of a node
+    static constexpr unsigned char SPACE = 2;   // white space between nodes
+    static constexpr unsigned char LETTER = 4;  // a letter of a point
+    static constexpr unsigned char COLOR = 8;   // "B" or "W"
+
+    static constexpr std::array<unsigned char, 256> CLASSES = [] {
+        std::array<unsigned char, 256> classes{};
+        for (const unsigned char c : {';', '(', ')'}) {
+            classes[c] = ENDS;
+        }
+        for (const unsigned char c : {' ', '\n', '\r', '\t'}) {
+            classes[c] = SPACE;
+        }
+        for (unsigned c = 'a'; c <= 'z'; ++c) {
+            classes[c] = LETTER;
+            classes[c - 'a' + 'A'] = LETTER;
+        }
+        classes['B'] |= COLOR;
+        classes['W'] |= COLOR;
+        return classes;
+    }();
+
+    static bool ends_node(unsigned char c) noexcept { return (CLASSES[c] & ENDS) != 0; }
 
     // The property of `node` that receives the values of identifier `id` (first seen at
     // `offset`): an identifier repeated in one node goes on into its first property.

@@ -177,6 +177,8 @@ private:
         return block;
     }
 
+    friend struct detail::NodeFill;
+
     void make_long(std::string_view text);
     void release() noexcept;
 
