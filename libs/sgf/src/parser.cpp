@@ -411,11 +411,11 @@ private:
 
     static constexpr std::array<unsigned char, 256> CLASSES = [] {
         std::array<unsigned char, 256> classes{};
-        for (const unsigned char c : {';', '(', ')'}) {
-            classes[c] = ENDS;
+        for (const char c : {';', '(', ')'}) {
+            classes[static_cast<unsigned char>(c)] = ENDS;
         }
-        for (const unsigned char c : {' ', '\n', '\r', '\t'}) {
-            classes[c] = SPACE;
+        for (const char c : {' ', '\n', '\r', '\t'}) {
+            classes[static_cast<unsigned char>(c)] = SPACE;
         }
         for (unsigned c = 'a'; c <= 'z'; ++c) {
             classes[c] = LETTER;
