@@ -282,11 +282,31 @@ namespace detail {
 }  // namespace detail
 #endif
 
-// Whether the `n` bytes at `p` are well-formed UTF-8 (no overlong forms, surrogates or code
-// points past U+10FFFF, no sequence cut short at the end). Sixteen bytes a step where SSE2
-// is present, all of them checked at once; elsewhere ASCII eight bytes a step and the rest
-// character by character.
-inline bool utf8_valid(const unsigned char* p, std::size_t n) noexcept {
+#if defined(MORIV_SGF_SSE2) && (defined(__GNUC__) || defined(__clang__))
+#define MORIV_SGF_AVX2 1
+
+namespace detail {
+
+// Whether this processor (and its system) runs AVX2 code.
+bool avx2_present() noexcept;
+
+// utf8_valid with AVX2, 32 bytes a step by table look-ups (utf8_avx2.cpp). Only where
+// avx2_present().
+bool utf8_valid_avx2(const unsigned char* p, std::size_t n) noexcept;
+
+inline bool use_avx2() noexcept {
+    static const bool PRESENT = avx2_present();
+    return PRESENT;
+}
+
+}  // namespace detail
+#endif
+
+namespace detail {
+
+// utf8_valid without AVX2: sixteen bytes a step where SSE2 is present, all of them checked
+// at once; elsewhere ASCII eight bytes a step and the rest character by character.
+inline bool utf8_valid_portable(const unsigned char* p, std::size_t n) noexcept {
 #if defined(MORIV_SGF_SSE2)
     const __m128i zero = _mm_setzero_si128();
     __m128i prev = zero;
@@ -327,6 +347,19 @@ inline bool utf8_valid(const unsigned char* p, std::size_t n) noexcept {
         }
     }
 #endif
+}
+
+}  // namespace detail
+
+// Whether the `n` bytes at `p` are well-formed UTF-8 (no overlong forms, surrogates or code
+// points past U+10FFFF, no sequence cut short at the end).
+inline bool utf8_valid(const unsigned char* p, std::size_t n) noexcept {
+#if defined(MORIV_SGF_AVX2)
+    if (detail::use_avx2()) {
+        return detail::utf8_valid_avx2(p, n);
+    }
+#endif
+    return detail::utf8_valid_portable(p, n);
 }
 
 }  // namespace moriv::sgf::bytes

@@ -23,6 +23,17 @@ struct ChildAppend {
         }
         return list.emplace_back();
     }
+
+    // append, carving from a run of `pool` (see PoolScope::Run).
+    static SgfNode& append_in(ChildList& list, PoolScope& pool, PoolScope::Run& run) {
+        if (list.word_ == 0) [[likely]] {
+            void* block = pool.allocate_in(run, sizeof(SgfNode));
+            list.word_ =
+                reinterpret_cast<std::uintptr_t>(block) | ChildList::ONE | ChildList::POOLED;
+            return *new (block) SgfNode();
+        }
+        return list.emplace_back();
+    }
 };
 
 }  // namespace moriv::sgf::detail

@@ -35,6 +35,34 @@ public:
         return block;
     }
 
+    // A run of blocks carved by the caller from locals, which a loop keeps in registers:
+    // begin_run hands over the chunk's free space, allocate_in carves from it, end_run gives
+    // back what is left. Between begin_run and end_run the scope is used through the run only.
+    struct Run {
+        char* cursor;
+        char* end;
+        std::size_t blocks;
+    };
+
+    Run begin_run() noexcept { return {cursor_, chunk_end_, 0}; }
+
+    void end_run(const Run& run) noexcept {
+        cursor_ = run.cursor;
+        handed_out_ += run.blocks;
+    }
+
+    void* allocate_in(Run& run, std::size_t bytes) {
+        if (static_cast<std::size_t>(run.end - run.cursor) < bytes) [[unlikely]] {
+            end_run(run);
+            next_chunk();
+            run = begin_run();
+        }
+        void* block = run.cursor;
+        run.cursor += bytes;
+        ++run.blocks;
+        return block;
+    }
+
     // The largest block a scope hands out.
     static constexpr std::size_t LARGEST_POOLED = std::size_t{1} << 10;
 

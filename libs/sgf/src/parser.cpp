@@ -1,6 +1,8 @@
 #include "moriv/sgf/parser.h"
 
 #include <algorithm>
+#include <array>
+#include <cstring>
 #include <deque>
 #include <optional>
 #include <string>
@@ -13,6 +15,7 @@
 #include "bytes.h"
 #include "child_append.h"
 #include "encoding_detail.h"
+#include "node_fill.h"
 #include "node_pool.h"
 #include "scan.h"
 
@@ -315,6 +318,9 @@ private:
     [[gnu::flatten]] void parse_sequence(Line& line) {
         bool first = true;
         while (true) {
+            if (read_moves(line)) {
+                first = false;
+            }
             // A ";" straight after the node before it (the usual line of moves) is taken
             // from the bytes, without a token.
             if (tokens_.next_byte() == ';') {
@@ -338,6 +344,89 @@ private:
             parse_node(line.append(pool_));
         }
     }
+
+    // Reads the run of nodes of a single move from the position on: ";B[pd]" or ";W[pd]",
+    // each followed at once or after one byte of white space by a ";", "(" or ")". They are
+    // the bulk of most records, so they are taken in a loop of their own, each recognised
+    // from one load of eight bytes and written whole. Stops before the first ";" of any
+    // other node, and at the "(" or ")" after the run; answers whether it read a node.
+    [[gnu::always_inline]] bool read_moves(Line& line) {
+        if (!shortcuts_ || !tokens_.at_bytes()) {
+            return false;
+        }
+        const std::size_t begin = tokens_.position();
+        if (checked_ < begin) [[unlikely]] {
+            check_utf8_up_to(begin);
+            if (not_utf8_) {
+                return false;
+            }
+        }
+        const auto* b = reinterpret_cast<const unsigned char*>(tokens_.text().data());
+        const std::size_t n = length_;
+        std::size_t pos = begin;
+        SgfNode* last = line.last;
+        sgf::detail::PoolScope::Run run = pool_.begin_run();
+        while (pos + 8 <= n) {
+            const unsigned char* at = b + pos;
+            std::uint64_t word = 0;
+            std::memcpy(&word, at, 8);
+            // ";", "[" and "]" where a move has them, "B" or "W", two letters.
+            constexpr std::uint64_t MARKS = 0x0000FF0000FF00FFull;
+            constexpr std::uint64_t MOVE =
+                (std::uint64_t{']'} << 40) | (std::uint64_t{'['} << 16) | std::uint64_t{';'};
+            if ((word & MARKS) != MOVE || (CLASSES[at[1]] & COLOR) == 0 ||
+                (CLASSES[at[3]] & CLASSES[at[4]] & LETTER) == 0) {
+                break;
+            }
+            std::size_t next = pos + 6;
+            if ((CLASSES[at[6]] & ENDS) == 0) {
+                if ((CLASSES[at[6]] & SPACE) == 0 || (CLASSES[at[7]] & ENDS) == 0) {
+                    break;
+                }
+                next = pos + 7;
+            }
+            SgfNode* node = last == nullptr
+                                ? &line.head
+                                : &sgf::detail::ChildAppend::append_in(last->children, pool_, run);
+            sgf::detail::NodeFill::put_move(node->properties, at[1],
+                                            static_cast<std::uint16_t>(word >> 24));
+            last = node;
+            pos = next;
+        }
+        pool_.end_run(run);
+        line.last = last;
+        if (pos == begin) {
+            return false;
+        }
+        tokens_.position() = pos;
+        checked_ = pos + 1;  // the bytes of moves are ASCII, and so is the one after them
+        return true;
+    }
+
+    // What a byte can be in a move node, one bit each, looked up by its value.
+    static constexpr unsigned char ENDS = 1;    // ";", "(" or ")": the end of a node
+    static constexpr unsigned char SPACE = 2;   // white space between nodes
+    static constexpr unsigned char LETTER = 4;  // a letter of a point
+    static constexpr unsigned char COLOR = 8;   // "B" or "W"
+
+    static constexpr std::array<unsigned char, 256> CLASSES = [] {
+        std::array<unsigned char, 256> classes{};
+        for (const char c : {';', '(', ')'}) {
+            classes[static_cast<unsigned char>(c)] = ENDS;
+        }
+        for (const char c : {' ', '\n', '\r', '\t'}) {
+            classes[static_cast<unsigned char>(c)] = SPACE;
+        }
+        for (unsigned c = 'a'; c <= 'z'; ++c) {
+            classes[c] = LETTER;
+            classes[c - 'a' + 'A'] = LETTER;
+        }
+        classes['B'] |= COLOR;
+        classes['W'] |= COLOR;
+        return classes;
+    }();
+
+    static bool ends_node(unsigned char c) noexcept { return (CLASSES[c] & ENDS) != 0; }
 
     // The property of `node` that receives the values of identifier `id` (first seen at
     // `offset`): an identifier repeated in one node goes on into its first property.
@@ -433,6 +522,18 @@ private:
         if (!check_utf8_ || checked_ >= end) {
             return;
         }
+        // Mostly the few bytes between two variations ("\n)\n(\n;"): ASCII, seen at once.
+        if (end - checked_ <= 8) {
+            const auto* b = reinterpret_cast<const unsigned char*>(tokens_.text().data());
+            unsigned char any = 0;
+            for (std::size_t k = checked_; k < end; ++k) {
+                any |= b[k];
+            }
+            if (any < 0x80) {
+                checked_ = end;
+                return;
+            }
+        }
         if (!encoding::is_utf8(tokens_.text().substr(checked_, end - checked_))) {
             give_up_not_utf8();
             return;
@@ -468,78 +569,102 @@ private:
         return j;
     }
 
-    // A value read by plain_node: its text in the record, or in unescaped_ when escapes or
-    // carriage returns had to be resolved.
+    // A value read by plain_node_general: where its text stands in the record, and whether
+    // it holds escapes or carriage returns to resolve.
     struct PlainValue {
         std::size_t begin;
         std::size_t size;
-        bool unescaped;
+        bool special;
     };
 
-    std::string_view value_text(std::string_view text, const PlainValue& v) const noexcept {
-        return v.unescaped ? std::string_view(unescaped_).substr(v.begin, v.size)
-                           : text.substr(v.begin, v.size);
+    // Finds the end of the value whose text begins at `i` (after its "["): answers the
+    // position of its "]", or `n` when the value is left to the token loop (unterminated, or
+    // an escaped byte beyond ASCII). Sets `wide` when a byte of it is beyond ASCII and
+    // `special` when it holds an escape or a carriage return.
+    [[gnu::always_inline]] static std::size_t scan_value(
+        const unsigned char* b, std::size_t i, std::size_t n, bool& wide, bool& special) noexcept {
+        std::size_t j = bytes::find_any_noting_wide(b, i, n, ']', '\\', '\r', wide);
+        while (j < n && b[j] != ']') {
+            special = true;
+            if (b[j] == '\\') {
+                if (j + 1 >= n || b[j + 1] >= 0x80) {
+                    return n;
+                }
+                j += 2;
+            } else {
+                ++j;
+            }
+            j = bytes::find_any_noting_wide(b, j, n, ']', '\\', '\r', wide);
+        }
+        return j;
     }
 
-    // Reads the value whose text begins at `i` (after its "[") into `out` and answers the
-    // position of its "]", or `n` when the value is left to the token loop: unterminated,
-    // an escaped byte beyond ASCII, or ill-formed UTF-8 (then `bad` is set). Escapes and
-    // line breaks are resolved as the lexer resolves them.
-    std::size_t read_value(
-        const unsigned char* b, std::size_t i, std::size_t n, PlainValue& out, bool& bad) {
-        std::size_t j = scan_plain_value(b, i, n, bad);
-        if (j < n && b[j] == ']') [[likely]] {
-            out = PlainValue{i, j - i, false};
-            return j;
-        }
-        if (j >= n) {
-            return n;  // ill-formed or unterminated
-        }
-        const auto* chars = reinterpret_cast<const char*>(b);
-        const std::size_t begin = unescaped_.size();
-        unescaped_.append(chars + i, j - i);
-        while (j < n && !bad) {
-            const unsigned char v = b[j];
-            if (v == ']') {
-                out = PlainValue{begin, unescaped_.size() - begin, true};
-                return j;
-            }
-            if (v == '\\') {
-                if (j + 1 >= n) {
-                    break;
-                }
-                const unsigned char e = b[j + 1];
-                if (e == '\n' || e == '\r') {
-                    // A soft line break: the escaped break and the other byte of a pair go.
-                    j += 2;
-                    if (j < n && b[j] == (e == '\n' ? '\r' : '\n')) {
-                        ++j;
-                    }
-                    continue;
-                }
-                if (e >= 0x80) {
-                    break;
-                }
-                unescaped_ += static_cast<char>(e);
-                j += 2;
-                continue;
-            }
-            if (v == '\r') {
-                unescaped_ += '\n';
-                ++j;
-                if (j < n && b[j] == '\n') {
-                    ++j;
-                }
-                continue;
-            }
-            const std::size_t start = j;
-            j = scan_plain_value(b, j, n, bad);
-            if (j >= n) {
+    // Writes the text of the value whose bytes are b[i, end) (scanned by scan_value, so every
+    // escape in it is whole) to `out`, escapes and line breaks resolved as the lexer resolves
+    // them, and answers its size (at most end - i).
+    static std::size_t unescape(const unsigned char* b,
+                                std::size_t i,
+                                std::size_t end,
+                                char* out) noexcept {
+        char* o = out;
+        while (true) {
+            const std::size_t j = bytes::find_any(b, i, end, '\\', '\r', '\r', false);
+            std::memcpy(o, b + i, j - i);
+            o += j - i;
+            if (j >= end) {
                 break;
             }
-            unescaped_.append(chars + start, j - start);
+            if (b[j] == '\\') {
+                const unsigned char e = b[j + 1];
+                i = j + 2;
+                if (e == '\n' || e == '\r') {
+                    // A soft line break: the escaped break and the other byte of a pair go.
+                    if (i < end && b[i] == (e == '\n' ? '\r' : '\n')) {
+                        ++i;
+                    }
+                } else {
+                    *o++ = static_cast<char>(e);
+                }
+                continue;
+            }
+            *o++ = '\n';  // a carriage return, alone or before a line feed
+            i = j + 1;
+            if (i < end && b[i] == '\n') {
+                ++i;
+            }
         }
-        return n;
+        return static_cast<std::size_t>(o - out);
+    }
+
+    // Writes the value `v` of the record's bytes `b` into `block` as its next value.
+    static void fill_value(sgf::detail::ValueBlock* block,
+                           const unsigned char* b,
+                           const PlainValue& v) noexcept {
+        char* out = block->text() + block->bytes;
+        std::size_t size = v.size;
+        if (v.special) {
+            size = unescape(b, v.begin, v.begin + v.size, out);
+        } else {
+            std::memcpy(out, b + v.begin, v.size);
+        }
+        sgf::detail::NodeFill::end_value(block, size);
+    }
+
+    // Makes the empty `list` hold the one value `v`: inline when short, else in a block of
+    // the pool written in place.
+    void put_one(ValueList& list, const unsigned char* b, const PlainValue& v) {
+        using sgf::detail::NodeFill;
+        if (v.size <= ValueList::INLINE_CAPACITY) {
+            if (!v.special) {
+                NodeFill::put_short(list, {reinterpret_cast<const char*>(b) + v.begin, v.size});
+                return;
+            }
+            char text[ValueList::INLINE_CAPACITY];
+            const std::size_t size = unescape(b, v.begin, v.begin + v.size, text);
+            NodeFill::put_short(list, {text, size});
+            return;
+        }
+        fill_value(NodeFill::open_block(list, 1, v.size, pool_), b, v);
     }
 
     static bool is_space(unsigned char c) noexcept {
@@ -547,12 +672,12 @@ private:
     }
 
     // Reads the node whose ";" was just taken straight from the bytes when everything in it
-    // is plain: properties of capitals followed at once by values without escapes or
-    // carriage returns, white space between them, no identifier twice, every value of its
-    // property's type. Such a node raises no warning, so it needs none of the token loop's
-    // bookkeeping. Stops before the ";", "(" or ")" that ends the node and answers true;
-    // anything else answers false with the node as it was and the position unmoved, for the
-    // token loop to read it.
+    // is plain: properties of capitals followed at once by values (with white space between
+    // them), no identifier twice, no escaped byte beyond ASCII, every value of its property's
+    // type. Such a node raises no warning, so it needs none of the token loop's bookkeeping.
+    // Stops before the ";", "(" or ")" that ends the node and answers true; anything else
+    // answers false with the node as it was and the position unmoved, for the token loop to
+    // read it.
     [[gnu::always_inline]] bool plain_node(SgfNode& node) {
         const std::string_view text = tokens_.text();
         const auto* b = reinterpret_cast<const unsigned char*>(text.data());
@@ -564,8 +689,11 @@ private:
                 return false;
             }
         }
-        // The usual node, a move or another property of one or two capitals with one value,
-        // followed by the next node.
+        if (const auto move = move_node(node, b, start, n); move != MoveRead::NotAMove) [[likely]] {
+            return move == MoveRead::Read;
+        }
+        // The next most usual node, another property of one or two capitals with one value
+        // without escapes, followed by the next node.
         const std::size_t i = start;
         if (i + 2 < n && lexer::detail::is_upper(b[i])) [[likely]] {
             const std::size_t e = lexer::detail::is_upper(b[i + 1]) ? i + 2 : i + 1;
@@ -583,12 +711,15 @@ private:
                         const PropertyInfo* info = index_.find(id);
                         if (info == nullptr || plain_move(info->value_type, value) ||
                             value_matches(info->value_type, value)) {
-                            // The value goes into a list of its own before the list
-                            // moves into place: filled in the slot, the fresh list's tag
-                            // would be read back from a wide store that just wrote it.
-                            ValueList values;
-                            values.push_back(value);
-                            node.properties.emplace_back(Identifier(id), std::move(values));
+                            // The list is filled in its place, word by word: a list built
+                            // aside and moved in would be read back whole from the two
+                            // stores that just wrote it, which stalls.
+                            Property& p = node.properties.emplace_back(Identifier(id), ValueList());
+                            if (value.size() <= ValueList::INLINE_CAPACITY) [[likely]] {
+                                sgf::detail::NodeFill::put_short(p.values, value);
+                            } else {
+                                put_one(p.values, b, PlainValue{e + 1, value.size(), false});
+                            }
                             tokens_.position() = j;
                             checked_ = j + 1;
                             return true;
@@ -600,8 +731,60 @@ private:
         return plain_node_general(node, start);
     }
 
-    // plain_node for any other node.
-    [[gnu::noinline]] bool plain_node_general(SgfNode& node, std::size_t start) {
+    enum class MoveRead {
+        NotAMove,  // the node does not begin with a move of two letters
+        Read,      // the node is read
+        Refused,   // the node is left to the token loop
+    };
+
+    // Reads the node at `i` when it is a single move, "B[pd]" or "W[pd]", followed at once
+    // or after one byte of white space by the ";", "(" or ")" after the node: most nodes of
+    // most records, recognised from one load of eight bytes.
+    [[gnu::always_inline]] MoveRead move_node(SgfNode& node,
+                                              const unsigned char* b,
+                                              std::size_t i,
+                                              std::size_t n) {
+        if (i + 8 > n) [[unlikely]] {
+            return MoveRead::NotAMove;
+        }
+        std::uint64_t word = 0;
+        std::memcpy(&word, b + i, 8);
+        const auto byte = [word](int k) {
+            return static_cast<unsigned char>(word >> (8 * k));
+        };
+        constexpr std::uint64_t BRACKETS = 0x000000FF0000FF00ull;
+        constexpr std::uint64_t OPEN_CLOSE = (std::uint64_t{']'} << 32) | (std::uint64_t{'['} << 8);
+        if ((word & BRACKETS) != OPEN_CLOSE || (byte(0) != 'B' && byte(0) != 'W') ||
+            !lexer::detail::is_letter(byte(2)) || !lexer::detail::is_letter(byte(3))) {
+            return MoveRead::NotAMove;
+        }
+        const auto ends_node = [](unsigned char c) {
+            return c == ';' || c == '(' || c == ')';
+        };
+        std::size_t end = i + 5;
+        if (!ends_node(byte(5))) {
+            if (!is_space(byte(5)) || !ends_node(byte(6))) {
+                // More of the node follows, such as a comment: the longer way, which goes on
+                // after the move.
+                return plain_node_general(node, i, true) ? MoveRead::Read : MoveRead::Refused;
+            }
+            end = i + 6;
+        }
+        const auto* chars = reinterpret_cast<const char*>(b);
+        Property& p =
+            node.properties.emplace_back(Identifier(std::string_view(chars + i, 1)), ValueList());
+        sgf::detail::NodeFill::put_short(p.values, std::string_view(chars + i + 2, 2));
+        tokens_.position() = end;
+        checked_ = end + 1;
+        return MoveRead::Read;
+    }
+
+    // plain_node for any other node. The values are found first; once the whole node is
+    // known to be plain, each is written once, straight into the list that keeps it.
+    // `after_move`: the node begins with a move, "B[pd]" or "W[pd]", that move_node saw.
+    [[gnu::noinline]] bool plain_node_general(SgfNode& node,
+                                              std::size_t start,
+                                              bool after_move = false) {
         const std::string_view text = tokens_.text();
         const auto* b = reinterpret_cast<const unsigned char*>(text.data());
         const std::size_t n = text.size();
@@ -609,30 +792,33 @@ private:
             return false;
         }
         std::size_t i = start;
-        bool bad = false;
+        bool wide = false;
         std::size_t props = 0;
         std::size_t values = 0;
-        unescaped_.clear();
+        bool seen = after_move;  // the next property and value are already known
         while (true) {
-            while (i < n && is_space(b[i])) {
-                ++i;
-            }
-            if (i >= n) {
-                return false;  // the end of the text inside a game: the token loop repairs it
-            }
-            const unsigned char c = b[i];
-            if (c == ';' || c == '(' || c == ')') {
-                break;
-            }
-            if (!lexer::detail::is_upper(c)) {
-                return false;
-            }
-            std::size_t e = i + 1;
-            while (e < n && lexer::detail::is_upper(b[e])) {
-                ++e;
-            }
-            if (e >= n || b[e] != '[' || props == PLAIN_PROPERTIES) {
-                return false;
+            std::size_t e = start + 1;
+            if (!seen) {
+                while (i < n && is_space(b[i])) {
+                    ++i;
+                }
+                if (i >= n) {
+                    return false;  // the end of the text inside a game: the token loop repairs it
+                }
+                const unsigned char c = b[i];
+                if (c == ';' || c == '(' || c == ')') {
+                    break;
+                }
+                if (!lexer::detail::is_upper(c)) {
+                    return false;
+                }
+                e = i + 1;
+                while (e < n && lexer::detail::is_upper(b[e])) {
+                    ++e;
+                }
+                if (e >= n || b[e] != '[' || props == PLAIN_PROPERTIES) {
+                    return false;
+                }
             }
             const std::string_view id = text.substr(i, e - i);
             for (std::size_t k = 0; k < props; ++k) {
@@ -648,13 +834,16 @@ private:
                 if (values == PLAIN_VALUES) {
                     return false;
                 }
-                const std::size_t close = read_value(b, e + 1, n, plain_values_[values], bad);
-                if (close >= n) {
-                    if (bad && check_utf8_) {
-                        give_up_not_utf8();
+                bool special = false;
+                std::size_t close = start + 4;
+                if (!seen) {
+                    close = scan_value(b, e + 1, n, wide, special);
+                    if (close >= n) {
+                        return false;  // unterminated, or an escape the token loop resolves
                     }
-                    return false;
                 }
+                seen = false;
+                plain_values_[values] = PlainValue{e + 1, close - e - 1, special};
                 ++values;
                 i = close + 1;
                 std::size_t j = i;
@@ -669,6 +858,13 @@ private:
             p.count = values - p.first;
             ++props;
         }
+        // The bytes of the node are checked as UTF-8 once, all together; escapes and line
+        // breaks are ASCII, so they change nothing of that. A text already known to be UTF-8
+        // needs no check: the plain reading and the token loop read other bytes alike.
+        if (wide && check_utf8_ && !valid_utf8(b + start, i - start)) [[unlikely]] {
+            give_up_not_utf8();
+            return false;
+        }
         // Everything read: build the properties, each with room for all its values.
         PropertyList& list = node.properties;
         if (props > 1) {
@@ -677,28 +873,29 @@ private:
         for (std::size_t k = 0; k < props; ++k) {
             const PlainProperty& p = plain_props_[k];
             const PlainValue* first = plain_values_ + p.first;
-            const std::string_view one = value_text(text, first[0]);
-            ValueList own;
+            Property& property = list.emplace_back(Identifier(p.id), ValueList());
             if (p.count == 1) {
-                own.push_back(one);
+                put_one(property.values, b, first[0]);
             } else {
                 std::size_t bytes = 0;
                 for (std::size_t v = 0; v < p.count; ++v) {
                     bytes += first[v].size;
                 }
-                own.reserve(p.count, bytes);
+                sgf::detail::ValueBlock* block =
+                    sgf::detail::NodeFill::open_block(property.values, p.count, bytes, pool_);
                 for (std::size_t v = 0; v < p.count; ++v) {
-                    own.push_back(value_text(text, first[v]));
+                    fill_value(block, b, first[v]);
                 }
             }
-            Property& property = list.emplace_back(Identifier(p.id), std::move(own));
             const PropertyInfo* info = index_.find(p.id);
             if (info == nullptr) {
                 continue;
             }
-            if (p.count == 1 &&
-                (plain_move(info->value_type, one) || value_matches(info->value_type, one))) {
-                continue;
+            if (p.count == 1) {
+                const std::string_view one = property.values[0];
+                if (plain_move(info->value_type, one) || value_matches(info->value_type, one)) {
+                    continue;
+                }
             }
             if (!check_property(*info, property.values).empty()) {
                 list.clear();
@@ -846,7 +1043,6 @@ private:
 
     PlainProperty plain_props_[PLAIN_PROPERTIES];
     PlainValue plain_values_[PLAIN_VALUES];
-    std::string unescaped_;
     std::vector<Warning> warnings_;
     std::deque<OpenTree> stack_;
 

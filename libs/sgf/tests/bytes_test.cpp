@@ -3,6 +3,7 @@
 #include "bytes.h"
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -53,6 +54,19 @@ TEST(ByteScans, FindEachMarkedByteAtEveryPlaceOfEveryLength) {
     }
 }
 
+// Each form of the whole-text check this processor runs.
+std::vector<std::pair<const char*, bool (*)(const unsigned char*, std::size_t) noexcept>>
+utf8_checks() {
+    std::vector<std::pair<const char*, bool (*)(const unsigned char*, std::size_t) noexcept>>
+        checks = {{"portable", &bytes::detail::utf8_valid_portable}};
+#if defined(MORIV_SGF_AVX2)
+    if (bytes::detail::avx2_present()) {
+        checks.emplace_back("avx2", &bytes::detail::utf8_valid_avx2);
+    }
+#endif
+    return checks;
+}
+
 TEST(ByteScans, Utf8CheckSeesABrokenSequenceWhereverItFalls) {
     // One good and several bad sequences, each put at every offset of an ASCII text long
     // enough for the 32- and 16-byte steps.
@@ -77,6 +91,12 @@ TEST(ByteScans, Utf8CheckSeesABrokenSequenceWhereverItFalls) {
                     std::string(at, 'x') + std::string(c.bytes) + std::string(tail, 'y');
                 EXPECT_EQ(encoding::is_utf8(s), c.valid)
                     << "offset " << at << " tail " << tail << " case " << c.bytes.size();
+                for (const auto& [name, check] : utf8_checks()) {
+                    EXPECT_EQ(check(reinterpret_cast<const unsigned char*>(s.data()), s.size()),
+                              c.valid)
+                        << name << " offset " << at << " tail " << tail << " case "
+                        << c.bytes.size();
+                }
             }
         }
     }
@@ -121,12 +141,21 @@ TEST(ByteScans, Utf8CheckAgreesWithTheCharacterCheckOnEveryShortSequenceAcrossBl
         }
     }
     std::size_t wrong = 0;
+    const auto checks = utf8_checks();
     for (const std::string& seq : sequences) {
-        for (const std::size_t at :
-             {std::size_t{0}, std::size_t{13}, std::size_t{14}, std::size_t{15}, std::size_t{31}}) {
+        for (const int at : {0, 13, 14, 15, 29, 30, 31, 61, 62, 63}) {
             for (const bool end : {false, true}) {
-                const std::string s = std::string(at, 'x') + seq + (end ? "" : "yz");
+                const std::string s =
+                    std::string(static_cast<std::size_t>(at), 'x') + seq + (end ? "" : "yz");
                 const bool expected = slow_utf8(s);
+                const auto* b = reinterpret_cast<const unsigned char*>(s.data());
+                for (const auto& [name, check] : checks) {
+                    if (check(b, s.size()) != expected && ++wrong <= 10) {
+                        ADD_FAILURE() << name << " offset " << at << " bytes " << std::hex
+                                      << int(static_cast<unsigned char>(seq[0])) << " size "
+                                      << seq.size() << " expected " << expected;
+                    }
+                }
                 if (encoding::is_utf8(s) != expected && ++wrong <= 10) {
                     ADD_FAILURE() << "offset " << at << " bytes " << std::hex
                                   << int(static_cast<unsigned char>(seq[0])) << " size "

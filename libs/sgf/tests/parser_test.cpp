@@ -247,6 +247,17 @@ TEST(ParserShortcut, ReadsWhatTheTokensRead) {
         many_values += "[aa]";
     }
     many_values += ";W[bb])";
+    // Escaped values past the largest pooled block, alone and as one of many values.
+    std::string long_escaped = "(;C[";
+    std::string many_escaped = "(;LB";
+    for (int i = 0; i < 300; ++i) {
+        long_escaped += "x\\]y\\\\";
+    }
+    for (int i = 0; i < 200; ++i) {
+        many_escaped += "[aa:label \\] " + std::to_string(i) + "]";
+    }
+    long_escaped += "];B[aa])";
+    many_escaped += ";W[bb])";
     const std::vector<std::string> texts = {
         "(;GM[1]FF[4]SZ[19]KM[6.5]PB[Black]PW[White];B[pd];W[dp](;B[pp])(;B[dd]))",
         "(;C[a\\]b\\\\c];B[aa])",
@@ -272,6 +283,25 @@ TEST(ParserShortcut, ReadsWhatTheTokensRead) {
         "(;B[aa];[x]W[bb])",
         "(;B[aa]\n(;W[bb]\n;B[cc])\n(;W[dd]))",
         "(;B[aa];W[bb])junk(;B[cc])",
+        // Single moves, each recognised at once or left to the longer ways.
+        "(;B[aa]\n;W[bb]\t(;B[cc]) (;W[Dd]\r\n;B[ee]  ;W[ff]))",
+        "(;B[aa];W[b1];B[a];W[];B[tt];W[ZZ];B[a[];W[bb])",
+        "(;B[aa]W[bb];B[cc]C[x];W[dd]\n\n;B[ee])",
+        "(;B[aa];X[bb];b[cc];W[dd];BW[ee])",
+        "(;W[ab])",
+        "(;W[ab]",
+        "(;W[aa][bb];B[cc])",
+        "(;B[aa] C[x\\]y]\n;W[bb]C[\xE9\xBB\x91];B[cc])",
+        "(;B[aa]c[x];W[bb])",
+        // Escaped values written in place: short and long, one and many, refused late.
+        "(;C[a\\]b]N[\\\\];B[aa])",
+        "(;C[\\a\\b\\c\\d\\e\\f\\g\\h];B[aa])",
+        "(;C[abcdefghijkl\\]]N[abcdefghijklm\\]];B[aa])",
+        "(;LB[aa:x\\]y][bb:z\\\\w]AB[cc][dd];W[ee])",
+        "(;C[\xE9\xBB\x91\\]\r\n\xE7\x99\xBD]PB[\xE9\xBB\x91]PW[\xE7\x99\xBD];B[aa])",
+        "(;C[a\\]b and more than fourteen]SZ[x];W[bb])",
+        long_escaped,
+        many_escaped,
     };
     for (const std::string& text : texts) {
         SCOPED_TRACE(text);
@@ -285,6 +315,13 @@ TEST(ParserShortcut, ReadsWhatTheTokensRead) {
         EXPECT_EQ(shape(shortcut->collection), shape(tokens->collection));
         EXPECT_TRUE(shortcut->collection == tokens->collection);
         EXPECT_EQ(words(shortcut->warnings), words(tokens->warnings));
+        // Read in place with its UTF-8 checked as it goes: the same again.
+        if (encoding::is_utf8(text)) {
+            auto checked = parse_bytes(text);
+            ASSERT_TRUE(checked.has_value());
+            EXPECT_TRUE(checked->collection == tokens->collection);
+            EXPECT_EQ(words(checked->warnings), words(tokens->warnings));
+        }
     }
 }
 
@@ -302,6 +339,10 @@ TEST(ParserBytes, IllFormedUtf8AnywhereReadsAsTheDecodedText) {
         "\xEF\xBB\xBF(;C[\xE9t\xE9])",
         "(;CA[UTF-8]C[\xF4\x90\x80\x80])",
         "(;B[aa];C[ok \xE5\x9B\xB2];W[bb\xE5\x9B])",
+        "(;PB[\xE9\xBB\x91]PW[ok\xFF];B[aa])",
+        "(;C[\xE9\xBB\\]\x91];B[aa])",
+        "(;B[aa];W[bb] \xFF;B[cc])",
+        "(;B[aa];W[bb]\xFF;B[cc])",
     };
     for (const std::string& bytes : records) {
         SCOPED_TRACE(bytes);

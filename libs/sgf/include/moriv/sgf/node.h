@@ -38,6 +38,8 @@
 namespace moriv::sgf {
 
 namespace detail {
+struct NodeFill;  // the reader's way of filling nodes in place (src/node_fill.h)
+
 // The shared text of a long identifier.
 struct LongIdentifier {
     std::atomic<std::uint32_t> refs;
@@ -174,6 +176,8 @@ private:
         std::memcpy(&block, bytes_, sizeof block);
         return block;
     }
+
+    friend struct detail::NodeFill;
 
     void make_long(std::string_view text);
     void release() noexcept;
@@ -336,20 +340,7 @@ public:
     void push_back(std::string_view value) {
         if (tag() == TAG_EMPTY && value.size() <= INLINE_CAPACITY) [[likely]] {
             // The common case, one short value: no storage to share with `value`.
-            // Built in two registers (byte stores followed by a wide load would stall).
-            std::uint64_t low = 0;
-            std::uint64_t high =
-                (std::uint64_t{TAG_INLINE} << 56) | (std::uint64_t{value.size()} << 48);
-            for (std::size_t i = 0; i < value.size(); ++i) {
-                const std::uint64_t byte = static_cast<unsigned char>(value[i]);
-                if (i < 8) {
-                    low |= byte << (8 * i);
-                } else {
-                    high |= byte << (8 * (i - 8));
-                }
-            }
-            std::memcpy(raw_, &low, 8);
-            std::memcpy(raw_ + 8, &high, 8);
+            put_inline(value);
             return;
         }
         push_back_slow(value);
@@ -377,6 +368,8 @@ public:
     static constexpr std::size_t INLINE_CAPACITY = 14;
 
 private:
+    friend struct detail::NodeFill;
+
     static constexpr unsigned char TAG_EMPTY = 0;
     static constexpr unsigned char TAG_INLINE = 1;
     static constexpr unsigned char TAG_HEAP = 2;
@@ -385,6 +378,25 @@ private:
     static constexpr std::size_t TAG_BYTE = 15;
 
     unsigned char tag() const noexcept { return raw_[TAG_BYTE]; }
+
+    // Makes the list hold the one value `value` (at most INLINE_CAPACITY bytes) inline,
+    // whatever it held: the two words are built in registers and stored whole (byte stores
+    // followed by a wide load would stall).
+    void put_inline(std::string_view value) noexcept {
+        std::uint64_t low = 0;
+        std::uint64_t high =
+            (std::uint64_t{TAG_INLINE} << 56) | (std::uint64_t{value.size()} << 48);
+        for (std::size_t i = 0; i < value.size(); ++i) {
+            const std::uint64_t byte = static_cast<unsigned char>(value[i]);
+            if (i < 8) {
+                low |= byte << (8 * i);
+            } else {
+                high |= byte << (8 * (i - 8));
+            }
+        }
+        std::memcpy(raw_, &low, 8);
+        std::memcpy(raw_ + 8, &high, 8);
+    }
 
     bool has_block() const noexcept { return tag() >= TAG_HEAP; }
 
@@ -502,6 +514,8 @@ public:
     friend bool operator==(const PropertyList& a, const PropertyList& b) noexcept;
 
 private:
+    friend struct detail::NodeFill;
+
     // The top bit of capacity_ marks a block from a pool chunk.
     static constexpr std::uint32_t POOLED = 0x80000000u;
     static constexpr std::uint32_t CAPACITY_MASK = 0x7fffffffu;
