@@ -253,6 +253,39 @@ TEST_F(KeyBox, AClickOnARowPutsItsIdentifierInAndTheBoxKeepsTheFocus) {
     EXPECT_EQ(text_, "BMx") << "typing goes on after the identifier";
 }
 
+TEST_F(KeyBox, APointerRestingOnARowLeavesTheHighlightToTheKeysUntilItMoves) {
+    ui_.type("b");
+    frames(2);
+    ASSERT_TRUE(last_.open);
+    access::set_listening(true);
+    ui_.frame([&]() {
+        access::begin_frame();
+        ImGui::Begin("props");
+        last_ = key_editor("##new key", "key", 44, text_, settings_);
+        ImGui::End();
+        access::end_frame();
+    });
+    std::optional<access::Bounds> bm;
+    for (const access::Node& n : access::last_frame()) {
+        if (n.role == access::Role::ListItem && n.name == "BM")
+            bm = n.bounds;
+    }
+    access::set_listening(false);
+    ASSERT_TRUE(bm);
+    const ImVec2 at(bm->x + bm->width / 2, bm->y + bm->height / 2);
+    ui_.pointer(ImVec2(at.x, at.y - 2), false);
+    frames(1);
+    ui_.pointer(at, false);
+    frames(1);
+    ASSERT_EQ(state_.selected, 1u);
+    key(GLFW_KEY_DOWN);
+    frames(3);
+    EXPECT_EQ(state_.selected, 2u) << "the resting pointer does not take the highlight back";
+    ui_.pointer(ImVec2(at.x + 1, at.y), false);
+    frames(1);
+    EXPECT_EQ(state_.selected, 1u) << "a move of one point does";
+}
+
 TEST_F(KeyBox, DownMovesThroughALongListAndTheWordInMidTextIsReplaced) {
     ui_.type("b");
     frames(2);
