@@ -7,6 +7,7 @@
 #include "app/app.h"
 #include "app/background.h"
 #include "app/engine.h"
+#include "app/events.h"
 #include "i18n/i18n.h"
 #include "input/keymap.h"
 #include "panels/engine_status/panel.h"
@@ -152,18 +153,32 @@ void end_frame(App& app, std::optional<std::chrono::steady_clock::time_point>& w
     ui.sampled = false;
 }
 
+void open_engine_window(App& app, EngineTab tab) {
+    WindowFlags& w = app.commands.windows;
+    w.engine_setup = true;
+    w.engine_setup_tab = static_cast<std::uint8_t>(tab);
+    app.shell.notices.note(i18n::tr(
+        "menu-not-yet",
+        {{"command", input::actions::texts(input::actions::Action::ShowEngineSetup).first}}));
+    events::spawn_engine_resolve(app);
+}
+
 void handle_engine_action(App& app, const es::BannerAction& action) {
     switch (action.kind) {
         case Kind::Retry:
             engine::relaunch_engine(app);
             return;
-        // TODO: the Engine & Model window (its Engine and Training tabs), the CPU back-end
-        // choice and the training contribution, once they exist.
-        case Kind::UseCpu:
         case Kind::Configure:
         case Kind::OpenSetup:
-        case Kind::TrainingToggle:
+            open_engine_window(app, EngineTab::Engine);
+            return;
         case Kind::TrainingSetUp:
+            open_engine_window(app, EngineTab::Training);
+            return;
+        // TODO: the CPU back-end choice (it needs the machine's description and the first-run
+        // plan) and the training contribution, once they exist.
+        case Kind::UseCpu:
+        case Kind::TrainingToggle:
             app.shell.notices.note(
                 i18n::tr("menu-not-yet", {{"command", es::banner_action_label(action)}}));
             return;

@@ -62,8 +62,17 @@ void after_menu_bar(App& app);
 // At the end of the frame: while something samples the figures, wake for the next sample.
 void end_frame(App& app, std::optional<std::chrono::steady_clock::time_point>& wake_at);
 
-// Carries out an engine button: Retry relaunches the engine; the buttons whose windows this
-// build does not have say so in a notice.
+// The tabs of the Engine & Model window, in its order.
+enum class EngineTab : std::uint8_t { Engine, Model, Logs, Advanced, Training };
+
+// Opens the Engine & Model window at `tab` and works out afresh which engine and model are in
+// use (the resolution comes back as an event). This build has no body for the window yet: it
+// says so in a notice.
+void open_engine_window(App& app, EngineTab tab);
+
+// Carries out an engine button: Retry relaunches the engine; Configure and Set up open the
+// Engine & Model window at its Engine tab, Set up KataGo Training at its Training tab; the CPU
+// back-end choice and the training contribution, which this build does not have, say so.
 void handle_engine_action(App& app, const panels::engine_status::BannerAction& action);
 
 // Takes a sample when one is due (every 250 ms); answers whether it took one.

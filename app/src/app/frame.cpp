@@ -24,6 +24,7 @@
 #include "app/settings_sync.h"
 #include "app/titles.h"
 #include "app/update_strip.h"
+#include "app/window_chrome.h"
 #include "app/windows/frame.h"
 #include "app/windows/requests.h"
 #include "clipboard/frame_events.h"
@@ -122,15 +123,22 @@ void update(App& app, FrameIo& io) {
     // Which window the keyboard belongs to, and Tab kept within it.
     if (windows::frame::track_keyboard())
         io.repaint = true;
+    // Focus Mode leaves the board alone on the window: no menu bar, no strips above the areas.
+    const bool focus = window_chrome::focus_mode(app);
     // The menus take their keys first: an open menu answers Escape and the arrows itself.
-    panels::menu_bar::keyboard_step(app, io);
+    if (focus)
+        app.menu_bar.open_menu.reset();
+    else
+        panels::menu_bar::keyboard_step(app, io);
     clipboard::handle_frame_events(app, io);
     // Before the menu bar, so that a scene's menu opens in the frame that draws it.
     screenshots::step(app, io);
 
     quit_guard::handle_close_request(app, io);
 
-    panels::menu_bar::show_menu_bar(app, io);
+    window_chrome::focus_hint_step(app, io, focus);
+    if (!focus)
+        panels::menu_bar::show_menu_bar(app, io);
     engine_status_ui::after_menu_bar(app);
     area_bodies::begin_frame(app.areas.bodies);
     // A theme the pointer rests on in a menu shows on every board drawn from here on.
@@ -140,8 +148,14 @@ void update(App& app, FrameIo& io) {
     dock_host::AppDockHost host(app);
     moriv::docking::Dock dock = dock_host::dock_of(app, host);
     const ImGuiViewport* vp = ImGui::GetMainViewport();
-    // The offer of a newer Moriv.AI takes a strip above the areas while it stands.
-    const float strip = update_strip::show(app, vp->WorkPos, vp->WorkSize.x);
+    // The analysis strip under the menu bar, then the offer of a newer Moriv.AI while it
+    // stands.
+    float strip = 0;
+    if (!focus) {
+        strip = window_chrome::progress_strip(app, vp->WorkPos, vp->WorkSize.x, io);
+        strip +=
+            update_strip::show(app, ImVec2(vp->WorkPos.x, vp->WorkPos.y + strip), vp->WorkSize.x);
+    }
     ImGui::SetNextWindowPos({vp->WorkPos.x, vp->WorkPos.y + strip});
     ImGui::SetNextWindowSize({vp->WorkSize.x, std::max(vp->WorkSize.y - strip, 0.0F)});
     ImGui::PushStyleVar(ImGuiStyleVar_WindowPadding, ImVec2(0, 0));

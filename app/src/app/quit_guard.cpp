@@ -149,8 +149,10 @@ void handle_close_request(App& app, FrameIo& io) {
             break;
         case QuitState::Saving: {
             const std::string title = i18n::tr("files-quit-title");
+            const std::string text = windows::unsaved_text(app.doc.document.unsaved_edits,
+                                                           windows::analysis_unsaved(app));
             widgets::question("quit_unsaved", title, [&]() {
-                windows::saving_form(title, i18n::tr("files-quit-saving"));
+                windows::saving_form(title, {text}, i18n::tr("files-quit-saving"));
             });
             io.repaint = true;
             break;

@@ -24,6 +24,7 @@
 #include "app/board_views.h"
 #include "app/dock_host.h"
 #include "app/engine.h"
+#include "app/engine_status_ui.h"
 #include "app/events.h"
 #include "app/file_browser.h"
 #include "app/files.h"
@@ -498,9 +499,12 @@ void run_request(App& app, const input::AppRequest& r) {
             w.settings = !w.settings;
             return;
         case RequestKind::EngineSetup:
-            flip(app, w.engine_setup, Action::ShowEngineSetup);
-            // The window's record of the engine in use is worked out afresh each time it opens.
-            events::spawn_engine_resolve(app);
+            // The window opens again at the tab it was left on.
+            if (w.engine_setup)
+                w.engine_setup = false;
+            else
+                engine_status_ui::open_engine_window(
+                    app, static_cast<engine_status_ui::EngineTab>(w.engine_setup_tab));
             return;
         case RequestKind::GameInfo:
             windows::game_windows::open_game_info(app);

@@ -13,7 +13,9 @@
 #include "moriv/sgf/parser.h"
 
 #include "app/app.h"
+#include "app/background.h"
 #include "app/engine.h"
+#include "app/outside_events.h"
 #include "app/requests.h"
 #include "app/windows/requests.h"
 #include "board/edits.h"
@@ -22,6 +24,7 @@
 #include "input/actions.h"
 #include "input/commands.h"
 #include "input/requests.h"
+#include "runtime.h"
 
 namespace moriv::app::clipboard {
 namespace {
@@ -277,13 +280,36 @@ void open_link(App& app, const std::string& link) {
 }
 
 void open_record_text(App& app, std::string_view text) {
-    auto loaded = document::load(text, std::nullopt);
-    if (!loaded) {
-        app.shell.notices.warn(i18n::tr("board-notice-record-paste-failed",
-                                        {{"error", document::load_error_display(loaded.error())}}));
+    if (app.work && app.work->runtime) {
+        spawn_read(app, std::string(text));
         return;
     }
-    offer_pasted(app, std::move(*loaded));
+    events::on_paste_loaded(app, read_pasted(text));
+}
+
+event::PasteLoaded read_pasted(std::string_view text) {
+    auto loaded = document::load(text, std::nullopt);
+    if (!loaded)
+        return event::PasteLoaded{document::load_failure_of(loaded.error())};
+    return event::PasteLoaded{std::move(*loaded)};
+}
+
+void spawn_read(App& app, std::string text) {
+    auto tx = app.work->events;
+    moriv::runtime::spawn_blocking(
+        app.work->runtime->handle(), "paste", [text = std::move(text), tx]() mutable {
+            // Nothing may be thrown across the pool: a job that failed itself is an unreadable
+            // paste.
+            auto read = [&text]() -> event::PasteLoaded {
+                try {
+                    return read_pasted(text);
+                } catch (const std::exception& e) {
+                    return event::PasteLoaded{
+                        document::load_failure::Unreadable{TaskFailure{"paste", e.what()}}};
+                }
+            };
+            runtime::send_event(tx, read());
+        });
 }
 
 void offer_pasted(App& app, document::LoadedRecord record) {

@@ -17,6 +17,7 @@
 #include "moriv/sgf/errors.h"
 #include "moriv/sgf/node.h"
 
+#include "app_event.h"
 #include "clipboard/state.h"
 #include "document.h"
 #include "input/keymap.h"
@@ -78,8 +79,18 @@ void paste_branches(App& app, std::vector<sgf::SgfNode> branches);
 void open_link(App& app, const std::string& link);
 
 // Reads the text as a record and offers it in place of the open game; a text that does not
-// read is a warning and changes nothing.
+// read is a warning and changes nothing. With a background runtime the text is read there
+// (`spawn_read`) and the answer comes back as a PasteLoaded event; without one (an interface
+// test) it is read at once.
 void open_record_text(App& app, std::string_view text);
+
+// The record a pasted text holds, or why it holds none: the body of the paste's read task. The
+// format is told from the content alone.
+event::PasteLoaded read_pasted(std::string_view text);
+
+// Reads the text as a record on the runtime's blocking pool and posts PasteLoaded; a job that
+// failed itself posts an unreadable paste.
+void spawn_read(App& app, std::string text);
 
 // Offers a record read from pasted text in place of the open game, as a pasted record.
 void offer_pasted(App& app, document::LoadedRecord record);

@@ -397,15 +397,25 @@ TEST_F(Commands, CopySgfPutsTheWholeRecordOnTheClipboardFromItsTask) {
     EXPECT_NE(text.find("PB[Black]"), std::string::npos);
     EXPECT_NE(text.find("W[hq]"), std::string::npos);
     EXPECT_NE(text.find("AP["), std::string::npos);  // as a save writes it
+    // The record is read off the UI thread; its answer lands within a few frames.
+    auto frames_until = [&](auto done) {
+        for (int i = 0; i < 400 && !done(); ++i) {
+            frames(*app, 1);
+            std::this_thread::sleep_for(5ms);
+        }
+    };
     // Pasting it back as a record opens it in place of the game.
     engine::go_to_node(*app, app->doc.game().root());
     input::run(*app, Action::DeleteNode);
+    ASSERT_FALSE(app->doc.document.origin.has_value()) << "the record came from a file";
     input::run(*app, Action::PasteSgf);
+    frames_until([&]() { return app->doc.document.origin.has_value(); });
     EXPECT_EQ(app->doc.game().node_count(), 9u);
     EXPECT_FALSE(app->window_requests.replacement);
     // Over unsaved edits the paste waits behind "Replace this game?" instead.
     app->doc.document.unsaved_edits = true;
     input::run(*app, Action::PasteSgf);
+    frames_until([&]() { return app->window_requests.replacement.has_value(); });
     ASSERT_TRUE(app->window_requests.replacement);
     EXPECT_EQ(app->window_requests.replacement->source.origin, windows::ReplaceOrigin::Pasted);
     EXPECT_EQ(app->window_requests.replacement->source.nodes, 9u);

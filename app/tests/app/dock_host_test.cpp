@@ -15,6 +15,7 @@
 #include "app/board_views.h"
 #include "app/frame.h"
 #include "app/interface_style.h"
+#include "app/window_chrome.h"
 #include "areas.h"
 #include "board/paint.h"
 #include "input/commands.h"
@@ -72,9 +73,9 @@ TEST_F(DockedFrames, TheBoardIsDrawnInsideTheSingleAreaBelowTheMenuBar) {
     const dk::AreaRects& rects = main_rects(app);
     ASSERT_EQ(rects.layout.leaves.size(), 1u);
     const dk::Rect area = rects.layout.leaves.front().rect;
-    // The area fills the window's work area, under the menu bar.
+    // The area fills the window's work area, under the menu bar and the analysis strip.
     const ImGuiViewport* vp = ImGui::GetMainViewport();
-    EXPECT_FLOAT_EQ(area.min_y, vp->WorkPos.y);
+    EXPECT_FLOAT_EQ(area.min_y, vp->WorkPos.y + window_chrome::PROGRESS_STRIP_HEIGHT);
     EXPECT_FLOAT_EQ(area.max_x, vp->WorkPos.x + vp->WorkSize.x);
     EXPECT_GT(area.min_y, 0.0F);
 
@@ -132,10 +133,11 @@ TEST_F(DockedFrames, AMaximisedAreaShowsTheRestoreBarAndClickingItBringsTheLayou
     ASSERT_EQ(rects.layout.leaves.size(), 1u);
     // The bar sits at the top right; the maximised area starts below it.
     const float bar_bottom = rects.dock_rect.min_y - 2.8F;
-    EXPECT_GT(bar_bottom, vp->WorkPos.y);
+    const float top = vp->WorkPos.y + window_chrome::PROGRESS_STRIP_HEIGHT;
+    EXPECT_GT(bar_bottom, top);
 
     ImGuiIO& io = ImGui::GetIO();
-    io.MousePos = ImVec2(vp->WorkPos.x + vp->WorkSize.x - 4, vp->WorkPos.y + 2);
+    io.MousePos = ImVec2(vp->WorkPos.x + vp->WorkSize.x - 4, top + 2);
     frames(1);
     io.MouseDown[0] = true;
     frames(1);
@@ -143,7 +145,7 @@ TEST_F(DockedFrames, AMaximisedAreaShowsTheRestoreBarAndClickingItBringsTheLayou
     frames(2);
     EXPECT_FALSE(app.docking.layout.maximised);
     EXPECT_EQ(main_rects(app).layout.leaves.size(), 2u);
-    EXPECT_FLOAT_EQ(main_rects(app).dock_rect.min_y, vp->WorkPos.y);
+    EXPECT_FLOAT_EQ(main_rects(app).dock_rect.min_y, top);
 }
 
 TEST_F(DockedFrames, APopOutWindowShowsItsBoardInItsOwnWindow) {

@@ -11,6 +11,7 @@
 
 #include "app/app.h"
 #include "app/background.h"
+#include "app/engine_status_ui.h"
 #include "app/events.h"
 #include "app/startup.h"
 #include "input/commands.h"
@@ -179,6 +180,34 @@ TEST_F(EngineResolve, OpeningTheEngineWindowResolvesTheEngineInUse) {
     input::run(app, input::actions::Action::ShowEngineSetup);
     EXPECT_FALSE(app.commands.windows.engine_setup);
     EXPECT_EQ(app.work->resolve_requests, 1u);
+
+    // The engine buttons of the status popover and the banners open the same window at their
+    // tab, each time resolving afresh; the menu command opens it again at the tab left.
+    using Kind = panels::engine_status::BannerAction::Kind;
+
+    struct Case {
+        Kind kind;
+        engine_status_ui::EngineTab tab;
+    };
+
+    std::uint64_t asked = 1;
+    for (const Case c : {Case{Kind::Configure, engine_status_ui::EngineTab::Engine},
+                         Case{Kind::TrainingSetUp, engine_status_ui::EngineTab::Training},
+                         Case{Kind::OpenSetup, engine_status_ui::EngineTab::Engine}}) {
+        SCOPED_TRACE(static_cast<int>(c.kind));
+        app.commands.windows.engine_setup = false;
+        engine_status_ui::handle_engine_action(app, panels::engine_status::BannerAction{c.kind});
+        EXPECT_TRUE(app.commands.windows.engine_setup);
+        EXPECT_EQ(app.commands.windows.engine_setup_tab, static_cast<std::uint8_t>(c.tab));
+        EXPECT_EQ(app.work->resolve_requests, ++asked);
+        EXPECT_EQ(app.shell.notices.items().back().text, "Engine & Model… is not available yet");
+    }
+    app.commands.windows.engine_setup = false;
+    app.commands.windows.engine_setup_tab =
+        static_cast<std::uint8_t>(engine_status_ui::EngineTab::Training);
+    input::run(app, input::actions::Action::ShowEngineSetup);
+    EXPECT_EQ(app.commands.windows.engine_setup_tab,
+              static_cast<std::uint8_t>(engine_status_ui::EngineTab::Training));
 }
 
 }  // namespace

@@ -2,8 +2,11 @@
 // key presses through the keyboard handler; branches, records and links pasted; the Move
 // tool's region commands one undo step each; Escape backing out one step per press; and Undo
 // committing the properties being typed, one step per field.
+#include <chrono>
 #include <filesystem>
 #include <fstream>
+#include <thread>
+#include <variant>
 
 #include <GLFW/glfw3.h>
 #include <gtest/gtest.h>
@@ -71,6 +74,15 @@ protected:
 
     void paste(const std::string& text, clipboard::Modifiers m = CTRL) {
         frame({}, {ClipboardEvent{EventKind::Paste, m, text}});
+    }
+
+    // A whole record is read off the UI thread: frames until its answer was taken in.
+    template <typename Done>
+    void frames_until(Done done) {
+        for (int i = 0; i < 400 && !done(); ++i) {
+            frame();
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        }
     }
 
     std::string last_notice() const {
@@ -143,6 +155,7 @@ TEST_F(ClipboardApp, PasteKeysOpenRecordsAndLinksAndBoundToBranchesAddMoves) {
 
     // A whole record over the edits just made waits behind "Replace this game?".
     paste("(;GM[1]FF[4]SZ[9];B[ee])");
+    frames_until([&]() { return app.window_requests.replacement.has_value(); });
     ASSERT_TRUE(app.window_requests.replacement);
     EXPECT_EQ(app.window_requests.replacement->source.origin, windows::ReplaceOrigin::Pasted);
     EXPECT_EQ(app.doc.game().node_count(), nodes + 2);
@@ -151,9 +164,25 @@ TEST_F(ClipboardApp, PasteKeysOpenRecordsAndLinksAndBoundToBranchesAddMoves) {
 TEST_F(ClipboardApp, AWholeRecordWithoutEditsOpensAtOnce) {
     App& app = *app_;
     paste("(;GM[1]FF[4]SZ[9];B[ee];W[cc])");
+    frames_until([&]() { return app.doc.game().node_count() == 3u; });
     EXPECT_FALSE(app.window_requests.replacement);
     EXPECT_EQ(app.doc.game().node_count(), 3u);
     EXPECT_EQ(app.doc.game().position(app.doc.game().root())->width(), 9);
+}
+
+TEST_F(ClipboardApp, AWholeRecordIsReadOffTheUiThreadAndTextThatIsNoRecordSaysSo) {
+    App& app = *app_;
+    const std::size_t nodes = app.doc.game().node_count();
+    paste("these are not the moves of a game", clipboard::Modifiers{true, false, true, false});
+    frames_until([&]() { return !last_notice().empty(); });
+    EXPECT_EQ(last_notice().rfind("Could not paste: ", 0), 0u) << last_notice();
+    EXPECT_EQ(app.doc.game().node_count(), nodes);
+    EXPECT_FALSE(app.window_requests.replacement);
+    // The task body alone: a record, or the failure the event carries.
+    EXPECT_TRUE(std::holds_alternative<document::LoadedRecord>(
+        clipboard::read_pasted("(;GM[1]SZ[9];B[ee])").result));
+    EXPECT_TRUE(std::holds_alternative<document::LoadFailure>(
+        clipboard::read_pasted("not a record").result));
 }
 
 TEST_F(ClipboardApp, RegionCommandsAreOneUndoStepEach) {

@@ -93,8 +93,10 @@ TEST_F(ClipboardE2e, RecordsAndBranchesGoThroughTheSystemClipboard) {
     std::string copied;
     const auto end = std::chrono::steady_clock::now() + 20s;
     while (std::chrono::steady_clock::now() < end) {
+        // The branch just pasted is still on the clipboard until the copy lands: only the
+        // whole record names its players.
         copied = clipboard_text();
-        if (copied.find("B[dd]") != std::string::npos)
+        if (copied.find("PB[Paste]") != std::string::npos)
             break;
         std::this_thread::sleep_for(200ms);
     }

@@ -516,6 +516,106 @@ TEST_F(AreaMenu, TheCandidateTextSubmenuSetsWhatEachSlotOfTheMarkersShows) {
     EXPECT_FALSE(find(access::Role::Menu, "Candidate Text")) << "a choice closes the menu";
 }
 
+TEST_F(AreaMenu, ResetViewIsGreyedUntilTheBoardIsTurnedAndACoachAreaMarksNoPanelRow) {
+    beside_board(Editor::Coach);
+    const std::string rotate = input::actions::texts(Action::RotateView).first;
+    const std::string reset = input::actions::texts(Action::ResetView).first;
+    click({900, 400}, 1);
+    open_submenu("Orientation");
+    ASSERT_TRUE(find(access::Role::MenuItem, reset));
+    EXPECT_EQ(find(access::Role::MenuItem, reset)->disabled, true);
+    EXPECT_EQ(find(access::Role::MenuItem, rotate)->disabled, false);
+    choose(rotate);
+    click({900, 400}, 1);
+    open_submenu("Orientation");
+    EXPECT_EQ(find(access::Role::MenuItem, reset)->disabled, false);
+    click({200, 700});  // away from the menu: it closes
+
+    // The coach is not offered as a panel: its area's Panel submenu marks no row.
+    click({200, 400}, 1);
+    open_submenu("Panel");
+    EXPECT_FALSE(find(access::Role::MenuItem, "Coach"));
+    for (const Editor e : panel_editors()) {
+        const auto row = find(access::Role::MenuItem, areas::name(e));
+        ASSERT_TRUE(row) << areas::id(e);
+        EXPECT_EQ(row->toggled, false) << areas::id(e);
+    }
+}
+
+// The Custom… body alone: where the picker starts and what a change writes.
+TEST(CustomColour, ThePickerStartsFromTheColourTextOrTheFallbackAndAChangeWritesSixDigits) {
+    struct Case {
+        std::optional<std::string> colour;
+        bool image;
+        std::string red, green, blue;  // the picker's start
+    };
+
+    const Case cases[] = {
+        {std::nullopt, false, "10", "20", "30"},  // no text: the fallback
+        {"#12345", false, "10", "20", "30"},      // five digits do not read
+        {"#ff8000cc", true, "255", "128", "0"},   // the alpha part is ignored
+        {"#0a0b0c", false, "10", "11", "12"},
+    };
+    access::set_listening(true);
+    testing::HeadlessImgui ui{ImVec2(600, 600)};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.colour.value_or("none"));
+        settings::Background background;
+        background.color = c.colour;
+        if (c.image)
+            background.image = settings::ImageSource{"wood.png"};
+        bool changed = false;
+        auto frame = [&]() {
+            ui.frame([&]() {
+                access::begin_frame();
+                ImGui::SetNextWindowPos({0, 0});
+                ImGui::SetNextWindowSize({600, 600});
+                ImGui::Begin("picker host");
+                custom_color_picker(background, game::Rgb{10, 20, 30}, changed);
+                ImGui::End();
+                access::end_frame();
+            });
+        };
+        auto value = [](const char* name) {
+            for (const access::Node& n : access::last_frame()) {
+                if (n.role == access::Role::Slider && n.name == name)
+                    return n.value;
+            }
+            return std::string("missing");
+        };
+        ui.pointer({590, 590}, false);
+        frame();
+        frame();
+        EXPECT_EQ(value("Red"), c.red);
+        EXPECT_EQ(value("Green"), c.green);
+        EXPECT_EQ(value("Blue"), c.blue);
+        EXPECT_FALSE(changed);
+        EXPECT_EQ(background.color, c.colour) << "drawing alone changes nothing";
+
+        std::optional<access::Node> square;
+        for (const access::Node& n : access::last_frame()) {
+            if (n.name == "Saturation and brightness")
+                square = n;
+        }
+        ASSERT_TRUE(square && square->bounds);
+        const ImVec2 at(square->bounds->x + square->bounds->width * 0.3F,
+                        square->bounds->y + square->bounds->height * 0.6F);
+        ui.pointer(at, false);
+        frame();
+        ui.pointer(at, true);
+        frame();
+        ui.pointer(at, false);
+        frame();
+        EXPECT_TRUE(changed);
+        ASSERT_TRUE(background.color);
+        EXPECT_EQ(background.color->size(), 7u);
+        EXPECT_EQ(background.color->front(), '#');
+        EXPECT_TRUE(settings::parse_hex_color(*background.color));
+        EXPECT_FALSE(background.image) << "a chosen colour puts the picture away";
+    }
+    access::set_listening(false);
+}
+
 // A stored value beyond a slider's range sits at its last stop and shows itself until the
 // slider is moved.
 TEST(BoardSliders, StoredValuesMapToStopsAndTextsAndBack) {

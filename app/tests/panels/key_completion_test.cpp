@@ -141,6 +141,25 @@ protected:
         frames(1);
     }
 
+    // Where the list shows a row, from one frame drawn with the accessibility record on.
+    std::optional<access::Bounds> row_bounds(const std::string& name) {
+        access::set_listening(true);
+        ui_.frame([&]() {
+            access::begin_frame();
+            ImGui::Begin("props");
+            last_ = key_editor("##new key", "key", 44, text_, settings_);
+            ImGui::End();
+            access::end_frame();
+        });
+        std::optional<access::Bounds> out;
+        for (const access::Node& n : access::last_frame()) {
+            if (n.role == access::Role::ListItem && n.name == name)
+                out = n.bounds;
+        }
+        access::set_listening(false);
+        return out;
+    }
+
     testing::HeadlessImgui ui_;
     KeyCompletion settings_;
     CompletionState state_;
@@ -216,24 +235,11 @@ TEST_F(KeyBox, ATrailingBlankOpensNoListAndTabThenMovesOn) {
     EXPECT_FALSE(last_.active) << "with no list Tab moves the focus as usual";
 }
 
-TEST_F(KeyBox, AClickOnARowPutsItsIdentifierInAndTheBoxKeepsTheFocus) {
+TEST_F(KeyBox, AClickOnARowPutsItsIdentifierInAndOnlyAMovingPointerTakesTheHighlight) {
     ui_.type("b");
     frames(2);
     ASSERT_TRUE(last_.open);
-    access::set_listening(true);
-    ui_.frame([&]() {
-        access::begin_frame();
-        ImGui::Begin("props");
-        last_ = key_editor("##new key", "key", 44, text_, settings_);
-        ImGui::End();
-        access::end_frame();
-    });
-    std::optional<access::Bounds> bm;
-    for (const access::Node& n : access::last_frame()) {
-        if (n.role == access::Role::ListItem && n.name == "BM")
-            bm = n.bounds;
-    }
-    access::set_listening(false);
+    const std::optional<access::Bounds> bm = row_bounds("BM");
     ASSERT_TRUE(bm);
     const ImVec2 at(bm->x + bm->width / 2, bm->y + bm->height / 2);
     ui_.pointer(ImVec2(at.x, at.y - 2), false);
@@ -241,9 +247,15 @@ TEST_F(KeyBox, AClickOnARowPutsItsIdentifierInAndTheBoxKeepsTheFocus) {
     ui_.pointer(at, false);
     frames(1);
     EXPECT_EQ(state_.selected, 1u) << "the row under the moving pointer is highlighted";
-    ui_.pointer(at, true);
+    key(GLFW_KEY_DOWN);
+    frames(3);
+    EXPECT_EQ(state_.selected, 2u) << "the resting pointer does not take the highlight back";
+    ui_.pointer(ImVec2(at.x + 1, at.y), false);
     frames(1);
-    ui_.pointer(at, false);
+    EXPECT_EQ(state_.selected, 1u) << "a move of one point does";
+    ui_.pointer(ImVec2(at.x + 1, at.y), true);
+    frames(1);
+    ui_.pointer(ImVec2(at.x + 1, at.y), false);
     frames(2);
     EXPECT_EQ(text_, "BM");
     EXPECT_EQ(accepted_, std::vector<std::string>{"BM"});

@@ -194,5 +194,38 @@ TEST_F(Toasts, EachLevelIsFramedInItsColourAndInformationInTheAccentInForce) {
     }
 }
 
+TEST_F(Toasts, TheButtonsStandAtTheCardsRightEdgeWithTheActionLeftOfDismiss) {
+    struct Case {
+        bool with_action;
+        const char* text;
+    };
+
+    for (const Case c :
+         {Case{false, "x"}, Case{true, "a much longer notice that wraps in its card"}}) {
+        SCOPED_TRACE(c.text);
+        notices_ = Notices{};
+        if (c.with_action)
+            notices_.warn_with_action(c.text, "Undo", Action::Undo);
+        else
+            notices_.note(c.text);
+        ui_.pointer({5, 5}, false);
+        frame(0.0);
+        frame(0.1);
+        const auto card = node(access::Role::Group, c.text);
+        const auto dismiss = node(access::Role::Button, "Dismiss");
+        ASSERT_TRUE(card && dismiss);
+        // Never narrower than the column, however short the text.
+        EXPECT_FLOAT_EQ(card->bounds->width, COLUMN_WIDTH);
+        const float card_right = card->bounds->x + card->bounds->width;
+        EXPECT_NEAR(dismiss->bounds->x + dismiss->bounds->width, card_right - 10.0F, 1.0F);
+        const auto undo = node(access::Role::Button, "Undo");
+        EXPECT_EQ(undo.has_value(), c.with_action);
+        if (undo) {
+            EXPECT_LT(undo->bounds->x + undo->bounds->width, dismiss->bounds->x);
+            EXPECT_NEAR(undo->bounds->y, dismiss->bounds->y, 0.5F);
+        }
+    }
+}
+
 }  // namespace
 }  // namespace moriv::app::panels::toasts

@@ -258,6 +258,25 @@ TEST_F(ThumbnailGrid, ClickingATileSelectsItAndDoubleClickingAFolderEntersIt) {
 
 // Files that are not what they seem: a pipe with a record's name, a time at the end of the
 // 64-bit range. Neither may hang the grid or leave a cell without a date.
+TEST_F(ThumbnailGrid, APlaceIsMarkedCurrentWhateverSeparatorsItsPathCarries) {
+    struct Case {
+        const char* path;
+        bool current;
+    };
+
+    const Case cases[] = {{"/games", true},        {"/games/", true}, {"//games//", true},
+                          {"/games/older", false}, {"/gam", false},   {"/", false}};
+    for (const Case& c : cases)
+        places_.recent.push_back(fb::Place{c.path, c.path});
+    frame();
+    frame();
+    for (const Case& c : cases) {
+        const auto row = named(access::Role::ListItem, c.path);
+        ASSERT_TRUE(row) << c.path;
+        EXPECT_EQ(row->selected, c.current) << c.path;
+    }
+}
+
 class OddFiles : public ::testing::Test {
 protected:
     void SetUp() override {

@@ -17,3 +17,11 @@ areas-restore-tip = Die anderen Bereiche zurückholen
 # @source e0bbb57a77fa
 # @by machine
 areas-restore-tip-key = Die anderen Bereiche zurückholen ({ $key })
+
+## The hint while Focus Mode comes on.
+# @source 5597d7f994ca
+# @by machine
+areas-focus-hint = Fokusmodus – { $key } oder Esc zum Verlassen drücken
+# @source a74e4567b819
+# @by machine
+areas-focus-hint-esc = Fokusmodus – Esc zum Verlassen drücken

@@ -60,9 +60,6 @@ board-notice-record-copied = Die Partie wurde in die Zwischenablage kopiert
 # @source f8bb5e3763cf
 # @by machine
 board-notice-copy-failed = Die Partie konnte nicht kopiert werden: { $error }
-# @source 752c01b2851e
-# @by machine
-board-notice-record-paste-failed = Die Partie konnte nicht eingefügt werden: { $error }
 # @source 1edf9231d7cb
 # @by machine
 board-notice-too-little-for-dead = Zu wenig Analyse, um tote Steine zu markieren

@@ -45,7 +45,6 @@ board-notice-branch-paste-failed = { $kind ->
 }
 board-notice-record-copied = Copied the game to the clipboard
 board-notice-copy-failed = Could not copy the game: { $error }
-board-notice-record-paste-failed = Could not paste the game: { $error }
 board-notice-too-little-for-dead = Not enough analysis to mark dead stones
 board-menu-orientation = Orientation
 menu-group-tools = Tools

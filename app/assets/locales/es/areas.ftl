@@ -17,3 +17,11 @@ areas-restore-tip = Recuperar las demás áreas
 # @source e0bbb57a77fa
 # @by machine
 areas-restore-tip-key = Recuperar las demás áreas ({ $key })
+
+## The hint while Focus Mode comes on.
+# @source 5597d7f994ca
+# @by machine
+areas-focus-hint = Modo concentración: pulsa { $key } o Esc para salir
+# @source a74e4567b819
+# @by machine
+areas-focus-hint-esc = Modo concentración: pulsa Esc para salir

@@ -60,9 +60,6 @@ board-notice-record-copied = Partida copiada al portapapeles
 # @source f8bb5e3763cf
 # @by machine
 board-notice-copy-failed = No se pudo copiar la partida: { $error }
-# @source 752c01b2851e
-# @by machine
-board-notice-record-paste-failed = No se pudo pegar la partida: { $error }
 # @source 1edf9231d7cb
 # @by machine
 board-notice-too-little-for-dead = No hay análisis suficiente para marcar las piedras muertas

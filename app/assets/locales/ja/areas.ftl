@@ -17,3 +17,11 @@ areas-restore-tip = 他のエリアを元に戻す
 # @source e0bbb57a77fa
 # @by machine
 areas-restore-tip-key = 他のエリアを元に戻す（{ $key }）
+
+## The hint while Focus Mode comes on.
+# @source 5597d7f994ca
+# @by machine
+areas-focus-hint = 集中モード — { $key } または Esc で終了
+# @source a74e4567b819
+# @by machine
+areas-focus-hint-esc = 集中モード — Esc で終了

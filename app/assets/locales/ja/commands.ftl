@@ -57,9 +57,6 @@ board-notice-record-copied = 棋譜をクリップボードにコピーしまし
 # @source f8bb5e3763cf
 # @by machine
 board-notice-copy-failed = 棋譜をコピーできませんでした: { $error }
-# @source 752c01b2851e
-# @by machine
-board-notice-record-paste-failed = 棋譜を貼り付けられませんでした: { $error }
 # @source 1edf9231d7cb
 # @by machine
 board-notice-too-little-for-dead = 死に石を判定するには解析が足りません

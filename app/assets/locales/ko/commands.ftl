@@ -57,9 +57,6 @@ board-notice-record-copied = 기보를 클립보드에 복사했습니다
 # @source f8bb5e3763cf
 # @by machine
 board-notice-copy-failed = 기보를 복사하지 못했습니다: { $error }
-# @source 752c01b2851e
-# @by machine
-board-notice-record-paste-failed = 기보를 붙여 넣지 못했습니다: { $error }
 # @source 1edf9231d7cb
 # @by machine
 board-notice-too-little-for-dead = 죽은 돌을 표시하기에는 분석이 부족합니다

@@ -57,9 +57,6 @@ board-notice-record-copied = 已把棋谱复制到剪贴板
 # @source f8bb5e3763cf
 # @by machine
 board-notice-copy-failed = 无法复制棋谱：{ $error }
-# @source 752c01b2851e
-# @by machine
-board-notice-record-paste-failed = 无法粘贴棋谱：{ $error }
 # @source 1edf9231d7cb
 # @by machine
 board-notice-too-little-for-dead = 分析不足，无法标记死子

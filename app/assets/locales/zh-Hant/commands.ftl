@@ -57,9 +57,6 @@ board-notice-record-copied = 已把棋譜複製到剪貼簿
 # @source f8bb5e3763cf
 # @by machine
 board-notice-copy-failed = 無法複製棋譜：{ $error }
-# @source 752c01b2851e
-# @by machine
-board-notice-record-paste-failed = 無法貼上棋譜：{ $error }
 # @source 1edf9231d7cb
 # @by machine
 board-notice-too-little-for-dead = 分析不足，無法標記死子

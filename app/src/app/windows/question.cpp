@@ -140,8 +140,14 @@ void discard_question_body(const std::string& title, std::uint8_t& answer) {
     take(answer, r, DISCARD_DISCARD, {}, DISCARD_CANCEL);
 }
 
-void saving_form(const std::string& title, const std::string& text) {
+void saving_form(const std::string& title,
+                 const std::vector<std::string>& question,
+                 const std::string& text) {
     access::Scope scope(heading(title));
+    // The question stays readable while its answer is carried out.
+    for (const std::string& line : question)
+        text_line(line);
+    ImGui::Dummy(ImVec2(0, 4));
     panels::widgets::spinner_line(text);
     access::add(access::Role::Text, text);
 }

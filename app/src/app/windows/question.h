@@ -53,8 +53,11 @@ void replace_question_body(const std::string& title,
                            std::uint8_t& answer);
 void discard_question_body(const std::string& title, std::uint8_t& answer);
 
-// The "Saving…" form of the Quit and Replace questions: the title, then a spinner and `text`.
-void saving_form(const std::string& title, const std::string& text);
+// The "Saving…" form of the Quit and Replace questions while the save their answer asked for
+// runs: the title, the question's lines, then a spinner and `text`.
+void saving_form(const std::string& title,
+                 const std::vector<std::string>& question,
+                 const std::string& text);
 
 // How a path is named in titles and file-name suggestions: its last component, or the whole
 // path when it has none (a root).

@@ -85,17 +85,17 @@ void replace_step(App& app, FrameIo& io) {
     if (w.saving_before_replace && app.dialogs.pending &&
         app.dialogs.pending->purpose == DialogPurpose::SaveBeforeReplace)
         return;
-    if (w.saving_before_replace) {
-        widgets::question("replace_game", title,
-                          [&]() { saving_form(title, i18n::tr("files-replace-saving")); });
-        io.repaint = true;
-        return;
-    }
     const bool unsaved_work = app.doc.document.unsaved_edits;
     std::optional<std::string> unsaved;
     if (unsaved_work)
         unsaved = unsaved_text(true, analysis_unsaved(app));
     const std::vector<std::string> lines = replace_warnings_dialog(unsaved, w.replacement->source);
+    if (w.saving_before_replace) {
+        widgets::question("replace_game", title,
+                          [&]() { saving_form(title, lines, i18n::tr("files-replace-saving")); });
+        io.repaint = true;
+        return;
+    }
     std::uint8_t answer = NO_ANSWER;
     const auto r = widgets::question("replace_game", title, [&]() {
         replace_question_body(title, lines, unsaved_work, answer);

@@ -9,6 +9,7 @@
 
 #include <imgui_internal.h>
 
+#include "moriv/base/text.h"
 #include "moriv/review/review.h"
 
 #include "app/app.h"
@@ -44,6 +45,8 @@ constexpr float MENU_MIN_WIDTH = 200;
 constexpr float PANEL_MIN_WIDTH = 150;
 constexpr float AREA_MIN_WIDTH = 230;
 constexpr float THEME_MIN_WIDTH = 220;
+// Where the Custom… picker starts when the background has no colour of its own.
+constexpr game::Rgb PANEL_SHADE{52, 52, 52};
 
 namespace tp = windows::theme_preview;
 
@@ -455,18 +458,7 @@ void background_menu(const std::optional<settings::Background>& own,
         const mb::Submenu sub = mb::begin_submenu(title + "###custom_color", title, true);
         if (sub.open) {
             const access::Scope scope(sub.node);
-            game::Rgb colour{52, 52, 52};
-            if (working.color) {
-                if (const auto parsed = settings::parse_hex_color(*working.color))
-                    colour = game::Rgb{parsed->r, parsed->g, parsed->b};
-            }
-            if (tool_shelf::color_picker(ImGui::GetID("background color"), colour)) {
-                char text[8];
-                std::snprintf(text, sizeof text, "#%02x%02x%02x", colour.r, colour.g, colour.b);
-                working.color = std::string(text);
-                working.image.reset();
-                changed = true;
-            }
+            custom_color_picker(working, PANEL_SHADE, changed);
             ImGui::EndMenu();
         }
     }
@@ -476,6 +468,30 @@ void background_menu(const std::optional<settings::Background>& own,
     changed = tile_opacity_items(working, true) || changed;
     if (changed)
         out.background = working;
+}
+
+void custom_color_picker(settings::Background& background, game::Rgb fallback, bool& changed) {
+    game::Rgb colour = fallback;
+    if (background.color) {
+        // The colour as written: the reader premultiplies by an alpha part, which would start
+        // the picker darker than the stored colour and darken it on every edit.
+        std::string_view digits = moriv::text::trim(*background.color);
+        if (digits.starts_with('#'))
+            digits.remove_prefix(1);
+        if (digits.size() == 8)
+            digits = digits.substr(0, 6);
+        if (digits.size() == 6) {
+            if (const auto parsed = settings::parse_hex_color(digits))
+                colour = game::Rgb{parsed->r, parsed->g, parsed->b};
+        }
+    }
+    if (!tool_shelf::color_picker(ImGui::GetID("background color"), colour))
+        return;
+    char text[8];
+    std::snprintf(text, sizeof text, "#%02x%02x%02x", colour.r, colour.g, colour.b);
+    background.color = std::string(text);
+    background.image.reset();
+    changed = true;
 }
 
 void board_area_menu(const areas::Area& area,

@@ -17,6 +17,8 @@
 
 #include <imgui.h>
 
+#include "moriv/game/drawing.h"
+
 #include "app/area_changes.h"
 #include "board/style.h"
 #include "board/view.h"
@@ -82,6 +84,12 @@ void area_items(const areas::Area& area,
 void background_menu(const std::optional<settings::Background>& own,
                      const MenuContext& ctx,
                      area_bodies::AreaChanges& out);
+
+// The body of the Background list's Custom… submenu: the picker starts from the background's
+// colour text (its red, green and blue; an alpha part is ignored) or, when it has none or the
+// text does not read, from `fallback`. A change writes the colour as "#rrggbb", puts the
+// background's picture away and sets `changed`; no change leaves all three alone.
+void custom_color_picker(settings::Background& background, game::Rgb fallback, bool& changed);
 
 // The whole right-click menu of an area that is neither a board nor a tree (those draw their
 // own rows first and then `board_area_menu`): opened by a right click released over the

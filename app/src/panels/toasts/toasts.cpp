@@ -1,5 +1,6 @@
 #include "panels/toasts/toasts.h"
 
+#include <algorithm>
 #include <optional>
 #include <string>
 
@@ -71,21 +72,34 @@ FrameResult notice_frame(const Notice& n, std::vector<NoticeAction>& actions) {
     ImGui::PushTextWrapPos(ImGui::GetCursorPosX() + COLUMN_WIDTH - 2 * MARGIN_X);
     ImGui::TextUnformatted(n.text.c_str());
     ImGui::PopTextWrapPos();
-    if (button(i18n::tr("board-toast-dismiss"), "dismiss"))
-        out.remove = true;
-    // A command's or an undo's button; the frame carries out what was pressed.
+    // The buttons stand from the card's right edge leftwards: Dismiss last on the right, the
+    // action's button to its left.
     const std::string* label = nullptr;
     if (const auto* cmd = std::get_if<NoticeCommand>(&n.action))
         label = &cmd->label;
     else if (const auto* undo = std::get_if<NoticeUndo>(&n.action))
         label = &undo->label;
+    const std::string dismiss = i18n::tr("board-toast-dismiss");
+    const ImGuiStyle& look = ImGui::GetStyle();
+    auto width_of = [&look](const std::string& text) {
+        return ImGui::CalcTextSize(text.c_str(), nullptr, true).x + look.FramePadding.x * 2;
+    };
+    float row_width = width_of(dismiss);
+    if (label != nullptr)
+        row_width += width_of(*label) + look.ItemSpacing.x;
+    const float right = top.x + COLUMN_WIDTH - MARGIN_X;
+    ImGui::SetCursorScreenPos(
+        {std::max(top.x + MARGIN_X, right - row_width), ImGui::GetCursorScreenPos().y});
     if (label != nullptr) {
-        ImGui::SameLine();
+        // A command's or an undo's button; the frame carries out what was pressed.
         if (button(*label, "action")) {
             actions.push_back(n.action);
             out.remove = true;
         }
+        ImGui::SameLine();
     }
+    if (button(dismiss, "dismiss"))
+        out.remove = true;
     ImGui::EndGroup();
     const float bottom = ImGui::GetItemRectMax().y + MARGIN_Y;
     ImGui::SetCursorScreenPos({top.x, bottom});

@@ -331,6 +331,18 @@ bool listing_status(const fb::Listing& listing) {
     return true;
 }
 
+// Whether a place is the folder shown, component by component: a trailing or doubled
+// separator in either does not make them differ.
+bool same_folder(const fs::path& a, const fs::path& b) {
+    auto normal = [](const fs::path& p) {
+        fs::path out = p.lexically_normal();
+        if (!out.has_filename() && out.has_relative_path())
+            out = out.parent_path();
+        return out;
+    };
+    return normal(a) == normal(b);
+}
+
 void place_list(const char* title,
                 bool& folded,
                 const std::vector<fb::Place>& items,
@@ -349,12 +361,16 @@ void place_list(const char* title,
     for (std::size_t i = 0; i < items.size(); ++i) {
         const fb::Place& p = items[i];
         ImGui::PushID(static_cast<int>(i));
-        if (ImGui::Selectable(p.label.c_str(), p.path == current))
+        const bool here = same_folder(p.path, current);
+        if (ImGui::Selectable(p.label.c_str(), here))
             action = fb::action::Navigate{p.path};
         if (ImGui::IsItemHovered())
             ImGui::SetTooltip("%s", text::path_to_utf8(p.path).c_str());
-        access::add(access::Role::ListItem, p.label, text::path_to_utf8(p.path),
-                    bounds_of(ImGui::GetItemRectMin(), ImGui::GetItemRectMax()));
+        const access::NodeId node =
+            access::add(access::Role::ListItem, p.label, text::path_to_utf8(p.path),
+                        bounds_of(ImGui::GetItemRectMin(), ImGui::GetItemRectMax()));
+        if (access::Node* n = access::node(node))
+            n->selected = here;
         ImGui::PopID();
     }
 }

@@ -9,6 +9,7 @@
 #include "moriv/review/review.h"
 
 #include "app/app.h"
+#include "app/quit_guard.h"
 #include "app/windows/question.h"
 #include "app/windows/requests.h"
 #include "support/headless_imgui.h"
@@ -176,8 +177,10 @@ TEST_F(Questions, ASaveAskedForFirstOpensTheGameOnlyWhenItLanded) {
         app_.window_requests.saving_before_replace = true;
         frame();
         frame();
-        // While the save runs only the saving form shows, and keys answer nothing.
+        // While the save runs only the saving form shows, and keys answer nothing; the
+        // question itself stays readable above the spinner.
         EXPECT_TRUE(node(access::Role::Text, "Saving…"));
+        EXPECT_TRUE(node(access::Role::Text, "This game has changes that are not saved."));
         EXPECT_FALSE(node(access::Role::Button, "Replace"));
         key(GLFW_KEY_ESCAPE);
         EXPECT_TRUE(app_.window_requests.replacement);
@@ -295,6 +298,32 @@ TEST(QuestionTexts, UnsavedTextAndPathName) {
 
     EXPECT_EQ(path_name("/games/a.sgf"), "a.sgf");
     EXPECT_EQ(path_name("/"), "/");
+}
+
+TEST_F(Questions, WhileSavingBeforeQuittingTheQuestionStaysAboveItsSpinnerRow) {
+    app_.doc.document.unsaved_edits = true;
+    app_.quit.state = QuitState::Saving;
+    auto quit_frame = [&]() {
+        ui_.frame([&]() {
+            access::begin_frame();
+            FrameIo io;
+            quit_guard::handle_close_request(app_, io);
+            access::end_frame();
+        });
+    };
+    quit_frame();
+    quit_frame();
+    const auto question = node(access::Role::Text, "This game has changes that are not saved.");
+    const auto saving = node(access::Role::Text, "Saving…");
+    ASSERT_TRUE(question && saving);
+    EXPECT_TRUE(node(access::Role::Window, "Unsaved changes"));
+    EXPECT_FALSE(node(access::Role::Button, "Cancel"));
+    // The saving is over: the dialog and its row go.
+    app_.quit.state = QuitState::Idle;
+    app_.doc.document.unsaved_edits = false;
+    quit_frame();
+    quit_frame();
+    EXPECT_FALSE(node(access::Role::Text, "Saving…"));
 }
 
 }  // namespace
