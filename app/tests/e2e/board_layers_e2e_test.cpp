@@ -2,7 +2,8 @@
 // analysing a record and the board set to play lines out on hover, the pointer resting on the
 // engine's first choice shows that candidate's line as stones on the board, in place of the
 // candidate's disc. The disc is found from the saved analysis and the board's rectangle on the
-
+// screenshot; the accessibility dump tells the line shown. Beside it, the maps of the engine's
+// lines in two layouts: the pointer on a disc rings that line on the board, and a click plays it.
 #include "board/lit_stones.h"
 #include "e2e/support.h"
 #include "panels/graph/view.h"
