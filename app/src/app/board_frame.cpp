@@ -512,6 +512,25 @@ void paint_line_preview(App& app,
 
 // The line a map's pointer rests on: its position with each standing stone numbered by its
 // level, and the first five levels ringed in their colours.
+// A map's pointed line as the board shows it, in the record like a candidate's line.
+void describe_map_line(const App& app) {
+    if (!access::listening() || !app.graph.preview)
+        return;
+    const game::Game& g = app.doc.game();
+    const std::uint8_t height = g.position(app.doc.current)->height();
+    game::Color colour = g.to_play(app.doc.current);
+    std::string moves;
+    for (const panels::graph::PathMove& m : app.graph.preview->line.line) {
+        if (!moves.empty())
+            moves += ' ';
+        moves += game::color_letter(colour);
+        moves += m.play == 1 ? i18n::coordinates::vertex_name_opt(game::Point{m.x, m.y}, height)
+                             : i18n::tr("units-pass");
+        colour = game::opponent(colour);
+    }
+    access::add(access::Role::Text, i18n::tr("board-line-preview"), moves, {});
+}
+
 void paint_graph_line(App& app,
                       ImDrawList& dl,
                       const board::BoardPaint& request,
@@ -536,6 +555,7 @@ void paint_graph_line(App& app,
     r.last_move_marker = r.last_move.has_value();
     board::paint_board(dl, r);
     panels::graph::paint_level_rings(dl, r.geometry, line.stones);
+    describe_map_line(app);
     panel_highlights(app, dl, r.geometry, r.style, true);
     paint_regions(app, dl, r.geometry);
 }

@@ -156,6 +156,8 @@ void update(App& app, FrameIo& io) {
         strip +=
             update_strip::show(app, ImVec2(vp->WorkPos.x, vp->WorkPos.y + strip), vp->WorkSize.x);
     }
+    // The boards show the line a map points at from the frame after the map found it.
+    const std::optional<panels::graph::BoardLinePreview> map_line = app.graph.preview;
     ImGui::SetNextWindowPos({vp->WorkPos.x, vp->WorkPos.y + strip});
     ImGui::SetNextWindowSize({vp->WorkSize.x, std::max(vp->WorkSize.y - strip, 0.0F)});
     ImGui::PushStyleVar(ImGuiStyleVar_WindowPadding, ImVec2(0, 0));
@@ -185,6 +187,10 @@ void update(App& app, FrameIo& io) {
     const int frame_number = ImGui::GetFrameCount();
     if ((app.graph.repaint && app.graph.preview_frame == frame_number) ||
         (app.chart.repaint && app.chart.frame == frame_number))
+        io.repaint = true;
+    // A line pointed at (or let go) in a map at rest reaches the boards drawn before it in the
+    // next frame, not at the next idle one half a second on.
+    if (app.graph.preview != map_line)
         io.repaint = true;
     // The loading banner's arc turns until the record is there.
     if (app.loads.pending) {

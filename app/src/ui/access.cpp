@@ -199,6 +199,8 @@ std::string to_json(const std::vector<Node>& nodes) {
             j["selected"] = *n.selected;
         if (n.disabled)
             j["disabled"] = *n.disabled;
+        if (n.busy)
+            j["busy"] = *n.busy;
         list.push_back(std::move(j));
     }
     nlohmann::ordered_json root;

@@ -70,6 +70,7 @@ struct Node {
     std::optional<bool> toggled;   // check boxes, toggled buttons
     std::optional<bool> selected;  // rows, list items
     std::optional<bool> disabled;  // menu rows and buttons that cannot run now
+    std::optional<bool> busy;      // content still settling (a map whose discs still move)
 
     friend bool operator==(const Node&, const Node&) = default;
 };
@@ -118,8 +119,8 @@ private:
 const std::vector<Node>& last_frame();
 
 // The record as JSON: {"nodes": [{"id", "parent", "role", "name", "value", "bounds": [x, y,
-// w, h], "rows", "columns", "row", "column", "toggled", "selected", "disabled"}, …]}, the
-// optional members written only when set.
+// w, h], "rows", "columns", "row", "column", "toggled", "selected", "disabled", "busy"}, …]},
+// the optional members written only when set.
 std::string to_json(const std::vector<Node>& nodes);
 
 }  // namespace moriv::app::access

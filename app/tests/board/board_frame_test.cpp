@@ -20,6 +20,8 @@
 #include "board/style.h"
 #include "i18n/i18n.h"
 #include "input/actions.h"
+#include "layouts/experience.h"
+#include "panels/graph/fixture.h"
 #include "panels/graph/graph_state.h"
 #include "support/draw_probe.h"
 #include "support/headless_imgui.h"
@@ -307,6 +309,55 @@ TEST_F(BoardFrame, AMapsHoveredLineShowsOnTheBoardOfItsNode) {
         frame();
     }
     EXPECT_FALSE(drawn_at(drawn(), first, style_.white_stone));
+}
+
+// The board is drawn before the maps of its layout: a map at rest that comes to point at a
+// line asks for the next frame at once, and the board shows the line in it (not at the next
+// idle frame), in the record too.
+TEST_F(BoardFrame, AMapAtRestThatComesToPointAtALineHasItOnTheBoardInTheNextFrame) {
+    using panels::graph::testing::analysis;
+    using panels::graph::testing::at;
+    app_.docking.layout = experience::standard_layout(settings::Experience::Advanced).tree;
+    board::testing::open_record(app_, "(;SZ[19];B[dd])");
+    review::Review& rv = app_.doc.review();
+    const game::NodeKey node = app_.doc.current;
+    rv.analyses[node] =
+        analysis(0.0, {{at(15, 15), 0.0, 300, {at(3, 15)}}, {at(15, 3), -0.5, 200, {}}});
+    *review::line_entry(rv.lines, node, {at(15, 15)}) = analysis(0.0, {{at(3, 15), 0.0, 100, {}}});
+    ++app_.doc.change_counter;
+    const auto step = [&] {
+        FrameIo io;
+        ui_.frame([&] { frame::update(app_, io); });
+        return io.repaint;
+    };
+    ui_.pointer(ImVec2(2, 400), false);
+    int frames = 0;
+    while (step() && ++frames < 400) {
+    }
+    ASSERT_LT(frames, 400) << "the maps come to rest";
+    ASSERT_EQ(node_named(i18n::tr("board-line-preview")), nullptr);
+
+    std::optional<access::Node> disc;
+    for (const access::Node& n : access::last_frame()) {
+        if (n.role == access::Role::ListItem && n.name == "Map move" && n.row == 1 &&
+            n.value.rfind("Q4 ", 0) == 0 && n.bounds)
+            disc = n;
+    }
+    ASSERT_TRUE(disc) << "a first-level disc of Q4";
+    ui_.pointer(ImVec2(disc->bounds->x + disc->bounds->width / 2,
+                       disc->bounds->y + disc->bounds->height / 2),
+                false);
+    EXPECT_TRUE(step()) << "the line pointed at asks for the next frame";
+    step();
+    const access::Node* shown = node_named(i18n::tr("board-line-preview"));
+    ASSERT_NE(shown, nullptr);
+    EXPECT_EQ(shown->value, "WQ4 BD4");
+    EXPECT_FALSE(step()) << "the map and the board at rest again";
+    // Letting go of the line is shown at once too.
+    ui_.pointer(ImVec2(2, 400), false);
+    EXPECT_TRUE(step());
+    step();
+    EXPECT_EQ(node_named(i18n::tr("board-line-preview")), nullptr);
 }
 
 TEST_F(BoardFrame, NoLineShowsOnABoardThatDoesNotPlayLinesOutOrWhileAGuessIsAwaited) {

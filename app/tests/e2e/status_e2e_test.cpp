@@ -1,7 +1,7 @@
 // The engine's status in the real program with the stand-in engine: the popover that opens by
 // itself on a missing or failing engine with its banner and output, the caption over the
 // moving ring while the engine restarts, Try again, no caption at Ready, and the Engine Stats
-// area's figures in the developer layout.
+// area's figures in the developer layout, its memory the engine child's as /proc tells it.
 #include "e2e/support.h"
 
 namespace {
@@ -142,7 +142,31 @@ TEST_F(StatusE2e, AReadyEngineHasNoCaptionAndTheStatsAreaShowsFigures) {
     const auto version = wait_for(dump_, "Version", "1.16.0 (01234567)");
     EXPECT_TRUE(version) << read_text(dump_);
     EXPECT_TRUE(wait_for(dump_, "Model", "net"));
-    EXPECT_TRUE(wait_for(dump_, "Memory", ""));
+    // The memory row is the engine child's resident set, as /proc tells it (within a fifth:
+    // the child's use moves while it searches).
+    std::string shown;
+    const auto memory_end = std::chrono::steady_clock::now() + 20s;
+    while (shown.find("MiB") == std::string::npos &&
+           std::chrono::steady_clock::now() < memory_end) {
+        std::this_thread::sleep_for(100ms);
+        for (const auto& n : dump_nodes(dump_)) {
+            if (n.value("role", "") == "cell" && n.value("name", "") == "Memory")
+                shown = n.value("value", "");
+        }
+    }
+    ASSERT_NE(shown.find("MiB"), std::string::npos) << "\"" << shown << "\" " << read_text(dump_);
+    const std::string child =
+        sh("pgrep -f '" + (dir_ / "data" / "katago-hom").string() + "[e]' | head -1");
+    ASSERT_FALSE(child.empty());
+    std::ifstream statm("/proc/" + std::to_string(std::atoi(child.c_str())) + "/statm");
+    std::uint64_t pages = 0;
+    std::uint64_t resident = 0;
+    ASSERT_TRUE(statm >> pages >> resident);
+    const double proc_mib =
+        static_cast<double>(resident) * static_cast<double>(sysconf(_SC_PAGESIZE)) / 1048576.0;
+    const double shown_mib = std::atof(shown.c_str());
+    EXPECT_GT(shown_mib, 0.8 * proc_mib) << shown << " against " << proc_mib << " MiB";
+    EXPECT_LT(shown_mib, 1.25 * proc_mib) << shown << " against " << proc_mib << " MiB";
     screenshot("status-stats");
     keys(win, "ctrl+q");
     EXPECT_EQ(prog->wait(20s), 0) << read_text(dir_ / "out.log");

@@ -728,8 +728,11 @@ GraphOutput show(ImVec2 min, ImVec2 max, ImGuiID id, const GraphInput& in, Force
     }
     dl.PopClipRect();
 
-    // 18. Repaint.
+    // 18. Repaint. A map still moving says so in the record: a disc found there may not
+    // stay where it was.
     out.repaint = animating || moving;
+    if (access::Node* rec = access::node(map_node))
+        rec->busy = out.repaint;
 
     // 19. Output.
     if (hover_node && !tree.nodes[*hover_node].path.empty()) {

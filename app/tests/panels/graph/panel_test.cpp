@@ -67,6 +67,15 @@ protected:
         return out;
     }
 
+    // Whether the map says it is still settling.
+    static std::optional<bool> map_busy() {
+        for (const access::Node& n : access::last_frame()) {
+            if (n.role == access::Role::List && n.name == "Map of the engine's lines")
+                return n.busy;
+        }
+        return std::nullopt;
+    }
+
     static ImVec2 centre(const access::Node& n) {
         return ImVec2(n.bounds->x + n.bounds->width / 2, n.bounds->y + n.bounds->height / 2);
     }
@@ -199,12 +208,15 @@ TEST_F(GraphPanel, AClickPlaysTheDiscPressedEvenWhenTheMapMovedBeforeTheRelease)
 }
 
 TEST_F(GraphPanel, ForceLayoutComesToRestAndResetViewRefits) {
+    access::set_listening(true);
     ui_.pointer(ImVec2(5, 5), false);
-    GraphOutput out;
+    GraphOutput out = frame(GraphLayout::Force);
+    EXPECT_EQ(map_busy(), std::optional(true)) << "a settling map says so in the record";
     for (int i = 0; i < 400; ++i)
         out = frame(GraphLayout::Force);
     EXPECT_TRUE(physics::at_rest(app_.graph.states.at(7).sim));
     EXPECT_FALSE(out.repaint) << "a map at rest asks for no frames";
+    EXPECT_EQ(map_busy(), std::optional(false));
 
     // Drag the root's disc away: it stays pinned there and the fit is off.
     ForceState& st = app_.graph.states.at(7);
@@ -227,6 +239,7 @@ TEST_F(GraphPanel, ForceLayoutComesToRestAndResetViewRefits) {
     EXPECT_TRUE(st.auto_fit);
     EXPECT_GE(st.sim.alpha, 0.29F);
     EXPECT_TRUE(out.repaint);
+    EXPECT_EQ(map_busy(), std::optional(true));
 }
 
 TEST(GraphNote, HiddenReasonsAndWaiting) {
