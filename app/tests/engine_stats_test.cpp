@@ -100,7 +100,7 @@ TEST(EngineStatsNames, VersionAndModelAreShortened) {
 }
 
 TEST(EngineStatsRows, SampleRowsShowBeforeRatesAndUnparsedOnlyWhenSeen) {
-    engine_status_ui::StatsView view;
+    engine_status_ui::EngineStatsView view;
     view.state = "Ready";
     view.asked_for = 0.2;
     view.version = "1.16.0 (01234567)";

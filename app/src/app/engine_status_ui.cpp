@@ -55,14 +55,14 @@ const moriv::engine::EngineBackend* running_engine(const App& app) {
 }
 
 // The Ready engine's summary in the popover.
-void summary(App& app) {
-    const StatsView view = stats_view(app);
+void show_engine_summary(App& app) {
+    const EngineStatsView view = board_stats_status(app);
     es::summary_rows(view, app.status_panels.engine.stats.history, positions_analyzed(app));
 }
 
 }  // namespace
 
-void menu_bar_step(App& app, bool& repaint) {
+void engine_status_step(App& app, bool& repaint) {
     EngineStatusUi& ui = app.status_panels.engine;
     const engine::IndicatorState& state = app.shell.engine.indicator;
     const es::IndicatorText indicator = es::indicator_text(state, app.shell.engine.setup_phase);
@@ -125,7 +125,7 @@ void menu_bar_step(App& app, bool& repaint) {
             if (refresh_stats(app, std::chrono::steady_clock::now()))
                 repaint = true;
             content = [&app]() {
-                summary(app);
+                show_engine_summary(app);
             };
         }
         if (auto chosen = es::detail(indicator, banner, content)) {
@@ -216,8 +216,8 @@ bool refresh_stats(App& app, std::chrono::steady_clock::time_point now) {
     return true;
 }
 
-StatsView stats_view(const App& app) {
-    StatsView v;
+EngineStatsView board_stats_status(const App& app) {
+    EngineStatsView v;
     const auto text = es::indicator_text(app.shell.engine.indicator).text;
     v.state = text ? *text : i18n::tr("board-stats-state-ready");
     if (const auto* backend = running_engine(app)) {

@@ -43,7 +43,7 @@ struct StatusPanels {
 namespace engine_status_ui {
 
 // What the statistics rows read besides the samples.
-struct StatsView {
+struct EngineStatsView {
     std::string state;
     std::optional<std::string> version;
     std::optional<std::string> model;
@@ -54,7 +54,7 @@ struct StatsView {
 // Draws the icon at the cursor of the menu bar, opens the popover by itself when the engine
 // became absent, restarting or failed, draws the caption while the popover is closed and the
 // popover while it is open. The chosen button waits in `app.status_panels.engine.chosen`.
-void menu_bar_step(App& app, bool& repaint);
+void engine_status_step(App& app, bool& repaint);
 
 // Carries out the button chosen in the menu bar's step or an area's message, if any.
 void after_menu_bar(App& app);
@@ -78,7 +78,7 @@ void handle_engine_action(App& app, const panels::engine_status::BannerAction& a
 // Takes a sample when one is due (every 250 ms); answers whether it took one.
 bool refresh_stats(App& app, std::chrono::steady_clock::time_point now);
 
-StatsView stats_view(const App& app);
+EngineStatsView board_stats_status(const App& app);
 
 // The number of positions the open record holds an analysis for.
 std::size_t positions_analyzed(const App& app);

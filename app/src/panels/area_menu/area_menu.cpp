@@ -517,6 +517,11 @@ void board_area_menu(const areas::Area& area,
         ImGui::CloseCurrentPopup();
 }
 
+void foresight_rows(App& app, ImGuiID id, areas::ForceView& view, areas::GraphLayout layout) {
+    if (panels::graph::settings_menu(view, layout))
+        panels::graph::request_reset(app, id);
+}
+
 void context_menu(App& app,
                   ImGuiID id,
                   ImVec2 min,
@@ -576,8 +581,7 @@ void context_menu(App& app,
         ImGui::Separator();
     }
     if (const auto layout = areas::graph_layout(area.editor)) {
-        if (panels::graph::settings_menu(force, *layout))
-            panels::graph::request_reset(app, id);
+        foresight_rows(app, id, force, *layout);
         ImGui::Separator();
     }
     board_area_menu(area, ctx, out);

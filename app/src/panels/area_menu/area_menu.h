@@ -85,6 +85,10 @@ void background_menu(const std::optional<settings::Background>& own,
                      const MenuContext& ctx,
                      area_bodies::AreaChanges& out);
 
+// A Darodavuz area's own rows in its right-click menu: the map's options under its
+// arrangement; its Reset View row resets the area's view on its next frame.
+void foresight_rows(App& app, ImGuiID id, areas::ForceView& view, areas::GraphLayout layout);
+
 // The body of the Background list's Custom… submenu: the picker starts from the background's
 // colour text (its red, green and blue; an alpha part is ignored) or, when it has none or the
 // text does not read, from `fallback`. A change writes the colour as "#rrggbb", puts the

@@ -67,7 +67,7 @@ std::optional<std::string> memory(const st::StatsHistory& h) {
 }  // namespace
 
 std::vector<StatsRow> area_rows(const st::StatsHistory& h,
-                                const engine_status_ui::StatsView& view) {
+                                const engine_status_ui::EngineStatsView& view) {
     std::vector<StatsRow> out;
     out.push_back(heading("board-stats-reports"));
     out.push_back(
@@ -130,7 +130,7 @@ std::vector<StatsRow> area_rows(const st::StatsHistory& h,
 }
 
 std::vector<StatsRow> summary_rows(const st::StatsHistory& h,
-                                   const engine_status_ui::StatsView& view,
+                                   const engine_status_ui::EngineStatsView& view,
                                    std::size_t positions_analyzed) {
     std::vector<StatsRow> out;
     out.push_back(row("board-stats-version", view.version));
@@ -197,7 +197,7 @@ void draw_rows(const char* id, const std::vector<StatsRow>& rows, ui::Rgba trend
 
 void body(App& app, ImVec2 min, ImVec2 /*max*/) {
     (void)engine_status_ui::refresh_stats(app, std::chrono::steady_clock::now());
-    const engine_status_ui::StatsView view = engine_status_ui::stats_view(app);
+    const engine_status_ui::EngineStatsView view = engine_status_ui::board_stats_status(app);
     ImGui::SetCursorScreenPos(ImVec2(min.x + 8, min.y + 8));
     draw_rows("engine_stats", area_rows(app.status_panels.engine.stats.history, view),
               settings_sync::chrome_in_force().accent);

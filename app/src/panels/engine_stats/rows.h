@@ -26,11 +26,11 @@ struct StatsRow {
 // The Engine Stats area's rows, in order; the Unparsed lines row only once a line was not a
 // valid response.
 std::vector<StatsRow> area_rows(const app::engine_stats::StatsHistory& history,
-                                const engine_status_ui::StatsView& view);
+                                const engine_status_ui::EngineStatsView& view);
 
 // The popover's summary; the Restarts row only after a restart.
 std::vector<StatsRow> summary_rows(const app::engine_stats::StatsHistory& history,
-                                   const engine_status_ui::StatsView& view,
+                                   const engine_status_ui::EngineStatsView& view,
                                    std::size_t positions_analyzed);
 
 // Draws the rows as the grid `id`: label, value (or "—") and the trend line 90 x 14 points

@@ -5,7 +5,7 @@
 
 namespace moriv::app::panels::engine_status {
 
-void summary_rows(const engine_status_ui::StatsView& view,
+void summary_rows(const engine_status_ui::EngineStatsView& view,
                   const app::engine_stats::StatsHistory& history,
                   std::size_t positions_analyzed) {
     engine_stats::draw_rows("engine_status_summary",

@@ -44,7 +44,7 @@ constexpr bool MAC_STYLE = false;
 // The engine's state after the menus, with its reason under the pointer.
 void after_menus(App& app, FrameIo& io) {
     ImGui::SameLine(0, 24);
-    engine_status_ui::menu_bar_step(app, io.repaint);
+    engine_status_ui::engine_status_step(app, io.repaint);
 }
 
 // The game's name at the right end of the bar.
