@@ -23,6 +23,8 @@ void centred_hint(const BodyRegion& region, const std::string& text) {
     const ImVec2 at((region.min.x + region.max.x - size.x) * 0.5F,
                     (region.min.y + region.max.y - size.y) * 0.5F);
     draw->AddText(at, ImGui::GetColorU32(ImGuiCol_TextDisabled), text.c_str());
+    if (access::listening())
+        access::add(access::Role::Text, text, {}, access::Bounds{at.x, at.y, size.x, size.y});
 }
 
 }  // namespace

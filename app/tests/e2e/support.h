@@ -359,4 +359,16 @@ inline std::size_t log_count(const fs::path& log, const std::string& text) {
     return n;
 }
 
+// A launch of the program from another folder, waited for (a second copy hands its record over
+// and ends); its exit status, -1 when it did not end in time.
+inline int launch_and_wait(const fs::path& cwd, const std::vector<std::string>& args) {
+    std::string command = "cd '" + cwd.string() + "' && ASAN_OPTIONS=detect_leaks=0 timeout 20 " +
+                          std::string(MORIV_PROGRAM);
+    for (const auto& a : args)
+        command += " '" + a + "'";
+    command += " >/dev/null 2>&1; echo $?";
+    const std::string out = sh(command);
+    return out.empty() ? -1 : std::stoi(out);
+}
+
 }  // namespace moriv_e2e
