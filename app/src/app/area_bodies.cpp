@@ -171,10 +171,6 @@ void board(
     }
 }
 
-void named(App&, const BodyRegion& region, ImGuiID, const areas::Area& area, AreaChanges&) {
-    centred_hint(region, areas::name(area.editor));
-}
-
 void blank(App&, const BodyRegion& region, ImGuiID, const areas::Area&, AreaChanges&) {
     centred_hint(region, i18n::tr("board-blank-hint"));
 }

@@ -371,4 +371,20 @@ inline int launch_and_wait(const fs::path& cwd, const std::vector<std::string>& 
     return out.empty() ? -1 : std::stoi(out);
 }
 
+// The queries the stand-in engine's transcript shows it received, in order.
+inline std::vector<nlohmann::json> transcript_queries(const fs::path& transcript) {
+    std::vector<nlohmann::json> out;
+    std::istringstream lines(read_text(transcript));
+    std::string line;
+    while (std::getline(lines, line)) {
+        const auto at = line.find(" stdin ");
+        if (at == std::string::npos)
+            continue;
+        auto j = nlohmann::json::parse(line.substr(at + 7), nullptr, false);
+        if (j.is_object() && j.contains("moves") && j.contains("maxVisits"))
+            out.push_back(std::move(j));
+    }
+    return out;
+}
+
 }  // namespace moriv_e2e

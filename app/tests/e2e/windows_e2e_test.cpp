@@ -138,19 +138,9 @@ TEST_F(WindowE2e, AnEditedGameAsksBeforeAnotherRecordReplacesIt) {
     prog.wait(10s);
 }
 
-// How many queries the stand-in engine's transcript holds.
+// How many queries the stand-in engine received.
 std::size_t queries(const fs::path& transcript) {
-    std::size_t n = 0;
-    std::istringstream lines(read_text(transcript));
-    std::string line;
-    while (std::getline(lines, line)) {
-        const auto at = line.find(" stdin ");
-        if (at == std::string::npos)
-            continue;
-        const auto j = nlohmann::json::parse(line.substr(at + 7), nullptr, false);
-        n += j.is_object() && j.contains("moves") && j.contains("maxVisits") ? 1 : 0;
-    }
-    return n;
+    return transcript_queries(transcript).size();
 }
 
 // Waits until the transcript holds more than `than` queries.
