@@ -76,8 +76,7 @@ void properties_body(App& app, const ab::BodyRegion& r, ImGuiID id, const Area&,
     panels::node_props::body(app, r.min, r.max, id);
 }
 
-// One registration per editor. A kind whose panel this build does not draw yet shows its
-// name (ab::named) until its panel is drawn.
+// One registration per editor, each with its own body.
 constexpr AreaKind AREA_KINDS[] = {
     {Editor::Board, "board", "areas-board", ab::board, {.shows_board = true}},
     {Editor::Moves, "moves", "areas-moves", moves_body, {}},

@@ -23,6 +23,8 @@ void centred_hint(const BodyRegion& region, const std::string& text) {
     const ImVec2 at((region.min.x + region.max.x - size.x) * 0.5F,
                     (region.min.y + region.max.y - size.y) * 0.5F);
     draw->AddText(at, ImGui::GetColorU32(ImGuiCol_TextDisabled), text.c_str());
+    if (access::listening())
+        access::add(access::Role::Text, text, {}, access::Bounds{at.x, at.y, size.x, size.y});
 }
 
 }  // namespace
@@ -167,10 +169,6 @@ void board(
                         access::Bounds{at.x, at.y, size.x, size.y});
         }
     }
-}
-
-void named(App&, const BodyRegion& region, ImGuiID, const areas::Area& area, AreaChanges&) {
-    centred_hint(region, areas::name(area.editor));
 }
 
 void blank(App&, const BodyRegion& region, ImGuiID, const areas::Area&, AreaChanges&) {

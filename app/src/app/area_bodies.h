@@ -115,10 +115,6 @@ void show_editor(
 void board(
     App& app, const BodyRegion& region, ImGuiID id, const areas::Area& area, AreaChanges& changes);
 
-// An editor whose panel this build does not draw yet: its name, faint, in the middle.
-void named(
-    App& app, const BodyRegion& region, ImGuiID id, const areas::Area& area, AreaChanges& changes);
-
 // A blank area: the hint that the right-click menu chooses what it shows.
 void blank(
     App& app, const BodyRegion& region, ImGuiID id, const areas::Area& area, AreaChanges& changes);

@@ -570,8 +570,7 @@ board::BoardView effective_view(const App& app, board::BoardView view) {
         if (mark && view.candidates && !app.commands.guess.hides_analysis() &&
             !app.commands.play.colour) {
             board::CandidateOverlay& ov = *view.candidates;
-            std::erase_if(ov.candidates,
-                          [&](const review::ClassifiedCandidate& c) { return c.mv != *mark; });
+            board::keep_candidate_move(ov.candidates, *mark);
             if (ov.next_move && game::Vertex::at(ov.next_move->point) != *mark)
                 ov.next_move.reset();
         }

@@ -33,7 +33,6 @@
 #include "input/keymap.h"
 #include "input/save_dialogs.h"
 #include "layouts/experience.h"
-#include "layouts/standard_layout_dialog.h"
 #include "panels/count/window.h"
 #include "panels/find_bar/find_app.h"
 #include "panels/menu_bar/bar.h"
@@ -43,9 +42,7 @@
 #include "ui_state.h"
 #include "windows/file_browser/window.h"
 #include "windows/game_windows.h"
-#include "windows/layouts/window.h"
 #include "windows/settings/theme_preview.h"
-#include "windows/settings/window.h"
 #include "windows/welcome/window.h"
 
 namespace moriv::app::frame {
@@ -177,7 +174,6 @@ void update(App& app, FrameIo& io) {
         io.repaint = true;
     shape_help_step(app);
     search::frame_step(app, ImVec2(vp->WorkPos.x + vp->WorkSize.x, vp->WorkPos.y));
-    layouts::show_question(app);
     if (host.repaint_requested())
         io.repaint = true;
     // A map still moving to its places, or a chart's moving wash, draws again at once: at the
@@ -203,8 +199,6 @@ void update(App& app, FrameIo& io) {
 
     // The Count tool's window floats over the areas, under every window and question.
     count::show(app);
-    windows::layouts::show(app);
-    windows::settings_window::show(app, io.key_presses);
     // Every auxiliary window and question, in their fixed order.
     windows::apply_requests(app, io);
     // The built-in file dialog, when the desktop has none, over every window.

@@ -1,15 +1,154 @@
 #include "board/figure.h"
 
 #include <algorithm>
+#include <cmath>
+#include <limits>
 
 #include <imgui.h>
 
+#include "moriv/game/node_properties.h"
+#include "moriv/review/findings.h"
+
+#include "board/layers.h"
+#include "board/marks.h"
+#include "board/paint.h"
 #include "fonts/fonts.h"
 #include "ui/access.h"
 
 namespace moriv::app::board {
 namespace {
 constexpr float CAPTION_GAP = 2.0F;
+
+// The ownership, policy and dead-stone lists of the node's analysis that the figure asks for.
+// A stone is dead here when its owner's value is below -0.55, without the board area's
+// memory of the last frame or its floor of visits: a figure is painted once, as it stands.
+std::optional<PointOverlay> figure_overlay(const BoardWidget& w,
+                                           const game::Board& position,
+                                           const FigureStyle& style) {
+    if (!w.ownership && !w.policy && !w.death_marks)
+        return std::nullopt;
+    const review::NodeAnalysis* a = review::analysis_of(w.analyses, w.node);
+    if (a == nullptr)
+        return std::nullopt;
+    OverlayWants wants;
+    wants.ownership = w.ownership;
+    wants.policy = w.policy;
+    PointOverlay out = build_overlay(*a, position, wants, style.analysis, style.board, {});
+    if (w.death_marks && a->ownership) {
+        const std::vector<float>& values = *a->ownership;
+        for (std::uint8_t y = 0; y < position.height(); ++y) {
+            for (std::uint8_t x = 0; x < position.width(); ++x) {
+                const game::Point p{x, y};
+                const auto stone = game::color_of_stone(position.at(p));
+                const std::size_t i = static_cast<std::size_t>(y) * position.width() + x;
+                if (!stone || i >= values.size() || !std::isfinite(values[i]))
+                    continue;
+                const float v = *stone == game::Color::Black ? values[i] : -values[i];
+                if (v < -0.55F)
+                    out.crosses.push_back(p);
+            }
+        }
+    }
+    return out;
+}
+
+// The record's next move, marked when it is a play at a point that the focus move (if any)
+// plays too.
+std::optional<NextMove> figure_next_move(const BoardWidget& w) {
+    if (!w.next_move)
+        return std::nullopt;
+    const auto child = w.game.first_child(w.node);
+    if (!child)
+        return std::nullopt;
+    const auto mv = w.game.entry(*child).move();
+    if (!mv || !mv->point())
+        return std::nullopt;
+    if (w.focus_move && w.focus_move->point() != mv->point())
+        return std::nullopt;
+    return NextMove{*mv->point(), mv->color};
+}
+
+}  // namespace
+
+std::optional<game::BoardGeometry> paint_board_widget(
+    ImDrawList& dl, ImVec2 min, ImVec2 max, const BoardWidget& w, const FigureStyle& style) {
+    const game::Game& game = w.game;
+    ViewOptions fit;
+    fit.coordinates = w.coordinates;
+    const auto geometry = fit_board(min, max, game.width(), game.height(), fit);
+    if (!geometry)
+        return std::nullopt;
+    const game::BoardGeometry& g = *geometry;
+    const std::shared_ptr<const game::Board> position = game.position(w.node);
+    const std::optional<PointOverlay> overlay = figure_overlay(w, *position, style);
+
+    BoardPaint req;
+    req.geometry = g;
+    req.board = position.get();
+    req.style = style.board;
+    req.coordinates = w.coordinates;
+    const game::Node& entry = game.entry(w.node);
+    if (const auto mv = entry.move())
+        req.last_move = mv->point();
+    req.last_move_number = entry.move_number();
+    std::vector<std::pair<game::Point, std::uint32_t>> numbered;
+    if (w.numbers) {
+        numbered = move_numbers(game, w.node, *position, *w.numbers);
+        req.numbers = &numbered;
+        req.numbers_shown = *w.numbers > 0;
+    }
+    req.dead_stones = w.dead_stones.empty() ? nullptr : &w.dead_stones;
+    req.drawings = w.drawings.empty() ? nullptr : &w.drawings;
+    req.territory = w.territory;
+    req.overlay = overlay && !overlay->empty() ? &*overlay : nullptr;
+    paint_board(dl, req);
+
+    if (!w.moves.empty() && w.move_count > 0) {
+        const PlayedOut line = position_after_moves(game, w.node, w.moves, w.move_count);
+        BaseBoard content;
+        content.board = &line.board;
+        content.number_style = 1;
+        for (const NumberedMove& m : line.numbered)
+            content.numbers.emplace_back(game::Point{m.column, m.row}, m.number);
+        paint_base_board(dl, g, style.board, 1.0F, w.coordinates, content);
+        const auto first = std::find_if(line.numbered.begin(), line.numbered.end(),
+                                        [](const NumberedMove& m) { return m.number == 1; });
+        if (first != line.numbered.end())
+            ring(dl, g, game::Point{first->column, first->row});
+        return geometry;
+    }
+
+    CandidateOverlay markers;
+    if (w.candidates) {
+        if (const review::NodeAnalysis* a = review::analysis_of(w.analyses, w.node))
+            markers.candidates =
+                review::classified_candidates(*a, game.to_play(w.node), style.classes);
+    }
+    if (w.focus_move)
+        keep_candidate_move(markers.candidates, *w.focus_move);
+    for (const review::ClassifiedCandidate& c : markers.candidates)
+        markers.visit_sum += c.visits;
+    markers.low_visits = style.analysis.low_visits;
+    markers.min_opacity = static_cast<float>(std::min<std::uint32_t>(
+                              style.analysis.candidate_min_opacity_percent, 100)) /
+                          100.0F;
+    markers.text = style.analysis.candidate_text;
+    markers.next_move = figure_next_move(w);
+    markers.eval_dots = w.eval_dots;
+    markers.variation_letters = w.variation_letters;
+    if (w.eval_dots)
+        markers.loss_dots = loss_dots(game, w.node, *position, w.analyses, style.classes);
+    markers.marked = mark_points(game, w.node);
+    std::vector<NextMoveHint> hints;
+    if (w.variation_letters)
+        hints = next_move_hints(game, w.node, *position);
+    markers.hints = hints;
+    const std::vector<game::Point> lettered = loss_markers(dl, req, markers);
+    node_marks(dl, g, style.board, *position, game::node_markup(entry));
+    if (w.variation_letters)
+        variation_letters(dl, g, style.board, hints, lettered);
+    drawings(dl, g, w.drawings, 1.0F);
+    return geometry;
 }
 
 PlayedOut position_after_moves(const game::Game& game,

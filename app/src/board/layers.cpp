@@ -161,6 +161,10 @@ std::vector<review::ClassifiedCandidate> filter_candidates(
     return out;
 }
 
+void keep_candidate_move(std::vector<review::ClassifiedCandidate>& candidates, game::Vertex move) {
+    std::erase_if(candidates, [&](const review::ClassifiedCandidate& c) { return c.mv != move; });
+}
+
 NodeCandidates node_candidates(const game::Game& game,
                                game::NodeKey node,
                                const AnalysisInput& analysis,

@@ -98,6 +98,9 @@ std::vector<review::ClassifiedCandidate> filter_candidates(
     const AnalysisDisplay& display,
     std::optional<game::Vertex> next_move);
 
+// Keeps only the candidates that play exactly the move (a pass or a point).
+void keep_candidate_move(std::vector<review::ClassifiedCandidate>& candidates, game::Vertex move);
+
 // The candidates a board shows at a node, with the visits of all the node's candidates.
 struct NodeCandidates {
     std::vector<review::ClassifiedCandidate> candidates;

@@ -769,7 +769,8 @@ void paint_position(ImDrawList& dl,
                     const game::BoardGeometry& g,
                     const BoardStyle& style,
                     const game::Board& b,
-                    std::optional<game::Point> last_move) {
+                    std::optional<game::Point> last_move,
+                    std::optional<std::uint32_t> last_move_number) {
     const bool shadows = g.cell >= 8.0F;
     if (shadows)
         board_shadow(dl, g);
@@ -778,7 +779,32 @@ void paint_position(ImDrawList& dl,
     star_points(dl, g, style);
     stones(dl, g, style, b, shadows);
     if (last_move && b.on_board(*last_move))
-        last_move_marker(dl, g, style, b, *last_move, NumberInfo{});
+        last_move_marker(
+            dl, g, style, b, *last_move,
+            NumberInfo{last_move_number.has_value(), last_move_number.value_or(0), false});
+}
+
+void paint_base_board(ImDrawList& dl,
+                      const game::BoardGeometry& g,
+                      const BoardStyle& style,
+                      float background_opacity,
+                      bool coordinates_shown,
+                      const BaseBoard& content) {
+    board_surface(dl, g, style, background_opacity);
+    if (!content.shaded.empty()) {
+        PointOverlay cells;
+        cells.cells = content.shaded;
+        overlay_cells(dl, g, cells);
+    }
+    grid_lines(dl, g, style);
+    star_points(dl, g, style);
+    if (coordinates_shown)
+        coordinates(dl, g, style);
+    if (content.board == nullptr)
+        return;
+    stones(dl, g, style, *content.board, true);
+    crosses(dl, g, style, *content.board, content.crosses);
+    numbers(dl, g, style, *content.board, content.numbers, content.number_style);
 }
 
 void paint_view(ImDrawList& dl, const BoardPaint& req, const BoardView& view) {

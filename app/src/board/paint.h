@@ -82,12 +82,33 @@ struct BoardPaint {
 // The full board in its layer order.
 void paint_board(ImDrawList& painter, const BoardPaint& request);
 
-// A plain position (thumbnails and figures): no coordinates, numbers or dead stones.
+// A plain position (thumbnails and figures): no coordinates, numbers or dead stones. The last
+// move's number, when known, is what the Number mark writes on its stone (else it rings it).
 void paint_position(ImDrawList& painter,
                     const game::BoardGeometry& geometry,
                     const BoardStyle& style,
                     const game::Board& board,
-                    std::optional<game::Point> last_move);
+                    std::optional<game::Point> last_move,
+                    std::optional<std::uint32_t> last_move_number = std::nullopt);
+
+// What a base board shows: a position with shaded points, crossed points and numbered
+// stones, and no analysis (figures and played-out lines).
+struct BaseBoard {
+    const game::Board* board = nullptr;
+    std::vector<ShadedPoint> shaded;
+    std::vector<game::Point> crosses;
+    std::vector<std::pair<game::Point, std::uint32_t>> numbers;
+    int number_style = 0;
+};
+
+// The surface at the given opacity, the shaded points, grid, star points, coordinates when
+// asked, the stones with their shadows, the crosses and the numbers.
+void paint_base_board(ImDrawList& painter,
+                      const game::BoardGeometry& geometry,
+                      const BoardStyle& style,
+                      float background_opacity,
+                      bool coordinates,
+                      const BaseBoard& content);
 
 // The layer painters, each on its own.
 void board_shadow(ImDrawList& painter, const game::BoardGeometry& g);

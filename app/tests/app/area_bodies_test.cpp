@@ -11,6 +11,7 @@
 #include "areas.h"
 #include "layouts/experience.h"
 #include "support/headless_imgui.h"
+#include "ui/access.h"
 
 namespace moriv::app {
 namespace {
@@ -73,6 +74,21 @@ TEST_F(BodyFrames, EditsRaiseTheRevisionsAndTheFrameStepsTheViews) {
     EXPECT_FALSE(s.views_stale);
     EXPECT_EQ(s.views_revision, 1u);
     EXPECT_TRUE(area_bodies::claim_reset(app.areas.bodies, area_bodies::ResetKind::Moves));
+}
+
+// A blank area tells how to give it a panel.
+TEST_F(BodyFrames, ABlankAreaSaysHowToSetItsPanelType) {
+    access::set_listening(true);
+    frames(2);
+    app.areas.bodies.pending_area_changes.editor = areas::Editor::Blank;
+    frames(2);
+    bool said = false;
+    for (const access::Node& n : access::last_frame())
+        said =
+            said || (n.role == access::Role::Text && n.name == "Right-click to set the panel type");
+    access::set_listening(false);
+    EXPECT_EQ(only_area().editor, areas::Editor::Blank);
+    EXPECT_TRUE(said);
 }
 
 }  // namespace

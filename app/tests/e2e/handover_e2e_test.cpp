@@ -6,17 +6,6 @@
 namespace {
 using namespace moriv_e2e;
 
-// A launch from another folder, waited for; its exit status (-1 when it did not end in time).
-int launch_and_wait(const fs::path& cwd, const std::vector<std::string>& args) {
-    std::string command = "cd '" + cwd.string() + "' && ASAN_OPTIONS=detect_leaks=0 timeout 20 " +
-                          std::string(MORIV_PROGRAM);
-    for (const auto& a : args)
-        command += " '" + a + "'";
-    command += " >/dev/null 2>&1; echo $?";
-    const std::string out = sh(command);
-    return out.empty() ? -1 : std::stoi(out);
-}
-
 TEST_F(WindowE2e, ASecondLaunchHandsItsRecordToTheRunningCopy) {
     const fs::path data = dir_ / "data";
     const fs::path first_record = dir_ / "records" / "first.sgf";

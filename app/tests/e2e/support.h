@@ -359,4 +359,32 @@ inline std::size_t log_count(const fs::path& log, const std::string& text) {
     return n;
 }
 
+// A launch of the program from another folder, waited for (a second copy hands its record over
+// and ends); its exit status, -1 when it did not end in time.
+inline int launch_and_wait(const fs::path& cwd, const std::vector<std::string>& args) {
+    std::string command = "cd '" + cwd.string() + "' && ASAN_OPTIONS=detect_leaks=0 timeout 20 " +
+                          std::string(MORIV_PROGRAM);
+    for (const auto& a : args)
+        command += " '" + a + "'";
+    command += " >/dev/null 2>&1; echo $?";
+    const std::string out = sh(command);
+    return out.empty() ? -1 : std::stoi(out);
+}
+
+// The queries the stand-in engine's transcript shows it received, in order.
+inline std::vector<nlohmann::json> transcript_queries(const fs::path& transcript) {
+    std::vector<nlohmann::json> out;
+    std::istringstream lines(read_text(transcript));
+    std::string line;
+    while (std::getline(lines, line)) {
+        const auto at = line.find(" stdin ");
+        if (at == std::string::npos)
+            continue;
+        auto j = nlohmann::json::parse(line.substr(at + 7), nullptr, false);
+        if (j.is_object() && j.contains("moves") && j.contains("maxVisits"))
+            out.push_back(std::move(j));
+    }
+    return out;
+}
+
 }  // namespace moriv_e2e

@@ -68,20 +68,8 @@ TEST_F(WindowE2e, TheConfiguredEngineAnalysesEachStepAndEndsWithTheWindow) {
     // The query that followed the step asks for the position one move earlier: the main line
     // has seven moves, so six.
     std::size_t six = 0;
-    {
-        std::istringstream lines(read_text(transcript));
-        std::string line;
-        while (std::getline(lines, line)) {
-            const auto at = line.find(" stdin ");
-            if (at == std::string::npos)
-                continue;
-            auto j = nlohmann::json::parse(line.substr(at + 7), nullptr, false);
-            if (j.is_object() && j.contains("moves") && j.contains("maxVisits") &&
-                j["moves"].size() == 6) {
-                ++six;
-            }
-        }
-    }
+    for (const nlohmann::json& q : transcript_queries(transcript))
+        six += q["moves"].size() == 6 ? 1 : 0;
     EXPECT_GE(six, 1u) << read_text(transcript);
     // Ctrl+S writes the analysis into the record.
     keys(win, "ctrl+s");

@@ -21,9 +21,12 @@
 #include "i18n/describe.h"
 #include "i18n/i18n.h"
 #include "input/save_dialogs.h"
+#include "layouts/standard_layout_dialog.h"
 #include "panels/widgets/question.h"
 #include "windows/file_browser/window.h"
 #include "windows/game_windows.h"
+#include "windows/layouts/window.h"
+#include "windows/settings/window.h"
 
 namespace moriv::app::windows {
 namespace {
@@ -259,15 +262,28 @@ void apply_requests(App& app, FrameIo& io) {
     // 1. The chords that close a separate window, and the display setting that asks for them.
     frame::set_close_chords(frame::close_chords_for(app.shell.keymap));
     frame::set_aux_windows_separate(app.shell.settings.display.separate_windows);
+    // 2. Settings.
+    settings_window::show_settings(app, io.key_presses);
+    // 3, 4. The Engine & Model and first-run windows are not in this build.
     // 5. The restore question.
     recovery::show_question(app);
-    // 7, 8, 11. Game Info, Re-analyze, New Game.
+    // 6. Layouts: a layout put in force goes into the layout history as it is put in place;
+    // a deleted one is offered back by a notice.
+    layouts::show(app);
+    // 7, 8, 11. Game Info, Re-analyze, New Game (9 and 10, the server and address windows,
+    // are not in this build).
     game_windows::show(app);
     // 12, 13. The replace and discard questions.
     replace_step(app, io);
     discard_step(app, io);
-    // 17. Logs.
+    // 14. "Replace your layout?" while a standard layout waits to replace the areas.
+    app::layouts::show_question(app);
+    // 15. Keyboard Shortcuts.
+    settings_window::show_shortcuts(app);
+    // 16. The help window is not in this build.
+    // 17. Logs (the Credits window is not in this build).
     logs::open(app.commands.windows.logs, app.shell.log_ring);
+    // 18, 19. The translation editor and the report windows are not in this build.
     // 20. The file browser.
     file_browser_step(app, io);
 }

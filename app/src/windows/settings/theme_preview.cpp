@@ -22,13 +22,14 @@ void picture(ImDrawList& painter,
              ImVec2 max,
              const board::BoardStyle& style,
              const game::Board& position,
-             std::optional<game::Point> last_move) {
+             std::optional<game::Point> last_move,
+             std::optional<std::uint32_t> last_move_number = std::nullopt) {
     board::ViewOptions plain;
     plain.coordinates = false;
     const auto geometry = board::fit_board(min, max, position.width(), position.height(), plain);
     if (!geometry)
         return;
-    board::paint_position(painter, *geometry, style, position, last_move);
+    board::paint_position(painter, *geometry, style, position, last_move, last_move_number);
 }
 
 }  // namespace
@@ -89,9 +90,10 @@ void last_move_picture(ImDrawList& painter,
                        ImVec2 min,
                        ImVec2 max,
                        const board::BoardStyle& style) {
+    // The stone is the game's first move, so the Number mark has a number to write.
     game::Board position(1, 1);
     position.put({0, 0}, 1);
-    picture(painter, min, max, style, position, game::Point{0, 0});
+    picture(painter, min, max, style, position, game::Point{0, 0}, 1);
 }
 
 void paint_background(ImDrawList& painter,

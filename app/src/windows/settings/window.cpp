@@ -205,7 +205,7 @@ bool shortcuts_content(const km::Keymap& km, bool apple, bool& drawn) {
     return clicked;
 }
 
-void show(App& app, const std::vector<KeyPress>& presses) {
+void show_settings(App& app, const std::vector<KeyPress>& presses) {
     WindowFlags& w = app.commands.windows;
     KeysTabState& keys = app.settings_windows.keys;
     if (w.settings_tab >= TAB_COUNT)
@@ -231,6 +231,10 @@ void show(App& app, const std::vector<KeyPress>& presses) {
         if (!w.settings)
             keys.recording.reset();
     }
+}
+
+void show_shortcuts(App& app) {
+    WindowFlags& w = app.commands.windows;
     if (w.shortcuts) {
         const std::string title = i18n::tr("menu-shortcuts-title");
         bool customize = false;

@@ -37,8 +37,11 @@ void tab_bar(SettingsTab& tab,
 bool shortcuts_content(const input::keymap::Keymap& km, bool apple, bool& drawn);
 
 // Once per frame: the Settings window while it is open (a recording lasts only while its
-// Shortcuts tab shows), then the Keyboard Shortcuts window while it is open; Customize… there
-// closes it and shows Settings on the Shortcuts tab.
-void show(App& app, const std::vector<KeyPress>& presses);
+// Shortcuts tab shows).
+void show_settings(App& app, const std::vector<KeyPress>& presses);
+
+// Once per frame, later in the frame's order: the Keyboard Shortcuts window while it is open;
+// Customize… there closes it and shows Settings on the Shortcuts tab from the next frame.
+void show_shortcuts(App& app);
 
 }  // namespace moriv::app::windows::settings_window

@@ -12,6 +12,7 @@
 #include "app/quit_guard.h"
 #include "app/windows/question.h"
 #include "app/windows/requests.h"
+#include "layouts/experience.h"
 #include "support/headless_imgui.h"
 #include "ui/access.h"
 
@@ -233,6 +234,51 @@ TEST_F(Questions, ARestoreAndAReplacementStandingTogetherAreBothDrawnRestoreFirs
     frame();
     EXPECT_EQ(app_.recovery.pending.size(), 1u);
     EXPECT_TRUE(node(access::Role::Window, "Restore unsaved game?"));
+}
+
+// With every window that is built open and every question pending, one frame draws them all,
+// in the one fixed order; and with nothing open or pending a frame draws no window.
+TEST_F(Questions, EveryWindowAndQuestionIsDrawnInOneFixedOrder) {
+    frame();
+    EXPECT_TRUE(window_names().empty());
+    // The windows first: the toolkit cannot bring a window up in the very frame a question
+    // behind which it would open first appears.
+    WindowFlags& w = app_.commands.windows;
+    w.settings = true;
+    app_.editors.layouts.open = true;
+    w.shortcuts = true;
+    w.logs = true;
+    frame();
+    app_.recovery.pending.push_back(
+        recovery::RecoveryEntry{"1-1", "/nowhere/1-1.sgf", recovery::Meta{}});
+    app_.doc.document.unsaved_edits = true;
+    offer_counted(file_source());
+    w.recompute_question = true;
+    app_.areas.pending_switch =
+        app::layouts::PendingSwitch{experience::Experience::Simple, "My layout"};
+    const std::vector<std::string> order{"Settings",
+                                         "Restore unsaved game?",
+                                         "Layouts",
+                                         "Replace this game?",
+                                         "Discard all analysis?",
+                                         "Replace your layout?",
+                                         "Keyboard Shortcuts",
+                                         "Logs"};
+    for (int i = 0; i < 2; ++i) {
+        frame();
+        std::vector<std::string> seen;
+        for (const std::string& name : window_names()) {
+            if (std::find(order.begin(), order.end(), name) != order.end() &&
+                std::find(seen.begin(), seen.end(), name) == seen.end())
+                seen.push_back(name);
+        }
+        EXPECT_EQ(seen, order) << "frame " << i;
+    }
+    // Nothing was answered: every pending item is still there.
+    EXPECT_EQ(app_.recovery.pending.size(), 1u);
+    EXPECT_TRUE(app_.window_requests.replacement);
+    EXPECT_TRUE(app_.areas.pending_switch);
+    EXPECT_EQ(opened_, 0);
 }
 
 TEST(QuestionTexts, TheReplaceBodyNamesWhatReplacesTheGame) {
