@@ -64,6 +64,11 @@ std::filesystem::path data_folder(const std::optional<std::filesystem::path>& gi
 Result<std::unique_ptr<App>, std::string> build_app(StartupOptions options,
                                                     std::function<void()> repaint);
 
+// The first questions to the engine once the App exists: the review focuses the start-up node
+// and, when whole-game analysis is on, the whole game. Neither failure is shown (with no
+// engine yet the requests wait for one); each is logged at debug level.
+void request_first_analysis(review::Review& review, game::NodeKey node);
+
 // The exit hook: waits for the last save, removes this run's recovery copy, writes changed
 // settings (never over an unreadable file, never before a reset) and lets the engine go.
 void on_exit(App& app);

@@ -14,6 +14,7 @@
 #include "app/events.h"
 #include "app/startup.h"
 #include "input/commands.h"
+#include "support/fresh_app.h"
 #include "support/headless_imgui.h"
 
 namespace moriv::app::engine {
@@ -151,6 +152,7 @@ TEST_F(EngineResolve, OpeningTheEngineWindowResolvesTheEngineInUse) {
     settings::Settings chosen;
     chosen.engine.executable = own;
     chosen.engine.model = model_in_folder;
+    testing::answer_welcome(chosen);
     opts.settings = chosen;
     opts.data_dir = data;
     opts.settings_path = data / "settings.json";

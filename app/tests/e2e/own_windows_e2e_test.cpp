@@ -6,26 +6,10 @@
 #include "e2e/support.h"
 
 // Last: Xlib's macros (None, Bool, Status…) must not reach the headers above.
-#include <X11/Xlib.h>
+#include "e2e/x_close.h"
 
 namespace {
 using namespace moriv_e2e;
-
-// Asks the window to close as a desktop's window manager does (WM_DELETE_WINDOW).
-void ask_to_close(const std::string& window) {
-    Display* display = XOpenDisplay(nullptr);
-    ASSERT_NE(display, nullptr);
-    XEvent e{};
-    e.xclient.type = ClientMessage;
-    e.xclient.window = std::stoul(window);
-    e.xclient.message_type = XInternAtom(display, "WM_PROTOCOLS", 0);
-    e.xclient.format = 32;
-    e.xclient.data.l[0] = static_cast<long>(XInternAtom(display, "WM_DELETE_WINDOW", 0));
-    e.xclient.data.l[1] = CurrentTime;
-    XSendEvent(display, e.xclient.window, 0, NoEventMask, &e);
-    XFlush(display);
-    XCloseDisplay(display);
-}
 
 // The program's visible X windows and their names.
 std::map<std::string, std::string> windows_of(pid_t pid) {
