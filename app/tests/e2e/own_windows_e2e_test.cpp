@@ -4,9 +4,29 @@
 // Escape and the file browser one of 820×560 closed by the desktop; a stored pop-out area is
 // an X window of its own, and closing it through the desktop is one step that Undo takes back.
 #include "e2e/support.h"
+#include "e2e/x_close.h"
 
 // Last: Xlib's macros (None, Bool, Status…) must not reach the headers above.
-#include "e2e/x_close.h"
+#include <X11/Xlib.h>
+
+namespace moriv_e2e {
+
+void ask_to_close(const std::string& window) {
+    Display* display = XOpenDisplay(nullptr);
+    ASSERT_NE(display, nullptr);
+    XEvent e{};
+    e.xclient.type = ClientMessage;
+    e.xclient.window = std::stoul(window);
+    e.xclient.message_type = XInternAtom(display, "WM_PROTOCOLS", 0);
+    e.xclient.format = 32;
+    e.xclient.data.l[0] = static_cast<long>(XInternAtom(display, "WM_DELETE_WINDOW", 0));
+    e.xclient.data.l[1] = CurrentTime;
+    XSendEvent(display, e.xclient.window, 0, NoEventMask, &e);
+    XFlush(display);
+    XCloseDisplay(display);
+}
+
+}  // namespace moriv_e2e
 
 namespace {
 using namespace moriv_e2e;

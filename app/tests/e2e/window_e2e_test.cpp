@@ -2,8 +2,6 @@
 // the save shortcut, close the window. Driven with xdotool; screenshots land in the build
 // folder for a person to look at, and one is read back to check the candidate markers.
 #include "e2e/support.h"
-
-// Last: Xlib's macros (None, Bool, Status…) must not reach the headers above.
 #include "e2e/x_close.h"
 
 namespace {
