@@ -42,6 +42,8 @@ void layout_frame(benchmark::State& state,
     app::startup::StartupOptions opts;
     opts.data_dir = dir / "data";
     opts.settings_path = dir / "data" / "settings.json";
+    // A launch after the first: the welcome screen was answered.
+    opts.settings.ui.experience = level;
     auto built = app::startup::build_app(std::move(opts), []() {});
     if (!built) {
         state.SkipWithError("the App could not be built");

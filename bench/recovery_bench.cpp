@@ -28,6 +28,7 @@ fs::path bench_folder() {
 std::unique_ptr<app::App> unsaved_app() {
     app::startup::StartupOptions opts;
     opts.data_dir = bench_folder();
+    opts.settings.ui.experience = app::settings::Experience::Advanced;
     auto built = app::startup::build_app(std::move(opts), []() {});
     if (!built)
         return nullptr;

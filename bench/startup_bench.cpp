@@ -46,6 +46,8 @@ void BM_StartToFirstFrame(benchmark::State& state, const char* locale) {
         opts.file = record;
         opts.data_dir = dir / "data";
         opts.settings_path = dir / "data" / "settings.json";
+        // A launch after the first: the welcome screen was answered.
+        opts.settings.ui.experience = settings::Experience::Advanced;
         startup::setup_locale_and_style(opts);
         fonts::install(ImGui::GetIO(), i18n::current_langid(), FONT_PIXELS);
         auto built = startup::build_app(std::move(opts), []() {});

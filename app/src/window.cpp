@@ -411,6 +411,20 @@ Result<void, std::string> run_window(startup::StartupOptions options) {
         return fail(opened.error());
     std::unique_ptr<NativeWindow> main_window = std::move(*opened);
     GLFWwindow* window = main_window->handle();
+    // The window comes back where it was left: the saved corner is the outer one, the frame
+    // the window manager draws around the content included.
+    if (const auto geometry =
+            pending_geometry(options.settings.ui, options.screenshots.has_value())) {
+        if (geometry->outer_corner) {
+            int left = 0;
+            int top = 0;
+            glfwGetWindowFrameSize(window, &left, &top, nullptr, nullptr);
+            glfwSetWindowPos(window, geometry->outer_corner->first + left,
+                             geometry->outer_corner->second + top);
+        }
+        if (geometry->maximized)
+            glfwMaximizeWindow(window);
+    }
 
     startup::setup_locale_and_style(options);
     float xscale = 1;

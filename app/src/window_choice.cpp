@@ -34,6 +34,24 @@ WindowShape window_shape(const settings::UiSection& ui, bool screenshot_mode) {
     return shape;
 }
 
+std::optional<PendingGeometry> pending_geometry(const settings::UiSection& ui,
+                                                bool screenshot_mode) {
+    if (screenshot_mode)
+        return std::nullopt;
+    PendingGeometry out;
+    out.maximized = ui.window_maximized;
+    const auto coordinate = [](std::optional<float> v) -> std::optional<int> {
+        if (!v || !std::isfinite(*v) || std::fabs(*v) > 100000.0F)
+            return std::nullopt;
+        return static_cast<int>(std::lround(*v));
+    };
+    const auto x = coordinate(ui.window_x);
+    const auto y = coordinate(ui.window_y);
+    if (x && y)
+        out.outer_corner = std::pair{*x, *y};
+    return out;
+}
+
 RendererKind choose_renderer(settings::Renderer setting, std::optional<std::string_view> env) {
     settings::Renderer choice = setting;
     if (env) {

@@ -10,6 +10,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "moriv/base/result.h"
@@ -37,6 +38,19 @@ inline constexpr int SCREENSHOT_HEIGHT = 950;
 // The saved size, at least 640 × 480 (a saved value that is not a number gives the minimum);
 // in the screenshot mode a fixed 1500 × 950 that can neither grow nor shrink.
 WindowShape window_shape(const settings::UiSection& ui, bool screenshot_mode);
+
+// The saved place and state of the main window, put in place once when it opens: the outer
+// top-left corner in the desktop's pixels (none while none is saved, or when a coordinate is
+// not a number or lies beyond any desktop, more than 100,000 pixels out) and whether it was
+// maximised. Nothing in the screenshot mode, whose pictures never depend on a saved place.
+struct PendingGeometry {
+    std::optional<std::pair<int, int>> outer_corner;
+    bool maximized = false;
+    bool operator==(const PendingGeometry&) const = default;
+};
+
+std::optional<PendingGeometry> pending_geometry(const settings::UiSection& ui,
+                                                bool screenshot_mode);
 
 // The renderers a window may draw with.
 enum class RendererKind : std::uint8_t { OpenGl, Gpu };

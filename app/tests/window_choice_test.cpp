@@ -2,6 +2,8 @@
 
 #include <cmath>
 #include <limits>
+#include <optional>
+#include <utility>
 
 #include <gtest/gtest.h>
 
@@ -36,6 +38,36 @@ TEST(WindowShape, TheSavedSizeAtLeastTheMinimumAndTheScreenshotSizeFixed) {
         const WindowShape fixed = window_shape(ui, true);
         EXPECT_EQ(fixed, (WindowShape{1500, 950, 1500, 950, 1500, 950, false}));
     }
+}
+
+// The place the window comes back at: both coordinates or none, rounded; a value that is not
+// a number or far off every desktop is no place; the screenshot run has nothing pending.
+TEST(WindowShape, TheSavedCornerAndMaximisedStateArePendingExceptInTheScreenshotRun) {
+    struct Case {
+        std::optional<float> x;
+        std::optional<float> y;
+        std::optional<std::pair<int, int>> corner;
+    };
+
+    const float nan = std::numeric_limits<float>::quiet_NaN();
+    for (const Case& c :
+         {Case{123.0F, 77.0F, std::pair{123, 77}}, Case{-40.4F, 1999.6F, std::pair{-40, 2000}},
+          Case{std::nullopt, 77.0F, std::nullopt}, Case{nan, 77.0F, std::nullopt},
+          Case{123.0F, 1e9F, std::nullopt}}) {
+        settings::UiSection ui;
+        ui.window_x = c.x;
+        ui.window_y = c.y;
+        const auto pending = pending_geometry(ui, false);
+        ASSERT_TRUE(pending);
+        EXPECT_EQ(pending->outer_corner, c.corner);
+        EXPECT_FALSE(pending->maximized);
+    }
+    settings::UiSection ui;
+    ui.window_x = 10;
+    ui.window_y = 20;
+    ui.window_maximized = true;
+    EXPECT_EQ(pending_geometry(ui, false), (PendingGeometry{std::pair{10, 20}, true}));
+    EXPECT_EQ(pending_geometry(ui, true), std::nullopt);
 }
 
 TEST(Renderer, TheEnvironmentOverridesTheSettingOnlyWithItsExactWords) {

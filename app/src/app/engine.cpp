@@ -16,6 +16,7 @@
 #include "app/background.h"
 #include "app/coach/state.h"
 #include "app/engine_boot.h"
+#include "app/engine_start.h"
 #include "i18n/i18n.h"
 #include "settings_apply.h"
 #include "ui/glyph_demand.h"
@@ -171,9 +172,9 @@ Result<RunningEngine, std::string> spawn_engine(const runtime::Handle& rt,
                          std::move(rx), std::move(reporters)};
 }
 
-void relaunch_engine(App& app) {
+bool start_engine(App& app) {
     if (!app.work || !app.work->runtime)
-        return;
+        return false;
     BackgroundWork& work = *app.work;
     EngineView& view = app.shell.engine;
     view.generation += 1;
@@ -221,7 +222,15 @@ void relaunch_engine(App& app) {
             previous->engine->shutdown();
     }
     view.recent_lines.clear();
+    return model_changed;
+}
+
+void relaunch_engine(App& app) {
+    if (!app.work || !app.work->runtime)
+        return;
+    const bool model_changed = start_engine(app);
     resume_analysis(app);
+    review::Review& rv = app.doc.review();
     if (model_changed && rv.config.analyse_line) {
         if (auto r = review::refocus(rv); !r)
             log_not_sent(r.error());

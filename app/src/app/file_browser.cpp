@@ -86,19 +86,10 @@ void spawn_previews(App& app, Session& s) {
     auto tx = app.work->events;
     moriv::runtime::spawn_blocking(
         app.work->runtime->handle(), "preview", [queue, provers, counter, token, kind, tx]() {
-            while (counter->load() == token) {
-                auto entry = queue->take();
-                if (!entry)
-                    break;
-                file_browser::Probed probed;
-                try {
-                    probed = load_details(*entry, kind);
-                } catch (const std::exception&) {
-                    probed = {entry->size, entry->modified,
-                              file_browser::Unreadable{i18n::tr("files-preview-unreadable")}};
-                }
-                runtime::send_event(tx, event::PreviewDone{token, entry->path, std::move(probed)});
-            }
+            preview_worker(
+                *queue, *counter, token,
+                [kind](const file_browser::BrowserEntry& e) { return load_details(e, kind); },
+                [&tx](event::PreviewDone done) { runtime::send_event(tx, std::move(done)); });
             provers->fetch_sub(1);
             // A request queued while this prober was finishing is picked up by the next
             // listing or the next probe action.
@@ -107,6 +98,27 @@ void spawn_previews(App& app, Session& s) {
 }
 
 }  // namespace
+
+void preview_worker(
+    file_browser::ProbeQueue& queue,
+    const std::atomic<std::uint64_t>& counter,
+    std::uint64_t token,
+    const std::function<file_browser::Probed(const file_browser::BrowserEntry&)>& load,
+    const std::function<void(event::PreviewDone)>& post) {
+    while (counter.load() == token) {
+        auto entry = queue.take();
+        if (!entry)
+            break;
+        file_browser::Probed probed;
+        try {
+            probed = load(*entry);
+        } catch (const std::exception&) {
+            probed = {entry->size, entry->modified,
+                      file_browser::Unreadable{i18n::tr("files-preview-unreadable")}};
+        }
+        post(event::PreviewDone{token, entry->path, std::move(probed)});
+    }
+}
 
 file_browser::Probed load_details(const file_browser::BrowserEntry& entry, BrowserKind kind) {
     file_browser::Probed out;

@@ -3,11 +3,12 @@
 // background work behind it: the "listing" task that reads a folder and the prober that reads
 // each listed file's details, both on the blocking pool, posting their results as events.
 //
-// Thread contract: UI thread only, except `load_details`, which blocks and runs on the
-// blocking pool. The listing counter is shared with the prober (atomic).
+// Thread contract: UI thread only, except `load_details` and `preview_worker`, which block and
+// run on the blocking pool. The listing counter is shared with the prober (atomic).
 #include <atomic>
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -51,6 +52,18 @@ void carry_out(App& app, const file_browser::BrowserAction& action);
 // Event handling.
 void on_listing(App& app, event::ListingDone&& ev);
 void on_preview(App& app, event::PreviewDone&& ev);
+
+// The prober's loop, on a blocking-pool thread: while the listing counter still reads
+// `token`, takes the next file off the queue, reads it with `load` and posts what it found.
+// A read that fails unexpectedly (throws) gives that file the "files-preview-unreadable" text
+// and the loop goes on. Ends when the queue is empty, or once the counter has moved on (after
+// posting the file in hand; the files still queued stay there).
+void preview_worker(
+    file_browser::ProbeQueue& queue,
+    const std::atomic<std::uint64_t>& counter,
+    std::uint64_t token,
+    const std::function<file_browser::Probed(const file_browser::BrowserEntry&)>& load,
+    const std::function<void(event::PreviewDone)>& post);
 
 // What the prober finds out about one entry (blocking).
 file_browser::Probed load_details(const file_browser::BrowserEntry& entry,

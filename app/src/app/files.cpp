@@ -6,10 +6,10 @@
 #include "moriv/sgf/writer.h"
 
 #include "app/background.h"
-#include "app/editor_bodies/comment.h"
 #include "app/engine.h"
 #include "app/record_loads.h"
 #include "app/titles.h"
+#include "app/windows/pending_edits.h"
 #include "app/windows/requests.h"
 #include "i18n/describe.h"
 #include "i18n/i18n.h"
@@ -62,9 +62,8 @@ void spawn_record_load(App& app, const OpenRequest& request) {
 }
 
 void start_save(App& app, const std::filesystem::path& path) {
-    // What the Game Info form holds but has not applied belongs in the saved record.
-    windows::game_windows::flush_game_info(app);
-    editor_bodies::flush_comment_edits(app);
+    // What an editor holds but has not applied belongs in the saved record.
+    windows::commit_pending_edits(app);
     BackgroundWork& work = *app.work;
     OpenDocument& doc = app.doc;
     const std::string text = game_text(doc);
@@ -153,8 +152,7 @@ void open_loaded(App& app, document::LoadedRecord record, const std::filesystem:
         opened.path = path;
     }
     review::sgf::LoadedAnalyses stored = review::sgf::load_analyses(record.game);
-    windows::game_windows::flush_game_info(app);
-    editor_bodies::flush_comment_edits(app);
+    windows::commit_pending_edits(app);
     engine::replace_game(app, std::move(record.game), std::move(stored), std::move(opened), target);
     windows::game_windows::forget_game_info(app);
     // File › Open Recent offers it from now on; Open starts in its folder, no longer in the

@@ -55,11 +55,23 @@ void shape_help_step(App& app) {
     panels::shape_help::show_window(app.sync.board_style);
 }
 
-// The first-run frame: while the welcome screen is up it is the whole window; its answer sets
-// the experience and both consents, and the areas show from the next frame on.
+// The first frame drawn, whichever kind it is, is logged once.
+void note_first_frame(App& app) {
+    if (!app.shell.first_frame_logged) {
+        app.shell.first_frame_logged = true;
+        moriv::log::info(LOG_TARGET, "first frame");
+    }
+}
+
+// The first-run frame: while the welcome screen is up it is the whole window and only the
+// zoom keys work; its answer sets the experience and both consents, and the areas show from
+// the next frame on.
 void welcome_frame(App& app, FrameIo& io) {
     screenshots::step(app, io);
+    input::run_commands(app, clipboard::welcome_key_actions(app.shell.keymap, io.key_presses));
     quit_guard::handle_close_request(app, io);
+    settings_sync::track_main_window(app.shell.settings.ui, io.main_window,
+                                     ImGui::GetIO().FontGlobalScale);
     if (const auto chosen = windows::welcome::screen(*app.welcome)) {
         settings::PrivacySection& privacy = app.shell.settings.privacy;
         privacy.crash_reports = chosen->crash_reports;
@@ -71,6 +83,7 @@ void welcome_frame(App& app, FrameIo& io) {
     if (auto due = settings_sync::sync(app, std::chrono::steady_clock::now()))
         io.wake_at = io.wake_at ? std::min(*io.wake_at, *due) : *due;
     io.title = titles::window_title(app.doc.document, app.doc.document.unsaved_edits);
+    note_first_frame(app);
     access::end_frame();
     ui_state::store_keyboard_held(ImGui::GetCurrentContext());
 }
@@ -221,10 +234,7 @@ void update(App& app, FrameIo& io) {
         io.close_window = true;
 
     io.title = titles::window_title(app.doc.document, app.doc.document.unsaved_edits);
-    if (!app.shell.first_frame_logged) {
-        app.shell.first_frame_logged = true;
-        moriv::log::info(LOG_TARGET, "first frame");
-    }
+    note_first_frame(app);
     access::end_frame();
     // Last: whether a text field held the keyboard before the next frame's input.
     ui_state::store_keyboard_held(ImGui::GetCurrentContext());

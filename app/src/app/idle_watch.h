@@ -13,6 +13,12 @@
 
 namespace moriv::app::idle_watch {
 
+// The start-up probe: asks the window system once whether it tells the time since the last
+// input, and keeps the answer for the rest of the run. A watcher for contributing while the
+// user is away is started only when it does.
+void probe_at_start();
+bool query_available();
+
 // Starts "moriv-idle"; `threshold_s` (seconds of quiet before idle) is read on every poll.
 platform::idle::Watcher watch(std::shared_ptr<std::atomic<std::uint32_t>> threshold_s,
                               runtime::EventSender tx);

@@ -9,12 +9,12 @@
 #include "app/background.h"
 #include "app/engine.h"
 #include "app/files.h"
+#include "app/windows/pending_edits.h"
 #include "app/windows/question.h"
 #include "app/windows/requests.h"
 #include "i18n/i18n.h"
 #include "input/save_dialogs.h"
 #include "panels/widgets/question.h"
-#include "windows/game_windows.h"
 
 namespace moriv::app::quit_guard {
 namespace {
@@ -33,7 +33,7 @@ bool start_quit_save(App& app) {
         const review::ReviewUpdate merged = review::drain_results(rv, *app.work->results);
         engine::apply_analysis_update(app, merged);
     }
-    windows::game_windows::flush_game_info(app);
+    windows::commit_pending_edits(app);
     if (!app.doc.document.path) {
         input::save_as_then_quit(app);
         return false;

@@ -289,11 +289,14 @@ std::uint64_t now_seconds() {
     return seconds_since_epoch(std::chrono::system_clock::now());
 }
 
-std::string new_id() {
+RecoverySlot new_slot(const fs::path& folder) {
     const auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(
                         std::chrono::system_clock::now().time_since_epoch())
                         .count();
-    return std::to_string(::getpid()) + "-" + std::to_string(ms > 0 ? ms : 0);
+    RecoverySlot slot;
+    slot.folder = folder;
+    slot.id = std::to_string(::getpid()) + "-" + std::to_string(ms > 0 ? ms : 0);
+    return slot;
 }
 
 Source source_of(const document::Document& doc) {
@@ -515,8 +518,10 @@ std::chrono::steady_clock::duration delay_from_environment() {
 }
 
 void set_up(RecoveryState& state, const fs::path& data_folder, bool scan_folder) {
-    state.folder = data_folder / "recovery";
-    state.id = new_id();
+    RecoverySlot slot = new_slot(data_folder / "recovery");
+    state.folder = std::move(slot.folder);
+    state.id = std::move(slot.id);
+    state.lock = std::move(slot.lock);
     state.delay = delay_from_environment();
     state.enabled = true;
     if (scan_folder)

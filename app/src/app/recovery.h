@@ -49,8 +49,19 @@ struct Paths {
 
 Paths paths(const std::filesystem::path& folder, std::string_view id);
 
-// "<pid>-<milliseconds since the epoch>" (0 for a clock before the epoch).
-std::string new_id();
+// One open document's recovery identity: the folder its copies go to, the id that names its
+// three files (`<id>.sgf`, `<id>.json`, `<id>.lock`) and the holder of its owner lock, empty
+// until the first write takes the lock and kept for the document's life.
+struct RecoverySlot {
+    std::filesystem::path folder;
+    std::string id;
+    std::shared_ptr<LockSlot> lock = std::make_shared<LockSlot>();
+};
+
+// A fresh slot in the folder: the id is "<pid>-<milliseconds since the epoch>" (0 for a
+// clock before the epoch), so two copies started in the same millisecond still differ; the
+// lock holder is empty.
+RecoverySlot new_slot(const std::filesystem::path& folder);
 
 // Seconds since the epoch, 0 before it.
 std::uint64_t now_seconds();

@@ -26,6 +26,7 @@
 #include "input/open_file.h"
 #include "windows/game_windows.h"
 #include "windows/layouts/window.h"
+#include "windows/welcome/window.h"
 
 namespace moriv::app::screenshots {
 namespace {
@@ -432,15 +433,10 @@ void apply_scene(App& app, Scene scene) {
         case Scene::Logs:
             w.logs = true;
             return;
-        case Scene::Welcome: {
+        case Scene::Welcome:
             // An unanswered consent shows ticked, as a first launch offers it.
-            const settings::PrivacySection& privacy = app.shell.settings.privacy;
-            windows::welcome::WelcomeChoice choice;
-            choice.crash_reports = privacy.crash_reports.value_or(true);
-            choice.statistics = privacy.statistics.value_or(true);
-            app.welcome = choice;
+            app.welcome = windows::welcome::offered(app.shell.settings.privacy);
             return;
-        }
         // Windows this build does not have: the scene shows the main window.
         case Scene::Katago:
         case Scene::EngineSetupEngine:

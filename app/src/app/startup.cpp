@@ -5,12 +5,16 @@
 
 #include "moriv/base/log.h"
 #include "moriv/base/text.h"
+#include "moriv/engine/backend.h"
+#include "moriv/review/review.h"
 
 #include "app/background.h"
 #include "app/backgrounds.h"
 #include "app/engine.h"
+#include "app/engine_start.h"
 #include "app/files.h"
 #include "app/handover.h"
+#include "app/idle_watch.h"
 #include "app/interface_style.h"
 #include "app/recovery.h"
 #include "app/settings_sync.h"
@@ -22,6 +26,7 @@
 #include "platform/known_folders.h"
 #include "platform/spawn.h"
 #include "translate/overlays.h"
+#include "windows/welcome/window.h"
 
 namespace moriv::app::startup {
 namespace {
@@ -117,8 +122,16 @@ Result<std::unique_ptr<App>, std::string> build_app(StartupOptions options,
     if (options.screenshots) {
         engine::start_standby(*app, "no KataGo binary found");
     } else {
-        engine::relaunch_engine(*app);
+        engine::start_engine(*app);
+        request_first_analysis(app->doc.review(), app->doc.current);
     }
+
+    idle_watch::probe_at_start();
+
+    // A first launch (no experience level chosen yet) greets the user before anything else;
+    // the screenshot run shows the greeting only as one of its scenes.
+    if (!options.screenshots && !shell.settings.ui.experience)
+        app->welcome = windows::welcome::offered(shell.settings.privacy);
 
     moriv::log::debug(LOG_TARGET, "the application state is built");
     return app;
@@ -136,6 +149,19 @@ void use_gl_pictures(App& app, std::function<void()> wake) {
                                        });
     };
     app.pictures = std::make_unique<background::TextureCache>(background::gl_host(std::move(run)));
+}
+
+void request_first_analysis(review::Review& review, game::NodeKey node) {
+    if (auto sent = review::focus_node(review, node); !sent) {
+        moriv::log::debug(LOG_TARGET, "initial analysis request not sent: " +
+                                          moriv::engine::display(sent.error()));
+    }
+    if (review.config.analyse_line) {
+        if (auto sent = review::refocus(review); !sent) {
+            moriv::log::debug(LOG_TARGET, "whole-game analysis request not sent: " +
+                                              moriv::engine::display(sent.error()));
+        }
+    }
 }
 
 void on_exit(App& app) {

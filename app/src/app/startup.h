@@ -68,6 +68,11 @@ Result<std::unique_ptr<App>, std::string> build_app(StartupOptions options,
 // `wake` asks for a frame once a picture has been read. Needs the window's GL context current.
 void use_gl_pictures(App& app, std::function<void()> wake);
 
+// The first questions to the engine once the App exists: the review focuses the start-up node
+// and, when whole-game analysis is on, the whole game. Neither failure is shown (with no
+// engine yet the requests wait for one); each is logged at debug level.
+void request_first_analysis(review::Review& review, game::NodeKey node);
+
 // The exit hook: waits for the last save, removes this run's recovery copy, writes changed
 // settings (never over an unreadable file, never before a reset) and lets the engine go.
 void on_exit(App& app);

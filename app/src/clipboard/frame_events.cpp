@@ -214,6 +214,17 @@ bool back_out(App& app) {
     return false;
 }
 
+std::vector<Action> welcome_key_actions(const input::keymap::Keymap& km,
+                                        const std::vector<KeyPress>& presses) {
+    std::vector<Action> out;
+    for (const KeyPress& p : presses) {
+        const auto a = binding_of(km, p);
+        if (a && (*a == Action::ZoomIn || *a == Action::ZoomOut || *a == Action::ActualSize))
+            out.push_back(*a);
+    }
+    return out;
+}
+
 void handle_frame_events(App& app, FrameIo& io) {
     ClipboardState& state = app.clipboard;
     const bool has_context = ImGui::GetCurrentContext() != nullptr;

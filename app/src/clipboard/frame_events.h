@@ -10,12 +10,17 @@
 #include <vector>
 
 #include "clipboard/region_commands.h"
+#include "input/actions.h"
 
 namespace moriv::app {
 struct App;
 struct FrameIo;
 struct KeyPress;
 }  // namespace moriv::app
+
+namespace moriv::app::input::keymap {
+struct Keymap;
+}
 
 namespace moriv::app::clipboard {
 
@@ -28,6 +33,12 @@ std::optional<RegionCommand> region_key(const KeyPress& press);
 // back, any other goes back to Play), else focus mode or a maximised area. Answers whether it
 // did something; when it did not, Escape goes through the key map.
 bool back_out(App& app);
+
+// While the welcome screen is up only the zoom keys work: for each press, the command of the
+// first binding it matches when that is Zoom In, Zoom Out or Actual Size; any other binding
+// (or none) gives nothing.
+std::vector<input::actions::Action> welcome_key_actions(const input::keymap::Keymap& km,
+                                                        const std::vector<KeyPress>& presses);
 
 // The frame's keyboard and clipboard events (see the header comment), then the frame's paste.
 void handle_frame_events(App& app, FrameIo& io);

@@ -13,9 +13,9 @@
 #include "app/app.h"
 #include "app/background.h"
 #include "app/files.h"
+#include "app/windows/pending_edits.h"
 #include "i18n/i18n.h"
 #include "layouts/layout_dialogs.h"
-#include "windows/game_windows.h"
 
 namespace moriv::app::input {
 namespace {
@@ -65,8 +65,8 @@ std::string root_text(const game::Game& game, std::string_view id) {
 bool open_save_dialog(App& app, DialogPurpose purpose, std::string_view suffix, const char* title) {
     if (app.dialogs.files.busy())
         return false;
-    // What the Game Info form holds but has not applied counts for the name and the file.
-    windows::game_windows::flush_game_info(app);
+    // What an editor holds but has not applied counts for the name and the file.
+    windows::commit_pending_edits(app);
     file_dialogs::DialogRequest request;
     request.kind = file_dialogs::DialogKind::Save;
     request.title = i18n::tr(title);

@@ -37,6 +37,10 @@ private:
     void* info_ = nullptr;
 };
 
+// The start-up probe: whether the last-input query answers here at all (one query on a
+// connection of its own, then closed). A watcher is worth starting only when it does.
+bool query_works(const std::optional<std::string>& display = {});
+
 // A running watcher. Setting `stop` (or dropping the Watcher, which also joins the thread)
 // ends it within one poll.
 struct Watcher {

@@ -53,6 +53,11 @@ std::optional<std::uint64_t> LastInput::idle_ms() {
     return info->idle;
 }
 
+bool query_works(const std::optional<std::string>& display) {
+    const std::unique_ptr<LastInput> input = LastInput::open(display);
+    return input != nullptr && input->idle_ms().has_value();
+}
+
 Watcher watch(std::shared_ptr<std::atomic<std::uint32_t>> threshold_s,
               std::function<void(bool idle)> changed,
               std::optional<std::string> display,

@@ -15,6 +15,7 @@
 #include "app/events.h"
 #include "app/startup.h"
 #include "input/commands.h"
+#include "support/fresh_app.h"
 #include "support/headless_imgui.h"
 
 namespace moriv::app::engine {
@@ -152,6 +153,7 @@ TEST_F(EngineResolve, OpeningTheEngineWindowResolvesTheEngineInUse) {
     settings::Settings chosen;
     chosen.engine.executable = own;
     chosen.engine.model = model_in_folder;
+    testing::answer_welcome(chosen);
     opts.settings = chosen;
     opts.data_dir = data;
     opts.settings_path = data / "settings.json";

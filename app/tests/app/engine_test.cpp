@@ -260,6 +260,10 @@ TEST_F(EngineRoad, WithoutAnEngineTheCaptionSaysSoAndTheRecordStillStepsAndSaves
     EXPECT_EQ(
         logs_.count("No engine available (no KataGo binary found); reviewing without analysis"),
         1u);
+    // The first questions of the new App wait for an engine: logged, never shown.
+    EXPECT_EQ(logs_.count("moriv_app::app::startup: initial analysis request not sent: engine is "
+                          "not running: no KataGo binary"),
+              1u);
     ASSERT_TRUE(frames_until(*app, [&]() { return app->doc.document.path.has_value(); }));
     const auto end = app->doc.current;
     ASSERT_TRUE(

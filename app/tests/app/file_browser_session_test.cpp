@@ -1,9 +1,11 @@
 // The file browser's background road on real folders: the listing task and the prober run on
 // the blocking pool of a real runtime, their results come back as events between frames.
+#include <atomic>
 #include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <optional>
+#include <stdexcept>
 #include <string>
 #include <thread>
 #include <tuple>
@@ -20,6 +22,8 @@
 #include "app/events.h"
 #include "app/file_browser.h"
 #include "app/startup.h"
+#include "app_event.h"
+#include "i18n/i18n.h"
 #include "support/fresh_app.h"
 
 namespace moriv::app {
@@ -304,6 +308,44 @@ TEST_F(BrowserSession, ModelsAreReadFromTheirHeaders) {
     EXPECT_EQ(std::get<file_browser::Unreadable>(*d).text, "not a model");
     session().browser.selected = visible->back().path;
     EXPECT_FALSE(session().browser.activate(visible->back(), session().cache));
+}
+
+// The prober on its own: a file whose read throws gets the unreadable text and the next file
+// is still read; a browser that moved on while a file was being read gets that file's answer
+// and nothing more, the rest staying queued.
+TEST(PreviewWorker, AThrowingReadIsUnreadableAndAMovedOnBrowserStopsAfterTheFileInHand) {
+    const auto entry = [](const char* name) {
+        file_browser::BrowserEntry e;
+        e.name = name;
+        e.path = fs::path("/nowhere") / name;
+        return e;
+    };
+    file_browser::ProbeQueue queue;
+    for (const char* name : {"a.sgf", "bad.sgf", "c.sgf", "d.sgf"})
+        queue.push(entry(name));
+    std::atomic<std::uint64_t> counter{7};
+    std::vector<event::PreviewDone> posted;
+    browser_session::preview_worker(
+        queue, counter, 7,
+        [&](const file_browser::BrowserEntry& e) -> file_browser::Probed {
+            if (e.name == "bad.sgf")
+                throw std::runtime_error("cannot happen");
+            if (e.name == "c.sgf")
+                counter.store(8);
+            return file_browser::Probed{};
+        },
+        [&](event::PreviewDone done) { posted.push_back(std::move(done)); });
+    ASSERT_EQ(posted.size(), 3u);
+    EXPECT_EQ(posted[0].path.filename(), "a.sgf");
+    EXPECT_EQ(posted[1].path.filename(), "bad.sgf");
+    ASSERT_TRUE(posted[1].probed);
+    const auto* unreadable = std::get_if<file_browser::Unreadable>(&posted[1].probed->details);
+    ASSERT_NE(unreadable, nullptr);
+    EXPECT_EQ(unreadable->text, i18n::tr("files-preview-unreadable"));
+    EXPECT_EQ(posted[2].path.filename(), "c.sgf");
+    for (const auto& p : posted)
+        EXPECT_EQ(p.token, 7u);
+    EXPECT_EQ(queue.size(), 1u);
 }
 
 }  // namespace

@@ -16,6 +16,7 @@
 #include "app/background.h"
 #include "app/events.h"
 #include "app/startup.h"
+#include "support/fresh_app.h"
 
 namespace moriv::app::handover {
 namespace {
@@ -312,6 +313,7 @@ TEST_F(Handover, TheRunningCopyOpensAHandedOverRecord) {
     opts.data_dir = dir_ / "data";
     opts.settings_path = settings();
     opts.listener = std::move(std::get<GoOn>(running).listener);
+    testing::answer_welcome(opts.settings);
     auto built = startup::build_app(std::move(opts), []() {});
     ASSERT_TRUE(built);
     App& app = **built;

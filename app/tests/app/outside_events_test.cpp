@@ -13,6 +13,7 @@
 #include "app/startup.h"
 #include "app/update_offers.h"
 #include "app/update_strip.h"
+#include "support/fresh_app.h"
 #include "support/headless_imgui.h"
 #include "translate/overlays.h"
 #include "ui/access.h"
@@ -125,6 +126,7 @@ protected:
         startup::StartupOptions opts;
         opts.data_dir = dir_ / "data";
         opts.settings_path = dir_ / "data" / "settings.json";
+        testing::answer_welcome(opts.settings);
         auto app = startup::build_app(std::move(opts), []() {});
         ASSERT_TRUE(app);
         app_ = std::move(*app);

@@ -173,6 +173,35 @@ TEST(RecoveryMeta, APathThatIsNotUtf8IsRememberedAsUntitled) {
     EXPECT_EQ(recovery::source_of(doc), recovery::Source{recovery::source::File{"/tmp/g.sgf"}});
 }
 
+// A slot's id is this process's number and the milliseconds of the clock, so two copies
+// started in the same millisecond still get their own files; its lock holder starts empty.
+// The App's recovery state is such a slot in the data folder's "recovery".
+TEST_F(Recovery, ASlotIsNamedByTheProcessAndTheMillisecondAndHoldsNoLockYet) {
+    const auto ms = []() {
+        return std::chrono::duration_cast<std::chrono::milliseconds>(
+                   std::chrono::system_clock::now().time_since_epoch())
+            .count();
+    };
+    const auto before = ms();
+    const recovery::RecoverySlot slot = recovery::new_slot(folder());
+    const auto after = ms();
+    EXPECT_EQ(slot.folder, folder());
+    const std::string pid = std::to_string(::getpid()) + "-";
+    ASSERT_EQ(slot.id.rfind(pid, 0), 0u) << slot.id;
+    const long long at = std::stoll(slot.id.substr(pid.size()));
+    EXPECT_GE(at, before);
+    EXPECT_LE(at, after);
+    ASSERT_TRUE(slot.lock);
+    EXPECT_EQ(slot.lock->fd, -1);
+    EXPECT_NE(recovery::new_slot(folder()).lock, slot.lock) << "each slot holds its own lock";
+
+    auto app = make_app(std::nullopt);
+    ASSERT_TRUE(app);
+    EXPECT_EQ(app->recovery.folder, folder());
+    EXPECT_EQ(app->recovery.id.rfind(pid, 0), 0u) << app->recovery.id;
+    EXPECT_EQ(app->recovery.lock->fd, -1);
+}
+
 TEST_F(Recovery, TheCheckWritesOnceTheDelayPassesAndRemovesTheCopyOnceSaved) {
     auto app = make_app(game_);
     ASSERT_TRUE(app);

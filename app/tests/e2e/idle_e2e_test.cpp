@@ -1,5 +1,6 @@
-// The idle watcher on the virtual display: idle after the threshold without input, back on a
-// real pointer move, and the stop flag ends its thread without another report.
+// The idle watcher on the virtual display: the start-up probe finds the query, the watcher
+// goes idle after the threshold without input, back on a real pointer move, and the stop flag
+// ends its thread without another report.
 #include <condition_variable>
 #include <mutex>
 
@@ -24,6 +25,9 @@ struct Reports {
 TEST(IdleWatcher, GoesIdleAfterTheThresholdAndComesBackOnInput) {
     ASSERT_NE(std::getenv("DISPLAY"), nullptr) << "run under xvfb-run";
     ASSERT_NE(idle::LastInput::open(), nullptr) << "the display lacks the screen-saver extension";
+    // The start-up probe: this display answers, one that cannot be opened does not.
+    EXPECT_TRUE(idle::query_works());
+    EXPECT_FALSE(idle::query_works(":4711"));
     auto threshold = std::make_shared<std::atomic<std::uint32_t>>(1);
     Reports reports;
     sh("xdotool mousemove 5 5");

@@ -4,14 +4,13 @@
 // Escape and the file browser one of 820×560 closed by the desktop; a stored pop-out area is
 // an X window of its own, and closing it through the desktop is one step that Undo takes back.
 #include "e2e/support.h"
+#include "e2e/x_close.h"
 
 // Last: Xlib's macros (None, Bool, Status…) must not reach the headers above.
 #include <X11/Xlib.h>
 
-namespace {
-using namespace moriv_e2e;
+namespace moriv_e2e {
 
-// Asks the window to close as a desktop's window manager does (WM_DELETE_WINDOW).
 void ask_to_close(const std::string& window) {
     Display* display = XOpenDisplay(nullptr);
     ASSERT_NE(display, nullptr);
@@ -26,6 +25,11 @@ void ask_to_close(const std::string& window) {
     XFlush(display);
     XCloseDisplay(display);
 }
+
+}  // namespace moriv_e2e
+
+namespace {
+using namespace moriv_e2e;
 
 // The program's visible X windows and their names.
 std::map<std::string, std::string> windows_of(pid_t pid) {

@@ -109,6 +109,21 @@ TEST_F(SettingsE2e, TheStoredThemesAreOnTheScreenAndTheWindowsNewPlaceIsSavedAtE
     EXPECT_EQ(saved["ui"]["window_x"], 123);
     EXPECT_EQ(saved["ui"]["window_y"], 77);
     EXPECT_EQ(saved["ui"]["window_maximized"], false);
+
+    // The next start puts the window back there.
+    Program again({"--data-dir", (dir_ / "data").string()}, dir_ / "again.log");
+    const std::string back = window_of(again.pid());
+    ASSERT_FALSE(back.empty());
+    bool placed = false;
+    const auto until = std::chrono::steady_clock::now() + 10s;
+    while (!placed && std::chrono::steady_clock::now() < until) {
+        placed =
+            sh("xdotool getwindowgeometry " + back).find("Position: 123,77") != std::string::npos;
+        std::this_thread::sleep_for(50ms);
+    }
+    EXPECT_TRUE(placed) << sh("xdotool getwindowgeometry " + back);
+    keys(back, "ctrl+q");
+    EXPECT_EQ(again.wait(20s), 0) << read_text(dir_ / "again.log");
 }
 
 }  // namespace

@@ -62,12 +62,54 @@ inline std::string sh(const std::string& command) {
     return out;
 }
 
-// The program running under test, with its standard output in a file.
+// Whether a launch finds the welcome screen already answered in its data folder.
+enum class Welcome {
+    // A launch after the first: the data folder's settings choose an experience level.
+    Answered,
+    // The settings are left exactly as the test made them; without a level the program opens
+    // on the welcome screen, where nothing but the zoom keys and the window's close work.
+    AsTheTestLeftThem,
+};
+
+// Gives the settings file of the data folder named by "--data-dir" the experience level
+// "advanced" (what the program shows without one) unless it names one: a missing file is
+// written as {"ui": {"experience": "advanced"}}, and a test's own file that is a JSON object
+// gets the member added. Anything else in its place (a damaged file, a pipe, a link, a
+// device, a huge file) is left alone: the program meets it as the test made it.
+inline void answer_welcome(const std::vector<std::string>& args) {
+    const auto flag = std::find(args.begin(), args.end(), "--data-dir");
+    if (flag == args.end() || std::next(flag) == args.end())
+        return;
+    const fs::path settings = fs::path(*std::next(flag)) / "settings.json";
+    std::error_code ec;
+    const fs::file_status status = fs::symlink_status(settings, ec);
+    nlohmann::ordered_json j = nlohmann::ordered_json::object();
+    if (fs::exists(status)) {
+        if (!fs::is_regular_file(status) || fs::file_size(settings, ec) > (1U << 20) || ec)
+            return;
+        j = nlohmann::ordered_json::parse(read_text(settings), nullptr, false);
+        if (!j.is_object())
+            return;
+    }
+    if (!j.contains("ui"))
+        j["ui"] = nlohmann::ordered_json::object();
+    if (!j["ui"].is_object() || j["ui"].contains("experience"))
+        return;
+    j["ui"]["experience"] = "advanced";
+    fs::create_directories(settings.parent_path(), ec);
+    std::ofstream(settings, std::ios::binary | std::ios::trunc) << j.dump(2) << "\n";
+}
+
+// The program running under test, with its standard output in a file. Unless told otherwise
+// it starts as after the first launch (see answer_welcome).
 class Program {
 public:
     Program(const std::vector<std::string>& args,
             const fs::path& log,
-            const std::string& level = "info") {
+            const std::string& level = "info",
+            Welcome welcome = Welcome::Answered) {
+        if (welcome == Welcome::Answered)
+            answer_welcome(args);
         pid_ = fork();
         if (pid_ == 0) {
             int fd = ::open(log.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);

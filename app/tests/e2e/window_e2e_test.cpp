@@ -2,6 +2,7 @@
 // the save shortcut, close the window. Driven with xdotool; screenshots land in the build
 // folder for a person to look at, and one is read back to check the candidate markers.
 #include "e2e/support.h"
+#include "e2e/x_close.h"
 
 namespace {
 using namespace moriv_e2e;
@@ -263,14 +264,17 @@ TEST_F(WindowE2e, DamagedSettingsAreSetAsideWithAWarning) {
     EXPECT_TRUE(log_has(log, "could not be parsed")) << read_text(log);
     std::this_thread::sleep_for(500ms);
     screenshot("settings_damaged");
-    keys(win, "ctrl+q");
+    // On defaults no experience level is chosen, so the welcome screen is up: the desktop's
+    // close ends the program there.
+    ask_to_close(win);
     EXPECT_EQ(prog.wait(20s), 0) << read_text(log);
     EXPECT_EQ(read_text(dir_ / "data" / "settings.json.bad"), "{ not json");
 }
 
 // A settings.json that cannot be a settings file (a pipe nobody writes, a link to an endless
-// device, a hundred megabytes of brackets): the window opens as usual, on defaults, with the
-// unreadable-settings notice, and the program quits normally.
+// device, a hundred megabytes of brackets): the window opens as usual, on defaults (the
+// welcome screen, as no level is known), with the unreadable-settings notice, and the program
+// quits normally.
 TEST_F(WindowE2e, HostileSettingsFileStillStartsOnDefaults) {
     for (const auto& c : moriv::app::testing::HOSTILE_SETTINGS_FILES) {
         SCOPED_TRACE(c.name);
@@ -288,7 +292,7 @@ TEST_F(WindowE2e, HostileSettingsFileStillStartsOnDefaults) {
         ASSERT_FALSE(win.empty());
         std::this_thread::sleep_for(500ms);
         screenshot(std::string("settings_hostile_") + c.name);
-        keys(win, "ctrl+q");
+        ask_to_close(win);
         EXPECT_EQ(prog.wait(20s), 0) << read_text(log);
         EXPECT_TRUE(fs::exists(fs::symlink_status(data / "settings.json")));
     }

@@ -26,16 +26,29 @@ inline std::filesystem::path test_folder(std::string_view prefix) {
     return dir;
 }
 
-// Start-up options with the data folder `dir`/data and the settings file data/settings.json.
+// Settings as a user's are after the first launch: the welcome screen answered (the advanced
+// level, which is also what a program with no level shows). Without a level a launch opens
+// the welcome screen and nothing else draws until it is answered.
+inline void answer_welcome(settings::Settings& settings) {
+    if (!settings.ui.experience)
+        settings.ui.experience = settings::Experience::Advanced;
+}
+
+// Start-up options with the data folder `dir`/data and the settings file data/settings.json,
+// the welcome screen answered.
 inline startup::StartupOptions data_folder_options(const std::filesystem::path& dir) {
     startup::StartupOptions opts;
     opts.data_dir = dir / "data";
     opts.settings_path = dir / "data" / "settings.json";
+    answer_welcome(opts.settings);
     return opts;
 }
 
-// The App of these options; a failure to build it fails the test and gives null.
+// The App of these options, the welcome screen answered unless the settings choose a level
+// (a test of the welcome screen itself calls startup::build_app); a failure to build it fails
+// the test and gives null.
 inline std::unique_ptr<App> build_app(startup::StartupOptions opts) {
+    answer_welcome(opts.settings);
     auto built = startup::build_app(std::move(opts), []() {});
     EXPECT_TRUE(built) << (built ? std::string() : built.error());
     return built ? std::move(*built) : nullptr;

@@ -3,8 +3,10 @@
 // crash-report consent in force at once) with the level's areas in place and no undo step.
 #include <chrono>
 #include <filesystem>
+#include <memory>
 #include <thread>
 
+#include <GLFW/glfw3.h>
 #include <gtest/gtest.h>
 
 #include "moriv/docking/tree.h"
@@ -49,10 +51,7 @@ protected:
         fs::remove_all(dir_);
         fs::create_directories(dir_);
         access::set_listening(true);
-        startup::StartupOptions opts;
-        opts.data_dir = dir_ / "data";
-        opts.settings_path = dir_ / "data" / "settings.json";
-        auto built = startup::build_app(std::move(opts), []() {});
+        auto built = startup::build_app(options(), []() {});
         ASSERT_TRUE(built);
         app_ = std::move(*built);
         system_report::set_enabled(false);
@@ -67,9 +66,20 @@ protected:
 
     void frame() {
         FrameIo io;
+        frame(io);
+    }
+
+    void frame(FrameIo& io) {
         io.main_window.inner_width = 1000;
         io.main_window.inner_height = 800;
         ui_.frame([&]() { app::frame::update(*app_, io); });
+    }
+
+    startup::StartupOptions options() const {
+        startup::StartupOptions opts;
+        opts.data_dir = dir_ / "data";
+        opts.settings_path = dir_ / "data" / "settings.json";
+        return opts;
     }
 
     const access::Node* find(access::Role role, const std::string& name) const {
@@ -151,6 +161,67 @@ TEST_F(WelcomeFrames, ACardAndAnUntickedBoxAreWhatGetStartedSetsWithNoUndoStep) 
     EXPECT_TRUE(moriv::docking::tree::layout_eq(
         app_->docking.layout, experience::standard_layout(Experience::Simple).tree));
     EXPECT_TRUE(app_->docking.ui.history.undo.empty());
+}
+
+// A fresh data folder is a first launch: the App comes up on the welcome screen, its boxes as
+// the settings answer them (unanswered ticked), and while it is up only the zoom keys work.
+// Its answer is saved, and the next start on those settings goes straight to the areas; a
+// chosen level or the screenshot run never shows it.
+TEST_F(WelcomeFrames, AFreshDataFolderOpensItWithOnlyTheZoomKeysAndItsSavedAnswerSkipsItNextTime) {
+    ASSERT_TRUE(app_->welcome);
+    EXPECT_EQ(*app_->welcome, WelcomeChoice{});
+    {
+        startup::StartupOptions opts = options();
+        opts.settings.privacy.crash_reports = false;
+        auto said_no = startup::build_app(std::move(opts), []() {});
+        ASSERT_TRUE(said_no);
+        ASSERT_TRUE((*said_no)->welcome);
+        EXPECT_FALSE((*said_no)->welcome->crash_reports);
+        EXPECT_TRUE((*said_no)->welcome->statistics);
+    }
+    for (const bool screenshots : {false, true}) {
+        startup::StartupOptions opts = options();
+        if (screenshots)
+            opts.screenshots = dir_ / "shots";
+        else
+            opts.settings.ui.experience = Experience::Developer;
+        auto built = startup::build_app(std::move(opts), []() {});
+        ASSERT_TRUE(built);
+        EXPECT_FALSE((*built)->welcome) << screenshots;
+    }
+
+    // Quit, New Game and Zoom In of the standard keys.
+    const float before = app_->shell.settings.display.interface_scale;
+    FrameIo io;
+    io.key_presses = {KeyPress{GLFW_KEY_Q, true}, KeyPress{GLFW_KEY_N, true},
+                      KeyPress{GLFW_KEY_EQUAL, true}};
+    frame(io);
+    EXPECT_FALSE(io.close_window) << "Quit does nothing on the welcome screen";
+    EXPECT_FALSE(app_->commands.windows.new_game);
+    EXPECT_GT(app_->shell.settings.display.interface_scale, before);
+    FrameIo reset;
+    reset.key_presses = {KeyPress{GLFW_KEY_0, true}};
+    frame(reset);
+    EXPECT_EQ(app_->shell.settings.display.interface_scale, before);
+    ASSERT_NE(find(access::Role::Window, "Welcome to Moriv.AI"), nullptr);
+
+    click(access::Role::Button, "Simple");
+    click(access::Role::Button, "Get started");
+    startup::on_exit(*app_);
+    app_.reset();
+    settings::LoadedSettings loaded = settings::load(dir_ / "data" / "settings.json");
+    EXPECT_EQ(loaded.settings.ui.experience, std::optional<Experience>(Experience::Simple));
+    EXPECT_EQ(loaded.settings.privacy.crash_reports, std::optional<bool>(true));
+    startup::StartupOptions next = options();
+    next.settings = std::move(loaded.settings);
+    auto built = startup::build_app(std::move(next), []() {});
+    ASSERT_TRUE(built);
+    app_ = std::move(*built);
+    EXPECT_FALSE(app_->welcome);
+    frame();
+    frame();
+    EXPECT_NE(find(access::Role::Menu, "File"), nullptr);
+    EXPECT_EQ(find(access::Role::Window, "Welcome to Moriv.AI"), nullptr);
 }
 
 }  // namespace

@@ -16,6 +16,7 @@
 #include "app/recovery.h"
 #include "app/windows/frame.h"
 #include "app/windows/logs_window.h"
+#include "app/windows/pending_edits.h"
 #include "app/windows/question.h"
 #include "file_browser/thumbnails.h"
 #include "i18n/describe.h"
@@ -38,7 +39,7 @@ constexpr std::string_view LOG_TARGET = "moriv_app::app::windows";
 // "Save first" on a game without a file asks for a file name: the save dialog's path starts
 // the save, its cancel asks the question again.
 bool start_save_first(App& app) {
-    game_windows::flush_game_info(app);
+    commit_pending_edits(app);
     if (!app.doc.document.path)
         return input::save_as_before_replace(app);
     if (!app.work || !app.work->runtime)
@@ -215,6 +216,9 @@ ReplaceSource count_game(ReplaceSource source, const game::Game& game) {
 
 void offer(App& app, PendingReplacement replacement) {
     WindowsState& w = app.window_requests;
+    // Typing not yet applied is an edit like any other: it goes into the game first, so that
+    // the question is asked over it rather than it being lost with the game.
+    commit_pending_edits(app);
     const bool salvaged = replacement.source.origin == ReplaceOrigin::Pasted &&
                           replacement.source.paste_warnings.has_value();
     if (!app.doc.document.unsaved_edits && !salvaged) {

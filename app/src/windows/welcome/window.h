@@ -12,6 +12,15 @@
 
 namespace moriv::app::windows::welcome {
 
+// What the screen offers at first: each consent as the settings answer it, an unanswered one
+// ticked; the advanced level.
+inline WelcomeChoice offered(const settings::PrivacySection& privacy) {
+    WelcomeChoice choice;
+    choice.crash_reports = privacy.crash_reports.value_or(true);
+    choice.statistics = privacy.statistics.value_or(true);
+    return choice;
+}
+
 // The width of one card for a window this wide: three cards and two gaps of 16 points in at
 // most 780 points, each card at least 120 points.
 float card_width(float window_width);
