@@ -222,8 +222,9 @@ TEST_F(ThumbnailGrid, PicturesFinishedTogetherBecomeTexturesAFewAFrame) {
     for (int i = 0; i < 6; ++i) {
         frame();
         drawn.push_back(images());
-        if (i == 0)
+        if (i == 0) {
             EXPECT_TRUE(browser_->thumbnails->uploads_waiting());
+        }
     }
     // Four textures a frame until every picture has one; then nothing waits.
     EXPECT_EQ(drawn, (std::vector<std::size_t>{4, 8, 12, 13, 13, 13}));
