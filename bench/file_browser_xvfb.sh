@@ -48,7 +48,7 @@ wait_for() {
 one_view() {
     local name=$1 prefs=$2 data=$work/data-$1 log=$work/$1.log stats=$work/$1.stats pid win
     mkdir -p "$data"
-    echo "{\"ui\": {\"file_browser\": $prefs}}" >"$data/settings.json"
+    echo "{\"ui\": {\"experience\": \"advanced\", \"file_browser\": $prefs}}" >"$data/settings.json"
     MORIV_FRAME_STATS=$stats SPDLOG_LEVEL=info NO_COLOR=1 ASAN_OPTIONS=detect_leaks=0 \
         "$program" --data-dir "$data" "$records/game-$(printf '%0*d' ${#count} 1).sgf" >"$log" 2>&1 &
     pid=$!

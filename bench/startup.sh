@@ -18,6 +18,9 @@ one_run() {
     local work log start now pid
     work=$(mktemp -d)
     log=$work/out.log
+    # A start after the first: the welcome screen of a first launch would be timed otherwise.
+    mkdir -p "$work/data"
+    echo '{"ui": {"experience": "advanced"}}' >"$work/data/settings.json"
     start=$(date +%s%N)
     SPDLOG_LEVEL="moriv_app::app::frame=info" NO_COLOR=1 ASAN_OPTIONS=detect_leaks=0 \
         "$program" --data-dir "$work/data" "$record" >"$log" 2>&1 &

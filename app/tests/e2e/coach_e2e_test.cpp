@@ -241,8 +241,11 @@ TEST_F(CoachE2e, A100MegabyteAnswerIsCutAt8MiBAndThePeakMemoryStaysLow) {
         std::string::npos);
     const long after = peak_kib(prog->pid());
     ASSERT_GT(before, 0);
-    // A whole body held in memory would raise the peak by 100 MB and more.
-    EXPECT_LT(after - before, 48 * 1024) << before << " KiB, then " << after << " KiB";
+    // A whole body held in memory would raise the peak by 100 MB and more. The 8 MiB read
+    // and the buffers it outgrew stay resident under the sanitizer's quarantine of freed
+    // memory, and a loaded machine's late first-frame work lands in the same window, so the
+    // bound leaves room for both and still stands far below a whole body.
+    EXPECT_LT(after - before, 64 * 1024) << before << " KiB, then " << after << " KiB";
     keys(win, "ctrl+q");
     EXPECT_EQ(prog->wait(20s), 0) << read_text(dir_ / "out.log");
 }
