@@ -192,14 +192,6 @@ private:
     bool started_ = false;
 };
 
-// The draw commands of a frame's draw data (for the frame figures).
-int draw_commands(const ImDrawData& data) {
-    int n = 0;
-    for (int i = 0; i < data.CmdListsCount; ++i)
-        n += data.CmdLists[i]->CmdBuffer.Size;
-    return n;
-}
-
 }  // namespace
 
 Result<std::unique_ptr<NativeWindow>, std::string> NativeWindow::open(const WindowShape& shape,
@@ -537,8 +529,7 @@ Result<void, std::string> run_window(startup::StartupOptions options) {
             int fb_w = 0;
             int fb_h = 0;
             ImGui::Render();
-            frame_stats::count_drawn(ImGui::GetDrawData()->TotalVtxCount,
-                                     draw_commands(*ImGui::GetDrawData()));
+            frame_stats::count_drawn(*ImGui::GetDrawData());
             {
                 const frame_stats::PartTimer timed(frame_stats::Part::Render);
                 glfwGetFramebufferSize(window, &fb_w, &fb_h);

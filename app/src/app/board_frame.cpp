@@ -132,11 +132,10 @@ void paint_regions(const App& app, ImDrawList& dl, const game::BoardGeometry& g)
         region_rect(dl, g, *r, 0, drawn->exclude ? red : blue);
 }
 
-void describe_preview(const board::LinePreview& preview, std::uint8_t height) {
-    if (!access::listening())
-        return;
+// A line shown on the board, in the accessibility record: each move by its colour and point.
+void describe_line(const std::vector<game::Move>& line, std::uint8_t height) {
     std::string moves;
-    for (const game::Move& m : preview.played.moves) {
+    for (const game::Move& m : line) {
         if (!moves.empty())
             moves += ' ';
         moves += game::color_letter(m.color);
@@ -507,30 +506,27 @@ void paint_line_preview(App& app,
     }
     panel_highlights(app, dl, r.geometry, r.style, true);
     paint_regions(app, dl, r.geometry);
-    describe_preview(preview, line_board.height());
+    if (access::listening())
+        describe_line(preview.played.moves, line_board.height());
 }
 
-// The line a map's pointer rests on: its position with each standing stone numbered by its
-// level, and the first five levels ringed in their colours.
 // A map's pointed line as the board shows it, in the record like a candidate's line.
 void describe_map_line(const App& app) {
     if (!access::listening() || !app.graph.preview)
         return;
     const game::Game& g = app.doc.game();
-    const std::uint8_t height = g.position(app.doc.current)->height();
     game::Color colour = g.to_play(app.doc.current);
-    std::string moves;
+    std::vector<game::Move> line;
     for (const panels::graph::PathMove& m : app.graph.preview->line.line) {
-        if (!moves.empty())
-            moves += ' ';
-        moves += game::color_letter(colour);
-        moves += m.play == 1 ? i18n::coordinates::vertex_name_opt(game::Point{m.x, m.y}, height)
-                             : i18n::tr("units-pass");
+        line.push_back(
+            {colour, m.play == 1 ? game::Vertex::at(game::Point{m.x, m.y}) : game::Vertex::pass()});
         colour = game::opponent(colour);
     }
-    access::add(access::Role::Text, i18n::tr("board-line-preview"), moves, {});
+    describe_line(line, g.position(app.doc.current)->height());
 }
 
+// The line a map's pointer rests on: its position with each standing stone numbered by its
+// level, and the first five levels ringed in their colours.
 void paint_graph_line(App& app,
                       ImDrawList& dl,
                       const board::BoardPaint& request,

@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include <imgui.h>
 #include <time.h>
 
 #include "moriv/base/atomic_file.h"
@@ -162,12 +163,15 @@ void count_upload() {
         s.current.uploads += 1;
 }
 
-void count_drawn(int vertices, int commands) {
+void count_drawn(const ImDrawData& data) {
     Stats& s = stats();
-    if (s.frame_start) {
-        s.current.vertices = vertices;
-        s.current.commands = commands;
-    }
+    if (!s.frame_start)
+        return;
+    int commands = 0;
+    for (int i = 0; i < data.CmdListsCount; ++i)
+        commands += data.CmdLists[i]->CmdBuffer.Size;
+    s.current.vertices = data.TotalVtxCount;
+    s.current.commands = commands;
 }
 
 void browser_opened() {

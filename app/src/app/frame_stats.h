@@ -15,6 +15,8 @@
 
 #include <cstdint>
 
+struct ImDrawData;
+
 namespace moriv::app::frame_stats {
 
 // The parts of a frame timed on their own.
@@ -54,8 +56,8 @@ private:
 // The number of thumbnail textures made this frame.
 void count_upload();
 
-// What the frame handed to GL: vertices and draw commands.
-void count_drawn(int vertices, int commands);
+// What the frame handed to GL: vertices and draw commands (counted only while timing).
+void count_drawn(const ImDrawData& data);
 
 // The file browser: it opened (timing starts), its listing arrived, its last probe result
 // came in (logged, so that a script knows when to stop).

@@ -15,7 +15,8 @@ namespace moriv::app::idle_watch {
 
 // The start-up probe: asks the window system once whether it tells the time since the last
 // input, and keeps the answer for the rest of the run. A watcher for contributing while the
-// user is away is started only when it does.
+// user is away is started only when it does. The probe blocks on its own display connection
+// and may run on any thread; `query_available` is false until it has answered.
 void probe_at_start();
 bool query_available();
 

@@ -126,7 +126,9 @@ Result<std::unique_ptr<App>, std::string> build_app(StartupOptions options,
         request_first_analysis(app->doc.review(), app->doc.current);
     }
 
-    idle_watch::probe_at_start();
+    // The probe opens a display connection of its own: off the start-up path.
+    moriv::runtime::spawn_blocking(app->work->runtime->handle(), "idle probe",
+                                   [] { idle_watch::probe_at_start(); });
 
     // A first launch (no experience level chosen yet) greets the user before anything else;
     // the screenshot run shows the greeting only as one of its scenes.
