@@ -8,6 +8,7 @@
 #include <thread>
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include "app/app.h"
 #include "app/background.h"
@@ -31,9 +32,9 @@ void touch(const fs::path& p) {
 
 class EngineResolve : public ::testing::Test {
 protected:
-    fs::path root =
-        fs::temp_directory_path() /
-        ("moriv-resolve-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()));
+    fs::path root = fs::temp_directory_path() /
+                    ("moriv-resolve-" + std::to_string(::getpid()) + "-" +
+                     ::testing::UnitTest::GetInstance()->current_test_info()->name());
     fs::path data = root / "data";
     fs::path own = root / "own" / "katago-custom";
     fs::path on_path = root / "bin";
