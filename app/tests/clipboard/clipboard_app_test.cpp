@@ -168,6 +168,17 @@ TEST_F(ClipboardApp, AWholeRecordWithoutEditsOpensAtOnce) {
     EXPECT_FALSE(app.window_requests.replacement);
     EXPECT_EQ(app.doc.game().node_count(), 3u);
     EXPECT_EQ(app.doc.game().position(app.doc.game().root())->width(), 9);
+    // A GIB record is a whole record too: it opens in place of the unedited game.
+    paste(
+        "\\HS\n\\[GAMEBLACKNAME=Alpha (9D)\\]\n\\[GAMEWHITENAME=Beta (8D)\\]\n\\HE\n"
+        "\\GS\nSTO 0 1 1 15 3\nSTO 0 2 2 3 15\n\\GE\n");
+    frames_until([&]() { return app.doc.game().position(app.doc.game().root())->width() == 19; });
+    EXPECT_FALSE(app.window_requests.replacement);
+    EXPECT_EQ(app.doc.game().node_count(), 3u);
+    const auto* black =
+        sgf::node_values(app.doc.game().entry(app.doc.game().root()).properties(), "PB");
+    ASSERT_NE(black, nullptr);
+    EXPECT_EQ(*black->begin(), "Alpha");
 }
 
 TEST_F(ClipboardApp, AWholeRecordIsReadOffTheUiThreadAndTextThatIsNoRecordSaysSo) {
