@@ -12,6 +12,7 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include "moriv/docking/tree.h"
 #include "moriv/sgf/node.h"
 
 #include "app/board_views.h"
@@ -257,6 +258,29 @@ TEST_F(ClipboardApp, EscapeBacksOutOneStepPerPressThenRunsItsCommand) {
     EXPECT_EQ(app.commands.tool, Action::ToolMove);
     escape();  // the tool is put down
     EXPECT_EQ(app.commands.tool, Action::ToolPlay);
+    // Focus mode, then a maximised area, each ends with one press (a second area is there to
+    // hide).
+    input::run(app, Action::AddLeftColumn);
+    frame();
+    ASSERT_GT(moriv::docking::tree::leaves(app.docking.layout).size(), 1u);
+    const auto area = [&]() {
+        app.docking.ui.current_area = moriv::docking::AreaRef{
+            std::nullopt, moriv::docking::tree::leaves(app.docking.layout).back()};
+    };
+    area();
+    input::run(app, Action::FocusMode);
+    frame();
+    ASSERT_TRUE(app.docking.layout.maximised);
+    ASSERT_TRUE(app.docking.layout.focus);
+    escape();
+    EXPECT_FALSE(app.docking.layout.maximised);
+    EXPECT_FALSE(app.docking.layout.focus);
+    area();
+    input::run(app, Action::MaximizeArea);
+    frame();
+    ASSERT_TRUE(app.docking.layout.maximised);
+    escape();
+    EXPECT_FALSE(app.docking.layout.maximised);
     // Then Escape is the key map's: stop_all ends the analysis mode.
     app.commands.mode.mode = AnalysisMode::Deeper;
     escape();
