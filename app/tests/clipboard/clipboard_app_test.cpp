@@ -10,6 +10,8 @@
 
 #include <GLFW/glfw3.h>
 #include <gtest/gtest.h>
+#include <imgui.h>
+#include <imgui_stdlib.h>
 #include <unistd.h>
 
 #include "moriv/docking/tree.h"
@@ -310,6 +312,47 @@ TEST_F(ClipboardApp, UndoCommitsTheFieldsBeingTypedOneStepEach) {
     const std::size_t steps = app.doc.history.undo.size();
     frame({{GLFW_KEY_Z, true}});
     EXPECT_EQ(app.doc.history.undo.size(), steps - 1);
+}
+
+// With a text field holding the keyboard, a letter of the key map (R turns the selection
+// under the Move tool) is the field's, while Ctrl+Z still takes the three fields being typed
+// in as three steps before it undoes the last.
+TEST_F(ClipboardApp, AFocusedFieldKeepsLettersYetCtrlZCommitsTheFieldsBeingTyped) {
+    App& app = *app_;
+    engine::go_to_node(app, at_move(3));
+    input::run(app, Action::ToolMove);
+    app.doc.game().set_analysis_regions({{0, 0, 2, 2}}, {});
+    auto& st = app.status_panels.props;
+    st.node = app.doc.game().root();
+    st.cells[{"PB", 0}] = {"Honinbo", "Black"};
+    st.cells[{"PW", 0}] = {"Meijin", "White"};
+    st.cells[{"KM", 0}] = {"7.5", "6.5"};
+    std::string typed = "x";
+    const auto focused_frame = [&](std::vector<KeyPress> presses) {
+        FrameIo io;
+        io.key_presses = std::move(presses);
+        ui_.frame([&]() {
+            ImGui::SetNextWindowPos(ImVec2(600, 400));
+            ImGui::Begin("field holder", nullptr, ImGuiWindowFlags_NoSavedSettings);
+            if (!ImGui::IsAnyItemActive())
+                ImGui::SetKeyboardFocusHere();
+            ImGui::InputText("##typed", &typed);
+            ImGui::End();
+            frame::update(*app_, io);
+        });
+    };
+    for (int i = 0; i < 3; ++i)
+        focused_frame({});
+    ASSERT_TRUE(ImGui::GetIO().WantTextInput);
+    const std::size_t before = app.doc.history.undo.size();
+    const auto corner = app.doc.game().position(app.doc.current)->at({0, 0});
+    focused_frame({{GLFW_KEY_R}});
+    EXPECT_EQ(app.doc.history.undo.size(), before);
+    EXPECT_EQ(app.doc.game().position(app.doc.current)->at({0, 0}), corner);
+    focused_frame({{GLFW_KEY_Z, true}});
+    EXPECT_EQ(app.doc.history.undo.size(), before + 2);
+    EXPECT_EQ(app.doc.history.redo.size(), 1u);
+    EXPECT_TRUE(st.cells.empty());
 }
 
 TEST_F(ClipboardApp, PlainKeysAreTheAuxiliaryWindowsWhileItHoldsTheKeyboard) {
