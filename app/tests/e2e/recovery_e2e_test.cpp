@@ -2,6 +2,11 @@
 // a key answers, and the moves, the comment and the analysis are back under the old name; the
 // killed run's files go, Ctrl+S writes the game's own file and a clean exit then leaves the
 // recovery folder empty.
+#include "moriv/game/point.h"
+#include "moriv/sgf/writer.h"
+
+#include "app/recovery.h"
+#include "document.h"
 #include "e2e/support.h"
 
 namespace {
@@ -210,6 +215,56 @@ TEST_F(WindowE2e, AKilledRunsMovesCommentAndAnalysisComeBackAfterRestoreAndAnExi
     EXPECT_NE(saved.find(std::string("C[") + COMMENT + "]"), std::string::npos) << saved;
     EXPECT_NE(saved.find("MVA["), std::string::npos) << saved;
     EXPECT_TRUE(names_in(folder).empty()) << ::testing::PrintToString(names_in(folder));
+}
+
+// The real program copying a long record while the stand-in's analysis streams in (every
+// answer wants a new copy), killed at a random moment once a copy exists: each time the scan
+// offers a copy whose record reads back whole and whose note names the record.
+TEST_F(WindowE2e, TheProgramKilledAtRandomPointsOfItsCopiesLeavesAReadableCopy) {
+    moriv::game::Game g = moriv::game::new_game(19, 19, moriv::game::Rules{}, 6.5);
+    moriv::game::NodeKey at = g.root();
+    for (int i = 0; i < 300; ++i) {
+        const auto x = static_cast<std::uint8_t>((i * 7) % 19);
+        const auto y = static_cast<std::uint8_t>((i * 11 + i / 19) % 19);
+        at = g.insert_child(
+            at, 0,
+            moriv::sgf::PropertyList{
+                moriv::sgf::Property{
+                    i % 2 == 0 ? "B" : "W",
+                    moriv::sgf::ValueList{moriv::game::point::sgf_text(moriv::game::Point{x, y})}},
+                moriv::sgf::Property{"C", moriv::sgf::ValueList{
+                                              std::string(200, 'a' + static_cast<char>(i % 26))}}});
+    }
+    const fs::path record = dir_ / "records" / "long.sgf";
+    ASSERT_TRUE(moriv::files::write_atomic(record, moriv::sgf::to_text(moriv::game::to_sgf(g))));
+    { std::ofstream(dir_ / "net.bin.gz") << "not a real model"; }
+    setenv("MORIV_RECOVERY_DELAY_MS", "1", 1);
+    std::uint64_t seed = 4242;
+    for (int round = 0; round < 3; ++round) {
+        SCOPED_TRACE(round);
+        const fs::path data = dir_ / ("data-" + std::to_string(round));
+        const fs::path folder = data / "recovery";
+        fs::create_directories(data);
+        std::ofstream(data / "settings.json")
+            << "{\"engine\": {\"executable\": \"" << MORIV_STANDIN_PATH << "\", \"model\": \""
+            << (dir_ / "net.bin.gz").string() << "\", \"max_visits\": 20, \"launch_options\": "
+            << "{\"standinTimeScale\": \"0.05\"}}, \"analysis\": {\"analyze_on_load\": true}}\n";
+        const fs::path log = dir_ / ("run-" + std::to_string(round) + ".log");
+        Program prog({"--data-dir", data.string(), record.string()}, log);
+        ASSERT_TRUE(copy_holds(folder, {"AP["}, 60s)) << read_text(log);
+        seed = seed * 6364136223846793005ull + 1442695040888963407ull;
+        std::this_thread::sleep_for(std::chrono::milliseconds((seed >> 33) % 700));
+        kill(prog.pid(), SIGKILL);
+        EXPECT_EQ(prog.wait(10s), 128 + SIGKILL);
+        const auto entries = moriv::app::recovery::scan(folder);
+        ASSERT_EQ(entries.size(), 1u) << ::testing::PrintToString(names_in(folder));
+        EXPECT_EQ(entries[0].meta.source,
+                  moriv::app::recovery::Source{moriv::app::recovery::source::File{record}});
+        auto loaded = moriv::app::document::load(read_text(entries[0].record), "recovery.sgf");
+        ASSERT_TRUE(loaded);
+        EXPECT_EQ(loaded->game.main_line().size(), 301u);
+    }
+    unsetenv("MORIV_RECOVERY_DELAY_MS");
 }
 
 }  // namespace
