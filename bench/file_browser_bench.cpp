@@ -1,5 +1,6 @@
 // The file browser on a big folder: sorting 2,000 listed records by Black's name (what happens
-// whenever a probe result arrives while the list is sorted by a player), one headless frame of
+// whenever a probe result arrives while the list is sorted by a player), sorting 10,000 records
+// by each key, one headless frame of
 // the thumbnail grid showing 120 tiles with their pictures ready, the frame a listing of 2,000
 // unprobed records arrives in (each view), and a frame taking a few probe results while the
 // list is sorted by Black.
@@ -72,6 +73,51 @@ void BM_SortTwoThousandByBlack(benchmark::State& state) {
 }
 
 BENCHMARK(BM_SortTwoThousandByBlack)->Unit(benchmark::kMillisecond);
+
+// A folder of 10,000 records and 200 sub-folders with every summary field a sort reads (some
+// missing, some dates that do not parse), sorted by each key in turn.
+struct BigFolder {
+    std::vector<fb::BrowserEntry> entries;
+    fb::DetailsCache cache;
+
+    BigFolder() {
+        auto preview = moriv::game::final_position::of_bytes("sgf", "(;GM[1]SZ[19];B[pd])");
+        for (std::size_t i = 0; i < 200; ++i) {
+            const std::string name = "Folder " + std::to_string((i * 37) % 200);
+            entries.push_back({"/games/" + name, name, 0, 1700000000, true});
+        }
+        for (std::size_t i = 0; i < 10000; ++i) {
+            const std::size_t k = (i * 7919) % 10000;
+            const std::string name = (i % 3 == 0 ? "Game-" : "game-") + std::to_string(k) + ".sgf";
+            fb::BrowserEntry e{"/games/" + name, name, 500 + (k * 13) % 9000,
+                               1700000000 + static_cast<std::int64_t>(k), false};
+            fb::RecordDetails d{preview->summary, preview->position};
+            if (i % 11 != 0) {
+                d.summary.black = "Player " + std::to_string(k % 997);
+                d.summary.white = "Player " + std::to_string((k * 3) % 991);
+                d.summary.result = k % 2 == 0 ? "B+R" : "W+" + std::to_string(k % 50) + ".5";
+                d.summary.date = k % 17 == 0 ? "spring " + std::to_string(1900 + k % 120)
+                                             : std::to_string(1900 + k % 120) + "-0" +
+                                                   std::to_string(1 + k % 9) + "-1" +
+                                                   std::to_string(k % 10);
+            }
+            cache.put(e.path, {e.size, e.modified, d});
+            entries.push_back(std::move(e));
+        }
+    }
+};
+
+void BM_SortTenThousand(benchmark::State& state) {
+    static const BigFolder folder;
+    const auto key = static_cast<SortKey>(state.range(0));
+    for (auto _ : state)
+        benchmark::DoNotOptimize(fb::sorted_entries(folder.entries, key, true, &folder.cache));
+}
+
+BENCHMARK(BM_SortTenThousand)
+    ->ArgName("key")
+    ->DenseRange(static_cast<int>(SortKey::Name), static_cast<int>(SortKey::Modified))
+    ->Unit(benchmark::kMillisecond);
 
 void BM_GridFrameOf120Tiles(benchmark::State& state) {
     Folder folder(120);

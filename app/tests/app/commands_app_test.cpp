@@ -13,6 +13,7 @@
 #include "moriv/docking/ops.h"
 #include "moriv/docking/tree.h"
 #include "moriv/game/node_properties.h"
+#include "moriv/review/sgf/record.h"
 
 #include "app/analysis_modes.h"
 #include "app/automation.h"
@@ -259,6 +260,30 @@ TEST_F(Commands, WithoutAReadyEngineTheEngineCommandsAreGreyedAndSkipped) {
     EXPECT_FALSE(input::available(*app, Action::Deeper));
     input::run(*app, Action::Sweep);
     EXPECT_EQ(app->commands.mode.mode, AnalysisMode::None);
+}
+
+// A record opened with its analysis: Copy SGF puts that analysis on the clipboard with the
+// moves, as a save would write it.
+TEST_F(Commands, CopySgfCarriesTheAnalysisTheGameHolds) {
+    fs::copy_file(fs::path(MORIV_TEST_DATA_DIR) / "kt_import.sgf", record_,
+                  fs::copy_options::overwrite_existing);
+    auto app = make_app();
+    ASSERT_FALSE(app->doc.review().analyses.empty());
+    ImGui::SetClipboardText("");
+    input::run(*app, Action::CopySgf);
+    for (int i = 0; i < 400 && std::string(ImGui::GetClipboardText()).empty(); ++i) {
+        frames(*app, 1);
+        std::this_thread::sleep_for(5ms);
+    }
+    const std::string text = ImGui::GetClipboardText();
+    EXPECT_NE(text.find("B[ee]"), std::string::npos) << text;
+    EXPECT_TRUE(std::any_of(
+        std::begin(review::sgf::ANALYSIS_PROPERTIES), std::end(review::sgf::ANALYSIS_PROPERTIES),
+        [&](std::string_view id) {
+            return text.find("]" + std::string(id) + "[") != std::string::npos ||
+                   text.find(";" + std::string(id) + "[") != std::string::npos;
+        }))
+        << text;
 }
 
 TEST_F(Commands, AvailabilityFollowsTheRecordAndTheZoom) {

@@ -13,6 +13,7 @@
 #include "app/files.h"
 #include "app/settings_sync.h"
 #include "app/startup.h"
+#include "app/windows/state.h"
 #include "input/commands.h"
 #include "support/fresh_app.h"
 #include "support/headless_imgui.h"
@@ -195,6 +196,7 @@ namespace {
 // Save, then Save and quit: the first save's result arrives while the second runs. It is
 // this document's, overtaken by a later save, so the guard waits for the later one; a result
 // for a document since replaced is the replaced game's and leaves the guard asking again.
+// The same holds for the game that waits to be opened once its save lands.
 TEST_F(AppFrames, AnOvertakenSaveOfTheSameDocumentLetsTheLaterOneDecide) {
     auto app = make_app(std::nullopt);
     OpenDocument& doc = app->doc;
@@ -209,8 +211,26 @@ TEST_F(AppFrames, AnOvertakenSaveOfTheSameDocumentLetsTheLaterOneDecide) {
                    event::DocumentSaved{dir_ / "g.sgf", text, 2, 0, std::nullopt, doc.document.id});
     EXPECT_EQ(app->quit.state, QuitState::Closing);
 
+    // Save first, then open the waiting game: the overtaken result leaves the mark set and the
+    // game waiting; only the latest save's result opens it.
+    int opened = 0;
+    app->window_requests.replacement =
+        windows::PendingReplacement{windows::ReplaceSource{}, [&](App&) {
+                                        ++opened;
+                                    }};
+    app->window_requests.saving_before_replace = true;
+    doc.save_requests = 4;
+    events::handle(*app,
+                   event::DocumentSaved{dir_ / "g.sgf", text, 3, 0, std::nullopt, doc.document.id});
+    EXPECT_TRUE(app->window_requests.saving_before_replace);
+    EXPECT_EQ(opened, 0);
+    events::handle(*app,
+                   event::DocumentSaved{dir_ / "g.sgf", text, 4, 0, std::nullopt, doc.document.id});
+    EXPECT_FALSE(app->window_requests.saving_before_replace);
+    EXPECT_EQ(opened, 1);
+
     app->quit.state = QuitState::Saving;
-    events::handle(*app, event::DocumentSaved{dir_ / "old.sgf", text, 2, 0, std::nullopt,
+    events::handle(*app, event::DocumentSaved{dir_ / "old.sgf", text, 4, 0, std::nullopt,
                                               doc.document.id + 1});
     EXPECT_EQ(app->quit.state, QuitState::Asking);
     EXPECT_EQ(doc.document.path, dir_ / "g.sgf");

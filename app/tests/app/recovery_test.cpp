@@ -559,6 +559,126 @@ TEST_F(Recovery, KillsAtRandomPointsOfAWriteLeaveAReadableCopy) {
     }
 }
 
+// The restored game's own copy cannot be written (a folder stands where its record would
+// go): the old run's files stay for the next start, since they are still the only copy.
+TEST_F(Recovery, AFailedWriteOfTheRestoredCopyKeepsTheOldFiles) {
+    fs::create_directories(folder());
+    write_text(folder() / "70-1.sgf", "(;GM[1]SZ[9];B[cc]C[only copy])");
+    write_text(folder() / "70-1.json", R"({"source": {"kind": "pasted"}, "written": 100})");
+    auto app = make_app(std::nullopt);
+    ASSERT_TRUE(app);
+    ASSERT_EQ(app->recovery.pending.size(), 1u);
+    const fs::path blocker = recovery::paths(folder(), app->recovery.id).record;
+    fs::create_directories(blocker / "inside");
+    const std::uint64_t opened_id = app->doc.document.id;
+    recovery::answer(*app, recovery::Answer::Restore);
+    ASSERT_TRUE(events_until(*app, [&]() { return app->doc.document.id != opened_id; }));
+    EXPECT_NE(files::game_text(app->doc).find("C[only copy]"), std::string::npos);
+    ASSERT_TRUE(wait_writes(*app));
+    EXPECT_EQ(read_text(folder() / "70-1.sgf"), "(;GM[1]SZ[9];B[cc]C[only copy])");
+    EXPECT_TRUE(fs::exists(folder() / "70-1.json"));
+    fs::remove_all(blocker);
+    startup::on_exit(*app);
+    EXPECT_EQ(names_in(folder()), (std::vector<std::string>{"70-1.json", "70-1.sgf"}));
+    const auto next = recovery::scan(folder());
+    ASSERT_EQ(next.size(), 1u);
+    EXPECT_EQ(next[0].id, "70-1");
+}
+
+// A game whose path is no UTF-8 still gets its copy, noted as untitled, and a later scan
+// offers it with its moves.
+TEST_F(Recovery, AGameAtAPathThatIsNotUtf8IsCopiedAndOfferedUntitled) {
+    const fs::path odd = dir_ / std::string("g\xff.sgf");
+    fs::copy_file(game_, odd);
+    auto app = make_app(odd);
+    ASSERT_TRUE(app);
+    ASSERT_EQ(app->doc.document.path, odd);
+    edit(*app);
+    app->recovery.delay = 0ms;
+    (void)recovery::tick(*app, std::chrono::steady_clock::now());
+    ASSERT_TRUE(wait_writes(*app));
+    // The run ends as a crash would: its lock goes with the process.
+    {
+        std::lock_guard guard(app->recovery.lock->mutex);
+        ASSERT_GE(app->recovery.lock->fd, 0);
+        ::close(app->recovery.lock->fd);
+        app->recovery.lock->fd = -1;
+    }
+    const auto entries = recovery::scan(folder());
+    ASSERT_EQ(entries.size(), 1u);
+    EXPECT_EQ(entries[0].id, app->recovery.id);
+    EXPECT_EQ(entries[0].meta.source, recovery::Source{recovery::source::Untitled{}});
+    EXPECT_NE(read_text(entries[0].record).find(COMMENT), std::string::npos);
+}
+
+// The exit comes while a copy is still being written: it waits for that write, so the copy
+// cannot land after the removal and be offered at the next start.
+TEST_F(Recovery, AnExitDuringAWriteWaitsForItAndLeavesNothing) {
+    for (int round = 0; round < 5; ++round) {
+        SCOPED_TRACE(round);
+        auto app = make_app(game_);
+        ASSERT_TRUE(app);
+        edit(*app);
+        app->recovery.delay = 0ms;
+        (void)recovery::tick(*app, std::chrono::steady_clock::now());
+        startup::on_exit(*app);
+        EXPECT_TRUE(names_in(folder()).empty()) << ::testing::PrintToString(names_in(folder()));
+    }
+}
+
+// The program itself, editing and copying its game over and over, killed at random moments:
+// each time its copy is there to offer, and its record and note read back whole.
+TEST_F(Recovery, TheProgramKilledWhileItCopiesLeavesAReadableCopy) {
+    std::uint64_t seed = 987654321;
+    for (int round = 0; round < 6; ++round) {
+        SCOPED_TRACE(round);
+        seed = seed * 6364136223846793005ull + 1442695040888963407ull;
+        const fs::path ready = dir_ / ("ready-" + std::to_string(round));
+        const pid_t child = ::fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            auto app = make_app(game_);
+            if (!app)
+                ::_exit(2);
+            app->recovery.delay = 0ms;
+            for (int n = 0;; ++n) {
+                OpenDocument& doc = app->doc;
+                auto commented = game::history::apply(
+                    doc.history, doc.game(), doc.current,
+                    game::command::SetComment{doc.current,
+                                              std::string(COMMENT) + " " + std::to_string(n)});
+                if (!commented)
+                    ::_exit(3);
+                doc.document.unsaved_edits = true;
+                ++doc.change_counter;
+                (void)recovery::tick(*app, std::chrono::steady_clock::now());
+                if (!wait_writes(*app))
+                    ::_exit(4);
+                if (n == 0)
+                    write_text(ready, "1");
+            }
+        }
+        bool started = false;
+        for (int i = 0; i < 6000 && !started; ++i) {
+            started = fs::exists(ready);
+            if (!started)
+                std::this_thread::sleep_for(5ms);
+        }
+        std::this_thread::sleep_for(std::chrono::microseconds((seed >> 33) % 40000));
+        ::kill(child, SIGKILL);
+        ::waitpid(child, nullptr, 0);
+        ASSERT_TRUE(started);
+        const auto entries = recovery::scan(folder());
+        ASSERT_EQ(entries.size(), 1u);
+        EXPECT_EQ(entries[0].id.rfind(std::to_string(child) + "-", 0), 0u) << entries[0].id;
+        EXPECT_EQ(entries[0].meta.source, recovery::Source{recovery::source::File{game_}});
+        auto loaded = document::load(read_text(entries[0].record), "recovery.sgf");
+        ASSERT_TRUE(loaded);
+        EXPECT_NE(read_text(entries[0].record).find(COMMENT), std::string::npos);
+        recovery::remove_all(folder(), entries[0].id);
+    }
+}
+
 // Two copies from two crashed runs: the newer is offered first, the other on the next frame.
 // Restoring the second over the first (which has unsaved edits) asks "Replace this game?";
 // Escape keeps the open game and leaves the second copy for the next start.

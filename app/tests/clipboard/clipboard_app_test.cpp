@@ -10,8 +10,11 @@
 
 #include <GLFW/glfw3.h>
 #include <gtest/gtest.h>
+#include <imgui.h>
+#include <imgui_stdlib.h>
 #include <unistd.h>
 
+#include "moriv/docking/tree.h"
 #include "moriv/sgf/node.h"
 
 #include "app/board_views.h"
@@ -168,6 +171,17 @@ TEST_F(ClipboardApp, AWholeRecordWithoutEditsOpensAtOnce) {
     EXPECT_FALSE(app.window_requests.replacement);
     EXPECT_EQ(app.doc.game().node_count(), 3u);
     EXPECT_EQ(app.doc.game().position(app.doc.game().root())->width(), 9);
+    // A GIB record is a whole record too: it opens in place of the unedited game.
+    paste(
+        "\\HS\n\\[GAMEBLACKNAME=Alpha (9D)\\]\n\\[GAMEWHITENAME=Beta (8D)\\]\n\\HE\n"
+        "\\GS\nSTO 0 1 1 15 3\nSTO 0 2 2 3 15\n\\GE\n");
+    frames_until([&]() { return app.doc.game().position(app.doc.game().root())->width() == 19; });
+    EXPECT_FALSE(app.window_requests.replacement);
+    EXPECT_EQ(app.doc.game().node_count(), 3u);
+    const auto* black =
+        sgf::node_values(app.doc.game().entry(app.doc.game().root()).properties(), "PB");
+    ASSERT_NE(black, nullptr);
+    EXPECT_EQ(*black->begin(), "Alpha");
 }
 
 TEST_F(ClipboardApp, AWholeRecordIsReadOffTheUiThreadAndTextThatIsNoRecordSaysSo) {
@@ -246,6 +260,29 @@ TEST_F(ClipboardApp, EscapeBacksOutOneStepPerPressThenRunsItsCommand) {
     EXPECT_EQ(app.commands.tool, Action::ToolMove);
     escape();  // the tool is put down
     EXPECT_EQ(app.commands.tool, Action::ToolPlay);
+    // Focus mode, then a maximised area, each ends with one press (a second area is there to
+    // hide).
+    input::run(app, Action::AddLeftColumn);
+    frame();
+    ASSERT_GT(moriv::docking::tree::leaves(app.docking.layout).size(), 1u);
+    const auto area = [&]() {
+        app.docking.ui.current_area = moriv::docking::AreaRef{
+            std::nullopt, moriv::docking::tree::leaves(app.docking.layout).back()};
+    };
+    area();
+    input::run(app, Action::FocusMode);
+    frame();
+    ASSERT_TRUE(app.docking.layout.maximised);
+    ASSERT_TRUE(app.docking.layout.focus);
+    escape();
+    EXPECT_FALSE(app.docking.layout.maximised);
+    EXPECT_FALSE(app.docking.layout.focus);
+    area();
+    input::run(app, Action::MaximizeArea);
+    frame();
+    ASSERT_TRUE(app.docking.layout.maximised);
+    escape();
+    EXPECT_FALSE(app.docking.layout.maximised);
     // Then Escape is the key map's: stop_all ends the analysis mode.
     app.commands.mode.mode = AnalysisMode::Deeper;
     escape();
@@ -275,6 +312,47 @@ TEST_F(ClipboardApp, UndoCommitsTheFieldsBeingTypedOneStepEach) {
     const std::size_t steps = app.doc.history.undo.size();
     frame({{GLFW_KEY_Z, true}});
     EXPECT_EQ(app.doc.history.undo.size(), steps - 1);
+}
+
+// With a text field holding the keyboard, a letter of the key map (R turns the selection
+// under the Move tool) is the field's, while Ctrl+Z still takes the three fields being typed
+// in as three steps before it undoes the last.
+TEST_F(ClipboardApp, AFocusedFieldKeepsLettersYetCtrlZCommitsTheFieldsBeingTyped) {
+    App& app = *app_;
+    engine::go_to_node(app, at_move(3));
+    input::run(app, Action::ToolMove);
+    app.doc.game().set_analysis_regions({{0, 0, 2, 2}}, {});
+    auto& st = app.status_panels.props;
+    st.node = app.doc.game().root();
+    st.cells[{"PB", 0}] = {"Honinbo", "Black"};
+    st.cells[{"PW", 0}] = {"Meijin", "White"};
+    st.cells[{"KM", 0}] = {"7.5", "6.5"};
+    std::string typed = "x";
+    const auto focused_frame = [&](std::vector<KeyPress> presses) {
+        FrameIo io;
+        io.key_presses = std::move(presses);
+        ui_.frame([&]() {
+            ImGui::SetNextWindowPos(ImVec2(600, 400));
+            ImGui::Begin("field holder", nullptr, ImGuiWindowFlags_NoSavedSettings);
+            if (!ImGui::IsAnyItemActive())
+                ImGui::SetKeyboardFocusHere();
+            ImGui::InputText("##typed", &typed);
+            ImGui::End();
+            frame::update(*app_, io);
+        });
+    };
+    for (int i = 0; i < 3; ++i)
+        focused_frame({});
+    ASSERT_TRUE(ImGui::GetIO().WantTextInput);
+    const std::size_t before = app.doc.history.undo.size();
+    const auto corner = app.doc.game().position(app.doc.current)->at({0, 0});
+    focused_frame({{GLFW_KEY_R}});
+    EXPECT_EQ(app.doc.history.undo.size(), before);
+    EXPECT_EQ(app.doc.game().position(app.doc.current)->at({0, 0}), corner);
+    focused_frame({{GLFW_KEY_Z, true}});
+    EXPECT_EQ(app.doc.history.undo.size(), before + 2);
+    EXPECT_EQ(app.doc.history.redo.size(), 1u);
+    EXPECT_TRUE(st.cells.empty());
 }
 
 TEST_F(ClipboardApp, PlainKeysAreTheAuxiliaryWindowsWhileItHoldsTheKeyboard) {

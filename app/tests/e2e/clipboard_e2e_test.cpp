@@ -1,7 +1,8 @@
 // The real program and the system clipboard on a virtual display, through xclip: a whole
 // record pasted with Ctrl+Shift+V opens in place of the game, moves pasted with Ctrl+V are
-// added as a variation, and Copy SGF (Ctrl+Shift+C) puts the record on the clipboard as a
-// save writes it. Tree rows are found through the program's accessibility record.
+// added as a variation, Copy SGF (Ctrl+Shift+C) puts the record on the clipboard as a save
+// writes it, and a GIB record pasted over the edited game opens once Replace is chosen. Tree rows
+// are found through the program's accessibility record.
 #include "e2e/support.h"
 
 namespace {
@@ -105,6 +106,20 @@ TEST_F(ClipboardE2e, RecordsAndBranchesGoThroughTheSystemClipboard) {
     EXPECT_NE(copied.find("W[ff]"), std::string::npos) << copied;
     EXPECT_NE(copied.find("AP["), std::string::npos) << copied;
     EXPECT_EQ(tree_shape(copied), "/2 B4,4/1 W2,2/0 B3,3/1 W5,5/0 ") << copied;
+
+    // A GIB record over the game just edited waits behind "Replace this game?"; Replace
+    // opens it.
+    set_clipboard(dir_,
+                  "\\HS\n\\[GAMEBLACKNAME=Alpha (9D)\\]\n\\[GAMEWHITENAME=Beta (8D)\\]\n"
+                  "\\HE\n\\GS\nSTO 0 1 1 15 3\nSTO 0 2 2 3 15\n\\GE\n");
+    keys(win, "ctrl+shift+v");
+    ASSERT_TRUE(dump_node(dump_, "window", "Replace this game?")) << read_text(log);
+    const auto replace = dump_node(dump_, "button", "Replace");
+    ASSERT_TRUE(replace) << read_text(dump_);
+    click_node(win, *replace);
+    ASSERT_TRUE(row_appears(dump_, "W D4")) << read_text(log);
+    EXPECT_TRUE(row_appears(dump_, "B Q16"));
+    screenshot("clipboard-gib-opened");
 
     // The pasted record is unsaved, so the quit would ask first; the fixture ends the program.
 }

@@ -106,6 +106,8 @@ TEST(FileBrowserListing, EachKindKeepsItsFilesAndHiddenOnesOnlyWhenAsked) {
     fs::create_directories(dir.path() / "Zfolder");
     ASSERT_EQ(mkfifo((dir.path() / "x.sgf").c_str(), 0600), 0);
     dir.file(std::string("bad\xff name.sgf"));
+    // A link to nowhere has no metadata to read, so it is left out.
+    fs::create_symlink(dir.path() / "nowhere.sgf", dir.path() / "dangling.sgf");
 
     auto records = list_directory(dir.path(), BrowserKind::Record, false, false);
     ASSERT_TRUE(records);
@@ -134,6 +136,7 @@ TEST(FileBrowserListing, EachKindKeepsItsFilesAndHiddenOnesOnlyWhenAsked) {
     EXPECT_FALSE(missing.error().empty());
     EXPECT_FALSE(entry_info(dir.path() / "readme.txt", BrowserKind::Record, false));
     EXPECT_TRUE(entry_info(dir.path() / "readme.txt", BrowserKind::Record, true));
+    EXPECT_FALSE(entry_info(dir.path() / "dangling.sgf", BrowserKind::Record, true));
 }
 
 TEST(FileBrowserSort, FoldersFirstThenValuesThenFilesWithoutOne) {
