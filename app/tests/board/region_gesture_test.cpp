@@ -257,6 +257,26 @@ TEST_F(RegionGestures, TheRegionToolCarriesARegionAndLeavesItsStones) {
     EXPECT_EQ(includes(), (std::vector{game::Region{7, 6, 8, 7}, game::Region{7, 6, 10, 10}}));
 }
 
+// A region drag belongs to the record it began on: the next record reuses its node keys, and
+// letting go after that record replaced it draws nothing there.
+TEST_F(RegionGestures, ADragFromAReplacedRecordDrawsNothingInTheNextOne) {
+    board::testing::open_record(app_, "(;GM[1]FF[4]SZ[19])");
+    input::run(app_, Action::Region);
+    frames(2);
+    const game::NodeKey root = app_.doc.current;
+    drag({2, 2}, {5, 5}, true);
+    ASSERT_TRUE(app_.board_input.region_drag);
+    board::testing::open_record(app_, "(;GM[1]FF[4]SZ[19]C[the next record])");
+    ASSERT_EQ(app_.doc.current, root) << "the next record's root has the same key";
+    frame();
+    ImGui::GetIO().MouseDown[0] = false;
+    frames(3);
+    EXPECT_TRUE(includes().empty());
+    EXPECT_TRUE(excludes().empty());
+    EXPECT_FALSE(app_.board_input.region_drag);
+    EXPECT_TRUE(app_.doc.history.undo.empty());
+}
+
 // The keyboard clicks where the pointer rests: Enter with a region tool makes and takes off
 // a one-point region, with Alt held it makes one whatever the tool, and with the Play tool it
 // plays there; a key that runs a command (Space, "deeper" in the standard keys) clicks
