@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <chrono>
 
+#include <GLFW/glfw3.h>
 #include <imgui_internal.h>
 
 #include "moriv/game/command.h"
@@ -24,6 +25,7 @@
 #include "board/text_edit.h"
 #include "board/tool_sync.h"
 #include "i18n/i18n.h"
+#include "input/commands.h"
 #include "input/perform.h"
 #include "input/text_edit_menu.h"
 #include "panels/area_menu/area_menu.h"
@@ -360,6 +362,53 @@ void region_step(App& app,
     regions::gesture_step(app, geometry, g);
 }
 
+// The board's keyboard activation: Enter (or the keypad's) or Space pressed this frame while
+// no text box or menu holds the keyboard and no command has that chord, so a key that runs a
+// command never also clicks the board.
+bool key_activation(const App& app) {
+    const ImGuiIO& io = ImGui::GetIO();
+    if (io.WantTextInput || ImGui::IsPopupOpen(nullptr, ImGuiPopupFlags_AnyPopupId))
+        return false;
+
+    struct Activator {
+        int pressed;  // the key pressed
+        int named;    // the key a chord names for it
+    };
+
+    static constexpr Activator KEYS[] = {{GLFW_KEY_ENTER, GLFW_KEY_ENTER},
+                                         {GLFW_KEY_KP_ENTER, GLFW_KEY_ENTER},
+                                         {GLFW_KEY_SPACE, GLFW_KEY_SPACE}};
+    for (const Activator& k : KEYS) {
+        if (!ImGui::IsKeyPressed(k.pressed, false))
+            continue;
+        const KeyPress press{k.named, io.KeyCtrl, io.KeyAlt, io.KeyShift, io.KeySuper};
+        if (input::pressed_commands(app.shell.keymap, {press}).empty())
+            return true;
+    }
+    return false;
+}
+
+// A keyboard activation over the board: the click at the pointer that the tool in hand, or a
+// region modifier, makes of it. It puts the pass notice away when the pointer is on it.
+void activate_at(App& app, const game::BoardGeometry& geometry, ImVec2 pointer) {
+    if (board_frame::notice_click(app, geometry, pointer))
+        return;
+    const ImGuiIO& io = ImGui::GetIO();
+    const board::Tool& tool = app.board_input.tool;
+    if (!region_gesture(tool, io)) {
+        board_input::click(app, geometry, board::from_im(pointer), io.KeyShift);
+        return;
+    }
+    regions::GestureFrame g;
+    g.pointer = board::from_im(pointer);
+    g.press = g.pointer;
+    g.clicked = true;
+    g.region_tool = std::holds_alternative<board::tool::Region>(tool);
+    g.exclude = std::holds_alternative<board::tool::ExcludeRegion>(tool);
+    g.add = g.region_tool || g.exclude ? io.KeyShift || io.KeyCtrl || io.KeySuper : io.KeyShift;
+    regions::gesture_step(app, geometry, g);
+}
+
 void advance_guess(App& app) {
     board::GuessState& guess = app.commands.guess;
     if (!guess.advance_deadline || std::chrono::steady_clock::now() < *guess.advance_deadline)
@@ -456,6 +505,9 @@ board::BoardResponse frame_step(App& app,
     }
     if (inside && ImGui::IsMouseClicked(ImGuiMouseButton_Middle) && response.hovered_candidate)
         play_candidate_line(app, shown, *response.hovered_candidate);
+    // The keyboard clicks where the pointer rests, unless a press of the button is under way.
+    if (inside && !ImGui::IsMouseDown(ImGuiMouseButton_Left) && key_activation(app))
+        activate_at(app, *geometry, pointer);
     if (state.press.area != area)
         return response;
     const bool released = ImGui::IsMouseReleased(ImGuiMouseButton_Left);

@@ -6,6 +6,8 @@
 #include <cstdint>
 #include <optional>
 
+#include "moriv/docking/window.h"
+
 #include "panels/find_bar/search.h"
 #include "platform/file_dialogs.h"
 
@@ -18,6 +20,8 @@ enum class DialogPurpose : std::uint8_t {
     SaveAndQuit,          // Save As for the quit question: the quit goes on once it is saved
     SaveBeforeReplace,    // Save As for "Replace this game?": the record opens once it is saved
     Layout,               // a layout file to import or export (the Layouts window keeps which)
+    AreaPicture,          // the picture of an area's own background (the area is kept below)
+    BoardPicture,         // the picture of the board background every board shows
 };
 
 struct PendingDialog {
@@ -28,9 +32,17 @@ struct PendingDialog {
     std::uint64_t document_id = 0;
 };
 
+// The area an AreaPicture dialog was opened for, with the identity of its window's tree then,
+// so that a key a later layout reuses never names another area.
+struct PictureArea {
+    docking::AreaRef area;
+    std::uint64_t tree_identity = 0;
+};
+
 struct DesktopDialogs {
     file_dialogs::FileDialogs files;
     std::optional<PendingDialog> pending;
+    std::optional<PictureArea> picture_area;  // while an AreaPicture dialog is open
     search::SearchState search;
 };
 

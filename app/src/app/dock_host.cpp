@@ -13,6 +13,7 @@
 #include "moriv/docking/history.h"
 
 #include "app/area_draw.h"
+#include "app/area_pickers.h"
 #include "app/area_previews.h"
 #include "app/backgrounds.h"
 #include "app/board_views.h"
@@ -250,6 +251,11 @@ void AppDockHost::apply_changes(const dk::AreaRef& ref, area_bodies::AreaChanges
         area->candidates = *changes.candidates;
     if (changes.background)
         area->background = *changes.background;
+    // Choose File… opens the picture dialog; its answer comes on a later frame.
+    if (changes.pick_background_image)
+        area_pickers::ask_area_picture(app_, ref);
+    else if (changes.pick_board_image)
+        area_pickers::ask_board_picture(app_);
     settings::DisplaySection& display = app_.shell.settings.display;
     using windows::theme_preview::BOARD_THEMES;
     using windows::theme_preview::LAST_MOVE_MARKS;

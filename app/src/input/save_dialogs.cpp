@@ -11,6 +11,7 @@
 #include "moriv/sgf/node.h"
 
 #include "app/app.h"
+#include "app/area_pickers.h"
 #include "app/background.h"
 #include "app/files.h"
 #include "app/windows/pending_edits.h"
@@ -128,6 +129,8 @@ void carry_out(App& app, const PendingDialog& pending, const fs::path& path) {
             ask_again.armed = false;
             return;
         case DialogPurpose::Layout:
+        case DialogPurpose::AreaPicture:
+        case DialogPurpose::BoardPicture:
             return;
     }
 }
@@ -178,6 +181,12 @@ void dialog_step(App& app) {
         app.editors.layouts.pending.reset();
         if (layout)
             app::layouts::dialog_answer(app, *layout, answer->path);
+        return;
+    }
+    if (pending->purpose == DialogPurpose::AreaPicture ||
+        pending->purpose == DialogPurpose::BoardPicture) {
+        // A picture belongs to the layout and the settings, not to the game.
+        area_pickers::answer(app, *pending, answer->path);
         return;
     }
     if (pending->purpose == DialogPurpose::SaveAndQuit) {

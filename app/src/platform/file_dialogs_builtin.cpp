@@ -98,6 +98,7 @@ std::optional<std::optional<fs::path>> take_step(BuiltInDialog& d, const AcceptS
 std::optional<std::optional<fs::path>> main_body(BuiltInDialog& d) {
     const std::string title = title_of(d.request);
     ImGui::TextUnformatted(title.c_str());
+    item_node(access::Role::Text, title);
     ImGui::Dummy(ImVec2(0, 2));
 
     // The folder, with a way up.

@@ -5,6 +5,7 @@
 // carries a region without its stones. The rules of the two lists are a table of their own.
 #include <algorithm>
 
+#include <GLFW/glfw3.h>
 #include <gtest/gtest.h>
 
 #include "moriv/game/geometry.h"
@@ -254,6 +255,79 @@ TEST_F(RegionGestures, TheRegionToolCarriesARegionAndLeavesItsStones) {
     drag({7, 6}, {10, 10});
     ImGui::GetIO().KeyShift = false;
     EXPECT_EQ(includes(), (std::vector{game::Region{7, 6, 8, 7}, game::Region{7, 6, 10, 10}}));
+}
+
+// A region drag belongs to the record it began on: the next record reuses its node keys, and
+// letting go after that record replaced it draws nothing there.
+TEST_F(RegionGestures, ADragFromAReplacedRecordDrawsNothingInTheNextOne) {
+    board::testing::open_record(app_, "(;GM[1]FF[4]SZ[19])");
+    input::run(app_, Action::Region);
+    frames(2);
+    const game::NodeKey root = app_.doc.current;
+    drag({2, 2}, {5, 5}, true);
+    ASSERT_TRUE(app_.board_input.region_drag);
+    board::testing::open_record(app_, "(;GM[1]FF[4]SZ[19]C[the next record])");
+    ASSERT_EQ(app_.doc.current, root) << "the next record's root has the same key";
+    frame();
+    ImGui::GetIO().MouseDown[0] = false;
+    frames(3);
+    EXPECT_TRUE(includes().empty());
+    EXPECT_TRUE(excludes().empty());
+    EXPECT_FALSE(app_.board_input.region_drag);
+    EXPECT_TRUE(app_.doc.history.undo.empty());
+}
+
+// The keyboard clicks where the pointer rests: Enter with a region tool makes and takes off
+// a one-point region, with Alt held it makes one whatever the tool, and with the Play tool it
+// plays there; a key that runs a command (Space, "deeper" in the standard keys) clicks
+// nothing, nor does a key pressed with the pointer away from the board.
+TEST_F(RegionGestures, EnterOverTheBoardClicksWhereThePointerRests) {
+    const auto enter_on = [&](game::Point p, int key = GLFW_KEY_ENTER) {
+        rest_on(p);
+        ui_.press(key);
+        frames(2);
+    };
+    input::run(app_, Action::Region);
+    frames(2);
+    enter_on({3, 3});
+    EXPECT_EQ(includes(), std::vector{at(3, 3)});
+    enter_on({3, 3}, GLFW_KEY_KP_ENTER);
+    EXPECT_TRUE(includes().empty()) << "a second activation takes the point off";
+    ImGui::GetIO().KeyShift = true;
+    enter_on({4, 4});
+    enter_on({6, 6});
+    ImGui::GetIO().KeyShift = false;
+    EXPECT_EQ(includes(), (std::vector{at(4, 4), at(6, 6)})) << "Shift adds";
+
+    input::run(app_, Action::ExcludeRegion);
+    enter_on({0, 0});
+    EXPECT_EQ(excludes(), std::vector{at(0, 0)});
+    EXPECT_TRUE(includes().empty());
+
+    // The Play tool: Alt makes it a region click; without, it plays.
+    input::run(app_, Action::ToolPlay);
+    frames(2);
+    const game::NodeKey root = app_.doc.current;
+    ImGui::GetIO().KeyAlt = true;
+    enter_on({9, 9});
+    ImGui::GetIO().KeyAlt = false;
+    EXPECT_EQ(includes(), std::vector{at(9, 9)});
+    EXPECT_EQ(app_.doc.current, root) << "the Play tool played nothing";
+    enter_on({5, 5}, GLFW_KEY_SPACE);
+    EXPECT_EQ(app_.doc.current, root) << "Space runs its command and clicks nothing";
+    enter_on({5, 5});
+    ASSERT_NE(app_.doc.current, root);
+    const auto mv = app_.doc.game().entry(app_.doc.current).move();
+    ASSERT_TRUE(mv);
+    EXPECT_EQ(mv->point(), (game::Point{5, 5}));
+
+    // Away from the board the key clicks nothing.
+    const game::NodeKey played = app_.doc.current;
+    ImGui::GetIO().MousePos = ImVec2(1, 1);
+    frame();
+    ui_.press(GLFW_KEY_ENTER);
+    frames(2);
+    EXPECT_EQ(app_.doc.current, played);
 }
 
 }  // namespace

@@ -1,7 +1,8 @@
 // Background pictures on the real screen: the window's picture covers the window and shows
 // in the rounded corners of its areas (red on the left, blue on the right, as the picture
 // lies behind them), the board's picture takes the place of its wood, and the panels' picture
-// that cannot be read leaves their colour, with one line in the log.
+// that cannot be read leaves their colour, with one line in the log; Choose File… in the
+// board's menu asks for a picture in the program's own dialog and the board shows it.
 #include <stb/stb_image_write.h>
 
 #include "e2e/support.h"
@@ -132,6 +133,95 @@ TEST_F(WindowE2e, PicturesCoverTheWindowAndTheBoardAndAnUnreadableOneLeavesTheCo
     // The panel's colour below the board, where its picture could not be read.
     const auto panel = pixel(board_area.x + 10, board_area.y + board_area.h - 12);
     EXPECT_TRUE(near(panel, {0xc8, 0xa0, 0x00}, 30)) << text_of(panel);
+}
+
+// The node once it stands in the same place in two dumps a little apart: a menu is moved once
+// it knows its size, and a row read before that would send the click to another row.
+std::optional<nlohmann::json> steady_node(const fs::path& dump,
+                                          const std::string& role,
+                                          const std::string& name) {
+    std::optional<nlohmann::json> last = dump_node(dump, role, name);
+    const auto end = std::chrono::steady_clock::now() + 20s;
+    while (last && last->contains("bounds") && std::chrono::steady_clock::now() < end) {
+        std::this_thread::sleep_for(150ms);
+        auto now = dump_node(dump, role, name, 2s);
+        if (now && now->contains("bounds") && (*now)["bounds"] == (*last)["bounds"])
+            return now;
+        last = std::move(now);
+    }
+    return last;
+}
+
+void point_at(const std::string& window, const nlohmann::json& node) {
+    const Box b = box_of(node);
+    sh("xdotool mousemove --window " + window + " " +
+       std::to_string(static_cast<int>(b.x + std::min(b.w / 2, 20.0F))) + " " +
+       std::to_string(static_cast<int>(b.y + b.h / 2)));
+    std::this_thread::sleep_for(300ms);
+}
+
+TEST_F(WindowE2e, ChooseFileInTheBoardsMenuPutsTheChosenPictureOnTheBoard) {
+    const WithoutVariable no_bus("DBUS_SESSION_BUS_ADDRESS");
+    const fs::path record = dir_ / "records" / "empty.sgf";
+    ASSERT_TRUE(moriv::files::write_atomic(record, "(;GM[1]FF[4]SZ[9])"));
+    fs::create_directories(dir_ / "pictures");
+    const fs::path picture = dir_ / "pictures" / "green.png";
+    const unsigned char green[] = {40, 200, 90, 255};
+    ASSERT_NE(stbi_write_png(picture.c_str(), 1, 1, 4, green, 4), 0);
+    const fs::path log = dir_ / "out.log";
+    const fs::path dump = dir_ / "access.json";
+    setenv("MORIV_ACCESS_DUMP", dump.c_str(), 1);
+    Program prog({"--data-dir", (dir_ / "data").string(), record.string()}, log);
+    unsetenv("MORIV_ACCESS_DUMP");
+    const std::string win = window_of(prog.pid());
+    ASSERT_FALSE(win.empty());
+    ASSERT_TRUE(log_has(log, "first frame"));
+    const auto board = steady_node(dump, "board", "Board");
+    ASSERT_TRUE(board) << read_text(dump);
+    const Box grid = box_of(*board);
+
+    // Right on the board, Theme › Board › Choose File….
+    sh("xdotool mousemove --window " + win + " " + std::to_string(static_cast<int>(grid.x + 5)) +
+       " " + std::to_string(static_cast<int>(grid.y + grid.h / 2)));
+    std::this_thread::sleep_for(200ms);
+    sh("xdotool click --window " + win + " 3");
+    for (const char* submenu : {"Theme", "Board"}) {
+        const auto row = steady_node(dump, "menu", submenu);
+        ASSERT_TRUE(row) << submenu << read_text(dump);
+        point_at(win, *row);
+    }
+    const auto choose = steady_node(dump, "menu_item", "Choose File…");
+    ASSERT_TRUE(choose) << read_text(dump);
+    click_node(win, *choose);
+    ASSERT_TRUE(dump_node(dump, "text", "Choose a board image")) << read_text(log);
+    EXPECT_TRUE(log_has(log, "file dialog of the program's own", 1s));
+    EXPECT_TRUE(dump_shows(dump, "button", "Type", "Images"));
+    sh("xdotool type --window " + win + " --delay 40 '" + picture.string() + "'");
+    std::this_thread::sleep_for(300ms);
+    keys(win, "Return");
+
+    // The picture is read off the interface's thread and shown from a later frame.
+    const float cell = grid.w / 8;
+    std::array<int, 3> on_board{};
+    const auto end = std::chrono::steady_clock::now() + 15s;
+    while (std::chrono::steady_clock::now() < end) {
+        screenshot("background-chosen");
+        const Screen screen = load_screen(fs::path(MORIV_E2E_OUTPUT_DIR) / "background-chosen.png");
+        ASSERT_GT(screen.width, 0);
+        on_board = screen.at(static_cast<int>(grid.x + cell * 1.5F),
+                             static_cast<int>(grid.y + cell * 5.5F));
+        if (near(on_board, {40, 200, 90}, 30))
+            break;
+        std::this_thread::sleep_for(300ms);
+    }
+    EXPECT_TRUE(near(on_board, {40, 200, 90}, 30)) << text_of(on_board) << read_text(log);
+    keys(win, "ctrl+q");
+    ASSERT_EQ(prog.wait(20s), 0) << read_text(log);
+    const auto settings =
+        nlohmann::json::parse(read_text(dir_ / "data" / "settings.json"), nullptr, false);
+    ASSERT_TRUE(settings.is_object());
+    EXPECT_EQ(settings["display"]["board_background"]["image"]["file"], picture.string());
+    EXPECT_EQ(settings["ui"]["last_directory"], (dir_ / "pictures").string());
 }
 
 }  // namespace

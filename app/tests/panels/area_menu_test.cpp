@@ -542,6 +542,34 @@ TEST_F(AreaMenu, ResetViewIsGreyedUntilTheBoardIsTurnedAndACoachAreaMarksNoPanel
     }
 }
 
+// Two boards: a layer row of one board's menu switches that board's layer only; a candidate
+// slider changes the display setting every board reads, and no board's own switches.
+TEST_F(AreaMenu, ALayerRowChangesItsOwnBoardAndACandidateSliderEveryBoard) {
+    const dk::DockNodeKey left = beside_board(Editor::Board);
+    dk::DockNodeKey other{};
+    for (const dk::DockNodeKey k : dk::tree::leaves(app.docking.layout)) {
+        if (!(k == left))
+            other = k;
+    }
+    ASSERT_EQ(area(other).editor, Editor::Board);
+    const board::ViewOptions left_before = area(left).view;
+    click({900, 400}, 1);
+    choose("Ownership");
+    EXPECT_TRUE(area(other).view.ownership);
+    EXPECT_EQ(area(left).view, left_before) << "the other board keeps its layers";
+
+    ASSERT_EQ(app.shell.settings.display.candidate_count, 0u) << "every candidate";
+    const board::ViewOptions right_after = area(other).view;
+    click({200, 400}, 1);
+    const auto slider = find(access::Role::Slider, "Candidates shown");
+    ASSERT_TRUE(slider);
+    // Its first stop, at the slider's left end.
+    click(ImVec2(slider->bounds->x + 2, slider->bounds->y + slider->bounds->height / 2));
+    EXPECT_EQ(app.shell.settings.display.candidate_count, 1u);
+    EXPECT_EQ(area(left).view, left_before);
+    EXPECT_EQ(area(other).view, right_after);
+}
+
 // The Custom… body alone: where the picker starts and what a change writes.
 TEST(CustomColour, ThePickerStartsFromTheColourTextOrTheFallbackAndAChangeWritesSixDigits) {
     struct Case {

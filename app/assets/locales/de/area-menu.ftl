@@ -53,6 +53,15 @@ board-menu-custom-color = Eigene…
 # @source 33583365cd57
 # @by machine
 board-menu-choose-file = Datei auswählen…
+# @source c1a30f501ab3
+# @by machine
+board-pick-background-image = Hintergrundbild auswählen
+# @source 7754ec135e94
+# @by machine
+board-pick-board-image = Brettbild auswählen
+# @source 9548c9c53c2b
+# @by machine
+settings-image-filter = Bilder
 # @source 843c2987fc1e
 # @by machine
 board-menu-tile = Kacheln

@@ -26,6 +26,10 @@ board-menu-margin = Margin
 board-menu-panel-default = Panel Default
 board-menu-custom-color = Custom…
 board-menu-choose-file = Choose File…
+# The titles of the picture dialogs that Choose File… opens, and their one file type.
+board-pick-background-image = Choose a background image
+board-pick-board-image = Choose a board image
+settings-image-filter = Images
 board-menu-tile = Tile
 board-menu-opacity = Opacity
 # $over: window (an area's background) or panel (a board's).

@@ -53,6 +53,15 @@ board-menu-custom-color = Personalizado…
 # @source 33583365cd57
 # @by machine
 board-menu-choose-file = Elegir archivo…
+# @source c1a30f501ab3
+# @by machine
+board-pick-background-image = Elegir una imagen de fondo
+# @source 7754ec135e94
+# @by machine
+board-pick-board-image = Elegir una imagen de tablero
+# @source 9548c9c53c2b
+# @by machine
+settings-image-filter = Imágenes
 # @source 843c2987fc1e
 # @by machine
 board-menu-tile = Mosaico

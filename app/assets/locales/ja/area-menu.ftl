@@ -53,6 +53,15 @@ board-menu-custom-color = カスタム…
 # @source 33583365cd57
 # @by machine
 board-menu-choose-file = ファイルを選択…
+# @source c1a30f501ab3
+# @by machine
+board-pick-background-image = 背景画像を選択
+# @source 7754ec135e94
+# @by machine
+board-pick-board-image = 碁盤の画像を選択
+# @source 9548c9c53c2b
+# @by machine
+settings-image-filter = 画像
 # @source 843c2987fc1e
 # @by machine
 board-menu-tile = 並べて表示

@@ -53,6 +53,15 @@ board-menu-custom-color = 사용자 지정…
 # @source 33583365cd57
 # @by machine
 board-menu-choose-file = 파일 선택…
+# @source c1a30f501ab3
+# @by machine
+board-pick-background-image = 배경 이미지 선택
+# @source 7754ec135e94
+# @by machine
+board-pick-board-image = 바둑판 이미지 선택
+# @source 9548c9c53c2b
+# @by machine
+settings-image-filter = 이미지
 # @source 843c2987fc1e
 # @by machine
 board-menu-tile = 타일처럼 반복

@@ -53,6 +53,15 @@ board-menu-custom-color = 自訂…
 # @source 33583365cd57
 # @by machine
 board-menu-choose-file = 選擇檔案…
+# @source c1a30f501ab3
+# @by machine
+board-pick-background-image = 選擇背景圖片
+# @source 7754ec135e94
+# @by machine
+board-pick-board-image = 選擇棋盤圖片
+# @source 9548c9c53c2b
+# @by machine
+settings-image-filter = 圖片
 # @source 843c2987fc1e
 # @by machine
 board-menu-tile = 拼貼

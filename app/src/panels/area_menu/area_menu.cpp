@@ -616,8 +616,6 @@ void note_unbuilt_requests(App& app, const area_bodies::AreaChanges& changes) {
     auto note = [&](const std::string& label) {
         app.shell.notices.note(i18n::tr("menu-not-yet", {{"command", label}}));
     };
-    if (changes.pick_background_image || changes.pick_board_image)
-        note(i18n::tr("board-menu-choose-file"));
     if (changes.help_topic)
         note(i18n::tr("areas-menu-help"));
 }
