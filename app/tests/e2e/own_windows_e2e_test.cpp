@@ -2,7 +2,8 @@
 // on, the Logs window is an X window of inner size 720×420 with the program's icon, closed by
 // the desktop, by Escape and by the Close Window chord; Settings is one of 660×620 closed by
 // Escape and the file browser one of 820×560 closed by the desktop; a stored pop-out area is
-// an X window of its own, and closing it through the desktop is one step that Undo takes back.
+// an X window of its own, and closing it through the desktop is one step that Undo takes back;
+// a pop-out board's keys are its own window's.
 #include "e2e/support.h"
 #include "e2e/x_close.h"
 
@@ -91,16 +92,40 @@ std::string icon_size(const std::string& id) {
     return icon;
 }
 
+// The main window's board as the accessibility dump reads it ("…, move 2").
+std::string board_value(const fs::path& dump) {
+    for (const auto& n : dump_nodes(dump)) {
+        if (n.value("role", "") == "board" && n.value("name", "") == "Board")
+            return n.value("value", "");
+    }
+    return {};
+}
+
+// Whether the board comes to read a value ending in `tail` within the time given.
+bool board_reaches(const fs::path& dump,
+                   const std::string& tail,
+                   std::chrono::milliseconds limit = 10s) {
+    const auto end = std::chrono::steady_clock::now() + limit;
+    while (std::chrono::steady_clock::now() < end) {
+        if (board_value(dump).ends_with(tail))
+            return true;
+        std::this_thread::sleep_for(100ms);
+    }
+    return false;
+}
+
 class OwnWindowsE2e : public WindowE2e {
 protected:
-    std::unique_ptr<Program> start() {
+    // The program on a two-move record with a stored pop-out area of `editor`, auxiliary
+    // windows separate or not.
+    std::unique_ptr<Program> start(const char* editor = "comment", bool separate = true) {
         fs::create_directories(dir_ / "data");
         nlohmann::json j;
-        j["display"]["separate_windows"] = true;
+        j["display"]["separate_windows"] = separate;
         // Placed away from the main window's menus: with no window manager on the virtual
         // display, a window would cover them at the screen's corner.
         j["ui"]["windows"] = nlohmann::json::array({{{"key", 1},
-                                                     {"layout", {{"editor", "comment"}}},
+                                                     {"layout", {{"editor", editor}}},
                                                      {"width", 400},
                                                      {"height", 300},
                                                      {"x", 850},
@@ -215,6 +240,33 @@ TEST_F(OwnWindowsE2e, TheLogsWindowAndAPopOutAreaAreXWindowsOfTheirOwn) {
         }
         EXPECT_TRUE(window_gone(pid, own));
     }
+    keys(main, "ctrl+q");
+    EXPECT_EQ(prog->wait(20s), 0) << read_text(dir_ / "out.log");
+}
+
+// A pop-out board's window has a keyboard of its own: while the Logs window, drawn inside the
+// main window, holds the main window's keyboard, the arrow pressed in the main window is the
+// Logs window's, and the one pressed in the pop-out steps the record.
+TEST_F(OwnWindowsE2e, APopOutBoardsArrowStepsTheRecordWhileAnEmbeddedWindowHoldsTheKeyboard) {
+    auto prog = start("board", false);
+    const pid_t pid = prog->pid();
+    ASSERT_TRUE(log_has(dir_ / "out.log", "first frame")) << read_text(dir_ / "out.log");
+    const std::string main = main_window(pid);
+    ASSERT_FALSE(main.empty());
+    const std::string popout = wait_window(pid, "Moriv.AI \u2014 Board");
+    ASSERT_FALSE(popout.empty()) << testing::PrintToString(windows_of(pid));
+    keys(main, "Home");
+    ASSERT_TRUE(board_reaches(dump_, "move 0")) << board_value(dump_);
+
+    open_logs(main);
+    std::this_thread::sleep_for(500ms);
+    EXPECT_TRUE(windows_of(pid).size() == 2) << "Logs is drawn inside the main window";
+    keys(main, "Right");
+    std::this_thread::sleep_for(500ms);
+    EXPECT_TRUE(board_value(dump_).ends_with("move 0")) << board_value(dump_);
+    keys(popout, "Right");
+    EXPECT_TRUE(board_reaches(dump_, "move 1")) << board_value(dump_);
+    screenshot("own_windows_popout_keys");
     keys(main, "ctrl+q");
     EXPECT_EQ(prog->wait(20s), 0) << read_text(dir_ / "out.log");
 }
