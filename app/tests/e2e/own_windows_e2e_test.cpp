@@ -116,9 +116,12 @@ bool board_reaches(const fs::path& dump,
 
 class OwnWindowsE2e : public WindowE2e {
 protected:
-    // The program on a two-move record with a stored pop-out area of `editor`, auxiliary
-    // windows separate or not.
-    std::unique_ptr<Program> start(const char* editor = "comment", bool separate = true) {
+    // The program on a two-move record with a stored pop-out area of `editor` whose window's
+    // top edge is at `top`, auxiliary windows separate or not.
+    std::unique_ptr<Program> start(const char* editor = "comment",
+                                   bool separate = true,
+                                   int top = 500,
+                                   int height = 300) {
         fs::create_directories(dir_ / "data");
         nlohmann::json j;
         j["display"]["separate_windows"] = separate;
@@ -127,9 +130,9 @@ protected:
         j["ui"]["windows"] = nlohmann::json::array({{{"key", 1},
                                                      {"layout", {{"editor", editor}}},
                                                      {"width", 400},
-                                                     {"height", 300},
+                                                     {"height", height},
                                                      {"x", 850},
-                                                     {"y", 500}}});
+                                                     {"y", top}}});
         std::ofstream(dir_ / "data" / "settings.json") << j.dump();
         const fs::path record = dir_ / "records" / "game.sgf";
         std::ofstream(record) << "(;GM[1]FF[4]SZ[9];B[ee];W[cc])";
@@ -267,6 +270,74 @@ TEST_F(OwnWindowsE2e, APopOutBoardsArrowStepsTheRecordWhileAnEmbeddedWindowHolds
     keys(popout, "Right");
     EXPECT_TRUE(board_reaches(dump_, "move 1")) << board_value(dump_);
     screenshot("own_windows_popout_keys");
+    keys(main, "ctrl+q");
+    EXPECT_EQ(prog->wait(20s), 0) << read_text(dir_ / "out.log");
+}
+
+// A corner of the main window's board area dragged out of the main window and let go over a
+// pop-out window of its own below it: the area leaves the main window and docks beside the
+// pop-out's own area.
+TEST_F(OwnWindowsE2e, AnAreasCornerDraggedIntoAPopOutWindowDocksItThere) {
+    // Below the main window (820 high on this display), clear of it.
+    auto prog = start("comment", false, 850, 160);
+    const pid_t pid = prog->pid();
+    ASSERT_TRUE(log_has(dir_ / "out.log", "first frame")) << read_text(dir_ / "out.log");
+    const std::string main = main_window(pid);
+    ASSERT_FALSE(main.empty());
+    const std::string popout = wait_window(pid, "Moriv.AI \u2014 Comment");
+    ASSERT_FALSE(popout.empty()) << testing::PrintToString(windows_of(pid));
+    // The board area's place once the layout has settled: two dumps a moment apart agree.
+    const auto board_area = [&]() -> std::optional<nlohmann::json> {
+        for (const auto& n : dump_nodes(dump_)) {
+            if (n.value("role", "") == "area" && n.value("name", "") == "Board area")
+                return n;
+        }
+        return std::nullopt;
+    };
+    std::optional<nlohmann::json> board;
+    for (int i = 0; i < 50; ++i) {
+        std::this_thread::sleep_for(300ms);
+        const auto now = board_area();
+        if (now && board && (*now)["bounds"] == (*board)["bounds"])
+            break;
+        board = now;
+    }
+    ASSERT_TRUE(board) << dump_nodes(dump_).dump(1);
+    const auto& b = (*board)["bounds"];
+    // Inside its lower-left corner's grip, clear of the borders' grab strips (5 points either
+    // side of the gaps).
+    const int x = static_cast<int>(b[0].get<float>()) + 6;
+    const int y = static_cast<int>(b[1].get<float>() + b[3].get<float>()) - 5;
+    // The main window has the keyboard focus, as a click on it gives on a desktop.
+    sh("xdotool windowfocus " + main);
+    sh("xdotool mousemove --window " + main + " " + std::to_string(x) + " " + std::to_string(y));
+    std::this_thread::sleep_for(300ms);
+    sh("xdotool mousedown 1");
+    std::this_thread::sleep_for(300ms);
+    for (const auto& [px, py] : {std::pair{x + 40, y - 40}, std::pair{700, 600},
+                                 std::pair{1000, 880}, std::pair{1050, 930}}) {
+        sh("xdotool mousemove " + std::to_string(px) + " " + std::to_string(py));
+        std::this_thread::sleep_for(200ms);
+    }
+    std::this_thread::sleep_for(300ms);
+    sh("xdotool mouseup 1");
+    const auto end = std::chrono::steady_clock::now() + 10s;
+    std::string title;
+    while (std::chrono::steady_clock::now() < end && title.find("Board") == std::string::npos) {
+        title = sh("xdotool getwindowname " + popout + " 2>/dev/null");
+        std::this_thread::sleep_for(100ms);
+    }
+    EXPECT_NE(title.find("Comment"), std::string::npos) << title;
+    EXPECT_NE(title.find("Board"), std::string::npos) << title;
+    // The main window's board area is gone from where it was.
+    bool left_main = false;
+    for (int i = 0; i < 50 && !left_main; ++i) {
+        std::this_thread::sleep_for(200ms);
+        const auto now = board_area();
+        left_main = !now || (*now)["bounds"][0] != b[0] || (*now)["bounds"][1] != b[1];
+    }
+    EXPECT_TRUE(left_main) << dump_nodes(dump_).dump(1);
+    screenshot("own_windows_corner_drag");
     keys(main, "ctrl+q");
     EXPECT_EQ(prog->wait(20s), 0) << read_text(dir_ / "out.log");
 }
