@@ -342,4 +342,81 @@ TEST_F(OwnWindowsE2e, AnAreasCornerDraggedIntoAPopOutWindowDocksItThere) {
     EXPECT_EQ(prog->wait(20s), 0) << read_text(dir_ / "out.log");
 }
 
+// The area node of the dump that a node lies in, by its parents.
+std::optional<nlohmann::json> area_of(const nlohmann::json& nodes, const nlohmann::json& node) {
+    std::map<int, nlohmann::json> by_id;
+    for (const auto& n : nodes)
+        by_id[n.value("id", -1)] = n;
+    nlohmann::json at = node;
+    for (int depth = 0; depth < 64; ++depth) {
+        if (at.value("role", "") == "area")
+            return at;
+        const auto parent = by_id.find(at.value("parent", 0));
+        if (parent == by_id.end())
+            return std::nullopt;
+        at = parent->second;
+    }
+    return std::nullopt;
+}
+
+// A shape name clicked in the Moves panel of a pop-out window of its own opens its help in
+// that window, beside the name, and nowhere else.
+TEST_F(OwnWindowsE2e, AShapeNameClickedInAPopOutWindowOpensItsHelpThere) {
+    auto prog = start("moves", false);
+    const pid_t pid = prog->pid();
+    ASSERT_TRUE(log_has(dir_ / "out.log", "first frame")) << read_text(dir_ / "out.log");
+    const std::string main = main_window(pid);
+    ASSERT_FALSE(main.empty());
+    const std::string popout = wait_window(pid, "Moriv.AI \u2014 Moves");
+    ASSERT_FALSE(popout.empty()) << testing::PrintToString(windows_of(pid));
+    // The first move's cell (E5, named Tengen) in the pop-out's own Moves area (at its
+    // window's origin), once two dumps a moment apart agree on it.
+    const auto name_cell = [&]() -> std::optional<nlohmann::json> {
+        const auto nodes = dump_nodes(dump_);
+        for (const auto& n : nodes) {
+            if (n.value("role", "") != "cell" || n.value("column", -1) != 2 ||
+                n.value("value", "") != "E5")
+                continue;
+            const auto area = area_of(nodes, n);
+            if (area && (*area)["bounds"][0] == 0.0 && (*area)["bounds"][1] == 0.0)
+                return n;
+        }
+        return std::nullopt;
+    };
+    std::optional<nlohmann::json> cell;
+    for (int i = 0; i < 50; ++i) {
+        std::this_thread::sleep_for(300ms);
+        const auto now = name_cell();
+        if (now && cell && (*now)["bounds"] == (*cell)["bounds"])
+            break;
+        cell = now;
+    }
+    ASSERT_TRUE(cell) << dump_nodes(dump_).dump(1);
+    const auto& b = (*cell)["bounds"];
+    // The shape's name ends the cell, after the move's text.
+    const int x = static_cast<int>(b[0].get<float>() + b[2].get<float>()) - 4;
+    const int y = static_cast<int>(b[1].get<float>() + b[3].get<float>() / 2);
+    sh("xdotool mousemove --window " + popout + " " + std::to_string(x) + " " + std::to_string(y));
+    std::this_thread::sleep_for(300ms);
+    sh("xdotool click --window " + popout + " 1");
+    std::vector<nlohmann::json> helps;
+    const auto end = std::chrono::steady_clock::now() + 10s;
+    while (helps.empty() && std::chrono::steady_clock::now() < end) {
+        std::this_thread::sleep_for(200ms);
+        for (const auto& n : dump_nodes(dump_)) {
+            if (n.value("role", "") == "window" && n.value("name", "") == "Tengen")
+                helps.push_back(n);
+        }
+    }
+    ASSERT_EQ(helps.size(), 1u) << dump_nodes(dump_).dump(1);
+    // Beside the name, in the pop-out window's own coordinates (400 × 300).
+    const auto& h = helps.front()["bounds"];
+    EXPECT_NEAR(h[0].get<float>(), b[0].get<float>(), 120) << h;
+    EXPECT_GT(h[1].get<float>(), b[1].get<float>()) << h;
+    EXPECT_LT(h[1].get<float>(), 300) << h;
+    screenshot("own_windows_popout_shape_help");
+    keys(main, "ctrl+q");
+    EXPECT_EQ(prog->wait(20s), 0) << read_text(dir_ / "out.log");
+}
+
 }  // namespace
