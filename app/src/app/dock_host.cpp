@@ -360,11 +360,14 @@ bool popout_viewport_body(App& app,
     // A shape name clicked in one of its panels opens its help here.
     panels::shape_help::show_window(app.sync.board_style);
     const dk::Window window{number};
+    // Physical pixels per point, never zero: places are divided by it. The interface zoom is
+    // not part of it here: the zoom scales the toolkit's text and style, not its coordinates,
+    // which stay the window layer's own.
+    const float scale = std::max(frame.scale, std::numeric_limits<float>::epsilon());
     // The place the OS was asked for, tried once: a window manager may have put the window
     // elsewhere. A pixel's difference is left alone.
     if (const auto pending = dock.ui.placements.find(number);
         pending != dock.ui.placements.end() && !pending->second.applied && frame.position) {
-        const float scale = std::max(frame.scale, std::numeric_limits<float>::epsilon());
         const dk::PopoutPlacement& asked = pending->second;
         if (std::abs(frame.position->x * scale - asked.x) > 1 ||
             std::abs(frame.position->y * scale - asked.y) > 1) {
@@ -381,7 +384,7 @@ bool popout_viewport_body(App& app,
             geometry.placement_known = frame.position.has_value();
             if (frame.position)
                 geometry.origin = dk::Vec2{frame.position->x, frame.position->y};
-            geometry.scale = frame.scale;
+            geometry.scale = scale;
             geometry.dock_rect = rects->dock_rect;
             dock.ui.geometry[window] = geometry;
         }
@@ -398,8 +401,8 @@ bool popout_viewport_body(App& app,
         if (std::isfinite(size.y) && size.y > 0 && !near(size.y, still->height))
             still->height = size.y;
         if (frame.position) {
-            const float x = frame.position->x * frame.scale;
-            const float y = frame.position->y * frame.scale;
+            const float x = frame.position->x * scale;
+            const float y = frame.position->y * scale;
             if (std::isfinite(x) && (!still->position_x || !near(*still->position_x, x)))
                 still->position_x = x;
             if (std::isfinite(y) && (!still->position_y || !near(*still->position_y, y)))

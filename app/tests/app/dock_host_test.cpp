@@ -5,6 +5,7 @@
 #include "app/dock_host.h"
 
 #include <algorithm>
+#include <cmath>
 #include <string>
 
 #include <gtest/gtest.h>
@@ -487,6 +488,34 @@ TEST_F(DockedFrames, ACornerDragReachesAPopOutWindowOfItsOwnAndOpensACopyAtThePo
     EXPECT_EQ(copy.position_x, std::optional<float>(300 + 1400 - 24));
     EXPECT_EQ(copy.position_y, std::optional<float>(200 + 900 - 24));
     windows::frame::set_viewports(nullptr);
+}
+
+// What a pop-out window's OS window reports is kept only when it makes sense: a width of 0
+// keeps the recorded one, and a scale of 0 still gives the window a usable geometry.
+TEST_F(DockedFrames, APopOutKeepsItsRecordedSizeAgainstAZeroWidthAndAZeroScale) {
+    frames(2);
+    const std::uint64_t number = [&]() {
+        dock_host::AppDockHost host(app);
+        dk::Dock dock = dock_host::dock_of(app, host);
+        dk::ops::pop_out(dock, dk::AreaRef{std::nullopt, app.docking.layout.root}, std::nullopt);
+        return dock.popouts.back().number;
+    }();
+    dk::PopoutWindow& popout = app.docking.popouts.back();
+    const float width = popout.width;
+    windows::frame::ViewportFrame report;
+    report.inner_size = ImVec2(0, 250);
+    report.position = ImVec2(40, 30);
+    report.scale = 0;
+    ui.frame([&]() {
+        dock_host::AppDockHost host(app);
+        dk::Dock dock = dock_host::dock_of(app, host);
+        EXPECT_FALSE(dock_host::popout_viewport_body(app, dock, number, report));
+    });
+    EXPECT_EQ(app.docking.popouts.back().width, width);
+    EXPECT_EQ(app.docking.popouts.back().height, 250);
+    const dk::WindowGeometry& geometry = app.docking.ui.geometry.at(dk::Window{number});
+    EXPECT_GT(geometry.scale, 0);
+    EXPECT_TRUE(std::isfinite(*app.docking.popouts.back().position_x));
 }
 
 TEST(RestoreTexts, TheTooltipNamesTheMaximizeKeyWhenOneIsBound) {
