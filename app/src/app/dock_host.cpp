@@ -28,6 +28,7 @@
 #include "panels/shape_help/shape_help.h"
 #include "ui/access.h"
 #include "ui/premul_colour.h"
+#include "ui_state.h"
 
 namespace moriv::app::dock_host {
 namespace {
@@ -409,6 +410,8 @@ bool popout_viewport_body(App& app,
                 still->position_y = y;
         }
     }
+    // Last: whether a text field of it held the keyboard before its next frame's input.
+    ui_state::store_keyboard_held(ImGui::GetCurrentContext());
     return false;
 }
 
