@@ -104,17 +104,14 @@ bool OsViewports::run(windows::frame::WindowId viewport,
     ImGui_ImplGlfw_NewFrame();
     ImGui::NewFrame();
     w.frame_started();
-    std::vector<KeyPress> presses = w.take_key_presses();
-    std::vector<clipboard::ClipboardEvent> chords = w.take_clipboard_events();
     // Drops open records in the main window only.
     w.take_dropped_files();
-    if (description.keys_to_main && !io.WantTextInput) {
-        keys_for_main_.insert(keys_for_main_.end(), presses.begin(), presses.end());
-        clipboard_for_main_.insert(clipboard_for_main_.end(), chords.begin(), chords.end());
-    }
 
+    // The window's keys and chords are its own frame's: the commands they run act on this
+    // window's areas, and the main window's keyboard owner has no say over them.
     windows::frame::ViewportFrame frame;
-    frame.keys = presses;
+    frame.keys = w.take_key_presses();
+    frame.clipboard = w.take_clipboard_events();
     frame.os_close_requested = glfwWindowShouldClose(handle) == GLFW_TRUE;
     glfwSetWindowShouldClose(handle, GLFW_FALSE);
     int width = 0;
@@ -145,14 +142,6 @@ bool OsViewports::run(windows::frame::WindowId viewport,
     glfwMakeContextCurrent(previous_gl);
     ImGui::SetCurrentContext(previous);
     return true;
-}
-
-void OsViewports::take_keys_for_main(FrameIo& io) {
-    io.key_presses.insert(io.key_presses.begin(), keys_for_main_.begin(), keys_for_main_.end());
-    io.clipboard.events.insert(io.clipboard.events.begin(), clipboard_for_main_.begin(),
-                               clipboard_for_main_.end());
-    keys_for_main_.clear();
-    clipboard_for_main_.clear();
 }
 
 bool OsViewports::focused(windows::frame::WindowId viewport) const {

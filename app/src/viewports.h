@@ -41,10 +41,6 @@ public:
     // (the frame loop then runs its next frames without waiting).
     bool end_frame();
 
-    // The key presses and clipboard chords of windows that hand them to the main window,
-    // since the last call, in order.
-    void take_keys_for_main(FrameIo& io);
-
 private:
     struct Open {
         std::unique_ptr<NativeWindow> window;
@@ -56,8 +52,6 @@ private:
     std::map<windows::frame::WindowId, Open> open_;
     bool refused_ = false;
     bool input_ = false;
-    std::vector<KeyPress> keys_for_main_;
-    std::vector<clipboard::ClipboardEvent> clipboard_for_main_;
 };
 
 }  // namespace moriv::app::window

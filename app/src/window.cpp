@@ -491,8 +491,13 @@ Result<void, std::string> run_window(startup::StartupOptions options) {
         frame_io.key_presses = main_window->take_key_presses();
         frame_io.dropped_files = main_window->take_dropped_files();
         frame_io.clipboard.events = main_window->take_clipboard_events();
-        viewports.take_keys_for_main(frame_io);
         frame_io.os_close_requested = glfwWindowShouldClose(window) == GLFW_TRUE;
+        {
+            int x = 0;
+            int y = 0;
+            glfwGetWindowPos(window, &x, &y);
+            frame_io.main_origin = ImVec2(static_cast<float>(x), static_cast<float>(y));
+        }
         frame_io.main_window = report_of(window, ImGui::GetIO().FontGlobalScale);
         frame::update(*app, frame_io);
         const bool other_windows_input = viewports.end_frame();

@@ -93,6 +93,9 @@ struct FrameIo {
     std::vector<std::filesystem::path> dropped_files;
     // in: the copy, cut and paste chords as events
     clipboard::FrameClipboard clipboard;
+    // in: the top-left corner of the main window's content on the screen, in pixels, when the
+    // platform reports it: a corner drag between windows converts through it
+    std::optional<ImVec2> main_origin;
 };
 
 struct App {

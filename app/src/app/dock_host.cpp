@@ -20,13 +20,16 @@
 #include "app/interface_style.h"
 #include "areas.h"
 #include "board/style.h"
+#include "clipboard/frame_events.h"
 #include "i18n/i18n.h"
 #include "input/commands.h"
 #include "input/text_edit_menu.h"
 #include "layouts/experience.h"
 #include "panels/area_menu/area_menu.h"
+#include "panels/shape_help/shape_help.h"
 #include "ui/access.h"
 #include "ui/premul_colour.h"
+#include "ui_state.h"
 
 namespace moriv::app::dock_host {
 namespace {
@@ -298,16 +301,19 @@ dk::Dock dock_of(App& app, AppDockHost& host) {
     return dk::Dock{app.docking.layout, app.docking.popouts, app.docking.ui, host};
 }
 
-void show_main(dk::Dock& dock) {
+void show_main(dk::Dock& dock, std::optional<ImVec2> origin) {
     dk::draw::show(dock, std::nullopt);
     const dk::AreaRects* rects = dk::ops::last_layout(dock.ui.area_rects, std::nullopt);
     if (rects == nullptr)
         return;
     dk::WindowGeometry geometry;
     geometry.space = dk::Window{std::nullopt};
-    // The native window's place on the screen is not asked for yet, so pop-outs cannot be
-    // placed by it.
-    geometry.placement_known = false;
+    // Its place on the screen lets a drag leave it for a pop-out window of its own, and a
+    // pop-out dragged out of it open at the pointer.
+    geometry.placement_known =
+        origin.has_value() && std::isfinite(origin->x) && std::isfinite(origin->y);
+    if (geometry.placement_known)
+        geometry.origin = dk::Vec2{origin->x, origin->y};
     geometry.scale = ImGui::GetIO().DisplayFramebufferScale.x;
     geometry.dock_rect = rects->dock_rect;
     dock.ui.geometry[std::nullopt] = geometry;
@@ -339,18 +345,36 @@ windows::frame::WindowId popout_viewport_id(std::uint64_t number) {
     return windows::frame::viewport_id(id.c_str());
 }
 
-bool popout_viewport_body(dk::Dock& dock,
+bool popout_viewport_body(App& app,
+                          dk::Dock& dock,
                           std::uint64_t number,
                           const windows::frame::ViewportFrame& frame,
                           windows::frame::Viewports* os) {
     if (frame.os_close_requested)
         return true;
+    windows::frame::note_typed_characters();
+    // Its keys are its own: a focused field of it keeps them, and the commands they run act
+    // on its areas, whatever window holds the main window's keyboard.
+    {
+        FrameIo io;
+        io.key_presses = frame.keys;
+        io.clipboard.events = frame.clipboard;
+        clipboard::handle_frame_events(app, io, number);
+    }
+    // A command of its keys may have closed it.
+    if (dk::ops::find_popout(dock, number) == nullptr)
+        return false;
+    // A shape name clicked in one of its panels opens its help here.
+    panels::shape_help::show_window(app.sync.board_style);
     const dk::Window window{number};
+    // Physical pixels per point, never zero: places are divided by it. The interface zoom is
+    // not part of it here: the zoom scales the toolkit's text and style, not its coordinates,
+    // which stay the window layer's own.
+    const float scale = std::max(frame.scale, std::numeric_limits<float>::epsilon());
     // The place the OS was asked for, tried once: a window manager may have put the window
     // elsewhere. A pixel's difference is left alone.
     if (const auto pending = dock.ui.placements.find(number);
         pending != dock.ui.placements.end() && !pending->second.applied && frame.position) {
-        const float scale = std::max(frame.scale, std::numeric_limits<float>::epsilon());
         const dk::PopoutPlacement& asked = pending->second;
         if (std::abs(frame.position->x * scale - asked.x) > 1 ||
             std::abs(frame.position->y * scale - asked.y) > 1) {
@@ -367,7 +391,7 @@ bool popout_viewport_body(dk::Dock& dock,
             geometry.placement_known = frame.position.has_value();
             if (frame.position)
                 geometry.origin = dk::Vec2{frame.position->x, frame.position->y};
-            geometry.scale = frame.scale;
+            geometry.scale = scale;
             geometry.dock_rect = rects->dock_rect;
             dock.ui.geometry[window] = geometry;
         }
@@ -384,14 +408,16 @@ bool popout_viewport_body(dk::Dock& dock,
         if (std::isfinite(size.y) && size.y > 0 && !near(size.y, still->height))
             still->height = size.y;
         if (frame.position) {
-            const float x = frame.position->x * frame.scale;
-            const float y = frame.position->y * frame.scale;
+            const float x = frame.position->x * scale;
+            const float y = frame.position->y * scale;
             if (std::isfinite(x) && (!still->position_x || !near(*still->position_x, x)))
                 still->position_x = x;
             if (std::isfinite(y) && (!still->position_y || !near(*still->position_y, y)))
                 still->position_y = y;
         }
     }
+    // Last: whether a text field of it held the keyboard before its next frame's input.
+    ui_state::store_keyboard_held(ImGui::GetCurrentContext());
     return false;
 }
 
@@ -401,7 +427,7 @@ void close_popout(dk::Dock& dock, std::uint64_t number) {
     dk::history::record(dock, std::move(before));
 }
 
-void show_popouts(dk::Dock& dock) {
+void show_popouts(App& app, dk::Dock& dock) {
     // Closing or popping out changes the list while it is walked; go by number.
     std::vector<std::uint64_t> numbers;
     for (const dk::PopoutWindow& p : dock.popouts)
@@ -415,7 +441,6 @@ void show_popouts(dk::Dock& dock) {
             windows::frame::ViewportDescription description;
             description.title = popout_title(popout->tree);
             description.inner_size = im(popout->width, popout->height);
-            description.keys_to_main = true;
             if (popout->position_x && popout->position_y)
                 description.position = im(*popout->position_x, *popout->position_y);
             // The first time it is shown: where it was asked to open, to check once it is up.
@@ -431,7 +456,7 @@ void show_popouts(dk::Dock& dock) {
             bool close = false;
             if (own->run(popout_viewport_id(number), description,
                          [&](const windows::frame::ViewportFrame& frame) {
-                             close = popout_viewport_body(dock, number, frame, own);
+                             close = popout_viewport_body(app, dock, number, frame, own);
                          })) {
                 if (close)
                     close_popout(dock, number);

@@ -92,8 +92,10 @@ std::string popout_title(const moriv::docking::DockTree& tree);
 moriv::docking::Dock dock_of(App& app, AppDockHost& host);
 
 // Draws the main window's areas into the current toolkit window's remaining content region
-// and records the window's geometry. Run gesture_step after the host window has ended.
-void show_main(moriv::docking::Dock& dock);
+// and records the window's geometry: with `origin` (the content's top-left on the screen, in
+// pixels) its place, so that a corner drag can reach the pop-out windows of their own. Run
+// gesture_step after the host window has ended.
+void show_main(moriv::docking::Dock& dock, std::optional<ImVec2> origin = std::nullopt);
 
 // The corner gesture of the main window for this frame.
 void gesture_step(moriv::docking::Dock& dock);
@@ -101,17 +103,19 @@ void gesture_step(moriv::docking::Dock& dock);
 // Draws each pop-out window in an OS window of its own when the window layer gives it one,
 // else embedded in the main window, with its gesture step. A window closed by the OS (or its
 // embedded close button) is closed as one step of the layout history.
-void show_popouts(moriv::docking::Dock& dock);
+void show_popouts(App& app, moriv::docking::Dock& dock);
 
 // The viewport identifier of pop-out window `number`'s OS window.
 windows::frame::WindowId popout_viewport_id(std::uint64_t number);
 
 // One frame of a pop-out window in its own OS window: true when the OS asked to close it
-// (nothing is drawn then); else, the first time its place is known, a move through `os` to
-// the place it was asked to open at when the OS put it more than a pixel away; its areas,
+// (nothing is drawn then); else its own keys and clipboard chords (their commands act on its
+// areas), the shape help opened in it, the first time its place is known a move through `os`
+// to the place it was asked to open at when the OS put it more than a pixel away; its areas,
 // their geometry in the window's own coordinates, its gesture step, and its size and place
 // kept in the window's record (each only when it moved by more than a pixel).
-bool popout_viewport_body(moriv::docking::Dock& dock,
+bool popout_viewport_body(App& app,
+                          moriv::docking::Dock& dock,
                           std::uint64_t number,
                           const windows::frame::ViewportFrame& frame,
                           windows::frame::Viewports* os = nullptr);

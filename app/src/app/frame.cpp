@@ -175,13 +175,13 @@ void update(App& app, FrameIo& io) {
                      ImGuiWindowFlags_NoDecoration | ImGuiWindowFlags_NoSavedSettings |
                          ImGuiWindowFlags_NoBringToFrontOnFocus | ImGuiWindowFlags_NoNav |
                          ImGuiWindowFlags_NoScrollWithMouse)) {
-        dock_host::show_main(dock);
+        dock_host::show_main(dock, io.main_origin);
     }
     ImGui::End();
     ImGui::PopStyleVar();
     // The gesture layer is a window of its own, so it runs outside the host window.
     dock_host::gesture_step(dock);
-    dock_host::show_popouts(dock);
+    dock_host::show_popouts(app, dock);
     // Every menu that previews has been drawn: what none asked for any more goes.
     if (area_previews::end_frame(previews))
         io.repaint = true;

@@ -12,6 +12,7 @@
 #include "app/file_browser.h"
 #include "app/requests.h"
 #include "app/windows/frame.h"
+#include "areas.h"
 #include "board/labels.h"
 #include "clipboard/paste.h"
 #include "document_edits.h"
@@ -144,6 +145,58 @@ bool kept_by_browser(const KeyPress& p, bool grid) {
     return (plain || shift_only) && one_character;
 }
 
+// The tree of pop-out window `number`, or of the main window; null when that pop-out is gone.
+moriv::docking::DockTree* window_tree(App& app, std::optional<std::uint64_t> number) {
+    if (!number)
+        return &app.docking.layout;
+    for (moriv::docking::PopoutWindow& p : app.docking.popouts) {
+        if (p.number == *number)
+            return &p.tree;
+    }
+    return nullptr;
+}
+
+// Whether pop-out window `number` is drawn in an OS window of its own (its geometry is in its
+// own coordinates), rather than inside the main window.
+bool has_own_window(const App& app, std::uint64_t number) {
+    const auto it = app.docking.ui.geometry.find(moriv::docking::Window{number});
+    return it != app.docking.ui.geometry.end() &&
+           it->second.space == moriv::docking::Window{number};
+}
+
+// Commands of a press act on an area of the OS window it was made in: the current area stays
+// when it lies there (a pop-out drawn inside the main window counts as the main window's),
+// else the window's first board area, else its first area, becomes current.
+void aim_at_window(App& app, std::optional<std::uint64_t> popout) {
+    namespace dk = moriv::docking;
+    std::optional<dk::AreaRef>& current = app.docking.ui.current_area;
+    if (current) {
+        const bool elsewhere =
+            popout ? current->window != dk::Window{popout}
+                   : current->window.has_value() && has_own_window(app, *current->window);
+        if (!elsewhere)
+            return;
+    } else if (!popout) {
+        return;
+    }
+    dk::DockTree* tree = window_tree(app, popout);
+    if (tree == nullptr)
+        return;
+    std::optional<dk::DockNodeKey> chosen;
+    for (const dk::DockNodeKey key : dk::tree::leaves(*tree)) {
+        const dk::Area* area = tree->area(key);
+        const auto* record = area == nullptr ? nullptr : area->as<areas::Area>();
+        if (record != nullptr && record->editor == areas::Editor::Board) {
+            chosen = key;
+            break;
+        }
+        if (!chosen)
+            chosen = key;
+    }
+    if (chosen)
+        current = dk::AreaRef{dk::Window{popout}, *chosen};
+}
+
 // The text typed this frame (the toolkit's queue of characters), as UTF-8.
 std::string typed_text() {
     const ImVector<ImWchar>& chars = ImGui::GetIO().InputQueueCharacters;
@@ -179,7 +232,7 @@ std::optional<RegionCommand> region_key(const KeyPress& press) {
     }
 }
 
-bool back_out(App& app) {
+bool back_out(App& app, std::optional<std::uint64_t> popout) {
     board::BoardInput& input = app.board_input;
     const bool dragging = input.region_drag.has_value() || input.gesture.has_value() ||
                           input.move_drag.has_value() || input.text_edit.has_value();
@@ -205,10 +258,11 @@ bool back_out(App& app) {
         requests::select_tool(app, Action::ToolPlay);
         return true;
     }
-    const auto& layout = app.docking.layout;
-    if (layout.maximised) {
-        app.docking.ui.current_area = moriv::docking::AreaRef{std::nullopt, *layout.maximised};
-        input::run(app, layout.focus ? Action::FocusMode : Action::MaximizeArea);
+    const moriv::docking::DockTree* layout = window_tree(app, popout);
+    if (layout != nullptr && layout->maximised) {
+        app.docking.ui.current_area =
+            moriv::docking::AreaRef{moriv::docking::Window{popout}, *layout->maximised};
+        input::run(app, layout->focus ? Action::FocusMode : Action::MaximizeArea);
         return true;
     }
     return false;
@@ -225,7 +279,7 @@ std::vector<Action> welcome_key_actions(const input::keymap::Keymap& km,
     return out;
 }
 
-void handle_frame_events(App& app, FrameIo& io) {
+void handle_frame_events(App& app, FrameIo& io, std::optional<std::uint64_t> popout) {
     ClipboardState& state = app.clipboard;
     const bool has_context = ImGui::GetCurrentContext() != nullptr;
     const bool modal = has_context && ImGui::GetTopMostPopupModal() != nullptr;
@@ -233,10 +287,11 @@ void handle_frame_events(App& app, FrameIo& io) {
     const bool blocked = modal || popup;
     const bool focused = has_context && ImGui::GetIO().WantTextInput;
     // The keyboard belongs to an auxiliary window: the one that holds it, or the one under
-    // the pointer, keeps the presses the typing rule gives to a focused field.
+    // the pointer, keeps the presses the typing rule gives to a focused field. Those are the
+    // main window's: a pop-out window of its own has its own keyboard.
     const bool aux_keyboard =
-        has_context && (modal || windows::frame::keyboard_window_drawn().has_value() ||
-                        windows::frame::window_under_pointer().has_value());
+        has_context && (modal || (!popout && (windows::frame::keyboard_window_drawn().has_value() ||
+                                              windows::frame::window_under_pointer().has_value())));
     // A text field had the keyboard when the last frame ended: its Escape is its own.
     const bool held = has_context && ui_state::keyboard_held(ImGui::GetCurrentContext());
     const bool region_mode = move_tool(app) && has_selection(app);
@@ -249,7 +304,7 @@ void handle_frame_events(App& app, FrameIo& io) {
     for (const KeyPress& p : io.key_presses) {
         if (escape_reserved || p.key != GLFW_KEY_ESCAPE || !no_modifier(p))
             continue;
-        if (back_out(app)) {
+        if (back_out(app, popout)) {
             escape_reserved = true;
             break;
         }
@@ -338,6 +393,8 @@ void handle_frame_events(App& app, FrameIo& io) {
         }
     }
 
+    if (!actions.empty() || !region_commands.empty())
+        aim_at_window(app, popout);
     state.keys_running = true;
     input::run_commands(app, actions);
     state.keys_running = false;

@@ -5,10 +5,12 @@
 #include "app/dock_host.h"
 
 #include <algorithm>
+#include <cmath>
 #include <string>
 
 #include <gtest/gtest.h>
 #include <imgui.h>
+#include <imgui_internal.h>
 
 #include "moriv/docking/draw.h"
 
@@ -19,6 +21,7 @@
 #include "areas.h"
 #include "board/paint.h"
 #include "input/commands.h"
+#include "panels/shape_help/shape_help.h"
 #include "support/headless_imgui.h"
 #include "support/headless_viewports.h"
 #include "ui/premul_colour.h"
@@ -57,16 +60,29 @@ const dk::AreaRects& main_rects(const App& app) {
 struct DockedFrames : ::testing::Test {
     testing::HeadlessImgui ui;
     App app;
+    // Where the main window's content lies on the screen, as the window layer reports it.
+    std::optional<ImVec2> main_origin;
 
     DockedFrames() = default;
 
     void frames(int count) {
         for (int i = 0; i < count; ++i) {
             FrameIo io;
+            io.main_origin = main_origin;
             ui.frame([&]() { frame::update(app, io); });
         }
     }
 };
+
+// Whether the toolkit window `name` was drawn in `context`'s last frame.
+bool drawn_in(ImGuiContext* context, const char* name) {
+    ImGuiContext* previous = ImGui::GetCurrentContext();
+    ImGui::SetCurrentContext(context);
+    const ImGuiWindow* w = ImGui::FindWindowByName(name);
+    const bool drawn = w != nullptr && w->LastFrameActive == context->FrameCount;
+    ImGui::SetCurrentContext(previous);
+    return drawn;
+}
 
 TEST_F(DockedFrames, TheBoardIsDrawnInsideTheSingleAreaBelowTheMenuBar) {
     frames(2);
@@ -370,6 +386,136 @@ TEST_F(DockedFrames, APopOutThatTheOsPlacedAwayFromItsStoredPlaceIsMovedThereOnc
         os_frames(1);
         windows::frame::set_viewports(nullptr);
     }
+}
+
+// A shape name clicked in a pop-out window's panel opens its help in that window, drawn by
+// its own frame; the main window shows none. A press far from it there closes it.
+TEST_F(DockedFrames, AShapeNameClickedInAPopOutWindowShowsItsHelpThereOnly) {
+    testing::HeadlessViewports os;
+    windows::frame::set_viewports(&os);
+    const auto os_frames = [&](int count) {
+        frames(count);
+        os.end_frame();
+    };
+    {
+        dock_host::AppDockHost host(app);
+        dk::Dock dock = dock_host::dock_of(app, host);
+        dk::ops::pop_out(dock, dk::AreaRef{std::nullopt, app.docking.layout.root}, std::nullopt);
+    }
+    const auto id = dock_host::popout_viewport_id(app.docking.popouts.front().number);
+    os_frames(2);
+    ASSERT_TRUE(os.is_open(id));
+    ImGuiContext* main = ImGui::GetCurrentContext();
+    ImGuiContext* popout = os.context(id);
+    // The click, as the Moves panel in the pop-out answers it: in the pop-out's context.
+    ImGui::SetCurrentContext(popout);
+    panels::shape_help::open("Hoshi", ImVec2(20, 40), ImVec2(70, 56));
+    ImGui::SetCurrentContext(main);
+    os_frames(2);
+    EXPECT_TRUE(drawn_in(popout, "##shape-help-open"));
+    EXPECT_FALSE(drawn_in(main, "##shape-help-open"));
+    EXPECT_TRUE(panels::shape_help::is_open());
+    // A press in the pop-out 200 points below the name and the popup closes it.
+    os.give(id, [](ImGuiIO& io) {
+        io.MousePos = ImVec2(300, 290);
+        io.MouseDown[0] = true;
+    });
+    os_frames(1);
+    os.give(id, [](ImGuiIO& io) { io.MouseDown[0] = false; });
+    os_frames(2);
+    EXPECT_FALSE(panels::shape_help::is_open());
+    EXPECT_FALSE(drawn_in(popout, "##shape-help-open"));
+    windows::frame::set_viewports(nullptr);
+}
+
+// With the main window's place on the screen known, a corner drag leaves it for a pop-out
+// window of its own: Ctrl swaps the two areas' panels, and Ctrl with Shift let go beside the
+// windows opens a copy there, 24 pixels up and to the left of the pointer.
+TEST_F(DockedFrames, ACornerDragReachesAPopOutWindowOfItsOwnAndOpensACopyAtThePointer) {
+    testing::HeadlessViewports os;
+    windows::frame::set_viewports(&os);
+    const auto os_frames = [&](int count) {
+        frames(count);
+        os.end_frame();
+    };
+    main_origin = ImVec2(300, 200);
+    const dk::DockNodeKey main_leaf = app.docking.layout.root;
+    {
+        dock_host::AppDockHost host(app);
+        dk::Dock dock = dock_host::dock_of(app, host);
+        dk::ops::pop_out(dock, dk::AreaRef{std::nullopt, main_leaf}, std::nullopt);
+    }
+    dk::PopoutWindow& popout = app.docking.popouts.front();
+    const std::uint64_t number = popout.number;
+    *popout.tree.area(popout.tree.root) = areas::make_area(areas::Editor::Moves);
+    const auto id = dock_host::popout_viewport_id(number);
+    // Beside the main window, right of its 1280 points.
+    os.place(id, ImVec2(1700, 250));
+    os_frames(2);
+    ASSERT_TRUE(os.is_open(id));
+    const auto editor_of = [](const dk::DockTree& tree) {
+        return tree.area(dk::tree::leaves(tree).front())->as<areas::Area>()->editor;
+    };
+    const auto drag = [&](ImVec2 to, bool shift) {
+        app.docking.ui.gesture_source = dk::GestureSource{
+            dk::AreaRef{std::nullopt, dk::tree::leaves(app.docking.layout).front()}, true,
+            dk::GestureKind::Free};
+        app.docking.ui.press_position = dk::Vec2{20, 60};
+        ImGuiIO& io = ImGui::GetIO();
+        io.KeyCtrl = true;
+        io.KeyShift = shift;
+        // Pressed on the area's corner, then carried over.
+        ui.pointer(ImVec2(20, 60), true);
+        os_frames(1);
+        ui.pointer(to, true);
+        os_frames(1);
+        ui.pointer(to, false);
+        os_frames(1);
+        io.KeyCtrl = false;
+        io.KeyShift = false;
+        os_frames(1);
+    };
+    // The pop-out's middle, in the main window's coordinates: (1700 + 200 − 300, 250 + 150 − 200).
+    drag(ImVec2(1600, 200), false);
+    EXPECT_EQ(editor_of(app.docking.layout), areas::Editor::Moves);
+    ASSERT_EQ(app.docking.popouts.size(), 1u);
+    EXPECT_EQ(app.docking.popouts.front().number, number);
+    EXPECT_EQ(editor_of(app.docking.popouts.front().tree), areas::Editor::Board);
+
+    drag(ImVec2(1400, 900), true);
+    ASSERT_EQ(app.docking.popouts.size(), 2u);
+    const dk::PopoutWindow& copy = app.docking.popouts.back();
+    EXPECT_EQ(copy.position_x, std::optional<float>(300 + 1400 - 24));
+    EXPECT_EQ(copy.position_y, std::optional<float>(200 + 900 - 24));
+    windows::frame::set_viewports(nullptr);
+}
+
+// What a pop-out window's OS window reports is kept only when it makes sense: a width of 0
+// keeps the recorded one, and a scale of 0 still gives the window a usable geometry.
+TEST_F(DockedFrames, APopOutKeepsItsRecordedSizeAgainstAZeroWidthAndAZeroScale) {
+    frames(2);
+    const std::uint64_t number = [&]() {
+        dock_host::AppDockHost host(app);
+        dk::Dock dock = dock_host::dock_of(app, host);
+        dk::ops::pop_out(dock, dk::AreaRef{std::nullopt, app.docking.layout.root}, std::nullopt);
+        return dock.popouts.back().number;
+    }();
+    dk::PopoutWindow& popout = app.docking.popouts.back();
+    const float width = popout.width;
+    windows::frame::ViewportFrame report;
+    report.inner_size = ImVec2(0, 250);
+    report.position = ImVec2(40, 30);
+    report.scale = 0;
+    ui.frame([&]() {
+        dock_host::AppDockHost host(app);
+        dk::Dock dock = dock_host::dock_of(app, host);
+        EXPECT_FALSE(dock_host::popout_viewport_body(app, dock, number, report));
+    });
+    EXPECT_EQ(app.docking.popouts.back().width, width);
+    EXPECT_EQ(app.docking.popouts.back().height, 250);
+    const dk::WindowGeometry& geometry = app.docking.ui.geometry.at(dk::Window{number});
+    EXPECT_GT(geometry.scale, 0);
+    EXPECT_TRUE(std::isfinite(*app.docking.popouts.back().position_x));
 }
 
 TEST(RestoreTexts, TheTooltipNamesTheMaximizeKeyWhenOneIsBound) {

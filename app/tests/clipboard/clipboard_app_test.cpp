@@ -18,17 +18,20 @@
 #include "moriv/sgf/node.h"
 
 #include "app/board_views.h"
+#include "app/dock_host.h"
 #include "app/engine.h"
 #include "app/file_browser.h"
 #include "app/frame.h"
 #include "app/requests.h"
 #include "app/startup.h"
 #include "app/windows/frame.h"
+#include "areas.h"
 #include "board/input.h"
 #include "clipboard/paste.h"
 #include "input/commands.h"
 #include "support/fresh_app.h"
 #include "support/headless_imgui.h"
+#include "support/headless_viewports.h"
 
 namespace moriv::app {
 namespace {
@@ -371,6 +374,69 @@ TEST_F(ClipboardApp, PlainKeysAreTheAuxiliaryWindowsWhileItHoldsTheKeyboard) {
     windows::frame::set_keyboard_window(0);
     frame({{GLFW_KEY_RIGHT}});
     EXPECT_EQ(app.doc.current, at_move(3));
+}
+
+// A pop-out window of its own has its own keyboard: its arrow steps the record while an
+// embedded window holds the main window's keyboard, and a board command pressed there acts on
+// its own board, not on the main window's current one.
+TEST_F(ClipboardApp, APopOutWindowsKeysAreItsOwnAndActOnItsOwnBoard) {
+    namespace dk = moriv::docking;
+    App& app = *app_;
+    testing::HeadlessViewports os;
+    windows::frame::set_viewports(&os);
+    const auto os_frame = [&]() {
+        frame();
+        os.end_frame();
+    };
+    const dk::DockNodeKey main_leaf = app.docking.layout.root;
+    {
+        dock_host::AppDockHost host(app);
+        dk::Dock dock = dock_host::dock_of(app, host);
+        dk::ops::pop_out(dock, dk::AreaRef{std::nullopt, main_leaf}, std::nullopt);
+    }
+    ASSERT_EQ(app.docking.popouts.size(), 1u);
+    const std::uint64_t number = app.docking.popouts.front().number;
+    const dk::DockNodeKey popout_leaf = app.docking.popouts.front().tree.root;
+    const auto id = dock_host::popout_viewport_id(number);
+    engine::go_to_node(app, at_move(1));
+    input::run(app, Action::ShowLogs);
+    os_frame();
+    os_frame();
+    ASSERT_TRUE(os.is_open(id));
+    ASSERT_TRUE(windows::frame::keyboard_window_drawn().has_value());
+
+    os.press(id, {{GLFW_KEY_RIGHT}});
+    os_frame();
+    EXPECT_EQ(app.doc.current, at_move(2)) << "the pop-out's arrow was dropped";
+
+    const auto view_of = [&](dk::DockTree& tree, dk::DockNodeKey key) {
+        return tree.area(key)->as<areas::Area>()->view.coordinates;
+    };
+    std::optional<KeyPress> toggle;
+    for (const auto& b : app.shell.keymap.bindings) {
+        if (b.action == Action::ToggleCoordinates) {
+            toggle = KeyPress{input::native_key(b.chord.key), b.chord.ctrl || b.chord.command,
+                              b.chord.alt, b.chord.shift, false};
+            break;
+        }
+    }
+    ASSERT_TRUE(toggle);
+    // The main window's board is the current area, as the pointer left it.
+    app.docking.ui.current_area = dk::AreaRef{std::nullopt, main_leaf};
+    const bool main_before = view_of(app.docking.layout, main_leaf);
+    const bool popout_before = view_of(app.docking.popouts.front().tree, popout_leaf);
+    os.press(id, {*toggle});
+    os_frame();
+    EXPECT_EQ(view_of(app.docking.layout, main_leaf), main_before);
+    EXPECT_NE(view_of(app.docking.popouts.front().tree, popout_leaf), popout_before);
+    EXPECT_EQ(app.docking.ui.current_area, (dk::AreaRef{dk::Window{number}, popout_leaf}));
+    // The main window's own press (the keyboard given back to it) acts on its own board.
+    windows::frame::set_keyboard_window(0);
+    frame({*toggle});
+    os.end_frame();
+    EXPECT_NE(view_of(app.docking.layout, main_leaf), main_before);
+    EXPECT_NE(view_of(app.docking.popouts.front().tree, popout_leaf), popout_before);
+    windows::frame::set_viewports(nullptr);
 }
 
 TEST_F(ClipboardApp, TextTypedWithTheLabelToolInHandIsTheNextLabelInTheSeriesCase) {

@@ -2,7 +2,8 @@
 // on, the Logs window is an X window of inner size 720×420 with the program's icon, closed by
 // the desktop, by Escape and by the Close Window chord; Settings is one of 660×620 closed by
 // Escape and the file browser one of 820×560 closed by the desktop; a stored pop-out area is
-// an X window of its own, and closing it through the desktop is one step that Undo takes back.
+// an X window of its own, and closing it through the desktop is one step that Undo takes back;
+// a pop-out board's keys are its own window's.
 #include "e2e/support.h"
 #include "e2e/x_close.h"
 
@@ -91,20 +92,47 @@ std::string icon_size(const std::string& id) {
     return icon;
 }
 
+// The main window's board as the accessibility dump reads it ("…, move 2").
+std::string board_value(const fs::path& dump) {
+    for (const auto& n : dump_nodes(dump)) {
+        if (n.value("role", "") == "board" && n.value("name", "") == "Board")
+            return n.value("value", "");
+    }
+    return {};
+}
+
+// Whether the board comes to read a value ending in `tail` within the time given.
+bool board_reaches(const fs::path& dump,
+                   const std::string& tail,
+                   std::chrono::milliseconds limit = 10s) {
+    const auto end = std::chrono::steady_clock::now() + limit;
+    while (std::chrono::steady_clock::now() < end) {
+        if (board_value(dump).ends_with(tail))
+            return true;
+        std::this_thread::sleep_for(100ms);
+    }
+    return false;
+}
+
 class OwnWindowsE2e : public WindowE2e {
 protected:
-    std::unique_ptr<Program> start() {
+    // The program on a two-move record with a stored pop-out area of `editor` whose window's
+    // top edge is at `top`, auxiliary windows separate or not.
+    std::unique_ptr<Program> start(const char* editor = "comment",
+                                   bool separate = true,
+                                   int top = 500,
+                                   int height = 300) {
         fs::create_directories(dir_ / "data");
         nlohmann::json j;
-        j["display"]["separate_windows"] = true;
+        j["display"]["separate_windows"] = separate;
         // Placed away from the main window's menus: with no window manager on the virtual
         // display, a window would cover them at the screen's corner.
         j["ui"]["windows"] = nlohmann::json::array({{{"key", 1},
-                                                     {"layout", {{"editor", "comment"}}},
+                                                     {"layout", {{"editor", editor}}},
                                                      {"width", 400},
-                                                     {"height", 300},
+                                                     {"height", height},
                                                      {"x", 850},
-                                                     {"y", 500}}});
+                                                     {"y", top}}});
         std::ofstream(dir_ / "data" / "settings.json") << j.dump();
         const fs::path record = dir_ / "records" / "game.sgf";
         std::ofstream(record) << "(;GM[1]FF[4]SZ[9];B[ee];W[cc])";
@@ -215,6 +243,178 @@ TEST_F(OwnWindowsE2e, TheLogsWindowAndAPopOutAreaAreXWindowsOfTheirOwn) {
         }
         EXPECT_TRUE(window_gone(pid, own));
     }
+    keys(main, "ctrl+q");
+    EXPECT_EQ(prog->wait(20s), 0) << read_text(dir_ / "out.log");
+}
+
+// A pop-out board's window has a keyboard of its own: while the Logs window, drawn inside the
+// main window, holds the main window's keyboard, the arrow pressed in the main window is the
+// Logs window's, and the one pressed in the pop-out steps the record.
+TEST_F(OwnWindowsE2e, APopOutBoardsArrowStepsTheRecordWhileAnEmbeddedWindowHoldsTheKeyboard) {
+    auto prog = start("board", false);
+    const pid_t pid = prog->pid();
+    ASSERT_TRUE(log_has(dir_ / "out.log", "first frame")) << read_text(dir_ / "out.log");
+    const std::string main = main_window(pid);
+    ASSERT_FALSE(main.empty());
+    const std::string popout = wait_window(pid, "Moriv.AI \u2014 Board");
+    ASSERT_FALSE(popout.empty()) << testing::PrintToString(windows_of(pid));
+    keys(main, "Home");
+    ASSERT_TRUE(board_reaches(dump_, "move 0")) << board_value(dump_);
+
+    open_logs(main);
+    std::this_thread::sleep_for(500ms);
+    EXPECT_TRUE(windows_of(pid).size() == 2) << "Logs is drawn inside the main window";
+    keys(main, "Right");
+    std::this_thread::sleep_for(500ms);
+    EXPECT_TRUE(board_value(dump_).ends_with("move 0")) << board_value(dump_);
+    keys(popout, "Right");
+    EXPECT_TRUE(board_reaches(dump_, "move 1")) << board_value(dump_);
+    screenshot("own_windows_popout_keys");
+    keys(main, "ctrl+q");
+    EXPECT_EQ(prog->wait(20s), 0) << read_text(dir_ / "out.log");
+}
+
+// A corner of the main window's board area dragged out of the main window and let go over a
+// pop-out window of its own below it: the area leaves the main window and docks beside the
+// pop-out's own area.
+TEST_F(OwnWindowsE2e, AnAreasCornerDraggedIntoAPopOutWindowDocksItThere) {
+    // Below the main window (820 high on this display), clear of it.
+    auto prog = start("comment", false, 850, 160);
+    const pid_t pid = prog->pid();
+    ASSERT_TRUE(log_has(dir_ / "out.log", "first frame")) << read_text(dir_ / "out.log");
+    const std::string main = main_window(pid);
+    ASSERT_FALSE(main.empty());
+    const std::string popout = wait_window(pid, "Moriv.AI \u2014 Comment");
+    ASSERT_FALSE(popout.empty()) << testing::PrintToString(windows_of(pid));
+    // The board area's place once the layout has settled: two dumps a moment apart agree.
+    const auto board_area = [&]() -> std::optional<nlohmann::json> {
+        for (const auto& n : dump_nodes(dump_)) {
+            if (n.value("role", "") == "area" && n.value("name", "") == "Board area")
+                return n;
+        }
+        return std::nullopt;
+    };
+    std::optional<nlohmann::json> board;
+    for (int i = 0; i < 50; ++i) {
+        std::this_thread::sleep_for(300ms);
+        const auto now = board_area();
+        if (now && board && (*now)["bounds"] == (*board)["bounds"])
+            break;
+        board = now;
+    }
+    ASSERT_TRUE(board) << dump_nodes(dump_).dump(1);
+    const auto& b = (*board)["bounds"];
+    // Inside its lower-left corner's grip, clear of the borders' grab strips (5 points either
+    // side of the gaps).
+    const int x = static_cast<int>(b[0].get<float>()) + 6;
+    const int y = static_cast<int>(b[1].get<float>() + b[3].get<float>()) - 5;
+    // The main window has the keyboard focus, as a click on it gives on a desktop.
+    sh("xdotool windowfocus " + main);
+    sh("xdotool mousemove --window " + main + " " + std::to_string(x) + " " + std::to_string(y));
+    std::this_thread::sleep_for(300ms);
+    sh("xdotool mousedown 1");
+    std::this_thread::sleep_for(300ms);
+    for (const auto& [px, py] : {std::pair{x + 40, y - 40}, std::pair{700, 600},
+                                 std::pair{1000, 880}, std::pair{1050, 930}}) {
+        sh("xdotool mousemove " + std::to_string(px) + " " + std::to_string(py));
+        std::this_thread::sleep_for(200ms);
+    }
+    std::this_thread::sleep_for(300ms);
+    sh("xdotool mouseup 1");
+    const auto end = std::chrono::steady_clock::now() + 10s;
+    std::string title;
+    while (std::chrono::steady_clock::now() < end && title.find("Board") == std::string::npos) {
+        title = sh("xdotool getwindowname " + popout + " 2>/dev/null");
+        std::this_thread::sleep_for(100ms);
+    }
+    EXPECT_NE(title.find("Comment"), std::string::npos) << title;
+    EXPECT_NE(title.find("Board"), std::string::npos) << title;
+    // The main window's board area is gone from where it was.
+    bool left_main = false;
+    for (int i = 0; i < 50 && !left_main; ++i) {
+        std::this_thread::sleep_for(200ms);
+        const auto now = board_area();
+        left_main = !now || (*now)["bounds"][0] != b[0] || (*now)["bounds"][1] != b[1];
+    }
+    EXPECT_TRUE(left_main) << dump_nodes(dump_).dump(1);
+    screenshot("own_windows_corner_drag");
+    keys(main, "ctrl+q");
+    EXPECT_EQ(prog->wait(20s), 0) << read_text(dir_ / "out.log");
+}
+
+// The area node of the dump that a node lies in, by its parents.
+std::optional<nlohmann::json> area_of(const nlohmann::json& nodes, const nlohmann::json& node) {
+    std::map<int, nlohmann::json> by_id;
+    for (const auto& n : nodes)
+        by_id[n.value("id", -1)] = n;
+    nlohmann::json at = node;
+    for (int depth = 0; depth < 64; ++depth) {
+        if (at.value("role", "") == "area")
+            return at;
+        const auto parent = by_id.find(at.value("parent", 0));
+        if (parent == by_id.end())
+            return std::nullopt;
+        at = parent->second;
+    }
+    return std::nullopt;
+}
+
+// A shape name clicked in the Moves panel of a pop-out window of its own opens its help in
+// that window, beside the name, and nowhere else.
+TEST_F(OwnWindowsE2e, AShapeNameClickedInAPopOutWindowOpensItsHelpThere) {
+    auto prog = start("moves", false);
+    const pid_t pid = prog->pid();
+    ASSERT_TRUE(log_has(dir_ / "out.log", "first frame")) << read_text(dir_ / "out.log");
+    const std::string main = main_window(pid);
+    ASSERT_FALSE(main.empty());
+    const std::string popout = wait_window(pid, "Moriv.AI \u2014 Moves");
+    ASSERT_FALSE(popout.empty()) << testing::PrintToString(windows_of(pid));
+    // The first move's cell (E5, named Tengen) in the pop-out's own Moves area (at its
+    // window's origin), once two dumps a moment apart agree on it.
+    const auto name_cell = [&]() -> std::optional<nlohmann::json> {
+        const auto nodes = dump_nodes(dump_);
+        for (const auto& n : nodes) {
+            if (n.value("role", "") != "cell" || n.value("column", -1) != 2 ||
+                n.value("value", "") != "E5")
+                continue;
+            const auto area = area_of(nodes, n);
+            if (area && (*area)["bounds"][0] == 0.0 && (*area)["bounds"][1] == 0.0)
+                return n;
+        }
+        return std::nullopt;
+    };
+    std::optional<nlohmann::json> cell;
+    for (int i = 0; i < 50; ++i) {
+        std::this_thread::sleep_for(300ms);
+        const auto now = name_cell();
+        if (now && cell && (*now)["bounds"] == (*cell)["bounds"])
+            break;
+        cell = now;
+    }
+    ASSERT_TRUE(cell) << dump_nodes(dump_).dump(1);
+    const auto& b = (*cell)["bounds"];
+    // The shape's name ends the cell, after the move's text.
+    const int x = static_cast<int>(b[0].get<float>() + b[2].get<float>()) - 4;
+    const int y = static_cast<int>(b[1].get<float>() + b[3].get<float>() / 2);
+    sh("xdotool mousemove --window " + popout + " " + std::to_string(x) + " " + std::to_string(y));
+    std::this_thread::sleep_for(300ms);
+    sh("xdotool click --window " + popout + " 1");
+    std::vector<nlohmann::json> helps;
+    const auto end = std::chrono::steady_clock::now() + 10s;
+    while (helps.empty() && std::chrono::steady_clock::now() < end) {
+        std::this_thread::sleep_for(200ms);
+        for (const auto& n : dump_nodes(dump_)) {
+            if (n.value("role", "") == "window" && n.value("name", "") == "Tengen")
+                helps.push_back(n);
+        }
+    }
+    ASSERT_EQ(helps.size(), 1u) << dump_nodes(dump_).dump(1);
+    // Beside the name, in the pop-out window's own coordinates (400 × 300).
+    const auto& h = helps.front()["bounds"];
+    EXPECT_NEAR(h[0].get<float>(), b[0].get<float>(), 120) << h;
+    EXPECT_GT(h[1].get<float>(), b[1].get<float>()) << h;
+    EXPECT_LT(h[1].get<float>(), 300) << h;
+    screenshot("own_windows_popout_shape_help");
     keys(main, "ctrl+q");
     EXPECT_EQ(prog->wait(20s), 0) << read_text(dir_ / "out.log");
 }

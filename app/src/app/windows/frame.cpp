@@ -9,6 +9,7 @@
 
 #include "app/app.h"
 #include "input/commands.h"
+#include "ui/glyph_demand.h"
 #include "ui_state.h"
 
 namespace moriv::app::windows::frame {
@@ -330,11 +331,18 @@ void scrolled_content(const std::function<void()>& content) {
     ImGui::EndChild();
 }
 
+void note_typed_characters() {
+    ui::GlyphDemand& glyphs = ui::glyph_demand();
+    for (const ImWchar c : ImGui::GetIO().InputQueueCharacters)
+        glyphs.want_char(c);
+}
+
 void viewport_body(ImGuiContext* main,
                    WindowId viewport,
                    const ViewportFrame& frame,
                    bool& close,
                    const std::function<void()>& content) {
+    note_typed_characters();
     if (frame.os_close_requested || take_close(main, viewport, frame_number_of(main)) ||
         close_chord_pressed(chords_of(main), frame.keys)) {
         close = true;

@@ -35,6 +35,7 @@
 
 #include <imgui.h>
 
+#include "clipboard/state.h"
 #include "input/keymap.h"
 
 namespace moriv::app {
@@ -76,7 +77,9 @@ bool aux_windows_separate();
 
 // One frame of an OS window of its own, as the window layer reports it to the body.
 struct ViewportFrame {
-    std::vector<KeyPress> keys;       // pressed since its last frame, in order
+    std::vector<KeyPress> keys;  // pressed since its last frame, in order
+    // its copy, cut and paste chords since its last frame, in order
+    std::vector<clipboard::ClipboardEvent> clipboard;
     bool os_close_requested = false;  // the title bar's close button, Alt+F4, the desktop
     ImVec2 inner_size{0, 0};          // points
     std::optional<ImVec2> position;   // the content's top-left corner on the screen, pixels
@@ -88,16 +91,14 @@ struct ViewportDescription {
     std::string title;
     ImVec2 inner_size{0, 0};         // points; used when the OS window is made
     std::optional<ImVec2> position;  // screen pixels; none lets the OS place it
-    // The window's key presses and clipboard chords become the main window's while none of
-    // its text fields holds the keyboard (a pop-out area's board answers the arrows); else
-    // they reach its own widgets only.
-    bool keys_to_main = false;
 };
 
-// The window layer's OS windows, one per viewport identifier. `run` opens the window when it
-// has none yet, then runs one toolkit frame of it around `body` with its contexts current and
-// puts the caller's contexts back; false when no OS window could be opened (the caller then
-// embeds). A window that no `run` reached in a main window's frame is closed after it.
+// The window layer's OS windows, one per viewport identifier. Each window's key presses and
+// clipboard chords reach only its own frame (`ViewportFrame`), never the main window's. `run` opens
+// the window when it has none yet, then runs one toolkit frame of it around `body` with its
+// contexts current and puts the caller's contexts back; false when no OS window could be opened
+// (the caller then embeds). A window that no `run` reached in a main window's frame is closed after
+// it.
 class Viewports {
 public:
     virtual ~Viewports() = default;
@@ -184,6 +185,11 @@ void viewport_body(ImGuiContext* main,
                    const ViewportFrame& frame,
                    bool& close,
                    const std::function<void()>& content);
+
+// The characters typed into the current toolkit context's window this frame, offered to the
+// shared atlas: one it lacks is built in before the next frame, whichever OS window it was
+// typed in. Every OS window of its own calls it once a frame.
+void note_typed_characters();
 
 // The toolkit window that fills an OS window of its own (square corners, no border, the
 // margin inside); `nav`: the keyboard may move between its widgets. Always end it with

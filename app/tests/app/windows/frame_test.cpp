@@ -6,6 +6,7 @@
 // no OS window opens.
 #include "app/windows/frame.h"
 
+#include <algorithm>
 #include <cmath>
 #include <map>
 #include <string>
@@ -16,6 +17,7 @@
 
 #include "support/headless_imgui.h"
 #include "support/headless_viewports.h"
+#include "ui/glyph_demand.h"
 #include "ui_state.h"
 
 namespace moriv::app::windows::frame {
@@ -536,6 +538,26 @@ TEST_F(SeparateFrame, AnOwnSizeIsTheOneItComesUpAtAndItsContentReadsItsOwnPresse
     ASSERT_NE(w, nullptr);
     EXPECT_EQ(w->Size.x, 300);
     EXPECT_EQ(w->Size.y, 200);
+}
+
+// A character typed in a window of its own that the shared atlas lacks is asked for, so that
+// the atlas is built again with it before the next frame.
+TEST_F(SeparateFrame, ACharacterTypedInItThatTheAtlasLacksIsAskedForItsRebuild) {
+    // U+3402, a CJK character of extension A, is in no interface language's glyph set.
+    constexpr std::uint16_t RARE = 0x3402;
+    const auto asked = [&]() {
+        const std::vector<std::uint16_t> extra = ui::glyph_demand().extra();
+        return std::find(extra.begin(), extra.end(), RARE) != extra.end();
+    };
+    ASSERT_FALSE(asked());
+    os_frame();
+    ASSERT_TRUE(os_.is_open(a_));
+    os_.give(a_, [](ImGuiIO& io) { io.AddInputCharactersUTF8("\xe3\x90\x82"); });
+    os_frame();
+    EXPECT_TRUE(asked());
+    EXPECT_TRUE(ui::glyph_demand().pending());
+    // As the window does once the atlas is built: nothing left pending for later tests.
+    ui::glyph_demand().built({});
 }
 
 TEST_F(SeparateFrame, EveryWindowEmbedsWhenNoOsWindowOpens) {
