@@ -8,6 +8,8 @@
 namespace moriv::app::app_table {
 namespace {
 
+// The frame drains the channel once more at its start, for frames run without the table (the
+// headless tests): that finds it empty, or holding only what arrived in between, in order.
 void before_frame(App& app) {
     events::drain(app);
 }
