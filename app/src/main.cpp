@@ -19,6 +19,7 @@
 #include "input/save_dialogs.h"
 #include "log_setup.h"
 #include "platform/spawn.h"
+#include "screensaver.h"
 #include "settings.h"
 #include "window.h"
 
@@ -40,6 +41,13 @@ int run(int argc, char** argv) {
     }
 
     std::vector<std::string> args(argv + 1, argv + argc);
+    // A screensaver launch runs nothing of the program's own start-up: no settings, no
+    // hand-over, no window of the application.
+    if (const auto mode = screensaver::run_if_requested(args, platform::spawn::own_program())) {
+        const int code = screensaver::run(*mode);
+        log_setup::uninstall();
+        return code;
+    }
     const auto outcome = command_line::parse_args(command_line::read_environment(), args);
     if (std::holds_alternative<command_line::Help>(outcome)) {
         print(stdout, command_line::usage_text());

@@ -5,16 +5,20 @@
 #include <cmath>
 #include <optional>
 #include <system_error>
+#include <thread>
 
 #include <GLFW/glfw3.h>
 #include <backends/imgui_impl_glfw.h>
 #include <backends/imgui_impl_opengl3.h>
 #include <imgui.h>
+#include <pthread.h>
 
 #include "moriv/base/log.h"
 #include "moriv/base/text.h"
 #include "moriv/base/version.h"
+#include "moriv/engine/gpu.h"
 
+#include "app/app_table.h"
 #include "app/file_browser.h"
 #include "app/frame.h"
 #include "app/frame_stats.h"
@@ -88,6 +92,36 @@ constexpr std::string_view LOG_TARGET = "moriv_app::main";
 
 void glfw_error(int code, const char* text) {
     moriv::log::error(LOG_TARGET, "GLFW error " + std::to_string(code) + ": " + (text ? text : ""));
+}
+
+// Reads the machine's graphics processors beside the window's opening: the inventory is read
+// once per process (a later caller waits for this one or shares its result), so the engine's
+// start and a crash report find it ready instead of paying for the vendor libraries then.
+// Joined when the window has closed, so that it never runs into the process's exit.
+Result<std::jthread, std::string> start_warm_up() {
+    try {
+        return std::jthread([]() {
+            pthread_setname_np(pthread_self(), "moriv-warm-up");
+            (void)moriv::engine::gpu::inventory();
+            (void)moriv::engine::gpu::has_nvidia_driver();
+        });
+    } catch (const std::system_error&) {
+        return fail(std::string("failed to spawn thread"));
+    }
+}
+
+// Puts the main window where it was left: the saved corner is the outer one, the frame the
+// window manager draws around the content included.
+void restore_geometry(GLFWwindow* window, const PendingGeometry& geometry) {
+    if (geometry.outer_corner) {
+        int left = 0;
+        int top = 0;
+        glfwGetWindowFrameSize(window, &left, &top, nullptr, nullptr);
+        glfwSetWindowPos(window, geometry.outer_corner->first + left,
+                         geometry.outer_corner->second + top);
+    }
+    if (geometry.maximized)
+        glfwMaximizeWindow(window);
 }
 
 // MORIV_RENDERER's value when it is set and valid text.
@@ -225,7 +259,10 @@ Result<std::unique_ptr<NativeWindow>, std::string> NativeWindow::open(const Wind
     self->context_ = ImGui::CreateContext(atlas);
     ImGui::SetCurrentContext(self->context_);
     ImGuiIO& io = ImGui::GetIO();
-    io.IniFilename = nullptr;  // the application keeps its own settings file
+    // The toolkit's own memory of windows is not kept between runs: the application keeps
+    // every place it restores in its own settings file.
+    if (!app_table::table().keep_toolkit_memory)
+        io.IniFilename = nullptr;
     ImGui::StyleColorsDark();
     // The backend's own callbacks act on whichever context is current; ours route first.
     self->glfw_backend_ = ImGui_ImplGlfw_InitForOpenGL(self->window_, false);
@@ -387,6 +424,9 @@ std::pair<int, int> initial_size(const settings::UiSection& ui) {
 }
 
 Result<void, std::string> run_window(startup::StartupOptions options) {
+    auto warm_up = start_warm_up();
+    if (!warm_up)
+        return fail(warm_up.error());
     WindowSystem system;
     if (!system.started())
         return fail(std::string("the window system could not be started"));
@@ -403,21 +443,6 @@ Result<void, std::string> run_window(startup::StartupOptions options) {
         return fail(opened.error());
     std::unique_ptr<NativeWindow> main_window = std::move(*opened);
     GLFWwindow* window = main_window->handle();
-    // The window comes back where it was left: the saved corner is the outer one, the frame
-    // the window manager draws around the content included.
-    if (const auto geometry =
-            pending_geometry(options.settings.ui, options.screenshots.has_value())) {
-        if (geometry->outer_corner) {
-            int left = 0;
-            int top = 0;
-            glfwGetWindowFrameSize(window, &left, &top, nullptr, nullptr);
-            glfwSetWindowPos(window, geometry->outer_corner->first + left,
-                             geometry->outer_corner->second + top);
-        }
-        if (geometry->maximized)
-            glfwMaximizeWindow(window);
-    }
-
     startup::setup_locale_and_style(options);
     float xscale = 1;
     float yscale = 1;
@@ -450,6 +475,8 @@ Result<void, std::string> run_window(startup::StartupOptions options) {
         windows::frame::set_viewports(&viewports);
     frame_stats::configure_from_environment();
 
+    const app_table::AppTable& table = app_table::table();
+    auto last_storage_save = std::chrono::steady_clock::now();
     std::string title = name;
     bool running = true;
     int quiet_frames = 0;
@@ -499,7 +526,14 @@ Result<void, std::string> run_window(startup::StartupOptions options) {
             frame_io.main_origin = ImVec2(static_cast<float>(x), static_cast<float>(y));
         }
         frame_io.main_window = report_of(window, ImGui::GetIO().FontGlobalScale);
-        frame::update(*app, frame_io);
+        table.before_frame(*app);
+        table.frame(*app, frame_io);
+        if (frame_io.restore_geometry)
+            restore_geometry(window, *frame_io.restore_geometry);
+        if (std::chrono::steady_clock::now() - last_storage_save >= table.auto_save_interval) {
+            last_storage_save = std::chrono::steady_clock::now();
+            table.save_to_storage(*app);
+        }
         const bool other_windows_input = viewports.end_frame();
         wake_at = frame_io.wake_at;
         if (frame_io.toggle_fullscreen)
@@ -539,7 +573,8 @@ Result<void, std::string> run_window(startup::StartupOptions options) {
                 const frame_stats::PartTimer timed(frame_stats::Part::Render);
                 glfwGetFramebufferSize(window, &fb_w, &fb_h);
                 glViewport(0, 0, fb_w, fb_h);
-                glClearColor(8.0F / 255, 8.0F / 255, 8.0F / 255, 180.0F / 255);
+                const auto& c = table.clear_colour;
+                glClearColor(c[0], c[1], c[2], c[3]);
                 glClear(GL_COLOR_BUFFER_BIT);
                 ImGui_ImplOpenGL3_RenderDrawData(ImGui::GetDrawData());
             }
@@ -575,7 +610,7 @@ Result<void, std::string> run_window(startup::StartupOptions options) {
 
     main_window->make_current();
     windows::frame::set_viewports(nullptr);
-    startup::on_exit(*app);
+    table.exit_hook(*app);
     app.reset();
     frame_stats::write_report();
     return {};

@@ -87,6 +87,8 @@ struct FrameIo {
     // out: a timer of the frame (autoplay) wants a frame then, without input
     std::optional<std::chrono::steady_clock::time_point> wake_at;
     std::string title;  // out: the native window's title
+    // out, once: the saved place and state to put the main window in
+    std::optional<window::PendingGeometry> restore_geometry;
     // in: the main window's state, size and place, as far as the platform reports them
     settings_sync::WindowReport main_window;
     // in: the files dropped on the window since the last frame, in the order given

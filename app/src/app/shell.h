@@ -14,6 +14,7 @@
 #include "logs.h"
 #include "notices.h"
 #include "settings.h"
+#include "window_choice.h"
 
 namespace moriv::app {
 
@@ -37,6 +38,9 @@ struct Shell {
     std::filesystem::path data_dir;
     engine::EngineView engine;
     bool first_frame_logged = false;
+    // The main window's saved place and state, handed to the window once by its first frame;
+    // none in the screenshot run.
+    std::optional<window::PendingGeometry> pending_geometry;
 };
 
 }  // namespace moriv::app

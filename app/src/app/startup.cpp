@@ -33,12 +33,37 @@ namespace {
 
 constexpr std::string_view LOG_TARGET = "moriv_app::app::startup";
 
+// The start-up steps whose services this build does not have yet: each says so in the log
+// rather than passing unnoticed. The screenshot run has neither the metered check nor the
+// engine's start decision.
+void note_steps_not_built(bool screenshots, bool engine_started) {
+    moriv::log::debug(LOG_TARGET, "no install registry is kept on this system");
+    moriv::log::info(LOG_TARGET, "the Go-server client is not available yet");
+    if (!screenshots)
+        moriv::log::info(LOG_TARGET, "the metered-connection check is not available yet");
+    moriv::log::info(LOG_TARGET,
+                     "training contribution is not available yet; the idle query is only probed");
+    if (!screenshots && !engine_started) {
+        moriv::log::info(LOG_TARGET,
+                         "the engine setup is not available yet: no engine, model or bundle is "
+                         "fetched for the engine that could not start");
+    }
+}
+
 }  // namespace
 
+std::optional<std::filesystem::path> settings_folder(const StartupOptions& options) {
+    const auto path = settings::settings_path(options.data_dir);
+    if (!path)
+        return std::nullopt;
+    return path->parent_path();
+}
+
 void setup_locale(const StartupOptions& options) {
-    // The translator overlays first, so that the first chain already holds them.
-    if (const auto folder = translate::translations_folder(options.settings_path))
-        translate::reload(*folder);
+    // The translator overlays first, so that the first chain already holds them; without a
+    // settings location there are none.
+    if (const auto folder = settings_folder(options))
+        translate::reload(*folder / "translations");
     i18n::set_locales(i18n::requested_locales(options.locale, options.settings.display.language));
     i18n::coordinates::set_style_setting(options.settings.display.coordinates);
 }
@@ -91,6 +116,8 @@ Result<std::unique_ptr<App>, std::string> build_app(StartupOptions options,
     // The main window shows the stored layout; one that does not build is replaced in the
     // settings before they count as saved.
     app->docking = docking_state::restore(shell.settings.ui);
+    shell.pending_geometry =
+        window::pending_geometry(shell.settings.ui, options.screenshots.has_value());
     shell.saved_settings = shell.settings;
 
     const auto preset = input::keymap::preset_from_name(shell.settings.keys.preset)
@@ -125,6 +152,7 @@ Result<std::unique_ptr<App>, std::string> build_app(StartupOptions options,
         engine::start_engine(*app);
         request_first_analysis(app->doc.review(), app->doc.current);
     }
+    note_steps_not_built(options.screenshots.has_value(), app->work->engine.has_value());
 
     // The probe opens a display connection of its own: off the start-up path.
     moriv::runtime::spawn_blocking(app->work->runtime->handle(), "idle probe",

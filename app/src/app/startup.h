@@ -46,6 +46,11 @@ struct StartupOptions {
     std::optional<engine::EngineKnobs> engine_knobs;
 };
 
+// The folder that holds the settings file of the options' data folder (the current folder for
+// a bare file name); none when there is no settings location at all. Translation overlays live
+// in its "translations" folder.
+std::optional<std::filesystem::path> settings_folder(const StartupOptions& options);
+
 // The languages of the catalogue from the explicit locale and the display setting, and the
 // coordinate style.
 void setup_locale(const StartupOptions& options);

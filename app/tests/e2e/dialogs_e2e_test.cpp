@@ -42,6 +42,30 @@ TEST_F(WindowE2e, SaveAndQuitOnANewGameAsksForTheFileInTheProgramsOwnDialog) {
     keys(win, "Return");
     ASSERT_TRUE(dump_shows(dump, "text_input", "Name", "game.sgf")) << read_text(log);
     EXPECT_TRUE(log_has(log, "file dialog of the program's own", 1s));
+    // Cancelled, the dialog gives the question back, and the program still runs.
+    keys(win, "Escape");
+    const auto question_back = [&]() {
+        const auto end = std::chrono::steady_clock::now() + 10s;
+        while (std::chrono::steady_clock::now() < end) {
+            bool button = false;
+            bool name = false;
+            for (const auto& n : dump_nodes(dump)) {
+                button = button || (n.value("role", "") == "button" &&
+                                    n.value("name", "") == "Save and quit");
+                name =
+                    name || (n.value("role", "") == "text_input" && n.value("name", "") == "Name");
+            }
+            if (button && !name)
+                return true;
+            std::this_thread::sleep_for(100ms);
+        }
+        return false;
+    };
+    ASSERT_TRUE(question_back()) << read_text(dump);
+    EXPECT_EQ(prog.wait(200ms), -1);
+    // Save and quit again: the dialog once more, and this time a name.
+    keys(win, "Return");
+    ASSERT_TRUE(dump_shows(dump, "text_input", "Name", "game.sgf")) << read_text(log);
     // The proposed name is selected: typing replaces it.
     const fs::path saved = dir_ / "records" / "tengen.sgf";
     sh("xdotool type --window " + win + " --delay 40 '" + saved.string() + "'");

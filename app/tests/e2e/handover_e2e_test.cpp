@@ -1,10 +1,54 @@
 // One running copy per data folder: a second launch with a record hands it to the running copy
-// and ends with success; after the running copy was killed the next launch listens itself; a
-// launch with another data folder runs beside it.
+// and ends with success, one without comes forward; after the running copy was killed the
+// next launch listens itself; a launch with another data folder runs beside it; a process of
+// another user that reaches the socket is never answered.
+#include <sys/socket.h>
+#include <sys/wait.h>
+
+#include "app/handover.h"
 #include "e2e/support.h"
+#include "e2e/x_close.h"
+#include "platform/local_socket.h"
 
 namespace {
 using namespace moriv_e2e;
+namespace handover = moriv::app::handover;
+namespace ls = moriv::app::platform::local_socket;
+
+// Gives the keyboard back to the window under the pointer when the scope ends.
+class FocusFollowsPointerAfter {
+public:
+    FocusFollowsPointerAfter() = default;
+    FocusFollowsPointerAfter(const FocusFollowsPointerAfter&) = delete;
+    FocusFollowsPointerAfter& operator=(const FocusFollowsPointerAfter&) = delete;
+
+    ~FocusFollowsPointerAfter() { focus_follows_pointer(); }
+};
+
+// Sets an environment variable for the life of the object (programs started meanwhile
+// inherit it).
+class WithVariable {
+public:
+    WithVariable(const char* name, const std::string& value) : name_(name) {
+        if (const char* v = std::getenv(name))
+            saved_ = v;
+        setenv(name, value.c_str(), 1);
+    }
+
+    ~WithVariable() {
+        if (saved_)
+            setenv(name_, saved_->c_str(), 1);
+        else
+            unsetenv(name_);
+    }
+
+    WithVariable(const WithVariable&) = delete;
+    WithVariable& operator=(const WithVariable&) = delete;
+
+private:
+    const char* name_;
+    std::optional<std::string> saved_;
+};
 
 TEST_F(WindowE2e, ASecondLaunchHandsItsRecordToTheRunningCopy) {
     const fs::path data = dir_ / "data";
@@ -31,13 +75,27 @@ TEST_F(WindowE2e, ASecondLaunchHandsItsRecordToTheRunningCopy) {
         EXPECT_TRUE(renamed) << sh("xdotool getwindowname " + win);
         EXPECT_EQ(a.wait(100ms), -1) << "the running copy goes on";
 
-        // No argument: it only comes forward, and the launch still ends with success.
-        EXPECT_EQ(launch_and_wait(elsewhere, {"--data-dir", data.string()}), 0);
-
         // Another data folder is another copy: it opens its own window.
         Program b({"--data-dir", (dir_ / "data2").string()}, dir_ / "b.log");
-        EXPECT_FALSE(window_of(b.pid()).empty());
+        const std::string b_win = window_of(b.pid());
+        EXPECT_FALSE(b_win.empty());
         EXPECT_EQ(b.wait(500ms), -1);
+
+        // No argument: the running copy only comes forward (it takes the keyboard from the
+        // other copy's window), and the launch still ends with success.
+        {
+            const FocusFollowsPointerAfter reset;
+            sh("xdotool windowfocus --sync " + b_win);
+            ASSERT_EQ(focused_window(), b_win);
+            EXPECT_EQ(launch_and_wait(elsewhere, {"--data-dir", data.string()}), 0);
+            bool focused = false;
+            for (int i = 0; i < 100 && !focused; ++i) {
+                focused = focused_window() == win;
+                std::this_thread::sleep_for(100ms);
+            }
+            EXPECT_TRUE(focused) << focused_window();
+            EXPECT_EQ(sh("xdotool getwindowname " + win), "rel.sgf — Moriv.AI");
+        }
 
         // Killed without its exit hook: its socket stays behind.
         kill(a.pid(), SIGKILL);
@@ -55,6 +113,83 @@ TEST_F(WindowE2e, ASecondLaunchHandsItsRecordToTheRunningCopy) {
         std::this_thread::sleep_for(100ms);
     }
     EXPECT_TRUE(renamed);
+}
+
+// The socket's folder and the socket opened to everyone, as a mistake of the system's might
+// leave them: a process of another user that connects is still dropped without a word, its
+// request never opens anything, and this user's launches are served as before.
+TEST_F(WindowE2e, APeerOfAnotherUserIsNeverAnsweredAndOpensNothing) {
+    if (geteuid() != 0)
+        GTEST_SKIP() << "acting as another user needs root";
+    const WithoutVariable no_runtime_dir("XDG_RUNTIME_DIR");
+    // A short temporary folder of the test's own: a socket's path has room for 107 bytes.
+    const fs::path temp = fs::path("/tmp") / ("moriv-peer-" + std::to_string(getpid()));
+    fs::remove_all(temp);
+    fs::create_directories(temp);
+    const std::unique_ptr<const fs::path, void (*)(const fs::path*)> remove_temp(
+        &temp, [](const fs::path* p) { fs::remove_all(*p); });
+    const WithVariable own_temp("TMPDIR", temp.string());
+    const fs::path data = dir_ / "data";
+    const fs::path first_record = dir_ / "records" / "first.sgf";
+    ASSERT_TRUE(moriv::files::write_atomic(first_record, "(;GM[1]FF[4]SZ[9])"));
+    const fs::path other_record = dir_ / "other.sgf";
+    ASSERT_TRUE(moriv::files::write_atomic(other_record, "(;GM[1]FF[4]SZ[9];B[cc])"));
+    fs::permissions(dir_, fs::perms::all);
+    fs::permissions(other_record, fs::perms::all);
+
+    const fs::path log = dir_ / "a.log";
+    Program a({"--data-dir", data.string(), first_record.string()}, log, "debug");
+    const std::string win = window_of(a.pid());
+    ASSERT_FALSE(win.empty());
+    ASSERT_TRUE(log_has(log, "first frame"));
+    ASSERT_EQ(sh("xdotool getwindowname " + win), "first.sgf — Moriv.AI");
+
+    ls::Places places = ls::places_from_environment();
+    auto socket = ls::socket_path(places, handover::channel_name(data / "settings.json"));
+    ASSERT_TRUE(socket) << socket.error().display();
+    ASSERT_TRUE(fs::exists(fs::symlink_status(*socket))) << socket->string();
+    fs::permissions(socket->parent_path(), fs::perms::all);
+    fs::permissions(*socket, fs::perms::all);
+    auto line = handover::encode_request(handover::request::Path{other_record});
+    ASSERT_TRUE(line);
+
+    // The child becomes "nobody", connects, sends a well-formed request and reads: 0 when the
+    // stream ends unanswered, 1 on any answer, 2 when it could not connect at all.
+    const pid_t child = fork();
+    if (child == 0) {
+        if (setgid(65534) != 0 || setuid(65534) != 0)
+            _exit(3);
+        auto conn = ls::connect(*socket);
+        if (!conn)
+            _exit(2);
+        (void)ls::set_timeouts(conn->get(), 5s);
+        (void)ls::send_all(conn->get(), *line, ls::Clock::now() + 5s);
+        ::shutdown(conn->get(), SHUT_WR);
+        auto answer = ls::read_line(conn->get(), 64, ls::Clock::now() + 5s);
+        _exit(answer && !answer->empty() ? 1 : 0);
+    }
+    ASSERT_GT(child, 0);
+    int status = 0;
+    ASSERT_EQ(waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 0) << "1: answered, 2: could not connect, 3: no other user";
+
+    std::this_thread::sleep_for(1s);
+    EXPECT_EQ(sh("xdotool getwindowname " + win), "first.sgf — Moriv.AI");
+    EXPECT_EQ(read_text(log).find("other.sgf"), std::string::npos) << read_text(log);
+    EXPECT_EQ(a.wait(100ms), -1) << "the running copy goes on";
+
+    // The folder in order again (a launch refuses one that others can enter), this user's
+    // own launch is taken as before.
+    fs::permissions(socket->parent_path(), fs::perms::owner_all);
+    fs::permissions(*socket, fs::perms::owner_read | fs::perms::owner_write);
+    EXPECT_EQ(launch_and_wait(dir_, {"--data-dir", data.string(), other_record.string()}), 0);
+    bool renamed = false;
+    for (int i = 0; i < 100 && !renamed; ++i) {
+        renamed = sh("xdotool getwindowname " + win) == "other.sgf — Moriv.AI";
+        std::this_thread::sleep_for(100ms);
+    }
+    EXPECT_TRUE(renamed) << sh("xdotool getwindowname " + win);
 }
 
 }  // namespace

@@ -27,6 +27,26 @@ void ask_to_close(const std::string& window) {
     XCloseDisplay(display);
 }
 
+std::string focused_window() {
+    Display* display = XOpenDisplay(nullptr);
+    if (display == nullptr)
+        return {};
+    Window focus = 0;
+    int revert = 0;
+    XGetInputFocus(display, &focus, &revert);
+    const bool real = focus != None && focus != PointerRoot && focus != DefaultRootWindow(display);
+    XCloseDisplay(display);
+    return real ? std::to_string(focus) : std::string();
+}
+
+void focus_follows_pointer() {
+    Display* display = XOpenDisplay(nullptr);
+    if (display == nullptr)
+        return;
+    XSetInputFocus(display, PointerRoot, RevertToPointerRoot, CurrentTime);
+    XCloseDisplay(display);
+}
+
 }  // namespace moriv_e2e
 
 namespace {

@@ -1,13 +1,15 @@
-// The Logs window in headless frames: what it shows of the ring, Clear and Copy through the
-// buttons the accessibility record finds, and Help › Logs opening it.
+// The Logs window in headless frames: its first size and place, what it shows of the ring,
+// Clear and Copy through the buttons the accessibility record finds, and Help › Logs opening it.
 #include "app/windows/logs_window.h"
 
 #include <memory>
 
 #include <gtest/gtest.h>
+#include <imgui_internal.h>
 
 #include "app/app.h"
 #include "app/requests.h"
+#include "app/windows/frame.h"
 #include "support/headless_imgui.h"
 #include "ui/access.h"
 
@@ -90,6 +92,19 @@ TEST_F(LogsWindow, ShowsEveryEntryOldestFirstAndClearEmptiesItAtOnce) {
     EXPECT_TRUE(ring_->lines().empty());
     EXPECT_TRUE(nodes(access::Role::Row).empty());
     EXPECT_TRUE(node(access::Role::Text, "Nothing yet."));
+}
+
+// Embedded, it comes up in the middle of the main window at its own size.
+TEST_F(LogsWindow, ComesUpEmbeddedAndCentredAt720By420) {
+    frame();
+    frame();
+    const ImGuiWindow* w = ImGui::FindWindowByID(::moriv::app::windows::frame::window_id("logs"));
+    ASSERT_NE(w, nullptr);
+    EXPECT_EQ(w->Size.x, 720);
+    EXPECT_EQ(w->Size.y, 420);
+    const ImVec2 display = ImGui::GetIO().DisplaySize;
+    EXPECT_FLOAT_EQ(w->Pos.x + w->Size.x / 2, display.x / 2);
+    EXPECT_FLOAT_EQ(w->Pos.y + w->Size.y / 2, display.y / 2);
 }
 
 TEST_F(LogsWindow, CopyPutsTheLineFormOnTheClipboard) {

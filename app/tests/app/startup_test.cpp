@@ -1,0 +1,128 @@
+// The start-up helpers and the steps whose services are not built yet.
+#include "app/startup.h"
+
+#include <cstdlib>
+#include <mutex>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "moriv/base/log.h"
+
+#include "support/fresh_app.h"
+
+namespace moriv::app::startup {
+namespace {
+
+namespace fs = std::filesystem;
+
+// Sets an environment variable (or removes it, for none) for the life of the object.
+class ScopedVariable {
+public:
+    ScopedVariable(const char* name, const char* value) : name_(name) {
+        if (const char* old = std::getenv(name))
+            old_ = old;
+        if (value != nullptr)
+            ::setenv(name, value, 1);
+        else
+            ::unsetenv(name);
+    }
+
+    ~ScopedVariable() {
+        if (old_)
+            ::setenv(name_, old_->c_str(), 1);
+        else
+            ::unsetenv(name_);
+    }
+
+    ScopedVariable(const ScopedVariable&) = delete;
+    ScopedVariable& operator=(const ScopedVariable&) = delete;
+
+private:
+    const char* name_;
+    std::optional<std::string> old_;
+};
+
+TEST(SettingsFolder, ItHoldsTheSettingsFileAndIsNoneWithoutAnyLocation) {
+    StartupOptions opts;
+    opts.data_dir = fs::path("/srv/go/data");
+    EXPECT_EQ(settings_folder(opts), fs::path("/srv/go/data"));
+    opts.data_dir = fs::path("rel");
+    EXPECT_EQ(settings_folder(opts), fs::path("rel"));
+    // Without a data folder the settings live in the per-user configuration folder.
+    opts.data_dir.reset();
+    {
+        const ScopedVariable config("XDG_CONFIG_HOME", "/cfg");
+        ASSERT_TRUE(settings_folder(opts));
+        EXPECT_EQ(settings_folder(opts)->parent_path().parent_path(), fs::path("/cfg"));
+    }
+    // Nowhere to keep settings: no folder, so no translation overlays either.
+    const ScopedVariable config("XDG_CONFIG_HOME", nullptr);
+    const ScopedVariable home("HOME", nullptr);
+    EXPECT_EQ(settings_folder(opts), std::nullopt);
+    setup_locale(opts);
+}
+
+// Every record of the test, as "target: message".
+class Lines {
+public:
+    Lines() {
+        previous_ = moriv::log::set_sink([this](const moriv::log::Record& r) {
+            std::lock_guard lock(mutex_);
+            lines_.push_back(std::string(r.target) + ": " + std::string(r.message));
+        });
+    }
+
+    ~Lines() { moriv::log::set_sink(std::move(previous_)); }
+
+    Lines(const Lines&) = delete;
+    Lines& operator=(const Lines&) = delete;
+
+    std::size_t count(std::string_view part) const {
+        std::lock_guard lock(mutex_);
+        std::size_t n = 0;
+        for (const auto& l : lines_)
+            n += l.find(part) != std::string::npos ? 1 : 0;
+        return n;
+    }
+
+private:
+    mutable std::mutex mutex_;
+    std::vector<std::string> lines_;
+    moriv::log::Sink previous_;
+};
+
+TEST(StartSteps, TheStepsWithoutTheirServicesSaySoOnceAndTheScreenshotRunSkipsItsOwn) {
+    struct Case {
+        const char* name;
+        bool screenshots;
+        std::size_t metered;
+        std::size_t setup;
+    };
+
+    for (const Case& c : {Case{"a launch whose engine cannot start", false, 1, 1},
+                          Case{"the screenshot run", true, 0, 0}}) {
+        SCOPED_TRACE(c.name);
+        const fs::path dir = testing::test_folder(std::string("moriv-start-steps-") +
+                                                  (c.screenshots ? "shots-" : "plain-"));
+        StartupOptions opts = testing::data_folder_options(dir);
+        opts.settings.engine.executable = dir / "no-such-katago";
+        if (c.screenshots)
+            opts.screenshots = dir / "shots";
+        const ScopedVariable path("PATH", (dir / "empty").c_str());
+        Lines lines;
+        auto app = testing::build_app(std::move(opts));
+        ASSERT_TRUE(app);
+        const std::string t = "moriv_app::app::startup: ";
+        EXPECT_EQ(lines.count(t + "no install registry is kept on this system"), 1U);
+        EXPECT_EQ(lines.count(t + "the Go-server client is not available yet"), 1U);
+        EXPECT_EQ(lines.count(t + "the metered-connection check is not available yet"), c.metered);
+        EXPECT_EQ(lines.count(t + "training contribution is not available yet"), 1U);
+        EXPECT_EQ(lines.count(t + "the engine setup is not available yet"), c.setup);
+        fs::remove_all(dir);
+    }
+}
+
+}  // namespace
+}  // namespace moriv::app::startup
