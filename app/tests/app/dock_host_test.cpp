@@ -323,6 +323,45 @@ TEST_F(DockedFrames, APopOutWindowOfItsOwnIsClosedByTheOsAsOneUndoStep) {
     windows::frame::set_viewports(nullptr);
 }
 
+// Full screen goes to the window that has the focus: a pop-out's OS window when it has it
+// (twice gives it its former state back), else the main window.
+TEST_F(DockedFrames, FullScreenFillsTheScreenWithTheFocusedPopOutOrElseTheMainWindow) {
+    testing::HeadlessViewports os;
+    windows::frame::set_viewports(&os);
+    bool main_toggled = false;
+    const auto os_frames = [&](int count) {
+        for (int i = 0; i < count; ++i) {
+            FrameIo io;
+            ui.frame([&]() { frame::update(app, io); });
+            main_toggled = main_toggled || io.toggle_fullscreen;
+            os.end_frame();
+        }
+    };
+    os_frames(2);
+    {
+        dock_host::AppDockHost host(app);
+        dk::Dock dock = dock_host::dock_of(app, host);
+        dk::ops::pop_out(dock, dk::AreaRef{std::nullopt, app.docking.layout.root}, std::nullopt);
+    }
+    ASSERT_EQ(app.docking.popouts.size(), 1u);
+    const auto id = dock_host::popout_viewport_id(app.docking.popouts.front().number);
+    os_frames(2);
+    ASSERT_TRUE(os.is_open(id));
+    os.focus = id;
+    for (const bool expected : {true, false}) {
+        input::run(app, input::actions::Action::ToggleFullscreen);
+        os_frames(1);
+        EXPECT_EQ(os.full_screen(id), expected);
+    }
+    EXPECT_FALSE(main_toggled);
+    os.focus.reset();
+    input::run(app, input::actions::Action::ToggleFullscreen);
+    os_frames(1);
+    EXPECT_TRUE(main_toggled);
+    EXPECT_FALSE(os.full_screen(id));
+    windows::frame::set_viewports(nullptr);
+}
+
 // A window manager may put a new window elsewhere than asked: one more than a pixel away from
 // the stored place is moved there once; a later move by the user is left alone.
 TEST_F(DockedFrames, APopOutThatTheOsPlacedAwayFromItsStoredPlaceIsMovedThereOnce) {
