@@ -24,7 +24,12 @@
 
 #include "app/analysis_modes.h"
 #include "app/app.h"
+#include "app/files.h"
+#include "app/frame.h"
 #include "panels/count/window.h"
+#include "support/fresh_app.h"
+#include "support/headless_imgui.h"
+#include "ui/access.h"
 
 namespace moriv::app {
 namespace {
@@ -42,7 +47,7 @@ public:
         return {};
     }
 
-    runtime::BroadcastReceiver<moriv::engine::EngineOutput> subscribe() override {
+    moriv::runtime::BroadcastReceiver<moriv::engine::EngineOutput> subscribe() override {
         return output_.subscribe();
     }
 
@@ -76,7 +81,7 @@ public:
 private:
     mutable std::mutex mutex_;
     std::size_t queries_ = 0;  // guarded by mutex_
-    runtime::BroadcastSender<moriv::engine::EngineOutput> output_{64};
+    moriv::runtime::BroadcastSender<moriv::engine::EngineOutput> output_{64};
 };
 
 game::Game nine_by_nine() {
@@ -105,7 +110,7 @@ review::NodeAnalysis analysed(double winrate, double lead, std::uint32_t visits)
 class Automation : public ::testing::Test {
 protected:
     void SetUp() override {
-        auto built = runtime::Runtime::build(1, 1);
+        auto built = moriv::runtime::Runtime::build(1, 1);
         ASSERT_TRUE(built);
         rt_ = std::move(*built);
         engine_ = std::make_shared<RecordingEngine>();
@@ -151,10 +156,10 @@ protected:
         rt_.reset();
     }
 
-    std::unique_ptr<runtime::Runtime> rt_;
+    std::unique_ptr<moriv::runtime::Runtime> rt_;
     std::shared_ptr<RecordingEngine> engine_;
     std::shared_ptr<moriv::engine::Scheduler> scheduler_;
-    runtime::Receiver<moriv::engine::SchedulerEvent> events_;
+    moriv::runtime::Receiver<moriv::engine::SchedulerEvent> events_;
     std::vector<NodeKey> nodes_;
     std::unique_ptr<App> app_;
 };
@@ -202,6 +207,57 @@ TEST(NetworksCheck, AfterAnOpenTheOtherNetworksAreNamedOnceInOrderWhenTheActiveO
             EXPECT_EQ(button->action, input::actions::Action::RecomputeAnalysis);
         }
     }
+}
+
+// In the running program: a record whose analysis came from another network warns in the
+// frame after it opened, and the notice's Recompute starts the analysis over at once, without
+// the question the menu's command asks.
+TEST(NetworksCheck, TheNoticesRecomputeDiscardsTheOtherNetworksAnalysis) {
+    const std::filesystem::path dir = testing::test_folder("moriv-networks-");
+    startup::StartupOptions opts = testing::data_folder_options(dir);
+    opts.settings.engine.executable = dir / "no-such-katago";
+    opts.settings.analysis.analyze_on_load = false;
+    std::unique_ptr<App> app = testing::build_app(std::move(opts));
+    ASSERT_TRUE(app);
+    testing::HeadlessImgui ui;
+    access::set_listening(true);
+    const auto frames = [&](int n) {
+        for (int i = 0; i < n; ++i) {
+            FrameIo io;
+            ui.frame([&]() { frame::update(*app, io); });
+        }
+    };
+    frames(2);
+    review::set_model_label(app->doc.review(), std::string("b28-now"));
+    auto loaded = document::load("(;GM[1]FF[4]SZ[9]MVN[b18-then];B[ee])", std::nullopt);
+    ASSERT_TRUE(loaded);
+    files::open_loaded(*app, std::move(*loaded), dir / "old.sgf");
+    const NodeKey end = app->doc.game().line_end(app->doc.game().root());
+    app->doc.review().analyses[end] = analysed(0.5, 1.0, 100);
+    frames(2);
+    EXPECT_EQ(notice_texts(*app),
+              std::vector<std::string>{"This file was analyzed with b18-then, not b28-now"});
+    const access::Node* button = nullptr;
+    for (const access::Node& n : access::last_frame()) {
+        if (n.name == "Recompute" && n.bounds)
+            button = &n;
+    }
+    ASSERT_NE(button, nullptr);
+    const ImVec2 at(button->bounds->x + button->bounds->width / 2,
+                    button->bounds->y + button->bounds->height / 2);
+    ui.pointer(at, false);
+    frames(1);
+    ui.pointer(at, true);
+    frames(1);
+    ui.pointer(at, false);
+    frames(1);
+    EXPECT_TRUE(app->doc.review().analyses.empty());
+    EXPECT_TRUE(app->doc.review().models_used.empty());
+    EXPECT_FALSE(app->commands.windows.recompute_question);
+    EXPECT_TRUE(notice_texts(*app).empty());
+    access::set_listening(false);
+    app.reset();
+    std::filesystem::remove_all(dir);
 }
 
 // Verify Findings starts the deepening; each pass waits until nothing asked for is pending,
