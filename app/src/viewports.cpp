@@ -80,7 +80,10 @@ bool OsViewports::run(windows::frame::WindowId viewport,
             glfwSetWindowPos((*opened)->handle(), static_cast<int>(description.position->x),
                              static_cast<int>(description.position->y));
         }
-        it = open_.emplace(viewport, Open{std::move(*opened), description.title, false}).first;
+        it =
+            open_
+                .emplace(viewport, Open{std::move(*opened), description.title, false, FullScreen{}})
+                .first;
     }
     Open& o = it->second;
     NativeWindow& w = *o.window;
@@ -156,6 +159,12 @@ void OsViewports::move(windows::frame::WindowId viewport, ImVec2 position) {
         return;
     glfwSetWindowPos(it->second.window->handle(), static_cast<int>(std::lround(position.x)),
                      static_cast<int>(std::lround(position.y)));
+}
+
+void OsViewports::toggle_full_screen(windows::frame::WindowId viewport) {
+    const auto it = open_.find(viewport);
+    if (it != open_.end())
+        it->second.full_screen.toggle(it->second.window->handle());
 }
 
 bool OsViewports::end_frame() {

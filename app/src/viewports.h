@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "app/windows/frame.h"
+#include "full_screen.h"
 #include "window.h"
 
 namespace moriv::app::window {
@@ -35,6 +36,7 @@ public:
              const std::function<void(const windows::frame::ViewportFrame&)>& body) override;
     bool focused(windows::frame::WindowId viewport) const override;
     void move(windows::frame::WindowId viewport, ImVec2 position) override;
+    void toggle_full_screen(windows::frame::WindowId viewport) override;
 
     // Closes the windows that no `run` reached since the last call, and makes the main
     // window's contexts current. Answers whether any window had input since the last call
@@ -46,6 +48,7 @@ private:
         std::unique_ptr<NativeWindow> window;
         std::string title;
         bool ran = false;
+        FullScreen full_screen;
     };
 
     NativeWindow& main_;

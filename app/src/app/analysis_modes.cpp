@@ -215,6 +215,10 @@ void verify_findings(App& app) {
         log_not_sent(queued.error());
         return;
     }
+    // The answers can make other moves findings: the frame deepens those too, once the
+    // positions asked for now are done.
+    app.commands.findings_deepen_pending = *queued > 0;
+    app.commands.findings_deepen_tries = 0;
     app.shell.notices.info(
         i18n::tr("files-verifying", {{"count", std::to_string(*queued)},
                                      {"visits", std::to_string(full_visits(app))},

@@ -13,10 +13,13 @@
 
 #include "app/analysis_modes.h"
 #include "app/app.h"
+#include "app/dock_host.h"
 #include "app/engine.h"
 #include "app/requests.h"
+#include "app/windows/frame.h"
 #include "board/input.h"
 #include "board/labels.h"
+#include "i18n/i18n.h"
 #include "input/perform.h"
 #include "panels/tool_shelf/shelf.h"
 
@@ -25,7 +28,61 @@ namespace {
 
 constexpr std::string_view LOG_TARGET = "moriv_app::app::engine";
 
+void log_not_sent(const moriv::engine::EngineError& error) {
+    moriv::log::debug(LOG_TARGET, "analysis request not sent: " + moriv::engine::display(error));
+}
+
 }  // namespace
+
+std::vector<std::string> other_networks(const review::Review& review, std::string_view active) {
+    std::vector<std::string> out;
+    for (const std::string& name : review.models_used) {
+        if (name != active)
+            out.push_back(name);
+    }
+    return out;
+}
+
+void networks_check(App& app) {
+    bool& pending = app.shell.engine.model_check;
+    const review::Review& rv = app.doc.review();
+    if (!pending || !rv.model_label)
+        return;
+    pending = false;
+    const std::vector<std::string> others = other_networks(rv, *rv.model_label);
+    if (others.empty())
+        return;
+    std::string joined;
+    for (const std::string& name : others)
+        joined += (joined.empty() ? "" : ", ") + name;
+    app.shell.notices.warn_with_action(
+        i18n::tr("files-network-differs", {{"networks", joined}, {"active", *rv.model_label}}),
+        i18n::tr("files-recompute"), input::actions::Action::RecomputeAnalysis);
+}
+
+void findings_deepening(App& app) {
+    CommandState& cs = app.commands;
+    review::Review& rv = app.doc.review();
+    if (!cs.findings_deepen_pending || review::path_backlog(rv) != 0)
+        return;
+    const auto disarm = [&cs]() {
+        cs.findings_deepen_pending = false;
+        cs.findings_deepen_tries = 0;
+    };
+    if (cs.findings_deepen_tries > 2) {
+        disarm();
+        return;
+    }
+    const auto queued = review::findings_below_visits(rv, app.record_panels.findings_filter);
+    if (!queued) {
+        log_not_sent(queued.error());
+        disarm();
+    } else if (*queued == 0) {
+        disarm();
+    } else if (cs.findings_deepen_tries < std::numeric_limits<std::uint32_t>::max()) {
+        cs.findings_deepen_tries += 1;
+    }
+}
 
 Clock::time_point deadline_after(Clock::time_point now, std::uint64_t interval_ms) {
     using Rep = Clock::duration::rep;
@@ -118,8 +175,7 @@ void engine_reply(App& app) {
         std::max<std::uint32_t>(1, app.shell.settings.analysis.play_visits);
     if (play.reply_requested.insert(node).second) {
         if (auto sent = review::request_visits(rv, node, target); !sent)
-            moriv::log::debug(LOG_TARGET,
-                              "analysis request not sent: " + moriv::engine::display(sent.error()));
+            log_not_sent(sent.error());
     }
     const auto it = rv.analyses.find(node);
     if (it == rv.analyses.end())
@@ -174,19 +230,71 @@ void next_label_step(App& app) {
     input.last_label = input.label_text;
 }
 
+void model_lists_step(App& app) {
+    review::Review& rv = app.doc.review();
+    auto& seen = app.commands.model_lists;
+    const bool first = !seen;
+    if (seen && seen->first == rv.model_label && seen->second == rv.models_used)
+        return;
+    seen.emplace(rv.model_label, rv.models_used);
+    // The first look only takes the copy: the start-up asked for the focus already.
+    if (first)
+        return;
+    if (auto sent = review::request_focus(rv); !sent)
+        log_not_sent(sent.error());
+}
+
+void board_change_watch(App& app) {
+    CommandState& cs = app.commands;
+    const OpenDocument& doc = app.doc;
+    const std::pair<std::uint64_t, game::NodeKey> here{doc.review_generation, doc.current};
+    std::shared_ptr<const game::Board> board = doc.game().position(doc.current);
+    const bool changed = cs.last_node == here && cs.last_board && board && cs.last_board != board &&
+                         *cs.last_board != *board;
+    cs.last_node = here;
+    cs.last_board = std::move(board);
+    if (!changed)
+        return;
+    // The stones under the node were edited: what the engine said of the old position is
+    // not about this one.
+    if (auto sent = review::forget_node(app.doc.review(), doc.current); !sent)
+        log_not_sent(sent.error());
+    cs.chart.dirty = true;
+    cs.chart.recompute = true;
+}
+
+void full_screen_step(App& app, FrameIo& io) {
+    // A pop-out's keys reach the main window's commands: the pop-out whose OS window has the
+    // focus is the one meant.
+    if (windows::frame::Viewports* own = windows::frame::viewports()) {
+        for (const moriv::docking::PopoutWindow& p : app.docking.popouts) {
+            const windows::frame::WindowId id = dock_host::popout_viewport_id(p.number);
+            if (own->focused(id)) {
+                own->toggle_full_screen(id);
+                return;
+            }
+        }
+    }
+    io.toggle_fullscreen = true;
+}
+
 void step(App& app, FrameIo& io, Clock::time_point now) {
     requests::link_histories(app);
     // A timer, not a busy loop: the window sleeps until the step is due.
     if (auto due = autoplay_step(app, now))
         io.wake_at = io.wake_at ? std::min(*io.wake_at, *due) : *due;
-    count_tool_dead_stones(app);
+    networks_check(app);
     analysis_modes::mode_tick(app);
+    findings_deepening(app);
+    count_tool_dead_stones(app);
     engine_reply(app);
     chart_cache_step(app);
+    model_lists_step(app);
+    board_change_watch(app);
     next_label_step(app);
     if (app.commands.fullscreen_request) {
         app.commands.fullscreen_request = false;
-        io.toggle_fullscreen = true;
+        full_screen_step(app, io);
     }
     app.commands.close_window_request = false;
 }

@@ -9,10 +9,14 @@
 #include <chrono>
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <set>
+#include <string>
+#include <utility>
 #include <vector>
 
+#include "moriv/game/board.h"
 #include "moriv/game/game.h"
 #include "moriv/game/point.h"
 #include "moriv/review/classes.h"
@@ -135,6 +139,18 @@ struct CommandState {
     bool counting = false;
     std::optional<game::NodeKey> count_start;
     ChartCache chart;
+    // Verify Findings goes on deepening the findings once the focus path is analysed: a pass
+    // can change which moves are findings. At most three passes per start.
+    bool findings_deepen_pending = false;
+    std::uint32_t findings_deepen_tries = 0;
+    // The review's model label and the models of its analyses as last seen; a change asks for
+    // the focus node again. None until the first frame has looked.
+    std::optional<std::pair<std::optional<std::string>, std::set<std::string>>> model_lists;
+    // The node last shown, under the record it belongs to (node keys are reused by the next
+    // record), and its position then: a position that changed under the same node drops the
+    // node's analysis.
+    std::optional<std::pair<std::uint64_t, game::NodeKey>> last_node;
+    std::shared_ptr<const game::Board> last_board;
     // The second change counter of the record (edits only).
     std::uint64_t edit_revision = 0;
     bool tree_stale = false;

@@ -258,7 +258,11 @@ struct Apply {
 
     void operator()(event::MeteredChecked&& ev) const { on_setup_event(app, ev); }
 
-    void operator()(event::AssetRemoved&& ev) const { on_asset_removed(app, std::move(ev)); }
+    // The Engine & Model window's view of what is installed is out of date either way.
+    void operator()(event::AssetRemoved&& ev) const {
+        on_asset_removed(app, std::move(ev));
+        spawn_engine_resolve(app);
+    }
 
     void operator()(event::UpdateCheckDone&& ev) const { on_update_check(app, std::move(ev)); }
 

@@ -102,11 +102,18 @@ void show_toasts(App& app, FrameIo& io) {
                             std::chrono::duration<double>(panels::toasts::REPAINT_SECONDS));
         io.wake_at = io.wake_at ? std::min(*io.wake_at, at) : at;
     }
+    bool restarted = false;
     for (const NoticeAction& a : shown.actions) {
-        if (const auto* cmd = std::get_if<NoticeCommand>(&a))
+        const auto* cmd = std::get_if<NoticeCommand>(&a);
+        // A notice's Recompute is the answer to the question the menu's command would ask.
+        if (cmd != nullptr && cmd->action == input::actions::Action::RecomputeAnalysis &&
+            !std::exchange(restarted, true)) {
+            analysis_modes::restart_analysis(app);
+        } else if (cmd != nullptr) {
             input::run(app, cmd->action);
-        else if (const auto* undo = std::get_if<NoticeUndo>(&a))
+        } else if (const auto* undo = std::get_if<NoticeUndo>(&a)) {
             apply_undo(app.shell.settings, undo->state);
+        }
     }
 }
 

@@ -21,6 +21,7 @@ game::Game& OpenDocument::game() {
 
 void OpenDocument::replace_review(std::unique_ptr<review::Review> review) {
     review_ = std::move(review);
+    review_generation += 1;
     history = game::History{};
     current = review_->game.root();
     line_node.reset();

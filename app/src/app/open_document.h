@@ -52,6 +52,9 @@ public:
 
     // The undo and redo steps of the game's edits.
     game::History history;
+    // Advanced each time a review is installed: node keys of one game name other nodes in the
+    // next, so what is kept by node key also keeps this number.
+    std::uint64_t review_generation = 0;
     // The node the board shows.
     game::NodeKey current;
     // The deepest node walked on the current line; stepping forward follows it.

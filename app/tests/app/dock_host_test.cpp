@@ -13,6 +13,7 @@
 #include <imgui_internal.h>
 
 #include "moriv/docking/draw.h"
+#include "moriv/docking/tree.h"
 
 #include "app/board_views.h"
 #include "app/frame.h"
@@ -336,6 +337,79 @@ TEST_F(DockedFrames, APopOutWindowOfItsOwnIsClosedByTheOsAsOneUndoStep) {
     EXPECT_GT(again, number);
     os_frames(1);
     EXPECT_TRUE(os.is_open(dock_host::popout_viewport_id(again)));
+    windows::frame::set_viewports(nullptr);
+}
+
+// Full screen goes to the window that has the focus: a pop-out's OS window when it has it
+// (twice gives it its former state back), else the main window.
+TEST_F(DockedFrames, FullScreenFillsTheScreenWithTheFocusedPopOutOrElseTheMainWindow) {
+    testing::HeadlessViewports os;
+    windows::frame::set_viewports(&os);
+    bool main_toggled = false;
+    const auto os_frames = [&](int count) {
+        for (int i = 0; i < count; ++i) {
+            FrameIo io;
+            ui.frame([&]() { frame::update(app, io); });
+            main_toggled = main_toggled || io.toggle_fullscreen;
+            os.end_frame();
+        }
+    };
+    os_frames(2);
+    {
+        dock_host::AppDockHost host(app);
+        dk::Dock dock = dock_host::dock_of(app, host);
+        dk::ops::pop_out(dock, dk::AreaRef{std::nullopt, app.docking.layout.root}, std::nullopt);
+    }
+    ASSERT_EQ(app.docking.popouts.size(), 1u);
+    const auto id = dock_host::popout_viewport_id(app.docking.popouts.front().number);
+    os_frames(2);
+    ASSERT_TRUE(os.is_open(id));
+    os.focus = id;
+    for (const bool expected : {true, false}) {
+        input::run(app, input::actions::Action::ToggleFullscreen);
+        os_frames(1);
+        EXPECT_EQ(os.full_screen(id), expected);
+    }
+    EXPECT_FALSE(main_toggled);
+    os.focus.reset();
+    input::run(app, input::actions::Action::ToggleFullscreen);
+    os_frames(1);
+    EXPECT_TRUE(main_toggled);
+    EXPECT_FALSE(os.full_screen(id));
+    windows::frame::set_viewports(nullptr);
+}
+
+// Close Window closes the pop-out whose OS window has the focus, as one step of the layout
+// history; with the main window focused and nothing else open it does nothing.
+TEST_F(DockedFrames, CloseWindowClosesTheFocusedPopOutAsOneUndoStepAndElseNothing) {
+    testing::HeadlessViewports os;
+    windows::frame::set_viewports(&os);
+    const auto os_frames = [&](int count) {
+        frames(count);
+        os.end_frame();
+    };
+    os_frames(2);
+    const std::string alone = dk::tree::to_json(app.docking.layout);
+    input::run(app, input::actions::Action::CloseWindow);
+    os_frames(2);
+    EXPECT_EQ(dk::tree::to_json(app.docking.layout), alone);
+    EXPECT_TRUE(app.docking.ui.history.undo.empty());
+    EXPECT_FALSE(app.quit.requested);
+    {
+        dock_host::AppDockHost host(app);
+        dk::Dock dock = dock_host::dock_of(app, host);
+        dk::ops::pop_out(dock, dk::AreaRef{std::nullopt, app.docking.layout.root}, std::nullopt);
+    }
+    ASSERT_EQ(app.docking.popouts.size(), 1u);
+    os_frames(2);
+    os.focus = dock_host::popout_viewport_id(app.docking.popouts.front().number);
+    const std::size_t steps = app.docking.ui.history.undo.size();
+    input::run(app, input::actions::Action::CloseWindow);
+    os_frames(1);
+    EXPECT_TRUE(app.docking.popouts.empty());
+    EXPECT_EQ(app.docking.ui.history.undo.size(), steps + 1);
+    input::run(app, input::actions::Action::Undo);
+    EXPECT_EQ(app.docking.popouts.size(), 1u);
     windows::frame::set_viewports(nullptr);
 }
 

@@ -260,8 +260,12 @@ TEST_F(OutsideEvents, FailedPastesServerGamesLinksAndRemovalsSayWhyWhereTheirUse
     events::handle(*app_, event::ServerRecordLoaded{{}, std::string("HTTP 404")});
     app_->clipboard.link_busy = true;
     events::handle(*app_, event::LinkLoaded{std::string("no such game")});
+    // A removal, failed or not, has the Engine & Model window look at what is installed again.
+    app_->commands.windows.engine_setup = true;
+    const std::uint64_t resolves = app_->work->resolve_requests;
     events::handle(*app_, event::AssetRemoved{event::AssetKind::Model, "b18", "in use"});
     events::handle(*app_, event::AssetRemoved{event::AssetKind::Engine, "v1.16", std::nullopt});
+    EXPECT_EQ(app_->work->resolve_requests, resolves + 2);
     EXPECT_EQ(notices(), (std::vector<std::string>{
                              "Could not paste: the value that begins on line 3 is never closed",
                              "Could not open the record; HTTP 404",

@@ -83,6 +83,14 @@ public:
         ++it->second.moves;
     }
 
+    void toggle_full_screen(WindowId viewport) override {
+        const auto it = windows_.find(viewport);
+        if (it != windows_.end())
+            it->second.full_screen = !it->second.full_screen;
+    }
+
+    bool full_screen(WindowId viewport) const { return windows_.at(viewport).full_screen; }
+
     // Where the OS puts the window when it comes up, whatever it was asked.
     void place(WindowId viewport, ImVec2 position) { places_[viewport] = position; }
 
@@ -138,6 +146,7 @@ private:
         ImVec2 size{0, 0};
         ImVec2 position{100, 50};
         int moves = 0;
+        bool full_screen = false;
         std::string title;
         bool ran = false;
         bool os_close = false;

@@ -207,6 +207,9 @@ welcome-statistics = Anonyme Statistiken senden
 # @source 6577774e15ec
 # @by machine
 files-recompute = Neu berechnen
+# @source ddb1c13ad1a2
+# @by machine
+files-network-differs = Diese Datei wurde mit { $networks } analysiert, nicht mit { $active }
 
 ## The welcome screen of a first launch.
 

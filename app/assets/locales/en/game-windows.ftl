@@ -95,6 +95,7 @@ welcome-crash-reports = Send crash reports
 welcome-statistics = Send anonymous statistics
     .tooltip = Lets Moriv.AI send its developers anonymous counts of how it is used. Never a game, a name or a folder. You can change this later in Settings › General.
 files-recompute = Recompute
+files-network-differs = This file was analyzed with { $networks }, not { $active }
 
 ## The welcome screen of a first launch.
 

@@ -207,6 +207,9 @@ welcome-statistics = Enviar estadísticas anónimas
 # @source 6577774e15ec
 # @by machine
 files-recompute = Recalcular
+# @source ddb1c13ad1a2
+# @by machine
+files-network-differs = Este archivo se analizó con { $networks }, no con { $active }
 
 ## The welcome screen of a first launch.
 

@@ -199,6 +199,9 @@ welcome-statistics = 匿名の統計を送る
 # @source 6577774e15ec
 # @by machine
 files-recompute = 再計算
+# @source ddb1c13ad1a2
+# @by machine
+files-network-differs = このファイルは { $active } ではなく { $networks } で解析されています
 
 ## The welcome screen of a first launch.
 

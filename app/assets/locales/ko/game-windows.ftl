@@ -199,6 +199,9 @@ welcome-statistics = 익명 통계 보내기
 # @source 6577774e15ec
 # @by machine
 files-recompute = 다시 계산
+# @source ddb1c13ad1a2
+# @by machine
+files-network-differs = 이 파일은 { $active } 대신 { $networks }(으)로 분석되었습니다
 
 ## The welcome screen of a first launch.
 

@@ -199,6 +199,9 @@ welcome-statistics = 傳送匿名統計
 # @source 6577774e15ec
 # @by machine
 files-recompute = 重新計算
+# @source ddb1c13ad1a2
+# @by machine
+files-network-differs = 此檔案是用 { $networks } 分析的，而不是 { $active }
 
 ## The welcome screen of a first launch.
 

@@ -110,6 +110,9 @@ public:
     // Moves the viewport's OS window so that its content's top-left corner is at `position`
     // (as `ViewportFrame::position` reports it); nothing when it has no window.
     virtual void move(WindowId viewport, ImVec2 position) = 0;
+    // Fills the screen with the viewport's OS window, or gives it back its former place and
+    // size; nothing when it has no window.
+    virtual void toggle_full_screen(WindowId viewport) = 0;
 };
 
 // Registers the window layer's OS windows for the current (the main window's) toolkit

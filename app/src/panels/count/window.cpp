@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "moriv/game/node_properties.h"
+#include "moriv/review/review.h"
 
 #include "app/app.h"
 #include "app/interface_style.h"
@@ -301,7 +302,19 @@ CountContent content_of(App& app) {
     out.hover_text = app.count.hover_text;
     out.score = current_score(app);
     out.own_method = game::rules::scoring_method(g.rules());
-    if (const auto& mark = app.commands.dead_stone_mark; mark && mark->node == app.doc.current) {
+    // The Count tool waits for the engine before it guesses the dead stones: it says so while
+    // the position it would mark is still being read.
+    const CommandState& cs = app.commands;
+    const game::NodeKey node = app.doc.current;
+    const bool marks = game::has_territory_marks(g, node);
+    if (!marks && cs.counting && !cs.territory_done.contains(node) &&
+        (g.entry(node).children().empty() || cs.count_start == node) &&
+        review::path_backlog(app.doc.review()) != 0) {
+        out.status_line = i18n::tr("board-count-reading");
+        return out;
+    }
+    if (const auto& mark = app.commands.dead_stone_mark;
+        mark && mark->node == node && cs.territory_done.contains(node)) {
         const std::vector<game::Point> now = game::territory_marks(g, app.doc.current);
         const bool same =
             now.size() == mark->points.size() &&
