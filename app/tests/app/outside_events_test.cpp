@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include "app/background.h"
+#include "app/engine.h"
 #include "app/events.h"
 #include "app/file_browser.h"
 #include "app/frame.h"
@@ -274,6 +275,27 @@ TEST_F(OutsideEvents, FailedPastesServerGamesLinksAndRemovalsSayWhyWhereTheirUse
     EXPECT_EQ(app_->clipboard.link_failure, "no such game");
     EXPECT_FALSE(app_->clipboard.link_busy);
     EXPECT_EQ(app_->doc.document.id, before);
+}
+
+// The engine log starts afresh only for another executable and model pair: a relaunch with
+// the pair already noted keeps what the log holds.
+TEST_F(OutsideEvents, TheEngineLogIsClearedOnlyWhenTheEnginesPathsChange) {
+    const auto holds_mark = [&]() {
+        for (const auto& line : app_->work->engine_log->lines()) {
+            if (line.text == "before the relaunch")
+                return true;
+        }
+        return false;
+    };
+    app_->shell.settings.engine.executable = dir_ / "no-such-katago";
+    engine::relaunch_engine(*app_);
+    app_->work->engine_log->push(moriv::engine::LogSource::App, "before the relaunch");
+    engine::relaunch_engine(*app_);
+    EXPECT_TRUE(holds_mark());
+    std::ofstream(dir_ / "other-model.bin.gz") << "a model";
+    app_->shell.settings.engine.model = dir_ / "other-model.bin.gz";
+    engine::relaunch_engine(*app_);
+    EXPECT_FALSE(holds_mark());
 }
 
 TEST_F(OutsideEvents, AProblemReportWhoseGameCouldNotBeWrittenKeepsItsTextAndSaysSo) {
