@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include "app/background.h"
+#include "app/coach/state.h"
 #include "app/engine.h"
 #include "app/events.h"
 #include "app/file_browser.h"
@@ -325,6 +326,20 @@ TEST_F(OutsideEvents, SetupResultsOfNoCurrentJobAndServerAnswersOfUnfollowedSour
     EXPECT_FALSE(app_->updates.metered);
     events::handle(*app_, event::MeteredChecked{1});
     EXPECT_EQ(app_->updates.metered, 1);
+}
+
+// An answer to an earlier resolve request, or a coach answer of an earlier record even about
+// the node shown now, is dropped at the pump.
+TEST_F(OutsideEvents, StaleResolveAndCoachAnswersAreDroppedAtThePump) {
+    app_->work->resolve_requests = 3;
+    events::handle(*app_, event::EngineResolved{engine::EngineResolution{}, 2});
+    EXPECT_FALSE(app_->work->resolved);
+    coach::reset(app_->coach);
+    app_->coach.asking = app_->doc.current;
+    events::handle(*app_, event::CoachAnswer{app_->coach.generation - 1, app_->doc.current, 1,
+                                             coach::Reply{"late", "m", std::nullopt}});
+    EXPECT_TRUE(app_->coach.replies.empty());
+    EXPECT_EQ(app_->coach.asking, std::optional<game::NodeKey>(app_->doc.current));
 }
 
 TEST_F(OutsideEvents, ASubmittedTranslationIsStampedOncePerMessage) {
