@@ -405,5 +405,50 @@ TEST_F(Automation, TheCountToolReadsThenMarksTheEnginesGuessLeavingTheEditedMark
     }
 }
 
+// In a game against the engine, at the engine's turn: nothing while another tool is in hand;
+// below the reply's visits it waits for the search to end and for the position's query to be
+// done; then it plays its best candidate, once for the position.
+TEST_F(Automation, TheEnginesReplyWaitsForItsSearchAndIsPlayedOncePerPosition) {
+    App& app = *app_;
+    const NodeKey end = nodes_.back();  // after B ee, White to play
+    app.doc.current = end;
+    app.commands.play.colour = game::Color::Black;
+    app.shell.settings.analysis.play_visits = 200;
+    review::NodeAnalysis& a = app.doc.review().analyses[end];
+    a.complete = false;
+    review::Candidate best;
+    best.mv = review::CandidateMove::at({4, 2});
+    best.order = 0;
+    best.visits = 100;
+    a.candidates[best.mv] = best;
+    const std::size_t nodes = app.doc.game().node_count();
+
+    app.commands.tool = input::actions::Action::ToolScore;
+    automation::engine_reply(app);
+    EXPECT_EQ(engine_->queries(), 0u);
+    app.commands.tool = input::actions::Action::ToolPlay;
+    automation::engine_reply(app);
+    EXPECT_EQ(engine_->queries(), 1u) << "the reply's search is asked for once";
+    automation::engine_reply(app);
+    EXPECT_EQ(engine_->queries(), 1u);
+    // Ended below the target, while the position's query is still pending.
+    app.doc.review().analyses[end].complete = true;
+    automation::engine_reply(app);
+    EXPECT_EQ(app.doc.game().node_count(), nodes);
+    scheduler_->cancel_all();
+    automation::engine_reply(app);
+    ASSERT_EQ(app.doc.game().node_count(), nodes + 1);
+    EXPECT_NE(app.doc.current, end);
+    const auto played = app.doc.game().node_move(app.doc.current);
+    ASSERT_TRUE(played);
+    EXPECT_EQ(played->color, game::Color::White);
+    EXPECT_EQ(played->vertex, review::CandidateMove::at({4, 2}));
+    // Back at the same position, the engine does not play again.
+    app.doc.current = end;
+    automation::engine_reply(app);
+    EXPECT_EQ(app.doc.game().node_count(), nodes + 1);
+    EXPECT_EQ(app.doc.current, end);
+}
+
 }  // namespace
 }  // namespace moriv::app

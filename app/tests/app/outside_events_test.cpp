@@ -7,6 +7,8 @@
 #include <gtest/gtest.h>
 
 #include "app/background.h"
+#include "app/coach/state.h"
+#include "app/engine.h"
 #include "app/events.h"
 #include "app/file_browser.h"
 #include "app/frame.h"
@@ -276,6 +278,27 @@ TEST_F(OutsideEvents, FailedPastesServerGamesLinksAndRemovalsSayWhyWhereTheirUse
     EXPECT_EQ(app_->doc.document.id, before);
 }
 
+// The engine log starts afresh only for another executable and model pair: a relaunch with
+// the pair already noted keeps what the log holds.
+TEST_F(OutsideEvents, TheEngineLogIsClearedOnlyWhenTheEnginesPathsChange) {
+    const auto holds_mark = [&]() {
+        for (const auto& line : app_->work->engine_log->lines()) {
+            if (line.text == "before the relaunch")
+                return true;
+        }
+        return false;
+    };
+    app_->shell.settings.engine.executable = dir_ / "no-such-katago";
+    engine::relaunch_engine(*app_);
+    app_->work->engine_log->push(moriv::engine::LogSource::App, "before the relaunch");
+    engine::relaunch_engine(*app_);
+    EXPECT_TRUE(holds_mark());
+    std::ofstream(dir_ / "other-model.bin.gz") << "a model";
+    app_->shell.settings.engine.model = dir_ / "other-model.bin.gz";
+    engine::relaunch_engine(*app_);
+    EXPECT_FALSE(holds_mark());
+}
+
 TEST_F(OutsideEvents, AProblemReportWhoseGameCouldNotBeWrittenKeepsItsTextAndSaysSo) {
     feedback_flow::Report report{feedback_flow::FeedbackKind::Bug, "It froze", std::nullopt};
     app_->feedback.bug.sending = true;
@@ -303,6 +326,20 @@ TEST_F(OutsideEvents, SetupResultsOfNoCurrentJobAndServerAnswersOfUnfollowedSour
     EXPECT_FALSE(app_->updates.metered);
     events::handle(*app_, event::MeteredChecked{1});
     EXPECT_EQ(app_->updates.metered, 1);
+}
+
+// An answer to an earlier resolve request, or a coach answer of an earlier record even about
+// the node shown now, is dropped at the pump.
+TEST_F(OutsideEvents, StaleResolveAndCoachAnswersAreDroppedAtThePump) {
+    app_->work->resolve_requests = 3;
+    events::handle(*app_, event::EngineResolved{engine::EngineResolution{}, 2});
+    EXPECT_FALSE(app_->work->resolved);
+    coach::reset(app_->coach);
+    app_->coach.asking = app_->doc.current;
+    events::handle(*app_, event::CoachAnswer{app_->coach.generation - 1, app_->doc.current, 1,
+                                             coach::Reply{"late", "m", std::nullopt}});
+    EXPECT_TRUE(app_->coach.replies.empty());
+    EXPECT_EQ(app_->coach.asking, std::optional<game::NodeKey>(app_->doc.current));
 }
 
 TEST_F(OutsideEvents, ASubmittedTranslationIsStampedOncePerMessage) {

@@ -2,8 +2,9 @@
 // on, the Logs window is an X window of inner size 720×420 with the program's icon, closed by
 // the desktop, by Escape and by the Close Window chord; Settings is one of 660×620 closed by
 // Escape and the file browser one of 820×560 closed by the desktop; a stored pop-out area is
-// an X window of its own, and closing it through the desktop is one step that Undo takes back;
-// a pop-out board's keys are its own window's.
+// an X window of its own, closing it through the desktop is one step that Undo takes back,
+// full screen asked in it fills the screen with it alone, and a pop-out board's keys are its
+// own window's.
 #include "e2e/support.h"
 #include "e2e/x_close.h"
 
@@ -210,8 +211,31 @@ TEST_F(OwnWindowsE2e, TheLogsWindowAndAPopOutAreaAreXWindowsOfTheirOwn) {
     ask_to_close(popout);
     ASSERT_TRUE(window_gone(pid, popout));
     keys(main, "ctrl+z");
-    EXPECT_FALSE(wait_window(pid, "Moriv.AI \u2014 Comment").empty())
-        << testing::PrintToString(windows_of(pid));
+    const std::string again = wait_window(pid, "Moriv.AI \u2014 Comment");
+    ASSERT_FALSE(again.empty()) << testing::PrintToString(windows_of(pid));
+
+    // Full screen, asked in the pop-out that has the focus, fills the screen with the pop-out
+    // and leaves the main window as it was; asked again, the pop-out is as it was.
+    const std::string main_before = sh("xwininfo -id " + main);
+    sh("xdotool windowfocus --sync " + again);
+    std::this_thread::sleep_for(300ms);
+    keys(again, "F11");
+    std::string full;
+    for (int i = 0; i < 50 && full.find("Width: 1280") == std::string::npos; ++i) {
+        std::this_thread::sleep_for(100ms);
+        full = sh("xwininfo -id " + again);
+    }
+    EXPECT_NE(full.find("Width: 1280"), std::string::npos) << full;
+    EXPECT_NE(full.find("Height: 1024"), std::string::npos) << full;
+    EXPECT_EQ(sh("xwininfo -id " + main), main_before);
+    keys(again, "F11");
+    std::string back;
+    for (int i = 0; i < 50 && back.find("Width: 400") == std::string::npos; ++i) {
+        std::this_thread::sleep_for(100ms);
+        back = sh("xwininfo -id " + again);
+    }
+    EXPECT_NE(back.find("Width: 400"), std::string::npos) << back;
+    EXPECT_NE(back.find("Height: 300"), std::string::npos) << back;
 
     // Logs: 720×420 with the icon, closed in each of the three ways.
     open_logs(main);
