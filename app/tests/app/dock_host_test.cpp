@@ -1,7 +1,8 @@
 // The main window drawn through the docking library: the board inside its area's frame,
 // the window geometry the gestures read, the restore bar of a maximised area, and the
 // application's area record with its layout-file form; a pop-out window in an OS window of
-// its own, closed by the OS as one undo step.
+// its own, closed by the OS as one undo step, showing the shape help opened in it, reached by
+// a corner drag from the main window, and keeping its record against senseless reports.
 #include "app/dock_host.h"
 
 #include <algorithm>
