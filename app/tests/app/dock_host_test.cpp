@@ -390,7 +390,8 @@ TEST_F(DockedFrames, APopOutThatTheOsPlacedAwayFromItsStoredPlaceIsMovedThereOnc
 }
 
 // A shape name clicked in a pop-out window's panel opens its help in that window, drawn by
-// its own frame; the main window shows none. A press far from it there closes it.
+// its own frame; the main window shows none. A press far from it there closes it, and a name
+// clicked in the main window afterwards moves it to the main window.
 TEST_F(DockedFrames, AShapeNameClickedInAPopOutWindowShowsItsHelpThereOnly) {
     testing::HeadlessViewports os;
     windows::frame::set_viewports(&os);
@@ -408,14 +409,23 @@ TEST_F(DockedFrames, AShapeNameClickedInAPopOutWindowShowsItsHelpThereOnly) {
     ASSERT_TRUE(os.is_open(id));
     ImGuiContext* main = ImGui::GetCurrentContext();
     ImGuiContext* popout = os.context(id);
-    // The click, as the Moves panel in the pop-out answers it: in the pop-out's context.
-    ImGui::SetCurrentContext(popout);
-    panels::shape_help::open("Hoshi", ImVec2(20, 40), ImVec2(70, 56));
-    ImGui::SetCurrentContext(main);
+    // A click on a name, as a Moves panel in that window answers it: in its context.
+    const auto click_name = [&](ImGuiContext* in) {
+        ImGui::SetCurrentContext(in);
+        panels::shape_help::open("Hoshi", ImVec2(20, 40), ImVec2(70, 56));
+        ImGui::SetCurrentContext(main);
+    };
+    const auto open_in = [&](ImGuiContext* in) {
+        ImGui::SetCurrentContext(in);
+        const bool open = panels::shape_help::is_open();
+        ImGui::SetCurrentContext(main);
+        return open;
+    };
+    click_name(popout);
     os_frames(2);
     EXPECT_TRUE(drawn_in(popout, "##shape-help-open"));
     EXPECT_FALSE(drawn_in(main, "##shape-help-open"));
-    EXPECT_TRUE(panels::shape_help::is_open());
+    EXPECT_TRUE(open_in(popout));
     // A press in the pop-out 200 points below the name and the popup closes it.
     os.give(id, [](ImGuiIO& io) {
         io.MousePos = ImVec2(300, 290);
@@ -424,8 +434,17 @@ TEST_F(DockedFrames, AShapeNameClickedInAPopOutWindowShowsItsHelpThereOnly) {
     os_frames(1);
     os.give(id, [](ImGuiIO& io) { io.MouseDown[0] = false; });
     os_frames(2);
-    EXPECT_FALSE(panels::shape_help::is_open());
+    EXPECT_FALSE(open_in(popout));
     EXPECT_FALSE(drawn_in(popout, "##shape-help-open"));
+
+    click_name(popout);
+    os_frames(2);
+    ASSERT_TRUE(drawn_in(popout, "##shape-help-open"));
+    click_name(main);
+    os_frames(2);
+    EXPECT_TRUE(drawn_in(main, "##shape-help-open"));
+    EXPECT_FALSE(drawn_in(popout, "##shape-help-open"));
+    EXPECT_FALSE(open_in(popout));
     windows::frame::set_viewports(nullptr);
 }
 
