@@ -1,7 +1,8 @@
 // The main window drawn through the docking library: the board inside its area's frame,
 // the window geometry the gestures read, the restore bar of a maximised area, and the
 // application's area record with its layout-file form; a pop-out window in an OS window of
-// its own, closed by the OS as one undo step.
+// its own, closed by the OS as one undo step, showing the shape help opened in it, reached by
+// a corner drag from the main window, and keeping its record against senseless reports.
 #include "app/dock_host.h"
 
 #include <algorithm>
@@ -463,7 +464,8 @@ TEST_F(DockedFrames, APopOutThatTheOsPlacedAwayFromItsStoredPlaceIsMovedThereOnc
 }
 
 // A shape name clicked in a pop-out window's panel opens its help in that window, drawn by
-// its own frame; the main window shows none. A press far from it there closes it.
+// its own frame; the main window shows none. A press far from it there closes it, and a name
+// clicked in the main window afterwards moves it to the main window.
 TEST_F(DockedFrames, AShapeNameClickedInAPopOutWindowShowsItsHelpThereOnly) {
     testing::HeadlessViewports os;
     windows::frame::set_viewports(&os);
@@ -481,14 +483,23 @@ TEST_F(DockedFrames, AShapeNameClickedInAPopOutWindowShowsItsHelpThereOnly) {
     ASSERT_TRUE(os.is_open(id));
     ImGuiContext* main = ImGui::GetCurrentContext();
     ImGuiContext* popout = os.context(id);
-    // The click, as the Moves panel in the pop-out answers it: in the pop-out's context.
-    ImGui::SetCurrentContext(popout);
-    panels::shape_help::open("Hoshi", ImVec2(20, 40), ImVec2(70, 56));
-    ImGui::SetCurrentContext(main);
+    // A click on a name, as a Moves panel in that window answers it: in its context.
+    const auto click_name = [&](ImGuiContext* in) {
+        ImGui::SetCurrentContext(in);
+        panels::shape_help::open("Hoshi", ImVec2(20, 40), ImVec2(70, 56));
+        ImGui::SetCurrentContext(main);
+    };
+    const auto open_in = [&](ImGuiContext* in) {
+        ImGui::SetCurrentContext(in);
+        const bool open = panels::shape_help::is_open();
+        ImGui::SetCurrentContext(main);
+        return open;
+    };
+    click_name(popout);
     os_frames(2);
     EXPECT_TRUE(drawn_in(popout, "##shape-help-open"));
     EXPECT_FALSE(drawn_in(main, "##shape-help-open"));
-    EXPECT_TRUE(panels::shape_help::is_open());
+    EXPECT_TRUE(open_in(popout));
     // A press in the pop-out 200 points below the name and the popup closes it.
     os.give(id, [](ImGuiIO& io) {
         io.MousePos = ImVec2(300, 290);
@@ -497,8 +508,17 @@ TEST_F(DockedFrames, AShapeNameClickedInAPopOutWindowShowsItsHelpThereOnly) {
     os_frames(1);
     os.give(id, [](ImGuiIO& io) { io.MouseDown[0] = false; });
     os_frames(2);
-    EXPECT_FALSE(panels::shape_help::is_open());
+    EXPECT_FALSE(open_in(popout));
     EXPECT_FALSE(drawn_in(popout, "##shape-help-open"));
+
+    click_name(popout);
+    os_frames(2);
+    ASSERT_TRUE(drawn_in(popout, "##shape-help-open"));
+    click_name(main);
+    os_frames(2);
+    EXPECT_TRUE(drawn_in(main, "##shape-help-open"));
+    EXPECT_FALSE(drawn_in(popout, "##shape-help-open"));
+    EXPECT_FALSE(open_in(popout));
     windows::frame::set_viewports(nullptr);
 }
 

@@ -439,6 +439,36 @@ TEST_F(ClipboardApp, APopOutWindowsKeysAreItsOwnAndActOnItsOwnBoard) {
     windows::frame::set_viewports(nullptr);
 }
 
+// Escape's last step in a pop-out window of its own leaves the area maximised there.
+TEST_F(ClipboardApp, EscapeInAPopOutWindowLeavesItsOwnMaximisedArea) {
+    namespace dk = moriv::docking;
+    App& app = *app_;
+    testing::HeadlessViewports os;
+    windows::frame::set_viewports(&os);
+    const dk::DockNodeKey main_leaf = app.docking.layout.root;
+    {
+        dock_host::AppDockHost host(app);
+        dk::Dock dock = dock_host::dock_of(app, host);
+        dk::ops::pop_out(dock, dk::AreaRef{std::nullopt, main_leaf}, std::nullopt);
+    }
+    const std::uint64_t number = app.docking.popouts.front().number;
+    const auto id = dock_host::popout_viewport_id(number);
+    dk::DockTree& own = app.docking.popouts.front().tree;
+    const dk::DockNodeKey board = own.root;
+    ASSERT_TRUE(
+        dk::tree::add_edge_area(own, dk::DockSide::Right, areas::make_area(areas::Editor::Moves)));
+    dk::tree::toggle_maximise(own, board);
+    frame();
+    os.end_frame();
+    ASSERT_TRUE(os.is_open(id));
+    os.press(id, {{GLFW_KEY_ESCAPE}});
+    frame();
+    os.end_frame();
+    EXPECT_FALSE(app.docking.popouts.front().tree.maximised.has_value());
+    EXPECT_EQ(app.docking.ui.current_area, (dk::AreaRef{dk::Window{number}, board}));
+    windows::frame::set_viewports(nullptr);
+}
+
 TEST_F(ClipboardApp, TextTypedWithTheLabelToolInHandIsTheNextLabelInTheSeriesCase) {
     App& app = *app_;
     const auto typed = [&](const char* text, std::vector<KeyPress> presses = {}) {

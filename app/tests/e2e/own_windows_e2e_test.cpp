@@ -3,8 +3,9 @@
 // the desktop, by Escape and by the Close Window chord; Settings is one of 660×620 closed by
 // Escape and the file browser one of 820×560 closed by the desktop; a stored pop-out area is
 // an X window of its own, closing it through the desktop is one step that Undo takes back,
-// full screen asked in it fills the screen with it alone, and a pop-out board's keys are its
-// own window's.
+// full screen asked in it fills the screen with it alone; a pop-out board's keys are its own
+// window's, an area's corner dragged into a pop-out window docks there, and a shape name
+// clicked in a pop-out shows its help in that window.
 #include "e2e/support.h"
 #include "e2e/x_close.h"
 

@@ -10,6 +10,7 @@
 #include "file_browser/entries.h"
 #include "i18n/i18n.h"
 #include "ui/access.h"
+#include "ui_state.h"
 
 namespace moriv::app::panels::shape_help {
 namespace {
@@ -18,15 +19,33 @@ constexpr float POPUP_WIDTH = 240.0F;
 constexpr float KEEP_DISTANCE = 60.0F;
 constexpr std::string_view POINT_ID = "shape-point";
 
+// The open request lives in the interface store of the window it was clicked in, so that it
+// goes with that window's context when the window closes (a context made later, perhaps at
+// the same address, never inherits it). Its number says whether a later click, in any window,
+// has replaced it.
 struct Request {
-    ImGuiContext* window = nullptr;
+    std::uint64_t number = 0;
     std::string name;
     ImVec2 min;
     ImVec2 max;
 };
 
-std::optional<Request>& request() {
-    static std::optional<Request> open;
+const ui_state::Id OPEN = ui_state::id("shape-help-open");
+
+// The number of the latest request, whichever window holds it (UI thread only).
+std::uint64_t& latest_request() {
+    static std::uint64_t latest = 0;
+    return latest;
+}
+
+// The current window's request while no later click replaced it; a replaced one is dropped.
+std::optional<Request> current_request() {
+    ImGuiContext* ctx = ImGui::GetCurrentContext();
+    std::optional<Request> open = ui_state::read<Request>(ctx, OPEN);
+    if (open && open->number != latest_request()) {
+        ui_state::clear<Request>(ctx, OPEN);
+        open.reset();
+    }
     return open;
 }
 
@@ -195,16 +214,17 @@ ImVec2 paint_diagram(
 }
 
 void open(std::string name, ImVec2 min, ImVec2 max) {
-    request() = Request{ImGui::GetCurrentContext(), std::move(name), min, max};
+    ui_state::store(ImGui::GetCurrentContext(), OPEN,
+                    Request{++latest_request(), std::move(name), min, max});
 }
 
 bool is_open() {
-    return request().has_value();
+    return current_request().has_value();
 }
 
 void show_window(const board::BoardStyle& style) {
-    std::optional<Request>& open = request();
-    if (!open || open->window != ImGui::GetCurrentContext())
+    const std::optional<Request> open = current_request();
+    if (!open)
         return;
     const ShapeTexts shown = texts(open->name);
     std::optional<ShapeDiagram> diagram;
@@ -254,7 +274,7 @@ void show_window(const board::BoardStyle& style) {
                           distance_to(from, pos, {pos.x + size.x, pos.y + size.y}) > KEEP_DISTANCE);
     }
     if (!still_open || far_press)
-        open.reset();
+        ui_state::clear<Request>(ImGui::GetCurrentContext(), OPEN);
 }
 
 }  // namespace moriv::app::panels::shape_help

@@ -71,14 +71,14 @@ ImVec2 paint_diagram(ImDrawList& painter,
                      const board::BoardStyle& style);
 
 // Opens (or moves) the popup for the name clicked over the screen rectangle `min`…`max`, in
-// the current toolkit window.
+// the OS window whose toolkit context is current; a popup open in any other window closes.
 void open(std::string name, ImVec2 min, ImVec2 max);
 
 // Once per frame per operating-system window: shows the popup opened in this window and
 // closes it when a press begins more than 60 points from both the name and the popup.
 void show_window(const board::BoardStyle& style);
 
-// Whether a popup is open (in any window).
+// Whether a popup is open in the OS window whose toolkit context is current.
 bool is_open();
 
 }  // namespace moriv::app::panels::shape_help
