@@ -5,7 +5,8 @@
 //
 // Order: Settings, the restore question, Layouts, Game Info, Re-analyze, New Game, Open from
 // URL, the replace question, the discard question, "Replace your layout?", Keyboard Shortcuts,
-// Logs, then the file browser. Two questions standing at once are both drawn, the later one over the earlier.
+// Logs, then the file browser. Two questions standing at once are both drawn, the later one
+// over the earlier.
 //
 // Thread contract: UI thread only, once per frame after the areas. Saves and loads run as
 // background tasks; nothing here waits.
