@@ -115,12 +115,33 @@ TEST_F(ClipboardE2e, RecordsAndBranchesGoThroughTheSystemClipboard) {
 TEST_F(ClipboardE2e, ALinkFillsOpenFromUrlAndOpensItsGameWhileFileTransferWarns) {
     using moriv_test::RecordServer;
     RecordServer server(
-        {{"/g.sgf", RecordServer::record("(;GM[1]FF[4]SZ[19]PB[Lee]PW[Kim];B[pd];W[dp])")}});
+        {{"/g.sgf", RecordServer::record("(;GM[1]FF[4]SZ[19]PB[Lee]PW[Kim];B[pd];W[dp])")},
+         {"/h.sgf", RecordServer::record("(;GM[1]FF[4]SZ[19]PB[Ann]PW[Bo];B[dd];W[qq])")}});
     const fs::path log = dir_ / "links.log";
     Program prog({"--data-dir", (dir_ / "data").string(), record_.string()}, log);
     const std::string win = window_of(prog.pid());
     ASSERT_FALSE(win.empty());
     ASSERT_TRUE(row_appears(dump_, "W H3")) << read_text(log);
+
+    // File › Open from URL… with a link on the clipboard: the blank field takes it, and Open
+    // downloads its game in place of the unedited one.
+    const std::string link = server.url("/g.sgf");
+    set_clipboard(dir_, link);
+    keys(win, "alt+f");
+    const auto row = dump_node(dump_, "menu_item", "Open from URL\u2026");
+    ASSERT_TRUE(row) << read_text(log);
+    click_node(win, *row);
+    ASSERT_TRUE(dump_shows(dump_, "text_input", "Paste a link to the game", link))
+        << read_text(log);
+    screenshot("open-from-url-filled");
+    const auto open = dump_node(dump_, "button", "Open");
+    ASSERT_TRUE(open);
+    click_node(win, *open);
+    ASSERT_TRUE(row_appears(dump_, "W D4")) << read_text(log);
+    EXPECT_TRUE(row_appears(dump_, "B Q16"));
+    const auto cancel = dump_node(dump_, "button", "Cancel");
+    ASSERT_TRUE(cancel);
+    click_node(win, *cancel);
 
     // A link of another scheme is not downloaded: a notice says where links are opened.
     set_clipboard(dir_, "ftp://127.0.0.1/g.sgf");
@@ -130,14 +151,13 @@ TEST_F(ClipboardE2e, ALinkFillsOpenFromUrlAndOpensItsGameWhileFileTransferWarns)
                           "Open from URL\u2026 in the File menu opens links to games on the web"))
         << read_text(log);
 
-    // A link fills Open from URL, and its game replaces the unedited one.
-    const std::string link = server.url("/g.sgf");
-    set_clipboard(dir_, link);
+    // A link pasted fills Open from URL, and its game replaces the unedited one.
+    const std::string other = server.url("/h.sgf");
+    set_clipboard(dir_, other);
     keys(win, "ctrl+shift+v");
-    EXPECT_TRUE(dump_shows(dump_, "text_input", "Paste a link to the game", link))
+    EXPECT_TRUE(dump_shows(dump_, "text_input", "Paste a link to the game", other))
         << read_text(log);
-    ASSERT_TRUE(row_appears(dump_, "W D4")) << read_text(log);
-    EXPECT_TRUE(row_appears(dump_, "B Q16"));
+    ASSERT_TRUE(row_appears(dump_, "W R3")) << read_text(log);
     screenshot("clipboard-link-opened");
 }
 

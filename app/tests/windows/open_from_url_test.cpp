@@ -62,13 +62,13 @@ TEST(OpenFromUrlPaste, ABlankFieldTakesOnlyALinkThatArrivesWithinASecond) {
         ou::OpenFromUrlState state;
         state.address = c.address;
         state.paste = ou::AddressPaste{true, 0.0, c.delivered};
-        ou::prefill_address_from_paste(state, c.now);
+        frame::prefill_address_from_paste(state, c.now);
         EXPECT_EQ(state.address, c.after);
         EXPECT_EQ(state.paste.armed, c.still_armed);
     }
     ou::OpenFromUrlState idle;
     idle.paste.delivered = "https://example.org/g.sgf";
-    ou::prefill_address_from_paste(idle, 0);
+    frame::prefill_address_from_paste(idle, 0);
     EXPECT_EQ(idle.address, "");
 }
 

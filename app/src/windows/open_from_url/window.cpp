@@ -29,25 +29,6 @@ void open(OpenFromUrlState& state, bool& open_flag) {
         state.paste_on_open = true;
 }
 
-void prefill_address_from_paste(OpenFromUrlState& state, double now) {
-    AddressPaste& paste = state.paste;
-    if (!paste.armed)
-        return;
-    if (now - paste.armed_at > PASTE_WAIT_SECONDS) {
-        paste = AddressPaste{};
-        return;
-    }
-    if (!paste.delivered)
-        return;
-    const std::string text = std::move(*paste.delivered);
-    paste = AddressPaste{};
-    if (!blank(state.address))
-        return;
-    clipboard::PasteLink link = clipboard::classify_paste(text);
-    if (link.kind == clipboard::LinkKind::Link)
-        state.address = std::move(link.text);
-}
-
 std::optional<std::string> body(OpenFromUrlState& state, bool& cancel) {
     const bool enabled = !state.downloading && !blank(state.address);
     const std::string hint = i18n::tr("files-url-hint");
@@ -87,7 +68,6 @@ std::optional<std::string> window(OpenFromUrlState& state, bool& open_flag) {
         state.paste =
             AddressPaste{true, ImGui::GetTime(), std::string(text != nullptr ? text : "")};
     }
-    prefill_address_from_paste(state, ImGui::GetTime());
     std::optional<std::string> chosen;
     bool cancel = false;
     const std::string title = i18n::tr("files-url-title");

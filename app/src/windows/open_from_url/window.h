@@ -21,18 +21,14 @@ inline constexpr double PASTE_WAIT_SECONDS = 1.0;
 // Opens the window with the focus in its field; a blank field asks for the clipboard.
 void open(OpenFromUrlState& state, bool& open_flag);
 
-// Each frame: once the armed paste has arrived (within PASTE_WAIT_SECONDS of the arming), a
-// blank field takes it when it is a link; anything else, or a field already typed into, is
-// left alone. A paste that comes later is dropped.
-void prefill_address_from_paste(OpenFromUrlState& state, double now);
-
 // The body: the address, trimmed, when Open was chosen (the button, or Enter in the field);
 // `cancel` is set when Cancel was. Open is enabled while no download runs and the address is
 // not blank.
 std::optional<std::string> body(OpenFromUrlState& state, bool& cancel);
 
-// While `open_flag` is set: the window (asking for the clipboard on its first frame when the
-// field is blank). Cancel closes it.
+// While `open_flag` is set: the window. On its first frame with a blank field it asks for the
+// clipboard (taken by the frame's next `app::frame::prefill_address_from_paste`). Cancel
+// closes it.
 std::optional<std::string> window(OpenFromUrlState& state, bool& open_flag);
 
 }  // namespace moriv::app::windows::open_from_url
