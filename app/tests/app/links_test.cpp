@@ -23,7 +23,7 @@ using namespace std::chrono_literals;
 
 constexpr const char* RECORD = "(;GM[1]FF[4]SZ[19]PB[Lee]PW[   ];B[pd];W[dp])";
 
-// A body of `size` bytes, sent whole (with its length) or in pieces of unknown total.
+// A body of `size` bytes, sent whole (with its length) or in chunks of unknown total.
 RecordServer::Handler big(std::size_t size, bool chunked) {
     return [size, chunked](const httplib::Request&, httplib::Response& res) {
         if (!chunked) {
@@ -33,13 +33,13 @@ RecordServer::Handler big(std::size_t size, bool chunked) {
         res.set_chunked_content_provider(
             "text/plain",
             [size, sent = std::size_t{0}](std::size_t, httplib::DataSink& sink) mutable {
-                const std::string piece(64 * 1024, 'x');
+                const std::string chunk(64 * 1024, 'x');
                 if (sent >= size) {
                     sink.done();
                     return true;
                 }
-                sent += piece.size();
-                return sink.write(piece.data(), piece.size());
+                sent += chunk.size();
+                return sink.write(chunk.data(), chunk.size());
             });
     };
 }
