@@ -15,6 +15,8 @@ App::App() = default;
 App::~App() {
     // A question to the coach gives up at once rather than holding the runtime's join.
     coach::shutdown(coach);
+    // So does a link's download.
+    open_from_url.stop->store(true);
     engine::shutdown_engine(*this);
 }
 

@@ -50,6 +50,7 @@
 #include "panels/record_panels.h"
 #include "panels/record_state.h"
 #include "windows/game_windows.h"
+#include "windows/open_from_url/state.h"
 #include "windows/settings/state.h"
 #include "windows/welcome/state.h"
 
@@ -157,8 +158,10 @@ struct App {
     LaunchState launch;
     // The coach's answers per node, the question in flight and the "Automatically" switch.
     moriv::app::coach::CoachState coach;
-    // The Move tool's stone clip buffer and the last pasted link.
+    // The Move tool's stone clip buffer.
     clipboard::ClipboardState clipboard;
+    // The Open from URL window's address, its line and the download under way.
+    windows::open_from_url::OpenFromUrlState open_from_url;
     // What the settings sync keeps between frames: the styles, the save's failure flag and
     // the frame's request to be laid out again.
     settings_sync::SyncState sync;

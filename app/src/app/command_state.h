@@ -60,7 +60,6 @@ struct WindowFlags {
     bool new_game = false;
     bool open_from_server = false;
     bool open_from_url = false;
-    bool open_from_url_just_opened = false;
     bool settings = false;
     std::uint8_t settings_tab = 0;
     bool engine_setup = false;

@@ -28,6 +28,7 @@
 #include "app/windows/frame.h"
 #include "app/windows/requests.h"
 #include "clipboard/frame_events.h"
+#include "clipboard/paste.h"
 #include "i18n/i18n.h"
 #include "input/commands.h"
 #include "input/keymap.h"
@@ -42,6 +43,7 @@
 #include "ui_state.h"
 #include "windows/file_browser/window.h"
 #include "windows/game_windows.h"
+#include "windows/open_from_url/window.h"
 #include "windows/settings/theme_preview.h"
 #include "windows/welcome/window.h"
 
@@ -117,6 +119,25 @@ void show_toasts(App& app, FrameIo& io) {
     }
 }
 
+void prefill_address_from_paste(windows::open_from_url::OpenFromUrlState& state, double now) {
+    windows::open_from_url::AddressPaste& paste = state.paste;
+    if (!paste.armed)
+        return;
+    if (now - paste.armed_at > windows::open_from_url::PASTE_WAIT_SECONDS) {
+        paste = {};
+        return;
+    }
+    if (!paste.delivered)
+        return;
+    const std::string text = std::move(*paste.delivered);
+    paste = {};
+    if (!clipboard::trim_white_space(state.address).empty())
+        return;
+    clipboard::PasteLink link = clipboard::classify_paste(text);
+    if (link.kind == clipboard::LinkKind::Link)
+        state.address = std::move(link.text);
+}
+
 void update(App& app, FrameIo& io) {
     access::begin_frame();
     app.board_frame.line_counters = board::LineCounters{};
@@ -136,6 +157,7 @@ void update(App& app, FrameIo& io) {
     }
 
     drops::step(app, io.dropped_files);
+    prefill_address_from_paste(app.open_from_url, ImGui::GetTime());
 
     // Which window the keyboard belongs to, and Tab kept within it.
     if (windows::frame::track_keyboard())

@@ -16,4 +16,10 @@ void show_toasts(App& app, FrameIo& io);
 // The settings sync's step (settings_sync::sync) at the given instant.
 void sync_settings(App& app, std::chrono::steady_clock::time_point now);
 
+// The paste Open from URL asked for when it opened: once it has arrived (within
+// `windows::open_from_url::PASTE_WAIT_SECONDS` of the asking, `now` in seconds of the
+// interface clock), a blank address field takes it when it is a link; anything else, or a
+// field already typed into, is left alone. A paste that comes later is dropped.
+void prefill_address_from_paste(windows::open_from_url::OpenFromUrlState& state, double now);
+
 }  // namespace moriv::app::frame

@@ -174,13 +174,13 @@ void on_server_record(App& app, event::ServerRecordLoaded ev) {
 }
 
 void on_link_loaded(App& app, event::LinkLoaded ev) {
-    app.clipboard.link_busy = false;
+    app.open_from_url.downloading = false;
     if (auto* got = std::get_if<event::LinkRecord>(&ev.result)) {
         offer_server_game(app, std::move(got->record), got->locator);
         return;
     }
     // The Open from URL window shows it on its failure line; no notice.
-    app.clipboard.link_failure = std::move(std::get<std::string>(ev.result));
+    app.open_from_url.error_line = std::move(std::get<std::string>(ev.result));
 }
 
 void on_feedback_game(App& app, event::FeedbackGameWritten ev) {

@@ -42,6 +42,7 @@
 #include "panels/find_bar/find_app.h"
 #include "windows/game_windows.h"
 #include "windows/layouts/window.h"
+#include "windows/open_from_url/window.h"
 
 namespace moriv::app::requests {
 namespace {
@@ -435,9 +436,7 @@ void run_request(App& app, const input::AppRequest& r) {
             not_yet(app, Action::OpenFromServer);
             return;
         case RequestKind::OpenFromUrl:
-            w.open_from_url = true;
-            w.open_from_url_just_opened = true;
-            not_yet(app, Action::OpenFromUrl);
+            windows::open_from_url::open(app.open_from_url, w.open_from_url);
             return;
         case RequestKind::Save:
             input::save(app);

@@ -18,6 +18,7 @@
 #include "app/interface_style.h"
 #include "app/recovery.h"
 #include "app/settings_sync.h"
+#include "clipboard/paste.h"
 #include "command_line.h"
 #include "document.h"
 #include "i18n/coordinates.h"
@@ -145,6 +146,9 @@ Result<std::unique_ptr<App>, std::string> build_app(StartupOptions options,
         else
             files::open_at_startup(*app, *options.file);
     }
+    // A link named at launch opens in Open from URL, which downloads its game.
+    if (options.link)
+        clipboard::open_link(*app, *options.link);
     // Screenshot mode draws its scenes without an engine.
     if (options.screenshots) {
         engine::start_standby(*app, "no KataGo binary found");

@@ -9,12 +9,14 @@
 #include "moriv/base/log.h"
 #include "moriv/game/command.h"
 #include "moriv/game/history.h"
+#include "moriv/servers/link.h"
 #include "moriv/sgf/import.h"
 #include "moriv/sgf/parser.h"
 
 #include "app/app.h"
 #include "app/background.h"
 #include "app/engine.h"
+#include "app/links.h"
 #include "app/outside_events.h"
 #include "app/requests.h"
 #include "app/windows/requests.h"
@@ -25,6 +27,7 @@
 #include "input/commands.h"
 #include "input/requests.h"
 #include "runtime.h"
+#include "windows/open_from_url/window.h"
 
 namespace moriv::app::clipboard {
 namespace {
@@ -80,27 +83,6 @@ bool ascii_letter(char c) {
     return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
 }
 
-std::string lower_ascii(std::string_view s) {
-    std::string out(s);
-    for (char& c : out) {
-        if (c >= 'A' && c <= 'Z')
-            c = static_cast<char>(c - 'A' + 'a');
-    }
-    return out;
-}
-
-// TODO: the Go-server link reader belongs with the server clients; until those exist, an
-// http or https address with a host stands for every link the program can open.
-bool opens_as_game_link(std::string_view link) {
-    const std::size_t sep = link.find("://");
-    const std::string scheme = lower_ascii(link.substr(0, sep));
-    if (scheme != "http" && scheme != "https")
-        return false;
-    const std::string_view rest = link.substr(sep + 3);
-    const std::string_view host = rest.substr(0, rest.find_first_of("/?#"));
-    return !host.empty() && host.front() != ':' && host.front() != '@';
-}
-
 bool has_value(const sgf::SgfNode& node, std::string_view id) {
     const sgf::ValueList* v = sgf::node_values(node, id);
     return v != nullptr && v->begin() != v->end();
@@ -121,6 +103,10 @@ void report_branch_failure(App& app, std::string_view text, const sgf::SgfError&
 
 }  // namespace
 
+std::string_view trim_white_space(std::string_view text) {
+    return trimmed(text);
+}
+
 PasteLink classify_paste(std::string_view text) {
     const std::string_view t = trimmed(text);
     for (std::size_t i = 0; i < t.size(); ++i) {
@@ -137,7 +123,7 @@ PasteLink classify_paste(std::string_view text) {
         if (!ascii_letter(c) && !(c >= '0' && c <= '9') && c != '+' && c != '-' && c != '.')
             return {};
     }
-    if (!opens_as_game_link(t))
+    if (!servers::link::parse(t))
         return {LinkKind::UnopenableLink, std::string(t)};
     return {LinkKind::Link, std::string(t)};
 }
@@ -273,10 +259,12 @@ void paste_branches(App& app, std::vector<sgf::SgfNode> branches) {
 }
 
 void open_link(App& app, const std::string& link) {
-    // The Open from URL window keeps the address; it says itself that it is not there yet.
-    app.clipboard.link = link;
-    app.clipboard.link_failure.reset();
-    requests::run_request(app, input::AppRequest{input::RequestKind::OpenFromUrl});
+    // The window shows the address being opened, and not the last one's failure.
+    windows::open_from_url::OpenFromUrlState& window = app.open_from_url;
+    window.address = link;
+    window.error_line.reset();
+    windows::open_from_url::open(window, app.commands.windows.open_from_url);
+    links::open_link(app, link);
 }
 
 void open_record_text(App& app, std::string_view text) {

@@ -37,9 +37,12 @@ struct PasteLink {
     bool operator==(const PasteLink&) const = default;
 };
 
+// The text without the Unicode White_Space at either end.
+std::string_view trim_white_space(std::string_view text);
+
 // A single word "scheme://rest" with a scheme of ASCII letters, digits, "+", "-" and "."
-// (a letter first) is a link; an http or https address with a host is one this program can
-// open, any other is an unopenable link.
+// (a letter first) is a link; one this program downloads (https, or plain http on this
+// machine) is a link it can open, any other is an unopenable link.
 PasteLink classify_paste(std::string_view text);
 
 // Whether the text holds a whole game record: a GIB, NGF or UGF record, or SGF whose first
@@ -75,7 +78,8 @@ void route_paste(App& app, const std::string& text, PasteIntent kind, const Modi
 // the first branch added (the current node when it was refused).
 void paste_branches(App& app, std::vector<sgf::SgfNode> branches);
 
-// Hands a web address to Open from URL (a new address clears the last one's failure).
+// Opens Open from URL with the address in its field (and not the last one's failure) and
+// starts its download.
 void open_link(App& app, const std::string& link);
 
 // Reads the text as a record and offers it in place of the open game; a text that does not

@@ -1,7 +1,6 @@
 #pragma once
-// What the clipboard handling keeps between frames (the stone clip buffer, the last link
-// pasted) and what the native window hands the frame of the system clipboard: the copy, cut
-// and paste chords as events.
+// What the clipboard handling keeps between frames (the stone clip buffer) and what the native
+// window hands the frame of the system clipboard: the copy, cut and paste chords as events.
 //
 // Thread contract: UI thread only (owned by App and FrameIo).
 #include <cstdint>
@@ -59,11 +58,6 @@ struct StoneClip {
 
 struct ClipboardState {
     std::optional<StoneClip> stones;
-    // The link a paste last asked Open from URL to open (that window reads it once it exists).
-    std::optional<std::string> link;
-    // The Open from URL window's link being read, and why the last one could not be.
-    bool link_busy = false;
-    std::optional<std::string> link_failure;
     // Set while the frame runs the requests of its key presses: a branch paste asked for then
     // came from a key.
     bool keys_running = false;

@@ -260,7 +260,7 @@ TEST_F(OutsideEvents, FailedPastesServerGamesLinksAndRemovalsSayWhyWhereTheirUse
     events::handle(
         *app_, event::PasteLoaded{document::LoadFailure{document::load_failure::Unterminated{3}}});
     events::handle(*app_, event::ServerRecordLoaded{{}, std::string("HTTP 404")});
-    app_->clipboard.link_busy = true;
+    app_->open_from_url.downloading = true;
     events::handle(*app_, event::LinkLoaded{std::string("no such game")});
     // A removal, failed or not, has the Engine & Model window look at what is installed again.
     app_->commands.windows.engine_setup = true;
@@ -273,8 +273,8 @@ TEST_F(OutsideEvents, FailedPastesServerGamesLinksAndRemovalsSayWhyWhereTheirUse
                              "Could not open the record; HTTP 404",
                              "Could not remove the model b18: in use"}));
     // The link's failure is the Open from URL window's line, not a notice.
-    EXPECT_EQ(app_->clipboard.link_failure, "no such game");
-    EXPECT_FALSE(app_->clipboard.link_busy);
+    EXPECT_EQ(app_->open_from_url.error_line, "no such game");
+    EXPECT_FALSE(app_->open_from_url.downloading);
     EXPECT_EQ(app_->doc.document.id, before);
 }
 
@@ -374,9 +374,11 @@ TEST_F(OutsideEvents, ALaunchHandedOverClosesTheBrowserLoadsThePathAndRaisesTheW
 
     browser_session::open(*app_, file_browser::BrowserKind::Record, dir_ / "records");
     events::handle(*app_, event::LaunchHandedOver{handover::LaunchRequest{
-                              handover::request::Link{"https://example.org/game/1"}}});
+                              handover::request::Link{"https://127.0.0.1:1/game/1"}}});
     EXPECT_FALSE(app_->browser);
-    EXPECT_EQ(app_->clipboard.link, "https://example.org/game/1");
+    // The link fills Open from URL and its download starts (from a closed port here).
+    EXPECT_TRUE(app_->commands.windows.open_from_url);
+    EXPECT_EQ(app_->open_from_url.address, "https://127.0.0.1:1/game/1");
 }
 
 TEST(UpdateStrip, TheLineFollowsTheDownloadsState) {

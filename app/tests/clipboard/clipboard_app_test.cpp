@@ -150,10 +150,20 @@ TEST_F(ClipboardApp, PasteKeysOpenRecordsAndLinksAndBoundToBranchesAddMoves) {
     EXPECT_EQ(app.doc.game().node_count(), nodes + 2);
     EXPECT_EQ(app.doc.game().node_move(app.doc.current)->point(), (game::Point{16, 16}));
 
-    // A link fills Open from URL, which says it is not there yet.
-    paste("  https://example.org/game/42 ");
-    EXPECT_EQ(app.clipboard.link, "https://example.org/game/42");
-    EXPECT_NE(last_notice().find("not available yet"), std::string::npos) << last_notice();
+    // A link fills Open from URL and is downloaded (this one from a closed port: the
+    // window's line says so, and the game stays as it was).
+    paste("  https://127.0.0.1:1/game/42 ");
+    EXPECT_TRUE(app.commands.windows.open_from_url);
+    EXPECT_EQ(app.open_from_url.address, "https://127.0.0.1:1/game/42");
+    frames_until([&]() { return !app.open_from_url.downloading; });
+    ASSERT_TRUE(app.open_from_url.error_line);
+    EXPECT_EQ(app.open_from_url.error_line->rfind("the server could not be reached: ", 0), 0u);
+    EXPECT_EQ(app.doc.game().node_count(), nodes + 2);
+    // While the window's field has the keyboard a paste is the field's; closed, the main
+    // window's again.
+    app.commands.windows.open_from_url = false;
+    frame();
+    frame();
     paste("ftp://example.org/g.sgf");
     EXPECT_EQ(last_notice(),
               "Could not paste: ftp://example.org/g.sgf is not a link Moriv.AI can open; Open "

@@ -22,7 +22,11 @@ TEST(ClassifyPaste, LinksByShape) {
     const Case cases[] = {
         {"https", "  https://online-go.com/game/123\n", LinkKind::Link,
          "https://online-go.com/game/123"},
-        {"http_upper_scheme", "HTTP://example.org/x", LinkKind::Link, "HTTP://example.org/x"},
+        {"https_upper_scheme", "HTTPS://example.org/x", LinkKind::Link, "HTTPS://example.org/x"},
+        {"plain_http_on_this_machine", "http://127.0.0.1:8080/g.sgf", LinkKind::Link,
+         "http://127.0.0.1:8080/g.sgf"},
+        {"plain_http_elsewhere_is_a_link_we_cannot_open", "HTTP://example.org/x",
+         LinkKind::UnopenableLink, "HTTP://example.org/x"},
         {"ftp_is_a_link_we_cannot_open", "ftp://example.org/g.sgf", LinkKind::UnopenableLink,
          "ftp://example.org/g.sgf"},
         {"https_without_host", "https:///path", LinkKind::UnopenableLink, "https:///path"},

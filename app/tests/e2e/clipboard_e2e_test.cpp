@@ -1,9 +1,12 @@
 // The real program and the system clipboard on a virtual display, through xclip: a whole
 // record pasted with Ctrl+Shift+V opens in place of the game, moves pasted with Ctrl+V are
 // added as a variation, Copy SGF (Ctrl+Shift+C) puts the record on the clipboard as a save
-// writes it, and a GIB record pasted over the edited game opens once Replace is chosen. Tree rows
-// are found through the program's accessibility record.
+// writes it, and a GIB record pasted over the edited game opens once Replace is chosen; a link
+// pasted opens Open from URL and its game is downloaded from a loopback server, and a
+// file-transfer link warns. Tree rows, the address field and the notice are found through the
+// program's accessibility record.
 #include "e2e/support.h"
+#include "support/record_server.h"
 
 namespace {
 using namespace moriv_e2e;
@@ -122,6 +125,55 @@ TEST_F(ClipboardE2e, RecordsAndBranchesGoThroughTheSystemClipboard) {
     screenshot("clipboard-gib-opened");
 
     // The pasted record is unsaved, so the quit would ask first; the fixture ends the program.
+}
+
+TEST_F(ClipboardE2e, ALinkFillsOpenFromUrlAndOpensItsGameWhileFileTransferWarns) {
+    using moriv_test::RecordServer;
+    RecordServer server(
+        {{"/g.sgf", RecordServer::record("(;GM[1]FF[4]SZ[19]PB[Lee]PW[Kim];B[pd];W[dp])")},
+         {"/h.sgf", RecordServer::record("(;GM[1]FF[4]SZ[19]PB[Ann]PW[Bo];B[dd];W[qq])")}});
+    const fs::path log = dir_ / "links.log";
+    Program prog({"--data-dir", (dir_ / "data").string(), record_.string()}, log);
+    const std::string win = window_of(prog.pid());
+    ASSERT_FALSE(win.empty());
+    ASSERT_TRUE(row_appears(dump_, "W H3")) << read_text(log);
+
+    // File › Open from URL… with a link on the clipboard: the blank field takes it, and Open
+    // downloads its game in place of the unedited one.
+    const std::string link = server.url("/g.sgf");
+    set_clipboard(dir_, link);
+    keys(win, "alt+f");
+    const auto row = dump_node(dump_, "menu_item", "Open from URL\u2026");
+    ASSERT_TRUE(row) << read_text(log);
+    click_node(win, *row);
+    ASSERT_TRUE(dump_shows(dump_, "text_input", "Paste a link to the game", link))
+        << read_text(log);
+    screenshot("open-from-url-filled");
+    const auto open = dump_node(dump_, "button", "Open");
+    ASSERT_TRUE(open);
+    click_node(win, *open);
+    ASSERT_TRUE(row_appears(dump_, "W D4")) << read_text(log);
+    EXPECT_TRUE(row_appears(dump_, "B Q16"));
+    const auto cancel = dump_node(dump_, "button", "Cancel");
+    ASSERT_TRUE(cancel);
+    click_node(win, *cancel);
+
+    // A link of another scheme is not downloaded: a notice says where links are opened.
+    set_clipboard(dir_, "ftp://127.0.0.1/g.sgf");
+    keys(win, "ctrl+shift+v");
+    EXPECT_TRUE(dump_node(dump_, "group",
+                          "Could not paste: ftp://127.0.0.1/g.sgf is not a link Moriv.AI can open; "
+                          "Open from URL\u2026 in the File menu opens links to games on the web"))
+        << read_text(log);
+
+    // A link pasted fills Open from URL, and its game replaces the unedited one.
+    const std::string other = server.url("/h.sgf");
+    set_clipboard(dir_, other);
+    keys(win, "ctrl+shift+v");
+    EXPECT_TRUE(dump_shows(dump_, "text_input", "Paste a link to the game", other))
+        << read_text(log);
+    ASSERT_TRUE(row_appears(dump_, "W R3")) << read_text(log);
+    screenshot("clipboard-link-opened");
 }
 
 }  // namespace

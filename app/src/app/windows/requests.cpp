@@ -13,6 +13,7 @@
 #include "app/file_browser.h"
 #include "app/files.h"
 #include "app/frame_stats.h"
+#include "app/links.h"
 #include "app/recovery.h"
 #include "app/windows/frame.h"
 #include "app/windows/logs_window.h"
@@ -27,6 +28,7 @@
 #include "windows/file_browser/window.h"
 #include "windows/game_windows.h"
 #include "windows/layouts/window.h"
+#include "windows/open_from_url/window.h"
 #include "windows/settings/window.h"
 
 namespace moriv::app::windows {
@@ -274,9 +276,14 @@ void apply_requests(App& app, FrameIo& io) {
     // 6. Layouts: a layout put in force goes into the layout history as it is put in place;
     // a deleted one is offered back by a notice.
     layouts::show(app);
-    // 7, 8, 11. Game Info, Re-analyze, New Game (9 and 10, the server and address windows,
-    // are not in this build).
+    // 7, 8, 11. Game Info, Re-analyze, New Game (9, the server window, is not in this build).
     game_windows::show(app);
+    // 10. Open from URL: an address chosen there starts its download; the spinner turns while
+    // it runs.
+    if (auto address = open_from_url::window(app.open_from_url, app.commands.windows.open_from_url))
+        links::open_link(app, *address);
+    if (app.open_from_url.downloading && app.commands.windows.open_from_url)
+        io.repaint = true;
     // 12, 13. The replace and discard questions.
     replace_step(app, io);
     discard_step(app, io);

@@ -3,9 +3,10 @@
 // fixed order (a step whose window is closed and whose state holds nothing pending does
 // nothing), and the road every record takes when it would replace the open game.
 //
-// Order: Settings, the restore question, Layouts, Game Info, Re-analyze, New Game, the replace
-// question, the discard question, "Replace your layout?", Keyboard Shortcuts, Logs, then the
-// file browser. Two questions standing at once are both drawn, the later one over the earlier.
+// Order: Settings, the restore question, Layouts, Game Info, Re-analyze, New Game, Open from
+// URL, the replace question, the discard question, "Replace your layout?", Keyboard Shortcuts,
+// Logs, then the file browser. Two questions standing at once are both drawn, the later one
+// over the earlier.
 //
 // Thread contract: UI thread only, once per frame after the areas. Saves and loads run as
 // background tasks; nothing here waits.

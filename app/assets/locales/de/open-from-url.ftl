@@ -1,0 +1,45 @@
+# @source 03da9cde0bb4
+# @by machine
+files-url-title = Von URL öffnen
+# @source 6b9c1f596745
+# @by machine
+files-url-hint = Link zur Partie einfügen
+# @source 961c8af0cb2d
+# @by machine
+files-url-open = Öffnen
+# @source 7f05deb1e1c5
+# @by machine
+files-url-cancel = Abbrechen
+# @source 1bccb1e45f0b
+# @by machine
+files-url-downloading = Wird heruntergeladen …
+# @source 6d11d684504a
+# @by machine
+files-url-not-a-link = { $link } ist keine Webadresse
+# @source 78f536c9d083
+# @by machine
+files-url-not-secure = { $link } ist keine https-Adresse; Moriv.AI lädt Partien nur über https herunter
+# @source 9c75e9809732
+# @by machine
+files-url-not-found = unter dieser Adresse wurde nichts gefunden
+# @source 036dcb120a33
+# @by machine
+files-url-too-large = die Antwort ist größer als { $size } MiB und damit zu groß für eine Partie
+# @source 5815d7826ddf
+# @by machine
+files-url-redirect-refused = die Adresse hat Moriv.AI an { $link } weitergeleitet, das es nicht öffnet
+# @source c7ca396c5f71
+# @by machine
+files-url-too-many-redirects = die Adresse hat Moriv.AI zu oft weitergeleitet
+# @source a2c281d1666b
+# @by machine
+files-url-unnamed-black = Schwarz
+# @source 29151e0f045e
+# @by machine
+files-url-unnamed-white = Weiß
+# @source d7a97b24945d
+# @by machine
+errors-server-http = der Server antwortete mit { $status }
+# @source 0ab5aa3c7939
+# @by machine
+errors-server-network = der Server ist nicht erreichbar: { $message }

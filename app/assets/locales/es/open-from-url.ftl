@@ -1,0 +1,45 @@
+# @source 03da9cde0bb4
+# @by machine
+files-url-title = Abrir desde una URL
+# @source 6b9c1f596745
+# @by machine
+files-url-hint = Pega un enlace a la partida
+# @source 961c8af0cb2d
+# @by machine
+files-url-open = Abrir
+# @source 7f05deb1e1c5
+# @by machine
+files-url-cancel = Cancelar
+# @source 1bccb1e45f0b
+# @by machine
+files-url-downloading = Descargando…
+# @source 6d11d684504a
+# @by machine
+files-url-not-a-link = { $link } no es una dirección web
+# @source 78f536c9d083
+# @by machine
+files-url-not-secure = { $link } no es una dirección https; Moriv.AI solo descarga partidas por https
+# @source 9c75e9809732
+# @by machine
+files-url-not-found = no se encontró nada en esa dirección
+# @source 036dcb120a33
+# @by machine
+files-url-too-large = la respuesta ocupa más de { $size } MiB, demasiado para una partida
+# @source 5815d7826ddf
+# @by machine
+files-url-redirect-refused = la dirección envió a Moriv.AI a { $link }, que no abre
+# @source c7ca396c5f71
+# @by machine
+files-url-too-many-redirects = la dirección redirigió a Moriv.AI demasiadas veces
+# @source a2c281d1666b
+# @by machine
+files-url-unnamed-black = Negro
+# @source 29151e0f045e
+# @by machine
+files-url-unnamed-white = Blanco
+# @source d7a97b24945d
+# @by machine
+errors-server-http = el servidor respondió { $status }
+# @source 0ab5aa3c7939
+# @by machine
+errors-server-network = no se pudo conectar con el servidor: { $message }

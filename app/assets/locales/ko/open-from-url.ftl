@@ -1,0 +1,45 @@
+# @source 03da9cde0bb4
+# @by machine
+files-url-title = URL에서 열기
+# @source 6b9c1f596745
+# @by machine
+files-url-hint = 대국 링크를 붙여 넣으세요
+# @source 961c8af0cb2d
+# @by machine
+files-url-open = 열기
+# @source 7f05deb1e1c5
+# @by machine
+files-url-cancel = 취소
+# @source 1bccb1e45f0b
+# @by machine
+files-url-downloading = 내려받는 중…
+# @source 6d11d684504a
+# @by machine
+files-url-not-a-link = { $link }은(는) 웹 주소가 아닙니다
+# @source 78f536c9d083
+# @by machine
+files-url-not-secure = { $link }은(는) https 주소가 아닙니다. Moriv.AI는 https로만 대국을 내려받습니다
+# @source 9c75e9809732
+# @by machine
+files-url-not-found = 그 주소에서 아무것도 찾지 못했습니다
+# @source 036dcb120a33
+# @by machine
+files-url-too-large = 응답이 { $size } MiB보다 커서 기보로 보기에는 너무 큽니다
+# @source 5815d7826ddf
+# @by machine
+files-url-redirect-refused = 그 주소가 Moriv.AI를 { $link }(으)로 보냈지만 그곳은 열지 않습니다
+# @source c7ca396c5f71
+# @by machine
+files-url-too-many-redirects = 그 주소가 Moriv.AI를 너무 여러 번 다른 곳으로 보냈습니다
+# @source a2c281d1666b
+# @by machine
+files-url-unnamed-black = 흑
+# @source 29151e0f045e
+# @by machine
+files-url-unnamed-white = 백
+# @source d7a97b24945d
+# @by machine
+errors-server-http = 서버 응답: { $status }
+# @source 0ab5aa3c7939
+# @by machine
+errors-server-network = 서버에 연결할 수 없습니다: { $message }
