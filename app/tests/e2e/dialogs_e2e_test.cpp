@@ -279,6 +279,55 @@ TEST_F(WindowE2e, SaveAsThroughTheDesktopPortalWritesTheChosenFile) {
     EXPECT_EQ(prog.wait(20s), 0) << read_text(log);
 }
 
+TEST_F(WindowE2e, TheDesktopPortalIsAskedForTheNewGamesNameAndItsCancelWritesNothing) {
+    if (sh("command -v dbus-daemon").empty() ||
+        !fs::exists("/usr/share/dbus-1/services/org.freedesktop.portal.Desktop.service") ||
+        !fs::exists("/usr/share/xdg-desktop-portal/portals/gtk.portal")) {
+        GTEST_SKIP() << "no session bus daemon or desktop portal installed";
+    }
+    const SessionBus bus;
+    ASSERT_FALSE(bus.address().empty());
+    const PointerRootFocus give_focus_back;
+    const fs::path log = dir_ / "out.log";
+    const fs::path dump = dir_ / "access.json";
+    setenv("DBUS_SESSION_BUS_ADDRESS", bus.address().c_str(), 1);
+    setenv("MORIV_ACCESS_DUMP", dump.c_str(), 1);
+    Program prog({"--data-dir", (dir_ / "data").string()}, log,
+                 "info,moriv_app::platform::file_dialogs=debug");
+    unsetenv("MORIV_ACCESS_DUMP");
+    unsetenv("DBUS_SESSION_BUS_ADDRESS");
+    ASSERT_TRUE(log_has(log, "first frame")) << read_text(log);
+    const std::string win = window_of(prog.pid());
+    ASSERT_FALSE(win.empty());
+    new_game_of_aki_and_ben(win, dump, log);
+    if (HasFatalFailure())
+        return;
+
+    keys(win, "ctrl+shift+s");
+    ASSERT_TRUE(log_has(log, "file dialog through the desktop's portal", 5s)) << read_text(log);
+    EXPECT_TRUE(log_has(log, "'current_name': <'Aki vs Ben 2024-05-01.sgf'>", 5s))
+        << read_text(log);
+    std::string dialog;
+    const auto shown_by = std::chrono::steady_clock::now() + 20s;
+    while (dialog.empty() && std::chrono::steady_clock::now() < shown_by) {
+        dialog = sh("xdotool search --onlyvisible --name '^Save As$' | head -1");
+        std::this_thread::sleep_for(200ms);
+    }
+    ASSERT_FALSE(dialog.empty()) << read_text(log);
+    screenshot("dialogs_portal_proposal");
+    sh("xdotool windowfocus " + dialog);
+    std::this_thread::sleep_for(500ms);
+    sh("xdotool key Escape");
+    ASSERT_TRUE(log_has(log, "the desktop's file dialog was cancelled", 10s)) << read_text(log);
+    EXPECT_TRUE(fs::is_empty(dir_ / "records"));
+    sh("xdotool windowfocus " + win);
+    std::this_thread::sleep_for(300ms);
+    EXPECT_EQ(sh("xdotool getwindowname " + win).find(".sgf"), std::string::npos)
+        << "the game has no file yet";
+    kill(prog.pid(), SIGTERM);
+    prog.wait(10s);
+}
+
 // A word that only one node of the record holds, in a comment off the main line: the word, the
 // node's move number and the board's size.
 struct Hidden {
