@@ -327,6 +327,8 @@ TEST_F(WindowE2e, DrawingsLabelsTextAndMovesAreMadeInTheChosenColourAndUndoneAnd
         {"Line", [&] { drag_at(win, at(1, 3), at(4, 3)); }, {"L " + hex + " "}, {}},
         {"Arrow", [&] { drag_at(win, at(1, 4), at(4, 4)); }, {"A " + hex + " "}, {}},
         {"Rectangle", [&] { drag_at(win, at(5, 1), at(7, 2)); }, {"R " + hex + " "}, {}},
+        {"Pen", [&] { drag_at(win, at(5, 6), at(7, 8)); }, {"F " + hex + " "}, {}},
+        {"Shade", [&] { drag_at(win, at(0, 6), at(1, 8)); }, {"S " + hex + " "}, {}},
         {"Text",
          [&] {
              click_at(win, at(2, 7).first, at(2, 7).second);
