@@ -1,7 +1,8 @@
 // The tool shelf in the real program under the virtual display: a stored layout shows a Tools
 // area beside the board; stone, erase and mark tools are taken from the shelf (its buttons
 // found in the accessibility dump) and used on the board, each edit undone and redone with
-// the keys, and the saved record holds exactly what was made. Then the label, the shapes and
+// the keys, the board's crop of the screen changing, going back and coming again, and the
+// saved record holds exactly what was made. Then the label, the shapes and
 // the typed text in a colour taken from the shelf, and the Move tool on a stone and on a
 // region: the board's crop of the screen changes, goes back with Undo and comes again with
 // Redo, and the record holds each drawing in the chosen colour.
@@ -95,86 +96,6 @@ bool add_tools_area(nlohmann::ordered_json& j) {
     return false;
 }
 
-TEST_F(WindowE2e, ShelfToolsEditTheBoardAndUndoAndRedoThem) {
-    const fs::path record = dir_ / "records" / "empty.sgf";
-    ASSERT_TRUE(moriv::files::write_atomic(record, "(;GM[1]FF[4]SZ[9])"));
-    const fs::path settings = dir_ / "data" / "settings.json";
-    {
-        Program first({"--data-dir", (dir_ / "data").string(), record.string()},
-                      dir_ / "first.log");
-        const std::string win = window_of(first.pid());
-        ASSERT_FALSE(win.empty());
-        ASSERT_TRUE(log_has(dir_ / "first.log", "first frame"));
-        sh("xdotool windowsize " + win + " 1000 760");
-        std::this_thread::sleep_for(800ms);
-        keys(win, "ctrl+q");
-        ASSERT_EQ(first.wait(20s), 0);
-    }
-    auto stored = nlohmann::ordered_json::parse(read_text(settings), nullptr, false);
-    ASSERT_FALSE(stored.is_discarded());
-    ASSERT_TRUE(add_tools_area(stored)) << read_text(settings);
-    ASSERT_TRUE(moriv::files::write_atomic(settings, stored.dump(2) + "\n"));
-
-    const fs::path log = dir_ / "out.log";
-    const fs::path dump = dir_ / "access.json";
-    setenv("MORIV_ACCESS_DUMP", dump.c_str(), 1);
-    Program prog({"--data-dir", (dir_ / "data").string(), record.string()}, log);
-    unsetenv("MORIV_ACCESS_DUMP");
-    const std::string win = window_of(prog.pid());
-    ASSERT_FALSE(win.empty());
-    ASSERT_TRUE(log_has(log, "first frame"));
-    const auto board = board_of(dump);
-    ASSERT_TRUE(board) << read_text(dump);
-    // A first save writes the program's own fields, so later saves differ only by the edits.
-    ASSERT_NE(save_changed(win, record, read_text(record)), "");
-
-    // Each tool in turn on its own point; the record after each save holds what was made.
-    const struct {
-        const char* button;
-        int x;
-        int y;
-        const char* property;
-    } steps[] = {
-        {"Add Black", 2, 2, "AB[cc]"}, {"Add White", 6, 2, "AW[gc]"}, {"Triangle", 4, 4, "TR[ee]"},
-        {"Square", 2, 6, "SQ[cg]"},    {"Circle", 6, 6, "CR[gg]"},    {"Cross", 4, 7, "MA[eh]"},
-        {"Erase", 2, 2, ""},
-    };
-
-    for (const auto& s : steps) {
-        SCOPED_TRACE(s.button);
-        const auto button = node_named(dump, s.button);
-        ASSERT_TRUE(button) << read_text(dump);
-        click_node(win, *button);
-        // The tool is in hand once its button shows selected.
-        const auto end = std::chrono::steady_clock::now() + 5s;
-        while (node_named(dump, s.button).value_or(nlohmann::json{}).value("toggled", false) ==
-                   false &&
-               std::chrono::steady_clock::now() < end)
-            std::this_thread::sleep_for(100ms);
-        const auto [x, y] = point_centre(*board, s.x, s.y);
-        const std::string before = read_text(record);
-        click_at(win, x, y);
-        const std::string made = save_changed(win, record, before);
-        if (*s.property != 0) {
-            EXPECT_NE(made.find(s.property), std::string::npos) << made;
-        }
-        EXPECT_NE(made, before);
-        // Undo takes it back, redo puts it there again.
-        keys(win, "ctrl+z");
-        EXPECT_EQ(save_changed(win, record, made), before);
-        keys(win, "ctrl+shift+z");
-        EXPECT_EQ(save_changed(win, record, before), made);
-    }
-    screenshot("tools_shelf");
-    keys(win, "ctrl+q");
-    EXPECT_EQ(prog.wait(20s), 0) << read_text(log);
-    const std::string final_record = read_text(record);
-    // The erased black stone is gone; everything else stays.
-    EXPECT_EQ(final_record.find("AB[cc]"), std::string::npos) << final_record;
-    for (const char* p : {"AW[gc]", "TR[ee]", "SQ[cg]", "CR[gg]", "MA[eh]"})
-        EXPECT_NE(final_record.find(p), std::string::npos) << p << " " << final_record;
-}
-
 // A press at one point of the board, carried to another in steps, and let go.
 void drag_at(const std::string& window, std::pair<float, float> from, std::pair<float, float> to) {
     const auto move = [&](float x, float y) {
@@ -245,6 +166,92 @@ private:
     int y0_ = 0;
     int side_ = 0;
 };
+
+TEST_F(WindowE2e, ShelfToolsEditTheBoardAndUndoAndRedoThem) {
+    const fs::path record = dir_ / "records" / "empty.sgf";
+    ASSERT_TRUE(moriv::files::write_atomic(record, "(;GM[1]FF[4]SZ[9])"));
+    const fs::path settings = dir_ / "data" / "settings.json";
+    {
+        Program first({"--data-dir", (dir_ / "data").string(), record.string()},
+                      dir_ / "first.log");
+        const std::string win = window_of(first.pid());
+        ASSERT_FALSE(win.empty());
+        ASSERT_TRUE(log_has(dir_ / "first.log", "first frame"));
+        sh("xdotool windowsize " + win + " 1000 760");
+        std::this_thread::sleep_for(800ms);
+        keys(win, "ctrl+q");
+        ASSERT_EQ(first.wait(20s), 0);
+    }
+    auto stored = nlohmann::ordered_json::parse(read_text(settings), nullptr, false);
+    ASSERT_FALSE(stored.is_discarded());
+    ASSERT_TRUE(add_tools_area(stored)) << read_text(settings);
+    ASSERT_TRUE(moriv::files::write_atomic(settings, stored.dump(2) + "\n"));
+
+    const fs::path log = dir_ / "out.log";
+    const fs::path dump = dir_ / "access.json";
+    setenv("MORIV_ACCESS_DUMP", dump.c_str(), 1);
+    Program prog({"--data-dir", (dir_ / "data").string(), record.string()}, log);
+    unsetenv("MORIV_ACCESS_DUMP");
+    const std::string win = window_of(prog.pid());
+    ASSERT_FALSE(win.empty());
+    ASSERT_TRUE(log_has(log, "first frame"));
+    const auto board = board_of(dump);
+    ASSERT_TRUE(board) << read_text(dump);
+    // A first save writes the program's own fields, so later saves differ only by the edits.
+    ASSERT_NE(save_changed(win, record, read_text(record)), "");
+    BoardCrop crop(win, *board);
+
+    // Each tool in turn on its own point; the record after each save holds what was made.
+    const struct {
+        const char* button;
+        int x;
+        int y;
+        const char* property;
+    } steps[] = {
+        {"Add Black", 2, 2, "AB[cc]"}, {"Add White", 6, 2, "AW[gc]"}, {"Triangle", 4, 4, "TR[ee]"},
+        {"Square", 2, 6, "SQ[cg]"},    {"Circle", 6, 6, "CR[gg]"},    {"Cross", 4, 7, "MA[eh]"},
+        {"Erase", 2, 2, ""},
+    };
+
+    for (const auto& s : steps) {
+        SCOPED_TRACE(s.button);
+        const auto button = node_named(dump, s.button);
+        ASSERT_TRUE(button) << read_text(dump);
+        click_node(win, *button);
+        // The tool is in hand once its button shows selected.
+        const auto end = std::chrono::steady_clock::now() + 5s;
+        while (node_named(dump, s.button).value_or(nlohmann::json{}).value("toggled", false) ==
+                   false &&
+               std::chrono::steady_clock::now() < end)
+            std::this_thread::sleep_for(100ms);
+        const auto [x, y] = point_centre(*board, s.x, s.y);
+        const auto before_crop = crop.take();
+        const std::string before = read_text(record);
+        click_at(win, x, y);
+        const std::string made = save_changed(win, record, before);
+        if (*s.property != 0) {
+            EXPECT_NE(made.find(s.property), std::string::npos) << made;
+        }
+        EXPECT_NE(made, before);
+        const auto made_crop = crop.take();
+        EXPECT_GT(BoardCrop::differing(before_crop, made_crop), 20u) << "the board changes";
+        // Undo takes it back, redo puts it there again.
+        keys(win, "ctrl+z");
+        EXPECT_EQ(save_changed(win, record, made), before);
+        EXPECT_LT(BoardCrop::differing(before_crop, crop.take()), 20u) << "Undo takes it back";
+        keys(win, "ctrl+shift+z");
+        EXPECT_EQ(save_changed(win, record, before), made);
+        EXPECT_LT(BoardCrop::differing(made_crop, crop.take()), 20u) << "Redo brings it again";
+    }
+    screenshot("tools_shelf");
+    keys(win, "ctrl+q");
+    EXPECT_EQ(prog.wait(20s), 0) << read_text(log);
+    const std::string final_record = read_text(record);
+    // The erased black stone is gone; everything else stays.
+    EXPECT_EQ(final_record.find("AB[cc]"), std::string::npos) << final_record;
+    for (const char* p : {"AW[gc]", "TR[ee]", "SQ[cg]", "CR[gg]", "MA[eh]"})
+        EXPECT_NE(final_record.find(p), std::string::npos) << p << " " << final_record;
+}
 
 TEST_F(WindowE2e, DrawingsLabelsTextAndMovesAreMadeInTheChosenColourAndUndoneAndRedone) {
     const fs::path record = dir_ / "records" / "stones.sgf";
