@@ -363,11 +363,15 @@ void region_step(App& app,
 }
 
 // The board's keyboard activation: Enter (or the keypad's) or Space pressed this frame while
-// no text box or menu holds the keyboard and no command has that chord, so a key that runs a
-// command never also clicks the board.
+// the keyboard is the board's window's (it has the focus, or no window has: another window,
+// such as the file browser, keeps its own keys), no text box or menu holds it and no command
+// has that chord, so a key that runs a command never also clicks the board.
 bool key_activation(const App& app) {
     const ImGuiIO& io = ImGui::GetIO();
     if (io.WantTextInput || ImGui::IsPopupOpen(nullptr, ImGuiPopupFlags_AnyPopupId))
+        return false;
+    if (ImGui::GetCurrentContext()->NavWindow != nullptr &&
+        !ImGui::IsWindowFocused(ImGuiFocusedFlags_RootAndChildWindows))
         return false;
 
     struct Activator {

@@ -340,6 +340,7 @@ void PortalClient::request(std::uint64_t ticket,
                            const std::string& parent) {
     State& s = *state_;
     auto* job = new Job{&s, ticket, request, parent, "moriv" + std::to_string(ticket), {}};
+    moriv::log::debug(LOG_TARGET, "portal request " + options_text(request, job->token));
     const gchar* unique = g_dbus_connection_get_unique_name(s.bus);
     job->handle = request_path(unique != nullptr ? unique : "", job->token);
     g_main_context_invoke_full(s.context, G_PRIORITY_DEFAULT, start_request, job, delete_job);

@@ -278,15 +278,18 @@ TEST_F(RegionGestures, ADragFromAReplacedRecordDrawsNothingInTheNextOne) {
 }
 
 // The keyboard clicks where the pointer rests: Enter with a region tool makes and takes off
-// a one-point region, with Alt held it makes one whatever the tool, and with the Play tool it
+// a one-point region, with Ctrl held it makes one whatever the tool, and with the Play tool it
 // plays there; a key that runs a command (Space, "deeper" in the standard keys) clicks
-// nothing, nor does a key pressed with the pointer away from the board.
+// nothing, nor does a key pressed with the pointer away from the board or while another window
+// has the keyboard.
 TEST_F(RegionGestures, EnterOverTheBoardClicksWhereThePointerRests) {
     const auto enter_on = [&](game::Point p, int key = GLFW_KEY_ENTER) {
         rest_on(p);
         ui_.press(key);
         frames(2);
     };
+    // The standard keys, where Space runs "deeper".
+    app_.shell.keymap = input::keymap::keymap_for(input::keymap::KeyPreset::Katrain, {});
     input::run(app_, Action::Region);
     frames(2);
     enter_on({3, 3});
@@ -304,13 +307,14 @@ TEST_F(RegionGestures, EnterOverTheBoardClicksWhereThePointerRests) {
     EXPECT_EQ(excludes(), std::vector{at(0, 0)});
     EXPECT_TRUE(includes().empty());
 
-    // The Play tool: Alt makes it a region click; without, it plays.
+    // The Play tool: Ctrl makes it a region click (a lone Alt would reach for the menu bar);
+    // without, it plays.
     input::run(app_, Action::ToolPlay);
     frames(2);
     const game::NodeKey root = app_.doc.current;
-    ImGui::GetIO().KeyAlt = true;
+    ImGui::GetIO().KeyCtrl = true;
     enter_on({9, 9});
-    ImGui::GetIO().KeyAlt = false;
+    ImGui::GetIO().KeyCtrl = false;
     EXPECT_EQ(includes(), std::vector{at(9, 9)});
     EXPECT_EQ(app_.doc.current, root) << "the Play tool played nothing";
     enter_on({5, 5}, GLFW_KEY_SPACE);
@@ -327,6 +331,27 @@ TEST_F(RegionGestures, EnterOverTheBoardClicksWhereThePointerRests) {
     frame();
     ui_.press(GLFW_KEY_ENTER);
     frames(2);
+    EXPECT_EQ(app_.doc.current, played);
+
+    // Nor while another window has the keyboard (as the file browser keeps its Enter).
+    const auto with_other_window = [&](bool focus) {
+        FrameIo io;
+        ui_.frame([&] {
+            frame::update(app_, io);
+            ImGui::SetNextWindowPos(ImVec2(0, 0));
+            ImGui::SetNextWindowSize(ImVec2(40, 40));
+            ImGui::Begin("Another window");
+            ImGui::End();
+            if (focus)
+                ImGui::SetWindowFocus("Another window");
+        });
+    };
+    with_other_window(true);
+    ImGui::GetIO().MousePos = centre_of({6, 5});
+    with_other_window(false);
+    ui_.press(GLFW_KEY_ENTER);
+    with_other_window(false);
+    with_other_window(false);
     EXPECT_EQ(app_.doc.current, played);
 }
 

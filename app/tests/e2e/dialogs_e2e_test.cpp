@@ -75,6 +75,112 @@ TEST_F(WindowE2e, SaveAndQuitOnANewGameAsksForTheFileInTheProgramsOwnDialog) {
     EXPECT_EQ(tree_shape(read_text(saved)), "/1 B9,9/0 ");
 }
 
+// Clicks the dump's node once it is there and stands still (a window that has just come up is
+// placed in its next frames); false when it never shows.
+bool click_named(const std::string& window,
+                 const fs::path& dump,
+                 const std::string& role,
+                 const std::string& name) {
+    if (!dump_node(dump, role, name, 10s))
+        return false;
+    std::this_thread::sleep_for(400ms);
+    const auto n = dump_node(dump, role, name, 1s);
+    if (!n || !n->contains("bounds"))
+        return false;
+    click_node(window, *n);
+    return true;
+}
+
+// A new game whose players and date are typed into Game Info: Aki, Ben, 2024-05-01.
+void new_game_of_aki_and_ben(const std::string& win, const fs::path& dump, const fs::path& log) {
+    keys(win, "ctrl+n");
+    ASSERT_TRUE(click_named(win, dump, "button", "Create")) << read_text(log);
+    ASSERT_TRUE(dump_shows(dump, "board", "Board", "19×19 board, move 0")) << read_text(log);
+    keys(win, "ctrl+i");
+    ASSERT_TRUE(dump_node(dump, "window", "Game Info", 10s)) << read_text(log);
+    for (const auto& [field, text] : {std::pair<const char*, const char*>{"Black", "Aki"},
+                                      {"White", "Ben"},
+                                      {"Date", "2024-05-01"}}) {
+        ASSERT_TRUE(click_named(win, dump, "text_input", field)) << field;
+        // The new game's date is there already: the click leaves the caret at its end.
+        // One key a frame: the toolkit misses a press and release that fall in one frame.
+        keys(win,
+             "End BackSpace BackSpace BackSpace BackSpace BackSpace BackSpace BackSpace "
+             "BackSpace BackSpace BackSpace BackSpace BackSpace");
+        sh("xdotool type --window " + win + " --delay 40 '" + std::string(text) + "'");
+        keys(win, "Tab");
+        ASSERT_TRUE(dump_shows(dump, "text_input", field, text, 10s))
+            << field << " " << dump_node(dump, "text_input", field, 1s).value_or(nullptr).dump();
+    }
+    ASSERT_TRUE(click_named(win, dump, "button", "Apply"));
+    ASSERT_TRUE(log_has(log, "Game information updated", 5s)) << read_text(log);
+    keys(win, "Escape");
+    std::this_thread::sleep_for(300ms);
+}
+
+TEST_F(WindowE2e, TheProgramsOwnSaveDialogProposesTheGamesNameAndSavesACopyWithoutAnalysis) {
+    const WithoutVariable no_bus("DBUS_SESSION_BUS_ADDRESS");
+    const fs::path log = dir_ / "out.log";
+    const fs::path dump = dir_ / "access.json";
+    setenv("MORIV_ACCESS_DUMP", dump.c_str(), 1);
+    Program prog({"--data-dir", (dir_ / "data").string()}, log);
+    unsetenv("MORIV_ACCESS_DUMP");
+    ASSERT_TRUE(log_has(log, "first frame")) << read_text(log);
+    const std::string win = window_of(prog.pid());
+    ASSERT_FALSE(win.empty());
+    new_game_of_aki_and_ben(win, dump, log);
+    if (HasFatalFailure())
+        return;
+
+    // Save As proposes the players and the date; Escape cancels and nothing is written.
+    keys(win, "ctrl+shift+s");
+    ASSERT_TRUE(dump_shows(dump, "text_input", "Name", "Aki vs Ben 2024-05-01.sgf"))
+        << read_text(log);
+    screenshot("dialogs_builtin_proposal");
+    keys(win, "Escape");
+    const auto closed_by = std::chrono::steady_clock::now() + 5s;
+    while (dump_node(dump, "text_input", "Name", 200ms) &&
+           std::chrono::steady_clock::now() < closed_by)
+        std::this_thread::sleep_for(100ms);
+    EXPECT_FALSE(dump_node(dump, "text_input", "Name", 300ms)) << "Escape closes the dialog";
+    EXPECT_TRUE(fs::is_empty(dir_ / "records"));
+
+    // Accepted, the game is saved where the user chose and becomes the window's file.
+    keys(win, "ctrl+shift+s");
+    ASSERT_TRUE(dump_shows(dump, "text_input", "Name", "Aki vs Ben 2024-05-01.sgf"));
+    std::this_thread::sleep_for(500ms);
+    const fs::path saved = dir_ / "records" / "aki-ben.sgf";
+    sh("xdotool type --window " + win + " --delay 40 '" + saved.string() + "'");
+    std::this_thread::sleep_for(300ms);
+    keys(win, "Return");
+    ASSERT_TRUE(log_has(log, "Saved " + saved.string())) << read_text(log);
+    EXPECT_NE(read_text(saved).find("PB[Aki]"), std::string::npos) << read_text(saved);
+    const auto title_by = std::chrono::steady_clock::now() + 5s;
+    while (sh("xdotool getwindowname " + win) != "aki-ben.sgf — Moriv.AI" &&
+           std::chrono::steady_clock::now() < title_by)
+        std::this_thread::sleep_for(100ms);
+    EXPECT_EQ(sh("xdotool getwindowname " + win), "aki-ben.sgf — Moriv.AI");
+
+    // Save Without Analysis proposes "<stem>-no-analysis.sgf" in the record's folder; the
+    // window keeps its own file.
+    keys(win, "alt+f");
+    ASSERT_TRUE(click_named(win, dump, "menu_item", "Save Without Analysis…")) << read_text(dump);
+    ASSERT_TRUE(dump_shows(dump, "text_input", "Name", "aki-ben-no-analysis.sgf"))
+        << read_text(log);
+    EXPECT_TRUE(dump_shows(dump, "text", "Folder", (dir_ / "records").string()));
+    std::this_thread::sleep_for(300ms);
+    keys(win, "Return");
+    const fs::path copy = dir_ / "records" / "aki-ben-no-analysis.sgf";
+    const auto copy_by = std::chrono::steady_clock::now() + 10s;
+    while (read_text(copy).empty() && std::chrono::steady_clock::now() < copy_by)
+        std::this_thread::sleep_for(100ms);
+    EXPECT_NE(read_text(copy).find("PW[Ben]"), std::string::npos) << read_text(log);
+    std::this_thread::sleep_for(300ms);
+    EXPECT_EQ(sh("xdotool getwindowname " + win), "aki-ben.sgf — Moriv.AI");
+    keys(win, "ctrl+q");
+    EXPECT_EQ(prog.wait(20s), 0) << read_text(log);
+}
+
 // A session bus of the test's own, with the desktop portal activated on it on demand.
 class SessionBus {
 public:
@@ -195,6 +301,55 @@ TEST_F(WindowE2e, SaveAsThroughTheDesktopPortalWritesTheChosenFile) {
     std::this_thread::sleep_for(300ms);
     keys(win, "ctrl+q");
     EXPECT_EQ(prog.wait(20s), 0) << read_text(log);
+}
+
+TEST_F(WindowE2e, TheDesktopPortalIsAskedForTheNewGamesNameAndItsCancelWritesNothing) {
+    if (sh("command -v dbus-daemon").empty() ||
+        !fs::exists("/usr/share/dbus-1/services/org.freedesktop.portal.Desktop.service") ||
+        !fs::exists("/usr/share/xdg-desktop-portal/portals/gtk.portal")) {
+        GTEST_SKIP() << "no session bus daemon or desktop portal installed";
+    }
+    const SessionBus bus;
+    ASSERT_FALSE(bus.address().empty());
+    const PointerRootFocus give_focus_back;
+    const fs::path log = dir_ / "out.log";
+    const fs::path dump = dir_ / "access.json";
+    setenv("DBUS_SESSION_BUS_ADDRESS", bus.address().c_str(), 1);
+    setenv("MORIV_ACCESS_DUMP", dump.c_str(), 1);
+    Program prog({"--data-dir", (dir_ / "data").string()}, log,
+                 "info,moriv_app::platform::file_dialogs=debug");
+    unsetenv("MORIV_ACCESS_DUMP");
+    unsetenv("DBUS_SESSION_BUS_ADDRESS");
+    ASSERT_TRUE(log_has(log, "first frame")) << read_text(log);
+    const std::string win = window_of(prog.pid());
+    ASSERT_FALSE(win.empty());
+    new_game_of_aki_and_ben(win, dump, log);
+    if (HasFatalFailure())
+        return;
+
+    keys(win, "ctrl+shift+s");
+    ASSERT_TRUE(log_has(log, "file dialog through the desktop's portal", 5s)) << read_text(log);
+    EXPECT_TRUE(log_has(log, "'current_name': <'Aki vs Ben 2024-05-01.sgf'>", 5s))
+        << read_text(log);
+    std::string dialog;
+    const auto shown_by = std::chrono::steady_clock::now() + 20s;
+    while (dialog.empty() && std::chrono::steady_clock::now() < shown_by) {
+        dialog = sh("xdotool search --onlyvisible --name '^Save As$' | head -1");
+        std::this_thread::sleep_for(200ms);
+    }
+    ASSERT_FALSE(dialog.empty()) << read_text(log);
+    screenshot("dialogs_portal_proposal");
+    sh("xdotool windowfocus " + dialog);
+    std::this_thread::sleep_for(500ms);
+    sh("xdotool key Escape");
+    ASSERT_TRUE(log_has(log, "the desktop's file dialog was cancelled", 10s)) << read_text(log);
+    EXPECT_TRUE(fs::is_empty(dir_ / "records"));
+    sh("xdotool windowfocus " + win);
+    std::this_thread::sleep_for(300ms);
+    EXPECT_EQ(sh("xdotool getwindowname " + win).find(".sgf"), std::string::npos)
+        << "the game has no file yet";
+    kill(prog.pid(), SIGTERM);
+    prog.wait(10s);
 }
 
 // A word that only one node of the record holds, in a comment off the main line: the word, the

@@ -1,7 +1,13 @@
 // The tool shelf in the real program under the virtual display: a stored layout shows a Tools
 // area beside the board; stone, erase and mark tools are taken from the shelf (its buttons
 // found in the accessibility dump) and used on the board, each edit undone and redone with
-// the keys, and the saved record holds exactly what was made.
+// the keys, the board's crop of the screen changing, going back and coming again, and the
+// saved record holds exactly what was made. Then the label, the shapes and
+// the typed text in a colour taken from the shelf, and the Move tool on a stone and on a
+// region: the board's crop of the screen changes, goes back with Undo and comes again with
+// Redo, and the record holds each drawing in the chosen colour.
+#include <functional>
+
 #include "e2e/support.h"
 
 namespace {
@@ -90,6 +96,77 @@ bool add_tools_area(nlohmann::ordered_json& j) {
     return false;
 }
 
+// A press at one point of the board, carried to another in steps, and let go.
+void drag_at(const std::string& window, std::pair<float, float> from, std::pair<float, float> to) {
+    const auto move = [&](float x, float y) {
+        sh("xdotool mousemove --window " + window + " " + std::to_string(std::lround(x)) + " " +
+           std::to_string(std::lround(y)));
+        std::this_thread::sleep_for(120ms);
+    };
+    move(from.first, from.second);
+    sh("xdotool mousedown --window " + window + " 1");
+    std::this_thread::sleep_for(150ms);
+    for (int i = 1; i <= 5; ++i)
+        move(from.first + (to.first - from.first) * static_cast<float>(i) / 5,
+             from.second + (to.second - from.second) * static_cast<float>(i) / 5);
+    sh("xdotool mouseup --window " + window + " 1");
+    std::this_thread::sleep_for(400ms);
+}
+
+// The board's part of the screen, with the pointer put away from it first.
+class BoardCrop {
+public:
+    BoardCrop(std::string window, const nlohmann::json& board) : window_(std::move(window)) {
+        float wx = 0;
+        float wy = 0;
+        std::istringstream lines(sh("xdotool getwindowgeometry --shell " + window_));
+        for (std::string line; std::getline(lines, line);) {
+            if (line.rfind("X=", 0) == 0)
+                wx = std::stof(line.substr(2));
+            if (line.rfind("Y=", 0) == 0)
+                wy = std::stof(line.substr(2));
+            if (line.rfind("WIDTH=", 0) == 0)
+                width_ = std::stoi(line.substr(6));
+        }
+        const auto& b = board["bounds"];
+        const float half = b[2].get<float>() / 16;  // half a cell of the 9×9 grid
+        x0_ = static_cast<int>(wx + b[0].get<float>() - half);
+        y0_ = static_cast<int>(wy + b[1].get<float>() - half);
+        side_ = static_cast<int>(b[2].get<float>() + 2 * half);
+    }
+
+    std::vector<std::array<int, 3>> take() {
+        sh("xdotool mousemove --window " + window_ + " " + std::to_string(width_ - 8) + " 300");
+        std::this_thread::sleep_for(500ms);
+        screenshot("tools_crop");
+        const Screen screen = load_screen(fs::path(MORIV_E2E_OUTPUT_DIR) / "tools_crop.png");
+        std::vector<std::array<int, 3>> out;
+        for (int y = y0_; y < y0_ + side_ && y < screen.height; ++y) {
+            for (int x = x0_; x < x0_ + side_ && x < screen.width; ++x)
+                out.push_back(screen.at(x, y));
+        }
+        return out;
+    }
+
+    // How many pixels differ by more than a little.
+    static std::size_t differing(const std::vector<std::array<int, 3>>& a,
+                                 const std::vector<std::array<int, 3>>& b) {
+        if (a.size() != b.size())
+            return std::max(a.size(), b.size());
+        std::size_t n = 0;
+        for (std::size_t i = 0; i < a.size(); ++i)
+            n += near(a[i], b[i], 24) ? 0 : 1;
+        return n;
+    }
+
+private:
+    std::string window_;
+    int width_ = 0;
+    int x0_ = 0;
+    int y0_ = 0;
+    int side_ = 0;
+};
+
 TEST_F(WindowE2e, ShelfToolsEditTheBoardAndUndoAndRedoThem) {
     const fs::path record = dir_ / "records" / "empty.sgf";
     ASSERT_TRUE(moriv::files::write_atomic(record, "(;GM[1]FF[4]SZ[9])"));
@@ -122,6 +199,7 @@ TEST_F(WindowE2e, ShelfToolsEditTheBoardAndUndoAndRedoThem) {
     ASSERT_TRUE(board) << read_text(dump);
     // A first save writes the program's own fields, so later saves differ only by the edits.
     ASSERT_NE(save_changed(win, record, read_text(record)), "");
+    BoardCrop crop(win, *board);
 
     // Each tool in turn on its own point; the record after each save holds what was made.
     const struct {
@@ -147,6 +225,7 @@ TEST_F(WindowE2e, ShelfToolsEditTheBoardAndUndoAndRedoThem) {
                std::chrono::steady_clock::now() < end)
             std::this_thread::sleep_for(100ms);
         const auto [x, y] = point_centre(*board, s.x, s.y);
+        const auto before_crop = crop.take();
         const std::string before = read_text(record);
         click_at(win, x, y);
         const std::string made = save_changed(win, record, before);
@@ -154,11 +233,15 @@ TEST_F(WindowE2e, ShelfToolsEditTheBoardAndUndoAndRedoThem) {
             EXPECT_NE(made.find(s.property), std::string::npos) << made;
         }
         EXPECT_NE(made, before);
+        const auto made_crop = crop.take();
+        EXPECT_GT(BoardCrop::differing(before_crop, made_crop), 20u) << "the board changes";
         // Undo takes it back, redo puts it there again.
         keys(win, "ctrl+z");
         EXPECT_EQ(save_changed(win, record, made), before);
+        EXPECT_LT(BoardCrop::differing(before_crop, crop.take()), 20u) << "Undo takes it back";
         keys(win, "ctrl+shift+z");
         EXPECT_EQ(save_changed(win, record, before), made);
+        EXPECT_LT(BoardCrop::differing(made_crop, crop.take()), 20u) << "Redo brings it again";
     }
     screenshot("tools_shelf");
     keys(win, "ctrl+q");
@@ -168,6 +251,151 @@ TEST_F(WindowE2e, ShelfToolsEditTheBoardAndUndoAndRedoThem) {
     EXPECT_EQ(final_record.find("AB[cc]"), std::string::npos) << final_record;
     for (const char* p : {"AW[gc]", "TR[ee]", "SQ[cg]", "CR[gg]", "MA[eh]"})
         EXPECT_NE(final_record.find(p), std::string::npos) << p << " " << final_record;
+}
+
+TEST_F(WindowE2e, DrawingsLabelsTextAndMovesAreMadeInTheChosenColourAndUndoneAndRedone) {
+    const fs::path record = dir_ / "records" / "stones.sgf";
+    ASSERT_TRUE(moriv::files::write_atomic(record, "(;GM[1]FF[4]SZ[9]AB[cc][gg])"));
+    const fs::path settings = dir_ / "data" / "settings.json";
+    {
+        Program first({"--data-dir", (dir_ / "data").string(), record.string()},
+                      dir_ / "first.log");
+        const std::string win = window_of(first.pid());
+        ASSERT_FALSE(win.empty());
+        ASSERT_TRUE(log_has(dir_ / "first.log", "first frame"));
+        // Tall enough that the shelf's colours stand clear of the move controls.
+        sh("xdotool windowsize " + win + " 1240 1000");
+        std::this_thread::sleep_for(800ms);
+        keys(win, "ctrl+q");
+        ASSERT_EQ(first.wait(20s), 0);
+    }
+    auto stored = nlohmann::ordered_json::parse(read_text(settings), nullptr, false);
+    ASSERT_FALSE(stored.is_discarded());
+    ASSERT_TRUE(add_tools_area(stored)) << read_text(settings);
+    ASSERT_TRUE(moriv::files::write_atomic(settings, stored.dump(2) + "\n"));
+
+    const fs::path log = dir_ / "out.log";
+    const fs::path dump = dir_ / "access.json";
+    setenv("MORIV_ACCESS_DUMP", dump.c_str(), 1);
+    Program prog({"--data-dir", (dir_ / "data").string(), record.string()}, log);
+    unsetenv("MORIV_ACCESS_DUMP");
+    const std::string win = window_of(prog.pid());
+    ASSERT_FALSE(win.empty());
+    ASSERT_TRUE(log_has(log, "first frame"));
+    std::this_thread::sleep_for(1s);
+    const auto board = board_of(dump);
+    ASSERT_TRUE(board) << read_text(dump);
+    ASSERT_NE(save_changed(win, record, read_text(record)), "");
+    BoardCrop crop(win, *board);
+
+    // A colour of the shelf other than the one in use (a swatch shows selected while a
+    // drawing tool is in hand).
+    const auto line_tool = node_named(dump, "Line");
+    ASSERT_TRUE(line_tool);
+    click_node(win, *line_tool);
+    const auto selected = [&](const std::string& swatch) {
+        return node_named(dump, swatch, 1s).value_or(nlohmann::json{}).value("selected", false);
+    };
+    std::optional<nlohmann::json> swatch;
+    for (const auto& n : dump_nodes(dump)) {
+        if (n.value("role", "") == "button" && n.value("name", "").starts_with("Color #") &&
+            !n.value("selected", false) && n.contains("bounds") && !swatch)
+            swatch = n;
+    }
+    ASSERT_TRUE(swatch) << read_text(dump);
+    const std::string name = swatch->value("name", "");
+    const std::string hex = name.substr(6);
+    click_node(win, *swatch);
+    const auto chosen_by = std::chrono::steady_clock::now() + 5s;
+    while (!selected(name) && std::chrono::steady_clock::now() < chosen_by)
+        std::this_thread::sleep_for(100ms);
+    if (!selected(name)) {
+        std::string swatches;
+        for (const auto& n : dump_nodes(dump)) {
+            if (n.value("name", "").starts_with("Color #") || n.value("name", "") == "Line")
+                swatches += n.dump() + "\n";
+        }
+        FAIL() << name << "\n" << swatches;
+    }
+
+    const auto at = [&](int x, int y) {
+        return point_centre(*board, x, y);
+    };
+
+    struct Step {
+        const char* button;
+        std::function<void()> act;
+        std::vector<std::string> made;  // what the record then holds
+        std::vector<std::string> gone;  // and no longer holds
+    };
+
+    const std::vector<Step> steps = {
+        {"Label", [&] { click_at(win, at(1, 1).first, at(1, 1).second); }, {"LB[bb:A]"}, {}},
+        {"Line", [&] { drag_at(win, at(1, 3), at(4, 3)); }, {"L " + hex + " "}, {}},
+        {"Arrow", [&] { drag_at(win, at(1, 4), at(4, 4)); }, {"A " + hex + " "}, {}},
+        {"Rectangle", [&] { drag_at(win, at(5, 1), at(7, 2)); }, {"R " + hex + " "}, {}},
+        {"Pen", [&] { drag_at(win, at(5, 6), at(7, 8)); }, {"F " + hex + " "}, {}},
+        {"Shade", [&] { drag_at(win, at(0, 6), at(1, 8)); }, {"S " + hex + " "}, {}},
+        {"Text",
+         [&] {
+             click_at(win, at(2, 7).first, at(2, 7).second);
+             ASSERT_TRUE(node_named(dump, "Text on the board", 5s)) << read_text(dump);
+             sh("xdotool type --window " + win + " --delay 60 'hi'");
+             std::this_thread::sleep_for(300ms);
+             keys(win, "Return");
+         },
+         {"T " + hex + " ", " hi]"},
+         {}},
+        // The Move tool carries the stone on C7 to D7.
+        {"Move", [&] { drag_at(win, at(2, 2), at(3, 2)); }, {"dc"}, {"cc"}},
+    };
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.button);
+        const auto button = node_named(dump, step.button);
+        ASSERT_TRUE(button) << read_text(dump);
+        click_node(win, *button);
+        const auto before_crop = crop.take();
+        const std::string before = read_text(record);
+        step.act();
+        const std::string made = save_changed(win, record, before);
+        for (const std::string& m : step.made)
+            EXPECT_NE(made.find(m), std::string::npos) << m << " in " << made;
+        for (const std::string& g : step.gone)
+            EXPECT_EQ(made.find(g), std::string::npos) << g << " in " << made;
+        const auto made_crop = crop.take();
+        EXPECT_GT(BoardCrop::differing(before_crop, made_crop), 20u) << "the board changes";
+        keys(win, "ctrl+z");
+        EXPECT_EQ(save_changed(win, record, made), before);
+        EXPECT_LT(BoardCrop::differing(before_crop, crop.take()), 20u) << "Undo takes it back";
+        keys(win, "ctrl+shift+z");
+        EXPECT_EQ(save_changed(win, record, before), made);
+        EXPECT_LT(BoardCrop::differing(made_crop, crop.take()), 20u) << "Redo brings it again";
+    }
+
+    // A region round G3 (the Region tool's drag), then the Move tool carries it with its stone.
+    const auto region = node_named(dump, "Region");
+    ASSERT_TRUE(region);
+    click_node(win, *region);
+    drag_at(win, at(5, 5), at(7, 7));
+    const auto move = node_named(dump, "Move");
+    ASSERT_TRUE(move);
+    click_node(win, *move);
+    const auto before_crop = crop.take();
+    const std::string before = read_text(record);
+    drag_at(win, at(6, 6), at(6, 4));
+    const std::string made = save_changed(win, record, before);
+    EXPECT_NE(made.find("ge"), std::string::npos) << made;
+    EXPECT_EQ(made.find("gg"), std::string::npos) << made;
+    const auto made_crop = crop.take();
+    EXPECT_GT(BoardCrop::differing(before_crop, made_crop), 20u);
+    keys(win, "ctrl+z");
+    EXPECT_EQ(save_changed(win, record, made), before);
+    EXPECT_LT(BoardCrop::differing(before_crop, crop.take()), 20u);
+    keys(win, "ctrl+shift+z");
+    EXPECT_EQ(save_changed(win, record, before), made);
+    screenshot("tools_drawings");
+    keys(win, "ctrl+q");
+    EXPECT_EQ(prog.wait(20s), 0) << read_text(log);
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "panels/menu_bar/rows.h"
 
 #include <algorithm>
+#include <cfloat>
 #include <cmath>
 #include <filesystem>
 #include <memory>
@@ -75,6 +76,14 @@ RowDrawn row_frame(std::string_view label, std::string_view shortcut, bool enabl
          (pad_enter >= 0 && ImGui::IsKeyPressed(pad_enter, false)))) {
         out.clicked = true;
         ImGui::CloseCurrentPopup();
+    }
+    // The key that chose the row is used up: the menu closes in this frame, and what is drawn
+    // after it (a board under the pointer) must not take the same press for its own.
+    if (out.clicked) {
+        for (const int key : {enter, pad_enter, ImGui::GetKeyIndex(ImGuiKey_Space)}) {
+            if (key >= 0 && ImGui::IsKeyPressed(key, false))
+                ImGui::GetIO().KeysDownDuration[key] = FLT_MIN;
+        }
     }
     ImGui::PopID();
     out.min = ImGui::GetItemRectMin();
