@@ -109,6 +109,9 @@ bool OsViewports::run(windows::frame::WindowId viewport,
     // Drops open records in the main window only.
     w.take_dropped_files();
     if (description.keys_to_main && !io.WantTextInput) {
+        // The chords count the presses gathered before them from every window.
+        for (clipboard::ClipboardEvent& c : chords)
+            c.presses_before += keys_for_main_.size();
         keys_for_main_.insert(keys_for_main_.end(), presses.begin(), presses.end());
         clipboard_for_main_.insert(clipboard_for_main_.end(), chords.begin(), chords.end());
     }
@@ -148,6 +151,9 @@ bool OsViewports::run(windows::frame::WindowId viewport,
 }
 
 void OsViewports::take_keys_for_main(FrameIo& io) {
+    // The main window's own chords come after the pop-outs' presses put in front of its own.
+    for (clipboard::ClipboardEvent& c : io.clipboard.events)
+        c.presses_before += keys_for_main_.size();
     io.key_presses.insert(io.key_presses.begin(), keys_for_main_.begin(), keys_for_main_.end());
     io.clipboard.events.insert(io.clipboard.events.begin(), clipboard_for_main_.begin(),
                                clipboard_for_main_.end());
