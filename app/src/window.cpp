@@ -327,7 +327,8 @@ void NativeWindow::deliver(const RawEvent& event) {
                                     : key == GLFW_KEY_X ? clipboard::EventKind::Cut
                                                         : clipboard::EventKind::Paste,
                                     held,
-                                    {}};
+                                    {},
+                                    presses_.size()};
         if (e.kind == clipboard::EventKind::Paste) {
             const char* text = glfwGetClipboardString(w);
             e.text = text != nullptr ? text : "";

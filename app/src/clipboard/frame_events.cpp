@@ -337,33 +337,27 @@ void handle_frame_events(App& app, FrameIo& io, std::optional<std::uint64_t> pop
         browser_keys && app.browser->browser.prefs.view == settings::ViewMode::Thumbnails;
     // Set when a press of this frame is a shortcut: the text it typed is not a label.
     bool key_handled = false;
-    for (const KeyPress& p : io.key_presses) {
+    const auto take_press = [&](const KeyPress& p) {
         if (browser_keys && kept_by_browser(p, browser_grid))
-            continue;
+            return;
         if ((focused || aux_keyboard) && kept_by_field(p))
-            continue;
+            return;
         if (escape_reserved && p.key == GLFW_KEY_ESCAPE)
-            continue;
+            return;
         if (region_mode && !blocked) {
             if (auto rc = region_key(p)) {
                 region_commands.push_back(*rc);
                 key_handled = true;
-                continue;
+                return;
             }
         }
         const auto a = binding_of(km, p);
         key_handled = key_handled || a.has_value();
         if (!a || blocked)
-            continue;
+            return;
         actions.push_back(*a);
-    }
-    std::optional<std::string> label;
-    if (has_context && std::holds_alternative<board::tool::Label>(app.board_input.tool) &&
-        !aux_keyboard && !blocked && !focused && !key_handled && !browser_keys) {
-        label = labels::typed_label(typed_text(), app.shell.settings.display.label_sequence ==
-                                                      settings::LabelSequence::Lower);
-    }
-    for (const ClipboardEvent& e : io.clipboard.events) {
+    };
+    const auto take_event = [&](const ClipboardEvent& e) {
         switch (e.kind) {
             case EventKind::Copy:
             case EventKind::Cut: {
@@ -391,6 +385,23 @@ void handle_frame_events(App& app, FrameIo& io, std::optional<std::uint64_t> pop
                 pasted = e;
                 break;
         }
+    };
+    // Presses and clipboard events in the order they were made: an event goes before the
+    // presses that came after it.
+    std::size_t next_event = 0;
+    const auto& events = io.clipboard.events;
+    for (std::size_t i = 0; i < io.key_presses.size(); ++i) {
+        for (; next_event < events.size() && events[next_event].presses_before <= i; ++next_event)
+            take_event(events[next_event]);
+        take_press(io.key_presses[i]);
+    }
+    for (; next_event < events.size(); ++next_event)
+        take_event(events[next_event]);
+    std::optional<std::string> label;
+    if (has_context && std::holds_alternative<board::tool::Label>(app.board_input.tool) &&
+        !aux_keyboard && !blocked && !focused && !key_handled && !browser_keys) {
+        label = labels::typed_label(typed_text(), app.shell.settings.display.label_sequence ==
+                                                      settings::LabelSequence::Lower);
     }
 
     if (!actions.empty() || !region_commands.empty())

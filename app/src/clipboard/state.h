@@ -3,6 +3,7 @@
 // window hands the frame of the system clipboard: the copy, cut and paste chords as events.
 //
 // Thread contract: UI thread only (owned by App and FrameIo).
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -30,6 +31,9 @@ struct ClipboardEvent {
     EventKind kind = EventKind::Paste;
     Modifiers modifiers;
     std::string text;
+    // How many of the frame's key presses came before it, so that the two lists are read
+    // in the order they were made.
+    std::size_t presses_before = 0;
     bool operator==(const ClipboardEvent&) const = default;
 };
 

@@ -150,6 +150,20 @@ TEST_F(CommentArea, EscapeLeavesTheNoteWithItsText) {
     EXPECT_EQ(find(access::Role::TextInput, "Comment")->value, "Thick");
 }
 
+// A letter and Escape that reach the same frame (a slow frame, a fast typist): the letter is
+// written before the box lets go, and nothing typed is taken back.
+TEST_F(CommentArea, ALetterTypedInTheFrameOfTheEscapeIsKept) {
+    frame();
+    click("Comment");
+    type("Thic");
+    ui.type("k");
+    press(GLFW_KEY_ESCAPE);
+    frame();
+    EXPECT_EQ(c_of(first), "Thick");
+    EXPECT_FALSE(app.editors.comment.note_focused);
+    EXPECT_EQ(find(access::Role::TextInput, "Comment")->value, "Thick");
+}
+
 TEST_F(CommentArea, AReviewsWordsStayAfterTheMarkerAndShowUnderTheNote) {
     set_comment(first, "Mine" + std::string(rc::MARKER) + REVIEW_PIECE);
     frame();

@@ -255,6 +255,38 @@ TEST_F(ClipboardApp, RegionCommandsAreOneUndoStepEach) {
     EXPECT_EQ(app.doc.history.undo.size(), before);
 }
 
+// Ctrl+C, R and Ctrl+V within one frame act in the order they were pressed: the copy takes
+// the stones before the turn, so the paste puts the unturned block back over the turned one.
+TEST_F(ClipboardApp, PressesAndClipboardChordsOfOneFrameActInTheOrderTheyWereMade) {
+    App& app = *app_;
+    engine::go_to_node(app, at_move(3));  // AB[aa][ba] AW[ab] there
+    input::run(app, Action::ToolMove);
+    app.doc.game().set_analysis_regions({{0, 0, 2, 2}}, {});
+    const auto box = [&]() {
+        std::vector<int> out;
+        const auto board = app.doc.game().position(app.doc.current);
+        for (std::uint8_t y = 0; y < 3; ++y) {
+            for (std::uint8_t x = 0; x < 3; ++x)
+                out.push_back(board->at({x, y}));
+        }
+        return out;
+    };
+    const auto before = box();
+    // A copy made earlier, so that Ctrl+V pastes stones.
+    frame({}, {{EventKind::Copy, CTRL, ""}});
+    ASSERT_TRUE(app.clipboard.stones);
+    const std::size_t steps = app.doc.history.undo.size();
+    ClipboardEvent copy{EventKind::Copy, CTRL, ""};
+    ClipboardEvent paste_chord{EventKind::Paste, CTRL, ""};
+    paste_chord.presses_before = 1;
+    frame({{GLFW_KEY_R}}, {copy, paste_chord});
+    EXPECT_EQ(app.doc.history.undo.size(), steps + 2);  // the turn and the paste
+    EXPECT_EQ(box(), before);
+    // The turn alone does change the block.
+    frame({{GLFW_KEY_R}});
+    EXPECT_NE(box(), before);
+}
+
 TEST_F(ClipboardApp, EscapeBacksOutOneStepPerPressThenRunsItsCommand) {
     App& app = *app_;
     input::run(app, Action::ToolMove);

@@ -82,6 +82,17 @@ bool copy_holds(const fs::path& folder,
     return false;
 }
 
+// Every record file of the folder with its text, for a failure's message.
+std::string records_in(const fs::path& folder) {
+    std::string out;
+    std::error_code ec;
+    for (const auto& e : fs::directory_iterator(folder, ec)) {
+        if (e.path().extension() == ".sgf")
+            out += "\n" + e.path().filename().string() + ": " + read_text(e.path());
+    }
+    return out;
+}
+
 std::vector<std::string> names_in(const fs::path& folder) {
     std::vector<std::string> names;
     std::error_code ec;
@@ -111,6 +122,25 @@ bool only_other_copies(const fs::path& folder,
         std::this_thread::sleep_for(100ms);
     }
     return false;
+}
+
+// The targets of a process's open descriptors.
+std::vector<std::string> open_files(pid_t pid) {
+    std::vector<std::string> out;
+    std::error_code ec;
+    for (const auto& e : fs::directory_iterator("/proc/" + std::to_string(pid) + "/fd", ec)) {
+        const fs::path target = fs::read_symlink(e.path(), ec);
+        if (!ec)
+            out.push_back(target.string());
+    }
+    return out;
+}
+
+bool holds_a_lock_file(pid_t pid) {
+    const auto files = open_files(pid);
+    return std::any_of(files.begin(), files.end(), [](const std::string& f) {
+        return f.size() > 5 && f.substr(f.size() - 5) == ".lock";
+    });
 }
 
 constexpr const char* COMMENT = "kept across the crash";
@@ -154,11 +184,26 @@ TEST_F(WindowE2e, AKilledRunsMovesCommentAndAnalysisComeBackAfterRestoreAndAnExi
         ASSERT_TRUE(note) << read_text(dump);
         click_node(win, *note);
         sh("xdotool type --delay 80 --window " + win + " '" + COMMENT + "'");
+        // The field shows what was typed before Escape leaves it.
+        ASSERT_TRUE(dump_shows(dump, "text_input", "Comment", COMMENT)) << read_text(dump);
         keys(win, "Escape");
         // Killed once the copy of both moves, the comment and the analysis has landed.
         ASSERT_TRUE(
             copy_holds(folder, {"B[cg]", "W[gc]", std::string("C[") + COMMENT + "]", "MVA["}, 30s))
-            << read_text(log);
+            << read_text(log) << records_in(folder) << read_text(dump);
+        // The program holds its copy's lock; the engine it started holds no descriptor of it.
+        EXPECT_TRUE(holds_a_lock_file(prog.pid()));
+        std::size_t engines = 0;
+        std::istringstream children(sh("pgrep -P " + std::to_string(prog.pid())));
+        for (pid_t child = 0; children >> child;) {
+            std::error_code ec;
+            const fs::path exe = fs::read_symlink("/proc/" + std::to_string(child) + "/exe", ec);
+            if (ec || exe.filename() != fs::path(MORIV_STANDIN_PATH).filename())
+                continue;
+            ++engines;
+            EXPECT_FALSE(holds_a_lock_file(child)) << ::testing::PrintToString(open_files(child));
+        }
+        EXPECT_EQ(engines, 1u);
         kill(prog.pid(), SIGKILL);
         EXPECT_EQ(prog.wait(10s), 128 + SIGKILL);
     }

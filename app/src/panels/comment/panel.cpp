@@ -82,10 +82,22 @@ void empty_hint(const std::string& hint) {
 }
 
 // Escape leaves a box with its text: the toolkit itself would put back the text the box had
-// when it took the keyboard, which would take a typed note back out of the record.
-void leave_on_escape(bool had_keyboard) {
-    if (had_keyboard && ImGui::IsKeyPressed(ImGui::GetKeyIndex(ImGuiKey_Escape), false))
+// when it took the keyboard, which would take a typed note back out of the record. Letters
+// that reached the same frame as the Escape are still the box's: the toolkit does not see
+// that Escape, the boxes take the letters, and the keyboard is let go after them. Answers
+// whether the letting go waits for the boxes.
+bool leave_on_escape(bool had_keyboard) {
+    ImGuiIO& io = ImGui::GetIO();
+    const int escape = ImGui::GetKeyIndex(ImGuiKey_Escape);
+    if (!had_keyboard || !ImGui::IsKeyPressed(escape, false))
+        return false;
+    if (io.InputQueueCharacters.Size == 0) {
         ImGui::SetWindowFocus(nullptr);
+        return false;
+    }
+    // Held rather than pressed for the rest of this frame.
+    io.KeysDownDuration[escape] = std::max(io.DeltaTime, 1e-6F);
+    return true;
 }
 
 }  // namespace
@@ -97,7 +109,7 @@ std::optional<CommentEdit> show(
     const bool note_was_focused = state.note_focused;
     const float width = std::max(1.0F, max.x - min.x - 2 * MARGIN);
     const float bottom = max.y - MARGIN;
-    leave_on_escape(state.title_focused || state.note_focused);
+    const bool leave_after = leave_on_escape(state.title_focused || state.note_focused);
 
     ImGui::PushID(static_cast<int>(id));
     ImGui::PushID(static_cast<int>(state.loads));
@@ -146,6 +158,8 @@ std::optional<CommentEdit> show(
 
     ImGui::PopID();
     ImGui::PopID();
+    if (leave_after)
+        ImGui::SetWindowFocus(nullptr);
     return edit;
 }
 
