@@ -56,6 +56,21 @@ Widget wait_for(const fs::path& dump,
     return {};
 }
 
+// Waits until the row stands in the same place in two dumps a frame or more apart: a submenu
+// is placed once it knows its size, and a row read before that sends the click elsewhere.
+Widget wait_steady(const fs::path& dump, const std::string& role, const std::string& name) {
+    Widget last = wait_for(dump, role, name);
+    const auto end = std::chrono::steady_clock::now() + 20s;
+    while (last.found && std::chrono::steady_clock::now() < end) {
+        std::this_thread::sleep_for(150ms);
+        const Widget now = widget_in(dump, role, name);
+        if (now.found && now.x == last.x && now.y == last.y)
+            return now;
+        last = now.found ? now : wait_for(dump, role, name);
+    }
+    return last;
+}
+
 void click(const std::string& window, const Widget& w) {
     sh("xdotool mousemove --window " + window + " " +
        std::to_string(static_cast<int>(w.x + std::min(w.width / 2, 20.0F))) + " " +
@@ -124,7 +139,7 @@ TEST_F(BodiesE2e, AnAreaMadeCommentByItsPanelMenuIsSavedAsStudyAndUsedAgainAfter
         sh("xdotool mousemove --window " + win + " " +
            std::to_string(static_cast<int>(panel.x + 40)) + " " +
            std::to_string(static_cast<int>(panel.y + panel.height / 2)));
-        click(win, wait_for(dump_, "menu_item", "Comment"));
+        click(win, wait_steady(dump_, "menu_item", "Comment"));
         screenshot("bodies-panel-menu-comment");
         const auto end = std::chrono::steady_clock::now() + 20s;
         while (std::chrono::steady_clock::now() < end &&
