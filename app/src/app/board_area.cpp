@@ -182,8 +182,10 @@ board::BoardResponse paint_and_answer(App* app,
         req->background_opacity = wood.opacity;
         req->background_picture = frame::area_background(app->pictures.get(), wood);
     }
-    claim_window_board(inside, frame,
-                       req ? std::optional<game::BoardGeometry>(req->geometry) : std::nullopt);
+    // Only the application's board areas; a figure's lone board is no command's target.
+    if (app != nullptr)
+        claim_window_board(inside, frame,
+                           req ? std::optional<game::BoardGeometry>(req->geometry) : std::nullopt);
     if (!req) {
         if (primary) {
             active.geometry.reset();
