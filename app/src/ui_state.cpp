@@ -81,6 +81,62 @@ void store_keyboard_held(ImGuiContext* ctx) {
     store(ctx, viewport_scoped(ctx, "keyboard held"), held);
 }
 
+void frame_set_insert(ImGuiContext* ctx, Id id, Id widget) {
+    if (ctx == nullptr)
+        return;
+    const auto now = static_cast<std::uint64_t>(ctx->FrameCount);
+    update<FrameSet>(
+        ctx, id, []() { return FrameSet{}; },
+        [&](FrameSet& set) {
+            if (set.frame != now)
+                set = FrameSet{now, {}};
+            if (std::find(set.ids.begin(), set.ids.end(), widget) == set.ids.end())
+                set.ids.push_back(widget);
+        });
+}
+
+std::optional<FrameSet> pointer_surfaces(ImGuiContext* ctx) {
+    if (ctx == nullptr)
+        return std::nullopt;
+    return read<FrameSet>(ctx, viewport_scoped(ctx, "pointer_surfaces"));
+}
+
+void add_pointer_surface(ImGuiContext* ctx, Id widget) {
+    if (ctx != nullptr && widget != 0)
+        frame_set_insert(ctx, viewport_scoped(ctx, "pointer_surfaces"), widget);
+}
+
+void keep_own_cursor(ImGuiContext* ctx) {
+    if (ctx != nullptr)
+        add_pointer_surface(ctx, ctx->LastItemData.ID);
+}
+
+bool senses_drags(bool answer) {
+    keep_own_cursor(ImGui::GetCurrentContext());
+    return answer;
+}
+
+std::optional<std::uint64_t> stamp_backdrop(ImGuiContext* ctx, Id id, std::uint64_t frame) {
+    return swap<std::uint64_t>(ctx, id, frame);
+}
+
+std::vector<PopupEntry> popup_list(ImGuiContext* ctx) {
+    std::vector<PopupEntry> out;
+    if (ctx == nullptr)
+        return out;
+    for (const ImGuiPopupData& p : ctx->OpenPopupStack) {
+        // A menu is a context menu (a row's, the board's); the menu bar's menus and their
+        // submenus are menus of the bar, and a modal popup is a question.
+        std::uint8_t kind = POPUP_MENU;
+        if (p.Window != nullptr && (p.Window->Flags & ImGuiWindowFlags_Modal) != 0)
+            kind = POPUP_MODAL;
+        else if (p.Window != nullptr && (p.Window->Flags & ImGuiWindowFlags_ChildMenu) != 0)
+            kind = POPUP_SUBMENU;
+        out.push_back(PopupEntry{p.PopupId, kind});
+    }
+    return out;
+}
+
 std::optional<int> tab_pressed(ImGuiContext* ctx) {
     if (ctx == nullptr)
         return std::nullopt;

@@ -191,6 +191,44 @@ void set_theme_chrome(ImGuiContext* ctx, settings_sync::ThemeChrome chrome);
 bool keyboard_held(ImGuiContext* ctx);
 void store_keyboard_held(ImGuiContext* ctx);
 
+// The widgets that choose their own pointer cursor in a frame of the current viewport: the
+// canvases (the board, the tree, the chart, the maps, the colour square) and the widgets that
+// sense drags (sliders). They never get the pointing hand. Owners register them every frame
+// they are drawn; a set of an older frame counts as empty.
+struct FrameSet {
+    std::uint64_t frame = 0;
+    std::vector<Id> ids;
+    bool operator==(const FrameSet&) const = default;
+};
+
+// Adds `widget` to the set under `id` for the current frame (a set of an older frame is
+// emptied first).
+void frame_set_insert(ImGuiContext* ctx, Id id, Id widget);
+std::optional<FrameSet> pointer_surfaces(ImGuiContext* ctx);
+// Registers `widget`, or the last widget drawn, as a pointer surface of this frame.
+void add_pointer_surface(ImGuiContext* ctx, Id widget);
+void keep_own_cursor(ImGuiContext* ctx);
+// Wraps a dragged widget's call (a slider's): registers it in the current context and hands its
+// answer back.
+bool senses_drags(bool answer);
+
+// Stores `frame` as the frame the context-menu backdrop under `id` was laid in, and answers
+// the frame stored before, if any.
+std::optional<std::uint64_t> stamp_backdrop(ImGuiContext* ctx, Id id, std::uint64_t frame);
+
+// The toolkit's list of open popups, outermost first: identifier and kind (a context menu, a
+// menu of the menu bar or a submenu, a modal question).
+struct PopupEntry {
+    std::uint64_t id = 0;
+    std::uint8_t kind = 0;
+    bool operator==(const PopupEntry&) const = default;
+};
+
+inline constexpr std::uint8_t POPUP_MENU = 2;
+inline constexpr std::uint8_t POPUP_SUBMENU = 3;
+inline constexpr std::uint8_t POPUP_MODAL = 4;
+std::vector<PopupEntry> popup_list(ImGuiContext* ctx);
+
 // ---- Input questions ----
 
 // Tab among this frame's key presses: 1 for Tab alone, 0 for Shift+Tab (no Alt, no Ctrl or

@@ -133,6 +133,32 @@ board_access::Record access_record(App& app, std::uint64_t area, const board::Bo
     return record;
 }
 
+// The board a window's commands act on: the one under the pointer in that window's last frame,
+// else the first one it drew then. Kept in the window's own toolkit context, so each OS window
+// has its own.
+struct WindowBoard {
+    int frame = -1;
+    std::optional<game::BoardGeometry> geometry;
+};
+
+ui_state::Id window_board_key() {
+    static const ui_state::Id key = ui_state::id("window_board");
+    return key;
+}
+
+// Claims the window's board for this frame when the pointer is over it or no board of the
+// window claimed it yet this frame.
+void claim_window_board(bool inside,
+                        int frame,
+                        const std::optional<game::BoardGeometry>& geometry) {
+    ui_state::update<WindowBoard>(
+        ImGui::GetCurrentContext(), window_board_key(), []() { return WindowBoard{}; },
+        [&](WindowBoard& claim) {
+            if (inside || claim.frame != frame)
+                claim = WindowBoard{frame, geometry};
+        });
+}
+
 // The frame step, answering also where the board was laid out (none without room). With the
 // application, the board paints its previews and the layers the application's state adds.
 board::BoardResponse paint_and_answer(App* app,
@@ -156,6 +182,10 @@ board::BoardResponse paint_and_answer(App* app,
         req->background_opacity = wood.opacity;
         req->background_picture = frame::area_background(app->pictures.get(), wood);
     }
+    // Only the application's board areas; a figure's lone board is no command's target.
+    if (app != nullptr)
+        claim_window_board(inside, frame,
+                           req ? std::optional<game::BoardGeometry>(req->geometry) : std::nullopt);
     if (!req) {
         if (primary) {
             active.geometry.reset();
@@ -588,6 +618,11 @@ void toggle_setup_stone(OpenDocument& doc, Notices& notices, game::Point p, std:
     doc.current = result.value();
     doc.document.unsaved_edits = true;
     ++doc.change_counter;
+}
+
+std::optional<game::BoardGeometry> window_board_geometry(ImGuiContext* ctx) {
+    const auto claim = ui_state::read<WindowBoard>(ctx, window_board_key());
+    return claim ? claim->geometry : std::nullopt;
 }
 
 }  // namespace moriv::app::board_area

@@ -58,6 +58,11 @@ board::BoardResponse frame_step(board::ActiveBoard& active,
                                 const board::BoardView& view,
                                 const Region& region);
 
+// Where the board the current OS window's commands act on lies: the board under the pointer
+// in the window's last frame, else the first one the window drew; none when it drew no board
+// with room. Each OS window (its toolkit context `ctx`) keeps its own, in its own coordinates.
+std::optional<game::BoardGeometry> window_board_geometry(ImGuiContext* ctx);
+
 // The grid's rectangle on the screen: from the centre of the top-left point shown to the centre
 // of the bottom-right one (what the accessibility record gives as the board's bounds).
 game::Rect grid_rect(const game::BoardGeometry& geometry);

@@ -18,6 +18,7 @@
 #include "app/backgrounds.h"
 #include "app/board_views.h"
 #include "app/interface_style.h"
+#include "app/pointer_surfaces.h"
 #include "areas.h"
 #include "board/style.h"
 #include "clipboard/frame_events.h"
@@ -141,6 +142,8 @@ dk::AreaBody AppDockHost::area_body(const dk::AreaRef& ref, const dk::Area& valu
             im(pos.x + size.x - BODY_INSET, pos.y + size.y - BODY_INSET)};
         // The area's own child surface makes the identifier unique and stable.
         const ImGuiID id = ImGui::GetID("area");
+        // The body chooses the pointer over itself (the board its tool's, the tree its own).
+        ui_state::add_pointer_surface(ImGui::GetCurrentContext(), id);
         // A text box's menu choice comes back as its key press; the right click keeps the
         // selection that the menu is for.
         const bool over = ImGui::IsWindowHovered(ImGuiHoveredFlags_ChildWindows |
@@ -416,6 +419,8 @@ bool popout_viewport_body(App& app,
                 still->position_y = y;
         }
     }
+    ::moriv::app::frame::context_menu_backdrop(ImGui::GetCurrentContext());
+    ::moriv::app::frame::apply_pointer_surfaces(ImGui::GetCurrentContext());
     // Last: whether a text field of it held the keyboard before its next frame's input.
     ui_state::store_keyboard_held(ImGui::GetCurrentContext());
     return false;

@@ -18,6 +18,7 @@
 #include "app/events.h"
 #include "app/file_browser.h"
 #include "app/frame_stats.h"
+#include "app/pointer_surfaces.h"
 #include "app/quit_guard.h"
 #include "app/recovery.h"
 #include "app/screenshots.h"
@@ -82,6 +83,7 @@ void welcome_frame(App& app, FrameIo& io) {
         app.welcome.reset();
         io.repaint = true;
     }
+    apply_pointer_surfaces(ImGui::GetCurrentContext());
     if (auto due = settings_sync::sync(app, std::chrono::steady_clock::now()))
         io.wake_at = io.wake_at ? std::min(*io.wake_at, *due) : *due;
     io.title = titles::window_title(app.doc.document, app.doc.document.unsaved_edits);
@@ -215,6 +217,7 @@ void update(App& app, FrameIo& io) {
     if (area_previews::end_frame(previews))
         io.repaint = true;
     shape_help_step(app);
+    context_menu_backdrop(ImGui::GetCurrentContext());
     search::frame_step(app, ImVec2(vp->WorkPos.x + vp->WorkSize.x, vp->WorkPos.y));
     if (host.repaint_requested())
         io.repaint = true;
@@ -246,6 +249,7 @@ void update(App& app, FrameIo& io) {
     // The built-in file dialog, when the desktop has none, over every window.
     input::dialog_step(app);
     show_toasts(app, io);
+    apply_pointer_surfaces(ImGui::GetCurrentContext());
 
     if (auto due = recovery::tick(app, std::chrono::steady_clock::now())) {
         // The window sleeps at most half a second between frames; a copy due sooner than

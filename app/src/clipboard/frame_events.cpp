@@ -9,6 +9,7 @@
 #include "moriv/game/geometry.h"
 
 #include "app/app.h"
+#include "app/board_area.h"
 #include "app/file_browser.h"
 #include "app/requests.h"
 #include "app/windows/frame.h"
@@ -84,10 +85,13 @@ bool has_selection(const App& app) {
     return !g.analysis_regions().empty() || !g.analysis_exclusions().empty();
 }
 
-// The board point under the pointer, when the last drawn board holds it.
-std::optional<game::Point> pointer_point(const App& app) {
-    const auto& geometry = app.active_board.geometry;
-    if (!geometry || ImGui::GetCurrentContext() == nullptr)
+// The board point under the pointer, when the board of the window the press came from holds
+// it: the pointer is that window's, and so must the geometry be.
+std::optional<game::Point> pointer_point() {
+    if (ImGui::GetCurrentContext() == nullptr)
+        return std::nullopt;
+    const auto geometry = board_area::window_board_geometry(ImGui::GetCurrentContext());
+    if (!geometry)
         return std::nullopt;
     const ImVec2 pos = ImGui::GetIO().MousePos;
     if (!ImGui::IsMousePosValid(&pos))
@@ -410,7 +414,7 @@ void handle_frame_events(App& app, FrameIo& io, std::optional<std::uint64_t> pop
     input::run_commands(app, actions);
     state.keys_running = false;
 
-    const std::optional<game::Point> target = pointer_point(app);
+    const std::optional<game::Point> target = pointer_point();
     for (const RegionCommand c : region_commands)
         apply_region_command(app, c, target);
 

@@ -15,8 +15,10 @@
 #include <unistd.h>
 
 #include "moriv/docking/tree.h"
+#include "moriv/game/geometry.h"
 #include "moriv/sgf/node.h"
 
+#include "app/board_area.h"
 #include "app/board_views.h"
 #include "app/dock_host.h"
 #include "app/engine.h"
@@ -478,6 +480,53 @@ TEST_F(ClipboardApp, APopOutWindowsKeysAreItsOwnAndActOnItsOwnBoard) {
     os.end_frame();
     EXPECT_NE(view_of(app.docking.layout, main_leaf), main_before);
     EXPECT_NE(view_of(app.docking.popouts.front().tree, popout_leaf), popout_before);
+    windows::frame::set_viewports(nullptr);
+}
+
+// A pasted region lands under the pointer of the window the chord came from, found with the
+// geometry of that window's own board, not with that of the board the main window drew.
+TEST_F(ClipboardApp, StonesPastedInAPopOutWindowLandUnderItsPointerOnItsOwnBoard) {
+    namespace dk = moriv::docking;
+    App& app = *app_;
+    engine::go_to_node(app, at_move(3));  // AB[aa][ba] AW[ab] there
+    input::run(app, Action::ToolMove);
+    app.doc.game().set_analysis_regions({{0, 0, 2, 2}}, {});
+    frame({}, {{EventKind::Copy, CTRL, ""}});
+    ASSERT_TRUE(app.clipboard.stones);
+
+    testing::HeadlessViewports os;
+    windows::frame::set_viewports(&os);
+    const auto os_frame = [&]() {
+        frame();
+        os.end_frame();
+    };
+    {
+        dock_host::AppDockHost host(app);
+        dk::Dock dock = dock_host::dock_of(app, host);
+        dk::ops::pop_out(dock, dk::AreaRef{std::nullopt, app.docking.layout.root}, std::nullopt);
+    }
+    const auto id = dock_host::popout_viewport_id(app.docking.popouts.front().number);
+    os_frame();
+    os_frame();
+    ASSERT_TRUE(os.is_open(id));
+    const auto own = board_area::window_board_geometry(os.context(id));
+    const auto main = board_area::window_board_geometry(ImGui::GetCurrentContext());
+    ASSERT_TRUE(own);
+    ASSERT_TRUE(main);
+    const game::Point aim{12, 9};
+    const game::Vec2 at = game::geometry::point_center(*own, aim);
+    // The main window's board has another point (or none) at that place of the screen.
+    ASSERT_NE(game::geometry::point_at(*main, at), std::optional<game::Point>(aim));
+
+    const std::size_t before = app.doc.history.undo.size();
+    os.give(id, [&](ImGuiIO& io) { io.MousePos = ImVec2(at.x, at.y); });
+    os.clip(id, {{EventKind::Paste, CTRL, ""}});
+    os_frame();
+    EXPECT_EQ(app.doc.history.undo.size(), before + 1);
+    const auto board = app.doc.game().position(app.doc.current);
+    EXPECT_EQ(board->at({12, 9}), 1);
+    EXPECT_EQ(board->at({13, 9}), 1);
+    EXPECT_EQ(board->at({12, 10}), 2);
     windows::frame::set_viewports(nullptr);
 }
 

@@ -63,6 +63,7 @@ public:
         frame.position = w.position;
         frame.os_close_requested = std::exchange(w.os_close, false);
         frame.keys = std::exchange(w.keys, {});
+        frame.clipboard = std::exchange(w.clipboard, {});
         body(frame);
         ImGui::Render();
         w.vertices = ImGui::GetDrawData()->TotalVtxCount;
@@ -137,6 +138,11 @@ public:
         windows_[viewport].keys = std::move(keys);
     }
 
+    // Copy, cut and paste chords the window layer reports in the window's next frame.
+    void clip(WindowId viewport, std::vector<clipboard::ClipboardEvent> events) {
+        windows_[viewport].clipboard = std::move(events);
+    }
+
     bool refuse = false;
     std::optional<WindowId> focus;
 
@@ -153,6 +159,7 @@ private:
         int vertices = 0;
         std::function<void(ImGuiIO&)> input;
         std::vector<KeyPress> keys;
+        std::vector<clipboard::ClipboardEvent> clipboard;
     };
 
     std::map<WindowId, Window> windows_;

@@ -8,6 +8,7 @@
 #include <imgui_internal.h>
 
 #include "app/app.h"
+#include "app/pointer_surfaces.h"
 #include "input/commands.h"
 #include "ui/glyph_demand.h"
 #include "ui_state.h"
@@ -358,6 +359,10 @@ void viewport_body(ImGuiContext* main,
     end_filling_window();
     if (!suppress && !keyboard_held() && !question_up() && take_escape())
         close = true;
+    ::moriv::app::frame::context_menu_backdrop(ImGui::GetCurrentContext());
+    ::moriv::app::frame::apply_pointer_surfaces(ImGui::GetCurrentContext());
+    // Last: whether a text field of it holds the keyboard, for Escape in its next frame.
+    ui_state::store_keyboard_held(ImGui::GetCurrentContext());
 }
 
 void keep_open(WindowId id, bool suppress_escape, bool claim_keyboard, bool& open) {

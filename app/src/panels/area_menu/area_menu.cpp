@@ -171,8 +171,9 @@ bool tile_opacity_items(settings::Background& background, bool over_window) {
     float percent = std::clamp(background.opacity, 0.0F, 1.0F) * 100.0F;
     const std::string format = number_format("%.0f", i18n::tr("settings-unit-percent"));
     ImGui::SetNextItemWidth(AREA_MIN_WIDTH * 0.6F);
-    if (ImGui::SliderFloat(("###opacity" + std::to_string(over_window)).c_str(), &percent, 0.0F,
-                           100.0F, format.c_str(), ImGuiSliderFlags_AlwaysClamp)) {
+    if (ui_state::senses_drags(
+            ImGui::SliderFloat(("###opacity" + std::to_string(over_window)).c_str(), &percent, 0.0F,
+                               100.0F, format.c_str(), ImGuiSliderFlags_AlwaysClamp))) {
         background.opacity = std::clamp(percent, 0.0F, 100.0F) / 100.0F;
         changed = true;
     }
@@ -312,8 +313,8 @@ void margin_item(const areas::Area& area, area_bodies::AreaChanges& out) {
     int margin = std::clamp(static_cast<int>((out.view ? *out.view : area.view).margin), 0, 25);
     const std::string format = number_format("%d", i18n::tr("settings-unit-percent"));
     ImGui::SetNextItemWidth(AREA_MIN_WIDTH * 0.6F);
-    if (ImGui::SliderInt("###margin", &margin, 0, 25, format.c_str(),
-                         ImGuiSliderFlags_AlwaysClamp)) {
+    if (ui_state::senses_drags(ImGui::SliderInt("###margin", &margin, 0, 25, format.c_str(),
+                                                ImGuiSliderFlags_AlwaysClamp))) {
         pending_view(area, out).margin = static_cast<std::uint8_t>(std::clamp(margin, 0, 25));
     }
     if (ImGui::IsItemHovered())

@@ -11,6 +11,7 @@
 #include "panels/menu_bar/rows.h"
 #include "ui/access.h"
 #include "ui/literal_format.h"
+#include "ui_state.h"
 
 namespace moriv::app::area_menu {
 namespace {
@@ -31,9 +32,9 @@ std::optional<int> slider(
     int value = std::clamp(stop, first, last);
     ImGui::PushID(message);
     ImGui::SetNextItemWidth(SLIDER_WIDTH);
-    const bool moved =
-        ImGui::SliderInt("##slider", &value, first, last, ui::literal_format(text).c_str(),
-                         ImGuiSliderFlags_AlwaysClamp);
+    const bool moved = ui_state::senses_drags(ImGui::SliderInt("##slider", &value, first, last,
+                                                               ui::literal_format(text).c_str(),
+                                                               ImGuiSliderFlags_AlwaysClamp));
     if (ImGui::IsItemHovered())
         ImGui::SetTooltip("%s", i18n::tr(std::string(message) + ".tooltip").c_str());
     if (access::listening()) {

@@ -487,6 +487,7 @@ ChartResponse show(const Rect& area,
     ImGui::SetCursorScreenPos(ImVec2(area.left, area.top));
     ImGui::InvisibleButton("chart", ImVec2(std::max(area.right - area.left, 1.0F),
                                            std::max(area.bottom - area.top, 1.0F)));
+    ui_state::keep_own_cursor(ImGui::GetCurrentContext());
     const bool hovered = ImGui::IsItemHovered();
     const bool dragging = ImGui::IsItemActive() || ImGui::IsItemDeactivated();
     if (hovered)

@@ -7,6 +7,7 @@
 
 #include "i18n/i18n.h"
 #include "ui/access.h"
+#include "ui_state.h"
 
 namespace moriv::app::panels::graph {
 
@@ -23,7 +24,8 @@ void count_slider(const char* id, std::uint8_t& value, int lo, int hi) {
     int v = std::clamp(static_cast<int>(value), lo, hi);
     const std::string label = i18n::tr(id);
     ImGui::PushID(id);
-    if (ImGui::SliderInt(label.c_str(), &v, lo, hi, "%d", ImGuiSliderFlags_AlwaysClamp))
+    if (ui_state::senses_drags(
+            ImGui::SliderInt(label.c_str(), &v, lo, hi, "%d", ImGuiSliderFlags_AlwaysClamp)))
         value = static_cast<std::uint8_t>(std::clamp(v, lo, hi));
     ImGui::PopID();
     tooltip(id);
@@ -56,8 +58,8 @@ bool settings_menu(areas::ForceView& view, GraphLayout layout) {
         const std::string label = i18n::tr(id);
         float loss = std::clamp(view.loss, -10.0F, 0.0F);
         ImGui::PushID(id);
-        if (ImGui::SliderFloat(label.c_str(), &loss, -10.0F, 0.0F, "%.1f",
-                               ImGuiSliderFlags_AlwaysClamp)) {
+        if (ui_state::senses_drags(ImGui::SliderFloat(label.c_str(), &loss, -10.0F, 0.0F, "%.1f",
+                                                      ImGuiSliderFlags_AlwaysClamp))) {
             // Steps of 0.1.
             view.loss = std::clamp(std::round(loss * 10.0F) / 10.0F, -10.0F, 0.0F);
         }

@@ -14,6 +14,7 @@
 #include "i18n/i18n.h"
 #include "i18n/units.h"
 #include "ui/access.h"
+#include "ui_state.h"
 
 namespace moriv::app::panels::graph {
 
@@ -244,6 +245,7 @@ GraphOutput show(ImVec2 min, ImVec2 max, ImGuiID id, const GraphInput& in, Force
     ImGui::PushID(static_cast<int>(id));
     ImGui::SetCursorScreenPos(min);
     ImGui::InvisibleButton("graph", size);
+    ui_state::keep_own_cursor(ImGui::GetCurrentContext());
     const bool press_began =
         ImGui::IsItemActivated() && ImGui::IsMouseClicked(ImGuiMouseButton_Left);
     const bool hovered = ImGui::IsItemHovered();

@@ -148,8 +148,8 @@ std::optional<int> number_box(const char* label,
     ImGuiContext* ctx = ImGui::GetCurrentContext();
     int v = ui_state::read<std::int32_t>(ctx, key).value_or(board_value);
     ImGui::SetNextItemWidth(width);
-    const bool changed =
-        ImGui::DragInt(label, &v, 1.0F, 0, max, format.c_str(), ImGuiSliderFlags_AlwaysClamp);
+    const bool changed = ui_state::senses_drags(
+        ImGui::DragInt(label, &v, 1.0F, 0, max, format.c_str(), ImGuiSliderFlags_AlwaysClamp));
     std::optional<int> out;
     if (changed) {
         ui_state::store<std::int32_t>(ctx, key, v);

@@ -185,6 +185,7 @@ bool color_picker(ImGuiID salt, game::Rgb& colour) {
     // The square.
     const ImVec2 sq_lo = ImGui::GetCursorScreenPos();
     ImGui::InvisibleButton("square", {SQUARE, SQUARE});
+    ui_state::keep_own_cursor(ImGui::GetCurrentContext());
     const ImVec2 sq_hi{sq_lo.x + SQUARE, sq_lo.y + SQUARE};
     if (ImGui::IsItemActive()) {
         const ImVec2 m = ImGui::GetIO().MousePos;
@@ -205,6 +206,7 @@ bool color_picker(ImGuiID salt, game::Rgb& colour) {
     // The hue bar.
     const ImVec2 hue_lo = ImGui::GetCursorScreenPos();
     ImGui::InvisibleButton("hue", {SQUARE, HUE_HEIGHT});
+    ui_state::keep_own_cursor(ImGui::GetCurrentContext());
     const ImVec2 hue_hi{hue_lo.x + SQUARE, hue_lo.y + HUE_HEIGHT};
     if (ImGui::IsItemActive() && ImGui::IsMouseDown(ImGuiMouseButton_Left)) {
         const ImVec2 m = ImGui::GetIO().MousePos;
@@ -244,8 +246,8 @@ bool color_picker(ImGuiID salt, game::Rgb& colour) {
         int value = *channels[i];
         const std::string format = i18n::tr(PREFIX[i]) + "%d";
         ImGui::SetNextItemWidth(box);
-        if (ImGui::DragInt("##channel", &value, 0.5F, 0, 255, format.c_str(),
-                           ImGuiSliderFlags_AlwaysClamp)) {
+        if (ui_state::senses_drags(ImGui::DragInt("##channel", &value, 0.5F, 0, 255, format.c_str(),
+                                                  ImGuiSliderFlags_AlwaysClamp))) {
             *channels[i] = static_cast<std::uint8_t>(std::clamp(value, 0, 255));
             typed = true;
         }

@@ -77,6 +77,7 @@ TreeResponse paint(const TreeInput& in,
                       std::max({content.y, visible.y, 1.0F})};
     ImGui::InvisibleButton("tree", size,
                            ImGuiButtonFlags_MouseButtonLeft | ImGuiButtonFlags_MouseButtonRight);
+    ui_state::keep_own_cursor(ImGui::GetCurrentContext());
     const ImVec2 rect_min = ImGui::GetItemRectMin();
     const ImVec2 origin{rect_min.x + MARGIN, rect_min.y + MARGIN};
     // Everything asked of the item is asked now: the tooltip below is a window of its own and

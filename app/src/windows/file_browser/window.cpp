@@ -23,6 +23,7 @@
 #include "ui/glyph_demand.h"
 #include "ui/icons.h"
 #include "ui/premul_colour.h"
+#include "ui_state.h"
 #include "windows/file_browser/thumbs.h"
 
 namespace moriv::app::windows::file_browser {
@@ -545,8 +546,8 @@ ToolbarFocus toolbar(fb::FileBrowser& b, std::optional<BrowserAction>& action, b
     if (ImGui::BeginPopup("file_browser_settings")) {
         if (ImGui::Checkbox(i18n::tr("files-browser-show-hidden").c_str(), &b.prefs.show_hidden))
             action = fb::action::Relist{};
-        ImGui::SliderFloat(i18n::tr("files-browser-thumbnail-size").c_str(), &b.prefs.thumb_size,
-                           64, 256, "%.0f");
+        ui_state::senses_drags(ImGui::SliderFloat(i18n::tr("files-browser-thumbnail-size").c_str(),
+                                                  &b.prefs.thumb_size, 64, 256, "%.0f"));
         ImGui::EndPopup();
     }
     return focus;

@@ -455,6 +455,63 @@ TEST_F(SeparateFrame, EscapeInItsTextFieldLeavesItOpen) {
     EXPECT_TRUE(open_["a"]);
 }
 
+TEST_F(SeparateFrame, ItsOwnNoteOfAHeldKeyboardOwnsTheNextEscape) {
+    char text[32] = "";
+    bool focus = true;
+    const auto field = [&](const std::string&) {
+        if (focus)
+            ImGui::SetKeyboardFocusHere();
+        focus = false;
+        ImGui::InputText("##field", text, sizeof text);
+    };
+    for (int i = 0; i < 3; ++i)
+        os_frame({"a"}, field);
+    // The note is the window's own, in its own context; the main window's says nothing.
+    EXPECT_TRUE(ui_state::keyboard_held(os_.context(a_)));
+    EXPECT_FALSE(ui_state::keyboard_held(ImGui::GetCurrentContext()));
+    // The field lets go of the keyboard before the window's content is drawn: the note of the
+    // last frame still says it held it, so this Escape is not the window's.
+    os_.give(a_, [](ImGuiIO& io) {
+        ImGui::ClearActiveID();
+        io.KeysDown[GLFW_KEY_ESCAPE] = true;
+    });
+    os_frame({"a"}, field);
+    EXPECT_TRUE(open_["a"]);
+    EXPECT_FALSE(ui_state::keyboard_held(os_.context(a_)));
+    os_frame({"a"}, field);
+    os_.give(a_, [](ImGuiIO& io) { io.KeysDown[GLFW_KEY_ESCAPE] = true; });
+    os_frame({"a"}, field);
+    EXPECT_FALSE(open_["a"]);
+}
+
+TEST_F(SeparateFrame, ItsPointerShowsTheHandOverAButtonAndNotOverASlider) {
+    ImVec2 button_at{0, 0};
+    ImVec2 slider_at{0, 0};
+    float value = 0.5F;
+    const auto centre = []() {
+        const ImVec2 lo = ImGui::GetItemRectMin();
+        const ImVec2 hi = ImGui::GetItemRectMax();
+        return ImVec2((lo.x + hi.x) / 2, (lo.y + hi.y) / 2);
+    };
+    const auto body = [&](const std::string&) {
+        ImGui::Button("Press");
+        button_at = centre();
+        ui_state::senses_drags(ImGui::SliderFloat("##slide", &value, 0, 1));
+        slider_at = centre();
+    };
+    os_frame({"a"}, body);
+    os_frame({"a"}, body);
+    const auto cursor_over = [&](ImVec2 at) {
+        os_.give(a_, [=](ImGuiIO& io) { io.MousePos = at; });
+        for (int i = 0; i < 3; ++i)
+            os_frame({"a"}, body);
+        return os_.context(a_)->MouseCursor;
+    };
+    EXPECT_EQ(cursor_over(button_at), ImGuiMouseCursor_Hand);
+    EXPECT_EQ(ImGui::GetMouseCursor(), ImGuiMouseCursor_Arrow);  // the main window's own
+    EXPECT_EQ(cursor_over(slider_at), ImGuiMouseCursor_Arrow);
+}
+
 TEST_F(SeparateFrame, ACloseRequestHoldsForTwoFramesAfterItWasMade) {
     for (int late : {0, 1, 2, 3}) {
         SCOPED_TRACE(late);
