@@ -72,7 +72,7 @@ void start_listing(App& app, Session& s) {
 
 // The prober: takes files off the queue until it is empty or the browser moved on, and posts
 // what it read of each. One runs at a time per browser.
-void spawn_previews(App& app, Session& s) {
+void start_prober(App& app, Session& s) {
     if (!app.work || !app.work->runtime || s.provers->load() > 0)
         return;
     if (s.browser.probe_queue()->size() == 0)
@@ -210,7 +210,7 @@ void carry_out(App& app, const file_browser::BrowserAction& action) {
                        s.browser.refresh(next_token(app));
                        start_listing(app, s);
                    },
-                   [&](const file_browser::action::Probe&) { spawn_previews(app, s); },
+                   [&](const file_browser::action::Probe&) { start_prober(app, s); },
                },
                action);
 }
@@ -221,7 +221,7 @@ void on_listing(App& app, event::ListingDone&& ev) {
     Session& s = *app.browser;
     const bool current = ev.token == s.browser.listing_token();
     if (s.browser.apply_listing(ev.token, std::move(ev.result), s.cache))
-        spawn_previews(app, s);
+        start_prober(app, s);
     if (current)
         frame_stats::listing_arrived();
 }
@@ -233,7 +233,7 @@ void on_preview(App& app, event::PreviewDone&& ev) {
     if (ev.probed)
         s.cache.put(ev.path, std::move(*ev.probed));
     else
-        spawn_previews(app, s);  // a prober ended: start again if work is left
+        start_prober(app, s);  // a prober ended: start again if work is left
     if (s.provers->load() == 0 && s.browser.probe_queue()->size() == 0)
         frame_stats::probes_done();
 }

@@ -318,7 +318,7 @@ bool FileBrowser::apply_listing(std::uint64_t token,
     restore_selection_.reset();
     const auto& entries = std::get<Listed>(listing_).entries;
     if (to_select) {
-        select_path(*to_select);
+        reveal(*to_select);
     } else if (to_keep) {
         const std::vector<std::string> words = search_words(search);
         for (const BrowserEntry& e : entries) {
@@ -334,7 +334,7 @@ bool FileBrowser::apply_listing(std::uint64_t token,
     return probe_queue_->size() > 0;
 }
 
-bool FileBrowser::select_path(const std::filesystem::path& path) {
+bool FileBrowser::reveal(const std::filesystem::path& path) {
     auto* listed = std::get_if<Listed>(&listing_);
     std::optional<BrowserEntry> entry;
     bool in_listing = false;

@@ -152,7 +152,7 @@ public:
                        const DetailsCache& cache);
     // Selects a path, adding it to the listing and widening a filter or clearing a search that
     // hides it; answers whether an entry was queued for probing.
-    bool select_path(const std::filesystem::path& path);
+    bool reveal(const std::filesystem::path& path);
 
     BrowserKind kind() const { return kind_; }
 

@@ -312,7 +312,7 @@ TEST_F(Browser, RefreshKeepsAVisibleSelectionAndRevealWidensTheFilter) {
     b.format_filter = FormatFilter::Sgf;
     b.search = "kept";
     EXPECT_EQ(names(*b.visible_entries(cache_)), (std::vector<std::string>{"kept.sgf"}));
-    b.select_path(hidden_by_filter);
+    b.reveal(hidden_by_filter);
     EXPECT_EQ(b.format_filter, FormatFilter::AllRecords);
     EXPECT_TRUE(b.search.empty());
     EXPECT_EQ(b.selected, hidden_by_filter);

@@ -466,7 +466,7 @@ ToolbarFocus toolbar(fb::FileBrowser& b, std::optional<BrowserAction>& action, b
                            if (b.kind() == fb::BrowserKind::Record) {
                                action = fb::action::Confirm{f.file};
                            } else if (f.folder == b.folder()) {
-                               if (b.select_path(f.file))
+                               if (b.reveal(f.file))
                                    action = fb::action::Probe{};
                            } else {
                                b.select_after_listing = f.file;
