@@ -198,6 +198,39 @@ TEST_F(Headless, AGapDraggedLessThanAPointChangesNothing) {
     EXPECT_TRUE(ui.history.undo.empty());
 }
 
+// An area's menu counts as the area's child for the toolkit; a row of it lying over the gap
+// between two areas is the row's to click, and the gap neither moves nor records a step.
+TEST_F(Headless, AMenuRowOverAGapTakesThePressAndTheGapStaysPut) {
+    bool open_menu = true;
+    bool chosen = false;
+    host.on_body = [&](const AreaRef& a) {
+        if (a.key != board)
+            return;
+        if (open_menu)
+            ImGui::OpenPopup("area menu");
+        open_menu = false;
+        ImGui::SetNextWindowPos(ImVec2(450, 280));
+        if (ImGui::BeginPopup("area menu")) {
+            if (ImGui::Selectable("row", false, 0, ImVec2(100, 40)))
+                chosen = true;
+            ImGui::EndPopup();
+        }
+    };
+    pointer(500, 300, false);
+    frame();
+    frame();
+    pointer(500, 300, true);
+    frame();
+    EXPECT_FALSE(ui.border_snapshot);
+    pointer(520, 300, true);
+    frame();
+    pointer(520, 300, false);
+    frame();
+    EXPECT_TRUE(chosen);
+    EXPECT_FLOAT_EQ(main.split(main.root)->size.fraction, 0.5f);
+    EXPECT_TRUE(ui.history.undo.empty());
+}
+
 TEST_F(Headless, DraggingTheGapOfAFixedHalfChangesItsSize) {
     ASSERT_TRUE(tree::set_parent_split(main, board, 300));
     // ImGui floors the pointer to whole points.

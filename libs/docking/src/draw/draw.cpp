@@ -439,9 +439,11 @@ void show(Dock& dock, Window window) {
         }
     }
 
-    // Borders take their press before the areas' content can.
-    bool gap_hovered = ImGui::IsWindowHovered(ImGuiHoveredFlags_ChildWindows |
-                                              ImGuiHoveredFlags_AllowWhenBlockedByActiveItem);
+    // Borders take their press before the areas' content can. A menu an area opened counts
+    // as that area's child for the toolkit; its rows over a gap are not the gap.
+    bool gap_hovered =
+        ImGui::IsWindowHovered(ImGuiHoveredFlags_ChildWindows | ImGuiHoveredFlags_NoPopupHierarchy |
+                               ImGuiHoveredFlags_AllowWhenBlockedByActiveItem);
     for (const SplitHandle& h : l.handles) {
         if (!ops::window_open(dock, window))
             return;
