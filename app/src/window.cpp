@@ -48,16 +48,19 @@ void glfw_error(int code, const char* text) {
 // Reads the machine's graphics processors beside the window's opening: the inventory is read
 // once per process (a later caller waits for this one or shares its result), so the engine's
 // start and a crash report find it ready instead of paying for the vendor libraries then.
-// Joined when the window has closed, so that it never runs into the process's exit.
-Result<std::jthread, std::string> start_warm_up() {
+// Joined when the window has closed, so that it never runs into the process's exit. Only a
+// head start: without a thread the first caller reads the inventory itself.
+std::optional<std::jthread> start_warm_up() {
     try {
         return std::jthread([]() {
             pthread_setname_np(pthread_self(), "moriv-warm-up");
             (void)moriv::engine::gpu::inventory();
             (void)moriv::engine::gpu::has_nvidia_driver();
         });
-    } catch (const std::system_error&) {
-        return fail(std::string("failed to spawn thread"));
+    } catch (const std::system_error& e) {
+        moriv::log::warn(LOG_TARGET,
+                         std::string("the graphics inventory is read later: ") + e.what());
+        return std::nullopt;
     }
 }
 
@@ -87,7 +90,8 @@ std::optional<std::string> renderer_override() {
 // place of its outer top-left corner (the content's place less the window manager's frame)
 // in points, with the content scale as the native pixels per point, so that the settings
 // turn the place back into the desktop's pixels.
-settings_sync::WindowReport report_of(GLFWwindow* window, float zoom) {
+// `x` and `y` are the content's corner on the screen, read once per frame by the caller.
+settings_sync::WindowReport report_of(GLFWwindow* window, float zoom, int x, int y) {
     settings_sync::WindowReport r;
     r.minimized = glfwGetWindowAttrib(window, GLFW_ICONIFIED) == GLFW_TRUE;
     r.maximized = glfwGetWindowAttrib(window, GLFW_MAXIMIZED) == GLFW_TRUE;
@@ -103,11 +107,8 @@ settings_sync::WindowReport report_of(GLFWwindow* window, float zoom) {
     const float per_point = xscale * zoom;
     if (!(per_point > 0) || !std::isfinite(per_point))
         return r;
-    int x = 0;
-    int y = 0;
     int left = 0;
     int top = 0;
-    glfwGetWindowPos(window, &x, &y);
     glfwGetWindowFrameSize(window, &left, &top, nullptr, nullptr);
     r.outer_left = static_cast<float>(x - left) / per_point;
     r.outer_top = static_cast<float>(y - top) / per_point;
@@ -377,8 +378,6 @@ std::pair<int, int> initial_size(const settings::UiSection& ui) {
 
 Result<void, std::string> run_window(startup::StartupOptions options) {
     auto warm_up = start_warm_up();
-    if (!warm_up)
-        return fail(warm_up.error());
     WindowSystem system;
     if (!system.started())
         return fail(std::string("the window system could not be started"));
@@ -472,12 +471,13 @@ Result<void, std::string> run_window(startup::StartupOptions options) {
         frame_io.clipboard.events = main_window->take_clipboard_events();
         frame_io.os_close_requested = glfwWindowShouldClose(window) == GLFW_TRUE;
         {
+            // One query of the window's place serves the docking and the settings' report.
             int x = 0;
             int y = 0;
             glfwGetWindowPos(window, &x, &y);
             frame_io.main_origin = ImVec2(static_cast<float>(x), static_cast<float>(y));
+            frame_io.main_window = report_of(window, ImGui::GetIO().FontGlobalScale, x, y);
         }
-        frame_io.main_window = report_of(window, ImGui::GetIO().FontGlobalScale);
         table.before_frame(*app);
         table.frame(*app, frame_io);
         if (frame_io.restore_geometry)

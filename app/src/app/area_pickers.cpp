@@ -19,20 +19,9 @@ namespace dk = moriv::docking;
 namespace fs = std::filesystem;
 constexpr std::string_view LOG_TARGET = "moriv_app::app::area_pickers";
 
-// The tree of an open window; none for a pop-out window that is closed.
-dk::DockTree* tree_of(App& app, const dk::Window& window) {
-    if (!window)
-        return &app.docking.layout;
-    for (dk::PopoutWindow& popout : app.docking.popouts) {
-        if (popout.number == *window)
-            return &popout.tree;
-    }
-    return nullptr;
-}
-
 // The area the key names in its window's tree (and that tree); none when either is gone.
 areas::Area* area_of(App& app, const dk::AreaRef& ref, dk::DockTree*& tree) {
-    tree = tree_of(app, ref.window);
+    tree = docking_state::tree_of(app.docking, ref.window);
     if (tree == nullptr)
         return nullptr;
     dk::Area* area = tree->area(ref.key);

@@ -21,16 +21,6 @@ namespace {
 namespace dk = moriv::docking;
 using input::actions::Action;
 
-const dk::DockTree* tree_of(const App& app, const dk::Window& window) {
-    if (!window)
-        return &app.docking.layout;
-    for (const dk::PopoutWindow& p : app.docking.popouts) {
-        if (p.number == *window)
-            return &p.tree;
-    }
-    return nullptr;
-}
-
 std::optional<areas::Editor> editor_of(const dk::DockTree& tree, dk::DockNodeKey key) {
     const dk::Area* area = tree.area(key);
     const auto* record = area != nullptr ? area->as<areas::Area>() : nullptr;
@@ -53,7 +43,7 @@ void fill_focus(CommandContext& ctx, const App& app) {
     const auto& current = app.docking.ui.current_area;
     if (!current)
         return;
-    const dk::DockTree* tree = tree_of(app, current->window);
+    const dk::DockTree* tree = docking_state::tree_of(app.docking, current->window);
     if (tree == nullptr || !tree->is_leaf(current->key))
         return;
     ctx.area_count = dk::tree::leaves(*tree).size();

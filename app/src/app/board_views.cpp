@@ -12,19 +12,9 @@ namespace {
 
 namespace dk = moriv::docking;
 
-dk::DockTree* tree_of(App& app, const dk::Window& window) {
-    if (!window)
-        return &app.docking.layout;
-    for (dk::PopoutWindow& popout : app.docking.popouts) {
-        if (popout.number == *window)
-            return &popout.tree;
-    }
-    return nullptr;
-}
-
 // The board view of the area, when it is a board leaf of its window's tree.
 board::ViewOptions* board_of(App& app, const dk::AreaRef& ref) {
-    dk::DockTree* tree = tree_of(app, ref.window);
+    dk::DockTree* tree = docking_state::tree_of(app.docking, ref.window);
     if (tree == nullptr || !tree->nodes.contains(ref.key))
         return nullptr;
     dk::Area* area = tree->area(ref.key);
@@ -102,7 +92,7 @@ board::ViewOptions& current(App& app) {
 }
 
 void set_view(App& app, const dk::AreaRef& ref, const board::ViewOptions& view) {
-    dk::DockTree* tree = tree_of(app, ref.window);
+    dk::DockTree* tree = docking_state::tree_of(app.docking, ref.window);
     if (tree == nullptr)
         return;
     dk::Area* area = tree->area(ref.key);

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <limits>
 #include <optional>
+#include <utility>
 
 #include "moriv/base/assert.h"
 #include "moriv/base/log.h"
@@ -107,6 +108,20 @@ Docking restore(settings::UiSection& ui) {
             saved.layout = settings::layout_node(dk::tree::to_json(tree));
     }
     return docking;
+}
+
+const dk::DockTree* tree_of(const Docking& docking, const dk::Window& window) {
+    if (!window)
+        return &docking.layout;
+    for (const dk::PopoutWindow& popout : docking.popouts) {
+        if (popout.number == *window)
+            return &popout.tree;
+    }
+    return nullptr;
+}
+
+dk::DockTree* tree_of(Docking& docking, const dk::Window& window) {
+    return const_cast<dk::DockTree*>(tree_of(std::as_const(docking), window));
 }
 
 void store(Docking& docking, settings::UiSection& ui) {

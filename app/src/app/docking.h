@@ -49,5 +49,11 @@ Docking restore(settings::UiSection& ui);
 // write.
 void store(Docking& docking, settings::UiSection& ui);
 
+// The tree of an open window: the main tree for no window, a pop-out's by its number; none
+// for a pop-out that is closed.
+moriv::docking::DockTree* tree_of(Docking& docking, const moriv::docking::Window& window);
+const moriv::docking::DockTree* tree_of(const Docking& docking,
+                                        const moriv::docking::Window& window);
+
 }  // namespace docking_state
 }  // namespace moriv::app

@@ -20,6 +20,7 @@
 #include "document.h"
 #include "i18n/describe.h"
 #include "i18n/i18n.h"
+#include "platform/http_proxy.h"
 #include "runtime.h"
 
 namespace moriv::app::links {
@@ -34,11 +35,6 @@ bool curl_ready() {
     // libcurl's global set-up, once per process before the first handle.
     static const bool ready = curl_global_init(CURL_GLOBAL_DEFAULT) == CURLE_OK;
     return ready;
-}
-
-const char* env(const char* name) {
-    const char* value = std::getenv(name);
-    return value != nullptr && *value != '\0' ? value : nullptr;
 }
 
 struct Body {
@@ -112,14 +108,7 @@ Result<Hop, FetchError> get_once(const std::string& url,
     curl_easy_setopt(h, CURLOPT_TIMEOUT_MS, static_cast<long>(left.count()));
     curl_easy_setopt(h, CURLOPT_WRITEFUNCTION, on_body);
     curl_easy_setopt(h, CURLOPT_WRITEDATA, &body);
-    // libcurl reads only the lower-case variable for plain HTTP; the upper-case one counts too.
-    if (env("http_proxy") == nullptr && env("HTTP_PROXY") != nullptr && url.starts_with("http:"))
-        curl_easy_setopt(h, CURLOPT_PROXY, env("HTTP_PROXY"));
-    // The machine itself is never reached through a proxy.
-    std::string no_proxy = "localhost,127.0.0.1,::1";
-    if (const char* more = env("no_proxy") != nullptr ? env("no_proxy") : env("NO_PROXY"))
-        no_proxy = std::string(more) + "," + no_proxy;
-    curl_easy_setopt(h, CURLOPT_NOPROXY, no_proxy.c_str());
+    platform::http_proxy::apply_environment(h, url);
 
     curl_multi_add_handle(multi.get(), h);
     for (;;) {

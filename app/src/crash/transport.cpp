@@ -7,16 +7,13 @@
 
 #include "moriv/base/log.h"
 
+#include "platform/http_proxy.h"
+
 namespace moriv::app::crash {
 
 namespace {
 
 constexpr std::string_view LOG_TARGET = "moriv_app::crash";
-
-const char* env(const char* name) {
-    const char* value = std::getenv(name);
-    return value != nullptr && *value != '\0' ? value : nullptr;
-}
 
 std::size_t discard(char*, std::size_t size, std::size_t count, void*) {
     return size * count;
@@ -96,15 +93,7 @@ void Transport::send_one(const std::string& body) {
     curl_easy_setopt(curl, CURLOPT_NOSIGNAL, 1L);
     curl_easy_setopt(curl, CURLOPT_TIMEOUT_MS, static_cast<long>(limit_.count()));
     curl_easy_setopt(curl, CURLOPT_CONNECTTIMEOUT_MS, static_cast<long>(limit_.count()));
-    // libcurl reads only the lower-case variable for plain HTTP; the upper-case one counts too.
-    if (env("http_proxy") == nullptr && env("HTTP_PROXY") != nullptr &&
-        endpoint_.url.starts_with("http:"))
-        curl_easy_setopt(curl, CURLOPT_PROXY, env("HTTP_PROXY"));
-    // The machine itself is never reached through a proxy.
-    std::string no_proxy = "localhost,127.0.0.1,::1";
-    if (const char* more = env("no_proxy") ? env("no_proxy") : env("NO_PROXY"))
-        no_proxy = std::string(more) + "," + no_proxy;
-    curl_easy_setopt(curl, CURLOPT_NOPROXY, no_proxy.c_str());
+    platform::http_proxy::apply_environment(curl, endpoint_.url);
 
     const CURLcode code = curl_easy_perform(curl);
     long status = 0;
