@@ -67,6 +67,8 @@ tsan: deps
 	cd $(BUILD)/tsan && TSAN_OPTIONS="halt_on_error=1 second_deadlock_stack=1" \
 		$(CTEST) -L '^(runtime|engine|review)$$'
 
+# The record target builds whole games from each input, so its inputs are capped at 4 KB:
+# it then runs often enough to reach the short values that the other targets meet.
 FUZZ_SECONDS ?= 30
 fuzz: deps
 	$(call configure,$(BUILD)/fuzz,$(FUZZ_ARGS))
@@ -75,8 +77,9 @@ fuzz: deps
 		name=$$(basename $$f | sed 's/^moriv_fuzz_//'); \
 		corpus=$$(find libs -type d -path "*/fuzz/corpus/$$name" | head -1); \
 		work=$(BUILD)/fuzz/corpus-$$name; mkdir -p $$work; \
-		echo "== $$name ($(FUZZ_SECONDS) s, seeds $$corpus)"; \
-		$$f -max_total_time=$(FUZZ_SECONDS) -timeout=10 -rss_limit_mb=2048 $$work $$corpus || exit 1; \
+		limit=""; [ "$$name" = record ] && limit=-max_len=4096; \
+		echo "== $$name ($(FUZZ_SECONDS) s, seeds $$corpus $$limit)"; \
+		$$f -max_total_time=$(FUZZ_SECONDS) -timeout=10 -rss_limit_mb=2048 $$limit $$work $$corpus || exit 1; \
 	done
 
 format:

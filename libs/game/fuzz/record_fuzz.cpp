@@ -1,5 +1,6 @@
 // Any bytes as a record file: decode, parse, build each game, walk it, save it and read the
-// saved text back. Nothing may crash, and what was saved must read back to the same tree.
+// saved text back. Nothing may crash, and what was saved must read back to the same tree;
+// a copy of the parsed collection must equal it value by value and make the same games.
 #include <cstddef>
 #include <cstdint>
 #include <string_view>
@@ -11,6 +12,8 @@
 #include "moriv/game/record.h"
 #include "moriv/sgf/parser.h"
 #include "moriv/sgf/writer.h"
+
+#include "../../sgf/fuzz/tree_oracle.h"
 
 namespace {
 
@@ -46,6 +49,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     auto parsed = sgf::parser::parse_bytes(bytes);
     if (!parsed)
         return 0;
+    sgf::fuzzing::check_copies_and_games(parsed->collection, MAX_GAMES);
     std::size_t games = 0;
     for (const sgf::SgfNode& tree : parsed->collection) {
         if (++games > MAX_GAMES)

@@ -316,5 +316,80 @@ TEST(DeepRecords, AHundredThousandNestedVariations) {
     EXPECT_FALSE(sgf::to_text(to_sgf(flat)).empty());
 }
 
+// The reader sizes a value's storage before resolving its escapes, so a value written longer
+// than the inline capacity can end up shorter than it: every length around that capacity,
+// with and without escapes that shrink it, is copied, made a game, saved and read back.
+TEST(ShrinkingValues, EveryLengthWithAndWithoutEscapesCopiesConvertsAndSavesEqual) {
+    struct Form {
+        const char* name;
+        std::string (*write)(const std::string& plain);
+    };
+
+    const Form forms[] = {
+        {"plain",
+         [](const std::string& s) {
+             return s;
+         }},
+        {"escaped bracket first",
+         [](const std::string& s) {
+             return "\\]" + s;
+         }},
+        {"every letter escaped",
+         [](const std::string& s) {
+             std::string out;
+             for (char c : s) {
+                 out += '\\';
+                 out += c;
+             }
+             return out;
+         }},
+        // An escaped line break is a soft break: it is taken out of the value.
+        {"soft line breaks",
+         [](const std::string& s) {
+             return s + "\\\n\\\n\\\n\\\n";
+         }},
+    };
+    for (const Form& form : forms) {
+        for (std::size_t length = 0; length <= 40; ++length) {
+            std::string plain;
+            for (std::size_t i = 0; i < length; ++i) {
+                plain += static_cast<char>('a' + i % 26);
+            }
+            std::string expected = plain;
+            if (std::string_view(form.name) == "escaped bracket first") {
+                expected = "]" + plain;
+            }
+            SCOPED_TRACE(std::string(form.name) + ", " + std::to_string(length) + " letters");
+            const std::string value = form.write(plain);
+            const std::string text =
+                "(;GM[1]SZ[19]GC[" + value + "];B[pd]C[" + value + "]LB[aa:" + value + "])";
+            auto parsed = sgf::parser::parse(text);
+            ASSERT_TRUE(parsed.has_value());
+            ASSERT_EQ(parsed->collection.size(), 1u);
+            const std::vector<sgf::SgfNode> copy = parsed->collection;
+            ASSERT_TRUE(copy.front() == parsed->collection.front());
+            const sgf::SgfNode& move = copy.front().children.front();
+            if (!expected.empty()) {
+                EXPECT_EQ(values_of(move, "C"), std::vector<std::string>{expected});
+            }
+            EXPECT_EQ(values_of(copy.front(), "GC"), values_of(parsed->collection.front(), "GC"));
+            EXPECT_EQ(values_of(move, "LB"), std::vector<std::string>{"aa:" + expected});
+
+            auto game = from_sgf_first(parsed->collection.front());
+            ASSERT_TRUE(game.has_value());
+            const auto first = game->first_child(game->root());
+            ASSERT_TRUE(first.has_value());
+            EXPECT_EQ(comment_of(game->entry(*first)).value_or(""), expected);
+            const sgf::SgfNode saved = to_sgf(*game);
+            const sgf::SgfNode back = parse_first(sgf::to_text(saved));
+            EXPECT_TRUE(back == saved);
+            auto again = from_sgf_first(back);
+            ASSERT_TRUE(again.has_value());
+            EXPECT_EQ(comment_of(again->entry(*again->first_child(again->root()))).value_or(""),
+                      expected);
+        }
+    }
+}
+
 }  // namespace
 }  // namespace moriv::game

@@ -1,5 +1,6 @@
 // Bytes -> format detection -> import, for every record format: no crash, no stray bytes in
-// the converted trees, and every move value two SGF letters or a pass.
+// the converted trees, every move value two SGF letters or a pass, and a copy of each
+// converted tree equal to it, making a game that saves and reads back.
 #include <cstdint>
 #include <cstdlib>
 #include <string_view>
@@ -7,6 +8,8 @@
 #include "moriv/base/text.h"
 #include "moriv/sgf/import.h"
 #include "moriv/sgf/summary.h"
+
+#include "tree_oracle.h"
 
 namespace {
 
@@ -17,6 +20,7 @@ bool is_letter(char c) {
 }
 
 void check(const moriv::sgf::Imported& imported) {
+    moriv::sgf::fuzzing::check_copies_and_games(imported.collection, 2);
     if (!imported.source)
         return;  // SGF keeps values as written
     if (imported.collection.size() != 1)

@@ -1,7 +1,8 @@
 // Fuzz target: record bytes -> decode -> parse -> write -> parse again. Checks that nothing
 // crashes, that warning offsets stay within the text, that the writer's text is valid
-// UTF-8 that reads back without fault, and that writing is stable (a tree read from the
-// writer's text writes the same text again).
+// UTF-8 that reads back without fault, that writing is stable (a tree read from the
+// writer's text writes the same text again), and that a copy of what was read equals it
+// value by value and makes a game that saves and reads back.
 #include <cstdint>
 #include <cstdlib>
 #include <string>
@@ -13,6 +14,8 @@
 #include "moriv/sgf/lines.h"
 #include "moriv/sgf/parser.h"
 #include "moriv/sgf/writer.h"
+
+#include "tree_oracle.h"
 
 namespace {
 
@@ -62,6 +65,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         return 0;
     }
     check(!first->collection.empty());
+    fuzzing::check_copies_and_games(first->collection, 4);
     // The one-pass line index gives every warning the line that counting from the start gives
     // (counted for the first few only: counting is what the index saves).
     const LineIndex lines(text);

@@ -113,7 +113,17 @@ ValueList::ValueList(const ValueList& other) {
     }
     set_empty();
     const detail::ValueBlock* src = other.block();
-    reserve(src->count, src->bytes);
+    // A block can hold what would fit inline: the reader sizes a value's block before its
+    // escapes are resolved, so a value can shrink below the inline capacity. The copy then
+    // takes the inline form (or none), as reserve would leave it without a block.
+    if (src->count == 0) {
+        return;
+    }
+    if (src->count == 1 && src->bytes <= INLINE_CAPACITY) {
+        put_inline(std::string_view(src->text(), src->bytes));
+        return;
+    }
+    to_heap(src->count, src->bytes);
     detail::ValueBlock* dst = block();
     std::memcpy(dst->ends(), src->ends(), src->count * sizeof(std::uint32_t));
     std::memcpy(dst->text(), src->text(), src->bytes);
