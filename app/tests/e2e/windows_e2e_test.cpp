@@ -29,6 +29,23 @@ std::optional<nlohmann::json> find_node(const fs::path& dump,
     return std::nullopt;
 }
 
+// A node as find_node finds it, once it has its place on the screen: a window that sizes
+// itself to its contents is dumped for a frame before it is placed, and a click needs the
+// place.
+std::optional<nlohmann::json> find_placed(const fs::path& dump,
+                                          const std::string& role,
+                                          const std::string& text,
+                                          std::chrono::milliseconds limit = 20s) {
+    const auto end = std::chrono::steady_clock::now() + limit;
+    while (std::chrono::steady_clock::now() < end) {
+        auto n = find_node(dump, role, text, false, 1s);
+        if (n && n->contains("bounds"))
+            return n;
+        std::this_thread::sleep_for(100ms);
+    }
+    return std::nullopt;
+}
+
 // Whether the window disappears from the dump within the time given.
 bool gone(const fs::path& dump, const std::string& window, std::chrono::milliseconds limit = 10s) {
     const auto end = std::chrono::steady_clock::now() + limit;
@@ -90,7 +107,7 @@ std::optional<nlohmann::json> open_button(const fs::path& dump) {
 // Ctrl+O, the other record's row, then Open.
 void choose_other(const std::string& window, const fs::path& dump, const fs::path& log) {
     keys(window, "ctrl+o");
-    const auto row = find_node(dump, "list_item", "other.sgf");
+    const auto row = find_placed(dump, "list_item", "other.sgf");
     ASSERT_TRUE(row && row->contains("bounds")) << read_text(log);
     click_centre(window, *row);
     const auto open = open_button(dump);
@@ -129,7 +146,7 @@ TEST_F(WindowE2e, AnEditedGameAsksBeforeAnotherRecordReplacesIt) {
     EXPECT_TRUE(gone(dump, "Replace this game?")) << read_text(log);
 
     choose_other(win, dump, log);
-    const auto replace = find_node(dump, "button", "Replace");
+    const auto replace = find_placed(dump, "button", "Replace");
     ASSERT_TRUE(replace && replace->contains("bounds")) << read_text(log);
     click_centre(win, *replace);
     ASSERT_TRUE(find_node(dump, "board", "9×9 board, move 3", true, 10s)) << read_text(log);
@@ -195,7 +212,7 @@ TEST_F(WindowE2e, TheDiscardQuestionAndAHandedOverRecordAskFirstAndDoWhatWasAnsw
     EXPECT_EQ(queries(transcript), asked) << read_text(transcript);
     // Discard throws it away, and the engine reads the position again.
     keys(win, "F9");
-    const auto discard = find_node(dump, "button", "Discard");
+    const auto discard = find_placed(dump, "button", "Discard");
     ASSERT_TRUE(discard && discard->contains("bounds")) << read_text(log);
     click_centre(win, *discard);
     EXPECT_TRUE(gone(dump, "Discard all analysis?")) << read_text(log);
@@ -225,7 +242,7 @@ TEST_F(WindowE2e, TheDiscardQuestionAndAHandedOverRecordAskFirstAndDoWhatWasAnsw
     EXPECT_FALSE(find_node(dump, "text", "Open canceled", false, 500ms)) << "no notice";
     // Asked again, Replace opens the handed-over record.
     EXPECT_EQ(launch_and_wait(elsewhere, {"--data-dir", data.string(), "other.sgf"}), 0);
-    const auto replace = find_node(dump, "button", "Replace");
+    const auto replace = find_placed(dump, "button", "Replace");
     ASSERT_TRUE(replace && replace->contains("bounds")) << read_text(log);
     click_centre(win, *replace);
     ASSERT_TRUE(find_node(dump, "board", "9×9 board, move 3", true, 10s)) << read_text(log);
