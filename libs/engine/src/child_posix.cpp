@@ -1,4 +1,5 @@
 #include <cerrno>
+#include <cstdlib>
 #include <cstring>
 #include <map>
 #include <mutex>
@@ -6,7 +7,7 @@
 
 #include <fcntl.h>
 #include <signal.h>
-#include <spawn.h>
+#include <sys/prctl.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -66,6 +67,66 @@ std::vector<std::string> child_environment(const LaunchSpec& spec) {
     return out;
 }
 
+// The file a program name runs, searched on our PATH when the name has no slash (as
+// execvp would); the search is done before the fork, where allocating is allowed.
+std::string resolve_program(const std::string& program) {
+    if (program.empty() || program.find('/') != std::string::npos)
+        return program;
+    const char* from_env = ::getenv("PATH");
+    const std::string path = from_env != nullptr ? from_env : "/usr/local/bin:/usr/bin:/bin";
+    std::size_t start = 0;
+    while (start <= path.size()) {
+        std::size_t end = path.find(':', start);
+        if (end == std::string::npos)
+            end = path.size();
+        std::string dir = path.substr(start, end - start);
+        std::string candidate = (dir.empty() ? std::string(".") : dir) + "/" + program;
+        if (::access(candidate.c_str(), X_OK) == 0)
+            return candidate;
+        start = end + 1;
+    }
+    return program;  // exec fails with ENOENT, reported as the spawn's error
+}
+
+// What the forked child does before exec: only async-signal-safe calls, since the parent has
+// other threads whose locks the child may have copied held. On failure the errno goes to
+// `report` and the child ends.
+[[noreturn]] void exec_child(pid_t parent,
+                             int in,
+                             int out,
+                             int err,
+                             int report,
+                             const char* path,
+                             char* const* argv,
+                             char* const* envp) {
+    // The engine must not outlive the program: killed, crashed or ended, its death ends the
+    // child too. The parent may already be gone by the time the request is in place.
+    if (::prctl(PR_SET_PDEATHSIG, SIGKILL) != 0 || ::getppid() != parent)
+        ::_exit(127);
+    // dup2 clears close-on-exec on the child's copies; the originals close at exec.
+    if (::dup2(in, STDIN_FILENO) < 0 || ::dup2(out, STDOUT_FILENO) < 0 ||
+        ::dup2(err, STDERR_FILENO) < 0) {
+        const int e = errno;
+        (void)!::write(report, &e, sizeof e);
+        ::_exit(127);
+    }
+
+    // We ignore SIGPIPE, and an ignored signal stays ignored across exec: give the child the
+    // default back, and an empty signal mask.
+    struct sigaction dfl {};
+
+    dfl.sa_handler = SIG_DFL;
+    ::sigemptyset(&dfl.sa_mask);
+    ::sigaction(SIGPIPE, &dfl, nullptr);
+    sigset_t empty;
+    ::sigemptyset(&empty);
+    ::sigprocmask(SIG_SETMASK, &empty, nullptr);
+    ::execve(path, argv, envp);
+    const int e = errno;
+    (void)!::write(report, &e, sizeof e);
+    ::_exit(127);
+}
+
 }  // namespace
 
 std::string display(const ExitStatus& s) {
@@ -88,26 +149,6 @@ Result<std::unique_ptr<Child>, std::string> Child::spawn(const LaunchSpec& spec)
     if (int e = open_pipe(err))
         return fail(errno_text(e));
 
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    // dup2 clears close-on-exec on the child's copies; the originals close at exec.
-    posix_spawn_file_actions_adddup2(&actions, in.read, STDIN_FILENO);
-    posix_spawn_file_actions_adddup2(&actions, out.write, STDOUT_FILENO);
-    posix_spawn_file_actions_adddup2(&actions, err.write, STDERR_FILENO);
-
-    posix_spawnattr_t attr;
-    posix_spawnattr_init(&attr);
-    // We ignore SIGPIPE, and an ignored signal stays ignored across exec: give the child the
-    // default back, and an empty signal mask.
-    sigset_t defaults;
-    sigemptyset(&defaults);
-    sigaddset(&defaults, SIGPIPE);
-    posix_spawnattr_setsigdefault(&attr, &defaults);
-    sigset_t empty;
-    sigemptyset(&empty);
-    posix_spawnattr_setsigmask(&attr, &empty);
-    posix_spawnattr_setflags(&attr, POSIX_SPAWN_SETSIGDEF | POSIX_SPAWN_SETSIGMASK);
-
     std::vector<std::string> args;
     args.push_back(spec.program);
     args.insert(args.end(), spec.args.begin(), spec.args.end());
@@ -120,13 +161,31 @@ Result<std::unique_ptr<Child>, std::string> Child::spawn(const LaunchSpec& spec)
     for (auto& e : env)
         envp.push_back(e.data());
     envp.push_back(nullptr);
+    const std::string path = resolve_program(spec.program);
 
-    pid_t pid = -1;
-    int rc = posix_spawnp(&pid, spec.program.c_str(), &actions, &attr, argv.data(), envp.data());
-    posix_spawn_file_actions_destroy(&actions);
-    posix_spawnattr_destroy(&attr);
-    if (rc != 0)
-        return fail(errno_text(rc));
+    // The child reports a failed exec through this pipe; a successful exec closes it empty.
+    Pipe report;
+    if (int e = open_pipe(report))
+        return fail(errno_text(e));
+    const pid_t parent = ::getpid();
+    const pid_t pid = ::fork();
+    if (pid < 0)
+        return fail(errno_text(errno));
+    if (pid == 0)
+        exec_child(parent, in.read, out.write, err.write, report.write, path.c_str(), argv.data(),
+                   envp.data());
+    ::close(std::exchange(report.write, -1));
+    int exec_error = 0;
+    ssize_t got = 0;
+    do {
+        got = ::read(report.read, &exec_error, sizeof exec_error);
+    } while (got < 0 && errno == EINTR);
+    if (got > 0) {
+        int status = 0;
+        while (::waitpid(pid, &status, 0) < 0 && errno == EINTR) {
+        }
+        return fail(errno_text(exec_error));
+    }
 
     std::unique_ptr<Child> child(new Child());
     child->pid_ = pid;

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 #include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include "moriv/base/log.h"
 #include "moriv/engine/child.h"
@@ -227,6 +229,54 @@ TEST(ContributePause, ExitedRunDoesNothingAndAGoneProcessWarns) {
     ASSERT_EQ(warnings.size(), 1u);
     EXPECT_EQ(warnings[0],
               "signalling katago contribute (" + std::to_string(pid) + "): No such process");
+}
+
+// ---- children end with the program ----
+
+// A program killed outright cannot stop its engine: the engine is ended with it. The program
+// here is a forked copy of the test that starts a child and is then killed with SIGKILL.
+TEST(ChildLifetime, AChildEndsWhenTheProgramThatStartedItIsKilled) {
+    int fds[2];
+    ASSERT_EQ(::pipe(fds), 0);
+    const pid_t program = ::fork();
+    ASSERT_GE(program, 0);
+    if (program == 0) {
+        ::close(fds[0]);
+        auto child = Child::spawn(LaunchSpec{"sleep", {"60"}, {}});
+        const pid_t pid = child ? static_cast<pid_t>((*child)->id()) : -1;
+        (void)!::write(fds[1], &pid, sizeof pid);
+        for (;;)
+            ::pause();
+    }
+    ::close(fds[1]);
+    pid_t child = -1;
+    ASSERT_EQ(::read(fds[0], &child, sizeof child), static_cast<ssize_t>(sizeof child));
+    ::close(fds[0]);
+    ASSERT_GT(child, 0);
+    EXPECT_NE(process_state(child), '?');  // running (or still starting)
+    ::kill(program, SIGKILL);
+    int status = 0;
+    ASSERT_EQ(::waitpid(program, &status, 0), program);
+    // Gone, or a zombie waiting for whoever adopted it: either way it runs no more.
+    EXPECT_TRUE(eventually([&] {
+        const char state = process_state(child);
+        return state == '?' || state == 'Z';
+    })) << process_state(child);
+}
+
+// A program the spawn cannot run fails with the system's reason and leaves no process.
+TEST(ChildLifetime, AProgramThatCannotRunFailsTheSpawn) {
+    auto missing = Child::spawn(LaunchSpec{"/nonexistent/katago", {}, {}});
+    ASSERT_FALSE(missing);
+    EXPECT_EQ(missing.error(), "No such file or directory");
+    auto not_on_path = Child::spawn(LaunchSpec{"moriv-no-such-program", {}, {}});
+    ASSERT_FALSE(not_on_path);
+    EXPECT_EQ(not_on_path.error(), "No such file or directory");
+    auto on_path = Child::spawn(LaunchSpec{"true", {}, {}});
+    ASSERT_TRUE(on_path);
+    auto ended = (*on_path)->wait();
+    ASSERT_TRUE(ended);
+    EXPECT_EQ(ended->code, 0);
 }
 
 // ---- self-play records ----

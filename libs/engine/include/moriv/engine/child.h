@@ -1,11 +1,15 @@
 #pragma once
-// Child processes with piped standard streams (posix_spawn on POSIX): start, kill, wait,
+// Child processes with piped standard streams (fork and exec on POSIX): start, kill, wait,
 // pause and resume. SIGPIPE is ignored process-wide once a child has been started, so a
-// write to a dead child's pipe fails with EPIPE instead of ending the program.
+// write to a dead child's pipe fails with EPIPE instead of ending the program. A child never
+// outlives the program: it gets SIGKILL when its parent dies, however that happens.
 //
-// Thread contract: a Child is owned by one holder at a time (the engine keeps it behind its
-// own mutex); `kill`, `signal` and `try_wait` may be called from any thread while `wait`
-// blocks another, because they only use the process id until it has been reaped.
+// Thread contract: the kill at the parent's death comes when the thread that called `spawn`
+// ends (the system ties it to that thread), so spawn from a thread that lives as long as the
+// child should: the runtime's workers and blocking pool do. A Child is owned by one holder at a
+// time (the engine keeps it behind its own mutex); `kill`, `signal` and `try_wait` may be called
+// from any thread while `wait` blocks another, because they only use the process id until it has
+// been reaped.
 #include <cstdint>
 #include <memory>
 #include <optional>
