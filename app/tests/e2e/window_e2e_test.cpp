@@ -38,6 +38,45 @@ TEST_F(WindowE2e, OpensStepsSavesAndCloses) {
     EXPECT_NE(settings.find("\"window_width\": 900.0"), std::string::npos) << settings;
 }
 
+// The engine's children of a program killed outright: the stand-in, held before it is ready,
+// must not live on under init once the program is gone.
+TEST_F(WindowE2e, AProgramKilledWhileItsEngineStartsLeavesNoEngineRunning) {
+    fs::create_directories(dir_ / "data");
+    { std::ofstream(dir_ / "net.bin.gz") << "not a real model"; }
+    {
+        std::ofstream(dir_ / "data" / "settings.json")
+            << "{\"engine\": {\"executable\": \"" << MORIV_STANDIN_PATH << "\", \"model\": \""
+            << (dir_ / "net.bin.gz").string() << "\", \"launch_options\": "
+            << "{\"standinHangBeforeReady\": \"true\"}}}\n";
+    }
+    const fs::path log = dir_ / "out.log";
+    Program prog({"--data-dir", (dir_ / "data").string()}, log);
+    ASSERT_TRUE(log_has(log, "first frame")) << read_text(log);
+    // The engine is a child of the program's; wait until it has started.
+    std::string engine;
+    const auto started = std::chrono::steady_clock::now() + 30s;
+    while (engine.empty() && std::chrono::steady_clock::now() < started) {
+        engine = sh("pgrep -P " + std::to_string(prog.pid()) + " -f katago-standin | head -1");
+        while (!engine.empty() && (engine.back() == '\n' || engine.back() == ' '))
+            engine.pop_back();
+        if (engine.empty())
+            std::this_thread::sleep_for(100ms);
+    }
+    ASSERT_FALSE(engine.empty()) << read_text(log);
+    ::kill(prog.pid(), SIGKILL);
+    EXPECT_NE(prog.wait(20s), 0);
+    // Gone, or a zombie its new parent has yet to collect: it runs no more either way.
+    const auto end = std::chrono::steady_clock::now() + 20s;
+    std::string state = "running";
+    while (std::chrono::steady_clock::now() < end) {
+        state = sh("ps -o stat= -p " + engine);
+        if (state.empty() || state[0] == 'Z')
+            break;
+        std::this_thread::sleep_for(50ms);
+    }
+    EXPECT_TRUE(state.empty() || state[0] == 'Z') << "engine " << engine << ": " << state;
+}
+
 TEST_F(WindowE2e, TheConfiguredEngineAnalysesEachStepAndEndsWithTheWindow) {
     const fs::path record = dir_ / "records" / "branches.sgf";
     fs::copy_file(fs::path(MORIV_TEST_DATA_DIR) / "branches.sgf", record);
