@@ -215,9 +215,12 @@ Result<std::string, FetchError> fetch(const std::string& address,
             // The place a redirect names passes the same check as a typed address.
             auto next = servers::link::parse(*hop->location);
             if (!next) {
-                moriv::log::warn(LOG_TARGET, "a download of " + url + " was sent on to " +
-                                                 *hop->location + "; not followed");
-                return fail(FetchError{fetch_error::Redirect{*hop->location}});
+                // A refused place may carry a user name and password: neither the log nor
+                // the window repeats them.
+                std::string shown = servers::link::without_user_info(*hop->location);
+                moriv::log::warn(LOG_TARGET, "a download of " + url + " was sent on to " + shown +
+                                                 "; not followed");
+                return fail(FetchError{fetch_error::Redirect{std::move(shown)}});
             }
             url = std::move(next->record_address);
             continue;

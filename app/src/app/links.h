@@ -68,7 +68,7 @@ struct TooLarge {
 // A redirect to an address that is not downloaded (another scheme, plain http elsewhere,
 // a user name), or one redirect too many.
 struct Redirect {
-    std::string to;
+    std::string to;  // where it pointed, without any user name and password
     bool operator==(const Redirect&) const = default;
 };
 

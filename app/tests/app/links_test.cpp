@@ -5,12 +5,14 @@
 #include "app/links.h"
 
 #include <chrono>
+#include <mutex>
 #include <string>
 #include <thread>
 #include <variant>
 
 #include <gtest/gtest.h>
 
+#include "moriv/base/log.h"
 #include "moriv/game/node_properties.h"
 
 #include "support/record_server.h"
@@ -58,6 +60,7 @@ protected:
                    {"/to-file", RecordServer::redirect("file:///etc/passwd")},
                    {"/to-ftp", RecordServer::redirect("ftp://127.0.0.1/g.sgf")},
                    {"/to-plain", RecordServer::redirect("http://example.org/g.sgf")},
+                   {"/to-user", RecordServer::redirect("https://joe:hunter2@example.org/g.sgf")},
                    {"/loop", RecordServer::redirect("/loop")},
                    {"/huge", big(3u << 20, false)},
                    {"/huge-chunked", big(3u << 20, true)},
@@ -136,6 +139,25 @@ TEST_F(LinkLoads, ARecordComesWithItsLabelAndEveryOtherAnswerIsOneLine) {
         EXPECT_EQ(a.where.black, "Lee");
         EXPECT_EQ(a.where.white, "White");
     }
+}
+
+// A refused redirect may name a user and a password: the window's line and the log show the
+// place without them.
+TEST_F(LinkLoads, ARefusedRedirectShowsAndLogsItsPlaceWithoutUserInformation) {
+    std::mutex mutex;
+    std::string logged;
+    auto old = moriv::log::set_sink([&](const moriv::log::Record& r) {
+        std::lock_guard lock(mutex);
+        logged += std::string(r.message) + "\n";
+    });
+    const Answer a = answer_of(load(server_.url("/to-user"), FetchLimits{}));
+    moriv::log::set_sink(std::move(old));
+    EXPECT_EQ(a.line,
+              "the address sent Moriv.AI on to https://example.org/g.sgf, which it does not open");
+    std::lock_guard lock(mutex);
+    EXPECT_NE(logged.find("sent on to https://example.org/g.sgf"), std::string::npos) << logged;
+    EXPECT_EQ(logged.find("hunter2"), std::string::npos) << logged;
+    EXPECT_EQ(logged.find("joe"), std::string::npos) << logged;
 }
 
 TEST_F(LinkLoads, AServerThatDoesNotAnswerInTimeOrAClosedPortIsUnreachable) {
