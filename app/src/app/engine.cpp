@@ -17,6 +17,7 @@
 #include "app/coach/state.h"
 #include "app/engine_boot.h"
 #include "app/engine_start.h"
+#include "i18n/describe.h"
 #include "i18n/i18n.h"
 #include "settings_apply.h"
 #include "ui/glyph_demand.h"
@@ -242,7 +243,8 @@ void start_standby(App& app, const std::string& reason) {
         return;
     auto [scheduler, results] = eng::null_engine::start(app.work->runtime->handle(), reason);
     install_scheduler(app, std::move(scheduler), std::move(results));
-    app.shell.notices.info(i18n::tr("wizard-no-engine-available", {{"reason", reason}}));
+    app.shell.notices.info(i18n::tr("wizard-no-engine-available",
+                                    {{"reason", i18n::describe::engine_failure(reason)}}));
     app.shell.engine.indicator = indicator::Absent{reason};
 }
 
