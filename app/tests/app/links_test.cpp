@@ -15,6 +15,7 @@
 #include "moriv/base/log.h"
 #include "moriv/game/node_properties.h"
 
+#include "i18n/scoped_languages.h"
 #include "support/record_server.h"
 
 namespace moriv::app::links {
@@ -165,13 +166,42 @@ TEST_F(LinkLoads, AServerThatDoesNotAnswerInTimeOrAClosedPortIsUnreachable) {
     limits.total = 300ms;
     const std::string reach = "the server could not be reached: ";
     const std::string slow = answer_of(load(server_.url("/slow"), limits)).line;
-    EXPECT_EQ(slow.rfind(reach + "Timeout was reached", 0), 0u) << slow;
+    EXPECT_EQ(slow, reach + "it took too long to answer");
     const std::string closed = answer_of(load("http://127.0.0.1:1/g.sgf", limits)).line;
-    EXPECT_EQ(closed.rfind(reach, 0), 0u) << closed;
+    EXPECT_EQ(closed, reach + "nothing answered at that address");
     // A program that is closing gives up at once.
     const std::atomic<bool> stop{true};
     EXPECT_EQ(answer_of(load(server_.url("/slow"), FetchLimits{}, &stop)).line,
               reach + "the program is closing");
+}
+
+// Under Japanese a failed download is worded in Japanese: the program's own reasons are the
+// catalogue's, not libcurl's English.
+TEST_F(LinkLoads, UnderJapaneseAFailedDownloadSaysWhyInJapanese) {
+    i18n::testing::ScopedLanguages japanese({}, {"ja"});
+    FetchLimits limits;
+    limits.total = 300ms;
+
+    struct Case {
+        std::string address;
+        const char* line;
+    };
+
+    const std::atomic<bool> stop{true};
+    EXPECT_EQ(answer_of(load(server_.url("/slow"), FetchLimits{}, &stop)).line,
+              "サーバーに接続できませんでした: プログラムを終了しています");
+    for (const Case& c : {
+             Case{server_.url("/slow"),
+                  "サーバーに接続できませんでした: 応答に時間がかかりすぎました"},
+             Case{"http://127.0.0.1:1/g.sgf",
+                  "サーバーに接続できませんでした: そのアドレスからは応答がありません"},
+             Case{server_.url("/to-user"),
+                  "そのアドレスは Moriv.AI を https://example.org/g.sgf "
+                  "へ転送しましたが、そこは開きません"},
+         }) {
+        SCOPED_TRACE(c.address);
+        EXPECT_EQ(answer_of(load(c.address, limits)).line, c.line);
+    }
 }
 
 }  // namespace

@@ -43,3 +43,13 @@ errors-server-http = der Server antwortete mit { $status }
 # @source 0ab5aa3c7939
 # @by machine
 errors-server-network = der Server ist nicht erreichbar: { $message }
+# @source 468a982a5849
+# @by machine
+errors-server-unreachable = { $kind ->
+    [timed-out] der Server ist nicht erreichbar: die Antwort hat zu lange gedauert
+    [no-such-host] der Server ist nicht erreichbar: einen Server dieses Namens gibt es nicht
+    [refused] der Server ist nicht erreichbar: unter dieser Adresse hat niemand geantwortet
+    [secure] der Server ist nicht erreichbar: es ließ sich keine sichere Verbindung zu ihm aufbauen
+    [no-client] der Download konnte nicht beginnen: Moriv.AI konnte seine Verbindungen nicht einrichten
+   *[closing] der Server ist nicht erreichbar: das Programm wird beendet
+}

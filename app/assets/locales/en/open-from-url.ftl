@@ -15,3 +15,13 @@ files-url-unnamed-black = Black
 files-url-unnamed-white = White
 errors-server-http = the server answered { $status }
 errors-server-network = the server could not be reached: { $message }
+# A download that failed on the way, in words of our own. $kind: timed-out, no-such-host,
+# refused, secure, no-client or closing.
+errors-server-unreachable = { $kind ->
+    [timed-out] the server could not be reached: it took too long to answer
+    [no-such-host] the server could not be reached: there is no server of that name
+    [refused] the server could not be reached: nothing answered at that address
+    [secure] the server could not be reached: no secure connection could be made with it
+    [no-client] the download could not begin: Moriv.AI could not set up its connections
+   *[closing] the server could not be reached: the program is closing
+}

@@ -43,3 +43,13 @@ errors-server-http = el servidor respondió { $status }
 # @source 0ab5aa3c7939
 # @by machine
 errors-server-network = no se pudo conectar con el servidor: { $message }
+# @source 468a982a5849
+# @by machine
+errors-server-unreachable = { $kind ->
+    [timed-out] no se pudo conectar con el servidor: tardó demasiado en responder
+    [no-such-host] no se pudo conectar con el servidor: no hay ningún servidor con ese nombre
+    [refused] no se pudo conectar con el servidor: nadie respondió en esa dirección
+    [secure] no se pudo conectar con el servidor: no se pudo establecer una conexión segura con él
+    [no-client] la descarga no pudo empezar: Moriv.AI no pudo preparar sus conexiones
+   *[closing] no se pudo conectar con el servidor: el programa se está cerrando
+}

@@ -43,3 +43,13 @@ errors-server-http = 服务器回应 { $status }
 # @source 0ab5aa3c7939
 # @by machine
 errors-server-network = 无法连接服务器：{ $message }
+# @source 468a982a5849
+# @by machine
+errors-server-unreachable = { $kind ->
+    [timed-out] 无法连接服务器：响应时间太长
+    [no-such-host] 无法连接服务器：没有这个名称的服务器
+    [refused] 无法连接服务器：该地址没有任何应答
+    [secure] 无法连接服务器：无法与它建立安全连接
+    [no-client] 无法开始下载：Moriv.AI 无法准备网络连接
+   *[closing] 无法连接服务器：程序正在关闭
+}
