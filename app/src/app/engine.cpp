@@ -343,7 +343,8 @@ void apply_analysis_update(App& app, const review::ReviewUpdate& update) {
         // otherwise leave an empty board under "Engine ready" with no word why.
         if (node == app.doc.current && app.shell.engine.shown_query_failure != text) {
             app.shell.engine.shown_query_failure = text;
-            app.shell.notices.warn(i18n::tr("katago-query-failed", {{"error", text}}));
+            app.shell.notices.warn(i18n::tr("katago-query-failed",
+                                            {{"error", i18n::describe::engine_query_error(text)}}));
         }
     }
     for (const auto& [node, text] : update.line_errors)

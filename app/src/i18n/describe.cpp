@@ -358,7 +358,11 @@ void read_exit(std::string_view rest, EngineReport& r) {
 
 EngineReport read_engine_report(std::string_view text) {
     EngineReport r;
+    constexpr std::string_view NOT_RUNNING = "engine is not running: ";
     constexpr std::string_view SPAWN = "engine is not running: spawn ";
+    // A question refused because the engine is gone carries the reason it went.
+    if (text.starts_with(NOT_RUNNING) && !text.starts_with(SPAWN))
+        text = after(text, NOT_RUNNING);
     constexpr std::string_view RESTART = "restart failed: ";
     constexpr std::string_view TIMEOUT = "engine did not become ready in time (Starting { phase: ";
     if (text == "no KataGo binary found") {
@@ -388,8 +392,11 @@ EngineReport read_engine_report(std::string_view text) {
         r.phase = phase.starts_with("LoadingModel") ? "loading-model"
                   : phase.starts_with("Tuning")     ? "tuning"
                                                     : "launching";
-    } else if (text == "the engine closed its input") {
+    } else if (text == "the engine closed its input" ||
+               text.starts_with("failed to write to engine: ")) {
         r.kind = "closed-input";
+    } else if (text.starts_with("engine events dropped (")) {
+        r.kind = "events-dropped";
     } else if (text == "shut down") {
         r.kind = "shut-down";
     }
@@ -411,6 +418,12 @@ std::string engine_failure(std::string_view report) {
     if (!r.line.empty())
         text = tr("errors-engine-last-line", {{"reason", std::move(text)}, {"line", r.line}});
     return text;
+}
+
+std::string engine_query_error(std::string_view text) {
+    if (read_engine_report(text).kind == "other")
+        return std::string(text);
+    return engine_failure(text);
 }
 
 std::string layout_number(float value) {

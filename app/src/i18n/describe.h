@@ -70,6 +70,11 @@ std::string preview_error(const moriv::engine::model_info::ReadFailure& e);
 // the general words (the log has the report); an empty one gives an empty text.
 std::string engine_failure(std::string_view report);
 
+// Why the engine did not answer a question: the engine's own error text (KataGo refusing a
+// komi, say) as it stands, or, when the question failed because the engine is gone, that
+// reason in words as engine_failure gives it.
+std::string engine_query_error(std::string_view text);
+
 // A number of a refused layout in the active language: its shortest decimal form that reads
 // back as the same 32-bit value, never in exponent form, cut to at most six decimals ("0.25",
 // German "0,25"; 0.33333334 reads "0.333333").

@@ -303,6 +303,14 @@ TEST(Describe, EngineReportsGetTheirWordsInEveryLanguage) {
         {"restart failed: engine is not running: spawn /e/katago: Permission denied",
          "the engine could not be started again: /e/katago: Permission denied"},
         {"the engine closed its input", "the engine stopped reading what it was sent"},
+        {"failed to write to engine: Broken pipe", "the engine stopped reading what it was sent"},
+        // A question refused because the engine is gone says why it went.
+        {"engine is not running: engine died (exit code: 3)",
+         "the engine stopped with exit code 3"},
+        {"engine is not running: no KataGo binary found", "no KataGo program was found"},
+        {"engine events dropped (3); re-request this position",
+         "the engine answered faster than Moriv.AI could read, and some answers were lost; step "
+         "away and back to ask again"},
         {"a report of a kind not seen before",
          "the engine stopped working; Help › Logs has the details"},
     };
@@ -323,6 +331,12 @@ TEST(Describe, EngineReportsGetTheirWordsInEveryLanguage) {
         }
     }
     EXPECT_EQ(describe::engine_failure(""), "");
+    // KataGo's own refusal of a position is its words, passed on; a question that failed
+    // because the engine is gone gets ours.
+    EXPECT_EQ(describe::engine_query_error("Komi 325 is not a valid komi"),
+              "Komi 325 is not a valid komi");
+    EXPECT_EQ(describe::engine_query_error("engine is not running: engine died (signal: 9)"),
+              "the engine was stopped by signal 9");
 }
 
 // A recovery copy that does not read says why as the open of a file does, without the path.

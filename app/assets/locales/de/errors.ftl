@@ -123,7 +123,7 @@ errors-sgf-warning-repeated = { $warning }, { $count }-mal hintereinander
 # @by machine
 errors-command-refused = Das Brett konnte dort nicht geändert werden.
 
-# @source 99f658f0f780
+# @source df27d74b57d4
 # @by machine
 errors-engine = { $kind ->
     [no-binary] es wurde kein KataGo-Programm gefunden
@@ -140,6 +140,7 @@ errors-engine = { $kind ->
        *[launching] sie startete noch
     })
     [closed-input] die Engine liest nicht mehr, was ihr gesendet wird
+    [events-dropped] die Engine antwortete schneller, als Moriv.AI lesen konnte, und einige Antworten gingen verloren; zum erneuten Fragen weg- und zurückgehen
     [shut-down] die Engine wurde heruntergefahren
    *[other] die Engine arbeitet nicht mehr; Einzelheiten stehen unter Hilfe › Protokoll
 }

@@ -130,6 +130,7 @@ errors-engine = { $kind ->
        *[launching] it was still starting
     })
     [closed-input] the engine stopped reading what it was sent
+    [events-dropped] the engine answered faster than Moriv.AI could read, and some answers were lost; step away and back to ask again
     [shut-down] the engine was shut down
    *[other] the engine stopped working; Help › Logs has the details
 }

@@ -123,7 +123,7 @@ errors-sgf-warning-repeated = { $warning }, { $count } veces seguidas
 # @by machine
 errors-command-refused = No se pudo cambiar el tablero ahí.
 
-# @source 99f658f0f780
+# @source df27d74b57d4
 # @by machine
 errors-engine = { $kind ->
     [no-binary] no se encontró ningún programa KataGo
@@ -140,6 +140,7 @@ errors-engine = { $kind ->
        *[launching] aún se estaba iniciando
     })
     [closed-input] el motor dejó de leer lo que se le envía
+    [events-dropped] el motor respondió más rápido de lo que Moriv.AI podía leer y se perdieron algunas respuestas; sal de la posición y vuelve para preguntar de nuevo
     [shut-down] el motor se apagó
    *[other] el motor dejó de funcionar; Ayuda › Registro tiene los detalles
 }

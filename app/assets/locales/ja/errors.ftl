@@ -123,7 +123,7 @@ errors-sgf-warning-repeated = { $warning }（{ $count } 回連続）
 # @by machine
 errors-command-refused = そこでは碁盤を変更できませんでした。
 
-# @source 99f658f0f780
+# @source df27d74b57d4
 # @by machine
 errors-engine = { $kind ->
     [no-binary] KataGo のプログラムが見つかりません
@@ -140,6 +140,7 @@ errors-engine = { $kind ->
        *[launching] 起動中でした
     }）
     [closed-input] エンジンが送られた内容を読まなくなりました
+    [events-dropped] エンジンの応答が速すぎて Moriv.AI が読み切れず、一部の応答が失われました。別の局面に移ってから戻ると再び解析します
     [shut-down] エンジンは終了されました
    *[other] エンジンが動かなくなりました。詳細は ヘルプ › ログ にあります
 }

@@ -123,7 +123,7 @@ errors-sgf-warning-repeated = { $warning }，连续 { $count } 次
 # @by machine
 errors-command-refused = 无法在那里更改棋盘。
 
-# @source 99f658f0f780
+# @source df27d74b57d4
 # @by machine
 errors-engine = { $kind ->
     [no-binary] 没有找到 KataGo 程序
@@ -140,6 +140,7 @@ errors-engine = { $kind ->
        *[launching] 当时仍在启动
     }）
     [closed-input] 引擎不再读取发送给它的内容
+    [events-dropped] 引擎应答太快，Moriv.AI 来不及读取，丢失了部分应答；离开再回到此处即可重新询问
     [shut-down] 引擎已关闭
    *[other] 引擎停止工作了；详情见 帮助 › 日志
 }

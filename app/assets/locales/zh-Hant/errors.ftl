@@ -123,7 +123,7 @@ errors-sgf-warning-repeated = { $warning }，連續 { $count } 次
 # @by machine
 errors-command-refused = 無法在那裡變更棋盤。
 
-# @source 99f658f0f780
+# @source df27d74b57d4
 # @by machine
 errors-engine = { $kind ->
     [no-binary] 找不到 KataGo 程式
@@ -140,6 +140,7 @@ errors-engine = { $kind ->
        *[launching] 當時仍在啟動
     }）
     [closed-input] 引擎不再讀取傳送給它的內容
+    [events-dropped] 引擎回應太快，Moriv.AI 來不及讀取，遺失了部分回應；離開再回到此處即可重新詢問
     [shut-down] 引擎已關閉
    *[other] 引擎停止運作了；詳情請見 說明 › 記錄
 }
