@@ -229,6 +229,10 @@ std::string refusal_text(std::string_view address) {
     const auto link = servers::link::parse(address);
     if (link)
         return {};
+    // An address that names a user or a password is refused without being repeated: the
+    // window's line never shows a password typed or pasted into it.
+    if (servers::link::without_user_info(address) != address)
+        return i18n::tr("files-url-has-user");
     switch (link.error()) {
         case servers::link::Refusal::NotAWebAddress:
             return i18n::tr("files-url-not-a-link", {{"link", std::string(address)}});

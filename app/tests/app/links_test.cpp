@@ -121,6 +121,8 @@ TEST_F(LinkLoads, ARecordComesWithItsLabelAndEveryOtherAnswerIsOneLine) {
         {"chunked_body_past_the_cap", server_.url("/huge-chunked"),
          "the answer is larger than 1 MiB, too large for a game record"},
         {"not_an_address", "hello", "hello is not a web address"},
+        {"a_user_and_password_before_the_host", "https://joe:hunter2@127.0.0.1/g.sgf",
+         "the address holds a user name or password; Moriv.AI does not open such addresses"},
         {"file_transfer", "ftp://127.0.0.1/g.sgf",
          "ftp://127.0.0.1/g.sgf is not an https address; Moriv.AI downloads games over https "
          "only"},

@@ -19,6 +19,9 @@ files-url-not-a-link = { $link } ist keine Webadresse
 # @source 78f536c9d083
 # @by machine
 files-url-not-secure = { $link } ist keine https-Adresse; Moriv.AI lädt Partien nur über https herunter
+# @source fc8c9ee382e7
+# @by machine
+files-url-has-user = die Adresse enthält einen Benutzernamen oder ein Passwort; solche Adressen öffnet Moriv.AI nicht
 # @source 9c75e9809732
 # @by machine
 files-url-not-found = unter dieser Adresse wurde nichts gefunden

@@ -6,6 +6,7 @@ files-url-cancel = Cancel
 files-url-downloading = Downloading…
 files-url-not-a-link = { $link } is not a web address
 files-url-not-secure = { $link } is not an https address; Moriv.AI downloads games over https only
+files-url-has-user = the address holds a user name or password; Moriv.AI does not open such addresses
 files-url-not-found = nothing was found at that address
 files-url-too-large = the answer is larger than { $size } MiB, too large for a game record
 files-url-redirect-refused = the address sent Moriv.AI on to { $link }, which it does not open

@@ -19,6 +19,9 @@ files-url-not-a-link = { $link } no es una dirección web
 # @source 78f536c9d083
 # @by machine
 files-url-not-secure = { $link } no es una dirección https; Moriv.AI solo descarga partidas por https
+# @source fc8c9ee382e7
+# @by machine
+files-url-has-user = la dirección contiene un nombre de usuario o una contraseña; Moriv.AI no abre esas direcciones
 # @source 9c75e9809732
 # @by machine
 files-url-not-found = no se encontró nada en esa dirección

@@ -19,6 +19,9 @@ files-url-not-a-link = { $link } は Web アドレスではありません
 # @source 78f536c9d083
 # @by machine
 files-url-not-secure = { $link } は https のアドレスではありません。Moriv.AI が対局をダウンロードするのは https からだけです
+# @source fc8c9ee382e7
+# @by machine
+files-url-has-user = アドレスにユーザー名またはパスワードが含まれています。Moriv.AI はそのようなアドレスを開きません
 # @source 9c75e9809732
 # @by machine
 files-url-not-found = そのアドレスには何も見つかりませんでした

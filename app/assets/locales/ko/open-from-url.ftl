@@ -19,6 +19,9 @@ files-url-not-a-link = { $link }은(는) 웹 주소가 아닙니다
 # @source 78f536c9d083
 # @by machine
 files-url-not-secure = { $link }은(는) https 주소가 아닙니다. Moriv.AI는 https로만 대국을 내려받습니다
+# @source fc8c9ee382e7
+# @by machine
+files-url-has-user = 주소에 사용자 이름이나 비밀번호가 들어 있습니다. Moriv.AI는 그런 주소를 열지 않습니다
 # @source 9c75e9809732
 # @by machine
 files-url-not-found = 그 주소에서 아무것도 찾지 못했습니다

@@ -19,6 +19,9 @@ files-url-not-a-link = { $link } 不是网址
 # @source 78f536c9d083
 # @by machine
 files-url-not-secure = { $link } 不是 https 网址；Moriv.AI 只通过 https 下载对局
+# @source fc8c9ee382e7
+# @by machine
+files-url-has-user = 该地址包含用户名或密码；Moriv.AI 不打开这样的地址
 # @source 9c75e9809732
 # @by machine
 files-url-not-found = 该网址下什么也没有找到

@@ -19,6 +19,9 @@ files-url-not-a-link = { $link } 不是網址
 # @source 78f536c9d083
 # @by machine
 files-url-not-secure = { $link } 不是 https 網址；Moriv.AI 只透過 https 下載對局
+# @source fc8c9ee382e7
+# @by machine
+files-url-has-user = 此位址含有使用者名稱或密碼；Moriv.AI 不開啟這樣的位址
 # @source 9c75e9809732
 # @by machine
 files-url-not-found = 該網址下找不到任何內容
