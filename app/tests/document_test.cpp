@@ -8,6 +8,7 @@
 
 #include "i18n/describe.h"
 #include "i18n/i18n.h"
+#include "i18n/scoped_languages.h"
 
 namespace moriv::app::document {
 namespace {
@@ -83,6 +84,57 @@ TEST(DocumentWarnings, CarryTheLineTheyWereMetOn) {
     const sgf::Warning field{sgf::warning::FieldNotOfType{"size", "x", sgf::ValueTypeKind::Number},
                              5};
     EXPECT_EQ(record_warning(field, "one line only").line, 6u);
+}
+
+// A record's repairs name the field they were made on, by its name and identifier, with how
+// many values it held or the kind of value it takes, in the language of the window.
+TEST(DocumentWarnings, NameTheFieldAndWhatItTakes) {
+    struct Case {
+        const char* lang;
+        const char* record;
+        const char* text;
+    };
+
+    for (const Case& c : {
+             Case{"en", "(;GM[1]FF[4]SZ;B[aa])",
+                  "the Board size field (SZ) has no value and was left out (line 1)"},
+             Case{"en", "(;GM[1]FF[4]SZ[])",
+                  "the Board size field (SZ) holds something other than a number or a width "
+                  "and height; kept as written (line 1)"},
+             Case{"en", "(;GM[1]SZ[19]\nKM[6.5][7.5][8])",
+                  "the Komi field (KM) takes one value; all 3 were kept (line 2)"},
+             Case{"en", "(;GM[1]SZ[19]PL[X])",
+                  "the Player to play field (PL) holds something other than B or W; kept as "
+                  "written (line 1)"},
+             Case{"en", "(;GM[1]SZ[19]HA[two])",
+                  "the Handicap field (HA) holds something other than a whole number; kept as "
+                  "written (line 1)"},
+             Case{"en", "(;GM[1]SZ[19]ZQ;B[aa])",
+                  "the ZQ field has no value and was left out (line 1)"},
+             Case{"de", "(;GM[1]FF[4]SZ;B[aa])",
+                  "das Feld Brettgröße (SZ) hat keinen Wert und wurde weggelassen (Zeile 1)"},
+             Case{"de", "(;GM[1]SZ[19]PL[X])",
+                  "das Feld Spieler am Zug (PL) enthält etwas anderes als B oder W; so "
+                  "behalten, wie es steht (Zeile 1)"},
+             Case{"ja", "(;GM[1]SZ[19]\nKM[6.5][7.5][8])",
+                  "「コミ」の項目（KM）は値を一つしか取りませんが、3 個すべて残しました（2 行目）"},
+         }) {
+        SCOPED_TRACE(std::string(c.lang) + " " + c.record);
+        i18n::testing::ScopedLanguages language({}, {c.lang});
+        auto r = load(c.record, "w.sgf");
+        ASSERT_TRUE(r);
+        ASSERT_EQ(r->warnings.size(), 1u);
+        EXPECT_EQ(i18n::describe::load_warning(r->warnings[0]), c.text);
+    }
+    // The other formats' readers name a header field in their own terms.
+    const sgf::Warning field{sgf::warning::FieldNotOfType{"vertex", "x", sgf::ValueTypeKind::Point},
+                             4};
+    EXPECT_EQ(i18n::describe::sgf_warning(field, 5),
+              "the vertex field holds something other than a point (line 5)");
+    const sgf::Warning deep{sgf::warning::NestingTooDeep{1000}, 0};
+    EXPECT_EQ(i18n::describe::sgf_warning(deep, 2),
+              "variations nest more than 1,000 deep; the deeper ones were kept as one line of "
+              "play (line 2)");
 }
 
 TEST(DocumentWarnings, FirstThreeAndACountOfTheRest) {

@@ -17,6 +17,7 @@
 #include "app/coach/state.h"
 #include "app/engine_boot.h"
 #include "app/engine_start.h"
+#include "i18n/describe.h"
 #include "i18n/i18n.h"
 #include "settings_apply.h"
 #include "ui/glyph_demand.h"
@@ -242,7 +243,8 @@ void start_standby(App& app, const std::string& reason) {
         return;
     auto [scheduler, results] = eng::null_engine::start(app.work->runtime->handle(), reason);
     install_scheduler(app, std::move(scheduler), std::move(results));
-    app.shell.notices.info(i18n::tr("wizard-no-engine-available", {{"reason", reason}}));
+    app.shell.notices.info(i18n::tr("wizard-no-engine-available",
+                                    {{"reason", i18n::describe::engine_failure(reason)}}));
     app.shell.engine.indicator = indicator::Absent{reason};
 }
 
@@ -341,7 +343,8 @@ void apply_analysis_update(App& app, const review::ReviewUpdate& update) {
         // otherwise leave an empty board under "Engine ready" with no word why.
         if (node == app.doc.current && app.shell.engine.shown_query_failure != text) {
             app.shell.engine.shown_query_failure = text;
-            app.shell.notices.warn(i18n::tr("katago-query-failed", {{"error", text}}));
+            app.shell.notices.warn(i18n::tr("katago-query-failed",
+                                            {{"error", i18n::describe::engine_query_error(text)}}));
         }
     }
     for (const auto& [node, text] : update.line_errors)

@@ -94,7 +94,8 @@ void on_boot_report(App& app, event::BootReport ev) {
         moriv::log::debug(LOG_TARGET, "boot report for a replaced engine ignored: " + ev.message);
         return;
     }
-    app.shell.notices.info(i18n::tr("files-engine-failed", {{"message", ev.message}}));
+    app.shell.notices.info(
+        i18n::tr("files-engine-failed", {{"message", i18n::describe::engine_failure(ev.message)}}));
     app.shell.engine.indicator = engine::indicator::Failed{std::move(ev.message)};
 }
 

@@ -65,6 +65,31 @@ std::string curl_text(CURLcode code, const char* detail) {
     return out;
 }
 
+// The failures the window words itself: the rest show libcurl's text.
+fetch_error::NetworkKind network_kind(CURLcode code) {
+    using K = fetch_error::NetworkKind;
+    switch (code) {
+        case CURLE_OPERATION_TIMEDOUT:
+            return K::TimedOut;
+        case CURLE_COULDNT_RESOLVE_HOST:
+            return K::NoSuchHost;
+        case CURLE_COULDNT_CONNECT:
+            return K::Refused;
+        case CURLE_SSL_CONNECT_ERROR:
+        case CURLE_PEER_FAILED_VERIFICATION:
+        case CURLE_SSL_CERTPROBLEM:
+        case CURLE_SSL_CIPHER:
+        case CURLE_SSL_CACERT_BADFILE:
+            return K::Secure;
+        default:
+            return K::Other;
+    }
+}
+
+fetch_error::Network network_error(CURLcode code, const char* detail) {
+    return fetch_error::Network{curl_text(code, detail), network_kind(code)};
+}
+
 struct EasyDeleter {
     void operator()(CURL* h) const { curl_easy_cleanup(h); }
 };
@@ -87,7 +112,8 @@ Result<Hop, FetchError> get_once(const std::string& url,
     std::unique_ptr<CURL, EasyDeleter> easy(curl_easy_init());
     std::unique_ptr<CURLM, MultiDeleter> multi(curl_multi_init());
     if (!easy || !multi)
-        return fail(FetchError{fetch_error::Network{"the HTTP client could not be set up"}});
+        return fail(FetchError{fetch_error::Network{"the HTTP client could not be set up",
+                                                    fetch_error::NetworkKind::NoClient}});
     CURL* h = easy.get();
     char detail[CURL_ERROR_SIZE] = {};
     Body body;
@@ -136,7 +162,7 @@ Result<Hop, FetchError> get_once(const std::string& url,
     if (body.over_cap || code == CURLE_FILESIZE_EXCEEDED)
         return fail(FetchError{fetch_error::TooLarge{limits.body_cap}});
     if (code != CURLE_OK)
-        return fail(FetchError{fetch_error::Network{curl_text(code, detail)}});
+        return fail(FetchError{network_error(code, detail)});
     Hop hop;
     curl_easy_getinfo(h, CURLINFO_RESPONSE_CODE, &hop.status);
     char* location = nullptr;
@@ -144,6 +170,25 @@ Result<Hop, FetchError> get_once(const std::string& url,
         hop.location = std::string(location);
     hop.body = std::move(body.bytes);
     return hop;
+}
+
+std::string_view network_kind_word(fetch_error::NetworkKind kind) {
+    using K = fetch_error::NetworkKind;
+    switch (kind) {
+        case K::TimedOut:
+            return "timed-out";
+        case K::NoSuchHost:
+            return "no-such-host";
+        case K::Refused:
+            return "refused";
+        case K::Secure:
+            return "secure";
+        case K::NoClient:
+            return "no-client";
+        case K::Other:
+            break;
+    }
+    return "other";
 }
 
 std::string display_name(std::string_view file_name, std::string_view site) {
@@ -160,7 +205,10 @@ std::string describe_fetch_error(const FetchError& error) {
                 return i18n::tr("errors-server-http", {{"status", std::to_string(e.status)}});
             },
             [](const fetch_error::Network& e) {
-                return i18n::tr("errors-server-network", {{"message", e.message}});
+                if (e.kind == fetch_error::NetworkKind::Other)
+                    return i18n::tr("errors-server-network", {{"message", e.message}});
+                return i18n::tr("errors-server-unreachable",
+                                {{"kind", std::string(network_kind_word(e.kind))}});
             },
             [](const fetch_error::TooLarge& e) {
                 return i18n::tr("files-url-too-large", {{"size", std::to_string(e.cap >> 20)}});
@@ -172,8 +220,7 @@ std::string describe_fetch_error(const FetchError& error) {
                 return i18n::tr("files-url-too-many-redirects");
             },
             [](const fetch_error::Stopped&) {
-                return i18n::tr("errors-server-network",
-                                {{"message", std::string("the program is closing")}});
+                return i18n::tr("errors-server-unreachable", {{"kind", std::string("closing")}});
             }},
         error);
 }
@@ -182,6 +229,10 @@ std::string refusal_text(std::string_view address) {
     const auto link = servers::link::parse(address);
     if (link)
         return {};
+    // An address that names a user or a password is refused without being repeated: the
+    // window's line never shows a password typed or pasted into it.
+    if (servers::link::without_user_info(address) != address)
+        return i18n::tr("files-url-has-user");
     switch (link.error()) {
         case servers::link::Refusal::NotAWebAddress:
             return i18n::tr("files-url-not-a-link", {{"link", std::string(address)}});
@@ -195,15 +246,15 @@ Result<std::string, FetchError> fetch(const std::string& address,
                                       const FetchLimits& limits,
                                       const std::atomic<bool>* stop) {
     if (!curl_ready())
-        return fail(FetchError{fetch_error::Network{"the HTTP client could not be set up"}});
+        return fail(FetchError{fetch_error::Network{"the HTTP client could not be set up",
+                                                    fetch_error::NetworkKind::NoClient}});
     const Clock::time_point deadline = Clock::now() + limits.total;
     std::string url = address;
     for (std::uint32_t redirects = 0;; ++redirects) {
         const auto left =
             std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Clock::now());
         if (left.count() <= 0) {
-            return fail(
-                FetchError{fetch_error::Network{curl_easy_strerror(CURLE_OPERATION_TIMEDOUT)}});
+            return fail(FetchError{network_error(CURLE_OPERATION_TIMEDOUT, nullptr)});
         }
         auto hop = get_once(url, limits, left, stop);
         if (!hop)
@@ -215,9 +266,12 @@ Result<std::string, FetchError> fetch(const std::string& address,
             // The place a redirect names passes the same check as a typed address.
             auto next = servers::link::parse(*hop->location);
             if (!next) {
-                moriv::log::warn(LOG_TARGET, "a download of " + url + " was sent on to " +
-                                                 *hop->location + "; not followed");
-                return fail(FetchError{fetch_error::Redirect{*hop->location}});
+                // A refused place may carry a user name and password: neither the log nor
+                // the window repeats them.
+                std::string shown = servers::link::without_user_info(*hop->location);
+                moriv::log::warn(LOG_TARGET, "a download of " + url + " was sent on to " + shown +
+                                                 "; not followed");
+                return fail(FetchError{fetch_error::Redirect{std::move(shown)}});
             }
             url = std::move(next->record_address);
             continue;
@@ -251,7 +305,9 @@ event::LinkLoaded load(std::string_view address,
         return event::LinkLoaded{refusal_text(address)};
     auto body = fetch(link->record_address, limits, stop);
     if (!body) {
-        moriv::log::info(LOG_TARGET, "could not download " + link->record_address);
+        const auto* network = std::get_if<fetch_error::Network>(&body.error());
+        moriv::log::info(LOG_TARGET, "could not download " + link->record_address +
+                                         (network ? ": " + network->message : std::string()));
         return event::LinkLoaded{describe_fetch_error(body.error())};
     }
     const std::optional<std::string_view> name =

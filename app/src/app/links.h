@@ -54,9 +54,15 @@ struct Http {
     bool operator==(const Http&) const = default;
 };
 
-// libcurl's own text: no connection, a time-out, a broken transfer.
+// What went wrong on the way, as far as the window words it; any other failure shows
+// libcurl's own text.
+enum class NetworkKind : std::uint8_t { Other, TimedOut, NoSuchHost, Refused, Secure, NoClient };
+
+// No connection, a time-out, a broken transfer: libcurl's own text (for the log, and for the
+// window when the kind has no words of its own).
 struct Network {
     std::string message;
+    NetworkKind kind = NetworkKind::Other;
     bool operator==(const Network&) const = default;
 };
 
@@ -68,7 +74,7 @@ struct TooLarge {
 // A redirect to an address that is not downloaded (another scheme, plain http elsewhere,
 // a user name), or one redirect too many.
 struct Redirect {
-    std::string to;
+    std::string to;  // where it pointed, without any user name and password
     bool operator==(const Redirect&) const = default;
 };
 

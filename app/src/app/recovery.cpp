@@ -686,8 +686,14 @@ void answer(App& app, Answer a) {
                     if (!bytes)
                         return i18n::describe::io_error(io_error_from(bytes.error()));
                     auto loaded = document::load(*bytes, "recovery.sgf");
-                    if (!loaded)
-                        return document::load_error_display(loaded.error());
+                    if (!loaded) {
+                        // The log keeps the reader's own words; the notice gets the user's.
+                        moriv::log::warn(LOG_TARGET,
+                                         "the recovery copy does not read: " +
+                                             document::load_error_display(loaded.error()));
+                        return i18n::describe::load_reason(
+                            document::load_failure_of(loaded.error()));
+                    }
                     return std::move(*loaded);
                 },
                 [entry](Read result) -> AppEvent {

@@ -6,6 +6,7 @@
 #include <mutex>
 
 #include "moriv/base/text.h"
+#include "moriv/base/white_space.h"
 
 #include "i18n/i18n.h"
 #include "input/preset_labels.h"
@@ -398,7 +399,7 @@ bool same_chord(const KeyChord& a, const KeyChord& b) {
 }
 
 std::optional<KeyChord> parse_shortcut(std::string_view text) {
-    text = moriv::text::trim(text);
+    text = moriv::text::trim_unicode(text);
     if (text.empty())
         return std::nullopt;
     auto pieces = split(text, '+');

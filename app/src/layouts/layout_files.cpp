@@ -1,7 +1,6 @@
 #include "layouts/layout_files.h"
 
 #include <algorithm>
-#include <charconv>
 #include <cmath>
 #include <cstdint>
 #include <limits>
@@ -18,6 +17,7 @@
 #include "moriv/json/parse.h"
 
 #include "areas.h"
+#include "i18n/describe.h"
 #include "i18n/i18n.h"
 #include "layouts/standard_texts.h"
 
@@ -44,18 +44,16 @@ std::string invalid(const std::string& error) {
     return i18n::tr("files-layouts-invalid", {{"error", error}});
 }
 
-// A number in the plain decimal digits the messages show: the shortest text of the 32-bit
-// value ("1.5", "-2", "0").
-std::string plain_number(const std::string& json_text) {
+// A number of the refused tree as the messages show it: the 32-bit value in the language's
+// form ("1.5", German "1,5"); a text that is no number is shown as it stands.
+std::string layout_value_text(const std::string& json_text) {
     const json v = json::parse(json_text, nullptr, false);
     if (v.is_discarded() || !v.is_number())
         return json_text;
     const float f = static_cast<float>(v.get<double>());
-    if (!std::isfinite(f))
-        return f > 0 ? "inf" : (f < 0 ? "-inf" : json_text);
-    char buf[64];
-    const auto [end, ec] = std::to_chars(buf, buf + sizeof buf, f);
-    return ec == std::errc() ? std::string(buf, end) : json_text;
+    if (std::isnan(f))
+        return json_text;
+    return i18n::describe::layout_number(f);
 }
 
 std::string reindented(const std::string& text, std::string_view pad) {
@@ -133,13 +131,14 @@ std::string layout_error_text(const dk::LayoutError& error) {
                 return i18n::tr("errors-layout-unknown-split", {{"name", e.text}});
             },
             [](const dk::error::Fraction& e) {
-                return i18n::tr("errors-layout-fraction", {{"value", plain_number(e.value)}});
+                return i18n::tr("errors-layout-fraction", {{"value", layout_value_text(e.value)}});
             },
             [](const dk::error::UnknownHalf& e) {
                 return i18n::tr("errors-layout-unknown-half", {{"name", e.text}});
             },
             [](const dk::error::FixedSize& e) {
-                return i18n::tr("errors-layout-fixed-size", {{"value", plain_number(e.value)}});
+                return i18n::tr("errors-layout-fixed-size",
+                                {{"value", layout_value_text(e.value)}});
             },
             [](const dk::error::NotANode&) { return i18n::tr("errors-layout-not-a-node"); },
         },

@@ -24,6 +24,8 @@
 #include "app/frame.h"
 #include "app/settings_sync.h"
 #include "app/startup.h"
+#include "i18n/i18n.h"
+#include "i18n/scoped_languages.h"
 #include "input/commands.h"
 #include "panels/engine_status/texts.h"
 #include "settings_apply.h"
@@ -57,6 +59,18 @@ public:
         for (const auto& l : lines_)
             n += l.find(part) != std::string::npos ? 1 : 0;
         return n;
+    }
+
+    // The messages of one target, a line each.
+    std::string messages_of(std::string_view target) const {
+        std::lock_guard lock(mutex_);
+        const std::string head = std::string(target) + ": ";
+        std::string out;
+        for (const auto& l : lines_) {
+            if (l.rfind(head, 0) == 0)
+                out += l.substr(head.size()) + "\n";
+        }
+        return out;
     }
 
 private:
@@ -256,10 +270,11 @@ TEST_F(EngineRoad, WithoutAnEngineTheCaptionSaysSoAndTheRecordStillStepsAndSaves
     EXPECT_EQ(app->shell.engine.indicator,
               engine::IndicatorState(engine::indicator::Absent{"no KataGo binary found"}));
     EXPECT_EQ(caption(*app), "No engine");
-    EXPECT_EQ(panels::engine_status::reason(app->shell.engine.indicator), "no KataGo binary found");
-    EXPECT_EQ(
-        logs_.count("No engine available (no KataGo binary found); reviewing without analysis"),
-        1u);
+    EXPECT_EQ(panels::engine_status::reason(app->shell.engine.indicator),
+              "no KataGo program was found");
+    EXPECT_EQ(logs_.count(
+                  "No engine available (no KataGo program was found); reviewing without analysis"),
+              1u);
     // The first questions of the new App wait for an engine: logged, never shown.
     EXPECT_EQ(logs_.count("moriv_app::app::startup: initial analysis request not sent: engine is "
                           "not running: no KataGo binary"),
@@ -392,7 +407,69 @@ TEST_F(EngineRoad, AnEngineThatIsNeverReadyGivesOneBootReport) {
         << failed->message;
     frames_until(
         *app, [] { return false; }, {}, 1s);
-    EXPECT_EQ(logs_.count("The engine failed to start: engine did not become ready in time"), 1u);
+    EXPECT_EQ(logs_.count("The engine failed to start: the engine did not become ready in time ("),
+              1u);
+}
+
+// Under Japanese the user reads why there is no engine, and why it stopped, in Japanese:
+// the notices, the reason beside the caption and the banner carry none of the engine's own
+// English; the engine's last line of output is passed on as it wrote it.
+TEST_F(EngineRoad, UnderJapaneseEngineFailuresReachTheUserInJapanese) {
+    i18n::testing::ScopedLanguages japanese({}, {"ja"});
+    settings_.display.language = "ja";
+    settings_.engine.executable = dir_ / "no-such-katago";
+    const std::string path = ::getenv("PATH") ? ::getenv("PATH") : "";
+    ::setenv("PATH", (dir_ / "empty").c_str(), 1);
+    auto app = make_app(std::nullopt);
+    ::setenv("PATH", path.c_str(), 1);
+    ASSERT_EQ(i18n::current_langid(), "ja");
+    namespace st = moriv::engine::status;
+    const std::uint64_t generation = app->shell.engine.generation;
+    const std::string timed_out = "engine did not become ready in time (" +
+                                  engine_boot::written_form(st::Starting{st::Phase::LoadingModel}) +
+                                  ")";
+    std::vector<std::string> shown;
+    const auto note_state = [&]() {
+        const auto& state = app->shell.engine.indicator;
+        if (auto why = panels::engine_status::reason(state))
+            shown.push_back(*why);
+        if (auto banner = panels::engine_status::banners(state, {}, false))
+            shown.push_back(banner->text);
+    };
+    note_state();
+    events::handle(*app, event::BootReport{timed_out, generation});
+    note_state();
+    events::handle(*app, event::BootReport{"engine died (exit code: 3): Uncaught exception: boom",
+                                           generation});
+    note_state();
+    app->shell.engine.indicator =
+        engine::indicator::Restarting{"engine died (signal: 9 (SIGKILL))"};
+    note_state();
+    // Every notice is written to the log as it is shown: a toast may have left already.
+    shown.push_back(logs_.messages_of("moriv_app::notices"));
+    const std::string all = [&] {
+        std::string out;
+        for (const auto& t : shown)
+            out += t + "\n";
+        return out;
+    }();
+    EXPECT_NE(all.find("使えるエンジンがありません（KataGo のプログラムが見つかりません）"),
+              std::string::npos)
+        << all;
+    EXPECT_NE(all.find("エンジンを起動できませんでした: エンジンが時間内に準備できませんでした（"
+                       "ネットワークを読み込み中でした）"),
+              std::string::npos)
+        << all;
+    EXPECT_NE(
+        all.find("エンジンが終了コード 3 で終了しました。エンジンの最後のメッセージ: Uncaught "
+                 "exception: boom"),
+        std::string::npos)
+        << all;
+    EXPECT_NE(all.find("エンジンがシグナル 9 (SIGKILL) で停止しました"), std::string::npos) << all;
+    for (const char* english : {"engine", "Engine", "KataGo binary", "did not become", "Starting",
+                                "phase", "died", "exit code", "signal:", "found"}) {
+        EXPECT_EQ(all.find(english), std::string::npos) << english << " in\n" << all;
+    }
 }
 
 TEST_F(EngineRoad, ABootReportOfAReplacedEngineChangesNothing) {

@@ -5,14 +5,17 @@
 #include "app/links.h"
 
 #include <chrono>
+#include <mutex>
 #include <string>
 #include <thread>
 #include <variant>
 
 #include <gtest/gtest.h>
 
+#include "moriv/base/log.h"
 #include "moriv/game/node_properties.h"
 
+#include "i18n/scoped_languages.h"
 #include "support/record_server.h"
 
 namespace moriv::app::links {
@@ -58,6 +61,7 @@ protected:
                    {"/to-file", RecordServer::redirect("file:///etc/passwd")},
                    {"/to-ftp", RecordServer::redirect("ftp://127.0.0.1/g.sgf")},
                    {"/to-plain", RecordServer::redirect("http://example.org/g.sgf")},
+                   {"/to-user", RecordServer::redirect("https://joe:hunter2@example.org/g.sgf")},
                    {"/loop", RecordServer::redirect("/loop")},
                    {"/huge", big(3u << 20, false)},
                    {"/huge-chunked", big(3u << 20, true)},
@@ -117,6 +121,8 @@ TEST_F(LinkLoads, ARecordComesWithItsLabelAndEveryOtherAnswerIsOneLine) {
         {"chunked_body_past_the_cap", server_.url("/huge-chunked"),
          "the answer is larger than 1 MiB, too large for a game record"},
         {"not_an_address", "hello", "hello is not a web address"},
+        {"a_user_and_password_before_the_host", "https://joe:hunter2@127.0.0.1/g.sgf",
+         "the address holds a user name or password; Moriv.AI does not open such addresses"},
         {"file_transfer", "ftp://127.0.0.1/g.sgf",
          "ftp://127.0.0.1/g.sgf is not an https address; Moriv.AI downloads games over https "
          "only"},
@@ -138,18 +144,66 @@ TEST_F(LinkLoads, ARecordComesWithItsLabelAndEveryOtherAnswerIsOneLine) {
     }
 }
 
+// A refused redirect may name a user and a password: the window's line and the log show the
+// place without them.
+TEST_F(LinkLoads, ARefusedRedirectShowsAndLogsItsPlaceWithoutUserInformation) {
+    std::mutex mutex;
+    std::string logged;
+    auto old = moriv::log::set_sink([&](const moriv::log::Record& r) {
+        std::lock_guard lock(mutex);
+        logged += std::string(r.message) + "\n";
+    });
+    const Answer a = answer_of(load(server_.url("/to-user"), FetchLimits{}));
+    moriv::log::set_sink(std::move(old));
+    EXPECT_EQ(a.line,
+              "the address sent Moriv.AI on to https://example.org/g.sgf, which it does not open");
+    std::lock_guard lock(mutex);
+    EXPECT_NE(logged.find("sent on to https://example.org/g.sgf"), std::string::npos) << logged;
+    EXPECT_EQ(logged.find("hunter2"), std::string::npos) << logged;
+    EXPECT_EQ(logged.find("joe"), std::string::npos) << logged;
+}
+
 TEST_F(LinkLoads, AServerThatDoesNotAnswerInTimeOrAClosedPortIsUnreachable) {
     FetchLimits limits;
     limits.total = 300ms;
     const std::string reach = "the server could not be reached: ";
     const std::string slow = answer_of(load(server_.url("/slow"), limits)).line;
-    EXPECT_EQ(slow.rfind(reach + "Timeout was reached", 0), 0u) << slow;
+    EXPECT_EQ(slow, reach + "it took too long to answer");
     const std::string closed = answer_of(load("http://127.0.0.1:1/g.sgf", limits)).line;
-    EXPECT_EQ(closed.rfind(reach, 0), 0u) << closed;
+    EXPECT_EQ(closed, reach + "nothing answered at that address");
     // A program that is closing gives up at once.
     const std::atomic<bool> stop{true};
     EXPECT_EQ(answer_of(load(server_.url("/slow"), FetchLimits{}, &stop)).line,
               reach + "the program is closing");
+}
+
+// Under Japanese a failed download is worded in Japanese: the program's own reasons are the
+// catalogue's, not libcurl's English.
+TEST_F(LinkLoads, UnderJapaneseAFailedDownloadSaysWhyInJapanese) {
+    i18n::testing::ScopedLanguages japanese({}, {"ja"});
+    FetchLimits limits;
+    limits.total = 300ms;
+
+    struct Case {
+        std::string address;
+        const char* line;
+    };
+
+    const std::atomic<bool> stop{true};
+    EXPECT_EQ(answer_of(load(server_.url("/slow"), FetchLimits{}, &stop)).line,
+              "サーバーに接続できませんでした: プログラムを終了しています");
+    for (const Case& c : {
+             Case{server_.url("/slow"),
+                  "サーバーに接続できませんでした: 応答に時間がかかりすぎました"},
+             Case{"http://127.0.0.1:1/g.sgf",
+                  "サーバーに接続できませんでした: そのアドレスからは応答がありません"},
+             Case{server_.url("/to-user"),
+                  "そのアドレスは Moriv.AI を https://example.org/g.sgf "
+                  "へ転送しましたが、そこは開きません"},
+         }) {
+        SCOPED_TRACE(c.address);
+        EXPECT_EQ(answer_of(load(c.address, limits)).line, c.line);
+    }
 }
 
 }  // namespace

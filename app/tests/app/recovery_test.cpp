@@ -421,6 +421,9 @@ TEST_F(Recovery, ADamagedCopyWarnsAndLosesNothingElse) {
     const std::string& text = app->shell.notices.items().back().text;
     EXPECT_EQ(text.rfind("Could not restore the unsaved game: ", 0), 0u) << text;
     EXPECT_NE(text.find("line 2"), std::string::npos) << text;
+    // Worded as a file that does not open is, not in the reader's own terms.
+    EXPECT_EQ(text,
+              "Could not restore the unsaved game: a bracket opened on line 2 is never closed");
     EXPECT_EQ(files::game_text(app->doc), before);
     EXPECT_EQ(app->doc.document.id, opened_id);
     ASSERT_EQ(app->recovery.pending.size(), 1u);

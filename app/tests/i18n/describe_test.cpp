@@ -10,6 +10,8 @@
 
 #include <gtest/gtest.h>
 
+#include "moriv/engine/resolve.h"
+
 #include "i18n/i18n.h"
 #include "scoped_languages.h"
 
@@ -247,6 +249,107 @@ TEST(Describe, AWarningThatStandsForARunSaysHowMany) {
     run.count = 1200;
     EXPECT_EQ(describe::sgf_warning(run, 3),
               "skipped an empty variation (line 3), 1,200 times in a row");
+}
+
+TEST(Describe, LayoutNumbersTakeTheLanguagesFormAndAtMostSixDecimals) {
+    struct Case {
+        const char* lang;
+        float value;
+        const char* text;
+    };
+
+    for (const Case& c :
+         {Case{"en", 0.25F, "0.25"}, Case{"de", 0.25F, "0,25"}, Case{"en", 1.0F, "1"},
+          Case{"en", -2.0F, "-2"}, Case{"en", 0.33333334F, "0.333333"}, Case{"de", 1.5F, "1,5"},
+          Case{"de", 0.33333334F, "0,333333"}, Case{"en", 0.1F, "0.1"},
+          Case{"en", 12345.5F, "12,345.5"}, Case{"de", 12345.5F, "12.345,5"},
+          Case{"en", 3e9F, "3,000,000,000"}}) {
+        SCOPED_TRACE(std::string(c.lang) + " " + c.text);
+        testing::ScopedLanguages language({}, {c.lang});
+        EXPECT_EQ(describe::layout_number(c.value), c.text);
+    }
+}
+
+// The engine's plain reports, as its library and the readiness watch write them, in words.
+TEST(Describe, EngineReportsGetTheirWordsInEveryLanguage) {
+    struct Case {
+        std::string report;
+        const char* english;
+    };
+
+    const Case cases[] = {
+        {moriv::engine::display(
+             moriv::engine::ResolveError{moriv::engine::resolve_error::NoBinary{}}),
+         "no KataGo program was found"},
+        {moriv::engine::display(
+             moriv::engine::ResolveError{moriv::engine::resolve_error::NoModel{}}),
+         "no KataGo network file was found"},
+        {moriv::engine::display(
+             moriv::engine::ResolveError{moriv::engine::resolve_error::Io{"Permission denied"}}),
+         "the engine's files could not be prepared: Permission denied"},
+        {"engine died (exit code: 3): Uncaught exception: boom",
+         "the engine stopped with exit code 3; its last message: Uncaught exception: boom"},
+        {"engine died (exit code: 3)", "the engine stopped with exit code 3"},
+        {"engine died (signal: 9 (SIGKILL))", "the engine was stopped by signal 9 (SIGKILL)"},
+        {"engine died (already reaped): last words",
+         "the engine stopped; its last message: last words"},
+        {"engine died (wait failed: No child processes)", "the engine stopped"},
+        {"engine did not become ready in time (Starting { phase: LoadingModel })",
+         "the engine did not become ready in time (it was still loading its network)"},
+        {"engine did not become ready in time (Starting { phase: Tuning })",
+         "the engine did not become ready in time (it was still tuning itself for this machine)"},
+        {"engine is not running: spawn /e/katago: No such file or directory",
+         "the engine could not be started: /e/katago: No such file or directory"},
+        {"restart failed: engine is not running: spawn /e/katago: Permission denied",
+         "the engine could not be started again: /e/katago: Permission denied"},
+        {"the engine closed its input", "the engine stopped reading what it was sent"},
+        {"failed to write to engine: Broken pipe", "the engine stopped reading what it was sent"},
+        // A question refused because the engine is gone says why it went.
+        {"engine is not running: engine died (exit code: 3)",
+         "the engine stopped with exit code 3"},
+        {"engine is not running: no KataGo binary found", "no KataGo program was found"},
+        {"engine events dropped (3); re-request this position",
+         "the engine answered faster than Moriv.AI could read, and some answers were lost; step "
+         "away and back to ask again"},
+        {"a report of a kind not seen before",
+         "the engine stopped working; Help › Logs has the details"},
+    };
+    for (const char* tag : {"en", "de", "es", "ja", "ko", "zh-Hans", "zh-Hant"}) {
+        testing::ScopedLanguages language({}, {tag});
+        for (const Case& c : cases) {
+            SCOPED_TRACE(std::string(tag) + ": " + c.report);
+            const std::string text = describe::engine_failure(c.report);
+            expect_filled(text);
+            if (std::string_view(tag) == "en") {
+                EXPECT_EQ(text, c.english);
+                continue;
+            }
+            EXPECT_NE(text, c.english);
+            for (const char* english :
+                 {"engine", "binary", "died", "ready", "Starting", "phase", "exit code", "found"})
+                EXPECT_EQ(text.find(english), std::string::npos) << text;
+        }
+    }
+    EXPECT_EQ(describe::engine_failure(""), "");
+    // KataGo's own refusal of a position is its words, passed on; a question that failed
+    // because the engine is gone gets ours.
+    EXPECT_EQ(describe::engine_query_error("Komi 325 is not a valid komi"),
+              "Komi 325 is not a valid komi");
+    EXPECT_EQ(describe::engine_query_error("engine is not running: engine died (signal: 9)"),
+              "the engine was stopped by signal 9");
+}
+
+// A recovery copy that does not read says why as the open of a file does, without the path.
+TEST(Describe, ALoadReasonIsTheLoadFailureWithoutItsPath) {
+    namespace lf = document::load_failure;
+    EXPECT_EQ(describe::load_reason(lf::Unterminated{2}),
+              "a bracket opened on line 2 is never closed");
+    EXPECT_EQ(describe::load_reason(lf::NoGames{}), "the file contains no games");
+    testing::ScopedLanguages german({}, {"de"});
+    EXPECT_EQ(describe::load_reason(lf::Unterminated{2}),
+              "eine in Zeile 2 geöffnete Klammer wird nie geschlossen");
+    for (const auto& f : samples<document::LoadFailure>())
+        expect_filled(describe::load_reason(f));
 }
 
 TEST(Describe, SaveFailuresKeepTheirWords) {

@@ -31,7 +31,18 @@ TEST(KeyChords, ReadingStoredTexts) {
           Case{"+", nullptr}, Case{"", nullptr}, Case{"Cmd+Plus", "Cmd+Plus"},
           Case{"K+Ctrl", nullptr}, Case{"Ctrl+esc", nullptr}, Case{"Ctrl+e", "Ctrl+E"},
           Case{"Num0", nullptr}, Case{"Numpad0", "0"}, Case{"Digit0", "0"},
-          Case{"Ctrl + K", nullptr}, Case{"Esc", "Escape"}}) {
+          Case{"Ctrl + K", nullptr}, Case{"Esc", "Escape"},
+          // A hand-edited file may carry a no-break, ideographic or thin space at either end.
+          Case{"\xC2\xA0"
+               "Ctrl+S"
+               "\xE3\x80\x80",
+               "Ctrl+S"},
+          Case{"\xE2\x80\x89"
+               "Alt+X\t\xE2\x80\xAF",
+               "Alt+X"},
+          Case{"Ctrl+\xC2\xA0"
+               "S",
+               nullptr}}) {
         SCOPED_TRACE(c.text);
         auto chord = parse_shortcut(c.text);
         if (c.stored == nullptr) {
@@ -85,6 +96,10 @@ TEST(Keymap, UserBindingsTakeTheirChordsFromEveryOtherCommand) {
     EXPECT_EQ(chords_text(km.bindings, Action::Open), "");
     EXPECT_EQ(chords_text(km.bindings, Action::Quit), "Cmd+K");
     EXPECT_EQ(keymap_for(KeyPreset::Katrain, {}).bindings, preset_table(KeyPreset::Katrain));
+    km = keymap_for(KeyPreset::Katrain, {{"redo",
+                                          {"\xC2\xA0"
+                                           "Ctrl+K\xE3\x80\x80"}}});
+    EXPECT_EQ(chords_text(km.bindings, Action::Redo), "Ctrl+K");
 }
 
 // Every preset's own rows come first and in order: the last own row sits at the count the

@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include "areas.h"
+#include "i18n/scoped_languages.h"
 #include "layouts/experience.h"
 #include "layouts/standard_texts.h"
 
@@ -102,6 +103,33 @@ TEST(LayoutFiles, FilesThatAreNoLayoutFileAreRefusedWithTheirMessage) {
         ASSERT_FALSE(parsed);
         EXPECT_EQ(parsed.error().rfind(c.starts, 0), 0u) << parsed.error();
     }
+}
+
+TEST(LayoutFiles, NumbersOfARefusedTreeAreWrittenInTheLanguage) {
+    struct Case {
+        const char* lang;
+        const char* fraction;
+        const char* shown;
+    };
+
+    for (const Case& c :
+         {Case{"de", "1.5", "Teilung bei 1,5 liegt"},
+          Case{"de", "1.3333334", "Teilung bei 1,333333 liegt"}, Case{"en", "-2", "split at -2 is"},
+          Case{"en", "1e-50", "split at 0 is"}, Case{"en", "1.0000001", "split at 1.000000 is"}}) {
+        SCOPED_TRACE(std::string(c.lang) + " " + c.fraction);
+        i18n::testing::ScopedLanguages language({}, {c.lang});
+        const auto parsed = parse_layout_file(file_with(
+            std::string(R"({"split": "vertical", "first": ["board"], "second": ["chart"], )") +
+            R"("fraction": )" + c.fraction + "}"));
+        ASSERT_FALSE(parsed);
+        EXPECT_NE(parsed.error().find(c.shown), std::string::npos) << parsed.error();
+    }
+    i18n::testing::ScopedLanguages german({}, {"de"});
+    const auto fixed = parse_layout_file(
+        file_with(R"({"split": "vertical", "fraction": 0.5, "fixed": {"half": "first",
+                     "size": -2.25}, "first": ["board"], "second": ["chart"]})"));
+    ASSERT_FALSE(fixed);
+    EXPECT_NE(fixed.error().find("-2,25"), std::string::npos) << fixed.error();
 }
 
 TEST(LayoutFiles, FilesOfEitherFormReadAndSizeIsCapped) {

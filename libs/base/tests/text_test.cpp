@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "moriv/base/white_space.h"
+
 namespace moriv::text {
 namespace {
 
@@ -74,6 +76,30 @@ TEST(Text, JsonStringEscapesQuotesBackslashAndControlsOnly) {
 
 TEST(Text, TrimAndCase) {
     EXPECT_EQ(trim("  a b \r\n"), "a b");
+
+    struct Case {
+        std::string_view input, trimmed;
+    };
+
+    for (const Case& c : {
+             Case{"\xC2\xA0"
+                  "a\xC2\xA0"
+                  "b\xE3\x80\x80",
+                  "a\xC2\xA0"
+                  "b"},
+             Case{"\xE2\x80\x80\xE2\x80\x8A\xE2\x80\xA8\xE2\x80\xA9\xE2\x80\xAF\xE2\x81\x9F"
+                  "x\xC2\x85\xE1\x9A\x80",
+                  "x"},
+             Case{"\xE3\x80\x80\xC2\xA0 ", ""},
+             // Near neighbours of the spaces are not spaces: zero-width space, a lone lead byte.
+             Case{"\xE2\x80\x8B"
+                  "x\xC2",
+                  "\xE2\x80\x8B"
+                  "x\xC2"},
+         }) {
+        SCOPED_TRACE(c.input);
+        EXPECT_EQ(trim_unicode(c.input), c.trimmed);
+    }
     EXPECT_EQ(to_ascii_lower("UTF-8 É"), "utf-8 É");
     EXPECT_TRUE(iequals_ascii("Shift_JIS", "shift_jis"));
     EXPECT_TRUE(starts_with_ci("HTTPS://x", "https://"));

@@ -4,6 +4,7 @@
 // user name; no fragment; and read again it is accepted as the same download.
 #include <cstdint>
 #include <cstdlib>
+#include <string>
 #include <string_view>
 
 #include "moriv/servers/link.h"
@@ -19,7 +20,18 @@ void check(bool condition) {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const std::string_view text(reinterpret_cast<const char*>(data), size);
+    // The shown form of any text keeps no "@" before its path, never grows, and shows an
+    // accepted address (which names no user) as it is.
+    const std::string shown = moriv::servers::link::without_user_info(text);
+    check(shown.size() <= text.size());
+    const std::size_t start = shown.find("//") == std::string::npos ? 0 : shown.find("//") + 2;
+    const std::size_t end = shown.find_first_of("/?#", start);
+    check(
+        shown.substr(start, end == std::string::npos ? std::string::npos : end - start).find('@') ==
+        std::string::npos);
     const auto got = moriv::servers::link::parse(text);
+    if (got)
+        check(shown == text);
     if (!got) {
         (void)moriv::servers::link::kind_word(got.error());
         return 0;

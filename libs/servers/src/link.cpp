@@ -96,6 +96,20 @@ std::string percent_encoded(std::string_view tail) {
 
 }  // namespace
 
+std::string without_user_info(std::string_view address) {
+    // The authority runs from after "//" (or from the start, for a text without a scheme) to
+    // the first "/", "?" or "#"; its last "@" ends any user information.
+    const std::size_t sep = address.find("//");
+    const std::size_t start = sep == std::string_view::npos ? 0 : sep + 2;
+    const std::size_t end = address.find_first_of("/?#", start);
+    const std::string_view authority =
+        address.substr(start, end == std::string_view::npos ? std::string_view::npos : end - start);
+    const std::size_t at = authority.rfind('@');
+    if (at == std::string_view::npos)
+        return std::string(address);
+    return std::string(address.substr(0, start)) + std::string(address.substr(start + at + 1));
+}
+
 Result<GameLink, Refusal> parse(std::string_view text) {
     for (char c : text) {
         const auto b = static_cast<unsigned char>(c);

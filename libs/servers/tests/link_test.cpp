@@ -67,5 +67,29 @@ INSTANTIATE_TEST_SUITE_P(Link, LinkCases, ::testing::ValuesIn(CASES), [](const a
     return std::string(p.param.name);
 });
 
+TEST(Link, AnAddressIsShownWithoutItsUserInformation) {
+    struct Shown {
+        std::string_view address, shown;
+    };
+
+    for (const Shown& c : {
+             Shown{"https://joe:secret@example.org/a.sgf", "https://example.org/a.sgf"},
+             Shown{"https://joe@example.org", "https://example.org"},
+             Shown{"http://a@b:pw@127.0.0.1:8080/g?x=1", "http://127.0.0.1:8080/g?x=1"},
+             Shown{"ftp://u:p@example.org/", "ftp://example.org/"},
+             Shown{"//joe:pw@example.org/x", "//example.org/x"},
+             Shown{"joe:pw@example.org/x", "example.org/x"},
+             // An "@" after the host belongs to the path, query or fragment and stays.
+             Shown{"https://example.org/@joe?to=a@b#c@d", "https://example.org/@joe?to=a@b#c@d"},
+             Shown{"https://example.org", "https://example.org"},
+             Shown{"file:///etc/passwd", "file:///etc/passwd"},
+             Shown{"hello", "hello"},
+             Shown{"", ""},
+         }) {
+        SCOPED_TRACE(c.address);
+        EXPECT_EQ(without_user_info(c.address), c.shown);
+    }
+}
+
 }  // namespace
 }  // namespace moriv::servers::link

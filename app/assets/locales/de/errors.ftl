@@ -45,21 +45,75 @@ errors-game = { $kind ->
     [not-go] das ist die Aufzeichnung eines anderen Spiels, nicht Go
    *[too-large] das Brett ist größer als { $max }×{ $max }
 }
-# @source 3f74fef0de90
+# @source ba9d107c9b6e
 # @by machine
 errors-sgf-warning = { $kind ->
     [stray-token] Text außerhalb jeder Partie übersprungen (Zeile { $line })
     [missing-semicolon] eine Partie beginnt nicht mit dem nötigen „;“; trotzdem gelesen (Zeile { $line })
-    [nesting-too-deep] Varianten sind zu tief verschachtelt; die tieferen wurden als eine Zugfolge behalten (Zeile { $line })
+    [nesting-too-deep] Varianten sind mehr als { $limit } Ebenen tief verschachtelt; die tieferen wurden als eine Zugfolge behalten (Zeile { $line })
     [unexpected-end] die Aufzeichnung endet, bevor ihre Varianten geschlossen sind; sie wurden dort geschlossen (Zeile { $line })
     [unexpected-token] Text übersprungen, der weder Zug noch Variante ist (Zeile { $line })
     [empty-variation-node] eine Variante verzweigt vor ihrem ersten Zug; ein leerer Zug wurde eingefügt (Zeile { $line })
     [empty-variation] eine leere Variante übersprungen (Zeile { $line })
-    [no-value] ein Feld ohne Wert wurde weggelassen (Zeile { $line })
+    [no-value] { $named ->
+        [yes] das Feld { $field } ({ $key })
+       *[no] das Feld { $key }
+    } hat keinen Wert und wurde weggelassen (Zeile { $line })
     [value-without-key] ein Wert ohne Feld wurde weggelassen (Zeile { $line })
-    [extra-values] ein Feld nimmt nur einen Wert; alle wurden behalten (Zeile { $line })
-   *[not-of-type] ein Feld enthält etwas anderes als erwartet; so behalten, wie es steht (Zeile { $line })
+    [extra-values] { $named ->
+        [yes] das Feld { $field } ({ $key })
+       *[no] das Feld { $key }
+    } nimmt nur einen Wert; alle { $count } wurden behalten (Zeile { $line })
+   *[not-of-type] { $named ->
+        [yes] das Feld { $field } ({ $key })
+       *[no] das Feld { $key }
+    } enthält etwas anderes als { $type ->
+        [flag] ein Kennzeichen
+        [number] eine ganze Zahl
+        [real] eine Zahl
+        [emphasis] 1 oder 2
+        [color] B oder W
+        [text] eine Textzeile
+        [text-block] Text
+        [date] ein Datum
+        [result] ein Ergebnis
+        [point] einen Punkt
+        [move] einen Zug
+        [stone] einen Stein
+        [point-text] einen Punkt mit Beschriftung
+        [point-point] zwei Punkte
+        [number-number] zwei Zahlen
+        [number-text] eine Zahl und einen Text
+        [text-text] zwei Texte
+        [number-or-size] eine Zahl oder Breite und Höhe
+        [flag-or-number-text] nichts oder eine Zahl und einen Text
+       *[other] die Art von Wert, die es aufnimmt
+    }; so behalten, wie es steht (Zeile { $line })
 }
+# @source bb71fc2e2a58
+# @by machine
+errors-import-warning = das Feld { $key } enthält etwas anderes als { $type ->
+        [flag] ein Kennzeichen
+        [number] eine ganze Zahl
+        [real] eine Zahl
+        [emphasis] 1 oder 2
+        [color] B oder W
+        [text] eine Textzeile
+        [text-block] Text
+        [date] ein Datum
+        [result] ein Ergebnis
+        [point] einen Punkt
+        [move] einen Zug
+        [stone] einen Stein
+        [point-text] einen Punkt mit Beschriftung
+        [point-point] zwei Punkte
+        [number-number] zwei Zahlen
+        [number-text] eine Zahl und einen Text
+        [text-text] zwei Texte
+        [number-or-size] eine Zahl oder Breite und Höhe
+        [flag-or-number-text] nichts oder eine Zahl und einen Text
+       *[other] die Art von Wert, die es aufnimmt
+    } (Zeile { $line })
 
 # @source a2e07892ab09
 # @by machine
@@ -68,3 +122,28 @@ errors-sgf-warning-repeated = { $warning }, { $count }-mal hintereinander
 # @source 2a80b9c0d9ad
 # @by machine
 errors-command-refused = Das Brett konnte dort nicht geändert werden.
+
+# @source df27d74b57d4
+# @by machine
+errors-engine = { $kind ->
+    [no-binary] es wurde kein KataGo-Programm gefunden
+    [no-model] es wurde keine KataGo-Netzdatei gefunden
+    [files] die Dateien der Engine konnten nicht vorbereitet werden: { $detail }
+    [start-failed] die Engine konnte nicht gestartet werden: { $detail }
+    [restart-failed] die Engine konnte nicht erneut gestartet werden: { $detail }
+    [exit-code] die Engine wurde mit dem Exit-Code { $code } beendet
+    [signal] die Engine wurde durch das Signal { $signal } beendet
+    [stopped] die Engine wurde beendet
+    [timeout] die Engine war nicht rechtzeitig bereit ({ $phase ->
+        [loading-model] sie lud noch ihr Netz
+        [tuning] sie stimmte sich noch auf diesen Rechner ab
+       *[launching] sie startete noch
+    })
+    [closed-input] die Engine liest nicht mehr, was ihr gesendet wird
+    [events-dropped] die Engine antwortete schneller, als Moriv.AI lesen konnte, und einige Antworten gingen verloren; zum erneuten Fragen weg- und zurückgehen
+    [shut-down] die Engine wurde heruntergefahren
+   *[other] die Engine arbeitet nicht mehr; Einzelheiten stehen unter Hilfe › Protokoll
+}
+# @source 68d7ffc554bc
+# @by machine
+errors-engine-last-line = { $reason }; ihre letzte Meldung: { $line }

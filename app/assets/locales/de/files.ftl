@@ -64,6 +64,17 @@ files-load-failed = { $kind ->
     [too-few-lines] { $path } konnte nicht geladen werden: die { $format }-Partie hat { $found } Kopfzeilen, braucht aber { $needed }
    *[unreadable] { $path } konnte nicht geladen werden: { $error }
 }
+# @source 8cf06f93211e
+# @by machine
+files-load-reason = { $kind ->
+    [no-games] die Datei enthält keine Partie
+    [unterminated] eine in Zeile { $line } geöffnete Klammer wird nie geschlossen
+    [not-go] das ist die Aufzeichnung eines anderen Spiels, nicht Go
+    [too-large] das Brett ist größer als { $max }×{ $max }
+    [empty] die { $format }-Partie hat weder Kopf noch Züge
+    [too-few-lines] die { $format }-Partie hat { $found } Kopfzeilen, braucht aber { $needed }
+   *[unreadable] { $error }
+}
 
 ## Saving
 

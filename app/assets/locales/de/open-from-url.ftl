@@ -19,6 +19,9 @@ files-url-not-a-link = { $link } ist keine Webadresse
 # @source 78f536c9d083
 # @by machine
 files-url-not-secure = { $link } ist keine https-Adresse; Moriv.AI lädt Partien nur über https herunter
+# @source fc8c9ee382e7
+# @by machine
+files-url-has-user = die Adresse enthält einen Benutzernamen oder ein Passwort; solche Adressen öffnet Moriv.AI nicht
 # @source 9c75e9809732
 # @by machine
 files-url-not-found = unter dieser Adresse wurde nichts gefunden
@@ -43,3 +46,13 @@ errors-server-http = der Server antwortete mit { $status }
 # @source 0ab5aa3c7939
 # @by machine
 errors-server-network = der Server ist nicht erreichbar: { $message }
+# @source 468a982a5849
+# @by machine
+errors-server-unreachable = { $kind ->
+    [timed-out] der Server ist nicht erreichbar: die Antwort hat zu lange gedauert
+    [no-such-host] der Server ist nicht erreichbar: einen Server dieses Namens gibt es nicht
+    [refused] der Server ist nicht erreichbar: unter dieser Adresse hat niemand geantwortet
+    [secure] der Server ist nicht erreichbar: es ließ sich keine sichere Verbindung zu ihm aufbauen
+    [no-client] der Download konnte nicht beginnen: Moriv.AI konnte seine Verbindungen nicht einrichten
+   *[closing] der Server ist nicht erreichbar: das Programm wird beendet
+}

@@ -34,24 +34,105 @@ errors-game = { $kind ->
     [not-go] it is a record of another game, not Go
    *[too-large] the board is larger than { $max }×{ $max }
 }
-# $kind: the reader's word for what it repaired (every kind has its own line below; the
-# other formats' not-of-type shares its words); $line: where.
+# $kind: the reader's word for what it repaired (every kind has its own line below); $line:
+# where. For no-value, extra-values and not-of-type: $key the field's SGF identifier, $named
+# "yes" when $field holds the field's name; $count how many values a one-value field held;
+# $type the kind of value the field takes. $limit: how deep variations may nest.
 errors-sgf-warning = { $kind ->
     [stray-token] skipped some text outside any game (line { $line })
     [missing-semicolon] a game does not open with the ';' it needs; read it anyway (line { $line })
-    [nesting-too-deep] variations nest too deep; the deeper ones were kept as one line of play (line { $line })
+    [nesting-too-deep] variations nest more than { $limit } deep; the deeper ones were kept as one line of play (line { $line })
     [unexpected-end] the record ends before its variations close; they were closed there (line { $line })
     [unexpected-token] skipped some text that is not part of a move or a variation (line { $line })
     [empty-variation-node] a variation branches before its first move; an empty move was put in (line { $line })
     [empty-variation] skipped an empty variation (line { $line })
-    [no-value] a field has no value and was left out (line { $line })
+    [no-value] { $named ->
+        [yes] the { $field } field ({ $key })
+       *[no] the { $key } field
+    } has no value and was left out (line { $line })
     [value-without-key] a value that belongs to no field was left out (line { $line })
-    [extra-values] a field takes one value; all were kept (line { $line })
-   *[not-of-type] a field holds something other than what it takes; kept as written (line { $line })
+    [extra-values] { $named ->
+        [yes] the { $field } field ({ $key })
+       *[no] the { $key } field
+    } takes one value; all { $count } were kept (line { $line })
+   *[not-of-type] { $named ->
+        [yes] the { $field } field ({ $key })
+       *[no] the { $key } field
+    } holds something other than { $type ->
+        [flag] a flag
+        [number] a whole number
+        [real] a number
+        [emphasis] 1 or 2
+        [color] B or W
+        [text] a line of text
+        [text-block] text
+        [date] a date
+        [result] a result
+        [point] a point
+        [move] a move
+        [stone] a stone
+        [point-text] a point and a label
+        [point-point] two points
+        [number-number] two numbers
+        [number-text] a number and a text
+        [text-text] two texts
+        [number-or-size] a number or a width and height
+        [flag-or-number-text] nothing, or a number and a text
+       *[other] the kind of value it takes
+    }; kept as written (line { $line })
 }
+# A header field of a GIB, NGF or UGF record that does not read as its type. $key: the field's
+# name in that format; $type: as in errors-sgf-warning.
+errors-import-warning = the { $key } field holds something other than { $type ->
+        [flag] a flag
+        [number] a whole number
+        [real] a number
+        [emphasis] 1 or 2
+        [color] B or W
+        [text] a line of text
+        [text-block] text
+        [date] a date
+        [result] a result
+        [point] a point
+        [move] a move
+        [stone] a stone
+        [point-text] a point and a label
+        [point-point] two points
+        [number-number] two numbers
+        [number-text] a number and a text
+        [text-text] two texts
+        [number-or-size] a number or a width and height
+        [flag-or-number-text] nothing, or a number and a text
+       *[other] the kind of value it takes
+    } (line { $line })
 
 # A reader warning that stands for a run of equal ones, with how many there were.
 errors-sgf-warning-repeated = { $warning }, { $count } times in a row
 
 # An edit of the game from the board that the game refused.
 errors-command-refused = The board could not be changed there.
+
+# Why there is no engine or why it stopped. $kind: what happened; $code: the exit code;
+# $signal: the signal's number and name; $phase (timeout): launching, loading-model or
+# tuning; $detail: the system's reason, or a path and the reason.
+errors-engine = { $kind ->
+    [no-binary] no KataGo program was found
+    [no-model] no KataGo network file was found
+    [files] the engine's files could not be prepared: { $detail }
+    [start-failed] the engine could not be started: { $detail }
+    [restart-failed] the engine could not be started again: { $detail }
+    [exit-code] the engine stopped with exit code { $code }
+    [signal] the engine was stopped by signal { $signal }
+    [stopped] the engine stopped
+    [timeout] the engine did not become ready in time ({ $phase ->
+        [loading-model] it was still loading its network
+        [tuning] it was still tuning itself for this machine
+       *[launching] it was still starting
+    })
+    [closed-input] the engine stopped reading what it was sent
+    [events-dropped] the engine answered faster than Moriv.AI could read, and some answers were lost; step away and back to ask again
+    [shut-down] the engine was shut down
+   *[other] the engine stopped working; Help › Logs has the details
+}
+# $reason: errors-engine; $line: the last line the engine wrote, in its own words.
+errors-engine-last-line = { $reason }; its last message: { $line }

@@ -46,6 +46,16 @@ files-load-failed = { $kind ->
     [too-few-lines] Could not load { $path }: the { $format } record has { $found } header lines where it needs { $needed }
    *[unreadable] Could not load { $path }: { $error }
 }
+# Why a record could not be read, for a line that already names it; arguments as above.
+files-load-reason = { $kind ->
+    [no-games] the file contains no games
+    [unterminated] a bracket opened on line { $line } is never closed
+    [not-go] it is a record of another game, not Go
+    [too-large] the board is larger than { $max }×{ $max }
+    [empty] the { $format } record has no header and no moves
+    [too-few-lines] the { $format } record has { $found } header lines where it needs { $needed }
+   *[unreadable] { $error }
+}
 
 ## Saving
 

@@ -45,21 +45,75 @@ errors-game = { $kind ->
     [not-go] es el registro de otro juego, no de go
    *[too-large] el tablero es mayor que { $max }×{ $max }
 }
-# @source 3f74fef0de90
+# @source ba9d107c9b6e
 # @by machine
 errors-sgf-warning = { $kind ->
     [stray-token] se omitió texto fuera de cualquier partida (línea { $line })
     [missing-semicolon] una partida no empieza con el «;» que necesita; se leyó igualmente (línea { $line })
-    [nesting-too-deep] las variantes se anidan demasiado; las más profundas se conservaron como una sola secuencia (línea { $line })
+    [nesting-too-deep] las variantes se anidan a más de { $limit } niveles; las más profundas se conservaron como una sola secuencia (línea { $line })
     [unexpected-end] el registro termina antes de cerrar sus variantes; se cerraron allí (línea { $line })
     [unexpected-token] se omitió texto que no forma parte de una jugada ni de una variante (línea { $line })
     [empty-variation-node] una variante se ramifica antes de su primera jugada; se añadió una jugada vacía (línea { $line })
     [empty-variation] se omitió una variante vacía (línea { $line })
-    [no-value] un campo sin valor se dejó fuera (línea { $line })
+    [no-value] { $named ->
+        [yes] el campo { $field } ({ $key })
+       *[no] el campo { $key }
+    } no tiene valor y se dejó fuera (línea { $line })
     [value-without-key] un valor que no pertenece a ningún campo se dejó fuera (línea { $line })
-    [extra-values] un campo admite un solo valor; se conservaron todos (línea { $line })
-   *[not-of-type] un campo contiene algo distinto de lo que admite; se conservó tal cual (línea { $line })
+    [extra-values] { $named ->
+        [yes] el campo { $field } ({ $key })
+       *[no] el campo { $key }
+    } admite un solo valor; se conservaron los { $count } (línea { $line })
+   *[not-of-type] { $named ->
+        [yes] el campo { $field } ({ $key })
+       *[no] el campo { $key }
+    } contiene algo distinto de { $type ->
+        [flag] una marca
+        [number] un número entero
+        [real] un número
+        [emphasis] 1 o 2
+        [color] B o W
+        [text] una línea de texto
+        [text-block] texto
+        [date] una fecha
+        [result] un resultado
+        [point] un punto
+        [move] una jugada
+        [stone] una piedra
+        [point-text] un punto y una etiqueta
+        [point-point] dos puntos
+        [number-number] dos números
+        [number-text] un número y un texto
+        [text-text] dos textos
+        [number-or-size] un número o un ancho y un alto
+        [flag-or-number-text] nada, o un número y un texto
+       *[other] el tipo de valor que admite
+    }; se conservó tal cual (línea { $line })
 }
+# @source bb71fc2e2a58
+# @by machine
+errors-import-warning = el campo { $key } contiene algo distinto de { $type ->
+        [flag] una marca
+        [number] un número entero
+        [real] un número
+        [emphasis] 1 o 2
+        [color] B o W
+        [text] una línea de texto
+        [text-block] texto
+        [date] una fecha
+        [result] un resultado
+        [point] un punto
+        [move] una jugada
+        [stone] una piedra
+        [point-text] un punto y una etiqueta
+        [point-point] dos puntos
+        [number-number] dos números
+        [number-text] un número y un texto
+        [text-text] dos textos
+        [number-or-size] un número o un ancho y un alto
+        [flag-or-number-text] nada, o un número y un texto
+       *[other] el tipo de valor que admite
+    } (línea { $line })
 
 # @source a2e07892ab09
 # @by machine
@@ -68,3 +122,28 @@ errors-sgf-warning-repeated = { $warning }, { $count } veces seguidas
 # @source 2a80b9c0d9ad
 # @by machine
 errors-command-refused = No se pudo cambiar el tablero ahí.
+
+# @source df27d74b57d4
+# @by machine
+errors-engine = { $kind ->
+    [no-binary] no se encontró ningún programa KataGo
+    [no-model] no se encontró ningún archivo de red de KataGo
+    [files] no se pudieron preparar los archivos del motor: { $detail }
+    [start-failed] no se pudo iniciar el motor: { $detail }
+    [restart-failed] no se pudo volver a iniciar el motor: { $detail }
+    [exit-code] el motor terminó con el código de salida { $code }
+    [signal] el motor fue detenido por la señal { $signal }
+    [stopped] el motor se detuvo
+    [timeout] el motor no estuvo listo a tiempo ({ $phase ->
+        [loading-model] aún estaba cargando su red
+        [tuning] aún se estaba ajustando a este equipo
+       *[launching] aún se estaba iniciando
+    })
+    [closed-input] el motor dejó de leer lo que se le envía
+    [events-dropped] el motor respondió más rápido de lo que Moriv.AI podía leer y se perdieron algunas respuestas; sal de la posición y vuelve para preguntar de nuevo
+    [shut-down] el motor se apagó
+   *[other] el motor dejó de funcionar; Ayuda › Registro tiene los detalles
+}
+# @source 68d7ffc554bc
+# @by machine
+errors-engine-last-line = { $reason }; su último mensaje: { $line }

@@ -64,6 +64,17 @@ files-load-failed = { $kind ->
     [too-few-lines] No se pudo cargar { $path }: el registro { $format } tiene { $found } líneas de cabecera y necesita { $needed }
    *[unreadable] No se pudo cargar { $path }: { $error }
 }
+# @source 8cf06f93211e
+# @by machine
+files-load-reason = { $kind ->
+    [no-games] el archivo no contiene ninguna partida
+    [unterminated] un corchete abierto en la línea { $line } nunca se cierra
+    [not-go] es el registro de otro juego, no de go
+    [too-large] el tablero es mayor que { $max }×{ $max }
+    [empty] el registro { $format } no tiene cabecera ni jugadas
+    [too-few-lines] el registro { $format } tiene { $found } líneas de cabecera y necesita { $needed }
+   *[unreadable] { $error }
+}
 
 ## Saving
 

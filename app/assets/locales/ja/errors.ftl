@@ -45,21 +45,75 @@ errors-game = { $kind ->
     [not-go] 囲碁ではない別のゲームの記録です
    *[too-large] 碁盤が { $max }×{ $max } より大きいです
 }
-# @source 3f74fef0de90
+# @source ba9d107c9b6e
 # @by machine
 errors-sgf-warning = { $kind ->
     [stray-token] 対局の外にある文字を読み飛ばしました（{ $line } 行目）
     [missing-semicolon] 対局が必要な「;」で始まっていませんが、そのまま読みました（{ $line } 行目）
-    [nesting-too-deep] 変化の入れ子が深すぎるため、深い部分は一本の手順として残しました（{ $line } 行目）
+    [nesting-too-deep] 変化の入れ子が { $limit } 段より深いため、深い部分は一本の手順として残しました（{ $line } 行目）
     [unexpected-end] 変化が閉じる前に棋譜が終わっているため、そこで閉じました（{ $line } 行目）
     [unexpected-token] 着手でも変化でもない文字を読み飛ばしました（{ $line } 行目）
     [empty-variation-node] 最初の着手の前で変化が分岐しているため、空の手を入れました（{ $line } 行目）
     [empty-variation] 空の変化を読み飛ばしました（{ $line } 行目）
-    [no-value] 値のない項目を省きました（{ $line } 行目）
+    [no-value] { $named ->
+        [yes] 「{ $field }」の項目（{ $key }）
+       *[no] { $key } の項目
+    }に値がないため省きました（{ $line } 行目）
     [value-without-key] どの項目にも属さない値を省きました（{ $line } 行目）
-    [extra-values] 値を一つしか取らない項目ですが、すべて残しました（{ $line } 行目）
-   *[not-of-type] 項目に想定と違う値が入っていますが、そのまま残しました（{ $line } 行目）
+    [extra-values] { $named ->
+        [yes] 「{ $field }」の項目（{ $key }）
+       *[no] { $key } の項目
+    }は値を一つしか取りませんが、{ $count } 個すべて残しました（{ $line } 行目）
+   *[not-of-type] { $named ->
+        [yes] 「{ $field }」の項目（{ $key }）
+       *[no] { $key } の項目
+    }に{ $type ->
+        [flag] フラグ
+        [number] 整数
+        [real] 数値
+        [emphasis] 1 か 2
+        [color] B か W
+        [text] 一行の文字列
+        [text-block] 文字列
+        [date] 日付
+        [result] 結果
+        [point] 座標
+        [move] 着手
+        [stone] 石
+        [point-text] 座標とラベル
+        [point-point] 二つの座標
+        [number-number] 二つの数
+        [number-text] 数と文字列
+        [text-text] 二つの文字列
+        [number-or-size] 数、または幅と高さ
+        [flag-or-number-text] 空、または数と文字列
+       *[other] その項目が取る種類の値
+    }以外のものが入っていますが、そのまま残しました（{ $line } 行目）
 }
+# @source bb71fc2e2a58
+# @by machine
+errors-import-warning = { $key } の項目に{ $type ->
+        [flag] フラグ
+        [number] 整数
+        [real] 数値
+        [emphasis] 1 か 2
+        [color] B か W
+        [text] 一行の文字列
+        [text-block] 文字列
+        [date] 日付
+        [result] 結果
+        [point] 座標
+        [move] 着手
+        [stone] 石
+        [point-text] 座標とラベル
+        [point-point] 二つの座標
+        [number-number] 二つの数
+        [number-text] 数と文字列
+        [text-text] 二つの文字列
+        [number-or-size] 数、または幅と高さ
+        [flag-or-number-text] 空、または数と文字列
+       *[other] その項目が取る種類の値
+    }以外のものが入っています（{ $line } 行目）
 
 # @source a2e07892ab09
 # @by machine
@@ -68,3 +122,28 @@ errors-sgf-warning-repeated = { $warning }（{ $count } 回連続）
 # @source 2a80b9c0d9ad
 # @by machine
 errors-command-refused = そこでは碁盤を変更できませんでした。
+
+# @source df27d74b57d4
+# @by machine
+errors-engine = { $kind ->
+    [no-binary] KataGo のプログラムが見つかりません
+    [no-model] KataGo のネットワークファイルが見つかりません
+    [files] エンジンのファイルを準備できませんでした: { $detail }
+    [start-failed] エンジンを起動できませんでした: { $detail }
+    [restart-failed] エンジンを再起動できませんでした: { $detail }
+    [exit-code] エンジンが終了コード { $code } で終了しました
+    [signal] エンジンがシグナル { $signal } で停止しました
+    [stopped] エンジンが停止しました
+    [timeout] エンジンが時間内に準備できませんでした（{ $phase ->
+        [loading-model] ネットワークを読み込み中でした
+        [tuning] このマシン向けの調整中でした
+       *[launching] 起動中でした
+    }）
+    [closed-input] エンジンが送られた内容を読まなくなりました
+    [events-dropped] エンジンの応答が速すぎて Moriv.AI が読み切れず、一部の応答が失われました。別の局面に移ってから戻ると再び解析します
+    [shut-down] エンジンは終了されました
+   *[other] エンジンが動かなくなりました。詳細は ヘルプ › ログ にあります
+}
+# @source 68d7ffc554bc
+# @by machine
+errors-engine-last-line = { $reason }。エンジンの最後のメッセージ: { $line }

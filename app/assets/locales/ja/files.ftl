@@ -58,6 +58,17 @@ files-load-failed = { $kind ->
     [too-few-lines] { $path } を読み込めませんでした: { $format } の棋譜のヘッダーは { $found } 行ですが、{ $needed } 行必要です
    *[unreadable] { $path } を読み込めませんでした: { $error }
 }
+# @source 8cf06f93211e
+# @by machine
+files-load-reason = { $kind ->
+    [no-games] このファイルには棋譜がありません
+    [unterminated] { $line } 行目で開いた括弧が閉じられていません
+    [not-go] 囲碁ではない別のゲームの記録です
+    [too-large] 碁盤が { $max }×{ $max } より大きいです
+    [empty] { $format } の棋譜にヘッダーも着手もありません
+    [too-few-lines] { $format } の棋譜のヘッダーは { $found } 行ですが、{ $needed } 行必要です
+   *[unreadable] { $error }
+}
 
 ## Saving
 

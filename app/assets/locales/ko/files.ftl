@@ -58,6 +58,17 @@ files-load-failed = { $kind ->
     [too-few-lines] { $path }을(를) 불러올 수 없습니다: { $format } 기보의 머리글이 { $found }줄이지만 { $needed }줄이 필요합니다
    *[unreadable] { $path }을(를) 불러올 수 없습니다: { $error }
 }
+# @source 8cf06f93211e
+# @by machine
+files-load-reason = { $kind ->
+    [no-games] 파일에 기보가 없습니다
+    [unterminated] { $line }번째 줄에서 연 괄호가 닫히지 않았습니다
+    [not-go] 바둑이 아닌 다른 게임의 기록입니다
+    [too-large] 판이 { $max }×{ $max }보다 큽니다
+    [empty] { $format } 기보에 머리글도 수도 없습니다
+    [too-few-lines] { $format } 기보의 머리글이 { $found }줄이지만 { $needed }줄이 필요합니다
+   *[unreadable] { $error }
+}
 
 ## Saving
 

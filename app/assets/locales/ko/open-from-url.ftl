@@ -19,6 +19,9 @@ files-url-not-a-link = { $link }은(는) 웹 주소가 아닙니다
 # @source 78f536c9d083
 # @by machine
 files-url-not-secure = { $link }은(는) https 주소가 아닙니다. Moriv.AI는 https로만 대국을 내려받습니다
+# @source fc8c9ee382e7
+# @by machine
+files-url-has-user = 주소에 사용자 이름이나 비밀번호가 들어 있습니다. Moriv.AI는 그런 주소를 열지 않습니다
 # @source 9c75e9809732
 # @by machine
 files-url-not-found = 그 주소에서 아무것도 찾지 못했습니다
@@ -43,3 +46,13 @@ errors-server-http = 서버 응답: { $status }
 # @source 0ab5aa3c7939
 # @by machine
 errors-server-network = 서버에 연결할 수 없습니다: { $message }
+# @source 468a982a5849
+# @by machine
+errors-server-unreachable = { $kind ->
+    [timed-out] 서버에 연결할 수 없습니다: 응답이 너무 오래 걸렸습니다
+    [no-such-host] 서버에 연결할 수 없습니다: 그런 이름의 서버가 없습니다
+    [refused] 서버에 연결할 수 없습니다: 그 주소에서 아무도 응답하지 않았습니다
+    [secure] 서버에 연결할 수 없습니다: 안전한 연결을 만들 수 없었습니다
+    [no-client] 내려받기를 시작할 수 없습니다: Moriv.AI가 연결을 준비하지 못했습니다
+   *[closing] 서버에 연결할 수 없습니다: 프로그램을 닫는 중입니다
+}

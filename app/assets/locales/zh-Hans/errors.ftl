@@ -45,21 +45,75 @@ errors-game = { $kind ->
     [not-go] 这是其他棋类的记录，不是围棋
    *[too-large] 棋盘大于 { $max }×{ $max }
 }
-# @source 3f74fef0de90
+# @source ba9d107c9b6e
 # @by machine
 errors-sgf-warning = { $kind ->
     [stray-token] 跳过了对局之外的文字（第 { $line } 行）
     [missing-semicolon] 对局开头缺少必需的“;”，仍照常读取（第 { $line } 行）
-    [nesting-too-deep] 变化嵌套太深，较深的部分保留为一条手顺（第 { $line } 行）
+    [nesting-too-deep] 变化嵌套超过 { $limit } 层，较深的部分保留为一条手顺（第 { $line } 行）
     [unexpected-end] 棋谱在变化闭合前结束，已在该处闭合（第 { $line } 行）
     [unexpected-token] 跳过了不属于着手或变化的文字（第 { $line } 行）
     [empty-variation-node] 变化在第一手之前分叉，已插入一个空着手（第 { $line } 行）
     [empty-variation] 跳过了空变化（第 { $line } 行）
-    [no-value] 省略了没有值的字段（第 { $line } 行）
+    [no-value] { $named ->
+        [yes] “{ $field }”字段（{ $key }）
+       *[no] { $key } 字段
+    }没有值，已省略（第 { $line } 行）
     [value-without-key] 省略了不属于任何字段的值（第 { $line } 行）
-    [extra-values] 字段只接受一个值；全部保留了（第 { $line } 行）
-   *[not-of-type] 字段的内容与预期不符；按原样保留（第 { $line } 行）
+    [extra-values] { $named ->
+        [yes] “{ $field }”字段（{ $key }）
+       *[no] { $key } 字段
+    }只接受一个值；{ $count } 个值全部保留了（第 { $line } 行）
+   *[not-of-type] { $named ->
+        [yes] “{ $field }”字段（{ $key }）
+       *[no] { $key } 字段
+    }的内容不是{ $type ->
+        [flag] 标记
+        [number] 整数
+        [real] 数
+        [emphasis] 1 或 2
+        [color] B 或 W
+        [text] 一行文字
+        [text-block] 文字
+        [date] 日期
+        [result] 结果
+        [point] 一个点
+        [move] 一手棋
+        [stone] 一颗棋子
+        [point-text] 一个点和一个标签
+        [point-point] 两个点
+        [number-number] 两个数
+        [number-text] 一个数和一段文字
+        [text-text] 两段文字
+        [number-or-size] 一个数或宽和高
+        [flag-or-number-text] 空值，或一个数和一段文字
+       *[other] 它所接受的那类值
+    }；按原样保留（第 { $line } 行）
 }
+# @source bb71fc2e2a58
+# @by machine
+errors-import-warning = { $key } 字段的内容不是{ $type ->
+        [flag] 标记
+        [number] 整数
+        [real] 数
+        [emphasis] 1 或 2
+        [color] B 或 W
+        [text] 一行文字
+        [text-block] 文字
+        [date] 日期
+        [result] 结果
+        [point] 一个点
+        [move] 一手棋
+        [stone] 一颗棋子
+        [point-text] 一个点和一个标签
+        [point-point] 两个点
+        [number-number] 两个数
+        [number-text] 一个数和一段文字
+        [text-text] 两段文字
+        [number-or-size] 一个数或宽和高
+        [flag-or-number-text] 空值，或一个数和一段文字
+       *[other] 它所接受的那类值
+    }（第 { $line } 行）
 
 # @source a2e07892ab09
 # @by machine
@@ -68,3 +122,28 @@ errors-sgf-warning-repeated = { $warning }，连续 { $count } 次
 # @source 2a80b9c0d9ad
 # @by machine
 errors-command-refused = 无法在那里更改棋盘。
+
+# @source df27d74b57d4
+# @by machine
+errors-engine = { $kind ->
+    [no-binary] 没有找到 KataGo 程序
+    [no-model] 没有找到 KataGo 网络文件
+    [files] 无法准备引擎的文件：{ $detail }
+    [start-failed] 无法启动引擎：{ $detail }
+    [restart-failed] 无法重新启动引擎：{ $detail }
+    [exit-code] 引擎以退出代码 { $code } 结束
+    [signal] 引擎被信号 { $signal } 终止
+    [stopped] 引擎停止了
+    [timeout] 引擎没有按时就绪（{ $phase ->
+        [loading-model] 当时仍在载入网络
+        [tuning] 当时仍在针对这台机器调校
+       *[launching] 当时仍在启动
+    }）
+    [closed-input] 引擎不再读取发送给它的内容
+    [events-dropped] 引擎应答太快，Moriv.AI 来不及读取，丢失了部分应答；离开再回到此处即可重新询问
+    [shut-down] 引擎已关闭
+   *[other] 引擎停止工作了；详情见 帮助 › 日志
+}
+# @source 68d7ffc554bc
+# @by machine
+errors-engine-last-line = { $reason }；引擎的最后一条消息：{ $line }

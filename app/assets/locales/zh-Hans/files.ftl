@@ -58,6 +58,17 @@ files-load-failed = { $kind ->
     [too-few-lines] 无法载入 { $path }：这份 { $format } 棋谱只有 { $found } 行头信息，需要 { $needed } 行
    *[unreadable] 无法载入 { $path }：{ $error }
 }
+# @source 8cf06f93211e
+# @by machine
+files-load-reason = { $kind ->
+    [no-games] 文件中没有棋谱
+    [unterminated] 第 { $line } 行打开的括号没有闭合
+    [not-go] 这是其他棋类的记录，不是围棋
+    [too-large] 棋盘大于 { $max }×{ $max }
+    [empty] 这份 { $format } 棋谱没有头信息也没有着手
+    [too-few-lines] 这份 { $format } 棋谱只有 { $found } 行头信息，需要 { $needed } 行
+   *[unreadable] { $error }
+}
 
 ## Saving
 

@@ -45,21 +45,75 @@ errors-game = { $kind ->
     [not-go] 這是其他遊戲的記錄，不是圍棋
    *[too-large] 棋盤大於 { $max }×{ $max }
 }
-# @source 3f74fef0de90
+# @source ba9d107c9b6e
 # @by machine
 errors-sgf-warning = { $kind ->
     [stray-token] 略過了對局之外的文字（第 { $line } 行）
     [missing-semicolon] 對局開頭缺少必要的「;」，仍照常讀取（第 { $line } 行）
-    [nesting-too-deep] 變化巢狀太深，較深的部分保留為一條手順（第 { $line } 行）
+    [nesting-too-deep] 變化巢狀超過 { $limit } 層，較深的部分保留為一條手順（第 { $line } 行）
     [unexpected-end] 棋譜在變化關閉前就結束，已在該處關閉（第 { $line } 行）
     [unexpected-token] 略過了不屬於著手或變化的文字（第 { $line } 行）
     [empty-variation-node] 變化在第一手之前分岔，已插入一個空的著手（第 { $line } 行）
     [empty-variation] 略過了空的變化（第 { $line } 行）
-    [no-value] 略去了沒有值的欄位（第 { $line } 行）
+    [no-value] { $named ->
+        [yes] 「{ $field }」欄位（{ $key }）
+       *[no] { $key } 欄位
+    }沒有值，已略去（第 { $line } 行）
     [value-without-key] 略去了不屬於任何欄位的值（第 { $line } 行）
-    [extra-values] 欄位只接受一個值；全部都保留了（第 { $line } 行）
-   *[not-of-type] 欄位的內容與預期不符；照原樣保留（第 { $line } 行）
+    [extra-values] { $named ->
+        [yes] 「{ $field }」欄位（{ $key }）
+       *[no] { $key } 欄位
+    }只接受一個值；{ $count } 個值全都保留了（第 { $line } 行）
+   *[not-of-type] { $named ->
+        [yes] 「{ $field }」欄位（{ $key }）
+       *[no] { $key } 欄位
+    }的內容不是{ $type ->
+        [flag] 標記
+        [number] 整數
+        [real] 數
+        [emphasis] 1 或 2
+        [color] B 或 W
+        [text] 一行文字
+        [text-block] 文字
+        [date] 日期
+        [result] 結果
+        [point] 一個點
+        [move] 一手棋
+        [stone] 一顆棋子
+        [point-text] 一個點和一個標籤
+        [point-point] 兩個點
+        [number-number] 兩個數
+        [number-text] 一個數和一段文字
+        [text-text] 兩段文字
+        [number-or-size] 一個數或寬和高
+        [flag-or-number-text] 空值，或一個數和一段文字
+       *[other] 它所接受的那類值
+    }；照原樣保留（第 { $line } 行）
 }
+# @source bb71fc2e2a58
+# @by machine
+errors-import-warning = { $key } 欄位的內容不是{ $type ->
+        [flag] 標記
+        [number] 整數
+        [real] 數
+        [emphasis] 1 或 2
+        [color] B 或 W
+        [text] 一行文字
+        [text-block] 文字
+        [date] 日期
+        [result] 結果
+        [point] 一個點
+        [move] 一手棋
+        [stone] 一顆棋子
+        [point-text] 一個點和一個標籤
+        [point-point] 兩個點
+        [number-number] 兩個數
+        [number-text] 一個數和一段文字
+        [text-text] 兩段文字
+        [number-or-size] 一個數或寬和高
+        [flag-or-number-text] 空值，或一個數和一段文字
+       *[other] 它所接受的那類值
+    }（第 { $line } 行）
 
 # @source a2e07892ab09
 # @by machine
@@ -68,3 +122,28 @@ errors-sgf-warning-repeated = { $warning }，連續 { $count } 次
 # @source 2a80b9c0d9ad
 # @by machine
 errors-command-refused = 無法在那裡變更棋盤。
+
+# @source df27d74b57d4
+# @by machine
+errors-engine = { $kind ->
+    [no-binary] 找不到 KataGo 程式
+    [no-model] 找不到 KataGo 網路檔案
+    [files] 無法準備引擎的檔案：{ $detail }
+    [start-failed] 無法啟動引擎：{ $detail }
+    [restart-failed] 無法重新啟動引擎：{ $detail }
+    [exit-code] 引擎以結束代碼 { $code } 結束
+    [signal] 引擎被訊號 { $signal } 終止
+    [stopped] 引擎停止了
+    [timeout] 引擎沒有及時就緒（{ $phase ->
+        [loading-model] 當時仍在載入網路
+        [tuning] 當時仍在針對這台電腦調校
+       *[launching] 當時仍在啟動
+    }）
+    [closed-input] 引擎不再讀取傳送給它的內容
+    [events-dropped] 引擎回應太快，Moriv.AI 來不及讀取，遺失了部分回應；離開再回到此處即可重新詢問
+    [shut-down] 引擎已關閉
+   *[other] 引擎停止運作了；詳情請見 說明 › 記錄
+}
+# @source 68d7ffc554bc
+# @by machine
+errors-engine-last-line = { $reason }；引擎的最後一則訊息：{ $line }

@@ -58,6 +58,17 @@ files-load-failed = { $kind ->
     [too-few-lines] 無法載入 { $path }：這份 { $format } 棋譜只有 { $found } 行標頭，需要 { $needed } 行
    *[unreadable] 無法載入 { $path }：{ $error }
 }
+# @source 8cf06f93211e
+# @by machine
+files-load-reason = { $kind ->
+    [no-games] 檔案中沒有棋譜
+    [unterminated] 第 { $line } 行開啟的括號沒有關閉
+    [not-go] 這是其他遊戲的記錄，不是圍棋
+    [too-large] 棋盤大於 { $max }×{ $max }
+    [empty] 這份 { $format } 棋譜沒有標頭也沒有著手
+    [too-few-lines] 這份 { $format } 棋譜只有 { $found } 行標頭，需要 { $needed } 行
+   *[unreadable] { $error }
+}
 
 ## Saving
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "i18n/board_values.h"
+#include "i18n/describe.h"
 #include "i18n/i18n.h"
 #include "panels/engine_status/setup_texts.h"
 
@@ -89,12 +90,14 @@ std::string caption(const engine::IndicatorState& state) {
 }
 
 std::optional<std::string> reason(const engine::IndicatorState& state) {
+    // The state keeps the engine's plain report for the log; the user reads it in words.
     if (const auto* a = std::get_if<engine::indicator::Absent>(&state))
-        return a->reason;
+        return i18n::describe::engine_failure(a->reason);
     if (const auto* r = std::get_if<engine::indicator::Restarting>(&state))
-        return r->reason;
+        return r->reason.empty() ? std::nullopt
+                                 : std::optional(i18n::describe::engine_failure(r->reason));
     if (const auto* f = std::get_if<engine::indicator::Failed>(&state))
-        return f->message;
+        return i18n::describe::engine_failure(f->message);
     return std::nullopt;
 }
 
@@ -115,7 +118,8 @@ std::optional<Banner> banners(const engine::IndicatorState& state,
         std::optional<Banner> operator()(const engine::indicator::Absent& a) const {
             if (setup_running)
                 return std::nullopt;
-            return Banner{i18n::tr("wizard-banner-absent", {{"reason", a.reason}}),
+            return Banner{i18n::tr("wizard-banner-absent",
+                                   {{"reason", i18n::describe::engine_failure(a.reason)}}),
                           {},
                           {BannerAction{Kind::OpenSetup}}};
         }
@@ -130,13 +134,15 @@ std::optional<Banner> banners(const engine::IndicatorState& state,
 
         // No button: a retry would only race the restart already under way.
         std::optional<Banner> operator()(const engine::indicator::Restarting& r) const {
-            return Banner{i18n::tr("wizard-banner-restarting", {{"reason", r.reason}}),
+            return Banner{i18n::tr("wizard-banner-restarting",
+                                   {{"reason", i18n::describe::engine_failure(r.reason)}}),
                           recent_lines(lines),
                           {}};
         }
 
         std::optional<Banner> operator()(const engine::indicator::Failed& f) const {
-            return Banner{i18n::tr("wizard-banner-failed", {{"message", f.message}}),
+            return Banner{i18n::tr("wizard-banner-failed",
+                                   {{"message", i18n::describe::engine_failure(f.message)}}),
                           recent_lines(lines),
                           {BannerAction{Kind::Retry}, BannerAction{Kind::UseCpu}}};
         }

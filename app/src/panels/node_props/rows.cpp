@@ -5,6 +5,7 @@
 #include <set>
 
 #include "i18n/i18n.h"
+#include "value_kind.h"
 
 namespace moriv::app::panels::node_props {
 namespace {
@@ -39,52 +40,7 @@ bool is_managed(std::string_view key) {
 }
 
 std::string value_kind_name(const sgf::ValueType& type) {
-    switch (type.kind()) {
-        case ValueTypeKind::Flag:
-            return "flag";
-        case ValueTypeKind::Number:
-            return "number";
-        case ValueTypeKind::Real:
-            return "real";
-        case ValueTypeKind::Emphasis:
-            return "emphasis";
-        case ValueTypeKind::Color:
-            return "color";
-        case ValueTypeKind::Text:
-            return "text";
-        case ValueTypeKind::TextBlock:
-            return "text-block";
-        case ValueTypeKind::Date:
-            return "date";
-        case ValueTypeKind::Result:
-            return "result";
-        case ValueTypeKind::Point:
-            return "point";
-        case ValueTypeKind::Move:
-            return "move";
-        case ValueTypeKind::Stone:
-            return "stone";
-        case ValueTypeKind::Compose: {
-            const std::string a = value_kind_name(type.first());
-            const std::string b = value_kind_name(type.second());
-            const std::string both = a + "-" + b;
-            static const std::array<std::string_view, 5> PAIRS = {
-                "number-number", "number-text", "text-text", "point-text", "point-point"};
-            if (std::find(PAIRS.begin(), PAIRS.end(), both) != PAIRS.end())
-                return both;
-            return "other";
-        }
-        case ValueTypeKind::Either: {
-            const std::string a = value_kind_name(type.first());
-            const std::string b = value_kind_name(type.second());
-            if (a == "number" && b == "number-number")
-                return "number-or-size";
-            if (a == "flag" && b == "number-text")
-                return "flag-or-number-text";
-            return "other";
-        }
-    }
-    return "other";
+    return document::value_kind_name(type);
 }
 
 std::string problem_text(const std::optional<Problem>& problem) {

@@ -36,6 +36,11 @@ enum class Refusal : std::uint8_t { NotAWebAddress, NotSecure };
 
 Result<GameLink, Refusal> parse(std::string_view text);
 
+// The address as it may be shown and logged: a user name and password before the host are
+// left out ("https://joe:secret@example.org/a.sgf" gives "https://example.org/a.sgf"); any
+// other text comes back as it is.
+std::string without_user_info(std::string_view address);
+
 // "not-a-web-address" or "not-secure": the kind word the messages select on.
 std::string_view kind_word(Refusal refusal);
 
