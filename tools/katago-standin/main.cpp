@@ -1036,8 +1036,13 @@ int run_analysis(int argc, char** argv) {
         }).detach();
     }
     if (g_settings.has("standinExitGate")) {
+        // The gate lets one run go: it is taken away, so the restarted run waits again.
         std::thread([] {
-            wait_for_file(g_settings.str("standinExitGate"));
+            const std::string gate = g_settings.str("standinExitGate");
+            do {
+                wait_for_file(gate);
+            } while (::unlink(gate.c_str()) != 0);
+            transcript("exit gate passed");
             std::_Exit(static_cast<int>(g_settings.integer("standinCrashCode", 1)));
         }).detach();
     }
