@@ -16,6 +16,18 @@ std::shared_ptr<EngineBackend> as_backend(std::shared_ptr<KataGoProcess> p) {
     return p;
 }
 
+// Sends small queries until one is refused: a closed input is found by the writer only at its
+// next write. None when nothing was refused in time.
+std::optional<EngineError> first_refusal(KataGoProcess& p) {
+    const auto deadline = std::chrono::steady_clock::now() + LONG;
+    while (std::chrono::steady_clock::now() < deadline) {
+        if (auto r = p.query(small_query("x")); !r)
+            return r.error();
+        std::this_thread::sleep_for(10ms);
+    }
+    return std::nullopt;
+}
+
 TEST_F(StandinTest, BecomesReadyAnswersAndCountsItsTraffic) {
     auto log = EngineLog::create();
     auto p = start({}, {}, log);
@@ -300,14 +312,7 @@ TEST_F(StandinTest, ClosedChildInputTurnsIntoChannelClosed) {
     ASSERT_TRUE(p->query(small_query("slow", 1000)));
     // The writer finds out on its next write, and from then on sends report the closed
     // channel.
-    std::optional<EngineError> error;
-    auto deadline = std::chrono::steady_clock::now() + LONG;
-    while (!error && std::chrono::steady_clock::now() < deadline) {
-        auto r = p->query(small_query("x"));
-        if (!r)
-            error = r.error();
-        std::this_thread::sleep_for(10ms);
-    }
+    const auto error = first_refusal(*p);
     ASSERT_TRUE(error);
     EXPECT_EQ(*error, EngineError(engine_error::Write{"channel closed"}));
     EXPECT_EQ(display(*error), "failed to write to engine: channel closed");
@@ -351,13 +356,7 @@ TEST_F(StandinTest, AClosedInputTakesTheExitsRoad) {
         auto rx = p->subscribe();
         ASSERT_TRUE(process::wait_ready_blocking(as_backend(p), LONG));
         ASSERT_TRUE(p->query(small_query("endless", 1000000)));
-        std::optional<EngineError> error;
-        auto deadline = std::chrono::steady_clock::now() + LONG;
-        while (!error && std::chrono::steady_clock::now() < deadline) {
-            if (auto r = p->query(small_query("x")); !r)
-                error = r.error();
-            std::this_thread::sleep_for(10ms);
-        }
+        const auto error = first_refusal(*p);
         ASSERT_TRUE(error);
         if (c.exits_itself) {
             EXPECT_EQ(*error, EngineError(engine_error::Write{"channel closed"}));
