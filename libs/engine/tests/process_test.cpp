@@ -305,7 +305,10 @@ TEST_F(StandinTest, ClosedChildInputTurnsIntoChannelClosed) {
     // The child closes its input after the readiness request and one slow query, which keeps
     // it running (it finishes queued work before it ends), so the closed input is all there
     // is to see.
-    auto p = start({{"standinCloseStdinAfter", "2"}, {"standinVisitsPerSecond", "10"}});
+    // No grace runs out here: the child ends by itself once its query is done.
+    process::Options options;
+    options.input_closed_grace = std::chrono::hours(1);
+    auto p = start({{"standinCloseStdinAfter", "2"}, {"standinVisitsPerSecond", "10"}}, options);
     ASSERT_TRUE(p);
     auto rx = p->subscribe();
     ASSERT_TRUE(process::wait_ready_blocking(as_backend(p), LONG));
@@ -316,9 +319,12 @@ TEST_F(StandinTest, ClosedChildInputTurnsIntoChannelClosed) {
     ASSERT_TRUE(error);
     EXPECT_EQ(*error, EngineError(engine_error::Write{"channel closed"}));
     EXPECT_EQ(display(*error), "failed to write to engine: channel closed");
-    // The closed input leads to the exit's road: the stand-in ends (by itself once its query
-    // is done, or ended after the grace), its death is reported and the restart follows.
-    ASSERT_TRUE(wait_for_output(rx, is_death));
+    // The closed input leads to the exit's road: the stand-in ends once its query is done,
+    // its death is reported with its exit and the restart follows.
+    auto died = wait_for_output(rx, is_death);
+    ASSERT_TRUE(died);
+    EXPECT_EQ(std::get<output::Status>(*died).status,
+              EngineStatus(status::Failed{"engine died (exit code: 0)"}));
     EXPECT_TRUE(
         wait_for_output(rx, [](const EngineOutput& o) { return is_status(o, status::Ready{}); }));
     EXPECT_EQ(p->generation(), 1u);
