@@ -21,8 +21,8 @@ PACKAGES=(
     zlib1g-dev liblzma-dev libarchive-dev
     # drawing, dates, HTML, secrets
     libcairo2-dev libhowardhinnant-date-dev tzdata libgumbo-dev libsecret-1-dev
-    # tests and benchmarks
-    libgtest-dev libgmock-dev libbenchmark-dev
+    # tests and benchmarks; busy loops for the runs under load (scripts/under-load.sh)
+    libgtest-dev libgmock-dev libbenchmark-dev stress
     # display and input for end-to-end tests
     xvfb xauth xdotool x11-apps imagemagick xclip
     # the desktop's file dialogs: GLib's D-Bus client, and a session bus with the portal for

@@ -8,6 +8,8 @@
 
 #include <gtest/gtest.h>
 
+#include "support/poll.h"
+
 namespace moriv::app::runtime {
 namespace {
 
@@ -43,8 +45,7 @@ TEST(NamedTasks, ResultsArriveAsEventsAndFailuresAsTheTaskAndItsFault) {
     EXPECT_EQ(got[0], event::SettingsSaveFailure(IoError{7, "7"}));
     EXPECT_EQ(got[1], event::SettingsSaveFailure(TaskFailure{"settings save", "disk on fire"}));
     // The repaint follows the event into the channel; give the second one its moment.
-    for (int i = 0; i < 200 && repaints.load() < 2; ++i)
-        std::this_thread::sleep_for(5ms);
+    testing::poll_until([&] { return repaints.load() >= 2; });
     EXPECT_EQ(repaints.load(), 2);
 }
 

@@ -931,6 +931,13 @@ int fail_usage(const std::string& msg) {
     return 1;
 }
 
+// Waits until a file exists at `path`: a test holds a step of the stand-in back until it is
+// ready to see it, instead of racing it.
+void wait_for_file(const std::string& path) {
+    while (::access(path.c_str(), F_OK) != 0)
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+}
+
 [[noreturn]] void hang_forever() {
     for (;;)
         std::this_thread::sleep_for(std::chrono::hours(1));
@@ -991,6 +998,8 @@ int run_analysis(int argc, char** argv) {
         log_stderr("Error: could not open model file " + model);
         return 1;
     }
+    if (g_settings.has("standinStartGate"))
+        wait_for_file(g_settings.str("standinStartGate"));
     if (g_settings.flag("standinStderrNoise"))
         log_stderr("some stray noise on standard error");
     log_stderr("Loading model and initializing benchmark...");
@@ -1023,6 +1032,17 @@ int run_analysis(int argc, char** argv) {
     if (double t = g_settings.num("standinExitAfterSeconds", 0); t > 0) {
         std::thread([t] {
             sleep_scaled(t);
+            std::_Exit(static_cast<int>(g_settings.integer("standinCrashCode", 1)));
+        }).detach();
+    }
+    if (g_settings.has("standinExitGate")) {
+        // The gate lets one run go: it is taken away, so the restarted run waits again.
+        std::thread([] {
+            const std::string gate = g_settings.str("standinExitGate");
+            do {
+                wait_for_file(gate);
+            } while (::unlink(gate.c_str()) != 0);
+            transcript("exit gate passed");
             std::_Exit(static_cast<int>(g_settings.integer("standinCrashCode", 1)));
         }).detach();
     }

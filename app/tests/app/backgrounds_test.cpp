@@ -63,9 +63,13 @@ protected:
     }
 
     // Asks for the texture frame after frame, as the painter does, until it comes or time is up.
-    std::optional<Texture> frames(TextureCache& c, const fs::path& p, bool tile, int n = 300) {
+    std::optional<Texture> frames(TextureCache& c,
+                                  const fs::path& p,
+                                  bool tile,
+                                  std::chrono::milliseconds limit = 30s) {
+        const auto deadline = std::chrono::steady_clock::now() + limit;
         std::optional<Texture> t;
-        for (int i = 0; i < n && !t; ++i) {
+        while (!t && std::chrono::steady_clock::now() < deadline) {
             t = c.load_texture(p, tile);
             std::this_thread::sleep_for(5ms);
         }
@@ -140,8 +144,9 @@ TEST_F(Backgrounds, WhatIsNoUsablePictureCostsOneWarningAndNoTexture) {
         k.make(p);
         auto c = cache();
         const auto start = std::chrono::steady_clock::now();
-        EXPECT_FALSE(frames(c, p, false, 60));
-        EXPECT_LT(std::chrono::steady_clock::now() - start, 5s);
+        EXPECT_FALSE(frames(c, p, false, 300ms));
+        // Far above the frames' time: only a read that never ends (a fifo, /dev/zero) fails.
+        EXPECT_LT(std::chrono::steady_clock::now() - start, 30s);
         for (auto& t : threads_)
             t.join();
         threads_.clear();

@@ -30,6 +30,7 @@
 #include "input/perform.h"
 #include "support/fresh_app.h"
 #include "support/headless_imgui.h"
+#include "support/poll.h"
 
 namespace moriv::app {
 namespace {
@@ -223,12 +224,15 @@ TEST_F(Commands, EveryCommandActsOrIsGreyedWhereItCannot) {
         const Seen before = seen(*app);
         input::run(*app, a);
         // Background work (Copy SGF) lands within a few frames.
+        // An available command is waited for until it shows; a greyed one gets a few frames
+        // to show that it changes nothing.
         Seen after = seen(*app);
-        for (int i = 0; i < 200 && after == before; ++i) {
-            frames(*app, 1);
-            std::this_thread::sleep_for(2ms);
-            after = seen(*app);
-        }
+        testing::poll_until([&] { return after != before; },
+                            [&] {
+                                frames(*app, 1);
+                                after = seen(*app);
+                            },
+                            available ? testing::POLL_LIMIT : 400ms, 2ms);
         if (!available) {
             // Greyed in the menus; the runner still skips the engine's commands without one.
             if (availability::engine_gated(a)) {
@@ -271,10 +275,8 @@ TEST_F(Commands, CopySgfCarriesTheAnalysisTheGameHolds) {
     ASSERT_FALSE(app->doc.review().analyses.empty());
     ImGui::SetClipboardText("");
     input::run(*app, Action::CopySgf);
-    for (int i = 0; i < 400 && std::string(ImGui::GetClipboardText()).empty(); ++i) {
-        frames(*app, 1);
-        std::this_thread::sleep_for(5ms);
-    }
+    testing::poll_until([] { return !std::string(ImGui::GetClipboardText()).empty(); },
+                        [&] { frames(*app, 1); });
     const std::string text = ImGui::GetClipboardText();
     EXPECT_NE(text.find("B[ee]"), std::string::npos) << text;
     EXPECT_TRUE(std::any_of(
@@ -414,20 +416,15 @@ TEST_F(Commands, CopySgfPutsTheWholeRecordOnTheClipboardFromItsTask) {
     auto app = make_app();
     ImGui::SetClipboardText("");
     input::run(*app, Action::CopySgf);
-    for (int i = 0; i < 400 && std::string(ImGui::GetClipboardText()).empty(); ++i) {
-        frames(*app, 1);
-        std::this_thread::sleep_for(5ms);
-    }
+    testing::poll_until([] { return !std::string(ImGui::GetClipboardText()).empty(); },
+                        [&] { frames(*app, 1); });
     const std::string text = ImGui::GetClipboardText();
     EXPECT_NE(text.find("PB[Black]"), std::string::npos);
     EXPECT_NE(text.find("W[hq]"), std::string::npos);
     EXPECT_NE(text.find("AP["), std::string::npos);  // as a save writes it
     // The record is read off the UI thread; its answer lands within a few frames.
     auto frames_until = [&](auto done) {
-        for (int i = 0; i < 400 && !done(); ++i) {
-            frames(*app, 1);
-            std::this_thread::sleep_for(5ms);
-        }
+        testing::poll_until(done, [&] { frames(*app, 1); });
     };
     // Pasting it back as a record opens it in place of the game.
     engine::go_to_node(*app, app->doc.game().root());

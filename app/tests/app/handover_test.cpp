@@ -17,6 +17,7 @@
 #include "app/events.h"
 #include "app/startup.h"
 #include "support/fresh_app.h"
+#include "support/poll.h"
 
 namespace moriv::app::handover {
 namespace {
@@ -248,7 +249,8 @@ TEST_F(Handover, ACopyThatDoesNotAnswerOrRefusesDoesNotTakeTheLaunch) {
         auto r = await_answer(fd->get(), line, 300ms);
         ASSERT_FALSE(r);
         EXPECT_EQ(r.error().text, "the running copy did not answer");
-        EXPECT_LT(std::chrono::steady_clock::now() - start, 2s);
+        // Bounded far above the 300 ms asked for: only a wait that ignores its limit fails.
+        EXPECT_LT(std::chrono::steady_clock::now() - start, 20s);
     }
     for (const char* answer : {"OK\n", "no\n", ""}) {
         SCOPED_TRACE(answer);
@@ -319,11 +321,7 @@ TEST_F(Handover, TheRunningCopyOpensAHandedOverRecord) {
     App& app = **built;
 
     const auto wait_for = [&](const std::function<bool()>& done) {
-        for (int i = 0; i < 400 && !done(); ++i) {
-            events::drain(app);
-            std::this_thread::sleep_for(10ms);
-        }
-        return done();
+        return testing::poll_until(done, [&] { events::drain(app); });
     };
     ASSERT_TRUE(std::holds_alternative<HandedOver>(
         hand_over(settings(), request::Path{record}, false, places_)));

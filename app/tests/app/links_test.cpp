@@ -66,7 +66,8 @@ protected:
                    {"/huge", big(3u << 20, false)},
                    {"/huge-chunked", big(3u << 20, true)},
                    {"/slow", [this](const httplib::Request&, httplib::Response& res) {
-                        for (int i = 0; i < 100 && !server_.released(); ++i)
+                        // Held back far beyond the loads' time limits, till the end.
+                        for (int i = 0; i < 1500 && !server_.released(); ++i)
                             std::this_thread::sleep_for(20ms);
                         res.set_content(RECORD, "application/x-go-sgf");
                     }}}) {}

@@ -21,6 +21,7 @@
 #include "i18n/i18n.h"
 #include "support/fresh_app.h"
 #include "support/headless_imgui.h"
+#include "support/poll.h"
 #include "ui/access.h"
 
 namespace moriv::app {
@@ -63,10 +64,8 @@ protected:
     static void finish_save(App& app) {
         ASSERT_TRUE(app.work->pending_save);
         ASSERT_TRUE(app.work->pending_save->wait_for(10s));
-        for (int i = 0; i < 200 && app.shell.notices.items().empty(); ++i) {
-            events::drain(app);
-            std::this_thread::sleep_for(5ms);
-        }
+        testing::poll_until([&] { return !app.shell.notices.items().empty(); },
+                            [&] { events::drain(app); });
     }
 
     testing::HeadlessImgui ui_;
@@ -166,8 +165,7 @@ TEST_F(SettingsSync, AResetDeletesTheFileAndStartsTheProgramAgain) {
     startup::on_exit(*app);
     EXPECT_FALSE(fs::exists(path_));
 
-    for (int i = 0; i < 400 && !fs::exists(noted); ++i)
-        std::this_thread::sleep_for(10ms);
+    testing::poll_until([&] { return fs::exists(noted); });
     std::istringstream line(read_text(noted));
     pid_t pid = 0;
     std::string rest;

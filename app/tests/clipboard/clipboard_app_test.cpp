@@ -34,6 +34,7 @@
 #include "support/fresh_app.h"
 #include "support/headless_imgui.h"
 #include "support/headless_viewports.h"
+#include "support/poll.h"
 
 namespace moriv::app {
 namespace {
@@ -87,10 +88,7 @@ protected:
     // A whole record is read off the UI thread: frames until its answer was taken in.
     template <typename Done>
     void frames_until(Done done) {
-        for (int i = 0; i < 400 && !done(); ++i) {
-            frame();
-            std::this_thread::sleep_for(std::chrono::milliseconds(5));
-        }
+        testing::poll_until(done, [&] { frame(); });
     }
 
     std::string last_notice() const {

@@ -61,12 +61,12 @@ TEST_F(WindowE2e, FullScreenFillsTheScreenAndGivesTheWindowBack) {
     const std::string before = size_of();
     keys(win, "F11");
     std::string full;
-    for (int i = 0; i < 50 && (full = size_of()) == before; ++i)
+    for (int i = 0; i < 300 && (full = size_of()) == before; ++i)
         std::this_thread::sleep_for(100ms);
     EXPECT_EQ(full, "1280x1024");
     keys(win, "F11");
     std::string back;
-    for (int i = 0; i < 50 && (back = size_of()) != before; ++i)
+    for (int i = 0; i < 300 && (back = size_of()) != before; ++i)
         std::this_thread::sleep_for(100ms);
     EXPECT_EQ(back, before);
     keys(win, "ctrl+q");

@@ -37,20 +37,22 @@ TEST(IdleWatcher, GoesIdleAfterTheThresholdAndComesBackOnInput) {
         reports.seen.push_back(now_idle);
         reports.cv.notify_all();
     });
-    ASSERT_TRUE(reports.wait_for_count(1, 5s));
+    // Deadlines far beyond the threshold and a poll: a busy machine only makes them later.
+    ASSERT_TRUE(reports.wait_for_count(1, 30s));
     EXPECT_GE(std::chrono::steady_clock::now() - start, 700ms) << "not before the threshold";
     sh("xdotool mousemove 50 60");
-    ASSERT_TRUE(reports.wait_for_count(2, 3s));
+    ASSERT_TRUE(reports.wait_for_count(2, 30s));
     {
         std::lock_guard lock(reports.mutex);
         EXPECT_EQ(reports.seen, (std::vector<bool>{true, false}));
     }
 
-    // Stopped: the thread ends within a poll, and quiet seconds after it report nothing.
+    // Stopped: the thread ends at its next poll (bounded far above one poll, so only a thread
+    // that misses the stop fails), and quiet seconds after it report nothing.
     watcher.stop->store(true);
     const auto stopping = std::chrono::steady_clock::now();
     watcher.thread.join();
-    EXPECT_LT(std::chrono::steady_clock::now() - stopping, 1s);
+    EXPECT_LT(std::chrono::steady_clock::now() - stopping, 20s);
     std::this_thread::sleep_for(1500ms);
     std::lock_guard lock(reports.mutex);
     EXPECT_EQ(reports.seen.size(), 2U);

@@ -106,7 +106,7 @@ bool window_gone(pid_t pid, const std::string& id, std::chrono::milliseconds lim
 // it is set just after the window appears.
 std::string icon_size(const std::string& id) {
     std::string icon;
-    for (int i = 0; i < 30 && icon.find("= 256, 256") == std::string::npos; ++i) {
+    for (int i = 0; i < 300 && icon.find("= 256, 256") == std::string::npos; ++i) {
         if (i > 0)
             std::this_thread::sleep_for(100ms);
         icon = sh("xprop -id " + id + " -f _NET_WM_ICON 32c ' = $0, $1' _NET_WM_ICON");
@@ -222,7 +222,7 @@ TEST_F(OwnWindowsE2e, TheLogsWindowAndAPopOutAreaAreXWindowsOfTheirOwn) {
     std::this_thread::sleep_for(300ms);
     keys(again, "F11");
     std::string full;
-    for (int i = 0; i < 50 && full.find("Width: 1280") == std::string::npos; ++i) {
+    for (int i = 0; i < 300 && full.find("Width: 1280") == std::string::npos; ++i) {
         std::this_thread::sleep_for(100ms);
         full = sh("xwininfo -id " + again);
     }
@@ -231,7 +231,7 @@ TEST_F(OwnWindowsE2e, TheLogsWindowAndAPopOutAreaAreXWindowsOfTheirOwn) {
     EXPECT_EQ(sh("xwininfo -id " + main), main_before);
     keys(again, "F11");
     std::string back;
-    for (int i = 0; i < 50 && back.find("Width: 400") == std::string::npos; ++i) {
+    for (int i = 0; i < 300 && back.find("Width: 400") == std::string::npos; ++i) {
         std::this_thread::sleep_for(100ms);
         back = sh("xwininfo -id " + again);
     }
@@ -376,7 +376,7 @@ TEST_F(OwnWindowsE2e, AnAreasCornerDraggedIntoAPopOutWindowDocksItThere) {
     EXPECT_NE(title.find("Board"), std::string::npos) << title;
     // The main window's board area is gone from where it was.
     bool left_main = false;
-    for (int i = 0; i < 50 && !left_main; ++i) {
+    for (int i = 0; i < 150 && !left_main; ++i) {
         std::this_thread::sleep_for(200ms);
         const auto now = board_area();
         left_main = !now || (*now)["bounds"][0] != b[0] || (*now)["bounds"][1] != b[1];

@@ -46,7 +46,7 @@ TEST_F(ScreenshotsE2e, EverySceneIsPicturedAtTheFixedSizeAndTheProgramExits) {
     // The icon's first two numbers are its width and height; it is set just after the window
     // appears.
     std::string icon;
-    for (int i = 0; i < 50 && icon.find("= 256, 256") == std::string::npos; ++i) {
+    for (int i = 0; i < 300 && icon.find("= 256, 256") == std::string::npos; ++i) {
         if (i > 0)
             std::this_thread::sleep_for(100ms);
         icon = sh("xprop -id " + window + " -f _NET_WM_ICON 32c ' = $0, $1' _NET_WM_ICON");

@@ -267,7 +267,7 @@ TEST_F(TreeMenuE2e, TheRingOptionsAndTheOrientationSurviveARestart) {
         // The first dumps may come before the tree has its rows in place: look again until
         // the two moves stand in a row or a column.
         std::optional<bool> before;
-        for (int i = 0; i < 50 && !before; ++i) {
+        for (int i = 0; i < 300 && !before; ++i) {
             before = drawn_vertically();
             if (!before)
                 std::this_thread::sleep_for(100ms);

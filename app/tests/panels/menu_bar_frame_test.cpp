@@ -26,6 +26,7 @@
 #include "panels/menu_bar/rows.h"
 #include "support/fresh_app.h"
 #include "support/headless_imgui.h"
+#include "support/poll.h"
 #include "ui/access.h"
 
 namespace moriv::app {
@@ -264,7 +265,8 @@ TEST_F(MenuFrames, TheBarsStripShowsTheAnalysisIconsOrBackToAnalysis) {
     app_->commands.guess.on = true;
     back_ends("guess mode", [&] { return app_->commands.guess.on; });
     app_->commands.play.colour = game::Color::Black;
-    back_ends("a game against the engine", [&] { return app_->commands.play.colour.has_value(); });
+    back_ends("a game against the engine",
+              [&] { return static_cast<bool>(app_->commands.play.colour); });
 }
 
 // View › Panels: a panel an area shows gets the focus and leaves the layout alone; a panel no
@@ -515,10 +517,8 @@ TEST_F(MenuFrames, AnOpenedRecordIsOfferedUnderOpenRecent) {
 
     app_->doc.document.unsaved_edits = true;
     choose_first();
-    for (int i = 0; i < 200 && !app_->window_requests.replacement; ++i) {
-        frame();
-        std::this_thread::sleep_for(std::chrono::milliseconds(5));
-    }
+    testing::poll_until([&] { return static_cast<bool>(app_->window_requests.replacement); },
+                        [&] { frame(); });
     ASSERT_TRUE(app_->window_requests.replacement);
     frame();
     EXPECT_TRUE(find_node(access::Role::Window, "Replace this game?"));
@@ -532,10 +532,7 @@ TEST_F(MenuFrames, AnOpenedRecordIsOfferedUnderOpenRecent) {
     app_->shell.notices.items().clear();
     app_->doc.document.unsaved_edits = false;
     choose_first();
-    for (int i = 0; i < 200 && app_->doc.document.path != first; ++i) {
-        frame();
-        std::this_thread::sleep_for(std::chrono::milliseconds(5));
-    }
+    testing::poll_until([&] { return app_->doc.document.path == first; }, [&] { frame(); });
     EXPECT_EQ(app_->doc.document.path, first);
     EXPECT_EQ(app_->shell.settings.ui.recent_files.front(), first);
     EXPECT_TRUE(app_->shell.notices.items().empty());

@@ -13,6 +13,7 @@
 #include "panels/node_props/panel.h"
 #include "support/fresh_app.h"
 #include "support/headless_imgui.h"
+#include "support/poll.h"
 #include "ui/access.h"
 
 namespace moriv::app::panels::node_props {
@@ -32,11 +33,11 @@ TEST(SourceFields, AGibRecordShowsItsFieldsWithTheirLines) {
     std::unique_ptr<App> app = testing::build_app(std::move(opts));
     ASSERT_TRUE(app);
     testing::HeadlessImgui ui;
-    for (int i = 0; i < 400 && !app->doc.document.format; ++i) {
-        FrameIo io;
-        ui.frame([&]() { frame::update(*app, io); });
-        std::this_thread::sleep_for(5ms);
-    }
+    testing::poll_until([&] { return static_cast<bool>(app->doc.document.format); },
+                        [&] {
+                            FrameIo io;
+                            ui.frame([&]() { frame::update(*app, io); });
+                        });
     ASSERT_TRUE(app->doc.document.format);
     app->doc.current = app->doc.game().root();
     access::set_listening(true);

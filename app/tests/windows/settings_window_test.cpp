@@ -19,6 +19,7 @@
 #include "support/fresh_app.h"
 #include "support/headless_imgui.h"
 #include "support/headless_viewports.h"
+#include "support/poll.h"
 #include "ui/access.h"
 #include "windows/settings/keys_tab.h"
 #include "windows/settings/window.h"
@@ -54,10 +55,8 @@ protected:
         opts.settings_path = dir_ / "data" / "settings.json";
         app_ = testing::build_app(std::move(opts));
         ASSERT_TRUE(app_);
-        for (int i = 0; i < 400 && !app_->doc.document.path; ++i) {
-            frame();
-            std::this_thread::sleep_for(5ms);
-        }
+        testing::poll_until([&] { return static_cast<bool>(app_->doc.document.path); },
+                            [&] { frame(); });
         ASSERT_TRUE(app_->doc.document.path);
     }
 
@@ -193,11 +192,9 @@ TEST_F(SettingsWindowFrames, ARecordedChordTakesTheKeyFromItsHolderAndIsSaved) {
     EXPECT_EQ(navigate.front(), "Next Move=Right");
 
     const fs::path file = dir_ / "data" / "settings.json";
-    for (int i = 0; i < 300 && read_text(file).find("toggle_coordinates") == std::string::npos;
-         ++i) {
-        std::this_thread::sleep_for(10ms);
-        frame();
-    }
+    testing::poll_until(
+        [&] { return read_text(file).find("toggle_coordinates") != std::string::npos; },
+        [&] { frame(); });
     const auto saved = nlohmann::json::parse(read_text(file), nullptr, false);
     ASSERT_TRUE(saved.is_object()) << read_text(file);
     EXPECT_EQ(saved["keys"]["custom"], nlohmann::json::parse(R"({"toggle_coordinates": ["X"]})"))

@@ -220,6 +220,17 @@ int Child::take_stderr() {
     return std::exchange(stderr_, -1);
 }
 
+namespace {
+ExitStatus decode(int status) {
+    ExitStatus s;
+    if (WIFEXITED(status))
+        s.code = WEXITSTATUS(status);
+    else if (WIFSIGNALED(status))
+        s.signal = WTERMSIG(status);
+    return s;
+}
+}  // namespace
+
 void Child::kill() {
     if (reaped_ || pid_ <= 0)
         return;
@@ -230,6 +241,8 @@ void Child::kill() {
         pid_t r = ::waitpid(pid_, &status, WNOHANG);
         if (r == pid_ || (r < 0 && errno != EINTR)) {
             reaped_ = true;
+            if (r == pid_)
+                killed_status_ = decode(status);  // what a later `wait` reports
             return;
         }
         ::usleep(1000);
@@ -244,18 +257,9 @@ int Child::send_signal(int sig) {
     return 0;
 }
 
-namespace {
-ExitStatus decode(int status) {
-    ExitStatus s;
-    if (WIFEXITED(status))
-        s.code = WEXITSTATUS(status);
-    else if (WIFSIGNALED(status))
-        s.signal = WTERMSIG(status);
-    return s;
-}
-}  // namespace
-
 Result<ExitStatus, std::string> Child::wait() {
+    if (reaped_ && killed_status_)
+        return *killed_status_;
     if (reaped_)
         return fail(std::string("already reaped"));
     int status = 0;
@@ -269,6 +273,18 @@ Result<ExitStatus, std::string> Child::wait() {
     }
     reaped_ = true;
     return decode(status);
+}
+
+bool Child::exited() const {
+    if (reaped_ || pid_ <= 0)
+        return true;
+    siginfo_t info{};
+    for (;;) {
+        if (::waitid(P_PID, static_cast<id_t>(pid_), &info, WEXITED | WNOHANG | WNOWAIT) == 0)
+            return info.si_pid != 0;
+        if (errno != EINTR)
+            return true;  // not our child any more
+    }
 }
 
 std::optional<ExitStatus> Child::try_wait() {

@@ -180,6 +180,15 @@ asio::awaitable<void> stdout_task(runtime::WeakHandle rt,
         p->on_child_exit(exit_text);
 }
 
+asio::awaitable<void> input_closed_task(std::chrono::nanoseconds grace,
+                                        Weak weak,
+                                        std::shared_ptr<KataGoProcess::ChildSlot> slot) {
+    co_await runtime::sleep_for(
+        std::chrono::duration_cast<std::chrono::steady_clock::duration>(grace));
+    if (auto p = weak.lock())
+        p->end_child_without_input(slot);
+}
+
 asio::awaitable<void> restart_task(std::chrono::nanoseconds delay, Weak weak) {
     co_await runtime::sleep_for(
         std::chrono::duration_cast<std::chrono::steady_clock::duration>(delay));
@@ -434,21 +443,39 @@ void KataGoProcess::handle_overlong_line(LogSource source,
 }
 
 void KataGoProcess::on_input_closed(const std::shared_ptr<ChildSlot>& slot) {
-    EngineStatus now_status;
     {
         std::lock_guard lock(state_mutex_);
         if (state_.shut_down || !state_.running || state_.running->child != slot)
             return;
         state_.running->input_closed = true;
-        if (holds<status::Failed>(state_.status))
-            return;
-        state_.status = status::Failed{"the engine closed its input"};
-        now_status = state_.status;
     }
+    // No status of its own: a dying child closes its input a moment before its exit is seen,
+    // and only the exit can say how it ended and whether a restart follows.
     if (log_)
         log_->push(LogSource::App, "the engine closed its standard input");
     log::warn(LOG_TARGET, "the engine closed its standard input");
-    output_.send(output::Status{std::move(now_status)});
+    runtime::spawn(rt_, "katago input closed",
+                   input_closed_task(options_.input_closed_grace, weak_from_this(), slot));
+}
+
+void KataGoProcess::end_child_without_input(const std::shared_ptr<ChildSlot>& slot) {
+    {
+        std::lock_guard lock(state_mutex_);
+        if (state_.shut_down || !state_.running || state_.running->child != slot)
+            return;  // its exit was handled meanwhile
+        // State lock first, then the child's. An empty slot: the reader is reaping it already;
+        // an exited child is left to it too, so its exit code is reported and not lost to the
+        // kill's own reaping.
+        std::lock_guard child_lock(slot->mutex);
+        if (!slot->child || slot->child->exited())
+            return;
+        state_.last_error_line = "it closed its input and did not end";
+        // Killed, it closes its output: the reader reaps it and the restart policy decides.
+        slot->child->kill();
+    }
+    if (log_)
+        log_->push(LogSource::App, "the engine lived on without its input; it was ended");
+    log::warn(LOG_TARGET, "the engine lived on without its input; it was ended");
 }
 
 void KataGoProcess::on_child_exit(const std::string& exit_text) {

@@ -1,3 +1,4 @@
+#include <atomic>
 #include <fstream>
 #include <mutex>
 #include <thread>
@@ -114,13 +115,21 @@ TEST(MeteredProbe, AnswersWithinTheLimit) {
     EXPECT_EQ(network::metered_probe(
                   2s, [] { return Result<std::uint8_t, std::string>(std::uint8_t{1}); }),
               network::NOT_METERED);
-    auto started = std::chrono::steady_clock::now();
-    auto hung = network::metered_probe(50ms, [] {
-        std::this_thread::sleep_for(2s);
+    // A query that hangs until the test lets it go: the probe answers at its limit, while the
+    // query still hangs. (A probe that waited for the query would get its answer, 1, once the
+    // query gives up waiting after 30 s.)
+    auto release = std::make_shared<std::atomic<bool>>(false);
+    auto answered = std::make_shared<std::atomic<bool>>(false);
+    auto hung = network::metered_probe(50ms, [release, answered] {
+        const auto give_up = std::chrono::steady_clock::now() + 30s;
+        while (!*release && std::chrono::steady_clock::now() < give_up)
+            std::this_thread::sleep_for(1ms);
+        *answered = true;
         return Result<std::uint8_t, std::string>(std::uint8_t{1});
     });
     EXPECT_EQ(hung, network::UNDETERMINED);
-    EXPECT_LT(std::chrono::steady_clock::now() - started, 1500ms);
+    EXPECT_FALSE(*answered);
+    *release = true;
     EXPECT_EQ(network::metered_from_cost(1, true, false), network::METERED);
     EXPECT_EQ(network::metered_from_cost(0, false, false), network::NOT_METERED);
     EXPECT_EQ(network::metered_from_cost(2, false, false), network::METERED);

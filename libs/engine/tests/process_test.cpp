@@ -16,6 +16,18 @@ std::shared_ptr<EngineBackend> as_backend(std::shared_ptr<KataGoProcess> p) {
     return p;
 }
 
+// Sends small queries until one is refused: a closed input is found by the writer only at its
+// next write. None when nothing was refused in time.
+std::optional<EngineError> first_refusal(KataGoProcess& p) {
+    const auto deadline = std::chrono::steady_clock::now() + LONG;
+    while (std::chrono::steady_clock::now() < deadline) {
+        if (auto r = p.query(small_query("x")); !r)
+            return r.error();
+        std::this_thread::sleep_for(10ms);
+    }
+    return std::nullopt;
+}
+
 TEST_F(StandinTest, BecomesReadyAnswersAndCountsItsTraffic) {
     auto log = EngineLog::create();
     auto p = start({}, {}, log);
@@ -49,9 +61,15 @@ TEST_F(StandinTest, BecomesReadyAnswersAndCountsItsTraffic) {
 }
 
 TEST_F(StandinTest, StatusPassesThroughLoadingAndTuningPhases) {
-    auto p = start({{"standinTuning", "true"}, {"standinTuningSeconds", "2"}});
+    // Start-up is held until the subscription is in place, so no phase passes unseen.
+    const auto gate = dir_ / "start-gate";
+    auto p = start({{"standinTuning", "true"},
+                    {"standinTuningSeconds", "2"},
+                    {"standinStartGate", gate.string()}});
     ASSERT_TRUE(p);
     auto rx = p->subscribe();
+    EXPECT_EQ(p->status(), EngineStatus(status::Starting{}));
+    std::ofstream(gate) << "go";
     std::vector<status::Phase> phases;
     auto ready = wait_for_output(rx, [&](const EngineOutput& o) {
         if (auto* st = std::get_if<output::Status>(&o)) {
@@ -62,9 +80,8 @@ TEST_F(StandinTest, StatusPassesThroughLoadingAndTuningPhases) {
         return false;
     });
     ASSERT_TRUE(ready);
-    // The subscription may start after phase 1 was reached; tuning must be seen.
-    ASSERT_FALSE(phases.empty());
-    EXPECT_EQ(phases.back(), status::Phase::Tuning);
+    EXPECT_EQ(phases,
+              (std::vector<status::Phase>{status::Phase::LoadingModel, status::Phase::Tuning}));
 }
 
 TEST_F(StandinTest, WaitReadyGivesUpWithThePhaseReached) {
@@ -288,29 +305,87 @@ TEST_F(StandinTest, ClosedChildInputTurnsIntoChannelClosed) {
     // The child closes its input after the readiness request and one slow query, which keeps
     // it running (it finishes queued work before it ends), so the closed input is all there
     // is to see.
-    auto p = start({{"standinCloseStdinAfter", "2"}, {"standinVisitsPerSecond", "10"}});
+    // No grace runs out here: the child ends by itself once its query is done.
+    process::Options options;
+    options.input_closed_grace = std::chrono::hours(1);
+    auto p = start({{"standinCloseStdinAfter", "2"}, {"standinVisitsPerSecond", "10"}}, options);
     ASSERT_TRUE(p);
     auto rx = p->subscribe();
     ASSERT_TRUE(process::wait_ready_blocking(as_backend(p), LONG));
     ASSERT_TRUE(p->query(small_query("slow", 1000)));
     // The writer finds out on its next write, and from then on sends report the closed
     // channel.
-    std::optional<EngineError> error;
-    auto deadline = std::chrono::steady_clock::now() + LONG;
-    while (!error && std::chrono::steady_clock::now() < deadline) {
-        auto r = p->query(small_query("x"));
-        if (!r)
-            error = r.error();
-        std::this_thread::sleep_for(10ms);
-    }
+    const auto error = first_refusal(*p);
     ASSERT_TRUE(error);
     EXPECT_EQ(*error, EngineError(engine_error::Write{"channel closed"}));
     EXPECT_EQ(display(*error), "failed to write to engine: channel closed");
-    // The status stopped claiming the engine is ready (this stand-in then ends, and the
-    // restart policy takes over).
-    EXPECT_TRUE(wait_for_output(rx, [](const EngineOutput& o) {
-        return is_status(o, status::Failed{"the engine closed its input"});
-    }));
+    // The closed input leads to the exit's road: the stand-in ends once its query is done,
+    // its death is reported with its exit and the restart follows.
+    auto died = wait_for_output(rx, is_death);
+    ASSERT_TRUE(died);
+    EXPECT_EQ(std::get<output::Status>(*died).status,
+              EngineStatus(status::Failed{"engine died (exit code: 0)"}));
+    EXPECT_TRUE(
+        wait_for_output(rx, [](const EngineOutput& o) { return is_status(o, status::Ready{}); }));
+    EXPECT_EQ(p->generation(), 1u);
+}
+
+// Whichever sign of a child's death comes first, its closed input or its exit, the road is
+// the same: the exit is reaped, its code is in the one failure reported, and the restart
+// budget decides. A child that keeps running without its input is ended after the grace.
+TEST_F(StandinTest, AClosedInputTakesTheExitsRoad) {
+    struct Case {
+        const char* name;
+        bool exits_itself;  // the test lets it exit with code 7 once its closed input is seen
+        std::chrono::nanoseconds grace;
+        const char* death;
+    };
+
+    for (const auto& c : {Case{"it exits after its input closed", true, std::chrono::hours(1),
+                               "engine died (exit code: 7)"},
+                          Case{"it lives on without its input", false, 50ms,
+                               "engine died (signal: 9 (SIGKILL)): it closed its input and did "
+                               "not end"}}) {
+        SCOPED_TRACE(c.name);
+        const auto gate = dir_ / "exit-gate";
+        std::filesystem::remove(gate);
+        process::Options options;
+        options.input_closed_grace = c.grace;
+        // Input closed after the readiness request and a query that never finishes, so the
+        // child lives until the test lets it go or the grace ends it.
+        auto p = start({{"standinCloseStdinAfter", "2"},
+                        {"standinVisitsPerSecond", "1"},
+                        {"standinCrashCode", "7"},
+                        {"standinExitGate", gate.string()}},
+                       options);
+        ASSERT_TRUE(p);
+        auto rx = p->subscribe();
+        ASSERT_TRUE(process::wait_ready_blocking(as_backend(p), LONG));
+        ASSERT_TRUE(p->query(small_query("endless", 1000000)));
+        const auto error = first_refusal(*p);
+        ASSERT_TRUE(error);
+        if (c.exits_itself) {
+            EXPECT_EQ(*error, EngineError(engine_error::Write{"channel closed"}));
+            std::ofstream(gate) << "go";
+        }
+        // The first failure reported is the death with its exit, and a restart follows.
+        auto failed = wait_for_output(rx, [](const EngineOutput& o) {
+            auto* st = std::get_if<output::Status>(&o);
+            return st && std::holds_alternative<status::Failed>(st->status);
+        });
+        ASSERT_TRUE(failed);
+        const auto& died = std::get<output::Status>(*failed).status;
+        EXPECT_EQ(died, EngineStatus(status::Failed{c.death})) << display(died);
+        EXPECT_TRUE(wait_for_output(
+            rx, [](const EngineOutput& o) { return is_status(o, status::Ready{}); }));
+        // A child ended after the grace may have been followed by another before the sends
+        // saw an error; the one that was let go is the only one.
+        if (c.exits_itself)
+            EXPECT_EQ(p->generation(), 1u);
+        else
+            EXPECT_GE(p->generation(), 1u);
+        p->shutdown();
+    }
 }
 
 // An engine that stops reading: its queue stops growing at the limit, sends say why, the
@@ -319,7 +394,9 @@ TEST_F(StandinTest, TheCommandQueueIsBounded) {
     auto log = EngineLog::create();
     process::Options options;
     options.max_queued_bytes = 1 << 20;
-    auto p = start({{"standinStopReadingAfter", "1"}, {"standinStopReadingSeconds", "100"}},
+    // It stops reading for longer than any run of this test, however slow the machine: a
+    // stand-in that read again would let the queue drain and more lines in.
+    auto p = start({{"standinStopReadingAfter", "1"}, {"standinStopReadingSeconds", "1000000"}},
                    options, log);
     ASSERT_TRUE(p);
     ASSERT_TRUE(process::wait_ready_blocking(as_backend(p), LONG));

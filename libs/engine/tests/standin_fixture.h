@@ -28,9 +28,12 @@ protected:
         auto built = runtime::Runtime::build(2, 2);
         ASSERT_TRUE(built);
         rt_ = std::move(*built);
+        // Named by a hash of the test's name: the model's path is in the stand-in's start-up
+        // lines, where a name such as "...Tuning..." would read as a start-up marker.
+        const std::string name = ::testing::UnitTest::GetInstance()->current_test_info()->name();
         dir_ = std::filesystem::temp_directory_path() /
                ("moriv-engine-test-" + std::to_string(::getpid()) + "-" +
-                ::testing::UnitTest::GetInstance()->current_test_info()->name());
+                std::to_string(std::hash<std::string>{}(name)));
         std::filesystem::create_directories(dir_);
         std::ofstream(dir_ / "model.bin.gz") << "not a real model";
         std::ofstream(dir_ / "analysis.cfg")

@@ -340,22 +340,28 @@ TEST(RuntimeShutdown, TasksParkedOnOpenChannelsEndWithTheRuntime) {
 TEST(RuntimeShutdown, ATaskWaitingForBlockingWorkDoesNotKeepTheRuntime) {
     auto held = std::make_shared<int>(1);
     std::weak_ptr<int> watch = held;
+    std::atomic<bool> job_started{false};
     std::atomic<bool> job_ran{false};
     {
         auto built = Runtime::build(2, 1);
         ASSERT_TRUE(built);
         std::unique_ptr<Runtime> rt = std::move(*built);
-        auto body = [](WeakHandle weak, std::shared_ptr<int> keep,
+        auto body = [](WeakHandle weak, std::shared_ptr<int> keep, std::atomic<bool>* started,
                        std::atomic<bool>* ran) -> asio::awaitable<void> {
-            co_await run_blocking(weak, [ran] {
+            co_await run_blocking(weak, [started, ran] {
+                started->store(true);
                 std::this_thread::sleep_for(100ms);
                 ran->store(true);
             });
             (void)keep;
         };
-        spawn(rt->handle(), "waits", body(rt->handle(), held, &job_ran));
+        spawn(rt->handle(), "waits", body(rt->handle(), held, &job_started, &job_ran));
         held.reset();
-        std::this_thread::sleep_for(20ms);
+        // The runtime goes once the pool has taken the job, however long that takes here.
+        const auto deadline = std::chrono::steady_clock::now() + LONG;
+        while (!job_started.load() && std::chrono::steady_clock::now() < deadline)
+            std::this_thread::sleep_for(1ms);
+        ASSERT_TRUE(job_started.load());
     }
     EXPECT_TRUE(job_ran.load()) << "the pool finishes the jobs it took";
     EXPECT_TRUE(watch.expired()) << "the waiting frame went with the runtime";

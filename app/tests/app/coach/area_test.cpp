@@ -24,6 +24,7 @@
 #include "support/coach_server.h"
 #include "support/fresh_app.h"
 #include "support/headless_imgui.h"
+#include "support/poll.h"
 #include "ui/access.h"
 
 namespace moriv::app::coach {
@@ -176,10 +177,7 @@ TEST_F(CoachArea, TheSwitchAsksOnceAfterReadingAndAFailureStopsItUntilTheButton)
         frame();
     EXPECT_EQ(server.seen().size(), 1u);
     click("Ask the coach");
-    for (int i = 0; i < 400 && server.seen().size() < 2; ++i) {
-        frame();
-        std::this_thread::sleep_for(5ms);
-    }
+    testing::poll_until([&] { return server.seen().size() >= 2; }, [&] { frame(); });
     EXPECT_EQ(server.seen().size(), 2u);
 }
 

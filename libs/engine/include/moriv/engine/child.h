@@ -50,14 +50,20 @@ public:
     int take_stdout();
     int take_stderr();
 
-    // Forced termination (SIGKILL). Killing a child that already exited is not an error.
+    // Forced termination (SIGKILL). Killing a child that already exited is not an error. The
+    // kill reaps the child when it is gone at once; `wait` then reports how it ended.
     void kill();
     // Sends a signal (SIGSTOP, SIGCONT, ...). Returns the errno on failure, 0 on success.
     int send_signal(int sig);
-    // Blocks until the child exits and reaps it. Fails with the system's error text.
+    // Blocks until the child exits and reaps it, or reports what a kill reaped. Fails with the
+    // system's error text.
     Result<ExitStatus, std::string> wait();
     // The exit status when the child has exited (and reaps it); none while it runs.
     std::optional<ExitStatus> try_wait();
+
+    // Whether the child has exited (or was reaped); an exited child is left for `wait`, so
+    // its exit status is still there to be read.
+    bool exited() const;
 
     bool reaped() const { return reaped_; }
 
@@ -68,6 +74,7 @@ private:
     int stdout_ = -1;
     int stderr_ = -1;
     bool reaped_ = false;
+    std::optional<ExitStatus> killed_status_;
 };
 
 }  // namespace moriv::engine

@@ -58,10 +58,12 @@ struct EngineCounters {
 };
 
 namespace process {
-// Knobs for tests: the restart delay, the monotonic clock of the restart budget, and the
-// limits on one output line and on the queued commands.
+// Knobs for tests: the restart delay, the monotonic clock of the restart budget, the limits
+// on one output line and on the queued commands, and how long a child that closed its input
+// may live on before it is ended.
 struct Options {
     std::chrono::nanoseconds restart_delay = std::chrono::milliseconds(200);
+    std::chrono::nanoseconds input_closed_grace = std::chrono::seconds(2);
     std::function<std::chrono::steady_clock::time_point()> clock;  // none: steady_clock::now
     std::size_t max_line_bytes = command::MAX_LINE_BYTES;
     std::size_t max_queued_bytes = MAX_QUEUED_COMMAND_BYTES;
@@ -123,8 +125,13 @@ public:
     void handle_overlong_line(LogSource source,
                               std::size_t limit,
                               const std::shared_ptr<ChildSlot>& slot);
-    // The writer found the child's input closed: the status says so, sends are refused.
+    // The writer found the child's input closed: sends are refused from now on. A closed
+    // input is a sign of death like the end of the output, and takes the same road: the exit
+    // is reaped, its code reported and the restart budget decides. A child that lives on
+    // without its input past the grace is killed so that road is taken all the same.
     void on_input_closed(const std::shared_ptr<ChildSlot>& slot);
+    // Runs after the grace: ends the child of `slot` if it is still the running one.
+    void end_child_without_input(const std::shared_ptr<ChildSlot>& slot);
 
 private:
     friend Result<std::shared_ptr<KataGoProcess>, EngineError> start_process(
