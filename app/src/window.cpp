@@ -25,6 +25,7 @@
 #include "app/screenshots.h"
 #include "app/settings_sync.h"
 #include "board/lit_stones.h"
+#include "env_delay.h"
 #include "full_screen.h"
 #include "i18n/fonts.h"
 #include "i18n/i18n.h"
@@ -433,6 +434,10 @@ Result<void, std::string> run_window(startup::StartupOptions options) {
     if (!app->launch.screenshots)
         windows::frame::set_viewports(&viewports);
     frame_stats::configure_from_environment();
+    // A test hook: every frame is followed by this pause, as on a loaded machine, so that the
+    // input a test sends quickly falls between two frames.
+    const std::chrono::milliseconds slow_frames = milliseconds_from_environment(
+        "MORIV_TEST_SLOW_FRAME_MS", std::chrono::milliseconds(0), std::chrono::milliseconds(1000));
 
     const app_table::AppTable& table = app_table::table();
     auto last_storage_save = std::chrono::steady_clock::now();
@@ -564,6 +569,8 @@ Result<void, std::string> run_window(startup::StartupOptions options) {
         if (frame_io.close_window || (frame_io.os_close_requested && !frame_io.cancel_close)) {
             running = false;
         }
+        if (slow_frames.count() > 0)
+            std::this_thread::sleep_for(slow_frames);
     }
 
     main_window->make_current();
