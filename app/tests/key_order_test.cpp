@@ -5,7 +5,6 @@
 // each take effect.
 #include "key_order.h"
 
-#include <cfloat>
 #include <cstring>
 #include <string>
 #include <vector>
@@ -21,6 +20,7 @@
 #include "app/frame.h"
 #include "areas.h"
 #include "support/headless_imgui.h"
+#include "support/queued_input.h"
 
 namespace {
 
@@ -162,8 +162,7 @@ TEST_F(KeyOrderFrames, CharactersArrivingWithTheClickOnTheFieldLandInIt) {
 }
 
 // A whole application's window: a board area with a blank one on its left, and a text field
-// in a toolkit window over the board. Every event goes through one KeyOrder, as the window's
-// callbacks feed it, and the pointer reaches each frame as the window hands it over.
+// in a toolkit window over the board, its input through the window's road.
 class OneFrameOfInput : public ::testing::Test {
 protected:
     OneFrameOfInput() {
@@ -185,12 +184,9 @@ protected:
     }
 
     void frame(bool focus = false) {
-        // As the window system's backend does: the pointer where it is now, events waiting or
-        // not; the window hands over the place the delivered events left it at.
-        ImGui::GetIO().MousePos = pointer_;
-        order_.show_pointer(ImGui::GetIO());
+        input_.before_frame();
         ui_.frame([&] {
-            order_.frame_started();
+            input_.frame_started();
             moriv::app::FrameIo io;
             moriv::app::frame::update(app_, io);
             ImGui::SetNextWindowPos(ImVec2(800, 300));
@@ -201,23 +197,12 @@ protected:
             ImGui::InputText("Event", text_, sizeof text_);
             ImGui::End();
         });
-        for (const RawEvent& e : order_.frame_drawn())
-            deliver(e);
+        input_.frame_drawn();
     }
 
-    void arrive(const RawEvent& e) {
-        if (const auto* m = std::get_if<RawMove>(&e))
-            pointer_ = ImVec2(static_cast<float>(m->x), static_cast<float>(m->y));
-        if (order_.arrive(e))
-            deliver(e);
-    }
+    void arrive(const RawEvent& e) { input_.arrive(e); }
 
-    void tap(int key) {
-        arrive(RawKey{key, 0, GLFW_PRESS, 0});
-        if (key >= GLFW_KEY_A && key <= GLFW_KEY_Z)
-            arrive(RawChar{static_cast<unsigned int>('a' + key - GLFW_KEY_A)});
-        arrive(RawKey{key, 0, GLFW_RELEASE, 0});
-    }
+    void tap(int key) { input_.tap(key); }
 
     // The right edge of the blank area on the left.
     float split_at() {
@@ -234,10 +219,9 @@ protected:
 
     moriv::app::testing::HeadlessImgui ui_;
     moriv::app::App app_;
-    KeyOrder order_;
+    moriv::app::testing::QueuedInput input_;
     std::optional<moriv::docking::DockNodeKey> blank_;
     char text_[64] = {};
-    ImVec2 pointer_{-FLT_MAX, -FLT_MAX};
 };
 
 TEST_F(OneFrameOfInput, TwentyOneKeysAndADragAllComeBeforeOneFrameAndEachTakesEffect) {
@@ -266,9 +250,9 @@ TEST_F(OneFrameOfInput, TwentyOneKeysAndADragAllComeBeforeOneFrameAndEachTakesEf
     for (int step = 1; step <= 6; ++step)
         arrive(RawMove{split + 2 - 10.0 * step, y});
     arrive(RawButton{GLFW_MOUSE_BUTTON_LEFT, GLFW_RELEASE, 0});
-    for (int i = 0; i < 200 && order_.waiting(); ++i)
+    for (int i = 0; i < 200 && input_.waiting(); ++i)
         frame();
-    EXPECT_FALSE(order_.waiting());
+    EXPECT_FALSE(input_.waiting());
     frame();
     frame();
     // End, ten BackSpaces, five Lefts and a BackSpace, "x", Home and Delete, in that order.
