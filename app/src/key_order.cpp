@@ -1,5 +1,6 @@
 #include "key_order.h"
 
+#include <algorithm>
 #include <cfloat>
 
 #include <GLFW/glfw3.h>
@@ -135,14 +136,19 @@ std::vector<RawEvent> KeyOrder::frame_drawn() {
         delivered(e);
     std::vector<RawEvent> queued;
     queued.swap(waiting_);
+    replayed_button_ = false;
     for (const RawEvent& e : queued) {
-        if (arrive(e))
+        if (arrive(e)) {
             now.push_back(e);
+            replayed_button_ = replayed_button_ || std::holds_alternative<RawButton>(e);
+        }
     }
     return now;
 }
 
 void KeyOrder::show_pointer(ImGuiIO& io) const {
+    if (replayed_button_)
+        io.DeltaTime = std::min(io.DeltaTime, 0.001F);
     for (int b = 0; b < BUTTONS; ++b)
         io.MouseDown[b] = buttons_[static_cast<std::size_t>(b)];
     if (!place_ || io.MousePos.x == -FLT_MAX)

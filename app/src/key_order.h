@@ -87,6 +87,9 @@ public:
     // button changed, the place of the last delivered move (the backend reads where the
     // pointer is now, which may be ahead of them).
     // A place the backend found unknown (the pointer away from an unfocused window) stays so.
+    // A frame that shows a button change held back from the frame before follows it closely
+    // for the toolkit: its clock moves on by a millisecond at most, so that the two clicks of
+    // a double click that fell between two slow frames are still read as one.
     void show_pointer(ImGuiIO& io) const;
 
 private:
@@ -108,6 +111,7 @@ private:
     std::bitset<BUTTONS> buttons_;  // buttons down, as delivered
     std::bitset<BUTTONS> seen_buttons_;
     std::optional<RawMove> place_;  // the last delivered move
+    bool replayed_button_ = false;  // the last `frame_drawn` delivered a button change
 
     std::vector<RawEvent> held_;     // plain keys' releases kept back
     std::vector<RawEvent> waiting_;  // from the first event that could not pass on

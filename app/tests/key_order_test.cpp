@@ -196,6 +196,7 @@ protected:
                 ImGui::SetKeyboardFocusHere();
             ImGui::InputText("Event", text_, sizeof text_);
             ImGui::End();
+            double_clicked_ = double_clicked_ || ImGui::IsMouseDoubleClicked(ImGuiMouseButton_Left);
         });
         input_.frame_drawn();
     }
@@ -222,6 +223,7 @@ protected:
     moriv::app::testing::QueuedInput input_;
     std::optional<moriv::docking::DockNodeKey> blank_;
     char text_[64] = {};
+    bool double_clicked_ = false;
 };
 
 TEST_F(OneFrameOfInput, TwentyOneKeysAndADragAllComeBeforeOneFrameAndEachTakesEffect) {
@@ -259,6 +261,25 @@ TEST_F(OneFrameOfInput, TwentyOneKeysAndADragAllComeBeforeOneFrameAndEachTakesEf
     EXPECT_FALSE(ImGui::IsAnyItemActive());
     EXPECT_STREQ(text_, "123x56789");
     EXPECT_NEAR(split_at(), split - 60, 1.5F) << "the split follows the drag";
+}
+
+// Both clicks of a double click fall between two frames (a slow frame): each reaches a frame
+// of its own, and the toolkit still reads them as a double click, however long the frames
+// that show them take.
+TEST_F(OneFrameOfInput, ADoubleClickBetweenTwoSlowFramesIsStillADoubleClick) {
+    arrive(RawMove{1000, 500});
+    frame();
+    frame();
+    for (int click = 0; click < 2; ++click) {
+        arrive(RawButton{GLFW_MOUSE_BUTTON_LEFT, GLFW_PRESS, 0});
+        arrive(RawButton{GLFW_MOUSE_BUTTON_LEFT, GLFW_RELEASE, 0});
+    }
+    // Each frame takes half a second, longer than a double click may last.
+    input_.frame_time(0.5F);
+    for (int i = 0; i < 20 && input_.waiting(); ++i)
+        frame();
+    frame();
+    EXPECT_TRUE(double_clicked_);
 }
 
 }  // namespace

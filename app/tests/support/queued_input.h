@@ -3,8 +3,9 @@
 // through a KeyOrder as the window's callbacks feed it, and what may pass is delivered as the
 // window system's backend delivers it (the key table and the modifiers read from it, the
 // characters), with the key presses the commands read. The pointer reaches each frame as the
-// window hands it over: the backend's reading of where it is now, then the KeyOrder's place
-// and buttons. (The copy, cut and paste chords stay key presses here.)
+// window hands it over: the backend's reading of where it is now and its frame time (a
+// sixtieth of a second unless told), then the KeyOrder's place, buttons and clock. (The copy, cut
+// and paste chords stay key presses here.)
 //
 // Use: `arrive` events; per frame `before_frame` before the toolkit's NewFrame,
 // `frame_started` right after it, `take_presses` for the frame's commands and `frame_drawn`
@@ -48,10 +49,14 @@ public:
         for (std::size_t k = 0; k < down_.size(); ++k)
             io.KeysDown[k] = down_[k];
         io.MousePos = pointer_;
+        io.DeltaTime = frame_seconds_;
         order_.show_pointer(io);
     }
 
     void frame_started() { order_.frame_started(); }
+
+    // How long each frame takes, as the backend measures it.
+    void frame_time(float seconds) { frame_seconds_ = seconds; }
 
     std::vector<KeyPress> take_presses() {
         std::vector<KeyPress> out;
@@ -95,6 +100,7 @@ private:
     std::bitset<512> down_;
     ImVec2 pointer_{-FLT_MAX, -FLT_MAX};
     std::vector<KeyPress> presses_;
+    float frame_seconds_ = 1.0F / 60;
 };
 
 }  // namespace moriv::app::testing
