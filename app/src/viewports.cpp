@@ -104,9 +104,7 @@ bool OsViewports::run(windows::frame::WindowId viewport,
         ImGui_ImplOpenGL3_DestroyFontsTexture();
         io.Fonts->SetTexID(look.texture);
     }
-    ImGui_ImplGlfw_NewFrame();
-    ImGui::NewFrame();
-    w.frame_started();
+    w.new_frame();
     // Drops open records in the main window only.
     w.take_dropped_files();
 

@@ -25,6 +25,7 @@
 #include "app/screenshots.h"
 #include "app/settings_sync.h"
 #include "board/lit_stones.h"
+#include "env_delay.h"
 #include "full_screen.h"
 #include "i18n/fonts.h"
 #include "i18n/i18n.h"
@@ -225,6 +226,7 @@ Result<std::unique_ptr<NativeWindow>, std::string> NativeWindow::open(const Wind
     glfwSetKeyCallback(self->window_, on_key);
     glfwSetCharCallback(self->window_, on_char);
     glfwSetMouseButtonCallback(self->window_, on_mouse_button);
+    glfwSetCursorPosCallback(self->window_, on_cursor_pos);
     glfwSetScrollCallback(self->window_, on_scroll);
     glfwSetWindowFocusCallback(self->window_, on_focus);
     glfwSetCursorEnterCallback(self->window_, on_cursor_enter);
@@ -275,7 +277,10 @@ std::vector<std::filesystem::path> NativeWindow::take_dropped_files() {
     return out;
 }
 
-void NativeWindow::frame_started() {
+void NativeWindow::new_frame() {
+    ImGui_ImplGlfw_NewFrame();
+    key_order_.show_pointer(ImGui::GetIO());
+    ImGui::NewFrame();
     key_order_.frame_started();
 }
 
@@ -286,26 +291,26 @@ bool NativeWindow::frame_drawn() {
     return !now.empty();
 }
 
-void NativeWindow::on_key(GLFWwindow* w, int key, int scancode, int action, int mods) {
+void NativeWindow::arrive(GLFWwindow* w, const RawEvent& event) {
     NativeWindow* self = owner(w);
-    if (self == nullptr) {
-        in_context(w, [&]() { ImGui_ImplGlfw_KeyCallback(w, key, scancode, action, mods); });
-        return;
-    }
-    const RawEvent e = RawKey{key, scancode, action, mods};
-    if (self->key_order_.arrive(e))
-        self->deliver(e);
+    if (self != nullptr && self->key_order_.arrive(event))
+        self->deliver(event);
+}
+
+void NativeWindow::on_key(GLFWwindow* w, int key, int scancode, int action, int mods) {
+    arrive(w, RawKey{key, scancode, action, mods});
 }
 
 void NativeWindow::on_char(GLFWwindow* w, unsigned int c) {
-    NativeWindow* self = owner(w);
-    if (self == nullptr) {
-        in_context(w, [&]() { ImGui_ImplGlfw_CharCallback(w, c); });
-        return;
-    }
-    const RawEvent e = RawChar{c};
-    if (self->key_order_.arrive(e))
-        self->deliver(e);
+    arrive(w, RawChar{c});
+}
+
+void NativeWindow::on_mouse_button(GLFWwindow* w, int button, int action, int mods) {
+    arrive(w, RawButton{button, action, mods});
+}
+
+void NativeWindow::on_cursor_pos(GLFWwindow* w, double x, double y) {
+    arrive(w, RawMove{x, y});
 }
 
 void NativeWindow::deliver(const RawEvent& event) {
@@ -314,6 +319,14 @@ void NativeWindow::deliver(const RawEvent& event) {
         in_context(w, [&]() { ImGui_ImplGlfw_CharCallback(w, ch->codepoint); });
         return;
     }
+    // The pointer's place and buttons reach the toolkit when its frame starts (`new_frame`).
+    if (const auto* b = std::get_if<RawButton>(&event)) {
+        in_context(w,
+                   [&]() { ImGui_ImplGlfw_MouseButtonCallback(w, b->button, b->action, b->mods); });
+        return;
+    }
+    if (std::holds_alternative<RawMove>(event))
+        return;
     const auto& [key, scancode, action, mods] = std::get<RawKey>(event);
     in_context(w, [&]() { ImGui_ImplGlfw_KeyCallback(w, key, scancode, action, mods); });
     if (action != GLFW_PRESS && action != GLFW_REPEAT)
@@ -338,10 +351,6 @@ void NativeWindow::deliver(const RawEvent& event) {
         return;
     }
     presses_.push_back(KeyPress{key, held.ctrl, held.alt, held.shift, held.super});
-}
-
-void NativeWindow::on_mouse_button(GLFWwindow* w, int button, int action, int mods) {
-    in_context(w, [&]() { ImGui_ImplGlfw_MouseButtonCallback(w, button, action, mods); });
 }
 
 void NativeWindow::on_scroll(GLFWwindow* w, double x, double y) {
@@ -425,6 +434,10 @@ Result<void, std::string> run_window(startup::StartupOptions options) {
     if (!app->launch.screenshots)
         windows::frame::set_viewports(&viewports);
     frame_stats::configure_from_environment();
+    // A test hook: every frame is followed by this pause, as on a loaded machine, so that the
+    // input a test sends quickly falls between two frames.
+    const std::chrono::milliseconds slow_frames = milliseconds_from_environment(
+        "MORIV_TEST_SLOW_FRAME_MS", std::chrono::milliseconds(0), std::chrono::milliseconds(1000));
 
     const app_table::AppTable& table = app_table::table();
     auto last_storage_save = std::chrono::steady_clock::now();
@@ -461,9 +474,7 @@ Result<void, std::string> run_window(startup::StartupOptions options) {
             ImGui_ImplOpenGL3_CreateFontsTexture();
         }
         ImGui_ImplOpenGL3_NewFrame();
-        ImGui_ImplGlfw_NewFrame();
-        ImGui::NewFrame();
-        main_window->frame_started();
+        main_window->new_frame();
 
         FrameIo frame_io;
         frame_io.key_presses = main_window->take_key_presses();
@@ -558,6 +569,8 @@ Result<void, std::string> run_window(startup::StartupOptions options) {
         if (frame_io.close_window || (frame_io.os_close_requested && !frame_io.cancel_close)) {
             running = false;
         }
+        if (slow_frames.count() > 0)
+            std::this_thread::sleep_for(slow_frames);
     }
 
     main_window->make_current();

@@ -58,12 +58,13 @@ public:
     // The files dropped on the window since the last call, absolute, in the order given.
     std::vector<std::filesystem::path> take_dropped_files();
 
-    // The toolkit reads keys as a table of what is down when its frame starts: releases of
-    // keys pressed since the last frame start, and everything typed after them, wait until
-    // that frame has been drawn (KeyOrder). Call `frame_started` after the toolkit's NewFrame
-    // and `frame_drawn` after the frame is rendered; `frame_drawn` answers whether it
-    // delivered waiting input (the next frame should come at once).
-    void frame_started();
+    // The toolkit reads keys, buttons and the pointer's place as a table of what holds when
+    // its frame starts: a change that a later one would hide before the frame sees it waits,
+    // with everything after it, until that frame has been drawn (KeyOrder). `new_frame` starts
+    // the window's toolkit frame (after the renderer's NewFrame) with the pointer as the
+    // delivered events leave it; call `frame_drawn` after the frame is rendered: it answers
+    // whether it delivered waiting input (the next frame should come at once).
+    void new_frame();
     bool frame_drawn();
 
 private:
@@ -78,6 +79,7 @@ private:
     static void on_key(GLFWwindow* w, int key, int scancode, int action, int mods);
     static void on_char(GLFWwindow* w, unsigned int c);
     static void on_mouse_button(GLFWwindow* w, int button, int action, int mods);
+    static void on_cursor_pos(GLFWwindow* w, double x, double y);
     static void on_scroll(GLFWwindow* w, double x, double y);
     static void on_focus(GLFWwindow* w, int focused);
     static void on_cursor_enter(GLFWwindow* w, int entered);
@@ -93,7 +95,10 @@ private:
     std::vector<clipboard::ClipboardEvent> clipboard_events_;
     std::vector<std::filesystem::path> dropped_;
 
-    // Delivers a key or character event to the toolkit and the key and clipboard queues.
+    // Passes an event of the window's to its KeyOrder, and delivers it when it may pass now.
+    static void arrive(GLFWwindow* w, const RawEvent& event);
+
+    // Delivers an event to the toolkit and the key and clipboard queues.
     void deliver(const RawEvent& event);
 
     KeyOrder key_order_;

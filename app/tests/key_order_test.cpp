@@ -1,7 +1,8 @@
-// Keys and characters across frames, as the window delivers them to the toolkit: a chord
-// pressed and let go between two frames is seen, characters typed after it are not read as
-// typed with its modifier held, and characters that come with the click that gives a text
-// field the keyboard land in it.
+// Keys, characters and the pointer across frames, as the window delivers them to the toolkit:
+// a chord pressed and let go between two frames is seen, characters typed after it are not
+// read as typed with its modifier held, characters that come with the click that gives a text
+// field the keyboard land in it, and a burst of keys and a drag that all come before one frame
+// each take effect.
 #include "key_order.h"
 
 #include <cstring>
@@ -12,23 +13,35 @@
 #include <gtest/gtest.h>
 #include <imgui.h>
 
+#include "moriv/docking/ops.h"
+#include "moriv/docking/tree.h"
+
+#include "app/app.h"
+#include "app/frame.h"
+#include "areas.h"
 #include "support/headless_imgui.h"
+#include "support/queued_input.h"
 
 namespace {
 
 using moriv::app::window::KeyOrder;
+using moriv::app::window::RawButton;
 using moriv::app::window::RawChar;
 using moriv::app::window::RawEvent;
 using moriv::app::window::RawKey;
+using moriv::app::window::RawMove;
 
 // What the window system's backend does with an event: the key table and the modifiers
 // worked out from it, or the character queued.
+// The pointer reaches the toolkit when its frame starts (KeyOrder::show_pointer).
 void deliver(const RawEvent& e) {
     ImGuiIO& io = ImGui::GetIO();
     if (const auto* c = std::get_if<RawChar>(&e)) {
         io.AddInputCharacter(c->codepoint);
         return;
     }
+    if (!std::holds_alternative<RawKey>(e))
+        return;
     const RawKey& k = std::get<RawKey>(e);
     if (k.action == GLFW_PRESS)
         io.KeysDown[k.key] = true;
@@ -146,6 +159,127 @@ TEST_F(KeyOrderFrames, CharactersArrivingWithTheClickOnTheFieldLandInIt) {
     ui_.pointer(centre, false);
     settle();
     EXPECT_STREQ(text_, "OldBen");
+}
+
+// A whole application's window: a board area with a blank one on its left, and a text field
+// in a toolkit window over the board, its input through the window's road.
+class OneFrameOfInput : public ::testing::Test {
+protected:
+    OneFrameOfInput() {
+        ImGuiIO& io = ImGui::GetIO();
+        for (const auto& [toolkit, glfw] : {std::pair{ImGuiKey_LeftArrow, GLFW_KEY_LEFT},
+                                            {ImGuiKey_RightArrow, GLFW_KEY_RIGHT},
+                                            {ImGuiKey_Home, GLFW_KEY_HOME},
+                                            {ImGuiKey_End, GLFW_KEY_END},
+                                            {ImGuiKey_Delete, GLFW_KEY_DELETE},
+                                            {ImGuiKey_Backspace, GLFW_KEY_BACKSPACE},
+                                            {ImGuiKey_A, GLFW_KEY_A}}) {
+            io.KeyMap[toolkit] = glfw;
+        }
+        blank_ = moriv::docking::tree::insert_beside(
+            app_.docking.layout, app_.docking.layout.root,
+            moriv::app::areas::make_area(moriv::app::areas::Editor::Blank),
+            moriv::docking::Orientation::Vertical, 0.4F, true);
+        std::strcpy(text_, "0123456789ABCDEFGHIJ");
+    }
+
+    void frame(bool focus = false) {
+        input_.before_frame();
+        ui_.frame([&] {
+            input_.frame_started();
+            moriv::app::FrameIo io;
+            moriv::app::frame::update(app_, io);
+            ImGui::SetNextWindowPos(ImVec2(800, 300));
+            ImGui::SetNextWindowSize(ImVec2(400, 100));
+            ImGui::Begin("Game Info");
+            if (focus)
+                ImGui::SetKeyboardFocusHere();
+            ImGui::InputText("Event", text_, sizeof text_);
+            ImGui::End();
+            double_clicked_ = double_clicked_ || ImGui::IsMouseDoubleClicked(ImGuiMouseButton_Left);
+        });
+        input_.frame_drawn();
+    }
+
+    void arrive(const RawEvent& e) { input_.arrive(e); }
+
+    void tap(int key) { input_.tap(key); }
+
+    // The right edge of the blank area on the left.
+    float split_at() {
+        const auto* rects =
+            moriv::docking::ops::last_layout(app_.docking.ui.area_rects, std::nullopt);
+        EXPECT_NE(rects, nullptr);
+        for (const auto& leaf : rects->layout.leaves) {
+            if (leaf.key == *blank_)
+                return leaf.rect.max_x;
+        }
+        ADD_FAILURE() << "no blank area";
+        return 0;
+    }
+
+    moriv::app::testing::HeadlessImgui ui_;
+    moriv::app::App app_;
+    moriv::app::testing::QueuedInput input_;
+    std::optional<moriv::docking::DockNodeKey> blank_;
+    char text_[64] = {};
+    bool double_clicked_ = false;
+};
+
+TEST_F(OneFrameOfInput, TwentyOneKeysAndADragAllComeBeforeOneFrameAndEachTakesEffect) {
+    ASSERT_TRUE(blank_);
+    arrive(RawMove{1000, 330});
+    frame(true);
+    frame();
+    frame();
+    const float split = split_at();
+    const double y = 500;
+    // Everything below arrives before the next frame, as from a script with a millisecond
+    // between events, or on a slow frame.
+    tap(GLFW_KEY_END);
+    for (int i = 0; i < 10; ++i)
+        tap(GLFW_KEY_BACKSPACE);
+    for (int i = 0; i < 5; ++i)
+        tap(GLFW_KEY_LEFT);
+    tap(GLFW_KEY_BACKSPACE);
+    tap(GLFW_KEY_X);
+    tap(GLFW_KEY_HOME);
+    tap(GLFW_KEY_DELETE);
+    // Enter lets the field go: a border takes no press while a field holds the keyboard.
+    tap(GLFW_KEY_ENTER);
+    arrive(RawMove{split + 2, y});
+    arrive(RawButton{GLFW_MOUSE_BUTTON_LEFT, GLFW_PRESS, 0});
+    for (int step = 1; step <= 6; ++step)
+        arrive(RawMove{split + 2 - 10.0 * step, y});
+    arrive(RawButton{GLFW_MOUSE_BUTTON_LEFT, GLFW_RELEASE, 0});
+    for (int i = 0; i < 200 && input_.waiting(); ++i)
+        frame();
+    EXPECT_FALSE(input_.waiting());
+    frame();
+    frame();
+    // End, ten BackSpaces, five Lefts and a BackSpace, "x", Home and Delete, in that order.
+    EXPECT_FALSE(ImGui::IsAnyItemActive());
+    EXPECT_STREQ(text_, "123x56789");
+    EXPECT_NEAR(split_at(), split - 60, 1.5F) << "the split follows the drag";
+}
+
+// Both clicks of a double click fall between two frames (a slow frame): each reaches a frame
+// of its own, and the toolkit still reads them as a double click, however long the frames
+// that show them take.
+TEST_F(OneFrameOfInput, ADoubleClickBetweenTwoSlowFramesIsStillADoubleClick) {
+    arrive(RawMove{1000, 500});
+    frame();
+    frame();
+    for (int click = 0; click < 2; ++click) {
+        arrive(RawButton{GLFW_MOUSE_BUTTON_LEFT, GLFW_PRESS, 0});
+        arrive(RawButton{GLFW_MOUSE_BUTTON_LEFT, GLFW_RELEASE, 0});
+    }
+    // Each frame takes half a second, longer than a double click may last.
+    input_.frame_time(0.5F);
+    for (int i = 0; i < 20 && input_.waiting(); ++i)
+        frame();
+    frame();
+    EXPECT_TRUE(double_clicked_);
 }
 
 }  // namespace

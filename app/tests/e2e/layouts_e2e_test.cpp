@@ -182,8 +182,16 @@ TEST_F(LayoutsE2e, AfterASplitIsDraggedTheQuestionComesAndSaveAndSwitchKeepsMyLa
     }
     std::this_thread::sleep_for(200ms);
     sh("xdotool mouseup 1");
-    std::this_thread::sleep_for(500ms);
-    const auto dragged = areas_in(dump_);
+    // On a loaded machine a frame can take longer than the pauses above: wait for the frame
+    // that shows the drag.
+    auto dragged = areas_in(dump_);
+    const auto moved_by = std::chrono::steady_clock::now() + 15s;
+    while (
+        std::chrono::steady_clock::now() < moved_by &&
+        !(dragged.size() == areas.size() && named(dragged, "Tree area").width < tree.width - 20)) {
+        std::this_thread::sleep_for(100ms);
+        dragged = areas_in(dump_);
+    }
     ASSERT_EQ(dragged.size(), areas.size());
     EXPECT_LT(named(dragged, "Tree area").width, tree.width - 20) << "the split did not move";
 

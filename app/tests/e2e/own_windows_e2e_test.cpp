@@ -4,8 +4,9 @@
 // Escape and the file browser one of 820×560 closed by the desktop; a stored pop-out area is
 // an X window of its own, closing it through the desktop is one step that Undo takes back,
 // full screen asked in it fills the screen with it alone; a pop-out board's keys are its own
-// window's, an area's corner dragged into a pop-out window docks there, and a shape name
-// clicked in a pop-out shows its help in that window.
+// window's, an area's corner dragged into a pop-out window docks there, a shape name clicked
+// in a pop-out shows its help in that window, and keys sent a millisecond apart to a pop-out's
+// comment box all take effect.
 #include "e2e/support.h"
 #include "e2e/x_close.h"
 
@@ -462,6 +463,63 @@ TEST_F(OwnWindowsE2e, AShapeNameClickedInAPopOutWindowOpensItsHelpThere) {
     screenshot("own_windows_popout_shape_help");
     keys(main, "ctrl+q");
     EXPECT_EQ(prog->wait(20s), 0) << read_text(dir_ / "out.log");
+}
+
+// Keys sent a millisecond apart to the comment box of a pop-out window of its own, on frames
+// slowed as on a loaded machine: the pop-out holds back what one frame cannot show as the
+// main window does, and each BackSpace and Left takes effect.
+TEST_F(OwnWindowsE2e, KeysSentAMillisecondApartToAPopOutsCommentBoxAllTakeEffect) {
+    setenv("MORIV_TEST_SLOW_FRAME_MS", "120", 1);
+    auto prog = start("comment", false);
+    unsetenv("MORIV_TEST_SLOW_FRAME_MS");
+    const pid_t pid = prog->pid();
+    ASSERT_TRUE(log_has(dir_ / "out.log", "first frame")) << read_text(dir_ / "out.log");
+    const std::string popout = wait_window(pid, "Moriv.AI \u2014 Comment");
+    ASSERT_FALSE(popout.empty()) << testing::PrintToString(windows_of(pid));
+    // The comment box of the pop-out's own area (at its window's origin).
+    const auto box = [&]() -> std::optional<nlohmann::json> {
+        const auto nodes = dump_nodes(dump_);
+        for (const auto& n : nodes) {
+            if (n.value("role", "") != "text_input" || n.value("name", "") != "Comment")
+                continue;
+            const auto area = area_of(nodes, n);
+            if (area && (*area)["bounds"][0] == 0.0 && (*area)["bounds"][1] == 0.0)
+                return n;
+        }
+        return std::nullopt;
+    };
+    const auto box_shows = [&](const std::string& text) {
+        const auto end = std::chrono::steady_clock::now() + 15s;
+        while (std::chrono::steady_clock::now() < end) {
+            if (const auto b = box(); b && b->value("value", "") == text)
+                return true;
+            std::this_thread::sleep_for(100ms);
+        }
+        return false;
+    };
+    std::optional<nlohmann::json> found;
+    for (int i = 0; i < 50; ++i) {
+        std::this_thread::sleep_for(300ms);
+        const auto now = box();
+        if (now && found && (*now)["bounds"] == (*found)["bounds"])
+            break;
+        found = now;
+    }
+    ASSERT_TRUE(found) << dump_nodes(dump_).dump(1);
+    const auto& b = (*found)["bounds"];
+    sh("xdotool mousemove --window " + popout + " " +
+       std::to_string(static_cast<int>(b[0].get<float>() + b[2].get<float>() / 2)) + " " +
+       std::to_string(static_cast<int>(b[1].get<float>() + b[3].get<float>() / 2)));
+    std::this_thread::sleep_for(300ms);
+    sh("xdotool click --window " + popout + " 1");
+    std::this_thread::sleep_for(500ms);
+    sh("xdotool type --window " + popout + " --delay 40 abcdefghij");
+    ASSERT_TRUE(box_shows("abcdefghij")) << box().value_or(nullptr).dump();
+    sh("xdotool key --window " + popout +
+       " --delay 1 End BackSpace BackSpace BackSpace BackSpace Left Left BackSpace");
+    EXPECT_TRUE(box_shows("abcef")) << box().value_or(nullptr).dump();
+    kill(pid, SIGTERM);
+    prog->wait(10s);
 }
 
 }  // namespace

@@ -19,6 +19,7 @@
 #include "support/fresh_app.h"
 #include "support/headless_imgui.h"
 #include "support/headless_viewports.h"
+#include "support/queued_input.h"
 #include "ui/access.h"
 #include "windows/file_browser/window.h"
 
@@ -204,6 +205,50 @@ TEST_F(BrowserWindow, CtrlLTildeAndEnterShowHomeAndTheBoardNeverSteps) {
     key(GLFW_KEY_ENTER);
     ASSERT_TRUE(frames_until([&] { return b.folder() == home; })) << b.path_text;
     EXPECT_EQ(app_->doc.current, node);
+    if (saved)
+        setenv("HOME", saved->c_str(), 1);
+    else
+        unsetenv("HOME");
+}
+
+// Ctrl went down a frame before; L is pressed and let go and Ctrl let go before the next
+// frame (a quick chord on a slow frame): the path field still takes the keyboard, and "~"
+// and Enter show the home folder.
+TEST_F(BrowserWindow, CtrlLLetGoWithItsCtrlBetweenTwoFramesTakesThePathField) {
+    const fs::path home = dir_ / "home";
+    fs::create_directories(home);
+    const char* old_home = std::getenv("HOME");
+    const std::optional<std::string> saved =
+        old_home != nullptr ? std::optional<std::string>(old_home) : std::nullopt;
+    setenv("HOME", home.c_str(), 1);
+    browser_session::open(*app_, fb::BrowserKind::Record, dir_ / "games");
+    ASSERT_TRUE(frames_until([&] { return probed() && rows().size() == 4; }));
+    auto& b = app_->browser->browser;
+    testing::QueuedInput input;
+    const auto queued_frames = [&](int count) {
+        for (int i = 0; i < count || input.waiting(); ++i) {
+            ASSERT_LT(i, 100) << "the input never settles";
+            input.before_frame();
+            FrameIo io;
+            ui_.frame([&] {
+                input.frame_started();
+                io.key_presses = input.take_presses();
+                frame::update(*app_, io);
+            });
+            input.frame_drawn();
+        }
+    };
+    queued_frames(2);
+    input.arrive(window::RawKey{GLFW_KEY_LEFT_CONTROL, 0, GLFW_PRESS, 0});
+    queued_frames(2);
+    input.tap(GLFW_KEY_L, GLFW_MOD_CONTROL);
+    input.arrive(window::RawKey{GLFW_KEY_LEFT_CONTROL, 0, GLFW_RELEASE, GLFW_MOD_CONTROL});
+    queued_frames(2);
+    input.arrive(window::RawChar{'~'});
+    queued_frames(2);
+    input.tap(GLFW_KEY_ENTER);
+    queued_frames(2);
+    EXPECT_TRUE(frames_until([&] { return b.folder() == home; })) << b.path_text;
     if (saved)
         setenv("HOME", saved->c_str(), 1);
     else
