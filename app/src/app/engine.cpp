@@ -274,6 +274,9 @@ void go_to_node(App& app, game::NodeKey node) {
 }
 
 void resume_analysis(App& app) {
+    // The counters of a new or restarted engine start again from zero: its graphs start over
+    // with it, from a sample taken at once, rather than draw the old engine's history on.
+    app.status_panels.engine.stats = engine_stats::StatsState{};
     if (auto r = review::focus_node(app.doc.review(), app.doc.current); !r)
         log_not_sent(r.error());
 }

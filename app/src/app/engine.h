@@ -102,7 +102,8 @@ void shutdown_engine(App& app);
 // Makes the node the current one and moves the review's focus there.
 void go_to_node(App& app, game::NodeKey node);
 
-// Focuses the review on the current node again (after the engine became ready).
+// Focuses the review on the current node again (after the engine became ready), and starts
+// the engine statistics over.
 void resume_analysis(App& app);
 
 // Puts a record's stored analysis into the review.
