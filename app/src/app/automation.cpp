@@ -15,6 +15,7 @@
 #include "app/app.h"
 #include "app/dock_host.h"
 #include "app/engine.h"
+#include "app/navigation.h"
 #include "app/requests.h"
 #include "app/windows/frame.h"
 #include "board/input.h"
@@ -104,12 +105,7 @@ std::optional<Clock::time_point> autoplay_step(App& app, Clock::time_point now) 
         return std::nullopt;
     if (now < *cs.autoplay_deadline)
         return cs.autoplay_deadline;
-    const OpenDocument& doc = app.doc;
-    const game::Game& g = doc.game();
-    std::optional<game::NodeKey> next =
-        doc.line_node ? g.step_toward(doc.current, *doc.line_node) : std::nullopt;
-    if (!next)
-        next = g.first_child(doc.current);
+    const std::optional<game::NodeKey> next = navigation::step_forward(app.doc, app.doc.current);
     if (!next) {
         cs.autoplay_deadline.reset();
         return std::nullopt;

@@ -448,7 +448,12 @@ void advance_guess(App& app) {
     if (!guess.advance_deadline || std::chrono::steady_clock::now() < *guess.advance_deadline)
         return;
     guess.advance_deadline.reset();
-    navigation::step(app, 1);
+    // The step is guess mode's own: autoplay, when it runs, goes on after it.
+    const std::optional<game::NodeKey> next = navigation::step_forward(app.doc, app.doc.current);
+    if (!next)
+        return;
+    app.commands.autoplay_last_step = *next;
+    navigation::go_to(app, *next);
 }
 
 }  // namespace

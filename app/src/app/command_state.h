@@ -120,7 +120,9 @@ struct CommandState {
     // answer.
     board::GuessState guess;
 
-    // Autoplay: the next step's deadline while it runs, and the node it stepped to last.
+    // Autoplay: the next step's deadline while it runs. The step marker names the node that
+    // autoplay or the step after a guess is moving to itself, set just before the move and
+    // cleared by it; a move anywhere else stops both.
     std::optional<std::chrono::steady_clock::time_point> autoplay_deadline;
     std::optional<game::NodeKey> autoplay_last_step;
 

@@ -268,6 +268,14 @@ void go_to_node(App& app, game::NodeKey node) {
     review::Review& rv = doc.review();
     if (node == doc.current && node == rv.focus)
         return;
+    CommandState& cs = app.commands;
+    // Autoplay and the step after a guess go on only through the steps they make themselves:
+    // any other navigation (a step key, a jump, a click in the tree) ends them.
+    if (cs.autoplay_last_step != node) {
+        cs.autoplay_deadline.reset();
+        cs.guess.advance_deadline.reset();
+    }
+    cs.autoplay_last_step.reset();
     if (!doc.line_node || !doc.game().contains_below(*doc.line_node, node))
         doc.line_node = node;
     doc.current = node;
@@ -276,6 +284,9 @@ void go_to_node(App& app, game::NodeKey node) {
 }
 
 void resume_analysis(App& app) {
+    // The counters of a new or restarted engine start again from zero: its graphs start over
+    // with it, from a sample taken at once, rather than draw the old engine's history on.
+    app.status_panels.engine.stats = engine_stats::StatsState{};
     if (auto r = review::focus_node(app.doc.review(), app.doc.current); !r)
         log_not_sent(r.error());
 }
@@ -288,6 +299,37 @@ void restore_stored_analysis(review::Review& rv, review::sgf::LoadedAnalyses sto
             review::store_loaded(rv.lines, node, moves, std::move(analysis));
     }
     review::add_models(rv, stored.models);
+}
+
+void reset_record_state(App& app) {
+    CommandState& cs = app.commands;
+    board::GuessState& guess = cs.guess;
+    guess = board::GuessState{};
+    guess.node = app.doc.current;
+    guess.document = app.doc.document.id;
+    cs.play = PlayState{};
+    cs.autoplay_deadline.reset();
+    cs.autoplay_last_step.reset();
+    cs.dead_stone_mark.reset();
+    cs.territory_done.clear();
+    cs.counting = false;
+    cs.count_start.reset();
+    ModeState& mode = cs.mode;
+    mode = ModeState{};
+    mode.node = app.doc.review().focus;
+    // The Play tool in hand on both sides of the tool's bookkeeping, so that neither hands the
+    // old tool back to the other in the next frame.
+    cs.tool = input::actions::Action::ToolPlay;
+    cs.tool_before_count = input::actions::Action::ToolPlay;
+    board::BoardInput& input = app.board_input;
+    input.tool = board::tool::Play{};
+    input.tool_after_count = board::tool::Play{};
+    input.synced_command_tool = cs.tool;
+    input.synced_command_before = cs.tool_before_count;
+    input.gesture.reset();
+    input.move_drag.reset();
+    input.region_drag.reset();
+    input.count_nodes.clear();
 }
 
 void replace_game(App& app,
@@ -334,6 +376,7 @@ void replace_game(App& app,
         if (auto r = review::refocus(rv); !r)
             log_not_sent(r.error());
     }
+    reset_record_state(app);
 }
 
 void apply_analysis_update(App& app, const review::ReviewUpdate& update) {

@@ -99,14 +99,22 @@ void start_standby(App& app, const std::string& reason);
 // Shuts the engine down for good (at exit): no child outlives the window.
 void shutdown_engine(App& app);
 
-// Makes the node the current one and moves the review's focus there.
+// Makes the node the current one and moves the review's focus there. Autoplay and a pending
+// step after a guess stop unless the node is the one they are stepping to themselves
+// (`CommandState::autoplay_last_step`, set just before the call).
 void go_to_node(App& app, game::NodeKey node);
 
-// Focuses the review on the current node again (after the engine became ready).
+// Focuses the review on the current node again (after the engine became ready), and starts
+// the engine statistics over.
 void resume_analysis(App& app);
 
 // Puts a record's stored analysis into the review.
 void restore_stored_analysis(review::Review& review, review::sgf::LoadedAnalyses stored);
+
+// What belongs to the record that was open goes with it: the Play tool in hand, guess mode
+// off with an empty tally, no game against the engine, no autoplay, no analysis mode, no
+// counting and no gesture under way.
+void reset_record_state(App& app);
 
 // Installs an opened record as the game under review, at `target` (none: the end of the main
 // line), with its stored analysis.

@@ -6,6 +6,7 @@
 #include "moriv/sgf/writer.h"
 
 #include "app/background.h"
+#include "app/drops.h"
 #include "app/engine.h"
 #include "app/record_loads.h"
 #include "app/titles.h"
@@ -145,7 +146,8 @@ void open_loaded(App& app, document::LoadedRecord record, const std::filesystem:
     document::Document opened = document::new_document();
     opened.warnings = record.warnings;
     opened.imported_fields = std::move(record.imported_fields);
-    if (record.format || record.more_games > 0) {
+    const bool imported = record.format || record.more_games > 0;
+    if (imported) {
         opened.format = record.format;
         opened.origin = document::origin::Imported{path};
     } else {
@@ -159,6 +161,11 @@ void open_loaded(App& app, document::LoadedRecord record, const std::filesystem:
     // one the program was started in.
     settings::push_recent_file(app.shell.settings.ui, path);
     app.launch.start_folder.reset();
+    // The file is not written back in its own format: the user is told that Save asks for an
+    // .sgf path instead.
+    if (imported)
+        app.shell.notices.note(
+            i18n::tr("files-imported", {{"name", drops::file_display_name(path)}}));
     std::vector<std::string> clauses;
     for (std::size_t i = 0; i < record.warnings.size() && i < document::SHOWN_WARNINGS; ++i)
         clauses.push_back(i18n::describe::load_warning(record.warnings[i]));

@@ -11,19 +11,19 @@ void go_to(App& app, game::NodeKey target) {
     engine::go_to_node(app, target);
 }
 
+std::optional<game::NodeKey> step_forward(const OpenDocument& doc, game::NodeKey at) {
+    const game::Game& game = doc.game();
+    std::optional<game::NodeKey> next =
+        doc.line_node ? game.step_toward(at, *doc.line_node) : std::nullopt;
+    return next ? next : game.first_child(at);
+}
+
 void step(App& app, int count) {
     OpenDocument& doc = app.doc;
-    const game::Game& game = doc.game();
     game::NodeKey at = doc.current;
     for (int i = 0; i < std::abs(count); ++i) {
-        std::optional<game::NodeKey> next;
-        if (count > 0) {
-            next = doc.line_node ? game.step_toward(at, *doc.line_node) : std::nullopt;
-            if (!next)
-                next = game.first_child(at);
-        } else {
-            next = game.parent(at);
-        }
+        const std::optional<game::NodeKey> next =
+            count > 0 ? step_forward(doc, at) : doc.game().parent(at);
         if (!next)
             break;
         at = *next;

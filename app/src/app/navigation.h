@@ -3,6 +3,8 @@
 // neighbouring variations. The remembered line node keeps a walked line while going back up it.
 //
 // Thread contract: UI thread only.
+#include <optional>
+
 #include "moriv/game/game.h"
 
 #include "app/app.h"
@@ -12,6 +14,10 @@ namespace moriv::app::navigation {
 // Goes to a node: the remembered line node stays while the target lies on its way; otherwise
 // the target becomes it. The review's focus follows.
 void go_to(App& app, game::NodeKey target);
+
+// The node one step forward from `at`: along the remembered line while `at` lies on it, else
+// the first child; none at the end of a line.
+std::optional<game::NodeKey> step_forward(const OpenDocument& doc, game::NodeKey at);
 
 // Steps `count` moves forward (along the remembered line, else first children) or back.
 void step(App& app, int count);

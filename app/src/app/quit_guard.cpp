@@ -128,6 +128,10 @@ void handle_close_request(App& app, FrameIo& io) {
     app.quit.requested = false;
     QuitState& state = app.quit.state;
 
+    // An edit still being typed in the Comment area, the SGF Properties grid or the Game
+    // Info form counts among the unsaved edits: without it the window would close over it.
+    if (io.os_close_requested || quit)
+        windows::commit_pending_edits(app);
     if (io.os_close_requested) {
         if (state == QuitState::Closing || state == QuitState::Closed ||
             !app.doc.document.unsaved_edits) {

@@ -300,6 +300,20 @@ void spawn_read(App& app, std::string text) {
         });
 }
 
+std::string paste_message(std::optional<sgf::RecordFormat> format,
+                          const std::optional<std::string>& warnings) {
+    if (!format || *format == sgf::RecordFormat::Sgf) {
+        if (!warnings)
+            return i18n::tr("files-pasted");
+        return i18n::tr("files-pasted-with-warnings", {{"warnings", *warnings}});
+    }
+    const std::string name(sgf::short_name(*format));
+    if (!warnings)
+        return i18n::tr("files-paste-imported", {{"format", name}});
+    return i18n::tr("files-paste-imported-with-warnings",
+                    {{"format", name}, {"warnings", *warnings}});
+}
+
 void offer_pasted(App& app, document::LoadedRecord record) {
     // Over unsaved edits, or when the reader had to repair the record, "Replace this game?"
     // asks first.
@@ -310,9 +324,20 @@ void offer_pasted(App& app, document::LoadedRecord record) {
         clauses.push_back(i18n::describe::load_warning(record.warnings[i]));
     source.paste_warnings = document::warnings_text(clauses, record.warnings.size());
     source = windows::count_game(std::move(source), record.game);
+    // Said once the record is in. A record of another format is shown the user even without
+    // warnings: it will not be written back as it came, and Save will ask for an .sgf path.
+    const bool warned = source.paste_warnings.has_value();
+    const bool imported = record.format && *record.format != sgf::RecordFormat::Sgf;
+    std::string message = paste_message(record.format, source.paste_warnings);
     auto held = std::make_shared<document::LoadedRecord>(std::move(record));
     windows::offer(app, windows::PendingReplacement{
-                            std::move(source), [held](App& a) {
+                            std::move(source), [held, warned, imported, message](App& a) {
+                                if (warned)
+                                    a.shell.notices.warn(message);
+                                else if (imported)
+                                    a.shell.notices.note(message);
+                                else
+                                    a.shell.notices.info(message);
                                 document::Document doc = document::new_document();
                                 doc.origin = document::origin::Pasted{};
                                 doc.warnings = held->warnings;

@@ -9,6 +9,7 @@
 //
 // Thread contract: UI thread only (the classifiers are pure and run anywhere).
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -95,6 +96,12 @@ event::PasteLoaded read_pasted(std::string_view text);
 // Reads the text as a record on the runtime's blocking pool and posts PasteLoaded; a job that
 // failed itself posts an unreadable paste.
 void spawn_read(App& app, std::string text);
+
+// What a paste says once its record is in: an SGF record "Pasted SGF from the clipboard",
+// another format "Imported a GIB record from the clipboard; Save will ask for an .sgf path",
+// each with its warnings line when the reader warned.
+std::string paste_message(std::optional<sgf::RecordFormat> format,
+                          const std::optional<std::string>& warnings);
 
 // Offers a record read from pasted text in place of the open game, as a pasted record.
 void offer_pasted(App& app, document::LoadedRecord record);

@@ -1,7 +1,7 @@
 // What the frame does to the game and its analysis without the user's input: the warning
 // about a record analysed with other networks, the deepening of findings after Verify
-// Findings, asking again when the models change, and dropping the analysis of a position
-// whose stones were edited in place.
+// Findings, asking again when the models change, dropping the analysis of a position whose
+// stones were edited in place, autoplay's steps, and what a newly opened record starts from.
 #include "app/automation.h"
 
 #include <chrono>
@@ -24,8 +24,12 @@
 
 #include "app/analysis_modes.h"
 #include "app/app.h"
+#include "app/engine.h"
 #include "app/files.h"
 #include "app/frame.h"
+#include "app/navigation.h"
+#include "app/requests.h"
+#include "board/tool_sync.h"
 #include "panels/count/window.h"
 #include "support/fresh_app.h"
 #include "support/headless_imgui.h"
@@ -448,6 +452,109 @@ TEST_F(Automation, TheEnginesReplyWaitsForItsSearchAndIsPlayedOncePerPosition) {
     automation::engine_reply(app);
     EXPECT_EQ(app.doc.game().node_count(), nodes + 1);
     EXPECT_EQ(app.doc.current, end);
+}
+
+// Autoplay goes on through its own steps; any other move through the record stops it, and
+// the pending step after a guess with it. Before the mend autoplay ran on after a jump.
+TEST_F(Automation, AutoplayStopsAtAJumpAndGoesOnThroughItsOwnSteps) {
+    App& app = *app_;
+    CommandState& cs = app.commands;
+    using Move = void (*)(App&);
+
+    struct Case {
+        const char* name;
+        Move move;
+    };
+
+    const Case jumps[] = {
+        {"end",
+         [](App& a) {
+             navigation::go_end(a);
+         }},
+        {"start",
+         [](App& a) {
+             navigation::go_start(a);
+         }},
+        {"back",
+         [](App& a) {
+             navigation::step(a, -1);
+         }},
+        {"forward",
+         [](App& a) {
+             navigation::step(a, 1);
+         }},
+        {"a node chosen",
+         [](App& a) {
+             engine::go_to_node(a, a.doc.game().root());
+         }},
+    };
+    for (const Case& c : jumps) {
+        SCOPED_TRACE(c.name);
+        engine::go_to_node(app, nodes_[1]);
+        const auto now = std::chrono::steady_clock::now();
+        cs.autoplay_deadline = now;
+        cs.guess.advance_deadline = now + std::chrono::hours(1);
+        ASSERT_TRUE(automation::autoplay_step(app, now));
+        EXPECT_EQ(app.doc.current, nodes_[2]);
+        ASSERT_TRUE(cs.autoplay_deadline);
+        EXPECT_TRUE(cs.guess.advance_deadline);
+        // The node already shown is no move: autoplay runs on.
+        engine::go_to_node(app, nodes_[2]);
+        ASSERT_TRUE(cs.autoplay_deadline);
+        c.move(app);
+        EXPECT_NE(app.doc.current, nodes_[2]);
+        EXPECT_FALSE(cs.autoplay_deadline);
+        EXPECT_FALSE(cs.guess.advance_deadline);
+        EXPECT_FALSE(cs.autoplay_last_step);
+    }
+}
+
+// Open record A with the Pen in hand, guess mode on with a tally, a game against the engine,
+// autoplay, an analysis mode and a count under way, then record B: B starts as any record
+// does. Before the mend all of it carried over to B.
+TEST_F(Automation, ANewRecordStartsWithThePlayToolAndNothingOfTheOldGame) {
+    App& app = *app_;
+    CommandState& cs = app.commands;
+    using input::actions::Action;
+    // The Pen as the tool shelf takes it up, and as the commands do.
+    app.board_input.tool = *board_tools::tool_of(Action::ToolPen);
+    board_tools::follow(app);
+    ASSERT_EQ(cs.tool, Action::ToolPen);
+    requests::set_guess_mode(app, true);
+    cs.guess.tally = board::QuizTally{4.5, 3, 1};
+    cs.guess.advance_deadline = std::chrono::steady_clock::now();
+    requests::start_playing(app, game::Color::White, nodes_[2]);
+    cs.play.replied.insert(nodes_[2]);
+    cs.autoplay_deadline = std::chrono::steady_clock::now();
+    cs.mode.mode = AnalysisMode::Deeper;
+    cs.mode.steps = 5;
+    cs.dead_stone_mark = DeadStoneMark{{game::Point{2, 2}}, nodes_[3], 1};
+    cs.territory_done.insert(nodes_[3]);
+    cs.counting = true;
+    cs.count_start = nodes_[3];
+
+    auto loaded = document::load("(;GM[1]FF[4]SZ[9];B[ee];W[cc])", std::nullopt);
+    ASSERT_TRUE(loaded);
+    files::open_loaded(app, std::move(*loaded), "/records/b.sgf");
+    board_tools::follow(app);
+
+    EXPECT_EQ(cs.tool, Action::ToolPlay);
+    EXPECT_TRUE(std::holds_alternative<board::tool::Play>(app.board_input.tool));
+    EXPECT_FALSE(cs.guess.on);
+    EXPECT_EQ(cs.guess.tally, board::QuizTally{});
+    EXPECT_EQ(cs.guess.state, board::GuessState::WAITING);
+    EXPECT_FALSE(cs.guess.outcome);
+    EXPECT_FALSE(cs.guess.advance_deadline);
+    EXPECT_FALSE(cs.play.colour);
+    EXPECT_TRUE(cs.play.replied.empty());
+    EXPECT_FALSE(cs.autoplay_deadline);
+    EXPECT_EQ(cs.mode.mode, AnalysisMode::None);
+    EXPECT_EQ(cs.mode.steps, 0u);
+    EXPECT_EQ(cs.mode.node, app.doc.review().focus);
+    EXPECT_FALSE(cs.dead_stone_mark);
+    EXPECT_TRUE(cs.territory_done.empty());
+    EXPECT_FALSE(cs.counting);
+    EXPECT_FALSE(cs.count_start);
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 // the real process, scheduler and review behind it, and frames run headless.
 #include "app/engine.h"
 
+#include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <filesystem>
@@ -360,6 +361,38 @@ TEST_F(EngineRoad, ACrashedEngineRestartsAndTheAnalysisReturns) {
                              {KeyPress{GLFW_KEY_LEFT}}));
     const auto now = app->doc.current;
     ASSERT_TRUE(frames_until(*app, [&]() { return analysed(*app, now); }));
+}
+
+// A restarted engine counts from zero again: its statistics graphs start over with it. Before
+// the mend the old engine's samples stayed in the ring beside the new one's.
+TEST_F(EngineRoad, AnEngineRestartStartsTheStatisticsOver) {
+    auto app = make_app(record_);
+    ASSERT_TRUE(frames_until(*app, [&]() {
+        return std::holds_alternative<engine::indicator::Ready>(app->shell.engine.indicator);
+    }));
+    engine_stats::StatsState& stats = app->status_panels.engine.stats;
+    engine_stats::StatsSample old;
+    old.visits = 987654321;
+    for (int i = 0; i < 5; ++i)
+        engine_stats::add(stats.history, old);
+    const auto far = std::chrono::steady_clock::now() + 1h;
+    stats.next_due = far;
+    const auto pid = app->work->engine->engine->process_id();
+    ASSERT_TRUE(pid);
+    ASSERT_EQ(::kill(static_cast<pid_t>(*pid), SIGKILL), 0);
+    // The new run can be ready before a frame sees it start: what is waited for is the old
+    // run's samples gone once the new run is ready.
+    const auto old_samples_gone = [&]() {
+        return std::none_of(
+            stats.history.samples.begin(), stats.history.samples.end(),
+            [&](const engine_stats::StatsSample& s) { return s.visits == old.visits; });
+    };
+    EXPECT_TRUE(frames_until(*app, [&]() {
+        return app->work->engine->engine->generation() >= 1 &&
+               std::holds_alternative<engine::indicator::Ready>(app->shell.engine.indicator) &&
+               old_samples_gone();
+    }));
+    EXPECT_TRUE(!stats.next_due || *stats.next_due < far);
 }
 
 TEST_F(EngineRoad, AnEngineThatDiesEveryRunFailsForGoodAndTheWindowGoesOn) {

@@ -325,6 +325,8 @@ TEST_F(DrawingGestures, AReshapeOfADrawingChangedMeanwhileEditsNothing) {
 TEST_F(DrawingGestures, AGestureIsDroppedWhenItsNodeOrItsRecordIsNoLongerShown) {
     // The node changes under the gesture.
     board::testing::open_record(app_, "(;SZ[19];B[aa];W[bb])");
+    // A record opens with the Play tool in hand: the Line tool is taken up again.
+    app_.board_input.tool = board::tool::Draw{DrawingKind::Line};
     const game::NodeKey end = app_.doc.current;
     board_pointer(app_, geometry_, PointerFrame{true, false, at(1, 1)},
                   PointerInput{false, true, at(1, 1)});

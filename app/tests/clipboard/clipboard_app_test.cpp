@@ -23,6 +23,7 @@
 #include "app/dock_host.h"
 #include "app/engine.h"
 #include "app/file_browser.h"
+#include "app/files.h"
 #include "app/frame.h"
 #include "app/requests.h"
 #include "app/startup.h"
@@ -195,6 +196,52 @@ TEST_F(ClipboardApp, AWholeRecordWithoutEditsOpensAtOnce) {
         sgf::node_values(app.doc.game().entry(app.doc.game().root()).properties(), "PB");
     ASSERT_NE(black, nullptr);
     EXPECT_EQ(*black->begin(), "Alpha");
+}
+
+// A record of another format, pasted or opened from a file, is not written back as it came:
+// the user is told that Save will ask for an .sgf path. Before the mend nothing was said.
+TEST_F(ClipboardApp, ARecordOfAnotherFormatSaysSaveWillAskForAnSgfPath) {
+    App& app = *app_;
+    const std::size_t before = app.shell.notices.items().size();
+    // A pasted SGF record is only logged: nothing stands between the user and the game.
+    paste("(;GM[1]FF[4]SZ[9];B[ee];W[cc])");
+    frames_until([&]() { return app.doc.game().node_count() == 3u; });
+    EXPECT_EQ(app.shell.notices.items().size(), before) << last_notice();
+    paste(
+        "\\HS\n\\[GAMEBLACKNAME=Alpha (9D)\\]\n\\[GAMEWHITENAME=Beta (8D)\\]\n\\HE\n"
+        "\\GS\nSTO 0 1 1 15 3\nSTO 0 2 2 3 15\n\\GE\n");
+    frames_until([&]() { return app.doc.game().position(app.doc.game().root())->width() == 19; });
+    EXPECT_EQ(last_notice(),
+              "Imported a GIB record from the clipboard; Save will ask for an .sgf path");
+    // The same record as a file.
+    auto loaded = document::load("(;GM[1]FF[4]SZ[13];B[gg])", std::nullopt);
+    ASSERT_TRUE(loaded);
+    loaded->format = sgf::RecordFormat::Gib;
+    files::open_loaded(app, std::move(*loaded), dir_ / "kisen.gib");
+    EXPECT_EQ(last_notice(), "Imported kisen.gib; Save will ask for an .sgf path");
+    EXPECT_FALSE(app.doc.document.path);
+}
+
+// What a paste says, by the record's format and the reader's warnings.
+TEST(PasteMessage, NamesTheFormatAndTheWarnings) {
+    struct Case {
+        std::optional<sgf::RecordFormat> format;
+        std::optional<std::string> warnings;
+        const char* text;
+    };
+
+    const Case cases[] = {
+        {std::nullopt, std::nullopt, "Pasted SGF from the clipboard"},
+        {sgf::RecordFormat::Sgf, std::string("a field has no value"),
+         "Pasted SGF from the clipboard with warnings: a field has no value"},
+        {sgf::RecordFormat::Ngf, std::nullopt,
+         "Imported a NGF record from the clipboard; Save will ask for an .sgf path"},
+        {sgf::RecordFormat::Ugf, std::string("no result"),
+         "Imported a UGF record from the clipboard with warnings: no result; Save will ask for "
+         "an .sgf path"},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(clipboard::paste_message(c.format, c.warnings), c.text);
 }
 
 TEST_F(ClipboardApp, AWholeRecordIsReadOffTheUiThreadAndTextThatIsNoRecordSaysSo) {

@@ -1,9 +1,11 @@
 // New Game and Game Info in the real program on the virtual display, driven through the
 // accessibility dump: a 13×13 game with four handicap stones is made, shown and saved, then its
-// players and komi are edited as one undoable step and saved with an edit not yet applied.
+// players and komi are edited as one undoable step and saved with an edit not yet applied; an
+// edit not yet applied also makes a quit, or the window's close button, ask before closing.
 #include <ctime>
 
 #include "e2e/support.h"
+#include "e2e/x_close.h"
 
 namespace {
 using namespace moriv_e2e;
@@ -242,6 +244,44 @@ TEST_F(GameWindowsE2e, NewGameMakesTheHandicapGameAndGameInfoEditsItAsOneUndoabl
     EXPECT_NE(root.find("AB[jd][dj][jj][dd]"), std::string::npos) << root;
     kill(prog.pid(), SIGTERM);
     prog.wait(10s);
+}
+
+// An Event typed in Game Info and not yet applied is an unsaved edit: Ctrl+Q, and the close
+// button of the window, ask "Save changes?" first, and Save and quit writes the Event. Before
+// the mend the program closed at once and the Event was lost.
+TEST_F(GameWindowsE2e, AnEventTypedAndNotAppliedMakesTheQuitAskAndSaveWritesIt) {
+    const WithoutVariable no_bus("DBUS_SESSION_BUS_ADDRESS");
+    for (const bool close_button : {false, true}) {
+        SCOPED_TRACE(close_button ? "close button" : "ctrl+q");
+        const fs::path record = dir_ / "records" / (close_button ? "closed.sgf" : "quit.sgf");
+        std::ofstream(record) << "(;GM[1]FF[4]SZ[19]PB[Aki]PW[Ben];B[pd];W[dp])";
+        const fs::path log = dir_ / (close_button ? "closed.log" : "quit.log");
+        dump_ = dir_ / (close_button ? "closed.json" : "quit.json");
+        setenv("MORIV_ACCESS_DUMP", dump_.c_str(), 1);
+        Program prog({"--data-dir", (dir_ / "data").string(), record.string()}, log);
+        unsetenv("MORIV_ACCESS_DUMP");
+        ASSERT_TRUE(log_has(log, "first frame")) << read_text(log);
+        win_ = window_of(prog.pid());
+        ASSERT_FALSE(win_.empty());
+        ASSERT_TRUE(dump_shows(dump_, "board", "Board", "19×19 board, move 2")) << read_text(log);
+
+        ASSERT_TRUE(open_window("ctrl+i", "Game Info")) << read_text(log);
+        ASSERT_TRUE(type_into("text_input", "Event", "Meijin")) << read_text(log);
+        if (close_button)
+            ask_to_close(win_);
+        else
+            keys(win_, "ctrl+q");
+        ASSERT_TRUE(dump_node(dump_, "window", "Unsaved changes", 10s)) << read_text(log);
+        EXPECT_EQ(prog.wait(300ms), -1) << read_text(log);
+        // Enter is Save and quit; a key, unlike a click, survives a frame late under load.
+        ASSERT_TRUE(dump_node(dump_, "button", "Save and quit", 10s)) << read_text(dump_);
+        std::this_thread::sleep_for(500ms);
+        keys(win_, "Return");
+        EXPECT_EQ(prog.wait(20s), 0) << read_text(log);
+        const std::string root = root_of(read_text(record));
+        EXPECT_NE(root.find("EV[Meijin]"), std::string::npos) << root;
+        EXPECT_NE(root.find("PB[Aki]"), std::string::npos) << root;
+    }
 }
 
 }  // namespace

@@ -300,5 +300,25 @@ TEST(HistoryRandom, LongRandomSessionUndoesAndRedoesWhole) {
     EXPECT_EQ(snapshot(game), end);
 }
 
+// Every history of the process numbers its steps from one counter, whenever it was made: a
+// record opened later makes a history of its own, and its first step is still newer than a
+// change another history (the layout's) numbered before it. Before the mend each new history
+// counted from 1 again, so Undo took back the older change first.
+TEST(HistoryNumbering, HistoriesMadeAtAnyTimeNeverShareANumber) {
+    Game first_game = read_game("(;SZ[9])");
+    History first = history::make();
+    ASSERT_TRUE(history::apply(first, first_game, first_game.root(),
+                               command::SetComment{first_game.root(), std::string("a")}));
+    // Another history's step, as a layout change takes it.
+    const std::uint64_t other = process_sequence()->take();
+    Game second_game = read_game("(;SZ[19])");
+    History second = history::make();
+    ASSERT_TRUE(history::apply(second, second_game, second_game.root(),
+                               command::SetComment{second_game.root(), std::string("b")}));
+    EXPECT_LT(first.undo.back().sequence, other);
+    EXPECT_LT(other, second.undo.back().sequence);
+    EXPECT_LT(second.undo.back().sequence, process_sequence()->peek());
+}
+
 }  // namespace
 }  // namespace moriv::game

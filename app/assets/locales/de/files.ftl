@@ -141,3 +141,20 @@ files-save-without-analysis-failed = { $path } konnte nicht ohne Analyse gespeic
 # @source bae9eeba7f5d
 # @by machine
 files-loading-record = { $name } wird geöffnet …
+
+## Records taken in from another format or from the clipboard
+# @source 96a7288ff949
+# @by machine
+files-pasted = SGF aus der Zwischenablage eingefügt
+# @source 23c35ce53423
+# @by machine
+files-pasted-with-warnings = SGF aus der Zwischenablage mit Warnungen eingefügt: { $warnings }
+# @source 809f0fb9f539
+# @by machine
+files-paste-imported = Eine { $format }-Partie aus der Zwischenablage importiert; Speichern fragt nach einem .sgf-Pfad
+# @source 1e7829486fd2
+# @by machine
+files-paste-imported-with-warnings = Eine { $format }-Partie aus der Zwischenablage mit Warnungen importiert: { $warnings }; Speichern fragt nach einem .sgf-Pfad
+# @source 827d2981af0c
+# @by machine
+files-imported = { $name } importiert; Speichern fragt nach einem .sgf-Pfad

@@ -86,3 +86,10 @@ files-save-without-analysis-failed = Could not save { $path } without analysis: 
 
 ## Shown over the board while a record is read.
 files-loading-record = Opening { $name }…
+
+## Records taken in from another format or from the clipboard
+files-pasted = Pasted SGF from the clipboard
+files-pasted-with-warnings = Pasted SGF from the clipboard with warnings: { $warnings }
+files-paste-imported = Imported a { $format } record from the clipboard; Save will ask for an .sgf path
+files-paste-imported-with-warnings = Imported a { $format } record from the clipboard with warnings: { $warnings }; Save will ask for an .sgf path
+files-imported = Imported { $name }; Save will ask for an .sgf path

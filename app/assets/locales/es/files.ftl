@@ -141,3 +141,20 @@ files-save-without-analysis-failed = No se pudo guardar { $path } sin análisis:
 # @source bae9eeba7f5d
 # @by machine
 files-loading-record = Abriendo { $name }…
+
+## Records taken in from another format or from the clipboard
+# @source 96a7288ff949
+# @by machine
+files-pasted = SGF pegado desde el portapapeles
+# @source 23c35ce53423
+# @by machine
+files-pasted-with-warnings = SGF pegado desde el portapapeles con avisos: { $warnings }
+# @source 809f0fb9f539
+# @by machine
+files-paste-imported = Se importó una partida { $format } desde el portapapeles; Guardar pedirá una ruta .sgf
+# @source 1e7829486fd2
+# @by machine
+files-paste-imported-with-warnings = Se importó una partida { $format } desde el portapapeles con avisos: { $warnings }; Guardar pedirá una ruta .sgf
+# @source 827d2981af0c
+# @by machine
+files-imported = Se importó { $name }; Guardar pedirá una ruta .sgf

@@ -136,3 +136,20 @@ files-save-without-analysis-failed = { $path } を解析なしで保存できま
 # @source bae9eeba7f5d
 # @by machine
 files-loading-record = { $name } を開いています…
+
+## Records taken in from another format or from the clipboard
+# @source 96a7288ff949
+# @by machine
+files-pasted = クリップボードから SGF を貼り付けました
+# @source 23c35ce53423
+# @by machine
+files-pasted-with-warnings = クリップボードから SGF を警告付きで貼り付けました: { $warnings }
+# @source 809f0fb9f539
+# @by machine
+files-paste-imported = クリップボードから { $format } の棋譜を取り込みました。保存するときに .sgf のパスを尋ねます
+# @source 1e7829486fd2
+# @by machine
+files-paste-imported-with-warnings = クリップボードから { $format } の棋譜を警告付きで取り込みました: { $warnings }。保存するときに .sgf のパスを尋ねます
+# @source 827d2981af0c
+# @by machine
+files-imported = { $name } を取り込みました。保存するときに .sgf のパスを尋ねます

@@ -136,3 +136,20 @@ files-save-without-analysis-failed = { $path }을(를) 분석 없이 저장할 �
 # @source bae9eeba7f5d
 # @by machine
 files-loading-record = { $name } 여는 중…
+
+## Records taken in from another format or from the clipboard
+# @source 96a7288ff949
+# @by machine
+files-pasted = 클립보드에서 SGF를 붙여넣었습니다
+# @source 23c35ce53423
+# @by machine
+files-pasted-with-warnings = 클립보드에서 SGF를 경고와 함께 붙여넣었습니다: { $warnings }
+# @source 809f0fb9f539
+# @by machine
+files-paste-imported = 클립보드에서 { $format } 기보를 가져왔습니다. 저장할 때 .sgf 경로를 묻습니다
+# @source 1e7829486fd2
+# @by machine
+files-paste-imported-with-warnings = 클립보드에서 { $format } 기보를 경고와 함께 가져왔습니다: { $warnings }. 저장할 때 .sgf 경로를 묻습니다
+# @source 827d2981af0c
+# @by machine
+files-imported = { $name } 파일을 가져왔습니다. 저장할 때 .sgf 경로를 묻습니다

@@ -135,3 +135,20 @@ files-save-without-analysis-failed = 无法保存不含分析的 { $path }：{ $
 # @source bae9eeba7f5d
 # @by machine
 files-loading-record = 正在打开 { $name }…
+
+## Records taken in from another format or from the clipboard
+# @source 96a7288ff949
+# @by machine
+files-pasted = 已从剪贴板粘贴 SGF
+# @source 23c35ce53423
+# @by machine
+files-pasted-with-warnings = 已从剪贴板粘贴 SGF，有警告：{ $warnings }
+# @source 809f0fb9f539
+# @by machine
+files-paste-imported = 已从剪贴板导入 { $format } 棋谱；保存时将询问 .sgf 路径
+# @source 1e7829486fd2
+# @by machine
+files-paste-imported-with-warnings = 已从剪贴板导入 { $format } 棋谱，有警告：{ $warnings }；保存时将询问 .sgf 路径
+# @source 827d2981af0c
+# @by machine
+files-imported = 已导入 { $name }；保存时将询问 .sgf 路径

@@ -135,3 +135,20 @@ files-save-without-analysis-failed = 無法儲存不含分析的 { $path }：{ $
 # @source bae9eeba7f5d
 # @by machine
 files-loading-record = 正在開啟 { $name }…
+
+## Records taken in from another format or from the clipboard
+# @source 96a7288ff949
+# @by machine
+files-pasted = 已從剪貼簿貼上 SGF
+# @source 23c35ce53423
+# @by machine
+files-pasted-with-warnings = 已從剪貼簿貼上 SGF，有警告：{ $warnings }
+# @source 809f0fb9f539
+# @by machine
+files-paste-imported = 已從剪貼簿匯入 { $format } 棋譜；儲存時將詢問 .sgf 路徑
+# @source 1e7829486fd2
+# @by machine
+files-paste-imported-with-warnings = 已從剪貼簿匯入 { $format } 棋譜，有警告：{ $warnings }；儲存時將詢問 .sgf 路徑
+# @source 827d2981af0c
+# @by machine
+files-imported = 已匯入 { $name }；儲存時將詢問 .sgf 路徑

@@ -4,6 +4,7 @@
 // Safe from any thread: take() returns the value and increments it in one atomic step.
 #include <atomic>
 #include <cstdint>
+#include <memory>
 
 namespace moriv {
 
@@ -24,5 +25,13 @@ public:
 private:
     std::atomic<std::uint64_t> next_{1};
 };
+
+// The one counter of the process: every undo history numbers its steps from it unless handed
+// another, so that a history made at any time (a record opened, the layout history) never
+// gives a number another history already gave.
+inline const std::shared_ptr<SequenceCounter>& process_sequence() {
+    static const std::shared_ptr<SequenceCounter> counter = std::make_shared<SequenceCounter>();
+    return counter;
+}
 
 }  // namespace moriv

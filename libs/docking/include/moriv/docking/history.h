@@ -31,8 +31,9 @@ inline constexpr std::size_t LAYOUT_HISTORY_LIMIT = 100;
 
 class LayoutHistory {
 public:
-    // Starts with a counter of its own; connect() shares one with the game's history.
-    LayoutHistory() : counter_(std::make_shared<SequenceCounter>()) {}
+    // Numbers its steps from the process-wide counter, as the game's histories do; connect()
+    // hands in another.
+    LayoutHistory() : counter_(process_sequence()) {}
 
     void connect(std::shared_ptr<SequenceCounter> counter);
 

@@ -7,9 +7,10 @@
 // - Successive SetComment edits of one node less than `merge_window` (half a second) apart
 //   merge into one step, so a comment typed letter by letter undoes at once.
 // - apply_joined adds a command to the last step (all setup stones of one drag).
-// - Every step takes a number from the history's numbering: a counter of its own unless the
-//   program hands in a shared one (moriv::SequenceCounter), so that steps of several
-//   histories (the layout history among them) can be ordered.
+// - Every step takes a number from the history's numbering: the process-wide counter
+//   (moriv::process_sequence) unless another is handed in, so that the steps of every
+//   history (the layout history among them) can be ordered, also those of a history made
+//   afresh when another record opens.
 //
 // A History and its Game are used by one thread at a time.
 #include <chrono>
@@ -46,11 +47,10 @@ struct History {
     std::function<HistoryClock::time_point()> clock = [] {
         return HistoryClock::now();
     };
-    // Where step numbers come from: a counter of the history's own (shared by its copies)
-    // unless the program hands in another source, for instance one shared with the layout
-    // history.
-    std::function<std::uint64_t()> numbering = [counter = std::make_shared<SequenceCounter>()] {
-        return counter->take();
+    // Where step numbers come from: the process-wide counter unless another source is handed
+    // in (tests hand in counters of their own).
+    std::function<std::uint64_t()> numbering = [] {
+        return process_sequence()->take();
     };
 
     // Example:
