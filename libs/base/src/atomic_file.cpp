@@ -1,5 +1,6 @@
 #include "moriv/base/atomic_file.h"
 
+#include <algorithm>
 #include <atomic>
 #include <cerrno>
 #include <charconv>
@@ -22,7 +23,9 @@ namespace fs = std::filesystem;
 
 std::atomic<std::uint64_t> temp_counter{0};
 
-constexpr std::string_view TEMP_MARK = ".tmp-";
+constexpr std::string_view TEMP_END = ".tmp";
+// How earlier versions of the program marked their temporary files ("<file>.tmp-<pid>-<n>").
+constexpr std::string_view OLD_TEMP_MARK = ".tmp-";
 // Enough for any sane chain of links; the kernel's own limit is 40.
 constexpr int MAX_LINK_HOPS = 40;
 
@@ -38,6 +41,8 @@ std::string_view step_name(WriteError::Step step) {
             return "rename";
         case WriteError::Step::Refused:
             return "replace";
+        case WriteError::Step::NoFileName:
+            return "name";
     }
     return "?";
 }
@@ -61,25 +66,47 @@ Result<fs::path, int> follow_links(const fs::path& target) {
     }
 }
 
-// The process number in a temporary name "<file>.tmp-<pid>-<n>", when `name` is one of
-// `file`'s.
-std::optional<pid_t> temp_owner(std::string_view name, std::string_view file) {
-    if (name.size() <= file.size() + TEMP_MARK.size() || name.substr(0, file.size()) != file ||
-        name.substr(file.size(), TEMP_MARK.size()) != TEMP_MARK)
-        return std::nullopt;
-    std::string_view rest = name.substr(file.size() + TEMP_MARK.size());
-    const auto dash = rest.find('-');
-    if (dash == std::string_view::npos || dash == 0 || dash + 1 == rest.size())
-        return std::nullopt;
-    for (char c : rest.substr(dash + 1)) {
-        if (c < '0' || c > '9')
-            return std::nullopt;
-    }
+bool all_digits(std::string_view text) {
+    return !text.empty() &&
+           std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
+}
+
+std::optional<pid_t> parse_pid(std::string_view text) {
     pid_t pid = 0;
-    auto [end, ec] = std::from_chars(rest.data(), rest.data() + dash, pid);
-    if (ec != std::errc() || end != rest.data() + dash || pid <= 0)
+    auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), pid);
+    if (!all_digits(text) || ec != std::errc() || end != text.data() + text.size() || pid <= 0)
         return std::nullopt;
     return pid;
+}
+
+// The process number in a temporary name of `file`: "<file>.<pid>.<n>.tmp" as temp_path
+// makes them, or "<file>.tmp-<pid>-<n>" as earlier versions did. None for any other name.
+std::optional<pid_t> temp_owner(std::string_view name, std::string_view file) {
+    if (name.size() <= file.size() + 1 || name.substr(0, file.size()) != file)
+        return std::nullopt;
+    std::string_view rest = name.substr(file.size());
+    if (rest.starts_with(OLD_TEMP_MARK)) {
+        rest.remove_prefix(OLD_TEMP_MARK.size());
+        const auto dash = rest.find('-');
+        if (dash == std::string_view::npos || !all_digits(rest.substr(dash + 1)))
+            return std::nullopt;
+        return parse_pid(rest.substr(0, dash));
+    }
+    // At least ".<pid>.<n>.tmp".
+    if (rest.size() < 4 + TEMP_END.size() || rest.front() != '.' || !rest.ends_with(TEMP_END))
+        return std::nullopt;
+    rest = rest.substr(1, rest.size() - 1 - TEMP_END.size());
+    const auto dot = rest.find('.');
+    if (dot == std::string_view::npos || !all_digits(rest.substr(dot + 1)))
+        return std::nullopt;
+    return parse_pid(rest.substr(0, dot));
+}
+
+// Whether the path ends in the name of a file: not a root, not "..", not "." and not a
+// trailing separator.
+bool has_file_name(const fs::path& path) {
+    const fs::path name = path.filename();
+    return !name.empty() && name != "." && name != "..";
 }
 
 // Removes the temporary files of `target` whose writer no longer runs: a save killed before
@@ -111,6 +138,8 @@ void remove_stale_temps(const fs::path& target) {
 }  // namespace
 
 std::string display(const WriteError& e) {
+    if (e.step == WriteError::Step::NoFileName)
+        return e.path + " has no file name";
     if (e.step == WriteError::Step::Refused)
         return "cannot replace " + e.path + ": the file is read-only";
     std::string s = "cannot ";
@@ -140,7 +169,20 @@ std::string display(const ReadError& e) {
     return "cannot read " + e.path + ": " + reason_text(e);
 }
 
+Result<fs::path, WriteError> temp_path(const fs::path& target) {
+    if (!has_file_name(target))
+        return fail(WriteError{WriteError::Step::NoFileName, EINVAL, text::path_to_utf8(target)});
+    fs::path temp = target;
+    temp += "." + std::to_string(::getpid()) + "." +
+            std::to_string(temp_counter.fetch_add(1, std::memory_order_relaxed)) +
+            std::string(TEMP_END);
+    return temp;
+}
+
 Result<void, WriteError> write_atomic(const fs::path& target, std::string_view bytes) {
+    // Refused before the links are followed or any folder is listed: nothing is touched.
+    if (!has_file_name(target))
+        return fail(WriteError{WriteError::Step::NoFileName, EINVAL, text::path_to_utf8(target)});
     auto resolved = follow_links(target);
     if (!resolved)
         return fail(
@@ -154,11 +196,12 @@ Result<void, WriteError> write_atomic(const fs::path& target, std::string_view b
     if (replacing && (old.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0)
         return fail(WriteError{WriteError::Step::Refused, EACCES, final_text});
 
+    // A link may lead to a path that names no file either.
+    auto temp_name = temp_path(final_path);
+    if (!temp_name)
+        return fail(std::move(temp_name.error()));
+    const fs::path temp = std::move(*temp_name);
     remove_stale_temps(final_path);
-
-    fs::path temp = final_path;
-    temp += std::string(TEMP_MARK) + std::to_string(::getpid()) + "-" +
-            std::to_string(temp_counter.fetch_add(1, std::memory_order_relaxed));
     const std::string temp_text = text::path_to_utf8(temp);
 
     // Private until its permissions are the old file's, so a 0600 record is never readable
