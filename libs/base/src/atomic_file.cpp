@@ -14,6 +14,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include "moriv/base/stale_temps.h"
 #include "moriv/base/text.h"
 
 namespace moriv::files {
@@ -79,27 +80,54 @@ std::optional<pid_t> parse_pid(std::string_view text) {
     return pid;
 }
 
-// The process number in a temporary name of `file`: "<file>.<pid>.<n>.tmp" as temp_path
-// makes them, or "<file>.tmp-<pid>-<n>" as earlier versions did. None for any other name.
-std::optional<pid_t> temp_owner(std::string_view name, std::string_view file) {
-    if (name.size() <= file.size() + 1 || name.substr(0, file.size()) != file)
-        return std::nullopt;
-    std::string_view rest = name.substr(file.size());
-    if (rest.starts_with(OLD_TEMP_MARK)) {
-        rest.remove_prefix(OLD_TEMP_MARK.size());
+// Where the temporary-file ending of `name` starts and the process number it carries:
+// "<file>.<pid>.<n>.tmp" as temp_path makes them, or "<file>.tmp-<pid>-<n>" as earlier
+// versions did. None for any other name, and for an ending with no file name before it.
+std::optional<std::pair<std::size_t, pid_t>> temp_ending(std::string_view name) {
+    if (const auto mark = name.rfind(OLD_TEMP_MARK); mark != std::string_view::npos && mark > 0) {
+        const std::string_view rest = name.substr(mark + OLD_TEMP_MARK.size());
         const auto dash = rest.find('-');
-        if (dash == std::string_view::npos || !all_digits(rest.substr(dash + 1)))
-            return std::nullopt;
-        return parse_pid(rest.substr(0, dash));
+        if (dash != std::string_view::npos && all_digits(rest.substr(dash + 1))) {
+            if (auto pid = parse_pid(rest.substr(0, dash)))
+                return std::pair{mark, *pid};
+        }
     }
-    // At least ".<pid>.<n>.tmp".
-    if (rest.size() < 4 + TEMP_END.size() || rest.front() != '.' || !rest.ends_with(TEMP_END))
+    if (!name.ends_with(TEMP_END))
         return std::nullopt;
-    rest = rest.substr(1, rest.size() - 1 - TEMP_END.size());
-    const auto dot = rest.find('.');
-    if (dot == std::string_view::npos || !all_digits(rest.substr(dot + 1)))
+    const std::string_view numbers = name.substr(0, name.size() - TEMP_END.size());
+    const auto counter_dot = numbers.rfind('.');
+    if (counter_dot == std::string_view::npos || !all_digits(numbers.substr(counter_dot + 1)))
         return std::nullopt;
-    return parse_pid(rest.substr(0, dot));
+    const auto pid_dot = numbers.rfind('.', counter_dot == 0 ? 0 : counter_dot - 1);
+    if (pid_dot == std::string_view::npos || pid_dot == 0 || pid_dot >= counter_dot)
+        return std::nullopt;
+    auto pid = parse_pid(numbers.substr(pid_dot + 1, counter_dot - pid_dot - 1));
+    if (!pid)
+        return std::nullopt;
+    return std::pair{pid_dot, *pid};
+}
+
+// The process number in a temporary name of `file`, when `name` is one of `file`'s.
+std::optional<pid_t> temp_owner(std::string_view name, std::string_view file) {
+    const auto ending = temp_ending(name);
+    if (!ending || ending->first != file.size() || !name.starts_with(file))
+        return std::nullopt;
+    return ending->second;
+}
+
+// Removes the entry when it is a regular file whose writer no longer runs. Temporary files
+// of live processes (this one's included) are in use and stay; so do those of processes
+// that are someone else's.
+void remove_if_stale(const fs::path& entry, pid_t owner) {
+    if (owner == ::getpid())
+        return;
+    if (::kill(owner, 0) == 0 || errno != ESRCH)
+        return;
+
+    struct stat st {};
+
+    if (::lstat(entry.c_str(), &st) == 0 && S_ISREG(st.st_mode))
+        ::unlink(entry.c_str());
 }
 
 // Whether the path ends in the name of a file: not a root, not "..", not "." and not a
@@ -117,25 +145,24 @@ void remove_stale_temps(const fs::path& target) {
     fs::path dir = target.parent_path();
     if (dir.empty())
         dir = ".";
-    const pid_t self = ::getpid();
     std::error_code ec;
     fs::directory_iterator it(dir, ec);
     for (; !ec && it != fs::directory_iterator(); it.increment(ec)) {
-        const fs::path& entry = it->path();
-        auto pid = temp_owner(entry.filename().native(), file);
-        if (!pid || *pid == self)
-            continue;
-        if (::kill(*pid, 0) == 0 || errno != ESRCH)
-            continue;  // running, or someone else's process: leave it
-
-        struct stat st {};
-
-        if (::lstat(entry.c_str(), &st) == 0 && S_ISREG(st.st_mode))
-            ::unlink(entry.c_str());
+        if (auto pid = temp_owner(it->path().filename().native(), file))
+            remove_if_stale(it->path(), *pid);
     }
 }
 
 }  // namespace
+
+void remove_stale_temps_in(const fs::path& folder) {
+    std::error_code ec;
+    fs::directory_iterator it(folder, ec);
+    for (; !ec && it != fs::directory_iterator(); it.increment(ec)) {
+        if (auto ending = temp_ending(it->path().filename().native()))
+            remove_if_stale(it->path(), ending->second);
+    }
+}
 
 std::string display(const WriteError& e) {
     if (e.step == WriteError::Step::NoFileName)
