@@ -153,15 +153,18 @@ void follow(App& app,
     if (!frame.pointer)
         return;
     game::NodeKey cursor = app.doc.current;
+    bool laid = false;
     {
         ActionContext context = board_views::action_context(app, cursor);
         for (const game::Point p :
              game::geometry::points_along(geometry, stroke->last, *frame.pointer)) {
             if (lay(context, p, stroke->changed))
-                stroke->changed = true;
+                stroke->changed = laid = true;
         }
     }
     stroke->last = *frame.pointer;
+    if (!laid)
+        return;
     stroke->node = cursor;
     engine::go_to_node(app, cursor);
 }
