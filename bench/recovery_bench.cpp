@@ -1,6 +1,8 @@
 // The recovery copy's per-frame check when nothing changed since the last copy (every frame of
-// an idle window with an unsaved game: it must cost a handful of comparisons), and the write
-// of one copy of a 300-move record on the blocking pool.
+// an idle window with an unsaved game: it must cost a handful of comparisons), the write
+// of one copy of a 300-move record on the blocking pool, and the UI thread's share of opening
+// a 300-move analysed record (or restoring its copy: the same step), which takes the analysis
+// decoded with the record on the blocking pool instead of decoding it again.
 #include <chrono>
 #include <filesystem>
 #include <string>
@@ -10,8 +12,12 @@
 
 #include "moriv/game/point.h"
 #include "moriv/game/record.h"
+#include "moriv/review/sgf/record.h"
+#include "moriv/sgf/writer.h"
 
+#include "analysed_game.h"
 #include "app/app.h"
+#include "app/files.h"
 #include "app/recovery.h"
 #include "app/startup.h"
 #include "document.h"
@@ -79,6 +85,39 @@ void BM_RecoveryWrite300Moves(benchmark::State& state) {
 }
 
 BENCHMARK(BM_RecoveryWrite300Moves)->Unit(benchmark::kMillisecond);
+
+// decodes_on_ui_thread counts the stored analyses decoded in the timed step, per open: 0.
+void BM_OpenAnalysed300Moves(benchmark::State& state) {
+    auto a = unsaved_app();
+    if (!a) {
+        state.SkipWithError("no App");
+        return;
+    }
+    a->doc.document.unsaved_edits = false;
+    const bench::AnalysedGame analysed(301);
+    const std::string text = sgf::collection_to_text(review::sgf::mva::write_tree(
+        analysed.game, analysed.analyses, review::LineStore{}, {"model"}, true));
+    const fs::path path = bench_folder() / "analysed.sgf";
+    std::uint64_t decoded = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto record = app::document::load(text, "analysed.sgf");
+        if (!record || record->stored.analyses.size() != analysed.analyses.size()) {
+            state.SkipWithError("the record did not load with its analysis");
+            break;
+        }
+        const std::uint64_t before = review::sgf::load_analyses_runs();
+        state.ResumeTiming();
+        app::files::open_loaded(*a, std::move(*record), path);
+        decoded += review::sgf::load_analyses_runs() - before;
+    }
+    state.counters["decodes_on_ui_thread"] =
+        benchmark::Counter(static_cast<double>(decoded), benchmark::Counter::kAvgIterations);
+    app::startup::on_exit(*a);
+    fs::remove_all(bench_folder());
+}
+
+BENCHMARK(BM_OpenAnalysed300Moves)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

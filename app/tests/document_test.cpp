@@ -164,5 +164,22 @@ TEST(DocumentSave, AFailedWriteLeavesNothingHalfWritten) {
     fs::remove_all(dir);
 }
 
+// A save path that names no file is refused in the user's words and creates nothing.
+TEST(DocumentSave, APathWithoutAFileNameIsRefusedInPlainWords) {
+    const fs::path dir = fs::temp_directory_path() / "moriv-document-no-name";
+    fs::remove_all(dir);
+    fs::create_directories(dir / "a");
+    for (const fs::path& path : {fs::path("/"), dir / "a" / ".."}) {
+        SCOPED_TRACE(path.string());
+        auto r = save_record(path, "(;SZ[19])");
+        ASSERT_FALSE(r);
+        EXPECT_EQ(i18n::describe::write_error(r.error()), path.string() + " has no file name");
+    }
+    EXPECT_EQ(
+        std::distance(fs::recursive_directory_iterator(dir), fs::recursive_directory_iterator()),
+        1);
+    fs::remove_all(dir);
+}
+
 }  // namespace
 }  // namespace moriv::app::document

@@ -22,6 +22,7 @@
 #include "board/move_tool.h"
 #include "board/overlay_buttons.h"
 #include "board/placement.h"
+#include "board/strokes.h"
 #include "board/text_edit.h"
 #include "board/tool_sync.h"
 #include "i18n/i18n.h"
@@ -267,6 +268,7 @@ void follow_shown_node(App& app) {
     if (state.text_edit && (state.text_edit->node != app.doc.current ||
                             state.text_edit->document != app.doc.document.id))
         state.text_edit.reset();
+    strokes::follow_node(app);
 }
 
 // The board's right-click menu: the right click records what lay under the pointer (in the
@@ -443,6 +445,12 @@ void activate_at(App& app, const game::BoardGeometry& geometry, ImVec2 pointer) 
     regions::gesture_step(app, geometry, g);
 }
 
+// The number of the newest step of the game's undo history, if there is one.
+std::optional<std::uint64_t> undo_top(const App& app) {
+    const auto& undo = app.doc.history.undo;
+    return undo.empty() ? std::nullopt : std::optional<std::uint64_t>(undo.back().sequence);
+}
+
 void advance_guess(App& app) {
     board::GuessState& guess = app.commands.guess;
     if (!guess.advance_deadline || std::chrono::steady_clock::now() < *guess.advance_deadline)
@@ -481,6 +489,7 @@ board::BoardResponse frame_step(App& app,
         state.text_edit.reset();
         state.move_drag.reset();
         state.region_drag.reset();
+        strokes::end_strokes(app);
     }
     board_input::take_pending_guess(app);
     advance_guess(app);
@@ -525,7 +534,8 @@ board::BoardResponse frame_step(App& app,
     if (ImGui::IsMouseClicked(ImGuiMouseButton_Left)) {
         if (inside)
             state.press = board::PressTrack{area, false, region_gesture(state.tool, io),
-                                            ImGui::IsMouseDoubleClicked(ImGuiMouseButton_Left)};
+                                            ImGui::IsMouseDoubleClicked(ImGuiMouseButton_Left),
+                                            undo_top(app)};
         else if (state.press.area == area)
             state.press = board::PressTrack{};
     }
@@ -571,6 +581,17 @@ board::BoardResponse frame_step(App& app,
         input.primary_down = ImGui::IsMouseDown(ImGuiMouseButton_Left) || released;
         input.press = board::from_im(io.MouseClickedPos[ImGuiMouseButton_Left]);
         board_input::board_pointer(app, *geometry, frame, input);
+    }
+    if (strokes::draws_strokes(app) || state.mark_stroke || state.setup_stroke) {
+        strokes::StrokeFrame stroke;
+        stroke.drag_started = frame.drag_started;
+        stroke.drag_stopped = frame.drag_stopped;
+        stroke.primary_down = ImGui::IsMouseDown(ImGuiMouseButton_Left);
+        stroke.pointer = frame.pointer;
+        stroke.press = board::from_im(io.MouseClickedPos[ImGuiMouseButton_Left]);
+        stroke.shift = io.KeyShift;
+        stroke.press_edited = undo_top(app) != state.press.undo_top;
+        strokes::stroke_step(app, *geometry, stroke);
     }
     if (std::holds_alternative<board::tool::Move>(state.tool) || state.move_drag) {
         move_tool::DragFrame drag;

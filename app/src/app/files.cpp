@@ -153,9 +153,11 @@ void open_loaded(App& app, document::LoadedRecord record, const std::filesystem:
     } else {
         opened.path = path;
     }
-    review::sgf::LoadedAnalyses stored = review::sgf::load_analyses(record.game);
     windows::commit_pending_edits(app);
-    engine::replace_game(app, std::move(record.game), std::move(stored), std::move(opened), target);
+    // The analysis was decoded with the record on the blocking pool; decoding it again here
+    // would cost the frame milliseconds on a long analysed game.
+    engine::replace_game(app, std::move(record.game), std::move(record.stored), std::move(opened),
+                         target);
     windows::game_windows::forget_game_info(app);
     // File › Open Recent offers it from now on; Open starts in its folder, no longer in the
     // one the program was started in.

@@ -17,6 +17,7 @@
 #include "moriv/base/atomic_file.h"
 #include "moriv/base/log.h"
 #include "moriv/base/overloaded.h"
+#include "moriv/base/stale_temps.h"
 #include "moriv/base/text.h"
 #include "moriv/review/review.h"
 
@@ -270,8 +271,8 @@ void open_restored(App& app, RecoveryEntry entry, document::LoadedRecord record)
     doc.warnings = record.warnings;
     doc.format = record.format;
     doc.imported_fields = std::move(record.imported_fields);
-    review::sgf::LoadedAnalyses stored = review::sgf::load_analyses(record.game);
-    engine::replace_game(app, std::move(record.game), std::move(stored), std::move(doc));
+    // Decoded with the record on the blocking pool, as for any record opened.
+    engine::replace_game(app, std::move(record.game), std::move(record.stored), std::move(doc));
     moriv::log::info(LOG_TARGET, "restored the recovery copy " + entry.id);
     // The restored game gets its own copy at once; the old files go only once it has landed.
     auto written = spawn_record_snapshot(app);
@@ -453,6 +454,9 @@ void remove_all(const fs::path& folder, std::string_view id) {
 }
 
 std::vector<RecoveryEntry> scan(const fs::path& folder) {
+    // Each run writes under ids of its own, so a copy's temporary file left by a killed run
+    // would never be cleared by a later write of the same name.
+    moriv::files::remove_stale_temps_in(folder);
     std::vector<std::string> metas;
     std::vector<std::string> locks;
     std::error_code ec;

@@ -106,7 +106,8 @@ void remove_record(const std::filesystem::path& folder, std::string_view id);
 void remove_all(const std::filesystem::path& folder, std::string_view id);
 
 // The copies no running process owns, newest first; clears what earlier runs left over:
-// a Meta without its record, and a lone lock nobody holds. A readable record beside a damaged
+// a Meta without its record, a lone lock nobody holds, and temporary files of writes whose
+// process has gone. A readable record beside a damaged
 // or unknown Meta is offered as untitled, dated by the record's modification time. A folder
 // that cannot be listed gives nothing.
 std::vector<RecoveryEntry> scan(const std::filesystem::path& folder);

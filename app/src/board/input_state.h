@@ -23,6 +23,7 @@
 #include "board/action_context.h"
 #include "board/analysis_regions.h"
 #include "board/move_tool.h"
+#include "board/strokes.h"
 #include "board/tool.h"
 #include "input/actions.h"
 
@@ -72,6 +73,9 @@ struct PressTrack {
     // held), and whether it was the second press of a double click.
     bool region = false;
     bool double_click = false;
+    // The number of the newest undo step when the press began: a stroke tells from it whether
+    // the press's own click edited the node.
+    std::optional<std::uint64_t> undo_top;
 };
 
 struct BoardInput {
@@ -82,6 +86,9 @@ struct BoardInput {
     std::optional<move_tool::MoveDrag> move_drag;
     // A region or exclusion being drawn out on the board.
     std::optional<regions::RegionDrag> region_drag;
+    // A drag of a mark, label or setup tool laying along its way.
+    std::optional<MarkStroke> mark_stroke;
+    std::optional<SetupStroke> setup_stroke;
     // The label in hand on the tool shelf, and the last one placed.
     std::string label_text = "A";
     std::string last_label;

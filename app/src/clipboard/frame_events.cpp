@@ -239,8 +239,12 @@ std::optional<RegionCommand> region_key(const KeyPress& press) {
 bool back_out(App& app, std::optional<std::uint64_t> popout) {
     board::BoardInput& input = app.board_input;
     const bool dragging = input.region_drag.has_value() || input.gesture.has_value() ||
-                          input.move_drag.has_value() || input.text_edit.has_value();
+                          input.move_drag.has_value() || input.text_edit.has_value() ||
+                          input.mark_stroke.has_value() || input.setup_stroke.has_value();
     if (dragging) {
+        // A stroke's edits are made as it goes; backing out only ends it.
+        input.mark_stroke.reset();
+        input.setup_stroke.reset();
         input.region_drag.reset();
         input.gesture.reset();
         input.move_drag.reset();

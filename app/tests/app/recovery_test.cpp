@@ -267,6 +267,12 @@ TEST_F(Recovery, TheScanOffersWhatNoRunOwnsAndClearsDebris) {
     write_text(folder() / "15-1.lock", "");
     write_text(folder() / "16-1.sgf", record);
     write_text(folder() / "notes.txt", "mine");
+    // Temporary files of writes killed before their rename go, in today's form and the older
+    // one; this run's own stays.
+    write_text(folder() / "18-1.sgf.999999999.0.tmp", record);
+    write_text(folder() / "18-1.json.tmp-999999999-1", "{");
+    const std::string own_temp = "19-1.sgf." + std::to_string(::getpid()) + ".0.tmp";
+    write_text(folder() / own_temp, record);
     // A copy whose lock a live process holds: neither offered nor touched.
     write_text(folder() / "17-1.sgf", record);
     write_text(folder() / "17-1.json", meta(R"("kind": "pasted")", 400));
@@ -315,7 +321,7 @@ TEST_F(Recovery, TheScanOffersWhatNoRunOwnsAndClearsDebris) {
     EXPECT_EQ(names_in(folder()), (std::vector<std::string>{
                                       "10-1.json", "10-1.sgf", "11-1.json", "11-1.sgf", "12-1.json",
                                       "12-1.sgf", "13-1.json", "13-1.sgf", "16-1.sgf", "17-1.json",
-                                      "17-1.lock", "17-1.sgf", "notes.txt"}));
+                                      "17-1.lock", "17-1.sgf", own_temp, "notes.txt"}));
     // Once its holder has gone, the live copy is offered too, newest first.
     const auto after = recovery::scan(folder());
     ASSERT_EQ(after.size(), 5u);
@@ -370,9 +376,13 @@ TEST_F(Recovery, AKilledRunsGameComesBackWithItsMovesCommentAndAnalysis) {
     const recovery::RecoveryEntry entry = app->recovery.pending.front();
     EXPECT_EQ(entry.meta.source, recovery::Source{recovery::source::File{game_}});
     const std::uint64_t opened_id = app->doc.document.id;
+    const std::uint64_t decoded = review::sgf::load_analyses_runs();
     recovery::answer(*app, recovery::Answer::Restore);
     EXPECT_TRUE(app->recovery.pending.empty());
     ASSERT_TRUE(events_until(*app, [&]() { return app->doc.document.id != opened_id; }));
+    // The copy's analysis is decoded once, with the record on the blocking pool; the UI
+    // thread takes that result as it is.
+    EXPECT_EQ(review::sgf::load_analyses_runs() - decoded, 1u);
     EXPECT_EQ(titles::window_title(app->doc.document, app->doc.document.unsaved_edits),
               "*game.sgf — Moriv.AI");
     EXPECT_EQ(app->doc.document.path, game_);

@@ -138,7 +138,10 @@ protected:
 };
 
 TEST_F(StoredAnalysisApp, WithoutAnEngineTheStoredAnalysisIsThereAtOnce) {
+    const std::uint64_t decoded = review::sgf::load_analyses_runs();
     auto app = make_app(copy("kt_import.sgf"), false);
+    // Decoded once, with the record; the UI thread takes that result as it is.
+    EXPECT_EQ(review::sgf::load_analyses_runs() - decoded, 1u);
     EXPECT_EQ(app->doc.document.path, dir_ / "kt_import.sgf");  // opened before the first frame
     const game::Game& g = app->doc.game();
     const auto first = *g.first_child(g.root());

@@ -1,5 +1,6 @@
 #include "moriv/base/atomic_file.h"
 
+#include <algorithm>
 #include <atomic>
 #include <cerrno>
 #include <charconv>
@@ -13,6 +14,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include "moriv/base/stale_temps.h"
 #include "moriv/base/text.h"
 
 namespace moriv::files {
@@ -22,7 +24,9 @@ namespace fs = std::filesystem;
 
 std::atomic<std::uint64_t> temp_counter{0};
 
-constexpr std::string_view TEMP_MARK = ".tmp-";
+constexpr std::string_view TEMP_END = ".tmp";
+// How earlier versions of the program marked their temporary files ("<file>.tmp-<pid>-<n>").
+constexpr std::string_view OLD_TEMP_MARK = ".tmp-";
 // Enough for any sane chain of links; the kernel's own limit is 40.
 constexpr int MAX_LINK_HOPS = 40;
 
@@ -38,6 +42,8 @@ std::string_view step_name(WriteError::Step step) {
             return "rename";
         case WriteError::Step::Refused:
             return "replace";
+        case WriteError::Step::NoFileName:
+            return "name";
     }
     return "?";
 }
@@ -61,25 +67,74 @@ Result<fs::path, int> follow_links(const fs::path& target) {
     }
 }
 
-// The process number in a temporary name "<file>.tmp-<pid>-<n>", when `name` is one of
-// `file`'s.
-std::optional<pid_t> temp_owner(std::string_view name, std::string_view file) {
-    if (name.size() <= file.size() + TEMP_MARK.size() || name.substr(0, file.size()) != file ||
-        name.substr(file.size(), TEMP_MARK.size()) != TEMP_MARK)
-        return std::nullopt;
-    std::string_view rest = name.substr(file.size() + TEMP_MARK.size());
-    const auto dash = rest.find('-');
-    if (dash == std::string_view::npos || dash == 0 || dash + 1 == rest.size())
-        return std::nullopt;
-    for (char c : rest.substr(dash + 1)) {
-        if (c < '0' || c > '9')
-            return std::nullopt;
-    }
+bool all_digits(std::string_view text) {
+    return !text.empty() &&
+           std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
+}
+
+std::optional<pid_t> parse_pid(std::string_view text) {
     pid_t pid = 0;
-    auto [end, ec] = std::from_chars(rest.data(), rest.data() + dash, pid);
-    if (ec != std::errc() || end != rest.data() + dash || pid <= 0)
+    auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), pid);
+    if (!all_digits(text) || ec != std::errc() || end != text.data() + text.size() || pid <= 0)
         return std::nullopt;
     return pid;
+}
+
+// Where the temporary-file ending of `name` starts and the process number it carries:
+// "<file>.<pid>.<n>.tmp" as temp_path makes them, or "<file>.tmp-<pid>-<n>" as earlier
+// versions did. None for any other name, and for an ending with no file name before it.
+std::optional<std::pair<std::size_t, pid_t>> temp_ending(std::string_view name) {
+    if (const auto mark = name.rfind(OLD_TEMP_MARK); mark != std::string_view::npos && mark > 0) {
+        const std::string_view rest = name.substr(mark + OLD_TEMP_MARK.size());
+        const auto dash = rest.find('-');
+        if (dash != std::string_view::npos && all_digits(rest.substr(dash + 1))) {
+            if (auto pid = parse_pid(rest.substr(0, dash)))
+                return std::pair{mark, *pid};
+        }
+    }
+    if (!name.ends_with(TEMP_END))
+        return std::nullopt;
+    const std::string_view numbers = name.substr(0, name.size() - TEMP_END.size());
+    const auto counter_dot = numbers.rfind('.');
+    if (counter_dot == std::string_view::npos || !all_digits(numbers.substr(counter_dot + 1)))
+        return std::nullopt;
+    const auto pid_dot = numbers.rfind('.', counter_dot == 0 ? 0 : counter_dot - 1);
+    if (pid_dot == std::string_view::npos || pid_dot == 0 || pid_dot >= counter_dot)
+        return std::nullopt;
+    auto pid = parse_pid(numbers.substr(pid_dot + 1, counter_dot - pid_dot - 1));
+    if (!pid)
+        return std::nullopt;
+    return std::pair{pid_dot, *pid};
+}
+
+// The process number in a temporary name of `file`, when `name` is one of `file`'s.
+std::optional<pid_t> temp_owner(std::string_view name, std::string_view file) {
+    const auto ending = temp_ending(name);
+    if (!ending || ending->first != file.size() || !name.starts_with(file))
+        return std::nullopt;
+    return ending->second;
+}
+
+// Removes the entry when it is a regular file whose writer no longer runs. Temporary files
+// of live processes (this one's included) are in use and stay; so do those of processes
+// that are someone else's.
+void remove_if_stale(const fs::path& entry, pid_t owner) {
+    if (owner == ::getpid())
+        return;
+    if (::kill(owner, 0) == 0 || errno != ESRCH)
+        return;
+
+    struct stat st {};
+
+    if (::lstat(entry.c_str(), &st) == 0 && S_ISREG(st.st_mode))
+        ::unlink(entry.c_str());
+}
+
+// Whether the path ends in the name of a file: not a root, not "..", not "." and not a
+// trailing separator.
+bool has_file_name(const fs::path& path) {
+    const fs::path name = path.filename();
+    return !name.empty() && name != "." && name != "..";
 }
 
 // Removes the temporary files of `target` whose writer no longer runs: a save killed before
@@ -90,27 +145,28 @@ void remove_stale_temps(const fs::path& target) {
     fs::path dir = target.parent_path();
     if (dir.empty())
         dir = ".";
-    const pid_t self = ::getpid();
     std::error_code ec;
     fs::directory_iterator it(dir, ec);
     for (; !ec && it != fs::directory_iterator(); it.increment(ec)) {
-        const fs::path& entry = it->path();
-        auto pid = temp_owner(entry.filename().native(), file);
-        if (!pid || *pid == self)
-            continue;
-        if (::kill(*pid, 0) == 0 || errno != ESRCH)
-            continue;  // running, or someone else's process: leave it
-
-        struct stat st {};
-
-        if (::lstat(entry.c_str(), &st) == 0 && S_ISREG(st.st_mode))
-            ::unlink(entry.c_str());
+        if (auto pid = temp_owner(it->path().filename().native(), file))
+            remove_if_stale(it->path(), *pid);
     }
 }
 
 }  // namespace
 
+void remove_stale_temps_in(const fs::path& folder) {
+    std::error_code ec;
+    fs::directory_iterator it(folder, ec);
+    for (; !ec && it != fs::directory_iterator(); it.increment(ec)) {
+        if (auto ending = temp_ending(it->path().filename().native()))
+            remove_if_stale(it->path(), ending->second);
+    }
+}
+
 std::string display(const WriteError& e) {
+    if (e.step == WriteError::Step::NoFileName)
+        return e.path + " has no file name";
     if (e.step == WriteError::Step::Refused)
         return "cannot replace " + e.path + ": the file is read-only";
     std::string s = "cannot ";
@@ -140,7 +196,20 @@ std::string display(const ReadError& e) {
     return "cannot read " + e.path + ": " + reason_text(e);
 }
 
+Result<fs::path, WriteError> temp_path(const fs::path& target) {
+    if (!has_file_name(target))
+        return fail(WriteError{WriteError::Step::NoFileName, EINVAL, text::path_to_utf8(target)});
+    fs::path temp = target;
+    temp += "." + std::to_string(::getpid()) + "." +
+            std::to_string(temp_counter.fetch_add(1, std::memory_order_relaxed)) +
+            std::string(TEMP_END);
+    return temp;
+}
+
 Result<void, WriteError> write_atomic(const fs::path& target, std::string_view bytes) {
+    // Refused before the links are followed or any folder is listed: nothing is touched.
+    if (!has_file_name(target))
+        return fail(WriteError{WriteError::Step::NoFileName, EINVAL, text::path_to_utf8(target)});
     auto resolved = follow_links(target);
     if (!resolved)
         return fail(
@@ -154,11 +223,12 @@ Result<void, WriteError> write_atomic(const fs::path& target, std::string_view b
     if (replacing && (old.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0)
         return fail(WriteError{WriteError::Step::Refused, EACCES, final_text});
 
+    // A link may lead to a path that names no file either.
+    auto temp_name = temp_path(final_path);
+    if (!temp_name)
+        return fail(std::move(temp_name.error()));
+    const fs::path temp = std::move(*temp_name);
     remove_stale_temps(final_path);
-
-    fs::path temp = final_path;
-    temp += std::string(TEMP_MARK) + std::to_string(::getpid()) + "-" +
-            std::to_string(temp_counter.fetch_add(1, std::memory_order_relaxed));
     const std::string temp_text = text::path_to_utf8(temp);
 
     // Private until its permissions are the old file's, so a 0600 record is never readable

@@ -18,6 +18,20 @@ namespace {
 
 namespace fs = std::filesystem;
 
+// Whether `name` is a temporary file of `file`: "<file>.<pid>.<n>.tmp".
+bool is_temp_of(const std::string& file, const std::string& name) {
+    if (!name.starts_with(file + ".") || !name.ends_with(".tmp"))
+        return false;
+    const std::string middle = name.substr(file.size() + 1, name.size() - file.size() - 5);
+    const auto dot = middle.find('.');
+    const auto digits = [](std::string_view t) {
+        return !t.empty() &&
+               std::all_of(t.begin(), t.end(), [](char c) { return c >= '0' && c <= '9'; });
+    };
+    return dot != std::string::npos && digits(std::string_view(middle).substr(0, dot)) &&
+           digits(std::string_view(middle).substr(dot + 1));
+}
+
 class AtomicFile : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -202,23 +216,76 @@ TEST_F(AtomicFile, KilledSavesLeaveNothingAfterTheNextSave) {
         int status = 0;
         ::waitpid(child, &status, 0);
         for (auto& e : fs::directory_iterator(dir_))
-            caught_mid_save += e.path().filename().string().starts_with("big.sgf.tmp-") ? 1 : 0;
+            caught_mid_save += is_temp_of("big.sgf", e.path().filename().string()) ? 1 : 0;
     }
     // Else every kill fell between saves and the test shows nothing. (Each new save already
     // clears what the killed one before it left, so they never pile up.)
     EXPECT_GT(caught_mid_save, 0);
     // A temporary file of a live process (this one's parent, which runs) and one of another
-    // target both stay.
-    const std::string live = "big.sgf.tmp-" + std::to_string(::getppid()) + "-0";
+    // target both stay; dead writers' files go, in today's form and in the older one.
+    const std::string live = "big.sgf." + std::to_string(::getppid()) + ".0.tmp";
     std::ofstream(dir_ / live) << "in use";
-    std::ofstream(dir_ / "other.sgf.tmp-999999999-0") << "not ours";
+    std::ofstream(dir_ / "other.sgf.999999999.0.tmp") << "not ours";
+    std::ofstream(dir_ / "big.sgf.999999999.3.tmp") << "stale";
+    std::ofstream(dir_ / "big.sgf.tmp-999999999-0") << "stale, older form";
     ASSERT_TRUE(write_atomic(target, "final"));
     EXPECT_EQ(*read_file(target), "final");
     std::vector<std::string> left;
     for (auto& e : fs::directory_iterator(dir_))
         left.push_back(e.path().filename().string());
     std::sort(left.begin(), left.end());
-    EXPECT_EQ(left, (std::vector<std::string>{"big.sgf", live, "other.sgf.tmp-999999999-0"}));
+    EXPECT_EQ(left, (std::vector<std::string>{"big.sgf", live, "other.sgf.999999999.0.tmp"}));
+}
+
+TEST_F(AtomicFile, TemporaryNamesCarryTheProcessAndACounter) {
+    const auto first = temp_path(dir_ / "game.sgf");
+    const auto second = temp_path(dir_ / "game.sgf");
+    ASSERT_TRUE(first);
+    ASSERT_TRUE(second);
+    EXPECT_EQ(first->parent_path(), dir_);
+    EXPECT_TRUE(is_temp_of("game.sgf", first->filename().string())) << *first;
+    // Back to back: two names, the counter one further.
+    const std::string prefix = "game.sgf." + std::to_string(::getpid()) + ".";
+    const std::string a = first->filename().string();
+    const std::string b = second->filename().string();
+    ASSERT_TRUE(a.starts_with(prefix)) << a;
+    ASSERT_TRUE(b.starts_with(prefix)) << b;
+    const auto counter = [&](const std::string& name) {
+        return std::stoull(name.substr(prefix.size(), name.size() - prefix.size() - 4));
+    };
+    EXPECT_EQ(counter(b), counter(a) + 1);
+}
+
+// A path that names no file is refused with its own words before anything is created: no
+// temporary file beside it, no rename into a folder.
+TEST_F(AtomicFile, PathsWithoutAFileNameAreRefusedAndCreateNothing) {
+    fs::create_directories(dir_ / "a");
+
+    const struct {
+        fs::path path;
+        std::string shown;
+    } cases[] = {
+        {"/", "/"},
+        {dir_ / "a" / "..", (dir_ / "a" / "..").string()},
+        {dir_ / "a" / ".", (dir_ / "a" / ".").string()},
+        {dir_ / "a" / "", (dir_ / "a" / "").string()},
+        {"a/..", "a/.."},
+    };
+
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.path.string());
+        const auto written = write_atomic(c.path, "(;GM[1])");
+        ASSERT_FALSE(written);
+        EXPECT_EQ(written.error().step, WriteError::Step::NoFileName);
+        EXPECT_EQ(display(written.error()), c.shown + " has no file name");
+        const auto temp = temp_path(c.path);
+        ASSERT_FALSE(temp);
+        EXPECT_EQ(temp.error(), written.error());
+    }
+    std::vector<std::string> left;
+    for (auto& e : fs::recursive_directory_iterator(dir_))
+        left.push_back(e.path().lexically_relative(dir_).string());
+    EXPECT_EQ(left, std::vector<std::string>{"a"});
 }
 
 }  // namespace

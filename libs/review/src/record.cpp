@@ -1,6 +1,7 @@
 #include "moriv/review/sgf/record.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cstdio>
 
 #include "moriv/base/text.h"
@@ -13,6 +14,8 @@ namespace moriv::review::sgf {
 namespace {
 
 namespace msgf = ::moriv::sgf;
+
+std::atomic<std::uint64_t> load_runs{0};
 
 std::string two_decimals(double v) {
     char buf[64];
@@ -75,7 +78,12 @@ void strip_analysis(msgf::SgfNode& tree) {
     }
 }
 
+std::uint64_t load_analyses_runs() {
+    return load_runs.load(std::memory_order_relaxed);
+}
+
 LoadedAnalyses load_analyses(const game::Game& game) {
+    load_runs.fetch_add(1, std::memory_order_relaxed);
     LoadedAnalyses out;
     const auto& root = game.entry(game.root()).properties();
     out.models = mva::read_models(root);

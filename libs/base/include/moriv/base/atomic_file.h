@@ -12,7 +12,8 @@ namespace moriv::files {
 
 struct WriteError {
     // Refused: the target is a file its owner made read-only; nothing was written.
-    enum class Step : std::uint8_t { Create, Write, Sync, Rename, Refused };
+    // NoFileName: the path names no file ("/", "a/..", "a/."); nothing was created.
+    enum class Step : std::uint8_t { Create, Write, Sync, Rename, Refused, NoFileName };
     Step step;
     int errno_value;   // the system's error number (EACCES for Refused)
     std::string path;  // the file the step was working on
@@ -20,12 +21,19 @@ struct WriteError {
     bool operator==(const WriteError&) const = default;
 };
 
+// "cannot <step> <path>: <reason>"; for NoFileName "<path> has no file name".
 std::string display(const WriteError& e);
 
-// Writes `bytes` to `target` through a temporary file named after the target with the
-// process number and a counter ("name.ext.tmp-<pid>-<n>"), flushed to disk and then renamed
-// into place. On failure the temporary file is removed and the target is untouched.
+// The temporary file a write of `target` goes through: beside it, named after it with the
+// process number and the next value of a process-wide counter ("game.sgf.4242.7.tmp"), so
+// two writes of one file never share a name. A path without a file name (a root, or one
+// ending in ".." or ".") is refused with Step::NoFileName. Safe to call from any thread.
+Result<std::filesystem::path, WriteError> temp_path(const std::filesystem::path& target);
+
+// Writes `bytes` to `target` through its `temp_path`, flushed to disk and then renamed into
+// place. On failure the temporary file is removed and the target is untouched.
 //
+// - A target without a file name is refused (Step::NoFileName) before anything is touched.
 // - A target reached through symbolic links is written where the links lead: the links stay
 //   links. A second hard link of the target keeps the old content, since the rename gives
 //   the name a new file (in-place writing would keep the names together but could tear the
@@ -34,7 +42,8 @@ std::string display(const WriteError& e);
 //   owner); a new target gets 0666 less the umask.
 // - A target without any write permission bit is refused (Step::Refused), even for root.
 // - Temporary files of this target left by a process that no longer runs (a save killed
-//   before its rename) are removed first.
+//   before its rename) are removed first: those named as `temp_path` names them, and those
+//   of earlier versions of the program ("name.ext.tmp-<pid>-<n>").
 // Safe to call from any thread.
 Result<void, WriteError> write_atomic(const std::filesystem::path& target, std::string_view bytes);
 

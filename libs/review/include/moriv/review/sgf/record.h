@@ -56,6 +56,11 @@ struct LoadedAnalyses {
 // cannot be read gets a warning and no analysis.
 LoadedAnalyses load_analyses(const game::Game& game);
 
+// How many times `load_analyses` has run in this process. Decoding a long analysed record
+// costs milliseconds, so a record is decoded once on its way in and the result handed on;
+// tests and benchmarks check that through this count.
+std::uint64_t load_analyses_runs();
+
 // Our own properties (the program's MVA family).
 namespace mva {
 
