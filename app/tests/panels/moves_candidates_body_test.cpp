@@ -14,6 +14,7 @@
 #include "app/settings_sync.h"
 #include "board/guess.h"
 #include "panels/candidates/body.h"
+#include "panels/graph/body.h"
 #include "panels/moves/body.h"
 #include "record_fixture.h"
 #include "support/headless_imgui.h"
@@ -217,7 +218,7 @@ bool shows(const std::string& text) {
     return std::find(all.begin(), all.end(), text) != all.end();
 }
 
-TEST_F(MovesAndCandidatesBodies, TheUsersMistakeColoursMarkTheMovesAndTheCandidates) {
+TEST_F(MovesAndCandidatesBodies, TheUsersMistakeColoursMarkTheMovesTheCandidatesAndTheGraph) {
     testing::Line line(2);
     const game::NodeKey node = line.nodes[2];
     line.analyses[line.nodes[0]] = testing::analysis(0.0);
@@ -238,6 +239,11 @@ TEST_F(MovesAndCandidatesBodies, TheUsersMistakeColoursMarkTheMovesAndTheCandida
         {"candidates",
          [&] {
              candidates::body(app_, ImVec2(0, 0), ImVec2(420, 320), {}, 22);
+         }},
+        {"graph",
+         [&] {
+             graph::body(app_, ImVec2(0, 0), ImVec2(420, 320), graph::GraphLayout::Force,
+                         areas::ForceView{}, 25);
          }},
     };
     for (const auto& [name, body] : bodies) {
