@@ -12,6 +12,7 @@
 #include "app/app.h"
 #include "app/area_draw.h"
 #include "app/board_frame.h"
+#include "app/class_label.h"
 #include "app/navigation.h"
 #include "app/requests.h"
 #include "board/access.h"
@@ -31,7 +32,6 @@
 #include "input/text_edit_menu.h"
 #include "panels/area_menu/area_menu.h"
 #include "panels/area_menu/board_controls.h"
-#include "panels/chart/texts.h"
 #include "ui/access.h"
 #include "ui_state.h"
 
@@ -119,10 +119,9 @@ board_access::Record access_record(App& app, std::uint64_t area, const board::Bo
         const review::Review& rv = app.doc.review();
         if (const auto f = review::finding_at(game, rv.analyses, rv.config.classes.thresholds,
                                               current, false, std::nullopt)) {
-            record.verdict = board_access::Verdict{
-                panels::chart::render::class_key(rv.config.classes, f->class_index),
-                review::classes::class_name(rv.config.classes, f->class_index),
-                std::to_string(f->class_index + 1), std::max(0.0, f->loss)};
+            engine::ClassLabel label = engine::class_label(rv.config.classes, f->class_index);
+            record.verdict = board_access::Verdict{std::move(label.key), std::move(label.name),
+                                                   std::move(label.n), std::max(0.0, f->loss)};
         }
     }
     // The area's own store keeps a stamp of the document and node it showed last.

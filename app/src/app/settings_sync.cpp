@@ -120,6 +120,10 @@ void set_up(App& app, Clock::time_point now) {
                                                          std::chrono::milliseconds(60'000));
         st.scripted_language.emplace(tag, now + after);
     }
+    // The review starts with the library's scale and English names: the user's scale and the
+    // class names of the language in use hold from the first frame, not from the first change
+    // of a setting.
+    sync_review_config(app);
 }
 
 std::optional<Clock::time_point> sync(App& app, Clock::time_point now) {

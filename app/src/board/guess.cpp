@@ -1,27 +1,17 @@
 #include "board/guess.h"
 
-#include <array>
 #include <cmath>
 
-#include <fmt/format.h>
-
-#include "board/paint.h"
+#include "app/class_label.h"
+#include "i18n/coordinates.h"
 #include "i18n/i18n.h"
+#include "i18n/units.h"
 
 namespace moriv::app::board {
 namespace {
 
-constexpr std::array<std::string_view, 6> CLASS_KEYS = {"blunder", "mistake", "inaccuracy",
-                                                        "slight",  "good",    "best"};
-// The names the standard classes are given, in the order of CLASS_KEYS.
-constexpr std::array<std::string_view, 6> STANDARD_NAMES = {"Blunder", "Mistake", "Inaccuracy",
-                                                            "Minor",   "Good",    "Best"};
-
 std::string point_name(const game::Vertex& v, std::uint8_t height) {
-    const auto p = v.point();
-    if (!p)
-        return {};
-    return column_label(p->x) + row_label(p->y, height);
+    return i18n::coordinates::vertex_name_opt(v.point(), height);
 }
 
 const char* yes_no(bool b) {
@@ -80,45 +70,23 @@ void score_guess(GuessState& guess,
         guess.advance_deadline = now + GUESS_ADVANCE_DELAY;
 }
 
-std::string class_key(const review::MistakeClasses& classes, std::uint64_t index) {
-    if (index < classes.names.size()) {
-        for (std::size_t i = 0; i < STANDARD_NAMES.size(); ++i) {
-            if (classes.names[index] == STANDARD_NAMES[i])
-                return std::string(CLASS_KEYS[i]);
-        }
-        return "custom";
-    }
-    if (index < CLASS_KEYS.size())
-        return std::string(CLASS_KEYS[index]);
-    return "extra";
-}
-
-std::string signed_score(double points) {
-    const double rounded = std::round(points * 10.0) / 10.0;
-    if (rounded == 0.0)
-        return "0";
-    const std::string figure = fmt::format("{:.1f}", std::fabs(rounded));
-    return (rounded < 0 ? "\u2212" : "+") + figure;
-}
-
 std::string guess_body(const GuessOutcome& outcome,
                        const review::MistakeClasses& classes,
                        std::uint8_t board_height) {
     const bool played = outcome.game_move.has_value();
     const bool game_pass = played && outcome.game_move->is_pass();
-    const std::string name =
-        outcome.class_index < classes.names.size() ? classes.names[outcome.class_index] : "";
+    const engine::ClassLabel label = engine::class_label(classes, outcome.class_index);
     const i18n::FluentArgs args{
         {"guess_pass", yes_no(outcome.guess.is_pass())},
         {"guess", point_name(outcome.guess, board_height)},
-        {"loss", signed_score(-outcome.guess_loss)},
-        {"class", class_key(classes, outcome.class_index)},
-        {"name", name},
-        {"n", static_cast<double>(outcome.class_index + 1)},
+        {"loss", i18n::format_signed_score(-outcome.guess_loss)},
+        {"class", label.key},
+        {"name", label.name},
+        {"n", label.n},
         {"played", yes_no(played)},
         {"game_pass", yes_no(game_pass)},
         {"game_move", played ? point_name(*outcome.game_move, board_height) : std::string()},
-        {"game_loss", played ? signed_score(-outcome.game_loss) : std::string()},
+        {"game_loss", played ? i18n::format_signed_score(-outcome.game_loss) : std::string()},
         {"best_pass", yes_no(outcome.best.is_pass())},
         {"best", point_name(outcome.best, board_height)},
     };
@@ -131,7 +99,24 @@ std::string quiz_tally(const QuizTally& tally) {
     const double mean = -(tally.loss_total / static_cast<double>(tally.guesses));
     return i18n::tr("review-quiz-tally", {{"guesses", static_cast<double>(tally.guesses)},
                                           {"best", static_cast<double>(tally.best_guesses)},
-                                          {"mean", signed_score(mean)}});
+                                          {"mean", i18n::format_signed_score(mean)}});
+}
+
+std::optional<std::string> guess_line(const GuessState& guess,
+                                      game::NodeKey current,
+                                      std::uint64_t document,
+                                      const review::MistakeClasses& classes,
+                                      std::uint8_t board_height) {
+    if (!guess.on)
+        return std::nullopt;
+    const bool here = guess.node == current && guess.document == document;
+    if (here && guess.state == GuessState::JUDGING)
+        return i18n::tr("review-guess-thinking");
+    const bool scored =
+        guess.state == GuessState::SCORED_PASS || guess.state == GuessState::SCORED_POINT;
+    if (here && scored && guess.outcome)
+        return guess_body(*guess.outcome, classes, board_height);
+    return i18n::tr("review-guess-prompt");
 }
 
 }  // namespace moriv::app::board

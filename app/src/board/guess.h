@@ -89,19 +89,22 @@ void score_guess(GuessState& guess,
                  bool advance,
                  std::chrono::steady_clock::time_point now);
 
-// The class key of the class index: blunder, mistake, inaccuracy, slight, good, best for the
-// first six, extra past them, custom when the user named the class.
-std::string class_key(const review::MistakeClasses& classes, std::uint64_t index);
-
-// A signed score for people: "+1.5", "−2.1" (with the minus sign), "0".
-std::string signed_score(double points);
-
-// The first guess line: the text of "review-guess-outcome".
+// The first guess line once a guess is scored: the text of "review-guess-outcome", its points
+// in the coordinate style in effect and its figures as signed scores in the language's form.
 std::string guess_body(const GuessOutcome& outcome,
                        const review::MistakeClasses& classes,
                        std::uint8_t board_height);
 
 // The running score: "review-quiz-tally", or "review-quiz-empty" with no guesses yet.
 std::string quiz_tally(const QuizTally& tally);
+
+// The first line over the candidates while guess mode is on: "review-guess-prompt" while a
+// guess is awaited (also at a position other than the one last judged), "review-guess-thinking"
+// while the engine judges it, the outcome line once it is scored. None with guess mode off.
+std::optional<std::string> guess_line(const GuessState& guess,
+                                      game::NodeKey current,
+                                      std::uint64_t document,
+                                      const review::MistakeClasses& classes,
+                                      std::uint8_t board_height);
 
 }  // namespace moriv::app::board

@@ -16,9 +16,9 @@ std::uint64_t mix(std::uint64_t h, std::uint64_t v) {
 
 }  // namespace
 
-std::vector<widgets::Colour> class_colours() {
+std::vector<widgets::Colour> class_colours(const board::BoardStyle& style) {
     std::vector<widgets::Colour> out;
-    for (ImU32 c : board::BoardStyle{}.class_colours)
+    for (ImU32 c : style.class_colours)
         out.push_back(widgets::from_straight(c));
     return out;
 }

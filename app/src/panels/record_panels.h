@@ -16,6 +16,7 @@
 #include "moriv/game/point.h"
 
 #include "area_options.h"
+#include "board/style.h"
 #include "panels/moves/descriptions.h"
 #include "panels/moves/rows.h"
 #include "panels/widgets/colour.h"
@@ -57,8 +58,9 @@ struct RecordPanels {
     int candidates_reset_frame = -1;
 };
 
-// The mistake classes' colours of the board's style, premultiplied, for the tables' dots.
-std::vector<widgets::Colour> class_colours();
+// The mistake classes' colours of the board style (the user's, from the settings),
+// premultiplied, for the tables' dots.
+std::vector<widgets::Colour> class_colours(const board::BoardStyle& style);
 
 // A number that changes whenever the open game may have changed: another record or review, a
 // node stored, an edit done, undone or redone. Descriptions of moves live as long as it stays.

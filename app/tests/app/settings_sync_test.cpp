@@ -11,6 +11,7 @@
 #include <sys/types.h>
 
 #include "app/background.h"
+#include "app/class_label.h"
 #include "app/events.h"
 #include "app/frame.h"
 #include "app/interface_style.h"
@@ -19,6 +20,7 @@
 #include "i18n/choices.h"
 #include "i18n/coordinates.h"
 #include "i18n/i18n.h"
+#include "i18n/scoped_languages.h"
 #include "support/fresh_app.h"
 #include "support/headless_imgui.h"
 #include "support/poll.h"
@@ -396,6 +398,19 @@ TEST(ReviewClasses, StoredNamesOverLocalisedDefaults) {
     other.privacy.crash_reports = true;
     EXPECT_FALSE(settings_sync::only_ui_changed(s, other));
     EXPECT_FALSE(settings_sync::only_ui_changed(s, s));
+}
+
+TEST(ReviewClasses, TheUsersScaleAndTheLanguagesNamesHoldFromTheStart) {
+    i18n::testing::ScopedLanguages de({{"de", "review-class-mistake = Fehler\n"}}, {"de"});
+    App app;
+    app.shell.settings.analysis.thresholds = {12, 6, 0};
+    settings_sync::set_up(app, Clock::now());
+    const moriv::review::MistakeClasses& classes = app.doc.review().config.classes;
+    EXPECT_EQ(classes.thresholds, (std::vector<double>{12, 6, 0}));
+    ASSERT_EQ(classes.names.size(), 3u);
+    EXPECT_EQ(classes.names[1], "Fehler");
+    // Built-in names keep their keys, so the messages use their own words for them.
+    EXPECT_EQ(engine::class_label(classes, 1).key, "mistake");
 }
 
 }  // namespace

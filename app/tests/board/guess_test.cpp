@@ -3,6 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include "app/class_label.h"
+#include "i18n/scoped_languages.h"
+
 namespace moriv::app::board {
 namespace {
 
@@ -51,7 +54,7 @@ TEST(GuessScoring, WithinFiveHundredthsOfAPointCountsAsTheBestMove) {
 TEST(GuessLines, TheTallyAndTheOutcomeInWords) {
     EXPECT_EQ(quiz_tally({}), "Guess mode: no guesses yet");
     EXPECT_EQ(quiz_tally({4.5, 3, 1}), "3 guesses, 1 best, mean \u22121.5");
-    EXPECT_EQ(quiz_tally({0.0, 1, 1}), "One guess, 1 best, mean 0");
+    EXPECT_EQ(quiz_tally({0.0, 1, 1}), "One guess, 1 best, mean 0.0");
 
     const review::MistakeClasses classes = review::classes::defaults();
     GuessOutcome outcome;
@@ -70,6 +73,99 @@ TEST(GuessLines, TheTallyAndTheOutcomeInWords) {
     outcome.best = game::Vertex::pass();
     EXPECT_EQ(guess_body(outcome, named, 19),
               "Your guess pass: \u22122.1 (Wobbly); game move pass: \u22120.5; best pass");
+}
+
+TEST(GuessLines, FiguresAreWrittenInTheLanguagesForm) {
+    i18n::testing::ScopedLanguages de(
+        {{"de",
+          "review-quiz-tally = { $guesses } Tipps, im Mittel { $mean }\n"
+          "review-guess-outcome = Dein Tipp { $guess }: { $loss }\n"}},
+        {"de"});
+    EXPECT_EQ(quiz_tally({4.5, 3, 1}), "3 Tipps, im Mittel \u22121,5");
+    EXPECT_EQ(quiz_tally({0.0, 2, 2}), "2 Tipps, im Mittel 0,0");
+    GuessOutcome outcome;
+    outcome.guess = D4;
+    outcome.best = Q16;
+    outcome.guess_loss = 0.26;
+    EXPECT_EQ(guess_body(outcome, review::classes::defaults(), 19), "Dein Tipp D4: \u22120,3");
+}
+
+TEST(GuessLines, TheFirstLineFollowsTheStateAtThePositionShown) {
+    GuessState guess;
+    const game::NodeKey here{3, 1};
+    const game::NodeKey elsewhere{4, 1};
+    guess.node = here;
+    guess.document = 7;
+    GuessOutcome outcome;
+    outcome.guess = D4;
+    outcome.best = Q16;
+    outcome.guess_loss = 2.1;
+    outcome.class_index = 2;
+    guess.outcome = outcome;
+    const review::MistakeClasses classes = review::classes::defaults();
+
+    struct Case {
+        const char* name;
+        bool on;
+        std::uint8_t state;
+        game::NodeKey at;
+        std::uint64_t document;
+        std::optional<std::string> line;
+    };
+
+    const std::string prompt = "Guess mode \u2014 click where you would play";
+    const Case cases[] = {
+        {"off", false, GuessState::SCORED_POINT, here, 7, std::nullopt},
+        {"waiting", true, GuessState::WAITING, here, 7, prompt},
+        {"judging", true, GuessState::JUDGING, here, 7, "Thinking\u2026"},
+        {"scored", true, GuessState::SCORED_POINT, here, 7,
+         "Your guess D4: \u22122.1 (inaccuracy); best Q16"},
+        {"scored, another position shown", true, GuessState::SCORED_POINT, elsewhere, 7, prompt},
+        {"judging, another record open", true, GuessState::JUDGING, here, 8, prompt},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        guess.on = c.on;
+        guess.state = c.state;
+        EXPECT_EQ(guess_line(guess, c.at, c.document, classes, 19), c.line);
+    }
+}
+
+TEST(ClassLabel, BuiltInNamesGetTheirKeysAndTheUsersOwnAreCustom) {
+    review::MistakeClasses six = review::classes::defaults();
+    review::MistakeClasses eight = six;
+    eight.thresholds = {20, 12, 6, 3, 1.5, 0.5, 0.2, 0};
+    eight.names.push_back("Class 7");
+    eight.names.push_back("Tiny");
+    review::MistakeClasses renamed = six;
+    renamed.names[1] = "Oops";
+    renamed.names[4] = "Mistake";  // a built-in word in the wrong place is the user's own
+
+    struct Case {
+        const char* name;
+        const review::MistakeClasses& classes;
+        std::uint64_t index;
+        engine::ClassLabel label;
+    };
+
+    const Case cases[] = {
+        {"the worst", six, 0, {"Blunder", "1", "blunder"}},
+        {"minor is slight", six, 3, {"Minor", "4", "slight"}},
+        {"the best", six, 5, {"Best", "6", "best"}},
+        {"a seventh class by its built-in name", eight, 6, {"Class 7", "7", "extra"}},
+        {"an eighth class named by the user", eight, 7, {"Tiny", "8", "custom"}},
+        {"past the names: the built-in name", six, 7, {"Class 8", "8", "extra"}},
+        {"renamed", renamed, 1, {"Oops", "2", "custom"}},
+        {"a built-in word elsewhere", renamed, 4, {"Mistake", "5", "custom"}},
+        {"a short scale's last class",
+         review::classes::from_thresholds({12, 3, 0}),
+         2,
+         {"Best", "3", "best"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(engine::class_label(c.classes, c.index), c.label);
+    }
 }
 
 }  // namespace

@@ -1,14 +1,20 @@
 // The Moves and Candidates area bodies on a whole App: a click on a row moves the board, the
 // engine's choice clicked in the Moves table is played where it was suggested, and a
 // double-clicked candidate is played at the board's node.
+#include <algorithm>
+#include <functional>
+
 #include <gtest/gtest.h>
 
 #include "moriv/game/history.h"
 #include "moriv/review/review.h"
 
 #include "app/app.h"
+#include "app/interface_style.h"
 #include "app/settings_sync.h"
+#include "board/guess.h"
 #include "panels/candidates/body.h"
+#include "panels/graph/body.h"
 #include "panels/moves/body.h"
 #include "record_fixture.h"
 #include "support/headless_imgui.h"
@@ -186,6 +192,162 @@ TEST_F(MovesAndCandidatesBodies, TheRowsFollowTheAppsFindingsFilter) {
     EXPECT_EQ(black[1] - black[0], 2);
     app_.record_panels.findings_filter = {review::FindingsKind::All, 0, review::PLAYER_EITHER};
     EXPECT_TRUE(marked().empty());
+}
+
+// Whether anything of the last frame was painted in exactly this colour.
+bool painted(ImU32 colour) {
+    const ImDrawData& d = *ImGui::GetDrawData();
+    for (int l = 0; l < d.CmdListsCount; ++l) {
+        for (const ImDrawVert& v : d.CmdLists[l]->VtxBuffer) {
+            if (v.col == colour)
+                return true;
+        }
+    }
+    return false;
+}
+
+std::vector<std::string> texts() {
+    std::vector<std::string> out;
+    for (const access::Node& n : nodes_of(access::Role::Text))
+        out.push_back(n.name);
+    return out;
+}
+
+bool shows(const std::string& text) {
+    const auto all = texts();
+    return std::find(all.begin(), all.end(), text) != all.end();
+}
+
+TEST_F(MovesAndCandidatesBodies, TheUsersMistakeColoursMarkTheMovesTheCandidatesAndTheGraph) {
+    testing::Line line(2);
+    const game::NodeKey node = line.nodes[2];
+    line.analyses[line.nodes[0]] = testing::analysis(0.0);
+    line.analyses[line.nodes[1]] = testing::analysis(-4.0);
+    line.analyses[node] =
+        testing::analysis(-4.0, {testing::candidate(game::Vertex::at({3, 3}), 0, 0.0, 300),
+                                 testing::candidate(game::Vertex::at({15, 15}), 1, -3.0, 200)});
+    open(line);
+    app_.doc.current = node;
+    const ImU32 chosen = IM_COL32(250, 0, 250, 255);
+    app_.shell.settings.analysis.class_colors.assign(6, "#fa00fa");
+    app_.sync.board_style = settings_sync::board_style(app_.shell.settings);
+    const std::pair<const char*, std::function<void()>> bodies[] = {
+        {"moves",
+         [&] {
+             moves::body(app_, ImVec2(0, 0), ImVec2(420, 320), {}, 21);
+         }},
+        {"candidates",
+         [&] {
+             candidates::body(app_, ImVec2(0, 0), ImVec2(420, 320), {}, 22);
+         }},
+        {"graph",
+         [&] {
+             graph::body(app_, ImVec2(0, 0), ImVec2(420, 320), graph::GraphLayout::Force,
+                         areas::ForceView{}, 25);
+         }},
+    };
+    for (const auto& [name, body] : bodies) {
+        SCOPED_TRACE(name);
+        frame(body);
+        frame(body);
+        EXPECT_TRUE(painted(chosen));
+    }
+}
+
+TEST_F(MovesAndCandidatesBodies, GuessModeShowsItsLinesAndHidesTheCandidatesWhileAGuessIsOpen) {
+    testing::Line line(2);
+    const game::NodeKey node = line.nodes[2];
+    line.analyses[node] =
+        testing::analysis(0.0, {testing::candidate(game::Vertex::at({3, 3}), 0, 0.0, 300)});
+    open(line);
+    app_.doc.current = node;
+    auto body = [&] {
+        candidates::body(app_, ImVec2(0, 0), ImVec2(420, 320), {}, 23);
+    };
+    board::GuessOutcome outcome;
+    outcome.guess = game::Vertex::at({3, 15});
+    outcome.best = game::Vertex::at({15, 3});
+    outcome.guess_loss = 1.5;
+    outcome.class_index = 3;
+
+    struct Case {
+        const char* name;
+        std::uint8_t state;
+        bool playing;
+        std::vector<std::string> shown;
+        bool table;
+    };
+
+    const Case cases[] = {
+        {"waiting",
+         board::GuessState::WAITING,
+         false,
+         {"Guess mode \u2014 click where you would play", "3 guesses, 1 best, mean \u22121.5",
+          "Hidden while you guess"},
+         false},
+        {"judging",
+         board::GuessState::JUDGING,
+         false,
+         {"Thinking\u2026", "3 guesses, 1 best, mean \u22121.5", "Hidden while you guess"},
+         false},
+        {"scored",
+         board::GuessState::SCORED_POINT,
+         false,
+         {"Your guess D4: \u22121.5 (slight inaccuracy); best Q16",
+          "3 guesses, 1 best, mean \u22121.5"},
+         true},
+        {"a game against the engine as well",
+         board::GuessState::WAITING,
+         true,
+         {"Hidden while you play"},
+         false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        board::GuessState& guess = app_.commands.guess;
+        guess.on = true;
+        guess.state = c.state;
+        guess.node = node;
+        guess.document = app_.doc.document.id;
+        guess.outcome = outcome;
+        guess.tally = board::QuizTally{4.5, 3, 1};
+        app_.commands.play.colour =
+            c.playing ? std::optional(game::Color::White) : std::optional<game::Color>();
+        frame(body);
+        frame(body);
+        for (const std::string& text : c.shown)
+            EXPECT_TRUE(shows(text)) << text << " among " << ::testing::PrintToString(texts());
+        EXPECT_EQ(row_node(1).has_value(), c.table);
+    }
+    // With guess mode off the lines and the hidden text go.
+    app_.commands.guess.on = false;
+    app_.commands.play.colour.reset();
+    frame(body);
+    EXPECT_FALSE(shows("3 guesses, 1 best, mean \u22121.5"));
+    EXPECT_TRUE(row_node(1).has_value());
+}
+
+TEST_F(MovesAndCandidatesBodies, WithNoEngineTheCandidatesOfferToSetOneUp) {
+    testing::Line line(2);
+    open(line);
+    app_.doc.current = line.nodes[2];
+    app_.shell.engine.indicator = engine::indicator::Absent{};
+    auto body = [&] {
+        candidates::body(app_, ImVec2(0, 0), ImVec2(420, 320), {}, 24);
+    };
+    frame(body);
+    frame(body);
+    std::optional<access::Node> button;
+    for (const access::Node& n : nodes_of(access::Role::Button)) {
+        if (n.name == "Set up an engine\u2026")
+            button = n;
+    }
+    ASSERT_TRUE(button) << ::testing::PrintToString(texts());
+    click_at(centre_of(*button), body);
+    // The window it opens is not there yet, and the program says so.
+    EXPECT_TRUE(app_.commands.windows.engine_setup);
+    ASSERT_FALSE(app_.shell.notices.items().empty());
+    EXPECT_EQ(app_.shell.notices.items().back().text, "Engine & Model\u2026 is not available yet");
 }
 
 TEST_F(MovesAndCandidatesBodies, ACandidateClickPinsItAndADoubleClickPlaysIt) {

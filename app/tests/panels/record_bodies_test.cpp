@@ -4,6 +4,7 @@
 #include "moriv/review/review.h"
 
 #include "app/app.h"
+#include "app/interface_style.h"
 #include "app/navigation.h"
 #include "board/analysed_game.h"
 #include "panels/move_controls/body.h"
@@ -153,6 +154,84 @@ TEST_F(RecordBodies, TheSummaryAndTheFindingsFollowArrivingAnalysisEditsAndLines
     navigation::go_to(app_, line_.back());
     frame(both);
     EXPECT_EQ(box(), "–/2");
+}
+
+// Whether anything of the last frame was painted in exactly this colour.
+bool painted(ImU32 colour) {
+    const ImDrawData& d = *ImGui::GetDrawData();
+    for (int l = 0; l < d.CmdListsCount; ++l) {
+        for (const ImDrawVert& v : d.CmdLists[l]->VtxBuffer) {
+            if (v.col == colour)
+                return true;
+        }
+    }
+    return false;
+}
+
+TEST_F(RecordBodies, TheUsersMistakeColoursReachTheSummaryAndTheTree) {
+    // The user's colour for every class: a magenta no built-in colour comes near.
+    const ImU32 chosen = IM_COL32(250, 0, 250, 255);
+    app_.shell.settings.analysis.class_colors.assign(6, "#fa00fa");
+    app_.sync.board_style = settings_sync::board_style(app_.shell.settings);
+    const std::pair<const char*, std::function<void()>> bodies[] = {
+        {"summary",
+         [&] {
+             summary::body(app_, {0, 0}, {800, 400}, ImGui::GetID("summary"));
+         }},
+        {"tree",
+         [&] {
+             areas::AreaRequests requests;
+             tree::body(app_, {0, 0}, {800, 300}, areas::TreeOrientation::Horizontal, {},
+                        ImGui::GetID("tree"), requests);
+         }},
+    };
+    for (const auto& [name, body] : bodies) {
+        SCOPED_TRACE(name);
+        frame(body);
+        frame(body);
+        EXPECT_TRUE(painted(chosen));
+    }
+}
+
+TEST_F(RecordBodies, WithNothingAnalysedTheSummarySaysWhyAndOffersTheEnginesButton) {
+    app_.doc.review().analyses.clear();
+    app_.doc.change_counter += 1;
+    const auto body = [&] {
+        summary::body(app_, {0, 0}, {800, 400}, ImGui::GetID("summary"));
+    };
+
+    struct Case {
+        const char* name;
+        engine::IndicatorState state;
+        const char* text;
+        const char* button;  // none: no note, the waiting text
+    };
+
+    const Case cases[] = {
+        {"no engine", engine::indicator::Absent{"no KataGo binary found"}, nullptr,
+         "Set up an engine\u2026"},
+        {"a failed engine", engine::indicator::Failed{"it crashed"}, nullptr, "Try again"},
+        {"an engine at work", engine::indicator::Ready{},
+         "Nothing of this game has been analyzed yet", nullptr},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        app_.shell.engine.indicator = c.state;
+        frame(body);
+        frame(body);
+        if (c.text != nullptr) {
+            EXPECT_NE(find(access::Role::Text, c.text), nullptr);
+        }
+        if (c.button != nullptr) {
+            EXPECT_NE(find(access::Role::Button, c.button), nullptr);
+        } else {
+            EXPECT_EQ(find(access::Role::Button, "Set up an engine\u2026"), nullptr);
+        }
+    }
+    app_.shell.engine.indicator = engine::indicator::Absent{};
+    frame(body);
+    click(body, find(access::Role::Button, "Set up an engine\u2026"));
+    EXPECT_TRUE(app_.commands.windows.engine_setup);
 }
 
 TEST_F(RecordBodies, TheTreeFollowsEditsOfTheGameAndForgetsFoldsOfAnotherGame) {

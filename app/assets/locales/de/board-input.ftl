@@ -50,3 +50,10 @@ review-quiz-tally = { $guesses ->
 # @source 96354823317f
 # @by machine
 review-quiz-empty = Ratemodus: noch keine Tipps
+
+# @source dfa6dc37066a
+# @by machine
+review-guess-prompt = Ratemodus – klicke dort, wo du spielen würdest
+# @source fa00278e074d
+# @by machine
+review-guess-thinking = Denke nach…

@@ -42,6 +42,12 @@ report-player = { $who ->
 # @source e427e8d6bcb3
 # @by machine
 report-no-analysis = Von dieser Partie ist noch nichts analysiert
+# @source 4f0a8b32bde8
+# @by machine
+report-hidden = Verborgen, während du rätst
+# @source 0d815eaa92d4
+# @by machine
+report-hidden-play = Verborgen, während du spielst
 # @source 2fce7a3420a0
 # @by machine
 review-summary-accuracy = Genauigkeit

@@ -46,3 +46,8 @@ review-quiz-tally = { $guesses ->
        *[other] { $guesses } guesses
     }, { $best } best, mean { $mean }
 review-quiz-empty = Guess mode: no guesses yet
+
+# The first line over the candidates in guess mode: waiting for a guess, and while the
+# engine judges it.
+review-guess-prompt = Guess mode — click where you would play
+review-guess-thinking = Thinking…

@@ -26,6 +26,10 @@ report-player = { $who ->
        *[no] {""}
     }
 report-no-analysis = Nothing of this game has been analyzed yet
+# What stands in place of the engine's opinion while it would give a guess or a game
+# against the engine away.
+report-hidden = Hidden while you guess
+report-hidden-play = Hidden while you play
 review-summary-accuracy = Accuracy
     .tooltip = How closely the player's moves matched the engine's, from 0 to 100
 review-summary-mean-loss = Mean loss

@@ -50,3 +50,10 @@ review-quiz-tally = { $guesses ->
 # @source 96354823317f
 # @by machine
 review-quiz-empty = Modo adivinar: aún no hay apuestas
+
+# @source dfa6dc37066a
+# @by machine
+review-guess-prompt = Modo adivinar — haz clic donde jugarías
+# @source fa00278e074d
+# @by machine
+review-guess-thinking = Pensando…

@@ -42,6 +42,12 @@ report-player = { $who ->
 # @source e427e8d6bcb3
 # @by machine
 report-no-analysis = Aún no se ha analizado nada de esta partida
+# @source 4f0a8b32bde8
+# @by machine
+report-hidden = Oculto mientras adivinas
+# @source 0d815eaa92d4
+# @by machine
+report-hidden-play = Oculto mientras juegas
 # @source 2fce7a3420a0
 # @by machine
 review-summary-accuracy = Precisión

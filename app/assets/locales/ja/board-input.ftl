@@ -47,3 +47,10 @@ review-quiz-tally = 予想 { $guesses }回、最善手 { $best }回、平均 { $
 # @source 96354823317f
 # @by machine
 review-quiz-empty = 次の一手予想: まだ予想がありません
+
+# @source dfa6dc37066a
+# @by machine
+review-guess-prompt = 次の一手予想 — 打つ場所をクリック
+# @source fa00278e074d
+# @by machine
+review-guess-thinking = 考え中…

@@ -42,6 +42,12 @@ report-player = { $who ->
 # @source e427e8d6bcb3
 # @by machine
 report-no-analysis = この対局はまだ何も解析されていません
+# @source 4f0a8b32bde8
+# @by machine
+report-hidden = 予想している間は非表示
+# @source 0d815eaa92d4
+# @by machine
+report-hidden-play = 対局中は非表示
 # @source 2fce7a3420a0
 # @by machine
 review-summary-accuracy = 一致度

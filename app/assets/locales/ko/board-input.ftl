@@ -47,3 +47,10 @@ review-quiz-tally = 예측 { $guesses }번, 최선수 { $best }번, 평균 { $me
 # @source 96354823317f
 # @by machine
 review-quiz-empty = 다음 수 예측: 아직 예측이 없습니다
+
+# @source dfa6dc37066a
+# @by machine
+review-guess-prompt = 다음 수 예측 — 둘 곳을 클릭하세요
+# @source fa00278e074d
+# @by machine
+review-guess-thinking = 생각하는 중…

@@ -42,6 +42,12 @@ report-player = { $who ->
 # @source e427e8d6bcb3
 # @by machine
 report-no-analysis = 이 대국은 아직 분석되지 않았습니다
+# @source 4f0a8b32bde8
+# @by machine
+report-hidden = 예측하는 동안 숨김
+# @source 0d815eaa92d4
+# @by machine
+report-hidden-play = 대국하는 동안 숨김
 # @source 2fce7a3420a0
 # @by machine
 review-summary-accuracy = 일치도

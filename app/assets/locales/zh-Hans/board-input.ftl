@@ -47,3 +47,10 @@ review-quiz-tally = 猜测 { $guesses } 次，最佳 { $best } 次，平均 { $m
 # @source 96354823317f
 # @by machine
 review-quiz-empty = 猜棋模式：还没有猜测
+
+# @source dfa6dc37066a
+# @by machine
+review-guess-prompt = 猜棋模式 — 点击你会下的位置
+# @source fa00278e074d
+# @by machine
+review-guess-thinking = 思考中…

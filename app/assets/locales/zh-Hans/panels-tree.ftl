@@ -42,6 +42,12 @@ report-player = { $who ->
 # @source e427e8d6bcb3
 # @by machine
 report-no-analysis = 这盘棋还没有经过任何分析
+# @source 4f0a8b32bde8
+# @by machine
+report-hidden = 猜棋时隐藏
+# @source 0d815eaa92d4
+# @by machine
+report-hidden-play = 对弈时隐藏
 # @source 2fce7a3420a0
 # @by machine
 review-summary-accuracy = 吻合度

@@ -47,3 +47,10 @@ review-quiz-tally = 猜測 { $guesses } 次，最佳手 { $best } 次，平均 {
 # @source 96354823317f
 # @by machine
 review-quiz-empty = 猜棋模式：尚未猜測
+
+# @source dfa6dc37066a
+# @by machine
+review-guess-prompt = 猜棋模式 — 點擊你會下的位置
+# @source fa00278e074d
+# @by machine
+review-guess-thinking = 思考中…

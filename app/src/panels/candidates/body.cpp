@@ -7,7 +7,9 @@
 
 #include "app/app.h"
 #include "app/board_views.h"
+#include "app/engine_status_ui.h"
 #include "app/navigation.h"
+#include "board/guess.h"
 #include "board/layers.h"
 #include "i18n/i18n.h"
 #include "panels/candidates/rows.h"
@@ -15,18 +17,6 @@
 
 namespace moriv::app::panels::candidates {
 namespace {
-
-// The engine's state in words when it cannot be asked (none while it starts or runs).
-std::optional<move_info::EngineNote> engine_note(const App& app) {
-    const engine::IndicatorState& state = app.shell.engine.indicator;
-    if (std::holds_alternative<engine::indicator::Ready>(state) ||
-        std::holds_alternative<engine::indicator::Starting>(state))
-        return std::nullopt;
-    std::string text = engine_status::caption(state);
-    if (auto why = engine_status::reason(state))
-        text += ": " + *why;
-    return move_info::EngineNote{std::move(text), std::nullopt, {}};
-}
 
 // Plays the candidate at the board's node (an existing child with the move is followed).
 void play(App& app, game::Vertex move) {
@@ -47,7 +37,42 @@ void play(App& app, game::Vertex move) {
     navigation::go_to(app, result.value());
 }
 
+// The text that stands in place of the candidates while they would give the answer away.
+std::optional<std::string> hidden_text(const App& app) {
+    if (app.commands.play.colour)
+        return i18n::tr("report-hidden-play");
+    const board::GuessState& guess = app.commands.guess;
+    if (board::asked_node(guess, app.doc.current, app.doc.document.id))
+        return i18n::tr("report-hidden");
+    return std::nullopt;
+}
+
 }  // namespace
+
+std::optional<move_info::EngineNote> engine_note(const App& app) {
+    const engine::IndicatorState& state = app.shell.engine.indicator;
+    if (std::holds_alternative<engine::indicator::Ready>(state) ||
+        std::holds_alternative<engine::indicator::Starting>(state))
+        return std::nullopt;
+    std::string text = engine_status::caption(state);
+    if (auto why = engine_status::reason(state))
+        text += ": " + *why;
+    move_info::EngineNote note{std::move(text), std::nullopt, {}};
+    // The same button the empty board offers: set an engine up, or try the failed one again.
+    if (const auto action = engine_status_ui::empty_text(app, false).action) {
+        note.action = static_cast<std::uint8_t>(action->kind);
+        note.action_label = engine_status::banner_action_label(*action);
+    }
+    return note;
+}
+
+void act_on_engine_note(App& app, std::uint8_t action) {
+    using Kind = engine_status::BannerAction::Kind;
+    if (action > static_cast<std::uint8_t>(Kind::TrainingSetUp))
+        return;
+    engine_status_ui::handle_engine_action(app,
+                                           engine_status::BannerAction{static_cast<Kind>(action)});
+}
 
 move_info::CandidatesResponse body(
     App& app, ImVec2 min, ImVec2 max, const areas::CandidatesOptions& options, ImGuiID id) {
@@ -91,11 +116,15 @@ move_info::CandidatesResponse body(
 
     move_info::CandidatesView view;
     view.turn = move_info::turn_at(game, node);
-    // TODO: the settings' board style in place of its defaults.
-    view.class_colors = class_colours();
+    view.class_colors = class_colours(app.sync.board_style);
     view.show_shape_names = app.shell.settings.display.shape_names;
     view.shape_help = options.shape_help;
     view.pinned = preview.hover_move ? preview.hover_move : app.active_board.hovered_candidate;
+    view.heading = board::guess_line(app.commands.guess, node, doc.document.id, rv.config.classes,
+                                     game.height());
+    if (app.commands.guess.on)
+        view.note = board::quiz_tally(app.commands.guess.tally);
+    view.message = hidden_text(app);
     if (rows && rows->empty())
         view.engine_note = engine_note(app);
 
@@ -126,7 +155,8 @@ move_info::CandidatesResponse body(
     }
     if (const auto& clicked = response.shape_help)
         shape_help::open(clicked->name, clicked->min, clicked->max);
-    // TODO: the engine note's button, once engine notes carry their banner actions.
+    if (response.action)
+        act_on_engine_note(app, *response.action);
     if (response.double_clicked) {
         preview.hover_move.reset();
         preview.mark.reset();

@@ -3,7 +3,8 @@
 // with their texts and shape names, drawn in the area's rectangle; then what the user did: the
 // candidate pointed at (shown alone on the boards), a click that pins it until the next click
 // anywhere or a move elsewhere, the stones of a pointed shape, and a double-click that plays
-// the candidate.
+// the candidate. While guess mode is on the lines about the guess stand over the table, and
+// while a guess is open or a game against the engine runs a text stands in place of it.
 //
 // Thread contract: UI thread only, inside the area's drawing surface.
 #include <imgui.h>
@@ -16,6 +17,14 @@ struct App;
 }
 
 namespace moriv::app::panels::candidates {
+
+// The note the Candidates and Summary areas show while the engine cannot analyse (none while
+// it starts or works): its state in words and, with no engine or a failed one, the button that
+// sets one up or tries it again.
+std::optional<move_info::EngineNote> engine_note(const App& app);
+
+// Carries out the note's button, given by the action byte the note answered.
+void act_on_engine_note(App& app, std::uint8_t action);
 
 move_info::CandidatesResponse body(
     App& app, ImVec2 min, ImVec2 max, const areas::CandidatesOptions& options, ImGuiID id);

@@ -51,20 +51,6 @@ widgets::Colour cell_colour(CandidateColumn kind, const widgets::TableColours& c
     return colours.text;
 }
 
-std::optional<std::uint8_t> engine_note(const EngineNote& note) {
-    weak_text(note.text);
-    if (!note.action)
-        return std::nullopt;
-    const std::string label = note.action_label + "###engine-note-action";
-    const bool pressed = ImGui::Button(label.c_str());
-    if (access::listening())
-        access::add(access::Role::Button, note.action_label, {},
-                    bounds_of(ImGui::GetItemRectMin(), ImGui::GetItemRectMax()));
-    if (pressed)
-        return note.action;
-    return std::nullopt;
-}
-
 struct TableInput {
     const std::vector<CandidateRow>& rows;
     const std::vector<std::optional<std::string>>& names;
@@ -221,6 +207,20 @@ CandidatesResponse table(const TableInput& in) {
 }
 
 }  // namespace
+
+std::optional<std::uint8_t> engine_note(const EngineNote& note) {
+    weak_text(note.text);
+    if (!note.action)
+        return std::nullopt;
+    const std::string label = note.action_label + "###engine-note-action";
+    const bool pressed = ImGui::Button(label.c_str());
+    if (access::listening())
+        access::add(access::Role::Button, note.action_label, {},
+                    bounds_of(ImGui::GetItemRectMin(), ImGui::GetItemRectMax()));
+    if (pressed)
+        return note.action;
+    return std::nullopt;
+}
 
 Turn turn_at(const game::Game& game, game::NodeKey node) {
     return Turn{game.to_play(node) == game::Color::White, game.handicap(), game.handicap_left(node),

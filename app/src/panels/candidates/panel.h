@@ -79,6 +79,10 @@ widgets::Colour row_fill(bool pointed,
                          std::optional<widgets::Colour> accent,
                          widgets::Colour stripe);
 
+// Draws an engine note at the cursor: its text and, when it has one, its button; the note's
+// action when the button was pressed this frame.
+std::optional<std::uint8_t> engine_note(const EngineNote& note);
+
 // The right-click menu's body; true when an option changed.
 bool menu(areas::CandidatesOptions& options);
 

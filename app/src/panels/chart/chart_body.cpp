@@ -16,16 +16,12 @@ namespace moriv::app::panels::chart {
 
 namespace {
 
-std::vector<Rgba> class_colours(const settings::AnalysisSection& analysis) {
+// The board style's class colours (the user's, an unreadable one replaced by its class's own),
+// so that a class has the same colour here as on the board and in the other panels.
+std::vector<Rgba> class_colours(const board::BoardStyle& style) {
     std::vector<Rgba> out;
-    for (const std::string& text : analysis.class_colors) {
-        if (const auto c = settings::parse_hex_color(text))
-            out.push_back(premultiplied(IM_COL32(c->r, c->g, c->b, c->a)));
-    }
-    if (out.empty()) {
-        for (const ImU32 c : board::BoardStyle{}.class_colours)
-            out.push_back(premultiplied(c));
-    }
+    for (const ImU32 c : style.class_colours)
+        out.push_back(premultiplied(c));
     return out;
 }
 
@@ -74,7 +70,7 @@ ChartOutcome body(App& app, ImVec2 min, ImVec2 max, const areas::ChartView& view
     const review::Review& rv = app.doc.review();
     const std::unordered_set<game::NodeKey> pending =
         rv.scheduler ? rv.scheduler->pending_keys() : std::unordered_set<game::NodeKey>{};
-    const std::vector<Rgba> colours = class_colours(app.shell.settings.analysis);
+    const std::vector<Rgba> colours = class_colours(app.sync.board_style);
     const settings::DisplaySection& display = app.shell.settings.display;
     // The engine state's words and button, the same as the board's empty message, when the
     // engine is not at work.

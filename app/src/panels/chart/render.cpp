@@ -551,6 +551,12 @@ ChartResponse show(const Rect& area,
     const float n1 = last_index(count);
     ImDrawList* list = ImGui::GetWindowDrawList();
     Painter p(list);
+    // The value labels stand in the margin left of the plot, where the plot's own clip does
+    // not reach: they get a clip of their own, the margin within what the window shows.
+    const ImVec2 shown_min = list->GetClipRectMin();
+    const ImVec2 shown_max = list->GetClipRectMax();
+    const ImVec2 margin_min(std::max(area.left, shown_min.x), std::max(area.top, shown_min.y));
+    const ImVec2 margin_max(std::min(pf.left, shown_max.x), std::min(area.bottom, shown_max.y));
     list->PushClipRect(ImVec2(pf.left - l.clip_margin, area.top),
                        ImVec2(pf.right + l.clip_margin, area.bottom), true);
 
@@ -660,7 +666,10 @@ ChartResponse show(const Rect& area,
                     pf.bottom - pf.top < TEXT_SIZE
                         ? (pf.top + pf.bottom) / 2.0F
                         : std::clamp(y, pf.top + TEXT_SIZE / 2, pf.bottom - TEXT_SIZE / 2);
+                list->PushClipRect(margin_min, ImVec2(std::max(margin_min.x, margin_max.x),
+                                                      std::max(margin_min.y, margin_max.y)));
                 p.text(ImVec2(pf.left - 5.0F, ly), 1.0F, 0.5F, label, TEXT);
+                list->PopClipRect();
             }
         }
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "app/class_label.h"
 #include "i18n/i18n.h"
 #include "i18n/numbers.h"
 #include "i18n/units.h"
@@ -176,27 +177,13 @@ std::vector<std::pair<float, std::string>> axis_labels(Measure measure, float sc
     return out;
 }
 
-std::string class_key(const review::MistakeClasses& classes, std::uint64_t index) {
-    static constexpr const char* KEYS[] = {"blunder", "mistake", "inaccuracy",
-                                           "slight",  "good",    "best"};
-    const std::string name = review::classes::class_name(classes, index);
-    if (index >= std::size(KEYS))
-        return name == review::classes::class_name(review::MistakeClasses{}, index) ? "extra"
-                                                                                    : "custom";
-    if (name == review::classes::class_name(review::classes::defaults(), index))
-        return KEYS[index];
-    // A short scale names its last class "Best": still the default name.
-    if (name == "Best" && index + 1 == classes.thresholds.size())
-        return "best";
-    return "custom";
-}
-
 std::string strip_note(const ChartMark& mark, const review::MistakeClasses& classes) {
+    const engine::ClassLabel label = engine::class_label(classes, mark.class_index);
     return i18n::tr("review-strip-note",
                     {{"kind", std::string(mark.kind == MARK_HIGHLIGHT ? "highlight" : "mistake")},
-                     {"class", class_key(classes, mark.class_index)},
-                     {"name", review::classes::class_name(classes, mark.class_index)},
-                     {"n", std::to_string(static_cast<unsigned>(mark.class_index) + 1)},
+                     {"class", label.key},
+                     {"name", label.name},
+                     {"n", label.n},
                      {"loss", format_signed_score(-static_cast<double>(mark.loss))},
                      {"low", std::string(mark.hollow ? "yes" : "no")}});
 }

@@ -62,9 +62,6 @@ std::vector<std::pair<float, std::string>> axis_labels(Measure measure, float sc
 
 // ---- the strip ----
 
-// The class's key word for the notes: the default name's key, "extra" past the sixth class,
-// "custom" for a name the user gave.
-std::string class_key(const review::MistakeClasses& classes, std::uint64_t index);
 // The mark's line on the hover card: Blunder · −12.3 pts, with "low confidence" when hollow.
 std::string strip_note(const ChartMark& mark, const review::MistakeClasses& classes);
 

@@ -13,16 +13,11 @@
 namespace moriv::app::panels::chart_strip {
 namespace {
 
-std::vector<ui::Rgba> class_colours(const settings::AnalysisSection& analysis) {
+// The board style's class colours, so that a class has the same colour as on the board.
+std::vector<ui::Rgba> class_colours(const board::BoardStyle& style) {
     std::vector<ui::Rgba> out;
-    for (const std::string& text : analysis.class_colors) {
-        if (const auto c = settings::parse_hex_color(text))
-            out.push_back(ui::from_straight(IM_COL32(c->r, c->g, c->b, c->a)));
-    }
-    if (out.empty()) {
-        for (const ImU32 c : board::BoardStyle{}.class_colours)
-            out.push_back(ui::from_straight(c));
-    }
+    for (const ImU32 c : style.class_colours)
+        out.push_back(ui::from_straight(c));
     return out;
 }
 
@@ -43,7 +38,7 @@ areas::ChartView body(App& app, ImVec2 min, ImVec2 max, const areas::ChartView& 
     ChartStripInput input;
     input.filter = app.record_panels.findings_filter;
     input.eval = eval_of(app);
-    input.class_colors = class_colours(app.shell.settings.analysis);
+    input.class_colors = class_colours(app.sync.board_style);
     input.classes = rv.config.classes;
     input.floor_class = app.shell.settings.analysis.findings_floor_class;
     input.view = view;

@@ -170,6 +170,7 @@ GraphOutput body(App& app,
     input.layout = layout;
     input.board_pull = view.board_pull;
     input.zoom_to_fit = view.zoom_to_fit;
+    input.style = app.sync.board_style;
     const std::shared_ptr<const game::Board> position = app.doc.game().position(current);
     input.board_width = position->width();
     input.board_height = position->height();

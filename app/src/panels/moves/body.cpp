@@ -137,8 +137,7 @@ MovesResponse body(
     view.accent = settings_sync::chrome_in_force().accent;
     view.matches = findings;
     view.next_match = coming_finding(game, *rows, doc.current, findings);
-    // TODO: the settings' board style in place of its defaults.
-    view.class_colors = class_colours();
+    view.class_colors = class_colours(app.sync.board_style);
     for (std::size_t i = 0; i < rv.config.classes.thresholds.size(); ++i)
         view.class_names.push_back(review::classes::class_name(rv.config.classes, i));
     view.id = id;

@@ -7,6 +7,7 @@
 #include "app/app.h"
 #include "app/navigation.h"
 #include "board/style.h"
+#include "panels/candidates/body.h"
 #include "panels/record_panels.h"
 #include "panels/summary/filter_change.h"
 #include "panels/summary/walk.h"
@@ -36,9 +37,8 @@ SummaryResult body(App& app, ImVec2 min, ImVec2 max, ImGuiID id) {
     }
     const review::ReviewReport& report = cached->report;
     const game::GameInfo info = game::game_info(doc.game());
-    // The settings' board style takes the place of the defaults once the board areas read it.
-    static const board::BoardStyle style;
-    const SummaryInputs inputs{
+    const board::BoardStyle& style = app.sync.board_style;
+    SummaryInputs inputs{
         .walk = walk.state,
         .black = {info.black_player, info.black_rank, "black"},
         .white = {info.white_player, info.white_rank, "white"},
@@ -47,6 +47,11 @@ SummaryResult body(App& app, ImVec2 min, ImVec2 max, ImGuiID id) {
         .class_colours = style.class_colours,
         .engine_note = {},
     };
+    if (auto note = candidates::engine_note(app)) {
+        inputs.engine_note = [note = std::move(*note)]() {
+            return move_info::engine_note(note);
+        };
+    }
     ImGui::SetCursorScreenPos({min.x + INNER_MARGIN, min.y + INNER_MARGIN});
     const ImVec2 size{std::max(1.0F, max.x - min.x - 2 * INNER_MARGIN),
                       std::max(1.0F, max.y - min.y - 2 * INNER_MARGIN)};
@@ -60,6 +65,8 @@ SummaryResult body(App& app, ImVec2 min, ImVec2 max, ImGuiID id) {
         case WalkRequest::None:
             break;
     }
+    if (result.engine_action)
+        candidates::act_on_engine_note(app, *result.engine_action);
     filter_changed(app, before);
     return result;
 }

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 
+#include "app/class_label.h"
 #include "i18n/i18n.h"
 #include "ui/access.h"
 #include "ui/icons.h"
@@ -31,18 +32,6 @@ ImVec2 text_size(const std::string& s, float size) {
 
 float label_size() {
     return ImGui::GetFontSize();
-}
-
-// The class's key for the accessible names of its counts.
-std::string class_key(const std::string& name) {
-    static const std::pair<const char*, const char*> KEYS[] = {
-        {"Blunder", "blunder"}, {"Mistake", "mistake"}, {"Inaccuracy", "inaccuracy"},
-        {"Minor", "slight"},    {"Good", "good"},       {"Best", "best"}};
-    for (const auto& [n, k] : KEYS) {
-        if (name == n)
-            return k;
-    }
-    return "custom";
 }
 
 // The text cut to `width` with "…" (whole UTF-8 sequences only).
@@ -306,13 +295,13 @@ SummaryCell count_cell(const SummaryInputs& in,
                        std::uint64_t count,
                        ui::Rgba colour) {
     const report::PlayerLabel& who = player == 0 ? in.black : in.white;
-    const std::string name = review::classes::class_name(in.classes, c);
+    const engine::ClassLabel label = engine::class_label(in.classes, c);
     std::string accessible =
         i18n::tr("review-summary-count", {{"who", who.name ? std::string("named") : who.colour},
                                           {"player", who.name.value_or("")},
-                                          {"class", class_key(name)},
-                                          {"name", name},
-                                          {"n", std::to_string(c + 1)},
+                                          {"class", label.key},
+                                          {"name", label.name},
+                                          {"n", label.n},
                                           {"count", static_cast<double>(count)}});
     const bool active = filter.kind == review::FindingsKind::Class && filter.class_index == c &&
                         filter.player == player;

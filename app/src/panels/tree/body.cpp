@@ -74,8 +74,7 @@ TreeResponse body(App& app,
     OpenDocument& doc = app.doc;
     const bool recentre = state.last_seen != doc.current;
     state.last_seen = doc.current;
-    // The settings' board style takes the place of the defaults once the board areas read it.
-    static const board::BoardStyle style;
+    const board::BoardStyle& style = app.sync.board_style;
     const review::Review& rv = doc.review();
     const TreeInput input{.game = doc.game(),
                           .analyses = rv.analyses,

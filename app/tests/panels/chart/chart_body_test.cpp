@@ -5,6 +5,7 @@
 #include "moriv/review/review.h"
 
 #include "app/app.h"
+#include "app/interface_style.h"
 #include "support/headless_imgui.h"
 #include "ui/access.h"
 
@@ -107,6 +108,37 @@ TEST_F(ChartBody, AClickGoesToItsNodeAndThePointerBecomesTheBoardsPreview) {
     pointer(1000, 700, false);
     frame();
     EXPECT_EQ(app_.chart.hover_move, std::nullopt);
+}
+
+// Whether anything of the last frame was painted in exactly this colour.
+bool painted(ImU32 colour) {
+    const ImDrawData& d = *ImGui::GetDrawData();
+    for (int l = 0; l < d.CmdListsCount; ++l) {
+        for (const ImDrawVert& v : d.CmdLists[l]->VtxBuffer) {
+            if (v.col == colour)
+                return true;
+        }
+    }
+    return false;
+}
+
+TEST_F(ChartBody, TheMarksTakeTheClassColoursTheBoardTakes) {
+    // Black's move 11 throws the game away: a blunder, the worst class.
+    analyse_all();
+    for (std::size_t i = 11; i < line_.size(); ++i)
+        app_.doc.review().analyses[line_[i]].root->score_lead = -13.0;
+    ++app_.doc.change_counter;
+    // The first colour cannot be read: that class keeps its own colour, as on the board, and
+    // the next class's colour stays the next class's.
+    app_.shell.settings.analysis.class_colors = {"not a colour", "#fa00fa", "#fa00fa",
+                                                 "#fa00fa",      "#fa00fa", "#fa00fa"};
+    app_.sync.board_style = settings_sync::board_style(app_.shell.settings);
+    const ImU32 blunder = app_.sync.board_style.class_colours.front();
+    ASSERT_EQ(blunder, IM_COL32(0xd8, 0x2d, 0x2d, 255));
+    frame();
+    frame();
+    EXPECT_TRUE(painted(blunder));
+    EXPECT_FALSE(painted(IM_COL32(250, 0, 250, 255)));
 }
 
 // Without analysis the note says what the engine is doing (the same words as an empty board).

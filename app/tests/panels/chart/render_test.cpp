@@ -238,6 +238,45 @@ TEST_F(ChartPanel, ShapesArePaintedInTheirColours) {
     EXPECT_TRUE(drawn_at(bare, ImVec2(x_of(10), 150), IM_COL32(255, 255, 255, 255)));
 }
 
+TEST_F(ChartPanel, TheValueAxisLabelsAreDrawnWholeLeftOfThePlot) {
+    // The labels stand right-aligned 5 px left of the plot: every corner of their glyphs must
+    // lie inside the clip rectangle they are drawn with, zoomed in or not.
+    const Game60 g;
+    pointer(0, 0);
+    for (const bool zoomed : {false, true}) {
+        SCOPED_TRACE(zoomed ? "zoomed in" : "the whole line");
+        if (zoomed) {
+            pointer(x_of(30), 200);
+            ImGui::GetIO().MouseWheel = 3.0F;
+        }
+        frame(g.series, 10);
+        ImGui::GetIO().MouseWheel = 0.0F;
+        frame(g.series, 10);
+        const ImDrawData& d = *ImGui::GetDrawData();
+        const ImU32 text = straight(render::TEXT);
+        std::size_t corners = 0;
+        float leftmost = PLOT_LEFT;
+        for (int l = 0; l < d.CmdListsCount; ++l) {
+            const ImDrawList& list = *d.CmdLists[l];
+            for (const ImDrawCmd& cmd : list.CmdBuffer) {
+                for (unsigned i = 0; i < cmd.ElemCount; ++i) {
+                    const ImDrawVert& v = list.VtxBuffer[static_cast<int>(
+                        cmd.VtxOffset + list.IdxBuffer[static_cast<int>(cmd.IdxOffset + i)])];
+                    if (v.col != text || v.pos.x >= PLOT_LEFT - 4.0F)
+                        continue;
+                    ++corners;
+                    leftmost = std::min(leftmost, v.pos.x);
+                    EXPECT_GE(v.pos.x, cmd.ClipRect.x) << "a label cut at x " << cmd.ClipRect.x;
+                    EXPECT_LE(v.pos.x, cmd.ClipRect.z);
+                }
+            }
+        }
+        // Labels such as "B+10" reach well into the margin.
+        EXPECT_GT(corners, 12U);
+        EXPECT_LT(leftmost, PLOT_LEFT - 20.0F);
+    }
+}
+
 TEST_F(ChartPanel, TheAreaCountFillsFromBothEdges) {
     Game60 g;
     for (std::size_t i = 0; i <= 60; ++i) {

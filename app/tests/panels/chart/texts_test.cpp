@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "app/class_label.h"
+
 namespace moriv::app::panels::chart {
 namespace {
 
@@ -125,10 +127,10 @@ TEST(ChartStripNote, KindsClassesAndConfidence) {
 
     review::MistakeClasses named = defaults;
     named.names[1] = "Oops";
-    EXPECT_EQ(render::class_key(named, 1), "custom");
-    EXPECT_EQ(render::class_key(defaults, 1), "mistake");
-    EXPECT_EQ(render::class_key(defaults, 7), "extra");
-    EXPECT_EQ(render::class_key(review::classes::from_thresholds({12, 3, 0}), 2), "best");
+    EXPECT_EQ(engine::class_label(named, 1).key, "custom");
+    EXPECT_EQ(engine::class_label(defaults, 1).key, "mistake");
+    EXPECT_EQ(engine::class_label(defaults, 7).key, "extra");
+    EXPECT_EQ(engine::class_label(review::classes::from_thresholds({12, 3, 0}), 2).key, "best");
 }
 
 }  // namespace

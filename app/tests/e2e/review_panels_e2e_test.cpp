@@ -1,0 +1,241 @@
+// The real program with the stand-in engine on a virtual display, as a reviewer meets it: guess
+// mode in German asks for a guess, thinks about a click, then gives the outcome and the tally
+// with their figures written the German way; and with mistake colours of the user's own, the
+// tree, the Moves, Candidates and Summary areas paint in them while the chart's value labels
+// stand whole beside its plot.
+#include <regex>
+
+#include "e2e/support.h"
+
+namespace {
+using namespace moriv_e2e;
+
+const std::string MINUS = "\xE2\x88\x92";
+
+// The first node of the latest dump whose name matches.
+std::optional<nlohmann::json> node_matching(const fs::path& dump, const std::regex& name) {
+    for (const auto& n : dump_nodes(dump)) {
+        if (std::regex_match(n.value("name", ""), name))
+            return n;
+    }
+    return std::nullopt;
+}
+
+std::optional<nlohmann::json> wait_matching(const fs::path& dump,
+                                            const std::regex& name,
+                                            std::chrono::milliseconds limit = 60s) {
+    const auto end = std::chrono::steady_clock::now() + limit;
+    while (std::chrono::steady_clock::now() < end) {
+        if (auto n = node_matching(dump, name))
+            return n;
+        std::this_thread::sleep_for(20ms);
+    }
+    return std::nullopt;
+}
+
+std::string names_in(const fs::path& dump) {
+    std::string out;
+    for (const auto& n : dump_nodes(dump))
+        out += n.value("name", "") + " | ";
+    return out;
+}
+
+// Where the window's top left corner is on the screen.
+std::pair<int, int> window_origin(const std::string& window) {
+    std::pair<int, int> at{0, 0};
+    std::istringstream geometry(sh("xdotool getwindowgeometry --shell " + window));
+    for (std::string line; std::getline(geometry, line);) {
+        if (line.rfind("X=", 0) == 0)
+            at.first = std::atoi(line.c_str() + 2);
+        if (line.rfind("Y=", 0) == 0)
+            at.second = std::atoi(line.c_str() + 2);
+    }
+    return at;
+}
+
+class ReviewPanelsE2e : public WindowE2e {
+protected:
+    void SetUp() override {
+        WindowE2e::SetUp();
+        record_ = dir_ / "records" / "short.sgf";
+        ASSERT_TRUE(moriv::files::write_atomic(
+            record_, "(;GM[1]FF[4]SZ[9]KM[7];B[ee];W[cg];B[gc];W[aa];B[gg];W[ba];B[cc])"));
+        std::ofstream(dir_ / "net.bin.gz") << "not a real model";
+        fs::create_directories(dir_ / "data");
+        dump_ = dir_ / "access.json";
+    }
+
+    void write_settings(nlohmann::json j) {
+        j["engine"]["executable"] = MORIV_STANDIN_PATH;
+        j["engine"]["model"] = (dir_ / "net.bin.gz").string();
+        std::ofstream(dir_ / "data" / "settings.json") << j.dump();
+    }
+
+    std::unique_ptr<Program> start(std::vector<std::string> extra = {}) {
+        setenv("MORIV_ACCESS_DUMP", dump_.c_str(), 1);
+        std::vector<std::string> args{"--data-dir", (dir_ / "data").string()};
+        args.insert(args.end(), extra.begin(), extra.end());
+        args.push_back(record_.string());
+        auto prog = std::make_unique<Program>(args, dir_ / "out.log");
+        unsetenv("MORIV_ACCESS_DUMP");
+        return prog;
+    }
+
+    fs::path record_;
+    fs::path dump_;
+};
+
+TEST_F(ReviewPanelsE2e, GuessModeAsksThinksAndScoresInTheLanguagesForm) {
+    nlohmann::json j;
+    // A slow engine, so that the judging of a guess takes a while.
+    j["engine"]["max_visits"] = 60;
+    j["engine"]["launch_options"] = {{"standinVisitsPerSecond", "40"}};
+    j["analysis"]["analyze_on_load"] = false;
+    j["keys"]["custom"] = {{"toggle_guess_mode", {"F7"}}};
+    j["ui"]["layout"] = {{"split", "horizontal"},
+                         {"fraction", 0.55},
+                         {"first", {{"editor", "board"}}},
+                         {"second", {{"editor", "candidates"}}}};
+    write_settings(j);
+    auto prog = start({"--locale", "de"});
+    const std::string win = window_of(prog->pid());
+    ASSERT_FALSE(win.empty());
+    ASSERT_TRUE(log_has(dir_ / "out.log", "first frame")) << read_text(dir_ / "out.log");
+    std::optional<nlohmann::json> board;
+    for (const auto end = std::chrono::steady_clock::now() + 30s;
+         !board && std::chrono::steady_clock::now() < end;) {
+        for (const auto& n : dump_nodes(dump_)) {
+            if (n.value("role", "") == "board" && n.contains("bounds"))
+                board = n;
+        }
+        std::this_thread::sleep_for(50ms);
+    }
+    ASSERT_TRUE(board) << names_in(dump_);
+
+    keys(win, "F7");
+    ASSERT_TRUE(wait_matching(dump_, std::regex("Ratemodus \xE2\x80\x93 klicke dort, wo du "
+                                                "spielen w\xC3\xBCrdest")))
+        << names_in(dump_);
+    ASSERT_TRUE(wait_matching(dump_, std::regex("Ratemodus: noch keine Tipps"))) << names_in(dump_);
+    EXPECT_TRUE(node_matching(dump_, std::regex("Verborgen, w\xC3\xA4hrend du r\xC3\xA4tst")))
+        << names_in(dump_);
+    screenshot("review_guess_prompt");
+
+    // A click on the empty 1-1 point of the upper right (J9), a move the engine has not ranked.
+    const auto& b = (*board)["bounds"];
+    const float cell = b[2].get<float>() / 8.0F;
+    const int x = static_cast<int>(std::lround(b[0].get<float>() + 8.0F * cell));
+    const int y = static_cast<int>(std::lround(b[1].get<float>()));
+    sh("xdotool mousemove --window " + win + " " + std::to_string(x) + " " + std::to_string(y));
+    std::this_thread::sleep_for(200ms);
+    sh("xdotool click --window " + win + " 1");
+    ASSERT_TRUE(wait_matching(dump_, std::regex("Denke nach\xE2\x80\xA6"), 30s)) << names_in(dump_);
+
+    // The outcome names the guess, its loss with a decimal comma and its class in German; the
+    // tally counts it.
+    const std::string german_classes =
+        "grober Fehler|Fehler|Ungenauigkeit|leichte Ungenauigkeit|gut|bester Zug";
+    const std::string figure = "(\\+\\d+,\\d|" + MINUS + "\\d+,\\d|0,0)";
+    const auto outcome = wait_matching(
+        dump_, std::regex("Dein Tipp J9: " + figure + " \\((" + german_classes + ")\\).*"));
+    ASSERT_TRUE(outcome) << names_in(dump_);
+    const auto tally =
+        wait_matching(dump_, std::regex("Ein Tipp, [01] beste, im Mittel " + figure), 10s);
+    EXPECT_TRUE(tally) << names_in(dump_);
+    // A few more frames, so that the screen holds what the record says.
+    sh("xdotool mousemove --window " + win + " " + std::to_string(x - 30) + " " +
+       std::to_string(y + 30));
+    std::this_thread::sleep_for(500ms);
+    screenshot("review_guess_scored");
+    keys(win, "ctrl+q");
+    EXPECT_EQ(prog->wait(20s), 0) << read_text(dir_ / "out.log");
+}
+
+TEST_F(ReviewPanelsE2e, TheUsersMistakeColoursShowInEveryPanelAndTheChartLabelsStandWhole) {
+    nlohmann::json j;
+    j["engine"]["max_visits"] = 40;
+    j["engine"]["launch_options"] = {{"standinTimeScale", "0.05"},
+                                     {"standinVisitsPerSecond", "4000"}};
+    j["analysis"]["analyze_on_load"] = true;
+    j["analysis"]["class_colors"] = std::vector<std::string>(6, "#fa00fa");
+    const nlohmann::json tree = {{"editor", "tree"},
+                                 {"tree", {{"good_colors", true}, {"mistake_colors", true}}}};
+    const nlohmann::json lists = {{"split", "vertical"},
+                                  {"fraction", 0.5},
+                                  {"first", {{"editor", "moves"}}},
+                                  {"second", {{"editor", "candidates"}}}};
+    const nlohmann::json lower = {{"split", "vertical"},
+                                  {"fraction", 0.5},
+                                  {"first", {{"editor", "summary"}}},
+                                  {"second", {{"editor", "chart"}}}};
+    j["ui"]["layout"] = {
+        {"split", "horizontal"},
+        {"fraction", 0.4},
+        {"first", {{"editor", "board"}}},
+        {"second",
+         {{"split", "vertical"},
+          {"fraction", 0.3},
+          {"first", tree},
+          {"second",
+           {{"split", "vertical"}, {"fraction", 0.5}, {"first", lists}, {"second", lower}}}}}};
+    write_settings(j);
+    auto prog = start();
+    const std::string win = window_of(prog->pid());
+    ASSERT_FALSE(win.empty());
+    // The whole game analysed: the Summary counts the moves of both players.
+    ASSERT_TRUE(wait_matching(dump_, std::regex("White: .* moves, [1-9]"))) << names_in(dump_);
+    std::this_thread::sleep_for(1s);
+    screenshot("review_panels_colours");
+    const Screen screen = load_screen(fs::path(MORIV_E2E_OUTPUT_DIR) / "review_panels_colours.png");
+    const auto [wx, wy] = window_origin(win);
+
+    const auto area = [&](const std::string& name) -> std::optional<nlohmann::json> {
+        for (const auto& n : dump_nodes(dump_)) {
+            if (n.value("role", "") == "area" && n.value("name", "") == name &&
+                n.contains("bounds"))
+                return n["bounds"];
+        }
+        return std::nullopt;
+    };
+    // Pixels near a colour inside a rectangle of the window.
+    const auto count = [&](float x0, float y0, float x1, float y1, auto&& wanted) {
+        int n = 0;
+        for (int y = wy + static_cast<int>(y0); y < wy + static_cast<int>(y1); ++y) {
+            for (int x = wx + static_cast<int>(x0); x < wx + static_cast<int>(x1); ++x) {
+                if (x < 0 || y < 0 || x >= screen.width || y >= screen.height)
+                    continue;
+                const std::size_t i = (static_cast<std::size_t>(y) * screen.width + x) * 3;
+                if (wanted(std::array<int, 3>{screen.rgb[i], screen.rgb[i + 1], screen.rgb[i + 2]}))
+                    ++n;
+            }
+        }
+        return n;
+    };
+    const auto magenta = [](const std::array<int, 3>& c) {
+        return near(c, {250, 0, 250}, 40);
+    };
+    for (const char* name : {"Tree area", "Moves area", "Candidates area", "Summary area"}) {
+        SCOPED_TRACE(name);
+        const auto r = area(name);
+        ASSERT_TRUE(r) << names_in(dump_);
+        const float x = (*r)[0].get<float>();
+        const float y = (*r)[1].get<float>();
+        EXPECT_GT(count(x, y, x + (*r)[2].get<float>(), y + (*r)[3].get<float>(), magenta), 8);
+    }
+
+    // The value labels, right-aligned 5 px left of the plot (44 px in from the area's left),
+    // reach well into the margin: more than the last few pixels before the plot.
+    const auto chart = area("Chart area");
+    ASSERT_TRUE(chart) << names_in(dump_);
+    const float cx = (*chart)[0].get<float>();
+    const float cy = (*chart)[1].get<float>();
+    const float ch = (*chart)[3].get<float>();
+    const auto light = [](const std::array<int, 3>& c) {
+        return c[0] > 100 && std::abs(c[0] - c[1]) < 16 && std::abs(c[1] - c[2]) < 16;
+    };
+    EXPECT_GT(count(cx, cy + 20, cx + 30, cy + ch - 30, light), 12);
+    keys(win, "ctrl+q");
+    EXPECT_EQ(prog->wait(20s), 0) << read_text(dir_ / "out.log");
+}
+
+}  // namespace
