@@ -3,22 +3,22 @@
 #include <array>
 #include <utility>
 
+#include "app/bodies/candidates.h"
+#include "app/bodies/chart.h"
+#include "app/bodies/chart_strip.h"
+#include "app/bodies/comment.h"
+#include "app/bodies/graph.h"
+#include "app/bodies/move_controls.h"
+#include "app/bodies/moves.h"
+#include "app/bodies/record_bodies.h"
+#include "app/bodies/summary.h"
+#include "app/bodies/tool_shelf.h"
+#include "app/bodies/tree.h"
 #include "app/coach/area.h"
-#include "app/editor_bodies/comment.h"
-#include "app/editor_bodies/record_bodies.h"
 #include "i18n/i18n.h"
 #include "panels/area_menu/area_menu.h"
-#include "panels/candidates/body.h"
-#include "panels/chart/chart_body.h"
-#include "panels/chart_strip/body.h"
 #include "panels/engine_stats/rows.h"
-#include "panels/graph/body.h"
-#include "panels/move_controls/body.h"
-#include "panels/moves/body.h"
 #include "panels/node_props/panel.h"
-#include "panels/summary/body.h"
-#include "panels/tool_shelf/body.h"
-#include "panels/tree/body.h"
 
 namespace moriv::app::areas {
 namespace {

@@ -22,11 +22,11 @@
 #include <imgui.h>
 
 #include "app/areas_state.h"
+#include "app/bodies/editor_state.h"
 #include "app/coach/state.h"
 #include "app/command_state.h"
 #include "app/dialogs_state.h"
 #include "app/docking.h"
-#include "app/editor_bodies/state.h"
 #include "app/engine_status_ui.h"
 #include "app/feedback_flow.h"
 #include "app/handover_state.h"

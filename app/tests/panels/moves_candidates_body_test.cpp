@@ -7,9 +7,9 @@
 #include "moriv/review/review.h"
 
 #include "app/app.h"
+#include "app/bodies/candidates.h"
+#include "app/bodies/moves.h"
 #include "app/settings_sync.h"
-#include "panels/candidates/body.h"
-#include "panels/moves/body.h"
 #include "record_fixture.h"
 #include "support/headless_imgui.h"
 #include "ui/access.h"

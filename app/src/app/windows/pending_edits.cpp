@@ -1,6 +1,6 @@
 #include "app/windows/pending_edits.h"
 
-#include "app/editor_bodies/comment.h"
+#include "app/bodies/comment.h"
 #include "document_edits.h"
 #include "windows/game_windows.h"
 

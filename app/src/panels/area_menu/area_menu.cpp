@@ -14,6 +14,7 @@
 
 #include "app/app.h"
 #include "app/availability.h"
+#include "app/bodies/graph.h"
 #include "app/interface_style.h"
 #include "areas.h"
 #include "i18n/choices.h"
@@ -22,7 +23,6 @@
 #include "input/text_edit_menu.h"
 #include "panels/candidates/panel.h"
 #include "panels/chart_strip/strip.h"
-#include "panels/graph/body.h"
 #include "panels/graph/menu.h"
 #include "panels/menu_bar/rows.h"
 #include "panels/moves/panel.h"

@@ -1,10 +1,10 @@
 #include "panels/find_bar/find_app.h"
 
 #include "app/app.h"
+#include "app/bodies/tree.h"
 #include "app/engine.h"
 #include "app/interface_style.h"
 #include "panels/find_bar/find_bar.h"
-#include "panels/tree/body.h"
 
 namespace moriv::app::search {
 namespace {

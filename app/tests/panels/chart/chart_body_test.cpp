@@ -1,10 +1,9 @@
-#include "panels/chart/chart_body.h"
-
 #include <gtest/gtest.h>
 
 #include "moriv/review/review.h"
 
 #include "app/app.h"
+#include "app/bodies/chart.h"
 #include "support/headless_imgui.h"
 #include "ui/access.h"
 

@@ -1,4 +1,4 @@
-#include "panels/candidates/body.h"
+#include "app/bodies/candidates.h"
 
 #include <variant>
 

@@ -1,4 +1,4 @@
-#include "app/editor_bodies/record_bodies.h"
+#include "app/bodies/record_bodies.h"
 
 #include <string>
 

@@ -1,12 +1,12 @@
-#include "panels/chart_strip/body.h"
+#include "app/bodies/chart_strip.h"
 
 #include <algorithm>
 
 #include "moriv/review/review.h"
 
 #include "app/app.h"
+#include "app/bodies/chart.h"
 #include "board/style.h"
-#include "panels/chart/chart_body.h"
 #include "panels/chart/texts.h"
 #include "panels/chart_strip/strip.h"
 

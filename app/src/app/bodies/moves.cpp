@@ -1,4 +1,4 @@
-#include "panels/moves/body.h"
+#include "app/bodies/moves.h"
 
 #include "moriv/base/log.h"
 #include "moriv/game/history.h"

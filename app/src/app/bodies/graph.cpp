@@ -1,4 +1,4 @@
-#include "panels/graph/body.h"
+#include "app/bodies/graph.h"
 
 #include <algorithm>
 #include <variant>

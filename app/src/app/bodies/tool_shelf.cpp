@@ -1,4 +1,4 @@
-#include "panels/tool_shelf/body.h"
+#include "app/bodies/tool_shelf.h"
 
 #include "app/app.h"
 #include "board/edits.h"

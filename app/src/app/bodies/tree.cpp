@@ -1,4 +1,4 @@
-#include "panels/tree/body.h"
+#include "app/bodies/tree.h"
 
 #include <variant>
 

@@ -1,4 +1,4 @@
-#include "app/editor_bodies/comment.h"
+#include "app/bodies/comment.h"
 
 #include <optional>
 #include <string>
@@ -9,7 +9,7 @@
 #include "moriv/review/comment.h"
 
 #include "app/app.h"
-#include "app/editor_bodies/state.h"
+#include "app/bodies/editor_state.h"
 #include "board/edits.h"
 #include "panels/record_panels.h"
 

@@ -1,4 +1,4 @@
-#include "panels/chart/chart_body.h"
+#include "app/bodies/chart.h"
 
 #include <algorithm>
 #include <limits>

@@ -1,4 +1,4 @@
-#include "panels/move_controls/body.h"
+#include "app/bodies/move_controls.h"
 
 #include <algorithm>
 

@@ -1,4 +1,4 @@
-#include "panels/summary/body.h"
+#include "app/bodies/summary.h"
 
 #include "moriv/game/node_properties.h"
 #include "moriv/review/report.h"
