@@ -13,11 +13,11 @@
 
 #include "app/analysis_modes.h"
 #include "app/app.h"
+#include "app/board/input.h"
 #include "app/dock_host.h"
 #include "app/engine.h"
 #include "app/requests.h"
 #include "app/windows/frame.h"
-#include "board/input.h"
 #include "board/labels.h"
 #include "i18n/i18n.h"
 #include "input/perform.h"

@@ -16,11 +16,11 @@
 #include "moriv/review/territory.h"
 
 #include "app/app.h"
+#include "app/board/input.h"
 #include "app/interface_style.h"
 #include "board/analysis_regions.h"
 #include "board/frame_paint.h"
 #include "board/hover.h"
-#include "board/input.h"
 #include "board/layers.h"
 #include "board/maps.h"
 #include "board/marks.h"

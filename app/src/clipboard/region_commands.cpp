@@ -5,6 +5,7 @@
 
 #include "app/app.h"
 #include "i18n/i18n.h"
+#include "app/board/edits.h"
 
 namespace moriv::app::clipboard {
 namespace {

@@ -7,6 +7,7 @@
 
 #include "app/app.h"
 #include "app/board_views.h"
+#include "app/board/edits.h"
 
 namespace moriv::app::board_edits {
 namespace {

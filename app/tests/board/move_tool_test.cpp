@@ -7,6 +7,7 @@
 #include "app/app.h"
 #include "board/board_app.h"
 #include "board/pick_up.h"
+#include "app/board/move_tool.h"
 
 namespace moriv::app::move_tool {
 namespace {

@@ -18,6 +18,7 @@
 #include "moriv/game/geometry.h"
 #include "moriv/sgf/node.h"
 
+#include "app/board/input.h"
 #include "app/board_area.h"
 #include "app/board_views.h"
 #include "app/dock_host.h"
@@ -28,7 +29,6 @@
 #include "app/startup.h"
 #include "app/windows/frame.h"
 #include "areas.h"
-#include "board/input.h"
 #include "clipboard/paste.h"
 #include "input/commands.h"
 #include "support/fresh_app.h"

@@ -1,8 +1,8 @@
 #include "app/bodies/tool_shelf.h"
 
 #include "app/app.h"
+#include "app/board/tool_sync.h"
 #include "board/edits.h"
-#include "board/tool_sync.h"
 #include "board/transforms.h"
 #include "clipboard/region_commands.h"
 

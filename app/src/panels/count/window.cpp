@@ -7,9 +7,9 @@
 #include "moriv/review/review.h"
 
 #include "app/app.h"
+#include "app/board/tool_sync.h"
 #include "app/interface_style.h"
 #include "app/windows/frame.h"
-#include "board/tool_sync.h"
 #include "i18n/choices.h"
 #include "i18n/i18n.h"
 #include "i18n/numbers.h"

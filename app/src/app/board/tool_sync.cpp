@@ -1,4 +1,4 @@
-#include "board/tool_sync.h"
+#include "app/board/tool_sync.h"
 
 #include "moriv/base/overloaded.h"
 

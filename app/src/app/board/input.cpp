@@ -1,4 +1,4 @@
-#include "board/input.h"
+#include "app/board/input.h"
 
 #include <algorithm>
 #include <array>
@@ -14,12 +14,12 @@
 #include "moriv/review/review.h"
 
 #include "app/app.h"
+#include "app/board/text_edit.h"
 #include "app/board_views.h"
 #include "app/engine.h"
 #include "board/edits.h"
 #include "board/labels.h"
 #include "board/placement.h"
-#include "board/text_edit.h"
 #include "i18n/i18n.h"
 
 namespace moriv::app::board_input {

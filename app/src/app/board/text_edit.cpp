@@ -1,4 +1,4 @@
-#include "board/text_edit.h"
+#include "app/board/text_edit.h"
 
 #include <algorithm>
 
@@ -8,10 +8,10 @@
 #include "moriv/game/node_properties.h"
 
 #include "app/app.h"
+#include "app/board/input.h"
 #include "app/board_views.h"
 #include "app/engine.h"
 #include "board/edits.h"
-#include "board/input.h"
 #include "fonts/fonts.h"
 #include "i18n/i18n.h"
 #include "input/text_edit_menu.h"

@@ -1,4 +1,4 @@
-#include "board/menu.h"
+#include "app/board/menu.h"
 
 #include <imgui.h>
 
