@@ -23,6 +23,7 @@
 #include "i18n/i18n.h"
 #include "input/actions.h"
 #include "runtime.h"
+#include "app/clipboard/paste.h"
 
 namespace moriv::app::handover {
 namespace {

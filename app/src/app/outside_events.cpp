@@ -16,6 +16,7 @@
 #include "i18n/overlay.h"
 #include "i18n/units.h"
 #include "translate/overlays.h"
+#include "app/clipboard/paste.h"
 
 namespace moriv::app::events {
 namespace {

@@ -43,6 +43,7 @@
 #include "windows/game_windows.h"
 #include "windows/layouts/window.h"
 #include "windows/open_from_url/window.h"
+#include "app/clipboard/paste.h"
 
 namespace moriv::app::requests {
 namespace {

@@ -28,6 +28,7 @@
 #include "platform/spawn.h"
 #include "translate/overlays.h"
 #include "windows/welcome/window.h"
+#include "app/clipboard/paste.h"
 
 namespace moriv::app::startup {
 namespace {

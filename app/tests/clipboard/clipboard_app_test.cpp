@@ -21,6 +21,7 @@
 #include "app/board/input.h"
 #include "app/board_area.h"
 #include "app/board_views.h"
+#include "app/clipboard/paste.h"
 #include "app/dock_host.h"
 #include "app/engine.h"
 #include "app/file_browser.h"

@@ -2,9 +2,9 @@
 
 #include "app/app.h"
 #include "app/board/tool_sync.h"
+#include "app/clipboard/region_commands.h"
 #include "board/edits.h"
 #include "board/transforms.h"
-#include "clipboard/region_commands.h"
 
 namespace moriv::app::tool_shelf {
 

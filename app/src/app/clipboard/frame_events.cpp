@@ -1,4 +1,4 @@
-#include "clipboard/frame_events.h"
+#include "app/clipboard/frame_events.h"
 
 #include <string>
 
@@ -10,6 +10,7 @@
 
 #include "app/app.h"
 #include "app/board_area.h"
+#include "app/clipboard/paste.h"
 #include "app/file_browser.h"
 #include "app/requests.h"
 #include "app/windows/frame.h"

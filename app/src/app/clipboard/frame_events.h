@@ -10,7 +10,7 @@
 #include <optional>
 #include <vector>
 
-#include "clipboard/region_commands.h"
+#include "app/clipboard/region_commands.h"
 #include "input/actions.h"
 
 namespace moriv::app {

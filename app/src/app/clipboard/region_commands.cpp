@@ -1,11 +1,11 @@
-#include "clipboard/region_commands.h"
+#include "app/clipboard/region_commands.h"
 
 #include <algorithm>
 #include <string>
 
 #include "app/app.h"
-#include "i18n/i18n.h"
 #include "app/board/edits.h"
+#include "i18n/i18n.h"
 
 namespace moriv::app::clipboard {
 namespace {
