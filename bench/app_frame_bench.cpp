@@ -17,6 +17,7 @@
 #include "app/app.h"
 #include "app/engine.h"
 #include "app/frame.h"
+#include "app/layouts/experience.h"
 #include "app/navigation.h"
 #include "app/startup.h"
 #include "input/commands.h"

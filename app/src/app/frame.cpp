@@ -19,6 +19,7 @@
 #include "app/events.h"
 #include "app/file_browser.h"
 #include "app/frame_stats.h"
+#include "app/layouts/experience.h"
 #include "app/pointer_surfaces.h"
 #include "app/quit_guard.h"
 #include "app/recovery.h"

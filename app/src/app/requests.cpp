@@ -22,12 +22,14 @@
 #include "app/availability.h"
 #include "app/background.h"
 #include "app/board_views.h"
+#include "app/clipboard/paste.h"
 #include "app/dock_host.h"
 #include "app/engine.h"
 #include "app/engine_status_ui.h"
 #include "app/events.h"
 #include "app/file_browser.h"
 #include "app/files.h"
+#include "app/layouts/experience.h"
 #include "app/quit_guard.h"
 #include "app/windows/frame.h"
 #include "app/windows/requests.h"
@@ -43,7 +45,6 @@
 #include "windows/game_windows.h"
 #include "windows/layouts/window.h"
 #include "windows/open_from_url/window.h"
-#include "app/clipboard/paste.h"
 
 namespace moriv::app::requests {
 namespace {

@@ -14,9 +14,9 @@
 #include "app/area_pickers.h"
 #include "app/background.h"
 #include "app/files.h"
+#include "app/layouts/layout_dialogs.h"
 #include "app/windows/pending_edits.h"
 #include "i18n/i18n.h"
-#include "layouts/layout_dialogs.h"
 
 namespace moriv::app::input {
 namespace {

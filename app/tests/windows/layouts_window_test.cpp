@@ -11,6 +11,7 @@
 #include "moriv/docking/tree.h"
 
 #include "app/app.h"
+#include "app/layouts/experience.h"
 #include "input/save_dialogs.h"
 #include "layouts/experience.h"
 #include "layouts/layout_files.h"

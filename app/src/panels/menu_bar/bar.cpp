@@ -15,6 +15,7 @@
 #include "app/dock_host.h"
 #include "app/engine_status_ui.h"
 #include "app/files.h"
+#include "app/layouts/experience.h"
 #include "app/settings_sync.h"
 #include "app/titles.h"
 #include "areas.h"

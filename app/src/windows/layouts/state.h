@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "layouts/layout_dialogs.h"
+#include "layouts/layout_dialog_state.h"
 #include "settings.h"
 
 namespace moriv::app::windows::layouts {

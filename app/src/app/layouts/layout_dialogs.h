@@ -12,24 +12,13 @@
 #include "moriv/base/result.h"
 #include "moriv/docking/tree.h"
 
+#include "layouts/layout_dialog_state.h"
+
 namespace moriv::app {
 struct App;
 }
 
 namespace moriv::app::layouts {
-
-// Who asked: the Layout menu's commands show the outcome as a notice, the Layouts window in
-// its error line.
-enum class DialogOrigin : std::uint8_t { Command, Window };
-
-// What an open layout dialog's answer is for: an import, or the export of this tree under
-// this name (none: the chosen file's name without its extension).
-struct PendingLayoutDialog {
-    DialogOrigin origin = DialogOrigin::Command;
-    bool import = true;
-    std::optional<std::string> name;
-    moriv::docking::DockTree tree;
-};
 
 // Opens the open dialog for a layout file; false when another dialog is still open.
 bool ask_import(App& app, DialogOrigin origin);

@@ -1,9 +1,10 @@
-#include "layouts/layout_dialogs.h"
+#include "app/layouts/layout_dialogs.h"
 
 #include "moriv/base/atomic_file.h"
 #include "moriv/base/text.h"
 
 #include "app/app.h"
+#include "app/layouts/experience.h"
 #include "i18n/i18n.h"
 #include "input/actions.h"
 #include "layouts/experience.h"

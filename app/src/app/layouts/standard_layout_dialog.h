@@ -7,6 +7,7 @@
 #include <optional>
 #include <string>
 
+#include "app/layouts/experience.h"
 #include "layouts/experience.h"
 
 namespace moriv::app {

@@ -1,4 +1,4 @@
-#include "layouts/standard_layout_dialog.h"
+#include "app/layouts/standard_layout_dialog.h"
 
 #include <imgui.h>
 #include <imgui_stdlib.h>
