@@ -16,11 +16,11 @@
 #include "app/board/input.h"
 #include "app/dock_host.h"
 #include "app/engine.h"
+#include "app/input/perform.h"
 #include "app/requests.h"
 #include "app/windows/frame.h"
 #include "board/labels.h"
 #include "i18n/i18n.h"
-#include "input/perform.h"
 #include "panels/tool_shelf/shelf.h"
 
 namespace moriv::app::automation {

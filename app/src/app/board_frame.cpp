@@ -17,6 +17,7 @@
 
 #include "app/app.h"
 #include "app/board/input.h"
+#include "app/input/perform.h"
 #include "app/interface_style.h"
 #include "board/analysis_regions.h"
 #include "board/frame_paint.h"
@@ -27,7 +28,6 @@
 #include "board/outline.h"
 #include "i18n/coordinates.h"
 #include "i18n/i18n.h"
-#include "input/perform.h"
 #include "panels/graph/board_preview.h"
 #include "ui/access.h"
 #include "ui/premul_colour.h"

@@ -23,11 +23,11 @@
 #include "app/engine.h"
 #include "app/files.h"
 #include "app/frame.h"
+#include "app/input/commands.h"
+#include "app/input/perform.h"
 #include "app/requests.h"
 #include "app/startup.h"
 #include "app/window_answers.h"
-#include "input/commands.h"
-#include "input/perform.h"
 #include "support/fresh_app.h"
 #include "support/headless_imgui.h"
 

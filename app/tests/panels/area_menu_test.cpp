@@ -22,10 +22,10 @@
 
 #include "app/app.h"
 #include "app/frame.h"
+#include "app/input/commands.h"
 #include "areas.h"
 #include "board/input_state.h"
 #include "i18n/choices.h"
-#include "input/commands.h"
 #include "panels/area_menu/board_controls.h"
 #include "support/headless_imgui.h"
 #include "ui/access.h"

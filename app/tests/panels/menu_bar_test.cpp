@@ -7,8 +7,8 @@
 #include <GLFW/glfw3.h>
 #include <gtest/gtest.h>
 
+#include "app/input/commands.h"
 #include "i18n/i18n.h"
-#include "input/commands.h"
 #include "panels/menu_bar/keyboard.h"
 
 namespace moriv::app::panels::menu_bar {

@@ -12,8 +12,8 @@
 
 #include "app/app.h"
 #include "app/frame.h"
+#include "app/input/commands.h"
 #include "app/startup.h"
-#include "input/commands.h"
 #include "panels/node_props/panel.h"
 #include "support/draw_probe.h"
 #include "support/fresh_app.h"

@@ -11,8 +11,8 @@
 #include "moriv/docking/tree.h"
 
 #include "app/app.h"
+#include "app/input/save_dialogs.h"
 #include "app/layouts/experience.h"
-#include "input/save_dialogs.h"
 #include "layouts/experience.h"
 #include "layouts/layout_files.h"
 #include "support/headless_imgui.h"

@@ -13,9 +13,9 @@
 
 #include "app/app.h"
 #include "app/frame.h"
+#include "app/input/commands.h"
 #include "app/startup.h"
 #include "app/windows/frame.h"
-#include "input/commands.h"
 #include "support/fresh_app.h"
 #include "support/headless_imgui.h"
 #include "support/headless_viewports.h"

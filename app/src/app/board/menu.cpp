@@ -6,11 +6,11 @@
 
 #include "app/app.h"
 #include "app/engine.h"
+#include "app/input/perform.h"
 #include "app/requests.h"
 #include "board/placement.h"
 #include "i18n/coordinates.h"
 #include "i18n/i18n.h"
-#include "input/perform.h"
 #include "ui/access.h"
 
 namespace moriv::app::board_menu {

@@ -5,8 +5,8 @@
 #include "moriv/review/review.h"
 
 #include "app/app.h"
+#include "app/input/commands.h"
 #include "app/navigation.h"
-#include "input/commands.h"
 #include "panels/record_panels.h"
 #include "panels/summary/filter_change.h"
 #include "panels/summary/walk.h"

@@ -12,13 +12,13 @@
 #include "app/board_area.h"
 #include "app/clipboard/paste.h"
 #include "app/file_browser.h"
+#include "app/input/commands.h"
 #include "app/requests.h"
 #include "app/windows/frame.h"
 #include "areas.h"
 #include "board/labels.h"
 #include "clipboard/paste.h"
 #include "document_edits.h"
-#include "input/commands.h"
 #include "ui_state.h"
 
 namespace moriv::app::clipboard {

@@ -8,8 +8,8 @@
 #include <imgui_internal.h>
 
 #include "app/app.h"
+#include "app/input/commands.h"
 #include "app/pointer_surfaces.h"
-#include "input/commands.h"
 #include "ui/glyph_demand.h"
 #include "ui_state.h"
 

@@ -2,7 +2,7 @@
 
 #include <GLFW/glfw3.h>
 
-#include "input/commands.h"
+#include "app/input/commands.h"
 
 namespace moriv::app::panels::menu_bar {
 namespace {

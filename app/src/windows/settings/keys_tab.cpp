@@ -9,8 +9,8 @@
 #include <imgui_stdlib.h>
 
 #include "app/app.h"
+#include "app/input/commands.h"
 #include "i18n/i18n.h"
-#include "input/commands.h"
 #include "input/key_rows.h"
 #include "input/keycaps.h"
 #include "panels/menu_bar/keyboard.h"

@@ -12,10 +12,10 @@
 
 #include "app/app.h"
 #include "app/board_views.h"
+#include "app/input/commands.h"
+#include "app/input/perform.h"
 #include "board/board_app.h"
 #include "i18n/numbers.h"
-#include "input/commands.h"
-#include "input/perform.h"
 #include "support/headless_imgui.h"
 
 namespace moriv::app::count {

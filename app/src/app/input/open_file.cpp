@@ -1,4 +1,4 @@
-#include "input/open_file.h"
+#include "app/input/open_file.h"
 
 #include <cstdlib>
 #include <system_error>
@@ -6,7 +6,7 @@
 
 #include "app/app.h"
 #include "app/file_browser.h"
-#include "input/save_dialogs.h"
+#include "app/input/save_dialogs.h"
 
 namespace moriv::app::input {
 namespace {

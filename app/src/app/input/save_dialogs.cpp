@@ -1,4 +1,4 @@
-#include "input/save_dialogs.h"
+#include "app/input/save_dialogs.h"
 
 #include <algorithm>
 #include <array>

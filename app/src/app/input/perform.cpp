@@ -1,4 +1,4 @@
-#include "input/perform.h"
+#include "app/input/perform.h"
 
 #include <algorithm>
 #include <cstdlib>

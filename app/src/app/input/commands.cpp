@@ -1,4 +1,4 @@
-#include "input/commands.h"
+#include "app/input/commands.h"
 
 #include <cstdlib>
 #include <iterator>
@@ -9,10 +9,10 @@
 #include "app/app.h"
 #include "app/board_views.h"
 #include "app/engine.h"
+#include "app/input/perform.h"
 #include "app/requests.h"
 #include "areas.h"
 #include "input/menus.h"
-#include "input/perform.h"
 
 namespace moriv::app::input {
 namespace {
