@@ -35,6 +35,8 @@
 #include "app/layouts/experience.h"
 #include "app/quit_guard.h"
 #include "app/windows/frame.h"
+#include "app/windows/game_windows.h"
+#include "app/windows/layouts_window.h"
 #include "app/windows/requests.h"
 #include "areas.h"
 #include "clipboard/paste.h"
@@ -42,8 +44,6 @@
 #include "i18n/i18n.h"
 #include "layouts/experience.h"
 #include "panels/find_bar/find_app.h"
-#include "windows/game_windows.h"
-#include "windows/layouts/window.h"
 #include "windows/open_from_url/window.h"
 
 namespace moriv::app::requests {

@@ -1,6 +1,6 @@
 // The New Game, Game Info and Re-analyze windows driven through a whole App, headless: the
 // pointer clicks where the accessibility record says a widget is, and keys are typed into it.
-#include "windows/game_windows.h"
+#include "app/windows/game_windows.h"
 
 #include <chrono>
 #include <filesystem>

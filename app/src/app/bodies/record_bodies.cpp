@@ -6,9 +6,9 @@
 
 #include "app/app.h"
 #include "app/interface_style.h"
+#include "app/windows/game_windows.h"
 #include "panels/players/panel.h"
 #include "windows/game_info/window.h"
-#include "windows/game_windows.h"
 
 namespace moriv::app::editor_bodies {
 namespace {

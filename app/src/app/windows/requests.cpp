@@ -18,18 +18,18 @@
 #include "app/links.h"
 #include "app/recovery.h"
 #include "app/windows/frame.h"
+#include "app/windows/game_windows.h"
+#include "app/windows/layouts_window.h"
 #include "app/windows/logs_window.h"
 #include "app/windows/pending_edits.h"
 #include "app/windows/question.h"
+#include "app/windows/settings_window.h"
 #include "file_browser/thumbnails.h"
 #include "i18n/describe.h"
 #include "i18n/i18n.h"
 #include "panels/widgets/question.h"
 #include "windows/file_browser/window.h"
-#include "windows/game_windows.h"
-#include "windows/layouts/window.h"
 #include "windows/open_from_url/window.h"
-#include "windows/settings/window.h"
 
 namespace moriv::app::windows {
 namespace {

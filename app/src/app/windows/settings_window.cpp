@@ -1,4 +1,4 @@
-#include "windows/settings/window.h"
+#include "app/windows/settings_window.h"
 
 #include <algorithm>
 #include <array>
@@ -9,12 +9,12 @@
 #include "app/app.h"
 #include "app/window_answers.h"
 #include "app/windows/frame.h"
+#include "app/windows/keys_tab.h"
 #include "i18n/i18n.h"
 #include "input/key_rows.h"
 #include "settings.h"
 #include "ui/access.h"
 #include "ui/premul_colour.h"
-#include "windows/settings/keys_tab.h"
 
 namespace moriv::app::windows::settings_window {
 namespace {

@@ -1,4 +1,4 @@
-#include "windows/game_windows.h"
+#include "app/windows/game_windows.h"
 
 #include <memory>
 

@@ -1,4 +1,4 @@
-#include "windows/settings/keys_tab.h"
+#include "app/windows/keys_tab.h"
 
 #include <algorithm>
 #include <cfloat>

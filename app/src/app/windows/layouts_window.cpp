@@ -1,4 +1,4 @@
-#include "windows/layouts/window.h"
+#include "app/windows/layouts_window.h"
 
 #include <algorithm>
 #include <string>
