@@ -11,6 +11,7 @@
 #include "app/app.h"
 #include "app/board_area.h"
 #include "app/clipboard/paste.h"
+#include "app/document_edits.h"
 #include "app/file_browser.h"
 #include "app/input/commands.h"
 #include "app/requests.h"
@@ -18,7 +19,6 @@
 #include "areas.h"
 #include "board/labels.h"
 #include "clipboard/paste.h"
-#include "document_edits.h"
 #include "ui_state.h"
 
 namespace moriv::app::clipboard {

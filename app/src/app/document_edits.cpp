@@ -1,4 +1,4 @@
-#include "document_edits.h"
+#include "app/document_edits.h"
 
 #include <imgui.h>
 #include <imgui_internal.h>
