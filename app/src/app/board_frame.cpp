@@ -19,6 +19,7 @@
 #include "app/board/input.h"
 #include "app/input/perform.h"
 #include "app/interface_style.h"
+#include "app/panels/graph/board_preview.h"
 #include "board/analysis_regions.h"
 #include "board/frame_paint.h"
 #include "board/hover.h"
@@ -28,7 +29,6 @@
 #include "board/outline.h"
 #include "i18n/coordinates.h"
 #include "i18n/i18n.h"
-#include "panels/graph/board_preview.h"
 #include "ui/access.h"
 #include "ui/premul_colour.h"
 

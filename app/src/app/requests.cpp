@@ -33,6 +33,7 @@
 #include "app/input/perform.h"
 #include "app/input/save_dialogs.h"
 #include "app/layouts/experience.h"
+#include "app/panels/find_bar/find_app.h"
 #include "app/quit_guard.h"
 #include "app/windows/frame.h"
 #include "app/windows/game_windows.h"
@@ -43,7 +44,6 @@
 #include "i18n/describe.h"
 #include "i18n/i18n.h"
 #include "layouts/experience.h"
-#include "panels/find_bar/find_app.h"
 #include "windows/open_from_url/window.h"
 
 namespace moriv::app::requests {

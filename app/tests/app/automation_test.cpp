@@ -26,7 +26,7 @@
 #include "app/app.h"
 #include "app/files.h"
 #include "app/frame.h"
-#include "panels/count/window.h"
+#include "app/panels/count/window.h"
 #include "support/fresh_app.h"
 #include "support/headless_imgui.h"
 #include "ui/access.h"

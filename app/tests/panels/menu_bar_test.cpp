@@ -8,8 +8,8 @@
 #include <gtest/gtest.h>
 
 #include "app/input/commands.h"
+#include "app/panels/menu_bar/keyboard.h"
 #include "i18n/i18n.h"
-#include "panels/menu_bar/keyboard.h"
 
 namespace moriv::app::panels::menu_bar {
 namespace {

@@ -6,9 +6,9 @@
 
 #include "app/app.h"
 #include "app/navigation.h"
+#include "app/panels/record_panels.h"
+#include "app/panels/summary/filter_change.h"
 #include "board/style.h"
-#include "panels/record_panels.h"
-#include "panels/summary/filter_change.h"
 #include "panels/summary/walk.h"
 
 namespace moriv::app::panels::summary {

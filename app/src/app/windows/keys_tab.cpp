@@ -10,10 +10,10 @@
 
 #include "app/app.h"
 #include "app/input/commands.h"
+#include "app/panels/menu_bar/keyboard.h"
 #include "i18n/i18n.h"
 #include "input/key_rows.h"
 #include "input/keycaps.h"
-#include "panels/menu_bar/keyboard.h"
 #include "ui/access.h"
 #include "ui/premul_colour.h"
 

@@ -1,6 +1,6 @@
 // The Count window: its title and table from the game model's count, the count-as switch,
 // the Set result check, and two finished records counted at their ends.
-#include "panels/count/window.h"
+#include "app/panels/count/window.h"
 
 #include <filesystem>
 #include <fstream>

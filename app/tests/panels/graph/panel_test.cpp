@@ -9,7 +9,7 @@
 
 #include "app/app.h"
 #include "app/bodies/graph.h"
-#include "panels/graph/board_preview.h"
+#include "app/panels/graph/board_preview.h"
 #include "panels/graph/fixture.h"
 #include "support/headless_imgui.h"
 #include "ui/access.h"

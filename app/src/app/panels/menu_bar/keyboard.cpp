@@ -1,4 +1,4 @@
-#include "panels/menu_bar/keyboard.h"
+#include "app/panels/menu_bar/keyboard.h"
 
 #include <GLFW/glfw3.h>
 

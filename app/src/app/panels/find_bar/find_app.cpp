@@ -1,4 +1,4 @@
-#include "panels/find_bar/find_app.h"
+#include "app/panels/find_bar/find_app.h"
 
 #include "app/app.h"
 #include "app/bodies/tree.h"

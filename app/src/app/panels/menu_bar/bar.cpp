@@ -1,4 +1,4 @@
-#include "panels/menu_bar/bar.h"
+#include "app/panels/menu_bar/bar.h"
 
 #include <algorithm>
 #include <memory>
@@ -17,15 +17,15 @@
 #include "app/files.h"
 #include "app/input/commands.h"
 #include "app/layouts/experience.h"
+#include "app/panels/menu_bar/keyboard.h"
+#include "app/panels/summary/filter_change.h"
 #include "app/settings_sync.h"
 #include "app/titles.h"
 #include "areas.h"
 #include "i18n/i18n.h"
 #include "layouts/experience.h"
 #include "layouts/layout_files.h"
-#include "panels/menu_bar/keyboard.h"
 #include "panels/menu_bar/menu_bar.h"
-#include "panels/summary/filter_change.h"
 
 namespace moriv::app::panels::menu_bar {
 namespace {

@@ -1,4 +1,4 @@
-#include "panels/graph/board_preview.h"
+#include "app/panels/graph/board_preview.h"
 
 #include "app/app.h"
 #include "panels/graph/view.h"

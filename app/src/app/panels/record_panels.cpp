@@ -1,4 +1,4 @@
-#include "panels/record_panels.h"
+#include "app/panels/record_panels.h"
 
 #include <functional>
 

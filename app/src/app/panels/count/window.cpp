@@ -1,4 +1,4 @@
-#include "panels/count/window.h"
+#include "app/panels/count/window.h"
 
 #include <algorithm>
 #include <cmath>
@@ -11,11 +11,11 @@
 #include "app/input/commands.h"
 #include "app/input/perform.h"
 #include "app/interface_style.h"
+#include "app/panels/record_panels.h"
 #include "app/windows/frame.h"
 #include "i18n/choices.h"
 #include "i18n/i18n.h"
 #include "i18n/numbers.h"
-#include "panels/record_panels.h"
 #include "panels/widgets/hints.h"
 #include "ui/access.h"
 #include "ui/premul_colour.h"

@@ -1,4 +1,4 @@
-#include "panels/summary/filter_change.h"
+#include "app/panels/summary/filter_change.h"
 
 #include "moriv/review/findings.h"
 #include "moriv/review/review.h"
