@@ -15,8 +15,8 @@
 #include "app/bodies/tool_shelf.h"
 #include "app/bodies/tree.h"
 #include "app/coach/area.h"
+#include "app/panels/area_menu/area_menu.h"
 #include "i18n/i18n.h"
-#include "panels/area_menu/area_menu.h"
 #include "panels/engine_stats/rows.h"
 #include "panels/node_props/panel.h"
 

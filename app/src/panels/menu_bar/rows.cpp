@@ -12,7 +12,7 @@
 #include "app/interface_style.h"
 #include "areas.h"
 #include "i18n/i18n.h"
-#include "panels/area_menu/area_menu.h"
+#include "panels/area_menu/editors.h"
 #include "ui/access.h"
 #include "ui/icons.h"
 #include "ui/premul_colour.h"

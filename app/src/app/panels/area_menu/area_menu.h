@@ -54,9 +54,6 @@ struct MenuContext {
 // sees it (the right click has made the area the focused one).
 MenuContext context_of(const App& app);
 
-// The editors the Panel submenu offers, in its order (every editor but Coach).
-std::vector<areas::Editor> panel_editors();
-
 // The commands of the Area submenu in their order; none stands for a separator.
 std::vector<std::optional<input::actions::Action>> area_rows(areas::Editor editor);
 

@@ -1,4 +1,4 @@
-#include "panels/area_menu/area_menu.h"
+#include "app/panels/area_menu/area_menu.h"
 
 #include <algorithm>
 #include <array>
@@ -22,6 +22,7 @@
 #include "i18n/choices.h"
 #include "i18n/i18n.h"
 #include "input/text_edit_menu.h"
+#include "panels/area_menu/editors.h"
 #include "panels/candidates/panel.h"
 #include "panels/chart_strip/strip.h"
 #include "panels/graph/menu.h"
@@ -370,16 +371,6 @@ MenuContext context_of(const App& app) {
     ctx.mac_style = true;
 #endif
     return ctx;
-}
-
-std::vector<Editor> panel_editors() {
-    std::vector<Editor> out;
-    for (std::size_t i = 0; i < areas::EDITOR_COUNT; ++i) {
-        const auto editor = static_cast<Editor>(i);
-        if (editor != Editor::Coach)
-            out.push_back(editor);
-    }
-    return out;
 }
 
 std::vector<std::optional<Action>> area_rows(Editor editor) {
