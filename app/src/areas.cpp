@@ -16,9 +16,10 @@
 #include "app/bodies/tree.h"
 #include "app/coach/area.h"
 #include "app/panels/area_menu/area_menu.h"
+#include "app/panels/engine_stats/body.h"
+#include "app/panels/node_props/panel.h"
 #include "i18n/i18n.h"
 #include "panels/engine_stats/rows.h"
-#include "panels/node_props/panel.h"
 
 namespace moriv::app::areas {
 namespace {

@@ -1,4 +1,4 @@
-#include "panels/node_props/panel.h"
+#include "app/panels/node_props/panel.h"
 
 #include <algorithm>
 #include <charconv>
