@@ -53,6 +53,7 @@
 #include "windows/open_from_url/state.h"
 #include "windows/settings/state.h"
 #include "windows/welcome/state.h"
+#include "input/key_press.h"
 
 namespace moriv::app {
 
@@ -65,15 +66,6 @@ class TextureCache;
 namespace browser_session {
 struct Session;
 }
-
-// One key press (or auto-repeat) as the window reported it, with its modifiers.
-struct KeyPress {
-    int key = -1;  // the window framework's key code
-    bool ctrl = false;
-    bool alt = false;
-    bool shift = false;
-    bool super = false;
-};
 
 // What the frame asks of the native window, and what the window reported this frame.
 struct FrameIo {

@@ -9,6 +9,7 @@
 #include "app/availability.h"
 #include "input/actions.h"
 #include "input/keymap.h"
+#include "input/native_key.h"
 #include "input/menus.h"
 
 namespace moriv::app {
@@ -45,9 +46,6 @@ void run_commands(App& app, const std::vector<actions::Action>& queue);
 // modal question holds the keyboard). Keys arrive as the window framework's key codes.
 std::vector<actions::Action> pressed_commands(const keymap::Keymap& km,
                                               const std::vector<KeyPress>& presses);
-
-// The framework's key code of a logical key, or -1 when it has none.
-int native_key(keymap::Key key);
 
 // Runs one command as a batch of its own.
 void run(App& app, actions::Action action);
