@@ -4,7 +4,7 @@
 #include <benchmark/benchmark.h>
 #include <imgui.h>
 
-#include "app/interface_style.h"
+#include "ui/interface_style.h"
 #include "ui_state.h"
 
 namespace {

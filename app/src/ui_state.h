@@ -31,7 +31,7 @@
 
 #include <imgui.h>
 
-#include "app/interface_style.h"
+#include "ui/interface_style.h"
 
 namespace moriv::app::ui_state {
 

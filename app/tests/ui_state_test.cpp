@@ -10,9 +10,9 @@
 #include <GLFW/glfw3.h>
 #include <gtest/gtest.h>
 
-#include "app/interface_style.h"
 #include "settings.h"
 #include "support/headless_imgui.h"
+#include "ui/interface_style.h"
 
 namespace moriv::app::ui_state {
 namespace {

@@ -10,7 +10,6 @@
 #include "moriv/review/review.h"
 
 #include "app/app.h"
-#include "app/area_draw.h"
 #include "app/board/analysis_regions.h"
 #include "app/board/input.h"
 #include "app/board/menu.h"
@@ -34,6 +33,7 @@
 #include "panels/area_menu/board_controls.h"
 #include "panels/chart/texts.h"
 #include "ui/access.h"
+#include "ui/area_draw.h"
 #include "ui_state.h"
 
 namespace moriv::app::board_area {

@@ -18,7 +18,6 @@
 #include "app/app.h"
 #include "app/board/input.h"
 #include "app/input/perform.h"
-#include "app/interface_style.h"
 #include "app/panels/graph/board_preview.h"
 #include "board/analysis_regions.h"
 #include "board/frame_paint.h"
@@ -30,6 +29,7 @@
 #include "i18n/coordinates.h"
 #include "i18n/i18n.h"
 #include "ui/access.h"
+#include "ui/interface_style.h"
 #include "ui/premul_colour.h"
 
 namespace moriv::app::board_frame {

@@ -15,7 +15,7 @@
 #include "app/background.h"
 #include "app/engine.h"
 #include "app/handover.h"
-#include "app/interface_style.h"
+#include "app/windows/frame.h"
 #include "crash/client.h"
 #include "env_delay.h"
 #include "fonts/fonts.h"
@@ -28,6 +28,7 @@
 #include "platform/spawn.h"
 #include "runtime.h"
 #include "settings_apply.h"
+#include "ui/interface_style.h"
 
 namespace moriv::app::settings_sync {
 namespace {
@@ -65,8 +66,10 @@ void reapply(App& app, const settings::Settings& before) {
     st.board_style = board_style(now);
     // The look belongs to the toolkit's context (its chrome goes into the context's store);
     // an App driven without one has none to set.
-    if (ImGui::GetCurrentContext() != nullptr)
+    if (ImGui::GetCurrentContext() != nullptr) {
+        windows::frame::set_aux_windows_separate(now.display.separate_windows);
         apply_interface(now);
+    }
     shell.keymap = input::keymap::keymap_for_stored(now.keys.preset, now.keys.custom);
     apply_engine(app, before.engine);
     sync_review_config(app);

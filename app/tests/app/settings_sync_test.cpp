@@ -13,7 +13,6 @@
 #include "app/background.h"
 #include "app/events.h"
 #include "app/frame.h"
-#include "app/interface_style.h"
 #include "app/startup.h"
 #include "fonts/fonts.h"
 #include "i18n/choices.h"
@@ -22,6 +21,7 @@
 #include "support/fresh_app.h"
 #include "support/headless_imgui.h"
 #include "ui/access.h"
+#include "ui/interface_style.h"
 
 namespace moriv::app {
 namespace {

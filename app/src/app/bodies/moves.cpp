@@ -6,9 +6,9 @@
 #include "moriv/review/review.h"
 
 #include "app/app.h"
-#include "app/interface_style.h"
 #include "app/navigation.h"
 #include "i18n/i18n.h"
+#include "ui/interface_style.h"
 
 namespace moriv::app::panels::moves {
 namespace {

@@ -5,9 +5,9 @@
 #include "moriv/game/node_properties.h"
 
 #include "app/app.h"
-#include "app/interface_style.h"
 #include "app/windows/game_windows.h"
 #include "panels/players/panel.h"
+#include "ui/interface_style.h"
 #include "windows/game_info/window.h"
 
 namespace moriv::app::editor_bodies {

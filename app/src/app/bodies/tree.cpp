@@ -7,12 +7,12 @@
 #include "app/app.h"
 #include "app/area_bodies.h"
 #include "app/engine.h"
-#include "app/interface_style.h"
 #include "app/navigation.h"
 #include "app/requests.h"
 #include "board/edits.h"
 #include "board/style.h"
 #include "panels/tree/menu.h"
+#include "ui/interface_style.h"
 
 namespace moriv::app::panels::tree {
 

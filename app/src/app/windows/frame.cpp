@@ -9,8 +9,8 @@
 
 #include "app/app.h"
 #include "app/input/commands.h"
-#include "app/pointer_surfaces.h"
 #include "ui/glyph_demand.h"
+#include "ui/pointer_surfaces.h"
 #include "ui_state.h"
 
 namespace moriv::app::windows::frame {

@@ -12,7 +12,6 @@
 #include "app/background.h"
 #include "app/file_browser.h"
 #include "app/files.h"
-#include "app/frame_stats.h"
 #include "app/input/save_dialogs.h"
 #include "app/layouts/standard_layout_dialog.h"
 #include "app/links.h"
@@ -28,6 +27,7 @@
 #include "i18n/describe.h"
 #include "i18n/i18n.h"
 #include "panels/widgets/question.h"
+#include "ui/frame_stats.h"
 #include "windows/file_browser/window.h"
 #include "windows/open_from_url/window.h"
 

@@ -4,10 +4,10 @@
 #include <cmath>
 #include <limits>
 
-#include "app/interface_style.h"
 #include "i18n/i18n.h"
 #include "i18n/units.h"
 #include "ui/access.h"
+#include "ui/interface_style.h"
 
 namespace moriv::app::panels::engine_stats {
 namespace {

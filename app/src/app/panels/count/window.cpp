@@ -10,7 +10,6 @@
 #include "app/board/tool_sync.h"
 #include "app/input/commands.h"
 #include "app/input/perform.h"
-#include "app/interface_style.h"
 #include "app/panels/record_panels.h"
 #include "app/windows/frame.h"
 #include "i18n/choices.h"
@@ -18,6 +17,7 @@
 #include "i18n/numbers.h"
 #include "panels/widgets/hints.h"
 #include "ui/access.h"
+#include "ui/interface_style.h"
 #include "ui/premul_colour.h"
 
 namespace moriv::app::count {

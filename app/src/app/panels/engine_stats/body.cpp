@@ -4,8 +4,8 @@
 
 #include "app/app.h"
 #include "app/engine_status_ui.h"
-#include "app/interface_style.h"
 #include "panels/engine_stats/rows.h"
+#include "ui/interface_style.h"
 
 namespace moriv::app::panels::engine_stats {
 

@@ -3,8 +3,8 @@
 #include "app/app.h"
 #include "app/bodies/tree.h"
 #include "app/engine.h"
-#include "app/interface_style.h"
 #include "panels/find_bar/find_bar.h"
+#include "ui/interface_style.h"
 
 namespace moriv::app::search {
 namespace {

@@ -74,9 +74,9 @@ float sane_scale(float scale);
 // the zoom in force. Returns the chrome with the accent in force.
 ThemeChrome set_visuals(std::size_t theme, std::optional<ui::Rgba> accent, float scale);
 
-// The display section's look: the two small switches (the analysis animation style, separate
-// auxiliary windows), then set_visuals with the named theme (an unknown name: the first), the
-// accent colour when its text reads, and the interface scale.
+// The display section's look: set_visuals with the named theme (an unknown name: the first),
+// the accent colour when its text reads, and the interface scale. The separate-windows switch
+// belongs to the window frame, which its callers set beside it.
 ThemeChrome apply_interface(const settings::Settings& s);
 
 // The board style of the display section's board theme, stone theme and last-move mark and

@@ -14,8 +14,8 @@
 
 #include <imgui.h>
 
-#include "app/backgrounds.h"
 #include "settings.h"
+#include "ui/backgrounds.h"
 
 namespace moriv::app::area_draw {
 

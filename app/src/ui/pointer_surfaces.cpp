@@ -1,4 +1,4 @@
-#include "app/pointer_surfaces.h"
+#include "ui/pointer_surfaces.h"
 
 #include <algorithm>
 #include <cstdint>

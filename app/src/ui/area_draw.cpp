@@ -1,4 +1,4 @@
-#include "app/area_draw.h"
+#include "ui/area_draw.h"
 
 #include <algorithm>
 #include <cmath>

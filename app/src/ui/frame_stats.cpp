@@ -1,4 +1,4 @@
-#include "app/frame_stats.h"
+#include "ui/frame_stats.h"
 
 #include <algorithm>
 #include <array>

@@ -1,4 +1,4 @@
-#include "app/interface_style.h"
+#include "ui/interface_style.h"
 
 #include <array>
 #include <cmath>
@@ -6,7 +6,6 @@
 
 #include <imgui.h>
 
-#include "app/windows/frame.h"
 #include "ui_state.h"
 
 namespace moriv::app::settings_sync {
@@ -200,7 +199,6 @@ ThemeChrome set_visuals(std::size_t theme, std::optional<ui::Rgba> accent, float
 
 ThemeChrome apply_interface(const settings::Settings& s) {
     const settings::DisplaySection& d = s.display;
-    windows::frame::set_aux_windows_separate(d.separate_windows);
     const std::size_t theme = settings::interface_theme_from_name(d.interface_theme).value_or(0);
     std::optional<ui::Rgba> accent;
     if (d.accent_color) {
