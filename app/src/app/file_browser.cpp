@@ -14,7 +14,7 @@
 #include "app/background.h"
 #include "app/engine_pickers.h"
 #include "app/files.h"
-#include "app_event.h"
+#include "events/app_event.h"
 #include "i18n/describe.h"
 #include "i18n/i18n.h"
 #include "runtime.h"

@@ -18,7 +18,7 @@
 #include "moriv/review/classes.h"
 
 #include "app/settings_sync_state.h"
-#include "app_event.h"
+#include "events/app_event.h"
 #include "settings.h"
 
 namespace moriv::app {

@@ -9,7 +9,7 @@
 #include <optional>
 #include <string>
 
-#include "app/engine_state.h"
+#include "engine_state.h"
 #include "input/keymap.h"
 #include "logs.h"
 #include "notices.h"

@@ -17,9 +17,9 @@
 #include "moriv/sgf/errors.h"
 #include "moriv/sgf/node.h"
 
-#include "app_event.h"
 #include "clipboard/state.h"
 #include "document.h"
+#include "events/app_event.h"
 #include "input/keymap.h"
 
 namespace moriv::app::clipboard {

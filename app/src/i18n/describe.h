@@ -17,8 +17,8 @@
 #include "moriv/sgf/errors.h"
 #include "moriv/sgf/import.h"
 
-#include "app_event.h"
 #include "document.h"
+#include "events/app_event.h"
 #include "i18n/overlay.h"
 #include "io_error.h"
 #include "settings.h"
