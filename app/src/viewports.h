@@ -17,8 +17,8 @@
 #include <string>
 #include <vector>
 
-#include "app/windows/frame.h"
 #include "full_screen.h"
+#include "widgets/frame.h"
 #include "window.h"
 
 namespace moriv::app::window {

@@ -11,8 +11,8 @@
 #include "app/engine_status_ui.h"
 #include "areas.h"
 #include "i18n/i18n.h"
-#include "panels/widgets/spinner.h"
 #include "ui/access.h"
+#include "widgets/spinner.h"
 
 namespace moriv::app::area_bodies {
 namespace {

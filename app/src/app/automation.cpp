@@ -18,10 +18,10 @@
 #include "app/engine.h"
 #include "app/input/perform.h"
 #include "app/requests.h"
-#include "app/windows/frame.h"
 #include "board/labels.h"
 #include "i18n/i18n.h"
 #include "panels/tool_shelf/shelf.h"
+#include "widgets/frame.h"
 
 namespace moriv::app::automation {
 namespace {

@@ -14,7 +14,7 @@
 #include "app/windows/question.h"
 #include "app/windows/requests.h"
 #include "i18n/i18n.h"
-#include "panels/widgets/question.h"
+#include "widgets/question.h"
 
 namespace moriv::app::quit_guard {
 namespace {

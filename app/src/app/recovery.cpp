@@ -31,8 +31,8 @@
 #include "i18n/describe.h"
 #include "i18n/i18n.h"
 #include "i18n/units.h"
-#include "panels/widgets/question.h"
 #include "ui/access.h"
+#include "widgets/question.h"
 
 namespace moriv::app::recovery {
 

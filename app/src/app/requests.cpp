@@ -35,7 +35,6 @@
 #include "app/layouts/experience.h"
 #include "app/panels/find_bar/find_app.h"
 #include "app/quit_guard.h"
-#include "app/windows/frame.h"
 #include "app/windows/game_windows.h"
 #include "app/windows/layouts_window.h"
 #include "app/windows/requests.h"
@@ -44,6 +43,7 @@
 #include "i18n/describe.h"
 #include "i18n/i18n.h"
 #include "layouts/experience.h"
+#include "widgets/frame.h"
 #include "windows/open_from_url/window.h"
 
 namespace moriv::app::requests {

@@ -15,7 +15,6 @@
 #include "app/background.h"
 #include "app/engine.h"
 #include "app/handover.h"
-#include "app/windows/frame.h"
 #include "crash/client.h"
 #include "env_delay.h"
 #include "fonts/fonts.h"
@@ -29,6 +28,7 @@
 #include "runtime.h"
 #include "settings_apply.h"
 #include "ui/interface_style.h"
+#include "widgets/frame.h"
 
 namespace moriv::app::settings_sync {
 namespace {

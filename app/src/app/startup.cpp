@@ -17,7 +17,6 @@
 #include "app/idle_watch.h"
 #include "app/recovery.h"
 #include "app/settings_sync.h"
-#include "app/windows/frame.h"
 #include "clipboard/paste.h"
 #include "command_line.h"
 #include "document.h"
@@ -29,6 +28,7 @@
 #include "translate/overlays.h"
 #include "ui/backgrounds.h"
 #include "ui/interface_style.h"
+#include "widgets/frame.h"
 #include "windows/welcome/window.h"
 
 namespace moriv::app::startup {

@@ -29,12 +29,12 @@
 #include "app/input/commands.h"
 #include "app/requests.h"
 #include "app/startup.h"
-#include "app/windows/frame.h"
 #include "areas.h"
 #include "clipboard/paste.h"
 #include "support/fresh_app.h"
 #include "support/headless_imgui.h"
 #include "support/headless_viewports.h"
+#include "widgets/frame.h"
 
 namespace moriv::app {
 namespace {

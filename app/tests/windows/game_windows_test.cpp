@@ -22,11 +22,11 @@
 #include "app/files.h"
 #include "app/frame.h"
 #include "app/startup.h"
-#include "app/windows/frame.h"
-#include "panels/widgets/date_picker.h"
 #include "support/fresh_app.h"
 #include "support/headless_imgui.h"
 #include "ui/access.h"
+#include "widgets/date_picker.h"
+#include "widgets/frame.h"
 
 namespace moriv::app {
 namespace {

@@ -17,12 +17,12 @@
 #include "app/frame.h"
 #include "app/input/commands.h"
 #include "app/startup.h"
-#include "app/windows/frame.h"
 #include "app/windows/keys_tab.h"
 #include "support/fresh_app.h"
 #include "support/headless_imgui.h"
 #include "support/headless_viewports.h"
 #include "ui/access.h"
+#include "widgets/frame.h"
 
 namespace moriv::app::windows::settings_window {
 namespace {

@@ -15,11 +15,11 @@
 #include "app/file_browser.h"
 #include "app/input/commands.h"
 #include "app/requests.h"
-#include "app/windows/frame.h"
 #include "areas.h"
 #include "board/labels.h"
 #include "clipboard/paste.h"
 #include "ui_state.h"
+#include "widgets/frame.h"
 
 namespace moriv::app::clipboard {
 namespace {

@@ -7,8 +7,8 @@
 
 #include "app/app.h"
 #include "i18n/i18n.h"
-#include "panels/widgets/question.h"
 #include "ui/access.h"
+#include "widgets/question.h"
 
 namespace moriv::app::layouts {
 namespace {

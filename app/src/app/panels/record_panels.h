@@ -18,7 +18,7 @@
 #include "area_options.h"
 #include "panels/moves/descriptions.h"
 #include "panels/moves/rows.h"
-#include "panels/widgets/colour.h"
+#include "widgets/colour.h"
 
 namespace moriv::app {
 class OpenDocument;

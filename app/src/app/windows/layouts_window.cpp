@@ -11,13 +11,13 @@
 #include "app/app.h"
 #include "app/layouts/experience.h"
 #include "app/layouts/layout_dialogs.h"
-#include "app/windows/frame.h"
 #include "i18n/i18n.h"
 #include "input/actions.h"
 #include "layouts/experience.h"
 #include "layouts/layout_files.h"
 #include "ui/access.h"
-#include "windows/dialog_fields.h"
+#include "widgets/dialog_fields.h"
+#include "widgets/frame.h"
 
 namespace moriv::app::windows::layouts {
 namespace {

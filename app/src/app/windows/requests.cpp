@@ -16,7 +16,6 @@
 #include "app/layouts/standard_layout_dialog.h"
 #include "app/links.h"
 #include "app/recovery.h"
-#include "app/windows/frame.h"
 #include "app/windows/game_windows.h"
 #include "app/windows/layouts_window.h"
 #include "app/windows/logs_window.h"
@@ -26,8 +25,9 @@
 #include "file_browser/thumbnails.h"
 #include "i18n/describe.h"
 #include "i18n/i18n.h"
-#include "panels/widgets/question.h"
 #include "ui/frame_stats.h"
+#include "widgets/frame.h"
+#include "widgets/question.h"
 #include "windows/file_browser/window.h"
 #include "windows/open_from_url/window.h"
 

@@ -8,13 +8,13 @@
 
 #include "app/app.h"
 #include "app/window_answers.h"
-#include "app/windows/frame.h"
 #include "app/windows/keys_tab.h"
 #include "i18n/i18n.h"
 #include "input/key_rows.h"
 #include "settings.h"
 #include "ui/access.h"
 #include "ui/premul_colour.h"
+#include "widgets/frame.h"
 
 namespace moriv::app::windows::settings_window {
 namespace {

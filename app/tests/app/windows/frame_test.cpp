@@ -4,7 +4,7 @@
 // kept within it; separate windows in contexts of their own:
 // their size, each way they close, the focused one closed by Close Window, and embedding when
 // no OS window opens.
-#include "app/windows/frame.h"
+#include "widgets/frame.h"
 
 #include <algorithm>
 #include <cmath>

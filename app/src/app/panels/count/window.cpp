@@ -11,14 +11,14 @@
 #include "app/input/commands.h"
 #include "app/input/perform.h"
 #include "app/panels/record_panels.h"
-#include "app/windows/frame.h"
 #include "i18n/choices.h"
 #include "i18n/i18n.h"
 #include "i18n/numbers.h"
-#include "panels/widgets/hints.h"
 #include "ui/access.h"
 #include "ui/interface_style.h"
 #include "ui/premul_colour.h"
+#include "widgets/frame.h"
+#include "widgets/hints.h"
 
 namespace moriv::app::count {
 namespace {

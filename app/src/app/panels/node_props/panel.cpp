@@ -21,8 +21,8 @@
 #include "i18n/units.h"
 #include "input/text_edit_menu.h"
 #include "panels/node_props/completion.h"
-#include "panels/widgets/icon_widgets.h"
 #include "ui/access.h"
+#include "widgets/icon_widgets.h"
 
 namespace moriv::app::panels::node_props {
 namespace {

@@ -1,4 +1,4 @@
-#include "panels/widgets/text.h"
+#include "widgets/text.h"
 
 #include "ui/access.h"
 

@@ -1,4 +1,4 @@
-#include "panels/widgets/spinner.h"
+#include "widgets/spinner.h"
 
 #include <imgui.h>
 

@@ -1,4 +1,4 @@
-#include "panels/widgets/stone.h"
+#include "widgets/stone.h"
 
 namespace moriv::app::panels::widgets {
 

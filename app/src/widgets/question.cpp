@@ -1,4 +1,4 @@
-#include "panels/widgets/question.h"
+#include "widgets/question.h"
 
 #include <cfloat>
 

@@ -6,7 +6,7 @@
 // Thread contract: UI thread only, inside the toolkit's frame.
 #include <imgui.h>
 
-#include "panels/widgets/colour.h"
+#include "widgets/colour.h"
 
 namespace moriv::app::panels::widgets {
 

@@ -1,4 +1,4 @@
-#include "panels/widgets/icon_widgets.h"
+#include "widgets/icon_widgets.h"
 
 #include <imgui_internal.h>
 

@@ -1,4 +1,4 @@
-#include "panels/widgets/dialog_buttons.h"
+#include "widgets/dialog_buttons.h"
 
 #include <algorithm>
 #include <utility>

@@ -1,4 +1,4 @@
-#include "panels/widgets/date_picker.h"
+#include "widgets/date_picker.h"
 
 #include <cstdio>
 #include <ctime>
@@ -10,8 +10,8 @@
 
 #include "i18n/i18n.h"
 #include "i18n/numbers.h"
-#include "panels/widgets/icon_widgets.h"
 #include "ui/access.h"
+#include "widgets/icon_widgets.h"
 
 namespace moriv::app::panels::widgets::date_picker {
 namespace {

@@ -9,7 +9,7 @@
 
 #include <imgui.h>
 
-#include "panels/widgets/colour.h"
+#include "widgets/colour.h"
 
 namespace moriv::app::panels::widgets {
 

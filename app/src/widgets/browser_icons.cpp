@@ -1,4 +1,4 @@
-#include "panels/widgets/browser_icons.h"
+#include "widgets/browser_icons.h"
 
 #include <cmath>
 #include <iterator>

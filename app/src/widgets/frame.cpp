@@ -1,4 +1,4 @@
-#include "app/windows/frame.h"
+#include "widgets/frame.h"
 
 #include <algorithm>
 #include <cfloat>
@@ -7,8 +7,9 @@
 
 #include <imgui_internal.h>
 
-#include "app/app.h"
-#include "app/input/commands.h"
+#include "input/actions.h"
+#include "input/key_press.h"
+#include "input/native_key.h"
 #include "ui/glyph_demand.h"
 #include "ui/pointer_surfaces.h"
 #include "ui_state.h"

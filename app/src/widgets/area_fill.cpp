@@ -1,4 +1,4 @@
-#include "panels/widgets/area_fill.h"
+#include "widgets/area_fill.h"
 
 #include <algorithm>
 #include <cmath>

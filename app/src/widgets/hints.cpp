@@ -1,4 +1,4 @@
-#include "panels/widgets/hints.h"
+#include "widgets/hints.h"
 
 #include <imgui.h>
 

@@ -1,4 +1,4 @@
-#include "windows/dialog_fields.h"
+#include "widgets/dialog_fields.h"
 
 #include <algorithm>
 #include <cfloat>
@@ -10,9 +10,9 @@
 
 #include "i18n/i18n.h"
 #include "i18n/numbers.h"
-#include "panels/widgets/date_picker.h"
 #include "ui/icons.h"
 #include "ui_state.h"
+#include "widgets/date_picker.h"
 
 namespace moriv::app::windows::dialog_fields {
 namespace {
