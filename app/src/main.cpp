@@ -21,7 +21,7 @@
 #include "platform/spawn.h"
 #include "screensaver.h"
 #include "settings.h"
-#include "window.h"
+#include "window/window.h"
 
 namespace {
 

@@ -19,7 +19,7 @@
 
 #include "full_screen.h"
 #include "widgets/frame.h"
-#include "window.h"
+#include "window/window.h"
 
 namespace moriv::app::window {
 

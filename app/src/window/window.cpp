@@ -1,4 +1,4 @@
-#include "window.h"
+#include "window/window.h"
 
 #include <algorithm>
 #include <chrono>
@@ -30,7 +30,7 @@
 #include "ui/access.h"
 #include "ui/frame_stats.h"
 #include "ui/glyph_demand.h"
-#include "viewports.h"
+#include "window/viewports.h"
 #include "window_choice.h"
 
 // GLFW's X11 accessor, declared here so that the X11 headers and their macros stay out.

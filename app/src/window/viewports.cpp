@@ -1,4 +1,4 @@
-#include "viewports.h"
+#include "window/viewports.h"
 
 #include <cmath>
 
