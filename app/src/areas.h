@@ -15,7 +15,7 @@
 #include "area_options.h"
 #include "board/view.h"
 #include "editor.h"
-#include "settings.h"
+#include "settings/settings.h"
 
 namespace moriv::app::areas {
 

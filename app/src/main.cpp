@@ -20,7 +20,7 @@
 #include "log_setup.h"
 #include "platform/spawn.h"
 #include "screensaver.h"
-#include "settings.h"
+#include "settings/settings.h"
 #include "window/window.h"
 
 namespace {

@@ -18,7 +18,7 @@
 #include "app/engine_boot.h"
 #include "app/engine_start.h"
 #include "i18n/i18n.h"
-#include "settings_apply.h"
+#include "settings/settings_apply.h"
 #include "ui/glyph_demand.h"
 
 namespace moriv::app::engine {

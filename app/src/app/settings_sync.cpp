@@ -26,7 +26,7 @@
 #include "panels/tool_shelf/shelf.h"
 #include "platform/spawn.h"
 #include "runtime.h"
-#include "settings_apply.h"
+#include "settings/settings_apply.h"
 #include "ui/interface_style.h"
 #include "widgets/frame.h"
 

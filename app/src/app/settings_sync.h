@@ -19,7 +19,7 @@
 
 #include "app/settings_sync_state.h"
 #include "events/app_event.h"
-#include "settings.h"
+#include "settings/settings.h"
 
 namespace moriv::app {
 struct App;

@@ -13,7 +13,7 @@
 #include "input/keymap.h"
 #include "logs.h"
 #include "notices.h"
-#include "settings.h"
+#include "settings/settings.h"
 #include "window_choice.h"
 
 namespace moriv::app {

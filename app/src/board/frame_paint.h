@@ -19,7 +19,7 @@
 
 #include "board/guess.h"
 #include "board/style.h"
-#include "settings.h"
+#include "settings/settings.h"
 
 namespace moriv::app::board {
 

@@ -12,7 +12,7 @@
 
 #include <imgui.h>
 
-#include "settings.h"
+#include "settings/settings.h"
 
 namespace moriv::app::board {
 

@@ -11,7 +11,7 @@
 #include "moriv/game/rules.h"
 
 #include "board/style.h"
-#include "settings.h"
+#include "settings/settings.h"
 
 namespace moriv::app::i18n {
 

@@ -21,7 +21,7 @@
 #include "events/app_event.h"
 #include "i18n/overlay.h"
 #include "io_error.h"
-#include "settings.h"
+#include "settings/settings.h"
 
 namespace moriv::app::i18n::describe {
 

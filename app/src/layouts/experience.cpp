@@ -7,7 +7,7 @@
 
 #include "i18n/i18n.h"
 #include "layouts/layout_files.h"
-#include "layouts/standard_texts.h"
+#include "settings/standard_texts.h"
 
 namespace moriv::app::experience {
 namespace {

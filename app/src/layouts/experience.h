@@ -10,7 +10,7 @@
 
 #include "moriv/docking/tree.h"
 
-#include "settings.h"
+#include "settings/settings.h"
 
 namespace moriv::app::experience {
 

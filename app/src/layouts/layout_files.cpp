@@ -19,7 +19,7 @@
 
 #include "areas.h"
 #include "i18n/i18n.h"
-#include "layouts/standard_texts.h"
+#include "settings/standard_texts.h"
 
 namespace moriv::app::layouts {
 namespace {

@@ -13,7 +13,7 @@
 #include <string_view>
 
 #include "board/style.h"
-#include "settings.h"
+#include "settings/settings.h"
 #include "ui/premul_colour.h"
 
 namespace moriv::app::settings_sync {

@@ -26,7 +26,7 @@
 #include "app/settings_sync.h"
 #include "app/startup.h"
 #include "panels/engine_status/texts.h"
-#include "settings_apply.h"
+#include "settings/settings_apply.h"
 #include "support/fresh_app.h"
 #include "support/headless_imgui.h"
 

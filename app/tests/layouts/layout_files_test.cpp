@@ -9,7 +9,7 @@
 
 #include "areas.h"
 #include "layouts/experience.h"
-#include "layouts/standard_texts.h"
+#include "settings/standard_texts.h"
 
 namespace moriv::app::layouts {
 namespace {

@@ -29,7 +29,7 @@
 
 #include "board/action_context.h"
 #include "board/input_state.h"
-#include "settings.h"
+#include "settings/settings.h"
 
 namespace moriv::app {
 struct App;

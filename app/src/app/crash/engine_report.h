@@ -9,7 +9,7 @@
 #include <string>
 
 #include "crash/report.h"
-#include "settings.h"
+#include "settings/settings.h"
 
 namespace moriv::app {
 struct App;

@@ -7,7 +7,7 @@
 // Thread contract: UI thread only, inside the toolkit's frame.
 #include <vector>
 
-#include "settings.h"
+#include "settings/settings.h"
 #include "windows/settings/state.h"
 
 namespace moriv::app {

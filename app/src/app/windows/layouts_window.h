@@ -7,7 +7,7 @@
 #include <cstddef>
 #include <optional>
 
-#include "settings.h"
+#include "settings/settings.h"
 
 namespace moriv::app {
 struct App;

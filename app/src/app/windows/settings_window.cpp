@@ -11,7 +11,7 @@
 #include "app/windows/keys_tab.h"
 #include "i18n/i18n.h"
 #include "input/key_rows.h"
-#include "settings.h"
+#include "settings/settings.h"
 #include "ui/access.h"
 #include "ui/premul_colour.h"
 #include "widgets/frame.h"

@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "layouts/layout_dialog_state.h"
-#include "settings.h"
+#include "settings/settings.h"
 
 namespace moriv::app::windows::layouts {
 

@@ -15,7 +15,7 @@
 #include <imgui.h>
 
 #include "board/style.h"
-#include "settings.h"
+#include "settings/settings.h"
 #include "ui/backgrounds.h"
 
 namespace moriv::app::windows::theme_preview {

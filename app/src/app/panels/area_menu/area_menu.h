@@ -26,7 +26,7 @@
 #include "input/actions.h"
 #include "input/keymap.h"
 #include "panels/menu_bar/menu_bar.h"
-#include "settings.h"
+#include "settings/settings.h"
 
 namespace moriv::app {
 struct App;

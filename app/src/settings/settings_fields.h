@@ -11,7 +11,7 @@
 #include <tuple>
 #include <type_traits>
 
-#include "settings.h"
+#include "settings/settings.h"
 
 namespace moriv::app::settings::fields {
 

@@ -11,7 +11,7 @@
 #include "moriv/engine/scheduler.h"
 #include "moriv/review/settle.h"
 
-#include "settings.h"
+#include "settings/settings.h"
 
 namespace moriv::app::settings_apply {
 

@@ -1,4 +1,4 @@
-#include "settings.h"
+#include "settings/settings.h"
 
 #include <algorithm>
 #include <array>
@@ -23,9 +23,9 @@
 #include "moriv/base/text.h"
 #include "moriv/json/parse.h"
 
-#include "layouts/standard_texts.h"
 #include "platform/known_folders.h"
-#include "settings_fields.h"
+#include "settings/settings_fields.h"
+#include "settings/standard_texts.h"
 
 namespace moriv::app::settings {
 namespace {

@@ -1,4 +1,4 @@
-#include "layouts/standard_texts.h"
+#include "settings/standard_texts.h"
 
 #include <array>
 
