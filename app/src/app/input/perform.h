@@ -13,7 +13,7 @@
 #include "moriv/game/command.h"
 #include "moriv/game/score.h"
 
-#include "input/action_context.h"
+#include "board/action_context.h"
 #include "input/actions.h"
 #include "input/requests.h"
 
