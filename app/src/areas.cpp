@@ -4,7 +4,6 @@
 #include <utility>
 
 #include "i18n/i18n.h"
-#include "panels/engine_stats/rows.h"
 
 namespace moriv::app::areas {
 namespace {
