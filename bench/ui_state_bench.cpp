@@ -5,7 +5,7 @@
 #include <imgui.h>
 
 #include "ui/interface_style.h"
-#include "ui_state.h"
+#include "ui/ui_state.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 // The interface store: every kind of operation on entries keyed by identifier and type, the
 // store's lifetime with its toolkit context, the theme chrome published by the settings, and
 // the Tab question.
-#include "ui_state.h"
+#include "ui/ui_state.h"
 
 #include <limits>
 #include <string>

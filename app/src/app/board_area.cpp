@@ -34,7 +34,7 @@
 #include "panels/chart/texts.h"
 #include "ui/access.h"
 #include "ui/area_draw.h"
-#include "ui_state.h"
+#include "ui/ui_state.h"
 
 namespace moriv::app::board_area {
 

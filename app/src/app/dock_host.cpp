@@ -19,7 +19,7 @@
 #include "app/input/commands.h"
 #include "app/panels/area_menu/area_menu.h"
 #include "areas.h"
-#include "board/style.h"
+#include "board_style.h"
 #include "i18n/i18n.h"
 #include "input/text_edit_menu.h"
 #include "layouts/experience.h"
@@ -30,7 +30,7 @@
 #include "ui/interface_style.h"
 #include "ui/pointer_surfaces.h"
 #include "ui/premul_colour.h"
-#include "ui_state.h"
+#include "ui/ui_state.h"
 
 namespace moriv::app::dock_host {
 namespace {

@@ -20,7 +20,7 @@
 #include "app/requests.h"
 #include "app/settings_sync.h"
 #include "app/windows/requests.h"
-#include "i18n/describe.h"
+#include "describe.h"
 #include "i18n/i18n.h"
 
 namespace moriv::app::events {

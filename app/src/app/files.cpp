@@ -12,7 +12,7 @@
 #include "app/windows/game_windows.h"
 #include "app/windows/pending_edits.h"
 #include "app/windows/requests.h"
-#include "i18n/describe.h"
+#include "describe.h"
 #include "i18n/i18n.h"
 
 namespace moriv::app::files {

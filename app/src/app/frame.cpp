@@ -42,7 +42,7 @@
 #include "ui/access.h"
 #include "ui/frame_stats.h"
 #include "ui/pointer_surfaces.h"
-#include "ui_state.h"
+#include "ui/ui_state.h"
 #include "widgets/frame.h"
 #include "windows/file_browser/window.h"
 #include "windows/open_from_url/window.h"

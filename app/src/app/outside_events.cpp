@@ -6,17 +6,17 @@
 #include "moriv/base/log.h"
 #include "moriv/base/overloaded.h"
 
+#include "app/clipboard/paste.h"
 #include "app/engine.h"
 #include "app/quit_guard.h"
 #include "app/update_offers.h"
 #include "app/windows/requests.h"
 #include "clipboard/paste.h"
-#include "i18n/describe.h"
+#include "describe.h"
 #include "i18n/i18n.h"
 #include "i18n/overlay.h"
 #include "i18n/units.h"
 #include "translate/overlays.h"
-#include "app/clipboard/paste.h"
 
 namespace moriv::app::events {
 namespace {

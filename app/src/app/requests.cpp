@@ -40,7 +40,7 @@
 #include "app/windows/requests.h"
 #include "areas.h"
 #include "clipboard/paste.h"
-#include "i18n/describe.h"
+#include "describe.h"
 #include "i18n/i18n.h"
 #include "layouts/experience.h"
 #include "widgets/frame.h"

@@ -18,7 +18,7 @@
 #include "moriv/review/findings.h"
 
 #include "board/guess.h"
-#include "board/style.h"
+#include "board_style.h"
 #include "settings/settings.h"
 
 namespace moriv::app::board {

@@ -10,7 +10,7 @@
 
 #include "moriv/game/rules.h"
 
-#include "board/style.h"
+#include "board_style.h"
 #include "settings/settings.h"
 
 namespace moriv::app::i18n {

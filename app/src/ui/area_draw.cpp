@@ -4,7 +4,7 @@
 #include <cmath>
 #include <limits>
 
-#include "board/style.h"
+#include "board_style.h"
 #include "ui/premul_colour.h"
 
 namespace moriv::app::area_draw {

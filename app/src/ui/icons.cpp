@@ -6,10 +6,10 @@
 #include <numbers>
 #include <vector>
 
+#include "ui/browser_icons.h"
 #include "ui/command_icons.h"
 #include "ui/icon_pen.h"
 #include "ui/icon_points.h"
-#include "widgets/browser_icons.h"
 
 namespace moriv::app::ui {
 

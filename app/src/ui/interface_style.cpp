@@ -6,7 +6,7 @@
 
 #include <imgui.h>
 
-#include "ui_state.h"
+#include "ui/ui_state.h"
 
 namespace moriv::app::settings_sync {
 namespace {

@@ -12,7 +12,7 @@
 #include <optional>
 #include <string_view>
 
-#include "board/style.h"
+#include "board_style.h"
 #include "settings/settings.h"
 #include "ui/premul_colour.h"
 

@@ -6,7 +6,7 @@
 
 #include <imgui_internal.h>
 
-#include "ui_state.h"
+#include "ui/ui_state.h"
 
 namespace moriv::app::frame {
 namespace {

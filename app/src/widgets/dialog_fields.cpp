@@ -11,7 +11,7 @@
 #include "i18n/i18n.h"
 #include "i18n/numbers.h"
 #include "ui/icons.h"
-#include "ui_state.h"
+#include "ui/ui_state.h"
 #include "widgets/date_picker.h"
 
 namespace moriv::app::windows::dialog_fields {

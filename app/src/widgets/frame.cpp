@@ -12,7 +12,7 @@
 #include "input/native_key.h"
 #include "ui/glyph_demand.h"
 #include "ui/pointer_surfaces.h"
-#include "ui_state.h"
+#include "ui/ui_state.h"
 
 namespace moriv::app::windows::frame {
 namespace {

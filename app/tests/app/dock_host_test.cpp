@@ -27,7 +27,7 @@
 #include "support/headless_viewports.h"
 #include "ui/interface_style.h"
 #include "ui/premul_colour.h"
-#include "ui_state.h"
+#include "ui/ui_state.h"
 
 namespace moriv::app {
 namespace {

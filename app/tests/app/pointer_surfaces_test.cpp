@@ -15,7 +15,7 @@
 #include "app/app.h"
 #include "app/frame.h"
 #include "support/headless_imgui.h"
-#include "ui_state.h"
+#include "ui/ui_state.h"
 
 namespace moriv::app {
 namespace {

@@ -19,8 +19,8 @@
 #include "app/frame.h"
 #include "app/input/commands.h"
 #include "app/startup.h"
+#include "describe.h"
 #include "document.h"
-#include "i18n/describe.h"
 #include "support/fresh_app.h"
 #include "support/headless_imgui.h"
 

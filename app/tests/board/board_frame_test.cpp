@@ -16,7 +16,7 @@
 #include "board/analysed_game.h"
 #include "board/board_app.h"
 #include "board/maps.h"
-#include "board/style.h"
+#include "board_style.h"
 #include "i18n/i18n.h"
 #include "input/actions.h"
 #include "layouts/experience.h"

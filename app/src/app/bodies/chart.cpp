@@ -9,7 +9,7 @@
 #include "app/engine_status_ui.h"
 #include "app/navigation.h"
 #include "board/guess.h"
-#include "board/style.h"
+#include "board_style.h"
 #include "panels/engine_status/texts.h"
 
 namespace moriv::app::panels::chart {

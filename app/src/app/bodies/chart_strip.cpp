@@ -6,7 +6,7 @@
 
 #include "app/app.h"
 #include "app/bodies/chart.h"
-#include "board/style.h"
+#include "board_style.h"
 #include "panels/chart/texts.h"
 #include "panels/chart_strip/strip.h"
 

@@ -8,7 +8,7 @@
 #include "app/navigation.h"
 #include "app/panels/record_panels.h"
 #include "app/panels/summary/filter_change.h"
-#include "board/style.h"
+#include "board_style.h"
 #include "panels/summary/walk.h"
 
 namespace moriv::app::panels::summary {

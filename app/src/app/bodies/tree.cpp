@@ -10,7 +10,7 @@
 #include "app/navigation.h"
 #include "app/requests.h"
 #include "board/edits.h"
-#include "board/style.h"
+#include "board_style.h"
 #include "panels/tree/menu.h"
 #include "ui/interface_style.h"
 

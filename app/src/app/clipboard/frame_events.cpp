@@ -18,7 +18,7 @@
 #include "areas.h"
 #include "board/labels.h"
 #include "clipboard/paste.h"
-#include "ui_state.h"
+#include "ui/ui_state.h"
 #include "widgets/frame.h"
 
 namespace moriv::app::clipboard {

@@ -21,7 +21,7 @@
 #include "app/requests.h"
 #include "app/windows/requests.h"
 #include "board/edits.h"
-#include "i18n/describe.h"
+#include "describe.h"
 #include "i18n/i18n.h"
 #include "input/actions.h"
 #include "input/requests.h"

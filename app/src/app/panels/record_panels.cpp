@@ -5,7 +5,7 @@
 #include "moriv/review/review.h"
 
 #include "app/open_document.h"
-#include "board/style.h"
+#include "board_style.h"
 
 namespace moriv::app::panels {
 namespace {

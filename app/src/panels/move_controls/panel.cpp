@@ -11,7 +11,7 @@
 #include "ui/interface_style.h"
 #include "ui/literal_format.h"
 #include "ui/premul_colour.h"
-#include "ui_state.h"
+#include "ui/ui_state.h"
 
 namespace moriv::app::panels::move_controls {
 

@@ -9,7 +9,7 @@
 #include "i18n/i18n.h"
 #include "panels/candidates/table_layout.h"
 #include "ui/access.h"
-#include "ui_state.h"
+#include "ui/ui_state.h"
 #include "widgets/stone.h"
 #include "widgets/text.h"
 

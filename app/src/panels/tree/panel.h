@@ -25,7 +25,7 @@
 #include "moriv/review/analyses.h"
 
 #include "area_options.h"
-#include "board/style.h"
+#include "board_style.h"
 #include "panels/tree/cache.h"
 #include "settings/settings.h"
 #include "ui/premul_colour.h"

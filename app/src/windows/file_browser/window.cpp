@@ -21,7 +21,7 @@
 #include "ui/glyph_demand.h"
 #include "ui/icons.h"
 #include "ui/premul_colour.h"
-#include "ui_state.h"
+#include "ui/ui_state.h"
 #include "widgets/frame.h"
 #include "widgets/spinner.h"
 #include "windows/file_browser/thumbs.h"

@@ -14,7 +14,7 @@
 
 #include <imgui.h>
 
-#include "board/style.h"
+#include "board_style.h"
 #include "settings/settings.h"
 #include "ui/backgrounds.h"
 

@@ -18,7 +18,7 @@
 #include "support/headless_imgui.h"
 #include "support/headless_viewports.h"
 #include "ui/glyph_demand.h"
-#include "ui_state.h"
+#include "ui/ui_state.h"
 
 namespace moriv::app::windows::frame {
 namespace {

@@ -31,7 +31,7 @@
 #include "ui/access.h"
 #include "ui/interface_style.h"
 #include "ui/literal_format.h"
-#include "ui_state.h"
+#include "ui/ui_state.h"
 #include "windows/settings/theme_preview.h"
 
 namespace moriv::app::area_menu {

@@ -20,8 +20,8 @@
 #include "moriv/game/drawing.h"
 
 #include "app/area_changes.h"
-#include "board/style.h"
 #include "board/view.h"
+#include "board_style.h"
 #include "editor.h"
 #include "input/actions.h"
 #include "input/keymap.h"

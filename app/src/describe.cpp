@@ -1,4 +1,4 @@
-#include "i18n/describe.h"
+#include "describe.h"
 
 #include "moriv/base/log.h"
 #include "moriv/base/overloaded.h"

@@ -1,4 +1,4 @@
-#include "widgets/browser_icons.h"
+#include "ui/browser_icons.h"
 
 #include <cmath>
 #include <iterator>

@@ -1,4 +1,4 @@
-#include "ui_state.h"
+#include "ui/ui_state.h"
 
 #include <algorithm>
 #include <cmath>
