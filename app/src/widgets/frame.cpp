@@ -7,10 +7,10 @@
 
 #include <imgui_internal.h>
 
+#include "i18n/glyph_demand.h"
 #include "input/actions.h"
 #include "input/key_press.h"
 #include "input/native_key.h"
-#include "ui/glyph_demand.h"
 #include "ui/pointer_surfaces.h"
 #include "ui/ui_state.h"
 

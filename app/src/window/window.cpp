@@ -26,10 +26,10 @@
 #include "board/lit_stones.h"
 #include "fonts/fonts.h"
 #include "full_screen.h"
+#include "i18n/glyph_demand.h"
 #include "i18n/i18n.h"
 #include "ui/access.h"
 #include "ui/frame_stats.h"
-#include "ui/glyph_demand.h"
 #include "window/viewports.h"
 #include "window_choice.h"
 

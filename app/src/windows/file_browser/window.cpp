@@ -14,11 +14,11 @@
 #include "moriv/base/text.h"
 #include "moriv/servers/time.h"
 
+#include "i18n/glyph_demand.h"
 #include "i18n/i18n.h"
 #include "i18n/numbers.h"
 #include "i18n/units.h"
 #include "ui/access.h"
-#include "ui/glyph_demand.h"
 #include "ui/icons.h"
 #include "ui/premul_colour.h"
 #include "ui/ui_state.h"

@@ -15,9 +15,9 @@
 #include <gtest/gtest.h>
 #include <imgui_internal.h>
 
+#include "i18n/glyph_demand.h"
 #include "support/headless_imgui.h"
 #include "support/headless_viewports.h"
-#include "ui/glyph_demand.h"
 #include "ui/ui_state.h"
 
 namespace moriv::app::windows::frame {
