@@ -23,7 +23,7 @@
 #include "moriv/base/text.h"
 #include "moriv/json/parse.h"
 
-#include "platform/known_folders.h"
+#include "settings/known_folders.h"
 #include "settings/settings_fields.h"
 #include "settings/standard_texts.h"
 

@@ -1,7 +1,7 @@
 #include <cstdlib>
 #include <string_view>
 
-#include "platform/known_folders.h"
+#include "settings/known_folders.h"
 
 namespace moriv::app::platform::known_folders {
 namespace {
