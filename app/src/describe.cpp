@@ -27,26 +27,6 @@ std::string task_failed(const TaskFailure& f) {
     return task_failed(f.task, f.what);
 }
 
-std::string io_error(const IoError& e) {
-    const IoErrorKind kind = kind_of(e);
-    switch (kind) {
-        case IoErrorKind::NotFound:
-        case IoErrorKind::PermissionDenied:
-        case IoErrorKind::ReadOnly:
-        case IoErrorKind::TimedOut:
-        case IoErrorKind::StorageFull:
-            return tr("errors-io", {{"kind", std::string(kind_word(kind))}});
-        case IoErrorKind::Other:
-            break;
-    }
-    std::string text = e.text;
-    if (!text.empty() && text.back() == ')') {
-        if (auto at = text.rfind(" (os error "); at != std::string::npos)
-            text.erase(at);
-    }
-    return text;
-}
-
 std::string write_error(const moriv::files::WriteError& e) {
     return io_error(io_error_from(e));
 }

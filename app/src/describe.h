@@ -19,6 +19,7 @@
 
 #include "document.h"
 #include "events/app_event.h"
+#include "i18n/describe_io.h"
 #include "i18n/overlay.h"
 #include "io_error.h"
 #include "settings/settings.h"
@@ -28,10 +29,6 @@ namespace moriv::app::i18n::describe {
 // Logs "the <task> task failed: <report>" at ERROR and returns "errors-task-failed".
 std::string task_failed(std::string_view task_name, std::string_view report);
 std::string task_failed(const TaskFailure& f);
-
-// "errors-io" for the five known kinds; otherwise the error's own text without a trailing
-// " (os error N)".
-std::string io_error(const IoError& e);
 
 // io_error of the failed write's number and its display text.
 std::string write_error(const moriv::files::WriteError& e);

@@ -12,8 +12,8 @@
 
 #include "moriv/base/text.h"
 
-#include "describe.h"
 #include "file_browser/details.h"
+#include "i18n/describe_io.h"
 #include "io_error.h"
 
 namespace moriv::app::file_browser {
