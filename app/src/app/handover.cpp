@@ -17,13 +17,13 @@
 
 #include "app/app.h"
 #include "app/background.h"
+#include "app/clipboard/paste.h"
 #include "app/file_browser.h"
 #include "app/files.h"
 #include "clipboard/paste.h"
 #include "i18n/i18n.h"
 #include "input/actions.h"
 #include "runtime.h"
-#include "app/clipboard/paste.h"
 
 namespace moriv::app::handover {
 namespace {

@@ -1,4 +1,5 @@
 #pragma once
+
 // One key press as the native window reports it.
 
 namespace moriv::app {

@@ -6,8 +6,8 @@
 #include "moriv/game/node_properties.h"
 
 #include "app/app.h"
-#include "app/board_views.h"
 #include "app/board/edits.h"
+#include "app/board_views.h"
 
 namespace moriv::app::board_edits {
 namespace {

@@ -5,9 +5,9 @@
 #include <gtest/gtest.h>
 
 #include "app/app.h"
+#include "app/board/move_tool.h"
 #include "board/board_app.h"
 #include "board/pick_up.h"
-#include "app/board/move_tool.h"
 
 namespace moriv::app::move_tool {
 namespace {

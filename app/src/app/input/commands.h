@@ -9,8 +9,8 @@
 #include "app/availability.h"
 #include "input/actions.h"
 #include "input/keymap.h"
-#include "input/native_key.h"
 #include "input/menus.h"
+#include "input/native_key.h"
 
 namespace moriv::app {
 struct App;
