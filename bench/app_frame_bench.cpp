@@ -17,9 +17,10 @@
 #include "app/app.h"
 #include "app/engine.h"
 #include "app/frame.h"
+#include "app/input/commands.h"
+#include "app/layouts/experience.h"
 #include "app/navigation.h"
 #include "app/startup.h"
-#include "input/commands.h"
 #include "layouts/experience.h"
 #include "support/headless_imgui.h"
 

@@ -6,7 +6,7 @@
 
 #include <benchmark/benchmark.h>
 
-#include "clipboard/region_commands.h"
+#include "app/clipboard/region_commands.h"
 
 namespace {
 

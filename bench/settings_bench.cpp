@@ -8,7 +8,7 @@
 
 #include <benchmark/benchmark.h>
 
-#include "settings.h"
+#include "settings/settings.h"
 
 // ---- counting the heap: every allocation of the program ----
 

@@ -11,7 +11,7 @@
 #include "moriv/game/record.h"
 #include "moriv/game/rules.h"
 
-#include "board/style.h"
+#include "board_style.h"
 #include "panels/tree/cache.h"
 #include "panels/tree/layout.h"
 #include "panels/tree/panel.h"

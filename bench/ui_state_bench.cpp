@@ -4,8 +4,8 @@
 #include <benchmark/benchmark.h>
 #include <imgui.h>
 
-#include "app/interface_style.h"
-#include "ui_state.h"
+#include "ui/interface_style.h"
+#include "ui/ui_state.h"
 
 namespace {
 

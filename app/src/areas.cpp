@@ -3,108 +3,32 @@
 #include <array>
 #include <utility>
 
-#include "app/coach/area.h"
-#include "app/editor_bodies/comment.h"
-#include "app/editor_bodies/record_bodies.h"
 #include "i18n/i18n.h"
-#include "panels/area_menu/area_menu.h"
-#include "panels/candidates/body.h"
-#include "panels/chart/chart_body.h"
-#include "panels/chart_strip/body.h"
-#include "panels/engine_stats/rows.h"
-#include "panels/graph/body.h"
-#include "panels/move_controls/body.h"
-#include "panels/moves/body.h"
-#include "panels/node_props/panel.h"
-#include "panels/summary/body.h"
-#include "panels/tool_shelf/body.h"
-#include "panels/tree/body.h"
 
 namespace moriv::app::areas {
 namespace {
 
-namespace ab = area_bodies;
-
-// The panels' bodies, each given its area's own options; what they answer is applied inside.
-void moves_body(App& app, const ab::BodyRegion& r, ImGuiID id, const Area& area, ab::AreaChanges&) {
-    (void)panels::moves::body(app, r.min, r.max, area.moves, id);
-}
-
-void candidates_body(
-    App& app, const ab::BodyRegion& r, ImGuiID id, const Area& area, ab::AreaChanges&) {
-    (void)panels::candidates::body(app, r.min, r.max, area.candidates, id);
-}
-
-void tree_body(
-    App& app, const ab::BodyRegion& r, ImGuiID id, const Area& area, ab::AreaChanges& changes) {
-    // The area's own rows end the tree's menu; what they ask joins what the tree asked.
-    ab::AreaChanges from_menu;
-    const auto menu = [&]() {
-        area_menu::board_area_menu(area, area_menu::context_of(app), from_menu);
-    };
-    (void)panels::tree::body(app, r.min, r.max, area.tree_orientation, area.tree, id, changes,
-                             menu);
-    ab::fill_unset_requests(changes, std::move(from_menu));
-}
-
-void chart_body(
-    App& app, const ab::BodyRegion& r, ImGuiID id, const Area& area, ab::AreaChanges& changes) {
-    const areas::ChartView view = panels::chart_strip::body(app, r.min, r.max, area.chart, id);
-    if (!(view == area.chart))
-        changes.chart = view;
-}
-
-template <GraphLayout Layout>
-void graph_body(App& app, const ab::BodyRegion& r, ImGuiID id, const Area& area, ab::AreaChanges&) {
-    (void)panels::graph::body(app, r.min, r.max, Layout, area.force, id);
-}
-
-void summary_body(App& app, const ab::BodyRegion& r, ImGuiID id, const Area&, ab::AreaChanges&) {
-    (void)panels::summary::body(app, r.min, r.max, id);
-}
-
-void move_controls_body(
-    App& app, const ab::BodyRegion& r, ImGuiID id, const Area&, ab::AreaChanges&) {
-    (void)panels::move_controls::body(app, r.min, r.max, id);
-}
-
-void engine_stats_body(App& app, const ab::BodyRegion& r, ImGuiID, const Area&, ab::AreaChanges&) {
-    panels::engine_stats::body(app, r.min, r.max);
-}
-
-void properties_body(App& app, const ab::BodyRegion& r, ImGuiID id, const Area&, ab::AreaChanges&) {
-    panels::node_props::body(app, r.min, r.max, id);
-}
-
-// One registration per editor, each with its own body.
+// One registration per editor.
 constexpr AreaKind AREA_KINDS[] = {
-    {Editor::Board, "board", "areas-board", ab::board, {.shows_board = true}},
-    {Editor::Moves, "moves", "areas-moves", moves_body, {}},
-    {Editor::Candidates, "candidates", "areas-candidates", candidates_body, {}},
-    {Editor::Comment, "comment", "areas-comment", editor_bodies::comment, {}},
-    {Editor::Tree, "tree", "areas-tree", tree_body, {}},
-    {Editor::Chart, "chart", "areas-chart", chart_body, {}},
-    {Editor::GraphForce, "graph_force", "areas-graph-force", graph_body<GraphLayout::Force>, {}},
-    {Editor::GraphLayered,
-     "graph_layered",
-     "areas-graph-layered",
-     graph_body<GraphLayout::Layered>,
-     {}},
-    {Editor::GraphRadial,
-     "graph_radial",
-     "areas-graph-radial",
-     graph_body<GraphLayout::Radial>,
-     {}},
-    {Editor::GraphBoard, "graph_board", "areas-graph-board", graph_body<GraphLayout::Board>, {}},
-    {Editor::Coach, "coach", "areas-coach", coach::body, {}},
-    {Editor::Tools, "tools", "areas-tools", tool_shelf::tools_body, {}},
-    {Editor::Summary, "summary", "areas-summary", summary_body, {}},
-    {Editor::Properties, "properties", "areas-properties", properties_body, {}},
-    {Editor::GameInfo, "game_info", "areas-game-info", editor_bodies::game_info, {}},
-    {Editor::EngineStats, "engine_stats", "areas-engine-stats", engine_stats_body, {}},
-    {Editor::MoveControls, "move_controls", "areas-move-controls", move_controls_body, {}},
-    {Editor::Players, "players", "areas-players", editor_bodies::players, {}},
-    {Editor::Blank, "blank", "areas-blank", ab::blank, {}},
+    {Editor::Board, "board", "areas-board", {.shows_board = true}},
+    {Editor::Moves, "moves", "areas-moves", {}},
+    {Editor::Candidates, "candidates", "areas-candidates", {}},
+    {Editor::Comment, "comment", "areas-comment", {}},
+    {Editor::Tree, "tree", "areas-tree", {}},
+    {Editor::Chart, "chart", "areas-chart", {}},
+    {Editor::GraphForce, "graph_force", "areas-graph-force", {}},
+    {Editor::GraphLayered, "graph_layered", "areas-graph-layered", {}},
+    {Editor::GraphRadial, "graph_radial", "areas-graph-radial", {}},
+    {Editor::GraphBoard, "graph_board", "areas-graph-board", {}},
+    {Editor::Coach, "coach", "areas-coach", {}},
+    {Editor::Tools, "tools", "areas-tools", {}},
+    {Editor::Summary, "summary", "areas-summary", {}},
+    {Editor::Properties, "properties", "areas-properties", {}},
+    {Editor::GameInfo, "game_info", "areas-game-info", {}},
+    {Editor::EngineStats, "engine_stats", "areas-engine-stats", {}},
+    {Editor::MoveControls, "move_controls", "areas-move-controls", {}},
+    {Editor::Players, "players", "areas-players", {}},
+    {Editor::Blank, "blank", "areas-blank", {}},
 };
 
 constexpr bool kinds_in_editor_order() {

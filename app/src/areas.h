@@ -12,11 +12,10 @@
 
 #include "moriv/docking/tree.h"
 
-#include "app/area_bodies.h"
 #include "area_options.h"
 #include "board/view.h"
 #include "editor.h"
-#include "settings.h"
+#include "settings/settings.h"
 
 namespace moriv::app::areas {
 
@@ -31,7 +30,6 @@ struct AreaKind {
     Editor editor;
     std::string_view id;
     std::string_view name_message;
-    area_bodies::Body body;
     KindOptions options;
 };
 

@@ -11,17 +11,17 @@
 #include "moriv/engine/gpu.h"
 
 #include "app/handover.h"
+#include "app/input/save_dialogs.h"
 #include "app/record_loads.h"
 #include "app/screenshots.h"
 #include "app/startup.h"
 #include "command_line.h"
 #include "crash/client.h"
-#include "input/save_dialogs.h"
 #include "log_setup.h"
 #include "platform/spawn.h"
 #include "screensaver.h"
-#include "settings.h"
-#include "window.h"
+#include "settings/settings.h"
+#include "window/window.h"
 
 namespace {
 

@@ -15,7 +15,7 @@
 #include "moriv/runtime/events.h"
 #include "moriv/runtime/runtime.h"
 
-#include "app_event.h"
+#include "events/app_event.h"
 #include "io_error.h"
 
 namespace moriv::app::runtime {

@@ -15,7 +15,7 @@
 
 #include "moriv/base/result.h"
 
-#include "settings.h"
+#include "settings/settings.h"
 
 namespace moriv::app::window {
 

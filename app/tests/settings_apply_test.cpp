@@ -1,4 +1,4 @@
-#include "settings_apply.h"
+#include "settings/settings_apply.h"
 
 #include <cmath>
 #include <limits>

@@ -1,4 +1,4 @@
-#include "settings.h"
+#include "settings/settings.h"
 
 #include <algorithm>
 #include <concepts>
@@ -12,7 +12,7 @@
 
 #include "moriv/base/log.h"
 
-#include "settings_fields.h"
+#include "settings/settings_fields.h"
 #include "support/hostile_files.h"
 
 namespace moriv::app::settings {

@@ -1,7 +1,7 @@
 // The interface store: every kind of operation on entries keyed by identifier and type, the
 // store's lifetime with its toolkit context, the theme chrome published by the settings, and
 // the Tab question.
-#include "ui_state.h"
+#include "ui/ui_state.h"
 
 #include <limits>
 #include <string>
@@ -10,9 +10,9 @@
 #include <GLFW/glfw3.h>
 #include <gtest/gtest.h>
 
-#include "app/interface_style.h"
-#include "settings.h"
+#include "settings/settings.h"
 #include "support/headless_imgui.h"
+#include "ui/interface_style.h"
 
 namespace moriv::app::ui_state {
 namespace {

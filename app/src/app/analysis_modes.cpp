@@ -9,7 +9,7 @@
 #include "app/app.h"
 #include "app/background.h"
 #include "i18n/i18n.h"
-#include "settings_apply.h"
+#include "settings/settings_apply.h"
 
 namespace moriv::app::analysis_modes {
 namespace {

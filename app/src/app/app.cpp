@@ -1,10 +1,10 @@
 #include "app/app.h"
 
 #include "app/background.h"
-#include "app/backgrounds.h"
 #include "app/coach/state.h"
 #include "app/engine.h"
 #include "app/file_browser.h"
+#include "ui/backgrounds.h"
 
 namespace moriv::app {
 

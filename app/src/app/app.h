@@ -22,34 +22,35 @@
 #include <imgui.h>
 
 #include "app/areas_state.h"
+#include "app/bodies/editor_state.h"
 #include "app/coach/state.h"
 #include "app/command_state.h"
 #include "app/dialogs_state.h"
 #include "app/docking.h"
-#include "app/editor_bodies/state.h"
 #include "app/engine_status_ui.h"
-#include "app/feedback_flow.h"
 #include "app/handover_state.h"
 #include "app/launch_state.h"
 #include "app/open_document.h"
+#include "app/panels/record_panels.h"
 #include "app/quit_guard.h"
 #include "app/record_loads.h"
-#include "app/recovery_state.h"
 #include "app/settings_sync_state.h"
 #include "app/shell.h"
-#include "app/update_state.h"
+#include "app/windows/game_windows.h"
 #include "app/windows/state.h"
 #include "board/hover.h"
 #include "board/input_state.h"
 #include "board/view.h"
 #include "clipboard/state.h"
+#include "events/feedback_flow.h"
+#include "events/recovery_state.h"
+#include "events/update_state.h"
+#include "input/key_press.h"
 #include "panels/chart/chart_state.h"
 #include "panels/count/state.h"
 #include "panels/graph/graph_state.h"
 #include "panels/menu_bar/memory.h"
-#include "panels/record_panels.h"
 #include "panels/record_state.h"
-#include "windows/game_windows.h"
 #include "windows/open_from_url/state.h"
 #include "windows/settings/state.h"
 #include "windows/welcome/state.h"
@@ -65,15 +66,6 @@ class TextureCache;
 namespace browser_session {
 struct Session;
 }
-
-// One key press (or auto-repeat) as the window reported it, with its modifiers.
-struct KeyPress {
-    int key = -1;  // the window framework's key code
-    bool ctrl = false;
-    bool alt = false;
-    bool shift = false;
-    bool super = false;
-};
 
 // What the frame asks of the native window, and what the window reported this frame.
 struct FrameIo {

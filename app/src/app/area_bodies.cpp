@@ -7,11 +7,12 @@
 
 #include "app/app.h"
 #include "app/board_area.h"
+#include "app/bodies/table.h"
 #include "app/engine_status_ui.h"
 #include "areas.h"
 #include "i18n/i18n.h"
-#include "panels/widgets/spinner.h"
 #include "ui/access.h"
+#include "widgets/spinner.h"
 
 namespace moriv::app::area_bodies {
 namespace {
@@ -122,7 +123,7 @@ void loading_banner(const BodyRegion& region, const std::filesystem::path& path)
 
 void show_editor(
     App& app, const BodyRegion& region, ImGuiID id, const areas::Area& area, AreaChanges& changes) {
-    areas::kind(area.editor).body(app, region, id, area, changes);
+    bodies::body_of(area.editor)(app, region, id, area, changes);
 }
 
 void board(

@@ -17,7 +17,7 @@
 #include "board/view.h"
 #include "editor.h"
 #include "input/actions.h"
-#include "settings.h"
+#include "settings/settings.h"
 #include "windows/settings/theme_preview.h"
 
 namespace moriv::app::area_bodies {

@@ -11,7 +11,7 @@
 #include "moriv/docking/window.h"
 
 #include "editor.h"
-#include "settings.h"
+#include "settings/settings.h"
 #include "windows/settings/theme_preview.h"
 
 namespace moriv::app::area_previews {

@@ -8,7 +8,7 @@
 
 #include "app/area_bodies.h"
 #include "app/area_previews.h"
-#include "settings.h"
+#include "settings/settings.h"
 
 namespace moriv::app {
 

@@ -13,16 +13,16 @@
 
 #include "app/analysis_modes.h"
 #include "app/app.h"
+#include "app/board/input.h"
 #include "app/dock_host.h"
 #include "app/engine.h"
+#include "app/input/perform.h"
 #include "app/navigation.h"
 #include "app/requests.h"
-#include "app/windows/frame.h"
-#include "board/input.h"
 #include "board/labels.h"
 #include "i18n/i18n.h"
-#include "input/perform.h"
 #include "panels/tool_shelf/shelf.h"
+#include "widgets/frame.h"
 
 namespace moriv::app::automation {
 namespace {

@@ -10,10 +10,10 @@
 #include "moriv/review/review.h"
 
 #include "app/app.h"
+#include "app/input/commands.h"
+#include "app/input/perform.h"
 #include "app/requests.h"
 #include "areas.h"
-#include "input/commands.h"
-#include "input/perform.h"
 
 namespace moriv::app::availability {
 namespace {

@@ -13,7 +13,7 @@
 #include "moriv/engine/scheduler.h"
 
 #include "app/engine.h"
-#include "app/engine_resolution.h"
+#include "events/engine_resolution.h"
 #include "runtime.h"
 
 namespace moriv::app {

@@ -13,8 +13,8 @@
 
 #include "app/app.h"
 #include "app/area_bodies.h"
-#include "app/windows/frame.h"
 #include "input/keymap.h"
+#include "widgets/frame.h"
 
 namespace moriv::app::dock_host {
 

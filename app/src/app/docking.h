@@ -13,7 +13,7 @@
 #include "moriv/docking/window.h"
 
 #include "areas.h"
-#include "settings.h"
+#include "settings/settings.h"
 
 namespace moriv::app {
 

@@ -17,10 +17,10 @@
 #include "app/coach/state.h"
 #include "app/engine_boot.h"
 #include "app/engine_start.h"
-#include "i18n/describe.h"
+#include "describe.h"
+#include "i18n/glyph_demand.h"
 #include "i18n/i18n.h"
-#include "settings_apply.h"
-#include "ui/glyph_demand.h"
+#include "settings/settings_apply.h"
 
 namespace moriv::app::engine {
 namespace {

@@ -24,7 +24,7 @@
 
 #include "app/app.h"
 #include "runtime.h"
-#include "settings.h"
+#include "settings/settings.h"
 
 namespace moriv::app::engine {
 

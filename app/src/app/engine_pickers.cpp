@@ -8,8 +8,8 @@
 #include "app/app.h"
 #include "app/engine.h"
 #include "app/file_browser.h"
+#include "app/input/open_file.h"
 #include "app/settings_sync.h"
-#include "input/open_file.h"
 
 namespace moriv::app::engine_pickers {
 namespace {

@@ -10,7 +10,7 @@
 #include <optional>
 #include <string>
 
-#include "app/engine_resolution.h"
+#include "events/engine_resolution.h"
 #include "runtime.h"
 
 namespace moriv::app::engine {

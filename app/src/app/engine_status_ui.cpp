@@ -15,7 +15,7 @@
 #include "panels/engine_status/summary.h"
 #include "platform/process_memory.h"
 #include "ui/access.h"
-#include "ui_state.h"
+#include "ui/ui_state.h"
 
 namespace moriv::app::engine_status_ui {
 namespace {

@@ -13,6 +13,7 @@
 #include <imgui.h>
 
 #include "engine_stats.h"
+#include "panels/engine_stats/view.h"
 #include "panels/engine_status/texts.h"
 #include "panels/node_props/state.h"
 
@@ -41,15 +42,6 @@ struct StatusPanels {
 };
 
 namespace engine_status_ui {
-
-// What the statistics rows read besides the samples.
-struct EngineStatsView {
-    std::string state;
-    std::optional<std::string> version;
-    std::optional<std::string> model;
-    double asked_for = 0;  // seconds between reports the scheduler asks for
-    std::uint32_t restarts = 0;
-};
 
 // Draws the icon at the cursor of the menu bar, opens the popover by itself when the engine
 // became absent, restarting or failed, draws the caption while the popover is closed and the

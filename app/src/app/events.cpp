@@ -7,6 +7,7 @@
 
 #include "app/background.h"
 #include "app/coach/state.h"
+#include "app/crash/engine_report.h"
 #include "app/engine.h"
 #include "app/engine_resolve.h"
 #include "app/file_browser.h"
@@ -19,8 +20,7 @@
 #include "app/requests.h"
 #include "app/settings_sync.h"
 #include "app/windows/requests.h"
-#include "crash/engine_report.h"
-#include "i18n/describe.h"
+#include "describe.h"
 #include "i18n/i18n.h"
 
 namespace moriv::app::events {

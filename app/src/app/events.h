@@ -3,7 +3,7 @@
 //
 // Thread contract: UI thread only, at the start of each frame.
 #include "app/app.h"
-#include "app_event.h"
+#include "events/app_event.h"
 
 namespace moriv::app::events {
 

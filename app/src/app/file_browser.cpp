@@ -14,11 +14,11 @@
 #include "app/background.h"
 #include "app/engine_pickers.h"
 #include "app/files.h"
-#include "app/frame_stats.h"
-#include "app_event.h"
-#include "i18n/describe.h"
+#include "describe.h"
+#include "events/app_event.h"
 #include "i18n/i18n.h"
 #include "runtime.h"
+#include "ui/frame_stats.h"
 
 namespace moriv::app::browser_session {
 namespace {

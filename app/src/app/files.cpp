@@ -10,11 +10,11 @@
 #include "app/engine.h"
 #include "app/record_loads.h"
 #include "app/titles.h"
+#include "app/windows/game_windows.h"
 #include "app/windows/pending_edits.h"
 #include "app/windows/requests.h"
-#include "i18n/describe.h"
+#include "describe.h"
 #include "i18n/i18n.h"
-#include "windows/game_windows.h"
 
 namespace moriv::app::files {
 namespace {

@@ -6,7 +6,7 @@
 #include <filesystem>
 
 #include "app/app.h"
-#include "app_event.h"
+#include "events/app_event.h"
 
 namespace moriv::app::files {
 

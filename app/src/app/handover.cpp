@@ -17,6 +17,7 @@
 
 #include "app/app.h"
 #include "app/background.h"
+#include "app/clipboard/paste.h"
 #include "app/file_browser.h"
 #include "app/files.h"
 #include "clipboard/paste.h"

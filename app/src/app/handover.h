@@ -27,7 +27,7 @@
 #include "moriv/base/result.h"
 
 #include "app/handover_state.h"
-#include "app/launch_request.h"
+#include "events/launch_request.h"
 #include "platform/local_socket.h"
 
 namespace moriv::app {

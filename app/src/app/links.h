@@ -26,7 +26,7 @@
 #include "moriv/base/result.h"
 #include "moriv/game/game.h"
 
-#include "app_event.h"
+#include "events/app_event.h"
 
 namespace moriv::app {
 struct App;

@@ -7,7 +7,7 @@
 //
 // Thread contract: UI thread only, called by events::handle at the start of a frame.
 #include "app/app.h"
-#include "app_event.h"
+#include "events/app_event.h"
 
 namespace moriv::app::events {
 

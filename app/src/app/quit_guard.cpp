@@ -9,12 +9,12 @@
 #include "app/background.h"
 #include "app/engine.h"
 #include "app/files.h"
+#include "app/input/save_dialogs.h"
 #include "app/windows/pending_edits.h"
 #include "app/windows/question.h"
 #include "app/windows/requests.h"
 #include "i18n/i18n.h"
-#include "input/save_dialogs.h"
-#include "panels/widgets/question.h"
+#include "widgets/question.h"
 
 namespace moriv::app::quit_guard {
 namespace {

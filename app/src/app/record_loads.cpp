@@ -11,8 +11,8 @@
 #include "app/app.h"
 #include "app/background.h"
 #include "app/files.h"
-#include "app_event.h"
 #include "env_delay.h"
+#include "events/app_event.h"
 
 namespace moriv::app::record_loads {
 namespace {

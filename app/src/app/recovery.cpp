@@ -27,13 +27,13 @@
 #include "app/quit_guard.h"
 #include "app/titles.h"
 #include "app/windows/requests.h"
-#include "app_event.h"
+#include "describe.h"
 #include "env_delay.h"
-#include "i18n/describe.h"
+#include "events/app_event.h"
 #include "i18n/i18n.h"
 #include "i18n/units.h"
-#include "panels/widgets/question.h"
 #include "ui/access.h"
+#include "widgets/question.h"
 
 namespace moriv::app::recovery {
 

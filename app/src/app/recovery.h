@@ -28,8 +28,8 @@
 #include "moriv/base/result.h"
 #include "moriv/sgf/node.h"
 
-#include "app/recovery_state.h"
 #include "document.h"
+#include "events/recovery_state.h"
 
 namespace moriv::app {
 struct App;

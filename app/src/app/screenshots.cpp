@@ -22,10 +22,10 @@
 #include "app/app.h"
 #include "app/engine.h"
 #include "app/file_browser.h"
+#include "app/input/open_file.h"
 #include "app/requests.h"
-#include "input/open_file.h"
-#include "windows/game_windows.h"
-#include "windows/layouts/window.h"
+#include "app/windows/game_windows.h"
+#include "app/windows/layouts_window.h"
 #include "windows/welcome/window.h"
 
 namespace moriv::app::screenshots {

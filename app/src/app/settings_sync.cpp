@@ -15,19 +15,20 @@
 #include "app/background.h"
 #include "app/engine.h"
 #include "app/handover.h"
-#include "app/interface_style.h"
 #include "crash/client.h"
+#include "describe.h"
 #include "env_delay.h"
 #include "fonts/fonts.h"
 #include "i18n/choices.h"
 #include "i18n/coordinates.h"
-#include "i18n/describe.h"
 #include "i18n/i18n.h"
 #include "input/keymap.h"
 #include "panels/tool_shelf/shelf.h"
 #include "platform/spawn.h"
 #include "runtime.h"
-#include "settings_apply.h"
+#include "settings/settings_apply.h"
+#include "ui/interface_style.h"
+#include "widgets/frame.h"
 
 namespace moriv::app::settings_sync {
 namespace {
@@ -65,8 +66,10 @@ void reapply(App& app, const settings::Settings& before) {
     st.board_style = board_style(now);
     // The look belongs to the toolkit's context (its chrome goes into the context's store);
     // an App driven without one has none to set.
-    if (ImGui::GetCurrentContext() != nullptr)
+    if (ImGui::GetCurrentContext() != nullptr) {
+        windows::frame::set_aux_windows_separate(now.display.separate_windows);
         apply_interface(now);
+    }
     shell.keymap = input::keymap::keymap_for_stored(now.keys.preset, now.keys.custom);
     apply_engine(app, before.engine);
     sync_review_config(app);

@@ -18,8 +18,8 @@
 #include "moriv/review/classes.h"
 
 #include "app/settings_sync_state.h"
-#include "app_event.h"
-#include "settings.h"
+#include "events/app_event.h"
+#include "settings/settings.h"
 
 namespace moriv::app {
 struct App;

@@ -12,7 +12,7 @@
 #include <string>
 #include <utility>
 
-#include "board/style.h"
+#include "board_style.h"
 
 namespace moriv::app::settings_sync {
 

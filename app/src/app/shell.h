@@ -9,11 +9,11 @@
 #include <optional>
 #include <string>
 
-#include "app/engine_state.h"
+#include "engine_state.h"
 #include "input/keymap.h"
 #include "logs.h"
 #include "notices.h"
-#include "settings.h"
+#include "settings/settings.h"
 #include "window_choice.h"
 
 namespace moriv::app {

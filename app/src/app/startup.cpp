@@ -9,24 +9,26 @@
 #include "moriv/review/review.h"
 
 #include "app/background.h"
-#include "app/backgrounds.h"
+#include "app/clipboard/paste.h"
 #include "app/engine.h"
 #include "app/engine_start.h"
 #include "app/files.h"
 #include "app/handover.h"
 #include "app/idle_watch.h"
-#include "app/interface_style.h"
 #include "app/recovery.h"
 #include "app/settings_sync.h"
 #include "clipboard/paste.h"
 #include "command_line.h"
+#include "describe.h"
 #include "document.h"
 #include "i18n/coordinates.h"
-#include "i18n/describe.h"
 #include "i18n/i18n.h"
-#include "platform/known_folders.h"
 #include "platform/spawn.h"
+#include "settings/known_folders.h"
 #include "translate/overlays.h"
+#include "ui/backgrounds.h"
+#include "ui/interface_style.h"
+#include "widgets/frame.h"
 #include "windows/welcome/window.h"
 
 namespace moriv::app::startup {
@@ -71,8 +73,10 @@ void setup_locale(const StartupOptions& options) {
 
 void setup_locale_and_style(const StartupOptions& options) {
     setup_locale(options);
-    if (ImGui::GetCurrentContext() != nullptr)
+    if (ImGui::GetCurrentContext() != nullptr) {
+        windows::frame::set_aux_windows_separate(options.settings.display.separate_windows);
         settings_sync::apply_interface(options.settings);
+    }
 }
 
 std::filesystem::path data_folder(const std::optional<std::filesystem::path>& given) {

@@ -15,7 +15,7 @@
 #include "app/engine.h"
 #include "logs.h"
 #include "platform/local_socket.h"
-#include "settings.h"
+#include "settings/settings.h"
 
 namespace moriv::app::startup {
 

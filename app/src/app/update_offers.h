@@ -13,7 +13,7 @@
 
 #include "moriv/engine/manifest/records.h"
 
-#include "app/update_state.h"
+#include "events/update_state.h"
 
 namespace moriv::app::updates {
 

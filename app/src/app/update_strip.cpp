@@ -6,9 +6,9 @@
 #include "app/quit_guard.h"
 #include "app/update_offers.h"
 #include "i18n/i18n.h"
-#include "panels/widgets/spinner.h"
 #include "platform/spawn.h"
 #include "ui/access.h"
+#include "widgets/spinner.h"
 
 namespace moriv::app::update_strip {
 namespace {

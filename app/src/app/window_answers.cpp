@@ -1,7 +1,7 @@
 #include "app/window_answers.h"
 
 #include "app/app.h"
-#include "input/commands.h"
+#include "app/input/commands.h"
 
 namespace moriv::app::window_answers {
 

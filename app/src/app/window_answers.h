@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "input/actions.h"
-#include "settings.h"
+#include "settings/settings.h"
 
 namespace moriv::app {
 struct App;

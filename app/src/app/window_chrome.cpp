@@ -14,7 +14,7 @@
 #include "panels/engine_status/texts.h"
 #include "ui/access.h"
 #include "ui/premul_colour.h"
-#include "ui_state.h"
+#include "ui/ui_state.h"
 
 namespace moriv::app::window_chrome {
 namespace {

@@ -4,9 +4,6 @@
 
 #include "moriv/game/node_properties.h"
 
-#include "app/app.h"
-#include "app/board_views.h"
-#include "app/engine.h"
 #include "i18n/i18n.h"
 
 namespace moriv::app {
@@ -46,16 +43,6 @@ std::optional<game::Command> region_command(const game::Game& game,
     if (commands.size() == 1)
         return std::move(commands.front());
     return game::Command(game::command::Batch{std::move(commands)});
-}
-
-void apply_region(App& app, game::NodeKey node, const RegionEdit& edit) {
-    game::NodeKey cursor = node;
-    {
-        ActionContext context = board_views::action_context(app, cursor);
-        if (auto command = region_command(context.game, node, edit))
-            apply_edit(context, std::move(*command));
-    }
-    engine::go_to_node(app, cursor);
 }
 
 void remove_drawing(ActionContext& context, std::size_t index) {

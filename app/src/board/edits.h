@@ -14,10 +14,6 @@
 
 #include "board/action_context.h"
 
-namespace moriv::app {
-struct App;
-}
-
 namespace moriv::app::board_edits {
 
 // One point to set: x, y (0-based from the top left) and 0 empty, 1 black, 2 white. A list is
@@ -42,11 +38,6 @@ struct RegionEdit {
 std::optional<game::Command> region_command(const game::Game& game,
                                             game::NodeKey node,
                                             const RegionEdit& edit);
-
-// Commits a region edit at the node as one undo step through the board area's context,
-// reports a refusal, and goes to the resulting node (the given one when nothing was
-// accepted).
-void apply_region(App& app, game::NodeKey node, const RegionEdit& edit);
 
 // Removes the drawing at the index of the cursor's drawing list as one undo step; an index
 // outside the list does nothing.

@@ -21,7 +21,7 @@
 #include "moriv/review/analyses.h"
 #include "moriv/review/classes.h"
 
-#include "board/style.h"
+#include "board_style.h"
 
 namespace moriv::app::board {
 

@@ -18,8 +18,8 @@
 #include "moriv/review/findings.h"
 
 #include "board/guess.h"
-#include "board/style.h"
-#include "settings.h"
+#include "board_style.h"
+#include "settings/settings.h"
 
 namespace moriv::app::board {
 

@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "app/class_label.h"
+#include "i18n/class_label.h"
 #include "i18n/coordinates.h"
 #include "i18n/i18n.h"
 #include "i18n/units.h"

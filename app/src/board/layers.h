@@ -17,8 +17,8 @@
 #include "moriv/review/classes.h"
 #include "moriv/review/findings.h"
 
-#include "board/style.h"
 #include "board/view.h"
+#include "board_style.h"
 
 namespace moriv::app::board {
 

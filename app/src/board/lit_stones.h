@@ -19,7 +19,7 @@
 
 #include <imgui.h>
 
-#include "board/style.h"
+#include "board_style.h"
 
 namespace moriv::app::stones {
 

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "board/paint.h"
-#include "board/style.h"
+#include "board_style.h"
 #include "i18n/i18n.h"
 
 namespace moriv::app::board::maps {

@@ -16,7 +16,7 @@
 #include "moriv/game/geometry.h"
 #include "moriv/game/node_properties.h"
 
-#include "board/style.h"
+#include "board_style.h"
 
 namespace moriv::app::board {
 

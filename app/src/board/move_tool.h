@@ -17,10 +17,6 @@
 #include "board/action_context.h"
 #include "board/edits.h"
 
-namespace moriv::app {
-struct App;
-}
-
 namespace moriv::app::move_tool {
 
 // A lifted stone: its point and 0 black, 1 white.
@@ -68,21 +64,5 @@ std::vector<board_edits::PointEdit> shifted_points(std::span<const LiftedStone> 
 // Commits the move at the context's cursor (the drag's node) as one undo step: the moved
 // regions first, then the stones. An offset of (0, 0) makes no edit.
 void move_selection(ActionContext& context, const MoveDrag& drag, std::int32_t dx, std::int32_t dy);
-
-// What the board reported this frame while the Move tool is in hand: the point a drag
-// started on (when it started this frame), the point under the pointer, and whether the drag
-// ended.
-struct DragFrame {
-    std::optional<game::Point> started_at;
-    std::optional<game::Point> pointer;
-    bool stopped = false;
-    // The Region tool carries the regions alone and leaves the stones where they are.
-    bool regions_only = false;
-};
-
-// One frame of the drag against the application: starts it on the shown node, follows the
-// pointer, and on release commits it and goes to the resulting node. A drag whose node is no
-// longer shown, or whose document was replaced, is dropped without an edit.
-void drag_step(App& app, const DragFrame& frame);
 
 }  // namespace moriv::app::move_tool

@@ -3,10 +3,10 @@
 #include <imgui.h>
 
 #include "input/actions.h"
-#include "panels/widgets/hints.h"
 #include "ui/access.h"
 #include "ui/icons.h"
 #include "ui/premul_colour.h"
+#include "widgets/hints.h"
 
 namespace moriv::app::board {
 namespace {

@@ -7,10 +7,10 @@
 #include <string>
 #include <variant>
 
-#include "app/area_draw.h"
 #include "board/lit_stones.h"
 #include "i18n/board_values.h"
 #include "i18n/coordinates.h"
+#include "ui/area_draw.h"
 
 namespace moriv::app::board {
 namespace {

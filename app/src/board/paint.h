@@ -19,9 +19,9 @@
 #include "moriv/game/geometry.h"
 #include "moriv/game/point.h"
 
-#include "app/backgrounds.h"
-#include "board/style.h"
 #include "board/view.h"
+#include "board_style.h"
+#include "ui/backgrounds.h"
 
 namespace moriv::app::board {
 

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "board/style.h"
+#include "board_style.h"
 
 namespace moriv::app::board {
 

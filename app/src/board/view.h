@@ -19,7 +19,7 @@
 #include "moriv/game/point.h"
 #include "moriv/review/findings.h"
 
-#include "board/style.h"
+#include "board_style.h"
 
 namespace moriv::app::board {
 

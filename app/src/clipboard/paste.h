@@ -17,15 +17,12 @@
 #include "moriv/base/result.h"
 #include "moriv/sgf/errors.h"
 #include "moriv/sgf/node.h"
+#include "moriv/sgf/record_format.h"
 
-#include "app_event.h"
 #include "clipboard/state.h"
 #include "document.h"
+#include "events/app_event.h"
 #include "input/keymap.h"
-
-namespace moriv::app {
-struct App;
-}
 
 namespace moriv::app::clipboard {
 
@@ -68,47 +65,14 @@ enum class Route : std::uint8_t { Branch, Record, Link, UnopenableLink };
 // whether the key map's first binding of V with the held modifiers is paste_subtree.
 Route choose_route(PasteIntent kind, bool v_pastes_branch, std::string_view text);
 
-// Whether the key map's first binding of V with these modifiers is paste_subtree.
-bool v_pastes_branch(const input::keymap::Keymap& keymap, const Modifiers& held);
-
-// Routes one pasted text (see choose_route) and carries it out.
-void route_paste(App& app, const std::string& text, PasteIntent kind, const Modifiers& held);
-
-// Adds each branch as the last variation of the current node, each one undo step; a refused
-// branch is a warning and the others still go in. The application then goes to the top of
-// the first branch added (the current node when it was refused).
-void paste_branches(App& app, std::vector<sgf::SgfNode> branches);
-
-// Opens Open from URL with the address in its field (and not the last one's failure) and
-// starts its download.
-void open_link(App& app, const std::string& link);
-
-// Reads the text as a record and offers it in place of the open game; a text that does not
-// read is a warning and changes nothing. With a background runtime the text is read there
-// (`spawn_read`) and the answer comes back as a PasteLoaded event; without one (an interface
-// test) it is read at once.
-void open_record_text(App& app, std::string_view text);
-
 // The record a pasted text holds, or why it holds none: the body of the paste's read task. The
 // format is told from the content alone.
 event::PasteLoaded read_pasted(std::string_view text);
-
-// Reads the text as a record on the runtime's blocking pool and posts PasteLoaded; a job that
-// failed itself posts an unreadable paste.
-void spawn_read(App& app, std::string text);
 
 // What a paste says once its record is in: an SGF record "Pasted SGF from the clipboard",
 // another format "Imported a GIB record from the clipboard; Save will ask for an .sgf path",
 // each with its warnings line when the reader warned.
 std::string paste_message(std::optional<sgf::RecordFormat> format,
                           const std::optional<std::string>& warnings);
-
-// Offers a record read from pasted text in place of the open game, as a pasted record.
-void offer_pasted(App& app, document::LoadedRecord record);
-
-// A paste asked for by a command (Paste Branch or Paste SGF): the system clipboard is read
-// now, once, and routed with the intent (Menu, or Key while the frame's key presses run;
-// None for a whole-record paste).
-void request_paste(App& app, bool branch);
 
 }  // namespace moriv::app::clipboard

@@ -17,7 +17,7 @@
 
 #include "file_browser/details.h"
 #include "file_browser/entries.h"
-#include "settings.h"
+#include "settings/settings.h"
 
 namespace moriv::app::file_browser {
 

@@ -13,7 +13,7 @@
 #include "moriv/base/text.h"
 
 #include "file_browser/details.h"
-#include "i18n/describe.h"
+#include "i18n/describe_io.h"
 #include "io_error.h"
 
 namespace moriv::app::file_browser {

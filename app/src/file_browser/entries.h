@@ -14,7 +14,7 @@
 
 #include "moriv/base/result.h"
 
-#include "settings.h"
+#include "settings/settings.h"
 
 namespace moriv::app::file_browser {
 

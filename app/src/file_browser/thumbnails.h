@@ -27,7 +27,7 @@
 #include "moriv/game/final_position.h"
 #include "moriv/game/geometry.h"
 
-#include "board/style.h"
+#include "board_style.h"
 
 namespace moriv::app::file_browser {
 

@@ -18,9 +18,9 @@
 #include "moriv/base/text.h"
 
 #include "i18n/assets.h"
+#include "i18n/glyph_demand.h"
 #include "i18n/langid.h"
 #include "i18n/pseudo.h"
-#include "ui/glyph_demand.h"
 
 namespace moriv::app::fonts {
 namespace {

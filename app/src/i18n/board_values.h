@@ -8,7 +8,7 @@
 
 #include "moriv/review/findings.h"
 
-#include "board/style.h"
+#include "board_style.h"
 
 namespace moriv::app::i18n {
 

@@ -16,11 +16,11 @@
 #include "moriv/base/log.h"
 
 #include "i18n/assets.h"
+#include "i18n/glyph_demand.h"
 #include "i18n/i18n.h"
 #include "i18n/langid.h"
 #include "i18n/numbers.h"
 #include "i18n/pseudo.h"
-#include "ui/glyph_demand.h"
 
 namespace moriv::app::i18n {
 namespace {

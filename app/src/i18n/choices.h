@@ -10,8 +10,8 @@
 
 #include "moriv/game/rules.h"
 
-#include "board/style.h"
-#include "settings.h"
+#include "board_style.h"
+#include "settings/settings.h"
 
 namespace moriv::app::i18n {
 

@@ -17,9 +17,9 @@
 #include "moriv/json/parse.h"
 
 #include "areas.h"
-#include "i18n/describe.h"
+#include "describe.h"
 #include "i18n/i18n.h"
-#include "layouts/standard_texts.h"
+#include "settings/standard_texts.h"
 
 namespace moriv::app::layouts {
 namespace {

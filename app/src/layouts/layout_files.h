@@ -14,7 +14,7 @@
 #include "moriv/base/result.h"
 #include "moriv/docking/tree.h"
 
-#include "settings.h"
+#include "settings/settings.h"
 
 namespace moriv::app::layouts {
 

@@ -9,8 +9,8 @@
 #include "moriv/base/text.h"
 
 #include "i18n/i18n.h"
-#include "panels/widgets/question.h"
 #include "ui/access.h"
+#include "widgets/question.h"
 
 namespace moriv::app::file_dialogs {
 namespace {

@@ -6,7 +6,7 @@
 #include <numbers>
 #include <vector>
 
-#include "panels/widgets/browser_icons.h"
+#include "ui/browser_icons.h"
 #include "ui/command_icons.h"
 #include "ui/icon_pen.h"
 #include "ui/icon_points.h"

@@ -4,7 +4,7 @@
 
 #include "i18n/i18n.h"
 #include "ui/access.h"
-#include "windows/dialog_fields.h"
+#include "widgets/dialog_fields.h"
 
 namespace moriv::app::windows {
 namespace {

@@ -15,13 +15,13 @@
 #include <unistd.h>
 
 #include "app/app.h"
+#include "app/bodies/chart.h"
 #include "app/engine.h"
 #include "app/frame.h"
+#include "app/input/commands.h"
 #include "app/requests.h"
 #include "app/startup.h"
 #include "board/guess.h"
-#include "input/commands.h"
-#include "panels/chart/chart_body.h"
 #include "support/fresh_app.h"
 #include "support/headless_imgui.h"
 #include "ui/access.h"

@@ -8,6 +8,7 @@
 
 #include "app/app.h"
 #include "app/frame.h"
+#include "app/layouts/experience.h"
 #include "areas.h"
 #include "layouts/experience.h"
 #include "support/headless_imgui.h"

@@ -1,7 +1,7 @@
 // Backgrounds with pictures, as a whole frame draws them: the window's picture behind the
 // areas and in their rounded corners, an area's tiled picture in its panel, the board's picture
 // in place of its wood, the fading by opacity, and a picture that cannot be read.
-#include "app/area_draw.h"
+#include "ui/area_draw.h"
 
 #include <algorithm>
 #include <filesystem>
@@ -18,11 +18,11 @@
 #include "moriv/docking/tree.h"
 
 #include "app/app.h"
-#include "app/backgrounds.h"
 #include "app/frame.h"
 #include "areas.h"
 #include "board/paint.h"
 #include "support/headless_imgui.h"
+#include "ui/backgrounds.h"
 
 namespace moriv::app {
 namespace {

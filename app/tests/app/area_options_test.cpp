@@ -6,7 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "areas.h"
-#include "settings.h"
+#include "settings/settings.h"
 
 namespace moriv::app {
 namespace {

@@ -19,6 +19,7 @@
 
 #include "app/app.h"
 #include "app/frame.h"
+#include "app/layouts/experience.h"
 #include "areas.h"
 #include "layouts/experience.h"
 #include "support/fresh_app.h"

@@ -1,4 +1,4 @@
-#include "app/backgrounds.h"
+#include "ui/backgrounds.h"
 
 #include <chrono>
 #include <filesystem>

@@ -14,7 +14,7 @@
 #include "moriv/sgf/node.h"
 
 #include "app/app.h"
-#include "app/editor_bodies/comment.h"
+#include "app/bodies/comment.h"
 #include "areas.h"
 #include "support/headless_imgui.h"
 #include "ui/access.h"

@@ -18,16 +18,16 @@
 
 #include "app/board_views.h"
 #include "app/frame.h"
-#include "app/interface_style.h"
+#include "app/input/commands.h"
 #include "app/window_chrome.h"
 #include "areas.h"
 #include "board/paint.h"
-#include "input/commands.h"
 #include "panels/shape_help/shape_help.h"
 #include "support/headless_imgui.h"
 #include "support/headless_viewports.h"
+#include "ui/interface_style.h"
 #include "ui/premul_colour.h"
-#include "ui_state.h"
+#include "ui/ui_state.h"
 
 namespace moriv::app {
 namespace {

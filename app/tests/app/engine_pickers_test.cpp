@@ -15,7 +15,7 @@
 #include "app/file_browser.h"
 #include "app/frame.h"
 #include "app/startup.h"
-#include "settings.h"
+#include "settings/settings.h"
 #include "support/fresh_app.h"
 
 namespace moriv::app {

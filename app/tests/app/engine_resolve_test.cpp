@@ -14,8 +14,8 @@
 #include "app/background.h"
 #include "app/engine_status_ui.h"
 #include "app/events.h"
+#include "app/input/commands.h"
 #include "app/startup.h"
-#include "input/commands.h"
 #include "support/fresh_app.h"
 #include "support/headless_imgui.h"
 

@@ -1,4 +1,4 @@
-#include "app/feedback_flow.h"
+#include "events/feedback_flow.h"
 
 #include <gtest/gtest.h>
 

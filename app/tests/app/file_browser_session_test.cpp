@@ -22,7 +22,7 @@
 #include "app/events.h"
 #include "app/file_browser.h"
 #include "app/startup.h"
-#include "app_event.h"
+#include "events/app_event.h"
 #include "i18n/i18n.h"
 #include "support/fresh_app.h"
 

@@ -11,10 +11,10 @@
 #include "app/background.h"
 #include "app/events.h"
 #include "app/files.h"
+#include "app/input/commands.h"
 #include "app/settings_sync.h"
 #include "app/startup.h"
 #include "app/windows/state.h"
-#include "input/commands.h"
 #include "support/fresh_app.h"
 #include "support/headless_imgui.h"
 

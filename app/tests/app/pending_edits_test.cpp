@@ -14,15 +14,15 @@
 #include "moriv/sgf/node.h"
 
 #include "app/background.h"
+#include "app/bodies/comment.h"
 #include "app/dock_host.h"
-#include "app/editor_bodies/comment.h"
 #include "app/files.h"
+#include "app/input/commands.h"
 #include "app/quit_guard.h"
+#include "app/windows/game_windows.h"
 #include "app/windows/requests.h"
-#include "input/commands.h"
 #include "support/fresh_app.h"
 #include "support/headless_imgui.h"
-#include "windows/game_windows.h"
 
 namespace moriv::app {
 namespace {

@@ -2,7 +2,7 @@
 // never over a canvas, a dragged widget or a widget that chose its own cursor) and the
 // backdrop laid under an open context menu, in headless frames; then the main window's frame,
 // whose cursor the window layer applies to the OS window.
-#include "app/pointer_surfaces.h"
+#include "ui/pointer_surfaces.h"
 
 #include <algorithm>
 #include <functional>
@@ -15,7 +15,7 @@
 #include "app/app.h"
 #include "app/frame.h"
 #include "support/headless_imgui.h"
-#include "ui_state.h"
+#include "ui/ui_state.h"
 
 namespace moriv::app {
 namespace {

@@ -1,6 +1,6 @@
 // The Game Info area on a whole App: the komi box keeps to -150 … 150 and nonsense ("nan")
 // never reaches the record; Apply writes the form as one undo step.
-#include "app/editor_bodies/record_bodies.h"
+#include "app/bodies/record_bodies.h"
 
 #include <optional>
 #include <string>

@@ -13,7 +13,7 @@
 #include "app/events.h"
 #include "app/files.h"
 #include "app/startup.h"
-#include "app_event.h"
+#include "events/app_event.h"
 #include "support/fresh_app.h"
 
 namespace moriv::app {

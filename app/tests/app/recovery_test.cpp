@@ -28,7 +28,7 @@
 #include "app/frame.h"
 #include "app/startup.h"
 #include "app/titles.h"
-#include "app_event.h"
+#include "events/app_event.h"
 #include "support/fresh_app.h"
 #include "support/headless_imgui.h"
 #include "ui/access.h"

@@ -11,13 +11,12 @@
 #include <sys/types.h>
 
 #include "app/background.h"
-#include "app/class_label.h"
 #include "app/events.h"
 #include "app/frame.h"
-#include "app/interface_style.h"
 #include "app/startup.h"
 #include "fonts/fonts.h"
 #include "i18n/choices.h"
+#include "i18n/class_label.h"
 #include "i18n/coordinates.h"
 #include "i18n/i18n.h"
 #include "i18n/scoped_languages.h"
@@ -25,6 +24,7 @@
 #include "support/headless_imgui.h"
 #include "support/poll.h"
 #include "ui/access.h"
+#include "ui/interface_style.h"
 
 namespace moriv::app {
 namespace {

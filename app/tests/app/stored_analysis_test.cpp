@@ -17,10 +17,10 @@
 #include "app/background.h"
 #include "app/files.h"
 #include "app/frame.h"
+#include "app/input/commands.h"
 #include "app/startup.h"
+#include "describe.h"
 #include "document.h"
-#include "i18n/describe.h"
-#include "input/commands.h"
 #include "support/fresh_app.h"
 #include "support/headless_imgui.h"
 

@@ -14,7 +14,7 @@
 
 #include "app/app.h"
 #include "app/frame.h"
-#include "input/commands.h"
+#include "app/input/commands.h"
 #include "support/headless_imgui.h"
 #include "ui/access.h"
 

@@ -13,11 +13,10 @@
 #include "app/board_views.h"
 #include "app/engine.h"
 #include "app/frame.h"
-#include "app/windows/frame.h"
 #include "board/analysed_game.h"
 #include "board/board_app.h"
 #include "board/maps.h"
-#include "board/style.h"
+#include "board_style.h"
 #include "i18n/i18n.h"
 #include "input/actions.h"
 #include "layouts/experience.h"
@@ -27,6 +26,7 @@
 #include "support/headless_imgui.h"
 #include "support/headless_viewports.h"
 #include "ui/access.h"
+#include "widgets/frame.h"
 
 namespace moriv::app {
 namespace {

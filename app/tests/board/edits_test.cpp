@@ -6,6 +6,7 @@
 #include "moriv/game/node_properties.h"
 
 #include "app/app.h"
+#include "app/board/edits.h"
 #include "app/board_views.h"
 
 namespace moriv::app::board_edits {

@@ -3,7 +3,7 @@
 
 #include <gtest/gtest.h>
 
-#include "app/class_label.h"
+#include "i18n/class_label.h"
 #include "i18n/scoped_languages.h"
 
 namespace moriv::app::board {

@@ -1,6 +1,6 @@
 // The board menu's first rows: the right-clicked candidate's line added as a variation lands
 // on the line's last move, and Go to Move lands on the move that placed the stone.
-#include "board/menu.h"
+#include "app/board/menu.h"
 
 #include <gtest/gtest.h>
 

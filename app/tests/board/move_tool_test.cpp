@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "app/app.h"
+#include "app/board/move_tool.h"
 #include "board/board_app.h"
 #include "board/pick_up.h"
 

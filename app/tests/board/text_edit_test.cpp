@@ -1,6 +1,6 @@
 // The Text tool's edit committed: a new text, an edited one, an emptied one, and an edit that
 // outlived its record.
-#include "board/text_edit.h"
+#include "app/board/text_edit.h"
 
 #include <gtest/gtest.h>
 

@@ -8,8 +8,8 @@
 #include "moriv/sgf/parser.h"
 
 #include "app/app.h"
+#include "app/bodies/tool_shelf.h"
 #include "board/board_app.h"
-#include "panels/tool_shelf/body.h"
 
 namespace moriv::app::board_transforms {
 namespace {

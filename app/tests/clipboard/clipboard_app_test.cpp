@@ -18,24 +18,25 @@
 #include "moriv/game/geometry.h"
 #include "moriv/sgf/node.h"
 
+#include "app/board/input.h"
 #include "app/board_area.h"
 #include "app/board_views.h"
+#include "app/clipboard/paste.h"
 #include "app/dock_host.h"
 #include "app/engine.h"
 #include "app/file_browser.h"
 #include "app/files.h"
 #include "app/frame.h"
+#include "app/input/commands.h"
 #include "app/requests.h"
 #include "app/startup.h"
-#include "app/windows/frame.h"
 #include "areas.h"
-#include "board/input.h"
 #include "clipboard/paste.h"
-#include "input/commands.h"
 #include "support/fresh_app.h"
 #include "support/headless_imgui.h"
 #include "support/headless_viewports.h"
 #include "support/poll.h"
+#include "widgets/frame.h"
 
 namespace moriv::app {
 namespace {

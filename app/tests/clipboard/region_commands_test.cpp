@@ -1,7 +1,7 @@
 // The Move tool's region commands as pictures of small boards: the selection turned,
 // mirrored and recoloured inside its bounding box (and pulled back onto the board), the
 // refusals, copies and cuts into the clip buffer, and pastes clamped to the board's edge.
-#include "clipboard/region_commands.h"
+#include "app/clipboard/region_commands.h"
 
 #include <string>
 #include <vector>

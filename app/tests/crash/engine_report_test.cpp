@@ -1,4 +1,4 @@
-#include "crash/engine_report.h"
+#include "app/crash/engine_report.h"
 
 #include <gtest/gtest.h>
 

@@ -5,9 +5,9 @@
 #include "moriv/game/node_properties.h"
 #include "moriv/game/score.h"
 
+#include "app/panels/count/window.h"
 #include "e2e/support.h"
 #include "i18n/numbers.h"
-#include "panels/count/window.h"
 
 namespace {
 using namespace moriv_e2e;

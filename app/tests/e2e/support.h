@@ -32,8 +32,8 @@
 #include "moriv/sgf/parser.h"
 
 #include "board/layers.h"
-#include "board/style.h"
 #include "board/view.h"
+#include "board_style.h"
 #include "support/hostile_files.h"
 
 namespace moriv_e2e {

@@ -11,7 +11,7 @@
 #include "moriv/sgf/parser.h"
 
 #include "board/layers.h"
-#include "board/style.h"
+#include "board_style.h"
 #include "e2e/support.h"
 
 namespace {

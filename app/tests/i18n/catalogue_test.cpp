@@ -8,8 +8,8 @@
 
 #include <gtest/gtest.h>
 
+#include "describe.h"
 #include "i18n/assets.h"
-#include "i18n/describe.h"
 #include "i18n/ftl.h"
 #include "i18n/i18n.h"
 #include "i18n/units.h"

@@ -1,4 +1,4 @@
-#include "i18n/describe.h"
+#include "describe.h"
 
 #include <cerrno>
 #include <cstddef>

@@ -1,4 +1,4 @@
-#include "ui/glyph_demand.h"
+#include "i18n/glyph_demand.h"
 
 #include <gtest/gtest.h>
 #include <imgui.h>

@@ -1,6 +1,6 @@
 // The command catalogue and table: one row per command in the order of Action, identifiers,
 // labels, the thirteen command groups, and the menus built from the rows.
-#include "input/commands.h"
+#include "app/input/commands.h"
 
 #include <set>
 

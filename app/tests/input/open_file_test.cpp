@@ -1,6 +1,6 @@
 // File › Open: where the game browser opens, what it lists as Recent, and that the folder the
 // program was started in serves only until a record is opened.
-#include "input/open_file.h"
+#include "app/input/open_file.h"
 
 #include <filesystem>
 #include <fstream>

@@ -1,6 +1,6 @@
 // Running commands against an action context: navigation, view switches, undo and redo by
 // step number, and the record edits, on small records.
-#include "input/perform.h"
+#include "app/input/perform.h"
 
 #include <set>
 

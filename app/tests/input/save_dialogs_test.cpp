@@ -1,4 +1,4 @@
-#include "input/save_dialogs.h"
+#include "app/input/save_dialogs.h"
 
 #include <chrono>
 #include <filesystem>
@@ -14,9 +14,9 @@
 #include "app/app.h"
 #include "app/background.h"
 #include "app/frame.h"
+#include "app/input/commands.h"
 #include "app/startup.h"
 #include "app/windows/requests.h"
-#include "input/commands.h"
 #include "support/fresh_app.h"
 #include "support/headless_imgui.h"
 #include "ui/access.h"

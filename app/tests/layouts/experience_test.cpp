@@ -14,9 +14,10 @@
 #include "app/app.h"
 #include "app/dock_host.h"
 #include "app/frame.h"
+#include "app/layouts/experience.h"
+#include "app/layouts/standard_layout_dialog.h"
 #include "areas.h"
 #include "layouts/layout_files.h"
-#include "layouts/standard_layout_dialog.h"
 #include "support/headless_imgui.h"
 #include "ui/access.h"
 

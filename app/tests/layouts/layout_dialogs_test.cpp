@@ -1,6 +1,6 @@
 // Importing and exporting the chosen layout files: the round trip, the size limit, a file that
 // cannot be read, and the bad files that are refused with their message.
-#include "layouts/layout_dialogs.h"
+#include "app/layouts/layout_dialogs.h"
 
 #include <fstream>
 #include <string>
@@ -13,6 +13,7 @@
 #include "moriv/docking/tree.h"
 
 #include "app/app.h"
+#include "app/layouts/experience.h"
 #include "layouts/experience.h"
 #include "layouts/layout_files.h"
 

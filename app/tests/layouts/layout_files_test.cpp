@@ -10,7 +10,7 @@
 #include "areas.h"
 #include "i18n/scoped_languages.h"
 #include "layouts/experience.h"
-#include "layouts/standard_texts.h"
+#include "settings/standard_texts.h"
 
 namespace moriv::app::layouts {
 namespace {

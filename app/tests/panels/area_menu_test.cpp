@@ -4,7 +4,7 @@
 // board's menu starts with its layers; the chart's and the tree's menus end with the area's
 // rows; a background preset reaches the area; rows under the pointer preview their editor,
 // background or theme; the board's sliders map stored values to stops.
-#include "panels/area_menu/area_menu.h"
+#include "app/panels/area_menu/area_menu.h"
 
 #include <algorithm>
 #include <optional>
@@ -22,11 +22,12 @@
 
 #include "app/app.h"
 #include "app/frame.h"
+#include "app/input/commands.h"
 #include "areas.h"
 #include "board/input_state.h"
 #include "i18n/choices.h"
-#include "input/commands.h"
 #include "panels/area_menu/board_controls.h"
+#include "panels/area_menu/editors.h"
 #include "support/headless_imgui.h"
 #include "ui/access.h"
 

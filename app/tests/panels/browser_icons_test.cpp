@@ -1,7 +1,7 @@
 // The file browser's pictograms: every code draws inside its square (plus half a stroke), the
 // folder keeps its own colours, arrowheads keep their size as the icon grows, and the refresh
 // arc opens at the lower left.
-#include "panels/widgets/browser_icons.h"
+#include "ui/browser_icons.h"
 
 #include <cmath>
 

@@ -1,4 +1,4 @@
-#include "panels/widgets/color_swatch.h"
+#include "panels/tool_shelf/color_swatch.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 // The date box's calendar: month lengths, weekdays and week starts, month steps at the ends of
 // the calendar's years, the dates a box text selects, and the month drawn with its blanks.
-#include "panels/widgets/date_picker.h"
+#include "widgets/date_picker.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 // The dialog-buttons row: the platform orders, the destructive swap, and clicks reported at
 // the caller's list index whatever the screen order.
-#include "panels/widgets/dialog_buttons.h"
+#include "widgets/dialog_buttons.h"
 
 #include <gtest/gtest.h>
 

@@ -8,7 +8,7 @@
 #include "moriv/sgf/parser.h"
 
 #include "app/app.h"
-#include "panels/find_bar/find_app.h"
+#include "app/panels/find_bar/find_app.h"
 #include "panels/find_bar/search.h"
 #include "panels/tree/layout.h"
 #include "support/headless_imgui.h"

@@ -7,9 +7,9 @@
 #include <GLFW/glfw3.h>
 #include <gtest/gtest.h>
 
+#include "app/input/commands.h"
+#include "app/panels/menu_bar/keyboard.h"
 #include "i18n/i18n.h"
-#include "input/commands.h"
-#include "panels/menu_bar/keyboard.h"
 
 namespace moriv::app::panels::menu_bar {
 namespace {

@@ -10,15 +10,15 @@
 #include "moriv/review/review.h"
 
 #include "app/app.h"
-#include "app/interface_style.h"
+#include "app/bodies/candidates.h"
+#include "app/bodies/graph.h"
+#include "app/bodies/moves.h"
 #include "app/settings_sync.h"
 #include "board/guess.h"
-#include "panels/candidates/body.h"
-#include "panels/graph/body.h"
-#include "panels/moves/body.h"
 #include "record_fixture.h"
 #include "support/headless_imgui.h"
 #include "ui/access.h"
+#include "ui/interface_style.h"
 
 namespace moriv::app::panels {
 namespace {

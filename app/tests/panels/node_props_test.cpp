@@ -12,9 +12,9 @@
 
 #include "app/app.h"
 #include "app/frame.h"
+#include "app/input/commands.h"
+#include "app/panels/node_props/panel.h"
 #include "app/startup.h"
-#include "input/commands.h"
-#include "panels/node_props/panel.h"
 #include "support/draw_probe.h"
 #include "support/fresh_app.h"
 #include "support/headless_imgui.h"

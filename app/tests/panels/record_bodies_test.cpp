@@ -4,15 +4,15 @@
 #include "moriv/review/review.h"
 
 #include "app/app.h"
-#include "app/interface_style.h"
+#include "app/bodies/move_controls.h"
+#include "app/bodies/summary.h"
+#include "app/bodies/tree.h"
 #include "app/navigation.h"
 #include "board/analysed_game.h"
-#include "panels/move_controls/body.h"
-#include "panels/summary/body.h"
-#include "panels/tree/body.h"
 #include "panels/tree_fixture.h"
 #include "support/headless_imgui.h"
 #include "ui/access.h"
+#include "ui/interface_style.h"
 
 namespace moriv::app::panels {
 namespace {

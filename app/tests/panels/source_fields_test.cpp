@@ -9,8 +9,8 @@
 
 #include "app/app.h"
 #include "app/frame.h"
+#include "app/panels/node_props/panel.h"
 #include "app/startup.h"
-#include "panels/node_props/panel.h"
 #include "support/fresh_app.h"
 #include "support/headless_imgui.h"
 #include "support/poll.h"

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "board/style.h"
+#include "board_style.h"
 #include "panels/summary/panel.h"
 #include "panels/summary/player_text.h"
 #include "support/headless_imgui.h"

@@ -4,10 +4,10 @@
 
 #include <gtest/gtest.h>
 
-#include "app/interface_style.h"
 #include "support/draw_probe.h"
 #include "support/headless_imgui.h"
 #include "ui/access.h"
+#include "ui/interface_style.h"
 #include "ui/premul_colour.h"
 
 namespace moriv::app::panels::toasts {

@@ -8,7 +8,7 @@
 #include <gtest/gtest.h>
 
 #include "app/app.h"
-#include "panels/tree/body.h"
+#include "app/bodies/tree.h"
 #include "panels/tree_fixture.h"
 #include "support/headless_imgui.h"
 #include "ui/access.h"

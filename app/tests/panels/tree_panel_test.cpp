@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "app/app.h"
+#include "app/bodies/tree.h"
 #include "board/analysed_game.h"
-#include "panels/tree/body.h"
 #include "panels/tree/layout.h"
 #include "panels/tree/panel.h"
 #include "panels/tree_area_fixture.h"

@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
-#include "panels/widgets/area_fill.h"
-#include "panels/widgets/hints.h"
 #include "support/draw_probe.h"
 #include "support/headless_imgui.h"
+#include "widgets/area_fill.h"
+#include "widgets/hints.h"
 
 namespace moriv::app::panels::widgets {
 namespace {

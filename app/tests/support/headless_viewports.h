@@ -11,7 +11,7 @@
 #include <imgui.h>
 
 #include "app/app.h"
-#include "app/windows/frame.h"
+#include "widgets/frame.h"
 
 namespace moriv::app::testing {
 

@@ -1,4 +1,4 @@
-#include "windows/dialog_fields.h"
+#include "widgets/dialog_fields.h"
 
 #include <gtest/gtest.h>
 

@@ -15,12 +15,12 @@
 #include "app/file_browser.h"
 #include "app/frame.h"
 #include "app/startup.h"
-#include "app/windows/frame.h"
 #include "support/fresh_app.h"
 #include "support/headless_imgui.h"
 #include "support/headless_viewports.h"
 #include "support/queued_input.h"
 #include "ui/access.h"
+#include "widgets/frame.h"
 #include "windows/file_browser/window.h"
 
 namespace moriv::app {

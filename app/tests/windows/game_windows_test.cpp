@@ -1,6 +1,6 @@
 // The New Game, Game Info and Re-analyze windows driven through a whole App, headless: the
 // pointer clicks where the accessibility record says a widget is, and keys are typed into it.
-#include "windows/game_windows.h"
+#include "app/windows/game_windows.h"
 
 #include <chrono>
 #include <filesystem>
@@ -22,11 +22,11 @@
 #include "app/files.h"
 #include "app/frame.h"
 #include "app/startup.h"
-#include "app/windows/frame.h"
-#include "panels/widgets/date_picker.h"
 #include "support/fresh_app.h"
 #include "support/headless_imgui.h"
 #include "ui/access.h"
+#include "widgets/date_picker.h"
+#include "widgets/frame.h"
 
 namespace moriv::app {
 namespace {

@@ -1,6 +1,8 @@
 // The Layouts window on a whole App: saving under a typed name (or replacing), using,
 // deleting with the notice's Undo, importing and exporting through the file dialog (under a
 // free name), the error line, and the Layout menu's import and export commands.
+#include "app/windows/layouts_window.h"
+
 #include <fstream>
 #include <string>
 #include <vector>
@@ -11,12 +13,12 @@
 #include "moriv/docking/tree.h"
 
 #include "app/app.h"
-#include "input/save_dialogs.h"
+#include "app/input/save_dialogs.h"
+#include "app/layouts/experience.h"
 #include "layouts/experience.h"
 #include "layouts/layout_files.h"
 #include "support/headless_imgui.h"
 #include "ui/access.h"
-#include "windows/layouts/window.h"
 
 namespace moriv::app::windows::layouts {
 namespace {

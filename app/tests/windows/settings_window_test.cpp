@@ -1,6 +1,8 @@
 // The Settings window's Shortcuts tab and the Keyboard Shortcuts window in a whole App built
 // headlessly: rows are found through the accessibility record and driven with the pointer and
 // the frame's key presses, as the window system delivers them.
+#include "app/windows/settings_window.h"
+
 #include <chrono>
 #include <filesystem>
 #include <fstream>
@@ -13,16 +15,15 @@
 
 #include "app/app.h"
 #include "app/frame.h"
+#include "app/input/commands.h"
 #include "app/startup.h"
-#include "app/windows/frame.h"
-#include "input/commands.h"
+#include "app/windows/keys_tab.h"
 #include "support/fresh_app.h"
 #include "support/headless_imgui.h"
 #include "support/headless_viewports.h"
 #include "support/poll.h"
 #include "ui/access.h"
-#include "windows/settings/keys_tab.h"
-#include "windows/settings/window.h"
+#include "widgets/frame.h"
 
 namespace moriv::app::windows::settings_window {
 namespace {

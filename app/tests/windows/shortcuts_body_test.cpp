@@ -2,10 +2,10 @@
 // scrolls, while the row with Customize… and the separator stay at the top.
 #include <gtest/gtest.h>
 
+#include "app/windows/settings_window.h"
 #include "input/keymap.h"
 #include "support/headless_imgui.h"
 #include "ui/access.h"
-#include "windows/settings/window.h"
 
 namespace moriv::app::windows::settings_window {
 namespace {

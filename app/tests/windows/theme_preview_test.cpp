@@ -5,7 +5,7 @@
 #include <gtest/gtest.h>
 #include <imgui.h>
 
-#include "board/style.h"
+#include "board_style.h"
 #include "support/draw_probe.h"
 #include "support/headless_imgui.h"
 

@@ -12,9 +12,9 @@
 #include "app/coach/request.h"
 #include "app/coach/state.h"
 #include "i18n/i18n.h"
-#include "panels/widgets/spinner.h"
-#include "panels/widgets/text.h"
 #include "ui/access.h"
+#include "widgets/spinner.h"
+#include "widgets/text.h"
 
 namespace moriv::app::coach {
 

@@ -20,8 +20,8 @@
 
 #include "moriv/game/game.h"
 
-#include "app/coach/reply.h"
 #include "app/coach/request.h"
+#include "events/coach_reply.h"
 #include "runtime.h"
 
 namespace moriv::app::coach {

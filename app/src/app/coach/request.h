@@ -19,7 +19,7 @@
 #include "moriv/game/game.h"
 #include "moriv/review/analysis.h"
 
-#include "app/coach/reply.h"
+#include "events/coach_reply.h"
 
 namespace moriv::review {
 struct Review;

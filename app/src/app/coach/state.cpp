@@ -6,7 +6,7 @@
 #include "moriv/base/log.h"
 
 #include "app/coach/exchange.h"
-#include "app_event.h"
+#include "events/app_event.h"
 
 namespace moriv::app::coach {
 

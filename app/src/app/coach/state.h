@@ -14,7 +14,7 @@
 
 #include "moriv/game/game.h"
 
-#include "app/coach/reply.h"
+#include "events/coach_reply.h"
 
 namespace moriv::app {
 namespace event {

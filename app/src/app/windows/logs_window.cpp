@@ -2,9 +2,9 @@
 
 #include <imgui.h>
 
-#include "app/windows/frame.h"
 #include "i18n/i18n.h"
 #include "ui/access.h"
+#include "widgets/frame.h"
 
 namespace moriv::app::logs {
 namespace {

@@ -1,8 +1,8 @@
 #include "app/windows/pending_edits.h"
 
-#include "app/editor_bodies/comment.h"
-#include "document_edits.h"
-#include "windows/game_windows.h"
+#include "app/bodies/comment.h"
+#include "app/document_edits.h"
+#include "app/windows/game_windows.h"
 
 namespace moriv::app::windows {
 

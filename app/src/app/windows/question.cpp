@@ -5,9 +5,9 @@
 #include "moriv/base/text.h"
 
 #include "i18n/i18n.h"
-#include "panels/widgets/dialog_buttons.h"
-#include "panels/widgets/spinner.h"
 #include "ui/access.h"
+#include "widgets/dialog_buttons.h"
+#include "widgets/spinner.h"
 
 namespace moriv::app::windows {
 namespace {

@@ -17,7 +17,7 @@
 #include <vector>
 
 #include "app/windows/replace_source.h"
-#include "panels/widgets/question.h"
+#include "widgets/question.h"
 
 namespace moriv::app::windows {
 

@@ -11,7 +11,7 @@
 #include "panels/menu_bar/rows.h"
 #include "ui/access.h"
 #include "ui/literal_format.h"
-#include "ui_state.h"
+#include "ui/ui_state.h"
 
 namespace moriv::app::area_menu {
 namespace {

@@ -15,7 +15,7 @@
 
 #include "board/view.h"
 #include "i18n/choices.h"
-#include "settings.h"
+#include "settings/settings.h"
 
 namespace moriv::app::area_menu {
 

@@ -5,8 +5,8 @@
 #include <imgui.h>
 
 #include "i18n/i18n.h"
-#include "panels/widgets/text.h"
 #include "ui/access.h"
+#include "widgets/text.h"
 
 namespace moriv::app::panels::move_info {
 namespace {

@@ -15,7 +15,7 @@
 #include "area_options.h"
 #include "panels/candidates/table_layout.h"
 #include "panels/shape_help/shape_help.h"
-#include "panels/widgets/colour.h"
+#include "widgets/colour.h"
 
 namespace moriv::app::panels::move_info {
 

@@ -13,7 +13,7 @@
 
 #include "moriv/game/point.h"
 
-#include "panels/widgets/text.h"
+#include "widgets/text.h"
 
 namespace moriv::app::panels::move_info {
 

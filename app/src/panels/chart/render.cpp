@@ -9,7 +9,7 @@
 #include "i18n/i18n.h"
 #include "panels/chart/texts.h"
 #include "ui/access.h"
-#include "ui_state.h"
+#include "ui/ui_state.h"
 
 namespace moriv::app::panels::chart::render {
 

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "app/class_label.h"
+#include "i18n/class_label.h"
 #include "i18n/i18n.h"
 #include "i18n/numbers.h"
 #include "i18n/units.h"

@@ -5,9 +5,9 @@
 
 #include "i18n/i18n.h"
 #include "panels/menu_bar/rows.h"
-#include "panels/widgets/icon_widgets.h"
 #include "ui/access.h"
-#include "ui_state.h"
+#include "ui/ui_state.h"
+#include "widgets/icon_widgets.h"
 
 namespace moriv::app::panels::chart_strip {
 namespace {

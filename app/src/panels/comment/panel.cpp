@@ -10,7 +10,7 @@
 #include "i18n/i18n.h"
 #include "input/text_edit_menu.h"
 #include "ui/access.h"
-#include "windows/dialog_fields.h"
+#include "widgets/dialog_fields.h"
 
 namespace moriv::app::panels::comment {
 namespace {

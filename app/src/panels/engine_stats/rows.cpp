@@ -4,11 +4,10 @@
 #include <cmath>
 #include <limits>
 
-#include "app/app.h"
-#include "app/interface_style.h"
 #include "i18n/i18n.h"
 #include "i18n/units.h"
 #include "ui/access.h"
+#include "ui/interface_style.h"
 
 namespace moriv::app::panels::engine_stats {
 namespace {
@@ -193,14 +192,6 @@ void draw_rows(const char* id, const std::vector<StatsRow>& rows, ui::Rgba trend
         ImGui::EndTable();
     }
     ImGui::PopStyleVar();
-}
-
-void body(App& app, ImVec2 min, ImVec2 /*max*/) {
-    (void)engine_status_ui::refresh_stats(app, std::chrono::steady_clock::now());
-    const engine_status_ui::EngineStatsView view = engine_status_ui::board_stats_status(app);
-    ImGui::SetCursorScreenPos(ImVec2(min.x + 8, min.y + 8));
-    draw_rows("engine_stats", area_rows(app.status_panels.engine.stats.history, view),
-              settings_sync::chrome_in_force().accent);
 }
 
 }  // namespace moriv::app::panels::engine_stats

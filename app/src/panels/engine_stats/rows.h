@@ -10,8 +10,8 @@
 
 #include <imgui.h>
 
-#include "app/engine_status_ui.h"
 #include "engine_stats.h"
+#include "panels/engine_stats/view.h"
 #include "ui/premul_colour.h"
 
 namespace moriv::app::panels::engine_stats {
@@ -36,8 +36,5 @@ std::vector<StatsRow> summary_rows(const app::engine_stats::StatsHistory& histor
 // Draws the rows as the grid `id`: label, value (or "—") and the trend line 90 x 14 points
 // scaled to its largest value.
 void draw_rows(const char* id, const std::vector<StatsRow>& rows, ui::Rgba trend_colour);
-
-// The Engine Stats area's body: samples when due, then the grid.
-void body(App& app, ImVec2 min, ImVec2 max);
 
 }  // namespace moriv::app::panels::engine_stats

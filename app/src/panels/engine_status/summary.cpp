@@ -1,7 +1,7 @@
 #include "panels/engine_status/summary.h"
 
-#include "app/interface_style.h"
 #include "panels/engine_stats/rows.h"
+#include "ui/interface_style.h"
 
 namespace moriv::app::panels::engine_status {
 

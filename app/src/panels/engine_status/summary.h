@@ -4,8 +4,8 @@
 // Thread contract: UI thread only, inside the popover.
 #include <cstddef>
 
-#include "app/engine_status_ui.h"
 #include "engine_stats.h"
+#include "panels/engine_stats/view.h"
 
 namespace moriv::app::panels::engine_status {
 

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
+#include "describe.h"
 #include "i18n/board_values.h"
-#include "i18n/describe.h"
 #include "i18n/i18n.h"
 #include "panels/engine_status/setup_texts.h"
 

@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "app/engine_state.h"
+#include "engine_state.h"
 
 namespace moriv::app::panels::engine_status {
 

@@ -7,7 +7,7 @@
 
 #include "i18n/i18n.h"
 #include "ui/access.h"
-#include "ui_state.h"
+#include "ui/ui_state.h"
 
 namespace moriv::app::panels::graph {
 

@@ -16,7 +16,7 @@
 
 #include "moriv/game/game.h"
 
-#include "board/style.h"
+#include "board_style.h"
 #include "editor.h"
 #include "panels/graph/arrange.h"
 #include "panels/graph/physics.h"

@@ -6,13 +6,13 @@
 
 #include "moriv/base/assert.h"
 
-#include "app/interface_style.h"
 #include "i18n/i18n.h"
 #include "panels/menu_bar/rows.h"
-#include "panels/widgets/hints.h"
-#include "panels/widgets/icon_widgets.h"
 #include "ui/access.h"
 #include "ui/icons.h"
+#include "ui/interface_style.h"
+#include "widgets/hints.h"
+#include "widgets/icon_widgets.h"
 
 namespace moriv::app::panels::menu_bar {
 namespace {

@@ -9,12 +9,12 @@
 
 #include <imgui_internal.h>
 
-#include "app/interface_style.h"
 #include "areas.h"
 #include "i18n/i18n.h"
-#include "panels/area_menu/area_menu.h"
+#include "panels/area_menu/editors.h"
 #include "ui/access.h"
 #include "ui/icons.h"
+#include "ui/interface_style.h"
 #include "ui/premul_colour.h"
 
 namespace moriv::app::panels::menu_bar {

@@ -5,13 +5,13 @@
 #include <cstdint>
 #include <utility>
 
-#include "app/interface_style.h"
 #include "i18n/i18n.h"
 #include "ui/access.h"
 #include "ui/icons.h"
+#include "ui/interface_style.h"
 #include "ui/literal_format.h"
 #include "ui/premul_colour.h"
-#include "ui_state.h"
+#include "ui/ui_state.h"
 
 namespace moriv::app::panels::move_controls {
 

@@ -8,10 +8,10 @@
 
 #include "i18n/i18n.h"
 #include "panels/candidates/table_layout.h"
-#include "panels/widgets/stone.h"
-#include "panels/widgets/text.h"
 #include "ui/access.h"
-#include "ui_state.h"
+#include "ui/ui_state.h"
+#include "widgets/stone.h"
+#include "widgets/text.h"
 
 namespace moriv::app::panels::moves {
 namespace {

@@ -20,7 +20,7 @@
 #include "area_options.h"
 #include "panels/moves/table.h"
 #include "panels/shape_help/shape_help.h"
-#include "panels/widgets/colour.h"
+#include "widgets/colour.h"
 
 namespace moriv::app::panels::moves {
 

@@ -16,8 +16,8 @@
 
 #include "moriv/game/game.h"
 
-#include "panels/widgets/colour.h"
-#include "panels/widgets/text.h"
+#include "widgets/colour.h"
+#include "widgets/text.h"
 
 namespace moriv::app::panels::moves {
 

@@ -10,7 +10,7 @@
 #include "i18n/i18n.h"
 #include "input/text_edit_menu.h"
 #include "ui/access.h"
-#include "ui_state.h"
+#include "ui/ui_state.h"
 
 namespace moriv::app::panels::node_props {
 namespace {

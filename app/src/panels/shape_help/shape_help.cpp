@@ -10,7 +10,7 @@
 #include "file_browser/entries.h"
 #include "i18n/i18n.h"
 #include "ui/access.h"
-#include "ui_state.h"
+#include "ui/ui_state.h"
 
 namespace moriv::app::panels::shape_help {
 namespace {

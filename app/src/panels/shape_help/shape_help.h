@@ -15,7 +15,7 @@
 
 #include "moriv/game/shapes.h"
 
-#include "board/style.h"
+#include "board_style.h"
 
 namespace moriv::app::panels::shape_help {
 

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <array>
 
-#include "app/class_label.h"
+#include "i18n/class_label.h"
 #include "i18n/i18n.h"
 #include "ui/access.h"
 #include "ui/icons.h"

@@ -4,9 +4,9 @@
 #include <optional>
 #include <string>
 
-#include "app/interface_style.h"
 #include "i18n/i18n.h"
 #include "ui/access.h"
+#include "ui/interface_style.h"
 #include "ui/premul_colour.h"
 
 namespace moriv::app::panels::toasts {

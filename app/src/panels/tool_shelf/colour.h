@@ -12,7 +12,7 @@
 
 #include "moriv/game/drawing.h"
 
-#include "settings.h"
+#include "settings/settings.h"
 
 namespace moriv::app::tool_shelf {
 

@@ -10,8 +10,8 @@
 #include "i18n/i18n.h"
 #include "input/text_edit_menu.h"
 #include "panels/tool_shelf/swatches.h"
-#include "panels/widgets/hints.h"
 #include "ui/access.h"
+#include "widgets/hints.h"
 
 namespace moriv::app::tool_shelf {
 namespace {

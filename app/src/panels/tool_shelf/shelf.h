@@ -24,7 +24,7 @@
 #include "input/actions.h"
 #include "input/keymap.h"
 #include "panels/tool_shelf/colour.h"
-#include "settings.h"
+#include "settings/settings.h"
 #include "ui/icons.h"
 
 namespace moriv::app::tool_shelf {

@@ -11,7 +11,7 @@
 #include "ui/access.h"
 #include "ui/icons.h"
 #include "ui/premul_colour.h"
-#include "ui_state.h"
+#include "ui/ui_state.h"
 
 namespace moriv::app::tool_shelf {
 namespace {

@@ -12,7 +12,7 @@
 #include "panels/tree/layout.h"
 #include "panels/tree/menu.h"
 #include "ui/access.h"
-#include "ui_state.h"
+#include "ui/ui_state.h"
 
 namespace moriv::app::panels::tree {
 

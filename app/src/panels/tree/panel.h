@@ -25,9 +25,9 @@
 #include "moriv/review/analyses.h"
 
 #include "area_options.h"
-#include "board/style.h"
+#include "board_style.h"
 #include "panels/tree/cache.h"
-#include "settings.h"
+#include "settings/settings.h"
 #include "ui/premul_colour.h"
 
 namespace moriv::app::panels::tree {

@@ -7,9 +7,9 @@
 #include <GLFW/glfw3.h>
 #include <imgui.h>
 
-#include "app/frame_stats.h"
 #include "i18n/i18n.h"
 #include "ui/access.h"
+#include "ui/frame_stats.h"
 
 namespace moriv::app::windows::file_browser::grid {
 namespace {

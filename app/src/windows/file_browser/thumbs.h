@@ -11,7 +11,7 @@
 #include <optional>
 #include <vector>
 
-#include "board/style.h"
+#include "board_style.h"
 #include "file_browser/browser.h"
 #include "file_browser/details.h"
 #include "file_browser/thumbnails.h"

@@ -14,16 +14,16 @@
 #include "moriv/base/text.h"
 #include "moriv/servers/time.h"
 
-#include "app/windows/frame.h"
+#include "i18n/glyph_demand.h"
 #include "i18n/i18n.h"
 #include "i18n/numbers.h"
 #include "i18n/units.h"
-#include "panels/widgets/spinner.h"
 #include "ui/access.h"
-#include "ui/glyph_demand.h"
 #include "ui/icons.h"
 #include "ui/premul_colour.h"
-#include "ui_state.h"
+#include "ui/ui_state.h"
+#include "widgets/frame.h"
+#include "widgets/spinner.h"
 #include "windows/file_browser/thumbs.h"
 
 namespace moriv::app::windows::file_browser {

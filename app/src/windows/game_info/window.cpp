@@ -5,11 +5,11 @@
 
 #include <imgui.h>
 
-#include "app/windows/frame.h"
 #include "i18n/choices.h"
 #include "i18n/i18n.h"
 #include "ui/access.h"
-#include "windows/dialog_fields.h"
+#include "widgets/dialog_fields.h"
+#include "widgets/frame.h"
 
 namespace moriv::app::windows::game_info {
 namespace {

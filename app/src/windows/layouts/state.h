@@ -10,8 +10,8 @@
 #include <string>
 #include <vector>
 
-#include "layouts/layout_dialogs.h"
-#include "settings.h"
+#include "layouts/layout_dialog_state.h"
+#include "settings/settings.h"
 
 namespace moriv::app::windows::layouts {
 

@@ -14,7 +14,7 @@
 #include "moriv/game/point.h"
 #include "moriv/game/rules.h"
 
-#include "settings.h"
+#include "settings/settings.h"
 
 namespace moriv::app::windows::new_game {
 

@@ -9,7 +9,7 @@
 
 #include "moriv/game/game.h"
 
-#include "settings.h"
+#include "settings/settings.h"
 #include "windows/new_game/form.h"
 
 namespace moriv::app::windows::new_game {

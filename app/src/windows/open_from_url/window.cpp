@@ -2,13 +2,13 @@
 
 #include <imgui.h>
 
-#include "app/windows/frame.h"
 #include "clipboard/paste.h"
 #include "i18n/i18n.h"
-#include "panels/widgets/dialog_buttons.h"
-#include "panels/widgets/spinner.h"
 #include "ui/access.h"
-#include "windows/dialog_fields.h"
+#include "widgets/dialog_buttons.h"
+#include "widgets/dialog_fields.h"
+#include "widgets/frame.h"
+#include "widgets/spinner.h"
 
 namespace moriv::app::windows::open_from_url {
 namespace {

@@ -16,7 +16,7 @@
 #include <vector>
 
 #include "platform/file_dialogs.h"
-#include "settings.h"
+#include "settings/settings.h"
 
 namespace moriv::app::windows::settings_window {
 

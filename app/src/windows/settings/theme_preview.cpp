@@ -6,9 +6,9 @@
 #include "moriv/docking/draw.h"
 #include "moriv/game/board.h"
 
-#include "app/area_draw.h"
-#include "app/interface_style.h"
 #include "board/paint.h"
+#include "ui/area_draw.h"
+#include "ui/interface_style.h"
 
 namespace moriv::app::windows::theme_preview {
 namespace {

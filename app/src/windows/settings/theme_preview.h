@@ -14,9 +14,9 @@
 
 #include <imgui.h>
 
-#include "app/backgrounds.h"
-#include "board/style.h"
-#include "settings.h"
+#include "board_style.h"
+#include "settings/settings.h"
+#include "ui/backgrounds.h"
 
 namespace moriv::app::windows::theme_preview {
 

@@ -10,7 +10,7 @@
 #include "i18n/i18n.h"
 #include "layouts/experience.h"
 #include "ui/access.h"
-#include "windows/dialog_fields.h"
+#include "widgets/dialog_fields.h"
 #include "windows/opt_ins.h"
 
 namespace moriv::app::windows::welcome {

@@ -4,7 +4,7 @@
 // kept within it; separate windows in contexts of their own:
 // their size, each way they close, the focused one closed by Close Window, and embedding when
 // no OS window opens.
-#include "app/windows/frame.h"
+#include "widgets/frame.h"
 
 #include <algorithm>
 #include <cmath>
@@ -15,10 +15,10 @@
 #include <gtest/gtest.h>
 #include <imgui_internal.h>
 
+#include "i18n/glyph_demand.h"
 #include "support/headless_imgui.h"
 #include "support/headless_viewports.h"
-#include "ui/glyph_demand.h"
-#include "ui_state.h"
+#include "ui/ui_state.h"
 
 namespace moriv::app::windows::frame {
 namespace {

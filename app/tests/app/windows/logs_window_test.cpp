@@ -9,9 +9,9 @@
 
 #include "app/app.h"
 #include "app/requests.h"
-#include "app/windows/frame.h"
 #include "support/headless_imgui.h"
 #include "ui/access.h"
+#include "widgets/frame.h"
 
 namespace moriv::app::windows::logs {
 namespace {

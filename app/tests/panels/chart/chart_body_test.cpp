@@ -1,13 +1,12 @@
-#include "panels/chart/chart_body.h"
-
 #include <gtest/gtest.h>
 
 #include "moriv/review/review.h"
 
 #include "app/app.h"
-#include "app/interface_style.h"
+#include "app/bodies/chart.h"
 #include "support/headless_imgui.h"
 #include "ui/access.h"
+#include "ui/interface_style.h"
 
 namespace moriv::app::panels::chart {
 namespace {

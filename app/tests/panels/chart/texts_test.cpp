@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "app/class_label.h"
+#include "i18n/class_label.h"
 
 namespace moriv::app::panels::chart {
 namespace {

@@ -1,6 +1,6 @@
 // The Count window: its title and table from the game model's count, the count-as switch,
 // the Set result check, and two finished records counted at their ends.
-#include "panels/count/window.h"
+#include "app/panels/count/window.h"
 
 #include <filesystem>
 #include <fstream>
@@ -12,10 +12,10 @@
 
 #include "app/app.h"
 #include "app/board_views.h"
+#include "app/input/commands.h"
+#include "app/input/perform.h"
 #include "board/board_app.h"
 #include "i18n/numbers.h"
-#include "input/commands.h"
-#include "input/perform.h"
 #include "support/headless_imgui.h"
 
 namespace moriv::app::count {

@@ -8,8 +8,8 @@
 #include "moriv/review/review.h"
 
 #include "app/app.h"
-#include "panels/graph/board_preview.h"
-#include "panels/graph/body.h"
+#include "app/bodies/graph.h"
+#include "app/panels/graph/board_preview.h"
 #include "panels/graph/fixture.h"
 #include "support/headless_imgui.h"
 #include "ui/access.h"

@@ -1,0 +1,111 @@
+#include "app/bodies/chart.h"
+
+#include <algorithm>
+#include <limits>
+
+#include "moriv/review/review.h"
+
+#include "app/app.h"
+#include "app/engine_status_ui.h"
+#include "app/navigation.h"
+#include "board/guess.h"
+#include "board_style.h"
+#include "panels/engine_status/texts.h"
+
+namespace moriv::app::panels::chart {
+
+namespace {
+
+// The board style's class colours (the user's, an unreadable one replaced by its class's own),
+// so that a class has the same colour here as on the board and in the other panels.
+std::vector<Rgba> class_colours(const board::BoardStyle& style) {
+    std::vector<Rgba> out;
+    for (const ImU32 c : style.class_colours)
+        out.push_back(premultiplied(c));
+    return out;
+}
+
+}  // namespace
+
+std::vector<game::NodeKey> board_line(const App& app) {
+    const game::Game& g = app.doc.game();
+    const game::NodeKey focus = app.doc.current;
+    const game::NodeKey end =
+        app.doc.line_node ? g.line_end_via(focus, *app.doc.line_node) : g.line_end(focus);
+    return g.path_to(end);
+}
+
+const ChartSeries& refresh_series(App& app) {
+    ChartState& st = app.chart;
+    const review::Review& rv = app.doc.review();
+    SeriesKey key;
+    key.line = board_line(app);
+    key.options.filter = app.record_panels.findings_filter;
+    key.options.classes = rv.config.classes;
+    key.options.findings_settings = rv.config.findings;
+    key.options.guess_node =
+        board::asked_node(app.commands.guess, app.doc.current, app.doc.document.id);
+    key.options.visit_target = rv.scheduler ? rv.scheduler->settings().full_visits : 0;
+    key.options.ownership_threshold = app.shell.settings.analysis.ownership_threshold;
+    key.change_counter = app.doc.change_counter;
+    key.document_id = app.doc.document.id;
+    if (!st.series || !(key == st.key)) {
+        st.series = series::collect(app.doc.game(), rv.analyses, key.line, key.options);
+        st.key = std::move(key);
+    }
+    return *st.series;
+}
+
+ChartOutcome body(App& app, ImVec2 min, ImVec2 max, const areas::ChartView& view, ImGuiID id) {
+    ChartState& st = app.chart;
+    if (st.frame != ImGui::GetFrameCount()) {
+        // The first chart of this frame: last frame's answers go.
+        st.frame = ImGui::GetFrameCount();
+        st.hover_move.reset();
+        st.hover_position.reset();
+        st.strip.reset();
+        st.repaint = false;
+    }
+    const ChartSeries& series = refresh_series(app);
+    const review::Review& rv = app.doc.review();
+    const std::unordered_set<game::NodeKey> pending =
+        rv.scheduler ? rv.scheduler->pending_keys() : std::unordered_set<game::NodeKey>{};
+    const std::vector<Rgba> colours = class_colours(app.sync.board_style);
+    const settings::DisplaySection& display = app.shell.settings.display;
+    // The engine state's words and button, the same as the board's empty message, when the
+    // engine is not at work.
+    const engine_status::EmptyBoardText empty = engine_status_ui::empty_text(app, true);
+    std::optional<EmptyNote> idle_note;
+    if (empty.text) {
+        idle_note = EmptyNote{*empty.text,
+                              empty.action
+                                  ? std::optional(engine_status::banner_action_label(*empty.action))
+                                  : std::nullopt};
+    }
+    const ChartInput input{series,
+                           view,
+                           colours,
+                           rv.config.classes,
+                           app.doc.current,
+                           pending,
+                           display.animations,
+                           display.animation_style,
+                           idle_note};
+    ChartOutcome out = show(min, max, id, input);
+    if (out.hovered) {
+        if (view.hover_moves)
+            st.hover_move = out.hovered;
+        if (view.hover_position)
+            st.hover_position = out.hovered;
+    }
+    if (out.strip)
+        st.strip = out.strip;
+    if (out.note_button && empty.action)
+        engine_status_ui::handle_engine_action(app, *empty.action);
+    st.repaint = st.repaint || out.repaint;
+    if (out.go_to && *out.go_to != app.doc.current && app.doc.game().is_attached(*out.go_to))
+        navigation::go_to(app, *out.go_to);
+    return out;
+}
+
+}  // namespace moriv::app::panels::chart

@@ -1,0 +1,50 @@
+#include "app/bodies/record_bodies.h"
+
+#include <string>
+
+#include "moriv/game/node_properties.h"
+
+#include "app/app.h"
+#include "app/windows/game_windows.h"
+#include "panels/players/panel.h"
+#include "ui/interface_style.h"
+#include "windows/game_info/window.h"
+
+namespace moriv::app::editor_bodies {
+namespace {
+constexpr float MARGIN = 6.0F;
+}
+
+void game_info(App& app,
+               const area_bodies::BodyRegion& region,
+               ImGuiID id,
+               const areas::Area&,
+               area_bodies::AreaChanges&) {
+    windows::game_info::GameInfoForm& form = app.game_windows.game_info.form;
+    const game::GameInfo info = game::game_info(app.doc.game());
+    form.sync(info);
+    ImGui::SetCursorScreenPos(ImVec2(region.min.x + MARGIN, region.min.y + MARGIN));
+    const ImVec2 size(std::max(1.0F, region.max.x - region.min.x - 2 * MARGIN),
+                      std::max(1.0F, region.max.y - region.min.y - 2 * MARGIN));
+    std::optional<windows::game_info::GameInfoChanges> applied;
+    ImGui::PushID(static_cast<int>(id));
+    if (ImGui::BeginChild("game_info_area", size, false, ImGuiWindowFlags_None))
+        applied = windows::game_info::form(form, info, "area");
+    ImGui::EndChild();
+    ImGui::PopID();
+    if (applied)
+        windows::game_windows::apply_game_info(app, *applied);
+}
+
+void players(App& app,
+             const area_bodies::BodyRegion& region,
+             ImGuiID,
+             const areas::Area&,
+             area_bodies::AreaChanges&) {
+    panels::players::PlayersInput input =
+        panels::players::players_input(app.doc.game(), app.doc.current);
+    input.accent = settings_sync::chrome_in_force().accent;
+    panels::players::show(region.min, region.max, input);
+}
+
+}  // namespace moriv::app::editor_bodies

@@ -1,0 +1,74 @@
+#include "app/bodies/summary.h"
+
+#include "moriv/game/node_properties.h"
+#include "moriv/review/report.h"
+#include "moriv/review/review.h"
+
+#include "app/app.h"
+#include "app/bodies/candidates.h"
+#include "app/navigation.h"
+#include "app/panels/record_panels.h"
+#include "app/panels/summary/filter_change.h"
+#include "board_style.h"
+#include "panels/summary/walk.h"
+
+namespace moriv::app::panels::summary {
+
+namespace {
+constexpr float INNER_MARGIN = 6.0F;
+}
+
+SummaryResult body(App& app, ImVec2 min, ImVec2 max, ImGuiID id) {
+    OpenDocument& doc = app.doc;
+    const review::Review& rv = doc.review();
+    RecordPanelsState& state = app.record_panels;
+    const review::FindingsFilter before = state.findings_filter;
+    const std::uint64_t revision = document_revision(doc);
+    const FindingsWalk walk =
+        findings_walk(rv, before, doc.current, state.found, revision, doc.change_counter);
+    // Every move the review judged counts: the whole range of move numbers. Built again only
+    // when the game, its analysis or the classes changed.
+    std::optional<SummaryReport>& cached = state.summary_report;
+    if (!cached || cached->revision != revision || cached->analysis != doc.change_counter ||
+        cached->classes != rv.config.classes) {
+        cached = SummaryReport{
+            revision, doc.change_counter, rv.config.classes,
+            review::report::build(doc.game(), rv.analyses, rv.config.classes, 0.0, 1e9)};
+    }
+    const review::ReviewReport& report = cached->report;
+    const game::GameInfo info = game::game_info(doc.game());
+    const board::BoardStyle& style = app.sync.board_style;
+    SummaryInputs inputs{
+        .walk = walk.state,
+        .black = {info.black_player, info.black_rank, "black"},
+        .white = {info.white_player, info.white_rank, "white"},
+        .report = report,
+        .classes = rv.config.classes,
+        .class_colours = style.class_colours,
+        .engine_note = {},
+    };
+    if (auto note = candidates::engine_note(app)) {
+        inputs.engine_note = [note = std::move(*note)]() {
+            return move_info::engine_note(note);
+        };
+    }
+    ImGui::SetCursorScreenPos({min.x + INNER_MARGIN, min.y + INNER_MARGIN});
+    const ImVec2 size{std::max(1.0F, max.x - min.x - 2 * INNER_MARGIN),
+                      std::max(1.0F, max.y - min.y - 2 * INNER_MARGIN)};
+    const SummaryResult result = show(inputs, state.findings_filter, size, id);
+    switch (result.walk) {
+        case WalkRequest::Previous:
+        case WalkRequest::Next:
+            if (const auto to = walk_step(walk, result.walk == WalkRequest::Next))
+                navigation::go_to(app, *to);
+            break;
+        case WalkRequest::None:
+            break;
+    }
+    if (result.engine_action)
+        candidates::act_on_engine_note(app, *result.engine_action);
+    filter_changed(app, before);
+    return result;
+}
+
+}  // namespace moriv::app::panels::summary

@@ -1,0 +1,119 @@
+#include "app/layouts/standard_layout_dialog.h"
+
+#include <imgui.h>
+#include <imgui_stdlib.h>
+
+#include "moriv/base/text.h"
+
+#include "app/app.h"
+#include "i18n/i18n.h"
+#include "ui/access.h"
+#include "widgets/question.h"
+
+namespace moriv::app::layouts {
+namespace {
+
+bool name_given(const std::string& name) {
+    return !text::trim(name).empty();
+}
+
+bool pressed(ImGuiKey key) {
+    return ImGui::IsKeyPressed(ImGui::GetKeyIndex(key), false);
+}
+
+// The last item's node in the accessibility record, with its rectangle.
+access::NodeId item_node(access::Role role, const std::string& name, std::string_view value = {}) {
+    if (!access::listening())
+        return 0;
+    const ImVec2 min = ImGui::GetItemRectMin();
+    const ImVec2 max = ImGui::GetItemRectMax();
+    return access::add(role, name, value,
+                       access::Bounds{min.x, min.y, max.x - min.x, max.y - min.y});
+}
+
+void button_node(const std::string& label, bool disabled) {
+    if (access::Node* n = access::node(item_node(access::Role::Button, label)))
+        n->disabled = disabled;
+}
+
+}  // namespace
+
+void standard_layout_dialog(QuestionRecord& record) {
+    const access::NodeId window =
+        access::listening() ? access::add(access::Role::Window, record.title) : 0;
+    const access::Scope inside(window);
+    ImGui::TextUnformatted(record.title.c_str());
+    ImGui::Dummy(ImVec2(0, 4));
+    const std::string restore =
+        i18n::tr("menu-title-layout") + " \u203A " + i18n::tr("menu-restore-layout-title");
+    const std::string text =
+        i18n::tr("files-standard-layout-text",
+                 {{"name", experience::label(record.level)}, {"restore", restore}});
+    ImGui::PushTextWrapPos(ImGui::GetCursorPosX() + 420);
+    ImGui::TextUnformatted(text.c_str());
+    item_node(access::Role::Text, text);
+    ImGui::PopTextWrapPos();
+    ImGui::Dummy(ImVec2(0, 6));
+
+    // The name row.
+    ImGui::AlignTextToFramePadding();
+    const std::string label = i18n::tr("files-standard-layout-name");
+    ImGui::TextUnformatted(label.c_str());
+    ImGui::SameLine();
+    ImGui::SetNextItemWidth(260);
+    if (ImGui::IsWindowAppearing())
+        ImGui::SetKeyboardFocusHere();
+    const bool entered =
+        ImGui::InputText("##layout_name", &record.name, ImGuiInputTextFlags_EnterReturnsTrue);
+    item_node(access::Role::TextInput, label, record.name);
+    if (entered && name_given(record.name))
+        record.answer = experience::Answer::SaveAndSwitch;
+    ImGui::Dummy(ImVec2(0, 6));
+
+    // The buttons, looked at in this order; the first clicked decides.
+    std::optional<experience::Answer> clicked;
+    const bool no_name = !name_given(record.name);
+    const std::string save = i18n::tr("files-standard-layout-save");
+    ImGui::BeginDisabled(no_name);
+    if (ImGui::Button(save.c_str()))
+        clicked = experience::Answer::SaveAndSwitch;
+    ImGui::EndDisabled();
+    button_node(save, no_name);
+    ImGui::SameLine();
+    const std::string plain = i18n::tr("files-standard-layout-switch");
+    if (ImGui::Button(plain.c_str()) && !clicked)
+        clicked = experience::Answer::Switch;
+    button_node(plain, false);
+    ImGui::SameLine();
+    const std::string cancel = i18n::tr("files-standard-layout-cancel");
+    if (ImGui::Button(cancel.c_str()) && !clicked)
+        clicked = experience::Answer::Cancel;
+    button_node(cancel, false);
+    if (clicked)
+        record.answer = clicked;
+}
+
+void show_question(App& app) {
+    if (!app.areas.pending_switch)
+        return;
+    layouts::PendingSwitch& pending = *app.areas.pending_switch;
+    QuestionRecord record{i18n::tr("files-standard-layout-title"), pending.level, pending.name,
+                          std::nullopt};
+    panels::widgets::question("standard_layout", record.title, [&]() {
+        standard_layout_dialog(record);
+        // The keys answer while no button did and the question is the focused, frontmost
+        // window: Escape cancels; Enter in the name box has answered above.
+        if (!record.answer && ImGui::IsWindowFocused(ImGuiFocusedFlags_RootAndChildWindows) &&
+            pressed(ImGuiKey_Escape)) {
+            record.answer = experience::Answer::Cancel;
+        }
+        // Asked no more once answered, so it closes itself now.
+        if (record.answer)
+            ImGui::CloseCurrentPopup();
+    });
+    pending.name = record.name;
+    if (record.answer)
+        experience::answer_pending(app, *record.answer);
+}
+
+}  // namespace moriv::app::layouts

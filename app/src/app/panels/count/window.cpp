@@ -1,0 +1,369 @@
+#include "app/panels/count/window.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "moriv/game/node_properties.h"
+#include "moriv/review/review.h"
+
+#include "app/app.h"
+#include "app/board/tool_sync.h"
+#include "app/input/commands.h"
+#include "app/input/perform.h"
+#include "app/panels/record_panels.h"
+#include "i18n/choices.h"
+#include "i18n/i18n.h"
+#include "i18n/numbers.h"
+#include "ui/access.h"
+#include "ui/interface_style.h"
+#include "ui/premul_colour.h"
+#include "widgets/frame.h"
+#include "widgets/hints.h"
+
+namespace moriv::app::count {
+namespace {
+
+using input::actions::Action;
+
+constexpr float VALUE_WIDTH = 44.0F;
+constexpr float WINDOW_WIDTH = 300;
+// Tall enough for the whole table, the buttons and two or three lines of small print: a
+// window any shorter hides Set result below its edge until it is scrolled or made larger.
+constexpr float WINDOW_HEIGHT = 310;
+constexpr float GAP = 14.0F;
+
+double margin_of(const game::Score& s) {
+    return s.black_total - s.white_total - s.komi - s.white_bonus;
+}
+
+double white_total(const game::Score& s) {
+    return s.white_bonus + (s.komi + s.white_total);
+}
+
+void add_access(access::Role role, const std::string& name, const std::string& value = {}) {
+    if (!access::listening())
+        return;
+    const ImVec2 lo = ImGui::GetItemRectMin();
+    const ImVec2 hi = ImGui::GetItemRectMax();
+    access::add(role, name, value, access::Bounds{lo.x, lo.y, hi.x - lo.x, hi.y - lo.y});
+}
+
+// A figure right-aligned in a 44-point cell.
+void value_cell(const std::string& text, bool strong) {
+    const ImVec2 lo = ImGui::GetCursorScreenPos();
+    const float height = ImGui::GetFrameHeight();
+    ImGui::Dummy({VALUE_WIDTH, height});
+    const ImVec2 size = ImGui::CalcTextSize(text.c_str());
+    ImDrawList& dl = *ImGui::GetWindowDrawList();
+    const ImVec2 at{lo.x + VALUE_WIDTH - size.x, lo.y + (height - size.y) / 2};
+    const ImU32 colour = ImGui::GetColorU32(ImGuiCol_Text);
+    dl.AddText(at, colour, text.c_str());
+    // Strong text: drawn twice, a point apart, as the font has no bold face of its own.
+    if (strong)
+        dl.AddText({at.x + 1, at.y}, colour, text.c_str());
+}
+
+void table(const CountContent& content) {
+    const std::vector<TableRow> rows = table_rows(content.score);
+    const float label_width = std::max(ImGui::GetContentRegionAvail().x - 116.0F, 0.0F);
+    const access::NodeId node = access::add(access::Role::Table, "count-table");
+    access::set_table(node, static_cast<std::int32_t>(rows.size()) + 1, 3);
+    access::Scope scope(node);
+    ImGui::PushStyleVar(ImGuiStyleVar_ItemSpacing, {GAP, 2.0F});
+    const auto row = [&](std::int32_t index, const std::string& label, const std::string& black,
+                         const std::string& white, bool strong, bool dim) {
+        const access::NodeId r = access::add(access::Role::Row, label);
+        access::set_cell(r, index, -1);
+        access::Scope in_row(r);
+        const ImVec2 lo = ImGui::GetCursorScreenPos();
+        ImGui::Dummy({label_width, ImGui::GetFrameHeight()});
+        const ImU32 colour = ImGui::GetColorU32(dim ? ImGuiCol_TextDisabled : ImGuiCol_Text);
+        const float y = lo.y + (ImGui::GetFrameHeight() - ImGui::GetTextLineHeight()) / 2;
+        ImGui::GetWindowDrawList()->AddText({lo.x, y}, colour, label.c_str());
+        if (strong)
+            ImGui::GetWindowDrawList()->AddText({lo.x + 1, y}, colour, label.c_str());
+        const std::string cells[3] = {label, black, white};
+        for (std::int32_t c = 1; c < 3; ++c) {
+            ImGui::SameLine();
+            value_cell(cells[c], strong);
+            if (access::listening()) {
+                const ImVec2 a = ImGui::GetItemRectMin();
+                const ImVec2 b = ImGui::GetItemRectMax();
+                const access::NodeId cell =
+                    access::add(access::Role::Cell, cells[c], cells[c],
+                                access::Bounds{a.x, a.y, b.x - a.x, b.y - a.y});
+                access::set_cell(cell, index, c);
+            }
+        }
+    };
+    row(0, i18n::tr("board-count-rules", {{"rules", content.rules_name}}),
+        i18n::tr("board-count-col-black"), i18n::tr("board-count-col-white"), false, true);
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        row(static_cast<std::int32_t>(i) + 1, rows[i].label, rows[i].black, rows[i].white,
+            i + 1 == rows.size(), false);
+    }
+    ImGui::PopStyleVar();
+}
+
+game::ScoringMethod effective(const CountingChoice& choice, game::ScoringMethod own) {
+    return choice.value_or(own);
+}
+
+void count_as_row(const CountContent& content, CountingChoice& choice) {
+    const std::string tip = i18n::tr("board-count-as.tooltip");
+    ImGui::AlignTextToFramePadding();
+    ImGui::TextUnformatted(i18n::tr("board-count-as").c_str());
+    if (ImGui::IsItemHovered())
+        ImGui::SetTooltip("%s", tip.c_str());
+    const game::ScoringMethod now = effective(choice, content.own_method);
+    ImGui::PushStyleVar(ImGuiStyleVar_ItemSpacing, {1.0F, ImGui::GetStyle().ItemSpacing.y});
+    for (const auto& [method, id] :
+         {std::pair{game::ScoringMethod::Territory, "board-count-territory"},
+          std::pair{game::ScoringMethod::Area, "board-count-area"}}) {
+        ImGui::SameLine();
+        const bool selected = now == method;
+        const std::string text = i18n::tr(id);
+        if (selected)
+            ImGui::PushStyleColor(ImGuiCol_Button, ImGui::GetStyleColorVec4(ImGuiCol_ButtonActive));
+        if (ImGui::Button(text.c_str()))
+            choice = choose_method(method, content.own_method);
+        if (selected)
+            ImGui::PopStyleColor();
+        if (access::listening()) {
+            const ImVec2 a = ImGui::GetItemRectMin();
+            const ImVec2 b = ImGui::GetItemRectMax();
+            const access::NodeId n = access::add(access::Role::Button, text, {},
+                                                 access::Bounds{a.x, a.y, b.x - a.x, b.y - a.y});
+            if (access::Node* p = access::node(n))
+                p->toggled = selected;
+        }
+        if (ImGui::IsItemHovered())
+            ImGui::SetTooltip("%s", tip.c_str());
+    }
+    ImGui::PopStyleVar();
+}
+
+void command_button(const char* id,
+                    Action action,
+                    const input::keymap::Keymap& keymap,
+                    std::vector<Action>& queued,
+                    bool disabled = false) {
+    const std::string text = i18n::tr(id);
+    if (disabled)
+        ImGui::BeginDisabled();
+    if (ImGui::Button(text.c_str()))
+        queued.push_back(action);
+    if (disabled)
+        ImGui::EndDisabled();
+    if (access::listening()) {
+        const ImVec2 a = ImGui::GetItemRectMin();
+        const ImVec2 b = ImGui::GetItemRectMax();
+        const access::NodeId n = access::add(access::Role::Button, text, {},
+                                             access::Bounds{a.x, a.y, b.x - a.x, b.y - a.y});
+        if (access::Node* p = access::node(n); p != nullptr && disabled)
+            p->disabled = true;
+    }
+    panels::widgets::shortcut_hint(keymap.bindings, action);
+}
+
+void buttons(const CountContent& content,
+             const input::keymap::Keymap& keymap,
+             std::vector<Action>& queued) {
+    command_button("board-count-autoscore", Action::AutoMarkDead, keymap, queued);
+    ImGui::SameLine();
+    command_button("board-count-clear", Action::ClearDead, keymap, queued);
+    const bool set = result_is_set(content);
+    const ImGuiStyle& style = ImGui::GetStyle();
+    const std::string text = i18n::tr("board-count-set-result");
+    float width = ImGui::CalcTextSize(text.c_str()).x + 2 * style.FramePadding.x;
+    if (set)
+        width += style.ItemInnerSpacing.x + 12.0F;
+    ImGui::SameLine();
+    const float left = ImGui::GetContentRegionAvail().x;
+    if (left >= width + style.ItemSpacing.x) {
+        ImGui::SetCursorPosX(ImGui::GetCursorPosX() + left - width);
+    } else {
+        ImGui::NewLine();
+        ImGui::SetCursorPosX(ImGui::GetCursorPosX() + std::max(0.0F, left - width));
+    }
+    const ImVec2 lo = ImGui::GetCursorScreenPos();
+    if (set) {
+        // The check before the text: the result in the record is this count's.
+        ImGui::BeginDisabled();
+        ImGui::Button(("    " + text + "###set-result").c_str(), {width, 0});
+        ImGui::EndDisabled();
+        const float h = ImGui::GetFrameHeight();
+        const float x = lo.x + style.FramePadding.x;
+        const float y = lo.y + (h - 12) / 2;
+        const ImVec2 tick[3] = {{x + 1, y + 6}, {x + 5, y + 10}, {x + 11, y + 2}};
+        ImGui::GetWindowDrawList()->AddPolyline(
+            tick, 3, ui::to_draw(settings_sync::chrome_in_force().accent), 0, 2.0F);
+        if (access::listening()) {
+            const access::NodeId n = access::add(access::Role::Button, text, "set",
+                                                 access::Bounds{lo.x, lo.y, width, h});
+            if (access::Node* p = access::node(n))
+                p->disabled = true;
+        }
+    } else {
+        command_button("board-count-set-result", Action::SetResult, keymap, queued);
+    }
+}
+
+}  // namespace
+
+std::string window_title(const game::Score& score) {
+    const double m = margin_of(score);
+    if (std::abs(m) < 1e-9)
+        return i18n::tr("board-count-window", {{"leader", std::string("jigo")},
+                                               {"margin", i18n::numbers::points_text(0)}});
+    return i18n::tr("board-count-window", {{"leader", std::string(m > 0 ? "black" : "white")},
+                                           {"margin", i18n::numbers::points_text(std::abs(m))}});
+}
+
+std::vector<TableRow> table_rows(const game::Score& s) {
+    std::vector<TableRow> out;
+    out.push_back({i18n::tr("board-count-row-territory"), std::to_string(s.black_territory.size()),
+                   std::to_string(s.white_territory.size())});
+    out.push_back(
+        {i18n::tr(s.territory_method ? "board-count-row-captures" : "board-count-row-stones"),
+         i18n::numbers::points_text(s.black_stones_or_prisoners),
+         i18n::numbers::points_text(s.white_stones_or_prisoners)});
+    out.push_back({i18n::tr("board-count-row-komi"), {}, i18n::numbers::points_text(s.komi)});
+    if (s.white_bonus != 0)
+        out.push_back(
+            {i18n::tr("board-count-row-handicap"), {}, i18n::numbers::points_text(s.white_bonus)});
+    out.push_back({i18n::tr("board-count-row-total"), i18n::numbers::points_text(s.black_total),
+                   i18n::numbers::points_text(white_total(s))});
+    return out;
+}
+
+CountingChoice choose_method(game::ScoringMethod clicked, game::ScoringMethod own) {
+    if (clicked == own)
+        return std::nullopt;
+    return clicked;
+}
+
+bool result_is_set(const CountContent& content) {
+    return content.record_result &&
+           *content.record_result == game::board::result_text(content.score);
+}
+
+std::vector<Action> window_body(const CountContent& content,
+                                CountingChoice& choice,
+                                const input::keymap::Keymap& keymap) {
+    std::vector<Action> queued;
+    table(content);
+    ImGui::Dummy({0, 6.0F});
+    count_as_row(content, choice);
+    ImGui::Dummy({0, 6.0F});
+    ImGui::Separator();
+    buttons(content, keymap, queued);
+    ImGui::Dummy({0, 6.0F});
+    ImGui::PushStyleVar(ImGuiStyleVar_ItemSpacing, {ImGui::GetStyle().ItemSpacing.x, 0});
+    const auto dim = [](const std::string& text) {
+        ImGui::PushStyleColor(ImGuiCol_Text, ImGui::GetStyleColorVec4(ImGuiCol_TextDisabled));
+        ImGui::PushTextWrapPos(0);
+        ImGui::TextUnformatted(text.c_str());
+        ImGui::PopTextWrapPos();
+        ImGui::PopStyleColor();
+        add_access(access::Role::Text, text);
+    };
+    if (content.status_line)
+        dim(*content.status_line);
+    dim(content.hover_text ? *content.hover_text : i18n::tr("board-count-hint"));
+    ImGui::PopStyleVar();
+    return queued;
+}
+
+namespace {
+
+const game::Score& current_score(App& app) {
+    const game::Game& g = app.doc.game();
+    const std::uint64_t revision = panels::document_revision(app.doc);
+    std::vector<game::Point> dead = game::territory_marks(g, app.doc.current);
+    std::optional<CountCache>& cache = app.count.cache;
+    if (!cache || cache->revision != revision || cache->node != app.doc.current ||
+        cache->choice != app.count.choice || cache->dead != dead) {
+        ++app.count.counts_made;
+        cache = CountCache{revision, app.doc.current, app.count.choice, std::move(dead),
+                           input::actions::final_score(g, app.doc.current, app.count.choice)};
+    }
+    return cache->score;
+}
+
+}  // namespace
+
+CountContent content_of(App& app) {
+    const game::Game& g = app.doc.game();
+    const game::GameInfo info = game::game_info(g);
+    CountContent out;
+    out.rules_name = i18n::rules_name(g.rules());
+    out.record_result = info.result;
+    out.hover_text = app.count.hover_text;
+    out.score = current_score(app);
+    out.own_method = game::rules::scoring_method(g.rules());
+    // The Count tool waits for the engine before it guesses the dead stones: it says so while
+    // the position it would mark is still being read.
+    const CommandState& cs = app.commands;
+    const game::NodeKey node = app.doc.current;
+    const bool marks = game::has_territory_marks(g, node);
+    if (!marks && cs.counting && !cs.territory_done.contains(node) &&
+        (g.entry(node).children().empty() || cs.count_start == node) &&
+        review::path_backlog(app.doc.review()) != 0) {
+        out.status_line = i18n::tr("board-count-reading");
+        return out;
+    }
+    if (const auto& mark = app.commands.dead_stone_mark;
+        mark && mark->node == node && cs.territory_done.contains(node)) {
+        const std::vector<game::Point> now = game::territory_marks(g, app.doc.current);
+        const bool same =
+            now.size() == mark->points.size() &&
+            std::all_of(now.begin(), now.end(), [&](game::Point p) {
+                return std::find(mark->points.begin(), mark->points.end(), p) != mark->points.end();
+            });
+        if (same)
+            out.status_line =
+                i18n::tr("board-count-guessed", {{"groups", static_cast<double>(mark->chains)}});
+    }
+    return out;
+}
+
+void show(App& app) {
+    if (!std::holds_alternative<board::tool::Score>(app.board_input.tool))
+        return;
+    const CountContent content = content_of(app);
+    const std::string title = window_title(content.score);
+    // Beside the board the main window drew in this frame, level with its top edge; pulled
+    // back into the main window when the board reaches its right edge, so that the window is
+    // never put out of sight.
+    const CountState& c = app.count;
+    windows::frame::WindowPlacement placement = windows::frame::WindowPlacement::none();
+    if (c.board_context == ImGui::GetCurrentContext() && c.board_frame == ImGui::GetFrameCount()) {
+        const ImGuiViewport* vp = ImGui::GetMainViewport();
+        const float x =
+            std::max(vp->Pos.x, std::min(c.board_right + 6, vp->Pos.x + vp->Size.x - WINDOW_WIDTH));
+        placement = windows::frame::WindowPlacement::at({x, c.board_top}, {0, 0});
+    }
+    bool open = true;
+    std::vector<Action> queued;
+    // The window never takes the keyboard: the board's keys stay the board's.
+    windows::frame::show_window(
+        "score", title, open, WINDOW_WIDTH, WINDOW_HEIGHT, placement,
+        [&]() {
+            const access::NodeId node = access::add(access::Role::Window, title);
+            access::Scope scope(node);
+            queued = window_body(content, app.count.choice, app.shell.keymap);
+        },
+        false);
+    if (!open) {
+        // Closing leaves the Count tool: the tool before it comes back.
+        board::BoardInput& input = app.board_input;
+        input.tool = input.tool_after_count;
+        input.tool_after_count = board::tool::Play{};
+        board_tools::follow(app);
+    }
+    if (!queued.empty())
+        input::run_commands(app, queued);
+}
+
+}  // namespace moriv::app::count

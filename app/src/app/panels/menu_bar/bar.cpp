@@ -1,0 +1,243 @@
+#include "app/panels/menu_bar/bar.h"
+
+#include <algorithm>
+#include <memory>
+
+#include <GLFW/glfw3.h>
+#include <imgui.h>
+
+#include "moriv/docking/history.h"
+#include "moriv/docking/ops.h"
+#include "moriv/docking/tree.h"
+#include "moriv/review/review.h"
+
+#include "app/availability.h"
+#include "app/dock_host.h"
+#include "app/engine_status_ui.h"
+#include "app/files.h"
+#include "app/input/commands.h"
+#include "app/layouts/experience.h"
+#include "app/panels/menu_bar/keyboard.h"
+#include "app/panels/summary/filter_change.h"
+#include "app/settings_sync.h"
+#include "app/titles.h"
+#include "areas.h"
+#include "i18n/i18n.h"
+#include "layouts/experience.h"
+#include "layouts/layout_files.h"
+#include "panels/menu_bar/menu_bar.h"
+
+namespace moriv::app::panels::menu_bar {
+namespace {
+
+namespace dk = moriv::docking;
+
+using input::actions::Action;
+
+// Apple systems keep menus in the system's menu bar: no access letters, F10 or Alt taps there,
+// and shortcuts written with the command key.
+#ifdef __APPLE__
+constexpr bool MAC_STYLE = true;
+#else
+constexpr bool MAC_STYLE = false;
+#endif
+
+// The engine's state after the menus, with its reason under the pointer.
+void after_menus(App& app, FrameIo& io) {
+    ImGui::SameLine(0, 24);
+    engine_status_ui::engine_status_step(app, io.repaint);
+}
+
+// The game's name at the right end of the bar.
+void right_end(App& app) {
+    const std::string title = titles::bar_title(app.doc.document, app.doc.document.unsaved_edits);
+    const float width = ImGui::CalcTextSize(title.c_str()).x;
+    ImGui::SameLine(std::max(ImGui::GetCursorPosX(), ImGui::GetWindowWidth() - width - 16));
+    ImGui::TextUnformatted(title.c_str());
+    if (ImGui::IsItemHovered()) {
+        if (const auto where = titles::source_label(app.doc.document))
+            ImGui::SetTooltip("%s", where->c_str());
+    }
+}
+
+// Whether a popup that is not one of the bar's menus is open (a question holds the keyboard).
+bool other_popup_open(const App& app) {
+    return !app.menu_bar.open_menu && ImGui::IsPopupOpen(nullptr, ImGuiPopupFlags_AnyPopupId);
+}
+
+void open_recent(App& app, const std::filesystem::path& path) {
+    // The record loads first; over unsaved changes "Replace this game?" asks before it opens.
+    if (!app.work) {
+        files::open_at_startup(app, path);
+        return;
+    }
+    files::spawn_record_load(app, OpenRequest{path});
+}
+
+// The editors every open window's areas show.
+std::vector<areas::Editor> shown_editors(const App& app) {
+    std::vector<areas::Editor> out;
+    auto add = [&](const dk::DockTree& tree) {
+        for (const dk::DockNodeKey key : dk::tree::leaves(tree)) {
+            const dk::Area* area = tree.area(key);
+            if (const auto* own = area != nullptr ? area->as<areas::Area>() : nullptr)
+                out.push_back(own->editor);
+        }
+    };
+    add(app.docking.layout);
+    for (const dk::PopoutWindow& p : app.docking.popouts)
+        add(p.tree);
+    return out;
+}
+
+// The toolkit's keyboard navigation needs these keys in its key map (and stops the program
+// when Space is missing); a context without them keeps navigation off.
+bool navigation_keys_mapped(const ImGuiIO& io) {
+    for (ImGuiKey k : {ImGuiKey_Space, ImGuiKey_Enter, ImGuiKey_Escape, ImGuiKey_UpArrow,
+                       ImGuiKey_DownArrow, ImGuiKey_LeftArrow, ImGuiKey_RightArrow}) {
+        if (io.KeyMap[k] < 0)
+            return false;
+    }
+    return true;
+}
+
+}  // namespace
+
+void bring_into_view(App& app, areas::Editor editor) {
+    dock_host::AppDockHost host(app);
+    dk::Dock dock = dock_host::dock_of(app, host);
+    const dk::Area like = areas::make_area(editor);
+    if (const auto key = dk::tree::find_leaf_of_kind(dock.main, like)) {
+        // Another area filling the window hides it: the layout comes back whole, one step.
+        if (dock.main.maximised && *dock.main.maximised != *key) {
+            dk::DockSnapshot before = dk::ops::snapshot(dock);
+            dk::tree::toggle_maximise(dock.main, *dock.main.maximised);
+            dk::history::record(dock, std::move(before));
+        }
+        app.docking.ui.current_area = dk::AreaRef{std::nullopt, *key};
+        return;
+    }
+    for (const dk::PopoutWindow& p : dock.popouts) {
+        if (const auto key = dk::tree::find_leaf_of_kind(p.tree, like)) {
+            app.docking.ui.current_area = dk::AreaRef{p.number, *key};
+            return;
+        }
+    }
+    // None shows it: a new area along the window's right edge, a quarter of its width.
+    dk::DockSnapshot before = dk::ops::snapshot(dock);
+    if (const auto key = dk::tree::add_edge_area(dock.main, dk::DockSide::Right, like))
+        app.docking.ui.current_area = dk::AreaRef{std::nullopt, *key};
+    dk::history::record(dock, std::move(before));
+}
+
+void keyboard_step(App& app, FrameIo& io) {
+    MenuBarMemory& mem = app.menu_bar;
+    mem.requests = {};
+    const ImGuiIO& gui = ImGui::GetIO();
+    bool alt_pressed = false;
+    bool interrupted = gui.MouseWheel != 0 || gui.MouseWheelH != 0;
+    for (const KeyPress& p : io.key_presses) {
+        if (p.key == GLFW_KEY_LEFT_ALT || p.key == GLFW_KEY_RIGHT_ALT) {
+            alt_pressed = true;
+        } else if (!is_modifier_key(p.key)) {
+            interrupted = true;
+        }
+    }
+    const bool other = gui.KeyShift || gui.KeyCtrl || gui.KeySuper;
+    const bool pointer = ImGui::IsAnyMouseDown();
+    bool tapped = false;
+    // A tap quicker than a frame shows only as the press: count it as a frame with Alt down
+    // followed by this one.
+    if (alt_pressed && !gui.KeyAlt && !mem.alt_tap.held)
+        alt_tapped(mem.alt_tap, true, other, pointer, interrupted);
+    tapped = alt_tapped(mem.alt_tap, gui.KeyAlt, other, pointer, interrupted);
+
+    if (MAC_STYLE || other_popup_open(app))
+        return;
+    MenuKeyInput in;
+    in.presses = &io.key_presses;
+    in.keymap = &app.shell.keymap;
+    in.open_menu = mem.open_menu;
+    in.alt_tap = tapped;
+    for (std::size_t i = 0; i < input::menus::MENU_COUNT; ++i) {
+        if (auto k = access_key_code(static_cast<input::menus::MenuTitle>(i))) {
+            const int code = input::native_key(*k);
+            if (code >= 0)
+                in.access_codes[i] = code;
+        }
+    }
+    MenuKeyResult routed = route_keys(in);
+    mem.requests.open = routed.open;
+    mem.requests.close = routed.close;
+    io.key_presses = std::move(routed.rest);
+    for (Action a : routed.commands)
+        input::run(app, a);
+}
+
+void show_menu_bar(App& app, FrameIo& io) {
+    MenuBarMemory& mem = app.menu_bar;
+    MenuBarState state;
+    state.recent_files = app.shell.settings.ui.recent_files;
+    state.saved_layouts = layouts::saved_layout_names(app.shell.settings.ui);
+    state.findings = &app.record_panels.findings_filter;
+    state.classes = &app.doc.review().config.classes;
+    state.shown_editors = shown_editors(app);
+    const review::FindingsFilter filter_before = app.record_panels.findings_filter;
+
+    // One snapshot of what can run serves every row of the frame.
+    MenuBarInput in;
+    const auto context =
+        std::make_shared<const availability::CommandContext>(availability::full_context(app));
+    in.availability.enabled = [context](Action a) {
+        return availability::enabled(*context, a);
+    };
+    in.availability.checked = [context](Action a) {
+        return availability::checked(*context, a);
+    };
+    in.keymap = &app.shell.keymap;
+    in.mac_style = MAC_STYLE;
+    in.alt_held = ImGui::GetIO().KeyAlt;
+    in.after_menus = [&app, &io]() {
+        after_menus(app, io);
+    };
+    in.right_end = [&app]() {
+        right_end(app);
+    };
+
+    std::vector<Action> queue;
+    const BarReport report = show(state, in, mem.requests, queue);
+    mem.requests = {};
+    // A menu that opened or closed is laid out again in the next frame (a popup's first frame
+    // only measures it).
+    if (mem.open_menu != report.open_menu)
+        io.repaint = true;
+    mem.open_menu = report.open_menu;
+
+    // Arrows and Enter move through an open menu: the toolkit's keyboard navigation is on
+    // while one is open (it would otherwise take arrow keys from the board's windows).
+    ImGuiIO& gui = ImGui::GetIO();
+    if (mem.open_menu && !mem.navigation_on && navigation_keys_mapped(gui)) {
+        gui.ConfigFlags |= ImGuiConfigFlags_NavEnableKeyboard;
+        mem.navigation_on = true;
+    } else if (!mem.open_menu && mem.navigation_on) {
+        gui.ConfigFlags &= ~ImGuiConfigFlags_NavEnableKeyboard;
+        mem.navigation_on = false;
+    }
+
+    for (Action a : queue)
+        input::run(app, a);
+    if (state.chosen_recent)
+        open_recent(app, *state.chosen_recent);
+    if (state.clear_recent)
+        app.shell.settings.ui.recent_files.clear();
+    if (state.reset_settings)
+        settings_sync::request_reset(app);
+    if (state.chosen_layout)
+        experience::use_layout(app, *state.chosen_layout);
+    if (state.chosen_panel)
+        bring_into_view(app, *state.chosen_panel);
+    if (state.findings_changed)
+        summary::filter_changed(app, filter_before);
+}
+
+}  // namespace moriv::app::panels::menu_bar

@@ -1,0 +1,72 @@
+#pragma once
+// What the Moves and Candidates areas keep in the App between frames: the shared rows of the
+// Moves table and the descriptions of moves (both rebuilt only when the line or the document
+// changes), and the previews the boards read (the move, position or best move pointed at in a
+// Moves table; the candidate pointed at or pinned in a Candidates table; the stones of a
+// pointed shape).
+//
+// Thread contract: UI thread only.
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "moriv/game/game.h"
+#include "moriv/game/point.h"
+
+#include "area_options.h"
+#include "board_style.h"
+#include "panels/moves/descriptions.h"
+#include "panels/moves/rows.h"
+#include "widgets/colour.h"
+
+namespace moriv::app {
+class OpenDocument;
+}
+
+namespace moriv::app::panels {
+
+// What the pointer rests on in the Moves areas this frame.
+struct MovesPreview {
+    std::optional<game::NodeKey> hover_move;      // draw this node's move, numbered
+    std::optional<game::NodeKey> hover_position;  // show the stones just after this node
+    std::optional<std::pair<game::NodeKey, game::Vertex>> hover_best;  // the engine's choice there
+    std::optional<std::vector<game::Point>> preview_stones;            // a pointed shape's stones
+    bool operator==(const MovesPreview&) const = default;
+};
+
+// The Candidates areas' previews. The hovered candidate stays for its node: a click on a row
+// pins it until the next click anywhere or a move to another node.
+struct CandidatesPreview {
+    std::optional<game::Vertex> mark;  // the candidate the boards show alone
+    game::NodeKey hover_node;
+    std::optional<game::Vertex> hover_move;
+    areas::CandidatesOptions hover_options;
+    std::optional<std::vector<game::Point>> preview_stones;
+    bool operator==(const CandidatesPreview&) const = default;
+};
+
+struct RecordPanels {
+    moves::DescriptionCache descriptions;
+    moves::RowsCache moves_rows;
+    moves::FindingsCache moves_findings;
+    MovesPreview moves;
+    CandidatesPreview candidates;
+    // The frame whose first Moves or Candidates body cleared the previews.
+    int moves_reset_frame = -1;
+    int candidates_reset_frame = -1;
+};
+
+// The mistake classes' colours of the board style (the user's, from the settings),
+// premultiplied, for the tables' dots.
+std::vector<widgets::Colour> class_colours(const board::BoardStyle& style);
+
+// A number that changes whenever the open game may have changed: another record or review, a
+// node stored, an edit done, undone or redone. Descriptions of moves live as long as it stays.
+std::uint64_t document_revision(const OpenDocument& doc);
+
+// The revision the Moves rows are built for: the document's and the analyses' together.
+std::uint64_t rows_revision(const OpenDocument& doc);
+
+}  // namespace moriv::app::panels

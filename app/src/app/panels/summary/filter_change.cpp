@@ -1,0 +1,30 @@
+#include "app/panels/summary/filter_change.h"
+
+#include "moriv/review/findings.h"
+#include "moriv/review/review.h"
+
+#include "app/app.h"
+#include "app/navigation.h"
+#include "panels/summary/walk.h"
+
+namespace moriv::app::panels::summary {
+
+void filter_changed(App& app, const review::FindingsFilter& before) {
+    RecordPanelsState& state = app.record_panels;
+    const review::FindingsFilter& now = state.findings_filter;
+    if (now == before)
+        return;
+    if (!review::filter_narrows(now)) {
+        if (state.before_filter && app.doc.game().is_attached(*state.before_filter))
+            navigation::go_to(app, *state.before_filter);
+        state.before_filter.reset();
+        return;
+    }
+    if (!review::filter_narrows(before) || !state.before_filter)
+        state.before_filter = app.doc.current;
+    const FindingsWalk walk = findings_walk(app.doc.review(), now, app.doc.current);
+    if (const auto first = walk_to(walk, 1))
+        navigation::go_to(app, *first);
+}
+
+}  // namespace moriv::app::panels::summary

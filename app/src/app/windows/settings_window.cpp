@@ -1,0 +1,252 @@
+#include "app/windows/settings_window.h"
+
+#include <algorithm>
+#include <array>
+
+#include <imgui.h>
+#include <imgui_internal.h>
+
+#include "app/app.h"
+#include "app/window_answers.h"
+#include "app/windows/keys_tab.h"
+#include "i18n/i18n.h"
+#include "input/key_rows.h"
+#include "settings/settings.h"
+#include "ui/access.h"
+#include "ui/premul_colour.h"
+#include "widgets/frame.h"
+
+namespace moriv::app::windows::settings_window {
+namespace {
+
+namespace km = input::keymap;
+
+constexpr ui::Rgba WARNING = ui::rgb(232, 178, 64);
+
+constexpr std::array<const char*, TAB_COUNT> TAB_LABELS{
+    "settings-tab-general", "settings-tab-analysis", "settings-tab-theme", "settings-tab-display",
+    "settings-tab-keys"};
+
+// The node of the window the body is drawn in: its outer window, not the scroll area.
+access::NodeId add_window_node(const std::string& title) {
+    if (!access::listening())
+        return 0;
+    const ImGuiWindow* outer = ImGui::GetCurrentWindow()->RootWindow;
+    const ImVec2 pos = outer->Pos;
+    const ImVec2 size = outer->Size;
+    return access::add(access::Role::Window, title, {},
+                       access::Bounds{pos.x, pos.y, size.x, size.y});
+}
+
+void tab_strip(SettingsTab& tab) {
+    const access::NodeId strip =
+        access::listening() ? access::add(access::Role::List, "settings_tabs") : 0;
+    access::Scope scope(strip);
+    for (std::size_t i = 0; i < TAB_COUNT; ++i) {
+        const auto t = static_cast<SettingsTab>(i);
+        const std::string label = i18n::tr(TAB_LABELS[i]);
+        if (i > 0)
+            ImGui::SameLine();
+        const float w = ImGui::CalcTextSize(label.c_str()).x + 12;
+        ImGui::PushID(static_cast<int>(i));
+        if (ImGui::Selectable(label.c_str(), tab == t, 0, ImVec2(w, 24)))
+            tab = t;
+        ImGui::PopID();
+        if (access::listening()) {
+            const ImVec2 min = ImGui::GetItemRectMin();
+            const ImVec2 size = ImGui::GetItemRectSize();
+            const access::NodeId id = access::add(access::Role::ListItem, label, {},
+                                                  access::Bounds{min.x, min.y, size.x, size.y});
+            if (auto* n = access::node(id))
+                n->selected = tab == t;
+        }
+    }
+}
+
+void tab_body(SettingsTab tab,
+              app::settings::Settings& settings,
+              KeysTabState& keys,
+              const std::vector<KeyPress>& presses) {
+    switch (tab) {
+        case SettingsTab::General:
+        case SettingsTab::Analysis:
+        case SettingsTab::Theme:
+        case SettingsTab::Display: {
+            const std::string later = i18n::tr("settings-tab-later");
+            ImGui::TextDisabled("%s", later.c_str());
+            if (access::listening())
+                access::add(access::Role::Text, later);
+            return;
+        }
+        case SettingsTab::Shortcuts:
+            keys_table(settings.keys, keys, presses, apple_keys());
+            return;
+    }
+}
+
+void shortcut_section(const km::CommandSection& section, const km::Keymap& km, bool apple) {
+    const std::vector<km::ShortcutRow> rows = km::collect_shortcut_rows(section.actions, km, apple);
+    if (rows.empty())
+        return;
+    ImGui::SetWindowFontScale(14.0F / 13.0F);
+    ImGui::TextUnformatted(section.heading.c_str());
+    ImGui::SetWindowFontScale(1);
+    const access::NodeId table =
+        access::listening() ? access::add(access::Role::Table, section.heading) : 0;
+    access::set_table(table, static_cast<std::int32_t>(rows.size()), 2);
+    access::Scope scope(table);
+    ImGui::PushStyleVar(ImGuiStyleVar_CellPadding, ImVec2(12, 2));
+    if (ImGui::BeginTable(section.heading.c_str(), 2, ImGuiTableFlags_RowBg)) {
+        float first = 170;
+        for (const auto& r : rows)
+            first = std::max(first, ImGui::CalcTextSize(r.label.c_str()).x);
+        ImGui::TableSetupColumn("##command", ImGuiTableColumnFlags_WidthFixed, first);
+        ImGui::TableSetupColumn("##keys", ImGuiTableColumnFlags_WidthStretch);
+        for (std::size_t i = 0; i < rows.size(); ++i) {
+            ImGui::TableNextRow();
+            ImGui::TableNextColumn();
+            const ImVec2 top_left = ImGui::GetCursorScreenPos();
+            ImGui::TextUnformatted(rows[i].label.c_str());
+            ImGui::TableNextColumn();
+            ImGui::TextUnformatted(rows[i].keys.c_str());
+            if (access::listening()) {
+                const ImVec2 end = ImGui::GetItemRectMax();
+                const access::NodeId id = access::add(
+                    access::Role::Row, rows[i].label, rows[i].keys,
+                    access::Bounds{top_left.x, top_left.y, end.x - top_left.x, end.y - top_left.y});
+                access::set_cell(id, static_cast<std::int32_t>(i), -1);
+            }
+        }
+        ImGui::EndTable();
+    }
+    ImGui::PopStyleVar();
+    ImGui::Dummy(ImVec2(0, 10));
+}
+
+}  // namespace
+
+bool apple_keys() {
+#ifdef __APPLE__
+    return true;
+#else
+    return false;
+#endif
+}
+
+void tab_bar(SettingsTab& tab,
+             app::settings::Settings& settings,
+             bool persist_withheld,
+             KeysTabState& keys,
+             const std::vector<KeyPress>& presses) {
+    tab_strip(tab);
+    if (persist_withheld) {
+        ImGui::PushStyleColor(ImGuiCol_Text, ui::to_draw(WARNING));
+        ImGui::PushTextWrapPos(0);
+        ImGui::TextUnformatted(i18n::tr("settings-persist-withheld").c_str());
+        ImGui::PopTextWrapPos();
+        ImGui::PopStyleColor();
+    }
+    ImGui::Separator();
+    if (ImGui::BeginChild("##settings_body", ImVec2(0, 0), false))
+        tab_body(tab, settings, keys, presses);
+    ImGui::EndChild();
+}
+
+namespace {
+
+// The row above the listing: the subtitle at the left and Customize… at the right, both
+// centred in a row as tall as a button.
+bool shortcuts_top_row() {
+    const float row_height = ImGui::GetFrameHeight();
+    const ImVec2 row_top = ImGui::GetCursorScreenPos();
+    const std::string subtitle = i18n::tr("menu-shortcuts-subtitle");
+    const float text_height = ImGui::CalcTextSize(subtitle.c_str()).y;
+    ImGui::SetCursorScreenPos(ImVec2(row_top.x, row_top.y + (row_height - text_height) / 2));
+    ImGui::TextDisabled("%s", subtitle.c_str());
+    const std::string customize = i18n::tr("menu-shortcuts-customize");
+    const float button =
+        ImGui::CalcTextSize(customize.c_str()).x + ImGui::GetStyle().FramePadding.x * 2;
+    ImGui::SameLine(
+        std::max(ImGui::GetWindowContentRegionMax().x - button, ImGui::GetCursorPosX()));
+    ImGui::SetCursorScreenPos(ImVec2(ImGui::GetCursorScreenPos().x, row_top.y));
+    const bool clicked = ImGui::Button(customize.c_str());
+    if (ImGui::IsItemHovered())
+        ImGui::SetTooltip("%s", i18n::tr("menu-shortcuts-customize-hint").c_str());
+    if (access::listening()) {
+        const ImVec2 min = ImGui::GetItemRectMin();
+        const ImVec2 size = ImGui::GetItemRectSize();
+        access::add(access::Role::Button, customize, {},
+                    access::Bounds{min.x, min.y, size.x, size.y});
+    }
+    return clicked;
+}
+
+}  // namespace
+
+bool shortcuts_content(const km::Keymap& km, bool apple, bool& drawn) {
+    const bool clicked = shortcuts_top_row();
+    ImGui::Separator();
+    // Only the listing scrolls; the row above and the separator stay in place.
+    if (ImGui::BeginChild("##shortcuts_list", ImVec2(0, 0), false)) {
+        for (const km::CommandSection& s : km::command_sections())
+            shortcut_section(s, km, apple);
+        if (auto esc = km::escape_command(km)) {
+            const std::string note =
+                i18n::tr("menu-shortcuts-escape", {{"command", input::actions::texts(*esc).first}});
+            ImGui::PushTextWrapPos(0);
+            ImGui::TextDisabled("%s", note.c_str());
+            ImGui::PopTextWrapPos();
+            if (access::listening())
+                access::add(access::Role::Text, note);
+        }
+    }
+    ImGui::EndChild();
+    drawn = true;
+    return clicked;
+}
+
+void show_settings(App& app, const std::vector<KeyPress>& presses) {
+    WindowFlags& w = app.commands.windows;
+    KeysTabState& keys = app.settings_windows.keys;
+    if (w.settings_tab >= TAB_COUNT)
+        w.settings_tab = 0;
+    auto tab = static_cast<SettingsTab>(w.settings_tab);
+    // A recording lasts only while the Shortcuts tab shows.
+    if (!w.settings || tab != SettingsTab::Shortcuts)
+        keys.recording.reset();
+    if (w.settings) {
+        const std::string title = i18n::tr("settings-title");
+        // Drawn like every auxiliary window, so Escape and Close Window close it too. In a
+        // window of its own it is larger, and a shortcut is recorded from that window's keys.
+        frame::show_window(
+            "settings", title, w.settings, 520, 560, frame::WindowPlacement::centred(),
+            [&]() {
+                access::Scope scope(add_window_node(title));
+                const frame::ViewportFrame* own = frame::viewport_frame();
+                tab_bar(tab, app.shell.settings, app.shell.settings_unreadable, keys,
+                        own != nullptr ? own->keys : presses);
+            },
+            true, ImVec2(660, 620));
+        w.settings_tab = static_cast<std::uint8_t>(tab);
+        if (!w.settings)
+            keys.recording.reset();
+    }
+}
+
+void show_shortcuts(App& app) {
+    WindowFlags& w = app.commands.windows;
+    if (w.shortcuts) {
+        const std::string title = i18n::tr("menu-shortcuts-title");
+        bool customize = false;
+        frame::show_window("shortcuts", title, w.shortcuts, 440, 520,
+                           frame::WindowPlacement::centred(), [&]() {
+                               access::Scope scope(add_window_node(title));
+                               bool drawn = false;
+                               customize = shortcuts_content(app.shell.keymap, apple_keys(), drawn);
+                           });
+        if (customize)
+            window_answers::shortcuts_customize(app);
+    }
+}
+
+}  // namespace moriv::app::windows::settings_window

@@ -1,0 +1,84 @@
+#pragma once
+// The on-screen words for the errors of the application: failed background tasks, input and
+// output errors, settings problems, records that would not load and what loading repaired,
+// and saves that failed. One description per error type; each handles every alternative of
+// its type, so a new alternative does not compile until it has words.
+//
+// Thread contract: like i18n::tr, callable from any thread; the application calls these on
+// the UI thread, where the values arrive in events.
+#include <cstdint>
+#include <filesystem>
+#include <string>
+#include <string_view>
+
+#include "moriv/base/atomic_file.h"
+#include "moriv/engine/model_info.h"
+#include "moriv/game/record.h"
+#include "moriv/sgf/errors.h"
+#include "moriv/sgf/import.h"
+
+#include "document.h"
+#include "events/app_event.h"
+#include "i18n/describe_io.h"
+#include "i18n/overlay.h"
+#include "io_error.h"
+#include "settings/settings.h"
+
+namespace moriv::app::i18n::describe {
+
+// Logs "the <task> task failed: <report>" at ERROR and returns "errors-task-failed".
+std::string task_failed(std::string_view task_name, std::string_view report);
+std::string task_failed(const TaskFailure& f);
+
+// io_error of the failed write's number and its display text.
+std::string write_error(const moriv::files::WriteError& e);
+
+std::string settings_error(const settings::SettingsWarning& w);
+
+// "errors-sgf-warning" for a reader's warning on a line.
+std::string sgf_warning(const sgf::Warning& w, std::uint64_t line);
+
+// One clause for something loading repaired or left out.
+std::string load_warning(const document::LoadWarning& w);
+
+// "errors-game": not Go, or a board too large.
+std::string game_error(const game::GameError& e);
+
+// "files-load-failed" for the failure and the path as displayed.
+std::string load_failure(const document::LoadFailure& f, const std::filesystem::path& path);
+
+// Why a record could not be read, as a clause for a line that already names the record (a
+// recovery copy that would not restore).
+std::string load_reason(const document::LoadFailure& f);
+
+// The clause after "Could not save …:".
+std::string save_failure(const event::SaveFailure& f);
+
+// The clause after "Could not save the settings:".
+std::string settings_save_failure(const event::SettingsSaveFailure& f);
+
+// Why a model file shows no preview: "not a model", or the system's reason it could not be
+// read.
+std::string preview_error(const moriv::engine::model_info::ReadFailure& e);
+
+// Why there is no engine or why it stopped, from the engine's plain English report (the one
+// the log keeps): "errors-engine" by what happened, with the system's reason, a path or the
+// engine's own last line of output passed on as they are. A report of no known form gets
+// the general words (the log has the report); an empty one gives an empty text.
+std::string engine_failure(std::string_view report);
+
+// Why the engine did not answer a question: the engine's own error text (KataGo refusing a
+// komi, say) as it stands, or, when the question failed because the engine is gone, that
+// reason in words as engine_failure gives it.
+std::string engine_query_error(std::string_view text);
+
+// A number of a refused layout in the active language: its shortest decimal form that reads
+// back as the same 32-bit value, never in exponent form, cut to at most six decimals ("0.25",
+// German "0,25"; 0.33333334 reads "0.333333").
+std::string layout_number(float value);
+
+// "translate-error-write": a translation that could not be saved, reverted or stamped, with
+// why.
+std::string overlay_error(const overlay::OverlayError& e);
+
+}  // namespace moriv::app::i18n::describe

@@ -1,0 +1,77 @@
+#include "events/feedback_flow.h"
+
+#include "moriv/base/log.h"
+
+#include "i18n/i18n.h"
+
+namespace moriv::app::feedback_flow {
+namespace {
+
+constexpr std::string_view LOG_TARGET = "moriv_app::app::feedback_flow";
+
+}  // namespace
+
+std::string_view kind_word(FeedbackKind kind) {
+    switch (kind) {
+        case FeedbackKind::Bug:
+            return "bug";
+        case FeedbackKind::Suggestion:
+            return "suggestion";
+    }
+    return "bug";
+}
+
+FeedbackWindowState& FeedbackWindows::of(FeedbackKind kind) {
+    switch (kind) {
+        case FeedbackKind::Bug:
+            return bug;
+        case FeedbackKind::Suggestion:
+            return suggestion;
+    }
+    return bug;
+}
+
+std::optional<std::string_view> reason_word(SendOutcome outcome) {
+    switch (outcome) {
+        case SendOutcome::Sent:
+            return std::nullopt;
+        case SendOutcome::NoClient:
+            return "no-client";
+        case SendOutcome::Dropped:
+            return "dropped";
+    }
+    return std::nullopt;
+}
+
+SendOutcome send(const std::optional<std::string>&, const Report&) {
+    return SendOutcome::NoClient;
+}
+
+void apply_outcome(FeedbackWindows& windows,
+                   Notices& notices,
+                   FeedbackKind kind,
+                   SendOutcome outcome) {
+    FeedbackWindowState& w = windows.of(kind);
+    w.sending = false;
+    const std::string word(kind_word(kind));
+    if (const auto reason = reason_word(outcome)) {
+        w.open = true;
+        moriv::log::warn(LOG_TARGET, word + " feedback not sent: " + std::string(*reason));
+        notices.error(i18n::tr("files-feedback-not-sent",
+                               {{"kind", word}, {"reason", std::string(*reason)}}));
+        return;
+    }
+    w.text.clear();
+    w.include_game = false;
+    w.sent = true;
+    notices.info(i18n::tr("files-feedback-sent", {{"kind", word}}));
+}
+
+void handle_result(FeedbackWindows& windows,
+                   Notices& notices,
+                   const std::optional<std::string>& address,
+                   const Report& report) {
+    apply_outcome(windows, notices, report.kind, send(address, report));
+}
+
+}  // namespace moriv::app::feedback_flow

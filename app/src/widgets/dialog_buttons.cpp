@@ -1,0 +1,161 @@
+#include "widgets/dialog_buttons.h"
+
+#include <algorithm>
+#include <utility>
+
+#include <imgui.h>
+#include <imgui_internal.h>
+
+#include "ui/access.h"
+
+namespace moriv::app::panels::widgets::dialog_buttons {
+namespace {
+
+float button_width(const std::string& text) {
+    const ImGuiStyle& style = ImGui::GetStyle();
+    const float label = ImGui::CalcTextSize(text.c_str(), nullptr, true).x;
+    return std::max(MIN_BUTTON_WIDTH, label + 2 * style.FramePadding.x);
+}
+
+bool draw_button(const DialogButton& b, bool accented) {
+    accented = accented && b.enabled;
+    ImGui::BeginDisabled(!b.enabled);
+    if (accented) {
+        const ImVec4 fill = ImGui::GetStyleColorVec4(ImGuiCol_Header);
+        ImGui::PushStyleColor(ImGuiCol_Text, ImVec4(1, 1, 1, 1));
+        ImGui::PushStyleColor(ImGuiCol_Button, fill);
+        ImGui::PushStyleVar(ImGuiStyleVar_FrameBorderSize, 1.0F);
+    }
+    const bool pressed = ImGui::Button(b.text.c_str(), ImVec2(button_width(b.text), 0));
+    if (accented) {
+        ImGui::PopStyleVar();
+        ImGui::PopStyleColor(2);
+    }
+    ImGui::EndDisabled();
+    if (access::listening()) {
+        const ImVec2 a = ImGui::GetItemRectMin();
+        const ImVec2 z = ImGui::GetItemRectMax();
+        const access::NodeId id = access::add(access::Role::Button, b.text, {},
+                                              access::Bounds{a.x, a.y, z.x - a.x, z.y - a.y});
+        if (!b.enabled) {
+            if (access::Node* n = access::node(id))
+                n->disabled = true;
+        }
+    }
+    return pressed;
+}
+
+}  // namespace
+
+Platform current_platform() {
+#if defined(_WIN32)
+    return Platform::Windows;
+#elif defined(__APPLE__)
+    return Platform::MacOs;
+#else
+    return Platform::OtherUnix;
+#endif
+}
+
+std::vector<Slot> order(Platform platform, std::size_t others, bool destructive_primary) {
+    std::vector<Slot> slots;
+    const auto add_others = [&]() {
+        for (std::size_t i = 0; i < others; ++i)
+            slots.push_back(Slot{SlotKind::Other, i});
+    };
+    switch (platform) {
+        case Platform::Windows:
+            slots.push_back(Slot{SlotKind::Primary, 0});
+            add_others();
+            slots.push_back(Slot{SlotKind::Cancel, 0});
+            break;
+        case Platform::MacOs:
+            add_others();
+            if (others > 0)
+                slots.push_back(Slot{SlotKind::Gap, 0});
+            slots.push_back(Slot{SlotKind::Cancel, 0});
+            slots.push_back(Slot{SlotKind::Primary, 0});
+            break;
+        case Platform::OtherUnix:
+            add_others();
+            slots.push_back(Slot{SlotKind::Cancel, 0});
+            slots.push_back(Slot{SlotKind::Primary, 0});
+            break;
+    }
+    if (destructive_primary) {
+        for (Slot& s : slots) {
+            if (s.kind == SlotKind::Primary) {
+                s.kind = SlotKind::Cancel;
+            } else if (s.kind == SlotKind::Cancel) {
+                s.kind = SlotKind::Primary;
+            }
+        }
+    }
+    return slots;
+}
+
+DialogRowResponse row(DialogButton primary, std::vector<DialogButton> others, DialogButton cancel) {
+    const std::vector<Slot> slots = order(current_platform(), others.size(), primary.destructive);
+    const ImGuiStyle& style = ImGui::GetStyle();
+    const float spacing = style.ItemSpacing.x;
+    float total = 0;
+    for (const Slot& s : slots) {
+        switch (s.kind) {
+            case SlotKind::Primary:
+                total += button_width(primary.text);
+                break;
+            case SlotKind::Other:
+                total += button_width(others[s.index].text);
+                break;
+            case SlotKind::Cancel:
+                total += button_width(cancel.text);
+                break;
+            case SlotKind::Gap:
+                total += GAP_WIDTH;
+                break;
+        }
+    }
+    total += static_cast<float>(slots.size() - 1) * spacing;
+    // The width the content above already uses: the buttons gather at its right edge.
+    const ImGuiWindow* window = ImGui::GetCurrentWindow();
+    const float used = window->DC.CursorMaxPos.x - window->DC.CursorStartPos.x;
+    const float leftover = std::max(0.0F, used - total);
+
+    DialogRowResponse r;
+    r.others.assign(others.size(), false);
+    ImGui::BeginGroup();
+    bool first = true;
+    const auto next = [&]() {
+        if (!first)
+            ImGui::SameLine();
+        first = false;
+    };
+    if (leftover > spacing) {
+        ImGui::Dummy(ImVec2(leftover - spacing, 0));
+        first = false;
+    }
+    for (const Slot& s : slots) {
+        switch (s.kind) {
+            case SlotKind::Gap:
+                next();
+                ImGui::Dummy(ImVec2(GAP_WIDTH - spacing, 0));
+                break;
+            case SlotKind::Other:
+                next();
+                r.others[s.index] = draw_button(others[s.index], false);
+                break;
+            case SlotKind::Primary:
+                next();
+                r.primary = draw_button(primary, !primary.destructive);
+                break;
+            case SlotKind::Cancel:
+                next();
+                r.cancel = draw_button(cancel, primary.destructive);
+                break;
+        }
+    }
+    ImGui::EndGroup();
+    return r;
+}
+
+}  // namespace moriv::app::panels::widgets::dialog_buttons

@@ -1,0 +1,50 @@
+#pragma once
+// Text in the panels' tables: measured on one line at a given size of the interface font, and
+// drawn at an anchor (left or right edge, vertically centred).
+//
+// Thread contract: UI thread only, inside the toolkit's frame.
+#include <functional>
+#include <string>
+#include <string_view>
+
+#include <imgui.h>
+
+#include "widgets/colour.h"
+
+namespace moriv::app::panels::widgets {
+
+// The single-line width of a text at a font size in points. Layout code takes one of these,
+// so that it can be tested without a toolkit.
+using Measure = std::function<float(std::string_view text, float size)>;
+
+// The interface font's measure (the current font at the given size).
+Measure font_measure();
+
+enum class Anchor : std::uint8_t { LeftCentre, RightCentre };
+
+// Draws the text with its left or right edge at x and its middle at y.
+void anchored_text(
+    ImDrawList& list, float size, ImVec2 at, Anchor anchor, Colour colour, std::string_view text);
+
+// The text colours of the style: strong (the move itself), ordinary, weak (headings, missing
+// figures) and the faint background of striped rows.
+struct TableColours {
+    Colour strong;
+    Colour text;
+    Colour weak;
+    Colour stripe;
+    bool operator==(const TableColours&) const = default;
+};
+
+TableColours table_colours();
+
+// The tooltip of the last item, from the catalogue's text (drawn as given, never formatted).
+void item_tooltip(std::string_view text);
+
+// A check box with its tooltip, reported to the accessibility record; true when it changed.
+bool option_checkbox(const std::string& label, const std::string& tooltip, bool& value);
+
+// The longest start of the text that fits `width`, cut where the text would wrap.
+std::string_view fitting(std::string_view text, float size, float width);
+
+}  // namespace moriv::app::panels::widgets

@@ -1,0 +1,584 @@
+#include "window/window.h"
+
+#include <algorithm>
+#include <chrono>
+#include <cmath>
+#include <optional>
+#include <system_error>
+#include <thread>
+
+#include <GLFW/glfw3.h>
+#include <backends/imgui_impl_glfw.h>
+#include <backends/imgui_impl_opengl3.h>
+#include <imgui.h>
+#include <pthread.h>
+
+#include "moriv/base/log.h"
+#include "moriv/base/text.h"
+#include "moriv/base/version.h"
+#include "moriv/engine/gpu.h"
+
+#include "app/app_table.h"
+#include "app/file_browser.h"
+#include "app/frame.h"
+#include "app/screenshots.h"
+#include "app/settings_sync.h"
+#include "board/lit_stones.h"
+#include "env_delay.h"
+#include "fonts/fonts.h"
+#include "full_screen.h"
+#include "i18n/glyph_demand.h"
+#include "i18n/i18n.h"
+#include "ui/access.h"
+#include "ui/frame_stats.h"
+#include "window/viewports.h"
+#include "window_choice.h"
+
+// GLFW's X11 accessor, declared here so that the X11 headers and their macros stay out.
+extern "C" unsigned long glfwGetX11Window(GLFWwindow* window);
+
+namespace moriv::app::window {
+namespace {
+
+constexpr std::string_view LOG_TARGET = "moriv_app::main";
+
+void glfw_error(int code, const char* text) {
+    moriv::log::error(LOG_TARGET, "GLFW error " + std::to_string(code) + ": " + (text ? text : ""));
+}
+
+// Reads the machine's graphics processors beside the window's opening: the inventory is read
+// once per process (a later caller waits for this one or shares its result), so the engine's
+// start and a crash report find it ready instead of paying for the vendor libraries then.
+// Joined when the window has closed, so that it never runs into the process's exit. Only a
+// head start: without a thread the first caller reads the inventory itself.
+std::optional<std::jthread> start_warm_up() {
+    try {
+        return std::jthread([]() {
+            pthread_setname_np(pthread_self(), "moriv-warm-up");
+            (void)moriv::engine::gpu::inventory();
+            (void)moriv::engine::gpu::has_nvidia_driver();
+        });
+    } catch (const std::system_error& e) {
+        moriv::log::warn(LOG_TARGET,
+                         std::string("the graphics inventory is read later: ") + e.what());
+        return std::nullopt;
+    }
+}
+
+// Puts the main window where it was left: the saved corner is the outer one, the frame the
+// window manager draws around the content included.
+void restore_geometry(GLFWwindow* window, const PendingGeometry& geometry) {
+    if (geometry.outer_corner) {
+        int left = 0;
+        int top = 0;
+        glfwGetWindowFrameSize(window, &left, &top, nullptr, nullptr);
+        glfwSetWindowPos(window, geometry.outer_corner->first + left,
+                         geometry.outer_corner->second + top);
+    }
+    if (geometry.maximized)
+        glfwMaximizeWindow(window);
+}
+
+// MORIV_RENDERER's value when it is set and valid text.
+std::optional<std::string> renderer_override() {
+    const char* value = std::getenv("MORIV_RENDERER");
+    if (value == nullptr || !moriv::text::is_valid_utf8(value))
+        return std::nullopt;
+    return std::string(value);
+}
+
+// What the main window is this frame, for the settings: its state, its inner size and the
+// place of its outer top-left corner (the content's place less the window manager's frame)
+// in points, with the content scale as the native pixels per point, so that the settings
+// turn the place back into the desktop's pixels.
+// `x` and `y` are the content's corner on the screen, read once per frame by the caller.
+settings_sync::WindowReport report_of(GLFWwindow* window, float zoom, int x, int y) {
+    settings_sync::WindowReport r;
+    r.minimized = glfwGetWindowAttrib(window, GLFW_ICONIFIED) == GLFW_TRUE;
+    r.maximized = glfwGetWindowAttrib(window, GLFW_MAXIMIZED) == GLFW_TRUE;
+    r.full_screen = glfwGetWindowMonitor(window) != nullptr;
+    int w = 0;
+    int h = 0;
+    glfwGetWindowSize(window, &w, &h);
+    r.inner_width = static_cast<float>(w);
+    r.inner_height = static_cast<float>(h);
+    float xscale = 0;
+    float yscale = 0;
+    glfwGetWindowContentScale(window, &xscale, &yscale);
+    const float per_point = xscale * zoom;
+    if (!(per_point > 0) || !std::isfinite(per_point))
+        return r;
+    int left = 0;
+    int top = 0;
+    glfwGetWindowFrameSize(window, &left, &top, nullptr, nullptr);
+    r.outer_left = static_cast<float>(x - left) / per_point;
+    r.outer_top = static_cast<float>(y - top) / per_point;
+    r.pixels_per_point = xscale;
+    return r;
+}
+
+// Reads the frame just drawn back from the window's back buffer: the GL rows start at the
+// bottom, the picture's at the top. The window is opaque on screen, so the picture is too.
+screenshots::Picture read_back(int width, int height) {
+    screenshots::Picture picture;
+    if (width <= 0 || height <= 0)
+        return picture;
+    picture.width = static_cast<std::uint32_t>(width);
+    picture.height = static_cast<std::uint32_t>(height);
+    const std::size_t row = static_cast<std::size_t>(width) * 4;
+    std::vector<std::uint8_t> gl(row * static_cast<std::size_t>(height));
+    glPixelStorei(GL_PACK_ALIGNMENT, 1);
+    glReadBuffer(GL_BACK);
+    glReadPixels(0, 0, width, height, GL_RGBA, GL_UNSIGNED_BYTE, gl.data());
+    picture.rgba.resize(gl.size());
+    for (int y = 0; y < height; ++y) {
+        std::copy_n(gl.data() + static_cast<std::size_t>(height - 1 - y) * row, row,
+                    picture.rgba.data() + static_cast<std::size_t>(y) * row);
+    }
+    for (std::size_t i = 3; i < picture.rgba.size(); i += 4)
+        picture.rgba[i] = 255;
+    return picture;
+}
+
+NativeWindow* owner(GLFWwindow* w) {
+    return static_cast<NativeWindow*>(glfwGetWindowUserPointer(w));
+}
+
+// Runs a backend callback with the window's own toolkit context current, then puts the
+// previous context back.
+template <typename F>
+void in_context(GLFWwindow* w, F&& f) {
+    NativeWindow* self = owner(w);
+    if (self == nullptr)
+        return;
+    ImGuiContext* previous = ImGui::GetCurrentContext();
+    ImGui::SetCurrentContext(self->context());
+    f();
+    ImGui::SetCurrentContext(previous);
+}
+
+// The window system for the length of the main window's life.
+class WindowSystem {
+public:
+    WindowSystem() {
+        glfwSetErrorCallback(glfw_error);
+        started_ = glfwInit() == GLFW_TRUE;
+    }
+
+    ~WindowSystem() {
+        if (started_)
+            glfwTerminate();
+    }
+
+    WindowSystem(const WindowSystem&) = delete;
+    WindowSystem& operator=(const WindowSystem&) = delete;
+
+    bool started() const { return started_; }
+
+private:
+    bool started_ = false;
+};
+
+}  // namespace
+
+Result<std::unique_ptr<NativeWindow>, std::string> NativeWindow::open(const WindowShape& shape,
+                                                                      const std::string& title,
+                                                                      const NativeWindow* beside) {
+    glfwWindowHint(GLFW_RESIZABLE, shape.resizable ? GLFW_TRUE : GLFW_FALSE);
+    glfwWindowHint(GLFW_CONTEXT_VERSION_MAJOR, 3);
+    glfwWindowHint(GLFW_CONTEXT_VERSION_MINOR, 3);
+    glfwWindowHint(GLFW_OPENGL_PROFILE, GLFW_OPENGL_CORE_PROFILE);
+    auto self = std::make_unique<NativeWindow>(OpenKey{});
+    self->window_ = glfwCreateWindow(shape.width, shape.height, title.c_str(), nullptr,
+                                     beside != nullptr ? beside->window_ : nullptr);
+    if (self->window_ == nullptr)
+        return fail(std::string("no graphics adapter can draw to the window"));
+    glfwSetWindowUserPointer(self->window_, self.get());
+    glfwSetWindowSizeLimits(self->window_, shape.min_width, shape.min_height,
+                            shape.max_width.value_or(GLFW_DONT_CARE),
+                            shape.max_height.value_or(GLFW_DONT_CARE));
+    const window_icon::Icon& icon = window_icon::load();
+    GLFWimage image{icon.width, icon.height, const_cast<unsigned char*>(icon.rgba.data())};
+    glfwSetWindowIcon(self->window_, 1, &image);
+    glfwMakeContextCurrent(self->window_);
+    glfwSwapInterval(beside != nullptr ? 0 : 1);
+
+    IMGUI_CHECKVERSION();
+    ImFontAtlas* atlas = nullptr;
+    if (beside != nullptr) {
+        ImGui::SetCurrentContext(beside->context_);
+        atlas = ImGui::GetIO().Fonts;
+    }
+    self->context_ = ImGui::CreateContext(atlas);
+    ImGui::SetCurrentContext(self->context_);
+    ImGuiIO& io = ImGui::GetIO();
+    // The toolkit's own memory of windows is not kept between runs: the application keeps
+    // every place it restores in its own settings file.
+    if (!app_table::table().keep_toolkit_memory)
+        io.IniFilename = nullptr;
+    ImGui::StyleColorsDark();
+    // The backend's own callbacks act on whichever context is current; ours route first.
+    self->glfw_backend_ = ImGui_ImplGlfw_InitForOpenGL(self->window_, false);
+    self->gl_backend_ = ImGui_ImplOpenGL3_Init("#version 330 core");
+    if (self->gl_backend_)
+        self->stone_textures_ =
+            std::make_unique<stones::StoneTextures>(stones::gl_texture_source());
+    glfwSetKeyCallback(self->window_, on_key);
+    glfwSetCharCallback(self->window_, on_char);
+    glfwSetMouseButtonCallback(self->window_, on_mouse_button);
+    glfwSetCursorPosCallback(self->window_, on_cursor_pos);
+    glfwSetScrollCallback(self->window_, on_scroll);
+    glfwSetWindowFocusCallback(self->window_, on_focus);
+    glfwSetCursorEnterCallback(self->window_, on_cursor_enter);
+    glfwSetDropCallback(self->window_, on_drop);
+    return self;
+}
+
+NativeWindow::NativeWindow(OpenKey) {}
+
+NativeWindow::~NativeWindow() {
+    if (window_ != nullptr) {
+        glfwSetWindowUserPointer(window_, nullptr);
+        glfwMakeContextCurrent(window_);
+    }
+    if (context_ != nullptr) {
+        ImGui::SetCurrentContext(context_);
+        stone_textures_.reset();
+        if (gl_backend_)
+            ImGui_ImplOpenGL3_Shutdown();
+        if (glfw_backend_)
+            ImGui_ImplGlfw_Shutdown();
+        ImGui::DestroyContext(context_);
+    }
+    if (window_ != nullptr)
+        glfwDestroyWindow(window_);
+}
+
+void NativeWindow::make_current() const {
+    glfwMakeContextCurrent(window_);
+    ImGui::SetCurrentContext(context_);
+}
+
+std::vector<KeyPress> NativeWindow::take_key_presses() {
+    std::vector<KeyPress> out;
+    out.swap(presses_);
+    return out;
+}
+
+std::vector<clipboard::ClipboardEvent> NativeWindow::take_clipboard_events() {
+    std::vector<clipboard::ClipboardEvent> out;
+    out.swap(clipboard_events_);
+    return out;
+}
+
+std::vector<std::filesystem::path> NativeWindow::take_dropped_files() {
+    std::vector<std::filesystem::path> out;
+    out.swap(dropped_);
+    return out;
+}
+
+void NativeWindow::new_frame() {
+    ImGui_ImplGlfw_NewFrame();
+    key_order_.show_pointer(ImGui::GetIO());
+    ImGui::NewFrame();
+    key_order_.frame_started();
+}
+
+bool NativeWindow::frame_drawn() {
+    const std::vector<RawEvent> now = key_order_.frame_drawn();
+    for (const RawEvent& e : now)
+        deliver(e);
+    return !now.empty();
+}
+
+void NativeWindow::arrive(GLFWwindow* w, const RawEvent& event) {
+    NativeWindow* self = owner(w);
+    if (self != nullptr && self->key_order_.arrive(event))
+        self->deliver(event);
+}
+
+void NativeWindow::on_key(GLFWwindow* w, int key, int scancode, int action, int mods) {
+    arrive(w, RawKey{key, scancode, action, mods});
+}
+
+void NativeWindow::on_char(GLFWwindow* w, unsigned int c) {
+    arrive(w, RawChar{c});
+}
+
+void NativeWindow::on_mouse_button(GLFWwindow* w, int button, int action, int mods) {
+    arrive(w, RawButton{button, action, mods});
+}
+
+void NativeWindow::on_cursor_pos(GLFWwindow* w, double x, double y) {
+    arrive(w, RawMove{x, y});
+}
+
+void NativeWindow::deliver(const RawEvent& event) {
+    GLFWwindow* w = window_;
+    if (const auto* ch = std::get_if<RawChar>(&event)) {
+        in_context(w, [&]() { ImGui_ImplGlfw_CharCallback(w, ch->codepoint); });
+        return;
+    }
+    // The pointer's place and buttons reach the toolkit when its frame starts (`new_frame`).
+    if (const auto* b = std::get_if<RawButton>(&event)) {
+        in_context(w,
+                   [&]() { ImGui_ImplGlfw_MouseButtonCallback(w, b->button, b->action, b->mods); });
+        return;
+    }
+    if (std::holds_alternative<RawMove>(event))
+        return;
+    const auto& [key, scancode, action, mods] = std::get<RawKey>(event);
+    in_context(w, [&]() { ImGui_ImplGlfw_KeyCallback(w, key, scancode, action, mods); });
+    if (action != GLFW_PRESS && action != GLFW_REPEAT)
+        return;
+    const clipboard::Modifiers held{(mods & GLFW_MOD_CONTROL) != 0, (mods & GLFW_MOD_ALT) != 0,
+                                    (mods & GLFW_MOD_SHIFT) != 0, (mods & GLFW_MOD_SUPER) != 0};
+    // The platform's copy, cut and paste chords are clipboard events rather than key presses.
+    // The clipboard is read here, for a paste only: reading it waits on its owner.
+    if ((held.ctrl || held.super) && !held.alt &&
+        (key == GLFW_KEY_C || key == GLFW_KEY_X || key == GLFW_KEY_V)) {
+        clipboard::ClipboardEvent e{key == GLFW_KEY_C   ? clipboard::EventKind::Copy
+                                    : key == GLFW_KEY_X ? clipboard::EventKind::Cut
+                                                        : clipboard::EventKind::Paste,
+                                    held,
+                                    {},
+                                    presses_.size()};
+        if (e.kind == clipboard::EventKind::Paste) {
+            const char* text = glfwGetClipboardString(w);
+            e.text = text != nullptr ? text : "";
+        }
+        clipboard_events_.push_back(std::move(e));
+        return;
+    }
+    presses_.push_back(KeyPress{key, held.ctrl, held.alt, held.shift, held.super});
+}
+
+void NativeWindow::on_scroll(GLFWwindow* w, double x, double y) {
+    in_context(w, [&]() { ImGui_ImplGlfw_ScrollCallback(w, x, y); });
+}
+
+void NativeWindow::on_focus(GLFWwindow* w, int focused) {
+    in_context(w, [&]() { ImGui_ImplGlfw_WindowFocusCallback(w, focused); });
+}
+
+void NativeWindow::on_cursor_enter(GLFWwindow* w, int entered) {
+    in_context(w, [&]() { ImGui_ImplGlfw_CursorEnterCallback(w, entered); });
+}
+
+void NativeWindow::on_drop(GLFWwindow* w, int count, const char** paths) {
+    // Only queued here: the next frame decides what the drop opens.
+    NativeWindow* self = owner(w);
+    if (self == nullptr || paths == nullptr)
+        return;
+    for (int i = 0; i < count; ++i) {
+        if (paths[i] == nullptr || paths[i][0] == '\0')
+            continue;
+        std::filesystem::path p = moriv::text::utf8_to_path(paths[i]);
+        std::error_code ec;
+        std::filesystem::path whole = std::filesystem::absolute(p, ec);
+        self->dropped_.push_back(ec ? std::move(p) : std::move(whole));
+    }
+}
+
+std::pair<int, int> initial_size(const settings::UiSection& ui) {
+    const WindowShape shape = window_shape(ui, false);
+    return {shape.width, shape.height};
+}
+
+Result<void, std::string> run_window(startup::StartupOptions options) {
+    auto warm_up = start_warm_up();
+    WindowSystem system;
+    if (!system.started())
+        return fail(std::string("the window system could not be started"));
+    const WindowShape shape = window_shape(options.settings.ui, options.screenshots.has_value());
+    const RendererKind wanted =
+        choose_renderer(options.settings.display.renderer, renderer_override());
+    if (renderer_in_use(wanted) != wanted) {
+        moriv::log::info(
+            LOG_TARGET, "the GPU renderer is not part of this build; the window draws with OpenGL");
+    }
+    const std::string name(moriv::APP_NAME);
+    auto opened = NativeWindow::open(shape, name);
+    if (!opened)
+        return fail(opened.error());
+    std::unique_ptr<NativeWindow> main_window = std::move(*opened);
+    GLFWwindow* window = main_window->handle();
+    startup::setup_locale_and_style(options);
+    float xscale = 1;
+    float yscale = 1;
+    glfwGetWindowContentScale(window, &xscale, &yscale);
+    const float font_pixels = std::round(17.0F * xscale);
+    fonts::install(ImGui::GetIO(), i18n::current_langid(), font_pixels);
+
+    options.load_in_background = true;
+    auto built = startup::build_app(std::move(options), []() { glfwPostEmptyEvent(); });
+    if (!built) {
+        moriv::log::error(LOG_TARGET, "failed to start the background runtime: " + built.error());
+        return fail("failed to start the background runtime: " + built.error());
+    }
+    std::unique_ptr<App> app = std::move(*built);
+    app->dialogs.files.attach_window(file_dialogs::x11_parent(glfwGetX11Window(window)),
+                                     []() { glfwPostEmptyEvent(); });
+    access::configure_from_environment();
+    startup::use_gl_pictures(*app, []() { glfwPostEmptyEvent(); });
+    // A shaded stone's picture takes a quarter of a million samples: the board's two are made
+    // before the first frame, so that no frame a pointer meets stalls on them.
+    if (stones::StoneTextures* textures = stones::current_textures()) {
+        const board::BoardStyle& style = app->sync.board_style;
+        textures->texture(style.stone_look, false, style.black_stone);
+        textures->texture(style.stone_look, true, style.white_stone);
+    }
+    // Separate windows and pop-out areas get OS windows of their own, except in the screenshot
+    // run, whose pictures are of the main window alone.
+    OsViewports viewports(*main_window);
+    if (!app->launch.screenshots)
+        windows::frame::set_viewports(&viewports);
+    frame_stats::configure_from_environment();
+    // A test hook: every frame is followed by this pause, as on a loaded machine, so that the
+    // input a test sends quickly falls between two frames.
+    const std::chrono::milliseconds slow_frames = milliseconds_from_environment(
+        "MORIV_TEST_SLOW_FRAME_MS", std::chrono::milliseconds(0), std::chrono::milliseconds(1000));
+
+    const app_table::AppTable& table = app_table::table();
+    auto last_storage_save = std::chrono::steady_clock::now();
+    std::string title = name;
+    bool running = true;
+    int quiet_frames = 0;
+    std::optional<std::chrono::steady_clock::time_point> wake_at;
+    FullScreen full_screen;
+    while (running) {
+        // A few frames run back to back after any input so the toolkit settles its layout;
+        // otherwise the loop sleeps until an event, a posted result or a frame's timer wakes it.
+        if (quiet_frames > 2) {
+            double wait = 0.5;
+            if (wake_at) {
+                const std::chrono::duration<double> left =
+                    *wake_at - std::chrono::steady_clock::now();
+                wait = std::clamp(left.count(), 0.0, 0.5);
+            }
+            glfwWaitEventsTimeout(wait);
+        } else {
+            glfwPollEvents();
+        }
+        frame_stats::frame_began();
+        main_window->make_current();
+        // Characters typed, or met last frame in a record, that the atlas lacks: build it again
+        // with them before this frame draws.
+        ui::GlyphDemand& glyphs = ui::glyph_demand();
+        for (ImWchar c : ImGui::GetIO().InputQueueCharacters)
+            glyphs.want_char(c);
+        if (glyphs.pending()) {
+            const frame_stats::PartTimer timed(frame_stats::Part::Atlas);
+            fonts::install(ImGui::GetIO(), i18n::current_langid(), font_pixels);
+            ImGui_ImplOpenGL3_DestroyFontsTexture();
+            ImGui_ImplOpenGL3_CreateFontsTexture();
+        }
+        ImGui_ImplOpenGL3_NewFrame();
+        main_window->new_frame();
+
+        FrameIo frame_io;
+        frame_io.key_presses = main_window->take_key_presses();
+        frame_io.dropped_files = main_window->take_dropped_files();
+        frame_io.clipboard.events = main_window->take_clipboard_events();
+        frame_io.os_close_requested = glfwWindowShouldClose(window) == GLFW_TRUE;
+        {
+            // One query of the window's place serves the docking and the settings' report.
+            int x = 0;
+            int y = 0;
+            glfwGetWindowPos(window, &x, &y);
+            frame_io.main_origin = ImVec2(static_cast<float>(x), static_cast<float>(y));
+            frame_io.main_window = report_of(window, ImGui::GetIO().FontGlobalScale, x, y);
+        }
+        table.before_frame(*app);
+        table.frame(*app, frame_io);
+        if (frame_io.restore_geometry)
+            restore_geometry(window, *frame_io.restore_geometry);
+        if (std::chrono::steady_clock::now() - last_storage_save >= table.auto_save_interval) {
+            last_storage_save = std::chrono::steady_clock::now();
+            table.save_to_storage(*app);
+        }
+        const bool other_windows_input = viewports.end_frame();
+        wake_at = frame_io.wake_at;
+        if (frame_io.toggle_fullscreen)
+            full_screen.toggle(window);
+        if (frame_io.cancel_close)
+            glfwSetWindowShouldClose(window, GLFW_FALSE);
+        if (app->handover.raise_window) {
+            app->handover.raise_window = false;
+            if (glfwGetWindowAttrib(window, GLFW_ICONIFIED) == GLFW_TRUE)
+                glfwRestoreWindow(window);
+            glfwFocusWindow(window);
+        }
+        if (frame_io.title != title && !frame_io.title.empty()) {
+            title = frame_io.title;
+            glfwSetWindowTitle(window, title.c_str());
+        }
+
+        // A frame laid out for the old language or coordinate style is thrown away: the atlas
+        // is rebuilt for the new language and the next frame, drawn at once, takes its place.
+        // So is a frame whose texts brought characters the atlas lacks (a record that arrived
+        // with Japanese, Korean or Chinese names, a folder listed): the atlas gets them before
+        // the next frame, and no frame shows them as the fallback glyph.
+        std::optional<std::string> relayout = settings_sync::take_relayout(*app);
+        if (!relayout && glyphs.pending())
+            relayout = "the atlas lacks characters this frame met";
+        if (relayout) {
+            ImGui::EndFrame();
+            moriv::log::debug(LOG_TARGET, "laying the frame out again: " + *relayout);
+            frame_io.repaint = true;
+            frame_stats::frame_discarded();
+        } else {
+            int fb_w = 0;
+            int fb_h = 0;
+            ImGui::Render();
+            frame_stats::count_drawn(*ImGui::GetDrawData());
+            {
+                const frame_stats::PartTimer timed(frame_stats::Part::Render);
+                glfwGetFramebufferSize(window, &fb_w, &fb_h);
+                glViewport(0, 0, fb_w, fb_h);
+                const auto& c = table.clear_colour;
+                glClearColor(c[0], c[1], c[2], c[3]);
+                glClear(GL_COLOR_BUFFER_BIT);
+                ImGui_ImplOpenGL3_RenderDrawData(ImGui::GetDrawData());
+            }
+            if (auto& run = app->launch.screenshots; run && run->picture_requested) {
+                run->picture_requested = false;
+                screenshots::deliver_screenshot(*run->slot, read_back(fb_w, fb_h));
+            }
+            frame_stats::frame_worked();
+            glfwSwapBuffers(window);
+        }
+        const bool replayed = main_window->frame_drawn();
+        if (settings_sync::take_fonts_stale(*app)) {
+            fonts::install(ImGui::GetIO(), i18n::current_langid(), font_pixels);
+            ImGui_ImplOpenGL3_DestroyFontsTexture();
+            ImGui_ImplOpenGL3_CreateFontsTexture();
+        }
+
+        const bool input = replayed || !frame_io.key_presses.empty() ||
+                           !frame_io.dropped_files.empty() || !frame_io.clipboard.events.empty() ||
+                           frame_io.repaint || other_windows_input || ImGui::IsAnyMouseDown() ||
+                           ImGui::GetIO().MouseDelta.x != 0 || ImGui::GetIO().MouseDelta.y != 0;
+        quiet_frames = input || glyphs.pending() ? 0 : quiet_frames + 1;
+        for (int k = 0; k < 512 && !input; ++k) {
+            if (ImGui::GetIO().KeysDown[k]) {
+                quiet_frames = 0;
+                break;
+            }
+        }
+        if (frame_io.close_window || (frame_io.os_close_requested && !frame_io.cancel_close)) {
+            running = false;
+        }
+        if (slow_frames.count() > 0)
+            std::this_thread::sleep_for(slow_frames);
+    }
+
+    main_window->make_current();
+    windows::frame::set_viewports(nullptr);
+    table.exit_hook(*app);
+    app.reset();
+    frame_stats::write_report();
+    return {};
+}
+
+}  // namespace moriv::app::window

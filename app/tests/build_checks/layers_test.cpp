@@ -1,0 +1,224 @@
+// The program's sources read as layers: only app/ (with main.cpp and the native window's files)
+// includes an app/ header, and no two of app/src's folders or top-level modules include each
+// other, directly or around a longer loop. The includes are read from the sources themselves.
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <regex>
+#include <set>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+namespace moriv::app {
+namespace {
+
+// Each source file (its path under app/src) and the quoted headers it includes.
+using Includes = std::map<std::string, std::vector<std::string>>;
+
+Includes read_includes(const std::filesystem::path& root) {
+    static const std::regex INCLUDE(R"re(^\s*#\s*include\s*"([^"]+)")re");
+    Includes out;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(root)) {
+        const auto ext = entry.path().extension();
+        if (!entry.is_regular_file() || (ext != ".h" && ext != ".cpp")) {
+            continue;
+        }
+        auto& list = out[entry.path().lexically_relative(root).generic_string()];
+        std::ifstream in(entry.path());
+        std::string line;
+        while (std::getline(in, line)) {
+            std::smatch m;
+            if (line.find("include") != std::string::npos && std::regex_search(line, m, INCLUDE)) {
+                list.push_back(m[1].str());
+            }
+        }
+    }
+    return out;
+}
+
+// The files allowed to see App: its own folder, the entry point and the native window, which
+// hands App the frames and events of every operating-system window.
+bool may_include_app(const std::string& file) {
+    static const std::regex ALLOWED(
+        R"(^(app/.*|main\.cpp|window/.*|(window|viewports)\.(h|cpp))$)");
+    return std::regex_match(file, ALLOWED);
+}
+
+std::vector<std::string> app_includes_outside_app(const Includes& includes) {
+    std::vector<std::string> out;
+    for (const auto& [file, list] : includes) {
+        if (may_include_app(file)) {
+            continue;
+        }
+        for (const auto& header : list) {
+            if (header.starts_with("app/")) {
+                out.push_back(file + " includes " + header);
+            }
+        }
+    }
+    return out;
+}
+
+// A top-level folder is one node ("panels/"); a top-level file is one node with its header and
+// source together ("settings").
+std::string node_of(const std::string& file) {
+    const auto slash = file.find('/');
+    if (slash != std::string::npos) {
+        return file.substr(0, slash + 1);
+    }
+    return file.substr(0, file.rfind('.'));
+}
+
+// Every group of two or more nodes that reach one another, each group as its sorted node names
+// followed by one include line per edge inside it (so a failure shows what to cut).
+std::vector<std::string> folder_cycles(const Includes& includes) {
+    std::map<std::string, std::map<std::string, std::string>> edges;  // from -> to -> example
+    for (const auto& [file, list] : includes) {
+        edges[node_of(file)];
+        for (const auto& header : list) {
+            if (!includes.contains(header)) {
+                continue;  // a library's or the system's header
+            }
+            const auto from = node_of(file);
+            const auto to = node_of(header);
+            if (from != to) {
+                edges[from].emplace(to, file + " includes " + header);
+            }
+        }
+    }
+
+    // Tarjan's strongly connected components, walked with an explicit stack.
+    std::map<std::string, int> index;
+    std::map<std::string, int> low;
+    std::set<std::string> on_stack;
+    std::vector<std::string> stack;
+    std::vector<std::vector<std::string>> groups;
+    int next = 0;
+
+    struct Frame {
+        std::string node;
+        std::map<std::string, std::string>::const_iterator at;
+    };
+
+    for (const auto& [start, _] : edges) {
+        if (index.contains(start)) {
+            continue;
+        }
+        std::vector<Frame> walk;
+        const auto enter = [&](const std::string& n) {
+            index[n] = low[n] = next++;
+            stack.push_back(n);
+            on_stack.insert(n);
+            walk.push_back({n, edges[n].cbegin()});
+        };
+        enter(start);
+        while (!walk.empty()) {
+            auto& top = walk.back();
+            if (top.at != edges[top.node].cend()) {
+                const auto to = (top.at++)->first;
+                if (!index.contains(to)) {
+                    enter(to);
+                } else if (on_stack.contains(to)) {
+                    low[top.node] = std::min(low[top.node], index[to]);
+                }
+                continue;
+            }
+            const auto done = top.node;
+            walk.pop_back();
+            if (!walk.empty()) {
+                low[walk.back().node] = std::min(low[walk.back().node], low[done]);
+            }
+            if (low[done] == index[done]) {
+                std::vector<std::string> group;
+                std::string n;
+                do {
+                    n = stack.back();
+                    stack.pop_back();
+                    on_stack.erase(n);
+                    group.push_back(n);
+                } while (n != done);
+                if (group.size() > 1) {
+                    groups.push_back(std::move(group));
+                }
+            }
+        }
+    }
+
+    std::vector<std::string> out;
+    for (auto& group : groups) {
+        std::sort(group.begin(), group.end());
+        std::ostringstream text;
+        for (const auto& n : group) {
+            text << n << ' ';
+        }
+        const std::set<std::string> members(group.begin(), group.end());
+        for (const auto& from : group) {
+            for (const auto& [to, example] : edges[from]) {
+                if (members.contains(to)) {
+                    text << "\n    " << example;
+                }
+            }
+        }
+        out.push_back(text.str());
+    }
+    return out;
+}
+
+std::string joined(const std::vector<std::string>& lines) {
+    std::string out;
+    for (const auto& line : lines) {
+        out += line + "\n";
+    }
+    return out;
+}
+
+TEST(Layers, TheCheckFindsLoopsAndStrayAppIncludes) {
+    const Includes tree = {
+        {"app/app.h", {"board/view.h"}},
+        {"board/view.h", {"ui/colours.h", "imgui.h"}},
+        {"board/input.cpp", {"app/app.h", "panels/find.h"}},
+        {"panels/find.h", {}},
+        {"ui/colours.h", {"board/style.h"}},
+        {"board/style.h", {}},
+        {"main.cpp", {"app/app.h"}},
+        {"window/native.cpp", {"app/app.h"}},
+        {"window.cpp", {"app/app.h"}},
+        {"settings.cpp", {"settings.h", "layouts/texts.h"}},
+        {"settings.h", {}},
+        {"layouts/texts.h", {}},
+    };
+    EXPECT_EQ(app_includes_outside_app(tree),
+              std::vector<std::string>{"board/input.cpp includes app/app.h"});
+    // app/ -> board/ -> app/ and board/ -> ui/ -> board/ make one group of three; a file and its
+    // header are one node, so settings.cpp including settings.h is no loop.
+    const auto cycles = folder_cycles(tree);
+    ASSERT_EQ(cycles.size(), 1u) << joined(cycles);
+    EXPECT_TRUE(cycles[0].starts_with("app/ board/ ui/ \n")) << cycles[0];
+    EXPECT_NE(cycles[0].find("ui/colours.h includes board/style.h"), std::string::npos);
+    EXPECT_EQ(cycles[0].find("panels/"), std::string::npos) << cycles[0];
+
+    const Includes longer = {
+        {"a/x.h", {"b/y.h"}}, {"b/y.h", {"c/z.h"}}, {"c/z.h", {"d.h"}},
+        {"d.h", {"a/w.h"}},   {"a/w.h", {}},
+    };
+    ASSERT_EQ(folder_cycles(longer).size(), 1u);
+    EXPECT_TRUE(folder_cycles(longer)[0].starts_with("a/ b/ c/ d \n"));
+}
+
+TEST(Layers, OnlyAppIncludesAppHeaders) {
+    const auto stray = app_includes_outside_app(read_includes(MORIV_APP_SOURCE_DIR));
+    EXPECT_TRUE(stray.empty()) << stray.size() << " includes of app/ outside it:\n"
+                               << joined(stray);
+}
+
+TEST(Layers, NoFoldersIncludeEachOther) {
+    const auto cycles = folder_cycles(read_includes(MORIV_APP_SOURCE_DIR));
+    EXPECT_TRUE(cycles.empty()) << "folders that reach one another:\n" << joined(cycles);
+}
+
+}  // namespace
+}  // namespace moriv::app
