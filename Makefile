@@ -6,10 +6,10 @@
 #                 tests (runtime, engine, review) and what they link, nothing else.
 #   release-test  what optimisation can change: the optimised program links, and the
 #                 libraries' tests, the fuzz corpus replays and every benchmark's smoke run
-#                 (label `optimised`) pass at -O2 (code whose meaning hangs on undefined
-#                 behaviour, timing that only a fast build reaches). The program's own tests
-#                 (label app) and the end-to-end runs (label gui) check what the user sees,
-#                 which the level does not change: they are not built here.
+#                 (the labels in optimised-labels.regex) pass at -O2 (code whose meaning hangs
+#                 on undefined behaviour, races that only a fast build reaches). The program's
+#                 own tests (label app) and the end-to-end runs (label gui) check what the user
+#                 sees, which the level does not change: they are not built here.
 #   test          memory errors, leaks and undefined behaviour: AddressSanitizer and
 #                 UndefinedBehaviorSanitizer with warnings as errors, over every source and
 #                 every test, the end-to-end runs included.
@@ -56,11 +56,12 @@ run: deps
 	cmake --build $(BUILD)/release -j $(JOBS) --target moriv
 	$(BUILD)/release/app/moriv $(ARGS)
 
-# The target moriv_optimised is the program and every program with `optimised` tests.
+# The target moriv_optimised is the program and every program whose tests the labels in
+# optimised-labels.regex (written by CMake) select.
 release-test: deps
 	$(call configure,$(BUILD)/release,$(RELEASE_ARGS))
 	cmake --build $(BUILD)/release -j $(JOBS) --target moriv_optimised
-	cd $(BUILD)/release && $(CTEST) -L '^optimised$$'
+	cd $(BUILD)/release && $(CTEST) -L "$$(cat optimised-labels.regex)"
 
 bench: deps
 	$(call configure,$(BUILD)/release,$(RELEASE_ARGS))

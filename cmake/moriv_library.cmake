@@ -12,8 +12,9 @@
 #
 # The optimised build's test phase (make release-test) builds the target moriv_optimised
 # only: the program, the libraries' tests, the fuzz replays and the benchmarks, each of
-# which joins it here. Their tests carry the label `optimised`; the program's own tests
-# (label app, and the end-to-end ones, label gui) do not, and run in the sanitized build.
+# which joins it here, and runs the tests whose label optimised-labels.regex matches (the
+# libraries' names, and `optimised` on the replays and smoke runs); the program's own tests
+# (label app, and the end-to-end ones, label gui) run in the sanitized build.
 
 function(moriv_library lib)
     cmake_parse_arguments(ARG "" "" "SOURCES;DEPS;PRIVATE_DEPS" ${ARGN})
@@ -44,15 +45,17 @@ function(moriv_tests lib)
             MORIV_TEST_DATA_DIR="${CMAKE_CURRENT_SOURCE_DIR}/tests/data")
     endif()
     target_compile_definitions(${target} PRIVATE MORIV_BINARY_DIR="${PROJECT_BINARY_DIR}")
-    set(labels ${lib} ${ARG_LABELS})
+    # A property with a list value does not survive test discovery (the properties after it
+    # are lost), so a library's tests carry its name alone, and the optimised build selects
+    # them by the names listed in optimised-labels.regex (see the top CMakeLists.txt).
     if(NOT lib STREQUAL "app")
-        list(APPEND labels optimised)
         set_property(GLOBAL APPEND PROPERTY MORIV_OPTIMISED_TARGETS ${target})
+        set_property(GLOBAL APPEND PROPERTY MORIV_OPTIMISED_LABELS ${lib})
     endif()
     # Each build folder's tests keep their temporary folders apart from every other build's:
     # folders named after a test would otherwise be shared, and wiped, by two trees' runs of
     # the same test at once.
-    gtest_discover_tests(${target} DISCOVERY_TIMEOUT 60 PROPERTIES LABELS "${labels}"
+    gtest_discover_tests(${target} DISCOVERY_TIMEOUT 60 PROPERTIES LABELS "${lib};${ARG_LABELS}"
                          ENVIRONMENT "TMPDIR=${MORIV_TEST_TMPDIR}")
 endfunction()
 
