@@ -37,8 +37,10 @@ TEST(Ranking, OrderThenVisitsThenMove) {
     std::vector<CandidateMove> got;
     for (auto* c : r)
         got.push_back(c->mv);
-    EXPECT_EQ(got, (std::vector<CandidateMove>{analysis_at(2, 2), analysis_at(3, 3), analysis_at(0, 0), CandidateMove::pass(),
-                                               analysis_at(1, 2), analysis_at(1, 8), analysis_at(9, 0), analysis_at(5, 5)}));
+    EXPECT_EQ(
+        got, (std::vector<CandidateMove>{analysis_at(2, 2), analysis_at(3, 3), analysis_at(0, 0),
+                                         CandidateMove::pass(), analysis_at(1, 2),
+                                         analysis_at(1, 8), analysis_at(9, 0), analysis_at(5, 5)}));
     EXPECT_EQ(best_candidate(a)->mv, analysis_at(2, 2));
 }
 

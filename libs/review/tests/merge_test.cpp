@@ -127,7 +127,8 @@ TEST_F(Merge, AFinalAnswerGivesTheParentACandidate) {
     EXPECT_EQ(pc->second.mv, merge_at(4, 4));
     EXPECT_EQ(pc->second.order, UNRANKED);
     EXPECT_EQ(pc->second.visits, 200u);
-    EXPECT_EQ(pc->second.pv, (std::vector<CandidateMove>{merge_at(4, 4), merge_at(2, 6), merge_at(6, 2)}));
+    EXPECT_EQ(pc->second.pv,
+              (std::vector<CandidateMove>{merge_at(4, 4), merge_at(2, 6), merge_at(6, 2)}));
 
     const auto changed = record_analysis(game, analyses, nodes[1], r, source::CONTRIBUTE, 200);
     EXPECT_EQ(changed, (std::vector<game::NodeKey>{nodes[1], nodes[0]}));
@@ -182,8 +183,8 @@ TEST_F(Merge, LinesStayPendingWhileSearchingAndTooLongOnesAreRefused) {
     EXPECT_TRUE(store.pending.empty());
     EXPECT_EQ(store.done.size(), 1u);
     EXPECT_TRUE(line_analysis(store, nodes[1], line)->complete);
-    EXPECT_FALSE(
-        merge_line(store, nodes[1], std::vector<CandidateMove>(33, merge_at(1, 1)), r, false, 1, 9, 9));
+    EXPECT_FALSE(merge_line(store, nodes[1], std::vector<CandidateMove>(33, merge_at(1, 1)), r,
+                            false, 1, 9, 9));
     drop_node_lines(store, nodes[1]);
     EXPECT_TRUE(store.done.empty());
     EXPECT_EQ(line_analysis(store, nodes[1], line), nullptr);

@@ -281,7 +281,7 @@ TEST(Container, ExploredLinesRoundTripAndUnreadableOnesAreNotWritten) {
         {{CandidateMove::pass()}, line_a},
         {{payload_at(3, 3)}, line_a},
         {{payload_at(3, 3), payload_at(15, 15)}, sample()},
-        {{}, line_a},                                        // empty: dropped
+        {{}, line_a},                                                // empty: dropped
         {std::vector<CandidateMove>(33, payload_at(1, 1)), line_a},  // too long: dropped
         {std::vector<CandidateMove>(32, payload_at(1, 2)), line_a},  // longest kept
         {{payload_at(3, 3)}, sample()},                              // a second copy: dropped
@@ -292,7 +292,8 @@ TEST(Container, ExploredLinesRoundTripAndUnreadableOnesAreNotWritten) {
     ASSERT_TRUE(back) << display(back.error());
     ASSERT_EQ(back->lines.size(), 4u);
     EXPECT_EQ(back->lines[0].first, (std::vector<CandidateMove>{CandidateMove::pass()}));
-    EXPECT_EQ(back->lines[2].first, (std::vector<CandidateMove>{payload_at(3, 3), payload_at(15, 15)}));
+    EXPECT_EQ(back->lines[2].first,
+              (std::vector<CandidateMove>{payload_at(3, 3), payload_at(15, 15)}));
     EXPECT_EQ(back->lines[3].first.size(), 32u);
     EXPECT_EQ(back->lines[1].second.visits_requested, 7u);
 

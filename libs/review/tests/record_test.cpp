@@ -72,7 +72,8 @@ TEST(RecordImport, KtFromAFixtureAndANewerLayoutRefused) {
     EXPECT_TRUE(kt.complete);
     EXPECT_EQ(kt.root->visits, 240u);
     EXPECT_EQ(kt.ownership->at(1), -0.25f);
-    EXPECT_EQ(kt.candidates.at(record_at(4, 4)).pv, (std::vector<CandidateMove>{record_at(4, 4), record_at(2, 6)}));
+    EXPECT_EQ(kt.candidates.at(record_at(4, 4)).pv,
+              (std::vector<CandidateMove>{record_at(4, 4), record_at(2, 6)}));
 
     const game::Game newer = game_of(fixture("kt_newer.sgf"));
     const auto refused = load_analyses(newer);
@@ -135,7 +136,8 @@ TEST(RecordSave, WritesOurPropertiesAndReadsThemBack) {
     ASSERT_TRUE(store_loaded(lines, nodes[1], {record_at(3, 15), record_at(15, 3)}, la));
     ASSERT_TRUE(store_loaded(lines, nodes[1], {CandidateMove::pass()}, la));
     ASSERT_TRUE(store_loaded(lines, nodes[1], {record_at(3, 15)}, la));
-    EXPECT_FALSE(store_loaded(lines, nodes[1], std::vector<CandidateMove>(33, record_at(1, 1)), la));
+    EXPECT_FALSE(
+        store_loaded(lines, nodes[1], std::vector<CandidateMove>(33, record_at(1, 1)), la));
 
     const auto tree = mva::write_tree(g, analyses, lines, {"b18", "a10"}, false);
     ASSERT_EQ(tree.size(), 1u);

@@ -234,7 +234,8 @@ TEST(Decode, LabelsThatCannotDescribeTheBytesArePassedOver) {
 }
 
 TEST(Decode, OnlyTheFirst4096BytesAreSearchedForALabel) {
-    const std::string sjis = encoding_corpus("sabaki-sgf/japanese.sgf");  // holds CA[Shift_JIS] early
+    const std::string sjis =
+        encoding_corpus("sabaki-sgf/japanese.sgf");  // holds CA[Shift_JIS] early
     const std::string near = "(;GC[" + std::string(4000, 'x') + "]" + sjis.substr(2);
     EXPECT_EQ(decode_detailed(near).encoding, "Shift_JIS");
     EXPECT_EQ(decode_detailed(near).source, Source::Label);

@@ -235,7 +235,8 @@ TEST(GibImport, RealRecordsInTheirOwnCharacterSets) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.file);
-        auto r = import::import(gib_corpus(c.file), import::detect_format(gib_corpus(c.file), "gib"));
+        auto r =
+            import::import(gib_corpus(c.file), import::detect_format(gib_corpus(c.file), "gib"));
         ASSERT_TRUE(r.has_value());
         ASSERT_EQ(r->collection.size(), 1U);
         const SgfNode& root = r->collection[0];

@@ -241,7 +241,8 @@ TEST(NgfImport, MoveLines) {
                 "PMAAXCC", "PMAABUU", "PMAABTT", "PMAAB"};
     auto r = ngf::import(rec.text());
     ASSERT_TRUE(r.has_value());
-    EXPECT_EQ(ngf_main_line(r->root), (std::vector<std::string>{"B[cd]", "W[aa]", "B[bb]", "B[ss]"}));
+    EXPECT_EQ(ngf_main_line(r->root),
+              (std::vector<std::string>{"B[cd]", "W[aa]", "B[bb]", "B[ss]"}));
     ASSERT_EQ(r->moves.size(), 4U);
     EXPECT_EQ(r->moves[0][0], import::source_field("PM", "PMAABDE", 11));
     EXPECT_EQ(r->moves[2][0], import::source_field("PM", "PMXXBCC", 14));
