@@ -1,6 +1,18 @@
 # Moriv.AI: `make run` builds and starts the program, `make test` builds and runs every test.
 # The CI gates beside `make test`: `make format-check`, `make tsan`, `make release-test`
-# (.ci/run runs them all).
+# (.ci/run runs them all). Each build folder builds only what no other one checks already:
+#   format-check  the formatting of every tracked C++ file; builds nothing.
+#   tsan          data races and lock order: ThreadSanitizer over the threaded libraries'
+#                 tests (runtime, engine, review) and what they link, nothing else.
+#   release-test  what optimisation can change: the optimised program links, and the
+#                 libraries' tests, the fuzz corpus replays and every benchmark's smoke run
+#                 (the labels in optimised-labels.regex) pass at -O2 (code whose meaning hangs
+#                 on undefined behaviour, races that only a fast build reaches). The program's
+#                 own tests (label app) and the end-to-end runs (label gui) check what the user
+#                 sees, which the level does not change: they are not built here.
+#   test          memory errors, leaks and undefined behaviour: AddressSanitizer and
+#                 UndefinedBehaviorSanitizer with warnings as errors, over every source and
+#                 every test, the end-to-end runs included.
 JOBS ?= $(shell nproc)
 BUILD ?= build
 # ccache's own default is 5 GB; four build folders of a growing tree need a little more.
@@ -44,13 +56,12 @@ run: deps
 	cmake --build $(BUILD)/release -j $(JOBS) --target moriv
 	$(BUILD)/release/app/moriv $(ARGS)
 
-# The end-to-end runs (label gui) go one at a time and check what the user sees, which the
-# optimisation level does not change: they run in the sanitized build of `make test` only, so
-# that a CI run on two cores stays well inside its time.
+# The target moriv_optimised is the program and every program whose tests the labels in
+# optimised-labels.regex (written by CMake) select.
 release-test: deps
 	$(call configure,$(BUILD)/release,$(RELEASE_ARGS))
-	cmake --build $(BUILD)/release -j $(JOBS)
-	cd $(BUILD)/release && $(CTEST) -LE '^gui$$'
+	cmake --build $(BUILD)/release -j $(JOBS) --target moriv_optimised
+	cd $(BUILD)/release && $(CTEST) -L "$$(cat optimised-labels.regex)"
 
 bench: deps
 	$(call configure,$(BUILD)/release,$(RELEASE_ARGS))

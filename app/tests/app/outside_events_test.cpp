@@ -26,7 +26,7 @@ namespace {
 namespace fs = std::filesystem;
 namespace manifest = moriv::engine::manifest;
 
-std::string read_text(const fs::path& p) {
+std::string read_catalogue_text(const fs::path& p) {
     std::ifstream in(p, std::ios::binary);
     std::stringstream ss;
     ss << in.rdbuf();
@@ -356,7 +356,7 @@ TEST_F(OutsideEvents, ASubmittedTranslationIsStampedOncePerMessage) {
     events::handle(
         *app_, event::TranslationSubmitted{
                    "de", {"other"}, "2026-01-03T10:00:00Z", event::SubmitOutcome::Refused, 500});
-    const std::string text = read_text(folder / "de.ftl");
+    const std::string text = read_catalogue_text(folder / "de.ftl");
     EXPECT_EQ(count_of(text, "@submitted"), 2u) << text;
     EXPECT_EQ(count_of(text, "@submitted 2026-01-02T10:00:00Z"), 2u) << text;
     EXPECT_NE(text.find("other = Andere"), std::string::npos);

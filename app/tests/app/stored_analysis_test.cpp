@@ -30,7 +30,7 @@ namespace {
 namespace fs = std::filesystem;
 using namespace std::chrono_literals;
 
-std::string read_text(const fs::path& p) {
+std::string read_record_text(const fs::path& p) {
     std::ifstream in(p, std::ios::binary);
     std::stringstream ss;
     ss << in.rdbuf();
@@ -38,7 +38,7 @@ std::string read_text(const fs::path& p) {
 }
 
 std::string data_text(const char* name) {
-    return read_text(fs::path(MORIV_TEST_DATA_DIR) / name);
+    return read_record_text(fs::path(MORIV_TEST_DATA_DIR) / name);
 }
 
 // Which of the eight analysis properties the record text holds.
@@ -197,7 +197,7 @@ TEST_F(StoredAnalysisApp, ASaveWritesTheEnginesAnalysisAndItOpensAgain) {
     const auto visits = app->doc.review().analyses.at(at).root->visits;
     input::run(*app, input::actions::Action::Save);
     ASSERT_TRUE(frames_until(*app, [&]() { return app->doc.document.saved_state.request == 1; }));
-    const std::string text = read_text(record);
+    const std::string text = read_record_text(record);
     EXPECT_NE(text.find("MVA["), std::string::npos) << text;
     auto again = document::load(text, "branches.sgf");
     ASSERT_TRUE(again);
@@ -210,7 +210,7 @@ TEST_F(StoredAnalysisApp, SaveWithoutAnalysisDropsAllEightProperties) {
     for (const char* name : {"kt_import.sgf", "lz_import.sgf", "mva_damaged.sgf"}) {
         SCOPED_TRACE(name);
         const fs::path record = copy(name);
-        EXPECT_FALSE(analysis_properties(read_text(record)).empty());
+        EXPECT_FALSE(analysis_properties(read_record_text(record)).empty());
         auto app = make_app(record, false);
         const fs::path plain = dir_ / (std::string("plain-") + name);
         files::start_save_without_analysis(*app, plain);
@@ -218,11 +218,11 @@ TEST_F(StoredAnalysisApp, SaveWithoutAnalysisDropsAllEightProperties) {
         ASSERT_TRUE(frames_until(
             *app, [&]() { return fs::exists(plain) && app->work->pending_save->is_finished(); }));
         app.reset();
-        const std::string text = read_text(plain);
+        const std::string text = read_record_text(plain);
         EXPECT_EQ(analysis_properties(text), std::vector<std::string>{}) << text;
         EXPECT_NE(text.find(";B["), std::string::npos) << text;  // the moves stay
         // The document's own file is untouched.
-        EXPECT_FALSE(analysis_properties(read_text(record)).empty());
+        EXPECT_FALSE(analysis_properties(read_record_text(record)).empty());
     }
 }
 
@@ -231,7 +231,7 @@ TEST_F(StoredAnalysisApp, UnreadableStoredAnalysisIsKeptAsTheFileHadIt) {
     auto app = make_app(record, false);
     input::run(*app, input::actions::Action::Save);
     ASSERT_TRUE(frames_until(*app, [&]() { return app->doc.document.saved_state.request == 1; }));
-    const std::string text = read_text(record);
+    const std::string text = read_record_text(record);
     EXPECT_NE(text.find("MVA[(((]"), std::string::npos) << text;
     EXPECT_NE(text.find("MVA[!{{B%]"), std::string::npos) << text;
 }

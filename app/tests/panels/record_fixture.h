@@ -16,7 +16,7 @@
 
 #include "ui/access.h"
 
-namespace moriv::app::panels::testing {
+namespace moriv::app::testing {
 
 inline game::NodeKey play(game::Game& g, game::NodeKey parent, game::Color c, game::Point p) {
     return g.insert_child(
@@ -95,4 +95,4 @@ inline ImVec2 centre_of(const access::Node& n) {
     return ImVec2(n.bounds->x + n.bounds->width * 0.5F, n.bounds->y + n.bounds->height * 0.5F);
 }
 
-}  // namespace moriv::app::panels::testing
+}  // namespace moriv::app::testing

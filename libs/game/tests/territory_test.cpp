@@ -10,7 +10,7 @@
 namespace moriv::game {
 namespace {
 
-Point at(std::uint8_t x, std::uint8_t y) {
+Point point_at(std::uint8_t x, std::uint8_t y) {
     return Point{x, y};
 }
 
@@ -26,21 +26,24 @@ TEST_F(TerritoryFromDead, NoMarksGiveTheScoredTerritorySorted) {
     const TerritoryPoints t = territory_from_dead(game, board, {});
     // The live white stone in the corner spoils Black's area: nothing of column 0 counts.
     EXPECT_TRUE(t.black.empty());
-    EXPECT_EQ(t.white, (std::vector<Point>{at(4, 0), at(4, 1), at(4, 2), at(4, 3), at(4, 4)}));
+    EXPECT_EQ(t.white, (std::vector<Point>{point_at(4, 0), point_at(4, 1), point_at(4, 2),
+                                           point_at(4, 3), point_at(4, 4)}));
 }
 
 TEST_F(TerritoryFromDead, DeadStonesCountForTheOtherColourOnce) {
-    const std::vector<Point> marks = {at(0, 2), at(0, 0), at(0, 0)};
+    const std::vector<Point> marks = {point_at(0, 2), point_at(0, 0), point_at(0, 0)};
     const TerritoryPoints t = territory_from_dead(game, board, marks);
     // The dead black stone at (0,2) goes to White even though it lies in Black's area.
-    EXPECT_EQ(t.black, (std::vector<Point>{at(0, 0), at(0, 1), at(0, 3), at(0, 4)}));
-    EXPECT_EQ(t.white,
-              (std::vector<Point>{at(4, 0), at(4, 1), at(0, 2), at(4, 2), at(4, 3), at(4, 4)}));
+    EXPECT_EQ(t.black,
+              (std::vector<Point>{point_at(0, 0), point_at(0, 1), point_at(0, 3), point_at(0, 4)}));
+    EXPECT_EQ(t.white, (std::vector<Point>{point_at(4, 0), point_at(4, 1), point_at(0, 2),
+                                           point_at(4, 2), point_at(4, 3), point_at(4, 4)}));
 }
 
 TEST_F(TerritoryFromDead, EmptyAndOffBoardMarksChangeNothing) {
-    const std::vector<Point> marks = {at(0, 0)};
-    const std::vector<Point> noisy = {at(2, 2), at(0, 0), at(9, 9), at(255, 0), at(0, 1)};
+    const std::vector<Point> marks = {point_at(0, 0)};
+    const std::vector<Point> noisy = {point_at(2, 2), point_at(0, 0), point_at(9, 9),
+                                      point_at(255, 0), point_at(0, 1)};
     EXPECT_EQ(territory_from_dead(game, board, noisy), territory_from_dead(game, board, marks));
 }
 

@@ -7,7 +7,7 @@
 namespace moriv::review {
 namespace {
 
-CandidateMove at(std::uint8_t x, std::uint8_t y) {
+CandidateMove analysis_at(std::uint8_t x, std::uint8_t y) {
     return CandidateMove::at({x, y});
 }
 
@@ -19,48 +19,50 @@ Candidate cand(CandidateMove mv, std::uint32_t order, std::uint32_t visits) {
     return c;
 }
 
-void add(NodeAnalysis& a, Candidate c) {
+void add_candidate(NodeAnalysis& a, Candidate c) {
     a.candidates[c.mv] = c;
 }
 
 TEST(Ranking, OrderThenVisitsThenMove) {
     NodeAnalysis a;
-    add(a, cand(at(5, 5), UNRANKED, 10000));
-    add(a, cand(at(3, 3), 1, 10));
-    add(a, cand(at(2, 2), 0, 5));
-    add(a, cand(at(9, 0), 2, 7));
-    add(a, cand(at(1, 8), 2, 7));
-    add(a, cand(CandidateMove::pass(), 2, 7));
-    add(a, cand(at(1, 2), 2, 7));
-    add(a, cand(at(0, 0), 2, 9));
+    add_candidate(a, cand(analysis_at(5, 5), UNRANKED, 10000));
+    add_candidate(a, cand(analysis_at(3, 3), 1, 10));
+    add_candidate(a, cand(analysis_at(2, 2), 0, 5));
+    add_candidate(a, cand(analysis_at(9, 0), 2, 7));
+    add_candidate(a, cand(analysis_at(1, 8), 2, 7));
+    add_candidate(a, cand(CandidateMove::pass(), 2, 7));
+    add_candidate(a, cand(analysis_at(1, 2), 2, 7));
+    add_candidate(a, cand(analysis_at(0, 0), 2, 9));
     const auto r = ranked_candidates(a);
     std::vector<CandidateMove> got;
     for (auto* c : r)
         got.push_back(c->mv);
-    EXPECT_EQ(got, (std::vector<CandidateMove>{at(2, 2), at(3, 3), at(0, 0), CandidateMove::pass(),
-                                               at(1, 2), at(1, 8), at(9, 0), at(5, 5)}));
-    EXPECT_EQ(best_candidate(a)->mv, at(2, 2));
+    EXPECT_EQ(
+        got, (std::vector<CandidateMove>{analysis_at(2, 2), analysis_at(3, 3), analysis_at(0, 0),
+                                         CandidateMove::pass(), analysis_at(1, 2),
+                                         analysis_at(1, 8), analysis_at(9, 0), analysis_at(5, 5)}));
+    EXPECT_EQ(best_candidate(a)->mv, analysis_at(2, 2));
 }
 
 TEST(Ranking, AllUnrankedBestIsMostVisited) {
     NodeAnalysis a;
     EXPECT_EQ(best_candidate(a), nullptr);
     EXPECT_TRUE(candidate_triples(nullptr).empty());
-    add(a, cand(at(1, 1), UNRANKED, 3));
-    add(a, cand(at(2, 2), UNRANKED, 30));
-    EXPECT_EQ(best_candidate(a)->mv, at(2, 2));
-    EXPECT_EQ(candidate_for_move(a, at(1, 1))->visits, 3u);
-    EXPECT_EQ(candidate_for_move(a, at(4, 4)), nullptr);
+    add_candidate(a, cand(analysis_at(1, 1), UNRANKED, 3));
+    add_candidate(a, cand(analysis_at(2, 2), UNRANKED, 30));
+    EXPECT_EQ(best_candidate(a)->mv, analysis_at(2, 2));
+    EXPECT_EQ(candidate_for_move(a, analysis_at(1, 1))->visits, 3u);
+    EXPECT_EQ(candidate_for_move(a, analysis_at(4, 4)), nullptr);
     EXPECT_EQ(candidate_triples(&a).size(), 2u);
 }
 
 TEST(MoveOrdering, PassFirstAndPrefixesFirst) {
-    EXPECT_TRUE(move_less(CandidateMove::pass(), at(0, 0)));
+    EXPECT_TRUE(move_less(CandidateMove::pass(), analysis_at(0, 0)));
     EXPECT_FALSE(move_less(CandidateMove::pass(), CandidateMove::pass()));
-    EXPECT_TRUE(move_less(at(0, 9), at(1, 0)));
-    EXPECT_TRUE(move_less(at(1, 0), at(1, 1)));
-    EXPECT_TRUE(moves_less({at(3, 3)}, {at(3, 3), at(15, 15)}));
-    EXPECT_TRUE(moves_less({CandidateMove::pass()}, {at(3, 3)}));
+    EXPECT_TRUE(move_less(analysis_at(0, 9), analysis_at(1, 0)));
+    EXPECT_TRUE(move_less(analysis_at(1, 0), analysis_at(1, 1)));
+    EXPECT_TRUE(moves_less({analysis_at(3, 3)}, {analysis_at(3, 3), analysis_at(15, 15)}));
+    EXPECT_TRUE(moves_less({CandidateMove::pass()}, {analysis_at(3, 3)}));
 }
 
 TEST(Analyses, LookupNeverInsertsAndEntryInsertsEmpty) {

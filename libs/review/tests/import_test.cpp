@@ -16,7 +16,7 @@ using ::moriv::sgf::PropertyList;
 using ::moriv::sgf::SgfNode;
 using ::moriv::sgf::ValueList;
 
-CandidateMove at(std::uint8_t x, std::uint8_t y) {
+CandidateMove import_at(std::uint8_t x, std::uint8_t y) {
     return CandidateMove::at({x, y});
 }
 
@@ -73,16 +73,16 @@ TEST(LzImport, CandidatePiecesInEitherPerspective) {
         ASSERT_TRUE(r) << display(r.error());
         const NodeAnalysis& a = **r;
         ASSERT_EQ(a.candidates.size(), 2u);
-        const Candidate& d4 = a.candidates.at(at(3, 15));
+        const Candidate& d4 = a.candidates.at(import_at(3, 15));
         EXPECT_DOUBLE_EQ(d4.winrate, c.winrate);
         EXPECT_DOUBLE_EQ(*d4.prior, 0.1234);
         EXPECT_EQ(d4.score_lead, c.lead);
         EXPECT_EQ(d4.visits, 500u);
         EXPECT_EQ(d4.order, 0u);  // read although the piece starts with "info"
-        EXPECT_EQ(d4.pv, (std::vector<CandidateMove>{at(3, 15), at(15, 3)}));
-        const Candidate& q16 = a.candidates.at(at(15, 3));
+        EXPECT_EQ(d4.pv, (std::vector<CandidateMove>{import_at(3, 15), import_at(15, 3)}));
+        const Candidate& q16 = a.candidates.at(import_at(15, 3));
         EXPECT_EQ(q16.order, 2u);  // the skipped Z9 piece keeps its number
-        EXPECT_EQ(q16.pv, (std::vector<CandidateMove>{at(15, 3), at(3, 15)}));
+        EXPECT_EQ(q16.pv, (std::vector<CandidateMove>{import_at(15, 3), import_at(3, 15)}));
         EXPECT_EQ(q16.score_lead, 0.0);
         EXPECT_TRUE(a.complete);
     }
@@ -222,10 +222,10 @@ TEST(KtImport, ReadsPartsAndCandidates) {
     EXPECT_EQ(a.ownership->size(), 361u);
     EXPECT_EQ(a.policy->at(361), 0.25f);
     ASSERT_EQ(a.candidates.size(), 3u);  // Z25 is off the board
-    const Candidate& d4 = a.candidates.at(at(3, 15));
-    EXPECT_EQ(d4.pv, (std::vector<CandidateMove>{at(3, 15), at(15, 3)}));
+    const Candidate& d4 = a.candidates.at(import_at(3, 15));
+    EXPECT_EQ(d4.pv, (std::vector<CandidateMove>{import_at(3, 15), import_at(15, 3)}));
     EXPECT_EQ(d4.prior, 0.4);
-    const Candidate& q16 = a.candidates.at(at(15, 3));
+    const Candidate& q16 = a.candidates.at(import_at(15, 3));
     EXPECT_EQ(q16.visits, 0u);
     EXPECT_FALSE(q16.prior);
     EXPECT_EQ(q16.order, UNRANKED);

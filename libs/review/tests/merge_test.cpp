@@ -7,7 +7,7 @@
 namespace moriv::review {
 namespace {
 
-CandidateMove at(std::uint8_t x, std::uint8_t y) {
+CandidateMove merge_at(std::uint8_t x, std::uint8_t y) {
     return CandidateMove::at({x, y});
 }
 
@@ -83,11 +83,11 @@ TEST_F(Merge, AnOlderPartialAnswerRefreshesOnlyDeeperCandidates) {
     EXPECT_EQ(a.ownership->at(0), 0.5f);  // planes of the older answer are ignored
     EXPECT_TRUE(a.complete);
     EXPECT_EQ(a.visits_requested, 500u);
-    const Candidate& g7 = a.candidates.at(at(6, 2));
+    const Candidate& g7 = a.candidates.at(merge_at(6, 2));
     EXPECT_EQ(g7.visits, 150u);
     EXPECT_EQ(g7.order, 0u);
     // C3 is not in the partial answer: it keeps its values and becomes unranked.
-    const Candidate& c3 = a.candidates.at(at(2, 6));
+    const Candidate& c3 = a.candidates.at(merge_at(2, 6));
     EXPECT_EQ(c3.order, UNRANKED);
     EXPECT_EQ(c3.visits, 300u);
     EXPECT_EQ(c3.pv.size(), 2u);
@@ -106,11 +106,11 @@ TEST_F(Merge, CandidateRuleKeepsTheDeeperValuesInEitherOrder) {
         CandidateMap m;
         Candidate deep = testing::candidate(3, 3, 4, 1.0, 0.6, 100);
         Candidate shallow = testing::candidate(3, 3, 1, -1.0, 0.4, 80);
-        shallow.pv = {at(3, 3), at(4, 4)};
+        shallow.pv = {merge_at(3, 3), merge_at(4, 4)};
         shallow.prior = 0.2;
         merge_candidate(m, deeper_first ? deep : shallow);
         merge_candidate(m, deeper_first ? shallow : deep);
-        const Candidate& c = m.at(at(3, 3));
+        const Candidate& c = m.at(merge_at(3, 3));
         EXPECT_EQ(c.visits, 100u);
         EXPECT_EQ(c.score_lead, 1.0);
         EXPECT_EQ(c.order, 1u);
@@ -124,14 +124,15 @@ TEST_F(Merge, AFinalAnswerGivesTheParentACandidate) {
     const auto pc = merge_analysis(analyses, input(r, 200, false));
     ASSERT_TRUE(pc);
     EXPECT_EQ(pc->first, nodes[0]);
-    EXPECT_EQ(pc->second.mv, at(4, 4));
+    EXPECT_EQ(pc->second.mv, merge_at(4, 4));
     EXPECT_EQ(pc->second.order, UNRANKED);
     EXPECT_EQ(pc->second.visits, 200u);
-    EXPECT_EQ(pc->second.pv, (std::vector<CandidateMove>{at(4, 4), at(2, 6), at(6, 2)}));
+    EXPECT_EQ(pc->second.pv,
+              (std::vector<CandidateMove>{merge_at(4, 4), merge_at(2, 6), merge_at(6, 2)}));
 
     const auto changed = record_analysis(game, analyses, nodes[1], r, source::CONTRIBUTE, 200);
     EXPECT_EQ(changed, (std::vector<game::NodeKey>{nodes[1], nodes[0]}));
-    EXPECT_EQ(analyses.at(nodes[0]).candidates.at(at(4, 4)).score_lead, -1.5);
+    EXPECT_EQ(analyses.at(nodes[0]).candidates.at(merge_at(4, 4)).score_lead, -1.5);
     EXPECT_EQ(analyses.at(nodes[1]).source, source::CONTRIBUTE);
 }
 
@@ -153,26 +154,26 @@ TEST_F(Merge, OtherKinds) {
     merge_analysis(analyses, input(answer(50, 0.4, -1.0,
                                           {info("J9", 40, 0.3, -2.0, 0), info("zz", 1, 0, 0, 1)}),
                                    0, false, merge_kind::AddUnranked{}));
-    EXPECT_EQ(analyses.at(nodes[1]).candidates.at(at(8, 0)).order, UNRANKED);
+    EXPECT_EQ(analyses.at(nodes[1]).candidates.at(merge_at(8, 0)).order, UNRANKED);
     EXPECT_EQ(analyses.at(nodes[1]).candidates.size(), 2u);
     EXPECT_EQ(analyses.at(nodes[1]).root->visits, 100u);
 
     merge_analysis(analyses, input(answer(30, 0.2, -4.0, {info("A1", 20, 0.2, -4.0, 0, {"A1"})}), 0,
-                                   false, merge_kind::AfterMove{at(3, 3)}));
-    const Candidate& guess = analyses.at(nodes[1]).candidates.at(at(3, 3));
+                                   false, merge_kind::AfterMove{merge_at(3, 3)}));
+    const Candidate& guess = analyses.at(nodes[1]).candidates.at(merge_at(3, 3));
     EXPECT_EQ(guess.visits, 30u);
-    EXPECT_EQ(guess.pv, (std::vector<CandidateMove>{at(3, 3), at(0, 8)}));
+    EXPECT_EQ(guess.pv, (std::vector<CandidateMove>{merge_at(3, 3), merge_at(0, 8)}));
 
     merge_analysis(analyses, input(answer(10, 0.1, 0.0, {info("B2", 5, 0.1, 0.0, 0)}), 0, false,
                                    merge_kind::ReplaceCandidates{}));
-    EXPECT_EQ(analyses.at(nodes[1]).candidates.at(at(2, 6)).order, UNRANKED);
-    EXPECT_EQ(analyses.at(nodes[1]).candidates.at(at(1, 7)).order, 0u);
+    EXPECT_EQ(analyses.at(nodes[1]).candidates.at(merge_at(2, 6)).order, UNRANKED);
+    EXPECT_EQ(analyses.at(nodes[1]).candidates.at(merge_at(1, 7)).order, 0u);
     EXPECT_EQ(analyses.at(nodes[1]).root->visits, 100u);
 }
 
 TEST_F(Merge, LinesStayPendingWhileSearchingAndTooLongOnesAreRefused) {
     LineStore store;
-    const std::vector<CandidateMove> line = {at(2, 2)};
+    const std::vector<CandidateMove> line = {merge_at(2, 2)};
     store.pending.insert({nodes[1], line});
     const auto r = answer(40, 0.5, 0.0, {});
     EXPECT_TRUE(merge_line(store, nodes[1], line, r, true, 40, 9, 9));
@@ -182,8 +183,8 @@ TEST_F(Merge, LinesStayPendingWhileSearchingAndTooLongOnesAreRefused) {
     EXPECT_TRUE(store.pending.empty());
     EXPECT_EQ(store.done.size(), 1u);
     EXPECT_TRUE(line_analysis(store, nodes[1], line)->complete);
-    EXPECT_FALSE(
-        merge_line(store, nodes[1], std::vector<CandidateMove>(33, at(1, 1)), r, false, 1, 9, 9));
+    EXPECT_FALSE(merge_line(store, nodes[1], std::vector<CandidateMove>(33, merge_at(1, 1)), r,
+                            false, 1, 9, 9));
     drop_node_lines(store, nodes[1]);
     EXPECT_TRUE(store.done.empty());
     EXPECT_EQ(line_analysis(store, nodes[1], line), nullptr);

@@ -13,7 +13,7 @@ namespace {
 
 using Bytes = std::vector<std::uint8_t>;
 
-CandidateMove at(std::uint8_t x, std::uint8_t y) {
+CandidateMove payload_at(std::uint8_t x, std::uint8_t y) {
     return CandidateMove::at({x, y});
 }
 
@@ -44,13 +44,13 @@ NodeAnalysis sample() {
     a.root = root;
     a.visits_requested = 100;
     Candidate c;
-    c.mv = at(2, 3);
+    c.mv = payload_at(2, 3);
     c.order = 0;
     c.visits = 60;
     c.winrate = 0.5;
     c.score_lead = 2.0;
     c.prior = 0.25;
-    c.pv = {at(2, 3), at(6, 5)};
+    c.pv = {payload_at(2, 3), payload_at(6, 5)};
     a.candidates[c.mv] = c;
     Candidate p;
     p.mv = CandidateMove::pass();
@@ -92,12 +92,12 @@ TEST(NodePayload, GoldenBytesOfASample) {
     EXPECT_DOUBLE_EQ(a.root->winrate, 32768.0 / 65535.0);
     EXPECT_DOUBLE_EQ(a.root->score_lead, 1.5);
     EXPECT_FALSE(a.root->score_stdev);
-    const Candidate& c = a.candidates.at(at(2, 3));
+    const Candidate& c = a.candidates.at(payload_at(2, 3));
     EXPECT_EQ(c.order, 0u);
     EXPECT_EQ(c.visits, 60u);
     EXPECT_DOUBLE_EQ(c.score_lead, 2.0);
     EXPECT_EQ(c.prior, 0.25);
-    EXPECT_EQ(c.pv, (std::vector<CandidateMove>{at(2, 3), at(6, 5)}));
+    EXPECT_EQ(c.pv, (std::vector<CandidateMove>{payload_at(2, 3), payload_at(6, 5)}));
     const Candidate& p = a.candidates.at(CandidateMove::pass());
     EXPECT_EQ(p.order, UNRANKED);
     EXPECT_FALSE(p.prior);
@@ -128,7 +128,7 @@ TEST(NodePayload, OrdersPrefixOrExplicit) {
     NodeAnalysis a;
     for (std::uint32_t i = 0; i < 5; ++i) {
         Candidate c;
-        c.mv = at(static_cast<std::uint8_t>(i), 0);
+        c.mv = payload_at(static_cast<std::uint8_t>(i), 0);
         c.order = i < 3 ? i : UNRANKED;
         c.visits = 10 - i;
         a.candidates[c.mv] = c;
@@ -141,7 +141,7 @@ TEST(NodePayload, OrdersPrefixOrExplicit) {
     NodeAnalysis gap;
     for (std::uint32_t order : {0u, 2u}) {
         Candidate c;
-        c.mv = at(static_cast<std::uint8_t>(order), 1);
+        c.mv = payload_at(static_cast<std::uint8_t>(order), 1);
         c.order = order;
         gap.candidates[c.mv] = c;
     }
@@ -151,17 +151,17 @@ TEST(NodePayload, OrdersPrefixOrExplicit) {
     wire::WireReader r(out);
     auto back = decode(r, 9, 9);
     ASSERT_TRUE(back);
-    EXPECT_EQ(back->candidates.at(at(2, 1)).order, 2u);
-    EXPECT_EQ(back->candidates.at(at(0, 1)).order, 0u);
+    EXPECT_EQ(back->candidates.at(payload_at(2, 1)).order, 2u);
+    EXPECT_EQ(back->candidates.at(payload_at(0, 1)).order, 0u);
 }
 
 TEST(NodePayload, LongLinesUseTheExtension) {
     NodeAnalysis a;
     Candidate c;
-    c.mv = at(0, 0);
+    c.mv = payload_at(0, 0);
     c.order = 0;
     for (int i = 0; i < 31; ++i)
-        c.pv.push_back(at(static_cast<std::uint8_t>(i % 19), 5));
+        c.pv.push_back(payload_at(static_cast<std::uint8_t>(i % 19), 5));
     a.candidates[c.mv] = c;
     Bytes out;
     encode(out, a, 19, 19, false);
@@ -171,7 +171,7 @@ TEST(NodePayload, LongLinesUseTheExtension) {
     wire::WireReader r(out);
     auto back = decode(r, 19, 19);
     ASSERT_TRUE(back);
-    EXPECT_EQ(back->candidates.at(at(0, 0)).pv, c.pv);
+    EXPECT_EQ(back->candidates.at(payload_at(0, 0)).pv, c.pv);
 }
 
 TEST(NodePayload, PriorFromPolicyAndPlanes) {
@@ -184,7 +184,7 @@ TEST(NodePayload, PriorFromPolicyAndPlanes) {
     a.ownership = own;
     a.policy = policy;
     Candidate c;
-    c.mv = at(1, 1);  // index 10
+    c.mv = payload_at(1, 1);  // index 10
     c.order = 0;
     c.prior = 0.30001;  // the same half float as the policy entry
     a.candidates[c.mv] = c;
@@ -224,12 +224,12 @@ TEST(NodePayload, WriterNeverStoresWhatTheReaderRefuses) {
     policy[3] = 1e6f;  // no finite half float
     a.policy = policy;
     Candidate c;
-    c.mv = at(0, 0);
+    c.mv = payload_at(0, 0);
     c.order = 0;
     c.prior = std::numeric_limits<double>::infinity();
     a.candidates[c.mv] = c;
     Candidate neg;
-    neg.mv = at(5, 0);
+    neg.mv = payload_at(5, 0);
     neg.order = 1;
     neg.prior = -0.5;
     a.candidates[neg.mv] = neg;
@@ -240,9 +240,9 @@ TEST(NodePayload, WriterNeverStoresWhatTheReaderRefuses) {
         const std::string text = encode_container(*x, {}, 9, 9, true);
         auto back = decode_container(text, 9, 9);
         ASSERT_TRUE(back) << display(back.error());
-        EXPECT_FALSE(back->analysis.candidates.at(at(0, 0)).prior);
+        EXPECT_FALSE(back->analysis.candidates.at(payload_at(0, 0)).prior);
         // A negative prior is stored itself, not taken from the policy (which reads back -1).
-        EXPECT_EQ(back->analysis.candidates.at(at(5, 0)).prior, -0.5);
+        EXPECT_EQ(back->analysis.candidates.at(payload_at(5, 0)).prior, -0.5);
     }
 }
 
@@ -279,39 +279,40 @@ TEST(Container, ExploredLinesRoundTripAndUnreadableOnesAreNotWritten) {
     line_a.visits_requested = 7;
     std::vector<ExploredLine> lines = {
         {{CandidateMove::pass()}, line_a},
-        {{at(3, 3)}, line_a},
-        {{at(3, 3), at(15, 15)}, sample()},
-        {{}, line_a},                                        // empty: dropped
-        {std::vector<CandidateMove>(33, at(1, 1)), line_a},  // too long: dropped
-        {std::vector<CandidateMove>(32, at(1, 2)), line_a},  // longest kept
-        {{at(3, 3)}, sample()},                              // a second copy: dropped
-        {{at(19, 0)}, line_a},                               // off this board: dropped
+        {{payload_at(3, 3)}, line_a},
+        {{payload_at(3, 3), payload_at(15, 15)}, sample()},
+        {{}, line_a},                                                // empty: dropped
+        {std::vector<CandidateMove>(33, payload_at(1, 1)), line_a},  // too long: dropped
+        {std::vector<CandidateMove>(32, payload_at(1, 2)), line_a},  // longest kept
+        {{payload_at(3, 3)}, sample()},                              // a second copy: dropped
+        {{payload_at(19, 0)}, line_a},                               // off this board: dropped
     };
     const std::string text = encode_container(sample(), lines, 19, 19, true);
     auto back = decode_container(text, 19, 19);
     ASSERT_TRUE(back) << display(back.error());
     ASSERT_EQ(back->lines.size(), 4u);
     EXPECT_EQ(back->lines[0].first, (std::vector<CandidateMove>{CandidateMove::pass()}));
-    EXPECT_EQ(back->lines[2].first, (std::vector<CandidateMove>{at(3, 3), at(15, 15)}));
+    EXPECT_EQ(back->lines[2].first,
+              (std::vector<CandidateMove>{payload_at(3, 3), payload_at(15, 15)}));
     EXPECT_EQ(back->lines[3].first.size(), 32u);
     EXPECT_EQ(back->lines[1].second.visits_requested, 7u);
 
     // A candidate off the board is left out and a line leaving the board is cut there.
     NodeAnalysis odd = sample();
     Candidate off;
-    off.mv = at(9, 0);
+    off.mv = payload_at(9, 0);
     odd.candidates[off.mv] = off;
-    odd.candidates.at(at(2, 3)).pv.push_back(at(0, 12));
+    odd.candidates.at(payload_at(2, 3)).pv.push_back(payload_at(0, 12));
     auto clean = decode_container(encode_container(odd, {}, 9, 9, true), 9, 9);
     ASSERT_TRUE(clean) << display(clean.error());
     EXPECT_EQ(clean->analysis.candidates.size(), 2u);
-    EXPECT_EQ(clean->analysis.candidates.at(at(2, 3)).pv.size(), 2u);
+    EXPECT_EQ(clean->analysis.candidates.at(payload_at(2, 3)).pv.size(), 2u);
 
     std::vector<ExploredLine> many;
     for (int i = 0; i < 1100; ++i) {
         many.push_back(
-            {{at(static_cast<std::uint8_t>(i % 19), static_cast<std::uint8_t>(i / 19 % 19)),
-              at(static_cast<std::uint8_t>(i / 361), 0)},
+            {{payload_at(static_cast<std::uint8_t>(i % 19), static_cast<std::uint8_t>(i / 19 % 19)),
+              payload_at(static_cast<std::uint8_t>(i / 361), 0)},
              line_a});
     }
     auto capped = decode_container(encode_container(NodeAnalysis{}, many, 19, 19, true), 19, 19);

@@ -18,7 +18,7 @@ namespace {
 
 namespace msgf = ::moriv::sgf;
 
-CandidateMove at(std::uint8_t x, std::uint8_t y) {
+CandidateMove record_at(std::uint8_t x, std::uint8_t y) {
     return CandidateMove::at({x, y});
 }
 
@@ -51,8 +51,8 @@ TEST(RecordImport, LzAndSbkvFromAFixture) {
     EXPECT_EQ(lz.source, source::LZ);
     EXPECT_DOUBLE_EQ(lz.root->winrate, 0.455);  // White to play after B
     EXPECT_EQ(lz.candidates.size(), 2u);
-    EXPECT_DOUBLE_EQ(lz.candidates.at(at(3, 15)).winrate, 1.0 - 0.523);
-    EXPECT_EQ(lz.candidates.at(at(15, 3)).order, 1u);
+    EXPECT_DOUBLE_EQ(lz.candidates.at(record_at(3, 15)).winrate, 1.0 - 0.523);
+    EXPECT_EQ(lz.candidates.at(record_at(15, 3)).order, 1u);
     const NodeAnalysis& sb = loaded.analyses.at(line[2]);
     EXPECT_EQ(sb.source, source::SBKV);
     EXPECT_DOUBLE_EQ(sb.root->winrate, 0.525);
@@ -72,7 +72,8 @@ TEST(RecordImport, KtFromAFixtureAndANewerLayoutRefused) {
     EXPECT_TRUE(kt.complete);
     EXPECT_EQ(kt.root->visits, 240u);
     EXPECT_EQ(kt.ownership->at(1), -0.25f);
-    EXPECT_EQ(kt.candidates.at(at(4, 4)).pv, (std::vector<CandidateMove>{at(4, 4), at(2, 6)}));
+    EXPECT_EQ(kt.candidates.at(record_at(4, 4)).pv,
+              (std::vector<CandidateMove>{record_at(4, 4), record_at(2, 6)}));
 
     const game::Game newer = game_of(fixture("kt_newer.sgf"));
     const auto refused = load_analyses(newer);
@@ -132,10 +133,11 @@ TEST(RecordSave, WritesOurPropertiesAndReadsThemBack) {
     LineStore lines;
     NodeAnalysis la;
     la.visits_requested = 3;
-    ASSERT_TRUE(store_loaded(lines, nodes[1], {at(3, 15), at(15, 3)}, la));
+    ASSERT_TRUE(store_loaded(lines, nodes[1], {record_at(3, 15), record_at(15, 3)}, la));
     ASSERT_TRUE(store_loaded(lines, nodes[1], {CandidateMove::pass()}, la));
-    ASSERT_TRUE(store_loaded(lines, nodes[1], {at(3, 15)}, la));
-    EXPECT_FALSE(store_loaded(lines, nodes[1], std::vector<CandidateMove>(33, at(1, 1)), la));
+    ASSERT_TRUE(store_loaded(lines, nodes[1], {record_at(3, 15)}, la));
+    EXPECT_FALSE(
+        store_loaded(lines, nodes[1], std::vector<CandidateMove>(33, record_at(1, 1)), la));
 
     const auto tree = mva::write_tree(g, analyses, lines, {"b18", "a10"}, false);
     ASSERT_EQ(tree.size(), 1u);
@@ -167,8 +169,8 @@ TEST(RecordSave, WritesOurPropertiesAndReadsThemBack) {
     const auto got = node_lines(loaded.lines, bl[1]);
     ASSERT_EQ(got.size(), 3u);
     EXPECT_EQ(got[0].first, (std::vector<CandidateMove>{CandidateMove::pass()}));
-    EXPECT_EQ(got[1].first, (std::vector<CandidateMove>{at(3, 15)}));
-    EXPECT_EQ(got[2].first, (std::vector<CandidateMove>{at(3, 15), at(15, 3)}));
+    EXPECT_EQ(got[1].first, (std::vector<CandidateMove>{record_at(3, 15)}));
+    EXPECT_EQ(got[2].first, (std::vector<CandidateMove>{record_at(3, 15), record_at(15, 3)}));
     const auto container = payload::decode_container(*first(n1, "MVA"), 19, 19);
     ASSERT_TRUE(container);
     EXPECT_EQ(container->lines[0].first, got[0].first);  // stored in that order too

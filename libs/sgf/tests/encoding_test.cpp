@@ -11,7 +11,7 @@
 namespace moriv::sgf::encoding {
 namespace {
 
-std::string corpus(const std::string& name) {
+std::string encoding_corpus(const std::string& name) {
     return fixtures::corpus(name);
 }
 
@@ -114,7 +114,7 @@ TEST(Decode, CorpusRecordsWithTheirCaLabels) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.file) + " " + c.id);
-        const Decoded d = decode_detailed(corpus(c.file));
+        const Decoded d = decode_detailed(encoding_corpus(c.file));
         EXPECT_EQ(d.encoding, c.encoding);
         EXPECT_EQ(d.source, Source::Label);
         EXPECT_EQ(first_value(d.text, c.id), c.want);
@@ -123,13 +123,13 @@ TEST(Decode, CorpusRecordsWithTheirCaLabels) {
 
 TEST(Decode, CorpusRecordsWithoutCaAreDetected) {
     {
-        const Decoded d = decode_detailed(corpus("sabaki-sgf/no-ca.sgf"));
+        const Decoded d = decode_detailed(encoding_corpus("sabaki-sgf/no-ca.sgf"));
         EXPECT_EQ(d.source, Source::Detected);
         EXPECT_EQ(d.encoding, "gb18030");
         EXPECT_EQ(first_value(d.text, "C").rfind("【第三型】", 0), 0u);
     }
     {
-        const Decoded d = decode_detailed(corpus("sabaki-sgf/encoding-nihon-kiin.sgf"));
+        const Decoded d = decode_detailed(encoding_corpus("sabaki-sgf/encoding-nihon-kiin.sgf"));
         EXPECT_EQ(d.source, Source::Detected);
         EXPECT_EQ(d.encoding, "Shift_JIS");
         EXPECT_EQ(first_value(d.text, "PW"), "党毅飛");
@@ -137,7 +137,7 @@ TEST(Decode, CorpusRecordsWithoutCaAreDetected) {
     }
     {
         // A longer EUC-KR text (a record of another format; the decoder does not care).
-        const std::string bytes = corpus("sabaki/gib-euc-kr.gib");
+        const std::string bytes = encoding_corpus("sabaki/gib-euc-kr.gib");
         const Decoded d = decode_detailed(bytes);
         EXPECT_EQ(d.source, Source::Detected);
         EXPECT_EQ(d.encoding, "EUC-KR");
@@ -145,7 +145,7 @@ TEST(Decode, CorpusRecordsWithoutCaAreDetected) {
     }
     {
         // The short Shift_JIS record once its label is gone.
-        const Decoded d = decode_detailed(without_ca(corpus("sabaki-sgf/japanese.sgf")));
+        const Decoded d = decode_detailed(without_ca(encoding_corpus("sabaki-sgf/japanese.sgf")));
         EXPECT_EQ(d.source, Source::Detected);
         EXPECT_EQ(d.text.find("\xEF\xBF\xBD"), std::string::npos) << d.encoding;
     }
@@ -180,7 +180,7 @@ TEST(Decode, ByteOrderMarks) {
     const Decoded bom = decode_detailed("\xEF\xBB\xBF" + utf8);
     EXPECT_EQ(bom.source, Source::Bom);
 
-    const std::string le = corpus("sabaki-sgf/utf16le.sgf");
+    const std::string le = encoding_corpus("sabaki-sgf/utf16le.sgf");
     const Decoded d = decode_detailed(le);
     EXPECT_EQ(d.encoding, "UTF-16LE");
     auto parsed = parser::parse(d.text);
@@ -204,7 +204,7 @@ TEST(Decode, Utf8MarkBeforeValidUtf8WinsOverAnOldLabel) {
     EXPECT_EQ(d.encoding, "UTF-8");
     EXPECT_EQ(d.text, text);
     // Without valid UTF-8 after the mark, the label decides.
-    const std::string gbk = corpus("sabaki-sgf/chinese.sgf");
+    const std::string gbk = encoding_corpus("sabaki-sgf/chinese.sgf");
     const Decoded g = decode_detailed("\xEF\xBB\xBF" + gbk);
     EXPECT_EQ(g.encoding, "GBK");
     EXPECT_EQ(first_value(g.text, "C"), "围棋 is fun");
@@ -217,7 +217,7 @@ TEST(Decode, LabelsThatCannotDescribeTheBytesArePassedOver) {
         const char* want;
     };
 
-    const std::string sjis = corpus("sabaki-sgf/japanese.sgf");
+    const std::string sjis = encoding_corpus("sabaki-sgf/japanese.sgf");
     const Case cases[] = {
         {"utf-16 label before utf-8", "(;CA[UTF-16]C[围棋])", "UTF-8"},
         {"replacement label before utf-8", "(;CA[iso-2022-kr]C[围棋])", "UTF-8"},
@@ -234,7 +234,8 @@ TEST(Decode, LabelsThatCannotDescribeTheBytesArePassedOver) {
 }
 
 TEST(Decode, OnlyTheFirst4096BytesAreSearchedForALabel) {
-    const std::string sjis = corpus("sabaki-sgf/japanese.sgf");  // holds CA[Shift_JIS] early
+    const std::string sjis =
+        encoding_corpus("sabaki-sgf/japanese.sgf");  // holds CA[Shift_JIS] early
     const std::string near = "(;GC[" + std::string(4000, 'x') + "]" + sjis.substr(2);
     EXPECT_EQ(decode_detailed(near).encoding, "Shift_JIS");
     EXPECT_EQ(decode_detailed(near).source, Source::Label);
@@ -285,7 +286,7 @@ TEST(Decode, Utf8ViewIsTheTextDecodeWouldCopy) {
          {std::string("(;C[x])"), std::string("\xEF\xBB\xBF(;C[围棋])"),
           std::string("(;CA[UTF-8]C[\xFF])"), std::string("(;CA[latin1]C[x])"),
           std::string("(;C[\xE9t\xE9])"), std::string("\xEF\xBB\xBF\xEF\xBB\xBF(;C[\xFF])"),
-          std::string("\xFF\xFE(\0;\0)\0"), corpus("sabaki-sgf/japanese.sgf")}) {
+          std::string("\xFF\xFE(\0;\0)\0"), encoding_corpus("sabaki-sgf/japanese.sgf")}) {
         SCOPED_TRACE(bytes);
         const auto view = utf8_view(bytes);
         const std::string text = decode(bytes);

@@ -11,14 +11,14 @@
 namespace moriv::sgf {
 namespace {
 
-using import::gib::import;
+namespace gib = import::gib;
 
-std::string first(const SgfNode& n, std::string_view id) {
+std::string gib_first(const SgfNode& n, std::string_view id) {
     auto v = node_first(n, id);
     return v ? std::string(*v) : std::string("(none)");
 }
 
-std::vector<std::string> main_line(const SgfNode& root) {
+std::vector<std::string> gib_main_line(const SgfNode& root) {
     std::vector<std::string> out;
     for (const SgfNode* n = &root; !n->children.empty();) {
         n = &n->children.front();
@@ -29,20 +29,20 @@ std::vector<std::string> main_line(const SgfNode& root) {
 }
 
 TEST(GibImport, ARecordNeedsAMoveOrABlackPlayer) {
-    auto nothing = import("\\HS\n\\[GIBOKIND=Global\\]\n\\HE\n");
+    auto nothing = gib::import("\\HS\n\\[GIBOKIND=Global\\]\n\\HE\n");
     ASSERT_FALSE(nothing.has_value());
     EXPECT_EQ(nothing.error(), (Malformed{malformed::Empty{RecordFormat::Gib}}));
-    auto white_only = import("\\[GAMEWHITENAME=Alpha (3D)\\]\n");
+    auto white_only = gib::import("\\[GAMEWHITENAME=Alpha (3D)\\]\n");
     EXPECT_FALSE(white_only.has_value());
 
-    auto black_only = import("\\[GAMEBLACKNAME=Alpha\\]\n");
+    auto black_only = gib::import("\\[GAMEBLACKNAME=Alpha\\]\n");
     ASSERT_TRUE(black_only.has_value());
-    EXPECT_EQ(first(black_only->root, "PB"), "Alpha");
+    EXPECT_EQ(gib_first(black_only->root, "PB"), "Alpha");
     EXPECT_TRUE(black_only->root.children.empty());
     EXPECT_EQ(black_only->format, RecordFormat::Gib);
     // The root is 19 x 19 with the standard header first.
     EXPECT_EQ(black_only->root.properties[0].identifier, "GM");
-    EXPECT_EQ(first(black_only->root, "SZ"), "19");
+    EXPECT_EQ(gib_first(black_only->root, "SZ"), "19");
 }
 
 TEST(GibImport, PlayerNamesAndRanks) {
@@ -67,14 +67,14 @@ TEST(GibImport, PlayerNamesAndRanks) {
         EXPECT_EQ(name, c.name);
         EXPECT_EQ(rank, c.rank);
     }
-    auto twice = import(
+    auto twice = gib::import(
         "\\[GAMEBLACKNAME=Alpha (9D)\\]\n\\[GAMEBLACKNAME=Beta\\]\n\\[GAMEWHITENAME=Gamma "
         "(1K)\\]\n");
     ASSERT_TRUE(twice.has_value());
-    EXPECT_EQ(first(twice->root, "PB"), "Beta");
-    EXPECT_EQ(first(twice->root, "BR"), "9D");  // the second line had no rank
-    EXPECT_EQ(first(twice->root, "PW"), "Gamma");
-    EXPECT_EQ(first(twice->root, "WR"), "1K");
+    EXPECT_EQ(gib_first(twice->root, "PB"), "Beta");
+    EXPECT_EQ(gib_first(twice->root, "BR"), "9D");  // the second line had no rank
+    EXPECT_EQ(gib_first(twice->root, "PW"), "Gamma");
+    EXPECT_EQ(gib_first(twice->root, "WR"), "1K");
 }
 
 TEST(GibImport, ResultAndKomiFromTheGameInfoAndTagLines) {
@@ -105,18 +105,18 @@ TEST(GibImport, ResultAndKomiFromTheGameInfoAndTagLines) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        auto r = import(std::string("\\[GAMEBLACKNAME=B\\]\n") + c.lines + "\n");
+        auto r = gib::import(std::string("\\[GAMEBLACKNAME=B\\]\n") + c.lines + "\n");
         ASSERT_TRUE(r.has_value());
-        EXPECT_EQ(first(r->root, "RE"), c.re);
-        EXPECT_EQ(first(r->root, "KM"), c.km);
-        EXPECT_EQ(first(r->root, "DT"), c.dt);
+        EXPECT_EQ(gib_first(r->root, "RE"), c.re);
+        EXPECT_EQ(gib_first(r->root, "KM"), c.km);
+        EXPECT_EQ(gib_first(r->root, "DT"), c.dt);
     }
 }
 
 TEST(GibImport, HandicapLine) {
-    auto four = import("INI 0 1 4 &4\nSTO 0 2 2 15 15\n");
+    auto four = gib::import("INI 0 1 4 &4\nSTO 0 2 2 15 15\n");
     ASSERT_TRUE(four.has_value());
-    EXPECT_EQ(first(four->root, "HA"), "4");
+    EXPECT_EQ(gib_first(four->root, "HA"), "4");
     const ValueList* ab = node_values(four->root, "AB");
     ASSERT_NE(ab, nullptr);
     EXPECT_EQ(ab->to_strings(), (std::vector<std::string>{"dp", "pd", "dd", "pp"}));
@@ -125,7 +125,7 @@ TEST(GibImport, HandicapLine) {
     EXPECT_EQ(four->header[0].values, (std::vector<std::string>{"INI 0 1 4 &4"}));
     for (const char* h : {"1", "10", "word"}) {
         SCOPED_TRACE(h);
-        auto r = import(std::string("INI 0 1 ") + h + " &4\nSTO 0 2 1 15 3\n");
+        auto r = gib::import(std::string("INI 0 1 ") + h + " &4\nSTO 0 2 1 15 3\n");
         ASSERT_TRUE(r.has_value());
         EXPECT_FALSE(node_has(r->root, "HA"));
         EXPECT_FALSE(node_has(r->root, "AB"));
@@ -133,7 +133,7 @@ TEST(GibImport, HandicapLine) {
 }
 
 TEST(GibImport, MoveLines) {
-    auto r = import(
+    auto r = gib::import(
         "STO 0 2 2 15 3\n"   // white at pd
         "STO 0 3 1 19 3\n"   // off the board: dropped
         "STO 0 4 1 -1 3\n"   // dropped
@@ -142,7 +142,7 @@ TEST(GibImport, MoveLines) {
         "STO 0 7 1 5\n"      // too few fields
         "STO 0 8 1 x 5\n");  // a coordinate that does not read
     ASSERT_TRUE(r.has_value());
-    EXPECT_EQ(main_line(r->root), (std::vector<std::string>{"W[pd]", "B[dc]", "W[be]"}));
+    EXPECT_EQ(gib_main_line(r->root), (std::vector<std::string>{"W[pd]", "B[dc]", "W[be]"}));
     ASSERT_EQ(r->moves.size(), 3U);
     EXPECT_EQ(r->moves[1].size(), 1U);
     EXPECT_EQ(r->moves[1][0].key, "STO");
@@ -152,7 +152,7 @@ TEST(GibImport, MoveLines) {
 }
 
 TEST(GibImport, HeaderFieldsKeepFileOrderAndLines) {
-    auto r = import(
+    auto r = gib::import(
         "\\HS\n"
         "\\[GIBOKIND=Global\\]\n"
         "\\[NOEQUALS\\]\n"
@@ -168,7 +168,7 @@ TEST(GibImport, HeaderFieldsKeepFileOrderAndLines) {
     EXPECT_EQ(r->header[3], import::source_field("INI", "INI 0 1 0 &4", 6));
 }
 
-std::string corpus(const std::string& name) {
+std::string gib_corpus(const std::string& name) {
     return fixtures::corpus(name);
 }
 
@@ -235,19 +235,20 @@ TEST(GibImport, RealRecordsInTheirOwnCharacterSets) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.file);
-        auto r = import::import(corpus(c.file), import::detect_format(corpus(c.file), "gib"));
+        auto r =
+            import::import(gib_corpus(c.file), import::detect_format(gib_corpus(c.file), "gib"));
         ASSERT_TRUE(r.has_value());
         ASSERT_EQ(r->collection.size(), 1U);
         const SgfNode& root = r->collection[0];
-        EXPECT_EQ(first(root, "PB"), c.pb);
-        EXPECT_EQ(first(root, "BR"), c.br);
-        EXPECT_EQ(first(root, "PW"), c.pw);
-        EXPECT_EQ(first(root, "WR"), c.wr);
-        EXPECT_EQ(first(root, "RE"), c.re);
-        EXPECT_EQ(first(root, "KM"), c.km);
-        EXPECT_EQ(first(root, "HA"), c.ha);
-        EXPECT_EQ(first(root, "DT"), c.dt);
-        const auto line = main_line(root);
+        EXPECT_EQ(gib_first(root, "PB"), c.pb);
+        EXPECT_EQ(gib_first(root, "BR"), c.br);
+        EXPECT_EQ(gib_first(root, "PW"), c.pw);
+        EXPECT_EQ(gib_first(root, "WR"), c.wr);
+        EXPECT_EQ(gib_first(root, "RE"), c.re);
+        EXPECT_EQ(gib_first(root, "KM"), c.km);
+        EXPECT_EQ(gib_first(root, "HA"), c.ha);
+        EXPECT_EQ(gib_first(root, "DT"), c.dt);
+        const auto line = gib_main_line(root);
         if (c.moves != 0) {
             EXPECT_EQ(line.size(), c.moves);
         }
@@ -255,7 +256,7 @@ TEST(GibImport, RealRecordsInTheirOwnCharacterSets) {
         for (std::size_t i = 0; i < c.opening.size(); ++i)
             EXPECT_EQ(line.at(i), c.opening[i]);
         // Detected by content alone too.
-        EXPECT_EQ(import::detect_format(corpus(c.file), std::nullopt), RecordFormat::Gib);
+        EXPECT_EQ(import::detect_format(gib_corpus(c.file), std::nullopt), RecordFormat::Gib);
     }
 }
 

@@ -11,9 +11,9 @@
 namespace moriv::sgf {
 namespace {
 
-using import::ngf::import;
+namespace ngf = import::ngf;
 
-std::string first(const SgfNode& n, std::string_view id) {
+std::string ngf_first(const SgfNode& n, std::string_view id) {
     auto v = node_first(n, id);
     return v ? std::string(*v) : std::string("(none)");
 }
@@ -25,7 +25,7 @@ std::vector<std::string> ids(const SgfNode& n) {
     return out;
 }
 
-std::vector<std::string> main_line(const SgfNode& root) {
+std::vector<std::string> ngf_main_line(const SgfNode& root) {
     std::vector<std::string> out;
     for (const SgfNode* n = &root; !n->children.empty();) {
         n = &n->children.front();
@@ -70,7 +70,7 @@ TEST(NgfImport, FewerThanElevenLinesFail) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        auto r = import(c.text);
+        auto r = ngf::import(c.text);
         ASSERT_FALSE(r.has_value());
         EXPECT_EQ(r.error(), (Malformed{malformed::TooFewLines{c.found, 11}}));
     }
@@ -81,19 +81,19 @@ TEST(NgfImport, HeaderFieldsAndRootOrder) {
     rec.handicap = "2";
     rec.komi = "5.5";
     rec.result = "White wins by resignation";
-    auto r = import(rec.text());
+    auto r = ngf::import(rec.text());
     ASSERT_TRUE(r.has_value());
     EXPECT_EQ(ids(r->root), (std::vector<std::string>{"GM", "FF", "CA", "SZ", "PW", "PB", "WR",
                                                       "BR", "RE", "HA", "AB", "KM", "DT"}));
-    EXPECT_EQ(first(r->root, "PW"), "Alpha");
-    EXPECT_EQ(first(r->root, "WR"), "9p");
-    EXPECT_EQ(first(r->root, "PB"), "Beta");
-    EXPECT_EQ(first(r->root, "BR"), "3d");
-    EXPECT_EQ(first(r->root, "RE"), "W+R");
-    EXPECT_EQ(first(r->root, "HA"), "2");
+    EXPECT_EQ(ngf_first(r->root, "PW"), "Alpha");
+    EXPECT_EQ(ngf_first(r->root, "WR"), "9p");
+    EXPECT_EQ(ngf_first(r->root, "PB"), "Beta");
+    EXPECT_EQ(ngf_first(r->root, "BR"), "3d");
+    EXPECT_EQ(ngf_first(r->root, "RE"), "W+R");
+    EXPECT_EQ(ngf_first(r->root, "HA"), "2");
     EXPECT_EQ(node_values(r->root, "AB")->to_strings(), (std::vector<std::string>{"dp", "pd"}));
-    EXPECT_EQ(first(r->root, "KM"), "5");  // with a handicap the half point is dropped
-    EXPECT_EQ(first(r->root, "DT"), "2017-03-16");
+    EXPECT_EQ(ngf_first(r->root, "KM"), "5");  // with a handicap the half point is dropped
+    EXPECT_EQ(ngf_first(r->root, "DT"), "2017-03-16");
     ASSERT_EQ(r->header.size(), 7U);
     const std::uint64_t lines[] = {1, 2, 3, 5, 7, 8, 10};
     const char* names[] = {"size", "white", "black", "handicap", "komi", "date", "result"};
@@ -118,9 +118,9 @@ TEST(NgfImport, BoardSize) {
         SCOPED_TRACE(c.line);
         Record rec;
         rec.size = c.line;
-        auto r = import(rec.text());
+        auto r = ngf::import(rec.text());
         ASSERT_TRUE(r.has_value());
-        EXPECT_EQ(first(r->root, "SZ"), c.sz);
+        EXPECT_EQ(ngf_first(r->root, "SZ"), c.sz);
         ASSERT_EQ(r->warnings.size(), c.warns ? 1U : 0U);
         if (c.warns) {
             EXPECT_EQ(r->warnings[0].offset, 1U);
@@ -160,10 +160,10 @@ TEST(NgfImport, HandicapAndKomi) {
         rec.size = c.size;
         rec.handicap = c.handicap;
         rec.komi = c.komi;
-        auto r = import(rec.text());
+        auto r = ngf::import(rec.text());
         ASSERT_TRUE(r.has_value());
-        EXPECT_EQ(first(r->root, "KM"), c.km);
-        EXPECT_EQ(first(r->root, "HA"), c.ha);
+        EXPECT_EQ(ngf_first(r->root, "KM"), c.km);
+        EXPECT_EQ(ngf_first(r->root, "HA"), c.ha);
         const ValueList* ab = node_values(r->root, "AB");
         EXPECT_EQ(ab ? ab->size() : 0U, c.stones);
         EXPECT_EQ(r->warnings.size(), c.warnings);
@@ -191,10 +191,10 @@ TEST(NgfImport, PlayersAndRanks) {
         SCOPED_TRACE(c.line);
         Record rec;
         rec.white = c.line;
-        auto r = import(rec.text());
+        auto r = ngf::import(rec.text());
         ASSERT_TRUE(r.has_value());
-        EXPECT_EQ(first(r->root, "PW"), c.pw);
-        EXPECT_EQ(first(r->root, "WR"), c.wr);
+        EXPECT_EQ(ngf_first(r->root, "PW"), c.pw);
+        EXPECT_EQ(ngf_first(r->root, "WR"), c.wr);
     }
 }
 
@@ -217,9 +217,9 @@ TEST(NgfImport, ResultAndDate) {
         SCOPED_TRACE(c.line);
         Record rec;
         rec.result = c.line;
-        auto r = import(rec.text());
+        auto r = ngf::import(rec.text());
         ASSERT_TRUE(r.has_value());
-        EXPECT_EQ(first(r->root, "RE"), c.re);
+        EXPECT_EQ(ngf_first(r->root, "RE"), c.re);
     }
     const Case dates[] = {{"20050101", "2005-01-01"},
                           {"20050101 [10:00]", "2005-01-01"},
@@ -229,9 +229,9 @@ TEST(NgfImport, ResultAndDate) {
         SCOPED_TRACE(c.line);
         Record rec;
         rec.date = c.line;
-        auto r = import(rec.text());
+        auto r = ngf::import(rec.text());
         ASSERT_TRUE(r.has_value());
-        EXPECT_EQ(first(r->root, "DT"), c.re);
+        EXPECT_EQ(ngf_first(r->root, "DT"), c.re);
     }
 }
 
@@ -239,9 +239,10 @@ TEST(NgfImport, MoveLines) {
     Record rec;
     rec.tail = {"PMAABDE", "PMAAWBB", "PMAABAD", "  PMXXBCC  ",
                 "PMAAXCC", "PMAABUU", "PMAABTT", "PMAAB"};
-    auto r = import(rec.text());
+    auto r = ngf::import(rec.text());
     ASSERT_TRUE(r.has_value());
-    EXPECT_EQ(main_line(r->root), (std::vector<std::string>{"B[cd]", "W[aa]", "B[bb]", "B[ss]"}));
+    EXPECT_EQ(ngf_main_line(r->root),
+              (std::vector<std::string>{"B[cd]", "W[aa]", "B[bb]", "B[ss]"}));
     ASSERT_EQ(r->moves.size(), 4U);
     EXPECT_EQ(r->moves[0][0], import::source_field("PM", "PMAABDE", 11));
     EXPECT_EQ(r->moves[2][0], import::source_field("PM", "PMXXBCC", 14));
@@ -249,53 +250,53 @@ TEST(NgfImport, MoveLines) {
     Record nine;
     nine.size = "9";
     nine.tail = {"PMAABKB", "PMAABJJ"};
-    auto small = import(nine.text());
+    auto small = ngf::import(nine.text());
     ASSERT_TRUE(small.has_value());
-    EXPECT_EQ(main_line(small->root), (std::vector<std::string>{"B[ii]"}));
+    EXPECT_EQ(ngf_main_line(small->root), (std::vector<std::string>{"B[ii]"}));
 }
 
-std::string corpus(const std::string& name) {
+std::string ngf_corpus(const std::string& name) {
     return fixtures::corpus(name);
 }
 
 TEST(NgfImport, RealRecords) {
     {
-        auto r = import::import(corpus("sabaki/ngf-even.ngf"), RecordFormat::Ngf);
+        auto r = import::import(ngf_corpus("sabaki/ngf-even.ngf"), RecordFormat::Ngf);
         ASSERT_TRUE(r.has_value());
         const SgfNode& root = r->collection[0];
-        EXPECT_EQ(first(root, "SZ"), "19");
-        EXPECT_EQ(first(root, "KM"), "7.5");
-        EXPECT_EQ(first(root, "PW"), "LQC");
-        EXPECT_EQ(first(root, "WR"), "9p");
-        EXPECT_EQ(first(root, "PB"), "CYY");
-        EXPECT_EQ(first(root, "BR"), "9p");
-        EXPECT_EQ(first(root, "DT"), "2017-03-16");
-        EXPECT_EQ(first(root, "RE"), "B+0.5");
+        EXPECT_EQ(ngf_first(root, "SZ"), "19");
+        EXPECT_EQ(ngf_first(root, "KM"), "7.5");
+        EXPECT_EQ(ngf_first(root, "PW"), "LQC");
+        EXPECT_EQ(ngf_first(root, "WR"), "9p");
+        EXPECT_EQ(ngf_first(root, "PB"), "CYY");
+        EXPECT_EQ(ngf_first(root, "BR"), "9p");
+        EXPECT_EQ(ngf_first(root, "DT"), "2017-03-16");
+        EXPECT_EQ(ngf_first(root, "RE"), "B+0.5");
         EXPECT_FALSE(node_has(root, "HA"));
-        const auto line = main_line(root);
+        const auto line = ngf_main_line(root);
         ASSERT_GE(line.size(), 4U);
         EXPECT_EQ((std::vector<std::string>(line.begin(), line.begin() + 4)),
                   (std::vector<std::string>{"B[qd]", "W[dd]", "B[pq]", "W[dp]"}));
-        EXPECT_EQ(import::detect_format(corpus("sabaki/ngf-even.ngf"), std::nullopt),
+        EXPECT_EQ(import::detect_format(ngf_corpus("sabaki/ngf-even.ngf"), std::nullopt),
                   RecordFormat::Ngf);
     }
     {
-        auto r = import::import(corpus("sabaki/ngf-handicap2.ngf"), RecordFormat::Ngf);
+        auto r = import::import(ngf_corpus("sabaki/ngf-handicap2.ngf"), RecordFormat::Ngf);
         ASSERT_TRUE(r.has_value());
         const SgfNode& root = r->collection[0];
-        EXPECT_EQ(first(root, "HA"), "2");
+        EXPECT_EQ(ngf_first(root, "HA"), "2");
         EXPECT_EQ(node_values(root, "AB")->to_strings(), (std::vector<std::string>{"dp", "pd"}));
-        EXPECT_EQ(first(root, "PB"), "p81587");
-        EXPECT_EQ(first(root, "PW"), "ace550");
-        EXPECT_EQ(first(root, "RE"), "W+R");
-        EXPECT_EQ(first(root, "DT"), "2017-03-16");
+        EXPECT_EQ(ngf_first(root, "PB"), "p81587");
+        EXPECT_EQ(ngf_first(root, "PW"), "ace550");
+        EXPECT_EQ(ngf_first(root, "RE"), "W+R");
+        EXPECT_EQ(ngf_first(root, "DT"), "2017-03-16");
         EXPECT_FALSE(node_has(root, "KM"));
-        EXPECT_EQ(main_line(root).front(), "W[pq]");
+        EXPECT_EQ(ngf_main_line(root).front(), "W[pq]");
     }
     {
         // An NGF variant in GB2312 whose header lines carry other words: it still reads, with
         // its text decoded, and nothing crashes.
-        auto r = import::import(corpus("sabaki/ngf-gb2312.ngf"), RecordFormat::Ngf);
+        auto r = import::import(ngf_corpus("sabaki/ngf-gb2312.ngf"), RecordFormat::Ngf);
         ASSERT_TRUE(r.has_value());
         EXPECT_EQ(r->collection.size(), 1U);
         EXPECT_EQ(r->header.size(), 7U);

@@ -12,14 +12,14 @@
 namespace moriv::sgf {
 namespace {
 
-using import::ugf::import;
+namespace ugf = import::ugf;
 
-std::string first(const SgfNode& n, std::string_view id) {
+std::string ugf_first(const SgfNode& n, std::string_view id) {
     auto v = node_first(n, id);
     return v ? std::string(*v) : std::string("(none)");
 }
 
-std::vector<std::string> main_line(const SgfNode& root) {
+std::vector<std::string> ugf_main_line(const SgfNode& root) {
     std::vector<std::string> out;
     for (const SgfNode* n = &root; !n->children.empty();) {
         n = &n->children.front();
@@ -37,23 +37,23 @@ const SgfNode& node_at(const SgfNode& root, std::size_t depth) {
 }
 
 TEST(UgfImport, NeedsABlackPlayerOrAMove) {
-    auto header_only = import("[Header]\nPlayerB=Alpha,9p\n");
+    auto header_only = ugf::import("[Header]\nPlayerB=Alpha,9p\n");
     ASSERT_TRUE(header_only.has_value());
-    EXPECT_EQ(first(header_only->root, "PB"), "Alpha");
-    EXPECT_EQ(first(header_only->root, "BR"), "9p");
+    EXPECT_EQ(ugf_first(header_only->root, "PB"), "Alpha");
+    EXPECT_EQ(ugf_first(header_only->root, "BR"), "9p");
     EXPECT_TRUE(header_only->root.children.empty());
     EXPECT_EQ(header_only->format, RecordFormat::Ugf);
 
     for (const char* text :
          {"[Header]\nPlayerW=Alpha\n", "[Header]\n[Data]\nDD,B,0,0\n", "", "PlayerB=x\n"}) {
         SCOPED_TRACE(text);
-        auto r = import(text);
+        auto r = ugf::import(text);
         ASSERT_FALSE(r.has_value());
         EXPECT_EQ(r.error(), (Malformed{malformed::Empty{RecordFormat::Ugf}}));
     }
-    auto empty_name = import("[Header]\nPlayerB=\n");
+    auto empty_name = ugf::import("[Header]\nPlayerB=\n");
     ASSERT_TRUE(empty_name.has_value());
-    EXPECT_EQ(first(empty_name->root, "PB"), "");
+    EXPECT_EQ(ugf_first(empty_name->root, "PB"), "");
 }
 
 TEST(UgfImport, HeaderLines) {
@@ -90,10 +90,10 @@ TEST(UgfImport, HeaderLines) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.line);
-        auto r = import(std::string("[Header]\nPlayerB=B\n") + c.line + "\n");
+        auto r = ugf::import(std::string("[Header]\nPlayerB=B\n") + c.line + "\n");
         ASSERT_TRUE(r.has_value());
         if (std::string_view(c.id) != "(none)") {
-            EXPECT_EQ(first(r->root, c.id), c.value);
+            EXPECT_EQ(ugf_first(r->root, c.id), c.value);
         }
         if (std::string_view(c.absent) != "(none)") {
             EXPECT_FALSE(node_has(r->root, c.absent));
@@ -105,7 +105,7 @@ TEST(UgfImport, HeaderLines) {
 }
 
 TEST(UgfImport, SizeLimitsTheVertices) {
-    auto r = import(
+    auto r = ugf::import(
         "[Header]\nSize=9\n[Data]\n"
         "AA,B,1\n"    // bottom left: ai
         "IA,W,2\n"    // bottom right: ii
@@ -113,12 +113,12 @@ TEST(UgfImport, SizeLimitsTheVertices) {
         "AI,W,4\n"    // top left: aa
         "AJ,B,5\n");  // row J is the tenth: dropped
     ASSERT_TRUE(r.has_value());
-    EXPECT_EQ(first(r->root, "SZ"), "9");
-    EXPECT_EQ(main_line(r->root), (std::vector<std::string>{"B[ai]", "W[ii]", "W[aa]"}));
+    EXPECT_EQ(ugf_first(r->root, "SZ"), "9");
+    EXPECT_EQ(ugf_main_line(r->root), (std::vector<std::string>{"B[ai]", "W[ii]", "W[aa]"}));
 }
 
 TEST(UgfImport, DataLines) {
-    auto r = import(
+    auto r = ugf::import(
         "[Header]\n[Data]\n"
         "PD,B,1,0\n"       // pp
         "pd,B,1,0\n"       // the row letter must be a capital: dropped
@@ -132,7 +132,7 @@ TEST(UgfImport, DataLines) {
         "QF,B,x,0\n"       // a node that is not a number: a handicap stone, and a warning
         "R,B,7\n");        // a vertex of one letter: dropped
     ASSERT_TRUE(r.has_value());
-    EXPECT_EQ(main_line(r->root), (std::vector<std::string>{"B[pp]", "W[pp]", "W[qp]"}));
+    EXPECT_EQ(ugf_main_line(r->root), (std::vector<std::string>{"B[pp]", "W[pp]", "W[qp]"}));
     EXPECT_EQ(node_values(r->root, "AB")->to_strings(),
               (std::vector<std::string>{"dp", "pd", "qn"}));
     ASSERT_EQ(r->moves.size(), 3U);
@@ -149,15 +149,15 @@ TEST(UgfImport, DataLines) {
 }
 
 TEST(UgfImport, MovesKeepLineOrderWhateverTheirNumbers) {
-    auto r = import("[Data]\nAA,B,5\nBB,W,2\nCC,B,9\n");
+    auto r = ugf::import("[Data]\nAA,B,5\nBB,W,2\nCC,B,9\n");
     ASSERT_TRUE(r.has_value());
-    EXPECT_EQ(main_line(r->root), (std::vector<std::string>{"B[as]", "W[br]", "B[cq]"}));
+    EXPECT_EQ(ugf_main_line(r->root), (std::vector<std::string>{"B[as]", "W[br]", "B[cq]"}));
 }
 
 // Boards wider than 26 lines: the SGF row letter goes on into A-Z, and a row that SGF's 52
 // letters cannot name is dropped with a warning, so no value holds a non-letter.
 TEST(UgfImport, LargeBoardsNeverWriteRowsThatAreNotLetters) {
-    auto r = import(
+    auto r = ugf::import(
         "[Header]\nSize=30\n[Data]\n"
         "AA,B,1\n"  // row 0 from the bottom is SGF row 29: "D"
         "AZ,W,2\n"  // row 25 is SGF row 4: "e"
@@ -165,7 +165,7 @@ TEST(UgfImport, LargeBoardsNeverWriteRowsThatAreNotLetters) {
         "BA,B,3\n"    // row 0 of 60 would be SGF row 59: not writable
         "BZ,W,4\n");  // row 25 is SGF row 34: "I"
     ASSERT_TRUE(r.has_value());
-    EXPECT_EQ(main_line(r->root), (std::vector<std::string>{"B[aD]", "W[ae]", "W[bI]"}));
+    EXPECT_EQ(ugf_main_line(r->root), (std::vector<std::string>{"B[aD]", "W[ae]", "W[bI]"}));
     ASSERT_EQ(r->warnings.size(), 1U);
     EXPECT_EQ(r->warnings[0].offset, 8U);
     EXPECT_EQ(display(r->warnings[0]), "vertex is not a point: BA");
@@ -179,7 +179,7 @@ TEST(UgfImport, LargeBoardsNeverWriteRowsThatAreNotLetters) {
 }
 
 TEST(UgfImport, ReviewComments) {
-    auto r = import(
+    auto r = ugf::import(
         "[Header]\nPlayerB=B\n[Data]\nAA,B,1\nBB,W,2\nCC,B,3\n"
         "[ReviewComment]\n"
         ".Comment,1\n"  // line 7
@@ -197,10 +197,10 @@ TEST(UgfImport, ReviewComments) {
         "[Figure]\n"
         "x=1\n");
     ASSERT_TRUE(r.has_value());
-    EXPECT_EQ(first(r->root, "C"), "Nice\n\nagain\n");
-    EXPECT_EQ(first(node_at(r->root, 1), "C"), "on the first move\n");
-    EXPECT_EQ(first(node_at(r->root, 2), "C"), "second\n.Comment,4\n");
-    EXPECT_EQ(first(node_at(r->root, 3), "C"), "(none)");
+    EXPECT_EQ(ugf_first(r->root, "C"), "Nice\n\nagain\n");
+    EXPECT_EQ(ugf_first(node_at(r->root, 1), "C"), "on the first move\n");
+    EXPECT_EQ(ugf_first(node_at(r->root, 2), "C"), "second\n.Comment,4\n");
+    EXPECT_EQ(ugf_first(node_at(r->root, 3), "C"), "(none)");
     // The root's C comes after every other root property.
     EXPECT_EQ(r->root.properties[r->root.properties.size() - 1].identifier, "C");
     // Comments of the root and beyond the line are header fields; the others belong to moves.
@@ -213,45 +213,45 @@ TEST(UgfImport, ReviewComments) {
     ASSERT_EQ(r->moves[0].size(), 4U);
 }
 
-std::string corpus(const std::string& name) {
+std::string ugf_corpus(const std::string& name) {
     return fixtures::corpus(name);
 }
 
 TEST(UgfImport, RealRecords) {
     {
-        const std::string bytes = corpus("sabaki/ugf-amateur.ugf");
+        const std::string bytes = ugf_corpus("sabaki/ugf-amateur.ugf");
         EXPECT_EQ(import::detect_format(bytes, std::nullopt), RecordFormat::Ugf);
         auto r = import::import(bytes, import::detect_format(bytes, "ugf"));
         ASSERT_TRUE(r.has_value());
         const SgfNode& root = r->collection[0];
-        EXPECT_EQ(first(root, "CP"), "PANDANET INC.");
-        EXPECT_EQ(first(root, "SZ"), "19");
-        EXPECT_EQ(first(root, "KM"), "-5.50");
-        EXPECT_EQ(first(root, "PW"), "YINNI");
-        EXPECT_EQ(first(root, "WR"), "8d");
-        EXPECT_EQ(first(root, "PB"), "kaziwami");
-        EXPECT_EQ(first(root, "BR"), "7d");
-        EXPECT_EQ(first(root, "DT"), "2019-03-08");
-        EXPECT_EQ(first(root, "RE"), "B+7.50");
-        EXPECT_EQ(first(root, "RU"), "Japanese");
+        EXPECT_EQ(ugf_first(root, "CP"), "PANDANET INC.");
+        EXPECT_EQ(ugf_first(root, "SZ"), "19");
+        EXPECT_EQ(ugf_first(root, "KM"), "-5.50");
+        EXPECT_EQ(ugf_first(root, "PW"), "YINNI");
+        EXPECT_EQ(ugf_first(root, "WR"), "8d");
+        EXPECT_EQ(ugf_first(root, "PB"), "kaziwami");
+        EXPECT_EQ(ugf_first(root, "BR"), "7d");
+        EXPECT_EQ(ugf_first(root, "DT"), "2019-03-08");
+        EXPECT_EQ(ugf_first(root, "RE"), "B+7.50");
+        EXPECT_EQ(ugf_first(root, "RU"), "Japanese");
         EXPECT_FALSE(node_has(root, "HA"));
-        const auto line = main_line(root);
+        const auto line = ugf_main_line(root);
         ASSERT_GE(line.size(), 4U);
         EXPECT_EQ((std::vector<std::string>(line.begin(), line.begin() + 4)),
                   (std::vector<std::string>{"B[qd]", "W[dd]", "B[pq]", "W[dq]"}));
         EXPECT_EQ(r->moves.size(), line.size());
     }
     {
-        const std::string bytes = corpus("sabaki/ugf-review.ugi");
+        const std::string bytes = ugf_corpus("sabaki/ugf-review.ugi");
         auto r = import::import(bytes, import::detect_format(bytes, "ugi"));
         ASSERT_TRUE(r.has_value());
         const SgfNode& root = r->collection[0];
-        EXPECT_EQ(first(root, "C"),
+        EXPECT_EQ(ugf_first(root, "C"),
                   "apetresc 2k?: Let's begin and enjoy a great game.\nken03110 2k : Hi!\n");
-        EXPECT_EQ(first(root, "PB"), "ken03110");
-        EXPECT_EQ(first(root, "KM"), "6.50");
-        EXPECT_EQ(first(root, "RE"), "B+2.50");
-        EXPECT_EQ(first(node_at(root, 18), "C"),
+        EXPECT_EQ(ugf_first(root, "PB"), "ken03110");
+        EXPECT_EQ(ugf_first(root, "KM"), "6.50");
+        EXPECT_EQ(ugf_first(root, "RE"), "B+2.50");
+        EXPECT_EQ(ugf_first(node_at(root, 18), "C"),
                   "apetresc [ 2k?]: I think white is ahead already?\n");
     }
 }
