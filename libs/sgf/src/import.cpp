@@ -76,6 +76,38 @@ const PropertyTable& property_table_for(RecordFormat format) {
 
 namespace import {
 
+// A value taken from another format can hold a carriage return (a lone CR inside a line, or a
+// CR LF kept in a comment); an SGF reader reads every one of them as a line feed, so the
+// converted tree holds line feeds in their place: saved and read back, it is the same tree.
+namespace {
+void carriage_returns_as_line_feeds(SgfNode& root) {
+    std::vector<SgfNode*> work{&root};
+    while (!work.empty()) {
+        SgfNode* node = work.back();
+        work.pop_back();
+        for (Property& p : node->properties) {
+            for (std::size_t i = 0; i < p.values.size(); ++i) {
+                const std::string_view v = p.values[i];
+                if (v.find('\r') == std::string_view::npos)
+                    continue;
+                std::string fixed;
+                fixed.reserve(v.size());
+                for (std::size_t k = 0; k < v.size(); ++k) {
+                    if (v[k] != '\r') {
+                        fixed += v[k];
+                    } else if (k + 1 >= v.size() || v[k + 1] != '\n') {
+                        fixed += '\n';
+                    }
+                }
+                p.values.set(i, fixed);
+            }
+        }
+        for (SgfNode& child : node->children)
+            work.push_back(&child);
+    }
+}
+}  // namespace
+
 Result<Imported, ImportError> import(std::string_view bytes, RecordFormat format) {
     std::string text = encoding::decode(bytes);
     Imported out;
@@ -93,6 +125,7 @@ Result<Imported, ImportError> import(std::string_view bytes, RecordFormat format
     if (!converted)
         return fail(ImportError{converted.error()});
     Converted c = std::move(converted).value();
+    carriage_returns_as_line_feeds(c.root);
     out.collection.push_back(std::move(c.root));
     out.warnings = std::move(c.warnings);
     out.header = std::move(c.header);

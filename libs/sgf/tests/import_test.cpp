@@ -8,7 +8,9 @@
 
 #include "moriv/base/atomic_file.h"
 #include "moriv/game/record.h"
+#include "moriv/sgf/parser.h"
 #include "moriv/sgf/values.h"
+#include "moriv/sgf/writer.h"
 #include "moriv/testing/fixtures.h"
 
 namespace moriv::sgf {
@@ -304,6 +306,23 @@ TEST(Import, RecordFilesOfEveryFormatBecomeGames) {
         }
         EXPECT_NE(game->position(line.back()), nullptr);
     }
+}
+
+// A value of another format that holds a carriage return is converted with a line feed in its
+// place, as an SGF reader reads it: the converted record saves and reads back unchanged.
+TEST(Import, CarriageReturnsInValuesBecomeLineFeedsSoTheRecordSavesAndReadsBack) {
+    const std::string gib = "\\[GAMEBLACKNAME=Al\rpha\\]\r\n\\[GAMEWHITENAME=Beta\\]\n";
+    auto imported = import::import(gib, RecordFormat::Gib);
+    ASSERT_TRUE(imported);
+    ASSERT_EQ(imported->collection.size(), 1u);
+    const SgfNode& root = imported->collection.front();
+    const ValueList* black = node_values(root, "PB");
+    ASSERT_NE(black, nullptr);
+    EXPECT_EQ((*black)[0], "Al\npha");
+    const std::string text = to_text(root);
+    auto again = parser::parse(text);
+    ASSERT_TRUE(again && again->collection.size() == 1u);
+    EXPECT_TRUE(again->collection.front() == root) << text;
 }
 
 }  // namespace
