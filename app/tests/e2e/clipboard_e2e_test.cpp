@@ -117,7 +117,7 @@ TEST_F(ClipboardE2e, RecordsAndBranchesGoThroughTheSystemClipboard) {
                   "\\HE\n\\GS\nSTO 0 1 1 15 3\nSTO 0 2 2 3 15\n\\GE\n");
     keys(win, "ctrl+shift+v");
     ASSERT_TRUE(dump_node(dump_, "window", "Replace this game?")) << read_text(log);
-    const auto replace = dump_node(dump_, "button", "Replace");
+    const auto replace = dump_steady(dump_, "button", "Replace");
     ASSERT_TRUE(replace) << read_text(dump_);
     click_node(win, *replace);
     ASSERT_TRUE(row_appears(dump_, "W D4")) << read_text(log);

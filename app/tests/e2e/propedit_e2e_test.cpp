@@ -219,7 +219,12 @@ TEST_F(PropEditE2e, TheKeyBoxCompletesByEnterTabAndClickAndEscapeHoldsUntilTheWo
     EXPECT_TRUE(appears(dump_, "row", "BM")) << "a click completed and added BM";
 
     std::this_thread::sleep_for(500ms);
+    // The rows added are edits of the record: the quit asks first, and Discard and quit ends it.
     keys(win, "ctrl+q");
+    ASSERT_TRUE(dump_node(dump_, "window", "Unsaved changes")) << read_text(log_);
+    const Widget discard = wait_settled(dump_, "button", "Discard and quit");
+    ASSERT_TRUE(discard.found) << read_text(log_);
+    click(win, discard);
     EXPECT_EQ(prog->wait(20s), 0) << read_text(log_);
 }
 
