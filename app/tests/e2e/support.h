@@ -360,17 +360,15 @@ inline bool dump_shows(const fs::path& dump,
     return false;
 }
 
-// A node of the dump once it stands still: it has its place, and the same place in two dumps a
-// few frames apart. A window that sizes itself to its contents is dumped before it is placed
-// and moves once it knows its size, and a click read before that lands elsewhere.
-inline std::optional<nlohmann::json> dump_steady(const fs::path& dump,
-                                                 const std::string& role,
-                                                 const std::string& name,
-                                                 std::chrono::milliseconds limit = 20s) {
+// The node `find` answers once it stands still: it has its place, and the same place in two
+// answers a few frames apart. A window that sizes itself to its contents is dumped before it
+// is placed and moves once it knows its size, and a click read before that lands elsewhere.
+template <typename Find>
+std::optional<nlohmann::json> steady_node(Find find, std::chrono::milliseconds limit = 20s) {
     const auto end = std::chrono::steady_clock::now() + limit;
     std::optional<nlohmann::json> last;
     while (std::chrono::steady_clock::now() < end) {
-        auto now = dump_node(dump, role, name, 1s);
+        auto now = find();
         if (now && now->contains("bounds")) {
             if (last && (*last)["bounds"] == (*now)["bounds"])
                 return now;
@@ -379,6 +377,14 @@ inline std::optional<nlohmann::json> dump_steady(const fs::path& dump,
         std::this_thread::sleep_for(150ms);
     }
     return std::nullopt;
+}
+
+// A node of the dump by its role and name, once it stands still (see steady_node).
+inline std::optional<nlohmann::json> dump_steady(const fs::path& dump,
+                                                 const std::string& role,
+                                                 const std::string& name,
+                                                 std::chrono::milliseconds limit = 20s) {
+    return steady_node([&] { return dump_node(dump, role, name, 1s); }, limit);
 }
 
 // Clicks the middle of a node of the dump (its bounds are the window's) and gives the program

@@ -29,25 +29,13 @@ std::optional<nlohmann::json> find_node(const fs::path& dump,
     return std::nullopt;
 }
 
-// A node as find_node finds it (its name holding `text`), once it stands still: a window
-// that sizes itself to its contents is dumped for a frame before it is placed and may move
-// once it knows its size, and a click needs the place it keeps.
+// A node as find_node finds it (its name holding `text`), once it stands still (see
+// steady_node): a click needs the place it keeps.
 std::optional<nlohmann::json> find_placed(const fs::path& dump,
                                           const std::string& role,
                                           const std::string& text,
                                           std::chrono::milliseconds limit = 20s) {
-    const auto end = std::chrono::steady_clock::now() + limit;
-    std::optional<nlohmann::json> last;
-    while (std::chrono::steady_clock::now() < end) {
-        auto n = find_node(dump, role, text, false, 1s);
-        if (n && n->contains("bounds")) {
-            if (last && (*last)["bounds"] == (*n)["bounds"])
-                return n;
-            last = n;
-        }
-        std::this_thread::sleep_for(150ms);
-    }
-    return std::nullopt;
+    return steady_node([&] { return find_node(dump, role, text, false, 1s); }, limit);
 }
 
 // Whether the window disappears from the dump within the time given.
