@@ -18,3 +18,27 @@ if(MORIV_TSAN)
     endif()
     add_link_options(-fsanitize=thread)
 endif()
+
+# A sanitizer's report names the file and line of every frame, and that is all the debug
+# information a failing test needs: with line tables alone (-g1) the sanitized objects, links
+# and folder are a fraction of what -g makes them, while a debugger session still has the
+# plain Debug build (no sanitizer) with everything. Split debug information (-gsplit-dwarf)
+# was tried and left: GCC's sanitizer runtime then prints frames without file and line.
+set(MORIV_DEBUG_INFO "auto" CACHE STRING
+    "Debug information of Debug builds: auto (lines with a sanitizer, else full), full, lines")
+set_property(CACHE MORIV_DEBUG_INFO PROPERTY STRINGS auto full lines)
+set(debug_info ${MORIV_DEBUG_INFO})
+if(debug_info STREQUAL "auto")
+    set(debug_info full)
+    if(MORIV_SANITIZE OR MORIV_TSAN)
+        set(debug_info lines)
+    endif()
+endif()
+if(debug_info STREQUAL "lines")
+    foreach(lang C CXX)
+        string(REGEX REPLACE "(^| )-g( |$)" "\\1-g1\\2" CMAKE_${lang}_FLAGS_DEBUG
+                             "${CMAKE_${lang}_FLAGS_DEBUG}")
+    endforeach()
+elseif(NOT debug_info STREQUAL "full")
+    message(FATAL_ERROR "MORIV_DEBUG_INFO must be auto, full or lines, not '${MORIV_DEBUG_INFO}'")
+endif()
