@@ -10,7 +10,7 @@
 #include <variant>
 
 #include "moriv/base/result.h"
-#include "moriv/engine/download.h"
+#include "moriv/engine/download_error.h"
 #include "moriv/engine/manifest/records.h"
 
 namespace moriv::engine {
