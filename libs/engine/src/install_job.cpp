@@ -325,7 +325,7 @@ void run_job(runtime::Handle rt,
     if (canceled(cancel))
         return;
 
-    auto tested = smoke::run(std::move(rt), *launch, input.smoke_timeout, input.engine_log);
+    auto tested = smoke::run(std::move(rt), *launch, input.smoke_timeout, input.engine_log, cancel);
     if (canceled(cancel))
         return;
     if (!tested) {
@@ -348,6 +348,47 @@ void run_job(runtime::Handle rt,
         }
     }
     events.finished(std::move(*tested));
+}
+
+}  // namespace moriv::engine::install
+
+namespace moriv::engine::install {
+
+JobRunner::~JobRunner() {
+    stop();
+}
+
+void JobRunner::start(runtime::Handle rt,
+                      JobInput input,
+                      std::shared_ptr<JobEvents> events,
+                      Sleep sleep) {
+    stop();
+    cancel_ = std::make_shared<std::atomic<bool>>(false);
+    done_ = std::make_shared<std::atomic<bool>>(false);
+    if (!sleep) {
+        // The retry wait ends early when the job is stopped.
+        sleep = [cancel = cancel_](std::chrono::milliseconds d) {
+            const auto until = std::chrono::steady_clock::now() + d;
+            while (!cancel->load() && std::chrono::steady_clock::now() < until)
+                std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        };
+    }
+    thread_ = std::thread([rt = std::move(rt), input = std::move(input), events = std::move(events),
+                           sleep = std::move(sleep), cancel = cancel_, done = done_]() mutable {
+        run_job(std::move(rt), input, *events, sleep, cancel.get());
+        done->store(true);
+    });
+}
+
+void JobRunner::stop() {
+    if (cancel_)
+        cancel_->store(true);
+    if (thread_.joinable())
+        thread_.join();
+}
+
+bool JobRunner::running() const {
+    return done_ && !done_->load();
 }
 
 }  // namespace moriv::engine::install

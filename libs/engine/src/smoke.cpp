@@ -12,6 +12,17 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
+// Waits are cut into slices so that a stopped job does not hold its caller.
+constexpr auto SLICE = std::chrono::milliseconds(100);
+
+bool stopped(const std::atomic<bool>* cancel) {
+    return cancel != nullptr && cancel->load(std::memory_order_acquire);
+}
+
+Failure<SmokeError> canceled() {
+    return fail(SmokeError(smoke_error::Engine{"canceled"}));
+}
+
 std::uint64_t millis_since(Clock::time_point t) {
     return static_cast<std::uint64_t>(
         std::chrono::duration_cast<std::chrono::milliseconds>(Clock::now() - t).count());
@@ -24,13 +35,18 @@ Result<Response, SmokeError> wait_for(runtime::BroadcastReceiver<EngineOutput>& 
                                       std::string_view id,
                                       Clock::time_point deadline,
                                       std::chrono::seconds limit,
+                                      const std::atomic<bool>* cancel,
                                       Accept accept) {
     for (;;) {
+        if (stopped(cancel))
+            return canceled();
         const auto left = deadline - Clock::now();
         if (left <= Clock::duration::zero())
             return fail(SmokeError(smoke_error::Timeout{limit}));
-        auto item = rx.recv_for(left);
-        if (!item || std::holds_alternative<runtime::Closed>(*item))
+        auto item = rx.recv_for(std::min<Clock::duration>(left, SLICE));
+        if (!item)
+            continue;
+        if (std::holds_alternative<runtime::Closed>(*item))
             return fail(SmokeError(smoke_error::Timeout{limit}));
         const auto* out = std::get_if<EngineOutput>(&*item);
         if (out == nullptr)
@@ -79,7 +95,8 @@ Result<void, SmokeError> engine_result(const Result<void, EngineError>& r) {
 Result<SmokeReport, SmokeError> run(runtime::Handle rt,
                                     const LaunchSpec& launch,
                                     std::chrono::seconds limit,
-                                    std::shared_ptr<EngineLog> log) {
+                                    std::shared_ptr<EngineLog> log,
+                                    const std::atomic<bool>* cancel) {
     const auto t0 = Clock::now();
     const auto deadline = t0 + limit;
     auto started = log ? process::start_logged(std::move(rt), launch, std::move(log))
@@ -97,14 +114,25 @@ Result<SmokeReport, SmokeError> run(runtime::Handle rt,
 
     auto first = engine->subscribe();
     auto second = engine->subscribe();
-    const auto ready = process::wait_ready_blocking(engine, deadline - Clock::now());
-    if (!ready) {
-        if (const auto* failed = std::get_if<status::Failed>(&ready.error()))
-            return fail(SmokeError(smoke_error::Start{failed->message}));
-        return fail(SmokeError(smoke_error::Timeout{limit}));
-    }
     SmokeReport report;
-    while (auto item = first.try_recv()) {
+    // Ready, or why not: the items seen on the way tell whether the engine tuned itself.
+    for (;;) {
+        const EngineStatus now = engine->status();
+        if (std::holds_alternative<status::Ready>(now))
+            break;
+        if (const auto* failed = std::get_if<status::Failed>(&now))
+            return fail(SmokeError(smoke_error::Start{failed->message}));
+        if (const auto* starting = std::get_if<status::Starting>(&now);
+            starting != nullptr && starting->phase == status::Phase::Tuning)
+            report.tuned = true;
+        if (stopped(cancel))
+            return canceled();
+        const auto left = deadline - Clock::now();
+        if (left <= Clock::duration::zero())
+            return fail(SmokeError(smoke_error::Timeout{limit}));
+        auto item = first.recv_for(std::min<Clock::duration>(left, SLICE));
+        if (!item)
+            continue;
         const auto* out = std::get_if<EngineOutput>(&*item);
         const auto* s = out != nullptr ? std::get_if<output::Status>(out) : nullptr;
         const auto* starting = s != nullptr ? std::get_if<status::Starting>(&s->status) : nullptr;
@@ -115,7 +143,7 @@ Result<SmokeReport, SmokeError> run(runtime::Handle rt,
 
     MORIV_TRY(engine_result(engine->send(command_kind::QueryVersion{std::string(VERSION_ID)})));
     auto version =
-        wait_for(first, VERSION_ID, deadline, limit, [](const Response&) { return true; });
+        wait_for(first, VERSION_ID, deadline, limit, cancel, [](const Response&) { return true; });
     if (!version)
         return fail(std::move(version).error());
     const bool plain = !version->warning && !version->no_results && !version->root_info;
@@ -131,7 +159,7 @@ Result<SmokeReport, SmokeError> run(runtime::Handle rt,
         return fail(SmokeError(smoke_error::Engine{display(q.error())}));
     const auto t1 = Clock::now();
     MORIV_TRY(engine_result(engine->query(std::move(*q))));
-    auto answer = wait_for(second, QUERY_ID, deadline, limit, [](const Response& r) {
+    auto answer = wait_for(second, QUERY_ID, deadline, limit, cancel, [](const Response& r) {
         return !r.warning && !r.no_results && r.root_info && !r.is_during_search;
     });
     if (!answer)

@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <fstream>
 #include <mutex>
+#include <thread>
 
 #include <gtest/gtest.h>
 #include <openssl/evp.h>
@@ -69,6 +70,12 @@ public:
         out.seen.push_back(r ? "finished" : "finished failed");
         if (!r)
             out.failure = r.error();
+    }
+
+    // A copy taken under the lock, for tests that watch a running job.
+    std::vector<std::string> seen() {
+        std::lock_guard lock(mutex_);
+        return out.seen;
     }
 
     Outcome out;
@@ -394,6 +401,45 @@ TEST_F(InstallJobTest, ThePairTestedIsTheJobsOwnOrTheJobFails) {
     in.active_engine.reset();
     events = run(in);
     EXPECT_EQ(*events.failure, JobFailure(job_failure::NoPair{}));
+}
+
+TEST_F(InstallJobTest, ANewJobStartsOnlyOnceTheStoppedOneHasEndedAndTheStoppedOneSaysNothing) {
+    put("nets/b18.bin.gz", "model bytes");
+    std::atomic<bool>& released = server_.released();
+    server_.get("/slow/b18.bin.gz", [&](const httplib::Request&, httplib::Response& res) {
+        res.set_chunked_content_provider(
+            "application/octet-stream", [&](size_t, httplib::DataSink& sink) {
+                sink.write("partial", 7);
+                while (!released)
+                    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+                return false;
+            });
+    });
+    start_server();
+    auto slow = input();
+    slow.model = model();
+    slow.model->url = server_.url("/slow/b18.bin.gz");
+    auto first = std::make_shared<Recorder>();
+    JobRunner runner;
+    runner.start(rt_->handle(), slow, first);
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+    while (first->seen().empty() && std::chrono::steady_clock::now() < deadline)
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    ASSERT_TRUE(runner.running());
+
+    auto quick = input();
+    quick.model = model();
+    auto second = std::make_shared<Recorder>();
+    runner.start(rt_->handle(), quick, second);
+    // The first job ended before the second began: it said nothing after its progress, and
+    // its partial file was left for a later attempt, not shared.
+    EXPECT_EQ(first->seen(), std::vector<std::string>{"progress model"});
+    released = true;
+    while (runner.running() && std::chrono::steady_clock::now() < deadline)
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    const auto lines = second->seen();
+    ASSERT_GE(lines.size(), 2u);
+    EXPECT_EQ(lines[lines.size() - 2], "model done");
 }
 
 }  // namespace

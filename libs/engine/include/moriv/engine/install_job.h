@@ -16,6 +16,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <thread>
 #include <variant>
 
 #include "moriv/base/result.h"
@@ -128,5 +129,38 @@ Result<InstalledModel, InstallError> install_model(
 // The bytes a build still needs: its size plus the components not yet installed.
 std::uint64_t plan_download_size(const std::filesystem::path& data_dir,
                                  const manifest::EngineAsset& build);
+
+}  // namespace moriv::engine::install
+
+namespace moriv::engine::install {
+
+// Runs install jobs one at a time on a thread of its own. Starting a job stops the one before
+// it (its cancel flag) and waits until that job, its blocking unpacking included, has ended
+// before the new one touches the data directory: two jobs never write the same folders or
+// share a partial file. A stopped job reports nothing more.
+//
+// Thread contract: start, stop and the destructor may be called from any one thread at a time
+// (the UI thread); they block only while a stopped job finishes the piece it is writing.
+class JobRunner {
+public:
+    JobRunner() = default;
+    ~JobRunner();
+    JobRunner(const JobRunner&) = delete;
+    JobRunner& operator=(const JobRunner&) = delete;
+
+    // `events` must outlive the job; it is called on the job's threads.
+    void start(runtime::Handle rt,
+               JobInput input,
+               std::shared_ptr<JobEvents> events,
+               Sleep sleep = {});
+    // Stops the running job, if any, and waits for it to end.
+    void stop();
+    bool running() const;
+
+private:
+    std::thread thread_;
+    std::shared_ptr<std::atomic<bool>> cancel_;
+    std::shared_ptr<std::atomic<bool>> done_;
+};
 
 }  // namespace moriv::engine::install

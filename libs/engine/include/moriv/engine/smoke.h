@@ -5,6 +5,7 @@
 //
 // Thread contract: run blocks its caller for at most the time limit plus the shutdown; call it
 // from the blocking pool. The process it starts is its own and is shut down before it returns.
+#include <atomic>
 #include <chrono>
 #include <cstdint>
 #include <memory>
@@ -52,11 +53,13 @@ struct SmokeReport {
     bool operator==(const SmokeReport&) const = default;
 };
 
-// The whole test over the prepared launch; `log` receives everything the engine says.
+// The whole test over the prepared launch; `log` receives everything the engine says. A
+// cancel flag that turns true ends it within a tenth of a second with Engine "canceled".
 Result<SmokeReport, SmokeError> run(runtime::Handle rt,
                                     const LaunchSpec& launch,
                                     std::chrono::seconds limit,
-                                    std::shared_ptr<EngineLog> log = nullptr);
+                                    std::shared_ptr<EngineLog> log = nullptr,
+                                    const std::atomic<bool>* cancel = nullptr);
 
 // An engine operation's failure as SmokeError::Engine with its plain text.
 Result<void, SmokeError> engine_result(const Result<void, EngineError>& r);
