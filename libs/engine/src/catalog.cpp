@@ -2,6 +2,8 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <mutex>
+#include <thread>
 
 #include "moriv/base/log.h"
 #include "moriv/base/text.h"
@@ -185,6 +187,27 @@ Result<manifest::ModelManifest, InstallError> fetch_model_manifest(const Catalog
     if (auto resolved = manifest::resolve_model_urls(*m, source.model_manifest_url); !resolved)
         return manifest_failure(std::move(resolved).error());
     return std::move(*m);
+}
+
+void fetch_catalogs(const CatalogSource& source,
+                    bool want_engines,
+                    bool want_models,
+                    CatalogSink& sink) {
+    std::mutex handing;
+    std::thread engine_branch;
+    if (want_engines)
+        engine_branch = std::thread([&] {
+            auto r = fetch_engine_manifest(source);
+            std::lock_guard lock(handing);
+            sink.engines(std::move(r));
+        });
+    if (want_models) {
+        auto r = fetch_model_manifest(source);
+        std::lock_guard lock(handing);
+        sink.models(std::move(r));
+    }
+    if (engine_branch.joinable())
+        engine_branch.join();
 }
 
 }  // namespace moriv::engine::install

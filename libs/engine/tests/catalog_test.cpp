@@ -2,6 +2,7 @@
 // key: accepted only when verified, addresses made absolute, the model catalogue kept.
 #include "moriv/engine/catalog.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 
@@ -139,6 +140,36 @@ TEST_F(CatalogTest, AModelCatalogueIsStillAcceptedWhenItCannotBeKept) {
                    {"/katago/models.json.sig", sig(MODEL_CATALOG)}});
     fs::create_directories(dir_ / "models.json");  // a folder where the file would go
     EXPECT_TRUE(fetch_model_manifest(source(server)));
+}
+
+TEST_F(CatalogTest, BothCataloguesAreFetchedSideBySideAndEachResultStandsAlone) {
+    struct Sink final : CatalogSink {
+        void engines(Result<manifest::EngineManifest, InstallError> r) override {
+            seen.push_back(r ? "engines" : "engines failed: " + fmt_install_error(r.error()));
+        }
+
+        void models(Result<manifest::ModelManifest, InstallError> r) override {
+            seen.push_back(r ? "models" : "models failed");
+        }
+
+        std::vector<std::string> seen;
+    };
+
+    LoopbackServer server;
+    // The engine catalogue's signature is missing; the models' is good.
+    serve(server, {{"/katago/stable.json", ENGINE_CATALOG},
+                   {"/katago/models.json", MODEL_CATALOG},
+                   {"/katago/models.json.sig", sig(MODEL_CATALOG)}});
+    const auto src = source(server);
+    Sink alone;
+    fetch_catalogs(src, false, true, alone);
+    EXPECT_EQ(alone.seen, std::vector<std::string>{"models"});
+    Sink both;
+    fetch_catalogs(src, true, true, both);
+    std::sort(both.seen.begin(), both.seen.end());
+    EXPECT_EQ(both.seen, (std::vector<std::string>{"engines failed: http 404 Not Found for " +
+                                                       server.url("/katago/stable.json.sig"),
+                                                   "models"}));
 }
 
 TEST(DownloadServer, OnlyHttpsOrAPlainLoopbackAddressIsAccepted) {

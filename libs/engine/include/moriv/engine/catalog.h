@@ -61,6 +61,22 @@ Result<manifest::EngineManifest, InstallError> fetch_engine_manifest(const Catal
 // every model's address resolved.
 Result<manifest::ModelManifest, InstallError> fetch_model_manifest(const CatalogSource& source);
 
+// Where fetch_catalogs hands each result, the moment its own fetch completes (on the thread
+// that fetched it; the two may come in either order, never at the same time).
+class CatalogSink {
+public:
+    virtual ~CatalogSink() = default;
+    virtual void engines(Result<manifest::EngineManifest, InstallError> r) = 0;
+    virtual void models(Result<manifest::ModelManifest, InstallError> r) = 0;
+};
+
+// The wanted catalogues fetched side by side; returns when both have been handed over. A
+// catalogue not wanted is not fetched and nothing is said of it.
+void fetch_catalogs(const CatalogSource& source,
+                    bool want_engines,
+                    bool want_models,
+                    CatalogSink& sink);
+
 // Every build's url, then each of its components' urls, resolved against `base`.
 Result<void, manifest::ManifestError> resolve_engine_urls(manifest::EngineManifest& m,
                                                           std::string_view base);
