@@ -14,8 +14,13 @@ bool counts_as_setup(const game::Node& n) {
            n.player_to_move().has_value();
 }
 
-// Every stone in point order, leaving out stones whose chain has no liberty.
 std::vector<Stone> stones_of(const game::Board& b) {
+    return initial_stones(b, b.height());
+}
+
+}  // namespace
+
+std::vector<Stone> initial_stones(const game::Board& b, std::uint8_t height) {
     std::vector<Stone> out;
     for (std::uint8_t y = 0; y < b.height(); ++y) {
         for (std::uint8_t x = 0; x < b.width(); ++x) {
@@ -25,13 +30,11 @@ std::vector<Stone> stones_of(const game::Board& b) {
                 continue;
             if (game::board::liberties(b, p) == 0)
                 continue;
-            out.push_back(Stone{letter(*c), game::point::vertex_text(p, b.height())});
+            out.push_back(Stone{letter(*c), game::point::vertex_text(p, height)});
         }
     }
     return out;
 }
-
-}  // namespace
 
 std::vector<std::string> move_texts(const std::vector<CandidateMove>& moves, std::uint8_t height) {
     std::vector<std::string> out;

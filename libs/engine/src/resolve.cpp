@@ -5,8 +5,13 @@
 #include <cstdlib>
 #include <system_error>
 
+#include "moriv/base/atomic_file.h"
 #include "moriv/base/text.h"
 #include "moriv/engine/config.h"
+#include "moriv/engine/gpu.h"
+#include "moriv/engine/install_error.h"
+#include "moriv/engine/manifest/read.h"
+#include "moriv/engine/semver.h"
 
 namespace moriv::engine {
 
@@ -49,8 +54,177 @@ constexpr char LIST_SEPARATOR = ':';
 
 }  // namespace
 
-std::optional<fs::path> find_installed_katago(const fs::path& /*data_dir*/) {
-    return std::nullopt;
+fs::path engines_dir(const fs::path& root) {
+    return root / "engines";
+}
+
+fs::path engine_dir(const fs::path& root, std::string_view id) {
+    return engines_dir(root) / std::string(id);
+}
+
+fs::path models_dir(const fs::path& root) {
+    return root / "models";
+}
+
+fs::path models_json_path(const fs::path& root) {
+    return root / "models.json";
+}
+
+fs::path components_dir(const fs::path& root) {
+    return root / "components";
+}
+
+fs::path katago_home_dir(const fs::path& root) {
+    return root / "katago-home";
+}
+
+fs::path logs_dir(const fs::path& root) {
+    return root / "logs";
+}
+
+fs::path contribute_dir(const fs::path& root) {
+    return root / "contribute";
+}
+
+fs::path servers_dir(const fs::path& root) {
+    return root / "servers";
+}
+
+namespace {
+
+// The entries of a folder, or none when it cannot be listed; entries that fail are skipped.
+std::optional<std::vector<fs::path>> list(const fs::path& folder) {
+    std::error_code ec;
+    fs::directory_iterator it(folder, ec);
+    if (ec)
+        return std::nullopt;
+    std::vector<fs::path> out;
+    for (const fs::directory_iterator end; it != end; it.increment(ec)) {
+        if (ec)
+            break;
+        out.push_back(it->path());
+    }
+    return out;
+}
+
+// Newer versions first; one that reads before one that does not.
+bool version_before(const std::string& a, const std::string& b) {
+    const auto va = semver::parse(a), vb = semver::parse(b);
+    if (va && vb)
+        return semver::compare(*va, *vb) > 0;
+    return va.has_value() && !vb.has_value();
+}
+
+bool same_path(const fs::path& a, const fs::path& b) {
+    return a.lexically_normal() == b.lexically_normal();
+}
+
+}  // namespace
+
+std::vector<install::InstalledEngine> scan_engines(const fs::path& data_dir) {
+    std::vector<install::InstalledEngine> out;
+    for (const fs::path& entry : list(engines_dir(data_dir)).value_or(std::vector<fs::path>{}))
+        if (auto record = install::read_engine_record(entry))
+            out.push_back(std::move(*record));
+    std::stable_sort(out.begin(), out.end(), [](const auto& a, const auto& b) {
+        if (a.installed_at != b.installed_at)
+            return a.installed_at > b.installed_at;
+        if (version_before(a.version, b.version))
+            return true;
+        if (version_before(b.version, a.version))
+            return false;
+        return a.id > b.id;
+    });
+    return out;
+}
+
+std::vector<install::InstalledEngine> installed_engines(const fs::path& data_dir) {
+    auto all = scan_engines(data_dir);
+    std::erase_if(all, [](const install::InstalledEngine& e) { return !is_file(e.executable); });
+    return all;
+}
+
+std::vector<install::InstalledModel> installed_models(const fs::path& data_dir) {
+    std::vector<install::InstalledModel> out;
+    for (const fs::path& entry : list(models_dir(data_dir)).value_or(std::vector<fs::path>{}))
+        if (auto record = install::read_model_record(entry))
+            out.push_back(std::move(*record));
+    std::stable_sort(out.begin(), out.end(),
+                     [](const auto& a, const auto& b) { return a.installed_at > b.installed_at; });
+    return out;
+}
+
+std::optional<install::InstalledModel> matching_installed_model(const fs::path& data_dir,
+                                                                const manifest::ModelAsset& model,
+                                                                const fs::path& file) {
+    auto bytes = files::read_file(models_dir(data_dir) / (model.id + ".json"), 16 * 1024 * 1024);
+    if (!bytes)
+        return std::nullopt;
+    auto record = install::installed_model_from_slice(*bytes);
+    if (!record || record->id != model.id || !same_path(record->file, file) || !is_file(file) ||
+        !text::iequals_ascii(record->sha256, model.sha256))
+        return std::nullopt;
+    return std::move(*record);
+}
+
+Result<void, IoError> prune_components(const fs::path& data_dir) {
+    const auto entries = list(components_dir(data_dir));
+    if (!entries)
+        return {};
+    if (!list(engines_dir(data_dir)))
+        return {};
+    std::vector<std::string> listed;
+    for (const auto& engine : scan_engines(data_dir))
+        listed.insert(listed.end(), engine.components.begin(), engine.components.end());
+    for (const fs::path& entry : *entries) {
+        const std::string name = text::sanitize_utf8(entry.filename().string());
+        if (std::find(listed.begin(), listed.end(), name) != listed.end())
+            continue;
+        std::error_code ec;
+        if (!fs::is_directory(fs::symlink_status(entry, ec)))
+            continue;
+        fs::remove_all(entry, ec);
+        if (ec)
+            return fail(io_error(ec, "cannot remove " + text::path_to_utf8(entry)));
+    }
+    return {};
+}
+
+std::optional<fs::path> find_installed_katago(const fs::path& data_dir) {
+    const auto entries = list(engines_dir(data_dir));
+    if (!entries)
+        return std::nullopt;
+    std::optional<install::InstalledEngine> best;
+    for (const fs::path& entry : *entries) {
+        auto bytes = files::read_file(entry / "install.json", 16 * 1024 * 1024);
+        if (!bytes)
+            continue;
+        auto record = install::installed_engine_from_slice(*bytes);
+        if (!record || !same_path(record->executable.parent_path(), entry) ||
+            !is_file(record->executable))
+            continue;
+        if (!best || std::tie(record->verified, record->installed_at) >=
+                         std::tie(best->verified, best->installed_at))
+            best = std::move(*record);
+    }
+    if (best)
+        return best->executable;
+    std::optional<fs::path> newest;
+    fs::file_time_type newest_time{};
+    for (const fs::path& entry : *entries) {
+        const fs::path program = entry / "katago.exe";
+        std::error_code ec;
+        if (!fs::is_regular_file(program, ec))
+            continue;
+        const auto t = fs::last_write_time(program, ec);
+        if (ec)
+            continue;
+        if (!newest || t >= newest_time) {
+            newest = program;
+            newest_time = t;
+        }
+    }
+    return newest;
 }
 
 std::optional<fs::path> search_path(const std::optional<std::string>& path_text) {
@@ -59,7 +233,10 @@ std::optional<fs::path> search_path(const std::optional<std::string>& path_text)
         std::string_view rest = *path_text;
         for (;;) {
             const auto cut = rest.find(LIST_SEPARATOR);
-            folders.emplace_back(std::string(rest.substr(0, cut)));
+            const fs::path folder(std::string(rest.substr(0, cut)));
+            // An empty or relative part would name the working folder (or one below it).
+            if (folder.is_absolute())
+                folders.push_back(folder);
             if (cut == std::string_view::npos)
                 break;
             rest.remove_prefix(cut + 1);
@@ -97,9 +274,17 @@ std::optional<fs::path> find_model(const std::optional<fs::path>& configured,
                                    const fs::path& data_dir) {
     if (configured && is_file(*configured))
         return configured;
-    // No catalogue is installed by this build, so the folder scan decides.
+    if (auto kept = files::read_file(models_json_path(data_dir), 64 * 1024 * 1024)) {
+        if (auto catalogue = manifest::model_manifest_from_slice(*kept)) {
+            if (auto wanted = manifest::recommended_model(*catalogue)) {
+                for (const auto& m : installed_models(data_dir))
+                    if (m.id == wanted->id)
+                        return m.file;
+            }
+        }
+    }
     std::error_code ec;
-    fs::directory_iterator it(data_dir / "models", ec);
+    fs::directory_iterator it(models_dir(data_dir), ec);
     if (ec)
         return std::nullopt;
     std::optional<fs::path> best;
@@ -134,13 +319,16 @@ Result<LaunchSpec, ResolveError> prepare_launch(const EngineRunConfig& config,
         config::write_analysis_cfg(data_dir, CONFIG_MAX_VISITS, config.nn_cache_power.value_or(20));
     if (!cfg)
         return fail(ResolveError(resolve_error::Io{display(cfg.error())}));
-    auto spec =
-        config::analysis_args(*program, *model, *cfg, data_dir / "katago-home", data_dir / "logs");
+    const auto device = contribute::process::device_config(*program);
+    auto spec = config::analysis_args(*program, *model, *cfg, katago_home_dir(data_dir),
+                                      logs_dir(data_dir));
     if (!spec)
         return fail(ResolveError(resolve_error::Io{display(spec.error())}));
-    // The engine's own settings from its install record come first; no engine is installed
-    // by this build, so only the user's overrides follow.
-    return options::override_config_arg(std::move(*spec), config.overrides);
+    // The engine's own settings from its install record come first, so the user's win.
+    LaunchSpec launch = options::override_config_arg(std::move(*spec), device.overrides);
+    launch = options::override_config_arg(std::move(launch), config.overrides);
+    launch.envs.insert(launch.envs.end(), device.env.begin(), device.env.end());
+    return launch;
 }
 
 std::uint32_t nn_cache_size_power(std::uint64_t budget_bytes) {
@@ -150,4 +338,100 @@ std::uint32_t nn_cache_size_power(std::uint64_t budget_bytes) {
 }
 
 }  // namespace resolve
+
+namespace install {
+
+std::vector<std::pair<std::string, std::string>> expand_engine_dir(
+    std::string_view engine_dir, const std::map<std::string, std::string>& values) {
+    static constexpr std::string_view MARK = "{engine_dir}";
+    std::vector<std::pair<std::string, std::string>> out;
+    for (const auto& [key, value] : values) {
+        std::string expanded;
+        std::string_view rest = value;
+        for (auto at = rest.find(MARK); at != std::string_view::npos; at = rest.find(MARK)) {
+            expanded += rest.substr(0, at);
+            expanded += engine_dir;
+            rest.remove_prefix(at + MARK.size());
+        }
+        expanded += rest;
+        out.emplace_back(key, std::move(expanded));
+    }
+    return out;
+}
+
+}  // namespace install
+
+namespace contribute::process {
+
+namespace {
+
+// The option naming the device for a backend, and the device's index among that backend's.
+std::optional<std::pair<std::string, std::uint32_t>> device_option(
+    const install::InstalledEngine& record) {
+    const auto& inv = gpu::inventory();
+    if (inv.devices.size() < 2)
+        return std::nullopt;
+    gpu::EngineBuildView view;
+    view.backend = std::string(manifest::backend_name(record.backend));
+    for (const auto& r : record.requires_)
+        if (const auto* amd = std::get_if<manifest::requirement::AmdGpu>(&r))
+            view.amd_gfx_targets.push_back(amd->gfx_targets);
+    const auto pick = gpu::best_device_for(view, inv);
+    const auto* chosen = std::get_if<gpu::pick::Device>(&pick);
+    if (chosen == nullptr)
+        return std::nullopt;
+    const gpu::Device& d = chosen->device;
+    switch (record.backend) {
+        case manifest::BuildBackend::Cuda:
+            if (d.ordinals.nvml)
+                return std::pair{std::string("cudaDeviceToUse"), *d.ordinals.nvml};
+            break;
+        case manifest::BuildBackend::Tensorrt:
+            if (d.ordinals.nvml)
+                return std::pair{std::string("trtDeviceToUse"), *d.ordinals.nvml};
+            break;
+        case manifest::BuildBackend::Rocm:
+            if (d.ordinals.hip)
+                return std::pair{std::string("rocmDeviceToUse"), *d.ordinals.hip};
+            break;
+        case manifest::BuildBackend::Opencl: {
+            const auto [found, index] = gpu::opencl_index(gpu::probe_opencl(), d);
+            if (found)
+                return std::pair{std::string("openclDeviceToUse"),
+                                 static_cast<std::uint32_t>(index)};
+            break;
+        }
+        case manifest::BuildBackend::Directml:
+            if (d.ordinals.dxgi)
+                return std::pair{std::string("onnxDeviceToUse"), *d.ordinals.dxgi};
+            break;
+        default:
+            break;
+    }
+    return std::nullopt;
+}
+
+}  // namespace
+
+DeviceConfig device_config(const fs::path& program) {
+    DeviceConfig out;
+    const fs::path folder = program.parent_path();
+    auto bytes = files::read_file(folder / "install.json", 16 * 1024 * 1024);
+    if (!bytes)
+        return out;
+    auto record = install::installed_engine_from_slice(*bytes);
+    if (!record || !resolve::same_path(record->executable, program))
+        return out;
+    out.overrides.assign(record->config.begin(), record->config.end());
+    out.env = install::expand_engine_dir(text::path_to_utf8(folder), record->env);
+    if (auto device = device_option(*record)) {
+        out.overrides.emplace_back(device->first, std::to_string(device->second));
+        if (record->backend == manifest::BuildBackend::Cuda ||
+            record->backend == manifest::BuildBackend::Tensorrt)
+            out.env.emplace_back("CUDA_DEVICE_ORDER", "PCI_BUS_ID");
+    }
+    return out;
+}
+
+}  // namespace contribute::process
 }  // namespace moriv::engine

@@ -100,15 +100,28 @@ Result<SelfplayMove, ReadError> read_selfplay_move(std::string_view line) {
                 const json::Object* r = v.as_object();
                 if (!r)
                     return err("invalid type for `rules`, expected a map");
-                json::Object entries = *r;
+                // "komi" is the record's own field and is judged first: missing, repeated
+                // or not a number refuses the record before any rule key is looked at.
+                const json::Value* komi = nullptr;
+                json::Object entries;
+                for (const auto& member : *r) {
+                    if (member.key != "komi") {
+                        entries.push_back(member);
+                        continue;
+                    }
+                    if (komi != nullptr)
+                        return err("duplicate field `komi`");
+                    komi = &member.value;
+                }
+                if (komi == nullptr)
+                    return err("missing field `komi`");
+                if (!komi->is_number())
+                    return err("invalid type for `komi`, expected a number");
+                rec.komi = komi->number();
                 auto rules = read_kata_rules(entries);
                 if (!rules)
                     return err(rules.error().message);
                 rec.rules = *rules;
-                const json::Value* komi = json::find(entries, "komi");
-                if (!komi || !komi->is_number())
-                    return err("missing field `komi`");
-                rec.komi = komi->number();
                 break;
             }
             case 6:

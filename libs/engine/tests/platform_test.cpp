@@ -314,5 +314,43 @@ TEST(SelfplayRecords, ReadAndTurnIntoResponses) {
     EXPECT_EQ(SELFPLAY_KEYS.size(), 16u);
 }
 
+TEST(SelfplayRecords, TheRulesRecordNeedsOneKomiBeforeItsRuleKeys) {
+    const auto with_rules = [](std::string_view rules) {
+        return std::string(R"({"gameId":"g","blackPlayer":"b","whitePlayer":"w","rules":)") +
+               std::string(rules) +
+               R"(,"initialStones":[],"initialPlayer":"B","initialTurnNumber":0,"moves":[],)"
+               R"("turnNumber":0,"rootInfo":{"visits":1,"winrate":0.5,"scoreLead":0,)"
+               R"("thisHash":"H"},"moveInfos":[]})";
+    };
+    const std::string_view keys =
+        R"("ko":"SIMPLE","scoring":"AREA","tax":"NONE","suicide":false,"hasButton":false,)"
+        R"("whiteHandicapBonus":"0")";
+    auto rec = protocol::read_selfplay_move(with_rules("{\"komi\":7," + std::string(keys) + "}"));
+    ASSERT_TRUE(rec) << rec.error().message;
+    EXPECT_EQ(rec->komi, 7.0);
+    EXPECT_TRUE(rec->rules.friendly_pass_ok);
+
+    struct Case {
+        std::string rules;
+        std::string error;  // a part of the message
+    };
+
+    const Case cases[] = {
+        {"{" + std::string(keys) + "}", "missing field `komi`"},
+        {R"({"ko":"SIMPLE","scoring":"AREA"})", "missing field `komi`"},
+        {"{\"komi\":1,\"komi\":2," + std::string(keys) + "}", "duplicate field `komi`"},
+        {R"({"komi":-1.5,"scoring":"AREA","suicide":false,"hasButton":false,)"
+         R"("whiteHandicapBonus":"0"})",
+         "missing field `ko`"},
+        {"[7.5]", "invalid type for `rules`"},
+    };
+    for (const auto& c : cases) {
+        const auto r = protocol::read_selfplay_move(with_rules(c.rules));
+        ASSERT_FALSE(r) << c.rules;
+        EXPECT_NE(r.error().message.find(c.error), std::string::npos)
+            << c.rules << ": " << r.error().message;
+    }
+}
+
 }  // namespace
 }  // namespace moriv::engine

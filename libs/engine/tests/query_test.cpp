@@ -26,6 +26,21 @@ game::NodeKey last(const game::Game& g) {
     return g.main_line().back();
 }
 
+TEST(InitialStones, ListInPointOrderWithCornersNamedFromTheBottomRow) {
+    game::Board b(19, 19);
+    EXPECT_TRUE(query::initial_stones(b, 19).empty());
+    b.put({0, 0}, 1);
+    b.put({18, 18}, 2);
+    b.put({8, 3}, 2);
+    EXPECT_EQ(query::initial_stones(b, 19),
+              (std::vector<Stone>{{"B", "A19"}, {"W", "J16"}, {"W", "T1"}}));
+    // A corner filled completely leaves its chain without liberties: not sent.
+    game::Board full(2, 2);
+    for (std::uint8_t i = 0; i < 4; ++i)
+        full.put({static_cast<std::uint8_t>(i % 2), static_cast<std::uint8_t>(i / 2)}, 1);
+    EXPECT_TRUE(query::initial_stones(full, 2).empty());
+}
+
 TEST(QueryBuilding, RootOfAnEmptyGame) {
     auto g = game_of("(;GM[1]SZ[19]KM[7.5]RU[Japanese])");
     EXPECT_EQ(

@@ -9,7 +9,9 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include "moriv/engine/install_record.h"
 #include "moriv/engine/null_engine.h"
+#include "moriv/engine/semver.h"
 #include "moriv/runtime/runtime.h"
 
 namespace moriv::engine {
@@ -117,6 +119,162 @@ TEST_F(ResolveTest, PreparingFailsWithTheFirstMissingPiece) {
     r = resolve::prepare_launch(config, dir_ / "file-not-folder");
     ASSERT_FALSE(r);
     EXPECT_EQ(display(r.error()).rfind("io: ", 0), 0u) << display(r.error());
+}
+
+class InstalledResolveTest : public ResolveTest {
+protected:
+    // An engine folder with its record and, when `program` is set, the program beside it.
+    install::InstalledEngine engine(const std::string& id,
+                                    std::uint64_t installed_at,
+                                    bool verified,
+                                    const std::string& version = "1.0.0",
+                                    bool program = true) {
+        install::InstalledEngine e;
+        e.id = id;
+        e.version = version;
+        e.backend = manifest::BuildBackend::Eigen;
+        e.executable = resolve::engine_dir(data(), id) / "katago.exe";
+        e.installed_at = installed_at;
+        e.verified = verified;
+        fs::create_directories(resolve::engine_dir(data(), id));
+        if (program)
+            touch(e.executable);
+        EXPECT_TRUE(install::write_engine_record(data(), e));
+        return e;
+    }
+
+    fs::path model(const std::string& id, std::uint64_t installed_at) {
+        const fs::path file = touch(data() / "models" / (id + ".bin.gz"));
+        EXPECT_TRUE(install::write_model_record(data(), {id, file, installed_at, "ABCD"}));
+        return file;
+    }
+};
+
+TEST(SemVer, ReadsStrictlyAndOrdersByPrecedenceThenBuild) {
+    for (const std::string_view bad : {"1.2", "01.2.3", "1.2.3-", "1.2.3-01", "1.2.3+", "v1.2.3",
+                                       "1.2.3.4", "1..3", "1.2.3-a..b"})
+        EXPECT_FALSE(semver::parse(bad)) << bad;
+    const std::string_view ascending[] = {"1.0.0-alpha",  "1.0.0-alpha.1", "1.0.0-alpha.beta",
+                                          "1.0.0-beta.2", "1.0.0-beta.11", "1.0.0-rc.1",
+                                          "1.0.0",        "1.0.0+build.1", "1.0.0+build.2",
+                                          "1.9.0",        "1.10.0",        "2.0.0"};
+    for (std::size_t i = 0; i + 1 < std::size(ascending); ++i) {
+        const auto a = semver::parse(ascending[i]), b = semver::parse(ascending[i + 1]);
+        ASSERT_TRUE(a && b) << ascending[i];
+        EXPECT_TRUE(semver::compare(*a, *b) < 0) << ascending[i] << " < " << ascending[i + 1];
+        EXPECT_TRUE(semver::compare(*b, *a) > 0) << ascending[i];
+    }
+}
+
+TEST_F(InstalledResolveTest, EnginesAreListedNewestFirstThenByVersionAndId) {
+    engine("old", 10, true);
+    engine("v-text", 20, false, "1.2");
+    engine("v-low", 20, false, "1.9.0");
+    engine("v-high", 20, false, "1.10.0");
+    engine("z-same", 20, false, "1.10.0");
+    engine("gone", 30, true, "1.0.0", false);
+    std::vector<std::string> ids;
+    for (const auto& e : resolve::scan_engines(data()))
+        ids.push_back(e.id);
+    EXPECT_EQ(ids,
+              (std::vector<std::string>{"gone", "z-same", "v-high", "v-low", "v-text", "old"}));
+    EXPECT_EQ(resolve::installed_engines(data()).front().id, "z-same");  // its program exists
+}
+
+TEST_F(InstalledResolveTest, TheInstalledProgramIsTheVerifiedLatestInItsOwnFolder) {
+    const auto older = engine("older", 10, true);
+    engine("newer-unverified", 20, false);
+    EXPECT_EQ(resolve::find_installed_katago(data()), older.executable);
+    const auto newest = engine("newest", 30, true);
+    EXPECT_EQ(resolve::find_katago(std::nullopt, data(), std::nullopt), newest.executable);
+
+    // A record naming a program in another folder is no candidate; a bare katago.exe in an
+    // engine folder is found only when no record is.
+    fs::remove_all(data() / "engines");
+    auto stray = engine("stray", 40, true);
+    stray.executable = touch(dir_ / "elsewhere" / "katago.exe");
+    ASSERT_TRUE(install::write_engine_record(data(), stray));
+    EXPECT_EQ(resolve::find_installed_katago(data()),
+              resolve::engine_dir(data(), "stray") / "katago.exe");
+    fs::remove(resolve::engine_dir(data(), "stray") / "katago.exe");
+    EXPECT_EQ(resolve::find_installed_katago(data()), std::nullopt);
+}
+
+TEST_F(InstalledResolveTest, TheSearchPathSkipsEmptyAndRelativeParts) {
+    const fs::path here = fs::current_path();
+    fs::create_directories(dir_ / "cwd" / "bin");
+    touch(dir_ / "cwd" / std::string(resolve::KATAGO_FILE));
+    touch(dir_ / "cwd" / "bin" / std::string(resolve::KATAGO_FILE));
+    fs::current_path(dir_ / "cwd");
+    // A program planted in the working folder is not run.
+    const auto found = resolve::search_path(std::string("::bin:.:") + (dir_ / "nothing").string());
+    const auto absolute = resolve::search_path((dir_ / "cwd" / "bin").string() + ":");
+    fs::current_path(here);
+    EXPECT_EQ(found, resolve::search_path(std::nullopt));
+    EXPECT_EQ(absolute, dir_ / "cwd" / "bin" / std::string(resolve::KATAGO_FILE));
+}
+
+TEST_F(InstalledResolveTest, ComponentFoldersNoEngineListsArePrunedUnlessTheEnginesAreUnreadable) {
+    auto e = engine("e", 1, true);
+    e.components = {"cudnn"};
+    ASSERT_TRUE(install::write_engine_record(data(), e));
+    touch(data() / "components" / "cudnn" / "lib.so");
+    touch(data() / "components" / "old" / "lib.so");
+    touch(data() / "components" / "stray-file");
+    ASSERT_TRUE(resolve::prune_components(data()));
+    EXPECT_TRUE(fs::exists(data() / "components" / "cudnn"));
+    EXPECT_FALSE(fs::exists(data() / "components" / "old"));
+    EXPECT_TRUE(fs::exists(data() / "components" / "stray-file"));
+
+    // With the engines folder replaced by a file, nothing can be known: nothing goes.
+    fs::remove_all(data() / "engines");
+    touch(data() / "engines");
+    ASSERT_TRUE(resolve::prune_components(data()));
+    EXPECT_TRUE(fs::exists(data() / "components" / "cudnn"));
+}
+
+TEST_F(InstalledResolveTest, TheKeptCataloguesRecommendedModelWinsWhenInstalled) {
+    const auto now = fs::file_time_type::clock::now();
+    const fs::path rec = model("rec", 5);
+    fs::last_write_time(rec, now - 2h);
+    touch(data() / "models" / "newer.bin.gz", now);
+    std::ofstream(data() / "models.json")
+        << R"({"manifest_version":1,"models":[{"id":"other","upload_time":"t","url":"u",)"
+           R"("sha256":"s","size":1},{"id":"rec","upload_time":"t","recommended":true,)"
+           R"("url":"u","sha256":"abcd","size":1}]})";
+    EXPECT_EQ(resolve::find_model(std::nullopt, data()), rec);
+    EXPECT_EQ(resolve::installed_models(data()).size(), 1u);
+
+    manifest::ModelAsset asset;
+    asset.id = "rec";
+    asset.sha256 = "abcd";  // the record says ABCD
+    EXPECT_TRUE(resolve::matching_installed_model(data(), asset, rec));
+    EXPECT_FALSE(resolve::matching_installed_model(data(), asset, dir_ / "other.bin.gz"));
+    asset.sha256 = "abce";
+    EXPECT_FALSE(resolve::matching_installed_model(data(), asset, rec));
+
+    // A catalogue of another version falls back to the newest file.
+    std::ofstream(data() / "models.json") << R"({"manifest_version":2,"models":[]})";
+    EXPECT_EQ(resolve::find_model(std::nullopt, data()), data() / "models" / "newer.bin.gz");
+}
+
+TEST_F(InstalledResolveTest,
+       AnInstalledEnginesOwnSettingsComeBeforeTheUsersAndItsEnvironmentIsSet) {
+    auto e = engine("e", 1, true);
+    e.config = {{"nnMaxBatchSize", "4"}};
+    e.env = {{"LD_LIBRARY_PATH", "{engine_dir}/lib:{engine_dir}"}};
+    ASSERT_TRUE(install::write_engine_record(data(), e));
+    model("net", 1);
+    EngineRunConfig config;
+    config.overrides = {{"nnMaxBatchSize", "2"}};
+    auto spec = resolve::prepare_launch(config, data());
+    ASSERT_TRUE(spec) << display(spec.error());
+    EXPECT_EQ(spec->program, e.executable.string());
+    EXPECT_TRUE(spec->args.back().ends_with(",nnMaxBatchSize=4,nnMaxBatchSize=2"))
+        << spec->args.back();
+    const std::string folder = resolve::engine_dir(data(), "e").string();
+    EXPECT_EQ(spec->envs, (std::vector<std::pair<std::string, std::string>>{
+                              {"LD_LIBRARY_PATH", folder + "/lib:" + folder}}));
 }
 
 TEST(NullEngine, RefusesEverythingWithItsReasonAndSaysNothing) {

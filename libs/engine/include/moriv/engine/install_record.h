@@ -1,17 +1,22 @@
 #pragma once
 // The records of what is installed: an engine's install.json and a model's record, their
-// writers (two-space indented JSON, every key in a fixed order, no final line break), and
-// the clock they are stamped with.
+// writers (two-space indented JSON, every key in a fixed order, no final line break) and
+// readers, marking a build verified, removing an engine or a model, and the clock they are
+// stamped with. There is no central list: the records are the inventory.
 //
-// Pure functions apart from unix_now; safe on any thread.
+// The writers and readers are pure; the file operations do blocking work and take no lock
+// (run them on the blocking pool or in a background task); all are safe on any thread.
 #include <chrono>
 #include <cstdint>
 #include <filesystem>
 #include <map>
+#include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "moriv/base/result.h"
+#include "moriv/engine/download_error.h"
 #include "moriv/engine/manifest/records.h"
 #include "moriv/json/records.h"
 
@@ -54,6 +59,34 @@ Result<void, RecordWriteError> serialize_installed_engine(const InstalledEngine&
                                                           moriv::json::Writer& w);
 Result<void, RecordWriteError> serialize_installed_model(const InstalledModel& m,
                                                          moriv::json::Writer& w);
+
+// A record file's bytes: one JSON value (object, or array in field order), then only
+// whitespace; null is refused for every field.
+Result<InstalledEngine, moriv::json::ReadError> installed_engine_from_slice(std::string_view bytes);
+Result<InstalledModel, moriv::json::ReadError> installed_model_from_slice(std::string_view bytes);
+
+// The record in the engines folder's entry `folder`: its install.json reads, its id is a safe
+// name and equals the folder's name. Nothing is reported for a folder without one.
+std::optional<InstalledEngine> read_engine_record(const std::filesystem::path& folder);
+// A model record file that counts as an installed model: named "<id>.json" (extension in
+// lower case), it reads, its id is a safe name, and its file is an existing regular file.
+std::optional<InstalledModel> read_model_record(const std::filesystem::path& record_file);
+
+// Writes `bytes` to "<target>.tmp" beside the target, then renames it over the target.
+Result<void, IoError> write_atomic(const std::filesystem::path& target, std::string_view bytes);
+// The record in the written form, through write_atomic.
+Result<void, IoError> write_engine_record(const std::filesystem::path& data_dir,
+                                          const InstalledEngine& e);
+Result<void, IoError> write_model_record(const std::filesystem::path& data_dir,
+                                         const InstalledModel& m);
+
+// Rewrites engines/<id>/install.json with verified set; fields keep what was read.
+Result<void, IoError> set_verified(const std::filesystem::path& data_dir, std::string_view id);
+// Deletes engines/<id> with all it holds; a missing folder is "not found".
+Result<void, IoError> remove_engine(const std::filesystem::path& data_dir, std::string_view id);
+// Deletes the model's file when it lies in the models folder, then its record; the result is
+// the record's deletion.
+Result<void, IoError> remove_model(const std::filesystem::path& data_dir, std::string_view id);
 
 // Whole seconds since 1970-01-01 00:00:00 UTC; 0 for a clock before then.
 std::uint64_t unix_seconds(std::chrono::system_clock::time_point t);

@@ -14,6 +14,7 @@
 #include "moriv/engine/backend.h"
 #include "moriv/engine/protocol.h"
 #include "moriv/engine/scheduler.h"
+#include "moriv/game/board.h"
 #include "moriv/game/game.h"
 #include "moriv/game/point.h"
 
@@ -64,6 +65,10 @@ Result<Query, QueryError> build(const game::Game& game,
                                 game::NodeKey node,
                                 std::string id,
                                 const AnalysisRequest& request);
+
+// The stones of a position in point order (rows from the top, each left to right) as colour
+// letter and vertex for a board of `height`; a chain without liberties is left out.
+std::vector<Stone> initial_stones(const game::Board& board, std::uint8_t height);
 
 // The texts of moves: "pass" or a vertex, for a board of this height.
 std::vector<std::string> move_texts(const std::vector<CandidateMove>& moves, std::uint8_t height);

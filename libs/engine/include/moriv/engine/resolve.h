@@ -1,12 +1,15 @@
 #pragma once
 // Which KataGo program and which model the engine runs, and the prepared launch: the working
 // folders, the rendered analysis configuration, the command line and its environment.
-// Preference: a path the user configured, then what the program installed itself (nothing is
-// installed by this build yet), then (for the program) the system's search path.
+// Preference: a path the user configured, then what the program installed itself, then (for
+// the program) the system's search path. Also the named folders of the data directory, the
+// lists of installed engines and models, and the removal of component folders no engine
+// lists. Scans never fail: a folder that cannot be listed counts as empty.
 //
 // Thread contract: blocking file-system work and no state; safe on any thread.
 #include <cstdint>
 #include <filesystem>
+#include <map>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -16,6 +19,9 @@
 
 #include "moriv/base/result.h"
 #include "moriv/engine/command.h"
+#include "moriv/engine/download_error.h"
+#include "moriv/engine/install_record.h"
+#include "moriv/engine/manifest/records.h"
 
 namespace moriv::engine {
 
@@ -63,11 +69,44 @@ inline constexpr std::string_view KATAGO_FILE = "katago";
 // The visit limit written into the rendered configuration; queries carry their own.
 inline constexpr std::uint32_t CONFIG_MAX_VISITS = 500;
 
-// The program of the best installed engine. Nothing installs engines yet: always none.
+// The data directory's named folders and files; pure path joins. engine_dir checks nothing:
+// pass only ids that install::check_safe_name accepted.
+std::filesystem::path engines_dir(const std::filesystem::path& root);
+std::filesystem::path engine_dir(const std::filesystem::path& root, std::string_view id);
+std::filesystem::path models_dir(const std::filesystem::path& root);
+std::filesystem::path models_json_path(const std::filesystem::path& root);
+std::filesystem::path components_dir(const std::filesystem::path& root);
+std::filesystem::path katago_home_dir(const std::filesystem::path& root);
+std::filesystem::path logs_dir(const std::filesystem::path& root);
+std::filesystem::path contribute_dir(const std::filesystem::path& root);
+std::filesystem::path servers_dir(const std::filesystem::path& root);
+
+// The records of the engines folder, the most recently installed first, then by version
+// (semantic, a version that reads before one that does not), then by id, both descending.
+std::vector<install::InstalledEngine> scan_engines(const std::filesystem::path& data_dir);
+// Those of scan_engines whose program is an existing regular file.
+std::vector<install::InstalledEngine> installed_engines(const std::filesystem::path& data_dir);
+// The accepted model records, the newest first (equal times in listing order).
+std::vector<install::InstalledModel> installed_models(const std::filesystem::path& data_dir);
+// The record of a catalogue model that is already in place at `file`: same id, same file,
+// the file exists and the digests agree without regard to letter case.
+std::optional<install::InstalledModel> matching_installed_model(
+    const std::filesystem::path& data_dir,
+    const manifest::ModelAsset& model,
+    const std::filesystem::path& file);
+// Removes every folder in components/ that no installed engine's record lists. When the
+// engines folder itself cannot be listed nothing is removed: an unreadable inventory must
+// not look like an empty one.
+Result<void, IoError> prune_components(const std::filesystem::path& data_dir);
+
+// The program of the best installed engine: a record whose program lies in its own folder,
+// verified first, then the latest installed (the later listed on ties); without any such
+// record, the newest "katago.exe" directly in an engine folder.
 std::optional<std::filesystem::path> find_installed_katago(const std::filesystem::path& data_dir);
 
 // The first KataGo program in the search-path text, then in /opt/homebrew/bin and
-// /usr/local/bin. An empty entry stands for the current folder.
+// /usr/local/bin. Empty and relative entries are skipped: they would name whatever folder the
+// program was started from, and run a program planted there.
 std::optional<std::filesystem::path> search_path(const std::optional<std::string>& path_text);
 
 // The configured program when it is a regular file, else the installed one, else the search
@@ -82,14 +121,16 @@ std::optional<std::filesystem::path> find_katago(
 std::optional<std::filesystem::path> find_katago_from_env(const EngineRunConfig& config,
                                                           const std::filesystem::path& data_dir);
 
-// The configured model when it is a regular file, else the newest "*.bin.gz" or "*.txt.gz" in
+// The configured model when it is a regular file, else the installed record of the kept
+// catalogue's recommended model (models.json), else the newest "*.bin.gz" or "*.txt.gz" in
 // the data directory's "models" folder (the later listed on equal times).
 std::optional<std::filesystem::path> find_model(
     const std::optional<std::filesystem::path>& configured, const std::filesystem::path& data_dir);
 
 // Creates the engine's folders, writes configs/analysis.cfg and builds "analysis -model M
-// -config C -override-config homeDataDir=…,logDir=…" with the user's overrides appended.
-// Stops at the first step that fails; what was made before it stays.
+// -config C -override-config homeDataDir=…,logDir=…" with the installed engine's own settings
+// and then the user's overrides appended, and the engine's environment. Stops at the first
+// step that fails; what was made before it stays.
 Result<LaunchSpec, ResolveError> prepare_launch(const EngineRunConfig& config,
                                                 const std::filesystem::path& data_dir);
 
@@ -98,4 +139,23 @@ Result<LaunchSpec, ResolveError> prepare_launch(const EngineRunConfig& config,
 std::uint32_t nn_cache_size_power(std::uint64_t budget_bytes);
 
 }  // namespace resolve
+
+namespace install {
+// The pairs of `values` in key order, every "{engine_dir}" in a value replaced by the folder.
+std::vector<std::pair<std::string, std::string>> expand_engine_dir(
+    std::string_view engine_dir, const std::map<std::string, std::string>& values);
+}  // namespace install
+
+namespace contribute::process {
+// The engine's own option overrides and environment from the install record beside the
+// program (only when the record's executable is that program), with the device to use when
+// the machine has more than one GPU. Empty lists for a program the program did not install.
+struct DeviceConfig {
+    std::vector<std::pair<std::string, std::string>> overrides;
+    std::vector<std::pair<std::string, std::string>> env;
+    bool operator==(const DeviceConfig&) const = default;
+};
+
+DeviceConfig device_config(const std::filesystem::path& program);
+}  // namespace contribute::process
 }  // namespace moriv::engine

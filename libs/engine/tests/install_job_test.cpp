@@ -1,0 +1,446 @@
+// Install plans carried out against a loopback server: the stand-in as the program inside a
+// zip, a tar.xz component and a model; hostile archives and names; retries on an injected
+// clock; smoke failures; and the test of the job's own pair.
+#include "moriv/engine/install_job.h"
+
+#include <filesystem>
+#include <fstream>
+#include <mutex>
+#include <thread>
+
+#include <gtest/gtest.h>
+#include <openssl/evp.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include "moriv/engine/resolve.h"
+#include "moriv/engine/unpack.h"
+
+#include "archive_builder.h"
+#include "loopback_server.h"
+
+namespace moriv::engine::install {
+namespace {
+
+namespace fs = std::filesystem;
+using moriv_test::ArchiveEntry;
+using moriv_test::LoopbackServer;
+
+std::string sha_of(std::string_view bytes) {
+    unsigned char digest[32] = {};
+    unsigned int n = 0;
+    EVP_Digest(bytes.data(), bytes.size(), digest, &n, EVP_sha256(), nullptr);
+    return download::hex_digest(digest);
+}
+
+std::string file_bytes(const fs::path& p) {
+    std::ifstream in(p, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), {}};
+}
+
+// The job's events as lines: "progress engine", "engine done", "engine failed: …",
+// "finished", "finished failed".
+struct Outcome {
+    std::vector<std::string> seen;
+    std::optional<InstallError> step_error;
+    std::optional<JobFailure> failure;
+
+    const std::vector<std::string>& lines() const { return seen; }
+};
+
+class Recorder final : public JobEvents {
+public:
+    void progress(AssetKind kind, const DownloadProgress&) override {
+        std::lock_guard lock(mutex_);
+        const std::string line = "progress " + std::string(asset_name(kind));
+        if (out.seen.empty() || out.seen.back() != line)
+            out.seen.push_back(line);
+    }
+
+    void step_done(AssetKind kind, const Result<fs::path, InstallError>& r) override {
+        std::lock_guard lock(mutex_);
+        out.seen.push_back(std::string(asset_name(kind)) +
+                           (r ? " done" : " failed: " + fmt_install_error(r.error())));
+        if (!r)
+            out.step_error = r.error();
+    }
+
+    void finished(const Result<smoke::SmokeReport, JobFailure>& r) override {
+        std::lock_guard lock(mutex_);
+        out.seen.push_back(r ? "finished" : "finished failed");
+        if (!r)
+            out.failure = r.error();
+    }
+
+    // A copy taken under the lock, for tests that watch a running job.
+    std::vector<std::string> seen() {
+        std::lock_guard lock(mutex_);
+        return out.seen;
+    }
+
+    Outcome out;
+
+private:
+    std::mutex mutex_;
+};
+
+class InstallJobTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        auto built = runtime::Runtime::build(2, 2);
+        ASSERT_TRUE(built);
+        rt_ = std::move(*built);
+        dir_ = fs::temp_directory_path() /
+               ("moriv-job-" + std::to_string(::getpid()) + "-" +
+                std::to_string(std::hash<std::string>{}(
+                    ::testing::UnitTest::GetInstance()->current_test_info()->name())));
+        fs::remove_all(dir_);
+        fs::create_directories(dir_ / "serve");
+        standin_ = file_bytes(MORIV_STANDIN_PATH);
+    }
+
+    void TearDown() override {
+        rt_.reset();
+        fs::remove_all(dir_);
+    }
+
+    fs::path data() const { return dir_ / "data"; }
+
+    // Serves the file's bytes at /<name>; a handler of its own when one is given.
+    void put(const std::string& name, std::string bytes) { files_[name] = std::move(bytes); }
+
+    std::string zip_of(const std::vector<ArchiveEntry>& entries) {
+        const fs::path p = dir_ / "serve" / "tmp.zip";
+        moriv_test::write_archive(p, entries, true);
+        return file_bytes(p);
+    }
+
+    std::string tar_xz_of(const std::vector<ArchiveEntry>& entries) {
+        const fs::path p = dir_ / "serve" / "tmp.tar.xz";
+        moriv_test::write_archive(p, entries, false);
+        return file_bytes(p);
+    }
+
+    void start_server() {
+        for (const auto& [name, bytes] : files_)
+            server_.get("/" + name, LoopbackServer::scripted(200, {}, {bytes}));
+        server_.start();
+    }
+
+    manifest::EngineAsset build(const std::string& id, const std::string& file) const {
+        manifest::EngineAsset a;
+        a.id = id;
+        a.version = "1.16.0";
+        a.backend = manifest::BuildBackend::Eigen;
+        a.os = "linux";
+        a.arch = "x64";
+        a.url = server_.url("/" + file);
+        a.sha256 = sha_of(files_.at(file));
+        a.size = files_.at(file).size();
+        a.executable = "katago";
+        a.env = {{"standinTimeScale", "0.05"}};
+        return a;
+    }
+
+    manifest::ModelAsset model() const {
+        manifest::ModelAsset m;
+        m.id = "b18";
+        m.url = server_.url("/nets/b18.bin.gz");
+        m.sha256 = sha_of(files_.at("nets/b18.bin.gz"));
+        m.size = 10;
+        return m;
+    }
+
+    JobInput input() const {
+        JobInput in;
+        in.source = CatalogSource{data(),
+                                  server_.url("/katago/stable.json"),
+                                  server_.url("/katago/models.json"),
+                                  {},
+                                  http::make_client()};
+        in.smoke_timeout = std::chrono::seconds(60);
+        return in;
+    }
+
+    Outcome run(const JobInput& in) {
+        Recorder r;
+        run_job(
+            rt_->handle(), in, r, [this](std::chrono::milliseconds d) { sleeps_.push_back(d); },
+            nullptr);
+        return r.out;
+    }
+
+    std::unique_ptr<runtime::Runtime> rt_;
+    fs::path dir_;
+    std::string standin_;
+    std::map<std::string, std::string> files_;
+    LoopbackServer server_;
+    std::vector<std::chrono::milliseconds> sleeps_;
+};
+
+TEST_F(InstallJobTest, APlanInstallsTheBuildItsComponentAndTheModelThenVerifiesThePair) {
+    put("katago-eigen.zip", zip_of({{"katago", standin_},
+                                    {"docs/", "", ArchiveEntry::Kind::Folder},
+                                    {"docs/readme.txt", "read me"}}));
+    put("rt.tar.xz", tar_xz_of({{"pkg/lib/libkata.so", "runtime"}, {"pkg/other", "x"}}));
+    put("nets/b18.bin.gz", "model bytes");
+    start_server();
+    auto in = input();
+    in.engine = build("eigen-1", "katago-eigen.zip");
+    manifest::Component c;
+    c.id = "kata-rt";
+    c.name = "Runtime";
+    c.url = server_.url("/rt.tar.xz");
+    c.sha256 = sha_of(files_.at("rt.tar.xz"));
+    c.size = files_.at("rt.tar.xz").size();
+    c.files = {{"pkg/lib/libkata.so", "libkata.so", sha_of("runtime")}};
+    in.engine->components = {c};
+    in.model = model();
+    EXPECT_EQ(plan_download_size(data(), *in.engine), in.engine->size + c.size);
+
+    const auto events = run(in);
+    EXPECT_EQ(events.lines(),
+              (std::vector<std::string>{"progress engine", "engine done", "progress model",
+                                        "model done", "finished"}));
+    const fs::path folder = resolve::engine_dir(data(), "eigen-1");
+    const auto record = read_engine_record(folder);
+    ASSERT_TRUE(record);
+    EXPECT_TRUE(record->verified);
+    EXPECT_EQ(record->executable, folder / "katago.exe");
+    EXPECT_EQ(record->components, std::vector<std::string>{"kata-rt"});
+
+    struct stat st {};
+
+    ASSERT_EQ(::stat(record->executable.c_str(), &st), 0);
+    EXPECT_EQ(st.st_mode & 0777, 0755u);
+    EXPECT_EQ(file_bytes(folder / "libkata.so"), "runtime");
+    EXPECT_EQ(file_bytes(folder / "docs" / "readme.txt"), "read me");
+    EXPECT_FALSE(fs::exists(folder / "download.zip"));
+    EXPECT_TRUE(component::is_installed(data(), c));
+    EXPECT_FALSE(fs::exists(data() / "components" / "kata-rt" / "download.tar.xz"));
+    EXPECT_EQ(resolve::installed_models(data()).at(0).file, data() / "models" / "b18.bin.gz");
+    EXPECT_EQ(plan_download_size(data(), *in.engine), in.engine->size);
+    EXPECT_TRUE(sleeps_.empty());
+
+    // The same model again is found in place, and a plan without a build tests the active
+    // engine with it.
+    auto again = input();
+    again.model = model();
+    again.active_engine = record->executable;
+    EXPECT_EQ(run(again).lines(), (std::vector<std::string>{"model done", "finished"}));
+}
+
+TEST_F(InstallJobTest, AProgramDownloadedDirectlyCanStart) {
+    put("katago", standin_);
+    put("nets/b18.bin.gz", "model bytes");
+    start_server();
+    auto in = input();
+    in.engine = build("direct", "katago");
+    in.model = model();
+    const auto events = run(in);
+    EXPECT_EQ(events.lines().back(), "finished");
+
+    struct stat st {};
+
+    ASSERT_EQ(::stat((resolve::engine_dir(data(), "direct") / "katago.exe").c_str(), &st), 0);
+    EXPECT_EQ(st.st_mode & 0777, 0755u);
+}
+
+TEST_F(InstallJobTest, HostileArchivesAndNamesFailTheEngineStepAndWriteNothingOutside) {
+    using Kind = ArchiveEntry::Kind;
+    put("good.zip", zip_of({{"katago", standin_}, {"kept.txt", "mine"}}));
+    put("escape.zip", zip_of({{"katago", "p"}, {"../../outside.txt", "x"}}));
+    put("absolute.zip", zip_of({{"katago", "p"}, {"/tmp/moriv-absolute.txt", "x"}}));
+    put("drive.zip", zip_of({{"katago", "p"}, {"C:/x.txt", "x"}}));
+    put("symlink.zip", zip_of({{"katago", "p"}, {"link", "/etc", Kind::Symlink}}));
+    put("reserved.zip", zip_of({{"katago", "p"}, {"install.json", "{}"}}));
+    put("noprogram.zip", zip_of({{"bin/katago", "p"}}));
+    put("link.tar.xz", tar_xz_of({{"lib.so", "/etc/passwd", Kind::Symlink}}));
+    put("nets/b18.bin.gz", "model bytes");
+    start_server();
+    auto first = input();
+    first.engine = build("kept", "good.zip");
+    first.model = model();
+    ASSERT_EQ(run(first).lines().back(), "finished");
+    const std::string kept_record =
+        file_bytes(resolve::engine_dir(data(), "kept") / "install.json");
+
+    struct Case {
+        std::string archive;
+        std::string id;
+        std::string error;
+    };
+
+    const Case cases[] = {
+        {"escape.zip", "e1", "unsafe asset name ../../outside.txt"},
+        {"absolute.zip", "e2", "unsafe asset name /tmp/moriv-absolute.txt"},
+        {"drive.zip", "e3", "unsafe asset name C:/x.txt"},
+        {"symlink.zip", "e4", "unsafe asset name link"},
+        {"reserved.zip", "e5", "unsafe asset name install.json"},
+        {"noprogram.zip", "e6", "archive has no executable named katago"},
+        {"good.zip", "a/b", "unsafe asset name a/b"},
+        {"good.zip", "kept-too", "unsafe asset name lib.so"},  // its component's tar member
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.archive + " " + c.id);
+        auto in = input();
+        in.engine = build(c.id, c.archive);
+        if (c.id == "kept-too") {
+            manifest::Component comp;
+            comp.id = "linked";
+            comp.url = server_.url("/link.tar.xz");
+            comp.sha256 = sha_of(files_.at("link.tar.xz"));
+            comp.files = {{"lib.so", "lib.so", "00"}};
+            in.engine->components = {comp};
+        }
+        in.model = model();
+        const auto events = run(in);
+        EXPECT_EQ(events.lines().back(), "engine failed: " + c.error);
+        EXPECT_EQ(classify(*events.step_error), StepErrorKind::Install);
+        EXPECT_FALSE(read_engine_record(resolve::engine_dir(data(), c.id)));
+    }
+    EXPECT_FALSE(fs::exists(dir_ / "outside.txt"));
+    EXPECT_FALSE(fs::exists(data() / "outside.txt"));
+    EXPECT_FALSE(fs::exists("/tmp/moriv-absolute.txt"));
+    EXPECT_EQ(file_bytes(resolve::engine_dir(data(), "kept") / "install.json"), kept_record);
+    EXPECT_EQ(file_bytes(resolve::engine_dir(data(), "kept") / "kept.txt"), "mine");
+}
+
+TEST_F(InstallJobTest, NetworkFailuresAreRetriedAfterOneTwoAndFourSecondsAndChecksumsAreNot) {
+    const std::string bytes = "model bytes that arrive at last";
+    put("nets/b18.bin.gz", bytes);
+    std::atomic<int> calls{0};
+    server_.get("/flaky/b18.bin.gz", [&](const httplib::Request& req, httplib::Response& res) {
+        const int n = calls++;
+        if (n < 3) {
+            res.status = 503;
+            return;
+        }
+        LoopbackServer::scripted(200, {}, {bytes})(req, res);
+    });
+    start_server();
+    auto in = input();
+    in.model = model();
+    in.model->url = server_.url("/flaky/b18.bin.gz");
+    in.active_engine = dir_ / "none";  // the pair test is not this case's business
+    auto events = run(in);
+    EXPECT_EQ(events.lines().at(events.lines().size() - 2), "model done");
+    EXPECT_EQ(sleeps_,
+              (std::vector<std::chrono::milliseconds>{
+                  std::chrono::seconds(1), std::chrono::seconds(2), std::chrono::seconds(4)}));
+
+    // A fourth failure ends the step as a message; a wrong digest is not retried.
+    sleeps_.clear();
+    calls = -1;
+    fs::remove_all(data() / "models");
+    events = run(in);
+    EXPECT_EQ(events.lines().back(),
+              "model failed: http 503 Service Unavailable for " + in.model->url);
+    EXPECT_EQ(classify(*events.step_error), StepErrorKind::Message);
+    EXPECT_EQ(sleeps_.size(), 3u);
+    sleeps_.clear();
+    auto damaged = input();
+    damaged.model = model();
+    damaged.model->sha256 = sha_of("other");
+    events = run(damaged);
+    EXPECT_EQ(classify(*events.step_error), StepErrorKind::Download);
+    EXPECT_TRUE(sleeps_.empty());
+    EXPECT_EQ(retry_delay(RetryPolicy{std::chrono::milliseconds::max(), 3}, 2),
+              std::chrono::milliseconds::max());
+}
+
+TEST_F(InstallJobTest, AFailedSmokeTestLeavesTheBuildUnverifiedAndTheOldPairInPlace) {
+    put("katago-eigen.zip", zip_of({{"katago", standin_}}));
+    put("nets/b18.bin.gz", "model bytes");
+    start_server();
+    const std::pair<std::string, std::string> faults[] = {
+        {"standinHangBeforeReady", "engine did not answer within 1s"},
+        {"standinVersionError", "engine error: simulated version error"},
+    };
+    for (const auto& [fault, text] : faults) {
+        SCOPED_TRACE(fault);
+        auto in = input();
+        in.engine = build("eigen-" + fault, "katago-eigen.zip");
+        in.engine->env[fault] = "1";
+        in.model = model();
+        in.smoke_timeout = std::chrono::seconds(1);
+        const auto events = run(in);
+        EXPECT_EQ(events.lines().back(), "finished failed");
+        const auto* smoke = std::get_if<job_failure::Smoke>(&*events.failure);
+        ASSERT_TRUE(smoke);
+        EXPECT_EQ(smoke::fmt_smoke_error(smoke->error), text);
+        const auto record = read_engine_record(resolve::engine_dir(data(), in.engine->id));
+        ASSERT_TRUE(record);
+        EXPECT_FALSE(record->verified);
+    }
+}
+
+TEST_F(InstallJobTest, ThePairTestedIsTheJobsOwnOrTheJobFails) {
+    put("katago-eigen.zip", zip_of({{"katago", standin_}}));
+    put("nets/b18.bin.gz", "model bytes");
+    start_server();
+    auto first = input();
+    first.engine = build("eigen-1", "katago-eigen.zip");
+    first.model = model();
+    ASSERT_EQ(run(first).lines().back(), "finished");
+
+    // The active engine's file is gone: the installed one would be found instead.
+    auto in = input();
+    in.installed_model = data() / "models" / "b18.bin.gz";
+    in.active_engine = dir_ / "gone" / "katago";
+    auto events = run(in);
+    ASSERT_TRUE(events.failure);
+    EXPECT_EQ(*events.failure, JobFailure(job_failure::Command{"no KataGo binary found"}));
+
+    in.active_engine = resolve::engine_dir(data(), "eigen-1") / "katago.exe";
+    in.installed_model = data() / "models" / "gone.bin.gz";
+    events = run(in);
+    ASSERT_TRUE(events.failure);
+    EXPECT_EQ(*events.failure, JobFailure(job_failure::Command{"no model found"}));
+
+    in.active_engine.reset();
+    events = run(in);
+    EXPECT_EQ(*events.failure, JobFailure(job_failure::NoPair{}));
+}
+
+TEST_F(InstallJobTest, ANewJobStartsOnlyOnceTheStoppedOneHasEndedAndTheStoppedOneSaysNothing) {
+    put("nets/b18.bin.gz", "model bytes");
+    std::atomic<bool>& released = server_.released();
+    server_.get("/slow/b18.bin.gz", [&](const httplib::Request&, httplib::Response& res) {
+        res.set_chunked_content_provider(
+            "application/octet-stream", [&](size_t, httplib::DataSink& sink) {
+                sink.write("partial", 7);
+                while (!released)
+                    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+                return false;
+            });
+    });
+    start_server();
+    auto slow = input();
+    slow.model = model();
+    slow.model->url = server_.url("/slow/b18.bin.gz");
+    auto first = std::make_shared<Recorder>();
+    JobRunner runner;
+    runner.start(rt_->handle(), slow, first);
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+    while (first->seen().empty() && std::chrono::steady_clock::now() < deadline)
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    ASSERT_TRUE(runner.running());
+
+    auto quick = input();
+    quick.model = model();
+    auto second = std::make_shared<Recorder>();
+    runner.start(rt_->handle(), quick, second);
+    // The first job ended before the second began: it said nothing after its progress, and
+    // its partial file was left for a later attempt, not shared.
+    EXPECT_EQ(first->seen(), std::vector<std::string>{"progress model"});
+    released = true;
+    while (runner.running() && std::chrono::steady_clock::now() < deadline)
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    const auto lines = second->seen();
+    ASSERT_GE(lines.size(), 2u);
+    EXPECT_EQ(lines[lines.size() - 2], "model done");
+}
+
+}  // namespace
+}  // namespace moriv::engine::install

@@ -1,0 +1,99 @@
+#pragma once
+// A web server for the engine's tests: cpp-httplib on 127.0.0.1 at a free port. Handlers
+// that need an exact answer stream their body through a chunked provider, which the
+// library passes through untouched (it rewrites set_content answers to Range requests).
+#include <atomic>
+#include <chrono>
+#include <functional>
+#include <mutex>
+#include <string>
+#include <thread>
+#include <utility>
+#include <vector>
+
+#include <httplib.h>
+
+namespace moriv_test {
+
+class LoopbackServer {
+public:
+    using Handler = std::function<void(const httplib::Request&, httplib::Response&)>;
+
+    LoopbackServer() = default;
+
+    ~LoopbackServer() {
+        released_ = true;
+        if (thread_.joinable()) {
+            server_.stop();
+            thread_.join();
+        }
+    }
+
+    LoopbackServer(const LoopbackServer&) = delete;
+    LoopbackServer& operator=(const LoopbackServer&) = delete;
+
+    // Routes are added before start.
+    void get(const std::string& path, Handler handler) {
+        server_.Get(path, [this, handler = std::move(handler)](const httplib::Request& req,
+                                                               httplib::Response& res) {
+            {
+                std::lock_guard lock(mutex_);
+                ranges_.push_back(req.get_header_value("Range"));
+            }
+            handler(req, res);
+        });
+    }
+
+    void start() {
+        port_ = server_.bind_to_any_port("127.0.0.1");
+        thread_ = std::thread([this] { server_.listen_after_bind(); });
+        while (!server_.is_running())
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+
+    std::string url(const std::string& path) const {
+        return "http://127.0.0.1:" + std::to_string(port_) + path;
+    }
+
+    // The Range header of every request so far ("" for none), in arrival order.
+    std::vector<std::string> ranges() const {
+        std::lock_guard lock(mutex_);
+        return ranges_;
+    }
+
+    // For handlers that hold their answer back: true once the test lets them go.
+    std::atomic<bool>& released() { return released_; }
+
+    // An answer of `status` with `headers`, whose body is `chunks` sent one by one; when
+    // `cut` is set the connection is dropped after the last chunk instead of ending cleanly.
+    static Handler scripted(int status,
+                            std::vector<std::pair<std::string, std::string>> headers,
+                            std::vector<std::string> chunks,
+                            bool cut = false) {
+        return [=](const httplib::Request&, httplib::Response& res) {
+            res.status = status;
+            for (const auto& [k, v] : headers)
+                res.set_header(k, v);
+            res.set_chunked_content_provider("application/octet-stream",
+                                             [chunks, cut](size_t, httplib::DataSink& sink) {
+                                                 for (const auto& c : chunks)
+                                                     if (!sink.write(c.data(), c.size()))
+                                                         return false;
+                                                 if (cut)
+                                                     return false;
+                                                 sink.done();
+                                                 return true;
+                                             });
+        };
+    }
+
+private:
+    httplib::Server server_;
+    std::thread thread_;
+    int port_ = 0;
+    mutable std::mutex mutex_;
+    std::vector<std::string> ranges_;
+    std::atomic<bool> released_{false};
+};
+
+}  // namespace moriv_test
