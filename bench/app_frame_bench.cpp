@@ -13,6 +13,8 @@
 #include <imgui.h>
 #include <unistd.h>
 
+#include "moriv/review/review.h"
+
 #include "analysed_game.h"
 #include "app/app.h"
 #include "app/engine.h"

@@ -12,7 +12,7 @@
 
 #include <imgui.h>
 
-#include "settings/settings.h"
+#include "settings/candidate_text.h"
 
 namespace moriv::app::board {
 

@@ -24,29 +24,10 @@
 #include "moriv/sgf/import.h"
 #include "moriv/sgf/record_format.h"
 
+#include "document_origin.h"
 #include "io_error.h"
 
 namespace moriv::app::document {
-
-namespace origin {
-struct Imported {
-    std::filesystem::path path;
-    bool operator==(const Imported&) const = default;
-};
-
-struct Pasted {
-    bool operator==(const Pasted&) const = default;
-};
-
-struct Server {
-    std::string server;
-    std::string black;
-    std::string white;
-    bool operator==(const Server&) const = default;
-};
-}  // namespace origin
-
-using Origin = std::variant<origin::Imported, origin::Pasted, origin::Server>;
 
 struct SavedState {
     std::uint64_t request = 0;

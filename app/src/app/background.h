@@ -12,7 +12,7 @@
 #include "moriv/engine/engine_log.h"
 #include "moriv/engine/scheduler.h"
 
-#include "app/engine.h"
+#include "app/engine_launch.h"
 #include "events/engine_resolution.h"
 #include "runtime.h"
 

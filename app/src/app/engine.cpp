@@ -16,6 +16,7 @@
 #include "app/background.h"
 #include "app/coach/state.h"
 #include "app/engine_boot.h"
+#include "app/engine_launch.h"
 #include "app/engine_start.h"
 #include "describe.h"
 #include "i18n/glyph_demand.h"

@@ -4,6 +4,8 @@
 
 #include <imgui.h>
 
+#include "moriv/review/review.h"
+
 #include "app/app.h"
 #include "app/background.h"
 #include "app/engine.h"

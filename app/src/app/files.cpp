@@ -3,6 +3,7 @@
 #include "moriv/base/atomic_file.h"
 #include "moriv/base/log.h"
 #include "moriv/base/text.h"
+#include "moriv/review/review.h"
 #include "moriv/sgf/writer.h"
 
 #include "app/background.h"

@@ -7,6 +7,7 @@
 #include <imgui.h>
 
 #include "moriv/base/log.h"
+#include "moriv/review/review.h"
 
 #include "app/analysis_modes.h"
 #include "app/automation.h"

@@ -303,15 +303,7 @@ RecoverySlot new_slot(const fs::path& folder) {
 Source source_of(const document::Document& doc) {
     Source s = source::Untitled{};
     if (doc.origin) {
-        s = std::visit(
-            overloaded{[](const document::origin::Imported& i) -> Source {
-                           return source::Imported{i.path};
-                       },
-                       [](const document::origin::Pasted&) -> Source { return source::Pasted{}; },
-                       [](const document::origin::Server& v) -> Source {
-                           return source::Server{v.server, v.black, v.white};
-                       }},
-            *doc.origin);
+        s = std::visit([](const auto& origin) -> Source { return origin; }, *doc.origin);
     } else if (doc.path) {
         s = source::File{*doc.path};
     }
@@ -325,15 +317,14 @@ Source source_of(const document::Document& doc) {
 
 document::Document restored_document(const Source& source) {
     document::Document doc = document::new_document();
-    std::visit(
-        overloaded{
-            [](const source::Untitled&) {}, [&](const source::File& f) { doc.path = f.path; },
-            [&](const source::Imported& f) { doc.origin = document::origin::Imported{f.path}; },
-            [&](const source::Pasted&) { doc.origin = document::origin::Pasted{}; },
-            [&](const source::Server& s) {
-                doc.origin = document::origin::Server{s.server, s.black, s.white};
-            }},
-        source);
+    std::visit(overloaded{[](const source::Untitled&) {},
+                          [&](const source::File& f) { doc.path = f.path; },
+                          [&](const source::Imported& f) { doc.origin = f; },
+                          [&](const source::Pasted& p) { doc.origin = p; },
+                          [&](const source::Server& s) {
+                              doc.origin = s;
+                          }},
+               source);
     doc.unsaved_edits = true;
     return doc;
 }

@@ -10,10 +10,12 @@
 
 #include "moriv/base/log.h"
 #include "moriv/base/text.h"
+#include "moriv/review/review.h"
 
 #include "app/app.h"
 #include "app/background.h"
 #include "app/engine.h"
+#include "app/engine_launch.h"
 #include "app/handover.h"
 #include "crash/client.h"
 #include "describe.h"

@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "app/app.h"
-#include "app/engine.h"
+#include "app/engine_launch.h"
 #include "logs.h"
 #include "platform/local_socket.h"
 #include "settings/settings.h"

@@ -3,21 +3,15 @@
 #include <cstdlib>
 #include <utility>
 
-#include <curl/curl.h>
-
 #include "moriv/base/log.h"
 
-#include "platform/http_proxy.h"
+#include "platform/http_client.h"
 
 namespace moriv::app::crash {
 
 namespace {
 
 constexpr std::string_view LOG_TARGET = "moriv_app::crash";
-
-std::size_t discard(char*, std::size_t size, std::size_t count, void*) {
-    return size * count;
-}
 
 }  // namespace
 
@@ -79,34 +73,29 @@ void Transport::run() {
 }
 
 void Transport::send_one(const std::string& body) {
-    CURL* curl = curl_easy_init();
-    if (curl == nullptr)
-        return;
-    curl_slist* headers = curl_slist_append(nullptr, "Content-Type: application/json");
+    namespace http = platform::http;
+    http::Request request;
+    request.method = http::Method::Post;
+    request.url = endpoint_.url;
+    request.body = body;
+    request.headers = {"Content-Type: application/json"};
     if (endpoint_.auth)
-        headers = curl_slist_append(headers, ("X-Sentry-Auth: " + *endpoint_.auth).c_str());
-    curl_easy_setopt(curl, CURLOPT_URL, endpoint_.url.c_str());
-    curl_easy_setopt(curl, CURLOPT_HTTPHEADER, headers);
-    curl_easy_setopt(curl, CURLOPT_POSTFIELDS, body.data());
-    curl_easy_setopt(curl, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(body.size()));
-    curl_easy_setopt(curl, CURLOPT_WRITEFUNCTION, discard);
-    curl_easy_setopt(curl, CURLOPT_NOSIGNAL, 1L);
-    curl_easy_setopt(curl, CURLOPT_TIMEOUT_MS, static_cast<long>(limit_.count()));
-    curl_easy_setopt(curl, CURLOPT_CONNECTTIMEOUT_MS, static_cast<long>(limit_.count()));
-    platform::http_proxy::apply_environment(curl, endpoint_.url);
-
-    const CURLcode code = curl_easy_perform(curl);
-    long status = 0;
-    curl_easy_getinfo(curl, CURLINFO_RESPONSE_CODE, &status);
-    curl_slist_free_all(headers);
-    curl_easy_cleanup(curl);
-    if (code == CURLE_OK && status >= 200 && status < 300) {
+        request.headers.push_back("X-Sentry-Auth: " + *endpoint_.auth);
+    request.limits.connect = limit_;
+    request.limits.total = limit_;
+    // The answer's body says nothing the report needs.
+    request.on_body = [](std::string_view) {
+        return true;
+    };
+    const http::Response answer = http::perform(request);
+    if (answer.end == http::End::Answered && answer.status >= 200 && answer.status < 300) {
         std::lock_guard lock(mutex_);
         ++sent_;
-    } else {
-        moriv::log::warn(LOG_TARGET, std::string("crash report not delivered: ") +
-                                         (code != CURLE_OK ? curl_easy_strerror(code)
-                                                           : "status " + std::to_string(status)));
+    } else if (answer.end != http::End::NoClient) {
+        moriv::log::warn(LOG_TARGET, "crash report not delivered: " +
+                                         (answer.end == http::End::Answered
+                                              ? "status " + std::to_string(answer.status)
+                                              : answer.error));
     }
 }
 

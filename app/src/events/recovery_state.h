@@ -16,6 +16,8 @@
 #include <variant>
 #include <vector>
 
+#include "document_origin.h"
+
 namespace moriv::app::recovery {
 
 // Where the open document came from, as a recovery copy remembers it.
@@ -29,21 +31,10 @@ struct File {
     bool operator==(const File&) const = default;
 };
 
-struct Imported {
-    std::filesystem::path path;
-    bool operator==(const Imported&) const = default;
-};
-
-struct Pasted {
-    bool operator==(const Pasted&) const = default;
-};
-
-struct Server {
-    std::string server;
-    std::string black;
-    std::string white;
-    bool operator==(const Server&) const = default;
-};
+// The other sources are the document's own origins, kept as the document names them.
+using Imported = document::origin::Imported;
+using Pasted = document::origin::Pasted;
+using Server = document::origin::Server;
 }  // namespace source
 
 using Source =

@@ -113,5 +113,9 @@ Resource parse(std::string_view source);
 // with "[", "*" or ".", an empty line) as string-literal placeables. Errors are not written.
 std::string serialize(const Resource& resource);
 
+// A string literal as both FTL writers put it: in double quotes, `"` and `\` escaped by a
+// backslash, control characters (and DEL) as \uXXXX.
+std::string quote_literal(std::string_view text);
+
 }  // namespace ftl
 }  // namespace moriv::app::i18n

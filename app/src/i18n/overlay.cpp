@@ -22,24 +22,6 @@ namespace fs = std::filesystem;
 constexpr std::uint64_t OVERLAY_LIMIT = 16u << 20;
 constexpr int MAX_SET_ASIDE = 999;
 
-std::string string_literal(std::string_view text) {
-    std::string out = "\"";
-    for (char c : text) {
-        const auto u = static_cast<unsigned char>(c);
-        if (c == '"' || c == '\\') {
-            out += '\\';
-            out += c;
-        } else if (u < 0x20 || u == 0x7F) {
-            char buf[8];
-            std::snprintf(buf, sizeof buf, "\\u%04X", u);
-            out += buf;
-        } else {
-            out += c;
-        }
-    }
-    return out + "\"";
-}
-
 bool holds_select(const ftl::Expression* e) {
     while (const auto* p = std::get_if<ftl::Placeable>(&e->node))
         e = p->inner.get();
@@ -178,7 +160,7 @@ private:
             [&](const auto& node) {
                 using T = std::decay_t<decltype(node)>;
                 if constexpr (std::is_same_v<T, ftl::StringLiteral>) {
-                    tasks.emplace_back(string_literal(node.value));
+                    tasks.emplace_back(ftl::quote_literal(node.value));
                 } else if constexpr (std::is_same_v<T, ftl::NumberLiteral>) {
                     tasks.emplace_back(node.text.empty() ? std::to_string(node.value) : node.text);
                 } else if constexpr (std::is_same_v<T, ftl::VariableRef>) {

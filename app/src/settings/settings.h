@@ -18,6 +18,7 @@
 
 #include "area_options.h"
 #include "io_error.h"
+#include "settings/candidate_text.h"
 
 namespace moriv::app::settings {
 
@@ -56,32 +57,6 @@ struct EngineSection {
 };
 
 // ---- analysis ------------------------------------------------------------------------
-
-// What one slot of a candidate marker shows.
-enum class TextField : std::uint8_t {
-    None,
-    ScoreDelta,
-    WinrateDelta,
-    Score,
-    Winrate,
-    Visits,
-    VisitShare,
-    BehindBest,
-    Prior,
-    Rank,
-    Order,
-};
-
-struct CandidateText {
-    TextField line1 = TextField::ScoreDelta;
-    TextField line2 = TextField::Visits;
-    TextField line3 = TextField::None;
-    TextField top_left = TextField::None;
-    TextField top_right = TextField::None;
-    TextField bottom_left = TextField::None;
-    TextField bottom_right = TextField::None;
-    bool operator==(const CandidateText&) const = default;
-};
 
 // The mistake scale, what the board draws of the engine's view, findings and settle limits.
 // Class lists run worst class first and are parallel by position.

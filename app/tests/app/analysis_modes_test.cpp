@@ -14,6 +14,8 @@
 #include <nlohmann/json.hpp>
 #include <unistd.h>
 
+#include "moriv/review/review.h"
+
 #include "app/app.h"
 #include "app/bodies/chart.h"
 #include "app/engine.h"

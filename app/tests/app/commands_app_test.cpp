@@ -13,6 +13,7 @@
 #include "moriv/docking/ops.h"
 #include "moriv/docking/tree.h"
 #include "moriv/game/node_properties.h"
+#include "moriv/review/review.h"
 #include "moriv/review/sgf/record.h"
 
 #include "app/analysis_modes.h"

@@ -18,9 +18,11 @@
 
 #include "moriv/base/log.h"
 #include "moriv/engine/null_engine.h"
+#include "moriv/review/review.h"
 
 #include "app/background.h"
 #include "app/engine_boot.h"
+#include "app/engine_launch.h"
 #include "app/events.h"
 #include "app/frame.h"
 #include "app/input/commands.h"

@@ -10,6 +10,8 @@
 #include <gtest/gtest.h>
 #include <sys/types.h>
 
+#include "moriv/review/review.h"
+
 #include "app/background.h"
 #include "app/events.h"
 #include "app/frame.h"

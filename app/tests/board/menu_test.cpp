@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include "moriv/review/review.h"
+
 #include "app/app.h"
 #include "board/board_app.h"
 #include "board/placement.h"

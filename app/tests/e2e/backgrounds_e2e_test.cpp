@@ -154,9 +154,8 @@ std::optional<nlohmann::json> steady_node(const fs::path& dump,
 
 void point_at(const std::string& window, const nlohmann::json& node) {
     const Box b = box_of(node);
-    sh("xdotool mousemove --window " + window + " " +
-       std::to_string(static_cast<int>(b.x + std::min(b.w / 2, 20.0F))) + " " +
-       std::to_string(static_cast<int>(b.y + b.h / 2)));
+    move_pointer(window, static_cast<int>(b.x + std::min(b.w / 2, 20.0F)),
+                 static_cast<int>(b.y + b.h / 2));
     std::this_thread::sleep_for(300ms);
 }
 

@@ -10,18 +10,12 @@ using namespace moriv_e2e;
 // The board node of the dump, once the dump holds one.
 std::optional<nlohmann::json> board_node(const fs::path& dump,
                                          std::chrono::milliseconds limit = 20s) {
-    const auto end = std::chrono::steady_clock::now() + limit;
-    while (std::chrono::steady_clock::now() < end) {
-        const auto j = nlohmann::json::parse(read_text(dump), nullptr, false);
-        if (!j.is_discarded() && j.contains("nodes")) {
-            for (const auto& n : j["nodes"]) {
-                if (n.value("role", "") == "board" && n.contains("bounds"))
-                    return n;
-            }
-        }
-        std::this_thread::sleep_for(100ms);
-    }
-    return std::nullopt;
+    return wait_node_where(
+        dump,
+        [](const nlohmann::json& n) {
+            return n.value("role", "") == "board" && n.contains("bounds");
+        },
+        limit);
 }
 
 // Waits for the board's value to read `value`.
@@ -53,12 +47,7 @@ moriv::game::Vec2 centre_of(const nlohmann::json& node,
 }
 
 void click(const std::string& window, moriv::game::Vec2 at) {
-    sh("xdotool mousemove --window " + window + " " +
-       std::to_string(static_cast<int>(std::lround(at.x))) + " " +
-       std::to_string(static_cast<int>(std::lround(at.y))));
-    std::this_thread::sleep_for(200ms);
-    sh("xdotool click --window " + window + " 1");
-    std::this_thread::sleep_for(300ms);
+    click_at(window, static_cast<int>(std::lround(at.x)), static_cast<int>(std::lround(at.y)));
 }
 
 TEST_F(WindowE2e, AClickOnAPointPlaysThereAndTheSavedRecordHasTheMove) {
@@ -110,7 +99,7 @@ TEST_F(WindowE2e, AKoRetakeWarnsAndChangesNothing) {
     EXPECT_TRUE(log_has(log, "Illegal move: ko: cannot retake immediately", 10s)) << read_text(log);
     screenshot("board_click_ko");
     EXPECT_TRUE(board_shows(dump, "9×9 board, move 1"));
-    EXPECT_EQ(sh("xdotool getwindowname " + win), "ko.sgf — Moriv.AI");
+    EXPECT_EQ(window_name(win), "ko.sgf — Moriv.AI");
     keys(win, "ctrl+q");
     EXPECT_EQ(prog.wait(20s), 0) << read_text(log);
     EXPECT_EQ(read_text(record), original);

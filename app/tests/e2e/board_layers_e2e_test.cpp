@@ -36,18 +36,11 @@ int set_hover_pv(nlohmann::ordered_json& j) {
 std::optional<std::string> dump_value(const fs::path& dump,
                                       const std::string& name,
                                       std::chrono::milliseconds limit) {
-    const auto end = std::chrono::steady_clock::now() + limit;
-    while (std::chrono::steady_clock::now() < end) {
-        const auto j = nlohmann::json::parse(read_text(dump), nullptr, false);
-        if (!j.is_discarded() && j.contains("nodes")) {
-            for (const auto& n : j["nodes"]) {
-                if (n.value("name", "") == name)
-                    return n.value("value", "");
-            }
-        }
-        std::this_thread::sleep_for(100ms);
-    }
-    return std::nullopt;
+    const auto node = wait_node_where(
+        dump, [&](const nlohmann::json& n) { return n.value("name", "") == name; }, limit);
+    if (!node)
+        return std::nullopt;
+    return node->value("value", "");
 }
 
 // The share of the screen's pixels in the ring around a stone (between inner and outer, in
@@ -82,22 +75,6 @@ double lit_share(const Screen& screen,
         }
     }
     return inside == 0 ? 0.0 : static_cast<double>(matching) / inside;
-}
-
-// Waits until the log has shown no new analysis for a while (the search is at its limit).
-void wait_for_quiet_analysis(const fs::path& log) {
-    std::size_t seen = log_count(log, "current node analysis updated");
-    auto quiet_since = std::chrono::steady_clock::now();
-    const auto end = quiet_since + 30s;
-    while (std::chrono::steady_clock::now() < end &&
-           std::chrono::steady_clock::now() - quiet_since < 1500ms) {
-        std::this_thread::sleep_for(100ms);
-        const std::size_t now = log_count(log, "current node analysis updated");
-        if (now != seen) {
-            seen = now;
-            quiet_since = std::chrono::steady_clock::now();
-        }
-    }
 }
 
 TEST_F(WindowE2e, RestingOnTheFirstChoicesDiscShowsItsLineOnTheBoard) {
@@ -369,9 +346,7 @@ std::optional<nlohmann::json> disc_like(const MapSeen& map, const nlohmann::json
 }
 
 void point_at(const std::string& win, moriv::game::Vec2 at) {
-    sh("xdotool mousemove --window " + win + " " +
-       std::to_string(static_cast<int>(std::lround(at.x))) + " " +
-       std::to_string(static_cast<int>(std::lround(at.y))));
+    move_pointer(win, static_cast<int>(std::lround(at.x)), static_cast<int>(std::lround(at.y)));
 }
 
 // The Darodavuz maps in the real program with the stand-in, one run per layout: Nodes and

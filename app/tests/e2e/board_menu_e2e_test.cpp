@@ -7,22 +7,6 @@
 namespace {
 using namespace moriv_e2e;
 
-// Waits until the log has shown no new analysis for a while (the search is at its limit).
-void wait_for_quiet_analysis(const fs::path& log) {
-    std::size_t seen = log_count(log, "current node analysis updated");
-    auto quiet_since = std::chrono::steady_clock::now();
-    const auto end = quiet_since + 30s;
-    while (std::chrono::steady_clock::now() < end &&
-           std::chrono::steady_clock::now() - quiet_since < 1500ms) {
-        std::this_thread::sleep_for(100ms);
-        const std::size_t now = log_count(log, "current node analysis updated");
-        if (now != seen) {
-            seen = now;
-            quiet_since = std::chrono::steady_clock::now();
-        }
-    }
-}
-
 // The first node of the dump that `pick` accepts, once it stands in the same place in two
 // dumps a little apart (a menu is moved once it knows its size).
 template <typename Pick>

@@ -72,17 +72,12 @@ Widget wait_steady(const fs::path& dump, const std::string& role, const std::str
 }
 
 void click(const std::string& window, const Widget& w) {
-    sh("xdotool mousemove --window " + window + " " +
-       std::to_string(static_cast<int>(w.x + std::min(w.width / 2, 20.0F))) + " " +
-       std::to_string(static_cast<int>(w.y + w.height / 2)));
-    std::this_thread::sleep_for(200ms);
-    sh("xdotool click --window " + window + " 1");
-    std::this_thread::sleep_for(300ms);
+    click_at(window, static_cast<int>(w.x + std::min(w.width / 2, 20.0F)),
+             static_cast<int>(w.y + w.height / 2));
 }
 
 void type(const std::string& window, const std::string& text) {
-    sh("xdotool type --delay 80 --window " + window + " '" + text + "'");
-    std::this_thread::sleep_for(300ms);
+    type_text(window, text, 80);
 }
 
 class BodiesE2e : public WindowE2e {
@@ -210,7 +205,9 @@ TEST_F(BodiesE2e, ANoteTypedInTheCommentAreaIsSavedAndReadBack) {
         ASSERT_TRUE(note.found) << read_text(dir_ / "first.log");
         click(win, note);
         type(win, "Solid shape");
-        ASSERT_EQ(wait_for(dump_, "text_input", "Comment").value, "Solid shape");
+        // The box shows the last keys a few frames after they were sent.
+        ASSERT_TRUE(dump_shows(dump_, "text_input", "Comment", "Solid shape"))
+            << wait_for(dump_, "text_input", "Comment").value;
         keys(win, "Escape ctrl+s");
         ASSERT_TRUE(log_has(dir_ / "first.log", "Saved " + record_.string()))
             << read_text(dir_ / "first.log");

@@ -15,10 +15,7 @@ void click_board_centre(const std::string& window, const nlohmann::json& board) 
     const auto& b = board["bounds"];
     const int x = static_cast<int>(std::lround(b[0].get<float>() + b[2].get<float>() / 2));
     const int y = static_cast<int>(std::lround(b[1].get<float>() + b[3].get<float>() / 2));
-    sh("xdotool mousemove --window " + window + " " + std::to_string(x) + " " + std::to_string(y));
-    std::this_thread::sleep_for(200ms);
-    sh("xdotool click --window " + window + " 1");
-    std::this_thread::sleep_for(300ms);
+    click_at(window, x, y);
 }
 
 TEST_F(WindowE2e, SaveAndQuitOnANewGameAsksForTheFileInTheProgramsOwnDialog) {
@@ -156,10 +153,10 @@ TEST_F(WindowE2e, TheProgramsOwnSaveDialogProposesTheGamesNameAndSavesACopyWitho
     ASSERT_TRUE(log_has(log, "Saved " + saved.string())) << read_text(log);
     EXPECT_NE(read_text(saved).find("PB[Aki]"), std::string::npos) << read_text(saved);
     const auto title_by = std::chrono::steady_clock::now() + 5s;
-    while (sh("xdotool getwindowname " + win) != "aki-ben.sgf — Moriv.AI" &&
+    while (window_name(win) != "aki-ben.sgf — Moriv.AI" &&
            std::chrono::steady_clock::now() < title_by)
         std::this_thread::sleep_for(100ms);
-    EXPECT_EQ(sh("xdotool getwindowname " + win), "aki-ben.sgf — Moriv.AI");
+    EXPECT_EQ(window_name(win), "aki-ben.sgf — Moriv.AI");
 
     // Save Without Analysis proposes "<stem>-no-analysis.sgf" in the record's folder; the
     // window keeps its own file.
@@ -176,7 +173,7 @@ TEST_F(WindowE2e, TheProgramsOwnSaveDialogProposesTheGamesNameAndSavesACopyWitho
         std::this_thread::sleep_for(100ms);
     EXPECT_NE(read_text(copy).find("PW[Ben]"), std::string::npos) << read_text(log);
     std::this_thread::sleep_for(300ms);
-    EXPECT_EQ(sh("xdotool getwindowname " + win), "aki-ben.sgf — Moriv.AI");
+    EXPECT_EQ(window_name(win), "aki-ben.sgf — Moriv.AI");
     keys(win, "ctrl+q");
     EXPECT_EQ(prog.wait(20s), 0) << read_text(log);
 }
@@ -346,8 +343,7 @@ TEST_F(WindowE2e, TheDesktopPortalIsAskedForTheNewGamesNameAndItsCancelWritesNot
     EXPECT_TRUE(fs::is_empty(dir_ / "records"));
     sh("xdotool windowfocus " + win);
     std::this_thread::sleep_for(300ms);
-    EXPECT_EQ(sh("xdotool getwindowname " + win).find(".sgf"), std::string::npos)
-        << "the game has no file yet";
+    EXPECT_EQ(window_name(win).find(".sgf"), std::string::npos) << "the game has no file yet";
     kill(prog.pid(), SIGTERM);
     prog.wait(10s);
 }

@@ -117,7 +117,7 @@ TEST_F(WindowE2e, TheThumbnailViewShowsEachRecordsFinalPosition) {
     click_node(window, *tile);
     keys(window, "Return");
     EXPECT_TRUE(dump_shows(dump, "board", "Board", "9×9 board, move 5")) << read_text(log);
-    EXPECT_EQ(sh("xdotool getwindowname " + window), "nine.sgf — Moriv.AI");
+    EXPECT_EQ(window_name(window), "nine.sgf — Moriv.AI");
 
     // After exit the settings keep the folder first among the record folders, and the view.
     keys(window, "ctrl+q");

@@ -63,16 +63,16 @@ TEST_F(WindowE2e, ASecondLaunchHandsItsRecordToTheRunningCopy) {
         const std::string win = window_of(a.pid());
         ASSERT_FALSE(win.empty());
         ASSERT_TRUE(log_has(dir_ / "a.log", "first frame"));
-        EXPECT_EQ(sh("xdotool getwindowname " + win), "first.sgf — Moriv.AI");
+        EXPECT_EQ(window_name(win), "first.sgf — Moriv.AI");
 
         // A relative path from another folder reaches the running copy as that folder's file.
         EXPECT_EQ(launch_and_wait(elsewhere, {"--data-dir", data.string(), "rel.sgf"}), 0);
         bool renamed = false;
         for (int i = 0; i < 100 && !renamed; ++i) {
-            renamed = sh("xdotool getwindowname " + win) == "rel.sgf — Moriv.AI";
+            renamed = window_name(win) == "rel.sgf — Moriv.AI";
             std::this_thread::sleep_for(100ms);
         }
-        EXPECT_TRUE(renamed) << sh("xdotool getwindowname " + win);
+        EXPECT_TRUE(renamed) << window_name(win);
         EXPECT_EQ(a.wait(100ms), -1) << "the running copy goes on";
 
         // Another data folder is another copy: it opens its own window.
@@ -94,7 +94,7 @@ TEST_F(WindowE2e, ASecondLaunchHandsItsRecordToTheRunningCopy) {
                 std::this_thread::sleep_for(100ms);
             }
             EXPECT_TRUE(focused) << focused_window();
-            EXPECT_EQ(sh("xdotool getwindowname " + win), "rel.sgf — Moriv.AI");
+            EXPECT_EQ(window_name(win), "rel.sgf — Moriv.AI");
         }
 
         // Killed without its exit hook: its socket stays behind.
@@ -109,7 +109,7 @@ TEST_F(WindowE2e, ASecondLaunchHandsItsRecordToTheRunningCopy) {
     EXPECT_EQ(launch_and_wait(elsewhere, {"--data-dir", data.string(), "rel.sgf"}), 0);
     bool renamed = false;
     for (int i = 0; i < 100 && !renamed; ++i) {
-        renamed = sh("xdotool getwindowname " + win) == "rel.sgf — Moriv.AI";
+        renamed = window_name(win) == "rel.sgf — Moriv.AI";
         std::this_thread::sleep_for(100ms);
     }
     EXPECT_TRUE(renamed);
@@ -142,7 +142,7 @@ TEST_F(WindowE2e, APeerOfAnotherUserIsNeverAnsweredAndOpensNothing) {
     const std::string win = window_of(a.pid());
     ASSERT_FALSE(win.empty());
     ASSERT_TRUE(log_has(log, "first frame"));
-    ASSERT_EQ(sh("xdotool getwindowname " + win), "first.sgf — Moriv.AI");
+    ASSERT_EQ(window_name(win), "first.sgf — Moriv.AI");
 
     ls::Places places = ls::places_from_environment();
     auto socket = ls::socket_path(places, handover::channel_name(data / "settings.json"));
@@ -175,7 +175,7 @@ TEST_F(WindowE2e, APeerOfAnotherUserIsNeverAnsweredAndOpensNothing) {
     EXPECT_EQ(WEXITSTATUS(status), 0) << "1: answered, 2: could not connect, 3: no other user";
 
     std::this_thread::sleep_for(1s);
-    EXPECT_EQ(sh("xdotool getwindowname " + win), "first.sgf — Moriv.AI");
+    EXPECT_EQ(window_name(win), "first.sgf — Moriv.AI");
     EXPECT_EQ(read_text(log).find("other.sgf"), std::string::npos) << read_text(log);
     EXPECT_EQ(a.wait(100ms), -1) << "the running copy goes on";
 
@@ -186,10 +186,10 @@ TEST_F(WindowE2e, APeerOfAnotherUserIsNeverAnsweredAndOpensNothing) {
     EXPECT_EQ(launch_and_wait(dir_, {"--data-dir", data.string(), other_record.string()}), 0);
     bool renamed = false;
     for (int i = 0; i < 100 && !renamed; ++i) {
-        renamed = sh("xdotool getwindowname " + win) == "other.sgf — Moriv.AI";
+        renamed = window_name(win) == "other.sgf — Moriv.AI";
         std::this_thread::sleep_for(100ms);
     }
-    EXPECT_TRUE(renamed) << sh("xdotool getwindowname " + win);
+    EXPECT_TRUE(renamed) << window_name(win);
 }
 
 }  // namespace

@@ -17,7 +17,7 @@ TEST_F(WindowE2e, ThePseudoLocaleMarksEveryCatalogueText) {
     std::this_thread::sleep_for(700ms);
     // Two messages, each bracketed: the document's title around the bare file name, inside
     // the window title.
-    EXPECT_EQ(sh("xdotool getwindowname " + win), "[[branches.sgf] — Ɱóŕíṽ.ÁÍ~~]");
+    EXPECT_EQ(window_name(win), "[[branches.sgf] — Ɱóŕíṽ.ÁÍ~~]");
     screenshot("pseudo_locale");
     keys(win, "ctrl+q");
     EXPECT_EQ(prog.wait(20s), 0) << read_text(log);

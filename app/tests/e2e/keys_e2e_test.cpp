@@ -80,7 +80,7 @@ void point_at(const std::string& win, const nlohmann::json& n) {
     const auto& b = n["bounds"];
     const int x = static_cast<int>(b[0].get<float>() + b[2].get<float>() / 2);
     const int y = static_cast<int>(b[1].get<float>() + b[3].get<float>() / 2);
-    sh("xdotool mousemove --window " + win + " " + std::to_string(x) + " " + std::to_string(y));
+    move_pointer(win, x, y);
     std::this_thread::sleep_for(300ms);
 }
 

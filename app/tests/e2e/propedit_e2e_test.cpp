@@ -109,16 +109,11 @@ bool gone(const fs::path& dump, const std::string& role, const std::string& name
 }
 
 void click(const std::string& window, const Widget& w) {
-    sh("xdotool mousemove --window " + window + " " + std::to_string(w.cx()) + " " +
-       std::to_string(w.cy()));
-    std::this_thread::sleep_for(200ms);
-    sh("xdotool click --window " + window + " 1");
-    std::this_thread::sleep_for(300ms);
+    click_at(window, w.cx(), w.cy());
 }
 
 void type(const std::string& window, const std::string& text) {
-    sh("xdotool type --delay 120 --window " + window + " '" + text + "'");
-    std::this_thread::sleep_for(300ms);
+    type_text(window, text, 120);
 }
 
 constexpr const char* KEY_BOX = "Ident";

@@ -124,7 +124,7 @@ TEST_F(WindowE2e, RecordsWhoseValuesShrinkUnderEscapesOpenListAndSaveBack) {
     const auto end = std::chrono::steady_clock::now() + 20s;
     std::string title;
     while (std::chrono::steady_clock::now() < end && title != "fuzzed.sgf — Moriv.AI") {
-        title = sh("xdotool getwindowname " + second_win);
+        title = window_name(second_win);
         std::this_thread::sleep_for(100ms);
     }
     EXPECT_EQ(title, "fuzzed.sgf — Moriv.AI") << read_text(second_log);

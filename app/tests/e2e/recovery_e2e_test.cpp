@@ -12,34 +12,6 @@
 namespace {
 using namespace moriv_e2e;
 
-// The dump's nodes, once it holds any.
-std::optional<nlohmann::json> dump_nodes(const fs::path& dump) {
-    const auto j = nlohmann::json::parse(read_text(dump), nullptr, false);
-    if (j.is_discarded() || !j.contains("nodes"))
-        return std::nullopt;
-    return j["nodes"];
-}
-
-// The first node with this role whose name (or, with `by_value`, value) holds `text`.
-std::optional<nlohmann::json> find_node(const fs::path& dump,
-                                        const std::string& role,
-                                        const std::string& text,
-                                        bool by_value = false,
-                                        std::chrono::milliseconds limit = 20s) {
-    const auto end = std::chrono::steady_clock::now() + limit;
-    while (std::chrono::steady_clock::now() < end) {
-        if (auto nodes = dump_nodes(dump)) {
-            for (const auto& n : *nodes) {
-                const std::string field = n.value(by_value ? "value" : "name", "");
-                if (n.value("role", "") == role && field.find(text) != std::string::npos)
-                    return n;
-            }
-        }
-        std::this_thread::sleep_for(100ms);
-    }
-    return std::nullopt;
-}
-
 moriv::game::BoardGeometry geometry_of(const nlohmann::json& board) {
     const auto& b = board["bounds"];
     moriv::game::BoardGeometry g;
@@ -52,12 +24,7 @@ moriv::game::BoardGeometry geometry_of(const nlohmann::json& board) {
 
 void click_point(const std::string& window, const nlohmann::json& board, moriv::game::Point p) {
     const auto at = moriv::game::geometry::point_center(geometry_of(board), p);
-    sh("xdotool mousemove --window " + window + " " +
-       std::to_string(static_cast<int>(std::lround(at.x))) + " " +
-       std::to_string(static_cast<int>(std::lround(at.y))));
-    std::this_thread::sleep_for(200ms);
-    sh("xdotool click --window " + window + " 1");
-    std::this_thread::sleep_for(300ms);
+    click_at(window, static_cast<int>(std::lround(at.x)), static_cast<int>(std::lround(at.y)));
 }
 
 // Whether a record file of the recovery folder, with its note beside it, holds every text.
@@ -229,7 +196,7 @@ TEST_F(WindowE2e, AKilledRunsMovesCommentAndAnalysisComeBackAfterRestoreAndAnExi
     screenshot("recovery_question");
     keys(win, "r");
     ASSERT_TRUE(find_node(dump, "board", "9×9 board, move 2", true, 10s)) << read_text(log);
-    EXPECT_EQ(sh("xdotool getwindowname " + win), "*game.sgf — Moriv.AI");
+    EXPECT_EQ(window_name(win), "*game.sgf — Moriv.AI");
     EXPECT_TRUE(find_node(dump, "text_input", COMMENT, true, 10s)) << read_text(dump);
     std::this_thread::sleep_for(300ms);
     screenshot("recovery_restored");

@@ -345,6 +345,41 @@ inline std::optional<nlohmann::json> dump_node(const fs::path& dump,
     return std::nullopt;
 }
 
+// The first node of the dump that `pick` accepts, once the dump holds one (read every 100 ms).
+template <typename Pick>
+std::optional<nlohmann::json> wait_node_where(const fs::path& dump,
+                                              Pick pick,
+                                              std::chrono::milliseconds limit) {
+    const auto end = std::chrono::steady_clock::now() + limit;
+    while (std::chrono::steady_clock::now() < end) {
+        const auto j = nlohmann::json::parse(read_text(dump), nullptr, false);
+        if (!j.is_discarded() && j.contains("nodes")) {
+            for (const auto& n : j["nodes"]) {
+                if (pick(n))
+                    return n;
+            }
+        }
+        std::this_thread::sleep_for(100ms);
+    }
+    return std::nullopt;
+}
+
+// The first node with this role whose name (or, with `by_value`, value) holds `text`, once the
+// dump holds one.
+inline std::optional<nlohmann::json> find_node(const fs::path& dump,
+                                               const std::string& role,
+                                               const std::string& text,
+                                               bool by_value = false,
+                                               std::chrono::milliseconds limit = 20s) {
+    return wait_node_where(
+        dump,
+        [&](const nlohmann::json& n) {
+            const std::string field = n.value(by_value ? "value" : "name", "");
+            return n.value("role", "") == role && field.find(text) != std::string::npos;
+        },
+        limit);
+}
+
 // Waits until the dump's node reads `value`.
 inline bool dump_shows(const fs::path& dump,
                        const std::string& role,
@@ -387,13 +422,39 @@ inline std::optional<nlohmann::json> dump_steady(const fs::path& dump,
     return steady_node([&] { return dump_node(dump, role, name, 1s); }, limit);
 }
 
+// The window's title as the window manager has it.
+inline std::string window_name(const std::string& window) {
+    return sh("xdotool getwindowname " + window);
+}
+
+// Moves the pointer to a point of the window (window coordinates).
+inline void move_pointer(const std::string& window, int x, int y) {
+    sh("xdotool mousemove --window " + window + " " + std::to_string(x) + " " + std::to_string(y));
+}
+
+// Moves the pointer to a point of the window and clicks `button` there, with a pause before
+// the click (the program sees the pointer arrive) and after it (a few frames take the click).
+inline void click_at(const std::string& window, int x, int y, int button = 1) {
+    move_pointer(window, x, y);
+    std::this_thread::sleep_for(200ms);
+    sh("xdotool click --window " + window + " " + std::to_string(button));
+    std::this_thread::sleep_for(300ms);
+}
+
+// Types a text into the window, `delay_ms` between the keys, as a person types.
+inline void type_text(const std::string& window, const std::string& text, int delay_ms) {
+    sh("xdotool type --delay " + std::to_string(delay_ms) + " --window " + window + " '" + text +
+       "'");
+    std::this_thread::sleep_for(300ms);
+}
+
 // Clicks the middle of a node of the dump (its bounds are the window's) and gives the program
 // a few frames to take the click.
 inline void click_node(const std::string& window, const nlohmann::json& node) {
     const auto& b = node["bounds"];
     const int x = static_cast<int>(b[0].get<float>() + b[2].get<float>() / 2);
     const int y = static_cast<int>(b[1].get<float>() + b[3].get<float>() / 2);
-    sh("xdotool mousemove --window " + window + " " + std::to_string(x) + " " + std::to_string(y));
+    move_pointer(window, x, y);
     std::this_thread::sleep_for(200ms);
     sh("xdotool click --window " + window + " 1");
     std::this_thread::sleep_for(400ms);
@@ -426,6 +487,22 @@ inline std::size_t log_count(const fs::path& log, const std::string& text) {
     for (auto at = all.find(text); at != std::string::npos; at = all.find(text, at + 1))
         ++n;
     return n;
+}
+
+// Waits until the log has shown no new analysis for a while (the search is at its limit).
+inline void wait_for_quiet_analysis(const fs::path& log) {
+    std::size_t seen = log_count(log, "current node analysis updated");
+    auto quiet_since = std::chrono::steady_clock::now();
+    const auto end = quiet_since + 30s;
+    while (std::chrono::steady_clock::now() < end &&
+           std::chrono::steady_clock::now() - quiet_since < 1500ms) {
+        std::this_thread::sleep_for(100ms);
+        const std::size_t now = log_count(log, "current node analysis updated");
+        if (now != seen) {
+            seen = now;
+            quiet_since = std::chrono::steady_clock::now();
+        }
+    }
 }
 
 // A launch of the program from another folder, waited for (a second copy hands its record over

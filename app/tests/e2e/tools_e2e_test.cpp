@@ -17,18 +17,12 @@ using namespace moriv_e2e;
 std::optional<nlohmann::json> node_named(const fs::path& dump,
                                          const std::string& name,
                                          std::chrono::milliseconds limit = 20s) {
-    const auto end = std::chrono::steady_clock::now() + limit;
-    while (std::chrono::steady_clock::now() < end) {
-        const auto j = nlohmann::json::parse(read_text(dump), nullptr, false);
-        if (!j.is_discarded() && j.contains("nodes")) {
-            for (const auto& n : j["nodes"]) {
-                if (n.value("name", "") == name && n.contains("bounds"))
-                    return n;
-            }
-        }
-        std::this_thread::sleep_for(100ms);
-    }
-    return std::nullopt;
+    return wait_node_where(
+        dump,
+        [&](const nlohmann::json& n) {
+            return n.value("name", "") == name && n.contains("bounds");
+        },
+        limit);
 }
 
 std::optional<nlohmann::json> board_of(const fs::path& dump) {

@@ -79,12 +79,8 @@ Widget wait_steady(const fs::path& dump, const std::string& role, const std::str
 }
 
 void click(const std::string& window, const Widget& w, int button = 1) {
-    sh("xdotool mousemove --window " + window + " " +
-       std::to_string(static_cast<int>(std::min(w.cx(), w.x + 20.0F))) + " " +
-       std::to_string(static_cast<int>(w.cy())));
-    std::this_thread::sleep_for(200ms);
-    sh("xdotool click --window " + window + " " + std::to_string(button));
-    std::this_thread::sleep_for(300ms);
+    click_at(window, static_cast<int>(std::min(w.cx(), w.x + 20.0F)), static_cast<int>(w.cy()),
+             button);
 }
 
 // Every value stored under the key anywhere in the document.

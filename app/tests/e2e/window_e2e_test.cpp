@@ -17,7 +17,7 @@ TEST_F(WindowE2e, OpensStepsSavesAndCloses) {
     ASSERT_FALSE(win.empty());
     ASSERT_TRUE(log_has(log, "first frame"));
     std::this_thread::sleep_for(700ms);
-    EXPECT_EQ(sh("xdotool getwindowname " + win), "branches.sgf — Moriv.AI");
+    EXPECT_EQ(window_name(win), "branches.sgf — Moriv.AI");
 
     keys(win, "Home Right Right Right");
     std::this_thread::sleep_for(500ms);
@@ -148,20 +148,7 @@ TEST_F(WindowE2e, CandidateMarkersOnTheScreenMatchTheSavedAnalysis) {
     ASSERT_TRUE(log_has(log, "current node analysis updated", 60s)) << read_text(log);
     // The search ends at its visit limit; wait until no update came for a while, so that the
     // screen and the save show the same result.
-    {
-        std::size_t seen = log_count(log, "current node analysis updated");
-        auto quiet_since = std::chrono::steady_clock::now();
-        const auto end = quiet_since + 30s;
-        while (std::chrono::steady_clock::now() < end &&
-               std::chrono::steady_clock::now() - quiet_since < 1500ms) {
-            std::this_thread::sleep_for(100ms);
-            const std::size_t now = log_count(log, "current node analysis updated");
-            if (now != seen) {
-                seen = now;
-                quiet_since = std::chrono::steady_clock::now();
-            }
-        }
-    }
+    wait_for_quiet_analysis(log);
     std::this_thread::sleep_for(300ms);
     screenshot("candidate_markers");
     keys(win, "ctrl+s");
@@ -263,7 +250,7 @@ TEST_F(WindowE2e, BrokenOrMissingRecordGivesItsNoticeAndAnEmptyBoard) {
         EXPECT_TRUE(log_has(log, c.words)) << read_text(log);
         std::this_thread::sleep_for(500ms);
         screenshot(std::string("load_failed_") + c.name);
-        EXPECT_EQ(sh("xdotool getwindowname " + win), "Untitled — Moriv.AI");
+        EXPECT_EQ(window_name(win), "Untitled — Moriv.AI");
         keys(win, "ctrl+q");
         EXPECT_EQ(prog.wait(20s), 0) << read_text(log);
     }

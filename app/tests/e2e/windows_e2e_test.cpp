@@ -9,26 +9,6 @@
 namespace {
 using namespace moriv_e2e;
 
-std::optional<nlohmann::json> find_node(const fs::path& dump,
-                                        const std::string& role,
-                                        const std::string& text,
-                                        bool by_value = false,
-                                        std::chrono::milliseconds limit = 20s) {
-    const auto end = std::chrono::steady_clock::now() + limit;
-    while (std::chrono::steady_clock::now() < end) {
-        const auto j = nlohmann::json::parse(read_text(dump), nullptr, false);
-        if (!j.is_discarded() && j.contains("nodes")) {
-            for (const auto& n : j["nodes"]) {
-                const std::string field = n.value(by_value ? "value" : "name", "");
-                if (n.value("role", "") == role && field.find(text) != std::string::npos)
-                    return n;
-            }
-        }
-        std::this_thread::sleep_for(100ms);
-    }
-    return std::nullopt;
-}
-
 // A node as find_node finds it (its name holding `text`), once it stands still (see
 // steady_node): a click needs the place it keeps.
 std::optional<nlohmann::json> find_placed(const fs::path& dump,
@@ -142,7 +122,7 @@ TEST_F(WindowE2e, AnEditedGameAsksBeforeAnotherRecordReplacesIt) {
     ASSERT_TRUE(replace && replace->contains("bounds")) << read_text(log);
     click_centre(win, *replace);
     ASSERT_TRUE(find_node(dump, "board", "9×9 board, move 3", true, 10s)) << read_text(log);
-    EXPECT_EQ(sh("xdotool getwindowname " + win), "other.sgf — Moriv.AI");
+    EXPECT_EQ(window_name(win), "other.sgf — Moriv.AI");
     kill(prog.pid(), SIGTERM);
     prog.wait(10s);
 }
@@ -238,7 +218,7 @@ TEST_F(WindowE2e, TheDiscardQuestionAndAHandedOverRecordAskFirstAndDoWhatWasAnsw
     ASSERT_TRUE(replace && replace->contains("bounds")) << read_text(log);
     click_centre(win, *replace);
     ASSERT_TRUE(find_node(dump, "board", "9×9 board, move 3", true, 10s)) << read_text(log);
-    EXPECT_EQ(sh("xdotool getwindowname " + win), "other.sgf — Moriv.AI");
+    EXPECT_EQ(window_name(win), "other.sgf — Moriv.AI");
     keys(win, "ctrl+q");
     EXPECT_EQ(prog.wait(20s), 0) << read_text(log);
 }

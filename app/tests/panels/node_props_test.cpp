@@ -1,3 +1,5 @@
+#include "app/bodies/node_props.h"
+
 #include <chrono>
 #include <filesystem>
 #include <fstream>
@@ -13,7 +15,6 @@
 #include "app/app.h"
 #include "app/frame.h"
 #include "app/input/commands.h"
-#include "app/panels/node_props/panel.h"
 #include "app/startup.h"
 #include "support/draw_probe.h"
 #include "support/fresh_app.h"

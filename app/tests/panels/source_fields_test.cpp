@@ -8,8 +8,8 @@
 #include <gtest/gtest.h>
 
 #include "app/app.h"
+#include "app/bodies/node_props.h"
 #include "app/frame.h"
-#include "app/panels/node_props/panel.h"
 #include "app/startup.h"
 #include "support/fresh_app.h"
 #include "support/headless_imgui.h"

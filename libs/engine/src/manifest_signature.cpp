@@ -5,6 +5,7 @@
 #include <openssl/evp.h>
 
 #include "moriv/base/assert.h"
+#include "moriv/base/base64.h"
 #include "moriv/engine/manifest/read.h"
 #include "moriv/engine/manifest/signature.h"
 
@@ -76,20 +77,6 @@ std::string_view trim_white_space(std::string_view s) {
     return s;
 }
 
-int base64_value(char c) {
-    if (c >= 'A' && c <= 'Z')
-        return c - 'A';
-    if (c >= 'a' && c <= 'z')
-        return c - 'a' + 26;
-    if (c >= '0' && c <= '9')
-        return c - '0' + 52;
-    if (c == '+')
-        return 62;
-    if (c == '/')
-        return 63;
-    return -1;
-}
-
 struct KeyFree {
     void operator()(EVP_PKEY* k) const { EVP_PKEY_free(k); }
 };
@@ -133,36 +120,7 @@ std::vector<PublicKey> release_keys() {
 }
 
 Result<std::vector<std::uint8_t>, std::string> decode_base64_strict(std::string_view text) {
-    if (text.size() % 4 != 0)
-        return fail(std::string("invalid length"));
-    std::vector<std::uint8_t> out;
-    out.reserve(text.size() / 4 * 3);
-    for (std::size_t at = 0; at < text.size(); at += 4) {
-        const bool last = at + 4 == text.size();
-        int v[4] = {0, 0, 0, 0};
-        std::size_t padding = 0;
-        for (std::size_t k = 0; k < 4; ++k) {
-            const char c = text[at + k];
-            if (c == '=' && last && k >= 2) {
-                ++padding;
-                continue;
-            }
-            if (padding > 0 || (v[k] = base64_value(c)) < 0)
-                return fail("invalid symbol at offset " + std::to_string(at + k));
-        }
-        const unsigned bits = (static_cast<unsigned>(v[0]) << 18) |
-                              (static_cast<unsigned>(v[1]) << 12) |
-                              (static_cast<unsigned>(v[2]) << 6) | static_cast<unsigned>(v[3]);
-        // Bits the padding leaves unused must be zero, so every text has one decoding.
-        if ((padding == 1 && (bits & 0xff) != 0) || (padding == 2 && (bits & 0xffff) != 0))
-            return fail("invalid last symbol at offset " + std::to_string(at + 3 - padding));
-        out.push_back(static_cast<std::uint8_t>(bits >> 16));
-        if (padding < 2)
-            out.push_back(static_cast<std::uint8_t>(bits >> 8));
-        if (padding < 1)
-            out.push_back(static_cast<std::uint8_t>(bits));
-    }
-    return out;
+    return base64::decode(text, base64::UnusedBits::MustBeZero);
 }
 
 Result<void, ManifestError> verify_with_key(std::string_view bytes,

@@ -860,46 +860,6 @@ std::uint64_t RecordReader::start_of(std::size_t index) const {
 
 // ---- the writer ----
 
-void append_quoted(std::string& out, std::string_view s) {
-    static constexpr char HEX[] = "0123456789abcdef";
-    out += '"';
-    for (char ch : s) {
-        const auto c = static_cast<unsigned char>(ch);
-        switch (c) {
-            case '"':
-                out += "\\\"";
-                break;
-            case '\\':
-                out += "\\\\";
-                break;
-            case '\b':
-                out += "\\b";
-                break;
-            case '\f':
-                out += "\\f";
-                break;
-            case '\n':
-                out += "\\n";
-                break;
-            case '\r':
-                out += "\\r";
-                break;
-            case '\t':
-                out += "\\t";
-                break;
-            default:
-                if (c < 0x20) {
-                    out += "\\u00";
-                    out += HEX[c >> 4];
-                    out += HEX[c & 0xf];
-                } else {
-                    out += ch;
-                }
-        }
-    }
-    out += '"';
-}
-
 Writer::Writer(Style style, std::size_t reserve) : style_(style) {
     out_.reserve(reserve);
 }
@@ -960,14 +920,14 @@ void Writer::key(std::string_view k) {
         out_ += ',';
     open_.back() = 'f';
     newline(open_.size());
-    append_quoted(out_, k);
+    text::append_json_string(out_, k);
     out_ += style_ == Style::Indented ? ": " : ":";
     after_key_ = true;
 }
 
 void Writer::string(std::string_view s) {
     before_value();
-    append_quoted(out_, s);
+    text::append_json_string(out_, s);
 }
 
 void Writer::u64(std::uint64_t v) {

@@ -13,6 +13,7 @@
 #include <nlohmann/json.hpp>
 #include <zlib.h>
 
+#include "moriv/base/base64.h"
 #include "moriv/base/text.h"
 #include "moriv/game/point.h"
 #include "moriv/json/parse.h"
@@ -27,52 +28,6 @@ using json = nlohmann::json;
 
 AnalysisReadError message(std::string text) {
     return AnalysisReadError::message(std::move(text));
-}
-
-// ---- base64 (RFC 4648, padded) ----
-
-Result<std::vector<std::uint8_t>, std::string> base64_decode(std::string_view text) {
-    auto digit = [](char c) -> int {
-        if (c >= 'A' && c <= 'Z')
-            return c - 'A';
-        if (c >= 'a' && c <= 'z')
-            return c - 'a' + 26;
-        if (c >= '0' && c <= '9')
-            return c - '0' + 52;
-        if (c == '+')
-            return 62;
-        if (c == '/')
-            return 63;
-        return -1;
-    };
-    if (text.size() % 4 != 0)
-        return fail(std::string("invalid length"));
-    std::vector<std::uint8_t> out;
-    out.reserve(text.size() / 4 * 3);
-    for (std::size_t i = 0; i < text.size(); i += 4) {
-        const bool last = i + 4 == text.size();
-        std::uint32_t v = 0;
-        int pad = 0;
-        for (std::size_t k = 0; k < 4; ++k) {
-            const char c = text[i + k];
-            if (c == '=' && last && k >= 2 && (k == 3 || text[i + 3] == '=')) {
-                ++pad;
-                v <<= 6;
-                continue;
-            }
-            const int d = digit(c);
-            if (d < 0 || pad > 0) {
-                return fail("invalid symbol at offset " + std::to_string(i + k));
-            }
-            v = (v << 6) | static_cast<std::uint32_t>(d);
-        }
-        out.push_back(static_cast<std::uint8_t>(v >> 16));
-        if (pad < 2)
-            out.push_back(static_cast<std::uint8_t>(v >> 8));
-        if (pad < 1)
-            out.push_back(static_cast<std::uint8_t>(v));
-    }
-    return out;
 }
 
 // ---- gzip, at most limit + 1 bytes out ----
@@ -118,7 +73,8 @@ Result<std::vector<std::uint8_t>, AnalysisReadError> read_part(std::string_view 
                                                                std::string_view label,
                                                                std::size_t limit) {
     const std::string_view trimmed = moriv::text::trim(value);
-    auto raw = base64_decode(trimmed);
+    // KaTrain's writer may leave the padding's unused bits set.
+    auto raw = base64::decode(trimmed, base64::UnusedBits::Ignored);
     if (!raw)
         return fail(message(std::string(label) + " base64: " + raw.error()));
     auto bytes = gunzip(*raw, limit);

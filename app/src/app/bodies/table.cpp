@@ -10,6 +10,7 @@
 #include "app/bodies/graph.h"
 #include "app/bodies/move_controls.h"
 #include "app/bodies/moves.h"
+#include "app/bodies/node_props.h"
 #include "app/bodies/record_bodies.h"
 #include "app/bodies/summary.h"
 #include "app/bodies/tool_shelf.h"
@@ -17,7 +18,6 @@
 #include "app/coach/area.h"
 #include "app/panels/area_menu/area_menu.h"
 #include "app/panels/engine_stats/body.h"
-#include "app/panels/node_props/panel.h"
 #include "areas.h"
 
 namespace moriv::app::bodies {

@@ -3,12 +3,12 @@
 #include <cstdlib>
 #include <utility>
 
-#include <curl/curl.h>
 #include <fmt/format.h>
 
 #include "moriv/base/text.h"
 
 #include "env_delay.h"
+#include "platform/http_client.h"
 
 namespace moriv::app::coach {
 
@@ -16,80 +16,16 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
-// How often a running exchange looks at the stop flag.
-constexpr int POLL_MS = 50;
+// The most redirects an exchange follows, each to a checked place.
+constexpr std::uint32_t MAX_REDIRECTS = 5;
 // The most characters of an unreadable body that go into the error text.
 constexpr std::size_t EXCERPT_CHARS = 1000;
-
-bool curl_ready() {
-    // libcurl's global set-up, once per process before the first handle.
-    static const bool ready = curl_global_init(CURL_GLOBAL_DEFAULT) == CURLE_OK;
-    return ready;
-}
 
 std::optional<std::string> env_text(const char* name) {
     const char* v = std::getenv(name);
     if (v == nullptr || !text::is_valid_utf8(v))
         return std::nullopt;
     return std::string(v);
-}
-
-// What the transfer saw while it ran: the head of the final response and the body so far.
-struct Transfer {
-    std::string body;
-    std::size_t cap = 0;
-    bool over_cap = false;
-    long code = 0;
-    bool location = false;
-    bool head_done = false;
-};
-
-std::size_t on_body(char* data, std::size_t size, std::size_t count, void* user) {
-    auto* t = static_cast<Transfer*>(user);
-    const std::size_t n = size * count;
-    if (t->body.size() + n > t->cap) {
-        t->over_cap = true;
-        return 0;  // ends the transfer with a write error
-    }
-    t->body.append(data, n);
-    return n;
-}
-
-// Notes when the head of the response that will be read (not a redirect being followed nor
-// an interim 1xx answer) is complete, so that a later failure is one of the body.
-std::size_t on_header(char* data, std::size_t size, std::size_t count, void* user) {
-    auto* t = static_cast<Transfer*>(user);
-    const std::size_t n = size * count;
-    const std::string_view line(data, n);
-    if (line.rfind("HTTP/", 0) == 0) {
-        const auto space = line.find(' ');
-        t->code = 0;
-        t->location = false;
-        if (space != std::string_view::npos) {
-            const auto digits = line.substr(space + 1, 3);
-            if (const auto v = text::parse_unsigned(digits, 999))
-                t->code = static_cast<long>(*v);
-        }
-    } else if (text::starts_with_ci(line, "location:")) {
-        t->location = true;
-    } else if (line == "\r\n" || line == "\n") {
-        const bool redirect = t->code >= 300 && t->code < 400 && t->location;
-        if (t->code >= 200 && !redirect)
-            t->head_done = true;
-    }
-    return n;
-}
-
-// The curl code's text and, when curl said more, its detail.
-std::string curl_chain(CURLcode code, const char* detail) {
-    std::string out = curl_easy_strerror(code);
-    if (detail != nullptr && detail[0] != '\0' && out != detail) {
-        std::string d = detail;
-        while (!d.empty() && (d.back() == '\n' || d.back() == '\r'))
-            d.pop_back();
-        out += ": " + d;
-    }
-    return out;
 }
 
 bool printable(std::string_view v) {
@@ -101,25 +37,9 @@ bool printable(std::string_view v) {
     return true;
 }
 
-std::string header_value(CURL* easy, const char* name) {
-    curl_header* h = nullptr;
-    if (curl_easy_header(easy, name, 0, CURLH_HEADER, -1, &h) != CURLHE_OK || h == nullptr)
-        return "(none)";
-    const std::string_view v = h->value != nullptr ? h->value : "";
-    return printable(v) ? std::string(v) : "(none)";
-}
-
-std::string peer_of(CURL* easy) {
-    char* ip = nullptr;
-    long port = 0;
-    if (curl_easy_getinfo(easy, CURLINFO_PRIMARY_IP, &ip) != CURLE_OK || ip == nullptr ||
-        ip[0] == '\0')
-        return "unknown";
-    curl_easy_getinfo(easy, CURLINFO_PRIMARY_PORT, &port);
-    const std::string_view address = ip;
-    if (address.find(':') != std::string_view::npos)
-        return fmt::format("[{}]:{}", address, port);
-    return fmt::format("{}:{}", address, port);
+std::string header_value(const platform::http::Response& answer, std::string_view name) {
+    const std::optional<std::string_view> v = answer.header(name);
+    return v && printable(*v) ? std::string(*v) : "(none)";
 }
 
 // The first 1000 characters (code points) of a UTF-8 text.
@@ -134,18 +54,6 @@ std::string excerpt(const std::string& text) {
     }
     return text;
 }
-
-struct EasyDeleter {
-    void operator()(CURL* h) const { curl_easy_cleanup(h); }
-};
-
-struct MultiDeleter {
-    void operator()(CURLM* h) const { curl_multi_cleanup(h); }
-};
-
-struct ListDeleter {
-    void operator()(curl_slist* l) const { curl_slist_free_all(l); }
-};
 
 }  // namespace
 
@@ -270,97 +178,58 @@ CoachResult exchange(const CoachRequest& request,
                     proxy_from_env());
     // 3.
     const Clock::time_point start = Clock::now();
-    // 4. A new client for every question.
-    if (!curl_ready())
-        return description + ": no answer: the HTTP client could not be set up";
-    std::unique_ptr<CURL, EasyDeleter> easy(curl_easy_init());
-    std::unique_ptr<CURLM, MultiDeleter> multi(curl_multi_init());
-    if (!easy || !multi)
-        return description + ": no answer: the HTTP client could not be set up";
-    CURL* h = easy.get();
-    char detail[CURL_ERROR_SIZE] = {};
-    Transfer t;
-    t.cap = limits.body_cap;
-    std::unique_ptr<curl_slist, ListDeleter> headers(
-        curl_slist_append(nullptr, "content-type: application/json"));
-    const std::string url_text(url);
-    curl_easy_setopt(h, CURLOPT_URL, url_text.c_str());
-    curl_easy_setopt(h, CURLOPT_POST, 1L);
-    curl_easy_setopt(h, CURLOPT_POSTFIELDS, body.data());
-    curl_easy_setopt(h, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(body.size()));
-    curl_easy_setopt(h, CURLOPT_HTTPHEADER, headers.get());
-    curl_easy_setopt(h, CURLOPT_FOLLOWLOCATION, 1L);
-    // A redirect keeps the POST a POST, whatever the status.
-    curl_easy_setopt(h, CURLOPT_POSTREDIR, static_cast<long>(CURL_REDIR_POST_ALL));
-    curl_easy_setopt(h, CURLOPT_PROTOCOLS_STR, "http,https");
-    curl_easy_setopt(h, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
-    curl_easy_setopt(h, CURLOPT_NOSIGNAL, 1L);
-    curl_easy_setopt(h, CURLOPT_ERRORBUFFER, detail);
-    curl_easy_setopt(h, CURLOPT_CONNECTTIMEOUT_MS, static_cast<long>(limits.connect.count()));
-    curl_easy_setopt(h, CURLOPT_TIMEOUT_MS, static_cast<long>(limits.total.count()));
-    curl_easy_setopt(h, CURLOPT_WRITEFUNCTION, on_body);
-    curl_easy_setopt(h, CURLOPT_WRITEDATA, &t);
-    curl_easy_setopt(h, CURLOPT_HEADERFUNCTION, on_header);
-    curl_easy_setopt(h, CURLOPT_HEADERDATA, &t);
-    // libcurl reads the lower-case http_proxy only (the upper-case one is refused for plain
-    // HTTP there, as a CGI program's environment may carry it from a request header); a
-    // desktop program honours both spellings.
-    const std::optional<std::string> upper_http = env_text("HTTP_PROXY");
-    const bool plain_http = text::starts_with_ci(url, "http://");
-    if (plain_http && upper_http && !upper_http->empty() && !env_text("http_proxy"))
-        curl_easy_setopt(h, CURLOPT_PROXY, upper_http->c_str());
-    curl_multi_add_handle(multi.get(), h);
-    bool stopped = false;
-    for (;;) {
-        int running = 0;
-        const CURLMcode mc = curl_multi_perform(multi.get(), &running);
-        if (mc != CURLM_OK) {
-            curl_multi_remove_handle(multi.get(), h);
-            return description + ": no answer: " + curl_multi_strerror(mc);
-        }
-        if (running == 0)
+    // 4. One exchange: every redirect is checked as Open from URL checks an address, and the
+    // request goes on only to a place that passes.
+    namespace http = platform::http;
+    http::Request exchange_request;
+    exchange_request.method = http::Method::Post;
+    exchange_request.url = std::string(url);
+    exchange_request.body = body;
+    exchange_request.headers = {"content-type: application/json"};
+    exchange_request.limits.connect = limits.connect;
+    exchange_request.limits.total = limits.total;
+    exchange_request.limits.body_cap = limits.body_cap;
+    exchange_request.limits.redirects = MAX_REDIRECTS;
+    exchange_request.check_redirect = http::secure_redirect;
+    exchange_request.stop = stop;
+    const http::Response answer = http::perform(exchange_request);
+    switch (answer.end) {
+        case http::End::NoClient:
+            return description + ": no answer: the HTTP client could not be set up";
+        case http::End::Stopped:
+            return description + ": no answer: the program is closing";
+        case http::End::Failed:
+            // 5. No response.
+            if (!answer.head_done)
+                return description + ": no answer: " + answer.error;
             break;
-        if (stop != nullptr && stop->load()) {
-            stopped = true;
+        default:
             break;
-        }
-        curl_multi_poll(multi.get(), nullptr, 0, POLL_MS, nullptr);
     }
-    CURLcode code = CURLE_OK;
-    int left = 0;
-    while (CURLMsg* msg = curl_multi_info_read(multi.get(), &left)) {
-        if (msg->msg == CURLMSG_DONE && msg->easy_handle == h)
-            code = msg->data.result;
-    }
-    curl_multi_remove_handle(multi.get(), h);
-    if (stopped)
-        return description + ": no answer: the program is closing";
-    // 5. No response.
-    if (code != CURLE_OK && !t.head_done)
-        return description + ": no answer: " + curl_chain(code, detail);
     // 6. The status line.
-    long status = 0;
-    curl_easy_getinfo(h, CURLINFO_RESPONSE_CODE, &status);
-    char* final_url = nullptr;
-    curl_easy_getinfo(h, CURLINFO_EFFECTIVE_URL, &final_url);
     const auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(Clock::now() - start);
-    const std::string_view reason = reason_phrase(status);
-    const std::string status_text =
-        reason.empty() ? std::to_string(status) : fmt::format("{} {}", status, reason);
+    const std::string_view reason = reason_phrase(answer.status);
+    const std::string status_text = reason.empty() ? std::to_string(answer.status)
+                                                   : fmt::format("{} {}", answer.status, reason);
     const std::string status_line = fmt::format(
         "{}: {} from {} (peer {}) after {} ms; content-type {}, server {}, x-powered-by {}",
-        description, status_text,
-        without_user_info(final_url != nullptr ? std::string_view(final_url) : url), peer_of(h),
-        ms.count(), header_value(h, "content-type"), header_value(h, "server"),
-        header_value(h, "x-powered-by"));
+        description, status_text, without_user_info(answer.url), answer.peer, ms.count(),
+        header_value(answer, "content-type"), header_value(answer, "server"),
+        header_value(answer, "x-powered-by"));
+    // A redirect the exchange does not follow: the position is not sent there.
+    if (answer.end == http::End::RedirectRefused)
+        return fmt::format("{}; not sent on to {}: only https, or plain http on this machine",
+                           status_line, without_user_info(answer.location.value_or("")));
+    if (answer.end == http::End::TooManyRedirects)
+        return fmt::format("{}; not sent on: more than {} redirects", status_line, MAX_REDIRECTS);
     // 7. The whole body, up to the cap.
-    if (t.over_cap)
+    if (answer.end == http::End::TooLarge)
         return fmt::format("{}; the body did not arrive: the body is longer than {} MiB",
                            status_line, limits.body_cap >> 20);
-    if (code != CURLE_OK)
-        return status_line + "; the body did not arrive: " + curl_chain(code, detail);
-    // 8.
-    const std::string text = text::sanitize_utf8(t.body);
+    if (answer.end == http::End::Failed)
+        return status_line + "; the body did not arrive: " + answer.error;
+    const long status = answer.status;
+    const std::string text = text::sanitize_utf8(answer.body);
     // 9.
     if (status >= 200 && status <= 299) {
         auto reply = read_reply(text);

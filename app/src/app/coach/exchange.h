@@ -1,6 +1,9 @@
 #pragma once
 // One question to the coach: an HTTP POST of the request to the address in the settings, made
-// with libcurl on the background runtime's blocking pool. Whatever happens (an answer, an
+// with the program's HTTP client on the background runtime's blocking pool. A redirect is
+// followed, as a POST, only to an address Open from URL would download from (https, or plain
+// http on this machine; never from https down to http) and at most five times; the position
+// is not sent anywhere else. Whatever happens (an answer, an
 // error answer, a broken connection, an unreadable body, a service that never answers) ends
 // as a Reply or one line of English text naming the step where the exchange stopped:
 //   "POST <address> (N bytes of JSON; proxy variables set: none): no answer: …"

@@ -248,6 +248,40 @@ TEST_F(CoachExchange, TheUserAndPasswordGoWithTheRequestOnly) {
     EXPECT_EQ(seen[0].authorization.rfind("Basic ", 0), 0u);
 }
 
+// A redirect is followed only to a place Open from URL would download from, at most five
+// times: the position is never sent to a place that did not pass.
+TEST_F(CoachExchange, ARedirectGoesOnlyToACheckedPlaceAndABoundedNumberOfTimes) {
+    struct Case {
+        const char* name;
+        std::string location;  // "<self>" is this server's own address
+        std::size_t posts;
+        std::string words;
+    };
+
+    const Case cases[] = {
+        {"plain http elsewhere", "http://example.org/coach", 1,
+         "; not sent on to http://example.org/coach: only https, or plain http on this machine"},
+        {"another scheme", "ftp://127.0.0.1/coach", 1, "; not sent on to ftp://127.0.0.1/coach"},
+        {"a user name", "http://joe:hunter2@127.0.0.1:1/moved", 1,
+         "; not sent on to http://127.0.0.1:1/moved"},
+        {"a loop", "/coach", 6, "; not sent on: more than 5 redirects"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        CoachServer server([&](const httplib::Request&, httplib::Response& res) {
+            res.status = 302;
+            res.set_header("Location", c.location);
+        });
+        const CoachResult r = exchange(small_request(), server.url(), ExchangeLimits{});
+        ASSERT_NE(error_of(r), nullptr);
+        const std::string& text = *error_of(r);
+        EXPECT_NE(text.find(": 302 Found from http://127.0.0.1:"), std::string::npos) << text;
+        EXPECT_NE(text.find(c.words), std::string::npos) << text;
+        EXPECT_EQ(text.find("hunter2"), std::string::npos) << text;
+        EXPECT_EQ(server.seen().size(), c.posts);
+    }
+}
+
 TEST_F(CoachExchange, StoppingEndsAQuestionThatHasNoAnswer) {
     release = false;
     CoachServer server([](const httplib::Request&, httplib::Response& res) {

@@ -140,8 +140,9 @@ private:
 
 // Writes JSON: compact ({"a":1,"b":[true]}) or indented by two spaces per level, each
 // member and element on its own line, ": " after keys, "{}" and "[]" for empty ones, and
-// no line break after the last bracket. Strings get the JSON escapes (control characters
-// as \u00xx in lower case); everything else, UTF-8 and "/" included, is written unchanged.
+// no line break after the last bracket. Strings get the JSON escapes of
+// moriv::text::append_json_string (control characters as \u00xx in lower case); everything
+// else, UTF-8 and "/" included, is written unchanged.
 // The caller keeps the calls balanced.
 class Writer {
 public:
@@ -174,8 +175,5 @@ private:
     std::string open_;  // 'e' empty, 'f' filled
     bool after_key_ = false;
 };
-
-// Appends `s` as a JSON string with the escapes above.
-void append_quoted(std::string& out, std::string_view s);
 
 }  // namespace moriv::json

@@ -1,14 +1,15 @@
 #pragma once
-// The SGF Properties area: every property of the current node as a grid of key, name and
-// values, with editors by value type, and the buttons and form that add and remove values and
-// properties. Edits become one undo step each; values typed but not committed are applied
-// when the node under the area changes.
+// The SGF Properties area's body: the current node's properties shown by the panel, whose
+// edits become one undo step each; values typed but not committed are applied when the node
+// under the area changes.
 //
 // Thread contract: UI thread only, inside the area's drawing surface.
 #include <cstdint>
 #include <vector>
 
 #include <imgui.h>
+
+#include "moriv/game/game.h"
 
 #include "panels/node_props/rows.h"
 

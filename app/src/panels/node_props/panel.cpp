@@ -1,4 +1,4 @@
-#include "app/panels/node_props/panel.h"
+#include "panels/node_props/panel.h"
 
 #include <algorithm>
 #include <charconv>
@@ -12,10 +12,6 @@
 #include "moriv/sgf/import.h"
 #include "moriv/sgf/record_format.h"
 
-#include "app/app.h"
-#include "app/board_views.h"
-#include "app/engine.h"
-#include "board/action_context.h"
 #include "i18n/coordinates.h"
 #include "i18n/i18n.h"
 #include "i18n/units.h"
@@ -500,46 +496,9 @@ bool valid_key(const std::string& key) {
 
 }  // namespace
 
-bool apply_edits(App& app, game::NodeKey node, const std::vector<PropertyEdit>& edits) {
-    if (edits.empty() || !app.doc.game().is_attached(node))
-        return false;
-    std::vector<game::Command> commands;
-    for (const PropertyEdit& e : edits) {
-        if (const auto* s = std::get_if<edit::Set>(&e))
-            commands.emplace_back(game::command::SetProperty{node, s->key, s->values});
-        else
-            commands.emplace_back(
-                game::command::RemoveProperty{node, std::get<edit::Remove>(e).key});
-    }
-    game::Command command = commands.size() == 1
-                                ? std::move(commands.front())
-                                : game::Command(game::command::Batch{std::move(commands)});
-    // The edit starts and ends at the edited node; the board's own node is not moved.
-    game::NodeKey cursor = node;
-    ActionContext context = board_views::action_context(app, cursor);
-    return apply_edit(context, std::move(command));
-}
-
-void settle(App& app, game::NodeKey node) {
-    NodePropsState& st = app.status_panels.props;
-    if (st.node)
-        (void)apply_edits(app, *st.node, collect_edits(st, app.doc.game()));
-    st.node = node;
-    st.cells.clear();
-    st.areas.clear();
-    st.focused_editor.reset();
-}
-
-void body(App& app, ImVec2 min, ImVec2 max, ImGuiID id) {
-    NodePropsState& st = app.status_panels.props;
-    if (!st.node || *st.node != app.doc.current)
-        settle(app, app.doc.current);
-    const game::NodeKey node = app.doc.current;
+std::vector<PropertyEdit> show(
+    ImVec2 min, ImVec2 max, ImGuiID id, NodePropsState& st, const PropsView& view) {
     AreaPropsState& area = state_for(st, id);
-    const game::Game& g = app.doc.game();
-    const std::uint8_t width = g.position(node)->width();
-    const std::uint8_t height = g.position(node)->height();
-
     ImGui::SetCursorScreenPos(ImVec2(min.x + 6, min.y + 4));
     ImGui::PushID(static_cast<int>(id));
     ImGui::BeginChild("##node_props",
@@ -571,7 +530,7 @@ void body(App& app, ImVec2 min, ImVec2 max, ImGuiID id) {
         const bool clicked = small_button((add_button + "##add_key").c_str(), add_button);
         ImGui::EndDisabled();
         if ((clicked || entered || typed.accepted) && valid_key(key)) {
-            if (sgf::node_values(g.entry(node).properties(), key) == nullptr)
+            if (sgf::node_values(*view.props, key) == nullptr)
                 area.pending_key = key;
             area.focus_request = std::pair(key, std::size_t{0});
             area.add_form_open = false;
@@ -579,12 +538,12 @@ void body(App& app, ImVec2 min, ImVec2 max, ImGuiID id) {
             store_state(completion.id, CompletionState{});
         }
     }
-    const sgf::PropertyList& props = g.entry(node).properties();
+    const sgf::PropertyList& props = *view.props;
     if (area.pending_key && sgf::node_values(props, *area.pending_key) != nullptr)
         area.pending_key.reset();
     const std::vector<PropRow> rows = build_rows(props);
     std::vector<PropertyEdit> edits;
-    RowContext context{st, area, edits, width, height};
+    RowContext context{st, area, edits, view.width, view.height};
     const ImGuiTableFlags flags = ImGuiTableFlags_SizingFixedFit;
     if (ImGui::BeginTable("fields", 5, flags)) {
         ImGui::TableSetupColumn("key", ImGuiTableColumnFlags_WidthFixed);
@@ -602,13 +561,11 @@ void body(App& app, ImVec2 min, ImVec2 max, ImGuiID id) {
         }
         ImGui::EndTable();
     }
-    if (node == g.root() && app.doc.document.format &&
-        !app.doc.document.imported_fields.header.empty())
-        source_rows(*app.doc.document.format, app.doc.document.imported_fields.header);
+    if (view.format && view.source_fields != nullptr && !view.source_fields->empty())
+        source_rows(*view.format, *view.source_fields);
     ImGui::EndChild();
     ImGui::PopID();
-    if (!edits.empty())
-        (void)apply_edits(app, node, edits);
+    return edits;
 }
 
 }  // namespace moriv::app::panels::node_props
