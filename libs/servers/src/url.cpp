@@ -6,6 +6,8 @@
 
 #include <unicode/uidna.h>
 
+#include "utf8.h"
+
 namespace moriv::servers::url {
 namespace {
 
@@ -78,50 +80,6 @@ void encode_into(std::string& out, std::string_view text, Set set) {
 std::string encoded(std::string_view text, Set set) {
     std::string out;
     encode_into(out, text, set);
-    return out;
-}
-
-// Invalid UTF-8 becomes U+FFFD, as the standard reads its input as code points.
-std::string valid_utf8(std::string_view in) {
-    std::string out;
-    out.reserve(in.size());
-    std::size_t i = 0;
-    while (i < in.size()) {
-        const auto b = static_cast<unsigned char>(in[i]);
-        std::size_t len = 0;
-        std::uint32_t cp = 0;
-        if (b < 0x80) {
-            out += in[i++];
-            continue;
-        }
-        if (b >= 0xC2 && b <= 0xDF) {
-            len = 2;
-            cp = b & 0x1Fu;
-        } else if (b >= 0xE0 && b <= 0xEF) {
-            len = 3;
-            cp = b & 0x0Fu;
-        } else if (b >= 0xF0 && b <= 0xF4) {
-            len = 4;
-            cp = b & 0x07u;
-        }
-        bool ok = len != 0 && i + len <= in.size();
-        for (std::size_t k = 1; ok && k < len; ++k) {
-            const auto t = static_cast<unsigned char>(in[i + k]);
-            ok = (t & 0xC0) == 0x80;
-            cp = (cp << 6) | (t & 0x3Fu);
-        }
-        if (ok) {
-            const std::uint32_t least = len == 2 ? 0x80 : len == 3 ? 0x800 : 0x10000;
-            ok = cp >= least && cp <= 0x10FFFF && (cp < 0xD800 || cp > 0xDFFF);
-        }
-        if (ok) {
-            out.append(in.substr(i, len));
-            i += len;
-        } else {
-            out += "\xEF\xBF\xBD";
-            ++i;
-        }
-    }
     return out;
 }
 
@@ -435,7 +393,7 @@ Result<std::string, std::string> parse_host(std::string_view in) {
     }
     if (in.empty())
         return fail(std::string("empty host"));
-    const std::string decoded = valid_utf8(percent_decode(in));
+    const std::string decoded = detail::valid_utf8(percent_decode(in));
     auto ascii = domain_to_ascii(decoded);
     if (!ascii)
         return ascii;
@@ -525,7 +483,7 @@ Result<Url, std::string> parse(std::string_view raw) {
         if (c != '\t' && c != '\n' && c != '\r')
             cleaned += c;
     }
-    const std::string input = valid_utf8(cleaned);
+    const std::string input = detail::valid_utf8(cleaned);
     const std::string relative = "relative URL without a base";
 
     std::size_t colon = std::string::npos;
@@ -671,7 +629,7 @@ std::vector<std::pair<std::string, std::string>> form_pairs(std::string_view que
                 if (c == '+')
                     c = ' ';
             }
-            return valid_utf8(percent_decode(plus));
+            return detail::valid_utf8(percent_decode(plus));
         };
         out.emplace_back(decode(pair.substr(0, eq)), eq == std::string_view::npos
                                                          ? std::string()
