@@ -3,6 +3,7 @@
 #include <charconv>
 
 #include "moriv/servers/fox.h"
+#include "moriv/servers/kgs.h"
 #include "moriv/servers/yike.h"
 #include "moriv/servers/zorv.h"
 
@@ -174,9 +175,15 @@ asio::awaitable<Result<GamesPage, Error>> list_games(std::shared_ptr<const Serve
         case Server::Tencent:
             co_return co_await tencent_list(std::move(client), std::move(player),
                                             std::move(cursor));
-        case Server::Kgs:
-            // TODO: the KGS archive listing with its sign-in.
-            co_return fail(malformed("KGS archives are not read yet"));
+        case Server::Kgs: {
+            auto page = co_await kgs::list_archive(std::move(client), player.id, std::move(cursor));
+            if (!page)
+                co_return fail(std::move(page).error());
+            // The listed player's rank stays with the page.
+            co_return GamesPage{
+                std::move(page->games), std::move(page->next),
+                page->player ? std::optional<std::string>(page->player->name) : std::nullopt};
+        }
         case Server::Yike:
             co_return co_await yike_list(std::move(client), std::move(player), std::move(cursor));
     }

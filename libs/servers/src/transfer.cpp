@@ -83,8 +83,8 @@ Result<void, Error> Transfer::start(const runtime::WeakHandle& rt) {
 
 void Transfer::run() {
     CURL* h = easy_->get();
-    // A reset keeps the handle's cookies and connections and drops every option.
-    curl_easy_reset(h);
+    // Every option is set again for each exchange (a handle shared by one KGS listing keeps
+    // its cookie engine on; a reset would turn it off).
     curl_easy_setopt(h, CURLOPT_URL, request_.url.c_str());
     curl_easy_setopt(h, CURLOPT_USERAGENT, request_.user_agent.c_str());
     curl_easy_setopt(h, CURLOPT_TIMEOUT_MS, static_cast<long>(request_.time_limit.count()));
@@ -106,6 +106,8 @@ void Transfer::run() {
         curl_easy_setopt(h, CURLOPT_POSTFIELDSIZE_LARGE,
                          static_cast<curl_off_t>(request_.form->size()));
         curl_easy_setopt(h, CURLOPT_POSTFIELDS, request_.form->data());
+    } else {
+        curl_easy_setopt(h, CURLOPT_HTTPGET, 1L);
     }
     apply_proxy_environment(h, request_.url);
     code_ = curl_easy_perform(h);

@@ -63,8 +63,21 @@ public:
         server_.Get(pattern, std::move(handler));
     }
 
+    // A body is read only after the request is routed: it joins the request's log entry here.
     void post(const std::string& pattern, Handler handler) {
-        server_.Post(pattern, std::move(handler));
+        server_.Post(pattern, [this, handler = std::move(handler)](const httplib::Request& req,
+                                                                   httplib::Response& res) {
+            {
+                const std::lock_guard lock(mutex_);
+                for (auto it = log_.rbegin(); it != log_.rend(); ++it) {
+                    if (it->method == "POST" && it->target == req.target && it->body.empty()) {
+                        it->body = req.body;
+                        break;
+                    }
+                }
+            }
+            handler(req, res);
+        });
     }
 
     std::string origin() const { return "http://127.0.0.1:" + std::to_string(port_); }
@@ -112,14 +125,14 @@ struct World {
     // Runs `work` on the runtime and waits for it, moving the clock to each next wake-up
     // while it sleeps. The deadline is generous and only catches a hang.
     template <typename T>
-    T run(asio::awaitable<T> work) {
+    T run(asio::awaitable<T> work, const std::function<bool()>& may_advance = {}) {
         auto out = std::make_shared<std::optional<T>>();
         auto task = runtime::spawn(
             rt->handle(), "test",
             [](asio::awaitable<T> w, std::shared_ptr<std::optional<T>> o) -> asio::awaitable<void> {
                 o->emplace(co_await std::move(w));
             }(std::move(work), out));
-        drive(task);
+        drive(task, may_advance);
         if (!out->has_value()) {
             ADD_FAILURE() << "the work did not finish: " << task.failure().value_or("a hang");
             std::abort();
@@ -127,10 +140,11 @@ struct World {
         return std::move(**out);
     }
 
-    void drive(const runtime::TaskHandle& task) {
+    // `may_advance` holds the clock back while the test waits for something on the network.
+    void drive(const runtime::TaskHandle& task, const std::function<bool()>& may_advance = {}) {
         const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
         while (!task.is_finished() && std::chrono::steady_clock::now() < deadline) {
-            if (clock->sleepers() > 0)
+            if (clock->sleepers() > 0 && (!may_advance || may_advance()))
                 clock->advance(clock->next_wake() - clock->now());
             std::this_thread::sleep_for(std::chrono::milliseconds(1));
         }
