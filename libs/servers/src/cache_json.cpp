@@ -33,9 +33,14 @@ public:
 
     void string(std::string_view text) {
         static constexpr char HEX[] = "0123456789abcdef";
-        const std::string valid = detail::valid_utf8(text);
+        // Nearly every text is valid already; only one that is not is copied first.
+        std::string repaired;
+        if (!detail::is_valid_utf8(text)) {
+            repaired = detail::valid_utf8(text);
+            text = repaired;
+        }
         out += '"';
-        for (char c : valid) {
+        for (char c : text) {
             switch (c) {
                 case '"':
                     out += "\\\"";
@@ -189,6 +194,7 @@ std::string write_list(const std::vector<T>& items, F&& element) {
     if (items.empty())
         return "[]";
     Writer w;
+    w.out.reserve(items.size() * 400);
     w.out += "[\n";
     for (std::size_t i = 0; i < items.size(); ++i) {
         element(w, items[i]);
@@ -206,33 +212,33 @@ class NoRepeatedKeys final : public moriv::json::Watcher {
 public:
     std::string fault;
 
-    bool open(bool object, std::size_t) override {
-        keys_.emplace_back();
-        objects_.push_back(object);
+    bool open(bool, std::size_t) override {
+        starts_.push_back(keys_.size());
         return true;
     }
 
     bool close(bool, std::size_t) override {
-        keys_.pop_back();
-        objects_.pop_back();
+        keys_.resize(starts_.back());
+        starts_.pop_back();
         return true;
     }
 
     bool key(std::string_view name, std::size_t) override {
-        auto& seen = keys_.back();
-        for (const auto& k : seen) {
-            if (k == name) {
+        // One flat list for every open object, each object's keys from its start on: the
+        // short keys of these records stay in the strings' own storage.
+        for (std::size_t i = starts_.back(); i < keys_.size(); ++i) {
+            if (keys_[i] == name) {
                 fault = "repeated key \"" + std::string(name) + "\"";
                 return false;
             }
         }
-        seen.emplace_back(name);
+        keys_.emplace_back(name);
         return true;
     }
 
 private:
-    std::vector<std::vector<std::string>> keys_;
-    std::vector<bool> objects_;
+    std::vector<std::string> keys_;
+    std::vector<std::size_t> starts_;
 };
 
 // Deep enough for the records and for unknown values a later version may add.

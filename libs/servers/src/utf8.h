@@ -50,4 +50,12 @@ inline std::string valid_utf8(std::string_view in) {
     return out;
 }
 
+inline bool is_valid_utf8(std::string_view in) {
+    for (char c : in) {
+        if (static_cast<unsigned char>(c) >= 0x80)
+            return valid_utf8(in) == in;
+    }
+    return true;
+}
+
 }  // namespace moriv::servers::detail
