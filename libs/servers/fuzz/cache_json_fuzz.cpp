@@ -1,6 +1,7 @@
-// Games cache files as a hand editor or a damaged disk leaves them. The oracle: a list that
-// reads is written in a form that reads back as the same records and is written again byte
-// for byte the same; a sources list the same; any other text is refused, never half read.
+// Games cache files as a hand editor or a damaged disk leaves them. The oracles: the reader
+// takes a text exactly when the slow reader through a whole document does, with the same
+// records; a list that reads is written in a form that reads back as the same records and is
+// written again byte for byte the same; a sources list the same.
 #include <bit>
 #include <cmath>
 #include <cstdint>
@@ -9,6 +10,8 @@
 #include <string_view>
 
 #include "moriv/servers/cache_json.h"
+
+#include "cache_tree.h"
 
 namespace {
 
@@ -36,6 +39,21 @@ bool same(const moriv::servers::GameSummary& a, const moriv::servers::GameSummar
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     namespace json = moriv::servers::json;
     const std::string_view text(reinterpret_cast<const char*>(data), size);
+    {
+        const auto games = json::read_games(text);
+        const auto judged = cache_tree::read_games(text);
+        check(games.has_value() == judged.has_value());
+        if (games) {
+            check(games->size() == judged->size());
+            for (std::size_t i = 0; i < games->size(); ++i)
+                check(same((*games)[i], (*judged)[i]));
+        }
+        const auto sources = json::read_sources(text);
+        const auto judged_sources = cache_tree::read_sources(text);
+        check(sources.has_value() == judged_sources.has_value());
+        if (sources)
+            check(*sources == *judged_sources);
+    }
     if (const auto games = json::read_games(text)) {
         const std::string written = json::write_games(*games);
         const auto again = json::read_games(written);

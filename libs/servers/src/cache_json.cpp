@@ -1,20 +1,22 @@
 #include "moriv/servers/cache_json.h"
 
+#include <algorithm>
+#include <array>
 #include <charconv>
 #include <cmath>
+#include <cstdint>
 #include <limits>
+#include <optional>
+#include <string>
+#include <system_error>
+#include <type_traits>
 #include <utility>
-
-#include <nlohmann/json.hpp>
-
-#include "moriv/json/parse.h"
+#include <vector>
 
 #include "utf8.h"
 
 namespace moriv::servers::json {
 namespace {
-
-using Json = nlohmann::json;
 
 // ---- writing ----
 
@@ -206,41 +208,6 @@ std::string write_list(const std::vector<T>& items, F&& element) {
 
 // ---- reading ----
 
-// Refuses an object that names one key twice, which the document would hide by keeping the
-// last value.
-class NoRepeatedKeys final : public moriv::json::Watcher {
-public:
-    std::string fault;
-
-    bool open(bool, std::size_t) override {
-        starts_.push_back(keys_.size());
-        return true;
-    }
-
-    bool close(bool, std::size_t) override {
-        keys_.resize(starts_.back());
-        starts_.pop_back();
-        return true;
-    }
-
-    bool key(std::string_view name, std::size_t) override {
-        // One flat list for every open object, each object's keys from its start on: the
-        // short keys of these records stay in the strings' own storage.
-        for (std::size_t i = starts_.back(); i < keys_.size(); ++i) {
-            if (keys_[i] == name) {
-                fault = "repeated key \"" + std::string(name) + "\"";
-                return false;
-            }
-        }
-        keys_.emplace_back(name);
-        return true;
-    }
-
-private:
-    std::vector<std::string> keys_;
-    std::vector<std::size_t> starts_;
-};
-
 // Deep enough for the records and for unknown values a later version may add.
 constexpr std::size_t MAX_DEPTH = 64;
 
@@ -248,86 +215,431 @@ struct Fault {
     std::string text;
 };
 
-// The members of one record, by name in an object or by position in an array of exactly
-// `count` values.
-class Fields {
-public:
-    Fields(const Json& value, std::size_t count, const char* record) : value_(value) {
-        if (value.is_object())
-            return;
-        if (!value.is_array())
-            throw Fault{std::string(record) + " is not an object"};
-        if (value.size() != count)
-            throw Fault{std::string(record) + " has " + std::to_string(value.size()) +
-                        " values, not " + std::to_string(count)};
-    }
-
-    // The member, or null when it is missing (or given as null).
-    const Json* optional(std::size_t index, const char* name) const {
-        const Json* v = nullptr;
-        if (value_.is_array()) {
-            v = &value_[index];
-        } else {
-            const auto it = value_.find(name);
-            if (it != value_.end())
-                v = &*it;
+// Whether a number's text that no double holds is too large (rather than too small).
+bool beyond_largest(std::string_view t) {
+    std::size_t i = t.front() == '-' ? 1 : 0;
+    long order = 0;
+    bool found = false;
+    long whole = 0;
+    for (; i < t.size() && t[i] >= '0' && t[i] <= '9'; ++i) {
+        if (found || t[i] != '0') {
+            found = true;
+            ++whole;
         }
-        return v != nullptr && !v->is_null() ? v : nullptr;
+    }
+    if (found) {
+        order = whole - 1;
+    } else if (i < t.size() && t[i] == '.') {
+        long zeros = 0;
+        for (++i; i < t.size() && t[i] == '0'; ++i)
+            ++zeros;
+        order = -zeros - 1;
+    }
+    while (i < t.size() && t[i] != 'e' && t[i] != 'E')
+        ++i;
+    long exponent = 0;
+    if (i < t.size()) {
+        ++i;
+        const bool negative = i < t.size() && t[i] == '-';
+        if (i < t.size() && (t[i] == '-' || t[i] == '+'))
+            ++i;
+        for (; i < t.size(); ++i)
+            exponent = std::min(exponent * 10 + (t[i] - '0'), 1'000'000L);
+        if (negative)
+            exponent = -exponent;
+    }
+    return order + exponent > 0;
+}
+
+// A number as the nearest double, one too small for any as zero; one too large for any is
+// refused, as a JSON reader refuses it.
+double real(std::string_view t) {
+    double d = 0;
+    if (std::from_chars(t.data(), t.data() + t.size(), d).ec == std::errc::result_out_of_range) {
+        if (beyond_largest(t))
+            throw Fault{"a number is too large"};
+        d = 0.0;
+    }
+    return t.front() == '-' ? -std::fabs(d) : d;
+}
+
+// The text read once from front to back, no document built: each record is taken as its
+// members come, unknown members are checked as JSON and skipped.
+class Reader {
+public:
+    explicit Reader(std::string_view bytes) : p_(bytes.data()), end_(bytes.data() + bytes.size()) {
+        if (bytes.substr(0, 3) == "\xEF\xBB\xBF")
+            p_ += 3;
     }
 
-    const Json& required(std::size_t index, const char* name) const {
-        const Json* v = optional(index, name);
-        if (v == nullptr)
-            throw Fault{std::string("missing field \"") + name + "\""};
-        return *v;
+    [[noreturn]] static void fault(std::string text) { throw Fault{std::move(text)}; }
+
+    void space() {
+        while (p_ != end_ && (*p_ == ' ' || *p_ == '\n' || *p_ == '\r' || *p_ == '\t'))
+            ++p_;
+    }
+
+    // The next value's first byte after white space, 0 at the end of the text.
+    char peek() {
+        space();
+        return p_ == end_ ? '\0' : *p_;
+    }
+
+    void expect(char c) {
+        if (peek() != c)
+            syntax();
+        ++p_;
+    }
+
+    void finish() {
+        if (peek() != '\0')
+            fault("text after the list");
+    }
+
+    [[noreturn]] void syntax() const {
+        if (p_ == end_)
+            fault("the text ends too soon");
+        fault("syntax error at byte " + std::to_string(p_ - begin_));
+    }
+
+    bool literal(std::string_view word) {
+        if (static_cast<std::size_t>(end_ - p_) < word.size() ||
+            std::string_view(p_, word.size()) != word)
+            syntax();
+        p_ += word.size();
+        return true;
+    }
+
+    // True for null, which is then read.
+    bool null() {
+        if (peek() != 'n')
+            return false;
+        literal("null");
+        return true;
+    }
+
+    std::string string() {
+        std::string out;
+        string_into(out);
+        return out;
+    }
+
+    // A string read into `out`, which keeps its storage for the next.
+    void string_into(std::string& out) {
+        expect('"');
+        out.clear();
+        const char* run = p_;
+        for (;;) {
+            while (p_ != end_ && is_plain(*p_))
+                ++p_;
+            if (p_ == end_)
+                syntax();
+            const auto c = static_cast<unsigned char>(*p_);
+            if (c == '"') {
+                append_raw(out, run, p_);
+                ++p_;
+                return;
+            }
+            if (c < 0x20)
+                syntax();
+            if (c >= 0x80) {
+                const std::size_t len = detail::sequence_at(
+                    std::string_view(p_, static_cast<std::size_t>(end_ - p_)), 0);
+                if (len == 0)
+                    fault("a string is not valid UTF-8");
+                p_ += len;
+                continue;
+            }
+            append_raw(out, run, p_);
+            ++p_;
+            if (p_ == end_)
+                syntax();
+            const char e = *p_++;
+            switch (e) {
+                case '"':
+                case '\\':
+                case '/':
+                    out += e;
+                    break;
+                case 'b':
+                    out += '\b';
+                    break;
+                case 'f':
+                    out += '\f';
+                    break;
+                case 'n':
+                    out += '\n';
+                    break;
+                case 'r':
+                    out += '\r';
+                    break;
+                case 't':
+                    out += '\t';
+                    break;
+                case 'u':
+                    code_point(out);
+                    break;
+                default:
+                    --p_;
+                    syntax();
+            }
+            run = p_;
+        }
+    }
+
+    // A number's text as JSON allows it, and whether it is a whole number without fraction or
+    // exponent.
+    struct Number {
+        std::string_view text;
+        bool integral = true;
+    };
+
+    Number number() {
+        space();
+        const char* start = p_;
+        if (p_ != end_ && *p_ == '-')
+            ++p_;
+        if (p_ == end_ || !is_digit(*p_))
+            syntax();
+        if (*p_ == '0')
+            ++p_;
+        else
+            digits();
+        bool integral = true;
+        bool exponent = false;
+        if (p_ != end_ && *p_ == '.') {
+            ++p_;
+            if (p_ == end_ || !is_digit(*p_))
+                syntax();
+            digits();
+            integral = false;
+        }
+        if (p_ != end_ && (*p_ == 'e' || *p_ == 'E')) {
+            ++p_;
+            if (p_ != end_ && (*p_ == '+' || *p_ == '-'))
+                ++p_;
+            if (p_ == end_ || !is_digit(*p_))
+                syntax();
+            digits();
+            integral = false;
+            exponent = true;
+        }
+        const std::string_view text(start, static_cast<std::size_t>(p_ - start));
+        // Only an exponent or some three hundred digits reach past every double.
+        if (exponent || text.size() > 300)
+            real(text);
+        return Number{text, integral};
+    }
+
+    // Any value, checked as JSON (repeated keys included) and dropped.
+    void skip(std::size_t depth) {
+        const char c = peek();
+        if (c == '"') {
+            string();
+        } else if (c == 't') {
+            literal("true");
+        } else if (c == 'f') {
+            literal("false");
+        } else if (c == 'n') {
+            literal("null");
+        } else if (c == '[') {
+            each_element(depth, [&](std::size_t) { skip(depth + 1); });
+        } else if (c == '{') {
+            Keys keys;
+            each_member(depth, [&](const std::string& key) {
+                keys.add(key);
+                skip(depth + 1);
+            });
+        } else {
+            number();
+        }
+    }
+
+    // Refuses an array or object opening at `depth` levels already open.
+    void open(std::size_t depth) const {
+        if (depth >= MAX_DEPTH)
+            fault("nested more than " + std::to_string(MAX_DEPTH) + " levels deep");
+    }
+
+    // The keys of one object seen so far, to refuse one named twice.
+    class Keys {
+    public:
+        void add(const std::string& key) {
+            for (const auto& k : keys_) {
+                if (k == key)
+                    fault("repeated key \"" + key + "\"");
+            }
+            keys_.push_back(key);
+        }
+
+    private:
+        std::vector<std::string> keys_;
+    };
+
+    // An object's members, each key given to `member` to read its value (and to refuse a
+    // repeated key, with Keys or its own record). The "{" is next.
+    template <typename F>
+    void each_member(std::size_t depth, F&& member) {
+        open(depth);
+        expect('{');
+        if (peek() == '}') {
+            ++p_;
+            return;
+        }
+        std::string key;
+        for (;;) {
+            string_into(key);
+            expect(':');
+            member(key);
+            if (peek() == ',') {
+                ++p_;
+                continue;
+            }
+            expect('}');
+            return;
+        }
+    }
+
+    // An array's elements, each read by `element` with its position. The "[" is next.
+    template <typename F>
+    void each_element(std::size_t depth, F&& element) {
+        open(depth);
+        expect('[');
+        if (peek() == ']') {
+            ++p_;
+            return;
+        }
+        for (std::size_t i = 0;; ++i) {
+            element(i);
+            if (peek() == ',') {
+                ++p_;
+                continue;
+            }
+            expect(']');
+            return;
+        }
     }
 
 private:
-    const Json& value_;
+    static bool is_digit(char c) { return c >= '0' && c <= '9'; }
+
+    void digits() {
+        while (p_ != end_ && is_digit(*p_))
+            ++p_;
+    }
+
+    // An ASCII byte a string holds as it stands.
+    static bool is_plain(char c) {
+        const auto b = static_cast<unsigned char>(c);
+        return b >= 0x20 && b < 0x80 && b != '"' && b != '\\';
+    }
+
+    static void append_raw(std::string& out, const char* from, const char* to) {
+        out.append(from, static_cast<std::size_t>(to - from));
+    }
+
+    unsigned hex4() {
+        if (end_ - p_ < 4)
+            syntax();
+        unsigned v = 0;
+        for (int i = 0; i < 4; ++i) {
+            const char c = *p_++;
+            v <<= 4;
+            if (c >= '0' && c <= '9')
+                v |= static_cast<unsigned>(c - '0');
+            else if (c >= 'a' && c <= 'f')
+                v |= static_cast<unsigned>(c - 'a' + 10);
+            else if (c >= 'A' && c <= 'F')
+                v |= static_cast<unsigned>(c - 'A' + 10);
+            else
+                syntax();
+        }
+        return v;
+    }
+
+    // After "\u": one code point, a surrogate only as the first of a pair.
+    void code_point(std::string& out) {
+        std::uint32_t cp = hex4();
+        if (cp >= 0xDC00 && cp <= 0xDFFF)
+            fault("a lone surrogate in a string");
+        if (cp >= 0xD800 && cp <= 0xDBFF) {
+            if (end_ - p_ < 2 || p_[0] != '\\' || p_[1] != 'u')
+                fault("a lone surrogate in a string");
+            p_ += 2;
+            const std::uint32_t low = hex4();
+            if (low < 0xDC00 || low > 0xDFFF)
+                fault("a lone surrogate in a string");
+            cp = 0x10000 + ((cp - 0xD800) << 10) + (low - 0xDC00);
+        }
+        if (cp < 0x80) {
+            out += static_cast<char>(cp);
+        } else if (cp < 0x800) {
+            out += static_cast<char>(0xC0 | (cp >> 6));
+            out += static_cast<char>(0x80 | (cp & 0x3F));
+        } else if (cp < 0x10000) {
+            out += static_cast<char>(0xE0 | (cp >> 12));
+            out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
+            out += static_cast<char>(0x80 | (cp & 0x3F));
+        } else {
+            out += static_cast<char>(0xF0 | (cp >> 18));
+            out += static_cast<char>(0x80 | ((cp >> 12) & 0x3F));
+            out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
+            out += static_cast<char>(0x80 | (cp & 0x3F));
+        }
+    }
+
+    const char* p_;
+    const char* end_;
+    const char* begin_ = p_;
 };
 
-std::string text(const Json& v, const char* name) {
-    if (!v.is_string())
-        throw Fault{std::string("\"") + name + "\" is not a string"};
-    return v.get<std::string>();
+[[noreturn]] void fault(std::string text) {
+    throw Fault{std::move(text)};
 }
 
-std::optional<std::string> optional_text(const Json* v, const char* name) {
-    if (v == nullptr)
-        return std::nullopt;
-    return text(*v, name);
+bool starts_number(char c) {
+    return c == '-' || (c >= '0' && c <= '9');
 }
 
-// A whole number within [lo, hi]; a fraction or an exponent (which the document keeps as a
-// float) is refused.
+std::string text(Reader& r, const char* name) {
+    if (r.peek() != '"')
+        fault(std::string("\"") + name + "\" is not a string");
+    return r.string();
+}
+
+// A whole number within the range of I; a fraction or an exponent is refused.
 template <typename I>
-I integer(const Json& v, const char* name) {
-    const std::string fault = std::string("\"") + name + "\" is not an integer in range";
-    if (v.is_number_unsigned()) {
-        const auto u = v.get<std::uint64_t>();
-        if (u > static_cast<std::uint64_t>(std::numeric_limits<I>::max()))
-            throw Fault{fault};
-        return static_cast<I>(u);
-    }
-    if (v.is_number_integer()) {
-        const auto s = v.get<std::int64_t>();
+I integer(Reader& r, const char* name) {
+    const auto refuse = [name]() {
+        fault(std::string("\"") + name + "\" is not an integer in range");
+    };
+    if (!starts_number(r.peek()))
+        refuse();
+    const auto n = r.number();
+    if (!n.integral)
+        refuse();
+    const char* first = n.text.data();
+    const char* last = first + n.text.size();
+    if (n.text.front() == '-') {
+        std::int64_t s = 0;
+        if (std::from_chars(first, last, s).ec != std::errc{})
+            refuse();
         if constexpr (std::is_unsigned_v<I>) {
-            if (s < 0 || static_cast<std::uint64_t>(s) > std::numeric_limits<I>::max())
-                throw Fault{fault};
+            if (s < 0)
+                refuse();
+            return static_cast<I>(s);
         } else {
-            if (s < std::numeric_limits<I>::min() || s > std::numeric_limits<I>::max())
-                throw Fault{fault};
+            if (s < std::numeric_limits<I>::min())
+                refuse();
+            return static_cast<I>(s);
         }
-        return static_cast<I>(s);
     }
-    throw Fault{fault};
-}
-
-template <typename I>
-std::optional<I> optional_integer(const Json* v, const char* name) {
-    if (v == nullptr)
-        return std::nullopt;
-    return integer<I>(*v, name);
+    std::uint64_t u = 0;
+    if (std::from_chars(first, last, u).ec != std::errc{})
+        refuse();
+    if (u > static_cast<std::uint64_t>(std::numeric_limits<I>::max()))
+        refuse();
+    return static_cast<I>(u);
 }
 
 // A number narrowed to the nearest float as a float reader would: up to half a step past the
@@ -345,70 +657,186 @@ float narrow(double d) {
     return std::signbit(d) ? -f : f;
 }
 
-Side read_side(const Json& v) {
-    const Fields f(v, 2, "side");
-    return Side{text(f.required(0, "name"), "name"), optional_text(f.optional(1, "rank"), "rank")};
+// One record whose members come by name in an object or by position in an array of exactly
+// N values: `read(i)` reads member i's value, never given a null (which stands for a missing
+// member); a required member missing fails the record.
+template <std::size_t N, typename F>
+void record(Reader& r,
+            std::size_t depth,
+            const char* what,
+            const std::array<std::string_view, N>& names,
+            const std::array<bool, N>& required,
+            F&& read) {
+    std::array<bool, N> present{};
+    std::array<bool, N> named{};
+    Reader::Keys unknown;
+    const auto one = [&](std::size_t i) {
+        if (r.null())
+            return;
+        read(i);
+        present[i] = true;
+    };
+    const char c = r.peek();
+    if (c == '{') {
+        std::size_t next = 0;  // the member after the last, which is most often the key
+        r.each_member(depth, [&](const std::string& key) {
+            for (std::size_t k = 0; k < N; ++k) {
+                const std::size_t i = (next + k) % N;
+                if (key == names[i]) {
+                    next = i + 1;
+                    if (named[i])
+                        fault("repeated key \"" + key + "\"");
+                    named[i] = true;
+                    one(i);
+                    return;
+                }
+            }
+            unknown.add(key);
+            r.skip(depth + 1);
+        });
+    } else if (c == '[') {
+        std::size_t count = 0;
+        r.each_element(depth, [&](std::size_t i) {
+            if (i < N)
+                one(i);
+            else
+                r.skip(depth + 1);
+            count = i + 1;
+        });
+        if (count != N)
+            fault(std::string(what) + " has " + std::to_string(count) + " values, not " +
+                  std::to_string(N));
+    } else {
+        fault(std::string(what) + " is not an object");
+    }
+    for (std::size_t i = 0; i < N; ++i) {
+        if (required[i] && !present[i])
+            fault("missing field \"" + std::string(names[i]) + "\"");
+    }
 }
 
-GameSummary read_game(const Json& v) {
-    const Fields f(v, 10, "game");
+Side read_side(Reader& r, std::size_t depth) {
+    Side s;
+    record(r, depth, "side", std::array<std::string_view, 2>{"name", "rank"},
+           std::array<bool, 2>{true, false}, [&](std::size_t i) {
+               if (i == 0)
+                   s.name = text(r, "name");
+               else
+                   s.rank = text(r, "rank");
+           });
+    return s;
+}
+
+GameSummary read_game(Reader& r, std::size_t depth) {
+    static constexpr std::array<std::string_view, 10> NAMES{
+        "id", "ended", "black", "white", "result", "size", "handicap", "komi", "moves", "locator"};
+    static constexpr std::array<bool, 10> REQUIRED{true, false, true,  true,  false,
+                                                   true, true,  false, false, true};
     GameSummary g;
-    g.id = text(f.required(0, "id"), "id");
-    g.ended = optional_integer<std::int64_t>(f.optional(1, "ended"), "ended");
-    g.black = read_side(f.required(2, "black"));
-    g.white = read_side(f.required(3, "white"));
-    g.result = optional_text(f.optional(4, "result"), "result");
-    g.size = integer<std::uint8_t>(f.required(5, "size"), "size");
-    g.handicap = integer<std::uint8_t>(f.required(6, "handicap"), "handicap");
-    if (const Json* k = f.optional(7, "komi")) {
-        if (!k->is_number())
-            throw Fault{"\"komi\" is not a number"};
-        // Narrowed from the number as written, so that the shortest text of a float reads back
-        // as that float.
-        g.komi = narrow(k->get<double>());
-    }
-    g.moves = optional_integer<std::uint32_t>(f.optional(8, "moves"), "moves");
-    g.locator = text(f.required(9, "locator"), "locator");
+    record(r, depth, "game", NAMES, REQUIRED, [&](std::size_t i) {
+        switch (i) {
+            case 0:
+                g.id = text(r, "id");
+                break;
+            case 1:
+                g.ended = integer<std::int64_t>(r, "ended");
+                break;
+            case 2:
+                g.black = read_side(r, depth + 1);
+                break;
+            case 3:
+                g.white = read_side(r, depth + 1);
+                break;
+            case 4:
+                g.result = text(r, "result");
+                break;
+            case 5:
+                g.size = integer<std::uint8_t>(r, "size");
+                break;
+            case 6:
+                g.handicap = integer<std::uint8_t>(r, "handicap");
+                break;
+            case 7:
+                if (!starts_number(r.peek()))
+                    fault("\"komi\" is not a number");
+                // Narrowed from the number as written, so that the shortest text of a float
+                // reads back as that float.
+                g.komi = narrow(real(r.number().text));
+                break;
+            case 8:
+                g.moves = integer<std::uint32_t>(r, "moves");
+                break;
+            default:
+                g.locator = text(r, "locator");
+                break;
+        }
+    });
     return g;
 }
 
-Source read_source(const Json& v) {
-    const Fields f(v, 5, "source");
+PlayerRef read_player(Reader& r, std::size_t depth) {
+    std::optional<Server> server;
+    std::string id;
+    std::string name;
+    record(r, depth, "player", std::array<std::string_view, 3>{"server", "id", "name"},
+           std::array<bool, 3>{true, true, true}, [&](std::size_t i) {
+               if (i == 0) {
+                   const std::string word = text(r, "server");
+                   server = server_of_word(word);
+                   if (!server)
+                       fault("\"" + word + "\" names no server");
+               } else if (i == 1) {
+                   id = text(r, "id");
+               } else {
+                   name = text(r, "name");
+               }
+           });
+    return PlayerRef{*server, std::move(id), std::move(name)};
+}
+
+Source read_source(Reader& r, std::size_t depth) {
+    static constexpr std::array<std::string_view, 5> NAMES{"player", "last_refreshed", "seen",
+                                                           "older", "complete"};
+    static constexpr std::array<bool, 5> REQUIRED{true, false, false, false, true};
     Source s;
-    const Fields p(f.required(0, "player"), 3, "player");
-    const std::string word = text(p.required(0, "server"), "server");
-    const auto server = server_of_word(word);
-    if (!server)
-        throw Fault{"\"" + word + "\" names no server"};
-    s.player =
-        PlayerRef{*server, text(p.required(1, "id"), "id"), text(p.required(2, "name"), "name")};
-    s.last_refreshed =
-        optional_integer<std::int64_t>(f.optional(1, "last_refreshed"), "last_refreshed");
-    s.seen = optional_text(f.optional(2, "seen"), "seen");
-    s.older = optional_text(f.optional(3, "older"), "older");
-    const Json& complete = f.required(4, "complete");
-    if (!complete.is_boolean())
-        throw Fault{"\"complete\" is not true or false"};
-    s.complete = complete.get<bool>();
+    record(r, depth, "source", NAMES, REQUIRED, [&](std::size_t i) {
+        switch (i) {
+            case 0:
+                s.player = read_player(r, depth + 1);
+                break;
+            case 1:
+                s.last_refreshed = integer<std::int64_t>(r, "last_refreshed");
+                break;
+            case 2:
+                s.seen = text(r, "seen");
+                break;
+            case 3:
+                s.older = text(r, "older");
+                break;
+            default: {
+                const char c = r.peek();
+                if (c == 't')
+                    s.complete = r.literal("true");
+                else if (c == 'f')
+                    s.complete = !r.literal("false");
+                else
+                    fault("\"complete\" is not true or false");
+                break;
+            }
+        }
+    });
     return s;
 }
 
 template <typename T, typename F>
 Result<std::vector<T>, std::string> read_list(std::string_view bytes, F&& element) {
-    NoRepeatedKeys watcher;
-    auto doc = moriv::json::parse_bounded(bytes, MAX_DEPTH, &watcher);
-    if (!doc) {
-        if (!watcher.fault.empty())
-            return fail(std::move(watcher.fault));
-        return fail(moriv::json::display(doc.error()));
-    }
-    if (!doc->is_array())
-        return fail(std::string("not a list"));
     std::vector<T> out;
-    out.reserve(doc->size());
     try {
-        for (const Json& item : *doc)
-            out.push_back(element(item));
+        Reader r(bytes);
+        if (r.peek() != '[')
+            fault("not a list");
+        r.each_element(0, [&](std::size_t) { out.push_back(element(r, 1)); });
+        r.finish();
     } catch (const Fault& f) {
         return fail(f.text);
     }

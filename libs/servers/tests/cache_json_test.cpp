@@ -3,6 +3,7 @@
 #include <bit>
 #include <cmath>
 #include <cstring>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -168,12 +169,59 @@ TEST(CacheJson, HostileGamesFilesFailWhole) {
          false},
         {"komi_string", one_game(R"(,"size":19,"handicap":0,"komi":"6.5")"), false},
         {"empty", "", false},
+        {"repeated_unknown_key", one_game(R"(,"size":19,"handicap":0,"x":1,"x":2)"), false},
+        {"repeated_key_deep_in_an_unknown_value",
+         one_game(R"(,"size":19,"handicap":0,"x":[{"y":1,"y":2}])"), false},
+        {"repeated_key_given_null_first",
+         one_game(R"(,"moves":null,"size":19,"handicap":0,"moves":3)"), false},
+        {"key_written_with_escapes", one_game(R"(,"si\u007ae":19,"handicap":0)"), true},
+        {"escaped_text",
+         one_game(R"(,"size":19,"handicap":0,"result":"\"\\\/\b\f\n\r\t\u00e9\ud83d\ude00")"),
+         true},
+        {"lone_high_surrogate", one_game(R"(,"size":19,"handicap":0,"result":"\ud83d")"), false},
+        {"lone_low_surrogate", one_game(R"(,"size":19,"handicap":0,"result":"\ude00x")"), false},
+        {"unknown_escape", one_game(R"(,"size":19,"handicap":0,"result":"\x")"), false},
+        {"control_byte_in_text", one_game(",\"size\":19,\"handicap\":0,\"result\":\"a\tb\""),
+         false},
+        {"overlong_utf8", one_game(",\"size\":19,\"handicap\":0,\"result\":\"\xc0\xaf\""), false},
+        {"leading_zero", one_game(R"(,"size":019,"handicap":0)"), false},
+        {"bare_minus", one_game(R"(,"size":19,"handicap":0,"komi":-)"), false},
+        {"fraction_without_digits", one_game(R"(,"size":19,"handicap":0,"komi":6.)"), false},
+        {"negative_zero_integer", one_game(R"(,"size":-0,"handicap":0)"), true},
+        {"komi_beyond_every_double", one_game(R"(,"size":19,"handicap":0,"komi":1e400)"), false},
+        {"unknown_number_beyond_every_double", one_game(R"(,"size":19,"handicap":0,"x":[-2e308])"),
+         false},
+        {"komi_beyond_every_float", one_game(R"(,"size":19,"handicap":0,"komi":-1e39)"), true},
+        {"komi_below_every_double", one_game(R"(,"size":19,"handicap":0,"komi":-1e-400)"), true},
+        {"unknown_true_false_null",
+         one_game(R"(,"size":19,"handicap":0,"a":true,"b":false,"c":null)"), true},
+        {"misspelt_literal", one_game(R"(,"size":19,"handicap":0,"a":tru)"), false},
+        {"trailing_comma", one_game(R"(,"size":19,"handicap":0,)"), false},
+        {"deep_unknown_value_within_limit",
+         one_game(R"(,"size":19,"handicap":0,"x":)" + std::string(62, '[') + std::string(62, ']')),
+         true},
+        {"unknown_value_nested_too_deep",
+         one_game(R"(,"size":19,"handicap":0,"x":)" + std::string(63, '[') + std::string(63, ']')),
+         false},
+        {"partial_byte_order_mark", "\xEF\xBB" + one_game(R"(,"size":19,"handicap":0)"), false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         const auto got = json::read_games(c.text);
         EXPECT_EQ(got.has_value(), c.reads) << (got ? "read" : got.error());
     }
+    const auto text = json::read_games(
+        one_game(R"(,"size":19,"handicap":0,"result":"\"\\\/\b\f\n\r\t\u00e9\ud83d\ude00")"));
+    ASSERT_TRUE(text);
+    EXPECT_EQ(text->front().result, "\"\\/\b\f\n\r\t\xc3\xa9\xf0\x9f\x98\x80");
+    const auto huge = json::read_games(one_game(R"(,"size":19,"handicap":0,"komi":-1e39)"));
+    ASSERT_TRUE(huge);
+    EXPECT_EQ(huge->front().komi, -std::numeric_limits<float>::infinity());
+    const auto tiny = json::read_games(one_game(R"(,"size":19,"handicap":0,"komi":-1e-400)"));
+    ASSERT_TRUE(tiny);
+    ASSERT_TRUE(tiny->front().komi);
+    EXPECT_EQ(*tiny->front().komi, 0.0f);
+    EXPECT_TRUE(std::signbit(*tiny->front().komi));
     const auto komi = json::read_games(one_game(R"(,"size":19,"handicap":0,"komi":7)"));
     ASSERT_TRUE(komi);
     EXPECT_NE(json::write_games(*komi).find("\"komi\": 7.0,"), std::string::npos);

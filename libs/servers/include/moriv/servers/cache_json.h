@@ -8,10 +8,11 @@
 // is written always reads back. A komi is the shortest text that reads back as the same
 // 32-bit float, with ".0" added only to a text that has no ".", "e" or "E".
 //
-// Read strictly: any fault anywhere (not JSON, text after the list, a repeated or missing
-// required key, a wrong type, an integer with a fraction or an exponent or out of range, an
-// unknown server word) fails the whole list; unknown keys are skipped; an object may also
-// come as the array of its values in field order.
+// Read strictly, in one pass from front to back with no document built: any fault anywhere
+// (not JSON, nesting deeper than 64 levels, a number beyond every double, text after the
+// list, a repeated or missing required key, a wrong type, an integer with a fraction or an
+// exponent or out of range, an unknown server word) fails the whole list; unknown keys are
+// checked and skipped; an object may also come as the array of its values in field order.
 //
 // Thread contract: pure functions, safe on any thread.
 #include <string>
