@@ -42,7 +42,13 @@ public:
             text = repaired;
         }
         out += '"';
-        for (char c : text) {
+        std::size_t run = 0;  // the start of the bytes that go out as they are
+        for (std::size_t i = 0; i < text.size(); ++i) {
+            const char c = text[i];
+            if (static_cast<unsigned char>(c) >= 0x20 && c != '"' && c != '\\')
+                continue;
+            out.append(text, run, i - run);
+            run = i + 1;
             switch (c) {
                 case '"':
                     out += "\\\"";
@@ -66,15 +72,12 @@ public:
                     out += "\\r";
                     break;
                 default:
-                    if (static_cast<unsigned char>(c) < 0x20) {
-                        out += "\\u00";
-                        out += HEX[(static_cast<unsigned char>(c) >> 4) & 0xF];
-                        out += HEX[static_cast<unsigned char>(c) & 0xF];
-                    } else {
-                        out += c;
-                    }
+                    out += "\\u00";
+                    out += HEX[(static_cast<unsigned char>(c) >> 4) & 0xF];
+                    out += HEX[static_cast<unsigned char>(c) & 0xF];
             }
         }
+        out.append(text, run, text.size() - run);
         out += '"';
     }
 
