@@ -1,6 +1,8 @@
 #include "moriv/servers/game_link.h"
 
+#include <algorithm>
 #include <cstdint>
+#include <iterator>
 #include <utility>
 #include <vector>
 
@@ -14,6 +16,52 @@ Origins Origins::standard() {
         "https://happyapp.huanle.qq.com",    "https://h5.txwq.qq.com",     "https://www.gokgs.com",
         "https://files.gokgs.com",           "https://api.yikeweiqi.com",
     };
+}
+
+Result<Origins, std::string> Origins::with_overrides(Origins base, std::string_view text) {
+    const std::pair<std::string_view, std::string Origins::*> fields[] = {
+        {"zorv", &Origins::zorv},
+        {"fox_users", &Origins::fox_users},
+        {"fox_games", &Origins::fox_games},
+        {"tencent_games", &Origins::tencent_games},
+        {"tencent_records", &Origins::tencent_records},
+        {"kgs_web", &Origins::kgs_web},
+        {"kgs_files", &Origins::kgs_files},
+        {"yike", &Origins::yike},
+    };
+    const auto is_gap = [](char c) {
+        return c == ';' || c == ' ' || c == '\t' || c == '\n' || c == '\r';
+    };
+    std::size_t i = 0;
+    while (i < text.size()) {
+        if (is_gap(text[i])) {
+            ++i;
+            continue;
+        }
+        std::size_t end = i;
+        while (end < text.size() && !is_gap(text[end]))
+            ++end;
+        const std::string_view member = text.substr(i, end - i);
+        i = end;
+        const auto eq = member.find('=');
+        if (eq == std::string_view::npos)
+            return fail("\"" + std::string(member) + "\" is not name=origin");
+        const std::string_view name = member.substr(0, eq);
+        const std::string_view value = member.substr(eq + 1);
+        const auto field = std::find_if(std::begin(fields), std::end(fields),
+                                        [&](const auto& f) { return f.first == name; });
+        if (field == std::end(fields))
+            return fail("\"" + std::string(name) + "\" names no server origin");
+        auto u = url::parse(value);
+        if (!u)
+            return fail("the origin of " + std::string(name) + ": " + u.error());
+        if (!url::is_web(*u) || !u->username.empty() || !u->password.empty() || u->path != "/" ||
+            u->query || u->fragment)
+            return fail("the origin of " + std::string(name) +
+                        " is not an http or https address with only a host and a port");
+        base.*(field->second) = url::origin(*u);
+    }
+    return base;
 }
 
 namespace link {

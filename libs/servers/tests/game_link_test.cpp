@@ -121,3 +121,44 @@ TEST(Link, DgsLinkAndStandardOrigins) {
 
 }  // namespace
 }  // namespace moriv::servers::link
+
+namespace moriv::servers {
+namespace {
+
+TEST(Origins, OverridesChangeOnlyTheNamedOriginsAndRefuseAnyFault) {
+    const Origins standard = Origins::standard();
+    const auto none = Origins::with_overrides(standard, " ; \n");
+    ASSERT_TRUE(none) << none.error();
+    EXPECT_EQ(*none, standard);
+
+    const auto local = Origins::with_overrides(
+        standard,
+        "zorv=http://127.0.0.1:8080/; kgs_web=HTTP://[::1]:9000\tyike=https://LOCALHOST:443");
+    ASSERT_TRUE(local) << local.error();
+    Origins want = standard;
+    want.zorv = "http://127.0.0.1:8080";
+    want.kgs_web = "http://[::1]:9000";
+    want.yike = "https://localhost";
+    EXPECT_EQ(*local, want);
+
+    const char* refused[] = {
+        "zorv",                               // no "="
+        "ogs=http://127.0.0.1",               // no such origin
+        "zorv=ftp://127.0.0.1",               // not the web
+        "zorv=http://127.0.0.1/api",          // a path
+        "zorv=http://127.0.0.1/?a=1",         // a query
+        "zorv=http://127.0.0.1/#top",         // a fragment
+        "zorv=http://joe:pw@127.0.0.1",       // a user and a password
+        "zorv=http://127.0.0.1:99999",        // no port
+        "zorv=http://127.0.0.1 fox_users=x",  // one bad member fails the whole text
+    };
+    for (const char* text : refused) {
+        SCOPED_TRACE(text);
+        const auto got = Origins::with_overrides(standard, text);
+        ASSERT_FALSE(got);
+        EXPECT_FALSE(got.error().empty());
+    }
+}
+
+}  // namespace
+}  // namespace moriv::servers

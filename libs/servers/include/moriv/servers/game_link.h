@@ -35,6 +35,14 @@ struct Origins {
     bool operator==(const Origins&) const = default;
 
     static Origins standard();
+
+    // `base` with the origins that `text` changes: members "name=origin", separated by ";" or
+    // white space, each name a field above ("zorv", "fox_users", ..., "yike") and each origin
+    // an http or https address with nothing after its host and port (a trailing "/" allowed).
+    // Any fault fails the whole text, with a text that names it. For a stand-in of the servers
+    // on this machine: the program reads MORIV_SERVER_ORIGINS once at start-up.
+    // Example: with_overrides(standard(), "zorv=http://127.0.0.1:8080") changes only zorv.
+    static Result<Origins, std::string> with_overrides(Origins base, std::string_view text);
 };
 
 // The display name of the maker's server, as the server windows show it; never translated.
