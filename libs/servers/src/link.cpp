@@ -1,6 +1,7 @@
 #include "moriv/servers/link.h"
 
 namespace moriv::servers::link {
+inline namespace landed {
 namespace {
 
 bool ascii_letter(char c) {
@@ -176,4 +177,5 @@ std::string_view kind_word(Refusal refusal) {
     return "not-a-web-address";
 }
 
+}  // namespace landed
 }  // namespace moriv::servers::link

@@ -5,7 +5,7 @@
 
 #include <gtest/gtest.h>
 
-namespace moriv::servers::link {
+namespace moriv::servers::link::landed {
 namespace {
 
 struct Case {
@@ -92,4 +92,4 @@ TEST(Link, AnAddressIsShownWithoutItsUserInformation) {
 }
 
 }  // namespace
-}  // namespace moriv::servers::link
+}  // namespace moriv::servers::link::landed

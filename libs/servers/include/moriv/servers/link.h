@@ -1,4 +1,7 @@
 #pragma once
+// The check the program's link download has used so far: an address taken as it stands. The
+// server clients' own reader of game links is moriv/servers/game_link.h.
+//
 // Web addresses of game records, as a user pastes or types them: which ones the program will
 // download, from where, and under what name the record is read.
 //
@@ -21,6 +24,9 @@
 #include "moriv/base/result.h"
 
 namespace moriv::servers::link {
+// The older check sits in a namespace of its own, so that it and the game links of
+// moriv/servers/game_link.h, which take its place, can live in one program.
+inline namespace landed {
 
 // What a recognised address names.
 struct GameLink {
@@ -44,4 +50,5 @@ std::string without_user_info(std::string_view address);
 // "not-a-web-address" or "not-secure": the kind word the messages select on.
 std::string_view kind_word(Refusal refusal);
 
+}  // namespace landed
 }  // namespace moriv::servers::link
