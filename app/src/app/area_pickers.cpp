@@ -72,6 +72,13 @@ bool ask_board_picture(App& app) {
 
 void answer(App& app, const PendingDialog& pending, const std::optional<fs::path>& chosen) {
     const std::optional<PictureArea> target = std::exchange(app.dialogs.picture_area, std::nullopt);
+    if (chosen && !chosen->empty() && !windows::settings_window::picture_path_storable(*chosen)) {
+        // Stored, the name would make every later save of the settings fail: the background
+        // stays as it was.
+        app.shell.notices.warn(
+            i18n::tr("settings-image-not-utf8", {{"path", text::sanitize_utf8(chosen->native())}}));
+        return;
+    }
     const auto picture = windows::settings_window::take_picked_image(chosen, app.shell.settings.ui);
     if (!picture)
         return;

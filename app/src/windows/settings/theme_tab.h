@@ -1,0 +1,27 @@
+#pragma once
+// The Settings window's Theme tab: the interface theme and accent, the panels' opacity, the
+// board, stone and last-move themes, the move tree's lines, animations and result halos.
+//
+// Thread contract: UI thread only, inside the toolkit's frame.
+#include <optional>
+#include <string>
+
+#include "settings/settings.h"
+#include "windows/settings/theme_preview.h"
+
+namespace moriv::app::windows::settings_window {
+
+// The stored names of the interface themes, in the order of the Interface list.
+inline constexpr const char* INTERFACE_THEMES[] = {"blender_dark", "midnight", "light",
+                                                   "high_contrast"};
+
+// The translated names of an interface theme (by index) and of a tree line style.
+std::string interface_theme_label(std::size_t theme);
+std::string tree_line_style_label(settings::TreeLineStyle style);
+
+// The tab's body above its Restore defaults button. Returns the board theme, stone theme or
+// last-move mark under the pointer in an open list, which every board previews until the
+// pointer leaves it; nothing is stored until a click.
+std::optional<theme_preview::ThemePreview> theme_body(settings::Settings& s);
+
+}  // namespace moriv::app::windows::settings_window
