@@ -18,6 +18,7 @@
 #include "windows/settings/rows.h"
 #include "windows/settings/scale.h"
 #include "windows/settings/tabs.h"
+#include "windows/settings/theme_tab.h"
 
 namespace moriv::app::windows::settings_window {
 namespace {
@@ -529,6 +530,59 @@ TEST(ImageChooser, TheDialogCarriesItsTitleFilterAndFolderAndABadNameIsRefused) 
     EXPECT_EQ(take_picked_image(good, ui), good);
     EXPECT_EQ(ui.last_directory, fs::temp_directory_path());
     fs::remove_all(folder);
+}
+
+TEST_F(SettingsRows, TheBackgroundListsChooseShadesACustomColourOrAskForAPicture) {
+    struct Case {
+        std::optional<std::string> colour;
+        std::optional<std::string> shade;
+    };
+
+    const Case cases[] = {{std::nullopt, "theme_shade"}, {"#000000", "black"},
+                          {"#2e3440", "slate"},          {"#ffffff", "white"},
+                          {"#FFFFFF", std::nullopt},     {"#123456", std::nullopt}};
+    for (const Case& c : cases) {
+        settings::Background b;
+        b.color = c.colour;
+        EXPECT_EQ(shade_name(b), c.shade) << c.colour.value_or("unset");
+    }
+    settings::Settings s;
+    s.display.window_background.image = settings::ImageSource{"/pictures/wood.png"};
+    ThemeOutcome out;
+    const auto body = [&] {
+        out = theme_body(s);
+    };
+    frame(body);
+    frame(body);
+    // A picture shows by its file name; choosing a shade drops it.
+    const access::Node* window = find(access::Role::Button, "Background");
+    ASSERT_NE(window, nullptr);
+    EXPECT_EQ(window->value, "wood.png");
+    click(*window, body);
+    frame(body);
+    click(*find(access::Role::ListItem, "Slate"), body);
+    EXPECT_EQ(s.display.window_background.color, "#2e3440");
+    EXPECT_FALSE(s.display.window_background.image);
+    // Custom color turns the theme's shade into a colour of its own, with its colour field.
+    click(*find(access::Role::Button, "Panels"), body);
+    frame(body);
+    click(*find(access::Role::ListItem, "Custom color"), body);
+    EXPECT_EQ(s.display.panel_background.color, "#343434");
+    frame(body);
+    EXPECT_NE(find(access::Role::TextInput, "Panels"), nullptr);
+    // Choose file… asks for the picture and changes nothing yet.
+    const settings::Background before = s.display.panel_background;
+    click(*find(access::Role::Button, "Panels"), body);
+    frame(body);
+    const access::Node* choose = find(access::Role::ListItem, "Choose file…");
+    ASSERT_NE(choose, nullptr);
+    const ImVec2 at = centre(*choose);
+    ui_.pointer(at, true);
+    frame(body);
+    ui_.pointer(at, false);
+    frame(body);
+    EXPECT_EQ(out.choose_picture, PictureFor::Panel);
+    EXPECT_EQ(s.display.panel_background, before);
 }
 
 }  // namespace

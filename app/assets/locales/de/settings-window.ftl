@@ -410,3 +410,18 @@ settings-theme-result-halos = Ergebnis-Halos
 # @source 7231663bfb45
 # @by machine
 settings-image-not-utf8 = Das Bild { $path } wurde nicht verwendet: Sein Dateiname ist kein gültiges UTF-8, daher könnten die Einstellungen ihn nicht behalten. Benennen Sie die Datei um und wählen Sie sie erneut.
+# @source 25323b9af588
+# @by machine
+settings-interface-background = Hintergrund
+# @source 89e5eb2f5599
+# @by machine
+settings-interface-panels = Bereiche
+# @source dee3f294e22f
+# @by machine
+settings-background-custom-color = Eigene Farbe
+# @source a1fbe81d29ef
+# @by machine
+settings-choose-file = Datei wählen…
+# @source 88c404facac4
+# @by machine
+settings-background-pick-image = Ein Hintergrundbild wählen

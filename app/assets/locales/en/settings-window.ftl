@@ -186,3 +186,8 @@ settings-theme-result-halos = Result halos
 
 # $path: the picture's file name as far as it can be shown
 settings-image-not-utf8 = The picture { $path } was not used: its file name is not valid UTF-8, so the settings could not keep it. Rename the file and choose it again.
+settings-interface-background = Background
+settings-interface-panels = Panels
+settings-background-custom-color = Custom color
+settings-choose-file = Choose file…
+settings-background-pick-image = Choose a background image

@@ -410,3 +410,18 @@ settings-theme-result-halos = Halos de resultado
 # @source 7231663bfb45
 # @by machine
 settings-image-not-utf8 = No se usó la imagen { $path }: su nombre de archivo no es UTF-8 válido, así que los ajustes no podrían guardarlo. Cambie el nombre del archivo y elíjalo de nuevo.
+# @source 25323b9af588
+# @by machine
+settings-interface-background = Fondo
+# @source 89e5eb2f5599
+# @by machine
+settings-interface-panels = Paneles
+# @source dee3f294e22f
+# @by machine
+settings-background-custom-color = Color personalizado
+# @source a1fbe81d29ef
+# @by machine
+settings-choose-file = Elegir archivo…
+# @source 88c404facac4
+# @by machine
+settings-background-pick-image = Elegir una imagen de fondo

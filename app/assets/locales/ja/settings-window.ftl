@@ -410,3 +410,18 @@ settings-theme-result-halos = 結果の光輪
 # @source 7231663bfb45
 # @by machine
 settings-image-not-utf8 = 画像 { $path } は使われませんでした。ファイル名が有効な UTF-8 ではないため、設定に保存できません。ファイル名を変えて選び直してください。
+# @source 25323b9af588
+# @by machine
+settings-interface-background = 背景
+# @source 89e5eb2f5599
+# @by machine
+settings-interface-panels = パネル
+# @source dee3f294e22f
+# @by machine
+settings-background-custom-color = カスタムカラー
+# @source a1fbe81d29ef
+# @by machine
+settings-choose-file = ファイルを選択…
+# @source 88c404facac4
+# @by machine
+settings-background-pick-image = 背景画像を選択

@@ -410,3 +410,18 @@ settings-theme-result-halos = 결과 후광
 # @source 7231663bfb45
 # @by machine
 settings-image-not-utf8 = 그림 { $path }을(를) 쓰지 않았습니다. 파일 이름이 올바른 UTF-8이 아니어서 설정에 저장할 수 없습니다. 파일 이름을 바꾸고 다시 고르세요.
+# @source 25323b9af588
+# @by machine
+settings-interface-background = 배경
+# @source 89e5eb2f5599
+# @by machine
+settings-interface-panels = 패널
+# @source dee3f294e22f
+# @by machine
+settings-background-custom-color = 사용자 지정 색
+# @source a1fbe81d29ef
+# @by machine
+settings-choose-file = 파일 선택…
+# @source 88c404facac4
+# @by machine
+settings-background-pick-image = 배경 그림 선택

@@ -410,3 +410,18 @@ settings-theme-result-halos = 结果光环
 # @source 7231663bfb45
 # @by machine
 settings-image-not-utf8 = 未使用图片 { $path }：它的文件名不是有效的 UTF-8，设置无法保存它。请重命名文件后重新选择。
+# @source 25323b9af588
+# @by machine
+settings-interface-background = 背景
+# @source 89e5eb2f5599
+# @by machine
+settings-interface-panels = 面板
+# @source dee3f294e22f
+# @by machine
+settings-background-custom-color = 自定义颜色
+# @source a1fbe81d29ef
+# @by machine
+settings-choose-file = 选择文件…
+# @source 88c404facac4
+# @by machine
+settings-background-pick-image = 选择背景图片

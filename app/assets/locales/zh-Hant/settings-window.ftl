@@ -410,3 +410,18 @@ settings-theme-result-halos = 結果光環
 # @source 7231663bfb45
 # @by machine
 settings-image-not-utf8 = 未使用圖片 { $path }：它的檔名不是有效的 UTF-8，設定無法保存它。請重新命名檔案後再選擇。
+# @source 25323b9af588
+# @by machine
+settings-interface-background = 背景
+# @source 89e5eb2f5599
+# @by machine
+settings-interface-panels = 面板
+# @source dee3f294e22f
+# @by machine
+settings-background-custom-color = 自訂顏色
+# @source a1fbe81d29ef
+# @by machine
+settings-choose-file = 選擇檔案…
+# @source 88c404facac4
+# @by machine
+settings-background-pick-image = 選擇背景圖片

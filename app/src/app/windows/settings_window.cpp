@@ -8,6 +8,7 @@
 #include <imgui_internal.h>
 
 #include "app/app.h"
+#include "app/area_pickers.h"
 #include "app/area_previews.h"
 #include "app/layouts/experience.h"
 #include "app/window_answers.h"
@@ -165,9 +166,12 @@ TabOutcome tab_body(SettingsTab tab,
         case SettingsTab::Analysis:
             analysis_body(settings);
             break;
-        case SettingsTab::Theme:
-            out.preview = theme_body(settings);
+        case SettingsTab::Theme: {
+            ThemeOutcome theme = theme_body(settings);
+            out.preview = theme.preview;
+            out.choose_picture = theme.choose_picture;
             break;
+        }
         case SettingsTab::Display: {
             display_grid(settings);
             ImGui::Dummy(ImVec2(0, 6));
@@ -304,6 +308,10 @@ bool show_settings(App& app, const std::vector<KeyPress>& presses) {
     ask_for_level(app, level_before);
     // A theme under the pointer shows on every board from the next frame, until the pointer
     // leaves it.
+    // Choose file… in the Background or Panels list: the picture dialog answers on a later
+    // frame.
+    if (out.choose_picture)
+        area_pickers::ask_settings_picture(app, *out.choose_picture == PictureFor::Window);
     const bool new_preview =
         out.preview && area_previews::hold_theme(app.areas.previews, *out.preview);
     if (out.restore) {

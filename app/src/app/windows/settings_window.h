@@ -12,6 +12,7 @@
 #include "windows/settings/state.h"
 #include "windows/settings/tabs.h"
 #include "windows/settings/theme_preview.h"
+#include "windows/settings/theme_tab.h"
 
 namespace moriv::app {
 struct App;
@@ -34,6 +35,7 @@ bool apple_keys();
 struct TabOutcome {
     std::optional<SettingsRestore> restore;
     std::optional<theme_preview::ThemePreview> preview;
+    std::optional<PictureFor> choose_picture;
 };
 
 TabOutcome tab_bar(SettingsTab& tab,

@@ -1,8 +1,11 @@
 #include "windows/settings/theme_tab.h"
 
 #include <cmath>
+#include <filesystem>
 
 #include <imgui.h>
+
+#include "moriv/base/text.h"
 
 #include "i18n/choices.h"
 #include "i18n/i18n.h"
@@ -18,6 +21,72 @@ constexpr const char* INTERFACE_THEME_LABELS[] = {
 constexpr const char* TREE_LINE_LABELS[] = {
     "settings-theme-tree-line-curved", "settings-theme-tree-line-manhattan",
     "settings-theme-tree-line-straight", "settings-theme-tree-line-angled"};
+
+struct Shade {
+    const char* key;
+    const char* colour;  // none: the surface's own theme shade
+};
+
+constexpr Shade SHADES[] = {{"theme_shade", nullptr},  {"black", "#000000"},
+                            {"charcoal", "#1e1e1e"},   {"slate", "#2e3440"},
+                            {"light_gray", "#d8d8d8"}, {"white", "#ffffff"}};
+
+// The face of a background's list: the picture's file name, its shade, or "Custom color".
+std::string background_face(const settings::Background& b) {
+    if (b.image) {
+        const std::filesystem::path name = b.image->file.filename();
+        return text::sanitize_utf8((name.empty() ? b.image->file : name).native());
+    }
+    if (const auto shade = shade_name(b))
+        return i18n::background_preset_name(*shade);
+    return i18n::tr("settings-background-custom-color");
+}
+
+// The Background or Panels row's controls: the list of shades, a custom colour and Choose
+// file…, the Tile box, and for a custom colour its colour field. True when Choose file… was
+// clicked.
+bool background_picker(const char* id,
+                       std::string_view name,
+                       settings::Background& b,
+                       const ColourBytes& fallback) {
+    const std::optional<std::string> shade = shade_name(b);
+    std::vector<std::string> entries;
+    std::optional<std::size_t> current;
+    for (std::size_t i = 0; i < std::size(SHADES); ++i) {
+        entries.push_back(i18n::background_preset_name(SHADES[i].key));
+        if (!b.image && shade && *shade == SHADES[i].key)
+            current = i;
+    }
+    entries.push_back(i18n::tr("settings-background-custom-color"));
+    if (!b.image && !shade)
+        current = std::size(SHADES);
+    entries.push_back(i18n::tr("settings-choose-file"));
+    bool choose = false;
+    ImGui::PushID(id);
+    if (const auto chosen = choice_field(id, name, background_face(b), entries, current)) {
+        if (*chosen < std::size(SHADES)) {
+            const char* colour = SHADES[*chosen].colour;
+            b.color = colour != nullptr ? std::optional<std::string>(colour) : std::nullopt;
+            b.image.reset();
+        } else if (*chosen == std::size(SHADES)) {
+            // The theme's own colour becomes an editable custom one.
+            if (!b.color)
+                b.color = colour_text(fallback);
+            b.image.reset();
+        } else {
+            choose = true;
+        }
+    }
+    ImGui::SameLine();
+    check_box("settings-tile", b.tile);
+    if (!b.image && b.color && !shade_name(b)) {
+        ImGui::SameLine();
+        color_field("colour", *b.color, name);
+    }
+    ImGui::PopID();
+    return choose;
+}
+
 // The accent shown before a theme has published its own.
 constexpr ColourBytes DEFAULT_ACCENT{71, 114, 179};
 
@@ -64,9 +133,10 @@ std::string last_move_label_of(std::string_view name) {
     return std::string(name);
 }
 
-void interface_grid(settings::DisplaySection& d) {
+std::optional<PictureFor> interface_grid(settings::DisplaySection& d) {
     if (!begin_grid("settings_interface"))
-        return;
+        return std::nullopt;
+    std::optional<PictureFor> choose;
     name_choice("settings_interface_theme", "settings-interface-label", d.interface_theme,
                 INTERFACE_THEMES, 0, interface_label_of);
     row_label("settings-interface-accent");
@@ -81,6 +151,14 @@ void interface_grid(settings::DisplaySection& d) {
         ImGui::SameLine();
         color_field("settings_accent", *d.accent_color, i18n::tr("settings-interface-accent"));
     }
+    const std::string window = row_label("settings-interface-background");
+    if (background_picker("settings_window_background", window, d.window_background,
+                          ColourBytes{40, 40, 40}))
+        choose = PictureFor::Window;
+    const std::string panels = row_label("settings-interface-panels");
+    if (background_picker("settings_panel_background", panels, d.panel_background,
+                          ColourBytes{52, 52, 52}))
+        choose = PictureFor::Panel;
     const std::string opacity =
         row_label("settings-interface-panel-opacity", "settings-interface-panel-opacity.tooltip");
     float percent =
@@ -90,6 +168,7 @@ void interface_grid(settings::DisplaySection& d) {
     if (percent != before)
         d.panel_background.opacity = percent / 100;
     end_grid();
+    return choose;
 }
 
 std::optional<theme_preview::ThemePreview> themes_grid(settings::DisplaySection& d) {
@@ -135,15 +214,26 @@ std::string tree_line_style_label(settings::TreeLineStyle style) {
     return i18n::tr(TREE_LINE_LABELS[i < std::size(TREE_LINE_LABELS) ? i : 0]);
 }
 
-std::optional<theme_preview::ThemePreview> theme_body(settings::Settings& s) {
+std::optional<std::string> shade_name(const settings::Background& background) {
+    if (!background.color)
+        return std::string("theme_shade");
+    for (const Shade& shade : SHADES) {
+        if (shade.colour != nullptr && *background.color == shade.colour)
+            return std::string(shade.key);
+    }
+    return std::nullopt;
+}
+
+ThemeOutcome theme_body(settings::Settings& s) {
     settings::DisplaySection& d = s.display;
-    interface_grid(d);
+    ThemeOutcome out;
+    out.choose_picture = interface_grid(d);
     ImGui::Separator();
-    const std::optional<theme_preview::ThemePreview> preview = themes_grid(d);
+    out.preview = themes_grid(d);
     ImGui::Separator();
     check_box("settings-theme-animations", d.animations, "settings-theme-animations.tooltip");
     check_box("settings-theme-result-halos", d.result_halos, "settings-theme-result-halos.tooltip");
-    return preview;
+    return out;
 }
 
 }  // namespace moriv::app::windows::settings_window

@@ -3,6 +3,7 @@
 // board, stone and last-move themes, the move tree's lines, animations and result halos.
 //
 // Thread contract: UI thread only, inside the toolkit's frame.
+#include <cstdint>
 #include <optional>
 #include <string>
 
@@ -19,9 +20,23 @@ inline constexpr const char* INTERFACE_THEMES[] = {"blender_dark", "midnight", "
 std::string interface_theme_label(std::size_t theme);
 std::string tree_line_style_label(settings::TreeLineStyle style);
 
-// The tab's body above its Restore defaults button. Returns the board theme, stone theme or
-// last-move mark under the pointer in an open list, which every board previews until the
-// pointer leaves it; nothing is stored until a click.
-std::optional<theme_preview::ThemePreview> theme_body(settings::Settings& s);
+// A background's preset shade: "theme_shade" for an unset colour, the preset whose colour text
+// it is exactly, else none (a custom colour).
+std::optional<std::string> shade_name(const settings::Background& background);
+
+// Which background's picture the user asked to choose.
+enum class PictureFor : std::uint8_t { Window, Panel };
+
+// What the Theme tab answers in a frame.
+struct ThemeOutcome {
+    // The board theme, stone theme or last-move mark under the pointer in an open list, which
+    // every board previews until the pointer leaves it; nothing is stored until a click.
+    std::optional<theme_preview::ThemePreview> preview;
+    // Choose file… was clicked in the Background or Panels list.
+    std::optional<PictureFor> choose_picture;
+};
+
+// The tab's body above its Restore defaults button.
+ThemeOutcome theme_body(settings::Settings& s);
 
 }  // namespace moriv::app::windows::settings_window
