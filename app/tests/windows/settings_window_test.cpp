@@ -460,5 +460,49 @@ TEST_F(SettingsWindowFrames, APresetChosenKeepsTheUsersOwnKeysAndResetAllDropsTh
     EXPECT_EQ(app_->shell.settings.keys.preset, "katrain");
 }
 
+TEST_F(SettingsWindowFrames, InAWindowOfItsOwnAScaleDragWaitsForTheRelease) {
+    testing::HeadlessViewports os;
+    frame::set_viewports(&os);
+    const auto both = [&] {
+        this->frame();
+        os.end_frame();
+    };
+    app_->shell.settings.display.separate_windows = true;
+    app_->commands.windows.settings = true;
+    app_->commands.windows.settings_tab = static_cast<std::uint8_t>(SettingsTab::Display);
+    both();
+    both();
+    const auto id = frame::viewport_id("settings");
+    ASSERT_TRUE(os.is_open(id));
+    const access::Node* slider = find(access::Role::Slider, "Scale");
+    ASSERT_NE(slider, nullptr);
+    EXPECT_EQ(slider->value, "100%");
+    const ImVec2 at(slider->bounds->x + slider->bounds->width * 0.8F,
+                    slider->bounds->y + slider->bounds->height / 2);
+    const auto pointer = [&](bool down) {
+        os.give(id, [at, down](ImGuiIO& io) {
+            io.MousePos = at;
+            io.MouseDown[0] = down;
+        });
+    };
+    pointer(true);
+    both();
+    pointer(true);
+    both();
+    pointer(true);
+    both();
+    // Held: the slider shows the new value, the interface keeps the old one.
+    EXPECT_EQ(app_->shell.settings.display.interface_scale, 1.0F);
+    const access::Node* held = find(access::Role::Slider, "Scale");
+    ASSERT_NE(held, nullptr);
+    EXPECT_NE(held->value, "100%");
+    pointer(false);
+    both();
+    both();
+    EXPECT_GT(app_->shell.settings.display.interface_scale, 1.0F);
+    EXPECT_LE(app_->shell.settings.display.interface_scale, 3.0F);
+    frame::set_viewports(nullptr);
+}
+
 }  // namespace
 }  // namespace moriv::app::windows::settings_window

@@ -208,8 +208,7 @@ void display_grid(settings::Settings& s) {
     language_row(d.language);
     coordinates_row(d.coordinates);
     labels_row(d.label_sequence);
-    row_label("settings-display-scale");
-    scale_control(d.interface_scale);
+    scale_control(d.interface_scale, row_label("settings-display-scale"));
     row_label("settings-display-shapes");
     check_box("settings-display-shape-names", d.shape_names,
               "settings-display-shape-names.tooltip");
