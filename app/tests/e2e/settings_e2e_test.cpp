@@ -1,7 +1,11 @@
 // The settings in the real program on a virtual display: a language chosen in the Settings
-// window re-lays out the frame in that language and is saved, the stored interface and
-// board themes are what the screen shows, and the place the window was moved to is saved.
+// window re-lays out the frame in that language and is saved, a board theme under the pointer
+// previews on the board, a picture chosen in the Theme tab becomes the window's background,
+// the stored interface and board themes are what the screen shows, and the place the window
+// was moved to is saved.
 #include <memory>
+
+#include <stb/stb_image_write.h>
 
 #include "e2e/support.h"
 
@@ -154,6 +158,39 @@ TEST_F(SettingsE2e, ABoardThemeUnderThePointerShowsOnTheBoardAndNothingIsStoredU
     click_node(win, *theme);
     keys(win, "ctrl+q");
     EXPECT_EQ(prog->wait(20s), 0) << read_text(log);
+}
+
+TEST_F(SettingsE2e, APictureChosenInTheThemeTabBecomesTheWindowBackground) {
+    const WithoutVariable no_bus("DBUS_SESSION_BUS_ADDRESS");
+    fs::create_directories(dir_ / "pictures");
+    const fs::path picture = dir_ / "pictures" / "checks.png";
+    const unsigned char checks[] = {220, 40, 40,  255, 40,  40, 220, 255,
+                                    40,  40, 220, 255, 220, 40, 40,  255};
+    ASSERT_NE(stbi_write_png(picture.c_str(), 2, 2, 4, checks, 8), 0);
+    auto prog = start_english();
+    ASSERT_FALSE(HasFailure());
+    keys(win_, "ctrl+comma");
+    auto theme = dump_steady(dump_, "list_item", "Theme");
+    ASSERT_TRUE(theme) << read_text(dump_);
+    click_node(win_, *theme);
+    auto background = dump_steady(dump_, "button", "Background");
+    ASSERT_TRUE(background) << read_text(dump_);
+    click_node(win_, *background);
+    auto choose = dump_steady(dump_, "list_item", "Choose file…");
+    ASSERT_TRUE(choose) << read_text(dump_);
+    click_node(win_, *choose);
+    ASSERT_TRUE(dump_node(dump_, "text", "Choose a background image")) << read_text(log_);
+    sh("xdotool type --window " + win_ + " --delay 40 '" + picture.string() + "'");
+    std::this_thread::sleep_for(300ms);
+    keys(win_, "Return");
+    // The list's face names the picture once it is the window's background.
+    EXPECT_TRUE(dump_shows(dump_, "button", "Background", "checks.png")) << read_text(dump_);
+    keys(win_, "ctrl+q");
+    EXPECT_EQ(prog->wait(20s), 0) << read_text(log_);
+    const auto saved = nlohmann::json::parse(read_text(settings_), nullptr, false);
+    ASSERT_TRUE(saved.is_object()) << read_text(settings_);
+    EXPECT_EQ(saved["display"]["window_background"]["image"]["file"], picture.string());
+    EXPECT_EQ(saved["ui"]["last_directory"], (dir_ / "pictures").string());
 }
 
 TEST_F(SettingsE2e, TheStoredThemesAreOnTheScreenAndTheWindowsNewPlaceIsSavedAtExit) {
