@@ -78,11 +78,8 @@ bool Notices::dismiss_last_error() {
     return false;
 }
 
-namespace {
-
-// The fields each Restore defaults button resets, and so the ones its Undo puts back. Keys
-// of the display section that no tab shows (thresholds of candidates, drawing colours) are
-// never touched.
+// Keys of the display section that no tab shows (thresholds of candidates, drawing colours)
+// are never touched.
 void copy_tab_fields(const settings::Settings& from, settings::Settings& to, SettingsTab tab) {
     switch (tab) {
         case SettingsTab::Analysis:
@@ -123,8 +120,6 @@ void copy_tab_fields(const settings::Settings& from, settings::Settings& to, Set
             return;
     }
 }
-
-}  // namespace
 
 void apply_undo(settings::Settings& live, const UndoState& state) {
     struct Visit {

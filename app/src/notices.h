@@ -56,6 +56,10 @@ struct NoticeUndo {
 
 using NoticeAction = std::variant<NoAction, NoticeCommand, NoticeUndo>;
 
+// The fields a tab's Restore defaults button resets, and so the ones its Undo puts back, copied
+// from `from` into `to`, each whole; nothing else changes.
+void copy_tab_fields(const settings::Settings& from, settings::Settings& to, SettingsTab tab);
+
 // Puts an Undo button's state back into the live settings: the tab's fields from the
 // snapshot (other tabs keep their changes), or the layout at its old index (at the end when
 // fewer layouts remain).

@@ -70,12 +70,35 @@ bool ask_board_picture(App& app) {
                 picture_of(app.shell.settings.display.board_background));
 }
 
+bool ask_settings_picture(App& app, bool window) {
+    const settings::DisplaySection& d = app.shell.settings.display;
+    return open(app, window ? DialogPurpose::WindowPicture : DialogPurpose::PanelPicture,
+                "settings-background-pick-image",
+                picture_of(window ? d.window_background : d.panel_background));
+}
+
 void answer(App& app, const PendingDialog& pending, const std::optional<fs::path>& chosen) {
     const std::optional<PictureArea> target = std::exchange(app.dialogs.picture_area, std::nullopt);
+    if (chosen && !chosen->empty() && !windows::settings_window::picture_path_storable(*chosen)) {
+        // Stored, the name would make every later save of the settings fail: the background
+        // stays as it was.
+        app.shell.notices.warn(
+            i18n::tr("settings-image-not-utf8", {{"path", text::sanitize_utf8(chosen->native())}}));
+        return;
+    }
     const auto picture = windows::settings_window::take_picked_image(chosen, app.shell.settings.ui);
     if (!picture)
         return;
     settings::DisplaySection& display = app.shell.settings.display;
+    if (pending.purpose == DialogPurpose::WindowPicture ||
+        pending.purpose == DialogPurpose::PanelPicture) {
+        // The colour shows through the picture's clear parts; tiling and opacity stay.
+        settings::Background& b = pending.purpose == DialogPurpose::WindowPicture
+                                      ? display.window_background
+                                      : display.panel_background;
+        b.image = settings::ImageSource{*picture};
+        return;
+    }
     if (pending.purpose == DialogPurpose::BoardPicture) {
         // The colour, opacity and tiling stay; the picture takes the place of the wood.
         display.board_background.image = settings::ImageSource{*picture};

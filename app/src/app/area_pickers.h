@@ -27,8 +27,12 @@ bool ask_area_picture(App& app, const docking::AreaRef& area);
 // Opens the dialog for the picture of the board background. False when none opened.
 bool ask_board_picture(App& app);
 
-// Carries out the answer of a picture dialog (`pending` is AreaPicture or BoardPicture; the
-// chosen file, or none for a cancel).
+// Opens the dialog for the picture of the window background (`window`) or of the panels'
+// shared background, from the Settings window's Theme tab. False when none opened.
+bool ask_settings_picture(App& app, bool window);
+
+// Carries out the answer of a picture dialog (`pending` is AreaPicture, BoardPicture,
+// WindowPicture or PanelPicture; the chosen file, or none for a cancel).
 void answer(App& app,
             const PendingDialog& pending,
             const std::optional<std::filesystem::path>& chosen);

@@ -22,6 +22,8 @@ enum class DialogPurpose : std::uint8_t {
     Layout,               // a layout file to import or export (the Layouts window keeps which)
     AreaPicture,          // the picture of an area's own background (the area is kept below)
     BoardPicture,         // the picture of the board background every board shows
+    WindowPicture,        // the picture of the main window's background
+    PanelPicture,         // the picture of the panels' shared background
 };
 
 struct PendingDialog {

@@ -19,7 +19,6 @@
 #include "app/handover.h"
 #include "crash/client.h"
 #include "describe.h"
-#include "env_delay.h"
 #include "fonts/fonts.h"
 #include "i18n/choices.h"
 #include "i18n/coordinates.h"
@@ -100,31 +99,15 @@ void start_save(App& app) {
         });
 }
 
-// The scripted change of the language that the end-to-end tests ask for through the
-// environment, once its time has come.
-void scripted_step(App& app, Clock::time_point now) {
-    auto& scripted = app.sync.scripted_language;
-    if (!scripted || now < scripted->second)
-        return;
-    app.shell.settings.display.language = scripted->first;
-    scripted.reset();
-}
-
 }  // namespace
 
-void set_up(App& app, Clock::time_point now) {
+void set_up(App& app, Clock::time_point /*now*/) {
     SyncState& st = app.sync;
     const settings::Settings& s = app.shell.settings;
     st.update_check->store(s.update.check);
     st.board_style = board_style(s);
     system_report::set_enabled(s.privacy.crash_reports.value_or(false));
     system_report::set_beta_channel(s.engine.channel == settings::Channel::Beta);
-    if (const char* tag = std::getenv("MORIV_TEST_LANGUAGE_SWITCH"); tag && *tag) {
-        const auto after = milliseconds_from_environment("MORIV_TEST_LANGUAGE_SWITCH_MS",
-                                                         std::chrono::milliseconds(1500),
-                                                         std::chrono::milliseconds(60'000));
-        st.scripted_language.emplace(tag, now + after);
-    }
     // The review starts with the library's scale and English names: the user's scale and the
     // class names of the language in use hold from the first frame, not from the first change
     // of a setting.
@@ -133,13 +116,6 @@ void set_up(App& app, Clock::time_point now) {
 
 std::optional<Clock::time_point> sync(App& app, Clock::time_point now) {
     Shell& shell = app.shell;
-    scripted_step(app, now);
-    const auto wake =
-        [&app](std::optional<Clock::time_point> at) -> std::optional<Clock::time_point> {
-        if (const auto& scripted = app.sync.scripted_language)
-            return at ? std::min(*at, scripted->second) : scripted->second;
-        return at;
-    };
     if (!settings::settings_eq(shell.settings, shell.saved_settings)) {
         if (!only_ui_changed(shell.settings, shell.saved_settings))
             reapply(app, shell.saved_settings);
@@ -147,16 +123,16 @@ std::optional<Clock::time_point> sync(App& app, Clock::time_point now) {
         shell.settings_deadline = now + SAVE_DELAY;
     }
     if (!shell.settings_deadline)
-        return wake(std::nullopt);
+        return std::nullopt;
     if (now < *shell.settings_deadline)
-        return wake(shell.settings_deadline);
+        return shell.settings_deadline;
     shell.settings_deadline.reset();
     if (shell.settings_reset_pending || shell.settings_unreadable || !shell.settings_path ||
         !app.work) {
-        return wake(std::nullopt);
+        return std::nullopt;
     }
     start_save(app);
-    return wake(std::nullopt);
+    return std::nullopt;
 }
 
 bool only_ui_changed(const settings::Settings& a, const settings::Settings& b) {

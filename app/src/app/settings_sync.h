@@ -33,8 +33,7 @@ using Clock = std::chrono::steady_clock;
 inline constexpr Clock::duration SAVE_DELAY = std::chrono::milliseconds(600);
 
 // Start-up's part, once the App holds the loaded settings: the board style, the consent and
-// update-check switches, and the scripted language change the end-to-end tests ask for with
-// MORIV_TEST_LANGUAGE_SWITCH (a tag) after MORIV_TEST_LANGUAGE_SWITCH_MS (1500 by default).
+// update-check switches and the review's classes.
 void set_up(App& app, Clock::time_point now);
 
 // The per-frame step, last in the frame so that it sees every change. Returns when the next

@@ -42,9 +42,6 @@ struct SyncState {
     std::optional<std::string> relayout;
     // The atlas is to be rebuilt for the language now in force before the next frame.
     bool fonts_stale = false;
-    // A change of the language the end-to-end tests script through the environment: the tag,
-    // and when it is made.
-    std::optional<std::pair<std::string, std::chrono::steady_clock::time_point>> scripted_language;
 };
 
 }  // namespace moriv::app::settings_sync

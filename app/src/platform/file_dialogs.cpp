@@ -39,6 +39,48 @@ std::optional<std::uint64_t> FileDialogs::ask(DialogRequest request) {
     return ticket;
 }
 
+namespace {
+
+DialogRequest request_of(DialogKind kind,
+                         std::vector<FileFilter> filters,
+                         std::optional<std::filesystem::path> start_folder) {
+    DialogRequest r;
+    r.kind = kind;
+    r.filters = std::move(filters);
+    if (start_folder && !start_folder->empty())
+        r.start_folder = std::move(start_folder);
+    return r;
+}
+
+}  // namespace
+
+std::optional<std::uint64_t> FileDialogs::pick_file(
+    std::vector<FileFilter> filters, std::optional<std::filesystem::path> start_folder) {
+    return ask(request_of(DialogKind::Open, std::move(filters), std::move(start_folder)));
+}
+
+std::optional<std::uint64_t> FileDialogs::save_file(
+    std::string suggested_name,
+    std::vector<FileFilter> filters,
+    std::optional<std::filesystem::path> start_folder) {
+    DialogRequest r = request_of(DialogKind::Save, std::move(filters), std::move(start_folder));
+    r.suggested_name = std::move(suggested_name);
+    return ask(std::move(r));
+}
+
+std::optional<std::uint64_t> FileDialogs::pick_file_titled(
+    std::string title,
+    std::vector<FileFilter> filters,
+    std::optional<std::filesystem::path> start_folder) {
+    DialogRequest r = request_of(DialogKind::Open, std::move(filters), std::move(start_folder));
+    r.title = std::move(title);
+    return ask(std::move(r));
+}
+
+const DialogRequest* FileDialogs::open_request() const {
+    return open_ ? &open_->request : nullptr;
+}
+
 bool FileDialogs::busy() const {
     return open_.has_value();
 }

@@ -71,6 +71,22 @@ public:
     // Starts a dialog; its ticket, or none while another dialog is still open.
     std::optional<std::uint64_t> ask(DialogRequest request);
 
+    // The three dialogs the program asks for, each answering later like `ask`: an existing
+    // file to open (the dialog's own title), a file to write with a suggested name, and an
+    // existing file under the caller's title. An empty starting folder lets the dialog choose.
+    std::optional<std::uint64_t> pick_file(std::vector<FileFilter> filters,
+                                           std::optional<std::filesystem::path> start_folder);
+    std::optional<std::uint64_t> save_file(std::string suggested_name,
+                                           std::vector<FileFilter> filters,
+                                           std::optional<std::filesystem::path> start_folder);
+    std::optional<std::uint64_t> pick_file_titled(
+        std::string title,
+        std::vector<FileFilter> filters,
+        std::optional<std::filesystem::path> start_folder);
+
+    // The request of the dialog that is open; null when none is.
+    const DialogRequest* open_request() const;
+
     // Whether a dialog is open (asked and not yet answered).
     bool busy() const;
 

@@ -201,6 +201,8 @@ std::string to_json(const std::vector<Node>& nodes) {
             j["disabled"] = *n.disabled;
         if (n.busy)
             j["busy"] = *n.busy;
+        if (n.expanded)
+            j["expanded"] = *n.expanded;
         list.push_back(std::move(j));
     }
     nlohmann::ordered_json root;

@@ -71,6 +71,7 @@ struct Node {
     std::optional<bool> selected;  // rows, list items
     std::optional<bool> disabled;  // menu rows and buttons that cannot run now
     std::optional<bool> busy;      // content still settling (a map whose discs still move)
+    std::optional<bool> expanded;  // drop-downs (which have a popup): whether it is open
 
     friend bool operator==(const Node&, const Node&) = default;
 };
@@ -119,7 +120,8 @@ private:
 const std::vector<Node>& last_frame();
 
 // The record as JSON: {"nodes": [{"id", "parent", "role", "name", "value", "bounds": [x, y,
-// w, h], "rows", "columns", "row", "column", "toggled", "selected", "disabled", "busy"}, …]},
+// w, h], "rows", "columns", "row", "column", "toggled", "selected", "disabled", "busy",
+// "expanded"}, …]},
 // the optional members written only when set.
 std::string to_json(const std::vector<Node>& nodes);
 

@@ -121,8 +121,11 @@ bool text_box(const char* id,
     return entered;
 }
 
-std::string number_text(double value, int decimals) {
-    return i18n::format_decimal(value, 0, static_cast<std::uint32_t>(std::max(decimals, 0)));
+std::string number_text(double value, int decimals, int min_decimals) {
+    const int most = std::max(decimals, 0);
+    return i18n::format_decimal(value,
+                                static_cast<std::uint32_t>(std::clamp(min_decimals, 0, most)),
+                                static_cast<std::uint32_t>(most));
 }
 
 NumberEdit number_box(const char* id,
@@ -133,7 +136,8 @@ NumberEdit number_box(const char* id,
                       double step,
                       int decimals,
                       std::string_view name,
-                      float width) {
+                      float width,
+                      int min_decimals) {
     NumberEdit out;
     const double before = value;
     ImGui::PushID(id);
@@ -141,7 +145,7 @@ NumberEdit number_box(const char* id,
     const ImGuiID state_key = ImGui::GetID("##state");
     const ImGuiID wait_key = ImGui::GetID("##wait");
     const int state = ui_state::read<int>(ctx, state_key).value_or(SHOWING);
-    const std::string shown = number_text(value, decimals);
+    const std::string shown = number_text(value, decimals, min_decimals);
     set_width(width);
     if (state != SHOWING) {
         char buf[64];
@@ -195,7 +199,7 @@ NumberEdit number_box(const char* id,
         value = v;
     }
     out.changed = value != before;
-    record_item(access::Role::Slider, name, number_text(value, decimals));
+    record_item(access::Role::Slider, name, number_text(value, decimals, min_decimals));
     ImGui::PopID();
     return out;
 }

@@ -54,10 +54,11 @@ struct NumberEdit {
     bool stepped = false;   // an arrow key or an assistive request stepped it
 };
 
-// A draggable number box showing `value` in the active language's format (at most `decimals`
-// decimals); a click without a drag turns it into a text box whose typed number is read in the
-// active language (a text that is no number leaves the value as it was). Up and Down step by
-// `step` while the box has the keyboard focus. Dragging keeps within min..max.
+// A draggable number box showing `value` in the active language's format (from `min_decimals`
+// up to `decimals` decimals, the fewest that write it); a click without a drag turns it into a text
+// box whose typed number is read in the active language (a text that is no number leaves the value
+// as it was). Up and Down step by `step` while the box has the keyboard focus. Dragging keeps
+// within min..max.
 NumberEdit number_box(const char* id,
                       double& value,
                       double min,
@@ -66,10 +67,12 @@ NumberEdit number_box(const char* id,
                       double step,
                       int decimals,
                       std::string_view name,
-                      float width = -1);
+                      float width = -1,
+                      int min_decimals = 0);
 
-// The number text a box shows: the active language's format with at most `decimals` decimals.
-std::string number_text(double value, int decimals);
+// The number text a box shows: the active language's format with `min_decimals` to `decimals`
+// decimals, the fewest that write it.
+std::string number_text(double value, int decimals, int min_decimals = 0);
 
 // ---- the shared cells ----
 

@@ -239,7 +239,8 @@ bool show_window(const char* ui_id,
                  WindowPlacement placement,
                  const std::function<void()>& body,
                  bool claim_keyboard,
-                 std::optional<ImVec2> own_size) {
+                 std::optional<ImVec2> own_size,
+                 std::optional<ImVec4> pinned) {
     if (!open)
         return false;
     ImGuiContext* main = current();
@@ -283,6 +284,10 @@ bool show_window(const char* ui_id,
             break;
         case WindowPlacement::Kind::None:
             break;
+    }
+    if (pinned) {
+        ImGui::SetNextWindowPos(ImVec2(pinned->x, pinned->y), ImGuiCond_Always);
+        ImGui::SetNextWindowSize(ImVec2(pinned->z, pinned->w), ImGuiCond_Always);
     }
     // The identifier is the UI id alone, so that a title that changes with the language
     // keeps the window's place and size.

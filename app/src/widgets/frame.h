@@ -150,7 +150,8 @@ bool track_keyboard();
 // the body ran. `open` is cleared when the window closes (title-bar button, Escape, a close
 // request), never set. `claim_keyboard`: the window takes the keyboard record when it comes
 // up (every window but the Count window). `own_size`: the size it comes up at in an OS window
-// of its own, where that differs from the embedded one (the Settings window's).
+// of its own, where that differs from the embedded one (the Settings window's). `pinned`: an
+// embedded window is held at this rectangle (x, y, width, height) in this frame.
 bool show_window(const char* ui_id,
                  const std::string& title,
                  bool& open,
@@ -159,7 +160,8 @@ bool show_window(const char* ui_id,
                  WindowPlacement placement,
                  const std::function<void()>& body,
                  bool claim_keyboard = true,
-                 std::optional<ImVec2> own_size = std::nullopt);
+                 std::optional<ImVec2> own_size = std::nullopt,
+                 std::optional<ImVec4> pinned = std::nullopt);
 
 // The frame of the OS window whose content runs now; null while the content is embedded or
 // outside any auxiliary window. A body that reads key presses reads this window's.

@@ -215,6 +215,38 @@ TEST_F(AreaPictures, TheBoardsPictureKeepsItsColourTileAndOpacityAndACancelChang
     EXPECT_FALSE(noted_not_available());
 }
 
+TEST_F(AreaPictures, APictureWhoseNameIsNotUtf8IsRefusedWithOneNoticeAndTheSettingsStillSave) {
+    struct Case {
+        DialogPurpose purpose;
+        settings::Background settings::DisplaySection::*field;
+    };
+
+    const Case cases[] = {
+        {DialogPurpose::BoardPicture, &settings::DisplaySection::board_background},
+        {DialogPurpose::WindowPicture, &settings::DisplaySection::window_background},
+        {DialogPurpose::PanelPicture, &settings::DisplaySection::panel_background},
+    };
+    for (const Case& c : cases) {
+        settings::Background& b = app.shell.settings.display.*c.field;
+        b.image = settings::ImageSource{dir_ / "old.png"};
+        const settings::Background before = b;
+        const auto folder = app.shell.settings.ui.last_directory;
+        const std::size_t notices = app.shell.notices.items().size();
+        area_pickers::answer(app, PendingDialog{1, c.purpose, app.doc.document.id},
+                             dir_ / (std::string("bild-\xff-") + b.image->file.stem().string() +
+                                     std::to_string(static_cast<int>(c.purpose)) + ".png"));
+        EXPECT_EQ(b, before);
+        EXPECT_EQ(app.shell.settings.ui.last_directory, folder);
+        ASSERT_EQ(app.shell.notices.items().size(), notices + 1);
+        EXPECT_NE(app.shell.notices.items().back().text.find("not valid UTF-8"), std::string::npos);
+        EXPECT_NO_THROW((void)settings::to_file_text(app.shell.settings));
+        // A picture with a name the file can hold is taken, whichever background it is for.
+        area_pickers::answer(app, PendingDialog{2, c.purpose, app.doc.document.id},
+                             dir_ / "Bäume.png");
+        EXPECT_EQ(b.image->file, dir_ / "Bäume.png");
+    }
+}
+
 TEST_F(AreaPictures, ALayoutPutInTheAreasPlaceWhileTheDialogIsOpenTakesNothing) {
     app.shell.settings.ui.last_directory = dir_ / "walls";
     choose_file({200, 400}, {"Theme", "Background"});

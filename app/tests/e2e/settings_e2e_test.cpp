@@ -1,6 +1,12 @@
-// The settings in the real program on a virtual display: a language changed while the window
-// is open re-lays out the frame in that language and is saved, the stored interface and
-// board themes are what the screen shows, and the place the window was moved to is saved.
+// The settings in the real program on a virtual display: a language chosen in the Settings
+// window re-lays out the frame in that language and is saved, a board theme under the pointer
+// previews on the board, a picture chosen in the Theme tab becomes the window's background,
+// the stored interface and board themes are what the screen shows, and the place the window
+// was moved to is saved.
+#include <memory>
+
+#include <stb/stb_image_write.h>
+
 #include "e2e/support.h"
 
 namespace {
@@ -33,36 +39,158 @@ bool first_menu_becomes(const fs::path& dump,
     return false;
 }
 
-class SettingsE2e : public WindowE2e {};
-
-TEST_F(SettingsE2e, ALanguageChangedWhileRunningRedrawsTheMenusAndIsSaved) {
-    const fs::path dump = dir_ / "access.json";
-    const fs::path log = dir_ / "out.log";
-    const fs::path settings = dir_ / "data" / "settings.json";
-    setenv("MORIV_ACCESS_DUMP", dump.c_str(), 1);
-    setenv("MORIV_TEST_LANGUAGE_SWITCH", "ko", 1);
-    setenv("MORIV_TEST_LANGUAGE_SWITCH_MS", "3000", 1);
-    Program prog({"--data-dir", (dir_ / "data").string(), "--locale", "en"}, log);
-    unsetenv("MORIV_ACCESS_DUMP");
-    unsetenv("MORIV_TEST_LANGUAGE_SWITCH");
-    unsetenv("MORIV_TEST_LANGUAGE_SWITCH_MS");
-    const std::string win = window_of(prog.pid());
-    ASSERT_FALSE(win.empty());
-    ASSERT_TRUE(first_menu_becomes(dump, "File", 20s)) << read_text(log);
-
-    ASSERT_TRUE(first_menu_becomes(dump, "파일", 20s)) << read_text(log);
-    EXPECT_EQ(top_menus(dump), (std::vector<std::string>{"파일", "편집", "보기", "레이아웃", "대국",
-                                                         "이동", "분석", "모드", "도움말"}));
-    EXPECT_TRUE(log_has(log, "the language is now ko"));
-    // Saved 0.6 s after the change, without any input meanwhile.
-    const auto end = std::chrono::steady_clock::now() + 10s;
-    while (std::chrono::steady_clock::now() < end &&
-           read_text(settings).find("\"language\": \"ko\"") == std::string::npos) {
-        std::this_thread::sleep_for(50ms);
+class SettingsE2e : public WindowE2e {
+protected:
+    // Starts the program in English with its accessibility record and waits for its menus;
+    // sets win_ to its window.
+    std::unique_ptr<Program> start_english() {
+        dump_ = dir_ / "access.json";
+        log_ = dir_ / "out.log";
+        settings_ = dir_ / "data" / "settings.json";
+        setenv("MORIV_ACCESS_DUMP", dump_.c_str(), 1);
+        auto prog = std::make_unique<Program>(
+            std::vector<std::string>{"--data-dir", (dir_ / "data").string(), "--locale", "en"},
+            log_);
+        unsetenv("MORIV_ACCESS_DUMP");
+        win_ = window_of(prog->pid());
+        EXPECT_FALSE(win_.empty());
+        EXPECT_TRUE(first_menu_becomes(dump_, "File", 20s)) << read_text(log_);
+        return prog;
     }
-    EXPECT_NE(read_text(settings).find("\"language\": \"ko\""), std::string::npos);
+
+    fs::path dump_;
+    fs::path log_;
+    fs::path settings_;
+    std::string win_;
+};
+
+TEST_F(SettingsE2e, DeutschChosenOnTheDisplayTabTurnsTheMenusGermanAndIsSaved) {
+    auto prog = start_english();
+    ASSERT_FALSE(HasFailure());
+    const std::string& win = win_;
+    const fs::path& dump = dump_;
+    const fs::path& log = log_;
+    const fs::path& settings = settings_;
+
+    // Ctrl+, opens Settings; General holds Experience and Reports, and no tab is a placeholder.
+    keys(win, "ctrl+comma");
+    ASSERT_TRUE(dump_steady(dump, "window", "Settings")) << read_text(log);
+    auto general = dump_steady(dump, "list_item", "General");
+    ASSERT_TRUE(general);
+    click_node(win, *general);
+    EXPECT_TRUE(dump_node(dump, "button", "Experience", 10s));
+    EXPECT_TRUE(dump_node(dump, "check_box", "Send crash and error reports", 10s));
+    EXPECT_EQ(read_text(dump).find("later version"), std::string::npos);
+
+    // Display › Language › Deutsch, with the mouse.
+    auto display = dump_steady(dump, "list_item", "Display");
+    ASSERT_TRUE(display);
+    click_node(win, *display);
+    auto language = dump_steady(dump, "button", "Language");
+    ASSERT_TRUE(language) << read_text(dump);
+    click_node(win, *language);
+    auto deutsch = dump_steady(dump, "list_item", "Deutsch");
+    ASSERT_TRUE(deutsch) << read_text(dump);
+    click_node(win, *deutsch);
+
+    ASSERT_TRUE(first_menu_becomes(dump, "Datei", 20s)) << read_text(log);
+    EXPECT_TRUE(log_has(log, "the language is now de"));
     keys(win, "ctrl+q");
-    EXPECT_EQ(prog.wait(20s), 0) << read_text(log);
+    EXPECT_EQ(prog->wait(20s), 0) << read_text(log);
+    const auto saved = nlohmann::json::parse(read_text(settings), nullptr, false);
+    ASSERT_TRUE(saved.is_object()) << read_text(settings);
+    EXPECT_EQ(saved["display"]["language"], "de");
+}
+
+// How many pixels of the screen have the walnut board's colour.
+std::size_t walnut_pixels(const std::string& name) {
+    screenshot(name);
+    const Screen screen = load_screen(fs::path(MORIV_E2E_OUTPUT_DIR) / (name + ".png"));
+    std::size_t n = 0;
+    for (int y = 0; y < screen.height; ++y) {
+        for (int x = 0; x < screen.width; ++x)
+            n += screen.at(x, y) == std::array<int, 3>{0x8c, 0x60, 0x3a} ? 1 : 0;
+    }
+    return n;
+}
+
+// Waits until the screen's walnut pixels pass the test.
+template <typename Test>
+bool walnut_becomes(const std::string& name, Test test) {
+    const auto end = std::chrono::steady_clock::now() + 20s;
+    while (std::chrono::steady_clock::now() < end) {
+        if (test(walnut_pixels(name)))
+            return true;
+        std::this_thread::sleep_for(200ms);
+    }
+    return false;
+}
+
+TEST_F(SettingsE2e, ABoardThemeUnderThePointerShowsOnTheBoardAndNothingIsStoredUntilAClick) {
+    auto prog = start_english();
+    ASSERT_FALSE(HasFailure());
+    const std::string& win = win_;
+    const fs::path& dump = dump_;
+    const fs::path& log = log_;
+    const fs::path& settings = settings_;
+    EXPECT_TRUE(walnut_becomes("theme_preview_before", [](std::size_t n) { return n < 100; }));
+
+    keys(win, "ctrl+comma");
+    auto theme = dump_steady(dump, "list_item", "Theme");
+    ASSERT_TRUE(theme) << read_text(dump);
+    click_node(win, *theme);
+    auto board = dump_steady(dump, "button", "Board");
+    ASSERT_TRUE(board) << read_text(dump);
+    click_node(win, *board);
+    auto walnut = dump_steady(dump, "list_item", "Walnut");
+    ASSERT_TRUE(walnut) << read_text(dump);
+    // Resting on the entry: every board shows walnut.
+    const auto& b = (*walnut)["bounds"];
+    sh("xdotool mousemove --window " + win + " " +
+       std::to_string(static_cast<int>(b[0].get<float>() + b[2].get<float>() / 2)) + " " +
+       std::to_string(static_cast<int>(b[1].get<float>() + b[3].get<float>() / 2)));
+    EXPECT_TRUE(walnut_becomes("theme_preview_hovered", [](std::size_t n) { return n > 2000; }));
+    // Off the list, the stored kaya comes back, and nothing was written.
+    sh("xdotool mousemove --window " + win + " 5 400");
+    EXPECT_TRUE(walnut_becomes("theme_preview_left", [](std::size_t n) { return n < 100; }));
+    EXPECT_EQ(read_text(settings).find("walnut"), std::string::npos);
+    // A click beside the list closes it without choosing.
+    click_node(win, *theme);
+    keys(win, "ctrl+q");
+    EXPECT_EQ(prog->wait(20s), 0) << read_text(log);
+}
+
+TEST_F(SettingsE2e, APictureChosenInTheThemeTabBecomesTheWindowBackground) {
+    const WithoutVariable no_bus("DBUS_SESSION_BUS_ADDRESS");
+    fs::create_directories(dir_ / "pictures");
+    const fs::path picture = dir_ / "pictures" / "checks.png";
+    const unsigned char checks[] = {220, 40, 40,  255, 40,  40, 220, 255,
+                                    40,  40, 220, 255, 220, 40, 40,  255};
+    ASSERT_NE(stbi_write_png(picture.c_str(), 2, 2, 4, checks, 8), 0);
+    auto prog = start_english();
+    ASSERT_FALSE(HasFailure());
+    keys(win_, "ctrl+comma");
+    auto theme = dump_steady(dump_, "list_item", "Theme");
+    ASSERT_TRUE(theme) << read_text(dump_);
+    click_node(win_, *theme);
+    auto background = dump_steady(dump_, "button", "Background");
+    ASSERT_TRUE(background) << read_text(dump_);
+    click_node(win_, *background);
+    auto choose = dump_steady(dump_, "list_item", "Choose file…");
+    ASSERT_TRUE(choose) << read_text(dump_);
+    click_node(win_, *choose);
+    ASSERT_TRUE(dump_node(dump_, "text", "Choose a background image")) << read_text(log_);
+    sh("xdotool type --window " + win_ + " --delay 40 '" + picture.string() + "'");
+    std::this_thread::sleep_for(300ms);
+    keys(win_, "Return");
+    // The list's face names the picture once it is the window's background.
+    EXPECT_TRUE(dump_shows(dump_, "button", "Background", "checks.png")) << read_text(dump_);
+    keys(win_, "ctrl+q");
+    EXPECT_EQ(prog->wait(20s), 0) << read_text(log_);
+    const auto saved = nlohmann::json::parse(read_text(settings_), nullptr, false);
+    ASSERT_TRUE(saved.is_object()) << read_text(settings_);
+    EXPECT_EQ(saved["display"]["window_background"]["image"]["file"], picture.string());
+    EXPECT_EQ(saved["ui"]["last_directory"], (dir_ / "pictures").string());
 }
 
 TEST_F(SettingsE2e, TheStoredThemesAreOnTheScreenAndTheWindowsNewPlaceIsSavedAtExit) {

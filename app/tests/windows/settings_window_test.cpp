@@ -16,6 +16,7 @@
 #include "app/app.h"
 #include "app/frame.h"
 #include "app/input/commands.h"
+#include "app/settings_sync.h"
 #include "app/startup.h"
 #include "app/windows/keys_tab.h"
 #include "support/fresh_app.h"
@@ -139,7 +140,8 @@ TEST_F(SettingsWindowFrames, ARecordedChordTakesTheKeyFromItsHolderAndIsSaved) {
     ASSERT_NE(win, nullptr);
     EXPECT_EQ(win->bounds->width, 520);
     EXPECT_EQ(win->bounds->height, 560);
-    ASSERT_NE(find(access::Role::Text, "This tab comes in a later version of Moriv.AI."), nullptr);
+    // The first tab is General, with its rows.
+    ASSERT_NE(find(access::Role::Button, "Experience"), nullptr);
 
     click(access::Role::ListItem, "Shortcuts");
     EXPECT_EQ(app_->commands.windows.settings_tab,
@@ -376,6 +378,130 @@ TEST(KeyCapture, PressesOfOneFrame) {
         EXPECT_EQ(capture_keys(rec, c.presses), c.result);
         EXPECT_EQ(rec.captured ? format_shortcut(*rec.captured, false) : "", c.captured);
     }
+}
+
+TEST_F(SettingsWindowFrames, AnUnreadableSettingsFileIsWarnedOfOnEveryTabAndLeftAsItWas) {
+    const fs::path file = dir_ / "data" / "settings.json";
+    fs::create_directories(file.parent_path());
+    {
+        std::ofstream out(file, std::ios::binary);
+        out << "{\"display\": \x01 not json";
+    }
+    const std::string before = read_text(file);
+    app_->shell.settings_unreadable = true;
+    input::run(*app_, Action::ShowSettings);
+    frame();
+    frame();
+    const std::string warning =
+        "The settings file on disk could not be read and is being left untouched. Changes apply "
+        "for this session only.";
+    for (const char* tab : {"General", "Analysis", "Theme", "Display", "Shortcuts"}) {
+        click(access::Role::ListItem, tab);
+        frame();
+        EXPECT_NE(find(access::Role::Text, warning), nullptr) << tab;
+    }
+    // The live settings still change; nothing is written over the file, now or at exit.
+    click(access::Role::ListItem, "Display");
+    frame();
+    click(access::Role::CheckBox, "Open dialogs in separate windows");
+    EXPECT_TRUE(app_->shell.settings.display.separate_windows);
+    testing::poll_until([&] { return !app_->shell.settings_deadline; }, [&] { frame(); });
+    settings_sync::flush_at_exit(*app_);
+    EXPECT_EQ(read_text(file), before);
+}
+
+TEST_F(SettingsWindowFrames, TheAnalysisTabsEditsReachTheReview) {
+    input::run(*app_, Action::ShowSettings);
+    frame();
+    frame();
+    click(access::Role::ListItem, "Analysis");
+    frame();
+    ASSERT_EQ(app_->doc.review().config.classes.thresholds.front(), 12.0);
+    // The Blunder class's threshold: a click turns it into a text box, then 20 is typed.
+    click(access::Role::Slider, "Blunder");
+    frame();
+    frame();
+    ui_.type("20");
+    frame();
+    frame();
+    EXPECT_EQ(app_->shell.settings.analysis.thresholds.front(), 20.0);
+    EXPECT_EQ(app_->doc.review().config.classes.thresholds.front(), 20.0);
+}
+
+TEST_F(SettingsWindowFrames, APresetChosenKeepsTheUsersOwnKeysAndResetAllDropsThem) {
+    struct Case {
+        const char* name;
+        const char* id;
+    };
+
+    const Case cases[] = {{"Sabaki", "sabaki"},
+                          {"CGoban 3", "cgoban"},
+                          {"AI Sensei", "ai_sensei"},
+                          {"KaTrain", "katrain"}};
+    app_->shell.settings.keys.custom["save"] = {"F9"};
+    input::run(*app_, Action::ShowSettings);
+    frame();
+    click(access::Role::ListItem, "Shortcuts");
+    frame();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        click(access::Role::Button, "Preset");
+        frame();
+        click(access::Role::ListItem, c.name);
+        frame();
+        EXPECT_EQ(app_->shell.settings.keys.preset, c.id);
+        EXPECT_EQ(app_->shell.settings.keys.custom.size(), 1u);
+        const access::Node* face = find(access::Role::Button, "Preset");
+        ASSERT_NE(face, nullptr);
+        EXPECT_EQ(face->value, c.name);
+    }
+    click(access::Role::Button, "Reset all");
+    EXPECT_TRUE(app_->shell.settings.keys.custom.empty());
+    EXPECT_EQ(app_->shell.settings.keys.preset, "katrain");
+}
+
+TEST_F(SettingsWindowFrames, InAWindowOfItsOwnAScaleDragWaitsForTheRelease) {
+    testing::HeadlessViewports os;
+    frame::set_viewports(&os);
+    const auto both = [&] {
+        this->frame();
+        os.end_frame();
+    };
+    app_->shell.settings.display.separate_windows = true;
+    app_->commands.windows.settings = true;
+    app_->commands.windows.settings_tab = static_cast<std::uint8_t>(SettingsTab::Display);
+    both();
+    both();
+    const auto id = frame::viewport_id("settings");
+    ASSERT_TRUE(os.is_open(id));
+    const access::Node* slider = find(access::Role::Slider, "Scale");
+    ASSERT_NE(slider, nullptr);
+    EXPECT_EQ(slider->value, "100%");
+    const ImVec2 at(slider->bounds->x + slider->bounds->width * 0.8F,
+                    slider->bounds->y + slider->bounds->height / 2);
+    const auto pointer = [&](bool down) {
+        os.give(id, [at, down](ImGuiIO& io) {
+            io.MousePos = at;
+            io.MouseDown[0] = down;
+        });
+    };
+    pointer(true);
+    both();
+    pointer(true);
+    both();
+    pointer(true);
+    both();
+    // Held: the slider shows the new value, the interface keeps the old one.
+    EXPECT_EQ(app_->shell.settings.display.interface_scale, 1.0F);
+    const access::Node* held = find(access::Role::Slider, "Scale");
+    ASSERT_NE(held, nullptr);
+    EXPECT_NE(held->value, "100%");
+    pointer(false);
+    both();
+    both();
+    EXPECT_GT(app_->shell.settings.display.interface_scale, 1.0F);
+    EXPECT_LE(app_->shell.settings.display.interface_scale, 3.0F);
+    frame::set_viewports(nullptr);
 }
 
 }  // namespace

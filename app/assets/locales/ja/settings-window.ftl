@@ -16,9 +16,6 @@ settings-tab-display = 表示
 # @source a4d1efd066fb
 # @by machine
 settings-tab-keys = ショートカット
-# @source 1c4bfae20717
-# @by machine
-settings-tab-later = このタブは Moriv.AI の今後のバージョンで追加されます。
 # @source 28f358e87b3f
 # @by machine
 settings-persist-withheld = ディスク上の設定ファイルを読めなかったため、そのままにしてあります。変更はこのセッションの間だけ有効です。
@@ -113,3 +110,318 @@ menu-shortcuts-customize-hint = これらのショートカットは 設定 › 
 # @source 2ef547c10ca8
 # @by machine
 menu-shortcuts-escape = Esc はまず一番近いものを閉じます: 開いているメニュー、質問、入力欄、碁盤上のドラッグ、一番上のウィンドウ、分割、最新のエラー、着手以外のツール、集中モード。これらがどれも残っていないときだけ { $command } を実行します。
+
+# @source c42bef4cfb73
+# @by machine
+settings-unit-pts = { " " }目
+# @source 27d79db964ad
+# @by machine
+settings-unit-seconds = { " " }秒
+# @source a1864eeaa007
+# @by machine
+settings-unit-ms = { " " }ミリ秒
+# @source 90851f2d8987
+# @by machine
+settings-unit-visits = { " " }訪問
+# @source 95522402dc3e
+# @by machine
+settings-restore-defaults = 既定値に戻す
+    .tooltip = このタブのすべての設定を既定値に戻します。ほかのタブはそのままです。
+# @source c338f8ad7aa1
+# @by machine
+settings-restored-defaults = { $tab ->
+    [analysis] 解析の設定を既定値に戻しました
+    [theme] テーマの設定を既定値に戻しました
+   *[display] 表示の設定を既定値に戻しました
+}
+# @source 4fc2923e22e2
+# @by machine
+board-toast-undo = 元に戻す
+# @source fe031ca271a9
+# @by machine
+settings-general-experience = 経験
+    .tooltip = 別のものを選ぶと、画面のパネルがそのパネルに置き換わります。「レイアウトをリセット」で戻せます。元に戻すと以前のパネルが戻ります。
+# @source 00d68db89f02
+# @by machine
+settings-general-reports = レポート
+# @source 513640c296d6
+# @by machine
+settings-general-crash-reports = クラッシュとエラーのレポートを送信
+    .tooltip = Moriv.AI がクラッシュしたり、エンジンの設定に失敗したりしたとき、何が起きたかを OS、プロセッサ、グラフィックカード、KataGo のビルドとモデルとともに開発者に送ります。棋譜、名前、フォルダーは送りません。
+# @source 7c8accdadd48
+# @by machine
+settings-general-statistics = 匿名の統計を送信
+    .tooltip = Moriv.AI の使われ方の匿名の集計を開発者に送ります。棋譜、名前、フォルダーは送りません。
+# @source eb33e36e39d7
+# @by machine
+settings-display-language = 言語
+# @source b24dab783d46
+# @by machine
+settings-display-language-system = システム
+# @source 4c2d795890c4
+# @by machine
+settings-display-coordinates = 座標
+    .tooltip = 盤の縁とパネルでの点の呼び方です。保存やコピーした棋譜には影響しません。
+# @source 5fa6a12f9e09
+# @by machine
+settings-display-coordinates-default = 言語の既定
+# @source 3086a6b10607
+# @by machine
+settings-display-coordinates-gtp = 下から数える行 (Q16)
+# @source 25049f5dcd63
+# @by machine
+settings-display-coordinates-from-top = 上から数える行 (P4)
+# @source 57d9580347ff
+# @by machine
+settings-display-coordinates-kanji = 数字と漢数字 (16-四)
+# @source 82f4a18f540f
+# @by machine
+settings-display-labels = ラベル
+    .tooltip = ラベルツールの最初のラベルです。置くたびに次のラベルに進みます。
+# @source 1206dcb1e09b
+# @by machine
+settings-display-scale = 拡大率
+# @source 85aa3d32155f
+# @by machine
+settings-display-shapes = 形
+# @source 0b17ae1e0e22
+# @by machine
+settings-display-shape-names = 着手表に各手の形の名前を表示
+    .tooltip = 候補手と着手の表で、手の横にその手が作る形の名前を示します
+# @source 05dab871b32e
+# @by machine
+settings-display-shape-outlines = ポインターが形の名前にある間、形を囲む
+    .tooltip = どのパネルでも形の名前にポインターを置くと、盤上のその石を囲みます
+# @source 9b3e65596a7a
+# @by machine
+settings-display-windows = ウィンドウ
+# @source a9e51835540e
+# @by machine
+settings-display-separate-windows = ダイアログを別ウィンドウで開く
+    .tooltip = 設定、対局情報などのダイアログをメインウィンドウの中ではなく独立したウィンドウで開きます
+# @source 45a1aa5939af
+# @by machine
+settings-display-renderer = レンダラー
+    .tooltip = 自動では X11 で OpenGL、それ以外でモダンレンダラーを使います
+# @source 5a76f96283bc
+# @by machine
+settings-display-renderer-auto = 自動
+# @source 4a3f4079eb53
+# @by machine
+settings-display-renderer-opengl = OpenGL
+# @source b1c97b96a88b
+# @by machine
+settings-display-renderer-gpu = モダン (Vulkan、Metal、DirectX)
+# @source 76612e9f346e
+# @by machine
+settings-display-renderer-notice = レンダラーは次に Moriv.AI を起動したときに有効になります。
+# @source 2228babba377
+# @by machine
+settings-analysis-heading = 悪手の尺度
+# @source 4eddd5ebddd7
+# @by machine
+settings-analysis-description = 各手は、失った目数がしきい値に達する最も軽いクラスに入ります。変更していない名前はインターフェースの言語に従います。
+# @source d11313432dd5
+# @by machine
+settings-analysis-column-name = 名前
+# @source 185936aa0747
+# @by machine
+settings-analysis-column-threshold = 損失目数
+# @source e3455c338148
+# @by machine
+settings-analysis-column-color = 色
+# @source db00187fc81a
+# @by machine
+settings-budget-heading = 探索の上限
+# @source 412c615ff4af
+# @by machine
+settings-budget-description = エンジンが各局面をどれだけ調べるか：素早い一巡のあと、この上限まで完全な探索をします。
+# @source 7cd7778ccf17
+# @by machine
+settings-budget-fast-visits = 素早い一巡の訪問数
+    .tooltip = 各局面を最初に素早く見る訪問数。対局全体にすぐ結果が出ます
+# @source f43d4f9a0daa
+# @by machine
+settings-budget-max-visits = 完全な探索の訪問数
+# @source 9faa79b79c12
+# @by machine
+settings-budget-max-time = 最長の探索 (秒)
+# @source c565ef81ad6e
+# @by machine
+settings-budget-wide-root-noise = ルートノイズ
+    .tooltip = ルートでより多くの候補手を調べさせます。0 では最善と思う所だけを見ます
+# @source 6fb5b01b2cc3
+# @by machine
+settings-analysis-auto-load = 棋譜を開いたら解析する
+    .tooltip = 棋譜を開くとすぐ、見ている変化を解析します
+# @source 507cbc5b5dcc
+# @by machine
+settings-analysis-guess-advance = 推測モードで自動的に進む
+    .tooltip = 推測のあと、クリックせずに棋譜の次の手を示します
+# @source 1d7f2283c31f
+# @by machine
+settings-analysis-candidates-shown = 表示する候補手
+    .tooltip = 盤に描くエンジンの候補手の数。0 ですべて描きます
+# @source 0d57675ebdd6
+# @by machine
+settings-analysis-low-visits = 少ない訪問数の境
+    .tooltip = これより訪問数の少ない候補手は小さく数字なしで描きます
+# @source 73b9b2cd5d42
+# @by machine
+settings-analysis-play-visits = エンジンの一手あたりの訪問数
+    .tooltip = あなたとの対局でエンジンが自分の一手に使う訪問数
+# @source c993b1e42800
+# @by machine
+settings-analysis-candidate-min-opacity = 未訪問の候補手の不透明度
+    .tooltip = まだ訪問のない候補手を描く濃さ
+# @source fbc0b1230568
+# @by machine
+settings-analysis-territory-shown = 地を表示する確信度
+    .tooltip = 点に影を付けるまでに、エンジンがその点の持ち主をどれだけ確信している必要があるか
+# @source b4da8516ee96
+# @by machine
+settings-analysis-territory-strength = 地の濃さ
+    .tooltip = 確実に持ち主のいる点の暗さ
+# @source 1f4b7dc3bc2d
+# @by machine
+settings-analysis-report-interval = 更新間隔
+    .tooltip = 実行中の探索が最新の結果を示す頻度
+# @source df33b4eebbaa
+# @by machine
+settings-analysis-autoplay-interval = 自動再生の間隔
+    .tooltip = 自動再生が各手にとどまる時間
+# @source cee0b7048098
+# @by machine
+settings-analysis-stop-settled = 結果が安定したら解析を止める
+    .tooltip = 勝率と目数がしばらく動かなくなると、連続解析は自動的に止まります
+# @source 6e496a6f4fd4
+# @by machine
+settings-analysis-settle-winrate = 勝率の変化がこれ未満
+    .tooltip = まだ安定とみなす勝率の最大の変化
+# @source 22fff112c518
+# @by machine
+settings-analysis-settle-score = 目数の変化がこれ未満
+    .tooltip = まだ安定とみなす目数の最大の変化
+# @source 18d70227e356
+# @by machine
+settings-analysis-settle-seconds = 少なくともこの時間
+    .tooltip = 結果が動かずにいるべき時間
+# @source e3259f01acef
+# @by machine
+settings-analysis-settle-visits = 少なくともこの訪問数
+    .tooltip = その間に必要な訪問数
+# @source 84d5dd92c21f
+# @by machine
+settings-analysis-settle-max-seconds = 必ず止める時間
+    .tooltip = 一局面の連続解析の最長時間。0 は無制限
+# @source 0eb9d2b639e8
+# @by machine
+settings-analysis-settle-max-visits = 必ず止める訪問数
+    .tooltip = 一局面の最大訪問数。0 は無制限
+# @source 3f115574bf0f
+# @by machine
+settings-findings-heading = 指摘
+# @source dbb51e7fa6ec
+# @by machine
+settings-findings-description = 検討が指摘する手：見る価値のある悪手、唯一の手、意外な最善手。
+# @source 4c26732938a6
+# @by machine
+settings-findings-wanted = 指摘の数
+    .tooltip = 検討が一局で指摘しようとする数
+# @source b61720474014
+# @by machine
+settings-findings-floor = 対象とする最も軽いクラス
+    .tooltip = まだ指摘してよい最も軽い悪手のクラス
+# @source e0328cb21280
+# @by machine
+settings-findings-margin = 唯一の手の差
+    .tooltip = 最善手が二番目の手をどれだけ上回れば唯一の手とみなすか
+# @source f8e52accfa6b
+# @by machine
+settings-findings-prior-rank = 意外とするポリシー順位
+    .tooltip = エンジンの第一感がこの順位以下とした最善手を意外とみなします
+# @source 71dde47f9d31
+# @by machine
+settings-analysis-saving-heading = 保存
+# @source 96b9604ec300
+# @by machine
+settings-analysis-save-maps = 地とポリシーのマップを棋譜ファイルに保存
+    .tooltip = 保存した棋譜にエンジンの地と第一感のマップを残し、開いたときに表示します。ファイルは大きくなります
+# @source 7d1901652dca
+# @by machine
+settings-interface-label = インターフェース
+# @source 99989583e6d0
+# @by machine
+settings-interface-theme-blender-dark = Blender ダーク
+# @source cbbc86216979
+# @by machine
+settings-interface-theme-midnight = ミッドナイト
+# @source 08e1cb1e6f3c
+# @by machine
+settings-interface-theme-light = ライト
+# @source c8854c6b33dd
+# @by machine
+settings-interface-theme-high-contrast = ハイコントラスト
+# @source 98d5a26a9b33
+# @by machine
+settings-interface-accent = アクセント
+# @source a621a74c74bb
+# @by machine
+settings-interface-accent-custom = カスタム
+# @source 21f237630564
+# @by machine
+settings-interface-panel-opacity = パネルの不透明度
+    .tooltip = 各パネルが背景をどれだけ覆うか
+# @source 0628d79d70da
+# @by machine
+settings-theme-board = 碁盤
+# @source a17587af15b1
+# @by machine
+settings-tile = タイル
+# @source 8ed84b97f081
+# @by machine
+settings-theme-stones = 碁石
+# @source eaa656b2e90c
+# @by machine
+settings-theme-last-move = 最終手
+# @source 68bf323ae023
+# @by machine
+settings-theme-tree-lines = 棋譜ツリーの線
+# @source abbb7c8da247
+# @by machine
+settings-theme-tree-line-curved = 曲線
+# @source 7d733c4e3432
+# @by machine
+settings-theme-tree-line-manhattan = 直角
+# @source f47c12ee8ea2
+# @by machine
+settings-theme-tree-line-straight = 直線
+# @source 382ff2281cb6
+# @by machine
+settings-theme-tree-line-angled = 斜め
+# @source 20bc6d724a8e
+# @by machine
+settings-theme-animations = アニメーション
+    .tooltip = グラフの「解析中」の帯が時間とともに流れます。オフで止まります
+# @source 57d938263ea2
+# @by machine
+settings-theme-result-halos = 結果の光輪
+    .tooltip = 探索が訪問を費やしたばかりの候補手を、結果が届いたときに進行バーの色で囲みます
+# @source 7231663bfb45
+# @by machine
+settings-image-not-utf8 = 画像 { $path } は使われませんでした。ファイル名が有効な UTF-8 ではないため、設定に保存できません。ファイル名を変えて選び直してください。
+# @source 25323b9af588
+# @by machine
+settings-interface-background = 背景
+# @source 89e5eb2f5599
+# @by machine
+settings-interface-panels = パネル
+# @source dee3f294e22f
+# @by machine
+settings-background-custom-color = カスタムカラー
+# @source a1fbe81d29ef
+# @by machine
+settings-choose-file = ファイルを選択…
+# @source 88c404facac4
+# @by machine
+settings-background-pick-image = 背景画像を選択

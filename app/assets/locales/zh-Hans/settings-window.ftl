@@ -16,9 +16,6 @@ settings-tab-display = 显示
 # @source a4d1efd066fb
 # @by machine
 settings-tab-keys = 快捷键
-# @source 1c4bfae20717
-# @by machine
-settings-tab-later = 此标签页将在 Moriv.AI 的后续版本中提供。
 # @source 28f358e87b3f
 # @by machine
 settings-persist-withheld = 无法读取磁盘上的设置文件，因此不会改动它。更改只在本次会话中有效。
@@ -113,3 +110,318 @@ menu-shortcuts-customize-hint = 在“设置 › 快捷键”中更改这些快�
 # @source 2ef547c10ca8
 # @by machine
 menu-shortcuts-escape = Esc 先关闭最近的东西：打开的菜单、提问、文本框、棋盘上的拖动、最上层的窗口、拆分、最新的错误、“落子”以外的工具、专注模式。只有这些都不存在时，它才执行 { $command }。
+
+# @source c42bef4cfb73
+# @by machine
+settings-unit-pts = { " " }目
+# @source 27d79db964ad
+# @by machine
+settings-unit-seconds = { " " }秒
+# @source a1864eeaa007
+# @by machine
+settings-unit-ms = { " " }毫秒
+# @source 90851f2d8987
+# @by machine
+settings-unit-visits = { " " }次访问
+# @source 95522402dc3e
+# @by machine
+settings-restore-defaults = 恢复默认值
+    .tooltip = 把此标签页的每项设置恢复为默认值。其他标签页保持不变。
+# @source c338f8ad7aa1
+# @by machine
+settings-restored-defaults = { $tab ->
+    [analysis] 分析设置已恢复为默认值
+    [theme] 主题设置已恢复为默认值
+   *[display] 显示设置已恢复为默认值
+}
+# @source 4fc2923e22e2
+# @by machine
+board-toast-undo = 撤销
+# @source fe031ca271a9
+# @by machine
+settings-general-experience = 经验
+    .tooltip = 选择另一项会用它的面板替换屏幕上的面板，“重置布局”可以恢复。撤销会还原您原来的面板。
+# @source 00d68db89f02
+# @by machine
+settings-general-reports = 报告
+# @source 513640c296d6
+# @by machine
+settings-general-crash-reports = 发送崩溃和错误报告
+    .tooltip = 当 Moriv.AI 崩溃或引擎安装失败时，把出错情况连同操作系统、处理器、显卡以及 KataGo 版本和模型发送给开发者。绝不发送棋谱、名字或文件夹。
+# @source 7c8accdadd48
+# @by machine
+settings-general-statistics = 发送匿名统计
+    .tooltip = 允许 Moriv.AI 向开发者发送匿名的使用计数。绝不发送棋谱、名字或文件夹。
+# @source eb33e36e39d7
+# @by machine
+settings-display-language = 语言
+# @source b24dab783d46
+# @by machine
+settings-display-language-system = 系统
+# @source 4c2d795890c4
+# @by machine
+settings-display-coordinates = 坐标
+    .tooltip = 棋盘边缘和面板如何称呼一个点。已保存和复制的棋谱不受影响。
+# @source 5fa6a12f9e09
+# @by machine
+settings-display-coordinates-default = 语言默认
+# @source 3086a6b10607
+# @by machine
+settings-display-coordinates-gtp = 行从下数 (Q16)
+# @source 25049f5dcd63
+# @by machine
+settings-display-coordinates-from-top = 行从上数 (P4)
+# @source 57d9580347ff
+# @by machine
+settings-display-coordinates-kanji = 数字和汉字 (16-四)
+# @source 82f4a18f540f
+# @by machine
+settings-display-labels = 标签
+    .tooltip = 标签工具从哪个标签开始。每放一个标签就换到下一个。
+# @source 1206dcb1e09b
+# @by machine
+settings-display-scale = 缩放
+# @source 85aa3d32155f
+# @by machine
+settings-display-shapes = 棋形
+# @source 0b17ae1e0e22
+# @by machine
+settings-display-shape-names = 在着手表中标出每手的棋形名称
+    .tooltip = 候选手表和着手表在一手旁边给出它形成的棋形名称
+# @source 05dab871b32e
+# @by machine
+settings-display-shape-outlines = 指针停在棋形名称上时勾出该棋形
+    .tooltip = 在任何面板中把指针停在棋形名称上，就会在棋盘上勾出它的棋子
+# @source 9b3e65596a7a
+# @by machine
+settings-display-windows = 窗口
+# @source a9e51835540e
+# @by machine
+settings-display-separate-windows = 在单独的窗口中打开对话框
+    .tooltip = 设置、对局信息等对话框以独立窗口打开，而不是在主窗口内
+# @source 45a1aa5939af
+# @by machine
+settings-display-renderer = 渲染器
+    .tooltip = 自动在 X11 下使用 OpenGL，其他情况下使用现代渲染器
+# @source 5a76f96283bc
+# @by machine
+settings-display-renderer-auto = 自动
+# @source 4a3f4079eb53
+# @by machine
+settings-display-renderer-opengl = OpenGL
+# @source b1c97b96a88b
+# @by machine
+settings-display-renderer-gpu = 现代 (Vulkan、Metal、DirectX)
+# @source 76612e9f346e
+# @by machine
+settings-display-renderer-notice = 渲染器在下次启动 Moriv.AI 时生效。
+# @source 2228babba377
+# @by machine
+settings-analysis-heading = 失误等级
+# @source 4eddd5ebddd7
+# @by machine
+settings-analysis-description = 每手棋归入其损失目数达到门槛的最轻等级。未修改的名称跟随界面语言。
+# @source d11313432dd5
+# @by machine
+settings-analysis-column-name = 名称
+# @source 185936aa0747
+# @by machine
+settings-analysis-column-threshold = 损失目数
+# @source e3455c338148
+# @by machine
+settings-analysis-column-color = 颜色
+# @source db00187fc81a
+# @by machine
+settings-budget-heading = 搜索上限
+# @source 412c615ff4af
+# @by machine
+settings-budget-description = 引擎对每个局面看得多深：先快速过一遍，再做完整搜索直到这些上限。
+# @source 7cd7778ccf17
+# @by machine
+settings-budget-fast-visits = 快速一遍的访问数
+    .tooltip = 快速初看每个局面的访问数，让整盘棋很快有结果
+# @source f43d4f9a0daa
+# @by machine
+settings-budget-max-visits = 完整搜索的访问数
+# @source 9faa79b79c12
+# @by machine
+settings-budget-max-time = 最长搜索 (秒)
+# @source c565ef81ad6e
+# @by machine
+settings-budget-wide-root-noise = 根节点噪声
+    .tooltip = 让引擎在根节点考察更多候选手；0 只看它认为最好的地方
+# @source 6fb5b01b2cc3
+# @by machine
+settings-analysis-auto-load = 打开棋谱时分析
+    .tooltip = 一打开棋谱就分析您正在看的变化
+# @source 507cbc5b5dcc
+# @by machine
+settings-analysis-guess-advance = 猜棋模式自动前进
+    .tooltip = 猜完后无需点击就显示棋谱的下一手
+# @source 1d7f2283c31f
+# @by machine
+settings-analysis-candidates-shown = 显示的候选手
+    .tooltip = 棋盘上画出多少个引擎候选手；0 全部画出
+# @source 0d57675ebdd6
+# @by machine
+settings-analysis-low-visits = 访问数少于
+    .tooltip = 访问数少于此值的候选手画得小且不带数字
+# @source 73b9b2cd5d42
+# @by machine
+settings-analysis-play-visits = 引擎每手访问数
+    .tooltip = 在与您的对局中引擎为自己每一手花费的访问数
+# @source c993b1e42800
+# @by machine
+settings-analysis-candidate-min-opacity = 未访问候选手的不透明度
+    .tooltip = 尚无访问的候选手画得多浓
+# @source fbc0b1230568
+# @by machine
+settings-analysis-territory-shown = 显示地盘的把握度
+    .tooltip = 引擎要对一个点的归属有多大把握才加上阴影
+# @source b4da8516ee96
+# @by machine
+settings-analysis-territory-strength = 地盘深浅
+    .tooltip = 确定有归属的点显示得多暗
+# @source 1f4b7dc3bc2d
+# @by machine
+settings-analysis-report-interval = 更新间隔
+    .tooltip = 进行中的搜索多久显示一次最新结果
+# @source df33b4eebbaa
+# @by machine
+settings-analysis-autoplay-interval = 自动播放间隔
+    .tooltip = 自动播放在每手棋上停留多久
+# @source cee0b7048098
+# @by machine
+settings-analysis-stop-settled = 结果稳定时停止分析
+    .tooltip = 胜率和目差一段时间不动后，连续分析自动停止
+# @source 6e496a6f4fd4
+# @by machine
+settings-analysis-settle-winrate = 胜率变化小于
+    .tooltip = 仍算稳定的最大胜率变化
+# @source 22fff112c518
+# @by machine
+settings-analysis-settle-score = 目差变化小于
+    .tooltip = 仍算稳定的最大目差变化
+# @source 18d70227e356
+# @by machine
+settings-analysis-settle-seconds = 至少持续
+    .tooltip = 结果必须保持不动多久
+# @source e3259f01acef
+# @by machine
+settings-analysis-settle-visits = 至少覆盖
+    .tooltip = 这段时间必须包含多少次访问
+# @source 84d5dd92c21f
+# @by machine
+settings-analysis-settle-max-seconds = 无论如何停止于
+    .tooltip = 一个局面最长的连续分析；0 表示不限
+# @source 0eb9d2b639e8
+# @by machine
+settings-analysis-settle-max-visits = 无论如何停止在
+    .tooltip = 一个局面最多的访问数；0 表示不限
+# @source 3f115574bf0f
+# @by machine
+settings-findings-heading = 发现
+# @source dbb51e7fa6ec
+# @by machine
+settings-findings-description = 复盘指出的着手：值得一看的失误、唯一的一手和出人意料的最佳手。
+# @source 4c26732938a6
+# @by machine
+settings-findings-wanted = 希望的发现数
+    .tooltip = 复盘在一盘棋中力求指出的发现数
+# @source b61720474014
+# @by machine
+settings-findings-floor = 考虑的最轻等级
+    .tooltip = 仍可被指出的最轻失误等级
+# @source e0328cb21280
+# @by machine
+settings-findings-margin = 唯一一手的差距
+    .tooltip = 最佳手须领先第二手多少才算唯一的一手
+# @source f8e52accfa6b
+# @by machine
+settings-findings-prior-rank = 意外的策略排名
+    .tooltip = 引擎第一感排在此名次或更低的最佳手算作出人意料
+# @source 71dde47f9d31
+# @by machine
+settings-analysis-saving-heading = 保存
+# @source 96b9604ec300
+# @by machine
+settings-analysis-save-maps = 在棋谱文件中保存地盘和策略图
+    .tooltip = 保存的棋谱保留引擎的地盘图和第一感图，打开时一并显示；文件会变大
+# @source 7d1901652dca
+# @by machine
+settings-interface-label = 界面
+# @source 99989583e6d0
+# @by machine
+settings-interface-theme-blender-dark = Blender 深色
+# @source cbbc86216979
+# @by machine
+settings-interface-theme-midnight = 午夜
+# @source 08e1cb1e6f3c
+# @by machine
+settings-interface-theme-light = 浅色
+# @source c8854c6b33dd
+# @by machine
+settings-interface-theme-high-contrast = 高对比度
+# @source 98d5a26a9b33
+# @by machine
+settings-interface-accent = 强调色
+# @source a621a74c74bb
+# @by machine
+settings-interface-accent-custom = 自定义
+# @source 21f237630564
+# @by machine
+settings-interface-panel-opacity = 面板不透明度
+    .tooltip = 每个面板遮住多少背景
+# @source 0628d79d70da
+# @by machine
+settings-theme-board = 棋盘
+# @source a17587af15b1
+# @by machine
+settings-tile = 平铺
+# @source 8ed84b97f081
+# @by machine
+settings-theme-stones = 棋子
+# @source eaa656b2e90c
+# @by machine
+settings-theme-last-move = 最后一手
+# @source 68bf323ae023
+# @by machine
+settings-theme-tree-lines = 棋谱树的线
+# @source abbb7c8da247
+# @by machine
+settings-theme-tree-line-curved = 曲线
+# @source 7d733c4e3432
+# @by machine
+settings-theme-tree-line-manhattan = 直角
+# @source f47c12ee8ea2
+# @by machine
+settings-theme-tree-line-straight = 直线
+# @source 382ff2281cb6
+# @by machine
+settings-theme-tree-line-angled = 斜线
+# @source 20bc6d724a8e
+# @by machine
+settings-theme-animations = 动画
+    .tooltip = 图表中“分析中”的光带随时间流动；关闭则静止
+# @source 57d938263ea2
+# @by machine
+settings-theme-result-halos = 结果光环
+    .tooltip = 搜索刚在其上花费访问的候选手，在结果到达时以进度条的颜色环绕
+# @source 7231663bfb45
+# @by machine
+settings-image-not-utf8 = 未使用图片 { $path }：它的文件名不是有效的 UTF-8，设置无法保存它。请重命名文件后重新选择。
+# @source 25323b9af588
+# @by machine
+settings-interface-background = 背景
+# @source 89e5eb2f5599
+# @by machine
+settings-interface-panels = 面板
+# @source dee3f294e22f
+# @by machine
+settings-background-custom-color = 自定义颜色
+# @source a1fbe81d29ef
+# @by machine
+settings-choose-file = 选择文件…
+# @source 88c404facac4
+# @by machine
+settings-background-pick-image = 选择背景图片

@@ -16,9 +16,6 @@ settings-tab-display = 顯示
 # @source a4d1efd066fb
 # @by machine
 settings-tab-keys = 快速鍵
-# @source 1c4bfae20717
-# @by machine
-settings-tab-later = 這個分頁將在 Moriv.AI 之後的版本中提供。
 # @source 28f358e87b3f
 # @by machine
 settings-persist-withheld = 無法讀取磁碟上的設定檔，因此不會更動它。變更只在這次工作階段中有效。
@@ -113,3 +110,318 @@ menu-shortcuts-customize-hint = 在「設定 › 快速鍵」中變更這些快�
 # @source 2ef547c10ca8
 # @by machine
 menu-shortcuts-escape = Esc 會先關閉最近的東西：開啟的選單、提問、文字方塊、棋盤上的拖曳、最上層的視窗、分割、最新的錯誤、「落子」以外的工具、專注模式。只有這些都不存在時，它才會執行 { $command }。
+
+# @source c42bef4cfb73
+# @by machine
+settings-unit-pts = { " " }目
+# @source 27d79db964ad
+# @by machine
+settings-unit-seconds = { " " }秒
+# @source a1864eeaa007
+# @by machine
+settings-unit-ms = { " " }毫秒
+# @source 90851f2d8987
+# @by machine
+settings-unit-visits = { " " }次訪問
+# @source 95522402dc3e
+# @by machine
+settings-restore-defaults = 恢復預設值
+    .tooltip = 把此分頁的每項設定恢復為預設值。其他分頁保持不變。
+# @source c338f8ad7aa1
+# @by machine
+settings-restored-defaults = { $tab ->
+    [analysis] 分析設定已恢復為預設值
+    [theme] 主題設定已恢復為預設值
+   *[display] 顯示設定已恢復為預設值
+}
+# @source 4fc2923e22e2
+# @by machine
+board-toast-undo = 復原
+# @source fe031ca271a9
+# @by machine
+settings-general-experience = 經驗
+    .tooltip = 選擇另一項會用它的面板替換畫面上的面板，「重設版面配置」可以恢復。復原會還原您原來的面板。
+# @source 00d68db89f02
+# @by machine
+settings-general-reports = 報告
+# @source 513640c296d6
+# @by machine
+settings-general-crash-reports = 發送崩潰和錯誤報告
+    .tooltip = 當 Moriv.AI 崩潰或引擎安裝失敗時，把出錯情況連同作業系統、處理器、顯示卡以及 KataGo 版本和模型發送給開發者。絕不發送棋譜、名字或資料夾。
+# @source 7c8accdadd48
+# @by machine
+settings-general-statistics = 發送匿名統計
+    .tooltip = 允許 Moriv.AI 向開發者發送匿名的使用計數。絕不發送棋譜、名字或資料夾。
+# @source eb33e36e39d7
+# @by machine
+settings-display-language = 語言
+# @source b24dab783d46
+# @by machine
+settings-display-language-system = 系統
+# @source 4c2d795890c4
+# @by machine
+settings-display-coordinates = 坐標
+    .tooltip = 棋盤邊緣和面板如何稱呼一個點。已保存和復製的棋譜不受影響。
+# @source 5fa6a12f9e09
+# @by machine
+settings-display-coordinates-default = 語言預設
+# @source 3086a6b10607
+# @by machine
+settings-display-coordinates-gtp = 行從下數 (Q16)
+# @source 25049f5dcd63
+# @by machine
+settings-display-coordinates-from-top = 行從上數 (P4)
+# @source 57d9580347ff
+# @by machine
+settings-display-coordinates-kanji = 數字和漢字 (16-四)
+# @source 82f4a18f540f
+# @by machine
+settings-display-labels = 標籤
+    .tooltip = 標籤工具從哪個標籤開始。每放一個標籤就換到下一個。
+# @source 1206dcb1e09b
+# @by machine
+settings-display-scale = 縮放
+# @source 85aa3d32155f
+# @by machine
+settings-display-shapes = 棋形
+# @source 0b17ae1e0e22
+# @by machine
+settings-display-shape-names = 在著手表中標出每手的棋形名稱
+    .tooltip = 候選手表和著手表在一手旁邊給出它形成的棋形名稱
+# @source 05dab871b32e
+# @by machine
+settings-display-shape-outlines = 指標停在棋形名稱上時勾出該棋形
+    .tooltip = 在任何面板中把指標停在棋形名稱上，就會在棋盤上勾出它的棋子
+# @source 9b3e65596a7a
+# @by machine
+settings-display-windows = 視窗
+# @source a9e51835540e
+# @by machine
+settings-display-separate-windows = 在單獨的視窗中打開對話方塊
+    .tooltip = 設定、對局資訊等對話方塊以獨立視窗打開，而不是在主視窗內
+# @source 45a1aa5939af
+# @by machine
+settings-display-renderer = 渲染器
+    .tooltip = 自動在 X11 下使用 OpenGL，其他情況下使用現代渲染器
+# @source 5a76f96283bc
+# @by machine
+settings-display-renderer-auto = 自動
+# @source 4a3f4079eb53
+# @by machine
+settings-display-renderer-opengl = OpenGL
+# @source b1c97b96a88b
+# @by machine
+settings-display-renderer-gpu = 現代 (Vulkan、Metal、DirectX)
+# @source 76612e9f346e
+# @by machine
+settings-display-renderer-notice = 渲染器在下次啟動 Moriv.AI 時生效。
+# @source 2228babba377
+# @by machine
+settings-analysis-heading = 失誤等級
+# @source 4eddd5ebddd7
+# @by machine
+settings-analysis-description = 每手棋歸入其損失目數達到門檻的最輕等級。未修改的名稱跟隨介面語言。
+# @source d11313432dd5
+# @by machine
+settings-analysis-column-name = 名稱
+# @source 185936aa0747
+# @by machine
+settings-analysis-column-threshold = 損失目數
+# @source e3455c338148
+# @by machine
+settings-analysis-column-color = 顏色
+# @source db00187fc81a
+# @by machine
+settings-budget-heading = 搜索上限
+# @source 412c615ff4af
+# @by machine
+settings-budget-description = 引擎對每個局面看得多深：先快速過一遍，再做完整搜索直到這些上限。
+# @source 7cd7778ccf17
+# @by machine
+settings-budget-fast-visits = 快速一遍的訪問數
+    .tooltip = 快速初看每個局面的訪問數，讓整盤棋很快有結果
+# @source f43d4f9a0daa
+# @by machine
+settings-budget-max-visits = 完整搜索的訪問數
+# @source 9faa79b79c12
+# @by machine
+settings-budget-max-time = 最長搜索 (秒)
+# @source c565ef81ad6e
+# @by machine
+settings-budget-wide-root-noise = 根節點噪聲
+    .tooltip = 讓引擎在根節點考察更多候選手；0 只看它認為最好的地方
+# @source 6fb5b01b2cc3
+# @by machine
+settings-analysis-auto-load = 打開棋譜時分析
+    .tooltip = 一打開棋譜就分析您正在看的變化
+# @source 507cbc5b5dcc
+# @by machine
+settings-analysis-guess-advance = 猜棋模式自動前進
+    .tooltip = 猜完后無需點擊就顯示棋譜的下一手
+# @source 1d7f2283c31f
+# @by machine
+settings-analysis-candidates-shown = 顯示的候選手
+    .tooltip = 棋盤上畫出多少個引擎候選手；0 全部畫出
+# @source 0d57675ebdd6
+# @by machine
+settings-analysis-low-visits = 訪問數少於
+    .tooltip = 訪問數少於此值的候選手畫得小且不帶數字
+# @source 73b9b2cd5d42
+# @by machine
+settings-analysis-play-visits = 引擎每手訪問數
+    .tooltip = 在與您的對局中引擎為自己每一手花費的訪問數
+# @source c993b1e42800
+# @by machine
+settings-analysis-candidate-min-opacity = 未訪問候選手的不透明度
+    .tooltip = 尚無訪問的候選手畫得多濃
+# @source fbc0b1230568
+# @by machine
+settings-analysis-territory-shown = 顯示地盤的把握度
+    .tooltip = 引擎要對一個點的歸屬有多大把握才加上陰影
+# @source b4da8516ee96
+# @by machine
+settings-analysis-territory-strength = 地盤深淺
+    .tooltip = 確定有歸屬的點顯示得多暗
+# @source 1f4b7dc3bc2d
+# @by machine
+settings-analysis-report-interval = 更新間隔
+    .tooltip = 進行中的搜索多久顯示一次最新結果
+# @source df33b4eebbaa
+# @by machine
+settings-analysis-autoplay-interval = 自動播放間隔
+    .tooltip = 自動播放在每手棋上停留多久
+# @source cee0b7048098
+# @by machine
+settings-analysis-stop-settled = 結果穩定時停止分析
+    .tooltip = 勝率和目差一段時間不動后，連續分析自動停止
+# @source 6e496a6f4fd4
+# @by machine
+settings-analysis-settle-winrate = 勝率變化小於
+    .tooltip = 仍算穩定的最大勝率變化
+# @source 22fff112c518
+# @by machine
+settings-analysis-settle-score = 目差變化小於
+    .tooltip = 仍算穩定的最大目差變化
+# @source 18d70227e356
+# @by machine
+settings-analysis-settle-seconds = 至少持續
+    .tooltip = 結果必須保持不動多久
+# @source e3259f01acef
+# @by machine
+settings-analysis-settle-visits = 至少覆蓋
+    .tooltip = 這段時間必須包含多少次訪問
+# @source 84d5dd92c21f
+# @by machine
+settings-analysis-settle-max-seconds = 無論如何停止於
+    .tooltip = 一個局面最長的連續分析；0 表示不限
+# @source 0eb9d2b639e8
+# @by machine
+settings-analysis-settle-max-visits = 無論如何停止在
+    .tooltip = 一個局面最多的訪問數；0 表示不限
+# @source 3f115574bf0f
+# @by machine
+settings-findings-heading = 發現
+# @source dbb51e7fa6ec
+# @by machine
+settings-findings-description = 復盤指出的著手：值得一看的失誤、唯一的一手和出人意料的最佳手。
+# @source 4c26732938a6
+# @by machine
+settings-findings-wanted = 希望的發現數
+    .tooltip = 復盤在一盤棋中力求指出的發現數
+# @source b61720474014
+# @by machine
+settings-findings-floor = 考虑的最輕等級
+    .tooltip = 仍可被指出的最輕失誤等級
+# @source e0328cb21280
+# @by machine
+settings-findings-margin = 唯一一手的差距
+    .tooltip = 最佳手須領先第二手多少才算唯一的一手
+# @source f8e52accfa6b
+# @by machine
+settings-findings-prior-rank = 意外的策略排名
+    .tooltip = 引擎第一感排在此名次或更低的最佳手算作出人意料
+# @source 71dde47f9d31
+# @by machine
+settings-analysis-saving-heading = 保存
+# @source 96b9604ec300
+# @by machine
+settings-analysis-save-maps = 在棋譜檔案中保存地盤和策略圖
+    .tooltip = 保存的棋譜保留引擎的地盤圖和第一感圖，打開時一併顯示；檔案會變大
+# @source 7d1901652dca
+# @by machine
+settings-interface-label = 介面
+# @source 99989583e6d0
+# @by machine
+settings-interface-theme-blender-dark = Blender 深色
+# @source cbbc86216979
+# @by machine
+settings-interface-theme-midnight = 午夜
+# @source 08e1cb1e6f3c
+# @by machine
+settings-interface-theme-light = 淺色
+# @source c8854c6b33dd
+# @by machine
+settings-interface-theme-high-contrast = 高對比度
+# @source 98d5a26a9b33
+# @by machine
+settings-interface-accent = 強調色
+# @source a621a74c74bb
+# @by machine
+settings-interface-accent-custom = 自定义
+# @source 21f237630564
+# @by machine
+settings-interface-panel-opacity = 面板不透明度
+    .tooltip = 每個面板遮住多少背景
+# @source 0628d79d70da
+# @by machine
+settings-theme-board = 棋盤
+# @source a17587af15b1
+# @by machine
+settings-tile = 並排
+# @source 8ed84b97f081
+# @by machine
+settings-theme-stones = 棋子
+# @source eaa656b2e90c
+# @by machine
+settings-theme-last-move = 最后一手
+# @source 68bf323ae023
+# @by machine
+settings-theme-tree-lines = 棋譜樹的線
+# @source abbb7c8da247
+# @by machine
+settings-theme-tree-line-curved = 曲線
+# @source 7d733c4e3432
+# @by machine
+settings-theme-tree-line-manhattan = 直角
+# @source f47c12ee8ea2
+# @by machine
+settings-theme-tree-line-straight = 直線
+# @source 382ff2281cb6
+# @by machine
+settings-theme-tree-line-angled = 斜線
+# @source 20bc6d724a8e
+# @by machine
+settings-theme-animations = 動畫
+    .tooltip = 圖表中「分析中」的光帶隨時間流動；關閉則靜止
+# @source 57d938263ea2
+# @by machine
+settings-theme-result-halos = 結果光環
+    .tooltip = 搜索剛在其上花費訪問的候選手，在結果到達時以進度條的顏色環繞
+# @source 7231663bfb45
+# @by machine
+settings-image-not-utf8 = 未使用圖片 { $path }：它的檔名不是有效的 UTF-8，設定無法保存它。請重新命名檔案後再選擇。
+# @source 25323b9af588
+# @by machine
+settings-interface-background = 背景
+# @source 89e5eb2f5599
+# @by machine
+settings-interface-panels = 面板
+# @source dee3f294e22f
+# @by machine
+settings-background-custom-color = 自訂顏色
+# @source a1fbe81d29ef
+# @by machine
+settings-choose-file = 選擇檔案…
+# @source 88c404facac4
+# @by machine
+settings-background-pick-image = 選擇背景圖片

@@ -131,6 +131,8 @@ void carry_out(App& app, const PendingDialog& pending, const fs::path& path) {
         case DialogPurpose::Layout:
         case DialogPurpose::AreaPicture:
         case DialogPurpose::BoardPicture:
+        case DialogPurpose::WindowPicture:
+        case DialogPurpose::PanelPicture:
             return;
     }
 }
@@ -184,7 +186,9 @@ void dialog_step(App& app) {
         return;
     }
     if (pending->purpose == DialogPurpose::AreaPicture ||
-        pending->purpose == DialogPurpose::BoardPicture) {
+        pending->purpose == DialogPurpose::BoardPicture ||
+        pending->purpose == DialogPurpose::WindowPicture ||
+        pending->purpose == DialogPurpose::PanelPicture) {
         // A picture belongs to the layout and the settings, not to the game.
         area_pickers::answer(app, *pending, answer->path);
         return;

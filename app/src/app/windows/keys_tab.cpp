@@ -16,6 +16,7 @@
 #include "input/keycaps.h"
 #include "ui/access.h"
 #include "ui/premul_colour.h"
+#include "windows/settings/rows.h"
 
 namespace moriv::app::windows::settings_window {
 namespace {
@@ -95,26 +96,29 @@ std::string names_list(const std::vector<Action>& actions) {
 
 void preset_row(app::settings::KeysSection& keys, KeysTabState& state, km::KeyPreset current) {
     ImGui::AlignTextToFramePadding();
-    ImGui::TextUnformatted(i18n::tr("settings-keys-preset-label").c_str());
+    const std::string label = i18n::tr("settings-keys-preset-label");
+    ImGui::TextUnformatted(label.c_str());
     ImGui::SameLine();
-    ImGui::SetNextItemWidth(180);
-    const std::string face(km::preset_name(current));
-    if (ImGui::BeginCombo("##settings_keys_preset", face.c_str())) {
-        for (std::size_t i = 0; i < km::PRESET_COUNT; ++i) {
-            const auto p = static_cast<km::KeyPreset>(i);
-            const std::string name(km::preset_name(p));
-            if (ImGui::Selectable(name.c_str(), p == current))
-                keys.preset = std::string(km::preset_id(p));
-        }
-        ImGui::EndCombo();
-    }
+    std::vector<std::string> names;
+    for (std::size_t i = 0; i < km::PRESET_COUNT; ++i)
+        names.emplace_back(km::preset_name(static_cast<km::KeyPreset>(i)));
+    const auto index = static_cast<std::size_t>(current);
+    // The user's own shortcuts stay in force over the new preset.
+    if (const auto chosen = choice_field("settings_keys_preset", label, names[index], names, index))
+        keys.preset = std::string(km::preset_id(static_cast<km::KeyPreset>(*chosen)));
     ImGui::SameLine();
-    if (ImGui::Button(i18n::tr("settings-keys-reset-all").c_str())) {
+    const std::string reset = i18n::tr("settings-keys-reset-all");
+    if (ImGui::Button(reset.c_str())) {
         keys.custom.clear();
         state.recording.reset();
     }
     if (ImGui::IsItemHovered())
         ImGui::SetTooltip("%s", i18n::tr("settings-keys-reset-all.tooltip").c_str());
+    if (access::listening()) {
+        const ImVec2 min = ImGui::GetItemRectMin();
+        const ImVec2 size = ImGui::GetItemRectSize();
+        access::add(access::Role::Button, reset, {}, access::Bounds{min.x, min.y, size.x, size.y});
+    }
 }
 
 void search_box(KeysTabState& state) {

@@ -269,7 +269,8 @@ void apply_requests(App& app, FrameIo& io) {
     frame::set_close_chords(frame::close_chords_for(app.shell.keymap));
     frame::set_aux_windows_separate(app.shell.settings.display.separate_windows);
     // 2. Settings.
-    settings_window::show_settings(app, io.key_presses);
+    if (settings_window::show_settings(app, io.key_presses))
+        io.repaint = true;
     // 3, 4. The Engine & Model and first-run windows are not in this build.
     // 5. The restore question.
     recovery::show_question(app);

@@ -2,11 +2,15 @@
 
 #include <algorithm>
 #include <array>
+#include <utility>
 
 #include <imgui.h>
 #include <imgui_internal.h>
 
 #include "app/app.h"
+#include "app/area_pickers.h"
+#include "app/area_previews.h"
+#include "app/layouts/experience.h"
 #include "app/window_answers.h"
 #include "app/windows/keys_tab.h"
 #include "i18n/i18n.h"
@@ -15,6 +19,9 @@
 #include "ui/access.h"
 #include "ui/premul_colour.h"
 #include "widgets/frame.h"
+#include "windows/settings/scale.h"
+#include "windows/settings/tabs.h"
+#include "windows/settings/theme_tab.h"
 
 namespace moriv::app::windows::settings_window {
 namespace {
@@ -63,25 +70,20 @@ void tab_strip(SettingsTab& tab) {
     }
 }
 
-void tab_body(SettingsTab tab,
-              app::settings::Settings& settings,
-              KeysTabState& keys,
-              const std::vector<KeyPress>& presses) {
+// The foot of the tabs that have one: Restore defaults for that tab's fields.
+std::optional<SettingsRestore> restore_foot(SettingsTab tab, app::settings::Settings& settings) {
     switch (tab) {
-        case SettingsTab::General:
         case SettingsTab::Analysis:
+            return restore_defaults(settings, RestoreTab::Analysis);
         case SettingsTab::Theme:
-        case SettingsTab::Display: {
-            const std::string later = i18n::tr("settings-tab-later");
-            ImGui::TextDisabled("%s", later.c_str());
-            if (access::listening())
-                access::add(access::Role::Text, later);
-            return;
-        }
+            return restore_defaults(settings, RestoreTab::Theme);
+        case SettingsTab::Display:
+            return restore_defaults(settings, RestoreTab::Display);
+        case SettingsTab::General:
         case SettingsTab::Shortcuts:
-            keys_table(settings.keys, keys, presses, apple_keys());
-            return;
+            break;
     }
+    return std::nullopt;
 }
 
 void shortcut_section(const km::CommandSection& section, const km::Keymap& km, bool apple) {
@@ -123,6 +125,25 @@ void shortcut_section(const km::CommandSection& section, const km::Keymap& km, b
     ImGui::Dummy(ImVec2(0, 10));
 }
 
+// A level chosen on the General tab is asked for through the experience switch, which keeps the
+// old level until the new layout is in force or its question is answered. An unset level,
+// which the program already reads as Advanced everywhere, is stored as Advanced when the tab
+// shows it; that alone neither moves a panel nor asks a question.
+void ask_for_level(App& app, std::optional<app::settings::Experience> before) {
+    const std::optional<app::settings::Experience> chosen = app.shell.settings.ui.experience;
+    if (!before && chosen == app::settings::Experience::Advanced)
+        return;
+    window_answers::experience_changed(app, before, chosen);
+    const std::optional<std::uint8_t> level =
+        std::exchange(app.commands.windows.standard_layout_switch, std::nullopt);
+    if (!level)
+        return;
+    const auto wanted = static_cast<app::settings::Experience>(std::min<std::uint8_t>(*level, 2));
+    if (app.areas.pending_switch && app.areas.pending_switch->level == wanted)
+        return;
+    experience::request_switch(app, wanted);
+}
+
 }  // namespace
 
 bool apple_keys() {
@@ -133,23 +154,65 @@ bool apple_keys() {
 #endif
 }
 
-void tab_bar(SettingsTab& tab,
-             app::settings::Settings& settings,
-             bool persist_withheld,
-             KeysTabState& keys,
-             const std::vector<KeyPress>& presses) {
+TabOutcome tab_body(SettingsTab tab,
+                    app::settings::Settings& settings,
+                    KeysTabState& keys,
+                    const std::vector<KeyPress>& presses) {
+    TabOutcome out;
+    switch (tab) {
+        case SettingsTab::General:
+            general_grid(settings);
+            break;
+        case SettingsTab::Analysis:
+            analysis_body(settings);
+            break;
+        case SettingsTab::Theme: {
+            ThemeOutcome theme = theme_body(settings);
+            out.preview = theme.preview;
+            out.choose_picture = theme.choose_picture;
+            break;
+        }
+        case SettingsTab::Display: {
+            display_grid(settings);
+            ImGui::Dummy(ImVec2(0, 6));
+            const std::string notice = i18n::tr("settings-display-renderer-notice");
+            ImGui::PushTextWrapPos(0);
+            ImGui::TextUnformatted(notice.c_str());
+            ImGui::PopTextWrapPos();
+            if (access::listening())
+                access::add(access::Role::Text, notice);
+            break;
+        }
+        case SettingsTab::Shortcuts:
+            keys_table(settings.keys, keys, presses, apple_keys());
+            break;
+    }
+    out.restore = restore_foot(tab, settings);
+    return out;
+}
+
+TabOutcome tab_bar(SettingsTab& tab,
+                   app::settings::Settings& settings,
+                   bool persist_withheld,
+                   KeysTabState& keys,
+                   const std::vector<KeyPress>& presses) {
     tab_strip(tab);
     if (persist_withheld) {
+        const std::string warning = i18n::tr("settings-persist-withheld");
         ImGui::PushStyleColor(ImGuiCol_Text, ui::to_draw(WARNING));
         ImGui::PushTextWrapPos(0);
-        ImGui::TextUnformatted(i18n::tr("settings-persist-withheld").c_str());
+        ImGui::TextUnformatted(warning.c_str());
         ImGui::PopTextWrapPos();
         ImGui::PopStyleColor();
+        if (access::listening())
+            access::add(access::Role::Text, warning);
     }
     ImGui::Separator();
+    TabOutcome out;
     if (ImGui::BeginChild("##settings_body", ImVec2(0, 0), false))
-        tab_body(tab, settings, keys, presses);
+        out = tab_body(tab, settings, keys, presses);
     ImGui::EndChild();
+    return out;
 }
 
 namespace {
@@ -205,7 +268,7 @@ bool shortcuts_content(const km::Keymap& km, bool apple, bool& drawn) {
     return clicked;
 }
 
-void show_settings(App& app, const std::vector<KeyPress>& presses) {
+bool show_settings(App& app, const std::vector<KeyPress>& presses) {
     WindowFlags& w = app.commands.windows;
     KeysTabState& keys = app.settings_windows.keys;
     if (w.settings_tab >= TAB_COUNT)
@@ -214,23 +277,50 @@ void show_settings(App& app, const std::vector<KeyPress>& presses) {
     // A recording lasts only while the Shortcuts tab shows.
     if (!w.settings || tab != SettingsTab::Shortcuts)
         keys.recording.reset();
-    if (w.settings) {
-        const std::string title = i18n::tr("settings-title");
-        // Drawn like every auxiliary window, so Escape and Close Window close it too. In a
-        // window of its own it is larger, and a shortcut is recorded from that window's keys.
-        frame::show_window(
-            "settings", title, w.settings, 520, 560, frame::WindowPlacement::centred(),
-            [&]() {
-                access::Scope scope(add_window_node(title));
-                const frame::ViewportFrame* own = frame::viewport_frame();
-                tab_bar(tab, app.shell.settings, app.shell.settings_unreadable, keys,
-                        own != nullptr ? own->keys : presses);
-            },
-            true, ImVec2(660, 620));
-        w.settings_tab = static_cast<std::uint8_t>(tab);
-        if (!w.settings)
-            keys.recording.reset();
+    if (!w.settings) {
+        // A closed window ends any scale drag of its Display tab.
+        scale_compensation(false);
+        return false;
     }
+    app::settings::Settings& live = app.shell.settings;
+    const std::optional<app::settings::Experience> level_before = live.ui.experience;
+    const std::string title = i18n::tr("settings-title");
+    // Embedded, a scale drag on the Display tab pins the window and draws it at the zoom of
+    // the press, so that the slider stays under the pointer while the rest rescales.
+    const ScaleCompensation comp =
+        settings_separate() ? ScaleCompensation{} : scale_compensation(tab == SettingsTab::Display);
+    TabOutcome out;
+    // Drawn like every auxiliary window, so Escape and Close Window close it too. In a
+    // window of its own it is larger, and a shortcut is recorded from that window's keys.
+    frame::show_window(
+        "settings", title, w.settings, 520, 560, frame::WindowPlacement::centred(),
+        [&]() {
+            access::Scope scope(add_window_node(title));
+            const frame::ViewportFrame* own = frame::viewport_frame();
+            out = tab_bar(tab, live, app.shell.settings_unreadable, keys,
+                          own != nullptr ? own->keys : presses);
+        },
+        true, ImVec2(660, 620), comp.pinned);
+    scale_window_drawing((title + "###window/settings").c_str(), comp.draw_scale);
+    w.settings_tab = static_cast<std::uint8_t>(tab);
+    if (!w.settings)
+        keys.recording.reset();
+    ask_for_level(app, level_before);
+    // A theme under the pointer shows on every board from the next frame, until the pointer
+    // leaves it.
+    // Choose file… in the Background or Panels list: the picture dialog answers on a later
+    // frame.
+    if (out.choose_picture)
+        area_pickers::ask_settings_picture(app, *out.choose_picture == PictureFor::Window);
+    const bool new_preview =
+        out.preview && area_previews::hold_theme(app.areas.previews, *out.preview);
+    if (out.restore) {
+        const RestoreTab restored = out.restore->tab;
+        app.shell.notices.warn_with_undo(restored_notice_text(restored),
+                                         i18n::tr("board-toast-undo"), std::move(*out.restore));
+    }
+    // A scale drag follows the zoom without waiting for input, and a new preview shows at once.
+    return new_preview || comp.pinned.has_value();
 }
 
 void show_shortcuts(App& app) {

@@ -1,14 +1,18 @@
 #pragma once
-// The Settings window (its tab strip; of the tab bodies only Shortcuts is drawn, the others
-// say that they come later) and the Keyboard Shortcuts window, which lists every key in force
+// The Settings window (its tab strip, the five tab bodies and the Restore defaults feet) and
+// the Keyboard Shortcuts window, which lists every key in force
 // by menu. Both are floating windows inside the main window, drawn once per frame while their
 // open flags (the commands' window flags) are set.
 //
 // Thread contract: UI thread only, inside the toolkit's frame.
+#include <optional>
 #include <vector>
 
 #include "input/keymap.h"
 #include "windows/settings/state.h"
+#include "windows/settings/tabs.h"
+#include "windows/settings/theme_preview.h"
+#include "windows/settings/theme_tab.h"
 
 namespace moriv::app {
 struct App;
@@ -26,19 +30,35 @@ bool apple_keys();
 
 // The Settings window's content: the tab strip, the warning when the settings cannot be
 // saved, a separator and the chosen tab's body in a scroll area.
-void tab_bar(SettingsTab& tab,
-             app::settings::Settings& settings,
-             bool persist_withheld,
-             KeysTabState& keys,
-             const std::vector<KeyPress>& presses);
+// What the tabs answer in a frame: the settings as they were before a Restore defaults pressed
+// in it, and the theme under the pointer on the Theme tab.
+struct TabOutcome {
+    std::optional<SettingsRestore> restore;
+    std::optional<theme_preview::ThemePreview> preview;
+    std::optional<PictureFor> choose_picture;
+};
+
+TabOutcome tab_bar(SettingsTab& tab,
+                   app::settings::Settings& settings,
+                   bool persist_withheld,
+                   KeysTabState& keys,
+                   const std::vector<KeyPress>& presses);
+
+// The chosen tab's body and its foot.
+TabOutcome tab_body(SettingsTab tab,
+                    app::settings::Settings& settings,
+                    KeysTabState& keys,
+                    const std::vector<KeyPress>& presses);
 
 // The Keyboard Shortcuts window's content: the top row, a separator and the listing in a
 // scroll area of its own; sets `drawn`. True when Customize… was clicked.
 bool shortcuts_content(const input::keymap::Keymap& km, bool apple, bool& drawn);
 
 // Once per frame: the Settings window while it is open (a recording lasts only while its
-// Shortcuts tab shows).
-void show_settings(App& app, const std::vector<KeyPress>& presses);
+// Shortcuts tab shows). A level chosen on the General tab is asked for through the experience
+// switch; a Restore defaults becomes a notice whose Undo puts that tab back. True when another
+// frame is wanted at once (a theme preview began, a scale drag lasts).
+bool show_settings(App& app, const std::vector<KeyPress>& presses);
 
 // Once per frame, later in the frame's order: the Keyboard Shortcuts window while it is open;
 // Customize… there closes it and shows Settings on the Shortcuts tab from the next frame.

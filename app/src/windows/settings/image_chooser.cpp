@@ -2,6 +2,8 @@
 
 #include <system_error>
 
+#include "moriv/base/text.h"
+
 #include "i18n/i18n.h"
 
 namespace moriv::app::windows::settings_window {
@@ -29,17 +31,17 @@ std::optional<std::uint64_t> pick_image_file(file_dialogs::FileDialogs& dialogs,
                                              std::string title,
                                              const std::optional<fs::path>& picture,
                                              const std::optional<fs::path>& remembered) {
-    file_dialogs::DialogRequest request;
-    request.kind = file_dialogs::DialogKind::Open;
-    request.title = std::move(title);
-    request.filters = image_filters();
-    request.start_folder = image_start_folder(picture, remembered);
-    return dialogs.ask(std::move(request));
+    return dialogs.pick_file_titled(std::move(title), image_filters(),
+                                    image_start_folder(picture, remembered));
+}
+
+bool picture_path_storable(const fs::path& picture) {
+    return text::is_valid_utf8(picture.native());
 }
 
 std::optional<fs::path> take_picked_image(const std::optional<fs::path>& answer,
                                           ::moriv::app::settings::UiSection& ui) {
-    if (!answer || answer->empty())
+    if (!answer || answer->empty() || !picture_path_storable(*answer))
         return std::nullopt;
     if (const fs::path folder = answer->parent_path(); !folder.empty())
         ::moriv::app::settings::set_last_directory(ui, folder);

@@ -37,8 +37,13 @@ std::optional<std::uint64_t> pick_image_file(
     const std::optional<std::filesystem::path>& picture,
     const std::optional<std::filesystem::path>& remembered);
 
+// Whether the settings file can hold the picture's path: a path that is not valid UTF-8 would
+// make every later save of the settings fail, so it is refused.
+bool picture_path_storable(const std::filesystem::path& picture);
+
 // The dialog's answer: the chosen picture, whose folder becomes the remembered one; none for
-// a cancel, which leaves the settings as they were.
+// a cancel or a path the settings cannot hold (see picture_path_storable), either of which
+// leaves the settings as they were.
 std::optional<std::filesystem::path> take_picked_image(
     const std::optional<std::filesystem::path>& answer, ::moriv::app::settings::UiSection& ui);
 

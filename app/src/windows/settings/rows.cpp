@@ -1,0 +1,243 @@
+#include "windows/settings/rows.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+#include <fmt/format.h>
+#include <imgui.h>
+
+#include "i18n/i18n.h"
+#include "panels/tool_shelf/color_swatch.h"
+#include "settings/settings.h"
+#include "ui/access.h"
+#include "ui/literal_format.h"
+#include "widgets/dialog_fields.h"
+
+namespace moriv::app::windows::settings_window {
+namespace {
+
+namespace fields = windows::dialog_fields;
+
+constexpr float NUMBER_WIDTH = 120;
+constexpr float SLIDER_WIDTH = 200;
+constexpr float COLOUR_TEXT_WIDTH = 90;
+constexpr double WHOLE_STEP = 0.25;
+constexpr double DECIMAL_STEP = 1.0;
+
+void tooltip_on_item(const char* tooltip_id) {
+    if (tooltip_id != nullptr && ImGui::IsItemHovered())
+        ImGui::SetTooltip("%s", i18n::tr(tooltip_id).c_str());
+}
+
+void unit_after(const char* unit_id) {
+    if (unit_id == nullptr)
+        return;
+    // The unit's text carries its own leading space where it wants one.
+    ImGui::SameLine(0, 0);
+    ImGui::AlignTextToFramePadding();
+    ImGui::TextUnformatted(i18n::tr(unit_id).c_str());
+}
+
+// The field over a value held as a double: the stored value clamped (and written back through
+// `store`) as soon as it is drawn, then dragged or typed within the range.
+template <typename T>
+void number_field_of(std::string_view name, T& value, const NumberRow& row) {
+    constexpr bool whole = std::numeric_limits<T>::is_integer;
+    const double step = row.step.value_or(whole ? WHOLE_STEP : DECIMAL_STEP);
+    const int least = whole ? 0 : step_decimals(step);
+    const int most = whole ? 0 : least + 2;
+    double v = clamped_value(static_cast<double>(value), row.min, row.max);
+    ImGui::PushID(name.data(), name.data() + name.size());
+    // The keyboard moves a whole field by at least one unit of its last shown digit.
+    const double key_step = whole ? std::max(1.0, std::round(step)) : std::pow(10.0, -least);
+    fields::number_box("##number", v, row.min, row.max, static_cast<float>(step), key_step, most,
+                       name, NUMBER_WIDTH, least);
+    ImGui::PopID();
+    tooltip_on_item(row.tooltip);
+    unit_after(row.unit);
+    v = clamped_value(v, row.min, row.max);
+    if constexpr (whole)
+        v = std::round(v);
+    const T stored = static_cast<T>(v);
+    if (stored != value)
+        value = stored;
+}
+
+access::NodeId record(access::Role role, std::string_view name, std::string_view value) {
+    return fields::record_item(role, name, value);
+}
+
+}  // namespace
+
+bool begin_grid(const char* id, int columns, bool striped) {
+    // Half the spacing on each side of a cell: 12 points across and 6 down between cells.
+    ImGui::PushStyleVar(ImGuiStyleVar_CellPadding, ImVec2(6, 3));
+    ImGuiTableFlags flags = ImGuiTableFlags_SizingFixedFit;
+    if (striped)
+        flags |= ImGuiTableFlags_RowBg;
+    const bool open = ImGui::BeginTable(id, columns, flags);
+    ImGui::PopStyleVar();
+    return open;
+}
+
+void end_grid() {
+    ImGui::EndTable();
+}
+
+std::string row_label(const char* message_id, const char* tooltip_id) {
+    ImGui::TableNextRow(0, 24);
+    ImGui::TableSetColumnIndex(0);
+    std::string label = i18n::tr(message_id);
+    ImGui::AlignTextToFramePadding();
+    ImGui::TextUnformatted(label.c_str());
+    tooltip_on_item(tooltip_id);
+    record(access::Role::Text, label, {});
+    ImGui::TableSetColumnIndex(1);
+    return label;
+}
+
+int step_decimals(double step) {
+    if (!std::isfinite(step) || step <= 0)
+        return 0;
+    int decimals = 0;
+    double scaled = step;
+    // A step written with a few decimals (0.05) reaches a whole number within a few digits.
+    while (decimals < 6 && std::abs(scaled - std::round(scaled)) > 1e-9 * std::max(1.0, scaled)) {
+        scaled *= 10;
+        ++decimals;
+    }
+    return decimals;
+}
+
+double clamped_value(double value, double min, double max) {
+    if (std::isnan(value))
+        return min;
+    return std::clamp(value, min, max);
+}
+
+void number_field(std::string_view name, std::uint8_t& value, const NumberRow& row) {
+    number_field_of(name, value, row);
+}
+
+void number_field(std::string_view name, std::uint32_t& value, const NumberRow& row) {
+    number_field_of(name, value, row);
+}
+
+void number_field(std::string_view name, std::uint64_t& value, const NumberRow& row) {
+    number_field_of(name, value, row);
+}
+
+void number_field(std::string_view name, float& value, const NumberRow& row) {
+    number_field_of(name, value, row);
+}
+
+void number_field(std::string_view name, double& value, const NumberRow& row) {
+    number_field_of(name, value, row);
+}
+
+void slider_field(std::string_view name, float& value, float min, float max) {
+    float v = static_cast<float>(clamped_value(value, min, max));
+    const std::string shown = i18n::format_decimal(v, 0, 2);
+    ImGui::PushID(name.data(), name.data() + name.size());
+    ImGui::SetNextItemWidth(SLIDER_WIDTH);
+    ImGui::SliderFloat("##slider", &v, min, max, ui::literal_format(shown).c_str(),
+                       ImGuiSliderFlags_AlwaysClamp | ImGuiSliderFlags_NoInput);
+    ImGui::PopID();
+    record(access::Role::Slider, name, i18n::format_decimal(v, 0, 2));
+    if (std::isfinite(v))
+        value = std::clamp(v, min, max);
+}
+
+void slider_field(std::string_view name, std::uint8_t& value, std::uint8_t min, std::uint8_t max) {
+    int v = std::clamp<int>(value, min, max);
+    ImGui::PushID(name.data(), name.data() + name.size());
+    ImGui::SetNextItemWidth(SLIDER_WIDTH);
+    ImGui::SliderInt("##slider", &v, min, max,
+                     ui::literal_format(i18n::format_decimal(v, 0, 0)).c_str(),
+                     ImGuiSliderFlags_AlwaysClamp | ImGuiSliderFlags_NoInput);
+    ImGui::PopID();
+    record(access::Role::Slider, name, i18n::format_decimal(v, 0, 0));
+    value = static_cast<std::uint8_t>(std::clamp<int>(v, min, max));
+}
+
+std::optional<std::size_t> choice_field(const char* id,
+                                        std::string_view name,
+                                        const std::string& face,
+                                        const std::vector<std::string>& entries,
+                                        std::optional<std::size_t> current,
+                                        const char* tooltip_id,
+                                        std::optional<std::size_t>* hovered) {
+    std::optional<std::size_t> chosen;
+    ImGui::PushID(id);
+    const float width = std::max(NUMBER_WIDTH * 2, ImGui::CalcTextSize(face.c_str()).x + 40);
+    const ImVec2 at = ImGui::GetCursorScreenPos();
+    ImGui::SetNextItemWidth(width);
+    // Tall enough for every list of the tabs (the ten key presets included) without scrolling.
+    const bool open = ImGui::BeginCombo("##choice", face.c_str(), ImGuiComboFlags_HeightLarge);
+    // An open box draws its list in a popup, so its own rectangle is taken from where it began.
+    const access::NodeId box =
+        access::listening()
+            ? access::add(access::Role::Button, name, face,
+                          access::Bounds{at.x, at.y, width, ImGui::GetFrameHeight()})
+            : 0;
+    if (auto* n = access::node(box))
+        n->expanded = open;
+    if (open) {
+        access::Scope in_box(box);
+        for (std::size_t i = 0; i < entries.size(); ++i) {
+            ImGui::PushID(static_cast<int>(i));
+            const bool selected = current && *current == i;
+            if (ImGui::Selectable(entries[i].c_str(), selected))
+                chosen = i;
+            if (hovered != nullptr && ImGui::IsItemHovered())
+                *hovered = i;
+            if (selected)
+                ImGui::SetItemDefaultFocus();
+            if (access::listening()) {
+                const access::NodeId item = record(access::Role::ListItem, entries[i], {});
+                if (auto* n = access::node(item))
+                    n->selected = selected;
+            }
+            ImGui::PopID();
+        }
+        ImGui::EndCombo();
+    }
+    ImGui::PopID();
+    if (!open)
+        tooltip_on_item(tooltip_id);
+    return chosen;
+}
+
+bool check_box(const char* message_id, bool& value, const char* tooltip_id) {
+    const std::string label = i18n::tr(message_id);
+    const bool changed = ImGui::Checkbox(label.c_str(), &value);
+    tooltip_on_item(tooltip_id);
+    if (auto* n = access::node(record(access::Role::CheckBox, label, {})))
+        n->toggled = value;
+    return changed;
+}
+
+ColourBytes colour_bytes(std::string_view text) {
+    const auto parsed = settings::parse_hex_color(text);
+    if (!parsed)
+        return {};
+    return {parsed->r, parsed->g, parsed->b};
+}
+
+std::string colour_text(const ColourBytes& bytes) {
+    return fmt::format("#{:02x}{:02x}{:02x}", bytes.r, bytes.g, bytes.b);
+}
+
+void color_field(const char* id, std::string& text, std::string_view name) {
+    ImGui::PushID(id);
+    const ColourBytes shown = colour_bytes(text);
+    game::Rgb swatch{shown.r, shown.g, shown.b};
+    if (panels::widgets::color_swatch("##swatch", swatch).changed)
+        text = colour_text({swatch.r, swatch.g, swatch.b});
+    ImGui::SameLine();
+    fields::text_box("##text", text, name, {}, COLOUR_TEXT_WIDTH);
+    ImGui::PopID();
+}
+
+}  // namespace moriv::app::windows::settings_window

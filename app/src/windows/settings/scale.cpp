@@ -1,0 +1,154 @@
+#include "windows/settings/scale.h"
+
+#include <cmath>
+
+#include <fmt/format.h>
+#include <imgui_internal.h>
+
+#include "i18n/i18n.h"
+#include "ui/access.h"
+#include "ui/literal_format.h"
+#include "ui/ui_state.h"
+#include "widgets/frame.h"
+
+namespace moriv::app::windows::settings_window {
+namespace {
+
+constexpr float SLIDER_WIDTH = 200;
+// A pointer that moved less than this many points since the last frame did not move.
+constexpr float STILL = 0.01F;
+
+ui_state::Id pending_id() {
+    return ui_state::id("settings_scale_pending");
+}
+
+ui_state::Id drag_id() {
+    return ui_state::id("settings_scale_drag");
+}
+
+float pixels_per_point() {
+    const float zoom = ImGui::GetIO().FontGlobalScale;
+    return std::isfinite(zoom) && zoom > 0 ? zoom : 1;
+}
+
+// The slider over `value`; true while it changed this frame.
+bool scale_slider(float& value, const std::string& name) {
+    float v = shown_scale(value);
+    ImGui::SetNextItemWidth(SLIDER_WIDTH);
+    const std::string text = ui::literal_format(scale_text(v));
+    const bool changed = ImGui::SliderFloat("##settings_scale", &v, SCALE_MIN, SCALE_MAX,
+                                            text.c_str(), ImGuiSliderFlags_AlwaysClamp);
+    // Whole steps of 5%, so that a drag and the keyboard land on the same values.
+    v = shown_scale(std::round(v / SCALE_STEP) * SCALE_STEP);
+    if (access::listening()) {
+        const ImVec2 min = ImGui::GetItemRectMin();
+        const ImVec2 max = ImGui::GetItemRectMax();
+        access::add(access::Role::Slider, name, scale_text(v),
+                    access::Bounds{min.x, min.y, max.x - min.x, max.y - min.y});
+    }
+    value = v;
+    return changed;
+}
+
+}  // namespace
+
+float shown_scale(float stored) {
+    if (std::isnan(stored))
+        return 1;
+    return std::clamp(stored, SCALE_MIN, SCALE_MAX);
+}
+
+std::string scale_text(float scale) {
+    return fmt::format("{}%", static_cast<int>(std::lround(shown_scale(scale) * 100)));
+}
+
+bool settings_separate() {
+    return frame::aux_windows_separate() && frame::viewports() != nullptr;
+}
+
+void scale_control(float& interface_scale, const std::string& name) {
+    ImGuiContext* ctx = ImGui::GetCurrentContext();
+    if (frame::viewport_frame() != nullptr) {
+        // In a window of its own the slider does not move under the pointer while the main
+        // window rescales, but the window's own text would: the value waits for the release.
+        float working =
+            ui_state::read<float>(ctx, pending_id()).value_or(shown_scale(interface_scale));
+        scale_slider(working, name);
+        if (ImGui::IsItemActive() && ImGui::IsMouseDown(ImGuiMouseButton_Left)) {
+            ui_state::store<float>(ctx, pending_id(), working);
+        } else {
+            ui_state::clear<float>(ctx, pending_id());
+            if (working != interface_scale)
+                interface_scale = working;
+        }
+        return;
+    }
+    const float previous = interface_scale;
+    float v = interface_scale;
+    scale_slider(v, name);
+    if (v != interface_scale)
+        interface_scale = v;
+    const bool held = ImGui::IsItemActive() && ImGui::IsMouseDown(ImGuiMouseButton_Left);
+    if (!held && !ImGui::IsItemDeactivated())
+        return;
+    const ImVec2 pointer = ImGui::GetIO().MousePos;
+    const bool valid = ImGui::IsMousePosValid(&pointer);
+    ScaleDrag drag = ui_state::read<ScaleDrag>(ctx, drag_id()).value_or([&] {
+        ScaleDrag fresh;
+        if (const ImGuiWindow* w = ImGui::GetCurrentWindow()->RootWindow)
+            fresh.window_rect = ImVec4(w->Pos.x, w->Pos.y, w->Size.x, w->Size.y);
+        fresh.press_pixels_per_point = pixels_per_point();
+        return fresh;
+    }());
+    if (valid && drag.pointer_known && std::abs(pointer.x - drag.last_pointer.x) < STILL &&
+        std::abs(pointer.y - drag.last_pointer.y) < STILL)
+        interface_scale = previous;  // the change came from the rescaling, not from the user
+    drag.pointer_known = valid;
+    drag.last_pointer = pointer;
+    ui_state::store<ScaleDrag>(ctx, drag_id(), drag);
+}
+
+ScaleCompensation scale_compensation(bool display_tab) {
+    ImGuiContext* ctx = ImGui::GetCurrentContext();
+    const bool pressed = display_tab && ImGui::IsMouseDown(ImGuiMouseButton_Left);
+    if (!pressed)
+        ui_state::clear<ScaleDrag>(ctx, drag_id());
+    const std::optional<ScaleDrag> drag = ui_state::read<ScaleDrag>(ctx, drag_id());
+    if (!drag)
+        return {};
+    const float now = pixels_per_point();
+    ScaleCompensation out;
+    out.draw_scale = drag->press_pixels_per_point / now;
+    if (drag->window_rect) {
+        // Laid out at the zoom in force and drawn at the zoom of the press, the window keeps
+        // the rectangle it had at the press.
+        const ImVec4 r = *drag->window_rect;
+        out.pinned = ImVec4(r.x, r.y, r.z / out.draw_scale, r.w / out.draw_scale);
+    }
+    return out;
+}
+
+void scale_window_drawing(const char* window_name, float scale) {
+    if (scale == 1 || !std::isfinite(scale))
+        return;
+    ImGuiWindow* root = ImGui::FindWindowByName(window_name);
+    if (root == nullptr)
+        return;
+    const ImVec2 o = root->Pos;
+    const auto at = [&](ImVec2 p) {
+        return ImVec2(o.x + (p.x - o.x) * scale, o.y + (p.y - o.y) * scale);
+    };
+    for (ImGuiWindow* w : ImGui::GetCurrentContext()->Windows) {
+        if (w->RootWindow != root || !w->Active || w->DrawList == nullptr)
+            continue;
+        for (ImDrawVert& v : w->DrawList->VtxBuffer)
+            v.pos = at(v.pos);
+        for (ImDrawCmd& c : w->DrawList->CmdBuffer) {
+            const ImVec2 lo = at(ImVec2(c.ClipRect.x, c.ClipRect.y));
+            const ImVec2 hi = at(ImVec2(c.ClipRect.z, c.ClipRect.w));
+            c.ClipRect = ImVec4(lo.x, lo.y, hi.x, hi.y);
+        }
+    }
+}
+
+}  // namespace moriv::app::windows::settings_window

@@ -1,0 +1,239 @@
+#include "windows/settings/theme_tab.h"
+
+#include <cmath>
+#include <filesystem>
+
+#include <imgui.h>
+
+#include "moriv/base/text.h"
+
+#include "i18n/choices.h"
+#include "i18n/i18n.h"
+#include "windows/settings/rows.h"
+#include "windows/settings/theme_preview.h"
+
+namespace moriv::app::windows::settings_window {
+namespace {
+
+constexpr const char* INTERFACE_THEME_LABELS[] = {
+    "settings-interface-theme-blender-dark", "settings-interface-theme-midnight",
+    "settings-interface-theme-light", "settings-interface-theme-high-contrast"};
+constexpr const char* TREE_LINE_LABELS[] = {
+    "settings-theme-tree-line-curved", "settings-theme-tree-line-manhattan",
+    "settings-theme-tree-line-straight", "settings-theme-tree-line-angled"};
+
+struct Shade {
+    const char* key;
+    const char* colour;  // none: the surface's own theme shade
+};
+
+constexpr Shade SHADES[] = {{"theme_shade", nullptr},  {"black", "#000000"},
+                            {"charcoal", "#1e1e1e"},   {"slate", "#2e3440"},
+                            {"light_gray", "#d8d8d8"}, {"white", "#ffffff"}};
+
+// The face of a background's list: the picture's file name, its shade, or "Custom color".
+std::string background_face(const settings::Background& b) {
+    if (b.image) {
+        const std::filesystem::path name = b.image->file.filename();
+        return text::sanitize_utf8((name.empty() ? b.image->file : name).native());
+    }
+    if (const auto shade = shade_name(b))
+        return i18n::background_preset_name(*shade);
+    return i18n::tr("settings-background-custom-color");
+}
+
+// The Background or Panels row's controls: the list of shades, a custom colour and Choose
+// file…, the Tile box, and for a custom colour its colour field. True when Choose file… was
+// clicked.
+bool background_picker(const char* id,
+                       std::string_view name,
+                       settings::Background& b,
+                       const ColourBytes& fallback) {
+    const std::optional<std::string> shade = shade_name(b);
+    std::vector<std::string> entries;
+    std::optional<std::size_t> current;
+    for (std::size_t i = 0; i < std::size(SHADES); ++i) {
+        entries.push_back(i18n::background_preset_name(SHADES[i].key));
+        if (!b.image && shade && *shade == SHADES[i].key)
+            current = i;
+    }
+    entries.push_back(i18n::tr("settings-background-custom-color"));
+    if (!b.image && !shade)
+        current = std::size(SHADES);
+    entries.push_back(i18n::tr("settings-choose-file"));
+    bool choose = false;
+    ImGui::PushID(id);
+    if (const auto chosen = choice_field(id, name, background_face(b), entries, current)) {
+        if (*chosen < std::size(SHADES)) {
+            const char* colour = SHADES[*chosen].colour;
+            b.color = colour != nullptr ? std::optional<std::string>(colour) : std::nullopt;
+            b.image.reset();
+        } else if (*chosen == std::size(SHADES)) {
+            // The theme's own colour becomes an editable custom one.
+            if (!b.color)
+                b.color = colour_text(fallback);
+            b.image.reset();
+        } else {
+            choose = true;
+        }
+    }
+    ImGui::SameLine();
+    check_box("settings-tile", b.tile);
+    if (!b.image && b.color && !shade_name(b)) {
+        ImGui::SameLine();
+        color_field("colour", *b.color, name);
+    }
+    ImGui::PopID();
+    return choose;
+}
+
+// The accent shown before a theme has published its own.
+constexpr ColourBytes DEFAULT_ACCENT{71, 114, 179};
+
+// A choice among stored names: its index (a name that matches nothing is the first choice's
+// default, `fallback`), and the name chosen written back.
+template <std::size_t N>
+std::optional<std::size_t> name_choice(const char* id,
+                                       const char* label_id,
+                                       std::string& stored,
+                                       const char* const (&names)[N],
+                                       std::size_t fallback,
+                                       std::string (*label_of)(std::string_view)) {
+    const std::string label = row_label(label_id);
+    std::size_t current = fallback;
+    std::vector<std::string> entries;
+    for (std::size_t i = 0; i < N; ++i) {
+        entries.push_back(label_of(names[i]));
+        if (stored == names[i])
+            current = i;
+    }
+    std::optional<std::size_t> hovered;
+    if (const auto chosen =
+            choice_field(id, label, entries[current], entries, current, nullptr, &hovered))
+        stored = names[*chosen];
+    return hovered;
+}
+
+std::optional<theme_preview::ThemePreview> preview_of(theme_preview::ThemeKind kind,
+                                                      std::optional<std::size_t> hovered) {
+    if (!hovered)
+        return std::nullopt;
+    return theme_preview::ThemePreview{kind, static_cast<std::uint8_t>(*hovered)};
+}
+
+std::string interface_label_of(std::string_view name) {
+    return interface_theme_label(settings::interface_theme_from_name(name).value_or(0));
+}
+
+std::string last_move_label_of(std::string_view name) {
+    for (std::size_t i = 0; i < std::size(theme_preview::LAST_MOVE_MARKS); ++i) {
+        if (name == theme_preview::LAST_MOVE_MARKS[i])
+            return i18n::last_move_mark_name(static_cast<board::LastMoveMark>(i));
+    }
+    return std::string(name);
+}
+
+std::optional<PictureFor> interface_grid(settings::DisplaySection& d) {
+    if (!begin_grid("settings_interface"))
+        return std::nullopt;
+    std::optional<PictureFor> choose;
+    name_choice("settings_interface_theme", "settings-interface-label", d.interface_theme,
+                INTERFACE_THEMES, 0, interface_label_of);
+    row_label("settings-interface-accent");
+    bool custom = d.accent_color.has_value();
+    if (check_box("settings-interface-accent-custom", custom)) {
+        if (custom)
+            d.accent_color = colour_text(DEFAULT_ACCENT);
+        else
+            d.accent_color.reset();
+    }
+    if (d.accent_color) {
+        ImGui::SameLine();
+        color_field("settings_accent", *d.accent_color, i18n::tr("settings-interface-accent"));
+    }
+    const std::string window = row_label("settings-interface-background");
+    if (background_picker("settings_window_background", window, d.window_background,
+                          ColourBytes{40, 40, 40}))
+        choose = PictureFor::Window;
+    const std::string panels = row_label("settings-interface-panels");
+    if (background_picker("settings_panel_background", panels, d.panel_background,
+                          ColourBytes{52, 52, 52}))
+        choose = PictureFor::Panel;
+    const std::string opacity =
+        row_label("settings-interface-panel-opacity", "settings-interface-panel-opacity.tooltip");
+    float percent =
+        std::isfinite(d.panel_background.opacity) ? d.panel_background.opacity * 100 : 100;
+    const float before = percent;
+    slider_field(opacity, percent, 0, 100);
+    if (percent != before)
+        d.panel_background.opacity = percent / 100;
+    end_grid();
+    return choose;
+}
+
+std::optional<theme_preview::ThemePreview> themes_grid(settings::DisplaySection& d) {
+    using theme_preview::ThemeKind;
+    if (!begin_grid("settings_themes"))
+        return std::nullopt;
+    std::optional<theme_preview::ThemePreview> preview = preview_of(
+        ThemeKind::Board, name_choice("settings_board", "settings-theme-board", d.board_theme,
+                                      theme_preview::BOARD_THEMES, 0, i18n::board_theme_name));
+    ImGui::SameLine();
+    check_box("settings-tile", d.board_background.tile);
+    if (auto p =
+            preview_of(ThemeKind::Stones,
+                       name_choice("settings_stone_theme", "settings-theme-stones", d.stone_theme,
+                                   theme_preview::STONE_THEMES, 1, i18n::stone_theme_name)))
+        preview = p;
+    if (auto p = preview_of(
+            ThemeKind::LastMove,
+            name_choice("settings_last_move_mark", "settings-theme-last-move", d.last_move_mark,
+                        theme_preview::LAST_MOVE_MARKS, 0, last_move_label_of)))
+        preview = p;
+    const std::string lines = row_label("settings-theme-tree-lines");
+    std::vector<std::string> entries;
+    for (std::size_t i = 0; i < std::size(TREE_LINE_LABELS); ++i)
+        entries.push_back(tree_line_style_label(static_cast<settings::TreeLineStyle>(i)));
+    const auto current = static_cast<std::size_t>(d.tree_line_style);
+    if (const auto chosen =
+            choice_field("tree_line_style", lines, tree_line_style_label(d.tree_line_style),
+                         entries, current < entries.size() ? std::optional(current) : std::nullopt))
+        d.tree_line_style = static_cast<settings::TreeLineStyle>(*chosen);
+    end_grid();
+    return preview;
+}
+
+}  // namespace
+
+std::string interface_theme_label(std::size_t theme) {
+    return i18n::tr(INTERFACE_THEME_LABELS[theme < std::size(INTERFACE_THEME_LABELS) ? theme : 0]);
+}
+
+std::string tree_line_style_label(settings::TreeLineStyle style) {
+    const auto i = static_cast<std::size_t>(style);
+    return i18n::tr(TREE_LINE_LABELS[i < std::size(TREE_LINE_LABELS) ? i : 0]);
+}
+
+std::optional<std::string> shade_name(const settings::Background& background) {
+    if (!background.color)
+        return std::string("theme_shade");
+    for (const Shade& shade : SHADES) {
+        if (shade.colour != nullptr && *background.color == shade.colour)
+            return std::string(shade.key);
+    }
+    return std::nullopt;
+}
+
+ThemeOutcome theme_body(settings::Settings& s) {
+    settings::DisplaySection& d = s.display;
+    ThemeOutcome out;
+    out.choose_picture = interface_grid(d);
+    ImGui::Separator();
+    out.preview = themes_grid(d);
+    ImGui::Separator();
+    check_box("settings-theme-animations", d.animations, "settings-theme-animations.tooltip");
+    check_box("settings-theme-result-halos", d.result_halos, "settings-theme-result-halos.tooltip");
+    return out;
+}
+
+}  // namespace moriv::app::windows::settings_window

@@ -1,0 +1,42 @@
+#pragma once
+// The Settings window's Theme tab: the interface theme and accent, the panels' opacity, the
+// board, stone and last-move themes, the move tree's lines, animations and result halos.
+//
+// Thread contract: UI thread only, inside the toolkit's frame.
+#include <cstdint>
+#include <optional>
+#include <string>
+
+#include "settings/settings.h"
+#include "windows/settings/theme_preview.h"
+
+namespace moriv::app::windows::settings_window {
+
+// The stored names of the interface themes, in the order of the Interface list.
+inline constexpr const char* INTERFACE_THEMES[] = {"blender_dark", "midnight", "light",
+                                                   "high_contrast"};
+
+// The translated names of an interface theme (by index) and of a tree line style.
+std::string interface_theme_label(std::size_t theme);
+std::string tree_line_style_label(settings::TreeLineStyle style);
+
+// A background's preset shade: "theme_shade" for an unset colour, the preset whose colour text
+// it is exactly, else none (a custom colour).
+std::optional<std::string> shade_name(const settings::Background& background);
+
+// Which background's picture the user asked to choose.
+enum class PictureFor : std::uint8_t { Window, Panel };
+
+// What the Theme tab answers in a frame.
+struct ThemeOutcome {
+    // The board theme, stone theme or last-move mark under the pointer in an open list, which
+    // every board previews until the pointer leaves it; nothing is stored until a click.
+    std::optional<theme_preview::ThemePreview> preview;
+    // Choose file… was clicked in the Background or Panels list.
+    std::optional<PictureFor> choose_picture;
+};
+
+// The tab's body above its Restore defaults button.
+ThemeOutcome theme_body(settings::Settings& s);
+
+}  // namespace moriv::app::windows::settings_window
