@@ -161,7 +161,8 @@ TEST(DockingState, DamagedStoredLayoutsAreUsedWithAWarning) {
     // As deep as the settings file's reader lets a layout be, past what a layout file may.
     std::string deep = R"({"editor": "board"})";
     for (int i = 0; i < 110; ++i)
-        deep = R"({"split": "vertical", "fraction": 0.5, "first": )" + deep + R"(, "second": {"editor": "blank"}})";
+        deep = R"({"split": "vertical", "fraction": 0.5, "first": )" + deep +
+               R"(, "second": {"editor": "blank"}})";
 
     struct Case {
         std::string layout;
