@@ -331,7 +331,9 @@ void NativeWindow::deliver(const RawEvent& event) {
     if (std::holds_alternative<RawMove>(event))
         return;
     const auto& [key, scancode, action, mods] = std::get<RawKey>(event);
-    in_context(w, [&]() { ImGui_ImplGlfw_KeyCallback(w, key, scancode, action, mods); });
+    const RawKey& raw = std::get<RawKey>(event);
+    in_context(
+        w, [&]() { ImGui_ImplGlfw_KeyCallback(w, raw.key, raw.scancode, raw.action, raw.mods); });
     if (action != GLFW_PRESS && action != GLFW_REPEAT)
         return;
     const clipboard::Modifiers held{(mods & GLFW_MOD_CONTROL) != 0, (mods & GLFW_MOD_ALT) != 0,
