@@ -136,13 +136,12 @@ private:
             if (fds[0].revents != 0)
                 return;
             // The connections first: a newcomer may push the oldest of them out.
-            std::vector<bool> done(open.size(), false);
+            std::vector<Connection> still_open;
             for (std::size_t i = 0; i < open.size(); ++i) {
-                if (fds[i + 2].revents != 0)
-                    done[i] = take_bytes(open[i]);
+                if (fds[i + 2].revents == 0 || !take_bytes(open[i]))
+                    still_open.push_back(std::move(open[i]));
             }
-            std::size_t k = 0;
-            std::erase_if(open, [&](const Connection&) { return done[k++]; });
+            open = std::move(still_open);
             if ((fds[1].revents & POLLIN) != 0)
                 accept_all(open);
         }
