@@ -81,4 +81,58 @@ TEST_F(WindowE2e, AStopSignalAtTheStartEndsTheProgramCleanly) {
     }
 }
 
+// The board's node once its value says it shows move `n`.
+std::optional<nlohmann::json> board_at_move(const fs::path& dump, int n) {
+    const std::string wanted = "9×9 board, move " + std::to_string(n);
+    const auto end = std::chrono::steady_clock::now() + 20s;
+    while (std::chrono::steady_clock::now() < end) {
+        for (const auto& node : dump_nodes(dump)) {
+            if (node.value("role", "") == "board" && node.value("value", "") == wanted)
+                return node;
+        }
+        std::this_thread::sleep_for(100ms);
+    }
+    return std::nullopt;
+}
+
+// A move played, then Ctrl+Q, whose question about the unsaved game stays open: SIGTERM
+// still ends the program with 0, and as nobody answered, the game is kept as a recovery copy
+// (written at once, not a minute later) that the next start offers.
+TEST_F(WindowE2e, SigtermWhileTheQuitQuestionIsOpenKeepsTheUnsavedGameForTheNextStart) {
+    const fs::path record = dir_ / "records" / "game.sgf";
+    ASSERT_TRUE(moriv::files::write_atomic(record, "(;GM[1]FF[4]SZ[9])"));
+    const fs::path data = dir_ / "data";
+    const fs::path dump = dir_ / "access.json";
+    const fs::path log = dir_ / "out.log";
+    setenv("MORIV_ACCESS_DUMP", dump.c_str(), 1);
+    Program prog({"--data-dir", data.string(), record.string()}, log);
+    unsetenv("MORIV_ACCESS_DUMP");
+    const std::string win = window_of(prog.pid());
+    ASSERT_FALSE(win.empty());
+    ASSERT_TRUE(log_has(log, "first frame")) << read_text(log);
+    const auto board = board_at_move(dump, 0);
+    ASSERT_TRUE(board) << read_text(dump);
+    const auto& b = (*board)["bounds"];
+    const float cell = b[2].get<float>() / 8.0F;
+    const int x = static_cast<int>(b[0].get<float>() + 2 * cell);
+    const int y = static_cast<int>(b[1].get<float>() + 2 * cell);
+    sh("xdotool mousemove --window " + win + " " + std::to_string(x) + " " + std::to_string(y));
+    sh("xdotool click --window " + win + " 1");
+    ASSERT_TRUE(board_at_move(dump, 1)) << read_text(log);
+    keys(win, "ctrl+q");
+    ASSERT_TRUE(dump_node(dump, "window", "Unsaved changes")) << read_text(dump);
+
+    ::kill(prog.pid(), SIGTERM);
+    EXPECT_EQ(prog.wait(60s), 0) << read_text(log);
+    std::vector<std::string> left;
+    for (const auto& e : fs::directory_iterator(data / "recovery"))
+        left.push_back(e.path().extension().string());
+    std::sort(left.begin(), left.end());
+    EXPECT_EQ(left, (std::vector<std::string>{".json", ".sgf"}));
+
+    const fs::path next_log = dir_ / "next.log";
+    Program next({"--data-dir", data.string()}, next_log);
+    EXPECT_TRUE(log_has(next_log, "1 recovery copies to offer")) << read_text(next_log);
+}
+
 }  // namespace
