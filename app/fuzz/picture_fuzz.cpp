@@ -10,6 +10,12 @@
 
 #include "ui/backgrounds.h"
 
+// The image library's decoder is built into the target itself: the program links the
+// system's shared build, which carries no coverage for the fuzzer to follow, and the
+// program's reader then calls this copy instead.
+#define STB_IMAGE_IMPLEMENTATION
+#include <stb/stb_image.h>
+
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     using namespace moriv::app::background;
     // The reader takes a path: the bytes go into a file that lives in memory.
