@@ -39,9 +39,11 @@ DEBUG_ARGS := -DCMAKE_BUILD_TYPE=Debug -DMORIV_SANITIZE=ON -DMORIV_WERROR=ON -DM
 RELEASE_ARGS := -DCMAKE_BUILD_TYPE=Release -DMORIV_BENCH=ON
 TSAN_ARGS := -DCMAKE_BUILD_TYPE=Debug -DMORIV_TSAN=ON -DMORIV_WERROR=ON -DMORIV_BENCH=OFF \
 	-DMORIV_APP=OFF
+# The application stays on: its readers (settings, recovery notes, hand-over lines, overlays,
+# coach answers, layouts, pictures) have fuzz targets of their own.
 FUZZ_ARGS := -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_C_COMPILER=clang \
 	-DCMAKE_CXX_COMPILER=clang++ -DMORIV_LINKER=lld -DMORIV_FUZZ=ON -DMORIV_SANITIZE=ON \
-	-DMORIV_TESTS=OFF -DMORIV_BENCH=OFF -DMORIV_APP=OFF
+	-DMORIV_TESTS=OFF -DMORIV_BENCH=OFF -DMORIV_APP=ON
 CTEST := ctest --output-on-failure -j $(JOBS) --timeout 600
 
 # The sanitized Debug build (ASan + UBSan, warnings are errors) and every test.
@@ -83,10 +85,10 @@ tsan: deps
 FUZZ_SECONDS ?= 30
 fuzz: deps
 	$(call configure,$(BUILD)/fuzz,$(FUZZ_ARGS))
-	cmake --build $(BUILD)/fuzz -j $(JOBS)
+	cmake --build $(BUILD)/fuzz -j $(JOBS) --target moriv_fuzzers
 	@for f in $$(find $(BUILD)/fuzz -name 'moriv_fuzz_*' -type f -executable); do \
 		name=$$(basename $$f | sed 's/^moriv_fuzz_//'); \
-		corpus=$$(find libs -type d -path "*/fuzz/corpus/$$name" | head -1); \
+		corpus=$$(find libs app -type d -path "*/fuzz/corpus/$$name" | head -1); \
 		work=$(BUILD)/fuzz/corpus-$$name; mkdir -p $$work; \
 		limit=""; [ "$$name" = record ] && limit=-max_len=4096; \
 		echo "== $$name ($(FUZZ_SECONDS) s, seeds $$corpus $$limit)"; \

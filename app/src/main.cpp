@@ -19,6 +19,7 @@
 #include "crash/client.h"
 #include "log_setup.h"
 #include "platform/spawn.h"
+#include "platform/stop_signals.h"
 #include "screensaver.h"
 #include "settings/settings.h"
 #include "window/window.h"
@@ -62,6 +63,10 @@ int run(int argc, char** argv) {
         return 2;
     }
     const auto& parsed = std::get<command_line::ParsedArgs>(outcome);
+    // From here on SIGTERM and SIGINT end the program as a Quit does, at whatever point they
+    // come; before the window's loop runs, it sees them at its first turn.
+    if (!platform::stop_signals::install())
+        moriv::log::warn(LOG_TARGET, "SIGTERM and SIGINT will end the program without saving");
 
     startup::StartupOptions options;
     options.file = parsed.file;

@@ -35,12 +35,26 @@ settings::PopoutJson stored_form(const dk::PopoutWindow& popout) {
         popout.position_x, popout.position_y};
 }
 
+// A layout that builds but is damaged is still used, as it reads; the log says what is
+// wrong with it.
+void warn_damage(std::string_view what, const settings::LayoutNode& node) {
+    const std::vector<std::string> faults = layouts::layout_damage(node);
+    if (faults.empty())
+        return;
+    std::string text = std::string(what) + " damaged: ";
+    for (std::size_t i = 0; i < faults.size(); ++i)
+        text += (i == 0 ? "" : "; ") + faults[i];
+    moriv::log::warn(LOG_TARGET, text);
+}
+
 // The tree of a stored node, or the default layout with a logged warning (replaced says so).
 dk::DockTree build_layout(const settings::LayoutNode& node, bool& replaced) {
     auto tree = layouts::layout_from_node(node);
     replaced = !tree;
-    if (tree)
+    if (tree) {
+        warn_damage("stored layout", node);
         return std::move(*tree);
+    }
     moriv::log::warn(LOG_TARGET, "stored layout ignored: " + dk::display(tree.error()) +
                                      "; using the default layout");
     // The Advanced standard layout, whatever level is chosen.
@@ -58,12 +72,15 @@ dk::DockTree layout_from_node(const settings::LayoutNode& node) {
 
 std::vector<dk::PopoutWindow> restore_popouts(const settings::Popouts& stored) {
     std::vector<dk::PopoutWindow> out;
-    for (const settings::PopoutJson& p : stored.list) {
+    std::size_t next = 0;
+    for (; next < stored.list.size() && out.size() < MAX_RESTORED_POPOUTS; ++next) {
+        const settings::PopoutJson& p = stored.list[next];
         auto tree = layouts::layout_from_node(p.layout);
         if (!tree) {
             moriv::log::warn(LOG_TARGET, "stored popout ignored: " + dk::display(tree.error()));
             continue;
         }
+        warn_damage("stored popout", p.layout);
         dk::PopoutWindow window;
         window.tree = std::move(*tree);
         const bool taken = p.key == 0 || std::any_of(out.begin(), out.end(), [&](const auto& w) {
@@ -83,6 +100,13 @@ std::vector<dk::PopoutWindow> restore_popouts(const settings::Popouts& stored) {
         window.position_y = finite(p.y);
         out.push_back(std::move(window));
     }
+    // Each one is an OS window with a GL context of its own: a settings file listing
+    // thousands would open them for minutes and take gigabytes.
+    if (next < stored.list.size()) {
+        moriv::log::warn(LOG_TARGET, std::to_string(stored.list.size() - next) +
+                                         " stored popouts dropped: at most " +
+                                         std::to_string(MAX_RESTORED_POPOUTS) + " are restored");
+    }
     return out;
 }
 
@@ -95,6 +119,10 @@ Docking restore(settings::UiSection& ui) {
     docking.stored_layout = dk::tree::to_json(docking.layout);
     for (const auto& popout : docking.popouts)
         docking.stored_popouts.push_back(stored_form(popout));
+    // The windows dropped over the limit leave the settings too, so that the next start
+    // neither meets them again nor warns again.
+    if (ui.windows.list.size() > MAX_RESTORED_POPOUTS)
+        ui.windows.list = docking.stored_popouts;
     // The stored forms stay as the file has them (with the options of areas this program
     // does not keep yet) until the trees change; only a layout that did not build is
     // replaced at once.

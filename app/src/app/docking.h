@@ -5,6 +5,7 @@
 // settings.json keeps the layout from one run to the next.
 //
 // Thread contract: UI thread only.
+#include <cstddef>
 #include <string>
 #include <vector>
 
@@ -34,15 +35,21 @@ namespace docking_state {
 // logged.
 moriv::docking::DockTree layout_from_node(const settings::LayoutNode& node);
 
+// At most this many pop-out windows are restored from the settings.
+inline constexpr std::size_t MAX_RESTORED_POPOUTS = 32;
+
 // The pop-out windows that can be restored from the stored ones, in order: one whose tree
 // does not build is dropped with "stored popout ignored: …"; a number already taken (or 0)
 // becomes the largest so far plus one; a size that is not a positive length becomes 720 by
-// 520; a position that is not finite becomes none.
+// 520; a position that is not finite becomes none. Once MAX_RESTORED_POPOUTS are restored,
+// the rest are dropped unread with the one warning "<n> stored popouts dropped: at most 32
+// are restored".
 std::vector<moriv::docking::PopoutWindow> restore_popouts(const settings::Popouts& stored);
 
 // Builds the docking state from ui.layout and ui.windows. A stored layout that had to be
 // replaced is replaced in the ui section too, so the settings hold what the window shows; so
-// is the tree of a saved layout that does not build.
+// is the tree of a saved layout that does not build, and the list of pop-out windows once
+// some were dropped over the limit.
 Docking restore(settings::UiSection& ui);
 
 // Writes the trees back into ui.layout and ui.windows when they changed since the last

@@ -1,14 +1,18 @@
 #include "app/handover.h"
 
+#include <algorithm>
 #include <array>
 #include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <system_error>
+#include <thread>
 
-#include <asio/local/stream_protocol.hpp>
-#include <asio/redirect_error.hpp>
+#include <fcntl.h>
 #include <nlohmann/json.hpp>
 #include <openssl/evp.h>
+#include <poll.h>
+#include <sys/socket.h>
 #include <unistd.h>
 
 #include "moriv/base/log.h"
@@ -38,8 +42,12 @@ constexpr std::chrono::milliseconds ANSWER_LIMIT{3000};
 // A request line is a path or a link; anything longer is not one.
 constexpr std::size_t REQUEST_LIMIT = 65536;
 constexpr std::size_t ANSWER_BYTES = 64;
-// How long the running copy gives a connected launch to say what it wants.
+// How long the running copy gives a connected launch to say what it wants. A launch writes
+// its line as soon as it is connected.
 constexpr std::chrono::milliseconds SERVE_LIMIT{2000};
+constexpr std::chrono::milliseconds CONNECTION_LIMIT{500};
+// Connections served at once; a launch needs one, and a desktop makes a few at a time.
+constexpr std::size_t MAX_IN_FLIGHT = 8;
 
 std::string_view trim_end(std::string_view s) {
     while (!s.empty() && (s.back() == ' ' || s.back() == '\t' || s.back() == '\n' ||
@@ -48,46 +56,149 @@ std::string_view trim_end(std::string_view s) {
     return s;
 }
 
-// The accept loop: each connection is served on the blocking pool, so a silent client holds
-// only its own time-out and never the loop.
-asio::awaitable<void> accept_loop(ls::Fd fd,
-                                  moriv::runtime::WeakHandle rt,
-                                  runtime::EventSender tx,
-                                  uid_t allowed_uid) {
-    using asio::local::stream_protocol;
-    auto ex = co_await asio::this_coro::executor;
-    std::error_code ec;
-    stream_protocol::acceptor acceptor(ex);
-    acceptor.assign(stream_protocol(), fd.release(), ec);
-    if (ec) {
-        moriv::log::warn(LOG_TARGET, "could not listen for later launches: " + ec.message());
-        co_return;
-    }
-    for (;;) {
-        stream_protocol::socket socket(ex);
-        co_await acceptor.async_accept(socket, asio::redirect_error(asio::use_awaitable, ec));
-        if (ec == asio::error::operation_aborted || !acceptor.is_open())
-            co_return;
-        if (ec) {
-            // Out of descriptors or the like: wait a little instead of spinning.
-            co_await moriv::runtime::sleep_for(std::chrono::milliseconds(100));
-            continue;
+// One connection in flight on the server's thread: what it sent so far and when it must
+// have said it.
+struct Connection {
+    ls::Fd fd;
+    std::string line;
+    ls::Clock::time_point deadline;
+};
+
+// The listener served on a thread of its own, apart from the runtime's pools: every
+// connection is read without blocking, each within CONNECTION_LIMIT, and at most
+// MAX_IN_FLIGHT at once (the one that has waited longest makes room for a newcomer), so that
+// silent peers hold neither the thread nor a real launch that comes after them.
+class Server {
+public:
+    Server(ls::Fd listen_fd, uid_t allowed_uid, std::function<void(LaunchRequest)> handler)
+        : listen_(std::move(listen_fd)), allowed_uid_(allowed_uid), handler_(std::move(handler)) {
+        if (::pipe2(stop_, O_CLOEXEC | O_NONBLOCK) != 0) {
+            moriv::log::warn(LOG_TARGET, std::string("could not listen for later launches: ") +
+                                             std::strerror(errno));
+            return;
         }
-        auto handle = rt.lock();
-        if (!handle.valid())
-            co_return;
-        const int conn = socket.release(ec);
-        if (ec)
-            continue;
-        moriv::runtime::spawn_blocking(
-            handle, "moriv-instance-request", [conn, tx, allowed_uid]() mutable {
-                ls::Fd owned(conn);
-                serve(owned.get(), allowed_uid, [&tx](LaunchRequest req) {
-                    runtime::send_event(tx, event::LaunchHandedOver{std::move(req)});
-                });
-            });
+        const int flags = ::fcntl(listen_.get(), F_GETFL);
+        if (flags < 0 || ::fcntl(listen_.get(), F_SETFL, flags | O_NONBLOCK) != 0) {
+            moriv::log::warn(LOG_TARGET, std::string("could not listen for later launches: ") +
+                                             std::strerror(errno));
+            return;
+        }
+        thread_ = std::thread([this]() { run(); });
     }
-}
+
+    ~Server() {
+        stop();
+        for (int fd : stop_) {
+            if (fd >= 0)
+                ::close(fd);
+        }
+    }
+
+    Server(const Server&) = delete;
+    Server& operator=(const Server&) = delete;
+
+    // Ends the thread and closes every connection; UI thread, any number of times.
+    void stop() {
+        if (!thread_.joinable())
+            return;
+        const char byte = 1;
+        [[maybe_unused]] const ssize_t n = ::write(stop_[1], &byte, 1);
+        thread_.join();
+    }
+
+private:
+    void run() {
+        std::vector<Connection> open;
+        std::vector<pollfd> fds;
+        for (;;) {
+            const auto now = ls::Clock::now();
+            // Over their time: dropped unanswered.
+            std::erase_if(open, [&](const Connection& c) { return c.deadline <= now; });
+            int wait_ms = -1;
+            for (const Connection& c : open) {
+                const auto left =
+                    std::chrono::ceil<std::chrono::milliseconds>(c.deadline - now).count();
+                wait_ms = wait_ms < 0 ? static_cast<int>(left)
+                                      : std::min(wait_ms, static_cast<int>(left));
+            }
+            fds.clear();
+            fds.push_back({stop_[0], POLLIN, 0});
+            fds.push_back({listen_.get(), POLLIN, 0});
+            for (const Connection& c : open)
+                fds.push_back({c.fd.get(), POLLIN, 0});
+            if (::poll(fds.data(), fds.size(), wait_ms) < 0) {
+                if (errno == EINTR)
+                    continue;
+                moriv::log::warn(LOG_TARGET, std::string("stopped listening for later launches: ") +
+                                                 std::strerror(errno));
+                return;
+            }
+            if (fds[0].revents != 0)
+                return;
+            // The connections first: a newcomer may push the oldest of them out.
+            std::vector<Connection> still_open;
+            for (std::size_t i = 0; i < open.size(); ++i) {
+                if (fds[i + 2].revents == 0 || !take_bytes(open[i]))
+                    still_open.push_back(std::move(open[i]));
+            }
+            open = std::move(still_open);
+            if ((fds[1].revents & POLLIN) != 0)
+                accept_all(open);
+        }
+    }
+
+    // Takes what a connection has sent; true when it is finished with (answered, refused or
+    // gone).
+    bool take_bytes(Connection& c) {
+        char buffer[4096];
+        for (;;) {
+            const ssize_t n = ::recv(c.fd.get(), buffer, sizeof buffer, 0);
+            if (n < 0)
+                return errno != EAGAIN && errno != EWOULDBLOCK && errno != EINTR;
+            const bool closed = n == 0;
+            const std::string_view got(buffer, static_cast<std::size_t>(n));
+            const auto end = got.find('\n');
+            c.line.append(got.substr(0, end == std::string_view::npos ? got.size() : end + 1));
+            if (end == std::string_view::npos && !closed && c.line.size() <= REQUEST_LIMIT)
+                continue;
+            if (c.line.size() > REQUEST_LIMIT)
+                return true;
+            if (auto req = decode_request(c.line)) {
+                handler_(std::move(*req));
+                // Two bytes into an empty socket buffer: they go at once or not at all.
+                [[maybe_unused]] const ssize_t sent =
+                    ::send(c.fd.get(), "ok\n", 3, MSG_NOSIGNAL | MSG_DONTWAIT);
+            }
+            return true;
+        }
+    }
+
+    void accept_all(std::vector<Connection>& open) {
+        for (;;) {
+            ls::Fd conn(::accept4(listen_.get(), nullptr, nullptr, SOCK_CLOEXEC | SOCK_NONBLOCK));
+            if (!conn.valid()) {
+                // Out of descriptors or the like: the poll's next turn tries again.
+                return;
+            }
+            // Another user's process may reach a socket in a shared temp folder: it learns
+            // nothing, not even that a copy runs here.
+            const auto peer = ls::peer_uid(conn.get());
+            if (!peer || *peer != allowed_uid_) {
+                moriv::log::debug(LOG_TARGET, "a launch of another user was ignored");
+                continue;
+            }
+            if (open.size() >= MAX_IN_FLIGHT)
+                open.erase(open.begin());
+            open.push_back(Connection{std::move(conn), {}, ls::Clock::now() + CONNECTION_LIMIT});
+        }
+    }
+
+    ls::Fd listen_;
+    uid_t allowed_uid_;
+    std::function<void(LaunchRequest)> handler_;
+    int stop_[2] = {-1, -1};
+    std::thread thread_;
+};
 
 }  // namespace
 
@@ -248,15 +359,14 @@ void serve(int fd, uid_t allowed_uid, const std::function<void(LaunchRequest)>& 
 
 void start_listening(App& app, uid_t allowed_uid) {
     HandoverState& state = app.handover;
-    if (!state.listener || !app.work || !app.work->runtime)
+    if (!state.listener || !app.work)
         return;
-    auto handle = app.work->runtime->handle();
-    auto task = moriv::runtime::spawn(
-        handle, "moriv-instance",
-        accept_loop(state.listener->take_fd(), moriv::runtime::WeakHandle(handle), app.work->events,
-                    allowed_uid));
-    state.stop_accepting = [task]() {
-        task.abort();
+    auto server = std::make_shared<Server>(
+        state.listener->take_fd(), allowed_uid, [tx = app.work->events](LaunchRequest req) {
+            runtime::send_event(tx, event::LaunchHandedOver{std::move(req)});
+        });
+    state.stop_accepting = [server]() {
+        server->stop();
     };
 }
 

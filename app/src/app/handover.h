@@ -2,16 +2,17 @@
 // One running copy per settings file. A launch first offers its request (open this file, open
 // this link, or just come forward) to a copy already running with the same settings file, over
 // a local socket named after that file; when a copy takes it, the launch ends with success.
-// Otherwise the launch becomes the running copy and listens for later launches on the
-// background runtime, each request reaching the UI as an AppEvent.
+// Otherwise the launch becomes the running copy and listens for later launches on a thread
+// of its own, each request reaching the UI as an AppEvent. That thread serves every
+// connection at once without blocking, gives each half a second to say what it wants and
+// holds at most eight (the oldest makes room), so idle peers cannot keep a launch waiting.
 //
 // Wire format, one line each way: "moriv-instance 1 " + JSON ("Show", {"Path":"…"} or
 // {"Link":"…"}) + "\n" from the new launch; "ok\n" back. Only peers of this user are
 // answered: others are dropped without a word.
 //
 // Thread contract: `hand_over` runs on the main thread before the window opens; the
-// listener's tasks run on the runtime and only post events; everything taking App runs on the
-// UI thread.
+// listener's thread only posts events; everything taking App runs on the UI thread.
 #include <chrono>
 #include <filesystem>
 #include <functional>
@@ -85,8 +86,8 @@ HandOverOutcome hand_over(const std::filesystem::path& settings_path,
 // dropped unanswered; a line that decodes is given to `handler` and answered "ok".
 void serve(int fd, uid_t allowed_uid, const std::function<void(LaunchRequest)>& handler);
 
-// Starts the accept loop on App's runtime with the listener taken from `app.handover`; each
-// request becomes a LaunchHandedOver event. Peers must have `allowed_uid`.
+// Starts the listener's thread with the listener taken from `app.handover`; each request
+// becomes a LaunchHandedOver event. Peers must have `allowed_uid`.
 void start_listening(App& app, uid_t allowed_uid);
 
 // Stops accepting and removes the socket, so that a copy started next listens at once.

@@ -12,6 +12,7 @@
 #include <imgui_internal.h>
 #include <nlohmann/json.hpp>
 #include <sys/file.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include "moriv/base/atomic_file.h"
@@ -174,18 +175,47 @@ std::uint64_t modified_seconds(const fs::path& p) {
     return seconds_since_epoch(sys);
 }
 
+// Whether anything (a link included) stands at the path; an error asking counts as nothing.
+bool entry_exists(const fs::path& p) {
+    std::error_code ec;
+    const auto st = fs::symlink_status(p, ec);
+    return !ec && fs::exists(st);
+}
+
 bool is_regular_file_no_follow(const fs::path& p) {
     std::error_code ec;
     const auto st = fs::symlink_status(p, ec);
     return !ec && fs::is_regular_file(st);
 }
 
-std::string save_error_text(const document::SaveError& e) {
-    return std::visit(overloaded{[](const std::string& s) { return s; },
-                                 [](const moriv::files::WriteError& w) {
-                                     return moriv::files::display(w);
-                                 }},
-                      e);
+std::atomic<WriteCheckpoint> write_checkpoint{nullptr};
+
+void checkpoint(WriteStep step) {
+    if (const WriteCheckpoint hook = write_checkpoint.load())
+        hook(step);
+}
+
+// The folder holds copies of records that may be private: only its owner may list or read
+// it. A folder made wider by hand, or by an earlier version, is narrowed. A link in its
+// place is not followed, so the mode of whatever it points at is never changed.
+Result<void, std::string> make_private(const fs::path& folder) {
+    const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+    if (fd < 0)
+        return fail("cannot open " + path_json(folder) + ": " + errno_text(errno));
+
+    struct stat st {};
+
+    int e = 0;
+    if (::fstat(fd, &st) != 0) {
+        e = errno;
+    } else if ((st.st_mode & 07777) != 0700 && st.st_uid == ::geteuid() &&
+               ::fchmod(fd, 0700) != 0) {
+        e = errno;
+    }
+    ::close(fd);
+    if (e != 0)
+        return fail("cannot make " + path_json(folder) + " private: " + errno_text(e));
+    return {};
 }
 
 // ---- the chain of writes ----
@@ -253,6 +283,14 @@ bool analysis_unsaved(App& app) {
     const auto& saved = doc.document.saved_state;
     const std::uint64_t baseline = saved.request != 0 ? saved.analysis_count : r.opened->second;
     return doc.change_counter != baseline;
+}
+
+// A copy is kept while the open game holds work no file has, unless the training
+// contribution is still playing it out.
+bool copy_wanted(App& app) {
+    const OpenDocument& doc = app.doc;
+    return (doc.document.unsaved_edits || analysis_unsaved(app)) &&
+           !doc.document.live_game.has_value();
 }
 
 std::string age_text(std::uint64_t written) {
@@ -400,7 +438,9 @@ Result<void, std::string> write(RecoveryJob job) {
             fs::create_directories(job.folder, ec);
             if (ec)
                 return fail("cannot create " + path_json(job.folder) + ": " + ec.message());
-            const int fd = ::open(p.lock.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+            if (auto narrowed = make_private(job.folder); !narrowed)
+                return fail(narrowed.error());
+            const int fd = ::open(p.lock.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
             if (fd < 0)
                 return fail("cannot open " + path_json(p.lock) + ": " + errno_text(errno));
             if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
@@ -411,16 +451,29 @@ Result<void, std::string> write(RecoveryJob job) {
             job.lock->fd = fd;
         }
     }
-    if (auto saved = document::save(p.record, job.tree, std::move(job.snapshot), job.include_maps);
-        !saved) {
-        return fail(save_error_text(saved.error()));
+    checkpoint(WriteStep::Locked);
+    // As Save writes it, but private: the copy of a 0600 record must not be 0644.
+    auto state = document::save_snapshot(job.tree, std::move(job.snapshot));
+    if (!state)
+        return fail(state.error());
+    const std::string record = document::attach_analysis(state->game, &*state, job.include_maps);
+    if (auto r = moriv::files::write_atomic(p.record, record, moriv::files::Permissions::OwnerOnly);
+        !r) {
+        return fail(moriv::files::display(r.error()));
     }
+    checkpoint(WriteStep::RecordWritten);
     auto text = meta_json(job.meta);
     if (!text)
         return fail(text.error());
-    if (auto r = moriv::files::write_atomic(p.meta, *text); !r)
+    if (auto r = moriv::files::write_atomic(p.meta, *text, moriv::files::Permissions::OwnerOnly);
+        !r)
         return fail(moriv::files::display(r.error()));
+    checkpoint(WriteStep::NoteWritten);
     return {};
+}
+
+void set_write_checkpoint(WriteCheckpoint hook) {
+    write_checkpoint.store(hook);
 }
 
 bool is_in_use(const fs::path& folder, std::string_view id) {
@@ -448,7 +501,10 @@ std::vector<RecoveryEntry> scan(const fs::path& folder) {
     // Each run writes under ids of its own, so a copy's temporary file left by a killed run
     // would never be cleared by a later write of the same name.
     moriv::files::remove_stale_temps_in(folder);
+    // Copies written by earlier versions may sit in a folder others can read.
+    (void)make_private(folder);
     std::vector<std::string> metas;
+    std::vector<std::string> records;
     std::vector<std::string> locks;
     std::error_code ec;
     fs::directory_iterator it(folder, ec);
@@ -464,6 +520,8 @@ std::vector<RecoveryEntry> scan(const fs::path& folder) {
             continue;
         if (ext == ".json")
             metas.push_back(stem);
+        if (ext == ".sgf")
+            records.push_back(stem);
         if (ext == ".lock")
             locks.push_back(stem);
     }
@@ -492,12 +550,22 @@ std::vector<RecoveryEntry> scan(const fs::path& folder) {
         }
         entries.push_back(RecoveryEntry{id, p.record, std::move(meta)});
     }
+    // A record without its note: its writer was killed between the record's rename and the
+    // note's. The record is whole (it was renamed into place), so it is offered, untitled,
+    // rather than left in the folder for ever unseen.
+    for (const std::string& id : records) {
+        const Paths p = paths(folder, id);
+        if (entry_exists(p.meta) || is_in_use(folder, id) || !is_regular_file_no_follow(p.record))
+            continue;
+        moriv::log::warn(LOG_TARGET, "the recovery copy " + id +
+                                         " has no note (its writer ended before writing it); "
+                                         "it is offered untitled");
+        entries.push_back(
+            RecoveryEntry{id, p.record, Meta{source::Untitled{}, modified_seconds(p.record)}});
+    }
     for (const std::string& id : locks) {
         const Paths p = paths(folder, id);
-        std::error_code meta_ec;
-        const auto st = fs::symlink_status(p.meta, meta_ec);
-        const bool meta_found = !meta_ec && fs::exists(st);
-        if (!meta_found && !is_in_use(folder, id))
+        if (!entry_exists(p.meta) && !entry_exists(p.record) && !is_in_use(folder, id))
             remove_quietly(p.lock);
     }
     std::stable_sort(entries.begin(), entries.end(),
@@ -531,10 +599,8 @@ std::optional<std::chrono::steady_clock::time_point> tick(
     RecoveryState& r = app.recovery;
     if (!r.enabled || !app.work)
         return std::nullopt;
-    const OpenDocument& doc = app.doc;
-    const bool wanted = (doc.document.unsaved_edits || analysis_unsaved(app)) &&
-                        !doc.document.live_game.has_value();
-    if (r.stamp && (!wanted || r.stamp->document_id != doc.document.id)) {
+    const bool wanted = copy_wanted(app);
+    if (r.stamp && (!wanted || r.stamp->document_id != app.doc.document.id)) {
         r.stamp.reset();
         r.due.reset();
         start_remove_record(app);
@@ -725,10 +791,21 @@ void on_loaded(App& app, event::RecoveryLoaded ev) {
                                                     }});
 }
 
+void keep_for_next_start(App& app) {
+    RecoveryState& r = app.recovery;
+    if (!r.enabled || !app.work || !copy_wanted(app))
+        return;
+    // Always a fresh copy: the last one may be a minute old, or may have failed.
+    spawn_record_snapshot(app);
+    r.keep_at_exit = true;
+    moriv::log::info(LOG_TARGET, "the unsaved game stays as the recovery copy " + r.id);
+}
+
 void finish_session(RecoveryState& state) {
     if (!state.enabled)
         return;
-    remove_record(state.folder, state.id);
+    if (!state.keep_at_exit)
+        remove_record(state.folder, state.id);
     std::lock_guard guard(state.lock->mutex);
     if (state.lock->fd >= 0) {
         ::close(state.lock->fd);

@@ -93,9 +93,18 @@ struct RecoveryJob {
     Meta meta;
 };
 
-// Takes the lock on the first write (creating the folder), then writes the record and then
-// the Meta, each through a temporary file and a rename. The first error's text.
+// Takes the lock on the first write (creating the folder, and narrowing it to 0700), then
+// writes the record and then the Meta, each through a temporary file and a rename; the lock,
+// the record and the Meta are 0600 whatever the original record's mode. The first error's
+// text.
 Result<void, std::string> write(RecoveryJob job);
+
+// The points of `write` that a test can stop a writer at, in order.
+enum class WriteStep : std::uint8_t { Locked, RecordWritten, NoteWritten };
+using WriteCheckpoint = void (*)(WriteStep step);
+// A test seam: `write` calls the hook (none by default) as it passes each step, on the thread
+// that writes. Set it before the writes it concerns start.
+void set_write_checkpoint(WriteCheckpoint hook);
 
 // True only when another holder has the lock of `<id>.lock`.
 bool is_in_use(const std::filesystem::path& folder, std::string_view id);
@@ -107,9 +116,10 @@ void remove_all(const std::filesystem::path& folder, std::string_view id);
 
 // The copies no running process owns, newest first; clears what earlier runs left over:
 // a Meta without its record, a lone lock nobody holds, and temporary files of writes whose
-// process has gone. A readable record beside a damaged
-// or unknown Meta is offered as untitled, dated by the record's modification time. A folder
-// that cannot be listed gives nothing.
+// process has gone. A readable record beside a damaged or unknown Meta, or without any Meta
+// (its writer was killed between the two), is offered as untitled, dated by the record's
+// modification time. An existing folder is narrowed to 0700. A folder that cannot be listed
+// gives nothing.
 std::vector<RecoveryEntry> scan(const std::filesystem::path& folder);
 
 // The delay between a change and its copy: MORIV_RECOVERY_DELAY_MS when set to a number of
@@ -144,8 +154,13 @@ void answer(App& app, Answer a);
 // files go once that copy is written.
 void on_loaded(App& app, event::RecoveryLoaded ev);
 
-// The exit hook's part, after every write has ended: removes this run's record and Meta,
-// releases the lock and deletes the lock file.
+// An exit that cannot ask about unsaved work (a stop signal): when the open game wants a
+// copy, starts one now, chained behind every earlier write, and marks the copy to be kept by
+// `finish_session`, so that the next start offers it.
+void keep_for_next_start(App& app);
+
+// The exit hook's part, after every write has ended: removes this run's record and Meta
+// (unless `keep_for_next_start` kept them), releases the lock and deletes the lock file.
 void finish_session(RecoveryState& state);
 
 }  // namespace moriv::app::recovery

@@ -117,7 +117,7 @@ std::vector<std::pair<game::Vertex, float>> halos_step(
     std::vector<std::pair<game::Vertex, std::uint32_t>> gains;
     for (const auto& [mv, seen] : visits) {
         auto found = std::find_if(state.last_visits.begin(), state.last_visits.end(),
-                                  [&](const auto& e) { return e.first == mv; });
+                                  [&wanted = mv](const auto& e) { return e.first == wanted; });
         const std::uint32_t before = found == state.last_visits.end() ? 0 : found->second;
         if (found == state.last_visits.end())
             state.last_visits.emplace_back(mv, seen);
@@ -139,9 +139,9 @@ std::vector<std::pair<game::Vertex, float>> halos_step(
         state.halos.clear();
     std::vector<std::pair<game::Vertex, float>> out;
     for (const auto& [mv, strength] : state.halos) {
-        const bool is_shown =
-            std::any_of(shown.begin(), shown.end(),
-                        [&](const review::ClassifiedCandidate& c) { return c.mv == mv; });
+        const bool is_shown = std::any_of(
+            shown.begin(), shown.end(),
+            [&wanted = mv](const review::ClassifiedCandidate& c) { return c.mv == wanted; });
         if (is_shown)
             out.emplace_back(mv, strength);
     }

@@ -95,6 +95,9 @@ struct RecoveryState {
     // Off in an App built without a data folder of its own (interface tests) and in the
     // screenshot mode: no copy is written.
     bool enabled = false;
+    // Set when the program is asked to end by a signal with its game unsaved: the exit keeps
+    // this run's copy for the next start instead of removing it.
+    bool keep_at_exit = false;
 };
 
 }  // namespace moriv::app::recovery

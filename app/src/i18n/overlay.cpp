@@ -387,7 +387,9 @@ Document parse(std::string_view text) {
         if (end == std::string_view::npos)
             end = text.size();
         std::string_view line = text.substr(from, end - from);
-        if (!line.empty() && line.back() == '\r')
+        // Every carriage return at the end goes, not only a CRLF's: a line kept with one would
+        // be written back ending in it, and read back without it.
+        while (!line.empty() && line.back() == '\r')
             line.remove_suffix(1);
         from = end + 1;
         ++line_no;

@@ -161,6 +161,43 @@ std::size_t split_depth(const dk::DockTree& tree) {
     return deepest;
 }
 
+std::vector<std::string> layout_damage(const settings::LayoutNode& node) {
+    std::vector<std::string> faults;
+    auto tree = layout_from_node(node);
+    if (!tree)
+        return faults;  // refused: the reader's own message says why
+    if (const std::size_t depth = split_depth(*tree); depth > MAX_LAYOUT_SPLIT_DEPTH) {
+        faults.push_back("it nests " + std::to_string(depth) + " splits, more than " +
+                         std::to_string(MAX_LAYOUT_SPLIT_DEPTH));
+    }
+    // The areas that name a panel this program does not have: they read as blank areas.
+    const json j = json::parse(settings::layout_build_text(node), nullptr, false);
+    std::vector<std::string> unknown;
+    std::vector<const json*> work{&j};
+    while (!work.empty()) {
+        const json* at = work.back();
+        work.pop_back();
+        if (at->is_object()) {
+            if (auto e = at->find("editor"); e != at->end() && e->is_string()) {
+                const std::string id = e->get<std::string>();
+                if (!areas::editor_from_id(id) &&
+                    std::find(unknown.begin(), unknown.end(), id) == unknown.end())
+                    unknown.push_back(id);
+            }
+        }
+        if (at->is_structured()) {
+            for (const json& child : *at)
+                work.push_back(&child);
+        }
+    }
+    constexpr std::size_t NAMED = 3;
+    for (std::size_t i = 0; i < unknown.size() && i < NAMED; ++i)
+        faults.push_back("unknown area \"" + unknown[i] + "\" (shown blank)");
+    if (unknown.size() > NAMED)
+        faults.push_back(std::to_string(unknown.size() - NAMED) + " more unknown areas");
+    return faults;
+}
+
 Result<ParsedLayout, std::string> parse_layout_file(std::string_view text) {
     if (text.size() > dk::MAX_LAYOUT_FILE_BYTES)
         return fail(i18n::tr("files-layouts-too-large"));

@@ -43,6 +43,13 @@ inline constexpr std::size_t MAX_LAYOUT_SPLIT_DEPTH = 100;
 // How many splits the deepest area of the tree lies in.
 std::size_t split_depth(const moriv::docking::DockTree& tree);
 
+// What is wrong with a stored layout that still builds, in the log's words, none for a sound
+// one: more than MAX_LAYOUT_SPLIT_DEPTH nested splits ("it nests 120 splits, more than 100"),
+// and each area naming a panel this program does not have ("unknown area \"x\" (shown
+// blank)", the first three named). A layout that does not build gives none: its refusal
+// says why.
+std::vector<std::string> layout_damage(const settings::LayoutNode& node);
+
 // A layout file read: its name exactly as the file gives it, and its tree.
 struct ParsedLayout {
     std::string name;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cmath>
+#include <csignal>
 #include <optional>
 #include <system_error>
 #include <thread>
@@ -21,6 +22,7 @@
 #include "app/app_table.h"
 #include "app/file_browser.h"
 #include "app/frame.h"
+#include "app/recovery.h"
 #include "app/screenshots.h"
 #include "app/settings_sync.h"
 #include "board/lit_stones.h"
@@ -29,6 +31,7 @@
 #include "full_screen.h"
 #include "i18n/glyph_demand.h"
 #include "i18n/i18n.h"
+#include "platform/stop_signals.h"
 #include "ui/access.h"
 #include "ui/frame_stats.h"
 #include "window/viewports.h"
@@ -328,7 +331,9 @@ void NativeWindow::deliver(const RawEvent& event) {
     if (std::holds_alternative<RawMove>(event))
         return;
     const auto& [key, scancode, action, mods] = std::get<RawKey>(event);
-    in_context(w, [&]() { ImGui_ImplGlfw_KeyCallback(w, key, scancode, action, mods); });
+    const RawKey& raw = std::get<RawKey>(event);
+    in_context(
+        w, [&]() { ImGui_ImplGlfw_KeyCallback(w, raw.key, raw.scancode, raw.action, raw.mods); });
     if (action != GLFW_PRESS && action != GLFW_REPEAT)
         return;
     const clipboard::Modifiers held{(mods & GLFW_MOD_CONTROL) != 0, (mods & GLFW_MOD_ALT) != 0,
@@ -390,6 +395,8 @@ Result<void, std::string> run_window(startup::StartupOptions options) {
     WindowSystem system;
     if (!system.started())
         return fail(std::string("the window system could not be started"));
+    // A stop signal wakes the loop from any wait; the loop then ends as a Quit does.
+    const platform::stop_signals::Waker stop_waker([]() { glfwPostEmptyEvent(); });
     const WindowShape shape = window_shape(options.settings.ui, options.screenshots.has_value());
     const RendererKind wanted =
         choose_renderer(options.settings.display.renderer, renderer_override());
@@ -459,6 +466,14 @@ Result<void, std::string> run_window(startup::StartupOptions options) {
             glfwWaitEventsTimeout(wait);
         } else {
             glfwPollEvents();
+        }
+        if (const int signo = platform::stop_signals::received(); signo != 0) {
+            moriv::log::info(
+                LOG_TARGET, std::string("quitting on ") + (signo == SIGINT ? "SIGINT" : "SIGTERM"));
+            // No one is there to answer "Save changes?": the unsaved game is kept as a
+            // recovery copy instead, and offered at the next start.
+            recovery::keep_for_next_start(*app);
+            break;
         }
         frame_stats::frame_began();
         main_window->make_current();

@@ -105,12 +105,15 @@ TEST(DockingState, ALayoutThatDoesNotBuildGivesTheAdvancedLayoutInTheSettingsToo
     EXPECT_EQ(saved.saved_layouts[0].layout.json, settings::advanced_layout_node().json);
     EXPECT_EQ(warnings.lines().size(), 3u);
 
-    // An editor that no kind has is no damage: the area opens blank, as in any layout file.
+    // An editor that no kind has: the area opens blank, as in any layout file, and the log
+    // says so.
     auto ui = ui_of(R"({"layout": {"editor": "no such editor"}})");
     Docking docking = restore(ui);
     ASSERT_EQ(dk::tree::leaf_count(docking.layout), 1u);
     EXPECT_EQ(editor_of(docking.layout, dk::tree::leaves(docking.layout)[0]), areas::Editor::Blank);
-    EXPECT_EQ(warnings.lines().size(), 3u);
+    ASSERT_EQ(warnings.lines().size(), 4u);
+    EXPECT_EQ(warnings.lines()[3],
+              "stored layout damaged: unknown area \"no such editor\" (shown blank)");
 }
 
 TEST(DockingState, StoredPopoutsAreRestoredAsFarAsTheyBuild) {
@@ -149,6 +152,84 @@ TEST(DockingState, StoredPopoutsAreRestoredAsFarAsTheyBuild) {
     EXPECT_EQ(ui.windows.list[0].key, 4u);
     EXPECT_EQ(ui.windows.list[0].x, 4.0F);
     EXPECT_EQ(ui.windows.list[1].key, 5u);
+}
+
+// Damaged layouts that still build are used as they read, each with one warning that says
+// what is wrong: splits nested past the limit, panels this program does not have; a sound
+// layout warns of nothing.
+TEST(DockingState, DamagedStoredLayoutsAreUsedWithAWarning) {
+    // As deep as the settings file's reader lets a layout be, past what a layout file may.
+    std::string deep = R"({"editor": "board"})";
+    for (int i = 0; i < 110; ++i)
+        deep = R"({"split": "vertical", "fraction": 0.5, "first": )" + deep +
+               R"(, "second": {"editor": "blank"}})";
+
+    struct Case {
+        std::string layout;
+        std::vector<std::string> warnings;
+    };
+
+    const Case cases[] = {
+        {R"({"editor": "board"})", {}},
+        {deep, {"stored layout damaged: it nests 110 splits, more than 100"}},
+        {R"({"split": "horizontal", "fraction": 0.5, "first": {"editor": "hologram"},
+             "second": {"split": "vertical", "fraction": 0.5, "first": {"editor": "hologram"},
+                        "second": {"editor": "board"}}})",
+         {"stored layout damaged: unknown area \"hologram\" (shown blank)"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.layout.substr(0, 60));
+        auto ui = ui_of(R"({"layout": )" + c.layout + R"(, "windows": [{"key": 1, "layout": )" +
+                        c.layout + "}]}");
+        const settings::LayoutNode stored = ui.layout;
+        LoggedWarnings warnings;
+        Docking docking = restore(ui);
+        EXPECT_EQ(ui.layout, stored) << ::testing::PrintToString(warnings.lines());
+        ASSERT_EQ(docking.popouts.size(), 1u);
+        std::vector<std::string> expected = c.warnings;
+        for (const std::string& w : c.warnings)
+            expected.push_back("stored popout" + w.substr(std::string("stored layout").size()));
+        EXPECT_EQ(warnings.lines(), expected);
+    }
+}
+
+// A settings file listing thousands of pop-out windows opens the first few dozen, drops the
+// rest with one warning and keeps only what it opened; a list at the limit is untouched.
+TEST(DockingState, StoredPopoutsAreCappedWithOneWarning) {
+    struct Case {
+        std::size_t stored;
+        std::size_t restored;
+        std::size_t warned;
+    };
+
+    const Case cases[] = {{MAX_RESTORED_POPOUTS, MAX_RESTORED_POPOUTS, 0},
+                          {MAX_RESTORED_POPOUTS + 1, MAX_RESTORED_POPOUTS, 1},
+                          {5000, MAX_RESTORED_POPOUTS, 1}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.stored);
+        std::string list;
+        for (std::size_t i = 0; i < c.stored; ++i) {
+            list += (i == 0 ? "" : ",") + std::string(R"({"key": )") + std::to_string(i + 1) +
+                    R"(, "layout": {"editor": "board"}})";
+        }
+        LoggedWarnings warnings;
+        auto ui = ui_of(R"({"windows": [)" + list + "]}");
+        ASSERT_EQ(ui.windows.list.size(), c.stored);
+        Docking docking = restore(ui);
+        ASSERT_EQ(docking.popouts.size(), c.restored);
+        EXPECT_EQ(docking.popouts.front().number, 1u);
+        EXPECT_EQ(docking.popouts.back().number, c.restored);
+        EXPECT_EQ(ui.windows.list.size(), c.restored);
+        ASSERT_EQ(warnings.lines().size(), c.warned);
+        if (c.warned > 0) {
+            EXPECT_EQ(warnings.lines()[0], std::to_string(c.stored - c.restored) +
+                                               " stored popouts dropped: at most 32 are restored");
+        }
+        // Nothing changed since: nothing is written back.
+        const auto before = ui.windows;
+        store(docking, ui);
+        EXPECT_EQ(ui.windows, before);
+    }
 }
 
 }  // namespace

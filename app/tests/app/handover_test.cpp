@@ -46,6 +46,26 @@ protected:
 
     fs::path socket_file() const { return dir_ / "run" / channel_name(settings()); }
 
+    fs::path record_to_hand_over() const {
+        const fs::path record = dir_ / "g.sgf";
+        fs::copy_file(fs::path(MORIV_TEST_DATA_DIR) / "branches.sgf", record);
+        return record;
+    }
+
+    // The first launch of the settings file: an App listening for the launches after it.
+    std::unique_ptr<App> running_copy() const {
+        auto running = hand_over(settings(), request::Show{}, false, places_);
+        startup::StartupOptions opts;
+        opts.data_dir = dir_ / "data";
+        opts.settings_path = settings();
+        opts.listener = std::move(std::get<GoOn>(running).listener);
+        testing::answer_welcome(opts.settings);
+        auto built = startup::build_app(std::move(opts), []() {});
+        if (!built)
+            return nullptr;
+        return std::move(*built);
+    }
+
     inline static int counter_ = 0;
     fs::path dir_;
     ls::Places places_;
@@ -306,19 +326,12 @@ TEST(HandoverServe, OnlyPeersOfThisUserAreAnsweredAndOnlyWellFormedRequests) {
     }
 }
 
-// The whole road in the running copy: the listener on the runtime, the event, the load.
+// The whole road in the running copy: the listener's thread, the event, the load.
 TEST_F(Handover, TheRunningCopyOpensAHandedOverRecord) {
-    const fs::path record = dir_ / "g.sgf";
-    fs::copy_file(fs::path(MORIV_TEST_DATA_DIR) / "branches.sgf", record);
-    auto running = hand_over(settings(), request::Show{}, false, places_);
-    startup::StartupOptions opts;
-    opts.data_dir = dir_ / "data";
-    opts.settings_path = settings();
-    opts.listener = std::move(std::get<GoOn>(running).listener);
-    testing::answer_welcome(opts.settings);
-    auto built = startup::build_app(std::move(opts), []() {});
+    const fs::path record = record_to_hand_over();
+    auto built = running_copy();
     ASSERT_TRUE(built);
-    App& app = **built;
+    App& app = *built;
 
     const auto wait_for = [&](const std::function<bool()>& done) {
         return testing::poll_until(done, [&] { events::drain(app); });
@@ -348,6 +361,34 @@ TEST_F(Handover, TheRunningCopyOpensAHandedOverRecord) {
     auto next = hand_over(settings(), request::Show{}, false, places_);
     ASSERT_TRUE(std::holds_alternative<GoOn>(next));
     EXPECT_NE(std::get<GoOn>(next).listener, nullptr);
+    startup::on_exit(app);
+}
+
+// Sixteen peers connect and say nothing, more than the running copy serves at once: a launch
+// after them is still taken and its record opened, and each idle peer is let go after its
+// short deadline instead of holding a connection for ever.
+TEST_F(Handover, IdlePeersDoNotKeepALaunchFromTheRunningCopy) {
+    const fs::path record = record_to_hand_over();
+    auto built = running_copy();
+    ASSERT_TRUE(built);
+    App& app = *built;
+
+    std::vector<ls::Fd> idle;
+    for (int i = 0; i < 16; ++i) {
+        auto fd = ls::connect(socket_file());
+        ASSERT_TRUE(fd) << fd.error().display();
+        idle.push_back(std::move(*fd));
+    }
+    ASSERT_TRUE(std::holds_alternative<HandedOver>(
+        hand_over(settings(), request::Path{record}, false, places_)));
+    ASSERT_TRUE(testing::poll_until([&]() { return app.doc.document.path == record; },
+                                    [&] { events::drain(app); }));
+    // Every idle peer is closed by the running copy: its read ends.
+    for (ls::Fd& fd : idle) {
+        ASSERT_TRUE(ls::set_timeouts(fd.get(), 30s));
+        char c = 0;
+        EXPECT_EQ(::recv(fd.get(), &c, 1, 0), 0);
+    }
     startup::on_exit(app);
 }
 

@@ -6,12 +6,18 @@
 #include <csignal>
 #include <filesystem>
 #include <fstream>
+#include <map>
+#include <optional>
+#include <random>
+#include <set>
 #include <sstream>
 #include <thread>
 
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <sys/file.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -263,7 +269,8 @@ TEST_F(Recovery, TheScanOffersWhatNoRunOwnsAndClearsDebris) {
     // A note without its record: all three files go.
     write_text(folder() / "14-1.json", meta(R"("kind": "pasted")", 50));
     write_text(folder() / "14-1.lock", "");
-    // A stale lock alone goes; a record alone stays; an unrelated file stays.
+    // A stale lock alone goes; a record alone (its writer killed before its note) is offered
+    // untitled; an unrelated file stays.
     write_text(folder() / "15-1.lock", "");
     write_text(folder() / "16-1.sgf", record);
     write_text(folder() / "notes.txt", "mine");
@@ -291,11 +298,12 @@ TEST_F(Recovery, TheScanOffersWhatNoRunOwnsAndClearsDebris) {
     char c = 0;
     ASSERT_EQ(::read(ready[0], &c, 1), 1);
     ASSERT_EQ(c, 'y');
-    const std::uint64_t record_time =
-        std::chrono::duration_cast<std::chrono::seconds>(
-            std::chrono::file_clock::to_sys(fs::last_write_time(folder() / "12-1.sgf"))
-                .time_since_epoch())
+    auto record_time = [&](const std::string& id) -> std::uint64_t {
+        return std::chrono::duration_cast<std::chrono::seconds>(
+                   std::chrono::file_clock::to_sys(fs::last_write_time(folder() / (id + ".sgf")))
+                       .time_since_epoch())
             .count();
+    };
 
     EXPECT_TRUE(recovery::is_in_use(folder(), "17-1"));
     EXPECT_FALSE(recovery::is_in_use(folder(), "10-1"));
@@ -306,26 +314,30 @@ TEST_F(Recovery, TheScanOffersWhatNoRunOwnsAndClearsDebris) {
     std::vector<std::string> ids;
     for (const auto& e : entries)
         ids.push_back(e.id);
-    // The damaged notes are dated now-ish (the record's time), so they come first.
-    ASSERT_EQ(ids.size(), 4u);
+    // The damaged or missing notes are dated now-ish (the record's time), so they come first.
+    ASSERT_EQ(ids.size(), 5u);
     EXPECT_EQ(std::vector<std::string>(ids.end() - 2, ids.end()),
               (std::vector<std::string>{"11-1", "10-1"}));
+    std::vector<std::string> untitled(ids.begin(), ids.begin() + 3);
+    std::sort(untitled.begin(), untitled.end());
+    EXPECT_EQ(untitled, (std::vector<std::string>{"12-1", "13-1", "16-1"}));
     for (const auto& e : entries) {
-        if (e.id == "12-1" || e.id == "13-1") {
+        if (e.id == "12-1" || e.id == "13-1" || e.id == "16-1") {
             EXPECT_EQ(e.meta.source, recovery::Source{recovery::source::Untitled{}});
-            EXPECT_EQ(e.meta.written, record_time);
+            EXPECT_EQ(e.meta.written, record_time(e.id));
+            EXPECT_EQ(e.record, folder() / (e.id + ".sgf"));
         }
     }
-    EXPECT_EQ(entries[2].meta.source, recovery::Source{recovery::source::File{"/g/new.sgf"}});
-    EXPECT_EQ(entries[2].record, folder() / "11-1.sgf");
+    EXPECT_EQ(entries[3].meta.source, recovery::Source{recovery::source::File{"/g/new.sgf"}});
+    EXPECT_EQ(entries[3].record, folder() / "11-1.sgf");
     EXPECT_EQ(names_in(folder()), (std::vector<std::string>{
                                       "10-1.json", "10-1.sgf", "11-1.json", "11-1.sgf", "12-1.json",
                                       "12-1.sgf", "13-1.json", "13-1.sgf", "16-1.sgf", "17-1.json",
                                       "17-1.lock", "17-1.sgf", own_temp, "notes.txt"}));
     // Once its holder has gone, the live copy is offered too, newest first.
     const auto after = recovery::scan(folder());
-    ASSERT_EQ(after.size(), 5u);
-    EXPECT_EQ(after[2].id, "17-1");
+    ASSERT_EQ(after.size(), 6u);
+    EXPECT_EQ(after[3].id, "17-1");
     // A folder that is not there gives nothing.
     EXPECT_TRUE(recovery::scan(dir_ / "nowhere").empty());
 }
@@ -570,6 +582,201 @@ TEST_F(Recovery, KillsAtRandomPointsOfAWriteLeaveAReadableCopy) {
         ASSERT_TRUE(loaded) << "round " << round;
         EXPECT_EQ(loaded->game.main_line().size(), 401u);
     }
+}
+
+// Where a forked writer stops: at a step of the write (killed there), or, with a byte limit
+// on the files it writes, partway through the record's or the note's temporary file.
+enum class WriterStop : std::uint8_t { InRecord, AfterLock, AfterRecord, InNote, AfterNote };
+constexpr WriterStop WRITER_STOPS[] = {WriterStop::InRecord, WriterStop::AfterLock,
+                                       WriterStop::AfterRecord, WriterStop::InNote,
+                                       WriterStop::AfterNote};
+WriterStop writer_stop = WriterStop::AfterNote;
+rlim_t writer_bytes = 1;
+
+void limit_file_bytes(rlim_t bytes) {
+    const rlimit limit{bytes, bytes};
+    (void)::setrlimit(RLIMIT_FSIZE, &limit);
+}
+
+void stop_writer(recovery::WriteStep step) {
+    using S = recovery::WriteStep;
+    const bool kill_here = (writer_stop == WriterStop::AfterLock && step == S::Locked) ||
+                           (writer_stop == WriterStop::AfterRecord && step == S::RecordWritten) ||
+                           (writer_stop == WriterStop::AfterNote && step == S::NoteWritten);
+    if (kill_here)
+        ::raise(SIGKILL);
+    if (writer_stop == WriterStop::InNote && step == S::RecordWritten)
+        limit_file_bytes(writer_bytes);
+}
+
+// Twenty writes of fresh copies, each killed at a random point: before, inside or after the
+// record and the note. The next start sweeps the temporary files, offers every record that
+// was renamed into place (a note or none), and once the copies are answered a clean exit
+// leaves the folder empty.
+TEST_F(Recovery, TwentyWritesKilledAtRandomPointsThenAStartAndACleanExitLeaveNothing) {
+    game::Game g = game::new_game(19, 19, game::Rules{}, 6.5);
+    game::NodeKey at = g.root();
+    for (int i = 0; i < 200; ++i) {
+        at = g.insert_child(at, 0,
+                            sgf::PropertyList{sgf::Property{
+                                "C", sgf::ValueList{std::string(300, 'a' + char(i % 26))}}});
+    }
+    const review::Analyses analyses;
+    const review::LineStore lines;
+    std::mt19937_64 random(20261218);
+    std::set<std::string> offered;
+    std::map<WriterStop, int> seen;
+    for (int round = 0; round < 20; ++round) {
+        SCOPED_TRACE(round);
+        // Every stop once in the first rounds, then at random.
+        const WriterStop stop = round < 5 ? WRITER_STOPS[round] : WRITER_STOPS[random() % 5];
+        const auto bytes =
+            static_cast<rlim_t>(1 + random() % (stop == WriterStop::InRecord ? 50000 : 40));
+        ++seen[stop];
+        int pipe_fds[2];
+        ASSERT_EQ(::pipe(pipe_fds), 0);
+        const pid_t writer = ::fork();
+        ASSERT_GE(writer, 0);
+        if (writer == 0) {
+            const rlimit no_core{0, 0};
+            (void)::setrlimit(RLIMIT_CORE, &no_core);
+            ::signal(SIGXFSZ, SIG_DFL);
+            writer_stop = stop;
+            writer_bytes = bytes;
+            recovery::set_write_checkpoint(&stop_writer);
+            const recovery::RecoverySlot slot = recovery::new_slot(folder());
+            (void)!::write(pipe_fds[1], slot.id.data(), slot.id.size());
+            ::close(pipe_fds[1]);
+            if (stop == WriterStop::InRecord)
+                limit_file_bytes(bytes);
+            (void)recovery::write(recovery::RecoveryJob{
+                folder(), slot.id, slot.lock, game::to_sgf(g),
+                document::review_snapshot(g, analyses, lines, {}), false,
+                recovery::Meta{recovery::source::File{"/g/long.sgf"}, 1000u + round}});
+            ::_exit(0);
+        }
+        ::close(pipe_fds[1]);
+        std::string id(64, '\0');
+        const ssize_t n = ::read(pipe_fds[0], id.data(), id.size());
+        ::close(pipe_fds[0]);
+        ASSERT_GT(n, 0);
+        id.resize(static_cast<std::size_t>(n));
+        int status = 0;
+        ASSERT_EQ(::waitpid(writer, &status, 0), writer);
+        ASSERT_TRUE(WIFSIGNALED(status)) << "the writer was not stopped: " << status;
+        if (stop == WriterStop::AfterRecord || stop == WriterStop::InNote ||
+            stop == WriterStop::AfterNote)
+            offered.insert(id);
+    }
+    EXPECT_EQ(seen.size(), 5u);
+    const auto left = names_in(folder());
+    EXPECT_TRUE(std::any_of(left.begin(), left.end(), [](const std::string& n) {
+        return n.ends_with(".tmp");
+    })) << "no write was killed inside a temporary file";
+
+    auto app = make_app(std::nullopt);
+    ASSERT_TRUE(app);
+    std::set<std::string> pending;
+    for (const auto& e : app->recovery.pending) {
+        pending.insert(e.id);
+        EXPECT_TRUE(document::load(read_text(e.record), "recovery.sgf")) << e.id;
+    }
+    EXPECT_EQ(pending, offered);
+    for (const std::string& name : names_in(folder())) {
+        EXPECT_FALSE(name.ends_with(".tmp")) << name;
+        const std::string id = fs::path(name).stem().string();
+        EXPECT_TRUE(offered.contains(id)) << name << " stays, but its copy is not offered";
+    }
+    while (!app->recovery.pending.empty())
+        recovery::answer(*app, recovery::Answer::Discard);
+    ASSERT_TRUE(wait_writes(*app));
+    startup::on_exit(*app);
+    EXPECT_TRUE(names_in(folder()).empty()) << ::testing::PrintToString(names_in(folder()));
+}
+
+// An exit on a stop signal cannot ask "Save changes?": the unsaved game's copy is written
+// at once (without waiting for the delay) and kept, so that the next start offers it; a game
+// without unsaved work leaves nothing, as any exit.
+TEST_F(Recovery, AnExitOnASignalKeepsTheUnsavedGamesCopyForTheNextStart) {
+    {
+        auto app = make_app(game_);
+        ASSERT_TRUE(app);
+        recovery::keep_for_next_start(*app);
+        startup::on_exit(*app);
+        EXPECT_TRUE(names_in(folder()).empty());
+    }
+    std::string id;
+    {
+        auto app = make_app(game_);
+        ASSERT_TRUE(app);
+        edit(*app);
+        // The usual delay has not passed: no copy yet.
+        (void)recovery::tick(*app, std::chrono::steady_clock::now());
+        ASSERT_TRUE(wait_writes(*app));
+        EXPECT_TRUE(names_in(folder()).empty());
+        recovery::keep_for_next_start(*app);
+        startup::on_exit(*app);
+        id = app->recovery.id;
+    }
+    EXPECT_EQ(names_in(folder()), (std::vector<std::string>{id + ".json", id + ".sgf"}));
+    auto next = make_app(std::nullopt);
+    ASSERT_TRUE(next);
+    ASSERT_EQ(next->recovery.pending.size(), 1u);
+    EXPECT_EQ(next->recovery.pending[0].id, id);
+    EXPECT_EQ(next->recovery.pending[0].meta.source,
+              recovery::Source{recovery::source::File{game_}});
+    EXPECT_NE(read_text(next->recovery.pending[0].record).find(COMMENT), std::string::npos);
+    startup::on_exit(*next);
+}
+
+// The copy of a record is for its owner's eyes only, whatever the record's own mode and the
+// umask: the folder is 0700 (an existing wider one is narrowed) and the copy's record, note
+// and lock are 0600.
+TEST_F(Recovery, ACopyIsPrivateInAPrivateFolderWhateverTheRecordsMode) {
+    struct Case {
+        ::mode_t record_mode;
+        ::mode_t umask;
+        std::optional<::mode_t> folder_mode;  // an existing folder's, or none
+    };
+
+    const Case cases[] = {
+        {0600, 022, std::nullopt}, {0644, 0, std::nullopt}, {0600, 022, 0755}, {0664, 002, 0777}};
+    auto mode_of = [](const fs::path& p) {
+        struct stat st {};
+
+        EXPECT_EQ(::lstat(p.c_str(), &st), 0) << p;
+        return st.st_mode & 07777;
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.record_mode) + " " + std::to_string(c.umask));
+        fs::remove_all(folder());
+        if (c.folder_mode) {
+            fs::create_directories(folder());
+            ASSERT_EQ(::chmod(folder().c_str(), *c.folder_mode), 0);
+        }
+        ASSERT_EQ(::chmod(game_.c_str(), c.record_mode), 0);
+        const ::mode_t before = ::umask(c.umask);
+        auto app = make_app(game_);
+        ASSERT_TRUE(app);
+        edit(*app);
+        app->recovery.delay = 0ms;
+        (void)recovery::tick(*app, std::chrono::steady_clock::now());
+        const bool written = wait_writes(*app);
+        ::umask(before);
+        ASSERT_TRUE(written);
+        const recovery::Paths p = recovery::paths(folder(), app->recovery.id);
+        EXPECT_EQ(mode_of(folder()), 0700u);
+        EXPECT_EQ(mode_of(p.record), 0600u);
+        EXPECT_EQ(mode_of(p.meta), 0600u);
+        EXPECT_EQ(mode_of(p.lock), 0600u);
+        EXPECT_NE(read_text(p.record).find(COMMENT), std::string::npos);
+        startup::on_exit(*app);
+    }
+    // A folder left wide by an earlier version is narrowed by the scan at start, before any
+    // copy of this run is written.
+    ASSERT_EQ(::chmod(folder().c_str(), 0755), 0);
+    EXPECT_TRUE(recovery::scan(folder()).empty());
+    EXPECT_EQ(mode_of(folder()), 0700u);
 }
 
 // The restored game's own copy cannot be written (a folder stands where its record would

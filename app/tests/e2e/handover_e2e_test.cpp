@@ -115,6 +115,40 @@ TEST_F(WindowE2e, ASecondLaunchHandsItsRecordToTheRunningCopy) {
     EXPECT_TRUE(renamed);
 }
 
+// Sixteen local peers connect to the running copy's socket and say nothing: a second launch
+// after them is still handed over (it ends with success and opens no window of its own), and
+// the running copy opens its record.
+TEST_F(WindowE2e, SixteenIdlePeersDoNotKeepASecondLaunchFromTheRunningCopy) {
+    const fs::path data = dir_ / "data";
+    const fs::path first_record = dir_ / "records" / "first.sgf";
+    ASSERT_TRUE(moriv::files::write_atomic(first_record, "(;GM[1]FF[4]SZ[9])"));
+    const fs::path second_record = dir_ / "records" / "second.sgf";
+    ASSERT_TRUE(moriv::files::write_atomic(second_record, "(;GM[1]FF[4]SZ[9];B[cc])"));
+    Program a({"--data-dir", data.string(), first_record.string()}, dir_ / "a.log");
+    const std::string win = window_of(a.pid());
+    ASSERT_FALSE(win.empty());
+    ASSERT_TRUE(log_has(dir_ / "a.log", "first frame"));
+
+    auto socket = ls::socket_path(ls::places_from_environment(),
+                                  handover::channel_name(data / "settings.json"));
+    ASSERT_TRUE(socket) << socket.error().display();
+    std::vector<ls::Fd> idle;
+    for (int i = 0; i < 16; ++i) {
+        auto conn = ls::connect(*socket);
+        ASSERT_TRUE(conn) << conn.error().display();
+        idle.push_back(std::move(*conn));
+    }
+    EXPECT_EQ(launch_and_wait(dir_, {"--data-dir", data.string(), second_record.string()}), 0);
+    bool renamed = false;
+    const auto end = std::chrono::steady_clock::now() + 20s;
+    while (!renamed && std::chrono::steady_clock::now() < end) {
+        renamed = sh("xdotool getwindowname " + win) == "second.sgf — Moriv.AI";
+        if (!renamed)
+            std::this_thread::sleep_for(100ms);
+    }
+    EXPECT_TRUE(renamed) << sh("xdotool getwindowname " + win);
+}
+
 // The socket's folder and the socket opened to everyone, as a mistake of the system's might
 // leave them: a process of another user that connects is still dropped without a word, its
 // request never opens anything, and this user's launches are served as before.

@@ -172,6 +172,23 @@ TEST(OverlayDocument, CommentsAndOtherEntriesSurviveARewrite) {
         EXPECT_FALSE(parse(bad).errors.empty()) << bad;
 }
 
+// Lines that end in carriage returns, more than a CRLF's one (a file edited on another
+// system, or damaged): what reads is written back in a form that reads the same again.
+TEST(OverlayDocument, LinesEndingInCarriageReturnsReadTheSameOnceWrittenBack) {
+    for (const std::string text :
+         {"# \r\r", "# note\r\r\nfiles-a = A\r\r\r\n", "files-a = A\r\n    .title = T\r\r\n"}) {
+        SCOPED_TRACE(::testing::PrintToString(text));
+        const Document first = parse(text);
+        ASSERT_TRUE(first.errors.empty());
+        const std::string written = serialize(first);
+        EXPECT_EQ(written.find('\r'), std::string::npos) << written;
+        const Document second = parse(written);
+        ASSERT_TRUE(second.errors.empty());
+        EXPECT_EQ(second.entries.size(), first.entries.size());
+        EXPECT_EQ(serialize(second), written);
+    }
+}
+
 TEST(OverlayDocument, AnOverlayIsStaleWhenItsEnglishChanged) {
     std::map<std::string, ftl::Message, std::less<>> en;
     en["m"] = message_of("m = Text").message;

@@ -206,7 +206,9 @@ Result<fs::path, WriteError> temp_path(const fs::path& target) {
     return temp;
 }
 
-Result<void, WriteError> write_atomic(const fs::path& target, std::string_view bytes) {
+Result<void, WriteError> write_atomic(const fs::path& target,
+                                      std::string_view bytes,
+                                      Permissions permissions) {
     // Refused before the links are followed or any folder is listed: nothing is touched.
     if (!has_file_name(target))
         return fail(WriteError{WriteError::Step::NoFileName, EINVAL, text::path_to_utf8(target)});
@@ -233,7 +235,9 @@ Result<void, WriteError> write_atomic(const fs::path& target, std::string_view b
 
     // Private until its permissions are the old file's, so a 0600 record is never readable
     // by others even for a moment.
-    int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, replacing ? 0600 : 0666);
+    const bool owner_only = permissions == Permissions::OwnerOnly;
+    int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC,
+                    replacing || owner_only ? 0600 : 0666);
     if (fd < 0)
         return fail(WriteError{WriteError::Step::Create, errno, temp_text});
 
@@ -244,7 +248,11 @@ Result<void, WriteError> write_atomic(const fs::path& target, std::string_view b
         return fail(WriteError{step, saved, temp_text});
     };
 
-    if (replacing) {
+    if (owner_only) {
+        // Exactly 0600: a stricter umask must not leave a copy its owner cannot replace.
+        if (::fchmod(fd, 0600) != 0)
+            return give_up(WriteError::Step::Create);
+    } else if (replacing) {
         // The owner first: a change of owner may clear mode bits. Only root may give a file
         // away, so for others this fails harmlessly when the owner is someone else.
         if (old.st_uid != ::geteuid() || old.st_gid != ::getegid()) {

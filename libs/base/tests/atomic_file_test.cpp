@@ -4,6 +4,7 @@
 #include <chrono>
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <random>
 #include <thread>
 #include <vector>
@@ -194,6 +195,37 @@ TEST_F(AtomicFile, SaveKeepsPermissionsAndRefusesReadOnlyFiles) {
         ::chmod(target.c_str(), 0600);
         EXPECT_EQ(*read_file(target), "old");
         ::chmod(target.c_str(), mode);
+    }
+}
+
+// A private copy is 0600 whether it is new, replaces a wider or narrower file, or is written
+// under a umask that would have narrowed it further.
+TEST_F(AtomicFile, OwnerOnlyWritesAre0600WhateverTheOldModeAndTheUmask) {
+    struct Case {
+        std::optional<::mode_t> old_mode;  // none: a new file
+        ::mode_t umask;
+    };
+
+    const Case cases[] = {{std::nullopt, 022}, {std::nullopt, 0277}, {0644, 022},
+                          {0666, 0},           {0640, 027},          {0200, 022}};
+    int n = 0;
+    for (const Case& c : cases) {
+        const auto target = dir_ / ("p" + std::to_string(n++));
+        if (c.old_mode) {
+            ASSERT_TRUE(write_atomic(target, "old"));
+            ASSERT_EQ(::chmod(target.c_str(), *c.old_mode), 0);
+        }
+        const ::mode_t before = ::umask(c.umask);
+        const auto r = write_atomic(target, "new", Permissions::OwnerOnly);
+        ::umask(before);
+        ASSERT_TRUE(r) << display(r.error());
+
+        struct stat st {};
+
+        ASSERT_EQ(::stat(target.c_str(), &st), 0);
+        EXPECT_EQ(st.st_mode & 07777, 0600u)
+            << std::oct << c.old_mode.value_or(0) << " " << c.umask;
+        EXPECT_EQ(*read_file(target), "new");
     }
 }
 

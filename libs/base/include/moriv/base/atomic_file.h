@@ -30,6 +30,11 @@ std::string display(const WriteError& e);
 // ending in ".." or ".") is refused with Step::NoFileName. Safe to call from any thread.
 Result<std::filesystem::path, WriteError> temp_path(const std::filesystem::path& target);
 
+// Whose eyes the written file is for: KeepOld gives it the replaced file's permission bits
+// (a new file 0666 less the umask); OwnerOnly makes it 0600 whatever the old file had, for
+// copies of records that must stay private whatever their original's mode.
+enum class Permissions : std::uint8_t { KeepOld, OwnerOnly };
+
 // Writes `bytes` to `target` through its `temp_path`, flushed to disk and then renamed into
 // place. On failure the temporary file is removed and the target is untouched.
 //
@@ -38,14 +43,17 @@ Result<std::filesystem::path, WriteError> temp_path(const std::filesystem::path&
 //   links. A second hard link of the target keeps the old content, since the rename gives
 //   the name a new file (in-place writing would keep the names together but could tear the
 //   file on a crash).
-// - The new file keeps the old one's permission bits (and, where the system lets us, its
-//   owner); a new target gets 0666 less the umask.
+// - With Permissions::KeepOld the new file keeps the old one's permission bits (and, where
+//   the system lets us, its owner); a new target gets 0666 less the umask. With OwnerOnly it
+//   is 0600 from its creation on, never readable by others even for a moment.
 // - A target without any write permission bit is refused (Step::Refused), even for root.
 // - Temporary files of this target left by a process that no longer runs (a save killed
 //   before its rename) are removed first: those named as `temp_path` names them, and those
 //   of earlier versions of the program ("name.ext.tmp-<pid>-<n>").
 // Safe to call from any thread.
-Result<void, WriteError> write_atomic(const std::filesystem::path& target, std::string_view bytes);
+Result<void, WriteError> write_atomic(const std::filesystem::path& target,
+                                      std::string_view bytes,
+                                      Permissions permissions = Permissions::KeepOld);
 
 struct ReadError {
     // System: errno_value says why. NotAFile: a folder, device, pipe or socket (errno_value
