@@ -13,6 +13,8 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
+#include "moriv/review/review.h"
+
 #include "app/app.h"
 #include "app/frame.h"
 #include "app/input/commands.h"
