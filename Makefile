@@ -44,11 +44,21 @@ FUZZ_ARGS := -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_C_COMPILER=clang \
 	-DMORIV_TESTS=OFF -DMORIV_BENCH=OFF -DMORIV_APP=OFF
 CTEST := ctest --output-on-failure -j $(JOBS) --timeout 600
 
+# How many end-to-end tests run at once, each with a virtual display and the program of its
+# own: a quarter of the jobs, at least two (each needs about a core while it draws).
+E2E_DISPLAYS ?= $(shell n=$$(( $(JOBS) / 4 )); [ $$n -lt 2 ] && n=2; echo $$n)
+# $(call resources,folder): writes the ctest resource file that bounds the end-to-end tests.
+define resources
+	@printf '{"version": {"major": 1, "minor": 0}, "local": [{"displays": [{"id": "0", "slots": %d}]}]}\n' \
+		$(E2E_DISPLAYS) > $(1)/ctest-resources.json
+endef
+
 # The sanitized Debug build (ASan + UBSan, warnings are errors) and every test.
 test: deps
 	$(call configure,$(BUILD)/debug,$(DEBUG_ARGS))
 	cmake --build $(BUILD)/debug -j $(JOBS)
-	cd $(BUILD)/debug && ASAN_OPTIONS=detect_leaks=1 $(CTEST)
+	$(call resources,$(BUILD)/debug)
+	cd $(BUILD)/debug && ASAN_OPTIONS=detect_leaks=1 $(CTEST) --resource-spec-file ctest-resources.json
 
 # The optimised build: the program, the benchmarks and the tests share one folder.
 run: deps
