@@ -73,8 +73,12 @@ bool KeyOrder::arrive(const RawEvent& event) {
             pass = !acting_;
         } else if (const auto* b = std::get_if<RawButton>(&event)) {
             pass = b->button < 0 || b->button >= BUTTONS || button_may_pass(*b);
+        } else if (std::holds_alternative<RawScroll>(event)) {
+            // The toolkit reads a frame's wheel where the pointer is when the frame starts,
+            // which is where the frame's last delivered move left it.
+            pass = true;
         } else {
-            pass = changed_.none();
+            pass = changed_.none() && !scrolled_;
         }
     }
     if (!pass) {
@@ -113,9 +117,11 @@ void KeyOrder::delivered(const RawEvent& event) {
         const auto button = static_cast<std::size_t>(b->button);
         buttons_[button] = b->action == GLFW_PRESS;
         changed_[button] = true;
-    } else {
-        place_ = std::get<RawMove>(event);
+    } else if (const auto* m = std::get_if<RawMove>(&event)) {
+        place_ = *m;
         moved_ = true;
+    } else {
+        scrolled_ = true;
     }
 }
 
@@ -125,6 +131,7 @@ void KeyOrder::frame_started() {
     typed_ = false;
     changed_.reset();
     moved_ = false;
+    scrolled_ = false;
     seen_down_ = down_;
     seen_buttons_ = buttons_;
 }
