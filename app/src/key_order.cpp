@@ -30,6 +30,7 @@ bool acts(const RawKey& k) {
 }  // namespace
 
 bool KeyOrder::key_may_pass(const RawKey& k) const {
+    // A modifier's repeat changes nothing the toolkit reads.
     if (k.action == GLFW_REPEAT)
         return true;
     const auto key = static_cast<std::size_t>(k.key);
@@ -52,6 +53,24 @@ bool KeyOrder::button_may_pass(const RawButton& b) const {
 }
 
 bool KeyOrder::arrive(const RawEvent& event) {
+    if (const auto* k = std::get_if<RawKey>(&event); k != nullptr && k->action == GLFW_REPEAT &&
+                                                     !is_modifier(k->key) && k->key >= 0 &&
+                                                     k->key < KEYS) {
+        // The toolkit reads a press as a change of its key table, and takes a repeat for
+        // nothing: each repeat becomes the key going up and down again, each in a frame.
+        RawKey up = *k;
+        up.action = GLFW_RELEASE;
+        RawKey again = *k;
+        again.action = GLFW_PRESS;
+        // Behind waiting events the key's press may be among them: the release goes in line.
+        if (!waiting_.empty()) {
+            waiting_.push_back(up);
+        } else if (down_[static_cast<std::size_t>(k->key)]) {
+            held_.push_back(up);
+        }
+        waiting_.push_back(again);
+        return false;
+    }
     bool pass = waiting_.empty();
     if (pass) {
         if (const auto* k = std::get_if<RawKey>(&event)) {

@@ -7,6 +7,10 @@
 //   synthetic key): kept back until the frame has been drawn;
 // - a second press of a key whose press or release has not yet been seen (ten quick
 //   BackSpaces are ten presses, each in a frame of its own, with the key up in between);
+// - a repeat of a key other than a modifier, which the toolkit would take for nothing: it
+//   becomes the key's release and another press, each reaching a frame (a held key's
+//   auto-repeat, and on X11 a quick second press too: a release followed at once by a press
+//   of the same key is reported as one repeat);
 // - a second key that acts by itself (an arrow, BackSpace, Enter, a chord with Ctrl …) in one
 //   frame: a text field takes one such key a frame, and would drop the other;
 // - a character typed after such a key: the toolkit's text fields take a frame's characters

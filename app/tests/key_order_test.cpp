@@ -263,6 +263,47 @@ TEST_F(OneFrameOfInput, TwentyOneKeysAndADragAllComeBeforeOneFrameAndEachTakesEf
     EXPECT_NEAR(split_at(), split - 60, 1.5F) << "the split follows the drag";
 }
 
+// The window system reports a press of a key that is already down as a repeat: a held key's
+// auto-repeat, and on X11 also a release followed at once by another press of the same key
+// (ten quick BackSpaces read in one batch arrive as a press, nine repeats and a release). Each
+// repeat takes effect in the field as a press of its own, in order; a held modifier's
+// repeats leave the modifier down.
+TEST_F(OneFrameOfInput, EveryRepeatOfAKeyTakesEffectAndAHeldModifierStaysDown) {
+    arrive(RawMove{1000, 330});
+    frame(true);
+    frame();
+    // Everything below arrives before the next frame.
+    const auto held = [&](int key, int repeats) {
+        arrive(RawKey{key, 0, GLFW_PRESS, 0});
+        for (int i = 0; i < repeats; ++i)
+            arrive(RawKey{key, 0, GLFW_REPEAT, 0});
+        arrive(RawKey{key, 0, GLFW_RELEASE, 0});
+    };
+    tap(GLFW_KEY_END);
+    held(GLFW_KEY_BACKSPACE, 9);
+    held(GLFW_KEY_LEFT, 4);
+    tap(GLFW_KEY_BACKSPACE);
+    for (int i = 0; i < 200 && input_.waiting(); ++i)
+        frame();
+    EXPECT_FALSE(input_.waiting());
+    frame();
+    EXPECT_STREQ(text_, "012356789") << "ten BackSpaces, five Lefts and a BackSpace";
+
+    // Ctrl held (repeating) over A: the whole text is selected, and "x" replaces it.
+    arrive(RawKey{GLFW_KEY_LEFT_CONTROL, 0, GLFW_PRESS, GLFW_MOD_CONTROL});
+    for (int i = 0; i < 3; ++i)
+        arrive(RawKey{GLFW_KEY_LEFT_CONTROL, 0, GLFW_REPEAT, GLFW_MOD_CONTROL});
+    arrive(RawKey{GLFW_KEY_A, 0, GLFW_PRESS, GLFW_MOD_CONTROL});
+    arrive(RawKey{GLFW_KEY_LEFT_CONTROL, 0, GLFW_REPEAT, GLFW_MOD_CONTROL});
+    arrive(RawKey{GLFW_KEY_A, 0, GLFW_RELEASE, GLFW_MOD_CONTROL});
+    arrive(RawKey{GLFW_KEY_LEFT_CONTROL, 0, GLFW_RELEASE, 0});
+    tap(GLFW_KEY_X);
+    for (int i = 0; i < 200 && input_.waiting(); ++i)
+        frame();
+    frame();
+    EXPECT_STREQ(text_, "x");
+}
+
 // Both clicks of a double click fall between two frames (a slow frame): each reaches a frame
 // of its own, and the toolkit still reads them as a double click, however long the frames
 // that show them take.
