@@ -12,7 +12,9 @@
 #                 sees, which the level does not change: they are not built here.
 #   test          memory errors, leaks and undefined behaviour: AddressSanitizer and
 #                 UndefinedBehaviorSanitizer with warnings as errors, over every source and
-#                 every test, the end-to-end runs included.
+#                 every test, the end-to-end runs included (E2E_DISPLAYS of them at once).
+# The sanitized folders carry line tables only (MORIV_DEBUG_INFO, cmake/sanitizers.cmake):
+# their reports name file and line, and a debugger session has the plain Debug build.
 JOBS ?= $(shell nproc)
 BUILD ?= build
 # ccache's own default is 5 GB; four build folders of a growing tree need a little more.

@@ -64,8 +64,7 @@ protected:
             return false;
         // A list or window that has just come up is placed in its next frames: read the
         // node again once it stands still.
-        std::this_thread::sleep_for(300ms);
-        const auto n = dump_node(dump_, role, name, 1s);
+        const auto n = dump_steady(dump_, role, name);
         if (!n)
             return false;
         if (role != "slider") {
