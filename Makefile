@@ -12,7 +12,9 @@
 #                 sees, which the level does not change: they are not built here.
 #   test          memory errors, leaks and undefined behaviour: AddressSanitizer and
 #                 UndefinedBehaviorSanitizer with warnings as errors, over every source and
-#                 every test, the end-to-end runs included.
+#                 every test, the end-to-end runs included (E2E_DISPLAYS of them at once).
+# The sanitized folders carry line tables only (MORIV_DEBUG_INFO, cmake/sanitizers.cmake):
+# their reports name file and line, and a debugger session has the plain Debug build.
 JOBS ?= $(shell nproc)
 BUILD ?= build
 # ccache's own default is 5 GB; four build folders of a growing tree need a little more.
@@ -46,11 +48,21 @@ FUZZ_ARGS := -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_C_COMPILER=clang \
 	-DMORIV_TESTS=OFF -DMORIV_BENCH=OFF -DMORIV_APP=ON
 CTEST := ctest --output-on-failure -j $(JOBS) --timeout 600
 
+# How many end-to-end tests run at once, each with a virtual display and the program of its
+# own: a quarter of the jobs, at least two (each needs about a core while it draws).
+E2E_DISPLAYS ?= $(shell n=$$(( $(JOBS) / 4 )); [ $$n -lt 2 ] && n=2; echo $$n)
+# $(call resources,folder): writes the ctest resource file that bounds the end-to-end tests.
+define resources
+	@printf '{"version": {"major": 1, "minor": 0}, "local": [{"displays": [{"id": "0", "slots": %d}]}]}\n' \
+		$(E2E_DISPLAYS) > $(1)/ctest-resources.json
+endef
+
 # The sanitized Debug build (ASan + UBSan, warnings are errors) and every test.
 test: deps
 	$(call configure,$(BUILD)/debug,$(DEBUG_ARGS))
 	cmake --build $(BUILD)/debug -j $(JOBS)
-	cd $(BUILD)/debug && ASAN_OPTIONS=detect_leaks=1 $(CTEST)
+	$(call resources,$(BUILD)/debug)
+	cd $(BUILD)/debug && ASAN_OPTIONS=detect_leaks=1 $(CTEST) --resource-spec-file ctest-resources.json
 
 # The optimised build: the program, the benchmarks and the tests share one folder.
 run: deps

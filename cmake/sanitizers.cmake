@@ -7,6 +7,12 @@ if(MORIV_SANITIZE)
     add_compile_options(-fsanitize=address,undefined -fno-sanitize-recover=all
                         -fno-omit-frame-pointer)
     add_link_options(-fsanitize=address,undefined)
+    # Every sanitizer check site carries data with pointers in it (a test program holds some
+    # ten million), and a position-independent program has the loader relocate each of them
+    # at every start: 0.9 s and 700 MB for the app tests' program before its first test, and
+    # ctest starts one process per test. Linked at a fixed address, the start takes 0.55 s
+    # and 470 MB. The objects are compiled as before (the compiler cache still hits them).
+    add_link_options($<$<STREQUAL:$<TARGET_PROPERTY:TYPE>,EXECUTABLE>:-no-pie>)
 endif()
 # A ThreadSanitizer build for the threaded libraries (runtime, engine, review) and their tests.
 if(MORIV_TSAN)

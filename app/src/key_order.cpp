@@ -30,6 +30,7 @@ bool acts(const RawKey& k) {
 }  // namespace
 
 bool KeyOrder::key_may_pass(const RawKey& k) const {
+    // A modifier's repeat changes nothing the toolkit reads.
     if (k.action == GLFW_REPEAT)
         return true;
     const auto key = static_cast<std::size_t>(k.key);
@@ -52,6 +53,24 @@ bool KeyOrder::button_may_pass(const RawButton& b) const {
 }
 
 bool KeyOrder::arrive(const RawEvent& event) {
+    if (const auto* k = std::get_if<RawKey>(&event); k != nullptr && k->action == GLFW_REPEAT &&
+                                                     !is_modifier(k->key) && k->key >= 0 &&
+                                                     k->key < KEYS) {
+        // The toolkit reads a press as a change of its key table, and takes a repeat for
+        // nothing: each repeat becomes the key going up and down again, each in a frame.
+        RawKey up = *k;
+        up.action = GLFW_RELEASE;
+        RawKey again = *k;
+        again.action = GLFW_PRESS;
+        // Behind waiting events the key's press may be among them: the release goes in line.
+        if (!waiting_.empty()) {
+            waiting_.push_back(up);
+        } else if (down_[static_cast<std::size_t>(k->key)]) {
+            held_.push_back(up);
+        }
+        waiting_.push_back(again);
+        return false;
+    }
     bool pass = waiting_.empty();
     if (pass) {
         if (const auto* k = std::get_if<RawKey>(&event)) {
@@ -73,8 +92,12 @@ bool KeyOrder::arrive(const RawEvent& event) {
             pass = !acting_;
         } else if (const auto* b = std::get_if<RawButton>(&event)) {
             pass = b->button < 0 || b->button >= BUTTONS || button_may_pass(*b);
+        } else if (std::holds_alternative<RawScroll>(event)) {
+            // The toolkit reads a frame's wheel where the pointer is when the frame starts,
+            // which is where the frame's last delivered move left it.
+            pass = true;
         } else {
-            pass = changed_.none();
+            pass = changed_.none() && !scrolled_;
         }
     }
     if (!pass) {
@@ -113,9 +136,11 @@ void KeyOrder::delivered(const RawEvent& event) {
         const auto button = static_cast<std::size_t>(b->button);
         buttons_[button] = b->action == GLFW_PRESS;
         changed_[button] = true;
-    } else {
-        place_ = std::get<RawMove>(event);
+    } else if (const auto* m = std::get_if<RawMove>(&event)) {
+        place_ = *m;
         moved_ = true;
+    } else {
+        scrolled_ = true;
     }
 }
 
@@ -125,6 +150,7 @@ void KeyOrder::frame_started() {
     typed_ = false;
     changed_.reset();
     moved_ = false;
+    scrolled_ = false;
     seen_down_ = down_;
     seen_buttons_ = buttons_;
 }

@@ -1,5 +1,5 @@
 #pragma once
-// The order in which a window's key, character and pointer events reach the toolkit across
+// The order in which a window's key, character, pointer and wheel events reach the toolkit across
 // frames. The toolkit reads keys, buttons and the pointer's place as a table of what holds
 // when its frame starts, so every change between two frames that a later change would hide
 // waits for the next frame:
@@ -7,6 +7,10 @@
 //   synthetic key): kept back until the frame has been drawn;
 // - a second press of a key whose press or release has not yet been seen (ten quick
 //   BackSpaces are ten presses, each in a frame of its own, with the key up in between);
+// - a repeat of a key other than a modifier, which the toolkit would take for nothing: it
+//   becomes the key's release and another press, each reaching a frame (a held key's
+//   auto-repeat, and on X11 a quick second press too: a release followed at once by a press
+//   of the same key is reported as one repeat);
 // - a second key that acts by itself (an arrow, BackSpace, Enter, a chord with Ctrl …) in one
 //   frame: a text field takes one such key a frame, and would drop the other;
 // - a character typed after such a key: the toolkit's text fields take a frame's characters
@@ -18,7 +22,9 @@
 // - a pointer move after a button's press or release (the press is seen where it happened, so
 //   a drag starts where the button went down), a button's second change, a press after a move
 //   (the widgets under the pointer have seen it come to rest there, as under a hand), and a
-//   release after a move while the button was held (the dragged place is seen before it).
+//   release after a move while the button was held (the dragged place is seen before it);
+// - a pointer move after a turn of the wheel: the toolkit scrolls what is under the pointer
+//   when its frame starts, so the wheel must be read where it turned.
 // Everything that arrives after a waiting event waits behind it, in order; plain typing still
 // reaches one frame, since a plain key's kept-back release holds nothing up. Moves that wait
 // one after another are merged: only the last place counts.
@@ -61,7 +67,14 @@ struct RawMove {
     bool operator==(const RawMove&) const = default;
 };
 
-using RawEvent = std::variant<RawKey, RawChar, RawButton, RawMove>;
+// A turn of the wheel (or a touchpad's scroll), in the window system's units.
+struct RawScroll {
+    double x = 0;
+    double y = 0;
+    bool operator==(const RawScroll&) const = default;
+};
+
+using RawEvent = std::variant<RawKey, RawChar, RawButton, RawMove, RawScroll>;
 
 class KeyOrder {
 public:
@@ -105,6 +118,7 @@ private:
     bool typed_ = false;            // a key was pressed or a character typed
     std::bitset<BUTTONS> changed_;  // buttons pressed or released
     bool moved_ = false;            // the pointer moved
+    bool scrolled_ = false;         // the wheel turned
 
     std::bitset<KEYS> down_;        // keys down, as delivered
     std::bitset<KEYS> seen_down_;   // keys down when the last frame started

@@ -2,7 +2,7 @@
 // a chord pressed and let go between two frames is seen, characters typed after it are not
 // read as typed with its modifier held, characters that come with the click that gives a text
 // field the keyboard land in it, and a burst of keys and a drag that all come before one frame
-// each take effect.
+// each take effect, and a turn of the wheel scrolls what was under the pointer when it turned.
 #include "key_order.h"
 
 #include <cstring>
@@ -263,6 +263,47 @@ TEST_F(OneFrameOfInput, TwentyOneKeysAndADragAllComeBeforeOneFrameAndEachTakesEf
     EXPECT_NEAR(split_at(), split - 60, 1.5F) << "the split follows the drag";
 }
 
+// The window system reports a press of a key that is already down as a repeat: a held key's
+// auto-repeat, and on X11 also a release followed at once by another press of the same key
+// (ten quick BackSpaces read in one batch arrive as a press, nine repeats and a release). Each
+// repeat takes effect in the field as a press of its own, in order; a held modifier's
+// repeats leave the modifier down.
+TEST_F(OneFrameOfInput, EveryRepeatOfAKeyTakesEffectAndAHeldModifierStaysDown) {
+    arrive(RawMove{1000, 330});
+    frame(true);
+    frame();
+    // Everything below arrives before the next frame.
+    const auto held = [&](int key, int repeats) {
+        arrive(RawKey{key, 0, GLFW_PRESS, 0});
+        for (int i = 0; i < repeats; ++i)
+            arrive(RawKey{key, 0, GLFW_REPEAT, 0});
+        arrive(RawKey{key, 0, GLFW_RELEASE, 0});
+    };
+    tap(GLFW_KEY_END);
+    held(GLFW_KEY_BACKSPACE, 9);
+    held(GLFW_KEY_LEFT, 4);
+    tap(GLFW_KEY_BACKSPACE);
+    for (int i = 0; i < 200 && input_.waiting(); ++i)
+        frame();
+    EXPECT_FALSE(input_.waiting());
+    frame();
+    EXPECT_STREQ(text_, "012356789") << "ten BackSpaces, five Lefts and a BackSpace";
+
+    // Ctrl held (repeating) over A: the whole text is selected, and "x" replaces it.
+    arrive(RawKey{GLFW_KEY_LEFT_CONTROL, 0, GLFW_PRESS, GLFW_MOD_CONTROL});
+    for (int i = 0; i < 3; ++i)
+        arrive(RawKey{GLFW_KEY_LEFT_CONTROL, 0, GLFW_REPEAT, GLFW_MOD_CONTROL});
+    arrive(RawKey{GLFW_KEY_A, 0, GLFW_PRESS, GLFW_MOD_CONTROL});
+    arrive(RawKey{GLFW_KEY_LEFT_CONTROL, 0, GLFW_REPEAT, GLFW_MOD_CONTROL});
+    arrive(RawKey{GLFW_KEY_A, 0, GLFW_RELEASE, GLFW_MOD_CONTROL});
+    arrive(RawKey{GLFW_KEY_LEFT_CONTROL, 0, GLFW_RELEASE, 0});
+    tap(GLFW_KEY_X);
+    for (int i = 0; i < 200 && input_.waiting(); ++i)
+        frame();
+    frame();
+    EXPECT_STREQ(text_, "x");
+}
+
 // Both clicks of a double click fall between two frames (a slow frame): each reaches a frame
 // of its own, and the toolkit still reads them as a double click, however long the frames
 // that show them take.
@@ -280,6 +321,97 @@ TEST_F(OneFrameOfInput, ADoubleClickBetweenTwoSlowFramesIsStillADoubleClick) {
         frame();
     frame();
     EXPECT_TRUE(double_clicked_);
+}
+
+// Two scrolling lists side by side, the pointer's events through the window's road.
+class TwoLists {
+public:
+    static constexpr float LEFT = 100;
+    static constexpr float RIGHT = 500;
+
+    TwoLists() {
+        input_.arrive(moriv::app::window::RawMove{LEFT, 100});
+        settle();
+    }
+
+    void arrive(const RawEvent& e) { input_.arrive(e); }
+
+    // Frames until nothing waits (bounded), and a few more.
+    void settle() {
+        for (int i = 0; i < 20 && (input_.waiting() || i < 3); ++i)
+            frame();
+    }
+
+    // How far each list is scrolled.
+    float scroll(int list) const { return scroll_[list]; }
+
+private:
+    void frame() {
+        input_.before_frame();
+        ui_.frame([&] {
+            input_.frame_started();
+            for (int i = 0; i < 2; ++i) {
+                ImGui::SetNextWindowPos(ImVec2(i == 0 ? 0.0F : 400.0F, 0));
+                ImGui::SetNextWindowSize(ImVec2(300, 200));
+                ImGui::Begin(i == 0 ? "Left" : "Right");
+                for (int row = 0; row < 100; ++row)
+                    ImGui::Text("Row %d", row);
+                scroll_[i] = ImGui::GetScrollY();
+                ImGui::End();
+            }
+        });
+        input_.frame_drawn();
+    }
+
+    moriv::app::testing::HeadlessImgui ui_;
+    moriv::app::testing::QueuedInput input_;
+    float scroll_[2] = {0, 0};
+};
+
+// A turn of the wheel scrolls the list the pointer was over when it turned, whatever else came
+// in the same frame before or after it.
+TEST(WheelInOneFrame, TheWheelScrollsTheListUnderThePointerWhenItTurned) {
+    using moriv::app::window::RawScroll;
+    const RawButton press{GLFW_MOUSE_BUTTON_LEFT, GLFW_PRESS, 0};
+    const RawButton let_go{GLFW_MOUSE_BUTTON_LEFT, GLFW_RELEASE, 0};
+    const RawMove to_right{TwoLists::RIGHT, 100};
+
+    const struct {
+        const char* name;
+        std::vector<RawEvent> events;
+        bool left_scrolls;
+        bool right_scrolls;
+    } cases[] = {
+        {"a click on the left, a move to the right, the wheel",
+         {press, let_go, to_right, RawScroll{0, -3}},
+         false,
+         true},
+        {"the wheel on the left, then a move to the right",
+         {RawScroll{0, -3}, to_right},
+         true,
+         false},
+        {"the wheel on each side in turn",
+         {RawScroll{0, -3}, to_right, RawScroll{0, -3}},
+         true,
+         true},
+        {"a press on the left, the wheel, a drag to the right, the release",
+         {press, RawScroll{0, -3}, to_right, let_go},
+         true,
+         false},
+    };
+
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        TwoLists lists;
+        ASSERT_EQ(lists.scroll(0), 0);
+        ASSERT_EQ(lists.scroll(1), 0);
+        // Everything arrives before the next frame (a slow frame, or a script's events).
+        for (const RawEvent& e : c.events)
+            lists.arrive(e);
+        lists.settle();
+        EXPECT_EQ(lists.scroll(0) > 0, c.left_scrolls) << lists.scroll(0);
+        EXPECT_EQ(lists.scroll(1) > 0, c.right_scrolls) << lists.scroll(1);
+    }
 }
 
 }  // namespace

@@ -328,6 +328,10 @@ void NativeWindow::deliver(const RawEvent& event) {
                    [&]() { ImGui_ImplGlfw_MouseButtonCallback(w, b->button, b->action, b->mods); });
         return;
     }
+    if (const auto* s = std::get_if<RawScroll>(&event)) {
+        in_context(w, [&]() { ImGui_ImplGlfw_ScrollCallback(w, s->x, s->y); });
+        return;
+    }
     if (std::holds_alternative<RawMove>(event))
         return;
     const auto& [key, scancode, action, mods] = std::get<RawKey>(event);
@@ -359,7 +363,7 @@ void NativeWindow::deliver(const RawEvent& event) {
 }
 
 void NativeWindow::on_scroll(GLFWwindow* w, double x, double y) {
-    in_context(w, [&]() { ImGui_ImplGlfw_ScrollCallback(w, x, y); });
+    arrive(w, RawScroll{x, y});
 }
 
 void NativeWindow::on_focus(GLFWwindow* w, int focused) {

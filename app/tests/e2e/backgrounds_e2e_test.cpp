@@ -95,7 +95,7 @@ TEST_F(WindowE2e, PicturesCoverTheWindowAndTheBoardAndAnUnreadableOneLeavesTheCo
     EXPECT_EQ(prog.wait(20s), 0) << read_text(log);
     EXPECT_EQ(log_count(log, "could not read background"), 1U) << read_text(log);
 
-    const Screen screen = load_screen(fs::path(MORIV_E2E_OUTPUT_DIR) / "backgrounds.png");
+    const Screen screen = load_screen(screenshot_path("backgrounds"));
     ASSERT_GT(screen.width, 0);
     const auto pixel = [&](float x, float y) {
         return screen.at(std::clamp(static_cast<int>(x), 0, screen.width - 1),
@@ -205,7 +205,7 @@ TEST_F(WindowE2e, ChooseFileInTheBoardsMenuPutsTheChosenPictureOnTheBoard) {
     const auto end = std::chrono::steady_clock::now() + 15s;
     while (std::chrono::steady_clock::now() < end) {
         screenshot("background-chosen");
-        const Screen screen = load_screen(fs::path(MORIV_E2E_OUTPUT_DIR) / "background-chosen.png");
+        const Screen screen = load_screen(screenshot_path("background-chosen"));
         ASSERT_GT(screen.width, 0);
         on_board = screen.at(static_cast<int>(grid.x + cell * 1.5F),
                              static_cast<int>(grid.y + cell * 5.5F));

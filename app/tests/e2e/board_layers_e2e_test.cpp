@@ -145,7 +145,7 @@ TEST_F(WindowE2e, RestingOnTheFirstChoicesDiscShowsItsLineOnTheBoard) {
     // Before the rest: the disc in the first choice's blue.
     const board::BoardStyle style;
     screenshot("line_preview_before");
-    const Screen before = load_screen(fs::path(MORIV_E2E_OUTPUT_DIR) / "line_preview_before.png");
+    const Screen before = load_screen(screenshot_path("line_preview_before"));
     const auto rect = board_on_screen(before, style.board);
     ASSERT_TRUE(rect);
     auto g = geometry::fit(*rect, game->width(), game->height(), options.coordinates);
@@ -182,7 +182,7 @@ TEST_F(WindowE2e, RestingOnTheFirstChoicesDiscShowsItsLineOnTheBoard) {
     // The crop of the screen around the first two moves of the line: the mover's shaded stone
     // where the disc was, the reply's at the line's second point, each its lit picture (and
     // not the other colour's).
-    const Screen after = load_screen(fs::path(MORIV_E2E_OUTPUT_DIR) / "line_preview.png");
+    const Screen after = load_screen(screenshot_path("line_preview"));
     ASSERT_GT(after.width, 0);
     const moriv::game::Color mover = game->to_play(node);
     const auto picture = [&](moriv::game::Color c) {
@@ -420,7 +420,7 @@ protected:
 
     // The map's part of the screen shows discs of the first two levels' colours.
     void expect_level_colours(const std::string& area, const MapSeen& map) {
-        const Screen screen = load_screen(fs::path(MORIV_E2E_OUTPUT_DIR) / "maps_resting.png");
+        const Screen screen = load_screen(screenshot_path("maps_resting"));
         ASSERT_GT(screen.width, 0);
         for (std::uint32_t level : {1U, 2U}) {
             EXPECT_GT(level_pixels(screen, map.map, level), 20)
@@ -447,7 +447,7 @@ protected:
 
     // Whether the disc's fill on the last screen of the resting map is level 2's colour.
     static bool in_level_two_colour(const nlohmann::json& disc) {
-        const Screen screen = load_screen(fs::path(MORIV_E2E_OUTPUT_DIR) / "maps_resting.png");
+        const Screen screen = load_screen(screenshot_path("maps_resting"));
         const float r = radius_of(disc);
         return near(ring_colour(screen, middle_of(disc), 0.45F * r, 0.7F * r), level_rgb(2), 24);
     }
@@ -539,7 +539,7 @@ protected:
         first = first.empty() ? first : first.substr(1);
         second = second.empty() ? second : second.substr(1);
         EXPECT_EQ(second, move) << *line;
-        const Screen screen = load_screen(fs::path(MORIV_E2E_OUTPUT_DIR) / "maps_pointed.png");
+        const Screen screen = load_screen(screenshot_path("maps_pointed"));
         for (const auto& [point, level] : {std::pair{first, 1U}, std::pair{second, 2U}}) {
             const auto cell = cell_named(pointed_, point);
             EXPECT_TRUE(cell) << point;

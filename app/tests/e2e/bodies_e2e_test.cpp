@@ -56,6 +56,23 @@ Widget wait_for(const fs::path& dump,
     return {};
 }
 
+// Waits until the widget reads `want` (typed keys reach it over the next frames) and gives its
+// last value, so that a failure shows what the field held.
+std::string wait_value(const fs::path& dump,
+                       const std::string& role,
+                       const std::string& name,
+                       const std::string& want) {
+    const auto end = std::chrono::steady_clock::now() + 20s;
+    std::string last;
+    while (std::chrono::steady_clock::now() < end) {
+        last = widget_in(dump, role, name).value;
+        if (last == want)
+            break;
+        std::this_thread::sleep_for(100ms);
+    }
+    return last;
+}
+
 // Waits until the row stands in the same place in two dumps a frame or more apart: a submenu
 // is placed once it knows its size, and a row read before that sends the click elsewhere.
 Widget wait_steady(const fs::path& dump, const std::string& role, const std::string& name) {
@@ -148,7 +165,7 @@ TEST_F(BodiesE2e, AnAreaMadeCommentByItsPanelMenuIsSavedAsStudyAndUsedAgainAfter
         ASSERT_TRUE(name.found) << read_text(dir_ / "first.log");
         click(win, name);
         type(win, "Study");
-        ASSERT_EQ(wait_for(dump_, "text_input", "Name").value, "Study");
+        ASSERT_EQ(wait_value(dump_, "text_input", "Name", "Study"), "Study");
         click(win, wait_for(dump_, "button", "Save current layout"));
         ASSERT_TRUE(wait_for(dump_, "list_item", "Study").found);
         screenshot("bodies-layouts-saved");
@@ -205,9 +222,7 @@ TEST_F(BodiesE2e, ANoteTypedInTheCommentAreaIsSavedAndReadBack) {
         ASSERT_TRUE(note.found) << read_text(dir_ / "first.log");
         click(win, note);
         type(win, "Solid shape");
-        // The box shows the last keys a few frames after they were sent.
-        ASSERT_TRUE(dump_shows(dump_, "text_input", "Comment", "Solid shape"))
-            << wait_for(dump_, "text_input", "Comment").value;
+        ASSERT_EQ(wait_value(dump_, "text_input", "Comment", "Solid shape"), "Solid shape");
         keys(win, "Escape ctrl+s");
         ASSERT_TRUE(log_has(dir_ / "first.log", "Saved " + record_.string()))
             << read_text(dir_ / "first.log");

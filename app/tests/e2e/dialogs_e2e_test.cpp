@@ -80,9 +80,8 @@ bool click_named(const std::string& window,
                  const std::string& name) {
     if (!dump_node(dump, role, name, 10s))
         return false;
-    std::this_thread::sleep_for(400ms);
-    const auto n = dump_node(dump, role, name, 1s);
-    if (!n || !n->contains("bounds"))
+    const auto n = dump_steady(dump, role, name);
+    if (!n)
         return false;
     click_node(window, *n);
     return true;

@@ -51,8 +51,7 @@ TEST_F(WindowE2e, TheThumbnailViewShowsEachRecordsFinalPosition) {
     // The picture is painted off the UI thread: give it a few frames to arrive.
     std::this_thread::sleep_for(2s);
     screenshot("file_browser_thumbnails");
-    const Screen screen =
-        load_screen(fs::path(MORIV_E2E_OUTPUT_DIR) / "file_browser_thumbnails.png");
+    const Screen screen = load_screen(screenshot_path("file_browser_thumbnails"));
     ASSERT_GT(screen.width, 0);
 
     // Dump positions are the window's; the screenshot is the whole screen.

@@ -64,8 +64,7 @@ protected:
             return false;
         // A list or window that has just come up is placed in its next frames: read the
         // node again once it stands still.
-        std::this_thread::sleep_for(300ms);
-        const auto n = dump_node(dump_, role, name, 1s);
+        const auto n = dump_steady(dump_, role, name);
         if (!n)
             return false;
         if (role != "slider") {
@@ -158,7 +157,7 @@ TEST_F(GameWindowsE2e, NewGameMakesTheHandicapGameAndGameInfoEditsItAsOneUndoabl
     // Black stones on exactly the four star points D4, D10, K4 and K10.
     std::this_thread::sleep_for(500ms);
     screenshot("new_game_handicap");
-    const Screen screen = load_screen(fs::path(MORIV_E2E_OUTPUT_DIR) / "new_game_handicap.png");
+    const Screen screen = load_screen(screenshot_path("new_game_handicap"));
     ASSERT_GT(screen.width, 0);
     const moriv::app::board::BoardStyle style;
     // Dump positions are the window's; the screenshot is the whole screen.

@@ -61,7 +61,7 @@ protected:
         std::this_thread::sleep_for(500ms);
         const std::string name = "languages_" + locale;
         screenshot(name);
-        shot.screen = load_screen(fs::path(MORIV_E2E_OUTPUT_DIR) / (name + ".png"));
+        shot.screen = load_screen(screenshot_path(name));
         // The window's place on the screen, so that the crop is the menu bar.
         std::istringstream geometry(sh("xdotool getwindowgeometry --shell " + win));
         for (std::string line; std::getline(geometry, line);) {

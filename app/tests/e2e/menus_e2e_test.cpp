@@ -170,9 +170,9 @@ TEST_F(MenusE2e, TheKeyPresetOfTheSettingsFileIsInForceFromTheStart) {
     keys(win, "ctrl+Left");
     std::this_thread::sleep_for(500ms);
     screenshot("gogui_after_ctrl_left");
-    const Screen end = load_screen(fs::path(MORIV_E2E_OUTPUT_DIR) / "gogui_end.png");
-    const Screen left = load_screen(fs::path(MORIV_E2E_OUTPUT_DIR) / "gogui_after_left.png");
-    const Screen back = load_screen(fs::path(MORIV_E2E_OUTPUT_DIR) / "gogui_after_ctrl_left.png");
+    const Screen end = load_screen(screenshot_path("gogui_end"));
+    const Screen left = load_screen(screenshot_path("gogui_after_left"));
+    const Screen back = load_screen(screenshot_path("gogui_after_ctrl_left"));
     ASSERT_GT(end.width, 0);
     ASSERT_EQ(end.rgb.size(), left.rgb.size());
     ASSERT_EQ(end.rgb.size(), back.rgb.size());

@@ -39,8 +39,7 @@ TEST_F(WindowE2e, KeysAndADragSentAMillisecondApartAllTakeEffect) {
     keys(win, "ctrl+i");
     ASSERT_TRUE(dump_node(dump, "window", "Game Info", 10s)) << read_text(log);
     // The window is placed in its first frames: read the field once it stands still.
-    std::this_thread::sleep_for(500ms);
-    const auto field = dump_node(dump, "text_input", "Event", 5s);
+    const auto field = dump_steady(dump, "text_input", "Event");
     ASSERT_TRUE(field) << read_text(dump);
     click_node(win, *field);
     const std::string text = "0123456789ABCDEFGHIJ";

@@ -206,7 +206,7 @@ TEST_F(WindowE2e, AKilledRunsMovesCommentAndAnalysisComeBackAfterRestoreAndAnExi
     ASSERT_TRUE(board);
     const auto g = geometry_of(*board);
     const auto centre = moriv::game::geometry::point_center(g, {2, 6});
-    const Screen screen = load_screen(fs::path(MORIV_E2E_OUTPUT_DIR) / "recovery_restored.png");
+    const Screen screen = load_screen(screenshot_path("recovery_restored"));
     ASSERT_GT(screen.width, 0);
     const auto stone =
         screen.at(static_cast<int>(centre.x + 0.38F * g.cell), static_cast<int>(centre.y));

@@ -186,7 +186,7 @@ TEST_F(ReviewPanelsE2e, TheUsersMistakeColoursShowInEveryPanelAndTheChartLabelsS
     ASSERT_TRUE(wait_matching(dump_, std::regex("White: .* moves, [1-9]"))) << names_in(dump_);
     std::this_thread::sleep_for(1s);
     screenshot("review_panels_colours");
-    const Screen screen = load_screen(fs::path(MORIV_E2E_OUTPUT_DIR) / "review_panels_colours.png");
+    const Screen screen = load_screen(screenshot_path("review_panels_colours"));
     const auto [wx, wy] = window_origin(win);
 
     const auto area = [&](const std::string& name) -> std::optional<nlohmann::json> {

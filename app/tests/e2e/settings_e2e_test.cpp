@@ -207,7 +207,7 @@ TEST_F(SettingsE2e, TheStoredThemesAreOnTheScreenAndTheWindowsNewPlaceIsSavedAtE
     ASSERT_TRUE(log_has(log, "first frame"));
     std::this_thread::sleep_for(1500ms);
     screenshot("settings_light_walnut");
-    const Screen screen = load_screen(fs::path(MORIV_E2E_OUTPUT_DIR) / "settings_light_walnut.png");
+    const Screen screen = load_screen(screenshot_path("settings_light_walnut"));
     ASSERT_GT(screen.width, 0);
     std::size_t window_fill = 0;
     std::size_t walnut = 0;

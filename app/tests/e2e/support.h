@@ -186,9 +186,20 @@ inline void keys(const std::string& window, const std::string& sequence) {
     }
 }
 
+// Where the running test's screenshot of that name lies: in a folder of the test's own, since
+// end-to-end tests run at the same time, and two of them (or one helper that they share) may
+// picture the screen under the same name.
+inline fs::path screenshot_path(const std::string& name) {
+    fs::path dir = MORIV_E2E_OUTPUT_DIR;
+    if (const auto* test = ::testing::UnitTest::GetInstance()->current_test_info())
+        dir /= std::string(test->test_suite_name()) + "." + test->name();
+    return dir / (name + ".png");
+}
+
 inline void screenshot(const std::string& name) {
-    fs::create_directories(MORIV_E2E_OUTPUT_DIR);
-    sh(std::string("import -window root ") + MORIV_E2E_OUTPUT_DIR + "/" + name + ".png");
+    const fs::path png = screenshot_path(name);
+    fs::create_directories(png.parent_path());
+    sh("import -window root '" + png.string() + "'");
 }
 
 // The moves of every node in tree order, with each node's child count.

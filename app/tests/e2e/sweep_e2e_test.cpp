@@ -125,7 +125,7 @@ TEST_F(WindowE2e, AnalyzeWholeGameFillsTheChartMovesAndSummaryAsTheReviewReadsTh
     ASSERT_NE(chart, nullptr) << read_text(dump);
     const nlohmann::json chart_bounds = (*chart)["bounds"];
     screenshot("sweep_before");
-    const Screen before = load_screen(fs::path(MORIV_E2E_OUTPUT_DIR) / "sweep_before.png");
+    const Screen before = load_screen(screenshot_path("sweep_before"));
     ASSERT_GT(before.width, 0);
     const int curve_before = curve_pixels(before, chart_bounds);
 
@@ -140,7 +140,7 @@ TEST_F(WindowE2e, AnalyzeWholeGameFillsTheChartMovesAndSummaryAsTheReviewReadsTh
     keys(win, "ctrl+q");
     EXPECT_EQ(prog.wait(20s), 0) << read_text(log);
 
-    const Screen after = load_screen(fs::path(MORIV_E2E_OUTPUT_DIR) / "sweep_after.png");
+    const Screen after = load_screen(screenshot_path("sweep_after"));
     ASSERT_GT(after.width, 0);
     EXPECT_GT(curve_pixels(after, chart_bounds), curve_before + 200)
         << "the chart shows no curve after the analysis";

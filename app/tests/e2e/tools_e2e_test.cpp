@@ -133,7 +133,7 @@ public:
         sh("xdotool mousemove --window " + window_ + " " + std::to_string(width_ - 8) + " 300");
         std::this_thread::sleep_for(500ms);
         screenshot("tools_crop");
-        const Screen screen = load_screen(fs::path(MORIV_E2E_OUTPUT_DIR) / "tools_crop.png");
+        const Screen screen = load_screen(screenshot_path("tools_crop"));
         std::vector<std::array<int, 3>> out;
         for (int y = y0_; y < y0_ + side_ && y < screen.height; ++y) {
             for (int x = x0_; x < x0_ + side_ && x < screen.width; ++x)

@@ -193,7 +193,7 @@ TEST_F(WindowE2e, CandidateMarkersOnTheScreenMatchTheSavedAnalysis) {
     const double mean = total / counted;
     const double faintest = display.candidate_min_opacity_percent / 100.0;
 
-    const Screen screen = load_screen(fs::path(MORIV_E2E_OUTPUT_DIR) / "candidate_markers.png");
+    const Screen screen = load_screen(screenshot_path("candidate_markers"));
     ASSERT_GT(screen.width, 0);
     const auto rect = board_on_screen(screen, style.board);
     ASSERT_TRUE(rect);

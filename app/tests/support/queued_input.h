@@ -78,6 +78,11 @@ private:
             io.AddInputCharacter(c->codepoint);
             return;
         }
+        if (const auto* w = std::get_if<window::RawScroll>(&e)) {
+            io.MouseWheelH += static_cast<float>(w->x);
+            io.MouseWheel += static_cast<float>(w->y);
+            return;
+        }
         const auto* k = std::get_if<window::RawKey>(&e);
         if (k == nullptr || k->key < 0 || k->key >= static_cast<int>(down_.size()))
             return;

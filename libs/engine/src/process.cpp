@@ -135,11 +135,17 @@ asio::awaitable<void> stderr_task(int fd,
     }
 }
 
+// How long the exit's report waits for the standard error reader to reach the end of the
+// stream once the child is reaped: that stream ends with the child, unless a process it left
+// behind still holds it open.
+constexpr auto STDERR_DRAIN_LIMIT = std::chrono::seconds(5);
+
 asio::awaitable<void> stdout_task(runtime::WeakHandle rt,
                                   int fd,
                                   Weak weak,
                                   std::size_t max_line,
-                                  std::shared_ptr<KataGoProcess::ChildSlot> slot) {
+                                  std::shared_ptr<KataGoProcess::ChildSlot> slot,
+                                  runtime::TaskHandle stderr_reader) {
     {
         command::LineReader reader(co_await asio::this_coro::executor, fd, max_line);
         for (;;) {
@@ -175,6 +181,14 @@ asio::awaitable<void> stdout_task(runtime::WeakHandle rt,
             co_return;  // the program is ending
         auto status = co_await runtime::run_blocking(runtime_now, std::move(wait_for_exit));
         exit_text = status ? display(*status) : "wait failed: " + status.error();
+    }
+    // The crash line a dying child wrote last may still be on its way through the other
+    // reader: the death is reported with it, whichever stream the end was seen on first.
+    if (auto runtime_now = rt.lock(); runtime_now.valid()) {
+        auto drained = [stderr_reader] {
+            return stderr_reader.wait_for(STDERR_DRAIN_LIMIT);
+        };
+        co_await runtime::run_blocking(runtime_now, std::move(drained));
     }
     if (auto p = weak.lock())
         p->on_child_exit(exit_text);
@@ -284,8 +298,9 @@ Result<void, EngineError> KataGoProcess::spawn_child() {
         rt_, "katago input", writer_task(in, std::move(rx), counters_, queued, weak, slot));
     running.tasks[1] =
         runtime::spawn(rt_, "katago stderr", stderr_task(err, weak, options_.max_line_bytes, slot));
-    running.tasks[2] = runtime::spawn(rt_, "katago stdout",
-                                      stdout_task(rt_, out, weak, options_.max_line_bytes, slot));
+    running.tasks[2] = runtime::spawn(
+        rt_, "katago stdout",
+        stdout_task(rt_, out, weak, options_.max_line_bytes, slot, running.tasks[1]));
     running.commands = tx;
     running.child = slot;
     running.queued_bytes = queued;
