@@ -105,7 +105,7 @@ TEST_F(SettingsE2e, DeutschChosenOnTheDisplayTabTurnsTheMenusGermanAndIsSaved) {
 // How many pixels of the screen have the walnut board's colour.
 std::size_t walnut_pixels(const std::string& name) {
     screenshot(name);
-    const Screen screen = load_screen(fs::path(MORIV_E2E_OUTPUT_DIR) / (name + ".png"));
+    const Screen screen = load_screen(screenshot_path(name));
     std::size_t n = 0;
     for (int y = 0; y < screen.height; ++y) {
         for (int x = 0; x < screen.width; ++x)
