@@ -1,5 +1,6 @@
 #include "i18n/ftl.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cstdlib>
 
@@ -525,7 +526,17 @@ private:
 }  // namespace
 
 Resource parse(std::string_view source) {
-    return Parser(source).run();
+    Resource res = Parser(source).run();
+    // The reader's lookahead answers NUL past the text's end, so a NUL byte inside it reads as
+    // an end that the writer does not keep: no translation holds one, and a file that does is
+    // damaged.
+    if (const auto nul = source.find('\0'); nul != std::string_view::npos) {
+        const auto before = source.substr(0, nul);
+        const auto line =
+            1 + static_cast<std::size_t>(std::count(before.begin(), before.end(), '\n'));
+        res.errors.push_back(ParseError{line, "a NUL byte is not text"});
+    }
+    return res;
 }
 
 }  // namespace moriv::app::i18n::ftl

@@ -170,6 +170,20 @@ TEST(OverlayDocument, CommentsAndOtherEntriesSurviveARewrite) {
 
     for (const char* bad : {"m = { $x", "  stray\n", "m = x }", "?? = x\n"})
         EXPECT_FALSE(parse(bad).errors.empty()) << bad;
+    // A NUL byte is damage, not text: the reader's lookahead would take it for the file's end
+    // and read a select that writes back as something else.
+    using namespace std::string_view_literals;
+
+    struct Case {
+        std::string_view text;
+        std::size_t line;
+    };
+
+    for (const Case c : {Case{"u=\0{n ->*[o]}"sv, 1}, Case{"m = A\n\0\n"sv, 2}}) {
+        const Document damaged = parse(c.text);
+        ASSERT_FALSE(damaged.errors.empty()) << ::testing::PrintToString(std::string(c.text));
+        EXPECT_EQ(damaged.errors.back().line, c.line);
+    }
 }
 
 // Lines that end in carriage returns, more than a CRLF's one (a file edited on another
