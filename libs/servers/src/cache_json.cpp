@@ -13,6 +13,8 @@
 #include <utility>
 #include <vector>
 
+#include "moriv/base/text.h"
+
 #include "utf8.h"
 
 namespace moriv::servers::json {
@@ -34,51 +36,13 @@ public:
     }
 
     void string(std::string_view text) {
-        static constexpr char HEX[] = "0123456789abcdef";
         // Nearly every text is valid already; only one that is not is copied first.
         std::string repaired;
         if (!detail::is_valid_utf8(text)) {
             repaired = detail::valid_utf8(text);
             text = repaired;
         }
-        out += '"';
-        std::size_t run = 0;  // the start of the bytes that go out as they are
-        for (std::size_t i = 0; i < text.size(); ++i) {
-            const char c = text[i];
-            if (static_cast<unsigned char>(c) >= 0x20 && c != '"' && c != '\\')
-                continue;
-            out.append(text, run, i - run);
-            run = i + 1;
-            switch (c) {
-                case '"':
-                    out += "\\\"";
-                    break;
-                case '\\':
-                    out += "\\\\";
-                    break;
-                case '\b':
-                    out += "\\b";
-                    break;
-                case '\t':
-                    out += "\\t";
-                    break;
-                case '\n':
-                    out += "\\n";
-                    break;
-                case '\f':
-                    out += "\\f";
-                    break;
-                case '\r':
-                    out += "\\r";
-                    break;
-                default:
-                    out += "\\u00";
-                    out += HEX[(static_cast<unsigned char>(c) >> 4) & 0xF];
-                    out += HEX[static_cast<unsigned char>(c) & 0xF];
-            }
-        }
-        out.append(text, run, text.size() - run);
-        out += '"';
+        moriv::text::append_json_string(out, text);
     }
 
     void optional_string(const std::optional<std::string>& text) {

@@ -6,6 +6,7 @@
 #include <fmt/format.h>
 
 #include "moriv/base/text.h"
+#include "moriv/engine/http.h"
 
 #include "env_delay.h"
 #include "platform/http_client.h"
@@ -96,70 +97,11 @@ std::string without_user_info(std::string_view url) {
     return out;
 }
 
-struct Reason {
-    long code;
-    std::string_view phrase;
-};
-
-constexpr Reason REASONS[] = {
-    {100, "Continue"},
-    {101, "Switching Protocols"},
-    {200, "OK"},
-    {201, "Created"},
-    {202, "Accepted"},
-    {203, "Non-Authoritative Information"},
-    {204, "No Content"},
-    {205, "Reset Content"},
-    {206, "Partial Content"},
-    {300, "Multiple Choices"},
-    {301, "Moved Permanently"},
-    {302, "Found"},
-    {303, "See Other"},
-    {304, "Not Modified"},
-    {307, "Temporary Redirect"},
-    {308, "Permanent Redirect"},
-    {400, "Bad Request"},
-    {401, "Unauthorized"},
-    {402, "Payment Required"},
-    {403, "Forbidden"},
-    {404, "Not Found"},
-    {405, "Method Not Allowed"},
-    {406, "Not Acceptable"},
-    {407, "Proxy Authentication Required"},
-    {408, "Request Timeout"},
-    {409, "Conflict"},
-    {410, "Gone"},
-    {411, "Length Required"},
-    {412, "Precondition Failed"},
-    {413, "Payload Too Large"},
-    {414, "URI Too Long"},
-    {415, "Unsupported Media Type"},
-    {416, "Range Not Satisfiable"},
-    {417, "Expectation Failed"},
-    {418, "I'm a teapot"},
-    {421, "Misdirected Request"},
-    {422, "Unprocessable Entity"},
-    {425, "Too Early"},
-    {426, "Upgrade Required"},
-    {428, "Precondition Required"},
-    {429, "Too Many Requests"},
-    {431, "Request Header Fields Too Large"},
-    {451, "Unavailable For Legal Reasons"},
-    {500, "Internal Server Error"},
-    {501, "Not Implemented"},
-    {502, "Bad Gateway"},
-    {503, "Service Unavailable"},
-    {504, "Gateway Timeout"},
-    {505, "HTTP Version Not Supported"},
-    {511, "Network Authentication Required"},
-};
-
 std::string_view reason_phrase(long code) {
-    for (const Reason& r : REASONS) {
-        if (r.code == code)
-            return r.phrase;
-    }
-    return {};
+    // One table of phrases serves every client: the engine's downloads keep it.
+    if (code < 100 || code > 999)
+        return {};
+    return moriv::engine::http::reason_phrase(static_cast<int>(code));
 }
 
 CoachResult exchange(const CoachRequest& request,
