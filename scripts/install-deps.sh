@@ -28,6 +28,8 @@ PACKAGES=(
     # the desktop's file dialogs: GLib's D-Bus client, and a session bus with the portal for
     # the end-to-end tests
     libglib2.0-dev dbus xdg-desktop-portal xdg-desktop-portal-gtk
+    # the thumbnailer's tests build a MIME database of their own
+    shared-mime-info
     # a real Secret Service for the stored-login tests (under dbus-run-session)
     gnome-keyring
 )
