@@ -9,6 +9,7 @@
 #include <benchmark/benchmark.h>
 #include <unistd.h>
 
+#include "moriv/game/final_position.h"
 #include "moriv/thumbnail/render.h"
 
 #include "thumbnailer.h"
@@ -63,6 +64,28 @@ void thumbnail_of_record(benchmark::State& state) {
 }
 
 BENCHMARK(thumbnail_of_record)->Arg(256)->Arg(1024)->Unit(benchmark::kMillisecond);
+
+// The parts of it, to see where the time goes: the final position alone, then the drawing.
+void final_position_of_record(benchmark::State& state) {
+    const std::string bytes = record_of_300_moves();
+    for (auto _ : state) {
+        auto preview = moriv::game::final_position::of_bytes(std::nullopt, bytes);
+        benchmark::DoNotOptimize(preview);
+    }
+}
+
+BENCHMARK(final_position_of_record)->Unit(benchmark::kMillisecond);
+
+void render_record(benchmark::State& state) {
+    const std::string bytes = record_of_300_moves();
+    for (auto _ : state) {
+        auto picture = moriv::thumbnail_shell::provider::render(
+            bytes, static_cast<std::uint32_t>(state.range(0)));
+        benchmark::DoNotOptimize(picture);
+    }
+}
+
+BENCHMARK(render_record)->Arg(256)->Arg(1024)->Unit(benchmark::kMillisecond);
 
 // A file one byte over 16 MiB: refused from its size alone, before a byte is read.
 void huge_file_refused(benchmark::State& state) {

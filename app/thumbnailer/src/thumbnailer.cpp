@@ -6,13 +6,13 @@
 #include <limits>
 
 #include <fcntl.h>
-#include <stb_image_write.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include "moriv/thumbnail/provider.h"
 
 #include "file_uri.h"
+#include "png_encode.h"
 
 namespace moriv::thumbnailer {
 
@@ -104,12 +104,6 @@ std::string describe_file_type(mode_t mode) {
     return "not a regular file";
 }
 
-void append_png(void* context, void* data, int size) {
-    auto* out = static_cast<std::vector<unsigned char>*>(context);
-    const auto* bytes = static_cast<const unsigned char*>(data);
-    out->insert(out->end(), bytes, bytes + size);
-}
-
 bool write_all(int fd, const unsigned char* data, std::size_t size, int& error) {
     while (size > 0) {
         const ssize_t n = ::write(fd, data, size);
@@ -186,11 +180,8 @@ Result<provider::Picture, std::string> thumbnail_of_file(const std::string& path
 }
 
 Result<bool, std::string> write_png(const provider::Picture& picture, const std::string& output) {
-    const auto edge = static_cast<int>(picture.edge);
-    std::vector<unsigned char> png;
-    if (stbi_write_png_to_func(append_png, &png, edge, edge, 4, picture.rgba.data(), edge * 4) ==
-            0 ||
-        png.empty())
+    const std::vector<unsigned char> png = encode_png(picture);
+    if (png.empty())
         return fail(std::string("the PNG could not be made"));
 
     const std::size_t slash = output.rfind('/');

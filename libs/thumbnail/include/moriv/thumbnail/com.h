@@ -9,11 +9,14 @@
 #include <cstdint>
 
 #if defined(_WIN32)
-#include <inspectable.h>
+// clang-format off
+#include <windows.h>
 #include <objbase.h>
+#include <inspectable.h>
+#include <shobjidl.h>
 #include <thumbcache.h>
 #include <weakreference.h>
-#include <windows.h>
+// clang-format on
 #endif
 
 namespace moriv::thumbnail_shell::com {
