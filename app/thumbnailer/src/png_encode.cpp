@@ -38,7 +38,8 @@ std::vector<unsigned char> encode_png(const thumbnail_shell::provider::Picture& 
     const auto edge = static_cast<int>(picture.edge);
     // Every row with the Sub filter: the writer's trial of all five per row cost a fifth of the
     // encoding, for 3 % smaller files of a thumbnail's flat colours.
-    stbi_write_force_png_filter = 1;
+    // Set once, before the first use, so that calls on several threads never write it.
+    [[maybe_unused]] static const bool sub_filter = (stbi_write_force_png_filter = 1, true);
     int size = 0;
     unsigned char* png = stbi_write_png_to_mem(picture.rgba.data(), edge * 4, edge, edge, 4, &size);
     if (png == nullptr)
