@@ -12,6 +12,7 @@
 #include "moriv/game/final_position.h"
 #include "moriv/thumbnail/render.h"
 
+#include "png_encode.h"
 #include "thumbnailer.h"
 
 namespace {
@@ -64,6 +65,22 @@ void thumbnail_of_record(benchmark::State& state) {
 }
 
 BENCHMARK(thumbnail_of_record)->Arg(256)->Arg(1024)->Unit(benchmark::kMillisecond);
+
+// The same without the file written: what is left once the disk's flush is taken out.
+void thumbnail_without_writing(benchmark::State& state) {
+    const auto size = static_cast<std::uint32_t>(state.range(0));
+    for (auto _ : state) {
+        auto picture = moriv::thumbnailer::thumbnail_of_file(record_file(), size);
+        if (!picture) {
+            state.SkipWithError(picture.error().c_str());
+            break;
+        }
+        auto png = moriv::thumbnailer::encode_png(picture.value());
+        benchmark::DoNotOptimize(png);
+    }
+}
+
+BENCHMARK(thumbnail_without_writing)->Arg(256)->Arg(1024)->Unit(benchmark::kMillisecond);
 
 // The parts of it, to see where the time goes: the final position alone, then the drawing.
 void final_position_of_record(benchmark::State& state) {
