@@ -372,6 +372,50 @@ TEST(Identity, EveryPointerAnswersAlikeAndCountsAreShared) {
     EXPECT_EQ(inspectable->GetTrustLevel(nullptr), E_POINTER_);
 }
 
+TEST(Identity, TheFactoryAnswersItsOwnInterfacesOnly) {
+    void* p = nullptr;
+    ASSERT_EQ(
+        get_class_object(stand_in_platform(), &CLSID_THUMBNAIL_PROVIDER, &IID_CLASS_FACTORY, &p),
+        S_OK_);
+    auto* factory = as<IUnknown>(p);
+    ASSERT_EQ(factory->QueryInterface(IID_UNKNOWN, &p), S_OK_);
+    auto* identity = as<IUnknown>(p);
+    ASSERT_EQ(factory->QueryInterface(IID_WEAK_REFERENCE_SOURCE, &p), S_OK_);
+    auto* weak_source = as<IUnknown>(p);
+    EXPECT_NE(identity, factory);
+
+    const struct {
+        const GUID* iid;
+        IUnknown* want;
+    } answers[] = {
+        {&IID_UNKNOWN, identity},
+        {&IID_INSPECTABLE, identity},
+        {&IID_AGILE_OBJECT, identity},
+        {&IID_CLASS_FACTORY, factory},
+        {&IID_WEAK_REFERENCE_SOURCE, weak_source},
+        {&IID_INITIALIZE_WITH_STREAM, nullptr},
+        {&IID_THUMBNAIL_PROVIDER, nullptr},
+    };
+
+    for (IUnknown* way : {identity, factory, weak_source}) {
+        for (const auto& a : answers) {
+            void* out = &p;
+            const HRESULT hr = way->QueryInterface(*a.iid, &out);
+            if (a.want == nullptr) {
+                EXPECT_EQ(hr, E_NOINTERFACE_);
+                EXPECT_EQ(out, nullptr);
+            } else {
+                ASSERT_EQ(hr, S_OK_);
+                EXPECT_EQ(as<IUnknown>(out), a.want);
+                as<IUnknown>(out)->Release();
+            }
+        }
+    }
+    EXPECT_EQ(weak_source->Release(), 2U);
+    EXPECT_EQ(identity->Release(), 1U);
+    EXPECT_EQ(factory->Release(), 0U);
+}
+
 TEST(WeakReference, ResolvesWhileTheObjectLivesAndGivesNullAfterItsLastRelease) {
     IWeakReference* weak = nullptr;
     {
