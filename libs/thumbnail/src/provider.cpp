@@ -215,7 +215,7 @@ public:
         return marshaler_->GetMarshalSizeMax(riid, pv, dest_context, reserved, flags, size);
     }
 
-    HRESULT MORIV_COM_CALL MarshalInterface(void* stream,
+    HRESULT MORIV_COM_CALL MarshalInterface(com::ByteSource* stream,
                                             const GUID& riid,
                                             void* pv,
                                             com::DWORD dest_context,
@@ -224,11 +224,13 @@ public:
         return marshaler_->MarshalInterface(stream, riid, pv, dest_context, reserved, flags);
     }
 
-    HRESULT MORIV_COM_CALL UnmarshalInterface(void* stream, const GUID& riid, void** ppv) override {
+    HRESULT MORIV_COM_CALL UnmarshalInterface(com::ByteSource* stream,
+                                              const GUID& riid,
+                                              void** ppv) override {
         return marshaler_->UnmarshalInterface(stream, riid, ppv);
     }
 
-    HRESULT MORIV_COM_CALL ReleaseMarshalData(void* stream) override {
+    HRESULT MORIV_COM_CALL ReleaseMarshalData(com::ByteSource* stream) override {
         return marshaler_->ReleaseMarshalData(stream);
     }
 

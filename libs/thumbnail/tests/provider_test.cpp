@@ -140,13 +140,15 @@ public:
     }
 
     HRESULT MORIV_COM_CALL
-    MarshalInterface(void*, const GUID&, void*, DWORD, void*, DWORD) override {
+    MarshalInterface(ByteSource*, const GUID&, void*, DWORD, void*, DWORD) override {
         return 103;
     }
 
-    HRESULT MORIV_COM_CALL UnmarshalInterface(void*, const GUID&, void**) override { return 104; }
+    HRESULT MORIV_COM_CALL UnmarshalInterface(ByteSource*, const GUID&, void**) override {
+        return 104;
+    }
 
-    HRESULT MORIV_COM_CALL ReleaseMarshalData(void*) override { return 105; }
+    HRESULT MORIV_COM_CALL ReleaseMarshalData(ByteSource*) override { return 105; }
 
     HRESULT MORIV_COM_CALL DisconnectObject(DWORD) override { return 106; }
 

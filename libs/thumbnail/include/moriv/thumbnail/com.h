@@ -25,8 +25,10 @@ namespace moriv::thumbnail_shell::com {
 
 #define MORIV_COM_CALL STDMETHODCALLTYPE
 
+using ::BaseTrust;
 using ::BOOL;
 using ::DWORD;
+using ::FullTrust;
 using ::GUID;
 using ::HBITMAP;
 using ::HRESULT;
@@ -40,9 +42,13 @@ using ::IThumbnailProvider;
 using ::IUnknown;
 using ::IWeakReference;
 using ::IWeakReferenceSource;
+using ::PartialTrust;
 using ::TrustLevel;
 using ::ULONG;
 using ::WTS_ALPHATYPE;
+using ::WTSAT_ARGB;
+using ::WTSAT_RGB;
+using ::WTSAT_UNKNOWN;
 using ByteSource = ::IStream;
 using BitmapInfoHeader = ::BITMAPINFOHEADER;
 using Clsid = ::CLSID;
@@ -148,8 +154,7 @@ protected:
     ~IThumbnailProvider() = default;
 };
 
-// The free-threaded marshaler's six operations; their arguments are passed through untouched,
-// so the stand-in keeps them opaque.
+// The free-threaded marshaler's six operations; their arguments are passed through untouched.
 class IMarshal : public IUnknown {
 public:
     virtual HRESULT MORIV_COM_CALL GetUnmarshalClass(const GUID& riid,
@@ -164,16 +169,16 @@ public:
                                                      void* reserved,
                                                      DWORD flags,
                                                      DWORD* size) = 0;
-    virtual HRESULT MORIV_COM_CALL MarshalInterface(void* stream,
+    virtual HRESULT MORIV_COM_CALL MarshalInterface(ByteSource* stream,
                                                     const GUID& riid,
                                                     void* pv,
                                                     DWORD dest_context,
                                                     void* reserved,
                                                     DWORD flags) = 0;
-    virtual HRESULT MORIV_COM_CALL UnmarshalInterface(void* stream,
+    virtual HRESULT MORIV_COM_CALL UnmarshalInterface(ByteSource* stream,
                                                       const GUID& riid,
                                                       void** ppv) = 0;
-    virtual HRESULT MORIV_COM_CALL ReleaseMarshalData(void* stream) = 0;
+    virtual HRESULT MORIV_COM_CALL ReleaseMarshalData(ByteSource* stream) = 0;
     virtual HRESULT MORIV_COM_CALL DisconnectObject(DWORD reserved) = 0;
 
 protected:
