@@ -16,10 +16,12 @@ struct ChildResult {
 };
 
 // Runs `argv` (argv[0] the program's path) with `env` added to the test's environment, and
-// waits for it to end, at most `deadline_ms` milliseconds.
+// waits for it to end, at most `deadline_ms` milliseconds. The deadline only tells a hang from
+// an answer: a sanitized program on a busy two-core machine can take a few seconds to start,
+// while a hang (a read that never returns) lasts for ever.
 ChildResult run_child(const std::vector<std::string>& argv,
                       const std::vector<std::string>& env = {},
-                      int deadline_ms = 1000);
+                      int deadline_ms = 10000);
 
 // A fresh empty folder under the test's TMPDIR, removed with everything in it on destruction.
 class TempDir {
