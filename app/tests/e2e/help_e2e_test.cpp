@@ -45,7 +45,7 @@ TEST_F(WindowE2e, F1OpensTheHelpAtItsContentsAndClosesItWithoutSteppingTheBoard)
     screenshot("help_before");
 
     keys(win, "F1");
-    const auto help = dump_steady(dump, "window", "Moriv.AI Help");
+    const auto help = dump_node(dump, "window", "Moriv.AI Help");
     ASSERT_TRUE(help) << read_text(log);
     // The contents: all twelve chapters, Welcome shown.
     for (const char* chapter :
@@ -58,15 +58,14 @@ TEST_F(WindowE2e, F1OpensTheHelpAtItsContentsAndClosesItWithoutSteppingTheBoard)
     std::this_thread::sleep_for(300ms);
     screenshot("help_open");
     {
-        // The window covers the board's side of the screen with its own picture.
+        // The window, centred, covers the middle of the screen with its own picture.
         const Screen before = load_screen(screenshot_path("help_before"));
         const Screen after = load_screen(screenshot_path("help_open"));
         ASSERT_EQ(before.width, after.width);
-        const auto& b = (*help)["bounds"];
-        const int x0 = static_cast<int>(b[0].get<float>());
-        const int y0 = static_cast<int>(b[1].get<float>());
-        const int w = static_cast<int>(b[2].get<float>());
-        const int h = static_cast<int>(b[3].get<float>());
+        const int w = after.width / 2;
+        const int h = after.height / 2;
+        const int x0 = after.width / 4;
+        const int y0 = after.height / 4;
         int changed = 0;
         int total = 0;
         for (int y = y0; y < y0 + h && y < after.height; y += 4) {
@@ -96,7 +95,7 @@ TEST_F(WindowE2e, F1OpensTheHelpAtItsContentsAndClosesItWithoutSteppingTheBoard)
         },
         10s));
 
-    // Escape leaves the search field, F1 closes the window; the board never stepped.
+    // F1 again closes the window; the board never stepped.
     keys(win, "F1");
     EXPECT_TRUE(window_gone(dump, "Moriv.AI Help")) << read_text(log);
     EXPECT_TRUE(find_node(dump, "board", "9×9 board, move 3", true, 5s));
@@ -122,7 +121,7 @@ TEST_F(WindowE2e, HelpOnThisPanelOpensThePageOfTheAreasPanelAndBackReturns) {
     auto item = dump_steady(dump, "menu_item", "Help on This Panel");
     ASSERT_TRUE(item) << read_text(dump);
     click_node(win, *item);
-    ASSERT_TRUE(dump_steady(dump, "window", "Moriv.AI Help")) << read_text(log);
+    ASSERT_TRUE(dump_node(dump, "window", "Moriv.AI Help")) << read_text(log);
     EXPECT_TRUE(wait_node_where(
         dump,
         [](const nlohmann::json& n) {
@@ -132,7 +131,10 @@ TEST_F(WindowE2e, HelpOnThisPanelOpensThePageOfTheAreasPanelAndBackReturns) {
         10s))
         << read_text(dump);
 
-    // Another area's menu: that panel's page; Back goes to the board's page again.
+    // Closed (the window covers the other areas), then another area's menu: that panel's
+    // page; Back goes to the board's page again, which closing kept in the history.
+    keys(win, "F1");
+    ASSERT_TRUE(window_gone(dump, "Moriv.AI Help")) << read_text(log);
     std::optional<nlohmann::json> other;
     for (const auto& n : dump_nodes(dump)) {
         const std::string name = n.value("name", "");

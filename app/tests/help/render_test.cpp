@@ -12,7 +12,7 @@ TEST(HelpRichText, MarksSplitTextIntoRunsAndNeverMakeAnEmptyOne) {
     struct Case {
         const char* name;
         std::string text;
-        std::vector<Run> runs;
+        std::vector<render::Run> runs;
     };
 
     const Case cases[] = {
