@@ -45,6 +45,7 @@
 #include "events/feedback_flow.h"
 #include "events/recovery_state.h"
 #include "events/update_state.h"
+#include "help/window.h"
 #include "input/key_press.h"
 #include "panels/chart/chart_state.h"
 #include "panels/count/state.h"
@@ -128,6 +129,8 @@ struct App {
     // This run's recovery copies and the copies of earlier runs to offer back.
     recovery::RecoveryState recovery;
     // The New Game, Game Info and Re-analyze windows.
+    // The help window: its page, history and search, for the whole run.
+    help::HelpWindow help;
     windows::GameWindows game_windows;
     // The record being read, if any; the window shows it as loading.
     record_loads::RecordLoads loads;

@@ -67,7 +67,6 @@ struct WindowFlags {
     bool game_info = false;
     bool reanalyze = false;
     bool help = false;
-    bool help_just_opened = false;
     bool shortcuts = false;
     bool translate = false;
     bool logs = false;

@@ -230,7 +230,11 @@ void AppDockHost::apply_changes(const dk::AreaRef& ref, area_bodies::AreaChanges
         dk::Area* area = dk::ops::window_tree(dock, ref.window).area(ref.key);
         return area == nullptr ? nullptr : area->as<areas::Area>();
     };
-    area_menu::note_unbuilt_requests(app_, changes);
+    // Help on This Panel opens the page of the panel this area shows.
+    if (changes.help_topic) {
+        if (const areas::Area* area = record())
+            help::open_at(app_.help, app_.commands.windows.help, help::panel_page(area->editor));
+    }
     if (changes.editor) {
         // A layout change: Undo Layout takes it back.
         dk::DockSnapshot before = dk::ops::snapshot(dock);

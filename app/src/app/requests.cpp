@@ -522,10 +522,7 @@ void run_request(App& app, const input::AppRequest& r) {
             }
             return;
         case RequestKind::Help:
-            w.help = !w.help;
-            w.help_just_opened = w.help;
-            if (w.help)
-                not_yet(app, Action::ShowHelp);
+            help::toggle(app.help, w.help);
             return;
         case RequestKind::Shortcuts:
             w.shortcuts = !w.shortcuts;

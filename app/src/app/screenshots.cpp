@@ -80,7 +80,7 @@ constexpr std::array<SceneRow, SCENE_COUNT> SCENES{{
     {Scene::Credits, "credits", false},
     {Scene::Feedback, "feedback", false},
     {Scene::Translate, "translate", false},
-    {Scene::Help, "help", false},
+    {Scene::Help, "help", true},
 }};
 
 constexpr bool rows_in_order() {
@@ -437,6 +437,9 @@ void apply_scene(App& app, Scene scene) {
             // An unanswered consent shows ticked, as a first launch offers it.
             app.welcome = windows::welcome::offered(app.shell.settings.privacy);
             return;
+        case Scene::Help:
+            help::open_at(app.help, w.help, help::HelpPage::Welcome);
+            return;
         // Windows this build does not have: the scene shows the main window.
         case Scene::Katago:
         case Scene::EngineSetupEngine:
@@ -448,7 +451,6 @@ void apply_scene(App& app, Scene scene) {
         case Scene::Credits:
         case Scene::Feedback:
         case Scene::Translate:
-        case Scene::Help:
             return;
     }
 }
@@ -502,6 +504,9 @@ void undo_scene(App& app, Scene scene) {
         case Scene::Welcome:
             app.welcome.reset();
             return;
+        case Scene::Help:
+            w.help = false;
+            return;
         case Scene::Katago:
         case Scene::EngineSetupEngine:
         case Scene::EngineSetupModel:
@@ -512,7 +517,6 @@ void undo_scene(App& app, Scene scene) {
         case Scene::Credits:
         case Scene::Feedback:
         case Scene::Translate:
-        case Scene::Help:
             return;
     }
 }

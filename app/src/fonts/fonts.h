@@ -112,6 +112,9 @@ struct Installed {
 // The atlas's bold face, none with the toolkit's own font.
 ImFont* bold_font(const ImGuiIO& io);
 
+// The atlas's fixed-width face, none when Noto Sans Mono was not found.
+ImFont* mono_font(const ImGuiIO& io);
+
 // Rebuilds the atlas's font definitions for the language: Noto Sans with the Latin ranges and
 // every character the language's messages use, merged with the language's CJK face (the CJK
 // ranges only for Chinese, Japanese and Korean; otherwise the CJK characters of its texts),

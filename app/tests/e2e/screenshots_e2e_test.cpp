@@ -81,6 +81,19 @@ TEST_F(ScreenshotsE2e, EverySceneIsPicturedAtTheFixedSizeAndTheProgramExits) {
     const Screen main = load_screen(out / "main.png");
     const moriv::app::board::BoardStyle style;
     EXPECT_TRUE(board_on_screen(main, style.board).has_value());
+    {
+        // The help scene pictures the help window over the main window, not the main window.
+        const Screen help = load_screen(out / "help.png");
+        int changed = 0;
+        int total = 0;
+        for (int y = help.height / 4; y < help.height * 3 / 4; y += 9) {
+            for (int x = help.width / 4; x < help.width * 3 / 4; x += 9) {
+                ++total;
+                changed += !near(main.at(x, y), help.at(x, y), 8);
+            }
+        }
+        EXPECT_GT(changed * 3, total) << changed << " of " << total;
+    }
     const std::string text = read_text(log);
     EXPECT_EQ(log_count(log, "wrote "), shots::SCENE_COUNT) << text;
     EXPECT_LT(text.find("main.png"), text.find("help.png"));

@@ -12,6 +12,7 @@
 #include "app/background.h"
 #include "app/file_browser.h"
 #include "app/files.h"
+#include "app/input/commands.h"
 #include "app/input/save_dialogs.h"
 #include "app/layouts/standard_layout_dialog.h"
 #include "app/links.h"
@@ -292,7 +293,18 @@ void apply_requests(App& app, FrameIo& io) {
     app::layouts::show_question(app);
     // 15. Keyboard Shortcuts.
     settings_window::show_shortcuts(app);
-    // 16. The help window is not in this build.
+    // 16. The help window; its command buttons run as if chosen from the menu, those that
+    // cannot run now skipped.
+    if (auto commands = help::window(app.help, app.commands.windows.help, app.shell.keymap,
+                                     settings_window::apple_keys())) {
+        std::vector<input::actions::Action> runnable;
+        for (input::actions::Action a : *commands) {
+            if (input::available(app, a))
+                runnable.push_back(a);
+        }
+        if (!runnable.empty())
+            input::run_commands(app, runnable);
+    }
     // 17. Logs (the Credits window is not in this build).
     logs::open(app.commands.windows.logs, app.shell.log_ring);
     // 18, 19. The translation editor and the report windows are not in this build.

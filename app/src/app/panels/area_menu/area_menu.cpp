@@ -604,12 +604,4 @@ void text_rows(ImGuiID box, const MenuContext& ctx, std::vector<Action>& command
     ImGui::Separator();
 }
 
-void note_unbuilt_requests(App& app, const area_bodies::AreaChanges& changes) {
-    auto note = [&](const std::string& label) {
-        app.shell.notices.note(i18n::tr("menu-not-yet", {{"command", label}}));
-    };
-    if (changes.help_topic)
-        note(i18n::tr("areas-menu-help"));
-}
-
 }  // namespace moriv::app::area_menu

@@ -108,8 +108,5 @@ void context_menu(App& app,
 // frame, a chosen Undo is appended to `commands`; either closes the menu.
 void text_rows(ImGuiID box, const MenuContext& ctx, std::vector<input::actions::Action>& commands);
 
-// What the host does with the requests this build cannot carry out yet (the help window):
-// each says so in a notice.
-void note_unbuilt_requests(App& app, const area_bodies::AreaChanges& changes);
 
 }  // namespace moriv::app::area_menu

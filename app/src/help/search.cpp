@@ -1,0 +1,280 @@
+#include "help/search.h"
+
+#include <algorithm>
+
+#include <unicode/uchar.h>
+#include <unicode/ustring.h>
+#include <unicode/utf16.h>
+#include <unicode/utf8.h>
+
+#include "moriv/base/text.h"
+
+namespace moriv::app::help::search {
+namespace {
+
+constexpr std::uint32_t TITLE_AT_WORD = 60;
+constexpr std::uint32_t TITLE_INSIDE = 40;
+constexpr std::uint32_t BODY_CAP = 30;
+constexpr std::size_t SNIPPET_BEFORE = 48;
+constexpr std::size_t SNIPPET_AFTER = 96;
+
+bool alphanumeric(char32_t c) {
+    const auto cp = static_cast<UChar32>(c);
+    return u_isUAlphabetic(cp) || u_getIntPropertyValue(cp, UCHAR_NUMERIC_TYPE) != U_NT_NONE;
+}
+
+bool white(char32_t c) {
+    return u_isUWhiteSpace(static_cast<UChar32>(c));
+}
+
+std::u32string trimmed(std::u32string_view s) {
+    std::size_t a = 0;
+    std::size_t b = s.size();
+    while (a < b && white(s[a]))
+        ++a;
+    while (b > a && white(s[b - 1]))
+        --b;
+    return std::u32string(s.substr(a, b - a));
+}
+
+}  // namespace
+
+std::u32string to_chars(std::string_view text) {
+    std::u32string out;
+    out.reserve(text.size());
+    const auto* bytes = reinterpret_cast<const std::uint8_t*>(text.data());
+    const auto length = static_cast<std::int32_t>(text.size());
+    std::int32_t i = 0;
+    while (i < length) {
+        UChar32 c = 0;
+        U8_NEXT(bytes, i, length, c);
+        out.push_back(c < 0 ? U'\uFFFD' : static_cast<char32_t>(c));
+    }
+    return out;
+}
+
+std::string to_utf8(std::u32string_view chars) {
+    std::string out;
+    out.reserve(chars.size());
+    for (char32_t c : chars)
+        text::append_utf8(out, c);
+    return out;
+}
+
+char32_t lowercase_char(char32_t c) {
+    // The full mapping may have several characters ("İ" lower-cases to "i" and a combining
+    // dot): only its first one is kept, so positions stay the same.
+    UChar src[2];
+    std::int32_t n = 0;
+    UBool error = false;
+    U16_APPEND(src, n, 2, static_cast<UChar32>(c), error);
+    if (error)
+        return c;
+    UChar dst[8];
+    UErrorCode status = U_ZERO_ERROR;
+    const std::int32_t len = u_strToLower(dst, 8, src, n, "", &status);
+    if (U_FAILURE(status) || len <= 0)
+        return c;
+    UChar32 first = 0;
+    std::int32_t i = 0;
+    U16_NEXT(dst, i, len, first);
+    return static_cast<char32_t>(first);
+}
+
+std::u32string lowercase_chars(std::string_view text) {
+    std::u32string chars = to_chars(text);
+    for (char32_t& c : chars)
+        c = lowercase_char(c);
+    return chars;
+}
+
+std::string strip_markup(std::string_view text) {
+    std::string out;
+    out.reserve(text.size());
+    for (char32_t c : to_chars(text)) {
+        if (c >= U'\uE000' && c <= U'\uE003')
+            continue;
+        text::append_utf8(out, c);
+    }
+    return out;
+}
+
+bool starts_word(std::u32string_view text, std::size_t pos) {
+    return pos == 0 || !alphanumeric(text[pos - 1]);
+}
+
+std::vector<std::size_t> find_all(std::u32string_view term, std::u32string_view text) {
+    std::vector<std::size_t> out;
+    if (term.empty() || term.size() > text.size())
+        return out;
+    for (std::size_t p = 0; p + term.size() <= text.size(); ++p) {
+        if (text.compare(p, term.size(), term) == 0)
+            out.push_back(p);
+    }
+    return out;
+}
+
+std::vector<std::u32string> query_terms(std::string_view query) {
+    std::vector<std::u32string> out;
+    std::u32string word;
+    for (char32_t c : to_chars(query)) {
+        if (white(c)) {
+            if (!word.empty())
+                out.push_back(std::move(word));
+            word.clear();
+        } else {
+            word.push_back(lowercase_char(c));
+        }
+    }
+    if (!word.empty())
+        out.push_back(std::move(word));
+    return out;
+}
+
+std::vector<std::string> doc_texts(const HelpDoc& doc, const PageContext& ctx) {
+    namespace actions = input::actions;
+    namespace keymap = input::keymap;
+    std::vector<std::string> out;
+    out.push_back(strip_markup(doc.lead));
+    auto commands = [&](const std::vector<actions::Action>& list) {
+        for (actions::Action a : list) {
+            auto [label, description] = actions::texts(a);
+            out.push_back(std::move(label));
+            out.push_back(std::move(description));
+            if (ctx.keymap == nullptr)
+                continue;
+            for (const keymap::KeyBinding& b : ctx.keymap->bindings) {
+                if (b.action == a)
+                    out.push_back(keymap::format_shortcut(b.chord, ctx.apple_keys));
+            }
+        }
+    };
+    for (const HelpBlock& b : doc.blocks) {
+        if (const auto* s = std::get_if<block::Subheading>(&b)) {
+            out.push_back(strip_markup(s->text));
+        } else if (const auto* p = std::get_if<block::Paragraph>(&b)) {
+            out.push_back(strip_markup(p->text));
+        } else if (const auto* t = std::get_if<block::Tip>(&b)) {
+            out.push_back(strip_markup(t->text));
+        } else if (const auto* w = std::get_if<block::Warning>(&b)) {
+            out.push_back(strip_markup(w->text));
+        } else if (const auto* st = std::get_if<block::Steps>(&b)) {
+            for (const auto& item : st->items)
+                out.push_back(strip_markup(item));
+        } else if (const auto* bu = std::get_if<block::Bullets>(&b)) {
+            for (const auto& item : bu->items)
+                out.push_back(strip_markup(item));
+        } else if (const auto* te = std::get_if<block::Terms>(&b)) {
+            for (const auto& e : te->entries) {
+                out.push_back(strip_markup(e.term));
+                out.push_back(strip_markup(e.description));
+            }
+        } else if (const auto* ct = std::get_if<block::CommandTable>(&b)) {
+            commands(ct->commands);
+        } else if (const auto* cb = std::get_if<block::CommandButtons>(&b)) {
+            commands(cb->commands);
+        }
+        // Figures have no captions until their chapters' figures are drawn; See also links
+        // add nothing of their own.
+    }
+    return out;
+}
+
+HelpIndexEntry make_entry(HelpPage page,
+                          std::string_view title,
+                          const std::vector<std::string>& texts) {
+    std::string joined;
+    for (std::size_t i = 0; i < texts.size(); ++i) {
+        if (i > 0)
+            joined.push_back('\n');
+        joined += texts[i];
+    }
+    HelpIndexEntry e;
+    e.title = lowercase_chars(title);
+    e.body = to_chars(joined);
+    e.lowered_body = e.body;
+    for (char32_t& c : e.lowered_body)
+        c = lowercase_char(c);
+    e.page = page;
+    return e;
+}
+
+std::vector<HelpIndexEntry> build_index(std::span<const HelpPage> pages, const PageContext& ctx) {
+    std::vector<HelpIndexEntry> out;
+    out.reserve(pages.size());
+    for (HelpPage page : pages) {
+        const HelpDoc doc = build_page(page, ctx);
+        out.push_back(make_entry(page, page_title(page), doc_texts(doc, ctx)));
+    }
+    return out;
+}
+
+std::optional<SearchHit> score_entry(const std::vector<std::u32string>& terms,
+                                     const HelpIndexEntry& entry) {
+    std::uint32_t score = 0;
+    std::optional<std::size_t> first;
+    for (const auto& term : terms) {
+        const auto in_title = find_all(term, entry.title);
+        const auto in_body = find_all(term, entry.lowered_body);
+        if (in_title.empty() && in_body.empty())
+            return std::nullopt;
+        if (!in_title.empty()) {
+            const bool at_word = std::any_of(in_title.begin(), in_title.end(), [&](std::size_t p) {
+                return starts_word(entry.title, p);
+            });
+            score += at_word ? TITLE_AT_WORD : TITLE_INSIDE;
+        }
+        std::size_t words = 0;
+        for (std::size_t p : in_body) {
+            if (starts_word(entry.lowered_body, p))
+                ++words;
+        }
+        score +=
+            static_cast<std::uint32_t>(std::min<std::size_t>(in_body.size() + 3 * words, BODY_CAP));
+        if (!in_body.empty() && (!first || in_body.front() < *first))
+            first = in_body.front();
+    }
+    SearchHit hit;
+    hit.score = score;
+    hit.page = entry.page;
+    if (first) {
+        const std::u32string_view body = entry.body;
+        const std::size_t m = *first;
+        const std::size_t nl_before = m == 0 ? std::u32string_view::npos : body.rfind(U'\n', m - 1);
+        const std::size_t line_start = nl_before == std::u32string_view::npos ? 0 : nl_before + 1;
+        const std::size_t nl_after = body.find(U'\n', m);
+        const std::size_t line_end = nl_after == std::u32string_view::npos ? body.size() : nl_after;
+        const std::size_t back = m < SNIPPET_BEFORE ? 0 : m - SNIPPET_BEFORE;
+        const std::size_t start = std::max(line_start, back);
+        const std::size_t end = std::min(line_end, m + SNIPPET_AFTER);
+        std::u32string snippet;
+        if (m >= SNIPPET_BEFORE && m - SNIPPET_BEFORE > line_start)
+            snippet += U'\u2026';
+        snippet += body.substr(start, end - start);
+        if (m + SNIPPET_AFTER < line_end)
+            snippet += U'\u2026';
+        hit.snippet = to_utf8(trimmed(snippet));
+    }
+    return hit;
+}
+
+std::vector<SearchHit> search(const std::vector<HelpIndexEntry>& entries, std::string_view query) {
+    const auto terms = query_terms(query);
+    std::vector<SearchHit> hits;
+    if (terms.empty())
+        return hits;
+    for (const auto& e : entries) {
+        if (auto hit = score_entry(terms, e))
+            hits.push_back(std::move(*hit));
+    }
+    std::stable_sort(hits.begin(), hits.end(),
+                     [](const SearchHit& a, const SearchHit& b) { return a.score > b.score; });
+    return hits;
+}
+
+bool same_bindings(const std::vector<input::keymap::KeyBinding>& a,
+                   const std::vector<input::keymap::KeyBinding>& b) {
+    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin());
+}
+
+}  // namespace moriv::app::help::search

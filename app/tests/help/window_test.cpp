@@ -1,0 +1,193 @@
+// The help window as its reader meets it: opening, history, the search field, the contents
+// and the footer links, driven headless frame by frame.
+#include "help/window.h"
+
+#include <GLFW/glfw3.h>
+#include <gtest/gtest.h>
+
+#include "i18n/i18n.h"
+#include "support/headless_imgui.h"
+#include "ui/access.h"
+
+namespace moriv::app::help {
+namespace {
+
+namespace km = input::keymap;
+
+class HelpWindowTest : public ::testing::Test {
+protected:
+    void SetUp() override { access::set_listening(true); }
+
+    void TearDown() override { access::set_listening(false); }
+
+    // One frame of the window's body in a plain window filling the display.
+    void frame() {
+        ui_.frame([&] {
+            access::begin_frame();
+            ImGui::SetNextWindowPos({0, 0});
+            ImGui::SetNextWindowSize({1100, 760});
+            ImGui::Begin("host", nullptr, ImGuiWindowFlags_NoDecoration);
+            commands_ = show(w_, keys_, false);
+            search_active_ = ImGui::IsAnyItemActive();
+            ImGui::End();
+            access::end_frame();
+        });
+    }
+
+    const access::Node* find(access::Role role, const std::string& name) const {
+        for (const access::Node& n : access::last_frame()) {
+            if (n.role == role && n.name == name)
+                return &n;
+        }
+        return nullptr;
+    }
+
+    // A click on the node's middle: press in one frame, release in the next.
+    void click(access::Role role, const std::string& name) {
+        const access::Node* n = find(role, name);
+        ASSERT_NE(n, nullptr) << name;
+        ASSERT_TRUE(n->bounds);
+        const ImVec2 at{n->bounds->x + n->bounds->width / 2, n->bounds->y + n->bounds->height / 2};
+        ui_.pointer(at, false);
+        frame();
+        ui_.pointer(at, true);
+        frame();
+        ui_.pointer(at, false);
+        frame();
+        frame();
+    }
+
+    testing::HeadlessImgui ui_{{1100, 760}};
+    HelpWindow w_;
+    bool open_ = false;
+    km::Keymap keys_ = km::keymap_for(km::KeyPreset::Katrain, {});
+    std::vector<input::actions::Action> commands_;
+    bool search_active_ = false;
+};
+
+TEST_F(HelpWindowTest, TheHelpCommandFocusesTheSearchAndHelpOnThisPanelDoesNot) {
+    toggle(w_, open_);
+    EXPECT_TRUE(open_);
+    frame();
+    frame();
+    EXPECT_TRUE(search_active_);
+    toggle(w_, open_);
+    EXPECT_FALSE(open_);
+
+    HelpWindow other;
+    bool open = false;
+    open_at(other, open, HelpPage::PanelBoard);
+    EXPECT_TRUE(open);
+    EXPECT_FALSE(other.focus_search);
+    EXPECT_EQ(other.page, HelpPage::PanelBoard);
+    EXPECT_EQ(other.back, std::vector<HelpPage>{HelpPage::Welcome});
+    // At the page already shown: the stacks stay, the highlights clear.
+    other.highlights = {"ko"};
+    open_at(other, open, HelpPage::PanelBoard);
+    EXPECT_EQ(other.back.size(), 1u);
+    EXPECT_TRUE(other.highlights.empty());
+    EXPECT_TRUE(other.scroll_to_top);
+}
+
+TEST_F(HelpWindowTest, ContentsOpenAPageAndBackAndForwardWalkTheHistory) {
+    frame();
+    frame();
+    // The contents list every chapter, Layout second, and Welcome is the page shown.
+    ASSERT_NE(find(access::Role::Group, "Customizing your layout"), nullptr);
+    const access::Node* welcome = find(access::Role::ListItem, "Welcome to Moriv.AI");
+    ASSERT_NE(welcome, nullptr);
+    EXPECT_EQ(welcome->selected, true);
+    click(access::Role::ListItem, "Areas and panels");
+    EXPECT_EQ(w_.page, HelpPage::Areas);
+    // The page shows its chapter, its title and the sentence saying it is being written.
+    EXPECT_NE(find(access::Role::Text, "Customizing your layout"), nullptr);
+    EXPECT_NE(find(access::Role::Text, "This page is being written."), nullptr);
+    click(access::Role::Button, "Back");
+    EXPECT_EQ(w_.page, HelpPage::Welcome);
+    EXPECT_EQ(w_.forward, std::vector<HelpPage>{HelpPage::Areas});
+    click(access::Role::Button, "Forward");
+    EXPECT_EQ(w_.page, HelpPage::Areas);
+    // Previous in the footer leads from Layout's first page to Using this help; a new
+    // navigation empties Forward.
+    click(access::Role::Button, "Back");
+    navigate(w_, HelpPage::Areas);
+    frame();
+    frame();
+    click(access::Role::Button, "\u2039 Using this help");
+    EXPECT_EQ(w_.page, HelpPage::UsingHelp);
+    EXPECT_TRUE(w_.forward.empty());
+    EXPECT_TRUE(commands_.empty());
+}
+
+TEST_F(HelpWindowTest, TheFirstPageHasNoPreviousLinkAndTheLastNoNext) {
+    frame();
+    frame();
+    EXPECT_NE(find(access::Role::Button, "Review your first game \u203a"), nullptr);
+    for (const access::Node& n : access::last_frame())
+        EXPECT_FALSE(n.role == access::Role::Button && n.name.starts_with("\u2039")) << n.name;
+    navigate(w_, HelpPage::Logs);
+    frame();
+    frame();
+    EXPECT_NE(find(access::Role::Button, "\u2039 Helping translate"), nullptr);
+    for (const access::Node& n : access::last_frame())
+        EXPECT_FALSE(n.role == access::Role::Button && n.name.ends_with("\u203a")) << n.name;
+}
+
+TEST_F(HelpWindowTest, TypedWordsListHitsAndEnterOpensTheFirstWithItsWordsMarked) {
+    toggle(w_, open_);
+    frame();
+    frame();
+    ui_.type("DEAD");
+    frame();
+    frame();
+    ASSERT_TRUE(w_.cached_search);
+    EXPECT_EQ(w_.cached_search->first, "DEAD");
+    EXPECT_NE(find(access::Role::Text, "One topic matches"), nullptr);
+    EXPECT_NE(find(access::Role::ListItem, "Ownership and dead stones"), nullptr);
+    ui_.press(GLFW_KEY_ENTER);
+    frame();
+    frame();
+    EXPECT_EQ(w_.page, HelpPage::Ownership);
+    EXPECT_EQ(w_.highlights, std::vector<std::string>{"DEAD"});
+    // The same page reached through a navigation shows no marks.
+    navigate(w_, HelpPage::Ownership);
+    EXPECT_TRUE(w_.highlights.empty());
+}
+
+TEST_F(HelpWindowTest, EscapeEmptiesTheFieldOnlyWhenItHadTheKeyboardAndBlankShowsTheTree) {
+    w_.query = "dead";
+    frame();
+    frame();
+    ASSERT_TRUE(w_.cached_search);
+    ui_.press(GLFW_KEY_ESCAPE);
+    frame();
+    EXPECT_EQ(w_.query, "dead");  // the field did not have the keyboard
+    w_.query = "   ";
+    frame();
+    EXPECT_FALSE(w_.cached_search);
+    EXPECT_NE(find(access::Role::Group, "Getting started"), nullptr);
+    // With the keyboard in the field, Escape empties it.
+    w_.query = "dead";
+    w_.focus_search = true;
+    frame();
+    frame();
+    ui_.press(GLFW_KEY_ESCAPE);
+    frame();
+    frame();
+    EXPECT_EQ(w_.query, "");
+}
+
+TEST_F(HelpWindowTest, AChangedBindingRebuildsTheIndexOnTheNextFrame) {
+    w_.query = "dead";
+    frame();
+    ASSERT_TRUE(w_.index);
+    const std::size_t before = w_.index->bindings.size();
+    keys_.bindings.push_back({*km::parse_shortcut("F12"), input::actions::Action::Undo});
+    frame();
+    ASSERT_TRUE(w_.index);
+    EXPECT_EQ(w_.index->bindings.size(), before + 1);
+    EXPECT_TRUE(search::same_bindings(w_.index->bindings, keys_.bindings));
+}
+
+}  // namespace
+}  // namespace moriv::app::help
