@@ -56,8 +56,8 @@ TEST(EngineStatsHistory, RatesNeedFiveSamplesAndFallingCountersGiveNone) {
 
     for (int i = 0; i < 200; ++i)
         add(h, at(2 + i, 0, 0));
-    EXPECT_EQ(h.samples.size(), HISTORY_SIZE);
-    EXPECT_EQ(rate_trend(h, visits).size(), HISTORY_SIZE - 1);
+    EXPECT_EQ(h.samples.size(), 120u);
+    EXPECT_EQ(rate_trend(h, visits).size(), 119u);
 }
 
 TEST(EngineStatsHistory, IntervalIsTheMeanGapOfTheWindow) {
@@ -142,7 +142,7 @@ TEST(EngineStatsRows, SampleRowsShowBeforeRatesAndUnparsedOnlyWhenSeen) {
 
 TEST(EngineStatsDemo, TheMadeUpHistoryIsFullAndBusy) {
     const StatsState demo = demo_history();
-    ASSERT_EQ(demo.history.samples.size(), HISTORY_SIZE);
+    ASSERT_EQ(demo.history.samples.size(), 120u);
     const auto r = window_rate(demo.history, reports);
     ASSERT_TRUE(r);
     EXPECT_GT(*r, 5.0);

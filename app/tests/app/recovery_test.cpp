@@ -953,5 +953,14 @@ TEST_F(Recovery, TwoCopiesComeNewestFirstAndASecondRestoreAsksBeforeReplacing) {
     EXPECT_EQ(names_in(folder()), (std::vector<std::string>{"60-1.json", "60-1.sgf"}));
 }
 
+TEST(RecoveryDelay, ACopyWaitsOneMinuteUnlessATestSetsItsOwnDelay) {
+    using std::chrono::milliseconds;
+    unsetenv("MORIV_RECOVERY_DELAY_MS");
+    EXPECT_EQ(recovery::delay_from_environment(), std::chrono::seconds(60));
+    setenv("MORIV_RECOVERY_DELAY_MS", "300", 1);
+    EXPECT_EQ(recovery::delay_from_environment(), milliseconds(300));
+    unsetenv("MORIV_RECOVERY_DELAY_MS");
+}
+
 }  // namespace
 }  // namespace moriv::app

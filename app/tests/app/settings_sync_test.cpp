@@ -83,7 +83,7 @@ TEST_F(SettingsSync, ABurstOfChangesIsWrittenOnceAfterTheLast) {
     for (int i = 0; i < 20; ++i) {
         app->shell.settings.ui.window_width = 1000.0F + static_cast<float>(i);
         const auto due = settings_sync::sync(*app, t0 + i * 100ms);
-        EXPECT_EQ(due, t0 + i * 100ms + settings_sync::SAVE_DELAY);
+        EXPECT_EQ(due, t0 + i * 100ms + 600ms);
         EXPECT_FALSE(app->work->pending_save) << i;
     }
     settings_sync::sync(*app, t0 + 19 * 100ms + 599ms);

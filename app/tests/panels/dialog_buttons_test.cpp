@@ -72,7 +72,7 @@ TEST(DialogButtons, AClickIsReportedAtItsListIndexAndShortTextsGetTheMinimumWidt
     std::optional<access::Node> second;
     for (const access::Node& n : access::last_frame()) {
         if (n.role == access::Role::Button && n.bounds) {
-            EXPECT_GE(n.bounds->width, MIN_BUTTON_WIDTH) << n.name;
+            EXPECT_GE(n.bounds->width, 80.0F) << n.name;
             if (n.name == "Second")
                 second = n;
         }

@@ -118,7 +118,7 @@ TEST_F(Toasts, FiveNoticesShowTheNewestThreeUnderAMoreButtonThatOpensTheLogs) {
         SCOPED_TRACE(t);
         const auto framed = node(access::Role::Group, t);
         ASSERT_TRUE(framed);
-        EXPECT_FLOAT_EQ(framed->bounds->width, COLUMN_WIDTH);
+        EXPECT_FLOAT_EQ(framed->bounds->width, 360.0F);
         EXPECT_FLOAT_EQ(framed->bounds->x + framed->bounds->width, DISPLAY.x - CORNER_OFFSET);
         newest = framed;
     }
@@ -215,7 +215,7 @@ TEST_F(Toasts, TheButtonsStandAtTheCardsRightEdgeWithTheActionLeftOfDismiss) {
         const auto dismiss = node(access::Role::Button, "Dismiss");
         ASSERT_TRUE(card && dismiss);
         // Never narrower than the column, however short the text.
-        EXPECT_FLOAT_EQ(card->bounds->width, COLUMN_WIDTH);
+        EXPECT_FLOAT_EQ(card->bounds->width, 360.0F);
         const float card_right = card->bounds->x + card->bounds->width;
         EXPECT_NEAR(dismiss->bounds->x + dismiss->bounds->width, card_right - 10.0F, 1.0F);
         const auto undo = node(access::Role::Button, "Undo");
