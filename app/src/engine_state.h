@@ -15,7 +15,7 @@
 
 #include "moriv/engine/phase.h"
 
-#include "engine_setup/install_phase.h"
+#include "engine_setup/state.h"
 
 namespace moriv::app::engine {
 
@@ -77,9 +77,9 @@ struct EngineView {
     // The engine's refusal of the shown position last put in a notice, so that stepping
     // through a record the engine refuses throughout says so once; cleared with the record.
     std::optional<std::string> shown_query_failure;
-    // The engine setup job's phase, which the indicator, the popover and the empty areas show.
-    // Idle until an installer runs a job (this build has none).
-    engine_setup::InstallPhase setup_phase = engine_setup::phase::Idle{};
+    // The engine setup: catalogues, plan, the install job and its phase, which the indicator,
+    // the popover and the empty areas show.
+    engine_setup::SetupState setup;
 };
 
 }  // namespace moriv::app::engine

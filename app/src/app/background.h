@@ -10,6 +10,7 @@
 #include <optional>
 
 #include "moriv/engine/engine_log.h"
+#include "moriv/engine/install_job.h"
 #include "moriv/engine/scheduler.h"
 
 #include "app/engine_launch.h"
@@ -35,6 +36,8 @@ struct BackgroundWork {
     // answer to an earlier request is dropped).
     std::uint64_t resolve_requests = 0;
     std::optional<engine::EngineResolution> resolved;
+    // The engine setup's install jobs, one at a time; stopping it aborts the running job.
+    std::unique_ptr<moriv::engine::install::JobRunner> setup_jobs;
     // Declared last so that it is destroyed first.
     std::unique_ptr<moriv::runtime::Runtime> runtime;
 
@@ -46,6 +49,8 @@ struct BackgroundWork {
         // A task handle keeps a strand of the runtime's io_context, so it must go before the
         // runtime does; then the runtime stops, joining its workers before the channel goes.
         pending_save.reset();
+        // A setup job ends (its smoke test's engine with it) while the runtime still runs.
+        setup_jobs.reset();
         // No child outlives the window: the engine is killed before its runtime stops.
         if (engine && engine->engine)
             engine->engine->shutdown();

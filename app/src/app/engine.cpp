@@ -64,7 +64,8 @@ void install_scheduler(App& app,
     app.work->results.emplace(std::move(results));
 }
 
-// A changed executable and model pair starts the engine log afresh.
+}  // namespace
+
 void note_engine_paths(App& app, EnginePathPair pair) {
     auto& noted = app.shell.engine.noted_paths;
     if (noted && *noted == pair)
@@ -73,8 +74,6 @@ void note_engine_paths(App& app, EnginePathPair pair) {
         app.work->engine_log->clear();
     noted = std::move(pair);
 }
-
-}  // namespace
 
 std::optional<std::uint64_t> physical_memory() {
     static const std::optional<std::uint64_t> memory = []() -> std::optional<std::uint64_t> {

@@ -29,6 +29,9 @@ void relaunch_engine(App& app);
 // on, every request refused with the reason, and the caption says "No engine".
 void start_standby(App& app, const std::string& reason);
 
+// A changed executable and model pair starts the engine log afresh.
+void note_engine_paths(App& app, EnginePathPair pair);
+
 // Shuts the engine down for good (at exit): no child outlives the window.
 void shutdown_engine(App& app);
 

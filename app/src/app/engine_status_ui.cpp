@@ -10,6 +10,7 @@
 #include "app/background.h"
 #include "app/engine.h"
 #include "app/events.h"
+#include "app/setup_flow.h"
 #include "i18n/i18n.h"
 #include "input/keymap.h"
 #include "panels/engine_status/panel.h"
@@ -67,7 +68,7 @@ void show_engine_summary(App& app) {
 void engine_status_step(App& app, bool& repaint) {
     EngineStatusUi& ui = app.status_panels.engine;
     const engine::IndicatorState& state = app.shell.engine.indicator;
-    const es::IndicatorText indicator = es::indicator_text(state, app.shell.engine.setup_phase);
+    const es::IndicatorText indicator = es::indicator_text(state, app.shell.engine.setup.phase);
     const es::IconResponse icon = es::show(indicator, repaint);
     const bool icon_hovered = ImGui::IsMouseHoveringRect(icon.min, icon.max);
     const float bar_bottom = ImGui::GetWindowPos().y + ImGui::GetWindowHeight();
@@ -91,7 +92,7 @@ void engine_status_step(App& app, bool& repaint) {
         open = !open;
     // A setup job under way keeps an Absent engine from opening the popover: its progress is
     // the news.
-    const bool setup_running = engine_setup::job_running(app.shell.engine.setup_phase);
+    const bool setup_running = engine_setup::job_running(app.shell.engine.setup.phase);
     if (!ui.remembered_kind || *ui.remembered_kind != state.index()) {
         // An App built without a runtime (an interface test) has no engine to speak of.
         if (app.work && opens_popover(state) &&
@@ -177,9 +178,10 @@ void handle_engine_action(App& app, const es::BannerAction& action) {
         case Kind::TrainingSetUp:
             open_engine_window(app, EngineTab::Training);
             return;
-        // TODO: the CPU back-end choice (it needs the machine's description and the first-run
-        // plan) and the training contribution, once they exist.
         case Kind::UseCpu:
+            setup_flow::use_cpu(app);
+            return;
+        // TODO: the training contribution, once it exists.
         case Kind::TrainingToggle:
             app.shell.notices.note(
                 i18n::tr("menu-not-yet", {{"command", es::banner_action_label(action)}}));
@@ -257,7 +259,7 @@ std::optional<std::string> key_text(const App& app, bool whole_game) {
 es::EmptyBoardText empty_text(const App& app, bool whole_game) {
     const review::Review& rv = app.doc.review();
     const bool busy = rv.scheduler && rv.scheduler->pending_count() > 0;
-    return es::empty_board_text(app.shell.engine.indicator, app.shell.engine.setup_phase, busy,
+    return es::empty_board_text(app.shell.engine.indicator, app.shell.engine.setup.phase, busy,
                                 whole_game, key_text(app, whole_game));
 }
 

@@ -246,18 +246,26 @@ struct Apply {
 
     void operator()(event::SettingsSaved&& ev) const { settings_sync::on_saved(app, ev); }
 
-    // The setup job's six results go one road.
-    void operator()(event::SetupEngineCatalog&& ev) const { on_setup_event(app, std::move(ev)); }
+    // The setup's six results go one road.
+    void operator()(engine_setup::setup_event::EngineCatalog&& ev) const {
+        on_setup_event(app, std::move(ev));
+    }
 
-    void operator()(event::SetupModelCatalog&& ev) const { on_setup_event(app, std::move(ev)); }
+    void operator()(engine_setup::setup_event::ModelCatalog&& ev) const {
+        on_setup_event(app, std::move(ev));
+    }
 
-    void operator()(event::SetupDownloadProgress&& ev) const { on_setup_event(app, ev); }
+    void operator()(engine_setup::setup_event::Progress&& ev) const { on_setup_event(app, ev); }
 
-    void operator()(event::SetupStepDone&& ev) const { on_setup_event(app, std::move(ev)); }
+    void operator()(engine_setup::setup_event::StepDone&& ev) const {
+        on_setup_event(app, std::move(ev));
+    }
 
-    void operator()(event::SetupJobDone&& ev) const { on_setup_event(app, std::move(ev)); }
+    void operator()(engine_setup::setup_event::Finished&& ev) const {
+        on_setup_event(app, std::move(ev));
+    }
 
-    void operator()(event::MeteredChecked&& ev) const { on_setup_event(app, ev); }
+    void operator()(engine_setup::setup_event::Metered&& ev) const { on_setup_event(app, ev); }
 
     // The Engine & Model window's view of what is installed is out of date either way.
     void operator()(event::AssetRemoved&& ev) const {

@@ -29,6 +29,7 @@
 #include "app/recovery.h"
 #include "app/screenshots.h"
 #include "app/settings_sync.h"
+#include "app/setup_flow.h"
 #include "app/titles.h"
 #include "app/update_strip.h"
 #include "app/window_chrome.h"
@@ -221,6 +222,8 @@ void update(App& app, FrameIo& io) {
     shape_help_step(app);
     context_menu_backdrop(ImGui::GetCurrentContext());
     search::frame_step(app, ImVec2(vp->WorkPos.x + vp->WorkSize.x, vp->WorkPos.y));
+    // The engine install's corner, over the areas.
+    setup_flow::overlay_step(app, vp->WorkPos.y + strip, io);
     if (host.repaint_requested())
         io.repaint = true;
     // A map still moving to its places, or a chart's moving wash, draws again at once: at the

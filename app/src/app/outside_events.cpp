@@ -9,6 +9,7 @@
 #include "app/clipboard/paste.h"
 #include "app/engine.h"
 #include "app/quit_guard.h"
+#include "app/setup_flow.h"
 #include "app/update_offers.h"
 #include "app/windows/requests.h"
 #include "clipboard/paste.h"
@@ -41,36 +42,38 @@ std::string paste_failure_text(const document::LoadFailure& failure) {
 
 }  // namespace
 
-void on_setup_event(App& app, const AppEvent& event) {
-    // No setup job runs in this build (the installer comes later): every result belongs to a
-    // job or catalogue request that is not current, and changes nothing.
-    std::visit(moriv::overloaded{
-                   [&](const event::MeteredChecked& ev) { app.updates.metered = ev.answer; },
-                   [&](const event::SetupEngineCatalog& ev) {
-                       moriv::log::debug(LOG_TARGET, "an engine catalogue of request " +
-                                                         std::to_string(ev.request) +
-                                                         " dropped: no setup job asked for it");
-                   },
-                   [&](const event::SetupModelCatalog& ev) {
-                       moriv::log::debug(LOG_TARGET, "a model catalogue of request " +
-                                                         std::to_string(ev.request) +
-                                                         " dropped: no setup job asked for it");
-                   },
-                   [&](const event::SetupDownloadProgress& ev) {
-                       moriv::log::debug(LOG_TARGET, "download progress of setup job " +
-                                                         std::to_string(ev.job) + " dropped");
-                   },
-                   [&](const event::SetupStepDone& ev) {
-                       moriv::log::debug(LOG_TARGET, "the " + ev.step + " step of setup job " +
-                                                         std::to_string(ev.job) + " dropped");
-                   },
-                   [&](const event::SetupJobDone& ev) {
-                       moriv::log::debug(LOG_TARGET, "the end of setup job " +
-                                                         std::to_string(ev.job) + " dropped");
-                   },
-                   [](const auto&) {
-                   }},
-               event);
+void on_setup_event(App& app, engine_setup::SetupEvent event) {
+    namespace ph = engine_setup::phase;
+    engine_setup::SetupState& s = app.shell.engine.setup;
+    const bool was_testing = std::holds_alternative<ph::SmokeTesting>(s.phase);
+    const bool was_ready = std::holds_alternative<ph::Ready>(s.phase);
+    if (!engine_setup::on_job_event(s, event))
+        return;
+    // A bundled build that failed makes way for the next one.
+    setup_flow::after_job_change(app);
+    // The test's own output is what the Logs tab shows from here on.
+    if (!was_testing && std::holds_alternative<ph::SmokeTesting>(s.phase) && !s.model_only) {
+        const auto pair = engine_setup::active_pair(s);
+        engine::note_engine_paths(app, {pair.engine, pair.model});
+    }
+    const auto* ready = std::get_if<ph::Ready>(&s.phase);
+    if (was_ready || ready == nullptr)
+        return;
+    if (s.model_only) {
+        app.shell.notices.info(i18n::tr("wizard-model-downloaded",
+                                        {{"id", s.plan.model ? s.plan.model->id : std::string()}}));
+        return;
+    }
+    // The tested pair becomes the configured one, so that this and every later launch start
+    // exactly what passed the test.
+    moriv::log::info(LOG_TARGET, "the installed engine and model passed their test; switching");
+    app.shell.settings.engine.executable = ready->engine;
+    app.shell.settings.engine.model = ready->model;
+    const std::string has = s.plan.engine && s.plan.model ? "both"
+                            : s.plan.model                ? "model"
+                                                          : "engine";
+    engine::relaunch_engine(app);
+    app.shell.notices.info(i18n::tr("wizard-install-done", {{"has", has}}));
 }
 
 void on_asset_removed(App& app, event::AssetRemoved ev) {

@@ -11,8 +11,10 @@
 
 namespace moriv::app::events {
 
-// The six results of the setup job share one road; after a metered check the answer is kept.
-void on_setup_event(App& app, const AppEvent& event);
+// The six results of the setup share one road: applied to the setup state, and when its
+// phase has just turned to testing the pair is noted as the engine's; once Ready the program
+// switches to the new pair.
+void on_setup_event(App& app, engine_setup::SetupEvent event);
 void on_asset_removed(App& app, event::AssetRemoved ev);
 void on_update_check(App& app, event::UpdateCheckDone ev);
 void on_self_update_progress(App& app, const event::SelfUpdateProgress& ev);

@@ -64,10 +64,10 @@ constexpr std::array<SceneRow, SCENE_COUNT> SCENES{{
     {Scene::Katago, "katago", false},
     {Scene::EngineSetupEngine, "engine-setup-engine", false},
     {Scene::EngineSetupModel, "engine-setup-model", false},
-    {Scene::FirstRun, "first-run", false},
+    {Scene::FirstRun, "first-run", true},
     {Scene::Welcome, "welcome", true},
-    {Scene::InstallProgress, "install-progress", false},
-    {Scene::InstallFailed, "install-failed", false},
+    {Scene::InstallProgress, "install-progress", true},
+    {Scene::InstallFailed, "install-failed", true},
     {Scene::GameInfo, "game-info", true},
     {Scene::OpenFromServer, "open-from-server", false},
     {Scene::FileBrowser, "file-browser", true},
@@ -382,6 +382,43 @@ Result<void, IoError> write_demo_record(std::optional<fs::path>& data_dir,
     return {};
 }
 
+// The setup scenes: the catalogues of a demonstration build and model on offer, First Run open
+// over them, or an install under way or failed in the corner.
+void demo_setup(App& app, Scene scene) {
+    namespace es = engine_setup;
+    namespace manifest = moriv::engine::manifest;
+    manifest::EngineAsset build;
+    build.id = "katago-v1.15.3-eigenavx2-linux-x64";
+    build.version = "1.15.3";
+    build.backend = manifest::BuildBackend::Eigenavx2;
+    build.url = "https://example.invalid/katago.zip";
+    build.executable = "katago";
+    build.size = 31'000'000;
+    build.requires_ = {manifest::requirement::Avx2{}};
+    manifest::ModelAsset model;
+    model.id = "kata1-b18c384nbt";
+    model.url = "https://example.invalid/kata1-b18c384nbt.bin.gz";
+    model.size = 98'000'000;
+    model.recommended = true;
+    es::SetupState& s = app.shell.engine.setup;
+    s = es::SetupState{};
+    s.machine.cpu = "AMD Ryzen 7 5800X";
+    s.machine.avx2 = true;
+    s.engine_catalog = {es::CatalogStatus::Loaded, {build}, {}};
+    s.model_catalog = {es::CatalogStatus::Loaded, {model}, {}};
+    s.plan = es::InstallPlan{model, build};
+    s.metered = es::MeteredAnswer::NotMetered;
+    s.job_id = 1;
+    if (scene == Scene::FirstRun)
+        s.first_run_open = true;
+    else if (scene == Scene::InstallProgress)
+        s.phase =
+            es::phase::Downloading{true, 31'000'000, 12'400'000, 5'200'000, es::AssetKind::Engine};
+    else
+        s.phase = es::phase::Failed{"the connection failed: Connection reset by peer", "download",
+                                    true, true};
+}
+
 void apply_scene(App& app, Scene scene) {
     WindowFlags& w = app.commands.windows;
     switch (scene) {
@@ -440,13 +477,15 @@ void apply_scene(App& app, Scene scene) {
         case Scene::Help:
             help::open_at(app.help, w.help, help::HelpPage::Welcome);
             return;
+        case Scene::FirstRun:
+        case Scene::InstallProgress:
+        case Scene::InstallFailed:
+            demo_setup(app, scene);
+            return;
         // Windows this build does not have: the scene shows the main window.
         case Scene::Katago:
         case Scene::EngineSetupEngine:
         case Scene::EngineSetupModel:
-        case Scene::FirstRun:
-        case Scene::InstallProgress:
-        case Scene::InstallFailed:
         case Scene::OpenFromServer:
         case Scene::Credits:
         case Scene::Feedback:
@@ -507,12 +546,14 @@ void undo_scene(App& app, Scene scene) {
         case Scene::Help:
             w.help = false;
             return;
-        case Scene::Katago:
-        case Scene::EngineSetupEngine:
-        case Scene::EngineSetupModel:
         case Scene::FirstRun:
         case Scene::InstallProgress:
         case Scene::InstallFailed:
+            app.shell.engine.setup = engine_setup::SetupState{};
+            return;
+        case Scene::Katago:
+        case Scene::EngineSetupEngine:
+        case Scene::EngineSetupModel:
         case Scene::OpenFromServer:
         case Scene::Credits:
         case Scene::Feedback:

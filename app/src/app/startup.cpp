@@ -17,6 +17,7 @@
 #include "app/idle_watch.h"
 #include "app/recovery.h"
 #include "app/settings_sync.h"
+#include "app/setup_flow.h"
 #include "clipboard/paste.h"
 #include "command_line.h"
 #include "describe.h"
@@ -37,20 +38,12 @@ namespace {
 constexpr std::string_view LOG_TARGET = "moriv_app::app::startup";
 
 // The start-up steps whose services this build does not have yet: each says so in the log
-// rather than passing unnoticed. The screenshot run has neither the metered check nor the
-// engine's start decision.
-void note_steps_not_built(bool screenshots, bool engine_started) {
+// rather than passing unnoticed.
+void note_steps_not_built() {
     moriv::log::debug(LOG_TARGET, "no install registry is kept on this system");
     moriv::log::info(LOG_TARGET, "the Go-server client is not available yet");
-    if (!screenshots)
-        moriv::log::info(LOG_TARGET, "the metered-connection check is not available yet");
     moriv::log::info(LOG_TARGET,
                      "training contribution is not available yet; the idle query is only probed");
-    if (!screenshots && !engine_started) {
-        moriv::log::info(LOG_TARGET,
-                         "the engine setup is not available yet: no engine, model or bundle is "
-                         "fetched for the engine that could not start");
-    }
 }
 
 }  // namespace
@@ -158,9 +151,12 @@ Result<std::unique_ptr<App>, std::string> build_app(StartupOptions options,
         engine::start_standby(*app, "no KataGo binary found");
     } else {
         engine::start_engine(*app);
+        // No engine could start: the installer's bundle is set up, else First Run offers a
+        // download once the welcome screen is answered.
+        setup_flow::at_startup(*app, app->handover.own_program);
         request_first_analysis(app->doc.review(), app->doc.current);
     }
-    note_steps_not_built(options.screenshots.has_value(), app->work->engine.has_value());
+    note_steps_not_built();
 
     // The probe opens a display connection of its own: off the start-up path.
     moriv::runtime::spawn_blocking(app->work->runtime->handle(), "idle probe",

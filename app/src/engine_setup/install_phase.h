@@ -8,6 +8,8 @@
 #include <string>
 #include <variant>
 
+#include "moriv/engine/smoke_report.h"
+
 namespace moriv::app::engine_setup {
 
 enum class AssetKind : std::uint8_t { Engine, Model };
@@ -43,6 +45,7 @@ struct SmokeTesting {
 struct Ready {
     std::filesystem::path engine;
     std::filesystem::path model;
+    moriv::engine::smoke::SmokeReport report;
     bool operator==(const Ready&) const = default;
 };
 

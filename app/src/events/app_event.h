@@ -12,6 +12,8 @@
 #include <filesystem>
 #include <optional>
 #include <string>
+#include <type_traits>
+#include <utility>
 #include <variant>
 #include <vector>
 
@@ -21,6 +23,7 @@
 #include "moriv/game/game.h"
 
 #include "document.h"
+#include "engine_setup/setup_event.h"
 #include "events/coach_reply.h"
 #include "events/engine_resolution.h"
 #include "events/feedback_flow.h"
@@ -130,44 +133,8 @@ struct RecoveryLoaded {
 };
 
 // ---- the engine setup job ------------------------------------------------------------------
-// Each result names the catalogue request or the setup job it belongs to: a result of one that
-// is no longer current changes nothing.
-
-// The engine catalogue fetched for the catalogue request `request`, or why it could not be.
-struct SetupEngineCatalog {
-    std::uint64_t request = 0;
-    Result<moriv::engine::manifest::EngineManifest, std::string> result;
-};
-
-// The model catalogue fetched for the catalogue request `request`, or why it could not be.
-struct SetupModelCatalog {
-    std::uint64_t request = 0;
-    Result<moriv::engine::manifest::ModelManifest, std::string> result;
-};
-
-// How far a running setup download has come.
-struct SetupDownloadProgress {
-    std::uint64_t job = 0;
-    updates::DownloadProgress progress;
-};
-
-// One step of the setup job ("download", "install", "smoke test") ended, or failed with a text.
-struct SetupStepDone {
-    std::uint64_t job = 0;
-    std::string step;
-    std::optional<std::string> failure;
-};
-
-// The whole setup job ended, or failed with a text.
-struct SetupJobDone {
-    std::uint64_t job = 0;
-    std::optional<std::string> failure;
-};
-
-// Whether the network connection is metered: 0 no, 1 yes, 2 the check itself failed.
-struct MeteredChecked {
-    std::uint8_t answer = 2;
-};
+// Its six results are engine_setup::SetupEvent's (engine_setup/setup_event.h), consecutive in
+// AppEvent below in that type's order, so that the frame hands any of them on as one.
 
 // An installed engine or model was removed, or could not be.
 enum class AssetKind : std::uint8_t { Engine, Model };
@@ -284,12 +251,12 @@ using AppEvent = std::variant<event::EngineStatus,
                               event::EngineRestarted,
                               event::EngineLine,
                               event::BootReport,
-                              event::SetupEngineCatalog,
-                              event::SetupModelCatalog,
-                              event::SetupDownloadProgress,
-                              event::SetupStepDone,
-                              event::SetupJobDone,
-                              event::MeteredChecked,
+                              engine_setup::setup_event::EngineCatalog,
+                              engine_setup::setup_event::ModelCatalog,
+                              engine_setup::setup_event::Progress,
+                              engine_setup::setup_event::StepDone,
+                              engine_setup::setup_event::Finished,
+                              engine_setup::setup_event::Metered,
                               event::EngineResolved,
                               event::AssetRemoved,
                               event::UpdateCheckDone,
@@ -313,5 +280,20 @@ using AppEvent = std::variant<event::EngineStatus,
                               event::CoachAnswer,
                               event::IdleChanged>;
 static_assert(std::variant_size_v<AppEvent> == 32);
+
+// The setup events sit at SETUP_FIRST and on, in SetupEvent's order.
+inline constexpr std::size_t SETUP_FIRST = 4;
+
+namespace detail {
+template <std::size_t... I>
+constexpr bool setup_events_in_order(std::index_sequence<I...>) {
+    return (std::is_same_v<std::variant_alternative_t<SETUP_FIRST + I, AppEvent>,
+                           std::variant_alternative_t<I, engine_setup::SetupEvent>> &&
+            ...);
+}
+}  // namespace detail
+
+static_assert(detail::setup_events_in_order(
+    std::make_index_sequence<std::variant_size_v<engine_setup::SetupEvent>>{}));
 
 }  // namespace moriv::app

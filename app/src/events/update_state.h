@@ -80,8 +80,6 @@ struct UpdateState {
     // Help › Check for Updates… asked for the check that is running: its answer is shown even
     // when it finds nothing.
     bool asked_from_menu = false;
-    // The last answer of the metered-connection check (0 no, 1 yes, 2 unknown).
-    std::optional<std::uint8_t> metered;
     std::optional<AppUpdateOffer> app_offer;
     self_update::SelfUpdateState self_update;
     // Start the program again once the staged update is installed at exit.

@@ -311,21 +311,28 @@ TEST_F(OutsideEvents, AProblemReportWhoseGameCouldNotBeWrittenKeepsItsTextAndSay
 }
 
 TEST_F(OutsideEvents, SetupResultsOfNoCurrentJobAndServerAnswersOfUnfollowedSourcesChangeNothing) {
+    namespace se = engine_setup::setup_event;
     const auto indicator = app_->shell.engine.indicator;
-    events::handle(*app_,
-                   event::SetupEngineCatalog{4, Result<manifest::EngineManifest, std::string>(
-                                                    moriv::fail(std::string("x")))});
-    events::handle(*app_, event::SetupModelCatalog{4, manifest::ModelManifest{}});
-    events::handle(*app_, event::SetupDownloadProgress{1, {true, 10, 5}});
-    events::handle(*app_, event::SetupStepDone{1, "smoke test", "crashed"});
-    events::handle(*app_, event::SetupJobDone{1, "crashed"});
+    const engine_setup::InstallPhase phase = app_->shell.engine.setup.phase;
+    const auto catalog = app_->shell.engine.setup.engine_catalog.status;
+    events::handle(
+        *app_,
+        se::EngineCatalog{
+            Result<manifest::EngineManifest, std::string>(moriv::fail(std::string("x"))), 4});
+    events::handle(*app_, se::ModelCatalog{manifest::ModelManifest{}, 4});
+    events::handle(*app_, se::Progress{{10, 5, 1.0}, 1, engine_setup::AssetKind::Engine});
+    events::handle(*app_, se::StepDone{engine_setup::AssetKind::Engine, 1,
+                                       moriv::fail(engine_setup::StepFailure{})});
+    events::handle(*app_, se::Finished{moriv::fail(std::string("crashed")), 1});
     events::handle(*app_, event::ServerResult{event::ServerAnswer::RecordFetch, "KGS", "ann", 1,
                                               std::nullopt});
     EXPECT_TRUE(notices().empty());
     EXPECT_EQ(app_->shell.engine.indicator, indicator);
-    EXPECT_FALSE(app_->updates.metered);
-    events::handle(*app_, event::MeteredChecked{1});
-    EXPECT_EQ(app_->updates.metered, 1);
+    EXPECT_EQ(app_->shell.engine.setup.phase, phase);
+    EXPECT_EQ(app_->shell.engine.setup.engine_catalog.status, catalog);
+    // The metered answer is kept in the engine library's order: 0 is metered.
+    events::handle(*app_, se::Metered{engine_setup::MeteredAnswer::Metered});
+    EXPECT_EQ(app_->shell.engine.setup.metered, engine_setup::MeteredAnswer::Metered);
 }
 
 // An answer to an earlier resolve request, or a coach answer of an earlier record even about

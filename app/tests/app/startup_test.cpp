@@ -97,12 +97,11 @@ TEST(StartSteps, TheStepsWithoutTheirServicesSaySoOnceAndTheScreenshotRunSkipsIt
     struct Case {
         const char* name;
         bool screenshots;
-        std::size_t metered;
-        std::size_t setup;
+        bool first_run;
     };
 
-    for (const Case& c : {Case{"a launch whose engine cannot start", false, 1, 1},
-                          Case{"the screenshot run", true, 0, 0}}) {
+    for (const Case& c : {Case{"a launch whose engine cannot start", false, true},
+                          Case{"the screenshot run", true, false}}) {
         SCOPED_TRACE(c.name);
         const fs::path dir = testing::test_folder(std::string("moriv-start-steps-") +
                                                   (c.screenshots ? "shots-" : "plain-"));
@@ -111,15 +110,20 @@ TEST(StartSteps, TheStepsWithoutTheirServicesSaySoOnceAndTheScreenshotRunSkipsIt
         if (c.screenshots)
             opts.screenshots = dir / "shots";
         const ScopedVariable path("PATH", (dir / "empty").c_str());
+        // A server to offer a download from (nothing listens there).
+        const ScopedVariable server("MORIV_DOWNLOAD_SERVER", "http://127.0.0.1:9");
         Lines lines;
         auto app = testing::build_app(std::move(opts));
         ASSERT_TRUE(app);
         const std::string t = "moriv_app::app::startup: ";
         EXPECT_EQ(lines.count(t + "no install registry is kept on this system"), 1U);
         EXPECT_EQ(lines.count(t + "the Go-server client is not available yet"), 1U);
-        EXPECT_EQ(lines.count(t + "the metered-connection check is not available yet"), c.metered);
         EXPECT_EQ(lines.count(t + "training contribution is not available yet"), 1U);
-        EXPECT_EQ(lines.count(t + "the engine setup is not available yet"), c.setup);
+        // The metered check and the engine setup are built: neither says it is missing, and
+        // an engine that cannot start opens First Run.
+        EXPECT_EQ(lines.count("not available yet: no engine, model or bundle"), 0U);
+        EXPECT_EQ(lines.count("the metered-connection check is not available yet"), 0U);
+        EXPECT_EQ(app->shell.engine.setup.first_run_open, c.first_run);
         fs::remove_all(dir);
     }
 }

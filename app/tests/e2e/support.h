@@ -107,7 +107,8 @@ public:
     Program(const std::vector<std::string>& args,
             const fs::path& log,
             const std::string& level = "info",
-            Welcome welcome = Welcome::Answered) {
+            Welcome welcome = Welcome::Answered,
+            std::string program = MORIV_PROGRAM) {
         if (welcome == Welcome::Answered)
             answer_welcome(args);
         pid_ = fork();
@@ -119,7 +120,6 @@ public:
             setenv("SPDLOG_LEVEL", level.c_str(), 1);
             setenv("NO_COLOR", "1", 1);
             std::vector<char*> argv;
-            std::string program = MORIV_PROGRAM;
             argv.push_back(program.data());
             std::vector<std::string> copy = args;
             for (auto& a : copy)

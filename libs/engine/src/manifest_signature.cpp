@@ -9,15 +9,11 @@
 #include "moriv/engine/manifest/read.h"
 #include "moriv/engine/manifest/signature.h"
 
-#ifndef MORIV_RELEASE_KEY
-#define MORIV_RELEASE_KEY ""
-#endif
+#include "release_key.h"
 
 namespace moriv::engine::manifest {
 
 namespace {
-
-constexpr std::string_view RELEASE_KEY_HEX = MORIV_RELEASE_KEY;
 
 int hex_digit(char c) {
     if (c >= '0' && c <= '9')
@@ -92,7 +88,7 @@ struct UrlFree {
 }  // namespace
 
 std::optional<PublicKey> release_public_key() {
-    const std::string_view hex = trim_white_space(RELEASE_KEY_HEX);
+    const std::string_view hex = trim_white_space(detail::release_key_hex());
     if (hex.empty())
         return std::nullopt;
     std::vector<std::uint8_t> bytes;

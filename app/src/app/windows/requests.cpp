@@ -17,6 +17,7 @@
 #include "app/layouts/standard_layout_dialog.h"
 #include "app/links.h"
 #include "app/recovery.h"
+#include "app/setup_flow.h"
 #include "app/windows/game_windows.h"
 #include "app/windows/layouts_window.h"
 #include "app/windows/logs_window.h"
@@ -272,7 +273,8 @@ void apply_requests(App& app, FrameIo& io) {
     // 2. Settings.
     if (settings_window::show_settings(app, io.key_presses))
         io.repaint = true;
-    // 3, 4. The Engine & Model and first-run windows are not in this build.
+    // 3. The Engine & Model window is not in this build. 4. First Run.
+    setup_flow::first_run_step(app);
     // 5. The restore question.
     recovery::show_question(app);
     // 6. Layouts: a layout put in force goes into the layout history as it is put in place;

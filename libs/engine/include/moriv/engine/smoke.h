@@ -16,6 +16,7 @@
 #include "moriv/engine/backend.h"
 #include "moriv/engine/command.h"
 #include "moriv/engine/engine_log.h"
+#include "moriv/engine/smoke_report.h"
 #include "moriv/runtime/runtime.h"
 
 namespace moriv::engine::smoke {
@@ -44,14 +45,6 @@ using SmokeError = std::variant<smoke_error::Start, smoke_error::Timeout, smoke_
 
 // "engine failed to start: …", "engine did not answer within 300s", "engine error: …".
 std::string fmt_smoke_error(const SmokeError& e);
-
-struct SmokeReport {
-    std::uint64_t startup_ms = 0;
-    std::uint64_t query_ms = 0;
-    std::string version;  // "unknown" when the engine did not say
-    bool tuned = false;   // it tuned itself to the GPU while starting
-    bool operator==(const SmokeReport&) const = default;
-};
 
 // The whole test over the prepared launch; `log` receives everything the engine says. A
 // cancel flag that turns true ends it within a tenth of a second with Engine "canceled".

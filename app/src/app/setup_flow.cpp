@@ -1,0 +1,385 @@
+#include "app/setup_flow.h"
+
+#include <utility>
+
+#include <imgui.h>
+
+#include "moriv/base/log.h"
+#include "moriv/engine/bundle.h"
+#include "moriv/engine/catalog.h"
+#include "moriv/engine/install_job.h"
+#include "moriv/engine/machine.h"
+#include "moriv/engine/manifest/signature.h"
+
+#include "app/background.h"
+#include "app/engine.h"
+#include "app/engine_status_ui.h"
+#include "engine_setup/job.h"
+#include "i18n/i18n.h"
+#include "platform/http_proxy.h"
+#include "windows/first_run/window.h"
+
+namespace moriv::app::setup_flow {
+namespace {
+
+namespace es = app::engine_setup;
+namespace ph = app::engine_setup::phase;
+namespace install = moriv::engine::install;
+namespace manifest = moriv::engine::manifest;
+namespace fs = std::filesystem;
+using windows::install_overlay::OverlayAction;
+
+constexpr std::string_view LOG_TARGET = "moriv_app::app::setup_flow";
+
+es::SetupState& state(App& app) {
+    return app.shell.engine.setup;
+}
+
+bool has_runtime(const App& app) {
+    return app.work && app.work->runtime;
+}
+
+// Every setup event goes through the App's channel, which also wakes the window.
+es::job::Post poster(const App& app) {
+    return [tx = app.work->events](es::SetupEvent e) {
+        std::visit([&](auto&& ev) { runtime::send_event(tx, AppEvent(std::move(ev))); },
+                   std::move(e));
+    };
+}
+
+moriv::engine::http::ProxySetup proxy() {
+    return [](void* handle, std::string_view url) {
+        platform::http_proxy::apply_environment(static_cast<CURL*>(handle), url);
+    };
+}
+
+// The catalogue source of the download server in force; without one every fetch fails with
+// the installer's start failure.
+es::job::MakeSource catalog_source(const App& app) {
+    const auto server = install::download_server();
+    if (!server) {
+        return []() -> install::CatalogSource {
+            throw std::runtime_error("this build names no download server");
+        };
+    }
+    const std::string channel =
+        app.shell.settings.engine.channel == settings::Channel::Beta ? "beta" : "stable";
+    return es::job::real_source(app.shell.data_dir, install::engine_catalog_url(*server, channel),
+                                install::model_catalog_url(*server), proxy());
+}
+
+// The bundle's files are local: a source with the server's addresses serves the job, which
+// downloads nothing but "file:" addresses.
+es::job::MakeSource bundle_source(const App& app) {
+    return es::job::real_source(app.shell.data_dir, "file:///bundle/engines.json",
+                                "file:///bundle/models.json", proxy());
+}
+
+install::JobRunner& runner(App& app) {
+    if (!app.work->setup_jobs)
+        app.work->setup_jobs = std::make_unique<install::JobRunner>();
+    return *app.work->setup_jobs;
+}
+
+// The pair the engine start would use now.
+es::PathPair pair_in_use(const App& app) {
+    const engine::EnginePaths p = engine::engine_launch_config(app);
+    return es::PathPair{p.executable, p.model};
+}
+
+void make_ready(App& app) {
+    es::SetupState& s = state(app);
+    if (s.data_dir.empty())
+        s.data_dir = app.shell.data_dir;
+    if (!s.metered_probe)
+        s.metered_probe = es::job::system_metered_probe;
+}
+
+void start_probe(App& app) {
+    if (!has_runtime(app))
+        return;
+    es::job::start_metered_probe(state(app), app.work->runtime->handle(), poster(app));
+}
+
+std::optional<es::RefusalReason> start_with(App& app,
+                                            es::InstallPlan plan,
+                                            es::job::MakeSource source,
+                                            bool again) {
+    es::SetupState& s = state(app);
+    if (!has_runtime(app))
+        return es::RefusalReason::Busy;
+    s.plan = std::move(plan);
+    s.job_id = es::next_request(s);
+    if (!again)
+        s.installed = {};
+    s.active = pair_in_use(app);
+    const es::AssetKind first =
+        s.plan.engine && !s.installed.engine ? es::AssetKind::Engine : es::AssetKind::Model;
+    s.phase = ph::Downloading{false, 0, 0, 0, first};
+    es::job::InstallJob job;
+    job.job_id = s.job_id;
+    job.engine = s.plan.engine;
+    job.model = s.plan.model;
+    job.source = std::move(source);
+    job.installed_engine = s.installed.engine;
+    job.installed_model = s.installed.model;
+    job.active_engine = s.active.engine;
+    job.active_model = s.active.model;
+    job.retry = install::RetryPolicy{s.retry_base_delay, s.max_retries};
+    job.smoke_timeout = s.smoke_timeout;
+    job.events = poster(app);
+    job.engine_log = app.work->engine_log;
+    moriv::log::info(LOG_TARGET, "setup job " + std::to_string(s.job_id) + " starts");
+    es::job::start_install(app.work->runtime->handle(), runner(app), std::move(job));
+    return std::nullopt;
+}
+
+// The next bundled build, when one is left; false when none could start.
+bool try_next_bundled(App& app) {
+    es::SetupState& s = state(app);
+    if (!s.bundle || s.bundle->builds.empty())
+        return false;
+    manifest::EngineAsset build = s.bundle->builds.front();
+    s.bundle->builds.erase(s.bundle->builds.begin());
+    if (auto refused = start_with(app, es::InstallPlan{s.bundle->model, std::move(build)},
+                                  bundle_source(app), false)) {
+        moriv::log::warn(LOG_TARGET, "the next bundled build could not start installing: " +
+                                         es::refusal_text(*refused));
+        return false;
+    }
+    s.bundle->job = s.job_id;
+    return true;
+}
+
+}  // namespace
+
+void open_first_run(App& app) {
+    moriv::log::info(LOG_TARGET, "First Run offers to set up an engine");
+    make_ready(app);
+    es::SetupState& s = state(app);
+    s.first_run_open = true;
+    s.active = pair_in_use(app);
+    request_catalogs(app, true, true);
+    start_probe(app);
+}
+
+void request_catalogs(App& app, bool engines, bool models) {
+    if (!has_runtime(app))
+        return;
+    make_ready(app);
+    es::SetupState& s = state(app);
+    es::job::CatalogRequest request;
+    if (engines) {
+        s.engine_request = es::next_request(s);
+        s.engine_catalog.status = es::CatalogStatus::Fetching;
+        request.engine = s.engine_request;
+    }
+    if (models) {
+        s.model_request = es::next_request(s);
+        s.model_catalog.status = es::CatalogStatus::Fetching;
+        request.model = s.model_request;
+    }
+    request.source = catalog_source(app);
+    request.events = poster(app);
+    es::job::catalog_task(app.work->runtime->handle(), std::move(request));
+}
+
+void at_startup(App& app, const std::optional<fs::path>& program) {
+    if (!has_runtime(app) || app.work->engine)
+        return;
+    make_ready(app);
+    es::SetupState& s = state(app);
+    s.machine = install::detect_machine();
+    s.active = pair_in_use(app);
+    if (const auto folder = es::installer_bundle_dir(program)) {
+        const auto keys = manifest::release_keys();
+        auto setup = install::prepare_bundle(*folder, keys);
+        if (!setup) {
+            moriv::log::warn(LOG_TARGET, "the installer's bundle is not used: " +
+                                             install::fmt_bundle_error(setup.error()));
+        } else {
+            for (const auto& [name, why] : setup->set_aside)
+                moriv::log::warn(LOG_TARGET, "bundled " + name +
+                                                 " set aside: " + install::fmt_bundle_error(why));
+            es::BundlePending pending;
+            pending.builds = install::bundle_builds_for_machine(*setup, s.machine);
+            pending.model = setup->model;
+            if (!pending.builds.empty()) {
+                s.bundle = std::move(pending);
+                if (try_next_bundled(app))
+                    return;
+                s.bundle.reset();
+            }
+        }
+    }
+    // Without a download server nothing could be fetched: no window offers a download.
+    if (!install::download_server()) {
+        moriv::log::info(LOG_TARGET, "no download server is set: no engine download is offered");
+        return;
+    }
+    open_first_run(app);
+}
+
+std::optional<es::RefusalReason> start_install(
+    App& app, es::InstallPlan plan, bool metered_confirmed, bool licences_accepted, bool again) {
+    make_ready(app);
+    es::SetupState& s = state(app);
+    if (es::job_running(s.phase))
+        return es::RefusalReason::Busy;
+    if (plan.empty())
+        return es::RefusalReason::Empty;
+    const es::PathPair in_use = pair_in_use(app);
+    if ((!plan.engine && !in_use.engine && !(again && s.installed.engine)) ||
+        (!plan.model && !in_use.model && !(again && s.installed.model)))
+        return es::RefusalReason::NoActivePair;
+    if (plan.engine && !plan.engine->components.empty() && !licences_accepted)
+        return es::RefusalReason::License;
+    if (s.metered == es::MeteredAnswer::Metered && !metered_confirmed)
+        return es::RefusalReason::Metered;
+    s.model_only = false;
+    s.bundle.reset();
+    return start_with(app, std::move(plan), catalog_source(app), again);
+}
+
+void start_engine_job(App& app, OverlayAction action) {
+    es::SetupState& s = state(app);
+    switch (action) {
+        case OverlayAction::Cancel:
+            if (!es::job_running(s.phase))
+                return;
+            if (app.work && app.work->setup_jobs)
+                app.work->setup_jobs->stop();
+            s.phase = ph::Canceled{};
+            return;
+        case OverlayAction::Dismiss:
+            dismiss_install(app);
+            return;
+        case OverlayAction::Retry:
+        case OverlayAction::RetryMetered: {
+            const bool from_bundle = s.bundle.has_value();
+            std::optional<es::RefusalReason> refused;
+            if (from_bundle) {
+                refused = start_with(app, s.plan, bundle_source(app), true);
+                if (!refused)
+                    s.bundle->job = s.job_id;
+            } else {
+                refused =
+                    start_install(app, s.plan, action == OverlayAction::RetryMetered, true, true);
+            }
+            if (refused)
+                app.shell.notices.warn(es::refusal_text(*refused));
+            return;
+        }
+        case OverlayAction::Details:
+            engine_status_ui::open_engine_window(app, engine_status_ui::EngineTab::Engine);
+            return;
+    }
+}
+
+void dismiss_install(App& app) {
+    es::SetupState& s = state(app);
+    if (!std::holds_alternative<ph::Ready>(s.phase) &&
+        !std::holds_alternative<ph::Failed>(s.phase) &&
+        !std::holds_alternative<ph::Canceled>(s.phase))
+        return;
+    if (app.work && app.work->setup_jobs)
+        app.work->setup_jobs->stop();
+    s.phase = ph::Idle{};
+}
+
+void dismiss_setup_job(App& app) {
+    if (app.work && app.work->setup_jobs)
+        app.work->setup_jobs->stop();
+    state(app).phase = ph::Idle{};
+}
+
+void finish_bundle_setup(App& app) {
+    es::SetupState& s = state(app);
+    auto pending = std::exchange(s.bundle, std::nullopt);
+    if (!pending)
+        return;
+    dismiss_setup_job(app);
+    if (pending->open_first_run)
+        open_first_run(app);
+}
+
+void after_job_change(App& app) {
+    es::SetupState& s = state(app);
+    if (!s.bundle || s.bundle->job != s.job_id)
+        return;
+    if (std::holds_alternative<ph::Ready>(s.phase)) {
+        s.bundle.reset();
+        return;
+    }
+    const auto* failed = std::get_if<ph::Failed>(&s.phase);
+    if (failed == nullptr)
+        return;
+    moriv::log::warn(LOG_TARGET,
+                     "the bundled build failed its " + failed->stage + ": " + failed->message);
+    const std::string why = failed->message;
+    if (try_next_bundled(app))
+        return;
+    app.shell.notices.warn(i18n::tr("wizard-bundle-failed", {{"error", why}}));
+    finish_bundle_setup(app);
+}
+
+void use_cpu(App& app) {
+    make_ready(app);
+    es::SetupState& s = state(app);
+    s.machine = install::detect_machine();
+    s.backend_override =
+        s.machine.avx2 ? manifest::BuildBackend::Eigenavx2 : manifest::BuildBackend::Eigen;
+    s.plan = {};
+    open_first_run(app);
+}
+
+void overlay_step(App& app, float top, FrameIo& io) {
+    es::SetupState& s = state(app);
+    const windows::install_overlay::Shown shown =
+        windows::install_overlay::show(top, s, false, ImGui::GetTime());
+    if (shown.repaint_at) {
+        const auto due = std::chrono::steady_clock::now() +
+                         std::chrono::duration_cast<std::chrono::steady_clock::duration>(
+                             std::chrono::duration<double>(*shown.repaint_at - ImGui::GetTime()));
+        io.wake_at = io.wake_at ? std::min(*io.wake_at, due) : due;
+    }
+    if (shown.action)
+        start_engine_job(app, *shown.action);
+}
+
+void first_run_step(App& app) {
+    es::SetupState& s = state(app);
+    if (!s.first_run_open)
+        return;
+    using windows::first_run::ActionKind;
+    const auto action = windows::first_run::window(s.first_run_open, s, s.plan);
+    if (!action)
+        return;
+    switch (action->kind) {
+        case ActionKind::Download:
+            // The window offers Download only once the licences are accepted.
+            if (auto refused = start_install(app, s.plan, action->metered, true)) {
+                app.shell.notices.warn(es::refusal_text(*refused));
+                return;
+            }
+            s.first_run_open = false;
+            return;
+        case ActionKind::Choose:
+            s.first_run_open = false;
+            engine_status_ui::open_engine_window(app, engine_status_ui::EngineTab::Engine);
+            return;
+        case ActionKind::NotNow:
+            moriv::log::info(LOG_TARGET, "First Run closed: not now");
+            s.first_run_open = false;
+            return;
+        case ActionKind::TryAgain:
+            request_catalogs(app, true, true);
+            return;
+        case ActionKind::CheckAgain:
+            s.machine = install::detect_machine();
+            s.plan = es::build_plan(s);
+            return;
+    }
+}
+
+}  // namespace moriv::app::setup_flow

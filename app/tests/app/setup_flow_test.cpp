@@ -1,0 +1,147 @@
+// The engine setup in a whole App without an engine: why an install does not start, in the
+// order Busy, Empty, NoActivePair, License, Metered; the overlay's Cancel and Dismiss; and Use
+// the CPU backend, which prefers the processor build and opens First Run afresh.
+#include "app/setup_flow.h"
+
+#include <filesystem>
+
+#include <gtest/gtest.h>
+
+#include "support/fresh_app.h"
+
+namespace moriv::app::setup_flow {
+namespace {
+
+namespace fs = std::filesystem;
+namespace es = engine_setup;
+namespace manifest = moriv::engine::manifest;
+using windows::install_overlay::OverlayAction;
+
+manifest::EngineAsset build(bool with_component) {
+    manifest::EngineAsset b;
+    b.id = "b1";
+    b.backend = manifest::BuildBackend::Eigen;
+    b.url = "https://127.0.0.1:9/b1.zip";
+    b.executable = "katago";
+    if (with_component)
+        b.components = {manifest::Component{
+            "c1", "C", "https://127.0.0.1:9/c1.tar.xz", "", 1, {"L", "https://l.example"}, {}}};
+    return b;
+}
+
+manifest::ModelAsset model() {
+    manifest::ModelAsset m;
+    m.id = "m1";
+    m.url = "https://127.0.0.1:9/m1.bin.gz";
+    return m;
+}
+
+class SetupFlow : public ::testing::Test {
+protected:
+    void SetUp() override {
+        dir_ = testing::test_folder("moriv-setup-flow-");
+        auto opts = testing::data_folder_options(dir_);
+        opts.settings.engine.executable = dir_ / "no-such-katago";
+        opts.settings.engine.model = dir_ / "no-such-model.bin.gz";
+        app_ = testing::build_app(std::move(opts));
+        ASSERT_TRUE(app_);
+    }
+
+    void TearDown() override {
+        app_.reset();
+        fs::remove_all(dir_);
+    }
+
+    es::SetupState& setup() { return app_->shell.engine.setup; }
+
+    fs::path dir_;
+    std::unique_ptr<App> app_;
+};
+
+TEST_F(SetupFlow, AnInstallIsRefusedForTheFirstReasonThatHolds) {
+    struct Case {
+        const char* name;
+        es::InstallPhase phase;
+        es::InstallPlan plan;
+        bool licences;
+        es::MeteredAnswer metered;
+        bool confirmed;
+        es::RefusalReason expected;
+    };
+
+    const es::InstallPlan both{model(), build(true)};
+    const Case cases[] = {
+        {"busy before everything",
+         es::phase::SmokeTesting{},
+         {},
+         false,
+         es::MeteredAnswer::Metered,
+         false,
+         es::RefusalReason::Busy},
+        {"empty before the pair",
+         es::phase::Idle{},
+         {},
+         false,
+         es::MeteredAnswer::Metered,
+         false,
+         es::RefusalReason::Empty},
+        {"a model alone needs an engine in use",
+         es::phase::Failed{},
+         {model(), std::nullopt},
+         false,
+         es::MeteredAnswer::Metered,
+         false,
+         es::RefusalReason::NoActivePair},
+        {"licences before the metered question", es::phase::Idle{}, both, false,
+         es::MeteredAnswer::Metered, true, es::RefusalReason::License},
+        {"a metered download not confirmed", es::phase::Canceled{}, both, true,
+         es::MeteredAnswer::Metered, false, es::RefusalReason::Metered},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        setup().phase = c.phase;
+        setup().metered = c.metered;
+        const auto refused = start_install(*app_, c.plan, c.confirmed, c.licences);
+        ASSERT_TRUE(refused);
+        EXPECT_EQ(*refused, c.expected);
+        // A refusal starts nothing.
+        EXPECT_EQ(setup().phase, c.phase);
+    }
+    EXPECT_EQ(es::refusal_text(es::RefusalReason::Metered),
+              "The connection is metered and the download was not confirmed");
+}
+
+TEST_F(SetupFlow, CancelStopsARunningJobAndDismissPutsAnEndedOneOutOfSight) {
+    // A job that starts (its downloads fail against a closed port) runs under a new number.
+    setup().metered = es::MeteredAnswer::NotMetered;
+    const std::uint64_t before = setup().job_id;
+    ASSERT_FALSE(start_install(*app_, es::InstallPlan{model(), build(false)}, false, true));
+    EXPECT_GT(setup().job_id, before);
+    EXPECT_EQ(setup().phase,
+              es::InstallPhase(es::phase::Downloading{false, 0, 0, 0, es::AssetKind::Engine}));
+    start_engine_job(*app_, OverlayAction::Cancel);
+    EXPECT_EQ(setup().phase, es::InstallPhase(es::phase::Canceled{}));
+    // A second Cancel, of a job no longer running, changes nothing.
+    start_engine_job(*app_, OverlayAction::Cancel);
+    EXPECT_EQ(setup().phase, es::InstallPhase(es::phase::Canceled{}));
+    start_engine_job(*app_, OverlayAction::Dismiss);
+    EXPECT_EQ(setup().phase, es::InstallPhase(es::phase::Idle{}));
+    // Dismiss leaves a running job alone.
+    setup().phase = es::phase::SmokeTesting{};
+    start_engine_job(*app_, OverlayAction::Dismiss);
+    EXPECT_EQ(setup().phase, es::InstallPhase(es::phase::SmokeTesting{}));
+}
+
+TEST_F(SetupFlow, UseTheCpuBackendPrefersTheProcessorBuildAndOpensFirstRunAfresh) {
+    setup().plan = es::InstallPlan{model(), build(false)};
+    use_cpu(*app_);
+    ASSERT_TRUE(setup().backend_override);
+    EXPECT_EQ(*setup().backend_override, setup().machine.avx2 ? manifest::BuildBackend::Eigenavx2
+                                                              : manifest::BuildBackend::Eigen);
+    EXPECT_TRUE(setup().first_run_open);
+    EXPECT_EQ(setup().engine_catalog.status, es::CatalogStatus::Fetching);
+    EXPECT_EQ(setup().model_catalog.status, es::CatalogStatus::Fetching);
+}
+
+}  // namespace
+}  // namespace moriv::app::setup_flow

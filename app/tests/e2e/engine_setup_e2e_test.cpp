@@ -1,0 +1,269 @@
+// A new player's engine setup in the real program: with no KataGo anywhere, "Set Up Analysis"
+// names the build, what it was chosen for, the model and the size; Download fetches from a
+// loopback download server whose catalogues are signed with the tests' own key (trusted only
+// by the test copy of the program), the overlay follows the install, the pair is tested and
+// the board analyses; the records are in the data folder, Ctrl+Q leaves no engine behind, and
+// the next launch starts that pair without a window or a download. KataGo on the search path,
+// or named in the settings, analyses at once with no First Run.
+#include <atomic>
+#include <memory>
+
+#include <httplib.h>
+#include <openssl/evp.h>
+
+#include "moriv/base/base64.h"
+#include "moriv/engine/bundle.h"
+
+#include "e2e/support.h"
+
+namespace {
+using namespace moriv_e2e;
+
+// A key made for these tests alone: its public half is the one the test copy of the program
+// is built to trust, and no other build trusts it.
+constexpr std::string_view TEST_KEY_SEED =
+    "14bee375ca9c2dd824a4dd88c3ed1723882cb413ed6c32dc8c2f300ca90adb40";
+
+std::vector<unsigned char> hex_bytes(std::string_view hex) {
+    std::vector<unsigned char> out;
+    for (std::size_t i = 0; i + 1 < hex.size(); i += 2)
+        out.push_back(
+            static_cast<unsigned char>(std::stoi(std::string(hex.substr(i, 2)), nullptr, 16)));
+    return out;
+}
+
+// The detached signature file's text of `bytes` under the test key.
+std::string signature_of(std::string_view bytes) {
+    const auto seed = hex_bytes(TEST_KEY_SEED);
+    std::unique_ptr<EVP_PKEY, decltype(&EVP_PKEY_free)> key(
+        EVP_PKEY_new_raw_private_key(EVP_PKEY_ED25519, nullptr, seed.data(), seed.size()),
+        EVP_PKEY_free);
+    std::unique_ptr<EVP_MD_CTX, decltype(&EVP_MD_CTX_free)> ctx(EVP_MD_CTX_new(), EVP_MD_CTX_free);
+    std::vector<std::uint8_t> sig(64);
+    std::size_t len = sig.size();
+    EVP_DigestSignInit(ctx.get(), nullptr, nullptr, nullptr, key.get());
+    EVP_DigestSign(ctx.get(), sig.data(), &len,
+                   reinterpret_cast<const unsigned char*>(bytes.data()), bytes.size());
+    return moriv::base64::encode(sig);
+}
+
+// The download server: the two signed catalogues, the stand-in as the build's program and a
+// model file, each request counted.
+class DownloadServer {
+public:
+    explicit DownloadServer(const fs::path& dir) {
+        const std::string program = read_text(MORIV_STANDIN_PATH);
+        const std::string net(4096, 'n');
+        std::ofstream(dir / "served-program", std::ios::binary) << program;
+        std::ofstream(dir / "served-net", std::ios::binary) << net;
+        const std::string program_sha =
+            *moriv::engine::download::sha256_file(dir / "served-program");
+        const std::string net_sha = *moriv::engine::download::sha256_file(dir / "served-net");
+        engines_ =
+            R"({"manifest_version":1,"engines":[{"id":"katago-1.15.3-eigen","version":"1.15.3",)"
+            R"("backend":"eigen","os":"linux","arch":"x64","url":"../files/katago",)"
+            R"("sha256":")" +
+            program_sha + R"(","size":)" + std::to_string(program.size()) +
+            R"(,"executable":"katago","recommended":true,"components":[]}]})";
+        models_ = R"({"manifest_version":1,"models":[{"id":"kata1-b6c96-test","upload_time":"t",)"
+                  R"("recommended":true,"url":"../files/kata1-b6c96-test.bin.gz","sha256":")" +
+                  net_sha + R"(","size":)" + std::to_string(net.size()) + "}]}\n";
+        const auto serve = [this](std::string path, std::string body, const char* type) {
+            server_.Get(path, [this, body, type](const httplib::Request&, httplib::Response& res) {
+                ++requests_;
+                res.set_content(body, type);
+            });
+        };
+        serve("/katago/stable.json", engines_, "application/json");
+        serve("/katago/stable.json.sig", signature_of(engines_), "text/plain");
+        serve("/katago/models.json", models_, "application/json");
+        serve("/katago/models.json.sig", signature_of(models_), "text/plain");
+        serve("/files/katago", program, "application/octet-stream");
+        serve("/files/kata1-b6c96-test.bin.gz", net, "application/octet-stream");
+        port_ = server_.bind_to_any_port("127.0.0.1");
+        thread_ = std::thread([this] { server_.listen_after_bind(); });
+    }
+
+    ~DownloadServer() {
+        server_.stop();
+        thread_.join();
+    }
+
+    std::string address() const { return "http://127.0.0.1:" + std::to_string(port_); }
+
+    int requests() const { return requests_; }
+
+    const std::string& models() const { return models_; }
+
+private:
+    httplib::Server server_;
+    std::thread thread_;
+    int port_ = 0;
+    std::atomic<int> requests_{0};
+    std::string engines_;
+    std::string models_;
+};
+
+// Sets an environment variable for the programs started while it lives.
+class WithVariable {
+public:
+    WithVariable(const char* name, const std::string& value) : name_(name) {
+        if (const char* v = std::getenv(name))
+            saved_ = v;
+        setenv(name, value.c_str(), 1);
+    }
+
+    ~WithVariable() {
+        if (saved_)
+            setenv(name_, saved_->c_str(), 1);
+        else
+            unsetenv(name_);
+    }
+
+private:
+    const char* name_;
+    std::optional<std::string> saved_;
+};
+
+// Waits until the log holds `text` after the first `marker`.
+bool log_after(const fs::path& log,
+               const std::string& marker,
+               const std::string& text,
+               std::chrono::milliseconds limit) {
+    const auto end = std::chrono::steady_clock::now() + limit;
+    while (std::chrono::steady_clock::now() < end) {
+        const std::string all = read_text(log);
+        const auto at = all.find(marker);
+        if (at != std::string::npos && all.find(text, at) != std::string::npos)
+            return true;
+        std::this_thread::sleep_for(100ms);
+    }
+    return false;
+}
+
+// No process runs that program. Its name's first letter is written as a class, so that the
+// pattern does not find the shell that runs pgrep.
+bool no_process_runs(const fs::path& program) {
+    const std::string name = program.filename().string();
+    const std::string pattern =
+        (program.parent_path() / ("[" + name.substr(0, 1) + "]" + name.substr(1))).string();
+    return sh("pgrep -f '" + pattern + "' || true").empty();
+}
+
+class EngineSetupE2e : public WindowE2e {
+protected:
+    void SetUp() override {
+        WindowE2e::SetUp();
+        record_ = dir_ / "records" / "g.sgf";
+        ASSERT_TRUE(moriv::files::write_atomic(record_, "(;GM[1]FF[4]SZ[9];B[cc];W[gg])"));
+        fs::create_directories(dir_ / "data");
+        fs::create_directories(dir_ / "empty");
+        dump_ = dir_ / "access.json";
+    }
+
+    // The program with `search_path` as its PATH (this process keeps its own, which finds
+    // xdotool).
+    std::unique_ptr<Program> start(const fs::path& search_path,
+                                   const std::string& program = MORIV_TEST_KEY_PROGRAM) {
+        const WithVariable path("PATH", search_path.string());
+        setenv("MORIV_ACCESS_DUMP", dump_.c_str(), 1);
+        auto prog = std::make_unique<Program>(
+            std::vector<std::string>{"--data-dir", (dir_ / "data").string(), record_.string()},
+            dir_ / "out.log", "debug", Welcome::Answered, program);
+        unsetenv("MORIV_ACCESS_DUMP");
+        return prog;
+    }
+
+    fs::path record_;
+    fs::path dump_;
+};
+
+TEST_F(EngineSetupE2e, SetUpAnalysisDownloadsTestsAndSwitchesToThePairWhichTheNextLaunchStarts) {
+    DownloadServer server(dir_);
+    const WithVariable where("MORIV_DOWNLOAD_SERVER", server.address());
+    auto prog = start(dir_ / "empty");
+    const std::string win = window_of(prog->pid());
+    ASSERT_FALSE(win.empty());
+    ASSERT_TRUE(dump_node(dump_, "window", "Set Up Analysis", 30s)) << read_text(dir_ / "out.log");
+    EXPECT_TRUE(dump_node(dump_, "text", "KataGo 1.15.3 (eigen)", 30s)) << read_text(dump_);
+    EXPECT_TRUE(dump_node(dump_, "text", "Chosen for"));
+    EXPECT_TRUE(dump_node(dump_, "text", "kata1-b6c96-test"));
+    const auto download = dump_steady(dump_, "button", "Download");
+    ASSERT_TRUE(download) << read_text(dump_);
+    screenshot("engine-setup-first-run");
+    click_node(win, *download);
+
+    // The overlay follows the install to its end.
+    EXPECT_TRUE(dump_node(dump_, "window", "Engine install", 30s)) << read_text(dir_ / "out.log");
+    ASSERT_TRUE(log_has(dir_ / "out.log", "the installed engine and model passed their test", 120s))
+        << read_text(dir_ / "out.log");
+    // The switched engine analyses the position: its candidates are on the board.
+    ASSERT_TRUE(log_after(dir_ / "out.log", "passed their test", "the engine is ready", 60s))
+        << read_text(dir_ / "out.log");
+    ASSERT_TRUE(
+        log_after(dir_ / "out.log", "the engine is ready", "current node analysis updated", 60s))
+        << read_text(dir_ / "out.log");
+    wait_for_quiet_analysis(dir_ / "out.log");
+    screenshot("engine-setup-ready");
+
+    const fs::path engine_dir = dir_ / "data" / "engines" / "katago-1.15.3-eigen";
+    const auto record =
+        nlohmann::json::parse(read_text(engine_dir / "install.json"), nullptr, false);
+    ASSERT_TRUE(record.is_object()) << read_text(engine_dir / "install.json");
+    EXPECT_EQ(record.value("verified", false), true);
+    EXPECT_TRUE(fs::is_regular_file(dir_ / "data" / "models" / "kata1-b6c96-test.json"));
+    EXPECT_EQ(read_text(dir_ / "data" / "models.json"), server.models());
+
+    keys(win, "ctrl+q");
+    EXPECT_EQ(prog->wait(20s), 0) << read_text(dir_ / "out.log");
+    EXPECT_TRUE(no_process_runs(engine_dir / "katago.exe"));
+
+    // The next launch starts the pair: no window, nothing downloaded.
+    const int asked = server.requests();
+    fs::remove(dump_);
+    auto again = start(dir_ / "empty");
+    const std::string win2 = window_of(again->pid());
+    ASSERT_FALSE(win2.empty());
+    EXPECT_TRUE(log_has(dir_ / "out.log", "the engine is ready", 60s))
+        << read_text(dir_ / "out.log");
+    EXPECT_FALSE(dump_node(dump_, "window", "Set Up Analysis", 2s));
+    EXPECT_EQ(server.requests(), asked);
+    keys(win2, "ctrl+q");
+    EXPECT_EQ(again->wait(20s), 0) << read_text(dir_ / "out.log");
+}
+
+TEST_F(EngineSetupE2e, KatagoOnTheSearchPathOrNamedInTheSettingsAnalysesAtOnceWithoutFirstRun) {
+    struct Case {
+        const char* name;
+        bool on_path;
+    };
+
+    for (const Case& c : {Case{"on the search path", true}, Case{"named in the settings", false}}) {
+        SCOPED_TRACE(c.name);
+        DownloadServer server(dir_);
+        const WithVariable where("MORIV_DOWNLOAD_SERVER", server.address());
+        fs::remove_all(dir_ / "data");
+        fs::remove_all(dir_ / "bin");
+        fs::create_directories(dir_ / "data");
+        fs::create_directories(dir_ / "bin");
+        fs::create_symlink(MORIV_STANDIN_PATH, dir_ / "bin" / "katago");
+        std::ofstream(dir_ / "net.bin.gz") << "not a real model";
+        nlohmann::json settings;
+        settings["engine"]["model"] = (dir_ / "net.bin.gz").string();
+        if (!c.on_path)
+            settings["engine"]["executable"] = MORIV_STANDIN_PATH;
+        std::ofstream(dir_ / "data" / "settings.json") << settings.dump();
+        fs::remove(dump_);
+        auto prog = start(dir_ / (c.on_path ? "bin" : "empty"));
+        const std::string win = window_of(prog->pid());
+        ASSERT_FALSE(win.empty());
+        EXPECT_TRUE(log_has(dir_ / "out.log", "current node analysis updated", 60s))
+            << read_text(dir_ / "out.log");
+        EXPECT_FALSE(dump_node(dump_, "window", "Set Up Analysis", 2s));
+        EXPECT_EQ(server.requests(), 0);
+        keys(win, "ctrl+q");
+        EXPECT_EQ(prog->wait(20s), 0) << read_text(dir_ / "out.log");
+    }
+}
+
+}  // namespace

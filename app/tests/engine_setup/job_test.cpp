@@ -1,0 +1,287 @@
+// The program's setup job: the words of every failed step, catalogue and job end, a source
+// that cannot be made, a real job through the engine library that downloads a model from a
+// local file and tests it with the stand-in beside it, and the catalogue task that posts only
+// what was asked for.
+#include "engine_setup/job.h"
+
+#include <condition_variable>
+#include <filesystem>
+#include <fstream>
+#include <mutex>
+#include <stdexcept>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "moriv/engine/bundle.h"
+#include "moriv/engine/http.h"
+
+#include "i18n/describe_install.h"
+#include "runtime.h"
+
+namespace moriv::app::engine_setup {
+namespace {
+
+namespace fs = std::filesystem;
+namespace ie = moriv::engine::install_error;
+namespace de = moriv::engine::download_error;
+namespace me = moriv::engine::manifest::manifest_error;
+namespace jf = moriv::engine::install::job_failure;
+namespace install = moriv::engine::install;
+
+TEST(SetupJobWords, EachFailedStepHasItsKindAndItsWords) {
+    struct Case {
+        const char* name;
+        moriv::engine::InstallError error;
+        StepFailure expected;
+    };
+
+    const Case cases[] = {
+        {"http",
+         ie::Http{"503 Service Unavailable for https://x/a.zip"},
+         {StepErrorKind::Message, "503 Service Unavailable for https://x/a.zip"}},
+        {"download http",
+         ie::Download{de::Http{"connection reset"}},
+         {StepErrorKind::Message, "connection reset"}},
+        {"checksum",
+         ie::Download{de::Checksum{"ab", "cd"}},
+         {StepErrorKind::Download, "the download was damaged and has been deleted; try again"}},
+        {"io in a download",
+         ie::Download{de::Io{moriv::engine::io_error(
+             std::make_error_code(std::errc::no_space_on_device), "write")}},
+         {StepErrorKind::Install, "the disk is full"}},
+        {"io",
+         ie::Io{moriv::engine::io_error(std::make_error_code(std::errc::permission_denied))},
+         {StepErrorKind::Install, "permission was refused"}},
+        {"zip",
+         ie::Zip{"truncated"},
+         {StepErrorKind::Install, "the archive could not be unpacked: truncated"}},
+        {"no program",
+         ie::NoExecutable{"katago.exe"},
+         {StepErrorKind::Install, "the download has no program named katago.exe"}},
+        {"unsafe",
+         ie::UnsafeName{"../x"},
+         {StepErrorKind::Install, "the asset name ../x is not safe to install with"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(job::step_failure(c.error), c.expected);
+    }
+}
+
+TEST(SetupJobWords, CatalogueRefusalsAndJobEndsAreWorded) {
+    using moriv::engine::manifest::ManifestError;
+
+    struct Case {
+        ManifestError error;
+        const char* text;
+    };
+
+    const Case cases[] = {
+        {me::SignatureEncoding{"bad length"}, "the manifest's signature is not valid: bad length"},
+        {me::SignatureMismatch{}, "the manifest's signature does not match"},
+        {me::Json{"line 1: eof"}, "the manifest could not be read: line 1: eof"},
+        {me::Version{2}, "this copy of Moriv.AI does not understand manifest version 2"},
+        {me::Url{"ftp://x", "https://y"},
+         "the manifest names a download that is not a web address: ftp://x"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        EXPECT_EQ(i18n::describe::install_error(ie::Manifest{c.error}), c.text);
+    }
+    EXPECT_EQ(i18n::describe::install_error(ie::Http{"timed out"}),
+              "the connection failed: timed out");
+    EXPECT_EQ(job::job_failure_text(jf::NoPair{}), "there is no engine and model pair to test");
+    EXPECT_EQ(job::job_failure_text(jf::Command{"no KataGo binary found"}),
+              "could not prepare the engine command: no KataGo binary found");
+    EXPECT_EQ(job::job_failure_text(jf::Smoke{moriv::engine::smoke::smoke_error::Engine{"x"}}),
+              "engine error: x");
+    EXPECT_EQ(job::job_failure_text(jf::Verify{moriv::engine::io_error(
+                  std::make_error_code(std::errc::no_such_file_or_directory))}),
+              "the engine passed its test but its record could not be updated: there is no such "
+              "file or folder");
+}
+
+// The events one job or fetch posted, waited for without a clock.
+class Posted {
+public:
+    job::Post post() {
+        return [this](SetupEvent e) {
+            std::lock_guard hold(lock_);
+            events_.push_back(std::move(e));
+            changed_.notify_all();
+        };
+    }
+
+    // Waits until `done` holds of the events posted so far.
+    template <typename F>
+    std::vector<SetupEvent> wait(F done) {
+        std::unique_lock hold(lock_);
+        changed_.wait(hold, [&] { return done(events_); });
+        return events_;
+    }
+
+private:
+    std::mutex lock_;
+    std::condition_variable changed_;
+    std::vector<SetupEvent> events_;
+};
+
+bool ends_with_finished(const std::vector<SetupEvent>& e) {
+    return !e.empty() && std::holds_alternative<setup_event::Finished>(e.back());
+}
+
+class SetupJobRuns : public ::testing::Test {
+protected:
+    void SetUp() override {
+        dir_ = fs::temp_directory_path() /
+               ("moriv-setup-job-" +
+                std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+        fs::remove_all(dir_);
+        fs::create_directories(dir_);
+        auto rt = runtime::build();
+        ASSERT_TRUE(rt);
+        rt_ = std::move(*rt);
+    }
+
+    void TearDown() override {
+        runner_.reset();
+        rt_.reset();
+        fs::remove_all(dir_);
+    }
+
+    job::MakeSource source() const {
+        return [dir = dir_ / "data"] {
+            return install::CatalogSource{dir,
+                                          "file:///none/stable.json",
+                                          "file:///none/models.json",
+                                          {},
+                                          moriv::engine::http::make_client()};
+        };
+    }
+
+    fs::path dir_;
+    std::unique_ptr<moriv::runtime::Runtime> rt_;
+    std::unique_ptr<install::JobRunner> runner_ = std::make_unique<install::JobRunner>();
+};
+
+TEST_F(SetupJobRuns, ASourceThatCannotBeMadeFailsTheFirstStepThatWouldRun) {
+    struct Case {
+        const char* name;
+        bool engine;
+        bool installed_engine;
+        bool model;
+        std::optional<AssetKind> step;  // none: the job's end
+    };
+
+    const Case cases[] = {
+        {"build", true, false, true, AssetKind::Engine},
+        {"build installed before", true, true, true, AssetKind::Model},
+        {"nothing to install", false, false, false, std::nullopt},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Posted posted;
+        job::InstallJob j;
+        j.job_id = 3;
+        if (c.engine)
+            j.engine = moriv::engine::manifest::EngineAsset{};
+        if (c.installed_engine)
+            j.installed_engine = "/e/katago";
+        if (c.model)
+            j.model = moriv::engine::manifest::ModelAsset{};
+        j.source = []() -> install::CatalogSource {
+            throw std::runtime_error("no pool");
+        };
+        j.events = posted.post();
+        job::start_install(rt_->handle(), *runner_, std::move(j));
+        const auto events = posted.wait([](const auto& e) { return !e.empty(); });
+        ASSERT_EQ(events.size(), 1u);
+        const std::string text = "the installer could not start: no pool";
+        if (c.step) {
+            const auto* d = std::get_if<setup_event::StepDone>(&events[0]);
+            ASSERT_NE(d, nullptr);
+            EXPECT_EQ(d->kind, *c.step);
+            EXPECT_EQ(d->job_id, 3u);
+            ASSERT_FALSE(d->result);
+            EXPECT_EQ(d->result.error(), (StepFailure{StepErrorKind::Install, text}));
+        } else {
+            const auto* f = std::get_if<setup_event::Finished>(&events[0]);
+            ASSERT_NE(f, nullptr);
+            ASSERT_FALSE(f->result);
+            EXPECT_EQ(f->result.error(), text);
+        }
+    }
+}
+
+TEST_F(SetupJobRuns, AModelDownloadedBesideTheEngineInUseIsTestedAndEveryEventIsOfItsJob) {
+    const fs::path file = dir_ / "b6c96.bin.gz";
+    std::ofstream(file, std::ios::binary) << std::string(3000, 'm');
+    auto digest = moriv::engine::download::sha256_file(file);
+    ASSERT_TRUE(digest);
+    moriv::engine::manifest::ModelAsset m;
+    m.id = "b6c96";
+    m.url = moriv::engine::http::path_to_file_url(file);
+    m.sha256 = *digest;
+    m.size = 3000;
+
+    Posted posted;
+    job::InstallJob j;
+    j.job_id = 11;
+    j.model = m;
+    j.active_engine = fs::path(MORIV_STANDIN_PATH);
+    j.source = source();
+    j.events = posted.post();
+    j.smoke_timeout = std::chrono::seconds(120);
+    job::start_install(rt_->handle(), *runner_, std::move(j));
+    const auto events = posted.wait(ends_with_finished);
+
+    const fs::path installed = dir_ / "data" / "models" / "b6c96.bin.gz";
+    std::size_t done_at = events.size();
+    for (std::size_t i = 0; i < events.size(); ++i) {
+        SCOPED_TRACE(i);
+        if (const auto* p = std::get_if<setup_event::Progress>(&events[i])) {
+            EXPECT_EQ(p->job_id, 11u);
+            EXPECT_EQ(p->kind, AssetKind::Model);
+            EXPECT_LT(i, done_at) << "progress after the step's end";
+        } else if (const auto* d = std::get_if<setup_event::StepDone>(&events[i])) {
+            done_at = i;
+            EXPECT_EQ(d->kind, AssetKind::Model);
+            ASSERT_TRUE(d->result) << d->result.error().message;
+            EXPECT_EQ(*d->result, installed);
+        }
+    }
+    ASSERT_LT(done_at, events.size());
+    const auto& finished = std::get<setup_event::Finished>(events.back());
+    EXPECT_EQ(finished.job_id, 11u);
+    ASSERT_TRUE(finished.result) << finished.result.error();
+    EXPECT_TRUE(fs::is_regular_file(installed));
+    EXPECT_TRUE(fs::is_regular_file(dir_ / "data" / "models" / "b6c96.json"));
+}
+
+TEST_F(SetupJobRuns, TheCatalogueTaskPostsOnlyTheCataloguesAskedForWithTheirRequestIds) {
+    Posted posted;
+    job::CatalogRequest only_models{std::nullopt, 5, source(), posted.post()};
+    job::catalog_task(rt_->handle(), std::move(only_models));
+    auto events = posted.wait([](const auto& e) { return !e.empty(); });
+    ASSERT_EQ(events.size(), 1u);
+    const auto* m = std::get_if<setup_event::ModelCatalog>(&events[0]);
+    ASSERT_NE(m, nullptr);
+    EXPECT_EQ(m->request, 5u);
+    EXPECT_FALSE(m->result);
+
+    Posted both;
+    job::CatalogRequest broken{
+        8, 9, []() -> install::CatalogSource { throw std::runtime_error("down"); }, both.post()};
+    job::catalog_task(rt_->handle(), std::move(broken));
+    events = both.wait([](const auto& e) { return e.size() == 2; });
+    const auto& e = std::get<setup_event::EngineCatalog>(events[0]);
+    const auto& mm = std::get<setup_event::ModelCatalog>(events[1]);
+    EXPECT_EQ(e.request, 8u);
+    EXPECT_EQ(mm.request, 9u);
+    EXPECT_EQ(e.result.error(), "the installer could not start: down");
+    EXPECT_EQ(mm.result.error(), "the installer could not start: down");
+}
+
+}  // namespace
+}  // namespace moriv::app::engine_setup
