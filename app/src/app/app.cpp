@@ -1,5 +1,9 @@
 #include "app/app.h"
 
+#include "moriv/servers/client.h"
+#include "moriv/servers/games_cache.h"
+#include "moriv/servers/secrets.h"
+
 #include "app/background.h"
 #include "app/coach/state.h"
 #include "app/engine.h"

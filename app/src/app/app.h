@@ -55,6 +55,12 @@
 #include "windows/settings/state.h"
 #include "windows/welcome/state.h"
 
+namespace moriv::servers {
+class SecretStore;
+class ServerClient;
+struct GamesCache;
+}  // namespace moriv::servers
+
 namespace moriv::app {
 
 struct BackgroundWork;
@@ -164,6 +170,12 @@ struct App {
     // The background pictures of the window, the panels and the board as textures; none
     // without a GL context (headless), where backgrounds are painted in their colours alone.
     std::unique_ptr<background::TextureCache> pictures;
+    // The Go servers: the store of logins, the one client every server task shares (built on
+    // the runtime below, which it holds weakly) and the games cache, which only the UI thread
+    // reads and changes. All three absent in an App built without start-up.
+    std::shared_ptr<servers::SecretStore> secrets;
+    std::shared_ptr<const servers::ServerClient> server_client;
+    std::unique_ptr<servers::GamesCache> games_cache;
     // Absent in an App built without a runtime (interface tests); every task start needs it.
     // Declared last so that it is destroyed first (see the thread contract above).
     std::unique_ptr<BackgroundWork> work;

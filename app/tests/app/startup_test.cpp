@@ -116,7 +116,7 @@ TEST(StartSteps, TheStepsWithoutTheirServicesSaySoOnceAndTheScreenshotRunSkipsIt
         ASSERT_TRUE(app);
         const std::string t = "moriv_app::app::startup: ";
         EXPECT_EQ(lines.count(t + "no install registry is kept on this system"), 1U);
-        EXPECT_EQ(lines.count(t + "the Go-server client is not available yet"), 1U);
+        EXPECT_EQ(lines.count(t + "the Go-server client is not available yet"), 0U);
         EXPECT_EQ(lines.count(t + "the metered-connection check is not available yet"), c.metered);
         EXPECT_EQ(lines.count(t + "training contribution is not available yet"), 1U);
         EXPECT_EQ(lines.count(t + "the engine setup is not available yet"), c.setup);
