@@ -8,6 +8,7 @@
 #include "app/coach/state.h"
 #include "app/engine.h"
 #include "app/file_browser.h"
+#include "app/servers.h"
 #include "ui/backgrounds.h"
 
 namespace moriv::app {

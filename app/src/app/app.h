@@ -65,6 +65,10 @@ namespace moriv::app {
 
 struct BackgroundWork;
 
+namespace server_tasks {
+struct ServerWork;
+}
+
 namespace background {
 class TextureCache;
 }
@@ -176,6 +180,9 @@ struct App {
     std::shared_ptr<servers::SecretStore> secrets;
     std::shared_ptr<const servers::ServerClient> server_client;
     std::unique_ptr<servers::GamesCache> games_cache;
+    // What the server tasks have under way, each source's last problem, the game being opened
+    // and the Open from Server window's view of it all.
+    std::unique_ptr<server_tasks::ServerWork> server_work;
     // Absent in an App built without a runtime (interface tests); every task start needs it.
     // Declared last so that it is destroyed first (see the thread contract above).
     std::unique_ptr<BackgroundWork> work;

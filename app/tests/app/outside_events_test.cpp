@@ -319,8 +319,7 @@ TEST_F(OutsideEvents, SetupResultsOfNoCurrentJobAndServerAnswersOfUnfollowedSour
     events::handle(*app_, event::SetupDownloadProgress{1, {true, 10, 5}});
     events::handle(*app_, event::SetupStepDone{1, "smoke test", "crashed"});
     events::handle(*app_, event::SetupJobDone{1, "crashed"});
-    events::handle(*app_, event::ServerResult{event::ServerAnswer::RecordFetch, "KGS", "ann", 1,
-                                              std::nullopt});
+    events::handle(*app_, event::ServerResult{});
     EXPECT_TRUE(notices().empty());
     EXPECT_EQ(app_->shell.engine.indicator, indicator);
     EXPECT_FALSE(app_->updates.metered);
