@@ -33,6 +33,8 @@ Environment read_environment() {
     Environment env;
     if (const char* d = std::getenv("MORIV_DATA_DIR"))
         env.data_dir = std::string(d);
+    if (const char* o = std::getenv("MORIV_SERVER_ORIGINS"))
+        env.server_origins = std::string(o);
     if (const char* l = std::getenv("MORIV_LOCALE")) {
         if (moriv::text::is_valid_utf8(l))
             env.locale = std::string(l);

@@ -44,14 +44,16 @@ struct UnknownOption {
 
 using ParseOutcome = std::variant<ParsedArgs, Help, Version, UnknownOption>;
 
-// The two environment variables the reader takes; absent means not set. `locale` holds a
-// value only when the variable was valid UTF-8.
+// The environment variables the program takes; absent means not set. `locale` holds a value
+// only when the variable was valid UTF-8. `server_origins` (MORIV_SERVER_ORIGINS) points the
+// Go servers' addresses elsewhere, for a stand-in of them on this machine; start-up reads it.
 struct Environment {
     std::optional<std::string> data_dir;
     std::optional<std::string> locale;
+    std::optional<std::string> server_origins;
 };
 
-// Reads MORIV_DATA_DIR and MORIV_LOCALE from the process environment.
+// Reads MORIV_DATA_DIR, MORIV_LOCALE and MORIV_SERVER_ORIGINS from the process environment.
 Environment read_environment();
 
 // Walks the arguments (without the program path). Pure; prints nothing.

@@ -49,7 +49,8 @@ int run(int argc, char** argv) {
         log_setup::uninstall();
         return code;
     }
-    const auto outcome = command_line::parse_args(command_line::read_environment(), args);
+    const command_line::Environment environment = command_line::read_environment();
+    const auto outcome = command_line::parse_args(environment, args);
     if (std::holds_alternative<command_line::Help>(outcome)) {
         print(stdout, command_line::usage_text());
         return 0;
@@ -75,6 +76,7 @@ int run(int argc, char** argv) {
     options.link = parsed.link;
     options.data_dir = parsed.data_dir;
     options.locale = parsed.locale;
+    options.server_origins = environment.server_origins;
     options.screenshots = parsed.screenshots;
     options.move = parsed.move;
     options.log_ring = ring;

@@ -1,9 +1,14 @@
 #include "app/app.h"
 
+#include "moriv/servers/client.h"
+#include "moriv/servers/games_cache.h"
+#include "moriv/servers/secrets.h"
+
 #include "app/background.h"
 #include "app/coach/state.h"
 #include "app/engine.h"
 #include "app/file_browser.h"
+#include "app/servers.h"
 #include "ui/backgrounds.h"
 
 namespace moriv::app {

@@ -56,9 +56,19 @@
 #include "windows/settings/state.h"
 #include "windows/welcome/state.h"
 
+namespace moriv::servers {
+class SecretStore;
+class ServerClient;
+struct GamesCache;
+}  // namespace moriv::servers
+
 namespace moriv::app {
 
 struct BackgroundWork;
+
+namespace server_tasks {
+struct ServerWork;
+}
 
 namespace background {
 class TextureCache;
@@ -167,6 +177,15 @@ struct App {
     // The background pictures of the window, the panels and the board as textures; none
     // without a GL context (headless), where backgrounds are painted in their colours alone.
     std::unique_ptr<background::TextureCache> pictures;
+    // The Go servers: the store of logins, the one client every server task shares (built on
+    // the runtime below, which it holds weakly) and the games cache, which only the UI thread
+    // reads and changes. All three absent in an App built without start-up.
+    std::shared_ptr<servers::SecretStore> secrets;
+    std::shared_ptr<const servers::ServerClient> server_client;
+    std::unique_ptr<servers::GamesCache> games_cache;
+    // What the server tasks have under way, each source's last problem, the game being opened
+    // and the Open from Server window's view of it all.
+    std::unique_ptr<server_tasks::ServerWork> server_work;
     // Absent in an App built without a runtime (interface tests); every task start needs it.
     // Declared last so that it is destroyed first (see the thread contract above).
     std::unique_ptr<BackgroundWork> work;

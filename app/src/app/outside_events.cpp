@@ -5,10 +5,12 @@
 
 #include "moriv/base/log.h"
 #include "moriv/base/overloaded.h"
+#include "moriv/servers/games_cache.h"
 
 #include "app/clipboard/paste.h"
 #include "app/engine.h"
 #include "app/quit_guard.h"
+#include "app/servers.h"
 #include "app/setup_flow.h"
 #include "app/update_offers.h"
 #include "app/windows/requests.h"
@@ -164,17 +166,44 @@ void offer_server_game(App& app, document::LoadedRecord record, const event::Ser
 }
 
 void report_open_failure(App& app, const std::string& why) {
-    // The Open-from-server window is not built, so no record request of its waits: the
-    // failure is a notice.
+    // While a game of the Open from Server window is being opened, its failure is the
+    // window's status line; else it is a notice.
+    if (app.server_work && app.server_work->opening && !app.server_work->opening->failure) {
+        app.server_work->opening->failure = why;
+        return;
+    }
     app.shell.notices.error(i18n::render::clauses({i18n::tr("servers-open-failed"), why}));
 }
 
 void on_server_record(App& app, event::ServerRecordLoaded ev) {
+    namespace sv = moriv::servers;
+    server_tasks::ServerWork& work = server_tasks::work_of(app);
+    const bool opening = work.opening && !work.opening->failure && app.games_cache;
+    const std::shared_ptr<const std::string> pending = std::exchange(work.pending_record, nullptr);
     if (auto* record = std::get_if<document::LoadedRecord>(&ev.result)) {
+        if (opening) {
+            // A fetched record is kept for the next time the game is opened.
+            const sv::SourceKey key = sv::cache::key_of(work.opening->source);
+            if (pending) {
+                record_error(app, key,
+                             sv::cache::store_record(*app.games_cache, key,
+                                                     work.opening->game.locator, *pending));
+            }
+            work.opening.reset();
+        }
         offer_server_game(app, std::move(*record), ev.locator);
+        refresh_server_games(app);
         return;
     }
-    report_open_failure(app, std::get<std::string>(ev.result));
+    const std::string& why = std::get<std::string>(ev.result);
+    if (opening && !pending) {
+        // A cached record that no longer reads is downloaded afresh the next time.
+        const sv::SourceKey key = sv::cache::key_of(work.opening->source);
+        record_error(app, key,
+                     sv::cache::remove_record(*app.games_cache, key, work.opening->game.locator));
+    }
+    report_open_failure(app, why);
+    refresh_server_games(app);
 }
 
 void on_link_loaded(App& app, event::LinkLoaded ev) {
@@ -203,11 +232,12 @@ void on_feedback_game(App& app, event::FeedbackGameWritten ev) {
     feedback_flow::handle_result(app.feedback, app.shell.notices, std::nullopt, ev.report);
 }
 
-void on_server_result(App&, event::ServerResult ev) {
-    // No source is followed in this build (the Open-from-server window comes later), so every
-    // answer is of a source that is gone, or of a request the add form no longer waits for.
-    moriv::log::debug(LOG_TARGET, "a server answer for " + ev.server + " player " + ev.player +
-                                      " dropped: the source is not followed");
+void on_server_result(App& app, event::ServerResult ev) {
+    if (!ev.reply) {
+        moriv::log::debug(LOG_TARGET, "an empty server answer dropped");
+        return;
+    }
+    apply_server_reply(app, std::move(*ev.reply));
 }
 
 void on_translation_submitted(App& app, event::TranslationSubmitted ev) {

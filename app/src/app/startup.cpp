@@ -7,6 +7,9 @@
 #include "moriv/base/text.h"
 #include "moriv/engine/backend.h"
 #include "moriv/review/review.h"
+#include "moriv/servers/client.h"
+#include "moriv/servers/games_cache.h"
+#include "moriv/servers/secrets.h"
 
 #include "app/background.h"
 #include "app/clipboard/paste.h"
@@ -41,9 +44,37 @@ constexpr std::string_view LOG_TARGET = "moriv_app::app::startup";
 // rather than passing unnoticed.
 void note_steps_not_built() {
     moriv::log::debug(LOG_TARGET, "no install registry is kept on this system");
-    moriv::log::info(LOG_TARGET, "the Go-server client is not available yet");
     moriv::log::info(LOG_TARGET,
                      "training contribution is not available yet; the idle query is only probed");
+}
+
+// The Go servers: the store of logins (the credential store is asked only when a login is
+// first needed, so start-up never waits on it or meets its prompt; the screenshot run keeps
+// logins in memory alone), the one client with the origins (MORIV_SERVER_ORIGINS read once
+// here; one that does not read leaves the standard origins and says why), and the games
+// cache in the data folder's "servers" folder.
+void set_up_servers(App& app, const StartupOptions& options) {
+    servers::Origins origins = servers::Origins::standard();
+    if (options.server_origins) {
+        auto changed = servers::Origins::with_overrides(origins, *options.server_origins);
+        if (changed) {
+            origins = std::move(*changed);
+            moriv::log::info(LOG_TARGET,
+                             "the Go servers' origins are changed by "
+                             "MORIV_SERVER_ORIGINS: " +
+                                 *options.server_origins);
+        } else {
+            moriv::log::error(LOG_TARGET, "MORIV_SERVER_ORIGINS is not used: " + changed.error());
+        }
+    }
+    if (options.screenshots)
+        app.secrets = std::make_shared<servers::MemorySecrets>();
+    else
+        app.secrets = std::make_shared<servers::DeferredSecrets>();
+    app.server_client =
+        servers::client::make(std::move(origins), app.secrets, app.work->runtime->handle());
+    app.games_cache = std::make_unique<servers::GamesCache>(
+        servers::cache::load(servers::resolve::servers_dir(app.shell.data_dir)));
 }
 
 }  // namespace
@@ -98,6 +129,7 @@ Result<std::unique_ptr<App>, std::string> build_app(StartupOptions options,
 
     Shell& shell = app->shell;
     shell.data_dir = data_folder(options.data_dir);
+    set_up_servers(*app, options);
     // Copies left by runs that ended without their exit hook are offered from the first
     // frame; the screenshot mode neither looks nor writes.
     if (!options.screenshots)

@@ -26,6 +26,8 @@ struct StartupOptions {
     std::optional<std::string> link;
     std::optional<std::filesystem::path> data_dir;
     std::optional<std::string> locale;
+    // MORIV_SERVER_ORIGINS as it was set: the Go servers' origins it changes ("zorv=http://…").
+    std::optional<std::string> server_origins;
     std::optional<std::filesystem::path> settings_path;
     std::optional<std::filesystem::path> screenshots;
     // The folder the file dialogs may start in (the current folder at launch, when it is one).
@@ -63,9 +65,10 @@ void setup_locale_and_style(const StartupOptions& options);
 // The data folder: the given one, else the per-user data folder, else "moriv-data".
 std::filesystem::path data_folder(const std::optional<std::filesystem::path>& given);
 
-// Builds App: the runtime and the event channel (every send calls `repaint`), the engine (or
-// the stand-by engine with its reason), the start-up notices, the key map; starts loading the
-// record named at launch. Fails with the system's text when the runtime cannot start.
+// Builds App: the runtime and the event channel (every send calls `repaint`), the Go servers'
+// store of logins, client and games cache, the engine (or the stand-by engine with its
+// reason), the start-up notices, the key map; starts loading the record named at launch. Fails with
+// the system's text when the runtime cannot start.
 Result<std::unique_ptr<App>, std::string> build_app(StartupOptions options,
                                                     std::function<void()> repaint);
 

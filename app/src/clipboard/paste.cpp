@@ -9,7 +9,7 @@
 #include "moriv/base/log.h"
 #include "moriv/game/command.h"
 #include "moriv/game/history.h"
-#include "moriv/servers/link.h"
+#include "moriv/servers/game_link.h"
 #include "moriv/sgf/import.h"
 #include "moriv/sgf/parser.h"
 

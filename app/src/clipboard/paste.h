@@ -39,8 +39,8 @@ struct PasteLink {
 std::string_view trim_white_space(std::string_view text);
 
 // A single word "scheme://rest" with a scheme of ASCII letters, digits, "+", "-" and "."
-// (a letter first) is a link; one this program downloads (https, or plain http on this
-// machine) is a link it can open, any other is an unopenable link.
+// (a letter first) is a link; one this program downloads (an http or https address with a
+// host and no user name) is a link it can open, any other is an unopenable link.
 PasteLink classify_paste(std::string_view text);
 
 // Whether the text holds a whole game record: a GIB, NGF or UGF record, or SGF whose first

@@ -10,6 +10,7 @@
 // submissions, the coach) and the idle watch of the training contribution.
 #include <cstdint>
 #include <filesystem>
+#include <memory>
 #include <optional>
 #include <string>
 #include <type_traits>
@@ -34,6 +35,10 @@
 #include "io_error.h"
 
 namespace moriv::app {
+
+namespace server_tasks {
+struct ServerReply;
+}
 
 // What an open was asked for: the file and one option byte handed back with the result.
 struct OpenRequest {
@@ -203,15 +208,11 @@ struct FeedbackGameWritten {
     feedback_flow::Report report;
 };
 
-// One answer of a Go-server client, of the source (server kind and player id) it concerns.
-enum class ServerAnswer : std::uint8_t { Refresh, Page, Search, AddPage, CacheJob, RecordFetch };
-
+// One answer of a Go server task: a refresh, an older page, a search, a preview, a login or a
+// record fetch (the kinds of app/servers.h, which alone sees the servers' records). Shared
+// only on its way: the UI thread takes it over.
 struct ServerResult {
-    ServerAnswer kind = ServerAnswer::Refresh;
-    std::string server;
-    std::string player;
-    std::uint64_t request = 0;
-    std::optional<std::string> failure;
+    std::shared_ptr<server_tasks::ServerReply> reply;
 };
 
 // A translation submission's outcome: sent, nothing answered, or refused with an HTTP status.

@@ -7,7 +7,7 @@
 #include <fmt/format.h>
 
 #include "moriv/base/text.h"
-#include "moriv/servers/link.h"
+#include "moriv/servers/url.h"
 
 #include "platform/http_proxy.h"
 
@@ -377,13 +377,18 @@ Response perform(const Request& request) {
 }
 
 std::optional<std::string> secure_redirect(std::string_view from, std::string_view to) {
-    auto next = servers::link::parse(to);
-    if (!next)
+    auto next = servers::url::parse(to);
+    if (!next || !servers::url::is_web(*next) || next->host.empty() || !next->username.empty() ||
+        !next->password.empty())
         return std::nullopt;
-    if (text::starts_with_ci(from, "https:") &&
-        !text::starts_with_ci(next->record_address, "https:"))
+    const bool here =
+        next->host == "localhost" || next->host == "127.0.0.1" || next->host == "[::1]";
+    if (next->scheme != "https" && !here)
         return std::nullopt;
-    return std::move(next->record_address);
+    if (text::starts_with_ci(from, "https:") && next->scheme != "https")
+        return std::nullopt;
+    next->fragment.reset();
+    return servers::url::href(*next);
 }
 
 }  // namespace moriv::app::platform::http

@@ -103,9 +103,9 @@ struct Response {
 
 Response perform(const Request& request);
 
-// The check Open from URL gives every hop, for any caller that sends something on: the next
-// address must be one that `servers::link::parse` accepts (https, or plain http only on this
-// machine; no user name), and an https hop never goes on to plain http.
+// The check for any caller that sends something on: the next address must be a web address
+// (https, or plain http only on this machine; no user name) and an https hop never goes on to
+// plain http. What comes back is the address as read, without its fragment.
 std::optional<std::string> secure_redirect(std::string_view from, std::string_view to);
 
 }  // namespace moriv::app::platform::http

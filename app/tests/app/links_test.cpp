@@ -1,79 +1,32 @@
-// Downloading a game from a web address against a loopback server: what comes back is the
-// record with its label, or one line saying why not (a refused address, a missing page, a
-// page that is no record, a redirect to a place not downloaded, too many redirects, a body
-// past the cap, a server that does not answer in time), with nothing else changed.
+// Downloading a game from a web address against a loopback server, through the Go servers'
+// shared client: a game page of the maker's server, Dragon Go Server or GitHub is fetched at
+// the address of its record; what comes back is the record with its label, or one line saying
+// why not (a refused address, a missing page, a page that is no record, a redirect to a place
+// not downloaded, too many redirects, a body past the cap), with nothing else changed.
 #include "app/links.h"
 
-#include <chrono>
-#include <mutex>
 #include <string>
-#include <thread>
 #include <variant>
+#include <vector>
 
 #include <gtest/gtest.h>
 
-#include "moriv/base/log.h"
-#include "moriv/game/node_properties.h"
-
+#include "app/link_load.h"
 #include "i18n/scoped_languages.h"
-#include "support/record_server.h"
+#include "loopback.h"
 
 namespace moriv::app::links {
 namespace {
 
-using moriv_test::RecordServer;
-using namespace std::chrono_literals;
+using servers::testing::World;
 
 constexpr const char* RECORD = "(;GM[1]FF[4]SZ[19]PB[Lee]PW[   ];B[pd];W[dp])";
 
-// A body of `size` bytes, sent whole (with its length) or in chunks of unknown total.
-RecordServer::Handler big(std::size_t size, bool chunked) {
-    return [size, chunked](const httplib::Request&, httplib::Response& res) {
-        if (!chunked) {
-            res.set_content(std::string(size, 'x'), "text/plain");
-            return;
-        }
-        res.set_chunked_content_provider(
-            "text/plain",
-            [size, sent = std::size_t{0}](std::size_t, httplib::DataSink& sink) mutable {
-                const std::string chunk(64 * 1024, 'x');
-                if (sent >= size) {
-                    sink.done();
-                    return true;
-                }
-                sent += chunk.size();
-                return sink.write(chunk.data(), chunk.size());
-            });
-    };
+void serve_record(World& world, const std::string& path) {
+    world.server.get(path, [](const httplib::Request&, httplib::Response& res) {
+        res.set_content(RECORD, "application/x-go-sgf");
+    });
 }
-
-class LinkLoads : public ::testing::Test {
-protected:
-    LinkLoads()
-        : server_({{"/g.sgf", RecordServer::record(RECORD)},
-                   {"/hop", RecordServer::redirect("/g.sgf")},
-                   {"/missing", RecordServer::status(404)},
-                   {"/forbidden", RecordServer::status(403)},
-                   {"/page.html",
-                    [](const httplib::Request&, httplib::Response& res) {
-                        res.set_content("<html><body>Games</body></html>", "text/html");
-                    }},
-                   {"/to-file", RecordServer::redirect("file:///etc/passwd")},
-                   {"/to-ftp", RecordServer::redirect("ftp://127.0.0.1/g.sgf")},
-                   {"/to-plain", RecordServer::redirect("http://example.org/g.sgf")},
-                   {"/to-user", RecordServer::redirect("https://joe:hunter2@example.org/g.sgf")},
-                   {"/loop", RecordServer::redirect("/loop")},
-                   {"/huge", big(3u << 20, false)},
-                   {"/huge-chunked", big(3u << 20, true)},
-                   {"/slow", [this](const httplib::Request&, httplib::Response& res) {
-                        // Held back far beyond the loads' time limits, till the end.
-                        for (int i = 0; i < 1500 && !server_.released(); ++i)
-                            std::this_thread::sleep_for(20ms);
-                        res.set_content(RECORD, "application/x-go-sgf");
-                    }}}) {}
-
-    RecordServer server_;
-};
 
 // What a load answered: the record's label, or the window's line.
 struct Answer {
@@ -93,118 +46,110 @@ Answer answer_of(const event::LinkLoaded& loaded) {
     return out;
 }
 
-TEST_F(LinkLoads, ARecordComesWithItsLabelAndEveryOtherAnswerIsOneLine) {
-    FetchLimits limits;
-    limits.body_cap = std::size_t{1} << 20;
+// The text read as a link on the world's origins and loaded, or the refusal's line.
+Answer open(World& world, const std::string& text) {
+    auto link = servers::link::parse(text, world.client->origins);
+    if (!link)
+        return Answer{refusal_text(text, world.client->origins), {}, 0};
+    return answer_of(world.run(load_task(world.client, *link, world.rt->handle())));
+}
 
+class LinkLoads : public ::testing::Test {
+protected:
+    LinkLoads() {
+        serve_record(world_, "/api/v1/games/5/sgf");
+        serve_record(world_, "/g.sgf");
+        world_.server.get("/hop", [](const httplib::Request&, httplib::Response& res) {
+            res.set_redirect("/g.sgf");
+        });
+        world_.server.get(
+            "/missing", [](const httplib::Request&, httplib::Response& res) { res.status = 404; });
+        world_.server.get("/forbidden", [](const httplib::Request&, httplib::Response& res) {
+            res.status = 403;
+        });
+        world_.server.get("/page.html", [](const httplib::Request&, httplib::Response& res) {
+            res.set_content("<html><body>Games</body></html>", "text/html");
+        });
+        for (const auto& [path, to] : std::vector<std::pair<std::string, std::string>>{
+                 {"/to-file", "file:///etc/passwd"},
+                 {"/to-user", "https://joe:hunter2@example.org/g.sgf"},
+                 {"/loop", "/loop"}}) {
+            world_.server.get(path, [to](const httplib::Request&, httplib::Response& res) {
+                res.set_redirect(to);
+            });
+        }
+        world_.server.get("/huge", [](const httplib::Request&, httplib::Response& res) {
+            res.set_content(std::string(servers::MAX_BODY_BYTES + 1, 'x'), "text/plain");
+        });
+    }
+
+    std::string url(const std::string& path) const { return world_.server.origin() + path; }
+
+    World world_;
+};
+
+TEST_F(LinkLoads, ARecordComesWithItsLabelAndEveryOtherAnswerIsOneLine) {
     struct Case {
         const char* name;
         std::string address;
-        std::string line;  // empty: the record
+        std::string line;         // empty: the record
+        std::string site = {};    // with the record
+        std::string target = {};  // with the record: the last request's path
     };
 
     const Case cases[] = {
-        {"record", server_.url("/g.sgf"), ""},
-        {"redirect_within_the_site", server_.url("/hop"), ""},
-        {"missing", server_.url("/missing"), "nothing was found at that address"},
-        {"forbidden", server_.url("/forbidden"), "the server answered 403"},
-        {"no_record", server_.url("/page.html"),
-         "Could not load page.html: the file contains no games"},
-        {"redirect_to_a_local_file", server_.url("/to-file"),
-         "the address sent Moriv.AI on to file:///etc/passwd, which it does not open"},
-        {"redirect_to_file_transfer", server_.url("/to-ftp"),
-         "the address sent Moriv.AI on to ftp://127.0.0.1/g.sgf, which it does not open"},
-        {"redirect_to_plain_http_elsewhere", server_.url("/to-plain"),
-         "the address sent Moriv.AI on to http://example.org/g.sgf, which it does not open"},
-        {"redirect_loop", server_.url("/loop"), "the address sent Moriv.AI on too many times"},
-        {"body_past_the_cap", server_.url("/huge"),
-         "the answer is larger than 1 MiB, too large for a game record"},
-        {"chunked_body_past_the_cap", server_.url("/huge-chunked"),
-         "the answer is larger than 1 MiB, too large for a game record"},
+        {"maker_game_page", url("/game/5"), "", "Kelvara", "/api/v1/games/5/sgf"},
+        {"record", url("/g.sgf"), "", "Kelvara", "/g.sgf"},
+        {"redirect_within_the_site", url("/hop"), "", "Kelvara", "/g.sgf"},
+        {"missing", url("/missing"), "nothing was found at that address"},
+        {"forbidden", url("/forbidden"), "the server answered 403"},
+        {"no_record", url("/page.html"), "Could not load page.html: the file contains no games"},
+        {"redirect_to_a_local_file", url("/to-file"),
+         "the server's answer could not be read: redirect to a refused address: "
+         "file:///etc/passwd"},
+        {"redirect_loop", url("/loop"),
+         "the server's answer could not be read: too many redirects"},
+        {"body_past_the_cap", url("/huge"),
+         "the server's answer could not be read: response too large"},
         {"not_an_address", "hello", "hello is not a web address"},
         {"a_user_and_password_before_the_host", "https://joe:hunter2@127.0.0.1/g.sgf",
          "the address holds a user name or password; Moriv.AI does not open such addresses"},
-        {"file_transfer", "ftp://127.0.0.1/g.sgf",
-         "ftp://127.0.0.1/g.sgf is not an https address; Moriv.AI downloads games over https "
-         "only"},
-        {"plain_http_elsewhere", "http://example.org/g.sgf",
-         "http://example.org/g.sgf is not an https address; Moriv.AI downloads games over "
-         "https only"},
+        {"file_transfer", "ftp://127.0.0.1/g.sgf", "ftp://127.0.0.1/g.sgf is not a web address"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        const Answer a = answer_of(load(c.address, limits));
+        const Answer a = open(world_, c.address);
         EXPECT_EQ(a.line, c.line);
         if (!c.line.empty())
             continue;
         EXPECT_EQ(a.nodes, 3u);
+        EXPECT_EQ(a.where.server, c.site);
+        // The label names the record's address as the link gave it.
+        EXPECT_EQ(a.where.game_id, servers::link::parse(c.address, world_.client->origins)->url);
         // A blank name is no name: the label says White.
-        EXPECT_EQ(a.where.server, "127.0.0.1");
         EXPECT_EQ(a.where.black, "Lee");
         EXPECT_EQ(a.where.white, "White");
+        ASSERT_FALSE(world_.server.log().empty());
+        EXPECT_EQ(world_.server.log().back().target, c.target);
     }
 }
 
-// A refused redirect may name a user and a password: the window's line and the log show the
-// place without them.
-TEST_F(LinkLoads, ARefusedRedirectShowsAndLogsItsPlaceWithoutUserInformation) {
-    std::mutex mutex;
-    std::string logged;
-    auto old = moriv::log::set_sink([&](const moriv::log::Record& r) {
-        std::lock_guard lock(mutex);
-        logged += std::string(r.message) + "\n";
-    });
-    const Answer a = answer_of(load(server_.url("/to-user"), FetchLimits{}));
-    moriv::log::set_sink(std::move(old));
-    EXPECT_EQ(a.line,
-              "the address sent Moriv.AI on to https://example.org/g.sgf, which it does not open");
-    std::lock_guard lock(mutex);
-    EXPECT_NE(logged.find("sent on to https://example.org/g.sgf"), std::string::npos) << logged;
-    EXPECT_EQ(logged.find("hunter2"), std::string::npos) << logged;
-    EXPECT_EQ(logged.find("joe"), std::string::npos) << logged;
+// A refused redirect may name a user and a password: the window's line shows the place
+// without them, and nothing is sent there.
+TEST_F(LinkLoads, ARefusedRedirectShowsItsPlaceWithoutUserInformation) {
+    const Answer a = open(world_, url("/to-user"));
+    EXPECT_EQ(a.line.find("hunter2"), std::string::npos) << a.line;
+    EXPECT_EQ(a.line.find("joe"), std::string::npos) << a.line;
+    EXPECT_NE(a.line.find("example.org/g.sgf"), std::string::npos) << a.line;
+    EXPECT_EQ(world_.server.targets(), std::vector<std::string>{"/to-user"});
 }
 
-TEST_F(LinkLoads, AServerThatDoesNotAnswerInTimeOrAClosedPortIsUnreachable) {
-    FetchLimits limits;
-    limits.total = 300ms;
-    const std::string reach = "the server could not be reached: ";
-    const std::string slow = answer_of(load(server_.url("/slow"), limits)).line;
-    EXPECT_EQ(slow, reach + "it took too long to answer");
-    const std::string closed = answer_of(load("http://127.0.0.1:1/g.sgf", limits)).line;
-    EXPECT_EQ(closed, reach + "nothing answered at that address");
-    // A program that is closing gives up at once.
-    const std::atomic<bool> stop{true};
-    EXPECT_EQ(answer_of(load(server_.url("/slow"), FetchLimits{}, &stop)).line,
-              reach + "the program is closing");
-}
-
-// Under Japanese a failed download is worded in Japanese: the program's own reasons are the
-// catalogue's, not libcurl's English.
+// Under Japanese a failed download is worded in Japanese.
 TEST_F(LinkLoads, UnderJapaneseAFailedDownloadSaysWhyInJapanese) {
     i18n::testing::ScopedLanguages japanese({}, {"ja"});
-    FetchLimits limits;
-    limits.total = 300ms;
-
-    struct Case {
-        std::string address;
-        const char* line;
-    };
-
-    const std::atomic<bool> stop{true};
-    EXPECT_EQ(answer_of(load(server_.url("/slow"), FetchLimits{}, &stop)).line,
-              "サーバーに接続できませんでした: プログラムを終了しています");
-    for (const Case& c : {
-             Case{server_.url("/slow"),
-                  "サーバーに接続できませんでした: 応答に時間がかかりすぎました"},
-             Case{"http://127.0.0.1:1/g.sgf",
-                  "サーバーに接続できませんでした: そのアドレスからは応答がありません"},
-             Case{server_.url("/to-user"),
-                  "そのアドレスは Moriv.AI を https://example.org/g.sgf "
-                  "へ転送しましたが、そこは開きません"},
-         }) {
-        SCOPED_TRACE(c.address);
-        EXPECT_EQ(answer_of(load(c.address, limits)).line, c.line);
-    }
+    EXPECT_EQ(open(world_, url("/missing")).line, "そのアドレスには何も見つかりませんでした");
+    EXPECT_EQ(open(world_, url("/forbidden")).line, "サーバーの応答: 403");
+    EXPECT_EQ(open(world_, "hello").line, "hello は Web アドレスではありません");
 }
 
 }  // namespace

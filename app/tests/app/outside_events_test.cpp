@@ -324,8 +324,7 @@ TEST_F(OutsideEvents, SetupResultsOfNoCurrentJobAndServerAnswersOfUnfollowedSour
     events::handle(*app_, se::StepDone{engine_setup::AssetKind::Engine, 1,
                                        moriv::fail(engine_setup::StepFailure{})});
     events::handle(*app_, se::Finished{moriv::fail(std::string("crashed")), 1});
-    events::handle(*app_, event::ServerResult{event::ServerAnswer::RecordFetch, "KGS", "ann", 1,
-                                              std::nullopt});
+    events::handle(*app_, event::ServerResult{});
     EXPECT_TRUE(notices().empty());
     EXPECT_EQ(app_->shell.engine.indicator, indicator);
     EXPECT_EQ(app_->shell.engine.setup.phase, phase);

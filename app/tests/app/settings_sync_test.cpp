@@ -35,7 +35,7 @@ namespace fs = std::filesystem;
 using namespace std::chrono_literals;
 using settings_sync::Clock;
 
-std::string read_text(const fs::path& p) {
+std::string settings_text(const fs::path& p) {
     std::ifstream in(p, std::ios::binary);
     std::stringstream ss;
     ss << in.rdbuf();
@@ -91,7 +91,7 @@ TEST_F(SettingsSync, ABurstOfChangesIsWrittenOnceAfterTheLast) {
     EXPECT_FALSE(fs::exists(path_));
     settings_sync::sync(*app, t0 + 19 * 100ms + 600ms);
     finish_save(*app);
-    EXPECT_NE(read_text(path_).find("\"window_width\": 1019.0"), std::string::npos);
+    EXPECT_NE(settings_text(path_).find("\"window_width\": 1019.0"), std::string::npos);
     // Nothing is due any more: no frame is asked for and nothing else starts.
     app->work->pending_save.reset();
     EXPECT_FALSE(settings_sync::sync(*app, t0 + 10s));
@@ -106,7 +106,7 @@ TEST_F(SettingsSync, QuittingSoonAfterAChangeWritesAtExit) {
     settings_sync::sync(*app, t0 + 300ms);
     EXPECT_FALSE(app->work->pending_save);
     startup::on_exit(*app);
-    EXPECT_NE(read_text(path_).find("\"language\": \"de\""), std::string::npos);
+    EXPECT_NE(settings_text(path_).find("\"language\": \"de\""), std::string::npos);
 }
 
 TEST_F(SettingsSync, AFileUnreadableAtStartIsNeverWritten) {
@@ -142,7 +142,7 @@ TEST_F(SettingsSync, AFailedSaveShowsOneNoticeAndIsWrittenAgainAtExit) {
     fs::remove(dir_ / "blocker");
     app->work->pending_save.reset();
     startup::on_exit(*app);
-    EXPECT_NE(read_text(path_).find("\"window_width\": 900.0"), std::string::npos);
+    EXPECT_NE(settings_text(path_).find("\"window_width\": 900.0"), std::string::npos);
 }
 
 TEST_F(SettingsSync, AResetDeletesTheFileAndStartsTheProgramAgain) {
@@ -170,7 +170,7 @@ TEST_F(SettingsSync, AResetDeletesTheFileAndStartsTheProgramAgain) {
     EXPECT_FALSE(fs::exists(path_));
 
     testing::poll_until([&] { return fs::exists(noted); });
-    std::istringstream line(read_text(noted));
+    std::istringstream line(settings_text(noted));
     pid_t pid = 0;
     std::string rest;
     line >> pid;
@@ -246,7 +246,7 @@ TEST_F(SettingsSync, ChangingTheLanguageLaysTheFrameOutAgainInThatLanguage) {
 
     settings_sync::sync(*app, changed + 600ms + 100ms);
     finish_save(*app);
-    EXPECT_NE(read_text(path_).find("\"language\": \"ko\""), std::string::npos);
+    EXPECT_NE(settings_text(path_).find("\"language\": \"ko\""), std::string::npos);
 }
 
 TEST(InterfaceStyle, ThemesAccentsAndScale) {

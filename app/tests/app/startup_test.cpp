@@ -117,7 +117,7 @@ TEST(StartSteps, TheStepsWithoutTheirServicesSaySoOnceAndTheScreenshotRunSkipsIt
         ASSERT_TRUE(app);
         const std::string t = "moriv_app::app::startup: ";
         EXPECT_EQ(lines.count(t + "no install registry is kept on this system"), 1U);
-        EXPECT_EQ(lines.count(t + "the Go-server client is not available yet"), 1U);
+        EXPECT_EQ(lines.count(t + "the Go-server client is not available yet"), 0U);
         EXPECT_EQ(lines.count(t + "training contribution is not available yet"), 1U);
         // The metered check and the engine setup are built: neither says it is missing, and
         // an engine that cannot start opens First Run.

@@ -25,11 +25,15 @@ TEST(ClassifyPaste, LinksByShape) {
         {"https_upper_scheme", "HTTPS://example.org/x", LinkKind::Link, "HTTPS://example.org/x"},
         {"plain_http_on_this_machine", "http://127.0.0.1:8080/g.sgf", LinkKind::Link,
          "http://127.0.0.1:8080/g.sgf"},
-        {"plain_http_elsewhere_is_a_link_we_cannot_open", "HTTP://example.org/x",
-         LinkKind::UnopenableLink, "HTTP://example.org/x"},
+        {"plain_http_elsewhere_is_a_link_too", "HTTP://example.org/x", LinkKind::Link,
+         "HTTP://example.org/x"},
+        {"a_user_before_the_host_is_a_link_we_cannot_open", "https://joe@example.org/x",
+         LinkKind::UnopenableLink, "https://joe@example.org/x"},
         {"ftp_is_a_link_we_cannot_open", "ftp://example.org/g.sgf", LinkKind::UnopenableLink,
          "ftp://example.org/g.sgf"},
-        {"https_without_host", "https:///path", LinkKind::UnopenableLink, "https:///path"},
+        // Read as a browser reads it: the slashes before a host are skipped.
+        {"https_with_a_third_slash", "https:///path", LinkKind::Link, "https:///path"},
+        {"https_without_host", "https://?q=1", LinkKind::UnopenableLink, "https://?q=1"},
         {"space_inside", "https://example.org/a b", LinkKind::NotALink, ""},
         {"no_break_space_inside",
          "https://example.org/a\xc2\xa0"

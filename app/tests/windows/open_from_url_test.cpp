@@ -225,9 +225,7 @@ TEST_F(OpenFromUrlWindow, WhatCannotBeOpenedIsTheWindowsLineAndTheGameStays) {
 
     const Case cases[] = {
         {"no_address", "  hello ", "hello is not a web address"},
-        {"file_transfer", "ftp://127.0.0.1/g.sgf",
-         "ftp://127.0.0.1/g.sgf is not an https address; Moriv.AI downloads games over https "
-         "only"},
+        {"file_transfer", "ftp://127.0.0.1/g.sgf", "ftp://127.0.0.1/g.sgf is not a web address"},
         {"missing", " " + server_.url("/missing"), "nothing was found at that address"},
         {"no_record", server_.url("/page.html"),
          "Could not load page.html: the file contains no games"},

@@ -12,9 +12,17 @@ namespace moriv::servers {
 
 Origins Origins::standard() {
     return Origins{
-        "https://" + std::string(ZORV_HOST), "https://newframe.foxwq.com", "https://h5.foxwq.com",
-        "https://happyapp.huanle.qq.com",    "https://h5.txwq.qq.com",     "https://www.gokgs.com",
-        "https://files.gokgs.com",           "https://api.yikeweiqi.com",
+        "https://" + std::string(ZORV_HOST),
+        "https://newframe.foxwq.com",
+        "https://h5.foxwq.com",
+        "https://happyapp.huanle.qq.com",
+        "https://h5.txwq.qq.com",
+        "https://www.gokgs.com",
+        "https://files.gokgs.com",
+        "https://api.yikeweiqi.com",
+        "https://www." + std::string(DGS_HOST),
+        "https://" + std::string(GITHUB_HOST),
+        "https://" + std::string(GIST_HOST),
     };
 }
 
@@ -28,6 +36,9 @@ Result<Origins, std::string> Origins::with_overrides(Origins base, std::string_v
         {"kgs_web", &Origins::kgs_web},
         {"kgs_files", &Origins::kgs_files},
         {"yike", &Origins::yike},
+        {"dgs", &Origins::dgs},
+        {"github", &Origins::github},
+        {"gist", &Origins::gist},
     };
     const auto is_gap = [](char c) {
         return c == ';' || c == ' ' || c == '\t' || c == '\n' || c == '\r';
@@ -172,9 +183,14 @@ std::optional<GameLink> github_form(const std::string& origin,
 }  // namespace
 
 Result<GameLink, Error> parse(std::string_view text) {
+    return parse(text, Origins::standard());
+}
+
+Result<GameLink, Error> parse(std::string_view text, const Origins& origins) {
     const std::string_view trimmed = trim(text);
     std::string full(trimmed);
-    if (trimmed.find("://") == std::string_view::npos)
+    const bool bare = trimmed.find("://") == std::string_view::npos;
+    if (bare)
         full = "https://" + full;
     auto parsed = url::parse(full);
     if (!parsed)
@@ -186,24 +202,30 @@ Result<GameLink, Error> parse(std::string_view text) {
         return fail(malformed("url has no host"));
     if (!address.username.empty() || !address.password.empty())
         return fail(malformed("url names a user or a password"));
+    // A word typed alone ("hello") is no address: a text given without its scheme must name
+    // a host with a dot in it, this machine, or an IPv6 address.
+    if (bare && address.host.find('.') == std::string::npos && address.host != "localhost" &&
+        address.host.front() != '[')
+        return fail(malformed("not a web address: no scheme and no domain"));
 
     const std::string origin = url::origin(address);
     const std::vector<std::string_view> seg = url::segments(address);
     const std::string& host = address.host;
+    const bool zorv = is_or_under(host, ZORV_HOST) || origin == origins.zorv;
     std::optional<GameLink> recognised;
-    if (is_or_under(host, ZORV_HOST))
+    if (zorv)
         recognised = zorv_form(origin, seg);
-    else if (is_or_under(host, DGS_HOST))
+    else if (is_or_under(host, DGS_HOST) || origin == origins.dgs)
         recognised = dgs_form(origin, seg, address.query);
-    else if (host == GITHUB_HOST || host == "www." + std::string(GITHUB_HOST))
+    else if (host == GITHUB_HOST || host == "www." + std::string(GITHUB_HOST) ||
+             origin == origins.github)
         recognised = github_form(origin, address, seg);
-    else if (host == GIST_HOST && seg.size() == 2)
+    else if ((host == GIST_HOST || origin == origins.gist) && seg.size() == 2)
         recognised = GameLink{
             origin + "/" + std::string(seg[0]) + "/" + std::string(seg[1]) + "/raw", "GitHub", ""};
     if (recognised)
         return std::move(*recognised);
-    return GameLink{url::href(address),
-                    is_or_under(host, ZORV_HOST) ? std::string(ZORV_NAME) : host,
+    return GameLink{url::href(address), zorv ? std::string(ZORV_NAME) : host,
                     last_segment(address)};
 }
 

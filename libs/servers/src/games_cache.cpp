@@ -290,6 +290,23 @@ Merged merge_newest(GamesCache& cache,
                   })};
 }
 
+Merged replace_newest(GamesCache& cache,
+                      const SourceKey& key,
+                      const std::vector<GameSummary>& page,
+                      std::int64_t now) {
+    if (find_source(cache, key) == nullptr)
+        return Merged{false, {}};
+    auto saved = save_games(cache, key, fresh({}, page));
+    if (!saved)
+        return Merged{true, std::move(saved)};
+    const auto& listed = games_of(cache, key);
+    return Merged{true, change_source(cache, key, [&](Source& s) {
+                      s.last_refreshed = now;
+                      if (!s.seen && !listed.empty())
+                          s.seen = listed.front().id;
+                  })};
+}
+
 Result<void, IoError> merge_older(GamesCache& cache,
                                   const SourceKey& key,
                                   const std::vector<GameSummary>& page,

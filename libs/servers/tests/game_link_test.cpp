@@ -96,6 +96,13 @@ const GameLinkCase GAME_LINK_CASES[] = {
     {"user_before_host", "https://trusted.example@elsewhere.example/g", std::nullopt,
      "url names a user or a password"},
     {"empty", "  ", std::nullopt, "empty host"},
+    {"one_word", "hello", std::nullopt, "not a web address: no scheme and no domain"},
+    {"one_word_and_a_path", "hello/g.sgf", std::nullopt,
+     "not a web address: no scheme and no domain"},
+    {"one_word_with_its_scheme", "https://hello/g.sgf",
+     GameLink{"https://hello/g.sgf", "hello", "g.sgf"}},
+    {"this_machine_without_scheme", "localhost:8080/g.sgf",
+     GameLink{"https://localhost:8080/g.sgf", "localhost", "g.sgf"}},
 };
 
 INSTANTIATE_TEST_SUITE_P(Link,
@@ -108,8 +115,9 @@ TEST(Link, DgsLinkAndStandardOrigins) {
               (GameLink{"https://www.dragongoserver.net/sgf.php?gid=0042", "Dragon Go Server",
                         "dgs-0042.sgf"}));
     const Origins o = Origins::standard();
-    for (const std::string* origin : {&o.zorv, &o.fox_users, &o.fox_games, &o.tencent_games,
-                                      &o.tencent_records, &o.kgs_web, &o.kgs_files, &o.yike}) {
+    for (const std::string* origin :
+         {&o.zorv, &o.fox_users, &o.fox_games, &o.tencent_games, &o.tencent_records, &o.kgs_web,
+          &o.kgs_files, &o.yike, &o.dgs, &o.github, &o.gist}) {
         SCOPED_TRACE(*origin);
         const auto u = url::parse(*origin);
         ASSERT_TRUE(u);
@@ -140,6 +148,40 @@ TEST(Origins, OverridesChangeOnlyTheNamedOriginsAndRefuseAnyFault) {
     want.kgs_web = "http://[::1]:9000";
     want.yike = "https://localhost";
     EXPECT_EQ(*local, want);
+
+    // A site's stand-in on this machine reads that site's game pages, and its other
+    // addresses and the site's own hosts stay as they were.
+    const auto sites = Origins::with_overrides(
+        standard,
+        "zorv=http://127.0.0.1:81 dgs=http://127.0.0.1:82 github=http://127.0.0.1:83 "
+        "gist=http://127.0.0.1:84");
+    ASSERT_TRUE(sites) << sites.error();
+
+    struct Case {
+        const char* text;
+        link::GameLink link;
+    };
+
+    const Case cases[] = {
+        {"http://127.0.0.1:81/game/7",
+         {"http://127.0.0.1:81/api/v1/games/7/sgf", "Kelvara", "zorv-7.sgf"}},
+        {"http://127.0.0.1:81/players/7", {"http://127.0.0.1:81/players/7", "Kelvara", "7"}},
+        {"http://127.0.0.1:82/game.php?gid=5",
+         {"http://127.0.0.1:82/sgf.php?gid=5", "Dragon Go Server", "dgs-5.sgf"}},
+        {"http://127.0.0.1:83/o/r/blob/main/a.sgf",
+         {"http://127.0.0.1:83/o/r/raw/main/a.sgf", "GitHub", "a.sgf"}},
+        {"http://127.0.0.1:84/o/abc", {"http://127.0.0.1:84/o/abc/raw", "GitHub", ""}},
+        // Another port of the same host is no stand-in.
+        {"http://127.0.0.1:85/game/7", {"http://127.0.0.1:85/game/7", "127.0.0.1", "7"}},
+        {"https://kelvara.com/game/7",
+         {"https://kelvara.com/api/v1/games/7/sgf", "Kelvara", "zorv-7.sgf"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        const auto got = link::parse(c.text, *sites);
+        ASSERT_TRUE(got) << display(got.error());
+        EXPECT_EQ(*got, c.link);
+    }
 
     const char* refused[] = {
         "zorv",                               // no "="

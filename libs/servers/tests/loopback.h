@@ -106,7 +106,8 @@ private:
 
 // Every origin on the loopback server.
 inline Origins loopback_origins(const std::string& origin) {
-    return Origins{origin, origin, origin, origin, origin, origin, origin, origin};
+    return Origins{origin, origin, origin, origin, origin, origin,
+                   origin, origin, origin, origin, origin};
 }
 
 // A runtime, a manual clock and a client on them with the program's spacing and retry base.

@@ -35,6 +35,39 @@ TEST(Secrets, WithoutASecretServiceTheStoreIsMemory) {
     EXPECT_EQ(store->get("kgs:login").value(), "joe\npw");
 }
 
+TEST(Secrets, ADeferredStoreOpensAtItsFirstUseOnce) {
+    int opened = 0;
+    auto memory = std::make_shared<MemorySecrets>();
+    DeferredSecrets deferred([&] {
+        ++opened;
+        return memory;
+    });
+    EXPECT_EQ(opened, 0) << "made without asking the credential store";
+    EXPECT_EQ(deferred.lasting(), std::nullopt);
+    ASSERT_TRUE(deferred.set("kgs:login", "joe\npw"));
+    EXPECT_EQ(deferred.get("kgs:login").value(), "joe\npw");
+    EXPECT_EQ(memory->get("kgs:login").value(), "joe\npw");
+    EXPECT_EQ(opened, 1);
+    EXPECT_EQ(deferred.lasting(), false) << "a memory store is gone with the program";
+
+    // A store that is no memory store keeps logins across runs; none opened is memory.
+    struct Lasting final : SecretStore {
+        Result<std::optional<std::string>, Error> get(std::string_view) override {
+            return std::optional<std::string>();
+        }
+
+        Result<void, Error> set(std::string_view, std::string_view) override { return {}; }
+    };
+
+    DeferredSecrets system([] { return std::make_shared<Lasting>(); });
+    ASSERT_TRUE(system.get("x"));
+    EXPECT_EQ(system.lasting(), true);
+    DeferredSecrets none([] { return std::shared_ptr<SecretStore>(); });
+    ASSERT_TRUE(none.set("a", "b"));
+    EXPECT_EQ(none.get("a").value(), "b");
+    EXPECT_EQ(none.lasting(), false);
+}
+
 // Run twice by tests/keyring_check.sh, each time in a new process under one private session
 // bus with an unlocked gnome-keyring: first to store, then to read. Skipped in the plain run.
 TEST(Keyring, ALoginStoredByOneProcessIsReadByTheNext) {

@@ -16,24 +16,12 @@ files-url-downloading = Descargando…
 # @source 6d11d684504a
 # @by machine
 files-url-not-a-link = { $link } no es una dirección web
-# @source 78f536c9d083
-# @by machine
-files-url-not-secure = { $link } no es una dirección https; Moriv.AI solo descarga partidas por https
 # @source fc8c9ee382e7
 # @by machine
 files-url-has-user = la dirección contiene un nombre de usuario o una contraseña; Moriv.AI no abre esas direcciones
 # @source 9c75e9809732
 # @by machine
 files-url-not-found = no se encontró nada en esa dirección
-# @source 036dcb120a33
-# @by machine
-files-url-too-large = la respuesta ocupa más de { $size } MiB, demasiado para una partida
-# @source 5815d7826ddf
-# @by machine
-files-url-redirect-refused = la dirección envió a Moriv.AI a { $link }, que no abre
-# @source c7ca396c5f71
-# @by machine
-files-url-too-many-redirects = la dirección redirigió a Moriv.AI demasiadas veces
 # @source a2c281d1666b
 # @by machine
 files-url-unnamed-black = Negro
@@ -46,13 +34,3 @@ errors-server-http = el servidor respondió { $status }
 # @source 0ab5aa3c7939
 # @by machine
 errors-server-network = no se pudo conectar con el servidor: { $message }
-# @source 468a982a5849
-# @by machine
-errors-server-unreachable = { $kind ->
-    [timed-out] no se pudo conectar con el servidor: tardó demasiado en responder
-    [no-such-host] no se pudo conectar con el servidor: no hay ningún servidor con ese nombre
-    [refused] no se pudo conectar con el servidor: nadie respondió en esa dirección
-    [secure] no se pudo conectar con el servidor: no se pudo establecer una conexión segura con él
-    [no-client] la descarga no pudo empezar: Moriv.AI no pudo preparar sus conexiones
-   *[closing] no se pudo conectar con el servidor: el programa se está cerrando
-}

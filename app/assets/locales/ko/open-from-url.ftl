@@ -16,24 +16,12 @@ files-url-downloading = 내려받는 중…
 # @source 6d11d684504a
 # @by machine
 files-url-not-a-link = { $link }은(는) 웹 주소가 아닙니다
-# @source 78f536c9d083
-# @by machine
-files-url-not-secure = { $link }은(는) https 주소가 아닙니다. Moriv.AI는 https로만 대국을 내려받습니다
 # @source fc8c9ee382e7
 # @by machine
 files-url-has-user = 주소에 사용자 이름이나 비밀번호가 들어 있습니다. Moriv.AI는 그런 주소를 열지 않습니다
 # @source 9c75e9809732
 # @by machine
 files-url-not-found = 그 주소에서 아무것도 찾지 못했습니다
-# @source 036dcb120a33
-# @by machine
-files-url-too-large = 응답이 { $size } MiB보다 커서 기보로 보기에는 너무 큽니다
-# @source 5815d7826ddf
-# @by machine
-files-url-redirect-refused = 그 주소가 Moriv.AI를 { $link }(으)로 보냈지만 그곳은 열지 않습니다
-# @source c7ca396c5f71
-# @by machine
-files-url-too-many-redirects = 그 주소가 Moriv.AI를 너무 여러 번 다른 곳으로 보냈습니다
 # @source a2c281d1666b
 # @by machine
 files-url-unnamed-black = 흑
@@ -46,13 +34,3 @@ errors-server-http = 서버 응답: { $status }
 # @source 0ab5aa3c7939
 # @by machine
 errors-server-network = 서버에 연결할 수 없습니다: { $message }
-# @source 468a982a5849
-# @by machine
-errors-server-unreachable = { $kind ->
-    [timed-out] 서버에 연결할 수 없습니다: 응답이 너무 오래 걸렸습니다
-    [no-such-host] 서버에 연결할 수 없습니다: 그런 이름의 서버가 없습니다
-    [refused] 서버에 연결할 수 없습니다: 그 주소에서 아무도 응답하지 않았습니다
-    [secure] 서버에 연결할 수 없습니다: 안전한 연결을 만들 수 없었습니다
-    [no-client] 내려받기를 시작할 수 없습니다: Moriv.AI가 연결을 준비하지 못했습니다
-   *[closing] 서버에 연결할 수 없습니다: 프로그램을 닫는 중입니다
-}

@@ -22,7 +22,8 @@
 
 namespace moriv::servers {
 
-// The eight origins (scheme "://" host, no path, no trailing slash) of the servers.
+// The eight origins (scheme "://" host, no path, no trailing slash) of the servers, and the
+// three of the sites whose game pages are links (Dragon Go Server, GitHub and its gists).
 struct Origins {
     std::string zorv;
     std::string fox_users;
@@ -32,12 +33,17 @@ struct Origins {
     std::string kgs_web;
     std::string kgs_files;
     std::string yike;
+    // Game pages only: a link on one of these origins is read by its site's forms, as a link
+    // of the site's own hosts is (a stand-in of the site on this machine is one).
+    std::string dgs;
+    std::string github;
+    std::string gist;
     bool operator==(const Origins&) const = default;
 
     static Origins standard();
 
     // `base` with the origins that `text` changes: members "name=origin", separated by ";" or
-    // white space, each name a field above ("zorv", "fox_users", ..., "yike") and each origin
+    // white space, each name a field above ("zorv", "fox_users", ..., "gist") and each origin
     // an http or https address with nothing after its host and port (a trailing "/" allowed).
     // Any fault fails the whole text, with a text that names it. For a stand-in of the servers
     // on this machine: the program reads MORIV_SERVER_ORIGINS once at start-up.
@@ -65,9 +71,14 @@ struct GameLink {
 
 // Reads a pasted or typed text (white space around it dropped; "https://" put in front when
 // it holds no "://"). Refusals are Malformed: the address parser's fault ("invalid port
-// number"), "not a web address: " and the scheme, "url has no host", or "url names a user or
-// a password".
+// number"), "not a web address: " and the scheme, "url has no host", "url names a user or a
+// password", or, for a text without "://" whose host is one word ("hello"), "not a web
+// address: no scheme and no domain".
 Result<GameLink, Error> parse(std::string_view text);
+
+// `parse`, where a link on the `zorv`, `dgs`, `github` or `gist` origin of `origins` is also
+// read by that site's forms (the origin compared whole: scheme, host and port).
+Result<GameLink, Error> parse(std::string_view text, const Origins& origins);
 
 // The link of a Dragon Go Server game on `origin`.
 GameLink dgs_link(std::string_view origin, std::string_view gid);

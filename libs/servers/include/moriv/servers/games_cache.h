@@ -89,6 +89,12 @@ Merged merge_newest(GamesCache& cache,
                     const SourceKey& key,
                     const std::vector<GameSummary>& page,
                     std::int64_t now);
+// The page's games (each id once) become the whole list, for a refresh that met no listed
+// game; `last_refreshed` := now; `seen` set when it was none. Stored records stay.
+Merged replace_newest(GamesCache& cache,
+                      const SourceKey& key,
+                      const std::vector<GameSummary>& page,
+                      std::int64_t now);
 // The page's new games go behind; `older` := the cursor, `complete` when there is none.
 Result<void, IoError> merge_older(GamesCache& cache,
                                   const SourceKey& key,

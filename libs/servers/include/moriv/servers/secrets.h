@@ -8,8 +8,11 @@
 // credential store answers (a D-Bus round trip, or a password prompt): call it on the
 // blocking pool, never on the UI thread. `MemorySecrets` holds its lock only for the lookup or
 // the insertion.
+#include <atomic>
+#include <functional>
 #include <map>
 #include <memory>
+#include <mutex>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -42,6 +45,32 @@ class SystemSecrets final : public SecretStore {
 public:
     Result<std::optional<std::string>, Error> get(std::string_view account) override;
     Result<void, Error> set(std::string_view account, std::string_view value) override;
+};
+
+// The store `secrets::open` gives, opened at its first use rather than when it is made: the
+// program starts without waiting on the credential store (or meeting its password prompt),
+// and the first login asked for, on the blocking pool, pays for the probe.
+class DeferredSecrets final : public SecretStore {
+public:
+    using Opener = std::function<std::shared_ptr<SecretStore>()>;
+    // `open` defaults to `secrets::open`.
+    explicit DeferredSecrets(Opener open = {});
+
+    Result<std::optional<std::string>, Error> get(std::string_view account) override;
+    Result<void, Error> set(std::string_view account, std::string_view value) override;
+
+    // Whether a login outlasts the program (the credential store answered the probe): none
+    // until the first use has opened the store.
+    std::optional<bool> lasting() const;
+
+private:
+    SecretStore& store();
+
+    Opener open_;
+    std::once_flag once_;
+    std::shared_ptr<SecretStore> store_;
+    // 0 not opened yet, 1 the credential store, 2 memory only.
+    std::atomic<int> kind_{0};
 };
 
 namespace secrets {

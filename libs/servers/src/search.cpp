@@ -1,0 +1,184 @@
+#include "moriv/servers/search.h"
+
+#include <tuple>
+#include <utility>
+
+#include "moriv/servers/fox.h"
+#include "moriv/servers/kgs.h"
+#include "moriv/servers/lists.h"
+#include "moriv/servers/rank.h"
+#include "moriv/servers/yike.h"
+#include "moriv/servers/zorv.h"
+
+namespace moriv::servers::client {
+namespace {
+
+using Json = nlohmann::json;
+using Hits = std::vector<PlayerHit>;
+
+PlayerHit zorv_hit(const zorv::OmniPlayer& p) {
+    return PlayerHit{PlayerRef{Server::Zorv, std::to_string(p.id), p.username},
+                     zorv::rank_text(p.ranking, p.professional)};
+}
+
+const Json* member(const Json& v, const char* key) {
+    if (!v.is_object())
+        return nullptr;
+    const auto it = v.find(key);
+    return it == v.end() ? nullptr : &*it;
+}
+
+std::optional<std::string> string_at(const Json* v) {
+    if (v == nullptr || !v->is_string())
+        return std::nullopt;
+    return v->get<std::string>();
+}
+
+asio::awaitable<Result<Hits, Error>> zorv_search(std::shared_ptr<const ServerClient> c,
+                                                 std::string query) {
+    Hits hits;
+    if (is_digits(query)) {
+        auto doc =
+            co_await read_json(c, c->origins.zorv + "/api/v1/players/" + query, false, false);
+        if (doc) {
+            auto player = zorv::read_omni_player(*doc);
+            if (!player)
+                co_return fail(malformed(std::move(player).error()));
+            hits.push_back(zorv_hit(*player));
+        } else if (!std::holds_alternative<error::NotFound>(doc.error())) {
+            co_return fail(std::move(doc).error());
+        }
+    }
+    auto doc = co_await read_json(
+        c, c->origins.zorv + "/api/v1/ui/omniSearch?q=" + percent_encode(query), false, false);
+    if (!doc)
+        co_return fail(std::move(doc).error());
+    auto found = zorv::read_omni_response(*doc);
+    if (!found)
+        co_return fail(malformed(std::move(found).error()));
+    for (const zorv::OmniPlayer& p : found->players)
+        hits.push_back(zorv_hit(p));
+    co_return hits;
+}
+
+asio::awaitable<Result<Hits, Error>> fox_search(std::shared_ptr<const ServerClient> c,
+                                                std::string query) {
+    if (is_digits(query))
+        co_return Hits{PlayerHit{PlayerRef{Server::Fox, query, query}, std::nullopt}};
+    auto doc = co_await read_json(
+        c,
+        c->origins.fox_users + "/cgi/QueryUserInfoPanel?srcuid=0&username=" + percent_encode(query),
+        false, false);
+    if (!doc)
+        co_return fail(std::move(doc).error());
+    const Json& answer = *doc;
+    const Json* result = member(answer, "result");
+    if (result == nullptr || fox::parse_number_field(*result) != 0)
+        co_return Hits{};
+    if (const Json* hide = member(answer, "hide_game_record")) {
+        const auto hidden = fox::parse_number_field(*hide);
+        if (hidden && *hidden != 0)
+            co_return fail(Error(error::Hidden{}));
+    }
+    const Json* uid = member(answer, "uid");
+    const auto id = uid == nullptr ? std::nullopt : fox::number_text(*uid);
+    if (!id)
+        co_return fail(malformed("no uid"));
+    if (!is_digits(*id))
+        co_return Hits{};
+    PlayerHit hit{
+        PlayerRef{Server::Fox, *id, string_at(member(answer, "username")).value_or(query)},
+        std::nullopt};
+    if (const Json* dan = member(answer, "dan")) {
+        if (const auto n = fox::parse_number_field(*dan))
+            hit.rank = fox::rank_text(*n);
+    }
+    co_return Hits{std::move(hit)};
+}
+
+asio::awaitable<Result<Hits, Error>> tencent_search(std::shared_ptr<const ServerClient> c,
+                                                    std::string query) {
+    auto doc = co_await tencent::list_games(c, query, "0", "", 1);
+    if (!doc)
+        co_return fail(std::move(doc).error());
+    if (auto ok = fox::check_result(*doc); !ok)
+        co_return fail(std::move(ok).error());
+    const std::vector<Json> rows = fox::chess_list(*doc);
+    if (rows.empty())
+        co_return Hits{};
+    // Only the first row is looked at: the side whose nickname is the query, Black first.
+    const Json& row = rows.front();
+    for (const auto& [nick, uid, dan] : {std::tuple{"blacknick", "blackuid", "blackdan"},
+                                         std::tuple{"whitenick", "whiteuid", "whitedan"}}) {
+        if (string_at(member(row, nick)) != query)
+            continue;
+        const Json* id_field = member(row, uid);
+        const auto id = id_field == nullptr ? std::nullopt : fox::number_text(*id_field);
+        if (!id || !is_digits(*id))
+            co_return Hits{};
+        PlayerHit hit{PlayerRef{Server::Tencent, *id, query}, std::nullopt};
+        if (const Json* d = member(row, dan)) {
+            if (const auto n = fox::parse_number_field(*d))
+                hit.rank = fox::rank_text(*n);
+        }
+        co_return Hits{std::move(hit)};
+    }
+    co_return Hits{};
+}
+
+asio::awaitable<Result<Hits, Error>> kgs_search(std::shared_ptr<const ServerClient> c,
+                                                std::string query) {
+    if (!kgs::is_name(query))
+        co_return Hits{};
+    auto page = co_await kgs::list_archive(c, query, std::nullopt);
+    if (!page) {
+        if (std::holds_alternative<error::NotFound>(page.error()))
+            co_return Hits{};
+        co_return fail(std::move(page).error());
+    }
+    PlayerHit hit{PlayerRef{Server::Kgs, query, query}, std::nullopt};
+    if (page->player) {
+        if (!page->player->name.empty())
+            hit.player.name = page->player->name;
+        hit.rank = page->player->rank;
+    }
+    co_return Hits{std::move(hit)};
+}
+
+asio::awaitable<Result<Hits, Error>> yike_search(std::shared_ptr<const ServerClient> c,
+                                                 std::string query) {
+    if (!is_digits(query))
+        co_return fail(malformed("Yike needs a numeric user id"));
+    auto doc = co_await yike::list_games(c, query, "1");
+    if (!doc)
+        co_return fail(std::move(doc).error());
+    if (!yike::check_status(*doc))
+        co_return fail(Error(error::NotFound{}));
+    const Json* user = member(*doc, "Result");
+    user = user == nullptr ? nullptr : member(*user, "user");
+    const Json* name = user == nullptr ? nullptr : member(*user, "name");
+    const Json* grade = user == nullptr ? nullptr : member(*user, "grage");
+    co_return Hits{PlayerHit{PlayerRef{Server::Yike, query, string_at(name).value_or(query)},
+                             string_at(grade)}};
+}
+
+}  // namespace
+
+asio::awaitable<Result<std::vector<PlayerHit>, Error>> search(
+    std::shared_ptr<const ServerClient> client, Server server, std::string query) {
+    switch (server) {
+        case Server::Zorv:
+            co_return co_await zorv_search(std::move(client), std::move(query));
+        case Server::Fox:
+            co_return co_await fox_search(std::move(client), std::move(query));
+        case Server::Tencent:
+            co_return co_await tencent_search(std::move(client), std::move(query));
+        case Server::Kgs:
+            co_return co_await kgs_search(std::move(client), std::move(query));
+        case Server::Yike:
+            co_return co_await yike_search(std::move(client), std::move(query));
+    }
+    co_return Hits{};
+}
+
+}  // namespace moriv::servers::client
