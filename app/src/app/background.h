@@ -13,6 +13,7 @@
 #include "moriv/engine/scheduler.h"
 
 #include "app/engine_launch.h"
+#include "app/updates.h"
 #include "events/engine_resolution.h"
 #include "runtime.h"
 
@@ -35,6 +36,9 @@ struct BackgroundWork {
     // answer to an earlier request is dropped).
     std::uint64_t resolve_requests = 0;
     std::optional<engine::EngineResolution> resolved;
+    // The update check's thread, when this run checks (not in the screenshot mode, not
+    // without a download server).
+    std::unique_ptr<updates::Checker> update_check;
     // Declared last so that it is destroyed first.
     std::unique_ptr<moriv::runtime::Runtime> runtime;
 
@@ -46,6 +50,7 @@ struct BackgroundWork {
         // A task handle keeps a strand of the runtime's io_context, so it must go before the
         // runtime does; then the runtime stops, joining its workers before the channel goes.
         pending_save.reset();
+        update_check.reset();
         // No child outlives the window: the engine is killed before its runtime stops.
         if (engine && engine->engine)
             engine->engine->shutdown();
