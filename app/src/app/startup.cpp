@@ -1,5 +1,6 @@
 #include "app/startup.h"
 
+#include <thread>
 #include <utility>
 
 #include <imgui.h>
@@ -30,6 +31,7 @@
 #include "platform/spawn.h"
 #include "self_update/install.h"
 #include "self_update/installer.h"
+#include "self_update/registry.h"
 #include "settings/known_folders.h"
 #include "translate/overlays.h"
 #include "ui/backgrounds.h"
@@ -165,6 +167,12 @@ Result<std::unique_ptr<App>, std::string> build_app(StartupOptions options,
     if (!options.screenshots) {
         recovery::set_up(app->recovery, shell.data_dir, true);
         remove_update_leftovers(shell.data_dir);
+        // The install's size and data folder for the system's uninstall list; nothing waits.
+        std::thread([data_dir = shell.data_dir] {
+            auto writer = self_update::system_registry();
+            self_update::record_install_registry(*writer, self_update::install_environment().exe,
+                                                 data_dir);
+        }).detach();
     }
     if (options.screenshots) {
         app->launch.screenshots.emplace();

@@ -7,9 +7,15 @@
 
 #include <gtest/gtest.h>
 
+#include "app/app.h"
+#include "app/background.h"
+#include "app/events.h"
+#include "app/requests.h"
 #include "app/updates.h"
 #include "engine/tests/loopback_server.h"
 #include "engine/tests/test_key.h"
+#include "support/fresh_app.h"
+#include "support/poll.h"
 
 namespace moriv::app::updates {
 namespace {
@@ -247,6 +253,55 @@ TEST_F(CheckPass, AReleaseThatDoesNotVerifyOrReadNeverArrives) {
     ASSERT_FALSE(*beta.release);
     EXPECT_EQ(beta.release->error(),
               server_.url("/moriv/beta.json") + ": unsupported manifest version 2");
+}
+
+// Help › Check for Updates… in a whole program: without a download server it says so; with
+// one it wakes the check thread, whose answer (a release no built-in key verifies) ends in the
+// failure notice a check the user asked for shows.
+TEST(CheckForUpdatesCommand, WakesTheCheckOrSaysThereIsNoServer) {
+    const auto has = [](const App& app, std::string_view text) {
+        for (const auto& n : app.shell.notices.items()) {
+            if (n.text == text)
+                return true;
+        }
+        return false;
+    };
+    ::unsetenv("MORIV_DOWNLOAD_SERVER");
+    {
+        const fs::path dir = testing::test_folder("moriv-check-command-none-");
+        auto app = testing::fresh_app(dir);
+        ASSERT_TRUE(app);
+        EXPECT_EQ(app->work->update_check, nullptr);
+        requests::run_request(*app, {input::RequestKind::CheckForUpdates});
+        EXPECT_TRUE(
+            has(*app, "This build has no download server, so it cannot check for updates."));
+        fs::remove_all(dir);
+    }
+
+    moriv_test::LoopbackServer server;
+    constexpr std::string_view BODY = R"({"manifest_version":1,"version":"9.0.0","artifacts":[]})";
+    moriv_test::TestKey stranger;
+    server.get("/moriv/stable.json", [&](const httplib::Request&, httplib::Response& res) {
+        res.set_content(std::string(BODY), "application/json");
+    });
+    server.get("/moriv/stable.json.sig", [&](const httplib::Request&, httplib::Response& res) {
+        res.set_content(moriv_test::signature_text(stranger, BODY), "text/plain");
+    });
+    server.start();
+    ::setenv("MORIV_DOWNLOAD_SERVER", server.url("").c_str(), 1);
+    const fs::path dir = testing::test_folder("moriv-check-command-");
+    auto app = testing::fresh_app(dir);
+    ASSERT_TRUE(app);
+    ASSERT_NE(app->work->update_check, nullptr);
+    requests::run_request(*app, {input::RequestKind::CheckForUpdates});
+    EXPECT_TRUE(app->updates.asked_from_menu);
+    EXPECT_TRUE(testing::poll_until([&] { return !app->updates.asked_from_menu; },
+                                    [&] { events::drain(*app); }));
+    EXPECT_TRUE(has(*app, "Could not check for updates; Help › Logs says why"));
+    EXPECT_FALSE(app->updates.app_offer);
+    ::unsetenv("MORIV_DOWNLOAD_SERVER");
+    app.reset();
+    fs::remove_all(dir);
 }
 
 }  // namespace
