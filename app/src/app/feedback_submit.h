@@ -14,4 +14,8 @@ namespace moriv::app::feedback_submit {
 
 void submit(App& app, const feedback_flow::Report& report);
 
+// The two windows, each frame: a Send without the game submits at once; with the game the open
+// record's text is written first and comes back as FeedbackGameWritten, which submits it.
+void windows_step(App& app);
+
 }  // namespace moriv::app::feedback_submit

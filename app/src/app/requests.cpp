@@ -559,10 +559,10 @@ void run_request(App& app, const input::AppRequest& r) {
             not_yet(app, Action::ShowAbout);
             return;
         case RequestKind::ReportBug:
-            flip(app, w.report_bug, Action::ReportBug);
+            w.report_bug = !w.report_bug;
             return;
         case RequestKind::MakeSuggestion:
-            flip(app, w.suggestion, Action::MakeSuggestion);
+            w.suggestion = !w.suggestion;
             return;
         case RequestKind::SaveLayout:
             windows::layouts::open(app);
