@@ -221,8 +221,9 @@ Result<void, StageError> unpack_tarball(const fs::path& archive_file, const fs::
     }
     std::unique_ptr<archive, WriteFree> out(archive_write_disk_new());
     // The names are checked here first (an absolute-path refusal would also refuse the
-    // folder's own prefix); libarchive then refuses ".." and writing through any link.
-    archive_write_disk_set_options(out.get(), ARCHIVE_EXTRACT_TIME | ARCHIVE_EXTRACT_PERM |
+    // folder's own prefix); libarchive then refuses ".." and writing through any link. The
+    // modes obey the umask and lose set-user and set-group bits (no ARCHIVE_EXTRACT_PERM).
+    archive_write_disk_set_options(out.get(), ARCHIVE_EXTRACT_TIME |
                                                   ARCHIVE_EXTRACT_SECURE_NODOTDOT |
                                                   ARCHIVE_EXTRACT_SECURE_SYMLINKS);
     for (;;) {

@@ -71,6 +71,7 @@ protected:
 TEST_F(Staging, ATarballUnpacksBesideTheCopyAndCarriesTheUsersOwnFiles) {
     const auto archive =
         tarball({tar_folder("moriv-0.7.0/"), tar_file("moriv-0.7.0/moriv", "new program", 0644),
+                 tar_file("moriv-0.7.0/helper", "x", 04755),
                  tar_file("moriv-0.7.0/MANIFEST", "moriv\nREADME\n"),
                  tar_file("moriv-0.7.0/README", "new readme"),
                  tar_link("moriv-0.7.0/lib/libnew.so", "libnew.so.1"),
@@ -86,6 +87,9 @@ TEST_F(Staging, ATarballUnpacksBesideTheCopyAndCarriesTheUsersOwnFiles) {
     EXPECT_EQ(read(top / "moriv"), "new program");
     EXPECT_NE(fs::status(top / "moriv").permissions() & fs::perms::owner_exec, fs::perms::none);
     EXPECT_EQ(fs::read_symlink(top / "lib" / "libnew.so"), fs::path("libnew.so.1"));
+    // No set-user bit comes out of an archive.
+    EXPECT_EQ(fs::status(top / "helper").permissions() & fs::perms::set_uid, fs::perms::none);
+    EXPECT_NE(fs::status(top / "helper").permissions() & fs::perms::owner_exec, fs::perms::none);
 
     // The user's own files come along, links as links and folders even when empty.
     EXPECT_EQ(read(top / "notes.txt"), "my notes");
