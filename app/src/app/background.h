@@ -14,6 +14,7 @@
 #include "moriv/engine/scheduler.h"
 
 #include "app/engine_launch.h"
+#include "app/updates.h"
 #include "events/engine_resolution.h"
 #include "runtime.h"
 
@@ -38,6 +39,9 @@ struct BackgroundWork {
     std::optional<engine::EngineResolution> resolved;
     // The engine setup's install jobs, one at a time; stopping it aborts the running job.
     std::unique_ptr<moriv::engine::install::JobRunner> setup_jobs;
+    // The update check's thread, when this run checks (not in the screenshot mode, not
+    // without a download server).
+    std::unique_ptr<updates::Checker> update_check;
     // Declared last so that it is destroyed first.
     std::unique_ptr<moriv::runtime::Runtime> runtime;
 
@@ -51,6 +55,7 @@ struct BackgroundWork {
         pending_save.reset();
         // A setup job ends (its smoke test's engine with it) while the runtime still runs.
         setup_jobs.reset();
+        update_check.reset();
         // No child outlives the window: the engine is killed before its runtime stops.
         if (engine && engine->engine)
             engine->engine->shutdown();

@@ -287,6 +287,8 @@ struct Apply {
 
     void operator()(event::FeedbackGameWritten&& ev) const { on_feedback_game(app, std::move(ev)); }
 
+    void operator()(event::FeedbackDelivered&& ev) const { on_feedback_delivered(app, ev); }
+
     void operator()(event::ServerResult&& ev) const { on_server_result(app, std::move(ev)); }
 
     void operator()(event::TranslationSubmitted&& ev) const {

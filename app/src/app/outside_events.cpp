@@ -9,6 +9,7 @@
 
 #include "app/clipboard/paste.h"
 #include "app/engine.h"
+#include "app/feedback_submit.h"
 #include "app/quit_guard.h"
 #include "app/servers.h"
 #include "app/setup_flow.h"
@@ -19,6 +20,7 @@
 #include "i18n/i18n.h"
 #include "i18n/overlay.h"
 #include "i18n/units.h"
+#include "self_update/install.h"
 #include "translate/overlays.h"
 
 namespace moriv::app::events {
@@ -110,10 +112,15 @@ void on_update_check(App& app, event::UpdateCheckDone ev) {
         return;
     }
     if (std::holds_alternative<self_update::state::Idle>(app.updates.self_update)) {
-        // The running copy's install kind is not known here, so the offer is a download page.
+        // The copy replaces itself only where it may write beside itself.
+        std::optional<updates::TargetKind> kind;
+        if (const auto target =
+                self_update::target_of_running_copy(self_update::install_environment());
+            target && self_update::can_replace(*target))
+            kind = target->kind;
         app.updates.app_offer = updates::app_update_offer(
             ev.release->value(), updates::RUNNING_VERSION,
-            app.shell.settings.update.ignored_app_versions, std::nullopt, updates::this_system());
+            app.shell.settings.update.ignored_app_versions, kind, updates::this_system());
     }
     if (asked && !app.updates.app_offer)
         app.shell.notices.note(i18n::tr("wizard-up-to-date"));
@@ -126,12 +133,12 @@ void on_self_update_progress(App& app, const event::SelfUpdateProgress& ev) {
 
 void on_self_update_done(App& app, event::SelfUpdateDone ev) {
     if (!ev.result) {
-        moriv::log::warn(LOG_TARGET, "the application update failed: " + ev.result.error());
+        moriv::log::warn("moriv_app::app::self_update_flow", "update failed: " + ev.result.error());
         app.updates.self_update = self_update::state::Failed{std::move(ev.result.error())};
         app.updates.relaunch = false;
         return;
     }
-    app.updates.self_update = self_update::state::Staged{ev.result.value()};
+    app.updates.self_update = self_update::state::Staged{std::move(ev.result.value())};
     // "Update and restart": the window closes by its usual road (which asks about unsaved
     // work) and the exit installs the update.
     if (app.updates.relaunch)
@@ -226,10 +233,12 @@ void on_feedback_game(App& app, event::FeedbackGameWritten ev) {
         app.shell.notices.error(i18n::tr("files-feedback-game-failed", {{"error", ev.text}}));
         return;
     }
-    window.sending = false;
     ev.report.game = std::move(ev.text);
-    // No report client is set up in this build; the flow says so in its notice.
-    feedback_flow::handle_result(app.feedback, app.shell.notices, std::nullopt, ev.report);
+    feedback_submit::submit(app, ev.report);
+}
+
+void on_feedback_delivered(App& app, const event::FeedbackDelivered& ev) {
+    feedback_flow::apply_delivery(app.feedback, app.shell.notices, ev.kind, ev.failure);
 }
 
 void on_server_result(App& app, event::ServerResult ev) {

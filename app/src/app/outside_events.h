@@ -23,6 +23,7 @@ void on_paste_loaded(App& app, event::PasteLoaded ev);
 void on_server_record(App& app, event::ServerRecordLoaded ev);
 void on_link_loaded(App& app, event::LinkLoaded ev);
 void on_feedback_game(App& app, event::FeedbackGameWritten ev);
+void on_feedback_delivered(App& app, const event::FeedbackDelivered& ev);
 void on_server_result(App& app, event::ServerResult ev);
 void on_translation_submitted(App& app, event::TranslationSubmitted ev);
 

@@ -67,6 +67,17 @@ void flip(App& app, bool& flag, Action named) {
         not_yet(app, named);
 }
 
+// Help › Check for Updates…: the check thread wakes and the answer is shown even when it
+// finds nothing. A run without the thread (no download server) says so.
+void check_for_updates(App& app) {
+    if (!app.work || !app.work->update_check) {
+        app.shell.notices.note(i18n::tr("updates-no-server"));
+        return;
+    }
+    app.updates.asked_from_menu = true;
+    app.work->update_check->control().wake();
+}
+
 void end_analysis_mode(App& app) {
     review::stop_all(app.doc.review());
     analysis_modes::reset_mode_state(app);
@@ -538,17 +549,17 @@ void run_request(App& app, const input::AppRequest& r) {
             return;
         case RequestKind::CheckForUpdates:
             w.updates_asked = true;
-            not_yet(app, Action::CheckForUpdates);
+            check_for_updates(app);
             return;
         case RequestKind::About:
             w.credits = true;
             not_yet(app, Action::ShowAbout);
             return;
         case RequestKind::ReportBug:
-            flip(app, w.report_bug, Action::ReportBug);
+            w.report_bug = !w.report_bug;
             return;
         case RequestKind::MakeSuggestion:
-            flip(app, w.suggestion, Action::MakeSuggestion);
+            w.suggestion = !w.suggestion;
             return;
         case RequestKind::SaveLayout:
             windows::layouts::open(app);

@@ -1,21 +1,55 @@
 #pragma once
-// Where the new program lies inside an unpacked application update: a folder that holds the
-// executable "moriv", or an application bundle (an entry named *.app holding
-// Contents/MacOS/moriv).
+// "Update and restart": the chosen release is downloaded into the data folder's "updates"
+// folder (through a ".part" file that a later attempt resumes, checked against its SHA-256
+// digest), staged beside the running copy, and reported as one SelfUpdateDone after every
+// SelfUpdateProgress of the download.
 //
-// Thread contract: any thread (reads the file system only).
+// Example: an artifact at "https://dl.example.org/moriv/Moriv-0.7.0.AppImage" downloads to
+// "<data>/updates/Moriv-0.7.0.AppImage" and stages as "<AppImage>.update".
+//
+// Thread contract: start_download is called on the UI thread; the download and the staging
+// run on the runtime's blocking pool and the progress forwarder on its workers. They share
+// nothing with the UI thread and post events only. download_and_stage blocks its caller.
 #include <filesystem>
+#include <memory>
 #include <optional>
+#include <string>
+#include <string_view>
 
-namespace moriv::app::self_update {
+#include "moriv/base/result.h"
+#include "moriv/engine/download_error.h"
+#include "moriv/engine/http.h"
+#include "moriv/runtime/channel.h"
 
-// The first entry E of the listing, in the order the system gives, for which E/moriv is an
-// existing regular file; none when none qualifies. Entries that cannot be read are skipped.
-std::optional<std::filesystem::path> find_program_folder(
-    std::filesystem::directory_iterator listing);
+#include "events/update_state.h"
+#include "runtime.h"
+#include "self_update/install.h"
 
-// The first entry E whose extension is exactly ".app" (case counts) and for which
-// E/Contents/MacOS/moriv is an existing regular file; none when none qualifies.
-std::optional<std::filesystem::path> find_app_bundle(std::filesystem::directory_iterator listing);
+namespace moriv::app::self_update_flow {
 
-}  // namespace moriv::app::self_update
+struct DownloadRequest {
+    self_update::Target target;
+    std::filesystem::path data_dir;
+    std::string url;
+    std::string sha256;
+};
+
+// The name the download is saved under: the address's last part after "/", or
+// "moriv-update" when that is empty, "." or "..", or holds ":" or "\".
+std::string download_file_name(std::string_view url);
+
+// The whole job on the calling thread: the address checked (https, or plain http on this
+// computer), the folder made, the file downloaded and checked, then staged. The failure is
+// the user's text.
+Result<self_update::StagedUpdate, std::string> download_and_stage(
+    moriv::engine::http::Client& client,
+    const DownloadRequest& request,
+    const std::optional<moriv::runtime::Sender<moriv::engine::DownloadProgress>>& progress);
+
+// Starts the download task and its progress forwarder on the runtime.
+runtime::TaskHandle start_download(const runtime::Handle& rt,
+                                   DownloadRequest request,
+                                   runtime::EventSender events,
+                                   std::shared_ptr<moriv::engine::http::Client> client);
+
+}  // namespace moriv::app::self_update_flow

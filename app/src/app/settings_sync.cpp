@@ -44,6 +44,10 @@ void reapply(App& app, const settings::Settings& before) {
     SyncState& st = app.sync;
 
     st.update_check->store(now.update.check);
+    if (app.work && app.work->update_check) {
+        app.work->update_check->control().set_auto_check(now.update.check);
+        app.work->update_check->control().set_beta(now.engine.channel == settings::Channel::Beta);
+    }
 
     if (now.display.language != before.display.language) {
         // The command line's or the environment's language was for the start only.

@@ -1,11 +1,15 @@
 #include "app/startup.h"
 
+#include <thread>
+#include <utility>
+
 #include <imgui.h>
 #include <unistd.h>
 
 #include "moriv/base/log.h"
 #include "moriv/base/text.h"
 #include "moriv/engine/backend.h"
+#include "moriv/engine/catalog.h"
 #include "moriv/review/review.h"
 #include "moriv/servers/client.h"
 #include "moriv/servers/games_cache.h"
@@ -21,6 +25,7 @@
 #include "app/recovery.h"
 #include "app/settings_sync.h"
 #include "app/setup_flow.h"
+#include "app/updates.h"
 #include "clipboard/paste.h"
 #include "command_line.h"
 #include "describe.h"
@@ -28,6 +33,9 @@
 #include "i18n/coordinates.h"
 #include "i18n/i18n.h"
 #include "platform/spawn.h"
+#include "self_update/install.h"
+#include "self_update/installer.h"
+#include "self_update/registry.h"
 #include "settings/known_folders.h"
 #include "translate/overlays.h"
 #include "ui/backgrounds.h"
@@ -75,6 +83,55 @@ void set_up_servers(App& app, const StartupOptions& options) {
         servers::client::make(std::move(origins), app.secrets, app.work->runtime->handle());
     app.games_cache = std::make_unique<servers::GamesCache>(
         servers::cache::load(servers::resolve::servers_dir(app.shell.data_dir)));
+}
+
+// What an earlier update left: the copies beside the installation and the downloads. Nothing
+// here may stop the start, so every failure is ignored.
+void remove_update_leftovers(const std::filesystem::path& data_dir) {
+    if (const auto target =
+            self_update::target_of_running_copy(self_update::install_environment())) {
+        self_update::remove_stale_staging(*target);
+    }
+    std::error_code ec;
+    std::filesystem::remove_all(data_dir / "updates", ec);
+}
+
+// The update check's thread for the whole run; a build without a download server checks
+// nothing, and Check for Updates… says so.
+void start_update_check(App& app) {
+    namespace install = moriv::engine::install;
+    const auto server = install::download_server();
+    if (!server) {
+        moriv::log::info(LOG_TARGET, "no download server is set: updates are not checked");
+        return;
+    }
+    const settings::Settings& s = app.shell.settings;
+    updates::CheckSources sources{
+        install::CatalogSource::make(app.shell.data_dir, {}, install::model_catalog_url(*server)),
+        *server, std::nullopt};
+    namespace sc = std::chrono;
+    const auto now = sc::duration_cast<sc::seconds>(sc::system_clock::now().time_since_epoch());
+    const auto first =
+        updates::first_delay(app.work->engine.has_value(), s.update.last_check,
+                             now.count() > 0 ? static_cast<std::uint64_t>(now.count()) : 0);
+    app.work->update_check = std::make_unique<updates::Checker>(
+        std::move(sources), first, app.work->events, updates::steady_check_clock(),
+        s.engine.channel == settings::Channel::Beta, s.update.check);
+}
+
+// The exit's install step: the state is left Idle, and a failure is only logged.
+void install_staged_update(App& app, bool may_relaunch) {
+    auto state = std::exchange(app.updates.self_update, self_update::state::Idle{});
+    const auto* staged = std::get_if<self_update::state::Staged>(&state);
+    if (staged == nullptr)
+        return;
+    const auto args = handover::relaunch_arguments(app.handover.launch_args);
+    if (auto done = self_update::launch_installer(staged->update,
+                                                  may_relaunch && app.updates.relaunch, args);
+        !done) {
+        moriv::log::warn("moriv_app::app::self_update_flow",
+                         "could not install the update: " + done.error());
+    }
 }
 
 }  // namespace
@@ -132,8 +189,16 @@ Result<std::unique_ptr<App>, std::string> build_app(StartupOptions options,
     set_up_servers(*app, options);
     // Copies left by runs that ended without their exit hook are offered from the first
     // frame; the screenshot mode neither looks nor writes.
-    if (!options.screenshots)
+    if (!options.screenshots) {
         recovery::set_up(app->recovery, shell.data_dir, true);
+        remove_update_leftovers(shell.data_dir);
+        // The install's size and data folder for the system's uninstall list; nothing waits.
+        std::thread([data_dir = shell.data_dir] {
+            auto writer = self_update::system_registry();
+            self_update::record_install_registry(*writer, self_update::install_environment().exe,
+                                                 data_dir);
+        }).detach();
+    }
     if (options.screenshots) {
         app->launch.screenshots.emplace();
         app->launch.screenshots->folder = *options.screenshots;
@@ -189,6 +254,8 @@ Result<std::unique_ptr<App>, std::string> build_app(StartupOptions options,
         request_first_analysis(app->doc.review(), app->doc.current);
     }
     note_steps_not_built();
+    if (!options.screenshots)
+        start_update_check(*app);
 
     // The probe opens a display connection of its own: off the start-up path.
     moriv::runtime::spawn_blocking(app->work->runtime->handle(), "idle probe",
@@ -244,6 +311,9 @@ void on_exit(App& app) {
     // The socket goes before any relaunch, so that the new copy listens at once instead of
     // meeting this copy's socket.
     handover::stop_listening(app);
+    // A staged update goes in place first, so that any relaunch starts the new copy. After a
+    // reset request the reset's own relaunch starts it, once.
+    install_staged_update(app, !app.shell.settings_reset_pending);
     if (app.shell.settings_reset_pending)
         settings_sync::reset_and_relaunch(app);
     // The engine last: no child outlives the window.

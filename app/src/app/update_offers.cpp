@@ -4,6 +4,10 @@
 #include <charconv>
 #include <cstdint>
 
+#include "moriv/engine/manifest/read.h"
+#include "moriv/engine/manifest/signature.h"
+#include "moriv/json/records.h"
+
 #include "platform/spawn.h"
 
 namespace moriv::app::updates {
@@ -148,6 +152,25 @@ SystemDescription this_system() {
     std::string arch = "x86_64";
 #endif
     return {std::move(os), std::move(arch)};
+}
+
+Result<manifest::LatestRelease, std::string> parse_release(std::string_view bytes,
+                                                           std::string_view address) {
+    auto read = manifest::latest_release_from_slice(bytes);
+    if (!read)
+        return fail(std::string(address) + ": " + moriv::json::display(read.error()));
+    manifest::LatestRelease release = std::move(*read);
+    if (release.manifest_version != 1) {
+        return fail(std::string(address) + ": unsupported manifest version " +
+                    std::to_string(release.manifest_version));
+    }
+    for (manifest::Artifact& a : release.artifacts) {
+        auto absolute = manifest::resolve_url(address, a.url);
+        if (!absolute)
+            return fail(manifest::display(absolute.error()));
+        a.url = std::move(*absolute);
+    }
+    return release;
 }
 
 bool is_newer(std::string_view version, std::string_view running) {

@@ -11,6 +11,7 @@
 #include <string_view>
 #include <vector>
 
+#include "moriv/base/result.h"
 #include "moriv/engine/manifest/records.h"
 
 #include "events/update_state.h"
@@ -32,6 +33,13 @@ SystemDescription this_system();
 // Whether `version` is a newer semantic version than `running` (major, minor, patch, then the
 // pre-release by precedence, then the build metadata); false when either does not parse.
 bool is_newer(std::string_view version, std::string_view running);
+
+// A fetched (and already verified) release document read with every artifact's address made
+// absolute against `address`, the document's own; or why not: the address, ": " and the JSON
+// reader's text; ": unsupported manifest version N"; or the first address that resolves in
+// neither way (the whole release is refused then).
+Result<moriv::engine::manifest::LatestRelease, std::string> parse_release(std::string_view bytes,
+                                                                          std::string_view address);
 
 // The release's artifact of `kind` for this system (its os, and its arch or "universal"), only
 // at an https address or a plain http one on a loopback host.

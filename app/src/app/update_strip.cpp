@@ -3,10 +3,13 @@
 #include "moriv/base/log.h"
 #include "moriv/base/overloaded.h"
 
+#include "app/background.h"
 #include "app/quit_guard.h"
+#include "app/self_update_flow.h"
 #include "app/update_offers.h"
 #include "i18n/i18n.h"
 #include "platform/spawn.h"
+#include "self_update/install.h"
 #include "ui/access.h"
 #include "widgets/spinner.h"
 
@@ -39,6 +42,22 @@ void download_button(App& app, const updates::AppUpdateOffer& offer) {
     }
 }
 
+// "Update and restart": the download starts for the running copy, and the exit that follows
+// its staging starts the new copy.
+void start_update(App& app, const updates::UpdatePart& part) {
+    updates::UpdateState& u = app.updates;
+    const auto target = self_update::target_of_running_copy(self_update::install_environment());
+    if (!target || target->kind != part.target || !app.work || !app.work->runtime) {
+        u.self_update = self_update::state::Failed{i18n::tr("errors-stage-no-place")};
+        return;
+    }
+    u.self_update = self_update::state::Downloading{};
+    u.relaunch = true;
+    self_update_flow::start_download(app.work->runtime->handle(),
+                                     {*target, app.shell.data_dir, part.url, part.sha256},
+                                     app.work->events, moriv::engine::http::make_client());
+}
+
 // One row; what its buttons change is carried out once the row is drawn.
 void row(App& app) {
     namespace st = self_update::state;
@@ -46,55 +65,51 @@ void row(App& app) {
     const updates::AppUpdateOffer offer = *u.app_offer;
     const std::string text = line(offer, u.self_update);
     bool dismiss = false;
-    std::visit(
-        moriv::overloaded{
-            [&](const st::Idle&) {
-                ImGui::AlignTextToFramePadding();
-                ImGui::TextUnformatted(text.c_str());
-                access::add(access::Role::Text, text);
-                if (offer.update) {
-                    ImGui::SameLine();
-                    if (button(i18n::tr("wizard-update-and-restart"))) {
-                        // The download task comes with the installer of updates.
-                        app.shell.notices.note(i18n::tr(
-                            "menu-not-yet", {{"command", i18n::tr("wizard-update-and-restart")}}));
-                    }
-                }
-                download_button(app, offer);
-                ImGui::SameLine();
-                if (button(i18n::tr("wizard-ignore-version"))) {
-                    app.shell.settings.update.ignored_app_versions.push_back(offer.version);
-                    dismiss = true;
-                }
-                ImGui::SameLine();
-                dismiss = button(i18n::tr("wizard-dismiss")) || dismiss;
-            },
-            [&](const st::Downloading&) {
-                panels::widgets::spinner_line(text);
-                access::add(access::Role::Text, text);
-            },
-            [&](const st::Staged&) {
-                ImGui::AlignTextToFramePadding();
-                ImGui::TextUnformatted(text.c_str());
-                access::add(access::Role::Text, text);
-                ImGui::SameLine();
-                if (button(i18n::tr("wizard-restart-now"))) {
-                    u.relaunch = true;
-                    quit_guard::request_quit(app.quit);
-                }
-            },
-            [&](const st::Failed&) {
-                ImGui::AlignTextToFramePadding();
-                ImGui::TextUnformatted(text.c_str());
-                access::add(access::Role::Text, text);
-                download_button(app, offer);
-                ImGui::SameLine();
-                if (button(i18n::tr("wizard-dismiss"))) {
-                    dismiss = true;
-                    u.self_update = st::Idle{};
-                }
-            }},
-        u.self_update);
+    std::visit(moriv::overloaded{[&](const st::Idle&) {
+                                     ImGui::AlignTextToFramePadding();
+                                     ImGui::TextUnformatted(text.c_str());
+                                     access::add(access::Role::Text, text);
+                                     if (offer.update) {
+                                         ImGui::SameLine();
+                                         if (button(i18n::tr("wizard-update-and-restart")))
+                                             start_update(app, *offer.update);
+                                     }
+                                     download_button(app, offer);
+                                     ImGui::SameLine();
+                                     if (button(i18n::tr("wizard-ignore-version"))) {
+                                         app.shell.settings.update.ignored_app_versions.push_back(
+                                             offer.version);
+                                         dismiss = true;
+                                     }
+                                     ImGui::SameLine();
+                                     dismiss = button(i18n::tr("wizard-dismiss")) || dismiss;
+                                 },
+                                 [&](const st::Downloading&) {
+                                     panels::widgets::spinner_line(text);
+                                     access::add(access::Role::Text, text);
+                                 },
+                                 [&](const st::Staged&) {
+                                     ImGui::AlignTextToFramePadding();
+                                     ImGui::TextUnformatted(text.c_str());
+                                     access::add(access::Role::Text, text);
+                                     ImGui::SameLine();
+                                     if (button(i18n::tr("wizard-restart-now"))) {
+                                         u.relaunch = true;
+                                         quit_guard::request_quit(app.quit);
+                                     }
+                                 },
+                                 [&](const st::Failed&) {
+                                     ImGui::AlignTextToFramePadding();
+                                     ImGui::TextUnformatted(text.c_str());
+                                     access::add(access::Role::Text, text);
+                                     download_button(app, offer);
+                                     ImGui::SameLine();
+                                     if (button(i18n::tr("wizard-dismiss"))) {
+                                         dismiss = true;
+                                         u.self_update = st::Idle{};
+                                     }
+                                 }},
+               u.self_update);
     if (dismiss)
         u.app_offer.reset();
 }

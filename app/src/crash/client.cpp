@@ -292,4 +292,19 @@ bool flush(std::chrono::milliseconds limit) {
     return c == nullptr || c->transport.flush(limit);
 }
 
+bool send_envelope(std::string envelope, std::function<void(std::optional<std::string>)> done) {
+    Client* c = client.load();
+    if (c == nullptr)
+        return false;
+    c->transport.post_envelope(std::move(envelope), std::move(done));
+    return true;
+}
+
+std::optional<std::string> client_release() {
+    Client* c = client.load();
+    if (c == nullptr)
+        return std::nullopt;
+    return c->options.release;
+}
+
 }  // namespace moriv::app::crash

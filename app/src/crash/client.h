@@ -14,6 +14,7 @@
 // are captured on any thread: the flags are relaxed atomics, the scope is behind one lock that
 // is never held while sending.
 #include <chrono>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -76,5 +77,13 @@ nlohmann::json message_event(std::string_view level, std::string_view message);
 // off.
 bool capture(nlohmann::json event);
 bool flush(std::chrono::milliseconds limit);
+
+// Hands a finished envelope to the client's transport (no before-send hook: the caller has
+// made the event fit to leave); `done` hears of its delivery. False, and `done` never called,
+// when no client is on.
+bool send_envelope(std::string envelope, std::function<void(std::optional<std::string>)> done);
+
+// The release the client was started with; none when no client is on.
+std::optional<std::string> client_release();
 
 }  // namespace moriv::app::crash

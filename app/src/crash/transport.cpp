@@ -20,10 +20,15 @@ Transport::Transport(Endpoint endpoint, std::chrono::milliseconds limit)
 
 Transport::~Transport() {
     flush(limit_);
+    std::deque<Item> left;
     {
         std::lock_guard lock(mutex_);
         stopping_ = true;
-        queue_.clear();
+        left.swap(queue_);
+    }
+    for (auto& item : left) {
+        if (item.done)
+            item.done("the program closed before it could be sent");
     }
     wake_.notify_all();
     // A request still under way ends within its own time limit.
@@ -35,7 +40,22 @@ void Transport::post(std::string body) {
         std::lock_guard lock(mutex_);
         if (stopping_)
             return;
-        queue_.push_back(std::move(body));
+        queue_.push_back({std::move(body), false, {}});
+    }
+    wake_.notify_one();
+}
+
+void Transport::post_envelope(std::string envelope, Delivered done) {
+    {
+        std::lock_guard lock(mutex_);
+        if (!stopping_) {
+            queue_.push_back({std::move(envelope), true, std::move(done)});
+            done = nullptr;
+        }
+    }
+    if (done) {
+        done("the report service is closing");
+        return;
     }
     wake_.notify_one();
 }
@@ -60,11 +80,13 @@ void Transport::run() {
         wake_.wait(lock, [this] { return stopping_ || !queue_.empty(); });
         if (stopping_)
             return;
-        std::string body = std::move(queue_.front());
+        Item item = std::move(queue_.front());
         queue_.pop_front();
         busy_ = true;
         lock.unlock();
-        send_one(body);
+        auto failure = send_one(item);
+        if (item.done)
+            item.done(std::move(failure));
         lock.lock();
         busy_ = false;
         if (queue_.empty())
@@ -72,13 +94,17 @@ void Transport::run() {
     }
 }
 
-void Transport::send_one(const std::string& body) {
+std::optional<std::string> Transport::send_one(const Item& item) {
     namespace http = platform::http;
     http::Request request;
     request.method = http::Method::Post;
     request.url = endpoint_.url;
-    request.body = body;
-    request.headers = {"Content-Type: application/json"};
+    // A project's store address has an envelope address beside it.
+    if (constexpr std::string_view STORE = "/store/"; item.envelope && request.url.ends_with(STORE))
+        request.url.replace(request.url.size() - STORE.size(), STORE.size(), "/envelope/");
+    request.body = item.body;
+    request.headers = {item.envelope ? "Content-Type: application/x-sentry-envelope"
+                                     : "Content-Type: application/json"};
     if (endpoint_.auth)
         request.headers.push_back("X-Sentry-Auth: " + *endpoint_.auth);
     request.limits.connect = limit_;
@@ -91,12 +117,13 @@ void Transport::send_one(const std::string& body) {
     if (answer.end == http::End::Answered && answer.status >= 200 && answer.status < 300) {
         std::lock_guard lock(mutex_);
         ++sent_;
-    } else if (answer.end != http::End::NoClient) {
-        moriv::log::warn(LOG_TARGET, "crash report not delivered: " +
-                                         (answer.end == http::End::Answered
-                                              ? "status " + std::to_string(answer.status)
-                                              : answer.error));
+        return std::nullopt;
     }
+    std::string why = answer.end == http::End::Answered ? "status " + std::to_string(answer.status)
+                                                        : answer.error;
+    if (answer.end != http::End::NoClient)
+        moriv::log::warn(LOG_TARGET, "crash report not delivered: " + why);
+    return why.empty() ? std::string("no answer") : why;
 }
 
 }  // namespace moriv::app::crash

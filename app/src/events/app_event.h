@@ -164,9 +164,10 @@ struct SelfUpdateProgress {
     updates::DownloadProgress progress;
 };
 
-// The application update is staged for the install of this kind, or the download failed.
+// The application update is staged and waits for the exit, or why the download or its
+// staging failed (in the user's language).
 struct SelfUpdateDone {
-    Result<updates::TargetKind, std::string> result;
+    Result<self_update::StagedUpdate, std::string> result;
 };
 
 // ---- records from elsewhere ----------------------------------------------------------------
@@ -206,6 +207,12 @@ struct FeedbackGameWritten {
     bool failed = false;
     std::string text;  // the game's SGF, or the failure's text
     feedback_flow::Report report;
+};
+
+// A queued problem report or suggestion reached the service, or why it did not.
+struct FeedbackDelivered {
+    feedback_flow::FeedbackKind kind = feedback_flow::FeedbackKind::Bug;
+    std::optional<std::string> failure;
 };
 
 // One answer of a Go server task: a refresh, an older page, a search, a preview, a login or a
@@ -273,6 +280,7 @@ using AppEvent = std::variant<event::EngineStatus,
                               event::LaunchHandedOver,
                               event::RecordCopied,
                               event::FeedbackGameWritten,
+                              event::FeedbackDelivered,
                               event::SettingsSaved,
                               event::SavedWithoutAnalysis,
                               event::RecoveryLoaded,
@@ -280,7 +288,7 @@ using AppEvent = std::variant<event::EngineStatus,
                               event::TranslationSubmitted,
                               event::CoachAnswer,
                               event::IdleChanged>;
-static_assert(std::variant_size_v<AppEvent> == 32);
+static_assert(std::variant_size_v<AppEvent> == 33);
 
 // The setup events sit at SETUP_FIRST and on, in SetupEvent's order.
 inline constexpr std::size_t SETUP_FIRST = 4;

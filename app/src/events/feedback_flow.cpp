@@ -39,6 +39,8 @@ std::optional<std::string_view> reason_word(SendOutcome outcome) {
             return "no-client";
         case SendOutcome::Dropped:
             return "dropped";
+        case SendOutcome::Queued:
+            return std::nullopt;
     }
     return std::nullopt;
 }
@@ -52,6 +54,12 @@ void apply_outcome(FeedbackWindows& windows,
                    FeedbackKind kind,
                    SendOutcome outcome) {
     FeedbackWindowState& w = windows.of(kind);
+    if (outcome == SendOutcome::Queued) {
+        // Only a delivery empties the draft: a report that never arrives loses nothing.
+        w.open = true;
+        w.sending = true;
+        return;
+    }
     w.sending = false;
     const std::string word(kind_word(kind));
     if (const auto reason = reason_word(outcome)) {
@@ -65,6 +73,22 @@ void apply_outcome(FeedbackWindows& windows,
     w.include_game = false;
     w.sent = true;
     notices.info(i18n::tr("files-feedback-sent", {{"kind", word}}));
+}
+
+void apply_delivery(FeedbackWindows& windows,
+                    Notices& notices,
+                    FeedbackKind kind,
+                    const std::optional<std::string>& failure) {
+    if (!failure) {
+        apply_outcome(windows, notices, kind, SendOutcome::Sent);
+        return;
+    }
+    FeedbackWindowState& w = windows.of(kind);
+    w.sending = false;
+    w.open = true;
+    const std::string word(kind_word(kind));
+    moriv::log::warn(LOG_TARGET, word + " feedback not delivered: " + *failure);
+    notices.error(i18n::tr("files-feedback-not-delivered", {{"kind", word}, {"error", *failure}}));
 }
 
 void handle_result(FeedbackWindows& windows,

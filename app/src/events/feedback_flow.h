@@ -34,8 +34,9 @@ struct FeedbackWindows {
     FeedbackWindowState& of(FeedbackKind kind);
 };
 
-// What a send came to: it went, this build has no report client, or the service dropped it.
-enum class SendOutcome : std::uint8_t { Sent, NoClient, Dropped };
+// What a send came to: it was delivered, this build has no report client, the service
+// dropped it, or it is queued for delivery (its delivery is reported later, apply_delivery).
+enum class SendOutcome : std::uint8_t { Sent, NoClient, Dropped, Queued };
 
 // "no-client" or "dropped"; none for Sent.
 std::optional<std::string_view> reason_word(SendOutcome outcome);
@@ -61,6 +62,14 @@ void apply_outcome(FeedbackWindows& windows,
                    Notices& notices,
                    FeedbackKind kind,
                    SendOutcome outcome);
+
+// The delivery of a queued report: delivered, it is applied as Sent; not delivered (refused or
+// unanswered), the window opens with its text and choice kept, a warning is logged and an
+// error notice says why.
+void apply_delivery(FeedbackWindows& windows,
+                    Notices& notices,
+                    FeedbackKind kind,
+                    const std::optional<std::string>& failure);
 
 // Sends the report and applies its outcome.
 void handle_result(FeedbackWindows& windows,

@@ -4,6 +4,7 @@
 //
 // Thread contract: UI thread only (owned by App); the download's progress arrives as events.
 #include <cstdint>
+#include <filesystem>
 #include <optional>
 #include <string>
 #include <variant>
@@ -48,6 +49,16 @@ struct AppUpdateOffer {
 
 namespace moriv::app::self_update {
 
+// An update ready to be put in place at exit: the kind and path of the running copy, and the
+// new copy (the AppImage beside it, the unpacked top folder or bundle, or the Windows
+// installer file).
+struct StagedUpdate {
+    updates::TargetKind kind = updates::TargetKind::AppImage;
+    std::filesystem::path target;
+    std::filesystem::path staged;
+    bool operator==(const StagedUpdate&) const = default;
+};
+
 namespace state {
 struct Idle {
     bool operator==(const Idle&) const = default;
@@ -60,7 +71,7 @@ struct Downloading {
 
 // Installs when the program exits.
 struct Staged {
-    updates::TargetKind target = updates::TargetKind::AppImage;
+    StagedUpdate update;
     bool operator==(const Staged&) const = default;
 };
 

@@ -57,5 +57,34 @@ TEST(FeedbackSendResult, AReportThatDidNotGoKeepsItsTextAndSaysWhy) {
     EXPECT_EQ(notices.items().front().text, "The bug report was not sent: no-client");
 }
 
+TEST(FeedbackSendResult, AQueuedReportKeepsItsDraftUntilItIsDelivered) {
+    FeedbackWindows windows;
+    windows.bug = {"crash on open", true, true, false, true};
+    Notices notices;
+    apply_outcome(windows, notices, FeedbackKind::Bug, SendOutcome::Queued);
+    EXPECT_EQ(windows.bug.text, "crash on open");
+    EXPECT_TRUE(windows.bug.sending);
+    EXPECT_FALSE(windows.bug.sent);
+    EXPECT_TRUE(notices.items().empty());
+
+    // Not delivered: the draft and the choice stay, and the notice says why.
+    apply_delivery(windows, notices, FeedbackKind::Bug, "status 503");
+    EXPECT_EQ(windows.bug.text, "crash on open");
+    EXPECT_TRUE(windows.bug.include_game);
+    EXPECT_FALSE(windows.bug.sending);
+    EXPECT_FALSE(windows.bug.sent);
+    ASSERT_EQ(notices.items().size(), 1u);
+    EXPECT_EQ(notices.items().front().text,
+              "The bug report did not arrive, and your text is kept: status 503");
+
+    // Delivered: only now the draft goes and the thanks show.
+    apply_outcome(windows, notices, FeedbackKind::Bug, SendOutcome::Queued);
+    apply_delivery(windows, notices, FeedbackKind::Bug, std::nullopt);
+    EXPECT_EQ(windows.bug.text, "");
+    EXPECT_FALSE(windows.bug.include_game);
+    EXPECT_TRUE(windows.bug.sent);
+    EXPECT_EQ(notices.items().size(), 1u);
+}
+
 }  // namespace
 }  // namespace moriv::app::feedback_flow

@@ -220,17 +220,19 @@ TEST_F(OutsideEvents, TheApplicationUpdatesDownloadMovesItsStateAndRestartsOnlyW
     EXPECT_EQ(std::get<st::Downloading>(app_->updates.self_update).progress, half);
 
     app_->updates.relaunch = true;
-    events::handle(*app_, event::SelfUpdateDone{Result<updates::TargetKind, std::string>(
+    events::handle(*app_, event::SelfUpdateDone{Result<self_update::StagedUpdate, std::string>(
                               moriv::fail(std::string("gone")))});
     EXPECT_EQ(std::get<st::Failed>(app_->updates.self_update).message, "gone");
     EXPECT_FALSE(app_->updates.relaunch);
     EXPECT_FALSE(app_->quit.requested);
 
-    events::handle(*app_, event::SelfUpdateDone{updates::TargetKind::AppImage});
-    EXPECT_TRUE(std::holds_alternative<st::Staged>(app_->updates.self_update));
+    const self_update::StagedUpdate staged{updates::TargetKind::AppImage, "/opt/Moriv.AppImage",
+                                           "/opt/Moriv.AppImage.update"};
+    events::handle(*app_, event::SelfUpdateDone{staged});
+    EXPECT_EQ(std::get<st::Staged>(app_->updates.self_update).update, staged);
     EXPECT_FALSE(app_->quit.requested);
     app_->updates.relaunch = true;
-    events::handle(*app_, event::SelfUpdateDone{updates::TargetKind::AppImage});
+    events::handle(*app_, event::SelfUpdateDone{staged});
     EXPECT_TRUE(app_->quit.requested);
 }
 

@@ -1,9 +1,9 @@
-#include "app/self_update_flow.h"
-
 #include <filesystem>
 #include <fstream>
 
 #include <gtest/gtest.h>
+
+#include "self_update/bundle.h"
 
 namespace moriv::app {
 namespace {

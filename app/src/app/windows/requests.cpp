@@ -10,6 +10,7 @@
 #include "app/analysis_modes.h"
 #include "app/app.h"
 #include "app/background.h"
+#include "app/feedback_submit.h"
 #include "app/file_browser.h"
 #include "app/files.h"
 #include "app/input/commands.h"
@@ -309,7 +310,8 @@ void apply_requests(App& app, FrameIo& io) {
     }
     // 17. Logs (the Credits window is not in this build).
     logs::open(app.commands.windows.logs, app.shell.log_ring);
-    // 18, 19. The translation editor and the report windows are not in this build.
+    // 18. The translation editor is not in this build. 19. The report windows.
+    feedback_submit::windows_step(app);
     // 20. The file browser.
     file_browser_step(app, io);
 }

@@ -124,6 +124,56 @@ TEST_F(LogsWindow, CopyPutsTheLineFormOnTheClipboard) {
     EXPECT_FALSE(open_);
 }
 
+// The list's scroll area, found by its name inside the window.
+ImGuiWindow* scroll_area() {
+    for (ImGuiWindow* w : ImGui::GetCurrentContext()->Windows) {
+        if (std::string_view(w->Name).find("log_lines_scroll") != std::string_view::npos)
+            return w;
+    }
+    return nullptr;
+}
+
+TEST_F(LogsWindow, TheListFollowsNewLinesAtTheEndAndStaysWhereTheUserScrolled) {
+    int second = 0;
+    const auto push = [&](int n) {
+        for (int i = 0; i < n; ++i) {
+            ++second;
+            ring_->push(
+                entry(Level::Info, "moriv_app::t", "line " + std::to_string(second), second));
+        }
+    };
+
+    push(200);
+    for (int i = 0; i < 3; ++i)
+        frame();
+    ImGuiWindow* area = scroll_area();
+    ASSERT_NE(area, nullptr);
+    ASSERT_GT(area->ScrollMax.y, 0);
+    EXPECT_FLOAT_EQ(area->Scroll.y, area->ScrollMax.y);
+
+    // At the end, new lines keep it at the end.
+    const float before = area->ScrollMax.y;
+    push(50);
+    frame();
+    frame();
+    EXPECT_GT(area->ScrollMax.y, before);
+    EXPECT_FLOAT_EQ(area->Scroll.y, area->ScrollMax.y);
+
+    // Scrolled up, it stays there as lines arrive, until scrolled back to the end.
+    ImGui::SetScrollY(area, 40);
+    frame();
+    push(50);
+    frame();
+    frame();
+    EXPECT_FLOAT_EQ(area->Scroll.y, 40);
+    ImGui::SetScrollY(area, area->ScrollMax.y);
+    frame();
+    push(10);
+    frame();
+    frame();
+    EXPECT_FLOAT_EQ(area->Scroll.y, area->ScrollMax.y);
+}
+
 TEST(LogsRequest, HelpLogsOpensAndClosesTheWindowWithoutANotice) {
     App app;
     input::AppRequest r;

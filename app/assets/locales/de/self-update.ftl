@@ -1,0 +1,52 @@
+### Herunterladen, Bereitstellen und Installieren einer Aktualisierung von Moriv.AI.
+
+# @source 73594a021b28
+# @by machine
+updates-no-server = Diese Ausgabe hat keinen Download-Server und kann daher nicht nach Aktualisierungen suchen.
+# @source 9e2546d28bd5
+# @by machine
+errors-stage-no-place = für diese Installation gibt es keinen Ort, an dem eine Aktualisierung bereitgestellt werden kann
+# @source b231a3516754
+# @by machine
+errors-stage-io = { $doing ->
+    [copying] die Version konnte nicht an ihren Platz kopiert werden: { $detail }
+    [opening-download] die heruntergeladene Datei konnte nicht geöffnet werden: { $detail }
+    [reading-archive] das Aktualisierungsarchiv konnte nicht gelesen werden: { $detail }
+    [reading-entry] eine Datei im Aktualisierungsarchiv konnte nicht gelesen werden: { $detail }
+    [unpacking] die Aktualisierung konnte nicht entpackt werden: { $detail }
+    [keeping-files] Ihre eigenen Dateien im Installationsordner konnten nicht behalten werden: { $detail }
+    [executable] die Programmdatei konnte nicht ausführbar gemacht werden: { $detail }
+    [staging-folder] der Bereitstellungsordner konnte nicht angelegt werden: { $detail }
+    [downloads-folder] der Download-Ordner konnte nicht angelegt werden: { $detail }
+   *[unpacked-folder] die entpackte Aktualisierung konnte nicht gelesen werden: { $detail }
+}
+# @source d82eed7c8039
+# @by machine
+errors-stage-no-binary = die Aktualisierung enthält kein Moriv.AI-Programm
+# @source 9a537e882b90
+# @by machine
+errors-stage-ditto-not-started = macOS konnte das Entpacken der Aktualisierung nicht starten: { $detail }
+# @source 3dce74bfffdc
+# @by machine
+errors-stage-ditto-failed = macOS konnte die Aktualisierung nicht entpacken
+# @source 4022f97209a1
+# @by machine
+errors-stage-no-application = die Aktualisierung enthält keine Anwendung
+# @source 8f23bbf636d7
+# @by machine
+errors-stage-task-failed = die Aktualisierung konnte nicht bereitgestellt werden: { $detail }
+# @source f4937095e07d
+# @by machine
+errors-download-checksum = der Download war beschädigt und wurde gelöscht; versuchen Sie es erneut
+# @source abdbe07ff854
+# @by machine
+errors-download-http = der Download ist fehlgeschlagen: { $detail }
+# @source d3657c24fbb0
+# @by machine
+errors-download-io = der Download konnte nicht geschrieben werden: { $detail }
+# @source 0c93deef98d1
+# @by machine
+errors-download-canceled = der Download wurde angehalten
+# @source d14efb21e350
+# @by machine
+errors-download-address = die Adresse { $address } ist weder https noch auf diesem Computer

@@ -1,0 +1,28 @@
+### Downloading, staging and installing an update of Moriv.AI.
+
+updates-no-server = This build has no download server, so it cannot check for updates.
+errors-stage-no-place = this install has no place to stage an update
+# $doing: the step that failed; $detail: the system's words.
+errors-stage-io = { $doing ->
+    [copying] the release could not be copied into place: { $detail }
+    [opening-download] the downloaded file could not be opened: { $detail }
+    [reading-archive] the update archive could not be read: { $detail }
+    [reading-entry] a file in the update archive could not be read: { $detail }
+    [unpacking] the update could not be unpacked: { $detail }
+    [keeping-files] your own files in the install folder could not be kept: { $detail }
+    [executable] the program file could not be made runnable: { $detail }
+    [staging-folder] the staging folder could not be created: { $detail }
+    [downloads-folder] the downloads folder could not be created: { $detail }
+   *[unpacked-folder] the unpacked update could not be read: { $detail }
+}
+errors-stage-no-binary = the update contains no Moriv.AI program
+errors-stage-ditto-not-started = macOS could not start unpacking the update: { $detail }
+errors-stage-ditto-failed = macOS could not unpack the update
+errors-stage-no-application = the update holds no application
+errors-stage-task-failed = the update could not be staged: { $detail }
+errors-download-checksum = the download was damaged and has been deleted; try again
+# $detail: the server's or the network's words.
+errors-download-http = the download failed: { $detail }
+errors-download-io = the download could not be written: { $detail }
+errors-download-canceled = the download was stopped
+errors-download-address = the address { $address } is neither https nor on this computer

@@ -1,0 +1,52 @@
+### Moriv.AI 更新的下载、准备与安装。
+
+# @source 73594a021b28
+# @by machine
+updates-no-server = 此版本没有下载服务器，因此无法检查更新。
+# @source 9e2546d28bd5
+# @by machine
+errors-stage-no-place = 此安装没有可以准备更新的位置
+# @source b231a3516754
+# @by machine
+errors-stage-io = { $doing ->
+    [copying] 无法将新版本复制到位：{ $detail }
+    [opening-download] 无法打开下载的文件：{ $detail }
+    [reading-archive] 无法读取更新压缩包：{ $detail }
+    [reading-entry] 无法读取更新压缩包中的文件：{ $detail }
+    [unpacking] 无法解压更新：{ $detail }
+    [keeping-files] 无法保留安装文件夹中您自己的文件：{ $detail }
+    [executable] 无法使程序文件可执行：{ $detail }
+    [staging-folder] 无法创建准备文件夹：{ $detail }
+    [downloads-folder] 无法创建下载文件夹：{ $detail }
+   *[unpacked-folder] 无法读取解压后的更新：{ $detail }
+}
+# @source d82eed7c8039
+# @by machine
+errors-stage-no-binary = 更新中没有 Moriv.AI 程序
+# @source 9a537e882b90
+# @by machine
+errors-stage-ditto-not-started = macOS 无法开始解压更新：{ $detail }
+# @source 3dce74bfffdc
+# @by machine
+errors-stage-ditto-failed = macOS 无法解压更新
+# @source 4022f97209a1
+# @by machine
+errors-stage-no-application = 更新中没有应用程序
+# @source 8f23bbf636d7
+# @by machine
+errors-stage-task-failed = 无法准备更新：{ $detail }
+# @source f4937095e07d
+# @by machine
+errors-download-checksum = 下载已损坏并已删除，请重试
+# @source abdbe07ff854
+# @by machine
+errors-download-http = 下载失败：{ $detail }
+# @source d3657c24fbb0
+# @by machine
+errors-download-io = 无法写入下载：{ $detail }
+# @source 0c93deef98d1
+# @by machine
+errors-download-canceled = 下载已停止
+# @source d14efb21e350
+# @by machine
+errors-download-address = 地址 { $address } 既不是 https，也不在这台电脑上

@@ -1,0 +1,78 @@
+#include "report/cache.h"
+
+#include <cmath>
+
+#include <gtest/gtest.h>
+
+#include "moriv/game/record.h"
+#include "moriv/sgf/parser.h"
+
+namespace moriv::app::report {
+namespace {
+
+game::Game game_of(std::string_view sgf) {
+    auto parsed = sgf::parser::parse(sgf);
+    EXPECT_TRUE(parsed);
+    auto g = game::from_sgf(parsed->collection.front(), true);
+    EXPECT_TRUE(g);
+    return std::move(*g);
+}
+
+TEST(ReportCache, ComputesOnlyWhenTheRevisionClassesOrLineChange) {
+    const game::Game g = game_of("(;GM[1]SZ[9];B[ee];W[cc](;B[gg])(;B[cg]))");
+    const review::Analyses analyses;
+    const review::MistakeClasses classes{{1.0, 3.0}, {"inaccuracy", "mistake"}};
+    const game::NodeKey main_end = g.line_end(g.root());
+    const auto main_line = g.path_to(main_end);
+    ReportCache cache;
+
+    build(cache, g, analyses, classes, main_line, 1);
+    build(cache, g, analyses, classes, main_line, 1);
+    EXPECT_EQ(cache.computed, 1u);
+    EXPECT_EQ(cache.rows.size(), review::report::move_rows(g, analyses, main_line, classes).size());
+
+    struct Change {
+        const char* what;
+        review::MistakeClasses classes;
+        std::uint64_t revision;
+    };
+
+    review::MistakeClasses threshold = classes;
+    threshold.thresholds[1] = 4.0;
+    review::MistakeClasses name = classes;
+    name.names[0] = "slip";
+    review::MistakeClasses nan = classes;
+    nan.thresholds[0] = std::nan("");
+    const Change changes[] = {
+        {"a threshold", threshold, 1},
+        {"a class name", name, 1},
+        {"the revision", name, 2},
+    };
+    std::uint64_t expected = 1;
+    for (const auto& c : changes) {
+        build(cache, g, analyses, c.classes, main_line, c.revision);
+        EXPECT_EQ(cache.computed, ++expected) << c.what;
+    }
+    // A threshold that is not a number never matches, so it computes every time.
+    build(cache, g, analyses, nan, main_line, 2);
+    build(cache, g, analyses, nan, main_line, 2);
+    EXPECT_EQ(cache.computed, expected + 2);
+
+    // Another variation is another line; the same line again is not.
+    const auto child = [&](game::NodeKey k, bool last) {
+        const auto kids = g.attached_node(k)->children();
+        return last ? kids.back() : kids.front();
+    };
+    const game::NodeKey w = child(child(g.root(), false), false);
+    const auto variation = g.path_to(child(w, true));
+    build(cache, g, analyses, classes, variation, 3);
+    const auto before = cache.computed;
+    build(cache, g, analyses, classes, variation, 3);
+    EXPECT_EQ(cache.computed, before);
+    EXPECT_EQ(cache.line, variation);
+    build(cache, g, analyses, classes, main_line, 3);
+    EXPECT_EQ(cache.computed, before + 1);
+}
+
+}  // namespace
+}  // namespace moriv::app::report

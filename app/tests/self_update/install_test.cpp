@@ -1,0 +1,140 @@
+#include "self_update/install.h"
+
+#include <filesystem>
+#include <fstream>
+
+#include <gtest/gtest.h>
+
+namespace moriv::app::self_update {
+namespace {
+
+namespace fs = std::filesystem;
+using updates::TargetKind;
+
+class TempDir : public ::testing::Test {
+protected:
+    void SetUp() override {
+        dir_ = fs::temp_directory_path() /
+               ("moriv-install-" +
+                std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+        fs::remove_all(dir_);
+        fs::create_directories(dir_);
+    }
+
+    void TearDown() override { fs::remove_all(dir_); }
+
+    void touch(const fs::path& p) {
+        fs::create_directories(p.parent_path());
+        std::ofstream(p) << "x";
+    }
+
+    fs::path dir_;
+};
+
+using InstallKinds = TempDir;
+
+TEST_F(InstallKinds, EachSystemFindsOnlyItsOwnKindsByTheRules) {
+    touch(dir_ / "tar" / "moriv.desktop");
+    touch(dir_ / "tar" / "moriv");
+    touch(dir_ / "plain" / "moriv");
+
+    struct Case {
+        const char* what;
+        InstallEnvironment env;
+        std::optional<Target> want;
+    };
+
+    const fs::path tar = dir_ / "tar" / "moriv";
+    const Case cases[] = {
+        {"linux AppImage whatever the program is called",
+         {fs::path("/tmp/.mount_x/usr/bin/other"), "/home/u/Moriv.AppImage", {}, {}, "linux"},
+         Target{TargetKind::AppImage, "/home/u/Moriv.AppImage"}},
+        {"linux AppImage needs a known program file",
+         {std::nullopt, "/home/u/Moriv.AppImage", {}, {}, "linux"},
+         std::nullopt},
+        {"linux tarball: moriv beside moriv.desktop",
+         {tar, {}, {}, {}, "linux"},
+         Target{TargetKind::DesktopFile, tar}},
+        {"linux without the desktop file",
+         {dir_ / "plain" / "moriv", {}, {}, {}, "linux"},
+         std::nullopt},
+        {"macOS bundle",
+         {fs::path("/Applications/Moriv.app/Contents/MacOS/moriv"), {}, {}, {}, "macos"},
+         Target{TargetKind::MacBundle, "/Applications/Moriv.app"}},
+        {"macOS outside a bundle",
+         {fs::path("/opt/Moriv/Contents/MacOS/moriv"), {}, {}, {}, "macos"},
+         std::nullopt},
+        {"per-user wins when ProgramFiles would match too",
+         {fs::path("C:/U/AppData/Local/Programs/Moriv.AI/moriv.exe"),
+          {},
+          "C:/U/AppData/Local",
+          "C:/U/AppData/Local/Programs",
+          "windows"},
+         Target{TargetKind::WindowsUser, "C:/U/AppData/Local/Programs/Moriv.AI/moriv.exe"}},
+        {"machine-wide",
+         {fs::path("C:/Program Files/Moriv.AI/moriv.exe"),
+          {},
+          "C:/U/AppData/Local",
+          "C:/Program Files",
+          "windows"},
+         Target{TargetKind::WindowsMachine, "C:/Program Files/Moriv.AI/moriv.exe"}},
+        {"letter case counts",
+         {fs::path("C:/Program Files/moriv.ai/moriv.exe"), {}, {}, "C:/Program Files", "windows"},
+         std::nullopt},
+        {"any other Windows folder",
+         {fs::path("D:/Games/Moriv.AI/moriv.exe"), {}, {}, {}, "windows"},
+         std::nullopt},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(target_of_running_copy(c.env), c.want) << c.what;
+}
+
+TEST_F(InstallKinds, StagingPlacesAndLeftoversSitBesideTheCopy) {
+    const fs::path downloads = "/data/updates";
+    EXPECT_EQ(staging({TargetKind::AppImage, "/a/Moriv.AppImage"}, downloads),
+              fs::path("/a/Moriv.AppImage.update"));
+    EXPECT_EQ(staging({TargetKind::DesktopFile, "/opt/moriv/moriv"}, downloads),
+              fs::path("/opt/moriv.update"));
+    EXPECT_EQ(staging({TargetKind::DesktopFile, "moriv"}, downloads), std::nullopt);
+    EXPECT_EQ(staging({TargetKind::MacBundle, "/Applications/Moriv.app"}, downloads),
+              fs::path("/Applications/.moriv-update"));
+    EXPECT_EQ(staging({TargetKind::WindowsMachine, "C:/P/Moriv.AI/moriv.exe"}, downloads),
+              downloads);
+
+    // Leftovers of an earlier update go; the copy itself and its neighbours stay.
+    touch(dir_ / "moriv" / "moriv");
+    touch(dir_ / "moriv.old" / "moriv");
+    touch(dir_ / "moriv.update" / "x" / "moriv");
+    touch(dir_ / "other.old" / "keep");
+    touch(dir_ / "Moriv.AppImage");
+    touch(dir_ / "Moriv.AppImage.old");
+    touch(dir_ / "Moriv.AppImage.update");
+    remove_stale_staging({TargetKind::DesktopFile, dir_ / "moriv" / "moriv"});
+    remove_stale_staging({TargetKind::AppImage, dir_ / "Moriv.AppImage"});
+    EXPECT_TRUE(fs::exists(dir_ / "moriv" / "moriv"));
+    EXPECT_FALSE(fs::exists(dir_ / "moriv.old"));
+    EXPECT_FALSE(fs::exists(dir_ / "moriv.update"));
+    EXPECT_TRUE(fs::exists(dir_ / "other.old" / "keep"));
+    EXPECT_TRUE(fs::exists(dir_ / "Moriv.AppImage"));
+    EXPECT_FALSE(fs::exists(dir_ / "Moriv.AppImage.old"));
+    EXPECT_FALSE(fs::exists(dir_ / "Moriv.AppImage.update"));
+
+    touch(dir_ / "Moriv.app.old" / "Contents" / "x");
+    touch(dir_ / ".moriv-update" / "x");
+    remove_stale_staging({TargetKind::MacBundle, dir_ / "Moriv.app"});
+    EXPECT_FALSE(fs::exists(dir_ / "Moriv.app.old"));
+    EXPECT_FALSE(fs::exists(dir_ / ".moriv-update"));
+}
+
+TEST_F(InstallKinds, OnlyAFolderThatTakesAFileCanBeReplaced) {
+    touch(dir_ / "moriv" / "moriv");
+    EXPECT_TRUE(can_replace({TargetKind::DesktopFile, dir_ / "moriv" / "moriv"}));
+    EXPECT_TRUE(can_replace({TargetKind::AppImage, dir_ / "Moriv.AppImage"}));
+    EXPECT_FALSE(can_replace({TargetKind::AppImage, dir_ / "missing" / "Moriv.AppImage"}));
+    EXPECT_TRUE(can_replace({TargetKind::WindowsUser, "C:/nowhere/moriv.exe"}));
+    // The probe leaves nothing behind.
+    EXPECT_EQ(std::distance(fs::directory_iterator(dir_), fs::directory_iterator()), 1);
+}
+
+}  // namespace
+}  // namespace moriv::app::self_update
