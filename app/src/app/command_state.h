@@ -69,7 +69,6 @@ struct WindowFlags {
     bool help = false;
     bool help_just_opened = false;
     bool shortcuts = false;
-    bool translate = false;
     bool logs = false;
     bool credits = false;
     bool report_bug = false;

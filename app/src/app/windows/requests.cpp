@@ -16,6 +16,7 @@
 #include "app/layouts/standard_layout_dialog.h"
 #include "app/links.h"
 #include "app/recovery.h"
+#include "app/translate_flow.h"
 #include "app/windows/game_windows.h"
 #include "app/windows/layouts_window.h"
 #include "app/windows/logs_window.h"
@@ -295,7 +296,9 @@ void apply_requests(App& app, FrameIo& io) {
     // 16. The help window is not in this build.
     // 17. Logs (the Credits window is not in this build).
     logs::open(app.commands.windows.logs, app.shell.log_ring);
-    // 18, 19. The translation editor and the report windows are not in this build.
+    // 18. Help Translate: a changed translation refreshes the texts derived from messages;
+    // then a submission it asked for starts. 19, the report windows, are not in this build.
+    app::translate::show_window(app, io);
     // 20. The file browser.
     file_browser_step(app, io);
 }
