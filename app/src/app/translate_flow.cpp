@@ -130,13 +130,15 @@ void apply_submission_result(App& app, const event::TranslationSubmitted& ev) {
     auto& t = app.translation;
     t.window.sending = false;
     const bool on_it = t.editor && t.editor->language == ev.language;
+    // A failure is told only in the window that shows that language.
+    const bool shown = on_it && t.window.open;
     switch (ev.outcome) {
         case event::SubmitOutcome::Unreachable:
-            if (on_it)
+            if (shown)
                 t.window.status = i18n::tr("translate-submit-unreachable");
             return;
         case event::SubmitOutcome::Refused:
-            if (on_it)
+            if (shown)
                 t.window.status =
                     i18n::tr("translate-submit-failed", {{"status", std::to_string(ev.status)}});
             return;

@@ -43,7 +43,7 @@ PostOutcome post_submission(const std::string& url,
                             const std::string& body,
                             std::chrono::milliseconds timeout);
 
-// The answer of a submission: failures show in the foot while the editor is on that
+// The answer of a submission: failures show in the foot while the window is open on that
 // language; a success stamps the messages that still read as sent (whether or not the window
 // is open) and reloads the editor when it is on that language.
 void apply_submission_result(App& app, const event::TranslationSubmitted& ev);

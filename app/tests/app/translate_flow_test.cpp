@@ -293,7 +293,14 @@ TEST_F(Submission, EveryFailureShowsItsStatusLineAndStampsNothing) {
         EXPECT_EQ(app_->translation.editor->unsubmitted.size(), 2u) << c.name;
     }
     EXPECT_EQ(i18n::tr("translate-submit-failed", {{"status", "500"}}), "Could not send: 500");
-    // A failure that arrives after a switch to another language is not shown.
+    // A failure that arrives while the window is closed, or after a switch to another
+    // language, is not shown.
+    app_->translation.window.status.reset();
+    app_->translation.window.open = false;
+    send(broken.url());
+    wait_for_answer();
+    EXPECT_FALSE(app_->translation.window.status);
+    app_->translation.window.open = true;
     send(broken.url());
     ASSERT_TRUE(app_->translation.editor->set_language("es"));
     app_->translation.window.status.reset();
