@@ -53,6 +53,8 @@ void show_window(App& app, FrameIo& io) {
             settings_sync::sync_review_config(app);
             io.repaint = true;
         }
+        if (t.window.relayout)
+            io.repaint = true;
     }
     request_submission(app);
 }

@@ -26,6 +26,8 @@ translate-edited = Edited here
 translate-none-selected = Choose a message above to translate it.
 # $file: the message file ("menu.ftl"); $scenes: where its messages show, may be empty.
 translate-location = { $file } · { $scenes }
+# $file: the message file, for a file whose messages show in no named place.
+translate-location-file = { $file }
 translate-english = English
 translate-save = Save
 translate-revert = Revert to bundled

@@ -59,6 +59,9 @@ translate-none-selected = Elige un mensaje de arriba para traducirlo.
 # @source 474851592129
 # @by machine
 translate-location = { $file } · { $scenes }
+# @source e001da38e1c5
+# @by machine
+translate-location-file = { $file }
 # @source e22293d1760b
 # @by machine
 translate-english = Inglés

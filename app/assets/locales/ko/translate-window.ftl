@@ -58,6 +58,9 @@ translate-none-selected = 위에서 메시지를 골라 번역하세요.
 # @source 474851592129
 # @by machine
 translate-location = { $file } · { $scenes }
+# @source e001da38e1c5
+# @by machine
+translate-location-file = { $file }
 # @source e22293d1760b
 # @by machine
 translate-english = 영어

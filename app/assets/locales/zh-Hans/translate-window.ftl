@@ -58,6 +58,9 @@ translate-none-selected = 在上方选择一条消息来翻译。
 # @source 474851592129
 # @by machine
 translate-location = { $file } · { $scenes }
+# @source e001da38e1c5
+# @by machine
+translate-location-file = { $file }
 # @source e22293d1760b
 # @by machine
 translate-english = 英文

@@ -401,7 +401,10 @@ bool editor_pane(tr::TranslateEditor& editor) {
         df::record_item(access::Role::Text, r.id);
         if (const auto where = editor.location()) {
             const std::string text =
-                i18n::tr("translate-location", {{"file", where->first}, {"scenes", where->second}});
+                where->second.empty()
+                    ? i18n::tr("translate-location-file", {{"file", where->first}})
+                    : i18n::tr("translate-location",
+                               {{"file", where->first}, {"scenes", where->second}});
             const float w = ImGui::CalcTextSize(text.c_str()).x;
             ImGui::SameLine(std::max(ImGui::GetContentRegionAvail().x - w, 0.0F) +
                             ImGui::GetCursorPosX() - ImGui::GetStyle().ItemSpacing.x);
@@ -566,7 +569,9 @@ bool body(tr::TranslateEditor& editor,
     ImGui::EndChild();
     const float foot_top = ImGui::GetCursorPosY();
     changed = foot(editor, state, submit_url, opener) || changed;
-    storage->SetFloat(foot_key, ImGui::GetCursorPosY() - foot_top);
+    const float measured = ImGui::GetCursorPosY() - foot_top;
+    state.relayout = measured != foot_height;
+    storage->SetFloat(foot_key, measured);
     return changed;
 }
 

@@ -27,6 +27,9 @@ struct TranslateWindowState {
     bool confirm_submit = false;
     bool submit_requested = false;
     bool sending = false;
+    // The foot took another height than the frame was laid out for: one more frame puts the
+    // panels right.
+    bool relayout = false;
 };
 
 inline constexpr float WIDTH = 780;
