@@ -131,4 +131,27 @@ moriv::log::Level LogFilter::lowest() const {
     return low;
 }
 
+std::string file_url(std::string_view folder) {
+    static constexpr char HEX[] = "0123456789ABCDEF";
+    std::string out = "file://";
+    if (!folder.starts_with('/') && !folder.starts_with('\\'))
+        out += '/';
+    for (char ch : folder) {
+        const auto c = static_cast<unsigned char>(ch);
+        const bool unreserved = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') ||
+                                (c >= '0' && c <= '9') || c == '-' || c == '.' || c == '_' ||
+                                c == '~' || c == '/';
+        if (c == '\\') {
+            out += '/';
+        } else if (unreserved) {
+            out += ch;
+        } else {
+            out += '%';
+            out += HEX[c >> 4];
+            out += HEX[c & 0xF];
+        }
+    }
+    return out;
+}
+
 }  // namespace moriv::app::logs

@@ -79,4 +79,10 @@ private:
 
 std::optional<moriv::log::Level> parse_level(std::string_view word);
 
+// A "file://" address of a folder: "/" before a path that does not start with one, every "\"
+// turned into "/", and every byte other than letters, digits, "-", ".", "_", "~" and "/"
+// percent-encoded, so that "#", "%", "?", spaces, quotes and non-ASCII letters reach the
+// file manager as the one folder they name.
+std::string file_url(std::string_view folder);
+
 }  // namespace moriv::app::logs

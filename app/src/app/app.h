@@ -36,6 +36,7 @@
 #include "app/record_loads.h"
 #include "app/settings_sync_state.h"
 #include "app/shell.h"
+#include "app/translate_state.h"
 #include "app/windows/game_windows.h"
 #include "app/windows/state.h"
 #include "board/hover.h"
@@ -167,6 +168,8 @@ struct App {
     clipboard::ClipboardState clipboard;
     // The Open from URL window's address, its line and the download under way.
     windows::open_from_url::OpenFromUrlState open_from_url;
+    // The Help Translate window's editor and flags.
+    TranslateApp translation;
     // What the settings sync keeps between frames: the styles, the save's failure flag and
     // the frame's request to be laid out again.
     settings_sync::SyncState sync;

@@ -68,7 +68,6 @@ struct WindowFlags {
     bool reanalyze = false;
     bool help = false;
     bool shortcuts = false;
-    bool translate = false;
     bool logs = false;
     bool credits = false;
     bool report_bug = false;

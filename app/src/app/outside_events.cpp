@@ -13,6 +13,7 @@
 #include "app/quit_guard.h"
 #include "app/servers.h"
 #include "app/setup_flow.h"
+#include "app/translate_flow.h"
 #include "app/update_offers.h"
 #include "app/windows/requests.h"
 #include "clipboard/paste.h"
@@ -250,20 +251,7 @@ void on_server_result(App& app, event::ServerResult ev) {
 }
 
 void on_translation_submitted(App& app, event::TranslationSubmitted ev) {
-    // The translation window is not open in this build, so the answer only marks the file.
-    if (ev.outcome != event::SubmitOutcome::Sent) {
-        moriv::log::info(LOG_TARGET, "a translation submission for " + ev.language +
-                                         " was not taken; the window is closed");
-        return;
-    }
-    const auto folder = translate::translations_folder(app.shell.settings_path);
-    if (!folder)
-        return;
-    auto marked = i18n::overlay::mark_submitted(*folder, ev.language, ev.ids, ev.time);
-    if (!marked) {
-        moriv::log::warn(LOG_TARGET, "could not record the submission as sent: " +
-                                         i18n::overlay::display(marked.error()));
-    }
+    translate::apply_submission_result(app, ev);
 }
 
 }  // namespace moriv::app::events

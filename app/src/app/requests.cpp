@@ -35,6 +35,7 @@
 #include "app/layouts/experience.h"
 #include "app/panels/find_bar/find_app.h"
 #include "app/quit_guard.h"
+#include "app/translate_flow.h"
 #include "app/windows/game_windows.h"
 #include "app/windows/layouts_window.h"
 #include "app/windows/requests.h"
@@ -167,9 +168,10 @@ void close_front_window(App& app) {
         return;
     }
     WindowFlags& w = app.commands.windows;
-    for (bool* flag : {&w.settings, &w.engine_setup, &w.game_info, &w.reanalyze, &w.help,
-                       &w.shortcuts, &w.translate, &w.logs, &w.credits, &w.report_bug,
-                       &w.suggestion, &w.new_game, &w.open_from_server, &w.open_from_url}) {
+    for (bool* flag :
+         {&w.settings, &w.engine_setup, &w.game_info, &w.reanalyze, &w.help, &w.shortcuts,
+          &app.translation.window.open, &w.logs, &w.credits, &w.report_bug, &w.suggestion,
+          &w.new_game, &w.open_from_server, &w.open_from_url}) {
         if (*flag) {
             *flag = false;
             return;
@@ -539,7 +541,7 @@ void run_request(App& app, const input::AppRequest& r) {
             w.shortcuts = !w.shortcuts;
             return;
         case RequestKind::Translate:
-            flip(app, w.translate, Action::ShowTranslate);
+            translate::toggle_window(app);
             return;
         case RequestKind::Logs:
             w.logs = !w.logs;

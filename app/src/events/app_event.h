@@ -231,6 +231,9 @@ struct TranslationSubmitted {
     std::string time;  // the submission's time, as the overlay's "@submitted" line writes it
     SubmitOutcome outcome = SubmitOutcome::Sent;
     int status = 0;  // with Refused
+    // The hash of each message's text as it was sent, beside `ids`: only messages that still
+    // read so are stamped. Empty: every message of `ids` is.
+    std::vector<std::string> hashes;
 };
 
 // The user has become idle (true) or is back (false), as the idle watcher saw it.

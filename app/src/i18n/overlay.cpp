@@ -615,6 +615,17 @@ Result<void, OverlayError> revert_translation(const fs::path& folder,
     return write_overlay(folder, tag, *doc);
 }
 
+namespace {
+
+void stamp_entry(Entry& e, std::string_view stamp) {
+    std::erase_if(e.comment, [](const std::string& line) {
+        return begins_with_after_blanks(line, "@submitted");
+    });
+    e.comment.push_back("@submitted " + std::string(stamp));
+}
+
+}  // namespace
+
 Result<void, OverlayError> mark_submitted(const fs::path& folder,
                                           std::string_view tag,
                                           const std::vector<std::string>& ids,
@@ -627,11 +638,27 @@ Result<void, OverlayError> mark_submitted(const fs::path& folder,
             if (e.kind != Entry::Kind::Message ||
                 std::find(ids.begin(), ids.end(), e.id) == ids.end())
                 continue;
-            std::erase_if(e.comment, [](const std::string& line) {
-                return begins_with_after_blanks(line, "@submitted");
-            });
-            e.comment.push_back("@submitted " + std::string(stamp));
+            stamp_entry(e, stamp);
         }
+    }
+    return write_overlay(folder, tag, *doc);
+}
+
+Result<void, OverlayError> mark_sent(const fs::path& folder,
+                                     std::string_view tag,
+                                     const std::vector<SentMessage>& sent,
+                                     std::string_view stamp) {
+    auto doc = current(folder, tag);
+    if (!doc)
+        return fail(doc.error());
+    for (Entry& e : doc->entries) {
+        if (e.kind != Entry::Kind::Message)
+            continue;
+        const bool as_sent = std::any_of(sent.begin(), sent.end(), [&](const SentMessage& s) {
+            return s.id == e.id && s.hash == source_hash(e.id, e.message);
+        });
+        if (as_sent)
+            stamp_entry(e, stamp);
     }
     return write_overlay(folder, tag, *doc);
 }

@@ -137,5 +137,20 @@ Result<void, OverlayError> mark_submitted(const std::filesystem::path& folder,
                                           const std::vector<std::string>& ids,
                                           std::string_view stamp);
 
+// One message as it was sent: its identifier and the source hash of the translated message
+// (`source_hash` of the message itself, not of its English).
+struct SentMessage {
+    std::string id;
+    std::string hash;
+    bool operator==(const SentMessage&) const = default;
+};
+
+// Stamps only the messages that still read as they were sent: an entry saved again with
+// another text while its submission was on its way keeps no stamp, so it is offered again.
+Result<void, OverlayError> mark_sent(const std::filesystem::path& folder,
+                                     std::string_view tag,
+                                     const std::vector<SentMessage>& sent,
+                                     std::string_view stamp);
+
 }  // namespace overlay
 }  // namespace moriv::app::i18n

@@ -91,4 +91,11 @@ Result<void, i18n::overlay::OverlayError> remove_language_file(const fs::path& f
     return {};
 }
 
+std::string language_file_text(const fs::path& folder, std::string_view tag) {
+    const fs::path file = i18n::overlay::file_of(folder, tag);
+    if (!file.has_parent_path())
+        return {};
+    return moriv::text::sanitize_utf8(moriv::text::path_to_utf8(file.parent_path()));
+}
+
 }  // namespace moriv::app::translate

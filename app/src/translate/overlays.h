@@ -38,4 +38,8 @@ std::size_t reload(const std::filesystem::path& folder);
 Result<void, i18n::overlay::OverlayError> remove_language_file(const std::filesystem::path& folder,
                                                                std::string_view tag);
 
+// The folder that holds the language's file (the translations folder itself) as text, with
+// bytes that are not UTF-8 replaced; empty when the file's path has no parent.
+std::string language_file_text(const std::filesystem::path& folder, std::string_view tag);
+
 }  // namespace moriv::app::translate

@@ -157,7 +157,7 @@ protected:
                      w.reanalyze,
                      w.help,
                      w.shortcuts,
-                     w.translate,
+                     app.translation.window.open,
                      w.logs,
                      w.credits,
                      w.report_bug,
@@ -557,11 +557,11 @@ TEST_F(Commands, TheCountToolGuessesDeadStonesOnceWithoutMarkingTheDocumentEdite
 
 TEST_F(Commands, AWindowNotBuiltYetKeepsItsFlagAndSaysSo) {
     auto app = make_app();
-    input::run(*app, Action::ShowTranslate);
-    EXPECT_TRUE(app->commands.windows.translate);
-    EXPECT_EQ(app->shell.notices.items().back().text, "Help Translate… is not available yet");
-    input::run(*app, Action::ShowTranslate);
-    EXPECT_FALSE(app->commands.windows.translate);
+    input::run(*app, Action::ShowCredits);
+    EXPECT_TRUE(app->commands.windows.credits);
+    EXPECT_EQ(app->shell.notices.items().back().text, "Credits is not available yet");
+    input::run(*app, Action::ShowCredits);
+    EXPECT_FALSE(app->commands.windows.credits);
     // Close Window closes the window in front, never the main window.
     input::run(*app, Action::ShowLogs);
     input::run(*app, Action::CloseWindow);

@@ -359,11 +359,12 @@ TEST_F(OutsideEvents, ASubmittedTranslationIsStampedOncePerMessage) {
     }
     for (const char* when : {"2026-01-01T10:00:00Z", "2026-01-02T10:00:00Z"}) {
         events::handle(*app_, event::TranslationSubmitted{
-                                  "de", {"hello", "bye"}, when, event::SubmitOutcome::Sent, 0});
+                                  "de", {"hello", "bye"}, when, event::SubmitOutcome::Sent, 0, {}});
     }
     events::handle(
-        *app_, event::TranslationSubmitted{
-                   "de", {"other"}, "2026-01-03T10:00:00Z", event::SubmitOutcome::Refused, 500});
+        *app_,
+        event::TranslationSubmitted{
+            "de", {"other"}, "2026-01-03T10:00:00Z", event::SubmitOutcome::Refused, 500, {}});
     const std::string text = read_catalogue_text(folder / "de.ftl");
     EXPECT_EQ(count_of(text, "@submitted"), 2u) << text;
     EXPECT_EQ(count_of(text, "@submitted 2026-01-02T10:00:00Z"), 2u) << text;

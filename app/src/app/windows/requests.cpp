@@ -19,6 +19,7 @@
 #include "app/links.h"
 #include "app/recovery.h"
 #include "app/setup_flow.h"
+#include "app/translate_flow.h"
 #include "app/windows/game_windows.h"
 #include "app/windows/layouts_window.h"
 #include "app/windows/logs_window.h"
@@ -310,7 +311,9 @@ void apply_requests(App& app, FrameIo& io) {
     }
     // 17. Logs (the Credits window is not in this build).
     logs::open(app.commands.windows.logs, app.shell.log_ring);
-    // 18. The translation editor is not in this build. 19. The report windows.
+    // 18. Help Translate: a changed translation refreshes the texts derived from messages;
+    // then a submission it asked for starts. 19. The report windows.
+    app::translate::show_window(app, io);
     feedback_submit::windows_step(app);
     // 20. The file browser.
     file_browser_step(app, io);
