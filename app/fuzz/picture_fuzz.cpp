@@ -10,11 +10,8 @@
 
 #include "ui/backgrounds.h"
 
-// The image library's decoder is built into the target itself: the program links the
-// system's shared build, which carries no coverage for the fuzzer to follow, and the
-// program's reader then calls this copy instead.
-#define STB_IMAGE_IMPLEMENTATION
-#include <stb/stb_image.h>
+// The reader builds the image library's decoder into itself, so the fuzzer follows its
+// coverage too.
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     using namespace moriv::app::background;

@@ -1,7 +1,9 @@
 #include "app/startup.h"
 
+#include <memory>
 #include <thread>
 #include <utility>
+#include <vector>
 
 #include <imgui.h>
 #include <unistd.h>
@@ -295,6 +297,28 @@ void request_first_analysis(review::Review& review, game::NodeKey node) {
                                               moriv::engine::display(sent.error()));
         }
     }
+}
+
+void leave_record_to_exit(App& app) {
+    struct Kept {
+        game::Game game;
+        review::Analyses analyses;
+        // What the panels built from them: a row, a cell or a point per move.
+        panels::RecordPanels records;
+        panels::tree::TreeCache tree;
+        std::optional<panels::chart::ChartSeries> chart;
+    };
+
+    // Never freed; a pointer to them stays here until the process ends.
+    static auto* kept = new std::vector<std::unique_ptr<Kept>>();
+    review::Review& rv = app.doc.review();
+    kept->push_back(
+        std::make_unique<Kept>(Kept{std::exchange(rv.game, game::Game(game::GameSettings{}, {})),
+                                    std::exchange(rv.analyses, {}), std::exchange(app.records, {}),
+                                    std::exchange(app.record_panels.tree_cache, {}),
+                                    std::exchange(app.chart.series, std::nullopt)}));
+    app.doc.current = rv.game.root();
+    app.doc.line_node.reset();
 }
 
 void on_exit(App& app) {

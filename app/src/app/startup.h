@@ -81,6 +81,13 @@ void use_gl_pictures(App& app, std::function<void()> wake);
 // engine yet the requests wait for one); each is logged at debug level.
 void request_first_analysis(review::Review& review, game::NodeKey node);
 
+// Just before the window's App ends: the open record's tree and its analysis, and what the
+// panels built from them, are handed to the process's end instead of being freed node by node
+// (a record of a million nodes took seconds to take apart, and the process gives all its memory
+// back at once). They stay reachable, so a leak checker counts them as kept, not lost. The App
+// keeps a game of one node and empty panels in their place.
+void leave_record_to_exit(App& app);
+
 // The exit hook: waits for the last save, removes this run's recovery copy, writes changed
 // settings (never over an unreadable file, never before a reset) and lets the engine go.
 void on_exit(App& app);

@@ -29,7 +29,8 @@ bool holds_select(const ftl::Expression* e) {
 }
 
 // Whether a pattern starts on the line after its "=": it has a line break in its text or a
-// select, unless its text begins with ".".
+// select, unless its text begins with ".", "*" or "[" (which at the start of an indented line
+// would begin an attribute or a variant instead of text).
 bool starts_on_new_line(const ftl::Pattern& p) {
     bool multiline = false;
     for (const auto& element : p.elements) {
@@ -42,7 +43,8 @@ bool starts_on_new_line(const ftl::Pattern& p) {
         return false;
     if (!p.elements.empty()) {
         if (const auto* text = std::get_if<std::string>(&p.elements.front()))
-            return text->empty() || text->front() != '.';
+            return text->empty() ||
+                   (text->front() != '.' && text->front() != '*' && text->front() != '[');
     }
     return true;
 }

@@ -1,13 +1,34 @@
 #include "ui/backgrounds.h"
 
 #include <cerrno>
+#include <cstdlib>
 #include <cstring>
+#include <optional>
 
 #include <GL/gl.h>
 #include <fcntl.h>
-#include <stb/stb_image.h>
 #include <sys/stat.h>
 #include <unistd.h>
+
+// The image library's decoder, built here for PNG and JPEG alone (the system's build decodes
+// every format it knows) and private to this file, with its buffers zeroed: on a damaged
+// picture its decoders leave parts of their buffers unwritten (a JPEG whose scans miss a
+// colour, a progressive one cut short), and a picture must show the same pixels every time.
+#define STB_IMAGE_STATIC
+#define STB_IMAGE_IMPLEMENTATION
+#define STBI_ONLY_PNG
+#define STBI_ONLY_JPEG
+#define STBI_NO_STDIO
+#define STBI_MALLOC(size) std::calloc(1, size)
+#define STBI_REALLOC(p, size) std::realloc(p, size)
+#define STBI_FREE(p) std::free(p)
+// Its code casts what these macros give in its own way; the warnings would name our macros.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wold-style-cast"
+#pragma GCC diagnostic ignored "-Wconversion"
+#pragma GCC diagnostic ignored "-Wshadow"
+#include <stb/stb_image.h>
+#pragma GCC diagnostic pop
 
 #include "moriv/base/log.h"
 #include "moriv/base/overloaded.h"
@@ -65,6 +86,114 @@ Result<std::vector<unsigned char>, PictureError> read_regular(const fs::path& pa
     return bytes;
 }
 
+// The picture kinds a background takes, by the first bytes of the file. Only these two are
+// handed to the image library: its other decoders read palettes and headers of damaged files
+// from memory they never wrote (a short BMP shows different pixels on every read), and some
+// formats it would guess at have no signature at all.
+enum class Kind { Png, Jpeg };
+
+constexpr unsigned char PNG_SIGNATURE[8] = {0x89, 'P', 'N', 'G', 0x0D, 0x0A, 0x1A, 0x0A};
+
+std::optional<Kind> kind_of(const std::vector<unsigned char>& bytes) {
+    if (bytes.size() >= sizeof PNG_SIGNATURE &&
+        std::memcmp(bytes.data(), PNG_SIGNATURE, sizeof PNG_SIGNATURE) == 0)
+        return Kind::Png;
+    if (bytes.size() >= 3 && bytes[0] == 0xFF && bytes[1] == 0xD8 && bytes[2] == 0xFF)
+        return Kind::Jpeg;
+    return std::nullopt;
+}
+
+std::uint32_t big_endian(const unsigned char* p) {
+    return (std::uint32_t{p[0]} << 24) | (std::uint32_t{p[1]} << 16) | (std::uint32_t{p[2]} << 8) |
+           std::uint32_t{p[3]};
+}
+
+// The PNG's chunks checked before the image library sees them: each one whole within the
+// file, up to IEND. An IDAT chunk holding no data is dropped (the picture's data, all IDAT
+// chunks joined, stays the same): the library would copy its nothing into a buffer it has not
+// made yet, which is undefined. Bytes after IEND are dropped too.
+Result<std::vector<unsigned char>, PictureError> checked_png(const std::vector<unsigned char>& in) {
+    std::vector<unsigned char> out(in.begin(), in.begin() + sizeof PNG_SIGNATURE);
+    out.reserve(in.size());
+    std::size_t at = sizeof PNG_SIGNATURE;
+    while (true) {
+        // Length, type, data, check.
+        if (in.size() - at < 12)
+            return undecodable("a PNG chunk is cut short");
+        const std::uint32_t length = big_endian(in.data() + at);
+        if (length > static_cast<std::uint32_t>(INT32_MAX) || in.size() - at - 12 < length)
+            return undecodable("a PNG chunk is cut short");
+        const unsigned char* type = in.data() + at + 4;
+        const std::size_t whole = std::size_t{length} + 12;
+        if (!(length == 0 && std::memcmp(type, "IDAT", 4) == 0))
+            out.insert(out.end(), in.begin() + static_cast<std::ptrdiff_t>(at),
+                       in.begin() + static_cast<std::ptrdiff_t>(at + whole));
+        at += whole;
+        if (std::memcmp(type, "IEND", 4) == 0)
+            return out;
+    }
+}
+
+std::uint32_t be16(const unsigned char* p) {
+    return (std::uint32_t{p[0]} << 8) | std::uint32_t{p[1]};
+}
+
+// A JPEG's Huffman tables checked before the image library builds them: it takes each table's
+// sixteen counts as they stand, and counts that add up to more than 256 symbols write past the
+// end of its tables. The walk goes from segment to segment as the library does (by their
+// lengths, and past a scan's coded data to the first marker that is no restart); a table
+// anywhere that names more than 256 symbols, or runs past its segment, refuses the picture.
+// Coded data running to the end of the file (a picture cut short) is left to the library.
+Result<void, PictureError> checked_jpeg(const std::vector<unsigned char>& in) {
+    const std::size_t size = in.size();
+    std::size_t at = 2;  // after the start-of-image marker
+    while (true) {
+        if (at >= size)
+            return {};
+        if (in[at] != 0xFF)
+            return undecodable("a JPEG segment is damaged");
+        while (at < size && in[at] == 0xFF)
+            ++at;
+        if (at >= size)
+            return {};
+        const unsigned char marker = in[at++];
+        if (marker == 0xD9)  // end of image
+            return {};
+        if (marker == 0x01 || (marker >= 0xD0 && marker <= 0xD7))
+            continue;  // no length follows
+        if (size - at < 2)
+            return undecodable("a JPEG segment is cut short");
+        const std::uint32_t length = be16(in.data() + at);
+        if (length < 2 || size - at < length)
+            return undecodable("a JPEG segment is cut short");
+        if (marker == 0xC4) {
+            std::size_t table = at + 2;
+            const std::size_t end = at + length;
+            while (table < end) {
+                if (end - table < 17)
+                    return undecodable("a JPEG Huffman table is damaged");
+                std::size_t symbols = 0;
+                for (std::size_t i = 1; i <= 16; ++i)
+                    symbols += in[table + i];
+                if (symbols > 256 || end - table - 17 < symbols)
+                    return undecodable("a JPEG Huffman table is damaged");
+                table += 17 + symbols;
+            }
+        }
+        at += length;
+        if (marker == 0xDA) {
+            // The scan's coded data: a 0xFF in it is followed by 0 (a stuffed byte), by a
+            // restart marker, or by more 0xFF before the marker that ends it.
+            while (at < size) {
+                if (in[at] == 0xFF && at + 1 < size && in[at + 1] != 0 && in[at + 1] != 0xFF &&
+                    !(in[at + 1] >= 0xD0 && in[at + 1] <= 0xD7))
+                    break;
+                ++at;
+            }
+        }
+    }
+}
+
 std::string failure_reason() {
     const char* why = stbi_failure_reason();
     return why != nullptr ? why : "unknown image format";
@@ -92,6 +221,17 @@ Result<Picture, PictureError> read_picture(const fs::path& path, int max_side) {
         return fail(bytes.error());
     if (bytes->size() > static_cast<std::size_t>(INT32_MAX))
         return unreadable("too large");
+    const std::optional<Kind> kind = kind_of(*bytes);
+    if (!kind)
+        return undecodable("not a PNG or JPEG picture");
+    if (*kind == Kind::Png) {
+        auto checked = checked_png(*bytes);
+        if (!checked)
+            return fail(checked.error());
+        *bytes = std::move(*checked);
+    } else if (auto checked = checked_jpeg(*bytes); !checked) {
+        return fail(checked.error());
+    }
     const int size = static_cast<int>(bytes->size());
     int w = 0;
     int h = 0;

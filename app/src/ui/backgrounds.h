@@ -45,7 +45,8 @@ struct Unreadable {
     std::string text;
 };
 
-// The bytes are no picture the image library knows, or the picture is too large to use.
+// The bytes are no PNG or JPEG picture (no other kind is taken), or one the image library
+// cannot decode, or the picture is too large to use.
 struct Undecodable {
     std::string text;
 };
@@ -56,8 +57,9 @@ using PictureError = std::variant<picture_error::Unreadable, picture_error::Unde
 // The log line's words: "could not read background …: …" or "could not decode background …".
 std::string display(const PictureError& error, const std::filesystem::path& path);
 
-// Reads and decodes a picture file; `max_side` is the largest width or height the GPU takes.
-// Blocking: call off the UI thread.
+// Reads and decodes a PNG or JPEG picture file, known by its first bytes whatever its name (a
+// PNG's chunks are checked before decoding); `max_side` is the largest width or height the
+// GPU takes. Blocking: call off the UI thread.
 Result<Picture, PictureError> read_picture(const std::filesystem::path& path, int max_side);
 
 // A texture made from a picture: the toolkit's handle and the picture's size.

@@ -595,6 +595,7 @@ Result<void, std::string> run_window(startup::StartupOptions options) {
     main_window->make_current();
     windows::frame::set_viewports(nullptr);
     table.exit_hook(*app);
+    startup::leave_record_to_exit(*app);
     app.reset();
     frame_stats::write_report();
     return {};

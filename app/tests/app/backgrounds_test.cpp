@@ -25,6 +25,16 @@ void write_png(const fs::path& p, int w, int h, const std::vector<unsigned char>
     ASSERT_NE(stbi_write_png(p.c_str(), w, h, 4, rgba.data(), w * 4), 0);
 }
 
+// The picture fuzz target's seeds, which hold the inputs it found.
+fs::path fixture(const char* name) {
+    return fs::path(MORIV_APP_SOURCE_DIR) / ".." / "fuzz" / "corpus" / "picture" / name;
+}
+
+std::string bytes_of(const fs::path& p) {
+    std::ifstream in(p, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
 // A cache whose reads run on real threads of the test and whose uploads are counted.
 class Backgrounds : public ::testing::Test {
 protected:
@@ -130,6 +140,20 @@ TEST_F(Backgrounds, WhatIsNoUsablePictureCostsOneWarningAndNoTexture) {
         {"taller than any texture",
          [](const fs::path& p) { write_png(p, 1, 100000, std::vector<unsigned char>(400000)); },
          "the largest texture is 4096"},
+        // The image library's BMP decoder reads a short palette's missing colours from memory
+        // it never wrote: no BMP is taken, whatever the file is named.
+        {"bmp named png", [](const fs::path& p) { fs::copy_file(fixture("short_palette.bmp"), p); },
+         "not a PNG or JPEG picture"},
+        {"png cut inside a chunk",
+         [](const fs::path& p) {
+             const std::string whole = bytes_of(fixture("rgba.png"));
+             std::ofstream(p, std::ios::binary) << whole.substr(0, whole.size() - 20);
+         },
+         "a PNG chunk is cut short"},
+        // Counts adding up to more than 256 symbols would write past the decoder's tables.
+        {"jpeg with an overfull Huffman table",
+         [](const fs::path& p) { fs::copy_file(fixture("huffman_counts_past_256.jpg"), p); },
+         "a JPEG Huffman table is damaged"},
         {"too large a file",
          [](const fs::path& p) {
              std::ofstream out(p, std::ios::binary);
@@ -159,6 +183,40 @@ TEST_F(Backgrounds, WhatIsNoUsablePictureCostsOneWarningAndNoTexture) {
         warnings_.clear();
     }
     EXPECT_TRUE(uploads_.empty());
+}
+
+// PNG and JPEG pictures are known by their first bytes, whatever their names, and read the
+// same every time; a PNG with an IDAT chunk holding nothing (which the image library would
+// copy into a buffer it has not made yet) reads as the same picture without it.
+TEST_F(Backgrounds, PngAndJpegPicturesAreReadByTheirContents) {
+    const fs::path jpeg = dir_ / "photo.png";
+    fs::copy_file(fixture("small.jpg"), jpeg);
+    auto photo = read_picture(jpeg, 4096);
+    ASSERT_TRUE(photo) << display(photo.error(), jpeg);
+    EXPECT_EQ(photo->width, 8);
+    EXPECT_EQ(photo->height, 8);
+    EXPECT_EQ(photo->rgba.size(), 8U * 8U * 4U);
+
+    // A damaged JPEG whose decoding leaves parts of the decoder's buffers unwritten: every
+    // read gives the same answer.
+    const fs::path damaged = dir_ / "damaged.jpg";
+    fs::copy_file(fixture("damaged_scan.jpg"), damaged);
+    const auto once = read_picture(damaged, 4096);
+    const auto twice = read_picture(damaged, 4096);
+    ASSERT_EQ(once.has_value(), twice.has_value());
+    if (once) {
+        EXPECT_EQ(once->rgba, twice->rgba);
+    }
+
+    const fs::path empty_idat = dir_ / "empty_idat";
+    fs::copy_file(fixture("empty_idat.png"), empty_idat);
+    for (int read = 0; read < 2; ++read) {
+        auto p = read_picture(empty_idat, 4096);
+        ASSERT_TRUE(p) << display(p.error(), empty_idat);
+        EXPECT_EQ(p->width, 2);
+        EXPECT_EQ(p->height, 1);
+        EXPECT_EQ(p->rgba, (std::vector<unsigned char>{255, 0, 0, 128, 0, 0, 255, 255}));
+    }
 }
 
 }  // namespace

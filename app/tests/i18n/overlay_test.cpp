@@ -203,6 +203,22 @@ TEST(OverlayDocument, LinesEndingInCarriageReturnsReadTheSameOnceWrittenBack) {
     }
 }
 
+// A value of several lines whose text begins with "*", "[" or ".": on a line of its own, that
+// sign would begin a variant or an attribute, so the value is written on the line of its "="
+// and reads back the same.
+TEST(OverlayDocument, ValuesBeginningWithAVariantOrAttributeSignReadTheSameOnceWrittenBack) {
+    for (const std::string text : {"u=*\n u", "u = [x]\n  more", "u = .\n  a\n  b\n"}) {
+        SCOPED_TRACE(::testing::PrintToString(text));
+        const Document first = parse(text);
+        ASSERT_TRUE(first.errors.empty());
+        const std::string written = serialize(first);
+        const Document second = parse(written);
+        ASSERT_TRUE(second.errors.empty()) << written;
+        ASSERT_EQ(second.entries.size(), first.entries.size());
+        EXPECT_EQ(serialize(second), written);
+    }
+}
+
 TEST(OverlayDocument, AnOverlayIsStaleWhenItsEnglishChanged) {
     std::map<std::string, ftl::Message, std::less<>> en;
     en["m"] = message_of("m = Text").message;

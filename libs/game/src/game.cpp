@@ -5,6 +5,7 @@
 #include <cstring>
 #include <mutex>
 #include <new>
+#include <unordered_map>
 #include <unordered_set>
 
 #include "moriv/base/assert.h"
@@ -217,16 +218,45 @@ void Node::ChildKeys::release() noexcept {
 
 // ---- caches ----
 
-// The three caches, each behind its own lock. Lock order, always: superko, positions, forced.
+// The caches, each behind its own lock. Lock order, always: superko, positions.
+//
+// Positions: a board is kept at every KEEP_EVERY-th node down a line (counted from the top of
+// the node's tree) and at the last RECENT nodes asked for; any other node's position is built
+// again from the nearest kept board above it, at most KEEP_EVERY - 1 steps away. A line of a
+// million moves so keeps some thirty thousand boards instead of a million. What a built
+// position leaves besides its board, its hash and its forced mark, is kept for every node
+// (line_hashes and is_forced read them), and with them the node's depth below its top.
 struct Game::Caches {
     struct Superko {
         PositionHashes hashes;
         std::optional<std::uint32_t> node;  // the node the set was last extended to
     };
 
+    static constexpr std::uint32_t KEEP_EVERY = 32;
+    static constexpr std::size_t RECENT = 64;
+
+    static constexpr std::uint8_t BUILT = 1;   // the position was built: hash and depth hold
+    static constexpr std::uint8_t FORCED = 2;  // its move had to be forced
+
+    struct Built {
+        std::uint64_t hash = 0;
+        std::uint32_t depth = 0;  // steps below the top of the node's tree
+        std::uint8_t flags = 0;
+    };
+
+    struct Positions {
+        std::vector<Built> built;  // by slot index
+        std::unordered_map<std::uint32_t, std::shared_ptr<const Board>> boards;
+        std::deque<std::uint32_t>
+            recent;  // kept boards off the every-KEEP_EVERY grid, oldest first
+
+        bool is_built(std::uint32_t index) const {
+            return index < built.size() && (built[index].flags & BUILT) != 0;
+        }
+    };
+
     Guarded<Superko> superko;
-    Guarded<std::vector<std::shared_ptr<const Board>>> positions;  // by slot index; null: none
-    Guarded<std::unordered_set<std::uint32_t>> forced;
+    Guarded<Positions> positions;
 
     // Computed on first request; NOT_COUNTED after each tree edit.
     static constexpr std::size_t NOT_COUNTED = SIZE_MAX;
@@ -401,18 +431,20 @@ bool detail::apply_node(Board& board,
 std::shared_ptr<const Board> Game::position(NodeKey key) const {
     check(key);
     Caches& c = *caches_;
-    std::vector<std::uint32_t> pending;  // uncached nodes, requested node first
+    std::vector<std::uint32_t> pending;  // nodes to build, requested node first
     std::shared_ptr<const Board> start;
     std::optional<std::uint32_t> start_node;
+    std::uint32_t start_depth = 0;
     {
         auto positions = c.positions.lock();
         std::uint32_t at = key.index;
         while (true) {
-            if (at < positions->size() && (*positions)[at]) {
+            if (auto it = positions->boards.find(at); it != positions->boards.end()) {
                 if (at == key.index)
-                    return (*positions)[at];
-                start = (*positions)[at];
+                    return it->second;
+                start = it->second;
                 start_node = at;
+                start_depth = positions->built[at].depth;
                 break;
             }
             pending.push_back(at);
@@ -430,8 +462,8 @@ std::shared_ptr<const Board> Game::position(NodeKey key) const {
         if (start_node) {
             auto positions = c.positions.lock();
             for (std::optional<std::uint32_t> at = start_node; at;) {
-                MORIV_ASSERT(*at < positions->size() && (*positions)[*at]);
-                superko->hashes.insert((*positions)[*at]->hash());
+                MORIV_ASSERT(positions->is_built(*at));
+                superko->hashes.insert(positions->built[*at].hash);
                 const Node& n = nodes_[*at];
                 at = n.parent_.version == 0 ? std::nullopt
                                             : std::optional<std::uint32_t>(n.parent_.index);
@@ -441,19 +473,39 @@ std::shared_ptr<const Board> Game::position(NodeKey key) const {
 
     Board board = start ? *start : Board(settings_.width, settings_.height);
     std::shared_ptr<const Board> last;
-    for (auto it = pending.rbegin(); it != pending.rend(); ++it) {
+    // The top of a tree is at depth 0; below a kept board, one more per step.
+    std::uint32_t depth = start_node ? start_depth + 1 : 0;
+    for (auto it = pending.rbegin(); it != pending.rend(); ++it, ++depth) {
         const std::uint32_t index = *it;
-        if (detail::apply_node(board, nodes_[index], settings_.rules,
-                               use_superko ? superko->hashes : empty_hashes())) {
-            c.forced.with([index](auto& forced) { forced.insert(index); });
-        }
-        last = std::make_shared<const Board>(board);
+        const bool forced = detail::apply_node(board, nodes_[index], settings_.rules,
+                                               use_superko ? superko->hashes : empty_hashes());
+        const bool on_grid = depth % Caches::KEEP_EVERY == 0;
+        const bool asked = index == key.index;
+        std::shared_ptr<const Board> kept;
+        if (on_grid || asked)
+            kept = std::make_shared<const Board>(board);
         {
             auto positions = c.positions.lock();
-            if (positions->size() < nodes_.size())
-                positions->resize(nodes_.size());
-            (*positions)[index] = last;
+            if (positions->built.size() < nodes_.size())
+                positions->built.resize(nodes_.size());
+            positions->built[index] = Caches::Built{
+                board.hash(), depth,
+                static_cast<std::uint8_t>(Caches::BUILT | (forced ? Caches::FORCED : 0))};
+            if (kept) {
+                positions->boards[index] = kept;
+                if (!on_grid) {
+                    positions->recent.push_back(index);
+                    if (positions->recent.size() > Caches::RECENT) {
+                        const std::uint32_t old = positions->recent.front();
+                        positions->recent.pop_front();
+                        if (positions->built[old].depth % Caches::KEEP_EVERY != 0)
+                            positions->boards.erase(old);
+                    }
+                }
+            }
         }
+        if (asked)
+            last = std::move(kept);
         if (use_superko)
             superko->hashes.insert(board.hash());
         superko->node = index;
@@ -468,15 +520,17 @@ PositionHashes Game::line_hashes(NodeKey key) const {
     auto positions = c.positions.lock();
     for (std::optional<NodeKey> at = key; at; at = nodes_[at->index].parent()) {
         // A concurrent edit could not have dropped these: edits are exclusive.
-        MORIV_ASSERT(at->index < positions->size() && (*positions)[at->index]);
-        out.insert((*positions)[at->index]->hash());
+        MORIV_ASSERT(positions->is_built(at->index));
+        out.insert(positions->built[at->index].hash);
     }
     return out;
 }
 
 bool Game::is_forced(NodeKey key) const {
     check(key);
-    return caches_->forced.with([key](const auto& forced) { return forced.contains(key.index); });
+    return caches_->positions.with([key](const Caches::Positions& p) {
+        return p.is_built(key.index) && (p.built[key.index].flags & Caches::FORCED) != 0;
+    });
 }
 
 void Game::forget_positions(NodeKey key) {
@@ -484,16 +538,17 @@ void Game::forget_positions(NodeKey key) {
     Caches& c = *caches_;
     auto superko = c.superko.lock();
     auto positions = c.positions.lock();
-    auto forced = c.forced.lock();
     superko->hashes.clear();
     superko->node.reset();
+    if (positions->built.empty())
+        return;
     std::vector<NodeKey> work{key};
     while (!work.empty()) {
         NodeKey k = work.back();
         work.pop_back();
-        if (k.index < positions->size())
-            (*positions)[k.index].reset();
-        forced->erase(k.index);
+        if (k.index < positions->built.size())
+            positions->built[k.index] = Caches::Built{};
+        positions->boards.erase(k.index);
         for (NodeKey child : nodes_[k.index].children())
             work.push_back(child);
     }

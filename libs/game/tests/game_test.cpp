@@ -1,5 +1,7 @@
 #include "moriv/game/game.h"
 
+#include <algorithm>
+#include <map>
 #include <thread>
 
 #include <gtest/gtest.h>
@@ -284,6 +286,67 @@ TEST(GameThreads, PositionsFromSeveralThreadsAgree) {
         EXPECT_EQ(h, hashes[0]);
     Game fresh = read(text);
     EXPECT_EQ(fresh.position(fresh.main_line().back())->hash(), hashes[0]);
+}
+
+// Only some boards are kept; every other position is built again from the nearest kept one
+// above it. Asked for in any order, before and after an edit, each node's board, forced mark
+// and line hashes are those of a game that builds that one node alone from the root. The
+// line is long (past many kept boards), crowded (captures, occupied points forced) and under
+// repeated-position rules, with a side line forking off deep down.
+TEST(GamePositions, RebuiltPositionsAgreeWithOnesBuiltFromTheRootInAnyOrder) {
+    std::string text = "(;SZ[9]RU[Tromp-Taylor]";
+    const auto moves = [](int from, int count) {
+        std::string out;
+        for (int i = from; i < from + count; ++i) {
+            const int p = (i * 7 + i / 81) % 81;
+            out += std::string(";") + (i % 2 ? "W" : "B") + "[" + static_cast<char>('a' + p % 9) +
+                   static_cast<char>('a' + p / 9) + "]";
+        }
+        return out;
+    };
+    text += moves(0, 150) + "(" + moves(150, 100) + ")(" + moves(1000, 60) + "))";
+    Game g = read(text);
+    std::vector<NodeKey> nodes = g.all_nodes();
+    ASSERT_EQ(nodes.size(), 311U);
+
+    struct Built {
+        Board board;
+        bool forced = false;
+        PositionHashes hashes;
+    };
+
+    // Each node built alone from the root, in a copy (a copy starts with no positions).
+    const auto built_alone = [&]() {
+        std::map<NodeKey, Built> out;
+        for (NodeKey k : nodes) {
+            Game fresh = g;
+            out[k] = Built{*fresh.position(k), fresh.is_forced(k), fresh.line_hashes(k)};
+        }
+        return out;
+    };
+    const auto check = [&](const std::map<NodeKey, Built>& expected, const char* when) {
+        SCOPED_TRACE(when);
+        for (NodeKey k : nodes) {
+            const Built& e = expected.at(k);
+            ASSERT_EQ(*g.position(k), e.board) << k.index;
+            EXPECT_EQ(g.is_forced(k), e.forced) << k.index;
+            EXPECT_EQ(g.line_hashes(k), e.hashes) << k.index;
+        }
+    };
+    const auto expected = built_alone();
+    std::size_t forced = 0;
+    for (const auto& [k, e] : expected)
+        forced += e.forced ? 1 : 0;
+    EXPECT_GT(forced, 20U) << "the line must be crowded enough to force moves";
+    check(expected, "front to back");
+    std::reverse(nodes.begin(), nodes.end());
+    check(expected, "back to front");
+    for (std::size_t i = 0; i < nodes.size(); ++i)
+        std::swap(nodes[i], nodes[(i * 7919) % nodes.size()]);
+    check(expected, "scattered");
+    // A move high up the line changes: everything below it is built again.
+    g.set_properties(g.main_line()[40], sgf::PropertyList{sgf::Property{"B", {"ee"}}});
+    check(built_alone(), "after an edit");
 }
 
 TEST(GameCopies, CopyHasTheSameTreeAndItsOwnCaches) {

@@ -139,6 +139,8 @@ std::optional<ShapeDiagram> DescriptionCache::describe(const game::Game& game,
     }
     auto diagram = shape_diagram(position, mover, move, game.rules());
     ++built_;
+    if (entries_.size() >= ENTRY_LIMIT)
+        entries_.clear();
     entries_.emplace(std::move(key), diagram);
     return diagram;
 }

@@ -51,7 +51,9 @@ std::vector<game::Point> stones_after(const game::Board& position,
                                       const std::vector<game::Point>& points);
 
 // The descriptions of moves, keyed by the position they start from (a node, and the moves
-// played after it), the mover and the move. Emptied whenever the document's revision moves.
+// played after it), the mover and the move. Emptied whenever the document's revision moves,
+// and when it holds ENTRY_LIMIT descriptions: a game's every move fits many times over, while
+// the rows of a line of a million moves no longer keep a million diagrams alive.
 class DescriptionCache {
 public:
     std::optional<ShapeDiagram> describe(const game::Game& game,
@@ -63,6 +65,8 @@ public:
 
     // How many descriptions were worked out since the cache was made (tests).
     std::size_t built() const { return built_; }
+
+    static constexpr std::size_t ENTRY_LIMIT = 20'000;
 
 private:
     struct Key {

@@ -32,6 +32,7 @@ std::vector<MoveRow> build_rows(const game::Game& game,
                                 std::uint64_t revision) {
     std::vector<MoveRow> rows;
     const std::vector<game::NodeKey> path = game.path_to(line_end);
+    rows.reserve(path.size());
     bool off_main = false;
     for (std::size_t i = 1; i < path.size(); ++i) {
         const game::NodeKey node = path[i];

@@ -7,6 +7,7 @@
 //
 // Thread contract: UI thread (marker texts read the catalogue); no state.
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <set>
 #include <span>
@@ -34,6 +35,53 @@ struct ShapeLabel {
     bool operator==(const ShapeLabel&) const = default;
 };
 
+// An optional value held on the heap, compared and copied by value: one word where it is
+// absent, as a row's shape names mostly are, instead of the label's hundred bytes in place on
+// every row (a line of a million moves has a million rows).
+template <typename T>
+class Boxed {
+public:
+    Boxed() = default;
+
+    Boxed(std::nullopt_t) {}  // NOLINT: implicit, as for std::optional
+
+    Boxed(T value) : value_(std::make_unique<T>(std::move(value))) {}  // NOLINT
+
+    Boxed(std::optional<T> value) {  // NOLINT
+        if (value)
+            value_ = std::make_unique<T>(std::move(*value));
+    }
+
+    Boxed(const Boxed& other)
+        : value_(other.value_ ? std::make_unique<T>(*other.value_) : nullptr) {}
+
+    Boxed(Boxed&&) noexcept = default;
+
+    Boxed& operator=(const Boxed& other) {
+        if (this != &other)
+            value_ = other.value_ ? std::make_unique<T>(*other.value_) : nullptr;
+        return *this;
+    }
+
+    Boxed& operator=(Boxed&&) noexcept = default;
+    ~Boxed() = default;
+
+    explicit operator bool() const { return value_ != nullptr; }
+
+    bool has_value() const { return value_ != nullptr; }
+
+    const T& operator*() const { return *value_; }
+
+    const T* operator->() const { return value_.get(); }
+
+    friend bool operator==(const Boxed& a, const Boxed& b) {
+        return a.value_ ? (b.value_ && *a.value_ == *b.value_) : !b.value_;
+    }
+
+private:
+    std::unique_ptr<T> value_;
+};
+
 struct MoveRow {
     std::optional<std::uint32_t> number;
     bool white = false;
@@ -43,8 +91,8 @@ struct MoveRow {
     std::optional<std::string> visits;  // its share of the visits where it was played
     std::optional<std::string> best;    // the engine's first choice, when another move
     std::optional<game::Point> best_point;
-    std::optional<ShapeLabel> shape;
-    std::optional<ShapeLabel> best_shape;
+    Boxed<ShapeLabel> shape;
+    Boxed<ShapeLabel> best_shape;
     game::NodeKey node;
     bool in_variation = false;
     bool operator==(const MoveRow&) const = default;

@@ -1,6 +1,7 @@
 #pragma once
 // The game tree: nodes keyed by NodeKey, navigation, the player to move, and the position at
-// every node (built on demand and cached).
+// every node (built on demand; a board is kept at every 32nd node of a line and at the last
+// nodes asked for, so that any other is at most 31 steps from a kept one).
 //
 // A Game only grows: nodes are stored once and never freed before the Game. Deleting a node
 // from the tree detaches it (it keeps its subtree), so keys held elsewhere keep their meaning.
