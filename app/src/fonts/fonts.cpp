@@ -37,6 +37,7 @@ constexpr std::string_view LOG_TARGET = "moriv_app::fonts";
 constexpr int CJK_MONO_FACE_OFFSET = 5;
 // The name the italic font carries in the atlas.
 constexpr const char* ITALIC_NAME = "Noto Sans Italic";
+constexpr const char* MONO_NAME = "Noto Sans Mono";
 
 bool is_dir(const fs::path& p) {
     std::error_code ec;
@@ -410,8 +411,12 @@ Installed install_from(ImGuiIO& io,
             present_families(found, fixed, fallbacks, FAMILY_CJK, cjk_face + CJK_MONO_FACE_OFFSET);
         for (std::size_t i = 0; i < mono_chain.size(); ++i) {
             ImFont* font = add(*mono_chain[i].file, mono_chain[i].face, i > 0, text_ranges.Data);
-            if (i == 0)
+            if (i == 0) {
+                // Its name finds it again in the built atlas (see `mono`).
+                ImFontConfig& cfg = io.Fonts->ConfigData.back();
+                std::snprintf(cfg.Name, sizeof cfg.Name, "%s", MONO_NAME);
                 out.mono = font;
+            }
         }
     }
     // The bold face (the board's text box types in it): the proportional chain again with the
@@ -490,6 +495,16 @@ Installed install(ImGuiIO& io, std::string_view language, float size_pixels) {
     }
     moriv::log::info(LOG_TARGET, line);
     return out;
+}
+
+ImFont* mono(const ImGuiIO& io) {
+    if (io.Fonts == nullptr)
+        return nullptr;
+    for (ImFont* font : io.Fonts->Fonts) {
+        if (font->ConfigData != nullptr && std::strcmp(font->ConfigData->Name, MONO_NAME) == 0)
+            return font;
+    }
+    return nullptr;
 }
 
 ImFont* bold_font(const ImGuiIO& io) {

@@ -136,6 +136,10 @@ Installed install(ImGuiIO& io, std::string_view language, float size_pixels);
 // set upright).
 ImFont* italic(const ImGuiIO& io);
 
+// The fixed-width font of the built atlas, or none when its face was not found (code is then
+// set in the proportional font).
+ImFont* mono(const ImGuiIO& io);
+
 // The characters the proportional font of the built atlas has a glyph for.
 std::vector<std::uint16_t> atlas_characters(const ImGuiIO& io);
 

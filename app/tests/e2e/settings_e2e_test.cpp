@@ -102,24 +102,41 @@ TEST_F(SettingsE2e, DeutschChosenOnTheDisplayTabTurnsTheMenusGermanAndIsSaved) {
     EXPECT_EQ(saved["display"]["language"], "de");
 }
 
-// How many pixels of the screen have the walnut board's colour.
-std::size_t walnut_pixels(const std::string& name) {
+// A rectangle of the screen left out of a count: x, y, width, height.
+using Skipped = std::array<int, 4>;
+
+// How many pixels of the screen have the walnut board's colour, outside `skip` (the Settings
+// window, whose Board list shows a small walnut picture of its own).
+std::size_t walnut_pixels(const std::string& name, const std::optional<Skipped>& skip) {
     screenshot(name);
     const Screen screen = load_screen(screenshot_path(name));
     std::size_t n = 0;
     for (int y = 0; y < screen.height; ++y) {
-        for (int x = 0; x < screen.width; ++x)
+        for (int x = 0; x < screen.width; ++x) {
+            if (skip && x >= (*skip)[0] && x < (*skip)[0] + (*skip)[2] && y >= (*skip)[1] &&
+                y < (*skip)[1] + (*skip)[3])
+                continue;
             n += screen.at(x, y) == std::array<int, 3>{0x8c, 0x60, 0x3a} ? 1 : 0;
+        }
     }
     return n;
 }
 
+// The node's bounds as a rectangle of whole pixels.
+Skipped bounds_of(const nlohmann::json& node) {
+    const auto& b = node["bounds"];
+    return {static_cast<int>(b[0].get<float>()), static_cast<int>(b[1].get<float>()),
+            static_cast<int>(b[2].get<float>()) + 1, static_cast<int>(b[3].get<float>()) + 1};
+}
+
 // Waits until the screen's walnut pixels pass the test.
 template <typename Test>
-bool walnut_becomes(const std::string& name, Test test) {
+bool walnut_becomes(const std::string& name,
+                    Test test,
+                    const std::optional<Skipped>& skip = std::nullopt) {
     const auto end = std::chrono::steady_clock::now() + 20s;
     while (std::chrono::steady_clock::now() < end) {
-        if (test(walnut_pixels(name)))
+        if (test(walnut_pixels(name, skip)))
             return true;
         std::this_thread::sleep_for(200ms);
     }
@@ -144,15 +161,20 @@ TEST_F(SettingsE2e, ABoardThemeUnderThePointerShowsOnTheBoardAndNothingIsStoredU
     click_node(win, *board);
     auto walnut = dump_steady(dump, "list_item", "Walnut");
     ASSERT_TRUE(walnut) << read_text(dump);
+    const auto window = dump_steady(dump, "window", "Settings");
+    ASSERT_TRUE(window) << read_text(dump);
+    const Skipped settings_window = bounds_of(*window);
     // Resting on the entry: every board shows walnut.
     const auto& b = (*walnut)["bounds"];
     sh("xdotool mousemove --window " + win + " " +
        std::to_string(static_cast<int>(b[0].get<float>() + b[2].get<float>() / 2)) + " " +
        std::to_string(static_cast<int>(b[1].get<float>() + b[3].get<float>() / 2)));
-    EXPECT_TRUE(walnut_becomes("theme_preview_hovered", [](std::size_t n) { return n > 2000; }));
+    EXPECT_TRUE(walnut_becomes(
+        "theme_preview_hovered", [](std::size_t n) { return n > 2000; }, settings_window));
     // Off the list, the stored kaya comes back, and nothing was written.
     sh("xdotool mousemove --window " + win + " 5 400");
-    EXPECT_TRUE(walnut_becomes("theme_preview_left", [](std::size_t n) { return n < 100; }));
+    EXPECT_TRUE(walnut_becomes(
+        "theme_preview_left", [](std::size_t n) { return n < 100; }, settings_window));
     EXPECT_EQ(read_text(settings).find("walnut"), std::string::npos);
     // A click beside the list closes it without choosing.
     click_node(win, *theme);

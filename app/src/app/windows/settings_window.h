@@ -36,6 +36,7 @@ struct TabOutcome {
     std::optional<SettingsRestore> restore;
     std::optional<theme_preview::ThemePreview> preview;
     std::optional<PictureFor> choose_picture;
+    bool animating = false;  // a moving sample is shown: the next frame is wanted soon
 };
 
 TabOutcome tab_bar(SettingsTab& tab,
