@@ -676,5 +676,50 @@ TEST_F(SettingsRows, TheProgressBarListsItsStylesInOrderAndItsSampleMovesOnlyWhe
     EXPECT_FALSE(out.animating) << "a solid style stands still";
 }
 
+TEST_F(SettingsRows, AShadeUnderThePointerPreviewsTheBackgroundAndNothingIsStored) {
+    struct Case {
+        const char* row;
+        const char* entry;
+        std::optional<std::string> shown;  // none: no preview
+    };
+
+    for (const Case& c :
+         {Case{"Background", "Slate", "#2e3440"}, Case{"Panels", "White", "#ffffff"},
+          Case{"Background", "Custom color", std::nullopt},
+          Case{"Panels", "Choose file…", std::nullopt}}) {
+        SCOPED_TRACE(std::string(c.row) + " " + c.entry);
+        settings::Settings s;
+        s.display.window_background.image = settings::ImageSource{"/pictures/wood.png"};
+        const settings::Settings before = s;
+        ThemeOutcome out;
+        const auto body = [&] {
+            out = theme_body(s);
+        };
+        frame(body);
+        // A click on nothing closes the list the case before left open.
+        ui_.pointer(ImVec2(890, 770), true);
+        frame(body);
+        ui_.pointer(ImVec2(890, 770), false);
+        frame(body);
+        frame(body);
+        click(*find(access::Role::Button, c.row), body);
+        frame(body);
+        const access::Node* entry = find(access::Role::ListItem, c.entry);
+        ASSERT_NE(entry, nullptr);
+        ui_.pointer(centre(*entry), false);
+        frame(body);
+        const bool window = std::string(c.row) == "Background";
+        const std::optional<settings::Background>& preview =
+            window ? out.window_preview : out.panel_preview;
+        EXPECT_FALSE(window ? out.panel_preview : out.window_preview);
+        ASSERT_EQ(preview.has_value(), c.shown.has_value());
+        if (preview) {
+            EXPECT_EQ(preview->color, c.shown);
+            EXPECT_FALSE(preview->image) << "a shade shows without the picture";
+        }
+        EXPECT_EQ(s, before) << "nothing is stored until a click";
+    }
+}
+
 }  // namespace
 }  // namespace moriv::app::windows::settings_window

@@ -186,6 +186,8 @@ TabOutcome tab_body(SettingsTab tab,
             out.preview = theme.preview;
             out.choose_picture = theme.choose_picture;
             out.animating = theme.animating;
+            out.window_preview = std::move(theme.window_preview);
+            out.panel_preview = std::move(theme.panel_preview);
             break;
         }
         case SettingsTab::Display: {
@@ -332,8 +334,15 @@ bool show_settings(App& app, const std::vector<KeyPress>& presses) {
         else
             area_pickers::ask_settings_picture(app, *out.choose_picture == PictureFor::Window);
     }
-    const bool new_preview =
-        out.preview && area_previews::hold_theme(app.areas.previews, *out.preview);
+    bool new_preview = out.preview && area_previews::hold_theme(app.areas.previews, *out.preview);
+    if (out.window_preview)
+        new_preview = area_previews::hold_window_background(app.areas.previews,
+                                                            std::move(*out.window_preview)) ||
+                      new_preview;
+    if (out.panel_preview)
+        new_preview = area_previews::hold_panel_background(app.areas.previews,
+                                                           std::move(*out.panel_preview)) ||
+                      new_preview;
     if (out.restore) {
         const RestoreTab restored = out.restore->tab;
         app.shell.notices.warn_with_undo(restored_notice_text(restored),

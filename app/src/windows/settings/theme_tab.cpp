@@ -56,7 +56,8 @@ std::string background_face(const settings::Background& b) {
 bool background_picker(const char* id,
                        std::string_view name,
                        settings::Background& b,
-                       const ColourBytes& fallback) {
+                       const ColourBytes& fallback,
+                       std::optional<settings::Background>& preview) {
     const std::optional<std::string> shade = shade_name(b);
     std::vector<std::string> entries;
     std::optional<std::size_t> current;
@@ -71,7 +72,19 @@ bool background_picker(const char* id,
     entries.push_back(i18n::tr("settings-choose-file"));
     bool choose = false;
     ImGui::PushID(id);
-    if (const auto chosen = choice_field(id, name, background_face(b), entries, current)) {
+    std::optional<std::size_t> hovered;
+    const auto chosen =
+        choice_field(id, name, background_face(b), entries, current, nullptr, &hovered);
+    // A shade under the pointer shows at once; Custom color and Choose file… show nothing
+    // until they are chosen.
+    if (hovered && *hovered < std::size(SHADES)) {
+        settings::Background shown = b;
+        const char* colour = SHADES[*hovered].colour;
+        shown.color = colour != nullptr ? std::optional<std::string>(colour) : std::nullopt;
+        shown.image.reset();
+        preview = std::move(shown);
+    }
+    if (chosen) {
         if (*chosen < std::size(SHADES)) {
             const char* colour = SHADES[*chosen].colour;
             b.color = colour != nullptr ? std::optional<std::string>(colour) : std::nullopt;
@@ -152,7 +165,7 @@ std::string last_move_label_of(std::string_view name) {
     return std::string(name);
 }
 
-std::optional<PictureFor> interface_grid(settings::DisplaySection& d) {
+std::optional<PictureFor> interface_grid(settings::DisplaySection& d, ThemeOutcome& out) {
     if (!begin_grid("settings_interface"))
         return std::nullopt;
     std::optional<PictureFor> choose;
@@ -174,11 +187,11 @@ std::optional<PictureFor> interface_grid(settings::DisplaySection& d) {
     }
     const std::string window = row_label("settings-interface-background");
     if (background_picker("settings_window_background", window, d.window_background,
-                          window_fill_in_force()))
+                          window_fill_in_force(), out.window_preview))
         choose = PictureFor::Window;
     const std::string panels = row_label("settings-interface-panels");
     if (background_picker("settings_panel_background", panels, d.panel_background,
-                          panel_fill_in_force()))
+                          panel_fill_in_force(), out.panel_preview))
         choose = PictureFor::Panel;
     const std::string opacity =
         row_label("settings-interface-panel-opacity", "settings-interface-panel-opacity.tooltip");
@@ -383,7 +396,7 @@ std::optional<std::string> shade_name(const settings::Background& background) {
 ThemeOutcome theme_body(settings::Settings& s) {
     settings::DisplaySection& d = s.display;
     ThemeOutcome out;
-    out.choose_picture = interface_grid(d);
+    out.choose_picture = interface_grid(d, out);
     ImGui::Separator();
     bool choose_board = false;
     out.preview = themes_grid(s, choose_board);

@@ -34,6 +34,10 @@ struct ThemeOutcome {
     std::optional<theme_preview::ThemePreview> preview;
     // Choose file… was clicked in the Background or Panels list.
     std::optional<PictureFor> choose_picture;
+    // A shade under the pointer in the Background or Panels list: what that background would
+    // be, shown in place of the stored one until the pointer leaves; nothing is stored.
+    std::optional<settings::Background> window_preview;
+    std::optional<settings::Background> panel_preview;
     // The progress bar's strip moves: the next frame is wanted soon.
     bool animating = false;
 };
