@@ -37,8 +37,28 @@ bool hold_theme(AreaPreviews& previews, windows::theme_preview::ThemePreview pre
     return hold(previews.theme, previews.theme_held, preview);
 }
 
+bool hold_window_background(AreaPreviews& previews, settings::Background preview) {
+    return hold(previews.window_background, previews.window_background_held, std::move(preview));
+}
+
+bool hold_panel_background(AreaPreviews& previews, settings::Background preview) {
+    return hold(previews.panel_background, previews.panel_background_held, std::move(preview));
+}
+
+const settings::Background& window_background(const AreaPreviews& previews,
+                                              const settings::Background& stored) {
+    return previews.window_background ? *previews.window_background : stored;
+}
+
+const settings::Background& panel_background(const AreaPreviews& previews,
+                                             const settings::Background& stored) {
+    return previews.panel_background ? *previews.panel_background : stored;
+}
+
 bool end_frame(AreaPreviews& previews) {
     bool dropped = drop_unheld(previews.editor, previews.editor_held);
+    dropped = drop_unheld(previews.window_background, previews.window_background_held) || dropped;
+    dropped = drop_unheld(previews.panel_background, previews.panel_background_held) || dropped;
     dropped = drop_unheld(previews.background, previews.background_held) || dropped;
     dropped = drop_unheld(previews.theme, previews.theme_held) || dropped;
     return dropped;

@@ -32,12 +32,18 @@ struct AreaPreviews {
     std::optional<EditorPreview> editor;
     std::optional<BackgroundPreview> background;
     std::optional<windows::theme_preview::ThemePreview> theme;
+    // A shade under the pointer in the Settings window's Background or Panels list, shown in
+    // place of the window's or every panel's stored background.
+    std::optional<settings::Background> window_background;
+    std::optional<settings::Background> panel_background;
     // The theme preview the board style holds now.
     std::optional<windows::theme_preview::ThemePreview> applied_theme;
     // Asked for in the frame that runs.
     bool editor_held = false;
     bool background_held = false;
     bool theme_held = false;
+    bool window_background_held = false;
+    bool panel_background_held = false;
 };
 
 // Each holds its preview for this frame; true when it is new (another frame should follow
@@ -45,6 +51,8 @@ struct AreaPreviews {
 bool hold_editor(AreaPreviews& previews, EditorPreview preview);
 bool hold_background(AreaPreviews& previews, BackgroundPreview preview);
 bool hold_theme(AreaPreviews& previews, windows::theme_preview::ThemePreview preview);
+bool hold_window_background(AreaPreviews& previews, settings::Background preview);
+bool hold_panel_background(AreaPreviews& previews, settings::Background preview);
 
 // After every area of the frame is drawn: drops each preview no menu asked for in the frame.
 // True when one was dropped (the next frame shows the stored state again).
@@ -54,6 +62,13 @@ bool end_frame(AreaPreviews& previews);
 std::optional<areas::Editor> editor_for(const AreaPreviews& previews,
                                         const moriv::docking::AreaRef& area,
                                         areas::Editor own);
+
+// The window's background, or the panels' shared one, to paint: the previewed one while a
+// list previews it, else the stored one.
+const settings::Background& window_background(const AreaPreviews& previews,
+                                              const settings::Background& stored);
+const settings::Background& panel_background(const AreaPreviews& previews,
+                                             const settings::Background& stored);
 
 // The background to paint behind the area in place of its own, or none.
 const settings::Background* background_for(const AreaPreviews& previews,

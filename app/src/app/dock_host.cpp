@@ -49,7 +49,8 @@ ImVec2 im(float x, float y) {
 // The window's background behind the areas, which its corners show too; its colour defaults
 // to the interface style's fill.
 const settings::Background& window_setting(const App& app) {
-    return app.shell.settings.display.window_background;
+    return area_previews::window_background(app.areas.previews,
+                                            app.shell.settings.display.window_background);
 }
 
 ImU32 window_default() {
@@ -115,10 +116,12 @@ void AppDockHost::paint_panel(ImDrawList& draw_list,
                               const areas::Area* record) {
     // A background its menu previews, else the area's own, else the one all panels share.
     const settings::Background* previewed = area_previews::background_for(app_.areas.previews, ref);
-    const settings::Background& background = previewed != nullptr ? *previewed
-                                             : record != nullptr && record->background
-                                                 ? *record->background
-                                                 : app_.shell.settings.display.panel_background;
+    const settings::Background& background =
+        previewed != nullptr ? *previewed
+        : record != nullptr && record->background
+            ? *record->background
+            : area_previews::panel_background(app_.areas.previews,
+                                              app_.shell.settings.display.panel_background);
     area_draw::paint_background(draw_list, im(area_rect.min_x, area_rect.min_y),
                                 im(area_rect.max_x, area_rect.max_y), AREA_ROUNDING, background,
                                 ui::to_draw(settings_sync::chrome_in_force().panel),

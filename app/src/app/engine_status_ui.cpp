@@ -107,7 +107,7 @@ void engine_status_step(App& app, bool& repaint) {
         repaint = true;
     }
     if (!open)
-        es::caption(indicator.text, icon.min, icon.max, bar_bottom);
+        es::caption(indicator, icon.min, icon.max, bar_bottom);
     // An open menu of the bar has the keyboard and the space under the bar to itself: the
     // popover waits behind it.
     if (!open || app.menu_bar.open_menu)
@@ -131,7 +131,7 @@ void engine_status_step(App& app, bool& repaint) {
                 show_engine_summary(app);
             };
         }
-        if (auto chosen = es::detail(indicator, banner, content)) {
+        if (auto chosen = es::popover_body(indicator, banner, content)) {
             ui.chosen = chosen;
             open = false;
         }

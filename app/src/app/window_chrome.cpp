@@ -15,6 +15,7 @@
 #include "ui/access.h"
 #include "ui/premul_colour.h"
 #include "ui/ui_state.h"
+#include "widgets/focus_hint.h"
 
 namespace moriv::app::window_chrome {
 namespace {
@@ -55,13 +56,8 @@ void draw_hint(const std::string& text, float alpha) {
                                    ImGuiWindowFlags_AlwaysAutoResize |
                                    ImGuiWindowFlags_NoSavedSettings |
                                    ImGuiWindowFlags_NoFocusOnAppearing | ImGuiWindowFlags_NoNav;
-    if (ImGui::Begin("focus hint", nullptr, flags)) {
-        ImGui::TextUnformatted(text.c_str());
-        const ImVec2 lo = ImGui::GetItemRectMin();
-        const ImVec2 hi = ImGui::GetItemRectMax();
-        access::add(access::Role::Text, text, {},
-                    access::Bounds{lo.x, lo.y, hi.x - lo.x, hi.y - lo.y});
-    }
+    if (ImGui::Begin("focus hint", nullptr, flags))
+        (void)frame::focus_hint_body(text);
     ImGui::End();
     ImGui::PopStyleVar();
 }

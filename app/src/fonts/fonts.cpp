@@ -412,7 +412,7 @@ Installed install_from(ImGuiIO& io,
         for (std::size_t i = 0; i < mono_chain.size(); ++i) {
             ImFont* font = add(*mono_chain[i].file, mono_chain[i].face, i > 0, text_ranges.Data);
             if (i == 0) {
-                // Its name finds it again in the built atlas (see `mono_font`).
+                // Its name finds it again in the built atlas (see `mono`).
                 ImFontConfig& cfg = io.Fonts->ConfigData.back();
                 std::snprintf(cfg.Name, sizeof cfg.Name, "%s", MONO_NAME);
                 out.mono = font;
@@ -497,11 +497,11 @@ Installed install(ImGuiIO& io, std::string_view language, float size_pixels) {
     return out;
 }
 
-ImFont* mono_font(const ImGuiIO& io) {
+ImFont* mono(const ImGuiIO& io) {
     if (io.Fonts == nullptr)
         return nullptr;
     for (ImFont* font : io.Fonts->Fonts) {
-        if (font->ConfigData != nullptr && std::string_view(font->ConfigData->Name) == MONO_NAME)
+        if (font->ConfigData != nullptr && std::strcmp(font->ConfigData->Name, MONO_NAME) == 0)
             return font;
     }
     return nullptr;

@@ -112,9 +112,6 @@ struct Installed {
 // The atlas's bold face, none with the toolkit's own font.
 ImFont* bold_font(const ImGuiIO& io);
 
-// The atlas's fixed-width face, none when Noto Sans Mono was not found.
-ImFont* mono_font(const ImGuiIO& io);
-
 // Rebuilds the atlas's font definitions for the language: Noto Sans with the Latin ranges and
 // every character the language's messages use, merged with the language's CJK face (the CJK
 // ranges only for Chinese, Japanese and Korean; otherwise the CJK characters of its texts),
@@ -138,6 +135,10 @@ Installed install(ImGuiIO& io, std::string_view language, float size_pixels);
 // The italic font of the built atlas, or none when its face was not found (captions are then
 // set upright).
 ImFont* italic(const ImGuiIO& io);
+
+// The fixed-width font of the built atlas, or none when its face was not found (code is then
+// set in the proportional font).
+ImFont* mono(const ImGuiIO& io);
 
 // The characters the proportional font of the built atlas has a glyph for.
 std::vector<std::uint16_t> atlas_characters(const ImGuiIO& io);

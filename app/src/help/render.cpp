@@ -60,7 +60,7 @@ ImFont* bold_or_body() {
 }
 
 ImFont* mono_or_body() {
-    ImFont* f = fonts::mono_font(ImGui::GetIO());
+    ImFont* f = fonts::mono(ImGui::GetIO());
     return f != nullptr ? f : body_font();
 }
 

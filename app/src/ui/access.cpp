@@ -1,5 +1,6 @@
 #include "ui/access.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 
@@ -21,6 +22,7 @@ struct Record {
     std::vector<Node> building;
     std::vector<Node> last;
     NodeId parent = 0;
+    std::vector<EndPass> passes;
 };
 
 Record& record() {
@@ -106,6 +108,8 @@ void end_frame() {
     Record& r = record();
     if (!r.listening)
         return;
+    for (const EndPass pass : r.passes)
+        pass(r.building);
     r.last = std::move(r.building);
     r.building.clear();
     r.parent = 0;
@@ -144,6 +148,27 @@ Node* node(NodeId id) {
     if (id == 0 || id > r.building.size())
         return nullptr;
     return &r.building[id - 1];
+}
+
+void mark_drop_down(NodeId id, std::uint32_t popup) {
+    if (Node* n = node(id)) {
+        n->list_popup = true;
+        n->popup = popup;
+    }
+}
+
+void add_end_pass(EndPass pass) {
+    Record& r = record();
+    if (std::find(r.passes.begin(), r.passes.end(), pass) == r.passes.end())
+        r.passes.push_back(pass);
+}
+
+void remove_end_pass(EndPass pass) {
+    std::erase(record().passes, pass);
+}
+
+NodeId current_parent() {
+    return record().parent;
 }
 
 void set_table(NodeId table, std::int32_t rows, std::int32_t columns) {
@@ -203,6 +228,8 @@ std::string to_json(const std::vector<Node>& nodes) {
             j["busy"] = *n.busy;
         if (n.expanded)
             j["expanded"] = *n.expanded;
+        if (n.list_popup)
+            j["has_popup"] = "list_box";
         list.push_back(std::move(j));
     }
     nlohmann::ordered_json root;

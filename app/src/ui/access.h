@@ -13,6 +13,7 @@
 // Thread contract: UI thread only (the frame that draws the widgets).
 #include <cstdint>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -72,6 +73,8 @@ struct Node {
     std::optional<bool> disabled;  // menu rows and buttons that cannot run now
     std::optional<bool> busy;      // content still settling (a map whose discs still move)
     std::optional<bool> expanded;  // drop-downs (which have a popup): whether it is open
+    bool list_popup = false;       // a drop-down: it opens a list box
+    std::uint32_t popup = 0;       // the toolkit's id of that list's popup (not written out)
 
     friend bool operator==(const Node&, const Node&) = default;
 };
@@ -102,6 +105,19 @@ Node* node(NodeId id);
 void set_table(NodeId table, std::int32_t rows, std::int32_t columns);
 void set_cell(NodeId cell, std::int32_t row, std::int32_t column);
 
+// Marks the node as a drop-down whose list is the toolkit's popup `popup`; the drop-down pass
+// at the end of the frame sets whether that list is open.
+void mark_drop_down(NodeId id, std::uint32_t popup);
+
+// A step run at the end of every frame's record, before it becomes `last_frame()`, over the
+// nodes of that frame. Each step is added once (adding it again changes nothing).
+using EndPass = void (*)(std::span<Node> nodes);
+void add_end_pass(EndPass pass);
+void remove_end_pass(EndPass pass);
+
+// The node of the innermost open `Scope`, 0 at the root.
+NodeId current_parent();
+
 // While a scope lives, nodes added go under its node. A scope of node 0 changes nothing.
 class Scope {
 public:
@@ -121,7 +137,7 @@ const std::vector<Node>& last_frame();
 
 // The record as JSON: {"nodes": [{"id", "parent", "role", "name", "value", "bounds": [x, y,
 // w, h], "rows", "columns", "row", "column", "toggled", "selected", "disabled", "busy",
-// "expanded"}, …]},
+// "expanded", "has_popup": "list_box"}, …]},
 // the optional members written only when set.
 std::string to_json(const std::vector<Node>& nodes);
 

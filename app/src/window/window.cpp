@@ -33,6 +33,7 @@
 #include "i18n/i18n.h"
 #include "platform/stop_signals.h"
 #include "ui/access.h"
+#include "ui/access_plugins.h"
 #include "ui/frame_stats.h"
 #include "window/viewports.h"
 #include "window_choice.h"
@@ -214,6 +215,8 @@ Result<std::unique_ptr<NativeWindow>, std::string> NativeWindow::open(const Wind
     }
     self->context_ = ImGui::CreateContext(atlas);
     ImGui::SetCurrentContext(self->context_);
+    // The record's own steps that complete what the toolkit leaves out of it.
+    accessibility::register_plugins();
     ImGuiIO& io = ImGui::GetIO();
     // The toolkit's own memory of windows is not kept between runs: the application keeps
     // every place it restores in its own settings file.

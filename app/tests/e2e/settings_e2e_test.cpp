@@ -3,6 +3,7 @@
 // previews on the board, a picture chosen in the Theme tab becomes the window's background,
 // the stored interface and board themes are what the screen shows, and the place the window
 // was moved to is saved.
+#include <fstream>
 #include <memory>
 
 #include <stb/stb_image_write.h>
@@ -102,24 +103,41 @@ TEST_F(SettingsE2e, DeutschChosenOnTheDisplayTabTurnsTheMenusGermanAndIsSaved) {
     EXPECT_EQ(saved["display"]["language"], "de");
 }
 
-// How many pixels of the screen have the walnut board's colour.
-std::size_t walnut_pixels(const std::string& name) {
+// A rectangle of the screen left out of a count: x, y, width, height.
+using Skipped = std::array<int, 4>;
+
+// How many pixels of the screen have the walnut board's colour, outside `skip` (the Settings
+// window, whose Board list shows a small walnut picture of its own).
+std::size_t walnut_pixels(const std::string& name, const std::optional<Skipped>& skip) {
     screenshot(name);
     const Screen screen = load_screen(screenshot_path(name));
     std::size_t n = 0;
     for (int y = 0; y < screen.height; ++y) {
-        for (int x = 0; x < screen.width; ++x)
+        for (int x = 0; x < screen.width; ++x) {
+            if (skip && x >= (*skip)[0] && x < (*skip)[0] + (*skip)[2] && y >= (*skip)[1] &&
+                y < (*skip)[1] + (*skip)[3])
+                continue;
             n += screen.at(x, y) == std::array<int, 3>{0x8c, 0x60, 0x3a} ? 1 : 0;
+        }
     }
     return n;
 }
 
+// The node's bounds as a rectangle of whole pixels.
+Skipped bounds_of(const nlohmann::json& node) {
+    const auto& b = node["bounds"];
+    return {static_cast<int>(b[0].get<float>()), static_cast<int>(b[1].get<float>()),
+            static_cast<int>(b[2].get<float>()) + 1, static_cast<int>(b[3].get<float>()) + 1};
+}
+
 // Waits until the screen's walnut pixels pass the test.
 template <typename Test>
-bool walnut_becomes(const std::string& name, Test test) {
+bool walnut_becomes(const std::string& name,
+                    Test test,
+                    const std::optional<Skipped>& skip = std::nullopt) {
     const auto end = std::chrono::steady_clock::now() + 20s;
     while (std::chrono::steady_clock::now() < end) {
-        if (test(walnut_pixels(name)))
+        if (test(walnut_pixels(name, skip)))
             return true;
         std::this_thread::sleep_for(200ms);
     }
@@ -144,15 +162,20 @@ TEST_F(SettingsE2e, ABoardThemeUnderThePointerShowsOnTheBoardAndNothingIsStoredU
     click_node(win, *board);
     auto walnut = dump_steady(dump, "list_item", "Walnut");
     ASSERT_TRUE(walnut) << read_text(dump);
+    const auto window = dump_steady(dump, "window", "Settings");
+    ASSERT_TRUE(window) << read_text(dump);
+    const Skipped settings_window = bounds_of(*window);
     // Resting on the entry: every board shows walnut.
     const auto& b = (*walnut)["bounds"];
     sh("xdotool mousemove --window " + win + " " +
        std::to_string(static_cast<int>(b[0].get<float>() + b[2].get<float>() / 2)) + " " +
        std::to_string(static_cast<int>(b[1].get<float>() + b[3].get<float>() / 2)));
-    EXPECT_TRUE(walnut_becomes("theme_preview_hovered", [](std::size_t n) { return n > 2000; }));
+    EXPECT_TRUE(walnut_becomes(
+        "theme_preview_hovered", [](std::size_t n) { return n > 2000; }, settings_window));
     // Off the list, the stored kaya comes back, and nothing was written.
     sh("xdotool mousemove --window " + win + " 5 400");
-    EXPECT_TRUE(walnut_becomes("theme_preview_left", [](std::size_t n) { return n < 100; }));
+    EXPECT_TRUE(walnut_becomes(
+        "theme_preview_left", [](std::size_t n) { return n < 100; }, settings_window));
     EXPECT_EQ(read_text(settings).find("walnut"), std::string::npos);
     // A click beside the list closes it without choosing.
     click_node(win, *theme);
@@ -191,6 +214,89 @@ TEST_F(SettingsE2e, APictureChosenInTheThemeTabBecomesTheWindowBackground) {
     ASSERT_TRUE(saved.is_object()) << read_text(settings_);
     EXPECT_EQ(saved["display"]["window_background"]["image"]["file"], picture.string());
     EXPECT_EQ(saved["ui"]["last_directory"], (dir_ / "pictures").string());
+}
+
+// How many pixels of the screen start a checker of the red and blue test picture: reddish,
+// with bluish pixels to their right and below (each at least `contrast` apart in red and
+// blue), and whether the picture's pure red shows anywhere.
+struct Checkers {
+    std::size_t corners = 0;
+    bool pure_red = false;
+};
+
+Checkers checkers_on(const Screen& screen, int contrast) {
+    Checkers out;
+    const auto reddish = [contrast](const std::array<int, 3>& c) {
+        return c[0] - c[2] >= contrast;
+    };
+    const auto bluish = [contrast](const std::array<int, 3>& c) {
+        return c[2] - c[0] >= contrast;
+    };
+    for (int y = 0; y + 1 < screen.height; ++y) {
+        for (int x = 0; x + 1 < screen.width; ++x) {
+            const auto c = screen.at(x, y);
+            out.pure_red = out.pure_red || c == std::array<int, 3>{220, 40, 40};
+            if (reddish(c) && bluish(screen.at(x + 1, y)) && bluish(screen.at(x, y + 1)))
+                ++out.corners;
+        }
+    }
+    return out;
+}
+
+TEST_F(SettingsE2e, AWindowPictureShowsTiledAndAtItsOpacityOnTheScreen) {
+    fs::create_directories(dir_ / "pictures");
+    const fs::path picture = dir_ / "pictures" / "checks.png";
+    const unsigned char checks[] = {220, 40, 40,  255, 40,  40, 220, 255,
+                                    40,  40, 220, 255, 220, 40, 40,  255};
+    ASSERT_NE(stbi_write_png(picture.c_str(), 2, 2, 4, checks, 8), 0);
+
+    struct Case {
+        const char* name;
+        bool tile;
+        double opacity;
+        bool checkered;  // a 2-pixel checker covers a good part of the screen
+        bool pure;       // the picture's own red shows unmixed
+    };
+
+    for (const Case& c :
+         {Case{"tiled", true, 1.0, true, true}, Case{"half", true, 0.5, true, false},
+          Case{"stretched", false, 1.0, false, true}}) {
+        SCOPED_TRACE(c.name);
+        const fs::path data = dir_ / c.name;
+        fs::create_directories(data);
+        {
+            // The panels leave the window's background uncovered.
+            std::ofstream out(data / "settings.json");
+            out << R"({"display": {"window_background": {"image": {"file": ")" << picture.string()
+                << R"("}, "tile": )" << (c.tile ? "true" : "false") << R"(, "opacity": )"
+                << c.opacity << R"(}, "panel_background": {"opacity": 0}}})"
+                << "\n";
+        }
+        const fs::path log = dir_ / (std::string(c.name) + ".log");
+        Program prog({"--data-dir", data.string(), "--locale", "en"}, log);
+        const std::string win = window_of(prog.pid());
+        ASSERT_FALSE(win.empty());
+        ASSERT_TRUE(log_has(log, "first frame"));
+        Checkers seen;
+        const auto end = std::chrono::steady_clock::now() + 20s;
+        // The picture is decoded in the background: wait until the screen settles on it.
+        do {
+            screenshot(std::string("window_picture_") + c.name);
+            seen = checkers_on(
+                load_screen(screenshot_path(std::string("window_picture_") + c.name)), 60);
+            if (!c.checkered || seen.corners > 2000)
+                break;
+            std::this_thread::sleep_for(200ms);
+        } while (std::chrono::steady_clock::now() < end);
+        if (c.checkered) {
+            EXPECT_GT(seen.corners, 2000u) << read_text(log);
+            EXPECT_EQ(seen.pure_red, c.pure) << "at half opacity the red is mixed with the fill";
+        } else {
+            EXPECT_LT(seen.corners, 200u) << "stretched, the picture is four big squares";
+        }
+        keys(win, "ctrl+q");
+        EXPECT_EQ(prog.wait(20s), 0) << read_text(log);
+    }
 }
 
 TEST_F(SettingsE2e, TheStoredThemesAreOnTheScreenAndTheWindowsNewPlaceIsSavedAtExit) {

@@ -14,10 +14,12 @@
 #include "notices.h"
 #include "support/headless_imgui.h"
 #include "ui/access.h"
+#include "ui/interface_style.h"
 #include "windows/settings/image_chooser.h"
 #include "windows/settings/rows.h"
 #include "windows/settings/scale.h"
 #include "windows/settings/tabs.h"
+#include "windows/settings/theme_preview.h"
 #include "windows/settings/theme_tab.h"
 
 namespace moriv::app::windows::settings_window {
@@ -567,7 +569,10 @@ TEST_F(SettingsRows, TheBackgroundListsChooseShadesACustomColourOrAskForAPicture
     click(*find(access::Role::Button, "Panels"), body);
     frame(body);
     click(*find(access::Role::ListItem, "Custom color"), body);
-    EXPECT_EQ(s.display.panel_background.color, "#343434");
+    // It starts from the panels' colour in force.
+    const ui::Rgba panel = settings_sync::chrome_in_force().panel;
+    EXPECT_EQ(s.display.panel_background.color,
+              colour_text(ColourBytes{panel.r, panel.g, panel.b}));
     frame(body);
     EXPECT_NE(find(access::Role::TextInput, "Panels"), nullptr);
     // Choose file… asks for the picture and changes nothing yet.
@@ -583,6 +588,137 @@ TEST_F(SettingsRows, TheBackgroundListsChooseShadesACustomColourOrAskForAPicture
     frame(body);
     EXPECT_EQ(out.choose_picture, PictureFor::Panel);
     EXPECT_EQ(s.display.panel_background, before);
+}
+
+TEST_F(SettingsRows, TheBoardListShowsPicturesAndChoosesAThemeOrAskForAFile) {
+    settings::Settings s;
+    s.display.board_background.image = settings::ImageSource{"/pictures/kaya.png"};
+    ThemeOutcome out;
+    const auto body = [&] {
+        out = theme_body(s);
+    };
+    frame(body);
+    frame(body);
+    const access::Node* board = find(access::Role::Button, "Board");
+    ASSERT_NE(board, nullptr);
+    EXPECT_EQ(board->value, "kaya.png") << "a board picture shows by its file name";
+    click(*board, body);
+    frame(body);
+    std::vector<access::Node> items;
+    for (const access::Node& n : access::last_frame()) {
+        if (n.role == access::Role::ListItem)
+            items.push_back(n);
+    }
+    ASSERT_EQ(items.size(), std::size(theme_preview::BOARD_THEMES) + 1);
+    EXPECT_EQ(items.back().name, "Choose file…");
+    for (const access::Node& n : items)
+        EXPECT_GE(n.bounds->height, ENTRY_PICTURE) << n.name << ": a row with its picture";
+    // Choose file… asks for the board's picture and changes nothing yet, nor previews.
+    const ImVec2 choose = centre(items.back());
+    ui_.pointer(choose, false);
+    frame(body);
+    EXPECT_FALSE(out.preview);
+    click(items.back(), body);
+    EXPECT_EQ(out.choose_picture, PictureFor::Board);
+    EXPECT_TRUE(s.display.board_background.image);
+    // A theme chosen afterwards removes the picture and shows the theme's name.
+    click(*find(access::Role::Button, "Board"), body);
+    frame(body);
+    click(*find(access::Role::ListItem, "Walnut"), body);
+    EXPECT_EQ(s.display.board_theme, "walnut");
+    EXPECT_FALSE(s.display.board_background.image);
+    frame(body);
+    EXPECT_EQ(find(access::Role::Button, "Board")->value, "Walnut");
+}
+
+TEST_F(SettingsRows, TheProgressBarListsItsStylesInOrderAndItsSampleMovesOnlyWhenItShould) {
+    using S = settings::AnimationStyle;
+
+    struct Case {
+        bool animations;
+        S style;
+        double expected;  // at a clock of 5 s
+    };
+
+    for (const Case& c :
+         {Case{true, S::Rainbow, 5}, Case{true, S::GreenPulse, 5}, Case{true, S::Solid, 0},
+          Case{true, S::SolidGray, 0}, Case{true, S::SolidGreen, 0}, Case{false, S::Rainbow, 0},
+          Case{false, S::BlueWave, 0}}) {
+        EXPECT_EQ(progress_strip_time(c.animations, c.style, 5.0), c.expected)
+            << c.animations << " " << static_cast<int>(c.style);
+    }
+    settings::Settings s;
+    ThemeOutcome out;
+    const auto body = [&] {
+        out = theme_body(s);
+    };
+    frame(body);
+    frame(body);
+    EXPECT_TRUE(out.animating) << "the rainbow moves with animations on";
+    const access::Node* strip = find(access::Role::Image, "progress_strip");
+    ASSERT_NE(strip, nullptr);
+    EXPECT_FLOAT_EQ(strip->bounds->width, 140);
+    EXPECT_FLOAT_EQ(strip->bounds->height, 3);
+    click(*find(access::Role::Button, "Progress bar"), body);
+    frame(body);
+    std::vector<std::string> names;
+    for (const access::Node& n : access::last_frame()) {
+        if (n.role == access::Role::ListItem)
+            names.push_back(n.name);
+    }
+    const std::vector<std::string> expected{"Rainbow",    "Blue wave",  "Solid blue", "Blue pulse",
+                                            "Solid gray", "Gray wave",  "Gray pulse", "Solid green",
+                                            "Green wave", "Green pulse"};
+    EXPECT_EQ(names, expected);
+    click(*find(access::Role::ListItem, "Solid green"), body);
+    EXPECT_EQ(s.display.animation_style, S::SolidGreen);
+    frame(body);
+    EXPECT_FALSE(out.animating) << "a solid style stands still";
+}
+
+TEST_F(SettingsRows, AShadeUnderThePointerPreviewsTheBackgroundAndNothingIsStored) {
+    struct Case {
+        const char* row;
+        const char* entry;
+        std::optional<std::string> shown;  // none: no preview
+    };
+
+    for (const Case& c :
+         {Case{"Background", "Slate", "#2e3440"}, Case{"Panels", "White", "#ffffff"},
+          Case{"Background", "Custom color", std::nullopt},
+          Case{"Panels", "Choose file…", std::nullopt}}) {
+        SCOPED_TRACE(std::string(c.row) + " " + c.entry);
+        settings::Settings s;
+        s.display.window_background.image = settings::ImageSource{"/pictures/wood.png"};
+        const settings::Settings before = s;
+        ThemeOutcome out;
+        const auto body = [&] {
+            out = theme_body(s);
+        };
+        frame(body);
+        // A click on nothing closes the list the case before left open.
+        ui_.pointer(ImVec2(890, 770), true);
+        frame(body);
+        ui_.pointer(ImVec2(890, 770), false);
+        frame(body);
+        frame(body);
+        click(*find(access::Role::Button, c.row), body);
+        frame(body);
+        const access::Node* entry = find(access::Role::ListItem, c.entry);
+        ASSERT_NE(entry, nullptr);
+        ui_.pointer(centre(*entry), false);
+        frame(body);
+        const bool window = std::string(c.row) == "Background";
+        const std::optional<settings::Background>& preview =
+            window ? out.window_preview : out.panel_preview;
+        EXPECT_FALSE(window ? out.panel_preview : out.window_preview);
+        ASSERT_EQ(preview.has_value(), c.shown.has_value());
+        if (preview) {
+            EXPECT_EQ(preview->color, c.shown);
+            EXPECT_FALSE(preview->image) << "a shade shows without the picture";
+        }
+        EXPECT_EQ(s, before) << "nothing is stored until a click";
+    }
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
 // The Keyboard Shortcuts window's body: with more shortcuts than fit, only the listing
 // scrolls, while the row with Customize… and the separator stay at the top.
+#include <vector>
+
 #include <gtest/gtest.h>
 
 #include "app/windows/settings_window.h"
@@ -11,6 +13,10 @@ namespace moriv::app::windows::settings_window {
 namespace {
 
 namespace km = input::keymap;
+
+km::KeyChord chord(const char* text) {
+    return *km::parse_shortcut(text);
+}
 
 class ShortcutsBody : public ::testing::Test {
 protected:
@@ -64,6 +70,56 @@ TEST_F(ShortcutsBody, OnlyTheListingScrolls) {
     EXPECT_EQ(customize_after->y, customize->y) << "the top row stays";
     EXPECT_LT(first_after->y, first_row->y) << "the listing moved";
     EXPECT_TRUE(drawn_);
+}
+
+TEST_F(ShortcutsBody, OnlyMenusWithKeysGetAHeadingAndTheEscapeNoteFollowsTheKeymap) {
+    struct Case {
+        const char* name;
+        km::Keymap keymap;
+        std::size_t tables;  // sections shown
+        bool escape_note;
+    };
+
+    km::Keymap undo_only;
+    undo_only.bindings = {km::KeyBinding{chord("Ctrl+Z"), input::actions::Action::Undo},
+                          km::KeyBinding{chord("Ctrl+Y"), input::actions::Action::Undo}};
+    km::Keymap escape_undo = undo_only;
+    escape_undo.bindings.push_back(km::KeyBinding{chord("Escape"), input::actions::Action::Undo});
+    const std::size_t every = km::command_sections().size();
+    for (const Case& c : {
+             Case{"preset", km::keymap_for(km::KeyPreset::Katrain, {}), every, true},
+             Case{"Esc bound to nothing",
+                  km::keymap_for(km::KeyPreset::Katrain, {{"stop_all", {}}}), every, false},
+             Case{"one command with two keys", undo_only, 1, false},
+             Case{"Esc alone on Undo", escape_undo, 1, true},
+         }) {
+        SCOPED_TRACE(c.name);
+        keymap_ = c.keymap;
+        frame(2000);
+        frame(2000);
+        std::size_t tables = 0;
+        bool note = false;
+        for (const access::Node& n : access::last_frame()) {
+            tables += n.role == access::Role::Table ? 1 : 0;
+            note = note || (n.role == access::Role::Text && n.name.starts_with("Esc first"));
+        }
+        EXPECT_LE(tables, c.tables);
+        if (c.tables == 1) {
+            EXPECT_EQ(tables, 1U) << "only the menu that holds the command";
+        }
+        EXPECT_EQ(note, c.escape_note);
+    }
+    // Two keys of one command make one row, its keys joined by three spaces.
+    keymap_ = undo_only;
+    frame(2000);
+    frame(2000);
+    std::vector<const access::Node*> rows;
+    for (const access::Node& n : access::last_frame()) {
+        if (n.role == access::Role::Row)
+            rows.push_back(&n);
+    }
+    ASSERT_EQ(rows.size(), 1U);
+    EXPECT_NE(rows.front()->value.find("   "), std::string::npos) << rows.front()->value;
 }
 
 }  // namespace

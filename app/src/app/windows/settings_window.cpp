@@ -13,6 +13,7 @@
 #include "app/layouts/experience.h"
 #include "app/window_answers.h"
 #include "app/windows/keys_tab.h"
+#include "fonts/fonts.h"
 #include "i18n/i18n.h"
 #include "input/key_rows.h"
 #include "settings/settings.h"
@@ -29,6 +30,8 @@ namespace {
 namespace km = input::keymap;
 
 constexpr ui::Rgba WARNING = ui::rgb(232, 178, 64);
+// Headings are 14/13 the size of the rows.
+constexpr float HEADING_SCALE = 14.0F / 13.0F;
 
 constexpr std::array<const char*, TAB_COUNT> TAB_LABELS{
     "settings-tab-general", "settings-tab-analysis", "settings-tab-theme", "settings-tab-display",
@@ -90,9 +93,17 @@ void shortcut_section(const km::CommandSection& section, const km::Keymap& km, b
     const std::vector<km::ShortcutRow> rows = km::collect_shortcut_rows(section.actions, km, apple);
     if (rows.empty())
         return;
-    ImGui::SetWindowFontScale(14.0F / 13.0F);
+    // The heading in bold, a size above the rows, the keys in the fixed-width face (each where the
+    // atlas has it).
+    ImFont* bold = fonts::bold_font(ImGui::GetIO());
+    ImFont* code = fonts::mono(ImGui::GetIO());
+    if (bold != nullptr)
+        ImGui::PushFont(bold);
+    ImGui::SetWindowFontScale(HEADING_SCALE);
     ImGui::TextUnformatted(section.heading.c_str());
     ImGui::SetWindowFontScale(1);
+    if (bold != nullptr)
+        ImGui::PopFont();
     const access::NodeId table =
         access::listening() ? access::add(access::Role::Table, section.heading) : 0;
     access::set_table(table, static_cast<std::int32_t>(rows.size()), 2);
@@ -110,7 +121,11 @@ void shortcut_section(const km::CommandSection& section, const km::Keymap& km, b
             const ImVec2 top_left = ImGui::GetCursorScreenPos();
             ImGui::TextUnformatted(rows[i].label.c_str());
             ImGui::TableNextColumn();
+            if (code != nullptr)
+                ImGui::PushFont(code);
             ImGui::TextUnformatted(rows[i].keys.c_str());
+            if (code != nullptr)
+                ImGui::PopFont();
             if (access::listening()) {
                 const ImVec2 end = ImGui::GetItemRectMax();
                 const access::NodeId id = access::add(
@@ -170,6 +185,9 @@ TabOutcome tab_body(SettingsTab tab,
             ThemeOutcome theme = theme_body(settings);
             out.preview = theme.preview;
             out.choose_picture = theme.choose_picture;
+            out.animating = theme.animating;
+            out.window_preview = std::move(theme.window_preview);
+            out.panel_preview = std::move(theme.panel_preview);
             break;
         }
         case SettingsTab::Display: {
@@ -310,17 +328,29 @@ bool show_settings(App& app, const std::vector<KeyPress>& presses) {
     // leaves it.
     // Choose file… in the Background or Panels list: the picture dialog answers on a later
     // frame.
-    if (out.choose_picture)
-        area_pickers::ask_settings_picture(app, *out.choose_picture == PictureFor::Window);
-    const bool new_preview =
-        out.preview && area_previews::hold_theme(app.areas.previews, *out.preview);
+    if (out.choose_picture) {
+        if (*out.choose_picture == PictureFor::Board)
+            area_pickers::ask_board_picture(app);
+        else
+            area_pickers::ask_settings_picture(app, *out.choose_picture == PictureFor::Window);
+    }
+    bool new_preview = out.preview && area_previews::hold_theme(app.areas.previews, *out.preview);
+    if (out.window_preview)
+        new_preview = area_previews::hold_window_background(app.areas.previews,
+                                                            std::move(*out.window_preview)) ||
+                      new_preview;
+    if (out.panel_preview)
+        new_preview = area_previews::hold_panel_background(app.areas.previews,
+                                                           std::move(*out.panel_preview)) ||
+                      new_preview;
     if (out.restore) {
         const RestoreTab restored = out.restore->tab;
         app.shell.notices.warn_with_undo(restored_notice_text(restored),
                                          i18n::tr("board-toast-undo"), std::move(*out.restore));
     }
-    // A scale drag follows the zoom without waiting for input, and a new preview shows at once.
-    return new_preview || comp.pinned.has_value();
+    // A scale drag follows the zoom without waiting for input, a new preview shows at once, and
+    // the progress bar's sample keeps moving.
+    return new_preview || comp.pinned.has_value() || out.animating;
 }
 
 void show_shortcuts(App& app) {

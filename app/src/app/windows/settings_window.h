@@ -36,6 +36,10 @@ struct TabOutcome {
     std::optional<SettingsRestore> restore;
     std::optional<theme_preview::ThemePreview> preview;
     std::optional<PictureFor> choose_picture;
+    bool animating = false;  // a moving sample is shown: the next frame is wanted soon
+    // A shade under the pointer for the window's or the panels' background.
+    std::optional<settings::Background> window_preview;
+    std::optional<settings::Background> panel_preview;
 };
 
 TabOutcome tab_bar(SettingsTab& tab,

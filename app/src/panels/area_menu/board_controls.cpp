@@ -190,6 +190,16 @@ settings::TextField& candidate_slot(settings::CandidateText& text, i18n::Candida
     return text.line1;
 }
 
+void candidate_field_menu(settings::TextField& field) {
+    namespace mb = panels::menu_bar;
+    mb::min_width(FIELDS_MIN_WIDTH);
+    // A choice closes the whole menu (the radio row closes its popups).
+    for (const settings::TextField option : candidate_field_order()) {
+        if (mb::menu_radio(i18n::board_field_name(option), field == option))
+            field = option;
+    }
+}
+
 void candidate_text_menu(settings::CandidateText& text) {
     namespace mb = panels::menu_bar;
     const std::string title = i18n::tr("board-menu-candidate-text");
@@ -206,13 +216,7 @@ void candidate_text_menu(settings::CandidateText& text) {
         if (!inner.open)
             continue;
         const access::Scope in_slot(inner.node);
-        mb::min_width(FIELDS_MIN_WIDTH);
-        settings::TextField& field = candidate_slot(text, slot);
-        // A choice closes the whole menu (the radio row closes its popups).
-        for (const settings::TextField option : candidate_field_order()) {
-            if (mb::menu_radio(i18n::board_field_name(option), field == option))
-                field = option;
-        }
+        candidate_field_menu(candidate_slot(text, slot));
         ImGui::EndMenu();
     }
     ImGui::EndMenu();

@@ -58,6 +58,10 @@ bool numbers_menu(board::ViewOptions& view);
 std::array<settings::TextField, 11> candidate_field_order();
 settings::TextField& candidate_slot(settings::CandidateText& text, i18n::CandidateSlot slot);
 
+// The body of one slot's submenu, at least 210 points wide: a radio row per figure in the
+// menus' order, the slot's own marked; a choice is stored and closes the whole menu.
+void candidate_field_menu(settings::TextField& field);
+
 // The Candidate Text submenu: one submenu per slot (Line 1 … Bottom Right), each listing the
 // figures it can show; a choice is stored in the slot and closes the whole menu.
 void candidate_text_menu(settings::CandidateText& text);

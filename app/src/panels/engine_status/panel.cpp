@@ -175,14 +175,35 @@ IconResponse show(const IndicatorText& indicator, bool& repaint) {
     return r;
 }
 
-void caption(const std::optional<std::string>& text,
+ui::Rgba caption_colour(Tone tone) {
+    if (tone == Tone::Ready)
+        return ui::from_style(ImGui::GetStyleColorVec4(ImGuiCol_Text));
+    return tone_colour(tone);
+}
+
+CaptionResponse caption_body(const IndicatorText& indicator) {
+    const std::string text = indicator.text.value_or(std::string());
+    // The colour is set on the text itself, over the label's own; no wrap position is pushed,
+    // so the label stays on one line.
+    ImGui::PushStyleColor(ImGuiCol_Text, ui::to_draw(caption_colour(indicator.tone)));
+    ImGui::PushTextWrapPos(-1.0F);
+    ImGui::TextUnformatted(text.c_str());
+    ImGui::PopTextWrapPos();
+    ImGui::PopStyleColor();
+    CaptionResponse out{ImGui::GetItemRectMin(), ImGui::GetItemRectMax(), ImGui::IsItemHovered()};
+    access::add(access::Role::Text, "engine_status_caption", text,
+                access::Bounds{out.min.x, out.min.y, out.max.x - out.min.x, out.max.y - out.min.y});
+    return out;
+}
+
+void caption(const IndicatorText& indicator,
              ImVec2 /*icon_min*/,
              ImVec2 icon_max,
              float bar_bottom) {
-    if (!text)
+    if (!indicator.text)
         return;
     const ImVec2 pad = ImGui::GetStyle().WindowPadding;
-    const ImVec2 size = ImGui::CalcTextSize(text->c_str());
+    const ImVec2 size = ImGui::CalcTextSize(indicator.text->c_str());
     const float width = size.x + 2 * pad.x;
     ImGui::SetNextWindowPos(ImVec2(icon_max.x - width, bar_bottom + 2));
     ImGui::SetNextWindowBgAlpha(0.9F);
@@ -190,13 +211,15 @@ void caption(const std::optional<std::string>& text,
                                    ImGuiWindowFlags_AlwaysAutoResize |
                                    ImGuiWindowFlags_NoSavedSettings | ImGuiWindowFlags_NoInputs |
                                    ImGuiWindowFlags_NoFocusOnAppearing | ImGuiWindowFlags_NoNav;
-    if (ImGui::Begin("engine_status_caption", nullptr, flags)) {
-        ImGui::TextUnformatted(text->c_str());
-        const ImVec2 at = ImGui::GetItemRectMin();
-        access::add(access::Role::Text, "engine_status_caption", *text,
-                    access::Bounds{at.x, at.y, size.x, size.y});
-    }
+    if (ImGui::Begin("engine_status_caption", nullptr, flags))
+        (void)caption_body(indicator);
     ImGui::End();
+}
+
+std::optional<BannerAction> popover_body(const IndicatorText& indicator,
+                                         const std::optional<Banner>& banner,
+                                         const std::function<void()>& extra_lines) {
+    return detail(indicator, banner, extra_lines);
 }
 
 std::optional<BannerAction> detail(const IndicatorText& indicator,
@@ -207,7 +230,7 @@ std::optional<BannerAction> detail(const IndicatorText& indicator,
     ImGui::Dummy(ImVec2(POPOVER_WIDTH, 0));
     const std::string status =
         indicator.text ? *indicator.text : i18n::tr("wizard-indicator-ready");
-    ImGui::PushStyleColor(ImGuiCol_Text, ui::to_draw(tone_colour(indicator.tone)));
+    ImGui::PushStyleColor(ImGuiCol_Text, ui::to_draw(caption_colour(indicator.tone)));
     ImGui::TextUnformatted(status.c_str());
     ImGui::PopStyleColor();
     access::add(access::Role::Text, "engine_status_line", status);

@@ -41,16 +41,34 @@ struct IconResponse {
 // another frame while the ring spins.
 IconResponse show(const IndicatorText& indicator, bool& repaint);
 
-// The caption under the icon, its right edge on the icon's and its top 2 points below the bar.
-void caption(const std::optional<std::string>& text,
-             ImVec2 icon_min,
-             ImVec2 icon_max,
-             float bar_bottom);
+// The colour a caption's text takes for its tone: the warning colour while the engine is busy,
+// the style's text colour when it is ready, the error colour when it failed or is absent. The
+// caption under the icon and the popover's first line both use it.
+ui::Rgba caption_colour(Tone tone);
+
+// The caption under the icon, its right edge on the icon's and its top 2 points below the bar;
+// nothing when the indicator has no text.
+void caption(const IndicatorText& indicator, ImVec2 icon_min, ImVec2 icon_max, float bar_bottom);
+
+// The caption's one label in its tone's colour; it never wraps, however narrow the place.
+// The rectangle of the label.
+struct CaptionResponse {
+    ImVec2 min;
+    ImVec2 max;
+    bool hovered = false;
+};
+
+CaptionResponse caption_body(const IndicatorText& indicator);
 
 // The popover's content; the action chosen this frame, if any. `summary` draws the statistics
 // summary, or is empty.
 std::optional<BannerAction> detail(const IndicatorText& indicator,
                                    const std::optional<Banner>& banner,
                                    const std::function<void()>& summary);
+
+// The popover's body: the detail block with exactly these values; the action chosen, if any.
+std::optional<BannerAction> popover_body(const IndicatorText& indicator,
+                                         const std::optional<Banner>& banner,
+                                         const std::function<void()>& extra_lines);
 
 }  // namespace moriv::app::panels::engine_status

@@ -54,52 +54,77 @@ struct FrameResult {
     bool hovered = false;
 };
 
-// One framed notice: the wrapped text, Dismiss and the action's button. The frame is drawn
-// behind the content once its size is known.
+// One framed notice: the wrapped text, Dismiss and the action's button.
 FrameResult notice_frame(const Notice& n, std::vector<NoticeAction>& actions) {
     FrameResult out;
-    ImDrawList& dl = *ImGui::GetWindowDrawList();
     ImGui::PushID(("toast" + std::to_string(n.id)).c_str());
+    const FrameResponse frame =
+        toast_frame(politeness_of(n.level), stroke_of(n.level), n.text, [&]() {
+            ImGui::PushTextWrapPos(ImGui::GetCursorPosX() + COLUMN_WIDTH - 2 * MARGIN_X);
+            ImGui::TextUnformatted(n.text.c_str());
+            ImGui::PopTextWrapPos();
+            // The buttons stand from the card's right edge leftwards: Dismiss last on the
+            // right, the action's button to its left.
+            const std::string* label = nullptr;
+            if (const auto* cmd = std::get_if<NoticeCommand>(&n.action))
+                label = &cmd->label;
+            else if (const auto* undo = std::get_if<NoticeUndo>(&n.action))
+                label = &undo->label;
+            const std::string dismiss = i18n::tr("board-toast-dismiss");
+            const ImGuiStyle& look = ImGui::GetStyle();
+            auto width_of = [&look](const std::string& text) {
+                return ImGui::CalcTextSize(text.c_str(), nullptr, true).x + look.FramePadding.x * 2;
+            };
+            float row_width = width_of(dismiss);
+            if (label != nullptr)
+                row_width += width_of(*label) + look.ItemSpacing.x;
+            const float left = ImGui::GetCursorScreenPos().x;
+            const float right = left + COLUMN_WIDTH - 2 * MARGIN_X;
+            ImGui::SetCursorScreenPos(
+                {std::max(left, right - row_width), ImGui::GetCursorScreenPos().y});
+            if (label != nullptr) {
+                // A command's or an undo's button; the frame carries out what was pressed.
+                if (button(*label, "action")) {
+                    actions.push_back(n.action);
+                    out.remove = true;
+                }
+                ImGui::SameLine();
+            }
+            if (button(dismiss, "dismiss"))
+                out.remove = true;
+        });
+    out.hovered = frame.hovered;
+    ImGui::PopID();
+    return out;
+}
+
+}  // namespace
+
+Politeness politeness_of(NoticeLevel level) {
+    return level == NoticeLevel::Error ? Politeness::Assertive : Politeness::Polite;
+}
+
+ui::Rgba stroke_of(NoticeLevel level) {
+    return level_colour(level);
+}
+
+FrameResponse toast_frame(Politeness politeness,
+                          ui::Rgba stroke,
+                          std::string_view name,
+                          const std::function<void()>& content) {
+    ImDrawList& dl = *ImGui::GetWindowDrawList();
+    // The content is drawn first, on the upper channel, so that the frame behind it can be
+    // sized to it.
     dl.ChannelsSplit(2);
     dl.ChannelsSetCurrent(1);
     const ImVec2 top = ImGui::GetCursorScreenPos();
-    const access::NodeId node = access::add(access::Role::Group, n.text,
-                                            n.level == NoticeLevel::Error ? "assertive" : "polite");
+    const access::NodeId node = access::add(
+        access::Role::Group, name, politeness == Politeness::Assertive ? "assertive" : "polite");
     access::Scope scope(node);
     ImGui::BeginGroup();
     ImGui::SetCursorScreenPos({top.x + MARGIN_X, top.y + MARGIN_Y});
     ImGui::BeginGroup();
-    ImGui::PushTextWrapPos(ImGui::GetCursorPosX() + COLUMN_WIDTH - 2 * MARGIN_X);
-    ImGui::TextUnformatted(n.text.c_str());
-    ImGui::PopTextWrapPos();
-    // The buttons stand from the card's right edge leftwards: Dismiss last on the right, the
-    // action's button to its left.
-    const std::string* label = nullptr;
-    if (const auto* cmd = std::get_if<NoticeCommand>(&n.action))
-        label = &cmd->label;
-    else if (const auto* undo = std::get_if<NoticeUndo>(&n.action))
-        label = &undo->label;
-    const std::string dismiss = i18n::tr("board-toast-dismiss");
-    const ImGuiStyle& look = ImGui::GetStyle();
-    auto width_of = [&look](const std::string& text) {
-        return ImGui::CalcTextSize(text.c_str(), nullptr, true).x + look.FramePadding.x * 2;
-    };
-    float row_width = width_of(dismiss);
-    if (label != nullptr)
-        row_width += width_of(*label) + look.ItemSpacing.x;
-    const float right = top.x + COLUMN_WIDTH - MARGIN_X;
-    ImGui::SetCursorScreenPos(
-        {std::max(top.x + MARGIN_X, right - row_width), ImGui::GetCursorScreenPos().y});
-    if (label != nullptr) {
-        // A command's or an undo's button; the frame carries out what was pressed.
-        if (button(*label, "action")) {
-            actions.push_back(n.action);
-            out.remove = true;
-        }
-        ImGui::SameLine();
-    }
-    if (button(dismiss, "dismiss"))
-        out.remove = true;
+    content();
     ImGui::EndGroup();
     const float bottom = ImGui::GetItemRectMax().y + MARGIN_Y;
     ImGui::SetCursorScreenPos({top.x, bottom});
@@ -110,19 +135,15 @@ FrameResult notice_frame(const Notice& n, std::vector<NoticeAction>& actions) {
     dl.ChannelsSetCurrent(0);
     const ImGuiStyle& style = ImGui::GetStyle();
     dl.AddRectFilled(min, max, ImGui::GetColorU32(ImGuiCol_WindowBg), style.WindowRounding);
-    // The border lies inside the frame.
+    // The stroke lies inside the frame.
     const float half = BORDER * 0.5F;
-    dl.AddRect({min.x + half, min.y + half}, {max.x - half, max.y - half},
-               ui::to_draw(level_colour(n.level)), style.WindowRounding, ImDrawFlags_None, BORDER);
+    dl.AddRect({min.x + half, min.y + half}, {max.x - half, max.y - half}, ui::to_draw(stroke),
+               style.WindowRounding, ImDrawFlags_None, BORDER);
     dl.ChannelsMerge();
     if (access::Node* a = access::node(node))
         a->bounds = bounds_of(min, max);
-    out.hovered = ImGui::IsMouseHoveringRect(min, max, false);
-    ImGui::PopID();
-    return out;
+    return {min, max, ImGui::IsMouseHoveringRect(min, max, false)};
 }
-
-}  // namespace
 
 void expire(Notices& notices, double now) {
     auto& items = notices.items();

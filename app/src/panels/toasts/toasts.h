@@ -5,11 +5,15 @@
 // first seen (not counting the time the pointer rests on one).
 //
 // Thread contract: UI thread only, inside the frame.
+#include <cstdint>
+#include <functional>
+#include <string_view>
 #include <vector>
 
 #include <imgui.h>
 
 #include "notices.h"
+#include "ui/premul_colour.h"
 
 namespace moriv::app::panels::toasts {
 
@@ -30,6 +34,32 @@ struct Shown {
     // Notices are up: draw again after REPAINT_SECONDS so their clock keeps running.
     bool repaint = false;
 };
+
+// How a screen reader is to read a notice as it appears: politely when it has finished
+// speaking, or at once.
+enum class Politeness : std::uint8_t { Polite = 1, Assertive = 2 };
+
+// The politeness of a notice's toast: assertive for an error, polite for the rest.
+Politeness politeness_of(NoticeLevel level);
+
+// The stroke of a notice's toast: the accent in force for Info, amber for Warning, red for
+// Error.
+ui::Rgba stroke_of(NoticeLevel level);
+
+struct FrameResponse {
+    ImVec2 min;
+    ImVec2 max;
+    bool hovered = false;
+};
+
+// One toast at the cursor, COLUMN_WIDTH wide: a live-region node named `name` (with a
+// listener), the window fill and corner radius of the style, a 1.5-point stroke in `stroke`
+// inside its edge, and `content` drawn 10 points from its left and right and 8 from its top
+// and bottom, whatever the style's own window margins are.
+FrameResponse toast_frame(Politeness politeness,
+                          ui::Rgba stroke,
+                          std::string_view name,
+                          const std::function<void()>& content);
 
 // One frame of the display at the UI clock's `now` (seconds): expiry, the column, and the
 // removal a Dismiss or an action's button asked for. "+n more" chooses show_logs.

@@ -8,6 +8,7 @@
 #include "i18n/choices.h"
 #include "i18n/i18n.h"
 #include "ui/access.h"
+#include "ui/access_plugins.h"
 #include "widgets/dialog_fields.h"
 #include "widgets/frame.h"
 
@@ -31,9 +32,10 @@ void text_field(const char* id, const char* message, std::string& text) {
 void rules_combo(GameInfoForm& f, const std::string& label) {
     const std::string shown = i18n::rules_name(f.rules);
     ImGui::SetNextItemWidth(-FLT_MIN);
+    const std::uint32_t popup = accessibility::drop_down_popup("##game_info_rules");
     const bool open =
         ImGui::BeginCombo("##game_info_rules", shown.c_str(), ImGuiComboFlags_HeightLargest);
-    df::record_item(access::Role::Button, label, shown);
+    access::mark_drop_down(df::record_item(access::Role::Button, label, shown), popup);
     if (!open)
         return;
     const access::NodeId list = access::listening() ? access::add(access::Role::List, label) : 0;

@@ -12,6 +12,7 @@
 #include "i18n/choices.h"
 #include "i18n/i18n.h"
 #include "ui/access.h"
+#include "ui/access_plugins.h"
 #include "widgets/dialog_fields.h"
 #include "widgets/frame.h"
 
@@ -57,8 +58,9 @@ std::optional<std::size_t> combo(const char* id,
         ImGui::SetNextItemWidth(widest + ImGui::GetFrameHeight() +
                                 2 * ImGui::GetStyle().FramePadding.x);
     }
+    const std::uint32_t popup = accessibility::drop_down_popup(id);
     const bool open = ImGui::BeginCombo(id, shown.c_str(), ImGuiComboFlags_HeightLargest);
-    df::record_item(access::Role::Button, name, shown);
+    access::mark_drop_down(df::record_item(access::Role::Button, name, shown), popup);
     if (!open)
         return picked;
     const access::NodeId list = access::listening() ? access::add(access::Role::List, name) : 0;

@@ -11,6 +11,7 @@
 #include "panels/tool_shelf/color_swatch.h"
 #include "settings/settings.h"
 #include "ui/access.h"
+#include "ui/access_plugins.h"
 #include "ui/literal_format.h"
 #include "widgets/dialog_fields.h"
 
@@ -167,13 +168,16 @@ std::optional<std::size_t> choice_field(const char* id,
                                         const std::vector<std::string>& entries,
                                         std::optional<std::size_t> current,
                                         const char* tooltip_id,
-                                        std::optional<std::size_t>* hovered) {
+                                        std::optional<std::size_t>* hovered,
+                                        const EntryPicture& picture) {
     std::optional<std::size_t> chosen;
     ImGui::PushID(id);
     const float width = std::max(NUMBER_WIDTH * 2, ImGui::CalcTextSize(face.c_str()).x + 40);
     const ImVec2 at = ImGui::GetCursorScreenPos();
     ImGui::SetNextItemWidth(width);
     // Tall enough for every list of the tabs (the ten key presets included) without scrolling.
+    // Taken before the box opens: an open box's list is a window with an id stack of its own.
+    const std::uint32_t popup = accessibility::drop_down_popup("##choice");
     const bool open = ImGui::BeginCombo("##choice", face.c_str(), ImGuiComboFlags_HeightLarge);
     // An open box draws its list in a popup, so its own rectangle is taken from where it began.
     const access::NodeId box =
@@ -183,13 +187,26 @@ std::optional<std::size_t> choice_field(const char* id,
             : 0;
     if (auto* n = access::node(box))
         n->expanded = open;
+    access::mark_drop_down(box, popup);
     if (open) {
         access::Scope in_box(box);
         for (std::size_t i = 0; i < entries.size(); ++i) {
             ImGui::PushID(static_cast<int>(i));
             const bool selected = current && *current == i;
-            if (ImGui::Selectable(entries[i].c_str(), selected))
+            if (picture) {
+                // The picture at the left, the label after it, both in one selectable row.
+                const ImVec2 lo = ImGui::GetCursorScreenPos();
+                if (ImGui::Selectable("##entry", selected, 0, ImVec2(0, ENTRY_PICTURE)))
+                    chosen = i;
+                ImDrawList& painter = *ImGui::GetWindowDrawList();
+                picture(painter, lo, ImVec2(lo.x + ENTRY_PICTURE, lo.y + ENTRY_PICTURE), i);
+                const float text_y = lo.y + (ENTRY_PICTURE - ImGui::GetTextLineHeight()) / 2;
+                painter.AddText(
+                    ImVec2(lo.x + ENTRY_PICTURE + ImGui::GetStyle().ItemSpacing.x, text_y),
+                    ImGui::GetColorU32(ImGuiCol_Text), entries[i].c_str());
+            } else if (ImGui::Selectable(entries[i].c_str(), selected)) {
                 chosen = i;
+            }
             if (hovered != nullptr && ImGui::IsItemHovered())
                 *hovered = i;
             if (selected)

@@ -11,10 +11,13 @@
 // Thread contract: UI thread only, inside the toolkit's frame.
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
+
+#include <imgui.h>
 
 namespace moriv::app::windows::settings_window {
 
@@ -72,13 +75,20 @@ void slider_field(std::string_view name, std::uint8_t& value, std::uint8_t min, 
 // `current` shown selected; the tooltip message shows on the closed box. Returns the entry the
 // user chose in this frame; `hovered`, when given, is set to the entry under the pointer while
 // the list is open (and left alone otherwise).
+// A list entry's small picture: painted into the square (min, max) at the entry's left.
+using EntryPicture = std::function<void(ImDrawList& painter, ImVec2 min, ImVec2 max, std::size_t)>;
+
+// The side of an entry's picture, which is also the height of an entry that has one.
+inline constexpr float ENTRY_PICTURE = 24.0F;
+
 std::optional<std::size_t> choice_field(const char* id,
                                         std::string_view name,
                                         const std::string& face,
                                         const std::vector<std::string>& entries,
                                         std::optional<std::size_t> current,
                                         const char* tooltip_id = nullptr,
-                                        std::optional<std::size_t>* hovered = nullptr);
+                                        std::optional<std::size_t>* hovered = nullptr,
+                                        const EntryPicture& picture = {});
 
 // ---- check boxes ----
 

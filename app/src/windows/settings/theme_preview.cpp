@@ -1,5 +1,6 @@
 #include "windows/settings/theme_preview.h"
 
+#include <algorithm>
 #include <iterator>
 #include <vector>
 
@@ -7,6 +8,10 @@
 #include "moriv/game/board.h"
 
 #include "board/paint.h"
+#include "i18n/choices.h"
+#include "panels/area_menu/board_controls.h"
+#include "ui/access.h"
+#include "ui/access_plugins.h"
 #include "ui/area_draw.h"
 #include "ui/interface_style.h"
 
@@ -119,6 +124,94 @@ void paint_background(ImDrawList& painter,
     }
     if (border)
         painter.AddRect(min, max, *border, area_draw::AREA_ROUNDING, 0, 1.0F);
+}
+
+namespace {
+
+constexpr float SLOT_COMBO_WIDTH = 140.0F;
+
+settings::TextField& slot_field(settings::CandidateText& text, std::uint8_t slot) {
+    return area_menu::candidate_slot(
+        text, static_cast<i18n::CandidateSlot>(std::min<std::uint8_t>(slot, CANDIDATE_SLOTS - 1)));
+}
+
+}  // namespace
+
+void candidate_text_menu(settings::CandidateText& text, std::uint8_t slot) {
+    area_menu::candidate_field_menu(slot_field(text, slot));
+}
+
+bool candidate_field_list(settings::TextField& value) {
+    bool chosen = false;
+    for (const settings::TextField option : area_menu::candidate_field_order()) {
+        const std::string name = i18n::board_field_name(option);
+        const bool selected = value == option;
+        ImGui::PushID(static_cast<int>(option));
+        if (ImGui::Selectable(name.c_str(), selected)) {
+            value = option;
+            chosen = true;
+        }
+        if (selected)
+            ImGui::SetItemDefaultFocus();
+        ImGui::PopID();
+        if (access::listening()) {
+            const ImVec2 lo = ImGui::GetItemRectMin();
+            const ImVec2 hi = ImGui::GetItemRectMax();
+            const access::NodeId item =
+                access::add(access::Role::ListItem, name, {},
+                            access::Bounds{lo.x, lo.y, hi.x - lo.x, hi.y - lo.y});
+            if (access::Node* n = access::node(item))
+                n->selected = selected;
+        }
+    }
+    return chosen;
+}
+
+bool candidate_slot_combo(const std::string& label,
+                          settings::CandidateText& text,
+                          std::uint8_t slot) {
+    settings::TextField& field = slot_field(text, slot);
+    const std::string face = i18n::board_field_name(field);
+    // The label's text is part of the id, so that each slot keeps its own open state.
+    ImGui::PushID(label.c_str());
+    const ImVec2 at = ImGui::GetCursorScreenPos();
+    const std::uint32_t popup = accessibility::drop_down_popup("##slot");
+    ImGui::SetNextItemWidth(SLOT_COMBO_WIDTH);
+    const bool open = ImGui::BeginCombo("##slot", face.c_str(), ImGuiComboFlags_HeightLarge);
+    // Named after its row's label, for screen readers.
+    const access::NodeId box =
+        access::listening()
+            ? access::add(access::Role::Button, label, face,
+                          access::Bounds{at.x, at.y, SLOT_COMBO_WIDTH, ImGui::GetFrameHeight()})
+            : 0;
+    if (access::Node* n = access::node(box))
+        n->expanded = open;
+    access::mark_drop_down(box, popup);
+    bool changed = false;
+    if (open) {
+        access::Scope in_box(box);
+        changed = candidate_field_list(field);
+        ImGui::EndCombo();
+    }
+    ImGui::PopID();
+    return changed;
+}
+
+bool candidate_slot_grid(settings::CandidateText& text) {
+    bool changed = false;
+    if (!ImGui::BeginTable("##candidate_slots", 2, ImGuiTableFlags_SizingFixedFit))
+        return false;
+    for (std::uint8_t slot = 0; slot < CANDIDATE_SLOTS; ++slot) {
+        const std::string label = i18n::board_slot_name(static_cast<i18n::CandidateSlot>(slot));
+        ImGui::TableNextRow();
+        ImGui::TableNextColumn();
+        ImGui::AlignTextToFramePadding();
+        ImGui::TextUnformatted(label.c_str());
+        ImGui::TableNextColumn();
+        changed = candidate_slot_combo(label, text, slot) || changed;
+    }
+    ImGui::EndTable();
+    return changed;
 }
 
 }  // namespace moriv::app::windows::theme_preview

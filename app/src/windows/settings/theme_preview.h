@@ -11,6 +11,7 @@
 // Thread contract: UI thread only (styles are values; the pictures draw into a draw list).
 #include <cstdint>
 #include <optional>
+#include <string>
 
 #include <imgui.h>
 
@@ -52,6 +53,26 @@ bool apply_pending(const std::optional<ThemePreview>& requested,
 void board_picture(ImDrawList& painter, ImVec2 min, ImVec2 max, const board::BoardStyle& style);
 void stones_picture(ImDrawList& painter, ImVec2 min, ImVec2 max, const board::BoardStyle& style);
 void last_move_picture(ImDrawList& painter, ImVec2 min, ImVec2 max, const board::BoardStyle& style);
+
+// The candidate markers' text slots, 0 (Line 1) to 6 (Bottom Right).
+inline constexpr std::uint8_t CANDIDATE_SLOTS = 7;
+
+// The body of one slot's submenu of the board's Candidate Text menu, on that slot of `text`.
+void candidate_text_menu(settings::CandidateText& text, std::uint8_t slot);
+
+// A grid of the seven slots: each slot's name and its drop-down. Each drop-down's id holds its
+// slot's name, so each opens on its own. True when a slot changed.
+bool candidate_slot_grid(settings::CandidateText& text);
+
+// One slot's drop-down, 140 points wide, showing the slot's figure and recorded under the row
+// label's name; its list is `candidate_field_list`. True when the slot changed.
+bool candidate_slot_combo(const std::string& label,
+                          settings::CandidateText& text,
+                          std::uint8_t slot);
+
+// A drop-down's list: the eleven figures in the menus' order ("None" last), the current one
+// selected; true when one was chosen (and stored in `value`).
+bool candidate_field_list(settings::TextField& value);
 
 // Rounds the rectangle off on what lies behind it: the four pieces between its corners and a
 // quarter circle of radius min(6, half its width, half its height) get the background, its

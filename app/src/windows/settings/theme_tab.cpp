@@ -2,13 +2,21 @@
 
 #include <cmath>
 #include <filesystem>
+#include <limits>
+#include <string>
+#include <vector>
 
 #include <imgui.h>
+#include <imgui_internal.h>
 
 #include "moriv/base/text.h"
 
 #include "i18n/choices.h"
 #include "i18n/i18n.h"
+#include "panels/chart/activity.h"
+#include "ui/access.h"
+#include "ui/interface_style.h"
+#include "ui/premul_colour.h"
 #include "windows/settings/rows.h"
 #include "windows/settings/theme_preview.h"
 
@@ -48,7 +56,8 @@ std::string background_face(const settings::Background& b) {
 bool background_picker(const char* id,
                        std::string_view name,
                        settings::Background& b,
-                       const ColourBytes& fallback) {
+                       const ColourBytes& fallback,
+                       std::optional<settings::Background>& preview) {
     const std::optional<std::string> shade = shade_name(b);
     std::vector<std::string> entries;
     std::optional<std::size_t> current;
@@ -63,7 +72,19 @@ bool background_picker(const char* id,
     entries.push_back(i18n::tr("settings-choose-file"));
     bool choose = false;
     ImGui::PushID(id);
-    if (const auto chosen = choice_field(id, name, background_face(b), entries, current)) {
+    std::optional<std::size_t> hovered;
+    const auto chosen =
+        choice_field(id, name, background_face(b), entries, current, nullptr, &hovered);
+    // A shade under the pointer shows at once; Custom color and Choose file… show nothing
+    // until they are chosen.
+    if (hovered && *hovered < std::size(SHADES)) {
+        settings::Background shown = b;
+        const char* colour = SHADES[*hovered].colour;
+        shown.color = colour != nullptr ? std::optional<std::string>(colour) : std::nullopt;
+        shown.image.reset();
+        preview = std::move(shown);
+    }
+    if (chosen) {
         if (*chosen < std::size(SHADES)) {
             const char* colour = SHADES[*chosen].colour;
             b.color = colour != nullptr ? std::optional<std::string>(colour) : std::nullopt;
@@ -87,8 +108,18 @@ bool background_picker(const char* id,
     return choose;
 }
 
-// The accent shown before a theme has published its own.
-constexpr ColourBytes DEFAULT_ACCENT{71, 114, 179};
+ColourBytes bytes_of(ui::Rgba c) {
+    return ColourBytes{c.r, c.g, c.b};
+}
+
+// What a custom colour starts from: the colour the theme in force shows there now.
+ColourBytes window_fill_in_force() {
+    return bytes_of(ui::from_style(ImGui::GetStyleColorVec4(ImGuiCol_WindowBg)));
+}
+
+ColourBytes panel_fill_in_force() {
+    return bytes_of(settings_sync::chrome_in_force().panel);
+}
 
 // A choice among stored names: its index (a name that matches nothing is the first choice's
 // default, `fallback`), and the name chosen written back.
@@ -98,7 +129,8 @@ std::optional<std::size_t> name_choice(const char* id,
                                        std::string& stored,
                                        const char* const (&names)[N],
                                        std::size_t fallback,
-                                       std::string (*label_of)(std::string_view)) {
+                                       std::string (*label_of)(std::string_view),
+                                       const EntryPicture& picture = {}) {
     const std::string label = row_label(label_id);
     std::size_t current = fallback;
     std::vector<std::string> entries;
@@ -109,7 +141,7 @@ std::optional<std::size_t> name_choice(const char* id,
     }
     std::optional<std::size_t> hovered;
     if (const auto chosen =
-            choice_field(id, label, entries[current], entries, current, nullptr, &hovered))
+            choice_field(id, label, entries[current], entries, current, nullptr, &hovered, picture))
         stored = names[*chosen];
     return hovered;
 }
@@ -133,7 +165,7 @@ std::string last_move_label_of(std::string_view name) {
     return std::string(name);
 }
 
-std::optional<PictureFor> interface_grid(settings::DisplaySection& d) {
+std::optional<PictureFor> interface_grid(settings::DisplaySection& d, ThemeOutcome& out) {
     if (!begin_grid("settings_interface"))
         return std::nullopt;
     std::optional<PictureFor> choose;
@@ -143,7 +175,9 @@ std::optional<PictureFor> interface_grid(settings::DisplaySection& d) {
     bool custom = d.accent_color.has_value();
     if (check_box("settings-interface-accent-custom", custom)) {
         if (custom)
-            d.accent_color = colour_text(DEFAULT_ACCENT);
+            // The accent shown now (the default one before a theme has published its own), so
+            // that nothing changes until the user edits it.
+            d.accent_color = colour_text(bytes_of(settings_sync::chrome_in_force().accent));
         else
             d.accent_color.reset();
     }
@@ -153,11 +187,11 @@ std::optional<PictureFor> interface_grid(settings::DisplaySection& d) {
     }
     const std::string window = row_label("settings-interface-background");
     if (background_picker("settings_window_background", window, d.window_background,
-                          ColourBytes{40, 40, 40}))
+                          window_fill_in_force(), out.window_preview))
         choose = PictureFor::Window;
     const std::string panels = row_label("settings-interface-panels");
     if (background_picker("settings_panel_background", panels, d.panel_background,
-                          ColourBytes{52, 52, 52}))
+                          panel_fill_in_force(), out.panel_preview))
         choose = PictureFor::Panel;
     const std::string opacity =
         row_label("settings-interface-panel-opacity", "settings-interface-panel-opacity.tooltip");
@@ -171,24 +205,96 @@ std::optional<PictureFor> interface_grid(settings::DisplaySection& d) {
     return choose;
 }
 
-std::optional<theme_preview::ThemePreview> themes_grid(settings::DisplaySection& d) {
+// The pictures of a theme list's entries: each entry's choice in the style the settings give
+// (worked out once a frame, when a list first needs it).
+EntryPicture pictures_of(theme_preview::ThemeKind kind,
+                         const settings::Settings& s,
+                         std::optional<board::BoardStyle>& base) {
+    return [kind, &s, &base](ImDrawList& painter, ImVec2 min, ImVec2 max, std::size_t i) {
+        if (!base)
+            base = settings_sync::board_style(s);
+        if (i >= std::numeric_limits<std::uint8_t>::max())
+            return;
+        const board::BoardStyle style = theme_preview::previewed_style(
+            *base, theme_preview::ThemePreview{kind, static_cast<std::uint8_t>(i)});
+        switch (kind) {
+            case theme_preview::ThemeKind::Board:
+                theme_preview::board_picture(painter, min, max, style);
+                return;
+            case theme_preview::ThemeKind::Stones:
+                theme_preview::stones_picture(painter, min, max, style);
+                return;
+            case theme_preview::ThemeKind::LastMove:
+                theme_preview::last_move_picture(painter, min, max, style);
+                return;
+        }
+    };
+}
+
+// The Board row's list: the board themes, then Choose file… (true in `choose`). Its face is the
+// board picture's file name while there is one; choosing a theme removes the picture. The
+// theme under the pointer, if any.
+std::optional<std::size_t> board_choice(settings::Settings& s,
+                                        std::optional<board::BoardStyle>& base,
+                                        bool& choose) {
+    settings::DisplaySection& d = s.display;
+    constexpr std::size_t THEMES = std::size(theme_preview::BOARD_THEMES);
+    const std::string label = row_label("settings-theme-board");
+    std::size_t current = 0;
+    std::vector<std::string> entries;
+    for (std::size_t i = 0; i < THEMES; ++i) {
+        entries.push_back(i18n::board_theme_name(theme_preview::BOARD_THEMES[i]));
+        if (d.board_theme == theme_preview::BOARD_THEMES[i])
+            current = i;
+    }
+    entries.push_back(i18n::tr("settings-choose-file"));
+    const EntryPicture themes = pictures_of(theme_preview::ThemeKind::Board, s, base);
+    const EntryPicture picture = [&themes](ImDrawList& painter, ImVec2 min, ImVec2 max,
+                                           std::size_t i) {
+        if (i < THEMES)
+            themes(painter, min, max, i);
+    };
+    const std::string face =
+        d.board_background.image ? background_face(d.board_background) : entries[current];
+    std::optional<std::size_t> hovered;
+    if (const auto chosen =
+            choice_field("settings_board", label, face, entries,
+                         d.board_background.image ? std::nullopt : std::optional(current), nullptr,
+                         &hovered, picture)) {
+        if (*chosen < THEMES) {
+            d.board_theme = theme_preview::BOARD_THEMES[*chosen];
+            d.board_background.image.reset();
+        } else {
+            choose = true;
+        }
+    }
+    // Choose file… previews nothing.
+    if (hovered && *hovered >= THEMES)
+        hovered.reset();
+    return hovered;
+}
+
+std::optional<theme_preview::ThemePreview> themes_grid(settings::Settings& s, bool& choose) {
     using theme_preview::ThemeKind;
+    settings::DisplaySection& d = s.display;
     if (!begin_grid("settings_themes"))
         return std::nullopt;
-    std::optional<theme_preview::ThemePreview> preview = preview_of(
-        ThemeKind::Board, name_choice("settings_board", "settings-theme-board", d.board_theme,
-                                      theme_preview::BOARD_THEMES, 0, i18n::board_theme_name));
+    std::optional<board::BoardStyle> base;
+    std::optional<theme_preview::ThemePreview> preview =
+        preview_of(ThemeKind::Board, board_choice(s, base, choose));
     ImGui::SameLine();
     check_box("settings-tile", d.board_background.tile);
     if (auto p =
             preview_of(ThemeKind::Stones,
                        name_choice("settings_stone_theme", "settings-theme-stones", d.stone_theme,
-                                   theme_preview::STONE_THEMES, 1, i18n::stone_theme_name)))
+                                   theme_preview::STONE_THEMES, 1, i18n::stone_theme_name,
+                                   pictures_of(ThemeKind::Stones, s, base))))
         preview = p;
-    if (auto p = preview_of(
-            ThemeKind::LastMove,
-            name_choice("settings_last_move_mark", "settings-theme-last-move", d.last_move_mark,
-                        theme_preview::LAST_MOVE_MARKS, 0, last_move_label_of)))
+    if (auto p =
+            preview_of(ThemeKind::LastMove,
+                       name_choice("settings_last_move_mark", "settings-theme-last-move",
+                                   d.last_move_mark, theme_preview::LAST_MOVE_MARKS, 0,
+                                   last_move_label_of, pictures_of(ThemeKind::LastMove, s, base))))
         preview = p;
     const std::string lines = row_label("settings-theme-tree-lines");
     std::vector<std::string> entries;
@@ -203,7 +309,70 @@ std::optional<theme_preview::ThemePreview> themes_grid(settings::DisplaySection&
     return preview;
 }
 
+constexpr float STRIP_WIDTH = 140.0F;
+constexpr float STRIP_HEIGHT = 3.0F;
+
+// A sample of the progress bar: 140 points of the wash, 3 high, centred in a space as high as
+// a control. True when it moves.
+bool progress_strip(const settings::DisplaySection& d) {
+    namespace activity = panels::chart::activity;
+    const ImVec2 at = ImGui::GetCursorScreenPos();
+    const float height = ImGui::GetFrameHeight();
+    ImGui::Dummy(ImVec2(STRIP_WIDTH, height));
+    if (!ImGui::IsItemVisible())
+        return false;
+    const float top = at.y + (height - STRIP_HEIGHT) / 2;
+    const double time = progress_strip_time(d.animations, d.animation_style, activity::now());
+    activity::WashMesh mesh;
+    activity::color_at(mesh, panels::chart::Rect{at.x, top, at.x + STRIP_WIDTH, top + STRIP_HEIGHT},
+                       time, d.animation_style, 1.0F);
+    ImDrawList& painter = *ImGui::GetWindowDrawList();
+    const ImVec2 uv = ImGui::GetDrawListSharedData()->TexUvWhitePixel;
+    for (std::size_t k = 0; k + 5 < mesh.indices.size(); k += 6) {
+        const std::uint32_t first = mesh.indices[k];
+        painter.PrimReserve(6, 4);
+        const auto base = static_cast<ImDrawIdx>(painter._VtxCurrentIdx);
+        for (std::uint32_t q = 0; q < 4; ++q) {
+            const auto& v = mesh.vertices[first + q];
+            painter.PrimWriteVtx(ImVec2(v.pos.x, v.pos.y), uv, ui::to_draw(v.colour));
+        }
+        for (std::size_t q = 0; q < 6; ++q)
+            painter.PrimWriteIdx(static_cast<ImDrawIdx>(base + (mesh.indices[k + q] - first)));
+    }
+    if (access::listening())
+        access::add(access::Role::Image, "progress_strip", activity::style_label(d.animation_style),
+                    access::Bounds{at.x, top, STRIP_WIDTH, STRIP_HEIGHT});
+    return time != 0;
+}
+
+// Progress bar: the style's list (no preview) and the strip beside it. True when the strip
+// moves.
+bool progress_row(settings::DisplaySection& d) {
+    namespace activity = panels::chart::activity;
+    const std::string label = i18n::tr("settings-theme-progress-bar");
+    ImGui::AlignTextToFramePadding();
+    ImGui::TextUnformatted(label.c_str());
+    ImGui::SameLine();
+    std::vector<std::string> entries;
+    std::optional<std::size_t> current;
+    for (std::size_t i = 0; i < std::size(PROGRESS_STYLE_ORDER); ++i) {
+        entries.push_back(activity::style_label(PROGRESS_STYLE_ORDER[i]));
+        if (PROGRESS_STYLE_ORDER[i] == d.animation_style)
+            current = i;
+    }
+    if (const auto chosen =
+            choice_field("analysis_animation_style", label,
+                         activity::style_label(d.animation_style), entries, current))
+        d.animation_style = PROGRESS_STYLE_ORDER[*chosen];
+    ImGui::SameLine();
+    return progress_strip(d);
+}
+
 }  // namespace
+
+double progress_strip_time(bool animations, settings::AnimationStyle style, double clock) {
+    return animations && !panels::chart::activity::is_still(style) ? clock : 0.0;
+}
 
 std::string interface_theme_label(std::size_t theme) {
     return i18n::tr(INTERFACE_THEME_LABELS[theme < std::size(INTERFACE_THEME_LABELS) ? theme : 0]);
@@ -227,9 +396,13 @@ std::optional<std::string> shade_name(const settings::Background& background) {
 ThemeOutcome theme_body(settings::Settings& s) {
     settings::DisplaySection& d = s.display;
     ThemeOutcome out;
-    out.choose_picture = interface_grid(d);
+    out.choose_picture = interface_grid(d, out);
     ImGui::Separator();
-    out.preview = themes_grid(d);
+    bool choose_board = false;
+    out.preview = themes_grid(s, choose_board);
+    if (choose_board)
+        out.choose_picture = PictureFor::Board;
+    out.animating = progress_row(d);
     ImGui::Separator();
     check_box("settings-theme-animations", d.animations, "settings-theme-animations.tooltip");
     check_box("settings-theme-result-halos", d.result_halos, "settings-theme-result-halos.tooltip");

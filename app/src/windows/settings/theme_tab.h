@@ -25,7 +25,7 @@ std::string tree_line_style_label(settings::TreeLineStyle style);
 std::optional<std::string> shade_name(const settings::Background& background);
 
 // Which background's picture the user asked to choose.
-enum class PictureFor : std::uint8_t { Window, Panel };
+enum class PictureFor : std::uint8_t { Window, Panel, Board };
 
 // What the Theme tab answers in a frame.
 struct ThemeOutcome {
@@ -34,7 +34,26 @@ struct ThemeOutcome {
     std::optional<theme_preview::ThemePreview> preview;
     // Choose file… was clicked in the Background or Panels list.
     std::optional<PictureFor> choose_picture;
+    // A shade under the pointer in the Background or Panels list: what that background would
+    // be, shown in place of the stored one until the pointer leaves; nothing is stored.
+    std::optional<settings::Background> window_preview;
+    std::optional<settings::Background> panel_preview;
+    // The progress bar's strip moves: the next frame is wanted soon.
+    bool animating = false;
 };
+
+// The progress bar styles in the order the Theme tab's list shows them.
+inline constexpr settings::AnimationStyle PROGRESS_STYLE_ORDER[] = {
+    settings::AnimationStyle::Rainbow,   settings::AnimationStyle::BlueWave,
+    settings::AnimationStyle::Solid,     settings::AnimationStyle::Pulse,
+    settings::AnimationStyle::SolidGray, settings::AnimationStyle::GrayWave,
+    settings::AnimationStyle::GrayPulse, settings::AnimationStyle::SolidGreen,
+    settings::AnimationStyle::GreenWave, settings::AnimationStyle::GreenPulse,
+};
+
+// The time the progress bar's sample strip is painted at: the activity clock when animations
+// are on and the style moves, else 0 (it stands still).
+double progress_strip_time(bool animations, settings::AnimationStyle style, double clock);
 
 // The tab's body above its Restore defaults button.
 ThemeOutcome theme_body(settings::Settings& s);

@@ -11,6 +11,7 @@
 #include "moriv/base/log.h"
 #include "moriv/base/text.h"
 
+#include "fonts/fonts.h"
 #include "i18n/i18n.h"
 #include "logs.h"
 #include "translate/overlays.h"
@@ -91,20 +92,12 @@ void switched(TranslateWindowState& state) {
     state.status.reset();
 }
 
-ImFont* mono_font() {
-    for (ImFont* font : ImGui::GetIO().Fonts->Fonts) {
-        if (font->ConfigData != nullptr && std::strstr(font->ConfigData->Name, "Mono") != nullptr)
-            return font;
-    }
-    return nullptr;
-}
-
 // An edit box: a code editor in the fixed-width font while the text holds a line feed or a
 // "{", a one-line field otherwise.
 void edit_box(const char* id, std::string& text, std::string_view name) {
     const bool code = text.find('\n') != std::string::npos || text.find('{') != std::string::npos;
     if (code) {
-        ImFont* mono = mono_font();
+        ImFont* mono = fonts::mono(ImGui::GetIO());
         if (mono != nullptr)
             ImGui::PushFont(mono);
         const float height = ImGui::GetTextLineHeight() * 4 + ImGui::GetStyle().FramePadding.y * 2;

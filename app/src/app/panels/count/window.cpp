@@ -15,6 +15,7 @@
 #include "i18n/i18n.h"
 #include "i18n/numbers.h"
 #include "ui/access.h"
+#include "ui/icons.h"
 #include "ui/interface_style.h"
 #include "ui/premul_colour.h"
 #include "widgets/frame.h"
@@ -175,9 +176,7 @@ void buttons(const CountContent& content,
     const bool set = result_is_set(content);
     const ImGuiStyle& style = ImGui::GetStyle();
     const std::string text = i18n::tr("board-count-set-result");
-    float width = ImGui::CalcTextSize(text.c_str()).x + 2 * style.FramePadding.x;
-    if (set)
-        width += style.ItemInnerSpacing.x + 12.0F;
+    const float width = set_result_width(text, set);
     ImGui::SameLine();
     const float left = ImGui::GetContentRegionAvail().x;
     if (left >= width + style.ItemSpacing.x) {
@@ -186,30 +185,58 @@ void buttons(const CountContent& content,
         ImGui::NewLine();
         ImGui::SetCursorPosX(ImGui::GetCursorPosX() + std::max(0.0F, left - width));
     }
-    const ImVec2 lo = ImGui::GetCursorScreenPos();
-    if (set) {
-        // The check before the text: the result in the record is this count's.
-        ImGui::BeginDisabled();
-        ImGui::Button(("    " + text + "###set-result").c_str(), {width, 0});
-        ImGui::EndDisabled();
-        const float h = ImGui::GetFrameHeight();
-        const float x = lo.x + style.FramePadding.x;
-        const float y = lo.y + (h - 12) / 2;
-        const ImVec2 tick[3] = {{x + 1, y + 6}, {x + 5, y + 10}, {x + 11, y + 2}};
-        ImGui::GetWindowDrawList()->AddPolyline(
-            tick, 3, ui::to_draw(settings_sync::chrome_in_force().accent), 0, 2.0F);
-        if (access::listening()) {
-            const access::NodeId n = access::add(access::Role::Button, text, "set",
-                                                 access::Bounds{lo.x, lo.y, width, h});
-            if (access::Node* p = access::node(n))
-                p->disabled = true;
-        }
-    } else {
-        command_button("board-count-set-result", Action::SetResult, keymap, queued);
-    }
+    set_result_button(text, set, keymap, queued);
 }
 
 }  // namespace
+
+float set_result_width(const std::string& label, bool done) {
+    const ImGuiStyle& style = ImGui::GetStyle();
+    float width = ImGui::CalcTextSize(label.c_str()).x + 2 * style.FramePadding.x;
+    if (done)
+        width += style.ItemInnerSpacing.x + CHECK_SLOT;
+    return width;
+}
+
+void set_result_button(const std::string& label,
+                       bool done,
+                       const input::keymap::Keymap& keymap,
+                       std::vector<Action>& queued) {
+    const ImGuiStyle& style = ImGui::GetStyle();
+    const float width = set_result_width(label, done);
+    // A scope of its own, so that the disabled state and the ids stay with this button.
+    ImGui::PushID("count_set_result");
+    if (done)
+        ImGui::BeginDisabled();
+    const ImVec2 lo = ImGui::GetCursorScreenPos();
+    const bool clicked = ImGui::Button("##set-result", {width, 0});
+    const ImVec2 hi = ImGui::GetItemRectMax();
+    ImDrawList& dl = *ImGui::GetWindowDrawList();
+    const float h = hi.y - lo.y;
+    float x = lo.x + style.FramePadding.x;
+    if (done) {
+        // The slot `count_set_result_check`: the check mark in the accent, faded with the
+        // button.
+        const ImVec2 slot_min{x, lo.y + (h - CHECK_SLOT) / 2};
+        const ImVec2 slot_max{slot_min.x + CHECK_SLOT, slot_min.y + CHECK_SLOT};
+        ui::Rgba accent = settings_sync::chrome_in_force().accent;
+        accent.a = static_cast<std::uint8_t>(static_cast<float>(accent.a) * style.Alpha);
+        ui::paint(dl, slot_min, slot_max, ui::Icon::Check, accent);
+        x += CHECK_SLOT + style.ItemInnerSpacing.x;
+    }
+    dl.AddText({x, lo.y + (h - ImGui::GetTextLineHeight()) / 2}, ImGui::GetColorU32(ImGuiCol_Text),
+               label.c_str());
+    if (done)
+        ImGui::EndDisabled();
+    if (access::listening()) {
+        const access::NodeId n = access::add(access::Role::Button, label, done ? "set" : "",
+                                             access::Bounds{lo.x, lo.y, width, h});
+        if (access::Node* p = access::node(n); p != nullptr && done)
+            p->disabled = true;
+    }
+    panels::widgets::command_hint(keymap.bindings, Action::SetResult, clicked && !done, queued);
+    ImGui::PopID();
+}
 
 std::string window_title(const game::Score& score) {
     const double m = margin_of(score);

@@ -54,6 +54,21 @@ CountingChoice choose_method(game::ScoringMethod clicked, game::ScoringMethod ow
 // The record's result is already the count's, byte for byte.
 bool result_is_set(const CountContent& content);
 
+// The size of the check slot before Set result's label when the result is already written.
+inline constexpr float CHECK_SLOT = 12.0F;
+
+// The width Set result takes: its label and frame, and when `done` the check slot and the
+// style's gap between a button's parts as well.
+float set_result_width(const std::string& label, bool done);
+
+// Set result at the cursor: the label alone, or, when `done` (the record's result is this
+// count's), disabled and faded with a check mark in the accent before the label. Hovered, it
+// shows the command's hint and key; clicked, it appends set_result to `queued` once.
+void set_result_button(const std::string& label,
+                       bool done,
+                       const input::keymap::Keymap& keymap,
+                       std::vector<input::actions::Action>& queued);
+
 // Draws the body and answers the commands its buttons queued, to run after the window.
 std::vector<input::actions::Action> window_body(const CountContent& content,
                                                 CountingChoice& choice,

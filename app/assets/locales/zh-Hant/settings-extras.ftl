@@ -1,0 +1,3 @@
+# @source 0734bde8b6a1
+# @by machine
+settings-theme-progress-bar = 進度列

@@ -1,0 +1,53 @@
+#pragma once
+// Two steps that complete the accessibility record where the toolkit leaves it short, run at
+// the end of every frame's record:
+// - the drop-down step: every node marked as a drop-down says it opens a list box and whether
+//   the toolkit holds that list open at the end of the frame;
+// - the names step: the parts the toolkit draws of its own accord on a floating window (its
+//   close button and its eight resize handles) get nodes with translated names and their
+//   rectangles, under the window's title.
+//
+// Thread contract: UI thread only, inside the toolkit's frame of the current context.
+#include <cstdint>
+#include <optional>
+#include <span>
+
+#include "ui/access.h"
+
+namespace moriv::app::accessibility {
+
+// The toolkit's own parts of a window that have no name of their own.
+enum class WindowPart : std::uint8_t {
+    Close,
+    ResizeLeft,
+    ResizeRight,
+    ResizeTop,
+    ResizeBottom,
+    ResizeTopLeft,
+    ResizeTopRight,
+    ResizeBottomLeft,
+    ResizeBottomRight,
+    PanelResize,
+};
+
+// The message that names the part ("Close window", "Resize window bottom-right corner", …).
+const char* accessible_name(WindowPart part);
+
+// The id of the list popup the drop-down `label` opens, for a drop-down begun with that label
+// under the current id stack.
+std::uint32_t drop_down_popup(const char* label);
+
+// Marks the node as a drop-down begun with `label` under the current id stack.
+void mark_drop_down(access::NodeId node, const char* label);
+
+// The drop-down step over a frame's nodes.
+void combo_states_pass(std::span<access::Node> nodes);
+
+// The names step: adds the nodes of the current context's floating windows' own parts.
+void widget_names_pass(std::span<access::Node> nodes);
+
+// Adds both steps to the record's end of frame; once is enough, again changes nothing.
+void register_plugins();
+void unregister_plugins();
+
+}  // namespace moriv::app::accessibility
