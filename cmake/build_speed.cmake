@@ -82,6 +82,10 @@ set(MORIV_PCH_gtest_MARK "gtest/gtest.h")
 set(MORIV_PCH_gtest <gtest/gtest.h>)
 set(MORIV_PCH_gmock_MARK "gmock/gmock.h")
 set(MORIV_PCH_gmock <gmock/gmock.h>)
+# Marks looked for beside the PCH groups: Xlib, whose macros and type names (None, Bool,
+# Screen) would reach every file after the one that includes it.
+set(MORIV_INCLUDE_MARKS ${MORIV_PCH_GROUPS} xlib)
+set(MORIV_PCH_xlib_MARK "X11/")
 
 # The groups a source file reaches through its includes, following our own headers (found by
 # the ending of their path, see moriv_finish_targets) with a work list.
@@ -101,7 +105,7 @@ function(moriv_pch_groups_of file out)
                 continue()
             endif()
             set(inc ${CMAKE_MATCH_1})
-            foreach(g ${MORIV_PCH_GROUPS})
+            foreach(g ${MORIV_INCLUDE_MARKS})
                 string(FIND "${inc}" "${MORIV_PCH_${g}_MARK}" at)
                 if(at EQUAL 0)
                     list(APPEND groups ${g})
@@ -119,13 +123,53 @@ endfunction()
 # Test programs are compiled in groups: each group is one translation unit that includes up to
 # MORIV_UNITY_TESTS files of one folder, so that GoogleTest, the toolkit and our headers are
 # parsed once for the group rather than once for each file; on two cores that is most of a
-# cold build's test compiles. Files of one group share their unnamed namespaces, so helpers of
-# the same name in two test files of a folder must differ. CMake's own UNITY_BUILD is not used:
-# its group files include the sources by absolute path, which puts the checkout's folder into
-# the cached text and keeps every other clone from reusing the objects; these include them by
-# a path relative to the group file. The libraries and the program are compiled file by file
-# (0 turns the grouping off).
+# cold build's test compiles. CMake's own UNITY_BUILD is not used: its group files include the
+# sources by absolute path, which puts the checkout's folder into the cached text and keeps
+# every other clone from reusing the objects; these include them by a path relative to the
+# group file. The libraries and the program are compiled file by file (0 turns the grouping
+# off).
+#
+# A file's helpers are its own in a group too, as long as the file keeps to the unnamed
+# namespace (and `using namespace` for what it reaches): the group file includes each such file
+# inside a namespace of its own, after the file's own includes at the top level, so two files
+# may each have a `wait_for` or a `Widget`. A file that opens a named namespace (moriv::app …)
+# is included at the top level, and its unnamed namespace is shared with the other such files
+# of the group: their helpers of the same name must differ. A file that reaches Xlib is
+# compiled alone.
 set(MORIV_UNITY_TESTS 8 CACHE STRING "Test files compiled together in one unit (0: each alone)")
+
+# The lines of a group file that include one test file from the group file's folder `dir`.
+function(moriv_unity_member abs dir index out)
+    file(RELATIVE_PATH rel ${dir} ${abs})
+    file(STRINGS ${abs} lines)
+    set(named OFF)
+    set(includes "")
+    get_filename_component(own_dir ${abs} DIRECTORY)
+    foreach(line IN LISTS lines)
+        if(line MATCHES "^namespace [A-Za-z_][A-Za-z_0-9:]* *{")
+            set(named ON)
+        elseif(line MATCHES "^#include \"([^\"]+)\"")
+            # A header beside the file is found from the group file by its path from there.
+            if(EXISTS ${own_dir}/${CMAKE_MATCH_1})
+                file(RELATIVE_PATH header ${dir} ${own_dir}/${CMAKE_MATCH_1})
+                string(APPEND includes "#include \"${header}\"\n")
+            else()
+                string(APPEND includes "${line}\n")
+            endif()
+        elseif(line MATCHES "^#include <")
+            string(APPEND includes "${line}\n")
+        endif()
+    endforeach()
+    if(named)
+        set(${out} "#include \"${rel}\"\n" PARENT_SCOPE)
+    else()
+        # Its headers come first, at the top level; inside the namespace their guards keep
+        # them out.
+        set(${out}
+            "${includes}namespace moriv_unity_${index} {\n#include \"${rel}\"\n}  // namespace moriv_unity_${index}\n"
+            PARENT_SCOPE)
+    endif()
+endfunction()
 
 function(moriv_unity target)
     if(NOT MORIV_UNITY_TESTS GREATER 1)
@@ -138,11 +182,16 @@ function(moriv_unity target)
     set(groups)
     foreach(src IN LISTS sources)
         get_filename_component(abs ${src} ABSOLUTE BASE_DIR ${source_dir})
-        # A file with settings of its own (options, no precompiled header) stays alone.
+        # A file with settings of its own (options, no precompiled header) stays alone, and so
+        # does one that reaches Xlib.
         get_source_file_property(skip ${abs} TARGET_DIRECTORY ${target} SKIP_PRECOMPILE_HEADERS)
         get_source_file_property(options ${abs} TARGET_DIRECTORY ${target} COMPILE_OPTIONS)
         get_source_file_property(defs ${abs} TARGET_DIRECTORY ${target} COMPILE_DEFINITIONS)
-        if(NOT abs MATCHES "_test\\.cpp$" OR skip OR options OR defs)
+        set(reached)
+        if(abs MATCHES "_test\\.cpp$" AND EXISTS ${abs})
+            moriv_pch_groups_of(${abs} reached)
+        endif()
+        if(NOT abs MATCHES "_test\\.cpp$" OR skip OR options OR defs OR "xlib" IN_LIST reached)
             list(APPEND kept ${src})
             continue()
         endif()
@@ -164,8 +213,8 @@ function(moriv_unity target)
         set(members)
         list(LENGTH files_${group} total)
         foreach(abs IN LISTS files_${group})
-            file(RELATIVE_PATH rel ${dir} ${abs})
-            string(APPEND text "#include \"${rel}\"\n")
+            moriv_unity_member(${abs} ${dir} ${n} member)
+            string(APPEND text "${member}")
             list(APPEND members ${abs})
             math(EXPR n "${n} + 1")
             math(EXPR total "${total} - 1")
@@ -305,10 +354,7 @@ function(moriv_finish_targets)
             moriv_precompile(${target})
             moriv_move_path_definitions(${target})
         endif()
-        # The end-to-end tests stay file by file: Xlib's macros and type names (None, Bool,
-        # Screen) would reach every file after the one that includes it.
-        if(type STREQUAL "EXECUTABLE" AND target MATCHES "^moriv_.*_tests$"
-           AND NOT target STREQUAL "moriv_app_e2e_tests")
+        if(type STREQUAL "EXECUTABLE" AND target MATCHES "^moriv_.*_tests$")
             moriv_unity(${target})
         endif()
     endforeach()
