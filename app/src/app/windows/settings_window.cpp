@@ -28,7 +28,7 @@ namespace {
 
 namespace km = input::keymap;
 
-constexpr ui::Rgba WARNING = ui::rgb(232, 178, 64);
+constexpr ui::Rgba WARNING_COLOUR = ui::rgb(232, 178, 64);
 
 constexpr std::array<const char*, TAB_COUNT> TAB_LABELS{
     "settings-tab-general", "settings-tab-analysis", "settings-tab-theme", "settings-tab-display",
@@ -199,7 +199,7 @@ TabOutcome tab_bar(SettingsTab& tab,
     tab_strip(tab);
     if (persist_withheld) {
         const std::string warning = i18n::tr("settings-persist-withheld");
-        ImGui::PushStyleColor(ImGuiCol_Text, ui::to_draw(WARNING));
+        ImGui::PushStyleColor(ImGuiCol_Text, ui::to_draw(WARNING_COLOUR));
         ImGui::PushTextWrapPos(0);
         ImGui::TextUnformatted(warning.c_str());
         ImGui::PopTextWrapPos();
