@@ -451,6 +451,20 @@ inline std::string window_name(const std::string& window) {
     return sh("xdotool getwindowname " + window);
 }
 
+// The window's title once it reads `name` (the program names its window when the record it
+// opens has loaded, which may be after its first frame), or the last title read by the limit.
+inline std::string wait_window_name(const std::string& window,
+                                    const std::string& name,
+                                    std::chrono::milliseconds limit = 10s) {
+    const auto end = std::chrono::steady_clock::now() + limit;
+    std::string now = window_name(window);
+    while (now != name && std::chrono::steady_clock::now() < end) {
+        std::this_thread::sleep_for(100ms);
+        now = window_name(window);
+    }
+    return now;
+}
+
 // Moves the pointer to a point of the window (window coordinates).
 inline void move_pointer(const std::string& window, int x, int y) {
     sh("xdotool mousemove --window " + window + " " + std::to_string(x) + " " + std::to_string(y));
