@@ -15,6 +15,10 @@
 #                 every test, the end-to-end runs included (E2E_DISPLAYS of them at once).
 # The sanitized folders carry line tables only (MORIV_DEBUG_INFO, cmake/sanitizers.cmake):
 # their reports name file and line, and a debugger session has the plain Debug build.
+# The test, run and release-test folders compile the program's core in groups of up to
+# UNITY_CORE files of a folder (MORIV_UNITY_CORE, cmake/build_speed.cmake), which halves the
+# work of a build from nothing; two files of a folder then may not share the name of a
+# file-local helper. UNITY_CORE=0 compiles it file by file (a folder for day-to-day edits).
 JOBS ?= $(shell nproc)
 BUILD ?= build
 # ccache's own default is 5 GB; four build folders of a growing tree need a little more.
@@ -37,8 +41,10 @@ define configure
 	fi
 endef
 
-DEBUG_ARGS := -DCMAKE_BUILD_TYPE=Debug -DMORIV_SANITIZE=ON -DMORIV_WERROR=ON -DMORIV_BENCH=ON
-RELEASE_ARGS := -DCMAKE_BUILD_TYPE=Release -DMORIV_BENCH=ON
+UNITY_CORE ?= 8
+DEBUG_ARGS := -DCMAKE_BUILD_TYPE=Debug -DMORIV_SANITIZE=ON -DMORIV_WERROR=ON -DMORIV_BENCH=ON \
+	-DMORIV_UNITY_CORE=$(UNITY_CORE)
+RELEASE_ARGS := -DCMAKE_BUILD_TYPE=Release -DMORIV_BENCH=ON -DMORIV_UNITY_CORE=$(UNITY_CORE)
 TSAN_ARGS := -DCMAKE_BUILD_TYPE=Debug -DMORIV_TSAN=ON -DMORIV_WERROR=ON -DMORIV_BENCH=OFF \
 	-DMORIV_APP=OFF
 # The application stays on: its readers (settings, recovery notes, hand-over lines, overlays,

@@ -82,6 +82,10 @@ set(MORIV_PCH_gtest_MARK "gtest/gtest.h")
 set(MORIV_PCH_gtest <gtest/gtest.h>)
 set(MORIV_PCH_gmock_MARK "gmock/gmock.h")
 set(MORIV_PCH_gmock <gmock/gmock.h>)
+# Marks looked for beside the PCH groups: Xlib, whose macros and type names (None, Bool,
+# Screen) would reach every file after the one that includes it.
+set(MORIV_INCLUDE_MARKS ${MORIV_PCH_GROUPS} xlib)
+set(MORIV_PCH_xlib_MARK "X11/")
 
 # The groups a source file reaches through its includes, following our own headers (found by
 # the ending of their path, see moriv_finish_targets) with a work list.
@@ -101,7 +105,7 @@ function(moriv_pch_groups_of file out)
                 continue()
             endif()
             set(inc ${CMAKE_MATCH_1})
-            foreach(g ${MORIV_PCH_GROUPS})
+            foreach(g ${MORIV_INCLUDE_MARKS})
                 string(FIND "${inc}" "${MORIV_PCH_${g}_MARK}" at)
                 if(at EQUAL 0)
                     list(APPEND groups ${g})
@@ -119,16 +123,64 @@ endfunction()
 # Test programs are compiled in groups: each group is one translation unit that includes up to
 # MORIV_UNITY_TESTS files of one folder, so that GoogleTest, the toolkit and our headers are
 # parsed once for the group rather than once for each file; on two cores that is most of a
-# cold build's test compiles. Files of one group share their unnamed namespaces, so helpers of
-# the same name in two test files of a folder must differ. CMake's own UNITY_BUILD is not used:
-# its group files include the sources by absolute path, which puts the checkout's folder into
-# the cached text and keeps every other clone from reusing the objects; these include them by
-# a path relative to the group file. The libraries and the program are compiled file by file
-# (0 turns the grouping off).
+# cold build's test compiles. CMake's own UNITY_BUILD is not used: its group files include the
+# sources by absolute path, which puts the checkout's folder into the cached text and keeps
+# every other clone from reusing the objects; these include them by a path relative to the
+# group file. 0 turns the grouping off.
+#
+# A file's helpers are its own in a group too, as long as the file keeps to the unnamed
+# namespace (and `using namespace` for what it reaches): the group file includes each such file
+# inside a namespace of its own, after the file's own includes at the top level, so two files
+# may each have a `wait_for` or a `Widget`. A file that opens a named namespace (moriv::app …)
+# is included at the top level, and its unnamed namespace is shared with the other such files
+# of the group: their helpers of the same name must differ. A file that reaches Xlib is
+# compiled alone.
 set(MORIV_UNITY_TESTS 8 CACHE STRING "Test files compiled together in one unit (0: each alone)")
+# The program's core (app/src) can be compiled in groups of a folder's files the same way, with
+# no namespaces added: its files define what their headers declare. Measured on four of its
+# heavy files (Debug + ASan, one core): 109 s alone, 48 s as one unit. The groups are for
+# builds made from nothing (CI, `make test`, `make run`): an edit of one file recompiles its
+# group, so a build folder for day-to-day work keeps it off. With it on, two files of a folder
+# must not define helpers of the same name in their unnamed namespaces.
+set(MORIV_UNITY_CORE 0 CACHE STRING "Program core files compiled together in one unit (0: each alone)")
 
-function(moriv_unity target)
-    if(NOT MORIV_UNITY_TESTS GREATER 1)
+# The lines of a group file that include one file from the group file's folder `dir`; with
+# `wrap`, a file that keeps to the unnamed namespace goes into a namespace of its own.
+function(moriv_unity_member abs dir index wrap out)
+    file(RELATIVE_PATH rel ${dir} ${abs})
+    file(STRINGS ${abs} lines)
+    set(named OFF)
+    set(includes "")
+    get_filename_component(own_dir ${abs} DIRECTORY)
+    foreach(line IN LISTS lines)
+        if(line MATCHES "^namespace [A-Za-z_][A-Za-z_0-9:]* *{")
+            set(named ON)
+        elseif(line MATCHES "^#include \"([^\"]+)\"")
+            # A header beside the file is found from the group file by its path from there.
+            if(EXISTS ${own_dir}/${CMAKE_MATCH_1})
+                file(RELATIVE_PATH header ${dir} ${own_dir}/${CMAKE_MATCH_1})
+                string(APPEND includes "#include \"${header}\"\n")
+            else()
+                string(APPEND includes "${line}\n")
+            endif()
+        elseif(line MATCHES "^#include <")
+            string(APPEND includes "${line}\n")
+        endif()
+    endforeach()
+    if(named OR NOT wrap)
+        set(${out} "#include \"${rel}\"\n" PARENT_SCOPE)
+    else()
+        # Its headers come first, at the top level; inside the namespace their guards keep
+        # them out.
+        set(${out}
+            "${includes}namespace moriv_unity_${index} {\n#include \"${rel}\"\n}  // namespace moriv_unity_${index}\n"
+            PARENT_SCOPE)
+    endif()
+endfunction()
+
+# Groups the sources of `target` whose path matches `pattern`, `size` to a unit.
+function(moriv_unity target pattern size wrap)
+    if(NOT size GREATER 1)
         return()
     endif()
     get_target_property(sources ${target} SOURCES)
@@ -138,11 +190,18 @@ function(moriv_unity target)
     set(groups)
     foreach(src IN LISTS sources)
         get_filename_component(abs ${src} ABSOLUTE BASE_DIR ${source_dir})
-        # A file with settings of its own (options, no precompiled header) stays alone.
+        # A file with settings of its own (options, no precompiled header) stays alone, and so
+        # does one that reaches Xlib.
         get_source_file_property(skip ${abs} TARGET_DIRECTORY ${target} SKIP_PRECOMPILE_HEADERS)
         get_source_file_property(options ${abs} TARGET_DIRECTORY ${target} COMPILE_OPTIONS)
         get_source_file_property(defs ${abs} TARGET_DIRECTORY ${target} COMPILE_DEFINITIONS)
-        if(NOT abs MATCHES "_test\\.cpp$" OR skip OR options OR defs)
+        get_source_file_property(dirs ${abs} TARGET_DIRECTORY ${target} INCLUDE_DIRECTORIES)
+        set(reached)
+        if(abs MATCHES "${pattern}" AND EXISTS ${abs})
+            moriv_pch_groups_of(${abs} reached)
+        endif()
+        if(NOT abs MATCHES "${pattern}" OR NOT EXISTS ${abs} OR skip OR options OR defs OR dirs
+           OR "xlib" IN_LIST reached)
             list(APPEND kept ${src})
             continue()
         endif()
@@ -155,6 +214,10 @@ function(moriv_unity target)
         endif()
         list(APPEND files_${group} ${abs})
     endforeach()
+    set(kind "files")
+    if(wrap)
+        set(kind "test files")
+    endif()
     set(units)
     foreach(group IN LISTS groups)
         list(SORT files_${group})
@@ -164,15 +227,15 @@ function(moriv_unity target)
         set(members)
         list(LENGTH files_${group} total)
         foreach(abs IN LISTS files_${group})
-            file(RELATIVE_PATH rel ${dir} ${abs})
-            string(APPEND text "#include \"${rel}\"\n")
+            moriv_unity_member(${abs} ${dir} ${n} ${wrap} member)
+            string(APPEND text "${member}")
             list(APPEND members ${abs})
             math(EXPR n "${n} + 1")
             math(EXPR total "${total} - 1")
-            if(n EQUAL MORIV_UNITY_TESTS OR total EQUAL 0)
+            if(n EQUAL size OR total EQUAL 0)
                 set(unit ${dir}/${group}_${index}.cpp)
                 file(CONFIGURE OUTPUT ${unit} CONTENT
-                     "// Generated by cmake/build_speed.cmake: test files compiled as one unit.\n${text}")
+                     "// Generated by cmake/build_speed.cmake: ${kind} compiled as one unit.\n${text}")
                 list(APPEND units ${unit})
                 # The group's files stay in the target, for editors, but are compiled through it.
                 set_source_files_properties(${members} TARGET_DIRECTORY ${target}
@@ -305,11 +368,10 @@ function(moriv_finish_targets)
             moriv_precompile(${target})
             moriv_move_path_definitions(${target})
         endif()
-        # The end-to-end tests stay file by file: Xlib's macros and type names (None, Bool,
-        # Screen) would reach every file after the one that includes it.
-        if(type STREQUAL "EXECUTABLE" AND target MATCHES "^moriv_.*_tests$"
-           AND NOT target STREQUAL "moriv_app_e2e_tests")
-            moriv_unity(${target})
+        if(type STREQUAL "EXECUTABLE" AND target MATCHES "^moriv_.*_tests$")
+            moriv_unity(${target} "_test\\.cpp$" ${MORIV_UNITY_TESTS} ON)
+        elseif(target STREQUAL "moriv_app_core")
+            moriv_unity(${target} "/app/src/.*\\.cpp$" ${MORIV_UNITY_CORE} OFF)
         endif()
     endforeach()
 endfunction()

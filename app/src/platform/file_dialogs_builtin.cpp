@@ -30,7 +30,14 @@ void item_node(access::Role role, const std::string& name, std::string_view valu
         return;
     const ImVec2 min = ImGui::GetItemRectMin();
     const ImVec2 max = ImGui::GetItemRectMax();
-    access::add(role, name, value, access::Bounds{min.x, min.y, max.x - min.x, max.y - min.y});
+    const access::NodeId id =
+        access::add(role, name, value, access::Bounds{min.x, min.y, max.x - min.x, max.y - min.y});
+    // The name field takes typed keys while it is being edited; a button acts on Enter while
+    // navigation rests on it.
+    const bool focused =
+        role == access::Role::TextInput ? ImGui::IsItemActive() : ImGui::IsItemFocused();
+    if (access::Node* n = access::node(id); n != nullptr && focused)
+        n->focused = true;
 }
 
 bool is_dir(const fs::path& p) {

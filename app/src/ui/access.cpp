@@ -4,6 +4,8 @@
 #include <cstdlib>
 #include <filesystem>
 
+#include <imgui.h>
+#include <imgui_internal.h>
 #include <nlohmann/json.hpp>
 
 #include "moriv/base/atomic_file.h"
@@ -28,6 +30,16 @@ struct Record {
 Record& record() {
     static Record r;
     return r;
+}
+
+// The toolkit hides a window that sizes itself to its items in its first frame (a menu, a
+// popup, a window opened without a size): that frame only measures the items, and the window
+// is placed, and may move, in the next.
+bool in_hidden_window() {
+    if (ImGui::GetCurrentContext() == nullptr)
+        return false;
+    const ImGuiWindow* window = ImGui::GetCurrentWindowRead();
+    return window != nullptr && window->Hidden;
 }
 
 }  // namespace
@@ -139,6 +151,8 @@ NodeId add(Role role, std::string_view name, std::string_view value, std::option
     n.name = std::string(name);
     n.value = std::string(value);
     n.bounds = bounds;
+    if (in_hidden_window())
+        n.hidden = true;
     r.building.push_back(std::move(n));
     return r.building.back().id;
 }
@@ -230,6 +244,10 @@ std::string to_json(const std::vector<Node>& nodes) {
             j["expanded"] = *n.expanded;
         if (n.list_popup)
             j["has_popup"] = "list_box";
+        if (n.focused)
+            j["focused"] = *n.focused;
+        if (n.hidden)
+            j["hidden"] = *n.hidden;
         list.push_back(std::move(j));
     }
     nlohmann::ordered_json root;

@@ -75,6 +75,13 @@ struct Node {
     std::optional<bool> expanded;  // drop-downs (which have a popup): whether it is open
     bool list_popup = false;       // a drop-down: it opens a list box
     std::uint32_t popup = 0;       // the toolkit's id of that list's popup (not written out)
+    // The field that takes typed keys, or the row that the arrows and Enter act on: what a
+    // screen reader announces as focused (true on one node at most; unset elsewhere).
+    std::optional<bool> focused;
+    // Drawn in a window the toolkit does not show this frame: a menu or a window that sizes
+    // itself is only measured in its first frame and placed (perhaps elsewhere) in the next,
+    // so nothing is to be read, or clicked, where such a node says it is.
+    std::optional<bool> hidden;
 
     friend bool operator==(const Node&, const Node&) = default;
 };
@@ -94,7 +101,8 @@ void begin_frame();
 void end_frame();
 
 // Adds a node under the current parent (the innermost open `Scope`, else the root) and
-// answers its id; 0 when nobody listens.
+// answers its id; 0 when nobody listens. A node added inside a window that the toolkit hides
+// this frame is marked `hidden`.
 NodeId add(Role role,
            std::string_view name,
            std::string_view value = {},
@@ -137,7 +145,7 @@ const std::vector<Node>& last_frame();
 
 // The record as JSON: {"nodes": [{"id", "parent", "role", "name", "value", "bounds": [x, y,
 // w, h], "rows", "columns", "row", "column", "toggled", "selected", "disabled", "busy",
-// "expanded", "has_popup": "list_box"}, …]},
+// "expanded", "has_popup": "list_box", "focused", "hidden"}, …]},
 // the optional members written only when set.
 std::string to_json(const std::vector<Node>& nodes);
 

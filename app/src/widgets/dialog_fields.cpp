@@ -100,7 +100,14 @@ void row_without_label() {
 access::NodeId record_item(access::Role role, std::string_view name, std::string_view value) {
     if (!access::listening())
         return 0;
-    return access::add(role, name, value, last_bounds());
+    const access::NodeId id = access::add(role, name, value, last_bounds());
+    // A text field takes typed keys while it is being edited; any other item acts on the
+    // keyboard while navigation rests on it.
+    const bool focused =
+        role == access::Role::TextInput ? ImGui::IsItemActive() : ImGui::IsItemFocused();
+    if (access::Node* n = access::node(id); n != nullptr && focused)
+        n->focused = true;
+    return id;
 }
 
 // ---- plain boxes ----

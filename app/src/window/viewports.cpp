@@ -12,7 +12,7 @@
 namespace moriv::app::window {
 namespace {
 
-constexpr std::string_view LOG_TARGET = "moriv_app::viewports";
+constexpr std::string_view VIEWPORTS_LOG_TARGET = "moriv_app::viewports";
 
 int whole(float points, int least) {
     if (!std::isfinite(points))
@@ -70,8 +70,8 @@ bool OsViewports::run(windows::frame::WindowId viewport,
         auto opened = NativeWindow::open(shape, description.title, &main_);
         if (!opened) {
             refused_ = true;
-            moriv::log::warn(LOG_TARGET, "no window of its own could be opened (" + opened.error() +
-                                             "); every window embeds");
+            moriv::log::warn(VIEWPORTS_LOG_TARGET, "no window of its own could be opened (" +
+                                                       opened.error() + "); every window embeds");
             glfwMakeContextCurrent(previous_gl);
             ImGui::SetCurrentContext(previous);
             return false;

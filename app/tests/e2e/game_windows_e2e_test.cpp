@@ -192,10 +192,19 @@ TEST_F(GameWindowsE2e, NewGameMakesTheHandicapGameAndGameInfoEditsItAsOneUndoabl
     const fs::path saved = dir_ / "records" / "handicap.sgf";
     keys(win_, "ctrl+s");
     ASSERT_TRUE(dump_shows(dump_, "text_input", "Name", "game.sgf", 10s)) << read_text(log);
-    // The proposed name is selected once the dialog has the keyboard: typing replaces it.
-    std::this_thread::sleep_for(500ms);
+    // The proposed name is selected once the field takes the keys: typing replaces it, and
+    // Enter goes once the field shows what was typed (a letter typed again waits for the next
+    // frame, so on slow frames the long path takes many of them).
+    ASSERT_TRUE(wait_node_where(
+        dump_,
+        [](const nlohmann::json& n) {
+            return n.value("role", "") == "text_input" && n.value("name", "") == "Name" &&
+                   n.value("focused", false);
+        },
+        10s))
+        << read_text(dump_);
     sh("xdotool type --window " + win_ + " --delay 40 '" + saved.string() + "'");
-    std::this_thread::sleep_for(300ms);
+    ASSERT_TRUE(dump_shows(dump_, "text_input", "Name", saved.string(), 60s)) << read_text(dump_);
     keys(win_, "Return");
     ASSERT_TRUE(file_holds(saved, "AB[", 10s)) << read_text(log);
     // The program's name and version follow, added by every save.

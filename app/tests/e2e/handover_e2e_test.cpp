@@ -63,7 +63,7 @@ TEST_F(WindowE2e, ASecondLaunchHandsItsRecordToTheRunningCopy) {
         const std::string win = window_of(a.pid());
         ASSERT_FALSE(win.empty());
         ASSERT_TRUE(log_has(dir_ / "a.log", "first frame"));
-        EXPECT_EQ(window_name(win), "first.sgf — Moriv.AI");
+        EXPECT_EQ(wait_window_name(win, "first.sgf — Moriv.AI"), "first.sgf — Moriv.AI");
 
         // A relative path from another folder reaches the running copy as that folder's file.
         EXPECT_EQ(launch_and_wait(elsewhere, {"--data-dir", data.string(), "rel.sgf"}), 0);
@@ -176,7 +176,7 @@ TEST_F(WindowE2e, APeerOfAnotherUserIsNeverAnsweredAndOpensNothing) {
     const std::string win = window_of(a.pid());
     ASSERT_FALSE(win.empty());
     ASSERT_TRUE(log_has(log, "first frame"));
-    ASSERT_EQ(window_name(win), "first.sgf — Moriv.AI");
+    ASSERT_EQ(wait_window_name(win, "first.sgf — Moriv.AI"), "first.sgf — Moriv.AI");
 
     ls::Places places = ls::places_from_environment();
     auto socket = ls::socket_path(places, handover::channel_name(data / "settings.json"));

@@ -25,6 +25,35 @@ const nlohmann::json* menu_item(const nlohmann::json& nodes, const std::string& 
     return nullptr;
 }
 
+// The first row of the open top menu of that name ("" when it shows none).
+std::string first_row(const nlohmann::json& nodes, const std::string& menu) {
+    int id = -1;
+    for (const auto& n : nodes) {
+        if (id < 0 && n.value("role", "") == "menu" && n.value("name", "") == menu &&
+            n.value("parent", 0) == 0)
+            id = n.value("id", -1);
+        else if (id >= 0 && n.value("parent", 0) == id)
+            return n.value("name", "");
+    }
+    return "";
+}
+
+// Waits until the record shows the row of that name as the one the arrows and Enter act on.
+bool wait_focused_row(const fs::path& dump,
+                      const std::string& name,
+                      std::chrono::milliseconds limit = 10s) {
+    const auto end = std::chrono::steady_clock::now() + limit;
+    while (std::chrono::steady_clock::now() < end) {
+        for (const auto& n : dump_nodes(dump)) {
+            if (n.value("role", "") == "menu_item" && n.value("focused", false) &&
+                n.value("name", "") == name)
+                return true;
+        }
+        std::this_thread::sleep_for(100ms);
+    }
+    return false;
+}
+
 // Waits until the record shows the menu (or no menu, for "").
 bool wait_open_menu(const fs::path& dump,
                     const std::string& name,
@@ -128,9 +157,13 @@ TEST_F(MenusE2e, ArrowsAndEnterRunARowOfAnOpenMenu) {
     std::this_thread::sleep_for(500ms);
     keys(win, "alt+f");
     ASSERT_TRUE(wait_open_menu(dump_, "File"));
-    std::this_thread::sleep_for(300ms);
+    // Opened from the keyboard, the menu has its first row focused; each key is sent once the
+    // record shows the row it acts on.
+    const std::string first = first_row(dump_nodes(dump_), "File");
+    ASSERT_FALSE(first.empty()) << dump_nodes(dump_).dump(1);
+    ASSERT_TRUE(wait_focused_row(dump_, first)) << dump_nodes(dump_).dump(1);
     keys(win, "Up");
-    std::this_thread::sleep_for(300ms);
+    ASSERT_TRUE(wait_focused_row(dump_, "Quit")) << dump_nodes(dump_).dump(1);
     screenshot("menu_file_up");
     keys(win, "Return");
     EXPECT_EQ(prog->wait(20s), 0) << read_text(dir_ / "out.log");

@@ -331,13 +331,25 @@ protected:
     fs::path dir_;
 };
 
-// The nodes of the accessibility dump the program last wrote; none while it is missing or
-// half written.
+// Whether a node of the dump is on the screen where it says: a window that sizes itself is
+// only measured in its first frame (its nodes "hidden") and placed, perhaps elsewhere, in the
+// next, so a click read from a hidden node could land on another row.
+inline bool shown(const nlohmann::json& node) {
+    return !node.value("hidden", false);
+}
+
+// The nodes of the accessibility dump the program last wrote that are on the screen; none
+// while it is missing or half written.
 inline nlohmann::json dump_nodes(const fs::path& dump) {
     auto j = nlohmann::json::parse(read_text(dump), nullptr, false);
-    if (!j.is_object() || !j.contains("nodes"))
+    if (!j.is_object() || !j.contains("nodes") || !j["nodes"].is_array())
         return nlohmann::json::array();
-    return j["nodes"];
+    nlohmann::json out = nlohmann::json::array();
+    for (auto& n : j["nodes"]) {
+        if (shown(n))
+            out.push_back(std::move(n));
+    }
+    return out;
 }
 
 // A node of the dump by its role and name, once the dump holds one.
@@ -366,7 +378,7 @@ std::optional<nlohmann::json> wait_node_where(const fs::path& dump,
         const auto j = nlohmann::json::parse(read_text(dump), nullptr, false);
         if (!j.is_discarded() && j.contains("nodes")) {
             for (const auto& n : j["nodes"]) {
-                if (pick(n))
+                if (shown(n) && pick(n))
                     return n;
             }
         }
@@ -407,8 +419,9 @@ inline bool dump_shows(const fs::path& dump,
 }
 
 // The node `find` answers once it stands still: it has its place, and the same place in two
-// answers a few frames apart. A window that sizes itself to its contents is dumped before it
-// is placed and moves once it knows its size, and a click read before that lands elsewhere.
+// answers a few frames apart. Nodes of a window that is still being measured are left out (see
+// `shown`), but a window may still be moved by the program in its first frames (a list
+// scrolled to its row), and a click read before that lands elsewhere.
 template <typename Find>
 std::optional<nlohmann::json> steady_node(Find find, std::chrono::milliseconds limit = 20s) {
     const auto end = std::chrono::steady_clock::now() + limit;
@@ -436,6 +449,20 @@ inline std::optional<nlohmann::json> dump_steady(const fs::path& dump,
 // The window's title as the window manager has it.
 inline std::string window_name(const std::string& window) {
     return sh("xdotool getwindowname " + window);
+}
+
+// The window's title once it reads `name` (the program names its window when the record it
+// opens has loaded, which may be after its first frame), or the last title read by the limit.
+inline std::string wait_window_name(const std::string& window,
+                                    const std::string& name,
+                                    std::chrono::milliseconds limit = 10s) {
+    const auto end = std::chrono::steady_clock::now() + limit;
+    std::string now = window_name(window);
+    while (now != name && std::chrono::steady_clock::now() < end) {
+        std::this_thread::sleep_for(100ms);
+        now = window_name(window);
+    }
+    return now;
 }
 
 // Moves the pointer to a point of the window (window coordinates).

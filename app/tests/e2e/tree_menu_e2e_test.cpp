@@ -24,7 +24,8 @@ Widget widget_in(const fs::path& dump, const std::string& role, const std::strin
     if (j.is_discarded() || !j.contains("nodes"))
         return {};
     for (const auto& n : j["nodes"]) {
-        if (n.value("role", "") != role || n.value("name", "") != name || !n.contains("bounds"))
+        if (n.value("role", "") != role || n.value("name", "") != name || !n.contains("bounds") ||
+            !shown(n))
             continue;
         const auto& b = n["bounds"];
         Widget w{b[0].get<float>(),
@@ -62,9 +63,10 @@ Widget wait_for(const fs::path& dump, const std::string& role, const std::string
     return wait_until(dump, role, name, [](const Widget&) { return true; });
 }
 
-// Waits until the row stands in the same place in two dumps a frame or more apart: a menu
-// too long for the room below the pointer is moved once it knows its size, and a row read
-// before that would send the click to another row.
+// Waits until the row stands in the same place in two dumps a frame or more apart. A menu's
+// rows are read only once it is placed (one too long for the room below the pointer is moved
+// up once it knows its size, and a row read before that would send the click to another row:
+// see `shown`); this keeps a click off a row that still moves after that.
 Widget wait_steady(const fs::path& dump, const std::string& role, const std::string& name) {
     Widget last = wait_for(dump, role, name);
     const auto end = std::chrono::steady_clock::now() + 20s;

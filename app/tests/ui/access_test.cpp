@@ -1,7 +1,16 @@
 #include "ui/access.h"
 
+#include <functional>
+#include <string>
+#include <vector>
+
 #include <gtest/gtest.h>
+#include <imgui.h>
+#include <imgui_internal.h>
 #include <nlohmann/json.hpp>
+
+#include "support/headless_imgui.h"
+#include "widgets/dialog_fields.h"
 
 namespace moriv::app::access {
 namespace {
@@ -65,6 +74,72 @@ TEST_F(AccessRecord, BrokenUtf8InARecordsTextStillDumps) {
     const auto json = nlohmann::json::parse(to_json(last_frame()), nullptr, false);
     ASSERT_FALSE(json.is_discarded());
     EXPECT_EQ(json["nodes"][0]["value"], "caf\xef\xbf\xbd");
+}
+
+// The record's nodes of one toolkit frame.
+std::vector<Node> recorded(testing::HeadlessImgui& ui, const std::function<void()>& body) {
+    begin_frame();
+    ui.frame(body);
+    end_frame();
+    return last_frame();
+}
+
+const Node* named(const std::vector<Node>& nodes, const std::string& name) {
+    for (const Node& n : nodes) {
+        if (n.name == name)
+            return &n;
+    }
+    return nullptr;
+}
+
+// A window that sizes itself is only measured in its first frame and placed in the next: its
+// nodes are hidden in that frame and shown from the next, where they stay; a text field being
+// edited is the one focused node, in the record and its JSON.
+TEST_F(AccessRecord, AWindowIsRecordedOnceShownAndTheFieldBeingEditedIsFocused) {
+    set_listening(true);
+    testing::HeadlessImgui ui;
+    std::string text = "game.sgf";
+    bool focus = true;
+    const auto body = [&] {
+        ImGui::SetNextWindowPos(ImVec2(640, 400), ImGuiCond_Always, ImVec2(0.5F, 0.5F));
+        ImGui::Begin("Save", nullptr, ImGuiWindowFlags_AlwaysAutoResize);
+        if (focus)
+            ImGui::SetKeyboardFocusHere();
+        windows::dialog_fields::text_box("##name", text, "Name", {}, 300);
+        ImGui::Button("Save");
+        add(Role::Button, "Save", {},
+            Bounds{ImGui::GetItemRectMin().x, ImGui::GetItemRectMin().y, 1, 1});
+        ImGui::End();
+    };
+    auto nodes = recorded(ui, body);
+    ASSERT_NE(named(nodes, "Name"), nullptr);
+    EXPECT_EQ(named(nodes, "Name")->hidden, std::optional<bool>(true)) << "the measuring frame";
+    EXPECT_EQ(nlohmann::json::parse(to_json(nodes))["nodes"][0]["hidden"], true);
+    focus = false;
+    nodes = recorded(ui, body);
+    const Node* field = named(nodes, "Name");
+    ASSERT_NE(field, nullptr);
+    EXPECT_FALSE(field->hidden);
+    ASSERT_TRUE(field->bounds);
+    const Bounds placed = *field->bounds;
+    EXPECT_EQ(field->focused, std::optional<bool>(true));
+    ASSERT_NE(named(nodes, "Save"), nullptr);
+    EXPECT_FALSE(named(nodes, "Save")->focused);
+    // Placed, it keeps its place.
+    nodes = recorded(ui, body);
+    ASSERT_NE(named(nodes, "Name"), nullptr);
+    EXPECT_EQ(named(nodes, "Name")->bounds, placed);
+    const auto json = nlohmann::json::parse(to_json(nodes));
+    int focused = 0;
+    for (const auto& n : json["nodes"])
+        focused += n.value("focused", false) ? 1 : 0;
+    EXPECT_EQ(focused, 1);
+
+    // Let go of, the field is no longer focused.
+    ImGui::ClearActiveID();
+    nodes = recorded(ui, body);
+    ASSERT_NE(named(nodes, "Name"), nullptr);
+    EXPECT_FALSE(named(nodes, "Name")->focused);
 }
 
 }  // namespace

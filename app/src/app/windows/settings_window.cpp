@@ -29,7 +29,7 @@ namespace {
 
 namespace km = input::keymap;
 
-constexpr ui::Rgba WARNING = ui::rgb(232, 178, 64);
+constexpr ui::Rgba WARNING_COLOUR = ui::rgb(232, 178, 64);
 // Headings are 14/13 the size of the rows.
 constexpr float HEADING_SCALE = 14.0F / 13.0F;
 
@@ -217,7 +217,7 @@ TabOutcome tab_bar(SettingsTab& tab,
     tab_strip(tab);
     if (persist_withheld) {
         const std::string warning = i18n::tr("settings-persist-withheld");
-        ImGui::PushStyleColor(ImGuiCol_Text, ui::to_draw(WARNING));
+        ImGui::PushStyleColor(ImGuiCol_Text, ui::to_draw(WARNING_COLOUR));
         ImGui::PushTextWrapPos(0);
         ImGui::TextUnformatted(warning.c_str());
         ImGui::PopTextWrapPos();

@@ -22,7 +22,7 @@ double nice_step(double raw) {
     }
 }
 
-float last_index(std::uint32_t count) {
+float last_sample(std::uint32_t count) {
     return count == 0 ? 0.0F : static_cast<float>(count - 1);
 }
 
@@ -76,7 +76,7 @@ std::vector<std::uint32_t> move_ticks(float first, float last, float width, floa
 }
 
 ViewRange clamp_view(float start, float end, std::uint32_t count) {
-    const float n = last_index(count);
+    const float n = last_sample(count);
     const float span = end - start;
     const float width = std::isfinite(span) ? std::min(n, std::max(std::min(n, 10.0F), span)) : n;
     if (!std::isfinite(start))
@@ -105,7 +105,7 @@ ViewRange follow_view(float start, float end, std::uint32_t count, std::uint32_t
 }
 
 std::uint32_t index_at(const PlotFrame& frame, float x) {
-    const float n = last_index(frame.count);
+    const float n = last_sample(frame.count);
     const float start = std::isfinite(frame.start) ? frame.start : 0.0F;
     const float lo = std::min(n, std::max(0.0F, std::ceil(start)));
     const float width = frame.right - frame.left;
@@ -123,7 +123,7 @@ float x_at(const PlotFrame& frame, float position) {
     const float span = frame.end - frame.start;
     if (frame.count < 2 || !(span > 0.0F))
         return (frame.left + frame.right) / 2.0F;
-    const float p = std::clamp(position, 0.0F, last_index(frame.count));
+    const float p = std::clamp(position, 0.0F, last_sample(frame.count));
     return frame.left + (p - frame.start) / span * (frame.right - frame.left);
 }
 

@@ -45,6 +45,7 @@ float disabled_opacity() {
 struct RowDrawn {
     bool clicked = false;
     bool hovered = false;
+    bool focused = false;  // the arrows and Enter act on the row
     ImVec2 min;
     ImVec2 max;
     ImVec2 slot_min;
@@ -89,6 +90,7 @@ RowDrawn row_frame(std::string_view label, std::string_view shortcut, bool enabl
     out.min = ImGui::GetItemRectMin();
     out.max = ImGui::GetItemRectMax();
     out.hovered = enabled && ImGui::IsItemHovered();
+    out.focused = ImGui::IsItemFocused();
     out.text = !enabled      ? ImGui::GetColorU32(ImGuiCol_TextDisabled)
                : out.hovered ? IM_COL32_WHITE
                              : ImGui::GetColorU32(ImGuiCol_Text);
@@ -121,6 +123,8 @@ void add_row_node(std::string_view label,
     if (access::Node* n = access::node(id)) {
         n->disabled = !enabled;
         n->toggled = toggled;
+        if (r.focused)
+            n->focused = true;
     }
 }
 

@@ -9,9 +9,9 @@ namespace moriv::app::panels::moves {
 namespace {
 
 constexpr float SHAPE_NAME_LIMIT = 10.0F * CELL_FONT_SIZE;
-constexpr std::string_view DASH = "—";
+constexpr std::string_view EMPTY_CELL = "—";
 
-const widgets::Colour AMBER = widgets::rgb(214, 150, 40);
+const widgets::Colour AMBER_TEXT = widgets::rgb(214, 150, 40);
 const widgets::Colour MATCH = widgets::rgb(130, 95, 175);
 const widgets::Colour NEXT_MATCH = widgets::rgb(170, 90, 255);
 
@@ -62,8 +62,8 @@ MovesWidths measure_widths(std::span<const MoveRow> rows,
         if (row.number)
             w.number = std::max(w.number, measure(std::to_string(*row.number), cell));
         variation = variation || row.in_variation;
-        change = std::max(change, measure(row.change ? *row.change : DASH, cell));
-        w.visits = std::max(w.visits, measure(row.visits ? *row.visits : DASH, cell));
+        change = std::max(change, measure(row.change ? *row.change : EMPTY_CELL, cell));
+        w.visits = std::max(w.visits, measure(row.visits ? *row.visits : EMPTY_CELL, cell));
         const float move = measure(row.move, cell);
         w.move = std::max(w.move, move);
         w.name = std::max(w.name, move);
@@ -147,7 +147,7 @@ std::size_t trailing_lines(float viewport_height, float pitch) {
 
 RowTint row_tint(const RowState& s, widgets::Colour accent, widgets::Colour stripe) {
     RowTint t;
-    const widgets::Colour base = s.in_variation ? AMBER : accent;
+    const widgets::Colour base = s.in_variation ? AMBER_TEXT : accent;
     if (s.current)
         t.fill = widgets::scaled(base, 0.35F);
     else if (s.next_match)
@@ -157,7 +157,7 @@ RowTint row_tint(const RowState& s, widgets::Colour accent, widgets::Colour stri
     else if (s.matching)
         t.fill = widgets::scaled(MATCH, s.striped ? 0.24F : 0.17F);
     else if (s.in_variation)
-        t.fill = widgets::scaled(AMBER, s.striped ? 0.20F : 0.13F);
+        t.fill = widgets::scaled(AMBER_TEXT, s.striped ? 0.20F : 0.13F);
     else if (s.striped)
         t.fill = stripe;
     if (s.current)

@@ -27,7 +27,7 @@ ImGuiID salted(ImGuiID salt, std::string_view text) {
     return id;
 }
 
-ui::Rgba theme(ImGuiCol col) {
+ui::Rgba style_colour(ImGuiCol col) {
     return ui::from_style(ImGui::GetStyleColorVec4(col));
 }
 
@@ -66,7 +66,8 @@ void paint_swatch(ImVec2 lo, ImVec2 size, ui::Rgba colour, bool selected, bool h
     const ImVec2 b{c.x + 11.0F, c.y + 6.0F};
     dl.AddRectFilled(a, b, ui::to_draw(colour), 2.0F);
     if (selected || hovered) {
-        const ui::Rgba line = selected ? theme(ImGuiCol_CheckMark) : theme(ImGuiCol_Border);
+        const ui::Rgba line =
+            selected ? style_colour(ImGuiCol_CheckMark) : style_colour(ImGuiCol_Border);
         dl.AddRect({a.x - 2, a.y - 2}, {b.x + 2, b.y + 2}, ui::to_draw(line), 3.0F, 0,
                    selected ? 1.5F : 1.0F);
     }
@@ -361,7 +362,7 @@ bool pick_color_button(game::Rgb& colour, bool& reset_asked) {
     paint_swatch(lo, {30.0F, 18.0F}, ui::rgb(colour.r, colour.g, colour.b), false, hovered);
     const ImVec2 icon_c{lo.x + 32.0F + 15.0F, lo.y + 9.0F};
     ui::paint(*ImGui::GetWindowDrawList(), {icon_c.x - 8, icon_c.y - 8},
-              {icon_c.x + 8, icon_c.y + 8}, ui::Icon::Palette, theme(ImGuiCol_Text));
+              {icon_c.x + 8, icon_c.y + 8}, ui::Icon::Palette, style_colour(ImGuiCol_Text));
     add_access(access::Role::Button, i18n::tr("board-shelf-pick-color"), std::nullopt,
                colour_text(colour));
     if (hovered)

@@ -21,7 +21,7 @@ namespace {
 
 namespace df = dialog_fields;
 
-constexpr game::RulesKind PRESETS[] = {
+constexpr game::RulesKind RULE_PRESETS[] = {
     game::RulesKind::Japanese,     game::RulesKind::Chinese,     game::RulesKind::Korean,
     game::RulesKind::AGA,          game::RulesKind::TrompTaylor, game::RulesKind::NewZealand,
     game::RulesKind::StoneScoring, game::RulesKind::Ing,
@@ -112,7 +112,7 @@ void rules_rows(NewGameForm& form, bool& submitted) {
     const std::string label = i18n::tr("files-new-rules");
     df::row(label);
     std::vector<Entry> entries;
-    for (game::RulesKind kind : PRESETS) {
+    for (game::RulesKind kind : RULE_PRESETS) {
         entries.push_back(entry(
             i18n::rules_name(kind),
             form.rules.kind == RulesChoice::Kind::Named && form.rules.preset == game::Rules(kind)));
@@ -120,8 +120,8 @@ void rules_rows(NewGameForm& form, bool& submitted) {
     entries.push_back(
         entry(i18n::tr("files-new-other"), form.rules.kind == RulesChoice::Kind::Other));
     if (auto picked = combo("##new_game_rules", label, rules_shown(form), entries, true)) {
-        if (*picked < std::size(PRESETS)) {
-            form.rules = RulesChoice::named(PRESETS[*picked]);
+        if (*picked < std::size(RULE_PRESETS)) {
+            form.rules = RulesChoice::named(RULE_PRESETS[*picked]);
         } else {
             form.rules = RulesChoice::other();
         }

@@ -14,7 +14,7 @@
 namespace moriv::app::windows::settings_window {
 namespace {
 
-constexpr float SLIDER_WIDTH = 200;
+constexpr float SCALE_SLIDER_WIDTH = 200;
 // A pointer that moved less than this many points since the last frame did not move.
 constexpr float STILL = 0.01F;
 
@@ -34,7 +34,7 @@ float pixels_per_point() {
 // The slider over `value`; true while it changed this frame.
 bool scale_slider(float& value, const std::string& name) {
     float v = shown_scale(value);
-    ImGui::SetNextItemWidth(SLIDER_WIDTH);
+    ImGui::SetNextItemWidth(SCALE_SLIDER_WIDTH);
     const std::string text = ui::literal_format(scale_text(v));
     const bool changed = ImGui::SliderFloat("##settings_scale", &v, SCALE_MIN, SCALE_MAX,
                                             text.c_str(), ImGuiSliderFlags_AlwaysClamp);
