@@ -17,7 +17,7 @@ namespace fs = std::filesystem;
 namespace ftl = i18n::ftl;
 namespace overlay = i18n::overlay;
 
-constexpr std::string_view LOG_TARGET = "moriv_app::translate";
+constexpr std::string_view EDITOR_LOG_TARGET = "moriv_app::translate";
 
 std::string_view trim(std::string_view s) {
     auto blank = [](char c) {
@@ -457,7 +457,7 @@ Result<void, std::string> save(TranslateEditor& editor) {
     const std::string hash = i18n::source_hash(en.id, en.message);
     auto saved = overlay::save_translation(editor.dir, editor.language, en.id, *checked, hash);
     if (!saved) {
-        moriv::log::warn(LOG_TARGET, overlay::display(saved.error()));
+        moriv::log::warn(EDITOR_LOG_TARGET, overlay::display(saved.error()));
         editor.error = write_error_text(saved.error());
         return fail(*editor.error);
     }
