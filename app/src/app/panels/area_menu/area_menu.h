@@ -108,5 +108,4 @@ void context_menu(App& app,
 // frame, a chosen Undo is appended to `commands`; either closes the menu.
 void text_rows(ImGuiID box, const MenuContext& ctx, std::vector<input::actions::Action>& commands);
 
-
 }  // namespace moriv::app::area_menu
