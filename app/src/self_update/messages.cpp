@@ -2,6 +2,7 @@
 
 #include "moriv/base/log.h"
 
+#include "i18n/describe_install.h"
 #include "i18n/i18n.h"
 
 namespace moriv::app::self_update {
@@ -40,27 +41,8 @@ std::string describe(const StageError& e) {
 }
 
 std::string describe(const moriv::engine::DownloadError& e) {
-    namespace de = moriv::engine::download_error;
-
-    struct Text {
-        std::string operator()(const de::Http& h) const {
-            return i18n::tr("errors-download-http", {{"detail", h.message}});
-        }
-
-        std::string operator()(const de::Io& io) const {
-            return i18n::tr("errors-download-io", {{"detail", io.error.message}});
-        }
-
-        std::string operator()(const de::Checksum&) const {
-            return i18n::tr("errors-download-checksum");
-        }
-
-        std::string operator()(const de::Canceled&) const {
-            return i18n::tr("errors-download-canceled");
-        }
-    };
-
-    return std::visit(Text{}, e);
+    // The same words as every other download of the program.
+    return i18n::describe::download_error(e);
 }
 
 }  // namespace moriv::app::self_update

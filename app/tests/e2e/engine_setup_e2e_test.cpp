@@ -69,10 +69,14 @@ public:
                   R"("recommended":true,"url":"../files/kata1-b6c96-test.bin.gz","sha256":")" +
                   net_sha + R"(","size":)" + std::to_string(net.size()) + "}]}\n";
         const auto serve = [this](std::string path, std::string body, const char* type) {
-            server_.Get(path, [this, body, type](const httplib::Request&, httplib::Response& res) {
-                ++requests_;
-                res.set_content(body, type);
-            });
+            const bool file = path.starts_with("/files/");
+            server_.Get(path,
+                        [this, body, type, file](const httplib::Request&, httplib::Response& res) {
+                            ++requests_;
+                            if (file)
+                                ++downloads_;
+                            res.set_content(body, type);
+                        });
         };
         serve("/katago/stable.json", engines_, "application/json");
         serve("/katago/stable.json.sig", signature_of(engines_), "text/plain");
@@ -93,6 +97,9 @@ public:
 
     int requests() const { return requests_; }
 
+    // The requests for a program or a model (not a catalogue).
+    int downloads() const { return downloads_; }
+
     const std::string& models() const { return models_; }
 
 private:
@@ -100,6 +107,7 @@ private:
     std::thread thread_;
     int port_ = 0;
     std::atomic<int> requests_{0};
+    std::atomic<int> downloads_{0};
     std::string engines_;
     std::string models_;
 };
@@ -218,8 +226,9 @@ TEST_F(EngineSetupE2e, SetUpAnalysisDownloadsTestsAndSwitchesToThePairWhichTheNe
     EXPECT_EQ(prog->wait(20s), 0) << read_text(dir_ / "out.log");
     EXPECT_TRUE(no_process_runs(engine_dir / "katago.exe"));
 
-    // The next launch starts the pair: no window, nothing downloaded.
-    const int asked = server.requests();
+    // The next launch starts the pair: no window, nothing downloaded (the daily update check,
+    // due at once since none ran yet, may read the catalogues).
+    const int downloaded = server.downloads();
     fs::remove(dump_);
     auto again = start(dir_ / "empty");
     const std::string win2 = window_of(again->pid());
@@ -227,7 +236,7 @@ TEST_F(EngineSetupE2e, SetUpAnalysisDownloadsTestsAndSwitchesToThePairWhichTheNe
     EXPECT_TRUE(log_has(dir_ / "out.log", "the engine is ready", 60s))
         << read_text(dir_ / "out.log");
     EXPECT_FALSE(dump_node(dump_, "window", "Set Up Analysis", 2s));
-    EXPECT_EQ(server.requests(), asked);
+    EXPECT_EQ(server.downloads(), downloaded);
     keys(win2, "ctrl+q");
     EXPECT_EQ(again->wait(20s), 0) << read_text(dir_ / "out.log");
 }

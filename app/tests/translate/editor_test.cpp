@@ -126,7 +126,9 @@ TEST_F(Editor, RowsTellWhereEachTranslationComesFromAndTheFiltersAndSearchPickTh
     EXPECT_EQ(ids(TranslationFilter::Unsubmitted, ""), e.unsubmitted);
     EXPECT_EQ(ids(TranslationFilter::Stale, ""),
               (std::set<std::string>{"menu-go-end", "menu-go-start"}));
-    EXPECT_TRUE(ids(TranslationFilter::Missing, "").empty());
+    // The shipped German lacks only the help book, whose messages are English alone.
+    for (const std::string& id : ids(TranslationFilter::Missing, ""))
+        EXPECT_TRUE(id.starts_with("help-")) << id;
     EXPECT_EQ(ids(TranslationFilter::All, "").size(), e.rows.size());
     // Across English ("Next Move") and the translation ("Rückwärts"), in any case.
     EXPECT_TRUE(ids(TranslationFilter::All, "  NEXT MOVE ").contains("menu-step-forward"));

@@ -35,18 +35,6 @@ errors-stage-no-application = die Aktualisierung enthält keine Anwendung
 # @source 8f23bbf636d7
 # @by machine
 errors-stage-task-failed = die Aktualisierung konnte nicht bereitgestellt werden: { $detail }
-# @source f4937095e07d
-# @by machine
-errors-download-checksum = der Download war beschädigt und wurde gelöscht; versuchen Sie es erneut
-# @source abdbe07ff854
-# @by machine
-errors-download-http = der Download ist fehlgeschlagen: { $detail }
-# @source d3657c24fbb0
-# @by machine
-errors-download-io = der Download konnte nicht geschrieben werden: { $detail }
-# @source 0c93deef98d1
-# @by machine
-errors-download-canceled = der Download wurde angehalten
 # @source d14efb21e350
 # @by machine
 errors-download-address = die Adresse { $address } ist weder https noch auf diesem Computer

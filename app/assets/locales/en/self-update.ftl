@@ -20,9 +20,4 @@ errors-stage-ditto-not-started = macOS could not start unpacking the update: { $
 errors-stage-ditto-failed = macOS could not unpack the update
 errors-stage-no-application = the update holds no application
 errors-stage-task-failed = the update could not be staged: { $detail }
-errors-download-checksum = the download was damaged and has been deleted; try again
-# $detail: the server's or the network's words.
-errors-download-http = the download failed: { $detail }
-errors-download-io = the download could not be written: { $detail }
-errors-download-canceled = the download was stopped
 errors-download-address = the address { $address } is neither https nor on this computer

@@ -35,18 +35,6 @@ errors-stage-no-application = la actualización no contiene ninguna aplicación
 # @source 8f23bbf636d7
 # @by machine
 errors-stage-task-failed = no se pudo preparar la actualización: { $detail }
-# @source f4937095e07d
-# @by machine
-errors-download-checksum = la descarga estaba dañada y se ha borrado; inténtelo de nuevo
-# @source abdbe07ff854
-# @by machine
-errors-download-http = la descarga falló: { $detail }
-# @source d3657c24fbb0
-# @by machine
-errors-download-io = no se pudo escribir la descarga: { $detail }
-# @source 0c93deef98d1
-# @by machine
-errors-download-canceled = la descarga se detuvo
 # @source d14efb21e350
 # @by machine
 errors-download-address = la dirección { $address } no es https ni está en este equipo

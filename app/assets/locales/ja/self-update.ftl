@@ -35,18 +35,6 @@ errors-stage-no-application = 更新にアプリケーションが含まれて�
 # @source 8f23bbf636d7
 # @by machine
 errors-stage-task-failed = 更新を準備できませんでした: { $detail }
-# @source f4937095e07d
-# @by machine
-errors-download-checksum = ダウンロードが破損していたため削除しました。もう一度お試しください
-# @source abdbe07ff854
-# @by machine
-errors-download-http = ダウンロードに失敗しました: { $detail }
-# @source d3657c24fbb0
-# @by machine
-errors-download-io = ダウンロードを書き込めませんでした: { $detail }
-# @source 0c93deef98d1
-# @by machine
-errors-download-canceled = ダウンロードは中止されました
 # @source d14efb21e350
 # @by machine
 errors-download-address = アドレス { $address } は https でもこのコンピューター上でもありません

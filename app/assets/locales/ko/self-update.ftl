@@ -35,18 +35,6 @@ errors-stage-no-application = 업데이트에 응용 프로그램이 없습니�
 # @source 8f23bbf636d7
 # @by machine
 errors-stage-task-failed = 업데이트를 준비할 수 없습니다: { $detail }
-# @source f4937095e07d
-# @by machine
-errors-download-checksum = 다운로드가 손상되어 삭제했습니다. 다시 시도하세요
-# @source abdbe07ff854
-# @by machine
-errors-download-http = 다운로드에 실패했습니다: { $detail }
-# @source d3657c24fbb0
-# @by machine
-errors-download-io = 다운로드를 기록할 수 없습니다: { $detail }
-# @source 0c93deef98d1
-# @by machine
-errors-download-canceled = 다운로드가 중지되었습니다
 # @source d14efb21e350
 # @by machine
 errors-download-address = 주소 { $address }은(는) https도 아니고 이 컴퓨터에 있지도 않습니다

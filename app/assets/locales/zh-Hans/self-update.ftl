@@ -35,18 +35,6 @@ errors-stage-no-application = 更新中没有应用程序
 # @source 8f23bbf636d7
 # @by machine
 errors-stage-task-failed = 无法准备更新：{ $detail }
-# @source f4937095e07d
-# @by machine
-errors-download-checksum = 下载已损坏并已删除，请重试
-# @source abdbe07ff854
-# @by machine
-errors-download-http = 下载失败：{ $detail }
-# @source d3657c24fbb0
-# @by machine
-errors-download-io = 无法写入下载：{ $detail }
-# @source 0c93deef98d1
-# @by machine
-errors-download-canceled = 下载已停止
 # @source d14efb21e350
 # @by machine
 errors-download-address = 地址 { $address } 既不是 https，也不在这台电脑上

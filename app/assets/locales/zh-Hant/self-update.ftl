@@ -35,18 +35,6 @@ errors-stage-no-application = 更新中沒有應用程式
 # @source 8f23bbf636d7
 # @by machine
 errors-stage-task-failed = 無法準備更新：{ $detail }
-# @source f4937095e07d
-# @by machine
-errors-download-checksum = 下載已損毀並已刪除，請再試一次
-# @source abdbe07ff854
-# @by machine
-errors-download-http = 下載失敗：{ $detail }
-# @source d3657c24fbb0
-# @by machine
-errors-download-io = 無法寫入下載：{ $detail }
-# @source 0c93deef98d1
-# @by machine
-errors-download-canceled = 下載已停止
 # @source d14efb21e350
 # @by machine
 errors-download-address = 位址 { $address } 既不是 https，也不在這台電腦上
