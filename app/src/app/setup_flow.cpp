@@ -101,10 +101,13 @@ void start_probe(App& app) {
     es::job::start_metered_probe(state(app), app.work->runtime->handle(), poster(app));
 }
 
+// `in_use`: the pair the engine start would use now (`pair_in_use`), which the caller has
+// already looked up on the disk.
 std::optional<es::RefusalReason> start_with(App& app,
                                             es::InstallPlan plan,
                                             es::job::MakeSource source,
-                                            bool again) {
+                                            bool again,
+                                            const es::PathPair& in_use) {
     es::SetupState& s = state(app);
     if (!has_runtime(app))
         return es::RefusalReason::Busy;
@@ -112,7 +115,7 @@ std::optional<es::RefusalReason> start_with(App& app,
     s.job_id = es::next_request(s);
     if (!again)
         s.installed = {};
-    s.active = pair_in_use(app);
+    s.active = in_use;
     const es::AssetKind first =
         s.plan.engine && !s.installed.engine ? es::AssetKind::Engine : es::AssetKind::Model;
     s.phase = ph::Downloading{false, 0, 0, 0, first};
@@ -142,7 +145,7 @@ bool try_next_bundled(App& app) {
     manifest::EngineAsset build = s.bundle->builds.front();
     s.bundle->builds.erase(s.bundle->builds.begin());
     if (auto refused = start_with(app, es::InstallPlan{s.bundle->model, std::move(build)},
-                                  bundle_source(app), false)) {
+                                  bundle_source(app), false, pair_in_use(app))) {
         moriv::log::warn(LOG_TARGET, "the next bundled build could not start installing: " +
                                          es::refusal_text(*refused));
         return false;
@@ -238,7 +241,7 @@ std::optional<es::RefusalReason> start_install(
         return es::RefusalReason::Metered;
     s.model_only = false;
     s.bundle.reset();
-    return start_with(app, std::move(plan), catalog_source(app), again);
+    return start_with(app, std::move(plan), catalog_source(app), again, in_use);
 }
 
 void start_engine_job(App& app, OverlayAction action) {
@@ -259,7 +262,7 @@ void start_engine_job(App& app, OverlayAction action) {
             const bool from_bundle = s.bundle.has_value();
             std::optional<es::RefusalReason> refused;
             if (from_bundle) {
-                refused = start_with(app, s.plan, bundle_source(app), true);
+                refused = start_with(app, s.plan, bundle_source(app), true, pair_in_use(app));
                 if (!refused)
                     s.bundle->job = s.job_id;
             } else {
@@ -282,9 +285,7 @@ void dismiss_install(App& app) {
         !std::holds_alternative<ph::Failed>(s.phase) &&
         !std::holds_alternative<ph::Canceled>(s.phase))
         return;
-    if (app.work && app.work->setup_jobs)
-        app.work->setup_jobs->stop();
-    s.phase = ph::Idle{};
+    dismiss_setup_job(app);
 }
 
 void dismiss_setup_job(App& app) {

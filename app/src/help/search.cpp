@@ -114,7 +114,7 @@ std::vector<std::size_t> find_all(std::u32string_view term, std::u32string_view 
     return out;
 }
 
-std::vector<std::u32string> query_terms(std::string_view query) {
+std::vector<std::u32string> split_words(std::string_view query) {
     std::vector<std::u32string> out;
     std::u32string word;
     for (char32_t c : to_chars(query)) {
@@ -123,11 +123,20 @@ std::vector<std::u32string> query_terms(std::string_view query) {
                 out.push_back(std::move(word));
             word.clear();
         } else {
-            word.push_back(lowercase_char(c));
+            word.push_back(c);
         }
     }
     if (!word.empty())
         out.push_back(std::move(word));
+    return out;
+}
+
+std::vector<std::u32string> query_terms(std::string_view query) {
+    std::vector<std::u32string> out = split_words(query);
+    for (std::u32string& word : out) {
+        for (char32_t& c : word)
+            c = lowercase_char(c);
+    }
     return out;
 }
 

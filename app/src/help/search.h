@@ -56,7 +56,10 @@ HelpIndexEntry make_entry(HelpPage page,
 // The hits, best first; equal scores keep the entries' order.
 std::vector<SearchHit> search(const std::vector<HelpIndexEntry>& entries, std::string_view query);
 
-// The query's words, lower-cased; repeated words stay repeated.
+// The query's words as typed, split at runs of white space; repeated words stay repeated.
+std::vector<std::u32string> split_words(std::string_view query);
+
+// The query's words, lower-cased.
 std::vector<std::u32string> query_terms(std::string_view query);
 
 // The entry's hit for the terms, or none when some term occurs nowhere in it.

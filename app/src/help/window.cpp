@@ -31,28 +31,11 @@ void show_page(HelpWindow& w, HelpPage page) {
     }
 }
 
+// The query's words as typed: the highlights of a page opened from the search.
 std::vector<std::string> words_of(const std::string& query) {
     std::vector<std::string> out;
-    for (const std::u32string& word : [&] {
-             // Split at white space as typed: the words keep their case.
-             std::vector<std::u32string> words;
-             std::u32string current;
-             for (char32_t c : search::to_chars(query)) {
-                 if (c == U' ' || c == U'\t' || c == U'\n' || c == U'\r' || c == U'\u3000' ||
-                     c == U'\u00a0') {
-                     if (!current.empty())
-                         words.push_back(std::move(current));
-                     current.clear();
-                 } else {
-                     current.push_back(c);
-                 }
-             }
-             if (!current.empty())
-                 words.push_back(std::move(current));
-             return words;
-         }()) {
+    for (const std::u32string& word : search::split_words(query))
         out.push_back(search::to_utf8(word));
-    }
     return out;
 }
 
@@ -267,7 +250,6 @@ void open_at(HelpWindow& w, bool& open, HelpPage page) {
 
 void open_page(HelpWindow& w, HelpPage page) {
     show_page(w, page);
-    w.highlights.clear();
     w.scroll_to_top = true;
     w.highlights = words_of(w.query);
 }

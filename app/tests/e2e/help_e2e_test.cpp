@@ -7,18 +7,16 @@
 namespace {
 using namespace moriv_e2e;
 
-// Whether the window's node is gone from the dump within the time given.
-bool window_gone(const fs::path& dump, const std::string& name) {
-    const auto end = std::chrono::steady_clock::now() + 10s;
-    while (std::chrono::steady_clock::now() < end) {
-        bool seen = false;
-        for (const auto& n : dump_nodes(dump))
-            seen = seen || (n.value("role", "") == "window" && n.value("name", "") == name);
-        if (!seen)
-            return true;
-        std::this_thread::sleep_for(100ms);
-    }
-    return false;
+// Whether the contents list the page as the one shown, within ten seconds.
+bool page_shown(const fs::path& dump, const std::string& title) {
+    return wait_node_where(
+               dump,
+               [&](const nlohmann::json& n) {
+                   return n.value("role", "") == "list_item" && n.value("name", "") == title &&
+                          n.value("selected", false);
+               },
+               10s)
+        .has_value();
 }
 
 // A right click in the middle of the node (its area menu opens there).
@@ -87,13 +85,7 @@ TEST_F(WindowE2e, F1OpensTheHelpAtItsContentsAndClosesItWithoutSteppingTheBoard)
     ASSERT_TRUE(back);
     EXPECT_FALSE(back->value("disabled", true));
     click_node(win, *back);
-    EXPECT_TRUE(wait_node_where(
-        dump,
-        [](const nlohmann::json& n) {
-            return n.value("role", "") == "list_item" &&
-                   n.value("name", "") == "Welcome to Moriv.AI" && n.value("selected", false);
-        },
-        10s));
+    EXPECT_TRUE(page_shown(dump, "Welcome to Moriv.AI"));
 
     // F1 again closes the window; the board never stepped.
     keys(win, "F1");
@@ -122,14 +114,7 @@ TEST_F(WindowE2e, HelpOnThisPanelOpensThePageOfTheAreasPanelAndBackReturns) {
     ASSERT_TRUE(item) << read_text(dump);
     click_node(win, *item);
     ASSERT_TRUE(dump_node(dump, "window", "Moriv.AI Help")) << read_text(log);
-    EXPECT_TRUE(wait_node_where(
-        dump,
-        [](const nlohmann::json& n) {
-            return n.value("role", "") == "list_item" && n.value("name", "") == "Board panel" &&
-                   n.value("selected", false);
-        },
-        10s))
-        << read_text(dump);
+    EXPECT_TRUE(page_shown(dump, "Board panel")) << read_text(dump);
 
     // Closed (the window covers the other areas), then another area's menu: that panel's
     // page; Back goes to the board's page again, which closing kept in the history.
@@ -146,24 +131,11 @@ TEST_F(WindowE2e, HelpOnThisPanelOpensThePageOfTheAreasPanelAndBackReturns) {
     item = dump_steady(dump, "menu_item", "Help on This Panel");
     ASSERT_TRUE(item) << read_text(dump);
     click_node(win, *item);
-    EXPECT_TRUE(wait_node_where(
-        dump,
-        [](const nlohmann::json& n) {
-            return n.value("role", "") == "list_item" && n.value("name", "") == "Tree panel" &&
-                   n.value("selected", false);
-        },
-        10s))
-        << read_text(dump);
+    EXPECT_TRUE(page_shown(dump, "Tree panel")) << read_text(dump);
     const auto back = dump_steady(dump, "button", "Back");
     ASSERT_TRUE(back);
     click_node(win, *back);
-    EXPECT_TRUE(wait_node_where(
-        dump,
-        [](const nlohmann::json& n) {
-            return n.value("role", "") == "list_item" && n.value("name", "") == "Board panel" &&
-                   n.value("selected", false);
-        },
-        10s));
+    EXPECT_TRUE(page_shown(dump, "Board panel"));
     keys(win, "ctrl+q");
     EXPECT_EQ(prog.wait(20s), 0) << read_text(log);
 }

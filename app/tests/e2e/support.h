@@ -438,6 +438,22 @@ std::optional<nlohmann::json> steady_node(Find find, std::chrono::milliseconds l
     return std::nullopt;
 }
 
+// Whether no window of this name is in the dump within the time given.
+inline bool window_gone(const fs::path& dump,
+                        const std::string& name,
+                        std::chrono::milliseconds limit = 10s) {
+    const auto end = std::chrono::steady_clock::now() + limit;
+    while (std::chrono::steady_clock::now() < end) {
+        bool seen = false;
+        for (const auto& n : dump_nodes(dump))
+            seen = seen || (n.value("role", "") == "window" && n.value("name", "") == name);
+        if (!seen)
+            return true;
+        std::this_thread::sleep_for(100ms);
+    }
+    return false;
+}
+
 // A node of the dump by its role and name, once it stands still (see steady_node).
 inline std::optional<nlohmann::json> dump_steady(const fs::path& dump,
                                                  const std::string& role,

@@ -18,23 +18,6 @@ std::optional<nlohmann::json> find_placed(const fs::path& dump,
     return steady_node([&] { return find_node(dump, role, text, false, 1s); }, limit);
 }
 
-// Whether the window disappears from the dump within the time given.
-bool gone(const fs::path& dump, const std::string& window, std::chrono::milliseconds limit = 10s) {
-    const auto end = std::chrono::steady_clock::now() + limit;
-    while (std::chrono::steady_clock::now() < end) {
-        const auto j = nlohmann::json::parse(read_text(dump), nullptr, false);
-        if (!j.is_discarded() && j.contains("nodes")) {
-            bool seen = false;
-            for (const auto& n : j["nodes"])
-                seen = seen || (n.value("role", "") == "window" && n.value("name", "") == window);
-            if (!seen)
-                return true;
-        }
-        std::this_thread::sleep_for(100ms);
-    }
-    return false;
-}
-
 void move_to(const std::string& window, float x, float y) {
     sh("xdotool mousemove --window " + window + " " +
        std::to_string(static_cast<int>(std::lround(x))) + " " +
@@ -115,7 +98,7 @@ TEST_F(WindowE2e, AnEditedGameAsksBeforeAnotherRecordReplacesIt) {
     keys(win, "Escape");
     ASSERT_TRUE(log_has(log, "Open canceled; the game is unchanged")) << read_text(log);
     EXPECT_TRUE(find_node(dump, "board", "9×9 board, move 1", true, 5s));
-    EXPECT_TRUE(gone(dump, "Replace this game?")) << read_text(log);
+    EXPECT_TRUE(window_gone(dump, "Replace this game?")) << read_text(log);
 
     choose_other(win, dump, log);
     const auto replace = find_placed(dump, "button", "Replace");
@@ -179,7 +162,7 @@ TEST_F(WindowE2e, TheDiscardQuestionAndAHandedOverRecordAskFirstAndDoWhatWasAnsw
     keys(win, "F9");
     ASSERT_TRUE(find_node(dump, "window", "Discard all analysis?")) << read_text(log);
     keys(win, "Return");
-    EXPECT_TRUE(gone(dump, "Discard all analysis?")) << read_text(log);
+    EXPECT_TRUE(window_gone(dump, "Discard all analysis?")) << read_text(log);
     std::this_thread::sleep_for(1s);
     EXPECT_EQ(queries(transcript), asked) << read_text(transcript);
     // Discard throws it away, and the engine reads the position again.
@@ -187,7 +170,7 @@ TEST_F(WindowE2e, TheDiscardQuestionAndAHandedOverRecordAskFirstAndDoWhatWasAnsw
     const auto discard = find_placed(dump, "button", "Discard");
     ASSERT_TRUE(discard && discard->contains("bounds")) << read_text(log);
     click_centre(win, *discard);
-    EXPECT_TRUE(gone(dump, "Discard all analysis?")) << read_text(log);
+    EXPECT_TRUE(window_gone(dump, "Discard all analysis?")) << read_text(log);
     EXPECT_TRUE(queries_above(transcript, asked)) << read_text(transcript);
 
     // An edited untitled game, and a record handed over by a second launch.
@@ -202,14 +185,14 @@ TEST_F(WindowE2e, TheDiscardQuestionAndAHandedOverRecordAskFirstAndDoWhatWasAnsw
     // it brings the question back.
     keys(win, "Return");
     ASSERT_TRUE(find_node(dump, "text_input", "Name")) << read_text(log);
-    EXPECT_TRUE(gone(dump, "Replace this game?"));
+    EXPECT_TRUE(window_gone(dump, "Replace this game?"));
     keys(win, "Escape");
     ASSERT_TRUE(find_node(dump, "window", "Replace this game?")) << read_text(log);
     // Escape cancels: only the log says so, and the edited game stays.
     std::this_thread::sleep_for(300ms);
     keys(win, "Escape");
     ASSERT_TRUE(log_has(log, "Open canceled; the game is unchanged")) << read_text(log);
-    EXPECT_TRUE(gone(dump, "Replace this game?")) << read_text(log);
+    EXPECT_TRUE(window_gone(dump, "Replace this game?")) << read_text(log);
     EXPECT_TRUE(find_node(dump, "board", "19×19 board, move 1", true, 5s));
     EXPECT_FALSE(find_node(dump, "text", "Open canceled", false, 500ms)) << "no notice";
     // Asked again, Replace opens the handed-over record.

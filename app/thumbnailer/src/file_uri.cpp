@@ -1,6 +1,8 @@
 // Reading the thumbnailer's INPUT argument.
 #include "file_uri.h"
 
+#include "moriv/base/text.h"
+
 namespace moriv::thumbnailer {
 
 namespace {
@@ -21,15 +23,6 @@ int hex_value(char c) {
     if (c >= 'A' && c <= 'F')
         return c - 'A' + 10;
     return -1;
-}
-
-std::string lower(std::string_view s) {
-    std::string out(s);
-    for (char& c : out) {
-        if (c >= 'A' && c <= 'Z')
-            c = static_cast<char>(c - 'A' + 'a');
-    }
-    return out;
 }
 
 // The length of the scheme that starts the argument, 0 when it has none.
@@ -54,7 +47,7 @@ Result<std::string, std::string> path_of_input(std::string_view argument) {
     const std::size_t scheme = scheme_length(argument);
     if (scheme == 0)
         return std::string(argument);
-    const std::string name = lower(argument.substr(0, scheme));
+    const std::string name = text::to_ascii_lower(argument.substr(0, scheme));
     if (name != "file")
         return fail("only local files are read, not " + name + ": locations");
     std::string_view rest = argument.substr(scheme + 1);
@@ -62,7 +55,7 @@ Result<std::string, std::string> path_of_input(std::string_view argument) {
         rest.remove_prefix(2);
         const std::size_t slash = rest.find('/');
         const std::string_view host = rest.substr(0, slash);
-        if (!host.empty() && lower(host) != "localhost")
+        if (!host.empty() && text::to_ascii_lower(host) != "localhost")
             return fail("the URI names another machine (" + std::string(host) + ")");
         if (slash == std::string_view::npos)
             return fail(std::string("the URI names no file"));

@@ -552,6 +552,10 @@ void Game::forget_positions(NodeKey key) {
         for (NodeKey child : nodes_[k.index].children())
             work.push_back(child);
     }
+    // A forgotten board leaves the recent list too: left there, its stale entry would later
+    // evict the board built again in its slot.
+    std::erase_if(positions->recent,
+                  [&](std::uint32_t index) { return !positions->is_built(index); });
 }
 
 // ---- lines and lists ----
