@@ -83,11 +83,15 @@ release-test: deps
 	cmake --build $(BUILD)/release -j $(JOBS) --target moriv_optimised
 	cd $(BUILD)/release && $(CTEST) -L "$$(cat optimised-labels.regex)"
 
+# Each file of bench/ in a process of its own (bench/CMakeLists.txt writes the list), though
+# most share a program.
 bench: deps
 	$(call configure,$(BUILD)/release,$(RELEASE_ARGS))
 	cmake --build $(BUILD)/release -j $(JOBS) --target moriv_benches
-	@for b in $(BUILD)/release/bench/moriv_bench_*; do \
-		[ -x "$$b" ] || continue; echo "== $$b"; "$$b" --benchmark_min_time=0.2 || exit 1; done
+	@while read -r program filter; do \
+		echo "== $$(basename $$program) $$filter"; \
+		"$$program" --benchmark_min_time=0.2 "--benchmark_filter=$$filter" || exit 1; \
+	done < $(BUILD)/release/bench/moriv-bench-runs.txt
 
 # ThreadSanitizer over the threaded libraries: only the runtime, engine and review tests
 # (and what they need) are built and run.

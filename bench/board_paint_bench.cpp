@@ -88,5 +88,3 @@ BENCHMARK(BM_BoardFrame_Tree100k)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_BoardFrame_Tree100k_Stepping)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
-
-BENCHMARK_MAIN();

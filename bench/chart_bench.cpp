@@ -74,5 +74,3 @@ void BM_ChartSmoothing300Moves(benchmark::State& state) {
 BENCHMARK(BM_ChartSmoothing300Moves)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
-
-BENCHMARK_MAIN();

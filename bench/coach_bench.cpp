@@ -105,5 +105,3 @@ void BM_WriteRequest(benchmark::State& state) {
 BENCHMARK(BM_WriteRequest)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
-
-BENCHMARK_MAIN();

@@ -85,5 +85,3 @@ void BM_HistoryApplyAndUndo10000(benchmark::State& state) {
 BENCHMARK(BM_HistoryApplyAndUndo10000)->Unit(benchmark::kMillisecond);
 
 }  // namespace
-
-BENCHMARK_MAIN();

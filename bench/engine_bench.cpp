@@ -109,5 +109,3 @@ void BM_EncodeQuery300Moves(benchmark::State& state) {
 BENCHMARK(BM_EncodeQuery300Moves);
 
 }  // namespace
-
-BENCHMARK_MAIN();

@@ -223,5 +223,3 @@ void BM_ProbeResultsFrame_ListByBlack(benchmark::State& state) {
 BENCHMARK(BM_ProbeResultsFrame_ListByBlack)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
-
-BENCHMARK_MAIN();

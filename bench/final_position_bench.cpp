@@ -131,5 +131,3 @@ void BM_FinalPositionOfLongLine(benchmark::State& state) {
 BENCHMARK(BM_FinalPositionOfLongLine)->Arg(200000)->Unit(benchmark::kMillisecond);
 
 }  // namespace
-
-BENCHMARK_MAIN();

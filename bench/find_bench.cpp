@@ -99,5 +99,3 @@ void BM_FindRefreshUnchanged(benchmark::State& state) {
 BENCHMARK(BM_FindRefreshUnchanged);
 
 }  // namespace
-
-BENCHMARK_MAIN();

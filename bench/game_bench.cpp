@@ -230,5 +230,3 @@ BENCHMARK(BM_GameWalkSaveFree)
     ->Iterations(2);
 
 }  // namespace
-
-BENCHMARK_MAIN();

@@ -117,5 +117,3 @@ void BM_ForceStep500(benchmark::State& state) {
 BENCHMARK(BM_ForceStep500)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
-
-BENCHMARK_MAIN();

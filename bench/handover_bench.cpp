@@ -61,5 +61,3 @@ void BM_HandOverRoundTrip(benchmark::State& state) {
 BENCHMARK(BM_HandOverRoundTrip)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
-
-BENCHMARK_MAIN();

@@ -320,5 +320,3 @@ BENCHMARK_CAPTURE(BM_QuitAfterHugeTree, forks, Shape::Forks)
     ->Iterations(1);
 
 }  // namespace
-
-BENCHMARK_MAIN();

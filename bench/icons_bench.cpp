@@ -33,5 +33,3 @@ void BM_PaintAll256Icons(benchmark::State& state) {
 BENCHMARK(BM_PaintAll256Icons)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
-
-BENCHMARK_MAIN();

@@ -132,5 +132,3 @@ void BM_Sha256sumOfTheSameFile(benchmark::State& state) {
 BENCHMARK(BM_Sha256sumOfTheSameFile)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 }  // namespace
-
-BENCHMARK_MAIN();

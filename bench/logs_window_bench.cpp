@@ -36,5 +36,3 @@ void BM_LogsWindowFullRing(benchmark::State& state) {
 BENCHMARK(BM_LogsWindowFullRing)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
-
-BENCHMARK_MAIN();

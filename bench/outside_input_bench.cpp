@@ -95,5 +95,3 @@ void BM_JsonBadUtf8(benchmark::State& state) {
 BENCHMARK(BM_JsonBadUtf8)->Arg(1 << 19)->Arg(1 << 20)->Unit(benchmark::kMillisecond)->Complexity();
 
 }  // namespace
-
-BENCHMARK_MAIN();

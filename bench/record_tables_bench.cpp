@@ -121,5 +121,3 @@ void BM_FrameOfALongLine(benchmark::State& state) {
 BENCHMARK(BM_FrameOfALongLine)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
-
-BENCHMARK_MAIN();

@@ -120,5 +120,3 @@ void BM_OpenAnalysed300Moves(benchmark::State& state) {
 BENCHMARK(BM_OpenAnalysed300Moves)->Unit(benchmark::kMillisecond);
 
 }  // namespace
-
-BENCHMARK_MAIN();

@@ -62,5 +62,3 @@ void BM_RegionPaste25x25(benchmark::State& state) {
 BENCHMARK(BM_RegionPaste25x25);
 
 }  // namespace
-
-BENCHMARK_MAIN();

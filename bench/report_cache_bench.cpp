@@ -73,5 +73,3 @@ void BM_ReportCacheCheck(benchmark::State& state) {
 BENCHMARK(BM_ReportCacheCheck)->Unit(benchmark::kNanosecond);
 
 }  // namespace
-
-BENCHMARK_MAIN();

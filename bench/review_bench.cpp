@@ -128,5 +128,3 @@ void BM_WriteAndReadBack300Moves(benchmark::State& state) {
 BENCHMARK(BM_WriteAndReadBack300Moves);
 
 }  // namespace
-
-BENCHMARK_MAIN();

@@ -82,5 +82,3 @@ void BM_GoscorerTerritory19(benchmark::State& state) {
 BENCHMARK(BM_GoscorerTerritory19);
 
 }  // namespace
-
-BENCHMARK_MAIN();

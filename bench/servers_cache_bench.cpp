@@ -69,5 +69,3 @@ void BM_KgsArchiveScrape(benchmark::State& state) {
 BENCHMARK(BM_KgsArchiveScrape)->Unit(benchmark::kMillisecond);
 
 }  // namespace
-
-BENCHMARK_MAIN();

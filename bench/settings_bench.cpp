@@ -120,5 +120,3 @@ void BM_SettingsDifferLate(benchmark::State& state) {
 BENCHMARK(BM_SettingsDifferLate);
 
 }  // namespace
-
-BENCHMARK_MAIN();

@@ -190,5 +190,3 @@ void BM_AccessibilityPasses(benchmark::State& state) {
 BENCHMARK(BM_AccessibilityPasses)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
-
-BENCHMARK_MAIN();

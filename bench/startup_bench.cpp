@@ -73,5 +73,3 @@ BENCHMARK_CAPTURE(BM_StartToFirstFrame, en, "en")->Unit(benchmark::kMillisecond)
 BENCHMARK_CAPTURE(BM_StartToFirstFrame, ja, "ja")->Unit(benchmark::kMillisecond);
 
 }  // namespace
-
-BENCHMARK_MAIN();

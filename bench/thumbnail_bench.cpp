@@ -138,5 +138,3 @@ void huge_bytes_refused(benchmark::State& state) {
 BENCHMARK(huge_bytes_refused)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
-
-BENCHMARK_MAIN();

@@ -70,5 +70,3 @@ void BM_TranslateEditorLoad(benchmark::State& state) {
 BENCHMARK(BM_TranslateEditorLoad)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
-
-BENCHMARK_MAIN();

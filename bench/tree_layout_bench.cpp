@@ -138,5 +138,3 @@ void BM_TreePanelFrame100k(benchmark::State& state) {
 BENCHMARK(BM_TreePanelFrame100k)->Unit(benchmark::kMillisecond);
 
 }  // namespace
-
-BENCHMARK_MAIN();

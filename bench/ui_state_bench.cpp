@@ -25,5 +25,3 @@ void BM_HundredThemeChromeReads(benchmark::State& state) {
 BENCHMARK(BM_HundredThemeChromeReads);
 
 }  // namespace
-
-BENCHMARK_MAIN();

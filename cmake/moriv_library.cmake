@@ -7,8 +7,9 @@
 #   moriv_fuzz(<name> SOURCE file DEPS ... CORPUS dir)
 #       a libFuzzer target when MORIV_FUZZ is on; otherwise a replay program that
 #       runs every file of the corpus once, registered with ctest.
-#   moriv_bench(<name> SOURCES ... DEPS ...)
-#       a Google Benchmark program, and its smoke run (every benchmark once) with ctest.
+#   moriv_bench(<program> SOURCES ... DEPS ...)
+#       one Google Benchmark program moriv_bench_<program> of the given files, and for each
+#       file <name>_bench.cpp a smoke run bench.<name> (its benchmarks, each once) with ctest.
 #
 # The optimised build's test phase (make release-test) builds the target moriv_optimised
 # only: the program, the libraries' tests, the fuzz replays and the benchmarks, each of
@@ -79,17 +80,71 @@ function(moriv_fuzz name)
     endif()
 endfunction()
 
-function(moriv_bench name)
+# The benchmarks a file registers: the first argument of each BENCHMARK(...) and
+# BENCHMARK_CAPTURE(...) in it (a capture's benchmarks are named <first>/<capture>).
+function(moriv_benchmarks_of file out)
+    file(READ ${file} text)
+    string(REGEX MATCHALL "BENCHMARK(_CAPTURE)?\\([ \t\r\n]*[A-Za-z_][A-Za-z_0-9]*" found "${text}")
+    set(names)
+    foreach(m IN LISTS found)
+        string(REGEX REPLACE "^BENCHMARK(_CAPTURE)?\\([ \t\r\n]*" "" m "${m}")
+        list(APPEND names ${m})
+    endforeach()
+    list(REMOVE_DUPLICATES names)
+    set(${out} ${names} PARENT_SCOPE)
+endfunction()
+
+# Files of benchmarks share a program, as one of the many that link the program's core costs
+# about 400 MB and a link in the sanitized build; each file keeps a smoke run of its own, which
+# runs only that file's benchmarks (--benchmark_filter), so a file's benchmarks still fail by
+# its name. A file with a main of its own links none (the rest take Google Benchmark's).
+function(moriv_bench program)
     cmake_parse_arguments(ARG "" "" "SOURCES;DEPS" ${ARGN})
     find_package(benchmark REQUIRED)
-    add_executable(moriv_bench_${name} ${ARG_SOURCES})
-    target_link_libraries(moriv_bench_${name} PRIVATE ${ARG_DEPS} benchmark::benchmark moriv_warnings)
-    set_property(GLOBAL APPEND PROPERTY MORIV_BENCH_TARGETS moriv_bench_${name})
-    set_property(GLOBAL APPEND PROPERTY MORIV_OPTIMISED_TARGETS moriv_bench_${name})
-    # Every benchmark runs once (its shortest measuring time is none), so that one that
-    # crashes or asserts fails a test; how long it takes is never checked.
-    if(MORIV_TESTS)
-        add_test(NAME bench.${name} COMMAND moriv_bench_${name} --benchmark_min_time=0)
-        set_tests_properties(bench.${name} PROPERTIES LABELS "bench;optimised")
+    set(target moriv_bench_${program})
+    add_executable(${target} ${ARG_SOURCES})
+    set(main benchmark::benchmark_main)
+    set(claims "")
+    foreach(src IN LISTS ARG_SOURCES)
+        file(STRINGS ${src} own_main REGEX "^int main\\(")
+        if(own_main)
+            set(main)
+        endif()
+    endforeach()
+    target_link_libraries(${target} PRIVATE ${ARG_DEPS} benchmark::benchmark ${main} moriv_warnings)
+    set_property(GLOBAL APPEND PROPERTY MORIV_BENCH_TARGETS ${target})
+    set_property(GLOBAL APPEND PROPERTY MORIV_OPTIMISED_TARGETS ${target})
+    foreach(src IN LISTS ARG_SOURCES)
+        get_filename_component(stem ${src} NAME_WE)
+        string(REGEX REPLACE "_bench$" "" name ${stem})
+        moriv_benchmarks_of(${src} names)
+        if(NOT names)
+            message(FATAL_ERROR "${src} registers no BENCHMARK or BENCHMARK_CAPTURE")
+        endif()
+        list(JOIN names "|" alternatives)
+        set(filter "^(${alternatives})(/|$)")
+        list(JOIN names " " listed)
+        string(APPEND claims "${name} ${listed}\n")
+        set_property(GLOBAL APPEND PROPERTY MORIV_BENCH_RUNS "$<TARGET_FILE:${target}> ${filter}")
+        # Every benchmark runs once (its shortest measuring time is none), so that one that
+        # crashes or asserts fails a test; how long it takes is never checked.
+        if(MORIV_TESTS)
+            add_test(NAME bench.${name}
+                     COMMAND ${target} --benchmark_min_time=0 "--benchmark_filter=${filter}")
+            set_tests_properties(bench.${name} PROPERTIES LABELS "bench;optimised")
+        endif()
+    endforeach()
+    # A benchmark that no file's filter names (registered some other way than the two macros
+    # above, or a name two files share) would escape every smoke run: the program's own list
+    # must be exactly what the files claim.
+    list(LENGTH ARG_SOURCES count)
+    if(MORIV_TESTS AND count GREATER 1)
+        set(claimed ${CMAKE_CURRENT_BINARY_DIR}/${target}-benchmarks.txt)
+        file(WRITE ${claimed} "${claims}")
+        add_test(NAME bench.${program}.every_benchmark_has_one_smoke_run
+                 COMMAND ${CMAKE_COMMAND} -DPROGRAM=$<TARGET_FILE:${target}> -DCLAIMED=${claimed}
+                         -P ${PROJECT_SOURCE_DIR}/cmake/check_bench_runs.cmake)
+        set_tests_properties(bench.${program}.every_benchmark_has_one_smoke_run
+                             PROPERTIES LABELS "bench;optimised")
     endif()
 endfunction()
