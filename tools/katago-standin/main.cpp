@@ -1000,6 +1000,16 @@ int run_analysis(int argc, char** argv) {
     }
     if (g_settings.has("standinStartGate"))
         wait_for_file(g_settings.str("standinStartGate"));
+    if (g_settings.has("standinStartTurnstile")) {
+        // Like the start gate, but each run takes the file away as it passes, so every run
+        // (a restarted one too) waits until it is let go: whoever drives the engine sees each
+        // start held for as long as it needs.
+        const std::string turnstile = g_settings.str("standinStartTurnstile");
+        do {
+            wait_for_file(turnstile);
+        } while (::unlink(turnstile.c_str()) != 0);
+        transcript("start turnstile passed");
+    }
     if (g_settings.flag("standinStderrNoise"))
         log_stderr("some stray noise on standard error");
     log_stderr("Loading model and initializing benchmark...");

@@ -81,17 +81,30 @@ TEST_F(StatusE2e, AMissingEngineOpensThePopoverOnTheAbsentBanner) {
 }
 
 TEST_F(StatusE2e, AnEngineCrashingEveryRunFailsWithItsOutputAndTryAgainStartsAnother) {
-    write_settings(MORIV_STANDIN_PATH,
-                   {{"standinExitDuringStartup", "3"}, {"standinLoadDelay", "0.4"}});
+    // Every run of the stand-in waits at the turnstile before it loads, and dies there once let
+    // go: each state the icon passes through holds until the test lets the run go, however
+    // slow the frames.
+    const fs::path turnstile = dir_ / "turnstile";
+    write_settings(MORIV_STANDIN_PATH, {{"standinExitDuringStartup", "3"},
+                                        {"standinStartTurnstile", turnstile.string()}});
+    const auto let_one_run_go = [&]() {
+        if (!fs::exists(turnstile))
+            std::ofstream(turnstile) << "go";
+    };
     auto prog = start();
     const std::string win = window_of(prog->pid());
     ASSERT_FALSE(win.empty());
+    EXPECT_TRUE(wait_for(dump_, "Engine status", "Starting engine", 40s)) << read_text(dump_);
+    let_one_run_go();
     // While the child restarts the icon says so over its moving ring.
-    EXPECT_TRUE(wait_for(dump_, "Engine status", "Restarting engine", 40s) ||
-                wait_for(dump_, "Engine status", "Starting engine", 1s) ||
-                wait_for(dump_, "Engine status", "Loading model", 1s))
-        << read_text(dump_);
-    const auto banner = wait_for(dump_, "engine_status_banner", "The engine failed: ", 90s);
+    EXPECT_TRUE(wait_for(dump_, "Engine status", "Restarting engine", 40s)) << read_text(dump_);
+    // The restarted runs go one at a time until the restart budget is spent.
+    std::optional<nlohmann::json> banner;
+    const auto failed_by = std::chrono::steady_clock::now() + 90s;
+    while (!banner && std::chrono::steady_clock::now() < failed_by) {
+        let_one_run_go();
+        banner = wait_for(dump_, "engine_status_banner", "The engine failed: ", 100ms);
+    }
     ASSERT_TRUE(banner) << read_text(dir_ / "out.log");
     const auto output = wait_for(dump_, "Engine output");
     ASSERT_TRUE(output);
@@ -104,6 +117,7 @@ TEST_F(StatusE2e, AnEngineCrashingEveryRunFailsWithItsOutputAndTryAgainStartsAno
     click_node(win, *retry);
     bool again = false;
     for (int i = 0; i < 200 && !again; ++i) {
+        let_one_run_go();
         std::this_thread::sleep_for(100ms);
         again = log_count(dir_ / "out.log", "the engine is restarting") > restarts;
     }
