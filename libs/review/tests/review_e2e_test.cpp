@@ -146,6 +146,17 @@ engine::SchedulerSettings small_settings() {
     return s;
 }
 
+// Settings under which no query ends while a test looks: visits out of reach, and a time
+// limit out of reach too (the stand-in's clock runs twenty times real time, so the default
+// eight seconds end a query 0.4 s after it starts, which a loaded machine's test outlasts).
+engine::SchedulerSettings unending_settings() {
+    auto s = small_settings();
+    s.fast_visits = 4'000'000;
+    s.full_visits = 5'000'000;
+    s.max_time = 1e9;
+    return s;
+}
+
 bool complete_at(const Review& r, NodeKey node, std::uint32_t visits) {
     const NodeAnalysis* a = analysis_of(r.analyses, node);
     return a != nullptr && a->complete && a->visits_requested >= visits && a->root &&
@@ -233,10 +244,7 @@ TEST_F(ReviewE2eTest, FocusAsksForItsPassesThenTheLineAndMergesPartialAndFinalAn
 }
 
 TEST_F(ReviewE2eTest, MovingTheFocusCancelsOffLineWorkAndPlansTheNewLine) {
-    auto settings = small_settings();
-    settings.full_visits = 5'000'000;  // nothing finishes while the test looks
-    settings.fast_visits = 4'000'000;
-    ASSERT_NO_FATAL_FAILURE(boot(settings));
+    ASSERT_NO_FATAL_FAILURE(boot(unending_settings()));
     auto g = make_game();
     const auto line = main_line(g, {"ee", "cc", "gg"});
     const auto side = play(g, line[1], "W", "gc");  // a variation below the first move
@@ -498,10 +506,7 @@ TEST_F(ReviewE2eTest, WholeGameStepsRaiseTheLineLevelAndAlternativesAddUnrankedM
 }
 
 TEST_F(ReviewE2eTest, TheLineQueueKeepsAtMost64NodesInFlight) {
-    auto settings = small_settings();
-    settings.fast_visits = 4'000'000;  // nothing finishes while the test looks
-    settings.full_visits = 5'000'000;
-    ASSERT_NO_FATAL_FAILURE(boot(settings));
+    ASSERT_NO_FATAL_FAILURE(boot(unending_settings()));
     // 70 moves on rows 0, 2, 4 and 6 of a 19x19 board: every stone keeps a liberty.
     std::vector<std::string> points;
     for (char row = 'a'; points.size() < 70; row = static_cast<char>(row + 2)) {
