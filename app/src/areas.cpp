@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "i18n/i18n.h"
+#include "settings/settings.h"
 
 namespace moriv::app::areas {
 namespace {

@@ -15,7 +15,7 @@
 #include "area_options.h"
 #include "board/view.h"
 #include "editor.h"
-#include "settings/settings.h"
+#include "settings/values.h"
 
 namespace moriv::app::areas {
 

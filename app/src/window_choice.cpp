@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "settings/settings.h"
+
 namespace moriv::app::window {
 namespace {
 

@@ -15,7 +15,7 @@
 
 #include "moriv/base/result.h"
 
-#include "settings/settings.h"
+#include "settings/values.h"
 
 namespace moriv::app::window {
 

@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+#include "settings/settings.h"
+
 namespace moriv::app::window {
 namespace {
 

@@ -7,6 +7,7 @@
 
 #include "moriv/base/log.h"
 #include "moriv/docking/ops.h"
+#include "moriv/engine/scheduler.h"
 #include "moriv/game/node_properties.h"
 #include "moriv/review/review.h"
 #include "moriv/review/territory.h"

@@ -15,11 +15,11 @@
 #include "board/layers.h"
 #include "board/paint.h"
 #include "board/view.h"
-#include "notices.h"
 
 namespace moriv::app {
 struct App;
-}
+class Notices;
+}  // namespace moriv::app
 
 namespace moriv::app::board_area {
 

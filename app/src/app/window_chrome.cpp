@@ -5,6 +5,7 @@
 
 #include <imgui_internal.h>
 
+#include "moriv/engine/scheduler.h"
 #include "moriv/review/review.h"
 
 #include "app/app.h"

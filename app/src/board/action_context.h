@@ -18,9 +18,10 @@
 #include "board/view.h"
 #include "document.h"
 #include "input/keymap.h"
-#include "notices.h"
 
 namespace moriv::app {
+
+class Notices;
 
 // What edits leave behind for the frame: the analysis views and the tree panel to rebuild,
 // the analysis revision, and whether a key press of this frame was already taken.

@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "i18n/i18n.h"
+#include "notices.h"
 
 namespace moriv::app::regions {
 namespace {

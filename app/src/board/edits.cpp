@@ -5,6 +5,7 @@
 #include "moriv/game/node_properties.h"
 
 #include "i18n/i18n.h"
+#include "notices.h"
 
 namespace moriv::app {
 

@@ -3,6 +3,7 @@
 #include "moriv/base/log.h"
 
 #include "i18n/i18n.h"
+#include "notices.h"
 
 namespace moriv::app::feedback_flow {
 namespace {

@@ -9,7 +9,9 @@
 #include <string>
 #include <string_view>
 
-#include "notices.h"
+namespace moriv::app {
+class Notices;
+}  // namespace moriv::app
 
 namespace moriv::app::feedback_flow {
 

@@ -14,7 +14,7 @@
 
 #include "moriv/base/result.h"
 
-#include "settings/settings.h"
+#include "settings/values.h"
 
 namespace moriv::app::file_browser {
 

@@ -11,7 +11,7 @@
 #include "moriv/game/rules.h"
 
 #include "board_style.h"
-#include "settings/settings.h"
+#include "settings/candidate_text.h"
 
 namespace moriv::app::i18n {
 

@@ -19,6 +19,7 @@
 #include "area_options.h"
 #include "io_error.h"
 #include "settings/candidate_text.h"
+#include "settings/values.h"
 
 namespace moriv::app::settings {
 
@@ -86,38 +87,7 @@ struct AnalysisSection {
     bool operator==(const AnalysisSection&) const = default;
 };
 
-// ---- display -------------------------------------------------------------------------
-
-enum class TreeLineStyle : std::uint8_t { Curved, Manhattan, Straight, Angled };
-enum class AnimationStyle : std::uint8_t {
-    Rainbow,
-    BlueWave,
-    Solid,
-    Pulse,
-    SolidGray,
-    SolidGreen,
-    GrayWave,
-    GrayPulse,
-    GreenWave,
-    GreenPulse,
-};
-enum class LabelSequence : std::uint8_t { Upper, Lower, Iroha, Hangul, Numbers };
-enum class Renderer : std::uint8_t { Auto, Opengl, Gpu };
-
-// Where a background picture comes from: stored as {"file": "<path>"}.
-struct ImageSource {
-    std::filesystem::path file;
-    bool operator==(const ImageSource&) const = default;
-};
-
-// The fill of a surface: a colour text, a picture, tiling and opacity.
-struct Background {
-    std::optional<std::string> color;
-    std::optional<ImageSource> image;
-    bool tile = false;
-    float opacity = 1.0F;
-    bool operator==(const Background&) const = default;
-};
+// ---- display (its small values in settings/values.h) ------------------------------------
 
 struct DisplaySection {
     std::uint32_t candidate_count = 0;                // 0: every candidate that passes the limits
@@ -254,9 +224,6 @@ struct Popouts {
 
 // ---- the interface section -------------------------------------------------------------
 
-enum class ViewMode : std::uint8_t { List, Thumbnails };
-enum class SortKey : std::uint8_t { Name, Size, Black, White, Result, Date, Network, Modified };
-
 // Both keys are required.
 struct Sort {
     SortKey key = SortKey::Name;
@@ -313,7 +280,6 @@ struct SavedLayout {
     bool operator==(const SavedLayout&) const = default;
 };
 
-enum class Experience : std::uint8_t { Simple, Advanced, Developer };
 enum class Server : std::uint8_t { Zorv, Fox, Tencent, Kgs, Yike };
 
 // A player on a Go server; every key is required.
@@ -523,15 +489,6 @@ EngineSection engine_section_default();
 AnalysisSection analysis_section_default();
 DisplaySection display_section_default();
 UiSection ui_section_default();
-
-// A colour of the toolkit's 8-bit form, its channels already multiplied by alpha.
-struct Rgba8 {
-    std::uint8_t r = 0;
-    std::uint8_t g = 0;
-    std::uint8_t b = 0;
-    std::uint8_t a = 255;
-    bool operator==(const Rgba8&) const = default;
-};
 
 // A colour text of the settings: white space around it and any number of leading "#" are
 // dropped; six hexadecimal digits give an opaque colour, eight a colour with alpha last

@@ -5,6 +5,7 @@
 #include <limits>
 
 #include "board_style.h"
+#include "settings/settings.h"
 #include "ui/premul_colour.h"
 
 namespace moriv::app::area_draw {

@@ -14,7 +14,7 @@
 
 #include <imgui.h>
 
-#include "settings/settings.h"
+#include "settings/values.h"
 #include "ui/backgrounds.h"
 
 namespace moriv::app::area_draw {

@@ -6,6 +6,7 @@
 
 #include <imgui.h>
 
+#include "settings/settings.h"
 #include "ui/ui_state.h"
 
 namespace moriv::app::settings_sync {

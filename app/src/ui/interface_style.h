@@ -13,7 +13,7 @@
 #include <string_view>
 
 #include "board_style.h"
-#include "settings/settings.h"
+#include "settings/values.h"
 #include "ui/premul_colour.h"
 
 namespace moriv::app::settings_sync {

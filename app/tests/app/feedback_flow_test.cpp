@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "notices.h"
+
 namespace moriv::app::feedback_flow {
 namespace {
 

@@ -10,6 +10,7 @@
 #include "app/board_area.h"
 #include "app/open_document.h"
 #include "board/analysed_game.h"
+#include "notices.h"
 #include "support/draw_probe.h"
 #include "support/headless_imgui.h"
 

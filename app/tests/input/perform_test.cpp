@@ -11,6 +11,7 @@
 #include "moriv/sgf/parser.h"
 
 #include "i18n/i18n.h"
+#include "notices.h"
 
 namespace moriv::app::input {
 namespace {

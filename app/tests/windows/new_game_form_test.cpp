@@ -7,6 +7,7 @@
 #include "moriv/game/record.h"
 #include "moriv/sgf/writer.h"
 
+#include "settings/settings.h"
 #include "windows/new_game/form.h"
 
 namespace moriv::app::windows::new_game {

@@ -5,6 +5,7 @@
 
 #include "moriv/base/log.h"
 #include "moriv/engine/options.h"
+#include "moriv/runtime/broadcast.h"
 
 namespace moriv::engine {
 

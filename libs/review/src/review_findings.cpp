@@ -1,5 +1,6 @@
 // Findings of the focus line read through the review: stepping from one to the next, and
 // asking for deeper analysis of those whose positions were searched less than in full.
+#include "moriv/engine/scheduler.h"
 #include "moriv/review/review.h"
 
 namespace moriv::review {

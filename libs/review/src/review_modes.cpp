@@ -2,6 +2,7 @@
 #include <limits>
 
 #include "moriv/base/log.h"
+#include "moriv/engine/scheduler.h"
 #include "moriv/review/findings.h"
 #include "moriv/review/review.h"
 

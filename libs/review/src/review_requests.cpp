@@ -3,6 +3,7 @@
 #include <limits>
 
 #include "moriv/base/log.h"
+#include "moriv/engine/scheduler.h"
 #include "moriv/review/review.h"
 
 namespace moriv::review {

@@ -1,8 +1,10 @@
 // Merging results: taking the scheduler's finished and partial answers into the review.
 #include <algorithm>
 
+#include "moriv/engine/scheduler.h"
 #include "moriv/review/merge.h"
 #include "moriv/review/review.h"
+#include "moriv/runtime/channel.h"
 
 namespace moriv::review {
 

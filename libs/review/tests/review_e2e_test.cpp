@@ -12,6 +12,7 @@
 #include <unistd.h>
 
 #include "moriv/engine/process.h"
+#include "moriv/engine/scheduler.h"
 #include "moriv/review/review.h"
 #include "moriv/runtime/runtime.h"
 

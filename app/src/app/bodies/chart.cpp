@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <limits>
 
+#include "moriv/engine/scheduler.h"
 #include "moriv/review/review.h"
 
 #include "app/app.h"

@@ -4,6 +4,7 @@
 #include <variant>
 
 #include "moriv/base/log.h"
+#include "moriv/engine/scheduler.h"
 #include "moriv/game/history.h"
 #include "moriv/review/review.h"
 

@@ -7,6 +7,7 @@
 #include "moriv/game/node_properties.h"
 
 #include "i18n/i18n.h"
+#include "notices.h"
 
 namespace moriv::app::input::actions {
 namespace {

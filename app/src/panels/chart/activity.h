@@ -12,7 +12,7 @@
 
 #include "panels/chart/colour.h"
 #include "panels/chart/geometry.h"
-#include "settings/settings.h"
+#include "settings/values.h"
 
 namespace moriv::app::panels::chart::activity {
 

@@ -5,6 +5,8 @@
 
 #include <fmt/format.h>
 
+#include "settings/settings.h"
+
 namespace moriv::app::tool_shelf {
 
 std::string colour_text(game::Rgb c) {

@@ -12,7 +12,7 @@
 
 #include "moriv/game/drawing.h"
 
-#include "settings/settings.h"
+#include "settings/values.h"
 
 namespace moriv::app::tool_shelf {
 

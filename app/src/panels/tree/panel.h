@@ -27,7 +27,7 @@
 #include "area_options.h"
 #include "board_style.h"
 #include "panels/tree/cache.h"
-#include "settings/settings.h"
+#include "settings/values.h"
 #include "ui/premul_colour.h"
 
 namespace moriv::app::panels::tree {

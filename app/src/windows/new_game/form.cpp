@@ -9,6 +9,8 @@
 #include "moriv/game/record.h"
 #include "moriv/sgf/node.h"
 
+#include "settings/settings.h"
+
 namespace moriv::app::windows::new_game {
 namespace {
 

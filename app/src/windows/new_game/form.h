@@ -14,7 +14,7 @@
 #include "moriv/game/point.h"
 #include "moriv/game/rules.h"
 
-#include "settings/settings.h"
+#include "settings/values.h"
 
 namespace moriv::app::windows::new_game {
 

@@ -11,6 +11,7 @@
 
 #include "i18n/choices.h"
 #include "i18n/i18n.h"
+#include "settings/settings.h"
 #include "ui/access.h"
 #include "ui/access_plugins.h"
 #include "widgets/dialog_fields.h"

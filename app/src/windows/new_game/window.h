@@ -9,7 +9,7 @@
 
 #include "moriv/game/game.h"
 
-#include "settings/settings.h"
+#include "settings/values.h"
 #include "windows/new_game/form.h"
 
 namespace moriv::app::windows::new_game {

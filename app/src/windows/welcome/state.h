@@ -3,7 +3,7 @@
 // the two consents, both offered ticked.
 //
 // Thread contract: UI thread only.
-#include "settings/settings.h"
+#include "settings/values.h"
 
 namespace moriv::app::windows::welcome {
 

@@ -8,6 +8,7 @@
 #include <optional>
 #include <string>
 
+#include "settings/settings.h"
 #include "windows/welcome/state.h"
 
 namespace moriv::app::windows::welcome {

@@ -3,7 +3,9 @@
 // with its status, the items of its output broadcast, its errors and its counters.
 //
 // Thread contract: every operation of every implementation is safe to call from any thread;
-// the handle is shared between the program, the scheduler and the review.
+// the handle is shared between the program, the scheduler and the review. The output
+// broadcast's receiver is only named here: a caller of `subscribe` includes
+// moriv/runtime/broadcast.h.
 #include <chrono>
 #include <cstdint>
 #include <optional>
@@ -15,7 +17,7 @@
 #include "moriv/engine/phase.h"
 #include "moriv/engine/protocol.h"
 #include "moriv/engine/response.h"
-#include "moriv/runtime/broadcast.h"
+#include "moriv/runtime/channel_fwd.h"
 
 namespace moriv::engine {
 

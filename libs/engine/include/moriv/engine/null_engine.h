@@ -11,6 +11,7 @@
 
 #include "moriv/engine/backend.h"
 #include "moriv/engine/scheduler.h"
+#include "moriv/runtime/broadcast.h"
 #include "moriv/runtime/runtime.h"
 
 namespace moriv::engine {

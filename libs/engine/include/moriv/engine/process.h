@@ -23,6 +23,7 @@
 #include "moriv/engine/child.h"
 #include "moriv/engine/command.h"
 #include "moriv/engine/engine_log.h"
+#include "moriv/runtime/broadcast.h"
 #include "moriv/runtime/channel.h"
 #include "moriv/runtime/runtime.h"
 

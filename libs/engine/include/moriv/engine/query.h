@@ -13,7 +13,7 @@
 #include "moriv/base/result.h"
 #include "moriv/engine/backend.h"
 #include "moriv/engine/protocol.h"
-#include "moriv/engine/scheduler.h"
+#include "moriv/engine/scheduler_types.h"
 #include "moriv/game/board.h"
 #include "moriv/game/game.h"
 #include "moriv/game/point.h"

@@ -18,7 +18,7 @@
 #include "moriv/base/result.h"
 #include "moriv/engine/backend.h"
 #include "moriv/engine/query.h"
-#include "moriv/engine/scheduler.h"
+#include "moriv/engine/scheduler_types.h"
 #include "moriv/game/board.h"
 #include "moriv/game/game.h"
 #include "moriv/review/analyses.h"
@@ -27,7 +27,11 @@
 #include "moriv/review/line_store.h"
 #include "moriv/review/modes.h"
 #include "moriv/review/settle.h"
-#include "moriv/runtime/channel.h"
+#include "moriv/runtime/channel_fwd.h"
+
+namespace moriv::engine {
+class Scheduler;
+}  // namespace moriv::engine
 
 namespace moriv::review {
 

@@ -31,6 +31,7 @@
 #include <asio/use_awaitable.hpp>
 
 #include "moriv/base/assert.h"
+#include "moriv/runtime/channel_fwd.h"
 #include "moriv/runtime/detail_wait.h"
 
 namespace moriv::runtime {
@@ -138,9 +139,6 @@ struct BroadcastState {
 };
 
 }  // namespace detail
-
-template <typename T>
-class BroadcastSender;
 
 template <typename T>
 class BroadcastReceiver {

@@ -24,6 +24,7 @@
 #include <asio/awaitable.hpp>
 #include <asio/use_awaitable.hpp>
 
+#include "moriv/runtime/channel_fwd.h"
 #include "moriv/runtime/detail_wait.h"
 
 namespace moriv::runtime {
@@ -54,9 +55,6 @@ struct ChannelState {
 };
 
 }  // namespace detail
-
-template <typename T>
-class Receiver;
 
 template <typename T>
 class Sender {
