@@ -6,12 +6,14 @@
 // window.
 //
 // Thread contract: UI thread (marker texts read the catalogue); no state.
+#include <concepts>
 #include <cstdint>
 #include <memory>
 #include <optional>
 #include <set>
 #include <span>
 #include <string>
+#include <type_traits>
 #include <utility>
 #include <vector>
 
@@ -27,17 +29,9 @@ inline constexpr float CELL_FONT_SIZE = 13.0F;
 inline constexpr float HEADER_HEIGHT = 18.0F;
 inline constexpr float LINE_HEIGHT = 20.0F;
 
-// The name of the shape a move makes, and the stones that name covers.
-struct ShapeLabel {
-    std::string name;
-    std::optional<std::string> page;
-    std::vector<game::Point> stones;
-    bool operator==(const ShapeLabel&) const = default;
-};
-
 // An optional value held on the heap, compared and copied by value: one word where it is
-// absent, as a row's shape names mostly are, instead of the label's hundred bytes in place on
-// every row (a line of a million moves has a million rows).
+// absent, as most of a row's texts are without an analysis, instead of the value's bytes in
+// place on every row (a line of a million moves has a million rows).
 template <typename T>
 class Boxed {
 public:
@@ -45,7 +39,12 @@ public:
 
     Boxed(std::nullopt_t) {}  // NOLINT: implicit, as for std::optional
 
-    Boxed(T value) : value_(std::make_unique<T>(std::move(value))) {}  // NOLINT
+    template <typename U>
+        requires(!std::same_as<std::remove_cvref_t<U>, Boxed> &&
+                 !std::same_as<std::remove_cvref_t<U>, std::nullopt_t> &&
+                 !std::same_as<std::remove_cvref_t<U>, std::optional<T>> &&
+                 std::constructible_from<T, U &&>)
+    Boxed(U&& value) : value_(std::make_unique<T>(std::forward<U>(value))) {}  // NOLINT
 
     Boxed(std::optional<T> value) {  // NOLINT
         if (value)
@@ -78,23 +77,45 @@ public:
         return a.value_ ? (b.value_ && *a.value_ == *b.value_) : !b.value_;
     }
 
+    friend bool operator==(const Boxed& a, std::nullopt_t) { return !a.value_; }
+
+    // As std::optional compares with a value: equal only when it holds an equal one.
+    template <typename U>
+        requires(!std::same_as<U, Boxed> && !std::same_as<U, std::nullopt_t> &&
+                 requires(const T& t, const U& u) {
+                     { t == u } -> std::convertible_to<bool>;
+                 })
+    friend bool operator==(const Boxed& a, const U& b) {
+        return a.value_ && *a.value_ == b;
+    }
+
 private:
     std::unique_ptr<T> value_;
 };
 
+// The name of the shape a move makes, and the stones that name covers.
+struct ShapeLabel {
+    std::string name;
+    Boxed<std::string> page;
+    std::vector<game::Point> stones;
+    bool operator==(const ShapeLabel&) const = default;
+};
+
+// One row of the table, laid out for size: the texts that only an analysis brings are boxed,
+// and the small fields share words.
 struct MoveRow {
     std::optional<std::uint32_t> number;
     bool white = false;
-    std::string move;
-    std::optional<std::string> change;  // the points the move changed its player's score by
-    std::optional<std::uint64_t> class_index;
-    std::optional<std::string> visits;  // its share of the visits where it was played
-    std::optional<std::string> best;    // the engine's first choice, when another move
+    bool in_variation = false;
     std::optional<game::Point> best_point;
+    game::NodeKey node;
+    std::string move;
+    Boxed<std::string> change;  // the points the move changed its player's score by
+    Boxed<std::string> visits;  // its share of the visits where it was played
+    Boxed<std::string> best;    // the engine's first choice, when another move
+    std::optional<std::uint64_t> class_index;
     Boxed<ShapeLabel> shape;
     Boxed<ShapeLabel> best_shape;
-    game::NodeKey node;
-    bool in_variation = false;
     bool operator==(const MoveRow&) const = default;
 };
 

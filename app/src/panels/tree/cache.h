@@ -9,7 +9,6 @@
 // Thread contract: UI thread only; the cache lives in the application state.
 #include <cstdint>
 #include <optional>
-#include <unordered_set>
 #include <vector>
 
 #include "moriv/game/game.h"
@@ -39,7 +38,7 @@ struct TreeLayout {
     // (and its segment with it), so `edges` and `segments` stay index for index.
     std::vector<TreeEdge> edges;
     std::vector<Segment> segments;
-    std::unordered_set<game::NodeKey> line;
+    NodeSet line;
     // What the line set was computed for.
     game::NodeKey current;
     std::optional<game::NodeKey> anchor;

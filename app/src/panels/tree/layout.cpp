@@ -210,12 +210,20 @@ Layout build_layout(const game::Game& game, const CollapsedNodes& collapsed) {
     return out;
 }
 
-std::unordered_set<game::NodeKey> line_nodes(const game::Game& game,
-                                             game::NodeKey current,
-                                             std::optional<game::NodeKey> anchor) {
+NodeSet::NodeSet(std::vector<game::NodeKey> keys) : keys_(std::move(keys)) {
+    std::sort(keys_.begin(), keys_.end());
+    keys_.erase(std::unique(keys_.begin(), keys_.end()), keys_.end());
+}
+
+bool NodeSet::contains(game::NodeKey key) const {
+    return std::binary_search(keys_.begin(), keys_.end(), key);
+}
+
+NodeSet line_nodes(const game::Game& game,
+                   game::NodeKey current,
+                   std::optional<game::NodeKey> anchor) {
     const game::NodeKey end = game.line_end_via(current, anchor.value_or(current));
-    const std::vector<game::NodeKey> path = game.path_to(end);
-    return {path.begin(), path.end()};
+    return NodeSet(game.path_to(end));
 }
 
 std::optional<game::NodeKey> branch_neighbour(const game::Game& game,
