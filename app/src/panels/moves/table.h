@@ -6,6 +6,8 @@
 // window.
 //
 // Thread contract: UI thread (marker texts read the catalogue); no state.
+#include <algorithm>
+#include <array>
 #include <concepts>
 #include <cstdint>
 #include <memory>
@@ -34,16 +36,27 @@ inline constexpr float LINE_HEIGHT = 20.0F;
 // place on every row (a line of a million moves has a million rows).
 template <typename T>
 class Boxed {
+    // What a value is made of and compared with, as for std::optional.
+    template <typename U>
+    static constexpr bool makes_value = !std::is_same_v<std::remove_cvref_t<U>, Boxed> &&
+                                        !std::is_same_v<std::remove_cvref_t<U>, std::nullopt_t> &&
+                                        !std::is_same_v<std::remove_cvref_t<U>, std::optional<T>> &&
+                                        std::is_constructible_v<T, U&&>;
+
+    template <typename U>
+    static constexpr bool compares_with =
+        !std::is_same_v<U, Boxed> && !std::is_same_v<U, std::nullopt_t> &&
+        requires(const T& t, const U& u) {
+        { t == u } -> std::convertible_to<bool>;
+    };
+
 public:
     Boxed() = default;
 
     Boxed(std::nullopt_t) {}  // NOLINT: implicit, as for std::optional
 
-    template <typename U>
-        requires(!std::same_as<std::remove_cvref_t<U>, Boxed> &&
-                 !std::same_as<std::remove_cvref_t<U>, std::nullopt_t> &&
-                 !std::same_as<std::remove_cvref_t<U>, std::optional<T>> &&
-                 std::constructible_from<T, U &&>)
+    // From anything a T is made of, as std::optional is.
+    template <typename U, typename = std::enable_if_t<makes_value<U>>>
     Boxed(U&& value) : value_(std::make_unique<T>(std::forward<U>(value))) {}  // NOLINT
 
     Boxed(std::optional<T> value) {  // NOLINT
@@ -80,11 +93,7 @@ public:
     friend bool operator==(const Boxed& a, std::nullopt_t) { return !a.value_; }
 
     // As std::optional compares with a value: equal only when it holds an equal one.
-    template <typename U>
-        requires(!std::same_as<U, Boxed> && !std::same_as<U, std::nullopt_t> &&
-                 requires(const T& t, const U& u) {
-                     { t == u } -> std::convertible_to<bool>;
-                 })
+    template <typename U, typename = std::enable_if_t<compares_with<U>>>
     friend bool operator==(const Boxed& a, const U& b) {
         return a.value_ && *a.value_ == b;
     }
@@ -93,11 +102,61 @@ private:
     std::unique_ptr<T> value_;
 };
 
+// A short list of points kept in place (a shape covers a few stones; a name of the move's
+// point alone covers one), on the heap only past seven: a million labels would otherwise cost
+// a small allocation each.
+class PointList {
+public:
+    PointList() = default;
+
+    PointList(std::span<const game::Point> points) {  // NOLINT: implicit, as a vector's
+        if (points.size() <= local_.size()) {
+            std::copy(points.begin(), points.end(), local_.begin());
+            count_ = static_cast<std::uint8_t>(points.size());
+        } else {
+            heap_ = std::make_unique<std::vector<game::Point>>(points.begin(), points.end());
+        }
+    }
+
+    PointList(const PointList& other) : PointList(other.view()) {}
+
+    PointList(PointList&&) noexcept = default;
+
+    PointList& operator=(const PointList& other) {
+        if (this != &other)
+            *this = PointList(other.view());
+        return *this;
+    }
+
+    PointList& operator=(PointList&&) noexcept = default;
+    ~PointList() = default;
+
+    std::span<const game::Point> view() const {
+        return heap_ ? std::span<const game::Point>(*heap_)
+                     : std::span<const game::Point>(local_.data(), count_);
+    }
+
+    operator std::span<const game::Point>() const { return view(); }  // NOLINT
+
+    std::size_t size() const { return view().size(); }
+
+    friend bool operator==(const PointList& a, const PointList& b) {
+        const auto x = a.view();
+        const auto y = b.view();
+        return std::equal(x.begin(), x.end(), y.begin(), y.end());
+    }
+
+private:
+    std::array<game::Point, 7> local_{};
+    std::uint8_t count_ = 0;
+    std::unique_ptr<std::vector<game::Point>> heap_;
+};
+
 // The name of the shape a move makes, and the stones that name covers.
 struct ShapeLabel {
     std::string name;
     Boxed<std::string> page;
-    std::vector<game::Point> stones;
+    PointList stones;
     bool operator==(const ShapeLabel&) const = default;
 };
 

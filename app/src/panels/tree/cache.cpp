@@ -27,17 +27,21 @@ void refresh(TreeCache& cache,
             const TreeCell& c = cells[cell_of[key.index] - 1];
             return c.node == key ? &c : nullptr;
         };
-        fresh.edges.reserve(fresh.grid.edges.size());
-        fresh.segments.reserve(fresh.grid.edges.size());
-        for (const TreeEdge& e : fresh.grid.edges) {
+        // The grid's edges move here, those with an end without a cell dropped in place.
+        fresh.edges = std::move(fresh.grid.edges);
+        fresh.grid.edges = {};
+        fresh.segments.reserve(fresh.edges.size());
+        std::size_t kept = 0;
+        for (const TreeEdge& e : fresh.edges) {
             const TreeCell* p = where(e.parent);
             const TreeCell* c = where(e.child);
             if (p == nullptr || c == nullptr)
                 continue;
-            fresh.edges.push_back(e);
+            fresh.edges[kept++] = e;
             fresh.segments.push_back(
                 Segment{GridPos{p->column, p->row}, GridPos{c->column, c->row}});
         }
+        fresh.edges.resize(kept);
         fresh.line = line_nodes(game, current, anchor);
         fresh.current = current;
         fresh.anchor = anchor;

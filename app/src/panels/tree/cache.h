@@ -33,9 +33,9 @@ struct Segment {
 };
 
 struct TreeLayout {
-    Layout grid;
-    // One per edge of `grid`, in edge order; an edge with an end that has no cell is left out
-    // (and its segment with it), so `edges` and `segments` stay index for index.
+    Layout grid;  // its edges are moved into `edges`: a large tree keeps one copy
+    // One per edge of the layout, in edge order; an edge with an end that has no cell is left
+    // out (and its segment with it), so `edges` and `segments` stay index for index.
     std::vector<TreeEdge> edges;
     std::vector<Segment> segments;
     NodeSet line;

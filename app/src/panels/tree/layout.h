@@ -68,12 +68,17 @@ Layout build_layout(const game::Game& game, const CollapsedNodes& collapsed);
 class NodeSet {
 public:
     NodeSet() = default;
+
     NodeSet(std::initializer_list<game::NodeKey> keys) : NodeSet(std::vector(keys)) {}
+
     explicit NodeSet(std::vector<game::NodeKey> keys);
 
     bool contains(game::NodeKey key) const;
+
     std::size_t count(game::NodeKey key) const { return contains(key) ? 1 : 0; }
+
     std::size_t size() const { return keys_.size(); }
+
     bool empty() const { return keys_.empty(); }
 
     bool operator==(const NodeSet&) const = default;
