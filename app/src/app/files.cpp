@@ -16,6 +16,7 @@
 #include "app/windows/requests.h"
 #include "describe.h"
 #include "i18n/i18n.h"
+#include "platform/process_memory.h"
 
 namespace moriv::app::files {
 namespace {
@@ -26,6 +27,9 @@ constexpr std::string_view LOG_TARGET = "moriv_app::app::files";
 // collections reach tens of megabytes, so the limit leaves room for those and refuses only
 // what no record is.
 constexpr std::uint64_t RECORD_FILE_LIMIT = 256ull << 20;
+
+// A record this large leaves megabytes of the reader's nodes freed behind it.
+constexpr std::size_t TRIM_AFTER_BYTES = 1u << 20;
 
 }  // namespace
 
@@ -44,6 +48,13 @@ std::variant<document::LoadedRecord, document::LoadFailure> load_job(
     }
     const std::string name = moriv::text::path_to_utf8(path.filename());
     auto loaded = document::load(*bytes, name);
+    if (bytes->size() >= TRIM_AFTER_BYTES) {
+        // The reader's own tree of a large record is gone by now: its pages go back to the
+        // system, so that what the panels build for the record does not come on top of them.
+        bytes->clear();
+        bytes->shrink_to_fit();
+        platform::give_back_free_memory();
+    }
     if (!loaded)
         return document::load_failure_of(loaded.error());
     return std::move(*loaded);

@@ -2,6 +2,9 @@
 #include <string>
 
 #include <unistd.h>
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
 
 #include "platform/process_memory.h"
 
@@ -18,6 +21,12 @@ std::optional<std::uint64_t> process_memory(std::uint32_t pid) {
     if (page <= 0)
         return std::nullopt;
     return resident * static_cast<std::uint64_t>(page);
+}
+
+void give_back_free_memory() {
+#if defined(__GLIBC__)
+    malloc_trim(0);
+#endif
 }
 
 }  // namespace moriv::app::platform

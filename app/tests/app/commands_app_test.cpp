@@ -242,6 +242,10 @@ TEST_F(Commands, EveryCommandActsOrIsGreyedWhereItCannot) {
             continue;
         }
         EXPECT_NE(after, before) << "available, but running it changed nothing";
+        // Saying that it is not built yet is not acting: such a command is not available.
+        if (after.notices != before.notices) {
+            EXPECT_EQ(after.notice.find("is not available yet"), std::string::npos) << after.notice;
+        }
     }
 }
 

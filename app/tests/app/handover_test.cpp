@@ -123,6 +123,11 @@ TEST(HandoverWire, RequestsRoundTripAndOnlyWellFormedLinesDecode) {
         {"path not a string", "moriv-instance 1 {\"Path\":3}", false},
         {"unknown key", "moriv-instance 1 {\"Open\":\"a\"}", false},
         {"lower-case show", "moriv-instance 1 \"show\"", false},
+        // Show carries nothing: a value with it is not the request.
+        {"show with a value", "moriv-instance 1 {\"Show\":\"a.sgf\"}", false},
+        {"show with true", "moriv-instance 1 {\"Show\":true}", false},
+        {"show with an object", "moriv-instance 1 {\"Show\":{}}", false},
+        {"another bare word", "moriv-instance 1 \"Path\"", false},
         {"invalid UTF-8", "moriv-instance 1 {\"Path\":\"\xff\"}", false},
     };
     for (const auto& c : cases) {

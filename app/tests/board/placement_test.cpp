@@ -95,10 +95,23 @@ TEST(BoardRect, MarginAndTheCornerStrip) {
         EXPECT_FLOAT_EQ(r.max_x, c.expected.max_x);
         EXPECT_FLOAT_EQ(r.max_y, c.expected.max_y);
     }
-    // A square area has the horizontal strip.
-    const game::Rect strip = corner_strip({0, 0, 300, 300});
-    EXPECT_FLOAT_EQ(strip.max_x - strip.min_x, 123.0F);
-    EXPECT_FLOAT_EQ(strip.max_y - strip.min_y, 30.0F);
+
+    // The strip stands 6 inside the top-right corner: 123 × 30 across a square or tall area,
+    // 30 × 123 down a wide one.
+    struct Strip {
+        game::Rect area;
+        float width;
+        float height;
+    };
+
+    for (const Strip& c : {Strip{{0, 0, 300, 300}, 123, 30}, Strip{{10, 20, 210, 620}, 123, 30},
+                           Strip{{10, 20, 810, 420}, 30, 123}}) {
+        const game::Rect strip = corner_strip(c.area);
+        EXPECT_FLOAT_EQ(strip.max_x, c.area.max_x - 6);
+        EXPECT_FLOAT_EQ(strip.min_y, c.area.min_y + 6);
+        EXPECT_FLOAT_EQ(strip.max_x - strip.min_x, c.width);
+        EXPECT_FLOAT_EQ(strip.max_y - strip.min_y, c.height);
+    }
 }
 
 TEST(CornerPanel, FadesUnlessThePointerIsOverIt) {

@@ -100,6 +100,12 @@ TEST(ExtractSgf, GamesLoseTheirRootOnlyProperties) {
          {"(;B[pd];W[dp])"}},
         // What else the root held (a comment, setup stones) stays with it.
         {"root_with_setup_kept", "(;GM[1]SZ[19]AB[dd]C[start];B[pd])", {"(;AB[dd]C[start];B[pd])"}},
+        // Every property of the game's information goes, the time settings with the rest.
+        {"every_game_property_dropped",
+         "(;GM[1]FF[4]CA[UTF-8]AP[a:1]SZ[19]KM[6.5]HA[2]RU[Japanese]ST[2]BR[1d]BT[t]DT[2020-01-02]"
+         "EV[e]GN[g]GC[c]PB[b]PW[w]RE[B+R]SO[s]WT[t]WR[2d]PC[p]AN[a]US[u]CP[c]RO[3]TM[600]"
+         "OT[3x30 byo-yomi]C[start];B[pd])",
+         {"(;C[start];B[pd])"}},
         // A root left empty gives each of its children as a branch.
         {"root_with_two_children", "(;SZ[19](;B[aa])(;B[bb]))", {"(;B[aa])", "(;B[bb])"}},
         // A node sequence without game information is one branch unchanged.

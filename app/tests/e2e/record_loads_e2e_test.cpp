@@ -132,4 +132,38 @@ TEST_F(WindowE2e, RecordsWhoseValuesShrinkUnderEscapesOpenListAndSaveBack) {
     EXPECT_EQ(second.wait(20s), 0) << read_text(second_log);
 }
 
+// A generated record of a hundred thousand nested variations, each move in parentheses of its
+// own, far past the reader's depth: it opens as one line with one warning, the board at its
+// last move and every panel of the Advanced layout drawn, and Ctrl+Q ends the program (which
+// leaves the tree to the process's end instead of taking it apart node by node).
+TEST_F(WindowE2e, AHugeNestedRecordOpensAtItsLastMoveAndQuits) {
+    constexpr int MOVES = 100'000;
+    std::string text = "(;GM[1]FF[4]SZ[19]";
+    for (int i = 0; i < MOVES; ++i) {
+        const int p = (i * 7) % 361;
+        text += std::string("(;") + (i % 2 == 0 ? "B[" : "W[") + static_cast<char>('a' + p % 19) +
+                static_cast<char>('a' + p / 19) + "]";
+    }
+    text.append(MOVES, ')');
+    text += ")";
+    const fs::path record = dir_ / "records" / "huge.sgf";
+    ASSERT_TRUE(moriv::files::write_atomic(record, text));
+    const fs::path log = dir_ / "out.log";
+    const fs::path dump = dir_ / "access.json";
+    setenv("MORIV_ACCESS_DUMP", dump.c_str(), 1);
+    Program prog({"--data-dir", (dir_ / "data").string(), record.string()}, log);
+    unsetenv("MORIV_ACCESS_DUMP");
+    const std::string win = window_of(prog.pid());
+    ASSERT_FALSE(win.empty());
+    ASSERT_TRUE(log_has(log, "first frame")) << read_text(log);
+    EXPECT_TRUE(dump_has(dump, "19×19 board, move " + std::to_string(MOVES), 240s))
+        << read_text(log);
+    EXPECT_EQ(wait_window_name(win, "huge.sgf — Moriv.AI"), "huge.sgf — Moriv.AI");
+    EXPECT_EQ(log_count(log, "variations nest more than 1,000 deep"), 1u) << read_text(log);
+    screenshot("huge_nested_record");
+    keys(win, "ctrl+q");
+    EXPECT_EQ(prog.wait(60s), 0) << read_text(log);
+    EXPECT_EQ(read_text(record), text) << "the record is left as it was";
+}
+
 }  // namespace

@@ -33,14 +33,15 @@ TEST_F(WindowE2e, FiveThousandStoredPopoutsOpenAtMostTheCapAndSigtermQuitsCleanl
     ASSERT_TRUE(log_has(log, "first frame", 60s)) << read_text(log);
     EXPECT_EQ(log_count(log, "stored popouts dropped"), 1u) << read_text(log);
     EXPECT_EQ(log_count(log, "4968 stored popouts dropped: at most 32 are restored"), 1u);
-    // The restored windows come up one by one, a frame each: wait until the cap's worth
-    // stand. There are never more than the main window and the 32 pop-outs.
+    // The restored windows come up one by one, a frame each: wait until the main window and
+    // the cap's worth of pop-outs stand (the main window is one of the program's windows, so
+    // waiting for 32 could stop with the last pop-out still to come). None come after them:
+    // the rest were dropped before the first frame (the settings written at the end say so).
     const auto end = std::chrono::steady_clock::now() + 180s;
     std::size_t shown = 0;
-    while (std::chrono::steady_clock::now() < end && (shown = visible_windows(prog.pid())) < 32)
+    while (std::chrono::steady_clock::now() < end && (shown = visible_windows(prog.pid())) < 33)
         std::this_thread::sleep_for(200ms);
-    EXPECT_GE(shown, 32u);
-    EXPECT_LE(visible_windows(prog.pid()), 33u) << "the main window and at most 32 pop-outs";
+    EXPECT_EQ(shown, 33u) << "the main window and 32 pop-outs";
     screenshot("popouts_capped");
 
     ::kill(prog.pid(), SIGTERM);

@@ -196,10 +196,10 @@ TEST(TreeLayout, LineSetFollowsTheAnchorWhenItLiesBelow) {
     const auto b = blank(g, a);
     const auto var = blank(g, a);
     const auto var2 = blank(g, var);
-    EXPECT_EQ(line_nodes(g, a, std::nullopt), (std::unordered_set<game::NodeKey>{g.root(), a, b}));
-    EXPECT_EQ(line_nodes(g, a, var), (std::unordered_set<game::NodeKey>{g.root(), a, var, var2}));
+    EXPECT_EQ(line_nodes(g, a, std::nullopt), (NodeSet{g.root(), a, b}));
+    EXPECT_EQ(line_nodes(g, a, var), (NodeSet{g.root(), a, var, var2}));
     // An anchor that is not below the current node is not followed.
-    EXPECT_EQ(line_nodes(g, b, var), (std::unordered_set<game::NodeKey>{g.root(), a, b}));
+    EXPECT_EQ(line_nodes(g, b, var), (NodeSet{g.root(), a, b}));
 }
 
 // Sizes that would overflow the call stack of a recursive walk: a very long line, a very wide
@@ -250,7 +250,7 @@ TEST(TreeCacheRefresh, RebuildsOnlyWhenDirtyAndRecomputesTheLineOnAMove) {
 
     refresh(cache, g, {}, var, std::nullopt);
     EXPECT_EQ(cache.rebuilds, 1u);
-    EXPECT_EQ(cache.layout->line, (std::unordered_set<game::NodeKey>{g.root(), a, var}));
+    EXPECT_EQ(cache.layout->line, (NodeSet{g.root(), a, var}));
 
     blank(g, var);
     cache.dirty = true;

@@ -19,11 +19,13 @@ std::uint32_t phase_bound(double fraction, double points) {
         std::min(v, static_cast<double>(std::numeric_limits<std::uint32_t>::max())));
 }
 
-std::string vertex_name(game::Point p, std::uint8_t height) {
-    return i18n::coordinates::vertex_name(i18n::coordinates::style(), p.x, p.y, height);
-}
-
 }  // namespace
+
+std::string vertex_text(const game::Vertex& vertex, std::uint8_t height) {
+    const auto p = vertex.point();
+    return p ? i18n::coordinates::vertex_name(i18n::coordinates::style(), p->x, p->y, height)
+             : std::string();
+}
 
 std::uint8_t class_of_loss(std::span<const double> thresholds, double loss) {
     return static_cast<std::uint8_t>(
@@ -124,8 +126,7 @@ ChartSeries collect(const game::Game& game,
         }
         if (const auto mv = game.node_move(key)) {
             s.colors[i] = static_cast<std::uint8_t>(mv->color);
-            const auto p = mv->point();
-            s.vertices[i] = p ? vertex_name(*p, height) : std::string();
+            s.vertices[i] = mv->vertex;
         }
     }
     s.hidden = hidden_moves(game, line, options.guess_node);
@@ -179,6 +180,7 @@ ChartSeries collect(const game::Game& game,
     s.endgame_start = phase_bound(0.5, points);
     s.points = static_cast<float>(points);
     s.komi = static_cast<float>(game.komi());
+    s.height = height;
     return s;
 }
 

@@ -56,7 +56,8 @@ struct ChartSeries {
     std::vector<std::optional<float>> score;    // Black's lead in points
     std::vector<std::optional<float>> winrate;  // Black's chance, 0 … 1
     std::vector<std::optional<std::uint8_t>> classes;
-    std::vector<std::optional<std::string>> vertices;  // empty text: a pass
+    // The move's vertex, named only when shown (a million names would cost 40 bytes each).
+    std::vector<std::optional<game::Vertex>> vertices;
     std::vector<std::uint8_t> colors;                  // 0 Black, 1 White, 2 no move
     std::vector<std::optional<float>> losses;
     std::vector<std::optional<float>> score_stdev;
@@ -69,6 +70,7 @@ struct ChartSeries {
     std::uint32_t endgame_start = 0;
     float komi = 0;
     float points = 0;
+    std::uint8_t height = 19;  // the board's, for the vertices' names
 
     std::size_t size() const { return nodes.size(); }
 
@@ -92,6 +94,9 @@ inline constexpr double DECIDED_LEVEL = 0.95;
 inline constexpr std::uint64_t DECIDED_MIN_MOVES = 5;
 
 namespace series {
+
+// A vertex's name in the coordinates in use on a board of `height` rows; empty for a pass.
+std::string vertex_text(const game::Vertex& vertex, std::uint8_t height);
 
 // The series of `line` (root first; may be empty). Reads only. Every key of the line must be
 // live (a stale key is a programming error).

@@ -67,8 +67,8 @@ HoverTexts hover_texts(const ChartSeries& s, std::size_t i) {
                 i18n::tr("board-chart-move-played",
                          {{"move", digits(i)},
                           {"player", std::string(*colour == PLAYER_BLACK ? "black" : "white")},
-                          {"is_pass", std::string((*vertex)->empty() ? "yes" : "no")},
-                          {"vertex", **vertex}});
+                          {"is_pass", std::string((*vertex)->is_pass() ? "yes" : "no")},
+                          {"vertex", series::vertex_text(**vertex, s.height)}});
         }
     } else if (i == 0) {
         t.title = i18n::tr("board-chart-start");

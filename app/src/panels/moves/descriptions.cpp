@@ -96,7 +96,7 @@ std::vector<game::Point> stones_after(const game::Board& position,
                                       game::Color mover,
                                       game::Vertex move,
                                       const game::Rules& rules,
-                                      const std::vector<game::Point>& points) {
+                                      std::span<const game::Point> points) {
     return game::board::stones_among(after_move(position, mover, move, rules), points, {});
 }
 

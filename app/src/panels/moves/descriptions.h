@@ -9,6 +9,7 @@
 #include <array>
 #include <cstdint>
 #include <optional>
+#include <span>
 #include <unordered_map>
 #include <vector>
 
@@ -48,7 +49,7 @@ std::vector<game::Point> stones_after(const game::Board& position,
                                       game::Color mover,
                                       game::Vertex move,
                                       const game::Rules& rules,
-                                      const std::vector<game::Point>& points);
+                                      std::span<const game::Point> points);
 
 // The descriptions of moves, keyed by the position they start from (a node, and the moves
 // played after it), the mover and the move. Emptied whenever the document's revision moves,

@@ -19,7 +19,7 @@ std::optional<ShapeLabel> label_of(const std::optional<ShapeDiagram>& diagram) {
     if (!diagram)
         return std::nullopt;
     const game::ShapeName& d = diagram->description;
-    return ShapeLabel{d.name, d.page, d.stones};
+    return ShapeLabel{d.name, Boxed<std::string>(d.page), PointList(d.stones)};
 }
 
 }  // namespace

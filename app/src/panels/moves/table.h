@@ -6,12 +6,16 @@
 // window.
 //
 // Thread contract: UI thread (marker texts read the catalogue); no state.
+#include <algorithm>
+#include <array>
+#include <concepts>
 #include <cstdint>
 #include <memory>
 #include <optional>
 #include <set>
 #include <span>
 #include <string>
+#include <type_traits>
 #include <utility>
 #include <vector>
 
@@ -27,25 +31,33 @@ inline constexpr float CELL_FONT_SIZE = 13.0F;
 inline constexpr float HEADER_HEIGHT = 18.0F;
 inline constexpr float LINE_HEIGHT = 20.0F;
 
-// The name of the shape a move makes, and the stones that name covers.
-struct ShapeLabel {
-    std::string name;
-    std::optional<std::string> page;
-    std::vector<game::Point> stones;
-    bool operator==(const ShapeLabel&) const = default;
-};
-
 // An optional value held on the heap, compared and copied by value: one word where it is
-// absent, as a row's shape names mostly are, instead of the label's hundred bytes in place on
-// every row (a line of a million moves has a million rows).
+// absent, as most of a row's texts are without an analysis, instead of the value's bytes in
+// place on every row (a line of a million moves has a million rows).
 template <typename T>
 class Boxed {
+    // What a value is made of and compared with, as for std::optional.
+    template <typename U>
+    static constexpr bool makes_value = !std::is_same_v<std::remove_cvref_t<U>, Boxed> &&
+                                        !std::is_same_v<std::remove_cvref_t<U>, std::nullopt_t> &&
+                                        !std::is_same_v<std::remove_cvref_t<U>, std::optional<T>> &&
+                                        std::is_constructible_v<T, U&&>;
+
+    template <typename U>
+    static constexpr bool compares_with =
+        !std::is_same_v<U, Boxed> && !std::is_same_v<U, std::nullopt_t> &&
+        requires(const T& t, const U& u) {
+        { t == u } -> std::convertible_to<bool>;
+    };
+
 public:
     Boxed() = default;
 
     Boxed(std::nullopt_t) {}  // NOLINT: implicit, as for std::optional
 
-    Boxed(T value) : value_(std::make_unique<T>(std::move(value))) {}  // NOLINT
+    // From anything a T is made of, as std::optional is.
+    template <typename U, typename = std::enable_if_t<makes_value<U>>>
+    Boxed(U&& value) : value_(std::make_unique<T>(std::forward<U>(value))) {}  // NOLINT
 
     Boxed(std::optional<T> value) {  // NOLINT
         if (value)
@@ -78,23 +90,91 @@ public:
         return a.value_ ? (b.value_ && *a.value_ == *b.value_) : !b.value_;
     }
 
+    friend bool operator==(const Boxed& a, std::nullopt_t) { return !a.value_; }
+
+    // As std::optional compares with a value: equal only when it holds an equal one.
+    template <typename U, typename = std::enable_if_t<compares_with<U>>>
+    friend bool operator==(const Boxed& a, const U& b) {
+        return a.value_ && *a.value_ == b;
+    }
+
 private:
     std::unique_ptr<T> value_;
 };
 
+// A short list of points kept in place (a shape covers a few stones; a name of the move's
+// point alone covers one), on the heap only past seven: a million labels would otherwise cost
+// a small allocation each.
+class PointList {
+public:
+    PointList() = default;
+
+    PointList(std::span<const game::Point> points) {  // NOLINT: implicit, as a vector's
+        if (points.size() <= local_.size()) {
+            std::copy(points.begin(), points.end(), local_.begin());
+            count_ = static_cast<std::uint8_t>(points.size());
+        } else {
+            heap_ = std::make_unique<std::vector<game::Point>>(points.begin(), points.end());
+        }
+    }
+
+    PointList(const PointList& other) : PointList(other.view()) {}
+
+    PointList(PointList&&) noexcept = default;
+
+    PointList& operator=(const PointList& other) {
+        if (this != &other)
+            *this = PointList(other.view());
+        return *this;
+    }
+
+    PointList& operator=(PointList&&) noexcept = default;
+    ~PointList() = default;
+
+    std::span<const game::Point> view() const {
+        return heap_ ? std::span<const game::Point>(*heap_)
+                     : std::span<const game::Point>(local_.data(), count_);
+    }
+
+    operator std::span<const game::Point>() const { return view(); }  // NOLINT
+
+    std::size_t size() const { return view().size(); }
+
+    friend bool operator==(const PointList& a, const PointList& b) {
+        const auto x = a.view();
+        const auto y = b.view();
+        return std::equal(x.begin(), x.end(), y.begin(), y.end());
+    }
+
+private:
+    std::array<game::Point, 7> local_{};
+    std::uint8_t count_ = 0;
+    std::unique_ptr<std::vector<game::Point>> heap_;
+};
+
+// The name of the shape a move makes, and the stones that name covers.
+struct ShapeLabel {
+    std::string name;
+    Boxed<std::string> page;
+    PointList stones;
+    bool operator==(const ShapeLabel&) const = default;
+};
+
+// One row of the table, laid out for size: the texts that only an analysis brings are boxed,
+// and the small fields share words.
 struct MoveRow {
     std::optional<std::uint32_t> number;
     bool white = false;
-    std::string move;
-    std::optional<std::string> change;  // the points the move changed its player's score by
-    std::optional<std::uint64_t> class_index;
-    std::optional<std::string> visits;  // its share of the visits where it was played
-    std::optional<std::string> best;    // the engine's first choice, when another move
+    bool in_variation = false;
     std::optional<game::Point> best_point;
+    game::NodeKey node;
+    std::string move;
+    Boxed<std::string> change;  // the points the move changed its player's score by
+    Boxed<std::string> visits;  // its share of the visits where it was played
+    Boxed<std::string> best;    // the engine's first choice, when another move
+    std::optional<std::uint64_t> class_index;
     Boxed<ShapeLabel> shape;
     Boxed<ShapeLabel> best_shape;
-    game::NodeKey node;
-    bool in_variation = false;
     bool operator==(const MoveRow&) const = default;
 };
 

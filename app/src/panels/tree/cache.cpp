@@ -1,6 +1,6 @@
 #include "panels/tree/cache.h"
 
-#include <unordered_map>
+#include <vector>
 
 namespace moriv::app::panels::tree {
 
@@ -12,20 +12,36 @@ void refresh(TreeCache& cache,
     if (cache.dirty || !cache.layout) {
         TreeLayout fresh;
         fresh.grid = build_layout(game, collapsed);
-        std::unordered_map<game::NodeKey, GridPos> where;
-        where.reserve(fresh.grid.cells.size());
-        for (const TreeCell& c : fresh.grid.cells)
-            where.emplace(c.node, GridPos{c.column, c.row});
-        fresh.edges.reserve(fresh.grid.edges.size());
-        fresh.segments.reserve(fresh.grid.edges.size());
-        for (const TreeEdge& e : fresh.grid.edges) {
-            const auto p = where.find(e.parent);
-            const auto c = where.find(e.child);
-            if (p == where.end() || c == where.end())
-                continue;
-            fresh.edges.push_back(e);
-            fresh.segments.push_back(Segment{p->second, c->second});
+        // Each node's cell by its slot (one number a slot, where a hash map of a million
+        // cells would cost tens of megabytes while the layout is made).
+        const std::vector<TreeCell>& cells = fresh.grid.cells;
+        std::vector<std::uint32_t> cell_of(game.stored_count(), 0);
+        for (std::size_t i = 0; i < cells.size(); ++i) {
+            const std::uint32_t slot = cells[i].node.index;
+            if (slot < cell_of.size() && cell_of[slot] == 0)  // a repeated node keeps its first
+                cell_of[slot] = static_cast<std::uint32_t>(i + 1);
         }
+        const auto where = [&](game::NodeKey key) -> const TreeCell* {
+            if (key.index >= cell_of.size() || cell_of[key.index] == 0)
+                return nullptr;
+            const TreeCell& c = cells[cell_of[key.index] - 1];
+            return c.node == key ? &c : nullptr;
+        };
+        // The grid's edges move here, those with an end without a cell dropped in place.
+        fresh.edges = std::move(fresh.grid.edges);
+        fresh.grid.edges = {};
+        fresh.segments.reserve(fresh.edges.size());
+        std::size_t kept = 0;
+        for (const TreeEdge& e : fresh.edges) {
+            const TreeCell* p = where(e.parent);
+            const TreeCell* c = where(e.child);
+            if (p == nullptr || c == nullptr)
+                continue;
+            fresh.edges[kept++] = e;
+            fresh.segments.push_back(
+                Segment{GridPos{p->column, p->row}, GridPos{c->column, c->row}});
+        }
+        fresh.edges.resize(kept);
         fresh.line = line_nodes(game, current, anchor);
         fresh.current = current;
         fresh.anchor = anchor;

@@ -9,7 +9,6 @@
 // Thread contract: UI thread only; the cache lives in the application state.
 #include <cstdint>
 #include <optional>
-#include <unordered_set>
 #include <vector>
 
 #include "moriv/game/game.h"
@@ -34,12 +33,12 @@ struct Segment {
 };
 
 struct TreeLayout {
-    Layout grid;
-    // One per edge of `grid`, in edge order; an edge with an end that has no cell is left out
-    // (and its segment with it), so `edges` and `segments` stay index for index.
+    Layout grid;  // its edges are moved into `edges`: a large tree keeps one copy
+    // One per edge of the layout, in edge order; an edge with an end that has no cell is left
+    // out (and its segment with it), so `edges` and `segments` stay index for index.
     std::vector<TreeEdge> edges;
     std::vector<Segment> segments;
-    std::unordered_set<game::NodeKey> line;
+    NodeSet line;
     // What the line set was computed for.
     game::NodeKey current;
     std::optional<game::NodeKey> anchor;

@@ -1,6 +1,7 @@
 #include "panels/tree/layout.h"
 
 #include <algorithm>
+#include <memory>
 #include <unordered_map>
 #include <utility>
 
@@ -15,6 +16,64 @@ struct Slot {
 
     Kind kind = Free;
     game::NodeKey parent;  // Connector: whose vertical stretch this is
+};
+
+// A sorted list of a column that most often holds a single entry (every column of a long line
+// holds one node): the one entry is kept in place, and a list on the heap is made only for the
+// second. A million columns would otherwise cost two small allocations each.
+template <typename T>
+class OneOrMany {
+public:
+    T* begin() { return many_ ? many_->data() : &one_; }
+
+    T* end() { return begin() + size(); }
+
+    const T* begin() const { return many_ ? many_->data() : &one_; }
+
+    const T* end() const { return begin() + size(); }
+
+    std::size_t size() const { return many_ ? many_->size() : (has_one_ ? 1 : 0); }
+
+    bool empty() const { return size() == 0; }
+
+    T& back() { return *(end() - 1); }
+
+    void emplace_back(T value) { insert(end(), std::move(value)); }
+
+    T* insert(T* at, T value) {
+        const auto index = static_cast<std::size_t>(at - begin());
+        if (!many_ && !has_one_) {
+            one_ = std::move(value);
+            has_one_ = true;
+            return &one_;
+        }
+        spill();
+        return &*many_->insert(many_->begin() + static_cast<std::ptrdiff_t>(index),
+                               std::move(value));
+    }
+
+    void erase(T* at) {
+        const auto index = static_cast<std::size_t>(at - begin());
+        if (!many_) {
+            has_one_ = false;
+            return;
+        }
+        many_->erase(many_->begin() + static_cast<std::ptrdiff_t>(index));
+    }
+
+private:
+    void spill() {
+        if (many_)
+            return;
+        many_ = std::make_unique<std::vector<T>>();
+        if (has_one_)
+            many_->push_back(std::move(one_));
+        has_one_ = false;
+    }
+
+    T one_{};
+    bool has_one_ = false;
+    std::unique_ptr<std::vector<T>> many_;
 };
 
 // The grid keeps, per column, only the rows that are taken, sorted by row, and the same rows
@@ -38,7 +97,7 @@ public:
             columns_.resize(column + 1);
         Column& c = columns_[column];
         if (c.slots.empty() || c.slots.back().first < row) {
-            c.slots.emplace_back(row, value);
+            c.slots.emplace_back({row, value});
         } else {
             const auto it = std::lower_bound(c.slots.begin(), c.slots.end(), row, below);
             c.slots.insert(it, {row, value});
@@ -65,15 +124,15 @@ private:
     using Run = std::pair<std::uint32_t, std::uint32_t>;  // [first, end)
 
     struct Column {
-        std::vector<std::pair<std::uint32_t, Slot>> slots;
-        std::vector<Run> runs;
+        OneOrMany<std::pair<std::uint32_t, Slot>> slots;
+        OneOrMany<Run> runs;
     };
 
     static bool below(const std::pair<std::uint32_t, Slot>& taken, std::uint32_t row) {
         return taken.first < row;
     }
 
-    static std::uint32_t free_from(const std::vector<Run>& runs, std::uint32_t row) {
+    static std::uint32_t free_from(const OneOrMany<Run>& runs, std::uint32_t row) {
         auto it = std::upper_bound(runs.begin(), runs.end(), row,
                                    [](std::uint32_t r, const Run& run) { return r < run.first; });
         if (it == runs.begin())
@@ -82,7 +141,7 @@ private:
         return row < it->second ? it->second : row;
     }
 
-    static void add_to_runs(std::vector<Run>& runs, std::uint32_t row) {
+    static void add_to_runs(OneOrMany<Run>& runs, std::uint32_t row) {
         auto next = std::upper_bound(runs.begin(), runs.end(), row,
                                      [](std::uint32_t r, const Run& run) { return r < run.first; });
         if (next != runs.begin()) {
@@ -210,12 +269,20 @@ Layout build_layout(const game::Game& game, const CollapsedNodes& collapsed) {
     return out;
 }
 
-std::unordered_set<game::NodeKey> line_nodes(const game::Game& game,
-                                             game::NodeKey current,
-                                             std::optional<game::NodeKey> anchor) {
+NodeSet::NodeSet(std::vector<game::NodeKey> keys) : keys_(std::move(keys)) {
+    std::sort(keys_.begin(), keys_.end());
+    keys_.erase(std::unique(keys_.begin(), keys_.end()), keys_.end());
+}
+
+bool NodeSet::contains(game::NodeKey key) const {
+    return std::binary_search(keys_.begin(), keys_.end(), key);
+}
+
+NodeSet line_nodes(const game::Game& game,
+                   game::NodeKey current,
+                   std::optional<game::NodeKey> anchor) {
     const game::NodeKey end = game.line_end_via(current, anchor.value_or(current));
-    const std::vector<game::NodeKey> path = game.path_to(end);
-    return {path.begin(), path.end()};
+    return NodeSet(game.path_to(end));
 }
 
 std::optional<game::NodeKey> branch_neighbour(const game::Game& game,

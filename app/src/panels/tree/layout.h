@@ -15,6 +15,7 @@
 // Thread contract: pure functions over a Game taken by shared reference; UI thread in
 // practice, any thread in principle.
 #include <cstdint>
+#include <initializer_list>
 #include <optional>
 #include <set>
 #include <span>
@@ -62,12 +63,36 @@ std::span<const game::NodeKey> hideable_children(const game::Game& game, game::N
 
 Layout build_layout(const game::Game& game, const CollapsedNodes& collapsed);
 
+// A set of nodes kept as a sorted list: a line of a million nodes costs 8 bytes a node, where
+// a hash set costs several times that.
+class NodeSet {
+public:
+    NodeSet() = default;
+
+    NodeSet(std::initializer_list<game::NodeKey> keys) : NodeSet(std::vector(keys)) {}
+
+    explicit NodeSet(std::vector<game::NodeKey> keys);
+
+    bool contains(game::NodeKey key) const;
+
+    std::size_t count(game::NodeKey key) const { return contains(key) ? 1 : 0; }
+
+    std::size_t size() const { return keys_.size(); }
+
+    bool empty() const { return keys_.empty(); }
+
+    bool operator==(const NodeSet&) const = default;
+
+private:
+    std::vector<game::NodeKey> keys_;  // sorted, each once
+};
+
 // Every node from the root to the end of the current line: the end is reached by first
 // children from the anchor when the anchor lies at or below the current node, else from the
 // current node.
-std::unordered_set<game::NodeKey> line_nodes(const game::Game& game,
-                                             game::NodeKey current,
-                                             std::optional<game::NodeKey> anchor);
+NodeSet line_nodes(const game::Game& game,
+                   game::NodeKey current,
+                   std::optional<game::NodeKey> anchor);
 
 // The node a previous (forward false) or next (forward true) branch step reaches from `node`:
 // the nearest shown sibling of a node on the path up, then down its first children (shown ones

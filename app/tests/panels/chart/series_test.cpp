@@ -25,8 +25,9 @@ TEST(ChartSeries, NodesWithoutMovesPassesAndPlays) {
     ASSERT_EQ(s.size(), 4U);
     EXPECT_EQ(s.colors, (std::vector<std::uint8_t>{2, 0, 1, 2}));
     EXPECT_EQ(s.vertices[0], std::nullopt);
-    EXPECT_EQ(s.vertices[1], std::optional<std::string>("Q16"));
-    EXPECT_EQ(s.vertices[2], std::optional<std::string>(""));
+    ASSERT_TRUE(s.vertices[1] && s.vertices[2]);
+    EXPECT_EQ(series::vertex_text(*s.vertices[1], s.height), "Q16");
+    EXPECT_TRUE(s.vertices[2]->is_pass());
     EXPECT_EQ(s.vertices[3], std::nullopt);
     // The root is analysed: its values are present, yet nothing moved into it.
     EXPECT_EQ(s.score[0], 0.5F);

@@ -45,11 +45,11 @@ TEST(ChartNumbers, LeadsSpreadsAndSignedScores) {
 
 TEST(ChartHoverTexts, TitlesOfEachKindOfNode) {
     ChartSeries s = blank(40);
-    s.vertices[37] = "Q16";
+    s.vertices[37] = game::Vertex::at({15, 3});  // Q16
     s.colors[37] = PLAYER_BLACK;
-    s.vertices[38] = "";
+    s.vertices[38] = game::Vertex::pass();
     s.colors[38] = PLAYER_WHITE;
-    s.vertices[36] = "D4";
+    s.vertices[36] = game::Vertex::at({3, 15});  // D4
     s.colors[36] = PLAYER_WHITE;
     s.hidden[36] = true;
     EXPECT_EQ(render::hover_texts(s, 0).title, "Start");

@@ -5,6 +5,8 @@
 #include <gtest/gtest.h>
 
 #include "panels/tool_shelf/swatches.h"
+#include "support/headless_imgui.h"
+#include "ui/access.h"
 
 namespace moriv::app::tool_shelf {
 namespace {
@@ -101,6 +103,83 @@ TEST(ColourLists, WritingBackKeepsAnUneditedColourWithAlphaAndLowersTheRest) {
     list[2] = Swatch{settings::Rgba8{1, 2, 3, 255}, std::nullopt};
     list.erase(list.begin() + 1);
     EXPECT_EQ(write_list(list), (std::vector<std::string>{"#ff000080", "#010203"}));
+}
+
+// The picker's hue bar as the keyboard moves it: a click gives it the focus, and each arrow
+// press moves the hue by a thirty-sixth of a turn (10 degrees), up to its ends.
+class HueBar : public ::testing::Test {
+protected:
+    void SetUp() override {
+        access::set_listening(true);
+        ImGuiIO& io = ImGui::GetIO();
+        io.KeyMap[ImGuiKey_RightArrow] = GLFW_KEY_RIGHT;
+        io.KeyMap[ImGuiKey_LeftArrow] = GLFW_KEY_LEFT;
+        io.KeyMap[ImGuiKey_UpArrow] = GLFW_KEY_UP;
+        io.KeyMap[ImGuiKey_DownArrow] = GLFW_KEY_DOWN;
+    }
+
+    void TearDown() override { access::set_listening(false); }
+
+    void frame() {
+        access::begin_frame();
+        ui_.frame([&] {
+            ImGui::SetNextWindowPos({0, 0});
+            ImGui::SetNextWindowSize({400, 500});
+            ImGui::Begin("w", nullptr, ImGuiWindowFlags_NoDecoration);
+            color_picker(7, colour_);
+            ImGui::End();
+        });
+        access::end_frame();
+    }
+
+    const access::Node* hue() const {
+        for (const access::Node& n : access::last_frame()) {
+            if (n.name == "Hue")
+                return &n;
+        }
+        return nullptr;
+    }
+
+    int degrees() const { return hue() != nullptr ? std::stoi(hue()->value) : -1; }
+
+    void key(int glfw_key) {
+        ui_.press(glfw_key);
+        frame();
+        frame();
+    }
+
+    testing::HeadlessImgui ui_;
+    game::Rgb colour_{224, 64, 64};
+};
+
+TEST_F(HueBar, ArrowsMoveTheHueTenDegreesAStepAndStopAtItsEnds) {
+    frame();
+    frame();
+    const access::Node* bar = hue();
+    ASSERT_NE(bar, nullptr);
+    ASSERT_TRUE(bar->bounds);
+    // A click at the bar's middle: half a turn.
+    const ImVec2 at{bar->bounds->x + bar->bounds->width / 2, bar->bounds->y + 4};
+    ui_.pointer(at, true);
+    frame();
+    ui_.pointer(at, false);
+    frame();
+    frame();
+    ASSERT_EQ(degrees(), 180);
+    key(GLFW_KEY_RIGHT);
+    EXPECT_EQ(degrees(), 190);
+    key(GLFW_KEY_UP);
+    EXPECT_EQ(degrees(), 200);
+    key(GLFW_KEY_LEFT);
+    key(GLFW_KEY_DOWN);
+    key(GLFW_KEY_DOWN);
+    EXPECT_EQ(degrees(), 170);
+    for (int i = 0; i < 20; ++i)
+        key(GLFW_KEY_DOWN);
+    EXPECT_EQ(degrees(), 0) << "the hue stops at its start";
+    for (int i = 0; i < 40; ++i)
+        key(GLFW_KEY_RIGHT);
+    EXPECT_EQ(degrees(), 360) << "and at its end";
 }
 
 }  // namespace
