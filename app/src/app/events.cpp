@@ -19,6 +19,7 @@
 #include "app/recovery.h"
 #include "app/requests.h"
 #include "app/settings_sync.h"
+#include "app/setup_flow.h"
 #include "app/windows/requests.h"
 #include "describe.h"
 #include "i18n/i18n.h"
@@ -245,6 +246,10 @@ struct Apply {
     }
 
     void operator()(event::SettingsSaved&& ev) const { settings_sync::on_saved(app, ev); }
+
+    void operator()(engine_setup::BundleCheck&& ev) const {
+        setup_flow::on_bundle_checked(app, std::move(ev));
+    }
 
     // The setup's six results go one road.
     void operator()(engine_setup::setup_event::EngineCatalog&& ev) const {

@@ -62,6 +62,9 @@ struct BundlePending {
     std::uint64_t job = 0;
     // Open the First Run window when no bundled build could be set up.
     bool open_first_run = true;
+    // The builds' release tag and channel, which the failure reports name.
+    std::string katago_tag;
+    std::string channel = "stable";
 };
 
 struct SetupState {
