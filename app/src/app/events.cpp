@@ -84,10 +84,7 @@ void on_engine_restarted(App& app) {
 
 void on_engine_line(App& app, std::string text) {
     moriv::log::debug(KATAGO_TARGET, text);
-    auto& lines = app.shell.engine.recent_lines;
-    lines.push_back(std::move(text));
-    while (lines.size() > engine::RECENT_LINES)
-        lines.pop_front();
+    engine_setup::push_tail_line(app.shell.engine.recent_lines, std::move(text));
 }
 
 void on_boot_report(App& app, event::BootReport ev) {

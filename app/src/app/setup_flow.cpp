@@ -174,17 +174,10 @@ void request_catalogs(App& app, bool engines, bool models) {
         return;
     make_ready(app);
     es::SetupState& s = state(app);
+    const es::FetchTickets tickets = es::start_fetch(s, engines, models);
     es::job::CatalogRequest request;
-    if (engines) {
-        s.engine_request = es::next_request(s);
-        s.engine_catalog.status = es::CatalogStatus::Fetching;
-        request.engine = s.engine_request;
-    }
-    if (models) {
-        s.model_request = es::next_request(s);
-        s.model_catalog.status = es::CatalogStatus::Fetching;
-        request.model = s.model_request;
-    }
+    request.engine = tickets.engine;
+    request.model = tickets.model;
     request.source = catalog_source(app);
     request.events = poster(app);
     es::job::catalog_task(app.work->runtime->handle(), std::move(request));
@@ -329,6 +322,7 @@ std::optional<es::RefusalReason> start_install(
     if (s.metered == es::MeteredAnswer::Metered && !metered_confirmed)
         return es::RefusalReason::Metered;
     s.model_only = false;
+    s.plan_requested = false;
     s.bundle.reset();
     return start_with(app, std::move(plan), catalog_source(app), again, in_use);
 }
