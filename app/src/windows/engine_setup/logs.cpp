@@ -171,7 +171,7 @@ void show(const std::shared_ptr<const moriv::engine::EngineLog>& log,
     const std::string search_label = i18n::tr("wizard-search");
     ImGui::TextUnformatted(search_label.c_str());
     ImGui::SameLine();
-    dialog_fields::text_box("engine_log_search", filters.search, search_label, {}, 200);
+    dialog_fields::text_box("##engine_log_search", filters.search, search_label, {}, 200);
 
     ShownLines shown = ui_state::read<ShownLines>(ctx, shown_id).value_or(ShownLines{});
     if (log)

@@ -139,7 +139,7 @@ void own_katago(const SetupWindowView& view, std::optional<SetupRequest>& out) {
     ImGui::Indent();
     ImGui::PushID("own_path");
     std::string typed = path_text(engine.own_executable);
-    dialog_fields::text_box("field", typed, title, i18n::tr("wizard-path-hint"),
+    dialog_fields::text_box("##field", typed, title, i18n::tr("wizard-path-hint"),
                             ImGui::GetContentRegionAvail().x * 0.6F);
     // The engine starts again when its program changes: a path being typed takes effect once
     // the field is left, not at every key.
