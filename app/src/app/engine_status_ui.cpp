@@ -11,6 +11,7 @@
 #include "app/engine.h"
 #include "app/events.h"
 #include "app/setup_flow.h"
+#include "app/windows/engine_window.h"
 #include "i18n/i18n.h"
 #include "input/keymap.h"
 #include "panels/engine_status/panel.h"
@@ -157,13 +158,8 @@ void end_frame(App& app, std::optional<std::chrono::steady_clock::time_point>& w
 }
 
 void open_engine_window(App& app, EngineTab tab) {
-    WindowFlags& w = app.commands.windows;
-    w.engine_setup = true;
-    w.engine_setup_tab = static_cast<std::uint8_t>(tab);
-    app.shell.notices.note(i18n::tr(
-        "menu-not-yet",
-        {{"command", input::actions::texts(input::actions::Action::ShowEngineSetup).first}}));
-    events::spawn_engine_resolve(app);
+    windows::engine_window::request_engine_resolve(
+        app, static_cast<windows::engine_setup::SetupTab>(tab));
 }
 
 void handle_engine_action(App& app, const es::BannerAction& action) {

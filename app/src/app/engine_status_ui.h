@@ -57,9 +57,8 @@ void end_frame(App& app, std::optional<std::chrono::steady_clock::time_point>& w
 // The tabs of the Engine & Model window, in its order.
 enum class EngineTab : std::uint8_t { Engine, Model, Logs, Advanced, Training };
 
-// Opens the Engine & Model window at `tab` and works out afresh which engine and model are in
-// use (the resolution comes back as an event). This build has no body for the window yet: it
-// says so in a notice.
+// Opens the Engine & Model window at `tab`, asks for the catalogues it lacks and works out
+// afresh which engine and model are in use (the resolution comes back as an event).
 void open_engine_window(App& app, EngineTab tab);
 
 // Carries out an engine button: Retry relaunches the engine; Configure and Set up open the

@@ -19,6 +19,7 @@
 #include "app/recovery.h"
 #include "app/requests.h"
 #include "app/settings_sync.h"
+#include "app/setup_flow.h"
 #include "app/windows/requests.h"
 #include "describe.h"
 #include "i18n/i18n.h"
@@ -83,10 +84,7 @@ void on_engine_restarted(App& app) {
 
 void on_engine_line(App& app, std::string text) {
     moriv::log::debug(KATAGO_TARGET, text);
-    auto& lines = app.shell.engine.recent_lines;
-    lines.push_back(std::move(text));
-    while (lines.size() > engine::RECENT_LINES)
-        lines.pop_front();
+    engine_setup::push_tail_line(app.shell.engine.recent_lines, std::move(text));
 }
 
 void on_boot_report(App& app, event::BootReport ev) {
@@ -245,6 +243,10 @@ struct Apply {
     }
 
     void operator()(event::SettingsSaved&& ev) const { settings_sync::on_saved(app, ev); }
+
+    void operator()(engine_setup::BundleCheck&& ev) const {
+        setup_flow::on_bundle_checked(app, std::move(ev));
+    }
 
     // The setup's six results go one road.
     void operator()(engine_setup::setup_event::EngineCatalog&& ev) const {

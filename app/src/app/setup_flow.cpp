@@ -5,8 +5,8 @@
 #include <imgui.h>
 
 #include "moriv/base/log.h"
-#include "moriv/engine/bundle.h"
 #include "moriv/engine/catalog.h"
+#include "moriv/engine/engine_log.h"
 #include "moriv/engine/install_job.h"
 #include "moriv/engine/machine.h"
 #include "moriv/engine/manifest/signature.h"
@@ -17,6 +17,7 @@
 #include "engine_setup/job.h"
 #include "i18n/i18n.h"
 #include "platform/http_proxy.h"
+#include "windows/engine_setup/setup_rows.h"
 #include "windows/first_run/window.h"
 
 namespace moriv::app::setup_flow {
@@ -154,6 +155,8 @@ bool try_next_bundled(App& app) {
     return true;
 }
 
+void without_bundle(App& app);
+
 }  // namespace
 
 void open_first_run(App& app) {
@@ -171,17 +174,10 @@ void request_catalogs(App& app, bool engines, bool models) {
         return;
     make_ready(app);
     es::SetupState& s = state(app);
+    const es::FetchTickets tickets = es::start_fetch(s, engines, models);
     es::job::CatalogRequest request;
-    if (engines) {
-        s.engine_request = es::next_request(s);
-        s.engine_catalog.status = es::CatalogStatus::Fetching;
-        request.engine = s.engine_request;
-    }
-    if (models) {
-        s.model_request = es::next_request(s);
-        s.model_catalog.status = es::CatalogStatus::Fetching;
-        request.model = s.model_request;
-    }
+    request.engine = tickets.engine;
+    request.model = tickets.model;
     request.source = catalog_source(app);
     request.events = poster(app);
     es::job::catalog_task(app.work->runtime->handle(), std::move(request));
@@ -195,32 +191,118 @@ void at_startup(App& app, const std::optional<fs::path>& program) {
     s.machine = install::detect_machine();
     s.active = pair_in_use(app);
     if (const auto folder = es::installer_bundle_dir(program)) {
-        const auto keys = manifest::release_keys();
-        auto setup = install::prepare_bundle(*folder, keys);
-        if (!setup) {
-            moriv::log::warn(LOG_TARGET, "the installer's bundle is not used: " +
-                                             install::fmt_bundle_error(setup.error()));
-        } else {
-            for (const auto& [name, why] : setup->set_aside)
-                moriv::log::warn(LOG_TARGET, "bundled " + name +
-                                                 " set aside: " + install::fmt_bundle_error(why));
-            es::BundlePending pending;
-            pending.builds = install::bundle_builds_for_machine(*setup, s.machine);
-            pending.model = setup->model;
-            if (!pending.builds.empty()) {
-                s.bundle = std::move(pending);
-                if (try_next_bundled(app))
-                    return;
-                s.bundle.reset();
-            }
-        }
+        // Checking the bundle hashes every file it holds: never on the UI thread.
+        es::job::bundle_task(app.work->runtime->handle(), *folder,
+                             app.shell.settings.update.bundle_tried, s.machine,
+                             [tx = app.work->events](es::BundleCheck check) {
+                                 runtime::send_event(tx, AppEvent(std::move(check)));
+                             });
+        return;
     }
+    without_bundle(app);
+}
+
+namespace {
+
+// No bundle to set up: First Run offers a download when a server is known.
+void without_bundle(App& app) {
     // Without a download server nothing could be fetched: no window offers a download.
     if (!install::download_server()) {
         moriv::log::info(LOG_TARGET, "no download server is set: no engine download is offered");
         return;
     }
     open_first_run(app);
+}
+
+}  // namespace
+
+void on_bundle_checked(App& app, es::BundleCheck check) {
+    if (!has_runtime(app) || app.work->engine)
+        return;
+    es::SetupState& s = state(app);
+    std::optional<std::string>& tried = app.shell.settings.update.bundle_tried;
+    const std::string settings_channel =
+        app.shell.settings.engine.channel == settings::Channel::Beta ? "beta" : "stable";
+    if (check.tried_before) {
+        moriv::log::info(LOG_TARGET, "the installer's bundle was tried at an earlier launch");
+        without_bundle(app);
+        return;
+    }
+    if (check.failure) {
+        if (check.index_tag)
+            tried = *check.index_tag;
+        moriv::log::warn(LOG_TARGET, "the bundled engine could not be read: " + *check.failure);
+        events::EngineFailure report;
+        report.message = *check.failure;
+        report.stage = "verify";
+        report.engine_channel = settings_channel;
+        events::report_engine_failure(std::move(report));
+        without_bundle(app);
+        return;
+    }
+    for (const auto& [name, why] : check.set_aside) {
+        moriv::log::warn(LOG_TARGET, "bundled " + name + " set aside: " + why);
+        events::EngineFailure report;
+        report.message = why;
+        report.stage = "verify";
+        report.asset = name;
+        report.katago_tag = check.katago_tag;
+        report.engine_channel = check.channel;
+        events::report_engine_failure(std::move(report));
+    }
+    if (!check.set_aside.empty() && check.index_tag)
+        tried = *check.index_tag;
+    if (check.builds.empty()) {
+        moriv::log::info(LOG_TARGET, "the bundle has no build this machine runs");
+        without_bundle(app);
+        return;
+    }
+    tried = check.katago_tag;
+    es::BundlePending pending;
+    pending.builds = std::move(check.builds);
+    pending.model = std::move(check.model);
+    pending.katago_tag = check.katago_tag;
+    pending.channel = check.channel;
+    s.bundle = std::move(pending);
+    if (try_next_bundled(app))
+        return;
+    s.bundle.reset();
+    without_bundle(app);
+}
+
+events::EngineFailure bundled_failure_report(const es::SetupState& s,
+                                             const ph::Failed& failed,
+                                             std::vector<std::string> log) {
+    events::EngineFailure report;
+    report.message = failed.message;
+    const bool test = failed.stage != "download" && failed.stage != "install";
+    report.stage = test ? "smoke-test" : failed.stage;
+    // A step after the program's own concerns the model.
+    const bool model_step = !test && (!s.plan.engine || s.installed.engine);
+    if (model_step) {
+        if (s.plan.model)
+            report.asset = s.plan.model->id;
+    } else if (s.plan.engine) {
+        report.asset = s.plan.engine->id;
+        report.backend = std::string(manifest::backend_name(s.plan.engine->backend));
+    }
+    if (s.bundle) {
+        report.katago_tag = s.bundle->katago_tag;
+        report.engine_channel = s.bundle->channel;
+    } else {
+        report.engine_channel = "stable";
+    }
+    if (test) {
+        constexpr std::size_t TAIL = 100;
+        if (log.size() > TAIL)
+            log.erase(log.begin(), log.end() - static_cast<std::ptrdiff_t>(TAIL));
+        report.log_tail = std::move(log);
+    }
+    return report;
+}
+
+bool overlay_quiet(const App& app) {
+    return std::holds_alternative<engine::indicator::Ready>(app.shell.engine.indicator);
 }
 
 std::optional<es::RefusalReason> start_install(
@@ -240,6 +322,7 @@ std::optional<es::RefusalReason> start_install(
     if (s.metered == es::MeteredAnswer::Metered && !metered_confirmed)
         return es::RefusalReason::Metered;
     s.model_only = false;
+    s.plan_requested = false;
     s.bundle.reset();
     return start_with(app, std::move(plan), catalog_source(app), again, in_use);
 }
@@ -315,11 +398,24 @@ void after_job_change(App& app) {
     const auto* failed = std::get_if<ph::Failed>(&s.phase);
     if (failed == nullptr)
         return;
-    moriv::log::warn(LOG_TARGET,
-                     "the bundled build failed its " + failed->stage + ": " + failed->message);
+    const std::string label =
+        s.plan.engine ? windows::engine_setup::engine_name(*s.plan.engine) : "the model";
+    moriv::log::warn(LOG_TARGET, label + " failed its " + failed->stage + ": " + failed->message);
+    std::vector<std::string> log;
+    if (app.work && app.work->engine_log)
+        for (auto& line : app.work->engine_log->lines())
+            log.push_back(std::move(line.text));
+    events::report_engine_failure(bundled_failure_report(s, *failed, std::move(log)));
     const std::string why = failed->message;
-    if (try_next_bundled(app))
+    const std::string stage = failed->stage == "download"  ? "download"
+                              : failed->stage == "install" ? "install"
+                                                           : "smoke-test";
+    if (try_next_bundled(app)) {
+        // The next build's set-up shows in the overlay; the player hears why it came.
+        app.shell.notices.warn(
+            i18n::tr("wizard-step-failed", {{"stage", stage}, {"message", why}}));
         return;
+    }
     app.shell.notices.warn(i18n::tr("wizard-bundle-failed", {{"error", why}}));
     finish_bundle_setup(app);
 }
@@ -337,7 +433,7 @@ void use_cpu(App& app) {
 void overlay_step(App& app, float top, FrameIo& io) {
     es::SetupState& s = state(app);
     const windows::install_overlay::Shown shown =
-        windows::install_overlay::show(top, s, false, ImGui::GetTime());
+        windows::install_overlay::show(top, s, overlay_quiet(app), ImGui::GetTime());
     if (shown.repaint_at) {
         const auto due = std::chrono::steady_clock::now() +
                          std::chrono::duration_cast<std::chrono::steady_clock::duration>(

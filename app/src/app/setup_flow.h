@@ -7,17 +7,37 @@
 // Thread contract: UI thread only.
 #include <filesystem>
 #include <optional>
+#include <string>
+#include <vector>
 
 #include "app/app.h"
+#include "app/engine_failure.h"
 #include "engine_setup/state.h"
 #include "windows/install_overlay/overlay.h"
 
 namespace moriv::app::setup_flow {
 
-// After the engine's start at launch: when none runs, the installer's bundle beside `program`
-// is set up, else, when a download server is set, the First Run window opens (shown once the
-// welcome screen is answered).
+// After the engine's start at launch: when none runs and an installer's bundle lies beside
+// `program`, it is checked on the blocking pool (on_bundle_checked goes on); otherwise, when
+// a download server is set, the First Run window opens (shown once the welcome screen is
+// answered).
 void at_startup(App& app, const std::optional<std::filesystem::path>& program);
+
+// The bundle's check: a bundle tried at an earlier launch, or one that cannot be used, leads
+// to First Run as if there were none; otherwise its best build for this machine is set up.
+// The release tag of a bundle tried is kept in the settings (`bundle_tried`), so that the next
+// launch does not try it again; every failure is sent as an engine-failure report.
+void on_bundle_checked(App& app, app::engine_setup::BundleCheck check);
+
+// The engine-failure report of a bundled build's failed step: the stage as the reports name
+// it ("smoke-test" for the test), the build (or the model, when its step failed), and for the
+// test the last 100 lines of the engine's log.
+events::EngineFailure bundled_failure_report(const app::engine_setup::SetupState& s,
+                                             const app::engine_setup::phase::Failed& failed,
+                                             std::vector<std::string> log);
+
+// Whether the overlay leaves out its not-ready note: an engine is ready.
+bool overlay_quiet(const App& app);
 
 // Marks the First Run window open, asks for both catalogues and starts the metered probe.
 void open_first_run(App& app);

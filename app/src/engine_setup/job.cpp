@@ -5,6 +5,7 @@
 
 #include "moriv/base/log.h"
 #include "moriv/base/overloaded.h"
+#include "moriv/engine/bundle.h"
 #include "moriv/engine/network.h"
 #include "moriv/engine/smoke.h"
 
@@ -204,6 +205,50 @@ void catalog_task(moriv::runtime::Handle rt, CatalogRequest request) {
         install::fetch_catalogs(*source, request.engine.has_value(), request.model.has_value(),
                                 sink);
     });
+}
+
+BundleCheck check_bundle(const std::filesystem::path& folder,
+                         std::span<const manifest::PublicKey> keys,
+                         const std::optional<std::string>& tried,
+                         const install::Machine& machine) {
+    BundleCheck out;
+    out.folder = folder;
+    if (auto index = install::read_bundle_index(folder)) {
+        out.index_tag = index->katago_tag;
+        if (tried && *tried == index->katago_tag) {
+            out.tried_before = true;
+            return out;
+        }
+    }
+    auto setup = install::prepare_bundle(folder, keys);
+    if (!setup) {
+        out.failure = install::fmt_bundle_error(setup.error());
+        return out;
+    }
+    out.katago_tag = setup->katago_tag;
+    out.channel = setup->index.channel == "beta" ? "beta" : "stable";
+    if (tried && *tried == out.katago_tag) {
+        out.tried_before = true;
+        return out;
+    }
+    for (const auto& [name, why] : setup->set_aside)
+        out.set_aside.emplace_back(name, install::fmt_bundle_error(why));
+    out.builds = install::bundle_builds_for_machine(*setup, machine);
+    out.model = setup->model;
+    return out;
+}
+
+void bundle_task(moriv::runtime::Handle rt,
+                 std::filesystem::path folder,
+                 std::optional<std::string> tried,
+                 install::Machine machine,
+                 std::function<void(BundleCheck)> done) {
+    moriv::runtime::spawn_blocking(rt, "bundle check",
+                                   [folder = std::move(folder), tried = std::move(tried),
+                                    machine = std::move(machine), done = std::move(done)]() {
+                                       const auto keys = manifest::release_keys();
+                                       done(check_bundle(folder, keys, tried, machine));
+                                   });
 }
 
 MeteredAnswer system_metered_probe() {

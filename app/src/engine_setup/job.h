@@ -12,13 +12,16 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <span>
 #include <string>
 
 #include "moriv/engine/catalog.h"
 #include "moriv/engine/engine_log.h"
 #include "moriv/engine/install_error.h"
 #include "moriv/engine/install_job.h"
+#include "moriv/engine/machine.h"
 #include "moriv/engine/manifest/records.h"
+#include "moriv/engine/manifest/signature.h"
 #include "moriv/runtime/runtime.h"
 
 #include "engine_setup/setup_event.h"
@@ -81,6 +84,20 @@ void catalog_task(moriv::runtime::Handle rt, CatalogRequest request);
 // Marks the probe running and asks it on the blocking pool; its answer is posted as Metered
 // (NoAnswer when it fails). Nothing without a probe.
 void start_metered_probe(SetupState& s, moriv::runtime::Handle rt, Post post);
+
+// Reads and checks the installer's bundle in `folder` against `keys`: tried before when its
+// index names the release tag `tried`; the builds are those `machine` runs. Reads only.
+BundleCheck check_bundle(const std::filesystem::path& folder,
+                         std::span<const moriv::engine::manifest::PublicKey> keys,
+                         const std::optional<std::string>& tried,
+                         const moriv::engine::install::Machine& machine);
+
+// check_bundle with the release keys on the blocking pool; its answer goes to `done`.
+void bundle_task(moriv::runtime::Handle rt,
+                 std::filesystem::path folder,
+                 std::optional<std::string> tried,
+                 moriv::engine::install::Machine machine,
+                 std::function<void(BundleCheck)> done);
 
 // The system's answer within 2 seconds.
 MeteredAnswer system_metered_probe();

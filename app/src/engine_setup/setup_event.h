@@ -8,8 +8,11 @@
 // Thread contract: values; made on any thread, applied on the UI thread.
 #include <cstdint>
 #include <filesystem>
+#include <optional>
 #include <string>
+#include <utility>
 #include <variant>
+#include <vector>
 
 #include "moriv/base/result.h"
 #include "moriv/engine/download_error.h"
@@ -69,6 +72,25 @@ struct Metered {
 };
 
 }  // namespace setup_event
+
+// What the check of the installer's bundle found, read off the UI thread at start-up: whether
+// this bundle was tried at an earlier launch, why it could not be used, the items set aside,
+// and the builds this machine runs (best first) with the bundle's model.
+struct BundleCheck {
+    std::filesystem::path folder;
+    // The index's release tag, when bundle.json could be read.
+    std::optional<std::string> index_tag;
+    bool tried_before = false;
+    // Why the bundle as a whole cannot be used.
+    std::optional<std::string> failure;
+    // Each item set aside, by its name, with why.
+    std::vector<std::pair<std::string, std::string>> set_aside;
+    std::vector<moriv::engine::manifest::EngineAsset> builds;
+    std::optional<moriv::engine::manifest::ModelAsset> model;
+    // The release tag of the checked builds, and the channel the failure reports name.
+    std::string katago_tag;
+    std::string channel = "stable";
+};
 
 // In this order, which is also their order inside AppEvent.
 using SetupEvent = std::variant<setup_event::EngineCatalog,

@@ -26,14 +26,39 @@ bool same_path(const std::optional<fs::path>& a, const std::optional<fs::path>& 
 }
 
 bool phases_differ(const InstallPhase& a, const InstallPhase& b) {
-    if (a.index() != b.index())
-        return true;
-    if (const auto* ra = std::get_if<phase::Ready>(&a)) {
-        const auto& rb = std::get<phase::Ready>(b);
-        return !same_path(ra->engine, rb.engine) || !same_path(ra->model, rb.model) ||
-               !(ra->report == rb.report);
+    return !progress_eq(a, b);
+}
+
+const std::vector<manifest::EngineAsset> NO_ENGINES;
+const std::vector<manifest::ModelAsset> NO_MODELS;
+
+// A fetch starts on the slot: a loaded list goes on offer until the answer.
+template <typename T>
+std::uint64_t start_slot(SetupState& s,
+                         CatalogState<T>& slot,
+                         std::optional<std::vector<T>>& offer) {
+    if (slot.status == CatalogStatus::Loaded)
+        offer = std::move(slot.list);
+    slot.list.clear();
+    slot.failure.clear();
+    slot.status = CatalogStatus::Fetching;
+    return next_request(s);
+}
+
+template <typename T>
+void offered(SetupState& s,
+             CatalogState<T>& slot,
+             std::optional<std::vector<T>>& offer,
+             std::vector<T> list) {
+    ++s.catalog_generation;
+    if (slot.status == CatalogStatus::Fetching) {
+        offer = std::move(list);
+        return;
     }
-    return !(a == b);
+    offer.reset();
+    slot.status = CatalogStatus::Loaded;
+    slot.list = std::move(list);
+    slot.failure.clear();
 }
 
 bool in_step(const InstallPhase& p, AssetKind kind) {
@@ -139,6 +164,15 @@ bool apply_job_event(SetupState& s, const SetupEvent& event) {
     return changed;
 }
 
+std::uint64_t left_to_download(const SetupState& s) {
+    std::uint64_t left = 0;
+    if (s.plan.engine && !s.installed.engine)
+        left += asset_state(s, *s.plan.engine);
+    if (s.plan.model && !s.installed.model)
+        left += s.plan.model->size;
+    return left;
+}
+
 std::uint64_t job_of(const SetupEvent& event) {
     return std::visit(moriv::overloaded{
                           [](const se::Progress& ev) { return ev.job_id; },
@@ -163,6 +197,74 @@ SetupState new_state(moriv::engine::install::Machine machine,
 
 std::uint64_t next_request(SetupState& s) {
     return ++s.requests;
+}
+
+FetchTickets start_fetch(SetupState& s, bool engines, bool models) {
+    FetchTickets t;
+    if (engines) {
+        t.engine = start_slot(s, s.engine_catalog, s.engine_offer);
+        s.engine_request = *t.engine;
+    }
+    if (models) {
+        t.model = start_slot(s, s.model_catalog, s.model_offer);
+        s.model_request = *t.model;
+    }
+    return t;
+}
+
+void on_engine_catalog(SetupState& s, std::vector<manifest::EngineAsset> builds) {
+    offered(s, s.engine_catalog, s.engine_offer, std::move(builds));
+    if (s.engine_catalog.status == CatalogStatus::Loaded)
+        measure_builds(s, s.engine_catalog.list);
+    if (!job_running(s.phase))
+        s.plan = build_plan(s);
+}
+
+void on_model_catalog(SetupState& s, std::vector<manifest::ModelAsset> models) {
+    offered(s, s.model_catalog, s.model_offer, std::move(models));
+    if (!job_running(s.phase))
+        s.plan = build_plan(s);
+}
+
+void clear_engine_catalog(SetupState& s) {
+    s.engine_catalog = {};
+    s.engine_offer.reset();
+    ++s.catalog_generation;
+}
+
+const std::vector<manifest::EngineAsset>& engines_on_offer(const SetupState& s) {
+    if (s.engine_catalog.status == CatalogStatus::Loaded)
+        return s.engine_catalog.list;
+    return s.engine_offer ? *s.engine_offer : NO_ENGINES;
+}
+
+const std::vector<manifest::ModelAsset>& models_on_offer(const SetupState& s) {
+    if (s.model_catalog.status == CatalogStatus::Loaded)
+        return s.model_catalog.list;
+    return s.model_offer ? *s.model_offer : NO_MODELS;
+}
+
+bool progress_eq(const InstallPhase& a, const InstallPhase& b) {
+    if (a.index() != b.index())
+        return false;
+    if (const auto* da = std::get_if<phase::Downloading>(&a)) {
+        const auto& db = std::get<phase::Downloading>(b);
+        // A NaN rate compares unequal by itself.
+        return da->received == db.received && da->rate == db.rate && da->kind == db.kind &&
+               da->total_known == db.total_known && (!da->total_known || da->total == db.total);
+    }
+    if (const auto* ra = std::get_if<phase::Ready>(&a)) {
+        const auto& rb = std::get<phase::Ready>(b);
+        return same_path(ra->engine, rb.engine) && same_path(ra->model, rb.model) &&
+               ra->report == rb.report;
+    }
+    return a == b;
+}
+
+void push_tail_line(std::deque<std::string>& tail, std::string line) {
+    while (tail.size() >= TAIL_LINES)
+        tail.pop_front();
+    tail.push_back(std::move(line));
 }
 
 bool on_job_event(SetupState& s, const SetupEvent& event) {
@@ -191,6 +293,9 @@ bool on_job_event(SetupState& s, const SetupEvent& event) {
             },
         },
         event);
+    if (changed && (std::holds_alternative<phase::Failed>(s.phase) ||
+                    std::holds_alternative<phase::Canceled>(s.phase)))
+        s.remaining_download = left_to_download(s);
     // The plan follows the catalogues, but never changes under a running install.
     if (changed && (std::holds_alternative<se::EngineCatalog>(event) ||
                     std::holds_alternative<se::ModelCatalog>(event)))
@@ -206,12 +311,8 @@ PathPair active_pair(const SetupState& s) {
 
 InstallPlan build_plan(const SetupState& s) {
     InstallPlan plan;
-    const auto& engines = s.engine_catalog.status == CatalogStatus::Loaded
-                              ? s.engine_catalog.list
-                              : s.engine_offer.value_or(std::vector<manifest::EngineAsset>{});
-    const auto& models = s.model_catalog.status == CatalogStatus::Loaded
-                             ? s.model_catalog.list
-                             : s.model_offer.value_or(std::vector<manifest::ModelAsset>{});
+    const auto& engines = engines_on_offer(s);
+    const auto& models = models_on_offer(s);
     if (s.backend_override)
         plan.engine = moriv::engine::resolve::preferred_build_for_backend(engines, s.machine,
                                                                           s.backend_override);

@@ -7,6 +7,7 @@
 // Thread contract: UI thread only.
 #include <chrono>
 #include <cstdint>
+#include <deque>
 #include <filesystem>
 #include <functional>
 #include <map>
@@ -62,6 +63,9 @@ struct BundlePending {
     std::uint64_t job = 0;
     // Open the First Run window when no bundled build could be set up.
     bool open_first_run = true;
+    // The builds' release tag and channel, which the failure reports name.
+    std::string katago_tag;
+    std::string channel = "stable";
 };
 
 struct SetupState {
@@ -96,6 +100,10 @@ struct SetupState {
     std::set<std::string> cached_components;
     MeteredAnswer metered = MeteredAnswer::NoAnswer;
     bool model_only = false;
+    // The running job was started by the Engine & Model window's install request.
+    bool plan_requested = false;
+    // The bytes a retry of the failed or canceled job would still download.
+    std::uint64_t remaining_download = 0;
     bool probe_running = false;
     std::chrono::milliseconds retry_base_delay{1000};
     std::uint32_t max_retries = 3;
@@ -110,6 +118,36 @@ struct SetupState {
 SetupState new_state(moriv::engine::install::Machine machine,
                      std::function<MeteredAnswer()> probe,
                      std::filesystem::path data_dir);
+
+// Starts a fetch of the wanted catalogues: each gets a new ticket from the shared counter, a
+// loaded list stays on offer until the answer comes, and the slot is Fetching.
+struct FetchTickets {
+    std::optional<std::uint64_t> engine;
+    std::optional<std::uint64_t> model;
+};
+
+FetchTickets start_fetch(SetupState& s, bool engines, bool models);
+
+// A catalogue obtained outside the window's own fetch (the update check's): while a fetch runs
+// it is kept on offer until the answer comes, else it is the loaded catalogue.
+void on_engine_catalog(SetupState& s, std::vector<moriv::engine::manifest::EngineAsset> builds);
+void on_model_catalog(SetupState& s, std::vector<moriv::engine::manifest::ModelAsset> models);
+
+// Forgets the engine catalogue (a channel switch) so that only a fresh fetch offers builds.
+void clear_engine_catalog(SetupState& s);
+
+// The catalogue on offer: the loaded one, else the one kept from before; empty when none.
+const std::vector<moriv::engine::manifest::EngineAsset>& engines_on_offer(const SetupState& s);
+const std::vector<moriv::engine::manifest::ModelAsset>& models_on_offer(const SetupState& s);
+
+// Whether two phases are the same as the windows show them: downloads by bytes, rate (a NaN
+// rate is never equal) and asset, their totals only when known.
+bool progress_eq(const InstallPhase& a, const InstallPhase& b);
+
+// Appends a line of the engine's output to the short tail the status banners show, dropping
+// the oldest beyond 20.
+inline constexpr std::size_t TAIL_LINES = 20;
+void push_tail_line(std::deque<std::string>& tail, std::string line);
 
 // Applies one event; true when something the windows show changed.
 bool on_job_event(SetupState& s, const SetupEvent& event);

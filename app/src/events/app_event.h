@@ -139,7 +139,8 @@ struct RecoveryLoaded {
 
 // ---- the engine setup job ------------------------------------------------------------------
 // Its six results are engine_setup::SetupEvent's (engine_setup/setup_event.h), consecutive in
-// AppEvent below in that type's order, so that the frame hands any of them on as one.
+// AppEvent below in that type's order, so that the frame hands any of them on as one. The
+// check of the installer's bundle at start-up (engine_setup::BundleCheck) follows them.
 
 // An installed engine or model was removed, or could not be.
 enum class AssetKind : std::uint8_t { Engine, Model };
@@ -256,7 +257,7 @@ struct CoachAnswer {
 };
 }  // namespace event
 
-// The 32 kinds, in this order. The training contribution's one event so far is the idle
+// The 34 kinds, in this order. The training contribution's one event so far is the idle
 // watch's change.
 using AppEvent = std::variant<event::EngineStatus,
                               event::EngineRestarted,
@@ -270,6 +271,7 @@ using AppEvent = std::variant<event::EngineStatus,
                               engine_setup::setup_event::Metered,
                               event::EngineResolved,
                               event::AssetRemoved,
+                              engine_setup::BundleCheck,
                               event::UpdateCheckDone,
                               event::SelfUpdateProgress,
                               event::SelfUpdateDone,
@@ -291,7 +293,7 @@ using AppEvent = std::variant<event::EngineStatus,
                               event::TranslationSubmitted,
                               event::CoachAnswer,
                               event::IdleChanged>;
-static_assert(std::variant_size_v<AppEvent> == 33);
+static_assert(std::variant_size_v<AppEvent> == 34);
 
 // The setup events sit at SETUP_FIRST and on, in SetupEvent's order.
 inline constexpr std::size_t SETUP_FIRST = 4;

@@ -28,4 +28,7 @@ bool safe_web_address(std::string_view url);
 // system's text when it does not start.
 Result<void, std::string> open_in_browser(const std::string& url);
 
+// Opens a "file://" address in the desktop's file manager the same way; refuses any other.
+Result<void, std::string> open_folder(const std::string& url);
+
 }  // namespace moriv::app::platform::spawn

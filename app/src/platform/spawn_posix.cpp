@@ -59,9 +59,10 @@ bool safe_web_address(std::string_view url) {
     return host == "localhost" || host == "127.0.0.1";
 }
 
-Result<void, std::string> open_in_browser(const std::string& url) {
-    if (!safe_web_address(url))
-        return fail(std::string("not an https address"));
+namespace {
+
+// "xdg-open" from the search path with the address as its one argument, never a shell.
+Result<void, std::string> run_opener(const std::string& url) {
     std::string program = "xdg-open";
     std::string arg = url;
     char* argv[] = {program.data(), arg.data(), nullptr};
@@ -76,6 +77,20 @@ Result<void, std::string> open_in_browser(const std::string& url) {
         }
     }).detach();
     return {};
+}
+
+}  // namespace
+
+Result<void, std::string> open_in_browser(const std::string& url) {
+    if (!safe_web_address(url))
+        return fail(std::string("not an https address"));
+    return run_opener(url);
+}
+
+Result<void, std::string> open_folder(const std::string& url) {
+    if (!url.starts_with("file://"))
+        return fail(std::string("not a file address"));
+    return run_opener(url);
 }
 
 }  // namespace moriv::app::platform::spawn

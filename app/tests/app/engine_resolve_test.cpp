@@ -203,7 +203,9 @@ TEST_F(EngineResolve, OpeningTheEngineWindowResolvesTheEngineInUse) {
         EXPECT_TRUE(app.commands.windows.engine_setup);
         EXPECT_EQ(app.commands.windows.engine_setup_tab, static_cast<std::uint8_t>(c.tab));
         EXPECT_EQ(app.work->resolve_requests, ++asked);
-        EXPECT_EQ(app.shell.notices.items().back().text, "Engine & Model… is not available yet");
+        // The window is there: no notice says it is not.
+        for (const auto& notice : app.shell.notices.items())
+            EXPECT_NE(notice.text, "Engine & Model… is not available yet");
     }
     app.commands.windows.engine_setup = false;
     app.commands.windows.engine_setup_tab =

@@ -4,10 +4,13 @@
 #include "app/setup_flow.h"
 
 #include <filesystem>
+#include <fstream>
 
 #include <gtest/gtest.h>
 
+#include "app/events.h"
 #include "support/fresh_app.h"
+#include "support/poll.h"
 
 namespace moriv::app::setup_flow {
 namespace {
@@ -141,6 +144,81 @@ TEST_F(SetupFlow, UseTheCpuBackendPrefersTheProcessorBuildAndOpensFirstRunAfresh
     EXPECT_TRUE(setup().first_run_open);
     EXPECT_EQ(setup().engine_catalog.status, es::CatalogStatus::Fetching);
     EXPECT_EQ(setup().model_catalog.status, es::CatalogStatus::Fetching);
+}
+
+TEST_F(SetupFlow, TheBundleIsCheckedOffTheFrameAndATriedOneIsRemembered) {
+    // A bundle beside the program whose catalogues no trusted key signed.
+    const fs::path program = dir_ / "bin" / "moriv";
+    fs::create_directories(dir_ / "bin" / "bundled");
+    std::ofstream(dir_ / "bin" / "bundled" / "bundle.json")
+        << R"({"channel":"stable","katago_tag":"v1.16.0-moriv.3","engines":["e"],"model":"m"})";
+    at_startup(*app_, program);
+    // Start-up went on at once: the result comes as an event.
+    EXPECT_FALSE(app_->shell.settings.update.bundle_tried);
+    EXPECT_FALSE(setup().bundle);
+    ASSERT_TRUE(testing::poll_until([&] { return app_->shell.settings.update.bundle_tried; },
+                                    [&] { events::drain(*app_); }));
+    EXPECT_EQ(*app_->shell.settings.update.bundle_tried, "v1.16.0-moriv.3");
+    EXPECT_FALSE(setup().bundle);
+    EXPECT_EQ(setup().phase, es::InstallPhase(es::phase::Idle{}));
+}
+
+TEST_F(SetupFlow, ABundledBuildsFailureIsReportedWithItsStageItsAssetAndTheTestsLog) {
+    struct Case {
+        const char* name;
+        es::phase::Failed failed;
+        bool engine_installed;
+        std::string stage;
+        std::string asset;
+        std::size_t log_lines;
+    };
+
+    const Case cases[] = {
+        {"the build's download", {"reset", "download", true, true}, false, "download", "b1", 0},
+        {"the model's install after the build's",
+         {"bad gzip", "install", false, false},
+         true,
+         "install",
+         "m1",
+         0},
+        {"the pair's test keeps the last hundred lines",
+         {"engine died: 3", "smoke test", true, false},
+         true,
+         "smoke-test",
+         "b1",
+         100},
+    };
+    std::vector<std::string> log;
+    for (int i = 0; i < 150; ++i)
+        log.push_back("line " + std::to_string(i));
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        es::SetupState s;
+        s.plan = es::InstallPlan{model(), build(false)};
+        if (c.engine_installed)
+            s.installed.engine = dir_ / "katago";
+        s.bundle.emplace();
+        s.bundle->katago_tag = "v1.16.0-moriv.3";
+        s.bundle->channel = "beta";
+        const events::EngineFailure r = bundled_failure_report(s, c.failed, log);
+        EXPECT_EQ(r.stage, c.stage);
+        EXPECT_EQ(r.message, c.failed.message);
+        EXPECT_EQ(r.asset, std::optional<std::string>(c.asset));
+        EXPECT_EQ(r.katago_tag, std::optional<std::string>("v1.16.0-moriv.3"));
+        EXPECT_EQ(r.engine_channel, "beta");
+        EXPECT_FALSE(r.from_offer);
+        ASSERT_EQ(r.log_tail.size(), c.log_lines);
+        if (c.log_lines > 0) {
+            EXPECT_EQ(r.log_tail.front(), "line 50");
+        }
+    }
+}
+
+TEST_F(SetupFlow, TheOverlayIsQuietOnlyWhileAnEngineIsReady) {
+    app_->shell.engine.indicator = engine::indicator::Starting{};
+    EXPECT_FALSE(overlay_quiet(*app_));
+    app_->shell.engine.indicator = engine::indicator::Ready{};
+    EXPECT_TRUE(overlay_quiet(*app_));
 }
 
 }  // namespace

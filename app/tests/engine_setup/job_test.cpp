@@ -12,10 +12,12 @@
 #include <vector>
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include "moriv/engine/bundle.h"
 #include "moriv/engine/http.h"
 
+#include "engine/tests/test_key.h"
 #include "i18n/describe_install.h"
 #include "runtime.h"
 
@@ -281,6 +283,92 @@ TEST_F(SetupJobRuns, TheCatalogueTaskPostsOnlyTheCataloguesAskedForWithTheirRequ
     EXPECT_EQ(mm.request, 9u);
     EXPECT_EQ(e.result.error(), "the installer could not start: down");
     EXPECT_EQ(mm.result.error(), "the installer could not start: down");
+}
+
+// A bundle folder signed with its own key: one build that fits its digest, one the index
+// names that the catalogue lacks, and the model.
+class BundleChecks : public ::testing::Test {
+protected:
+    void SetUp() override {
+        dir_ = fs::temp_directory_path() / ("moriv-bundle-check-" + std::to_string(::getpid()));
+        fs::remove_all(dir_);
+        fs::create_directories(dir_ / "engines");
+        fs::create_directories(dir_ / "models");
+        std::ofstream(dir_ / "engines" / "eigen-1.zip") << "archive";
+        std::ofstream(dir_ / "models" / "b18.bin.gz") << "model";
+        const auto sha = [&](const fs::path& p) {
+            return *moriv::engine::download::sha256_file(p);
+        };
+        const std::string engines =
+            R"({"manifest_version":1,"engines":[{"id":"eigen-1","version":"1.16.0",)"
+            R"("backend":"eigen","os":"linux","arch":"x64",)"
+            R"("url":"https://h/v1.16.0-moriv.3/eigen-1.zip","sha256":")" +
+            sha(dir_ / "engines" / "eigen-1.zip") + R"(","size":7,"executable":"katago"}]})";
+        const std::string models =
+            R"({"manifest_version":1,"models":[{"id":"b18","upload_time":"t",)"
+            R"("url":"https://h/v1.16.0-moriv.3/b18.bin.gz","sha256":")" +
+            sha(dir_ / "models" / "b18.bin.gz") + R"(","size":5}]})";
+        std::ofstream(dir_ / "bundle.json")
+            << R"({"channel":"beta","katago_tag":"t0","engines":["eigen-1","absent"],"model":"b18"})";
+        std::ofstream(dir_ / "engines.json") << engines;
+        std::ofstream(dir_ / "engines.json.sig") << moriv_test::signature_text(key_, engines);
+        std::ofstream(dir_ / "models.json") << models;
+        std::ofstream(dir_ / "models.json.sig") << moriv_test::signature_text(key_, models);
+        machine_ = install::detect_machine();
+        machine_.os = "linux";
+        machine_.arch = "x64";
+    }
+
+    void TearDown() override { fs::remove_all(dir_); }
+
+    fs::path dir_;
+    moriv_test::TestKey key_;
+    install::Machine machine_;
+};
+
+TEST_F(BundleChecks, ABundleIsCheckedOnceItsTagIsNewAndItsFailuresAreNamed) {
+    const std::vector<moriv::engine::manifest::PublicKey> keys{key_.public_key()};
+    const BundleCheck fresh = job::check_bundle(dir_, keys, std::nullopt, machine_);
+    EXPECT_FALSE(fresh.tried_before);
+    EXPECT_FALSE(fresh.failure);
+    EXPECT_EQ(fresh.index_tag, std::optional<std::string>("t0"));
+    EXPECT_EQ(fresh.katago_tag, "v1.16.0-moriv.3");
+    EXPECT_EQ(fresh.channel, "beta");
+    ASSERT_EQ(fresh.builds.size(), 1u);
+    EXPECT_TRUE(fresh.builds[0].url.starts_with("file:///")) << fresh.builds[0].url;
+    ASSERT_TRUE(fresh.model);
+    ASSERT_EQ(fresh.set_aside.size(), 1u);
+    EXPECT_EQ(fresh.set_aside[0].first, "absent");
+    EXPECT_EQ(fresh.set_aside[0].second, "absent is not in the signed manifest");
+
+    struct Case {
+        const char* name;
+        std::optional<std::string> tried;
+        bool stranger_key;
+        bool tried_before;
+        std::optional<std::string> failure;
+    };
+
+    const Case cases[] = {
+        {"the index's tag was tried", "t0", false, true, std::nullopt},
+        {"the builds' tag was tried", "v1.16.0-moriv.3", false, true, std::nullopt},
+        {"another tag was tried", "v1.15.0-moriv.1", false, false, std::nullopt},
+        {"a key the program does not trust", std::nullopt, true, false, "signature does not match"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const moriv_test::TestKey stranger;
+        const std::vector<moriv::engine::manifest::PublicKey> used{
+            c.stranger_key ? stranger.public_key() : key_.public_key()};
+        const BundleCheck check = job::check_bundle(dir_, used, c.tried, machine_);
+        EXPECT_EQ(check.tried_before, c.tried_before);
+        EXPECT_EQ(check.failure, c.failure);
+        // The index's tag is known whenever bundle.json reads, so that a failure is remembered.
+        EXPECT_EQ(check.index_tag, std::optional<std::string>("t0"));
+        if (c.tried_before || c.failure) {
+            EXPECT_TRUE(check.builds.empty());
+        }
+    }
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <limits>
 
 #include <gtest/gtest.h>
 
@@ -199,6 +200,93 @@ TEST(SetupCatalogs, OnlyTheLatestRequestCountsAndAFailureKeepsWhatIsOnOffer) {
     ASSERT_TRUE(s.engine_offer);
     EXPECT_EQ(s.engine_offer->front().id, "kept");
     EXPECT_EQ(s.catalog_generation, 2u);
+}
+
+TEST(SetupCatalogs, AFetchKeepsTheLoadedListOnOfferAndAnOfferedOneWaitsForTheAnswer) {
+    SetupState s;
+    const manifest::EngineManifest first{1, {build("first")}};
+    const FetchTickets one = start_fetch(s, true, true);
+    ASSERT_TRUE(one.engine && one.model);
+    EXPECT_EQ(*one.engine, 1u);
+    EXPECT_EQ(*one.model, 2u);
+    ASSERT_TRUE(on_job_event(s, se::EngineCatalog{first, *one.engine}));
+
+    // A refresh keeps the loaded list on offer while it runs.
+    const FetchTickets two = start_fetch(s, true, false);
+    EXPECT_FALSE(two.model);
+    EXPECT_EQ(s.engine_catalog.status, CatalogStatus::Fetching);
+    ASSERT_EQ(engines_on_offer(s).size(), 1u);
+    EXPECT_EQ(engines_on_offer(s).front().id, "first");
+    // A third fetch in flight supersedes it: the second's answer, even a failure, is dropped.
+    const FetchTickets three = start_fetch(s, true, false);
+    EXPECT_FALSE(on_job_event(s, se::EngineCatalog{moriv::fail(std::string("late")), *two.engine}));
+    EXPECT_EQ(s.engine_catalog.status, CatalogStatus::Fetching);
+
+    // A catalogue from elsewhere while the fetch runs goes on offer; the answer replaces it.
+    const std::uint64_t generation = s.catalog_generation;
+    on_engine_catalog(s, {build("offered")});
+    EXPECT_EQ(s.catalog_generation, generation + 1);
+    EXPECT_EQ(s.engine_catalog.status, CatalogStatus::Fetching);
+    EXPECT_EQ(engines_on_offer(s).front().id, "offered");
+    ASSERT_TRUE(on_job_event(
+        s, se::EngineCatalog{manifest::EngineManifest{1, {build("answer")}}, *three.engine}));
+    EXPECT_FALSE(s.engine_offer);
+    EXPECT_EQ(engines_on_offer(s).front().id, "answer");
+    // With no fetch running an offered catalogue is the loaded one at once.
+    on_model_catalog(s, {model("m9")});
+    EXPECT_EQ(s.model_catalog.status, CatalogStatus::Fetching);
+    on_job_event(s, se::ModelCatalog{moriv::fail(std::string("down")), *one.model});
+    EXPECT_EQ(s.model_catalog.status, CatalogStatus::Failed);
+    EXPECT_EQ(models_on_offer(s).front().id, "m9");
+    on_model_catalog(s, {model("m10")});
+    EXPECT_EQ(s.model_catalog.status, CatalogStatus::Loaded);
+    EXPECT_EQ(models_on_offer(s).front().id, "m10");
+
+    // A channel switch forgets the builds altogether.
+    clear_engine_catalog(s);
+    EXPECT_EQ(s.engine_catalog.status, CatalogStatus::NotFetched);
+    EXPECT_TRUE(engines_on_offer(s).empty());
+}
+
+TEST(SetupPhases, PhasesCompareByWhatTheWindowsShow) {
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+
+    struct Case {
+        const char* name;
+        InstallPhase a;
+        InstallPhase b;
+        bool equal;
+    };
+
+    const Case cases[] = {
+        {"an unknown total is not compared", phase::Downloading{false, 5, 1, 2, AssetKind::Model},
+         phase::Downloading{false, 9, 1, 2, AssetKind::Model}, true},
+        {"known totals are", phase::Downloading{true, 5, 1, 2, AssetKind::Model},
+         phase::Downloading{true, 9, 1, 2, AssetKind::Model}, false},
+        {"a NaN rate never equals", phase::Downloading{false, 0, 1, nan, AssetKind::Engine},
+         phase::Downloading{false, 0, 1, nan, AssetKind::Engine}, false},
+        {"another asset", phase::Installing{AssetKind::Engine}, phase::Installing{AssetKind::Model},
+         false},
+        {"ready pairs by their paths' components", phase::Ready{"/a//katago", "/m", {}},
+         phase::Ready{"/a/katago", "/m", {}}, true},
+        {"failures by every field", phase::Failed{"x", "download", true, true},
+         phase::Failed{"x", "download", true, false}, false},
+        {"different phases", phase::Idle{}, phase::Canceled{}, false},
+        {"the same plain phase", phase::SmokeTesting{}, phase::SmokeTesting{}, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(progress_eq(c.a, c.b), c.equal);
+    }
+}
+
+TEST(SetupPhases, TheEngineOutputTailKeepsTheLastTwentyLines) {
+    std::deque<std::string> tail;
+    for (int i = 1; i <= 21; ++i)
+        push_tail_line(tail, "line " + std::to_string(i));
+    ASSERT_EQ(tail.size(), 20u);
+    EXPECT_EQ(tail.front(), "line 2");
+    EXPECT_EQ(tail.back(), "line 21");
 }
 
 TEST(SetupCatalogs, ThePlanLeavesOutWhatThePairInUseHas) {

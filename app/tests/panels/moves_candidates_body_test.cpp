@@ -344,10 +344,11 @@ TEST_F(MovesAndCandidatesBodies, WithNoEngineTheCandidatesOfferToSetOneUp) {
     }
     ASSERT_TRUE(button) << ::testing::PrintToString(texts());
     click_at(centre_of(*button), body);
-    // The window it opens is not there yet, and the program says so.
+    // The Engine & Model window opens at its Engine tab.
     EXPECT_TRUE(app_.commands.windows.engine_setup);
-    ASSERT_FALSE(app_.shell.notices.items().empty());
-    EXPECT_EQ(app_.shell.notices.items().back().text, "Engine & Model\u2026 is not available yet");
+    EXPECT_EQ(app_.commands.windows.engine_setup_tab, 0);
+    for (const auto& notice : app_.shell.notices.items())
+        EXPECT_NE(notice.text, "Engine & Model\u2026 is not available yet");
 }
 
 TEST_F(MovesAndCandidatesBodies, ACandidateClickPinsItAndADoubleClickPlaysIt) {

@@ -388,6 +388,59 @@ TEST(InstallOverlay, EveryPhaseShowsItsTextAndItsButtons) {
     }
 }
 
+TEST(InstallOverlay, TheBundleLineFollowsTheJobOfTheBundleAndQuietLeavesTheNoteOut) {
+    struct Case {
+        const char* name;
+        bool local_files;
+        std::optional<std::uint64_t> bundle_job;
+        bool bundle_line;
+    };
+
+    // Only the job the bundle record names is the bundle's set-up, whatever its addresses.
+    const Case cases[] = {
+        {"the bundle's own job", true, 7, true},
+        {"local files of no bundle", true, std::nullopt, false},
+        {"a bundle record of an earlier job", true, 6, false},
+        {"the bundle's job with any address", false, 7, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        es::SetupState s = loaded();
+        s.plan = {model(), build()};
+        if (c.local_files) {
+            s.plan.engine->url = "file:///opt/moriv/bundled/engines/katago.zip";
+            s.plan.model->url = "file:///opt/moriv/bundled/models/kata1-b18c384.bin.gz";
+        }
+        s.job_id = 7;
+        if (c.bundle_job) {
+            s.bundle.emplace();
+            s.bundle->job = *c.bundle_job;
+        }
+        s.phase = ph::Downloading{true, 10, 5, 1, es::AssetKind::Engine};
+        Panel p;
+        const auto body = [&] {
+            return install_overlay::progress(s, false, false);
+        };
+        p.draw(body);
+        p.draw(body);
+        EXPECT_EQ(p.shows("Setting up the engine…"), c.bundle_line);
+        EXPECT_EQ(p.shows("Downloading the engine: KataGo 1.15.3 (eigenavx2)"), !c.bundle_line);
+    }
+
+    // With an engine ready the note that analysis waits for one is left out.
+    es::SetupState s = loaded();
+    s.plan = {model(), std::nullopt};
+    s.phase = ph::Downloading{true, 10, 5, 1, es::AssetKind::Model};
+    Panel p;
+    const auto quiet = [&] {
+        return install_overlay::progress(s, true, false);
+    };
+    p.draw(quiet);
+    p.draw(quiet);
+    EXPECT_TRUE(p.shows("Downloading the model: kata1-b18c384"));
+    EXPECT_FALSE(p.shows("Analysis will be available once the engine is ready."));
+}
+
 TEST(InstallOverlay, ButtonsAnswerTheirActionsAndAMeteredRetryAsksFirst) {
     es::SetupState s = loaded();
     s.plan = {model(), build()};

@@ -21,6 +21,7 @@
 #include "app/setup_flow.h"
 #include "app/translate_flow.h"
 #include "app/windows/game_windows.h"
+#include "app/windows/engine_window.h"
 #include "app/windows/layouts_window.h"
 #include "app/windows/logs_window.h"
 #include "app/windows/pending_edits.h"
@@ -275,7 +276,8 @@ void apply_requests(App& app, FrameIo& io) {
     // 2. Settings.
     if (settings_window::show_settings(app, io.key_presses))
         io.repaint = true;
-    // 3. The Engine & Model window is not in this build. 4. First Run.
+    // 3. The Engine & Model window. 4. First Run.
+    engine_window::step(app);
     setup_flow::first_run_step(app);
     // 5. The restore question.
     recovery::show_question(app);

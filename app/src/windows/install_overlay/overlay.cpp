@@ -62,14 +62,9 @@ bool button(const std::string& text, bool enabled = true) {
     return clicked && enabled;
 }
 
-// The plan installs from the installer's bundle: every address it downloads is a local file.
-bool from_bundle(const es::InstallPlan& plan) {
-    if (plan.empty())
-        return false;
-    const auto local = [](const std::string& url) {
-        return url.starts_with("file://");
-    };
-    return (!plan.engine || local(plan.engine->url)) && (!plan.model || local(plan.model->url));
+// The job sets up the engine that came with the program.
+bool from_bundle(const es::SetupState& s) {
+    return s.bundle && s.bundle->job == s.job_id;
 }
 
 std::string step_heading(const char* id, const es::SetupState& s, es::AssetKind kind) {
@@ -189,7 +184,7 @@ std::uint64_t bytes_left(const es::SetupState& s) {
 
 std::optional<OverlayAction> progress(const es::SetupState& s, bool quiet, bool in_window) {
     std::optional<OverlayAction> out;
-    const bool bundle = from_bundle(s.plan);
+    const bool bundle = from_bundle(s);
     std::visit(
         [&](const auto& p) {
             using P = std::decay_t<decltype(p)>;

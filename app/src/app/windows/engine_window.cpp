@@ -1,0 +1,153 @@
+#include "app/windows/engine_window.h"
+
+#include <utility>
+
+#include "moriv/base/log.h"
+#include "moriv/base/overloaded.h"
+#include "moriv/engine/machine.h"
+
+#include "app/app.h"
+#include "app/background.h"
+#include "app/engine.h"
+#include "app/engine_pickers.h"
+#include "app/events.h"
+#include "app/setup_flow.h"
+#include "i18n/i18n.h"
+#include "platform/spawn.h"
+
+namespace moriv::app::windows::engine_window {
+namespace {
+
+namespace es = app::engine_setup;
+namespace rq = engine_setup::request;
+using engine_setup::SetupTab;
+
+constexpr std::string_view LOG_TARGET = "moriv_app::app::engine_window";
+
+bool wants_fetch(es::CatalogStatus status) {
+    return status == es::CatalogStatus::NotFetched || status == es::CatalogStatus::Failed;
+}
+
+engine_setup::EngineRun run_of(const engine::IndicatorState& state, std::string& failure) {
+    namespace ind = engine::indicator;
+    if (std::holds_alternative<ind::Ready>(state))
+        return engine_setup::EngineRun::Running;
+    if (std::holds_alternative<ind::Starting>(state) ||
+        std::holds_alternative<ind::Restarting>(state))
+        return engine_setup::EngineRun::Starting;
+    if (const auto* f = std::get_if<ind::Failed>(&state)) {
+        failure = f->message;
+        return engine_setup::EngineRun::Failed;
+    }
+    return engine_setup::EngineRun::Absent;
+}
+
+}  // namespace
+
+void request_engine_resolve(App& app, SetupTab tab) {
+    WindowFlags& w = app.commands.windows;
+    w.engine_setup = true;
+    w.engine_setup_tab = static_cast<std::uint8_t>(tab);
+    const es::SetupState& s = app.shell.engine.setup;
+    const bool engines = wants_fetch(s.engine_catalog.status);
+    const bool models = wants_fetch(s.model_catalog.status);
+    if (engines || models)
+        setup_flow::request_catalogs(app, engines, models);
+    events::spawn_engine_resolve(app);
+}
+
+engine_setup::SetupWindowView view_of(App& app) {
+    engine_setup::SetupWindowView view;
+    const engine::EngineView& e = app.shell.engine;
+    view.setup = &e.setup;
+    view.engine = &app.shell.settings.engine;
+    view.run = run_of(e.indicator, view.failure);
+    if (e.noted_paths) {
+        view.executable = e.noted_paths->first;
+        view.model = e.noted_paths->second;
+    }
+    if (e.model_in_use)
+        view.model = e.model_in_use;
+    const auto& own = app.shell.settings.engine.own_executable;
+    view.own_in_use = view.run == engine_setup::EngineRun::Running && own && view.executable &&
+                      own->lexically_normal() == view.executable->lexically_normal();
+    if (app.work)
+        view.log = app.work->engine_log;
+    view.data_dir = app.shell.data_dir;
+    view.open_folder = [](const std::string& url) {
+        if (auto opened = platform::spawn::open_folder(url); !opened)
+            moriv::log::warn(LOG_TARGET, "the log folder could not be opened: " + opened.error());
+    };
+    return view;
+}
+
+void carry_out(App& app, const engine_setup::SetupRequest& request) {
+    es::SetupState& s = app.shell.engine.setup;
+    settings::EngineSection& engine = app.shell.settings.engine;
+    std::visit(
+        moriv::overloaded{
+            [&](const rq::ChooseFile& r) {
+                if (r.kind == engine_setup::FileKind::Executable)
+                    engine_pickers::open_executable_picker(app);
+                else
+                    engine_pickers::open_model_picker(app);
+            },
+            [&](const rq::Install& r) {
+                if (auto refused = setup_flow::start_install(app, r.plan, r.metered_confirmed,
+                                                             r.licences_accepted)) {
+                    app.shell.notices.warn(es::refusal_text(*refused));
+                    return;
+                }
+                s.model_only = r.download_only;
+                s.plan_requested = true;
+            },
+            [&](const rq::Use& r) {
+                // The settings synchronisation starts the engine again with what changed.
+                if (r.executable)
+                    engine.executable = r.executable;
+                if (r.model)
+                    engine.model = r.model;
+                if (r.backend)
+                    engine.backend = *r.backend;
+                events::spawn_engine_resolve(app);
+            },
+            [&](const rq::Remove&) {
+                app.shell.notices.note(
+                    i18n::tr("menu-not-yet", {{"command", i18n::tr("wizard-remove")}}));
+            },
+            [&](const rq::RetryCatalogs&) {
+                setup_flow::request_catalogs(app,
+                                             s.engine_catalog.status != es::CatalogStatus::Fetching,
+                                             s.model_catalog.status != es::CatalogStatus::Fetching);
+            },
+            [&](const rq::SetChannel& r) {
+                engine.channel = r.channel;
+                es::clear_engine_catalog(s);
+                setup_flow::request_catalogs(app, true, false);
+            },
+            [&](const rq::JobAction& r) { setup_flow::start_engine_job(app, r.action); },
+            [&](const rq::ShowLog&) {
+                app.commands.windows.engine_setup_tab = static_cast<std::uint8_t>(SetupTab::Logs);
+            },
+            [&](const rq::CheckAgain&) { s.machine = moriv::engine::install::detect_machine(); },
+            [&](const rq::Apply&) {
+                moriv::log::info(LOG_TARGET, "the engine starts again with the settings applied");
+                engine::relaunch_engine(app);
+            },
+        },
+        request);
+}
+
+void step(App& app) {
+    WindowFlags& w = app.commands.windows;
+    if (!w.engine_setup)
+        return;
+    auto tab = static_cast<SetupTab>(w.engine_setup_tab);
+    const engine_setup::SetupWindowView view = view_of(app);
+    const auto request = engine_setup::window(w.engine_setup, tab, view);
+    w.engine_setup_tab = static_cast<std::uint8_t>(tab);
+    if (request)
+        carry_out(app, *request);
+}
+
+}  // namespace moriv::app::windows::engine_window

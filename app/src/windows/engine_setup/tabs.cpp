@@ -1,0 +1,246 @@
+#include "windows/engine_setup/tabs.h"
+
+#include <algorithm>
+#include <fstream>
+#include <system_error>
+
+#include <imgui.h>
+
+#include "moriv/base/text.h"
+
+#include "i18n/i18n.h"
+#include "ui/access.h"
+#include "ui/ui_state.h"
+#include "widgets/dialog_fields.h"
+#include "widgets/spinner.h"
+#include "windows/engine_setup/logs.h"
+#include "windows/engine_setup/setup_rows.h"
+
+namespace moriv::app::windows::engine_setup {
+namespace {
+
+namespace es = app::engine_setup;
+namespace ph = app::engine_setup::phase;
+
+// Failures and warnings read in this colour whatever the theme.
+const ImVec4 WARNING_COLOUR(0.92F, 0.36F, 0.30F, 1.0F);
+
+std::string path_text(const std::optional<std::filesystem::path>& p) {
+    return p ? moriv::text::path_to_utf8(*p) : std::string();
+}
+
+bool button(const std::string& label, bool enabled = true) {
+    if (!enabled)
+        ImGui::BeginDisabled();
+    const bool clicked = ImGui::Button(label.c_str());
+    if (!enabled)
+        ImGui::EndDisabled();
+    if (const access::NodeId n = dialog_fields::record_item(access::Role::Button, label)) {
+        if (access::Node* p = access::node(n); p != nullptr && !enabled)
+            p->disabled = true;
+    }
+    return clicked && enabled;
+}
+
+void coloured_line(const std::string& text, const ImVec4& colour) {
+    ImGui::PushStyleColor(ImGuiCol_Text, colour);
+    ImGui::TextWrapped("%s", text.c_str());
+    ImGui::PopStyleColor();
+    dialog_fields::record_item(access::Role::Text, text);
+}
+
+void heading(const std::string& text) {
+    ImGui::Spacing();
+    ImGui::TextUnformatted(text.c_str());
+    dialog_fields::record_item(access::Role::Text, text);
+}
+
+bool job_busy(const SetupWindowView& view) {
+    return view.setup != nullptr && es::job_running(view.setup->phase);
+}
+
+// The line at the top of the Engine tab: what the engine in use is doing.
+void status_line(const SetupWindowView& view, std::optional<SetupRequest>& out) {
+    switch (view.run) {
+        case EngineRun::Absent:
+            text_line(i18n::tr("wizard-status-absent"));
+            break;
+        case EngineRun::Starting:
+            panels::widgets::spinner_line(i18n::tr("wizard-status-starting"));
+            dialog_fields::record_item(access::Role::Text, i18n::tr("wizard-status-starting"));
+            break;
+        case EngineRun::Failed:
+            coloured_line(i18n::tr("wizard-status-failed", {{"message", view.failure}}),
+                          WARNING_COLOUR);
+            if (button(i18n::tr("wizard-see-log")))
+                raise(out, request::ShowLog{});
+            break;
+        case EngineRun::Running: {
+            std::string line = i18n::tr("wizard-status-running");
+            std::vector<std::string> parts;
+            if (view.version)
+                parts.push_back(i18n::tr("wizard-status-version", {{"version", *view.version}}));
+            if (view.own_in_use)
+                parts.push_back(i18n::tr("wizard-status-own-katago"));
+            if (!parts.empty()) {
+                line += " — ";
+                for (std::size_t i = 0; i < parts.size(); ++i)
+                    line += (i > 0 ? ", " : "") + parts[i];
+            }
+            text_line("● " + line);
+            break;
+        }
+    }
+    if (view.executable)
+        text_line(path_text(view.executable), true);
+}
+
+// "My own KataGo": its option, its path field with Browse… and Clear, and the note. The path
+// typed becomes the executable the engine starts with next time.
+void own_katago(const SetupWindowView& view, std::optional<SetupRequest>& out) {
+    settings::EngineSection& engine = *view.engine;
+    const ui_state::Id remembered_id = ui_state::id("engine_tab_own_katago");
+    auto remembered = ui_state::read<std::optional<std::filesystem::path>>(
+                          ImGui::GetCurrentContext(), remembered_id)
+                          .value_or(std::nullopt);
+    // The own program is the choice while the settings name a program.
+    const bool own_chosen = engine.executable.has_value() && !engine.executable->empty();
+    if (own_chosen && engine.executable != remembered) {
+        engine.own_executable = engine.executable;
+        remembered = engine.executable;
+    }
+    const bool enabled = !job_busy(view);
+    bool selected = own_chosen;
+    if (!enabled)
+        ImGui::BeginDisabled();
+    const std::string title = i18n::tr("wizard-own-katago");
+    const bool clicked = ImGui::RadioButton(title.c_str(), selected);
+    if (!enabled)
+        ImGui::EndDisabled();
+    if (const access::NodeId n = dialog_fields::record_item(access::Role::CheckBox, title)) {
+        if (access::Node* p = access::node(n)) {
+            p->toggled = selected;
+            if (!enabled)
+                p->disabled = true;
+        }
+    }
+    if (own_chosen && view.own_in_use) {
+        ImGui::SameLine();
+        text_line(i18n::tr("wizard-in-use"), true);
+    }
+    if (clicked && enabled && !own_chosen) {
+        if (engine.own_executable && !engine.own_executable->empty())
+            raise(out,
+                  request::Use{engine.own_executable, std::nullopt, settings::BackendChoice::Auto});
+        else
+            raise(out, request::ChooseFile{FileKind::Executable});
+    }
+
+    ImGui::Indent();
+    ImGui::PushID("own_path");
+    std::string typed = path_text(engine.own_executable);
+    dialog_fields::text_box("##field", typed, title, i18n::tr("wizard-path-hint"),
+                            ImGui::GetContentRegionAvail().x * 0.6F);
+    // The engine starts again when its program changes: a path being typed takes effect once
+    // the field is left, not at every key.
+    const bool editing = ImGui::IsItemActive();
+    const std::optional<std::filesystem::path> now =
+        typed.empty() ? std::nullopt
+                      : std::optional<std::filesystem::path>(std::filesystem::path(typed));
+    if (now != engine.own_executable)
+        engine.own_executable = now;
+    ImGui::SameLine();
+    if (button(i18n::tr("wizard-browse")))
+        raise(out, request::ChooseFile{FileKind::Executable});
+    ImGui::SameLine();
+    if (button(i18n::tr("wizard-clear"), engine.own_executable.has_value()))
+        engine.own_executable.reset();
+    if (!editing && engine.own_executable != remembered) {
+        engine.executable = engine.own_executable;
+        remembered = engine.own_executable;
+        engine.backend = settings::BackendChoice::Auto;
+    }
+    text_line(i18n::tr("wizard-path-note"), true);
+    ImGui::PopID();
+    ImGui::Unindent();
+    ui_state::store(ImGui::GetCurrentContext(), remembered_id, remembered);
+}
+
+}  // namespace
+
+void not_yet(const std::string& tab_label) {
+    ImGui::Spacing();
+    text_line(i18n::tr("wizard-tab-not-yet", {{"tab", tab_label}}));
+}
+
+void engine_tab(const SetupWindowView& view, std::optional<SetupRequest>& out) {
+    ImGui::PushID("status");
+    status_line(view, out);
+    ImGui::PopID();
+    ImGui::Dummy(ImVec2(0, 8));
+    ImGui::PushID("choice");
+    heading(i18n::tr("wizard-heading-which-engine"));
+    if (view.engine != nullptr)
+        own_katago(view, out);
+    ImGui::PopID();
+}
+
+std::optional<std::string> model_file_problem(const std::filesystem::path& file) {
+    std::error_code ec;
+    if (!std::filesystem::is_regular_file(file, ec))
+        return i18n::tr("wizard-model-missing");
+    std::ifstream in(file, std::ios::binary);
+    char magic[2] = {0, 0};
+    in.read(magic, 2);
+    if (!in || static_cast<unsigned char>(magic[0]) != 0x1f ||
+        static_cast<unsigned char>(magic[1]) != 0x8b)
+        return i18n::tr("wizard-model-not-gzip");
+    return std::nullopt;
+}
+
+void model_tab(const SetupWindowView& view, std::optional<SetupRequest>& out) {
+    heading(i18n::tr("wizard-models-yours"));
+    if (view.model)
+        text_line(i18n::tr("wizard-model-in-use", {{"path", path_text(view.model)}}));
+    const bool busy = job_busy(view);
+    if (view.engine != nullptr) {
+        if (view.engine->added_models.empty())
+            text_line(i18n::tr("wizard-no-added-models"), true);
+        for (std::size_t i = 0; i < view.engine->added_models.size(); ++i) {
+            const std::filesystem::path& file = view.engine->added_models[i];
+            ImGui::PushID(static_cast<int>(i));
+            const std::string name = path_text(file);
+            text_line(name);
+            const auto problem = model_file_problem(file);
+            if (problem)
+                coloured_line(*problem, WARNING_COLOUR);
+            const bool in_use =
+                view.model && view.model->lexically_normal() == file.lexically_normal();
+            if (in_use) {
+                text_line(i18n::tr("wizard-in-use"), true);
+            } else if (button(i18n::tr("wizard-use-model"), !busy && !problem)) {
+                raise(out, request::Use{std::nullopt, file, std::nullopt});
+            }
+            ImGui::PopID();
+        }
+    }
+    if (button(i18n::tr("wizard-add-model")))
+        raise(out, request::ChooseFile{FileKind::Model});
+    if (view.setup != nullptr) {
+        ImGui::Dummy(ImVec2(0, 8));
+        heading(i18n::tr("wizard-models-catalog"));
+        const auto& offered = es::models_on_offer(*view.setup);
+        text_line(i18n::tr("wizard-models-offered", {{"count", std::to_string(offered.size())}}),
+                  true);
+    }
+}
+
+void logs_tab(const SetupWindowView& view, std::optional<SetupRequest>&) {
+    logs::show(view.log, view.data_dir, view.open_folder);
+}
+
+void advanced_tab(const SetupWindowView&, std::optional<SetupRequest>&) {
+    not_yet(i18n::tr("wizard-tab-advanced"));
+}
+
+}  // namespace moriv::app::windows::engine_setup

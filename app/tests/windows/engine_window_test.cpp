@@ -1,0 +1,236 @@
+// The Engine & Model window driven headlessly as a player meets it: the tab row and what each
+// tab shows, the engine's status line with "See the log", and "My own KataGo" with its path
+// field, Browse… and Clear, dimmed while an install runs.
+#include <fstream>
+#include <optional>
+#include <string>
+
+#include <gtest/gtest.h>
+#include <imgui.h>
+
+#include "support/headless_imgui.h"
+#include "ui/access.h"
+#include "windows/engine_setup/window.h"
+
+namespace moriv::app::windows::engine_setup {
+namespace {
+
+namespace es = app::engine_setup;
+namespace ph = app::engine_setup::phase;
+namespace fs = std::filesystem;
+
+// The window's body in a plain window, its accessibility record read and its controls clicked.
+class Window {
+public:
+    Window() {
+        access::set_listening(true);
+        view.setup = &setup;
+        view.engine = &engine;
+    }
+
+    ~Window() { access::set_listening(false); }
+
+    std::optional<SetupRequest> draw() {
+        std::optional<SetupRequest> out;
+        ui_.frame([&] {
+            ImGui::SetNextWindowPos(ImVec2(10, 10));
+            ImGui::SetNextWindowSize(ImVec2(900, 700));
+            ImGui::Begin("engine");
+            out = body(tab, view);
+            ImGui::End();
+            access::end_frame();
+        });
+        return out;
+    }
+
+    const access::Node* named(const std::string& name) const {
+        for (const auto& n : access::last_frame()) {
+            if (n.name == name)
+                return &n;
+        }
+        return nullptr;
+    }
+
+    bool shows(const std::string& name) const { return named(name) != nullptr; }
+
+    bool disabled(const std::string& name) const {
+        const access::Node* n = named(name);
+        return n != nullptr && n->disabled.value_or(false);
+    }
+
+    // Presses and releases the named control over two frames; the request of either.
+    std::optional<SetupRequest> click(const std::string& name) {
+        const access::Node* n = named(name);
+        EXPECT_NE(n, nullptr) << name;
+        const ImVec2 at = n != nullptr && n->bounds ? ImVec2(n->bounds->x + n->bounds->width / 2,
+                                                             n->bounds->y + n->bounds->height / 2)
+                                                    : ImVec2(-100, -100);
+        ui_.pointer(at, true);
+        auto first = draw();
+        ui_.pointer(at, false);
+        auto second = draw();
+        ui_.pointer(ImVec2(-100, -100), false);
+        return second ? second : first;
+    }
+
+    SetupTab tab = SetupTab::Engine;
+    es::SetupState setup;
+    settings::EngineSection engine;
+    SetupWindowView view;
+
+private:
+    testing::HeadlessImgui ui_{ImVec2(1000, 800)};
+};
+
+TEST(EngineWindow, EachTabShowsItsBodyAndTheRowSwitchesBetweenThem) {
+    struct Case {
+        const char* label;
+        SetupTab tab;
+        const char* shown;
+    };
+
+    const Case cases[] = {
+        {"Model", SetupTab::Model, "Your models"},
+        {"Logs", SetupTab::Logs, "Times are in UTC."},
+        {"Advanced", SetupTab::Advanced, "Advanced is not available yet"},
+        {"Training", SetupTab::Training, "Training is not available yet"},
+        {"Engine", SetupTab::Engine, "Which engine to use"},
+    };
+    Window w;
+    w.draw();
+    w.draw();
+    EXPECT_TRUE(w.shows("Which engine to use"));
+    EXPECT_TRUE(w.shows("My own KataGo"));
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.label);
+        EXPECT_FALSE(w.click(c.label));
+        EXPECT_EQ(w.tab, c.tab);
+        w.draw();
+        EXPECT_TRUE(w.shows(c.shown));
+    }
+    // A kept value no tab has shows the Engine tab.
+    w.tab = static_cast<SetupTab>(9);
+    w.draw();
+    EXPECT_EQ(w.tab, SetupTab::Engine);
+}
+
+TEST(EngineWindow, TheStatusLineTellsTheEngineInUseAndSeeTheLogStaysInTheWindow) {
+    struct Case {
+        const char* name;
+        EngineRun run;
+        bool own;
+        std::optional<std::string> version;
+        const char* shown;
+    };
+
+    const Case cases[] = {
+        {"no engine", EngineRun::Absent, false, std::nullopt,
+         "Not set up yet: choose an engine below."},
+        {"starting", EngineRun::Starting, false, std::nullopt, "Starting…"},
+        {"running the user's own", EngineRun::Running, true, "1.15.3",
+         "● Running — KataGo 1.15.3, your own KataGo"},
+        {"running, version unknown", EngineRun::Running, false, std::nullopt, "● Running"},
+        {"failed", EngineRun::Failed, false, std::nullopt, "Failed to start: engine died: 3"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Window w;
+        w.view.run = c.run;
+        w.view.own_in_use = c.own;
+        w.view.version = c.version;
+        w.view.failure = "engine died: 3";
+        w.view.executable = fs::path("/opt/katago/katago");
+        w.draw();
+        w.draw();
+        EXPECT_TRUE(w.shows(c.shown));
+        EXPECT_TRUE(w.shows("/opt/katago/katago"));
+        EXPECT_EQ(w.shows("See the log"), c.run == EngineRun::Failed);
+        if (c.run == EngineRun::Failed) {
+            // The switch happens in the window; the App hears nothing.
+            EXPECT_FALSE(w.click("See the log"));
+            EXPECT_EQ(w.tab, SetupTab::Logs);
+        }
+    }
+}
+
+TEST(EngineWindow, MyOwnKatagoAsksForAProgramUsesTheOneTypedAndClearsIt) {
+    Window w;
+    // No program of the user's own: choosing the option asks for one first, as Browse… does.
+    w.draw();
+    w.draw();
+    EXPECT_EQ(w.click("My own KataGo"),
+              std::optional<SetupRequest>(request::ChooseFile{FileKind::Executable}));
+    EXPECT_EQ(w.click("Browse…"),
+              std::optional<SetupRequest>(request::ChooseFile{FileKind::Executable}));
+    EXPECT_TRUE(w.disabled("Clear"));
+
+    // A path put in the field becomes the program the engine starts with, on any back-end.
+    w.engine.backend = settings::BackendChoice::Cuda;
+    w.engine.own_executable = fs::path("/home/p/katago");
+    w.draw();
+    EXPECT_EQ(w.engine.executable, std::optional<fs::path>("/home/p/katago"));
+    EXPECT_EQ(w.engine.backend, settings::BackendChoice::Auto);
+    // Once the engine is left to find its program, the option puts the kept path back in force.
+    w.engine.executable.reset();
+    w.draw();
+    EXPECT_EQ(w.click("My own KataGo"),
+              std::optional<SetupRequest>(request::Use{fs::path("/home/p/katago"), std::nullopt,
+                                                       settings::BackendChoice::Auto}));
+
+    // The program in force shows in the field; Clear empties both and lets the engine search.
+    w.engine.executable = fs::path("/usr/local/bin/katago");
+    w.engine.backend = settings::BackendChoice::Cuda;
+    w.draw();
+    EXPECT_EQ(w.engine.own_executable, std::optional<fs::path>("/usr/local/bin/katago"));
+    EXPECT_FALSE(w.click("My own KataGo"));
+    EXPECT_FALSE(w.click("Clear"));
+    w.draw();
+    EXPECT_FALSE(w.engine.own_executable);
+    EXPECT_FALSE(w.engine.executable);
+    EXPECT_EQ(w.engine.backend, settings::BackendChoice::Auto);
+
+    // While an install runs the option is dimmed and does not react.
+    w.setup.phase = ph::SmokeTesting{};
+    w.draw();
+    EXPECT_TRUE(w.disabled("My own KataGo"));
+    EXPECT_FALSE(w.click("My own KataGo"));
+}
+
+TEST(EngineWindow, TheModelTabListsTheAddedFilesWithTheirProblemsAndUsesAGoodOne) {
+    const fs::path dir = fs::temp_directory_path() / "moriv-engine-window-models";
+    fs::remove_all(dir);
+    fs::create_directories(dir);
+    std::ofstream(dir / "good.bin.gz", std::ios::binary) << "\x1f\x8b\x08rest";
+    std::ofstream(dir / "plain.txt") << "not a model";
+    Window w;
+    w.tab = SetupTab::Model;
+    w.engine.added_models = {dir / "gone.bin.gz", dir / "plain.txt", dir / "good.bin.gz"};
+    w.draw();
+    w.draw();
+    // Every added file keeps its row; the broken ones say why and cannot be used.
+    for (const char* name : {"gone.bin.gz", "plain.txt", "good.bin.gz"})
+        EXPECT_TRUE(w.shows((dir / name).string())) << name;
+    EXPECT_TRUE(w.shows("The file is missing."));
+    EXPECT_TRUE(w.shows("The file is not a gzip-compressed model."));
+    const access::Node* last_use = nullptr;
+    int disabled = 0;
+    for (const auto& n : access::last_frame()) {
+        if (n.name == "Use this model") {
+            last_use = &n;
+            disabled += n.disabled.value_or(false) ? 1 : 0;
+        }
+    }
+    ASSERT_NE(last_use, nullptr);
+    EXPECT_EQ(disabled, 2);
+    EXPECT_EQ(w.click("Add…"), std::optional<SetupRequest>(request::ChooseFile{FileKind::Model}));
+    // The good file's button is the last one drawn.
+    w.engine.added_models = {dir / "good.bin.gz"};
+    w.draw();
+    EXPECT_EQ(w.click("Use this model"), std::optional<SetupRequest>(request::Use{
+                                             std::nullopt, dir / "good.bin.gz", std::nullopt}));
+    EXPECT_EQ(w.engine.added_models.size(), 1u);
+    fs::remove_all(dir);
+}
+
+}  // namespace
+}  // namespace moriv::app::windows::engine_setup
