@@ -29,13 +29,15 @@ enum class PictureFor : std::uint8_t { Window, Panel, Board };
 
 // What the Theme tab answers in a frame.
 struct ThemeOutcome {
-    // The board theme, stone theme or last-move mark under the pointer in an open list, which
-    // every board previews until the pointer leaves it; nothing is stored until a click.
+    // The interface theme, board theme, stone theme or last-move mark under the pointer in an
+    // open list, which the interface or every board previews until the pointer leaves it;
+    // nothing is stored until a click.
     std::optional<theme_preview::ThemePreview> preview;
     // Choose file… was clicked in the Background or Panels list.
     std::optional<PictureFor> choose_picture;
-    // A shade under the pointer in the Background or Panels list: what that background would
-    // be, shown in place of the stored one until the pointer leaves; nothing is stored.
+    // A shade or the custom colour under the pointer in the Background or Panels list: what
+    // that background would be, shown in place of the stored one until the pointer leaves;
+    // nothing is stored.
     std::optional<settings::Background> window_preview;
     std::optional<settings::Background> panel_preview;
     // The progress bar's strip moves: the next frame is wanted soon.
