@@ -791,5 +791,46 @@ TEST_F(SettingsRows, AnInterfaceThemeUnderThePointerRestylesTheInterfaceUntilThe
     }
 }
 
+TEST(BoardThemeSwatches, EachThemeGetsItsWoodAndNameAndOnlyTheCurrentOneWithoutAPictureIsChosen) {
+    board::BoardStyle base;
+    base.black_stone = IM_COL32(1, 2, 3, 255);
+    std::vector<std::string_view> all(std::begin(theme_preview::BOARD_THEMES),
+                                      std::end(theme_preview::BOARD_THEMES));
+    const auto swatches = board_theme_names(all, base, false, "walnut");
+    ASSERT_EQ(swatches.size(), 6U);
+    std::vector<std::string> names;
+    for (const auto& w : swatches)
+        names.push_back(w.name);
+    EXPECT_EQ(names, (std::vector<std::string>{"Kaya", "Light wood", "Walnut", "Slate", "Paper",
+                                               "Night"}));
+    const BoardThemeSwatch& walnut = swatches[2];
+    EXPECT_EQ(walnut.style.board, IM_COL32(140, 96, 58, 255));
+    EXPECT_EQ(walnut.style.grid, IM_COL32(38, 26, 16, 255));
+    EXPECT_EQ(walnut.style.star, IM_COL32(38, 26, 16, 255));
+    EXPECT_EQ(walnut.style.coordinates, IM_COL32(236, 216, 188, 255));
+    EXPECT_EQ(walnut.style.black_stone, base.black_stone) << "the stones are the base style's";
+    EXPECT_EQ(walnut.surface, settings::Background{}) << "a plain surface at full opacity";
+
+    struct Case {
+        std::vector<std::string_view> themes;
+        bool image;
+        std::string_view current;
+        std::vector<bool> chosen;
+    };
+
+    for (const Case& c : {Case{all, false, "walnut", {false, false, true, false, false, false}},
+                          Case{all, true, "walnut", {false, false, false, false, false, false}},
+                          Case{all, false, "mahogany", {true, false, false, false, false, false}},
+                          Case{{"night", "kaya"}, false, "night", {true, false}}}) {
+        SCOPED_TRACE(std::string(c.current) + (c.image ? " with a picture" : ""));
+        std::vector<bool> chosen;
+        for (const auto& w : board_theme_names(c.themes, base, c.image, c.current))
+            chosen.push_back(w.chosen);
+        EXPECT_EQ(chosen, c.chosen);
+    }
+    EXPECT_EQ(theme_preview::board_theme_from_name("Walnut"), std::nullopt) << "case counts";
+    EXPECT_EQ(theme_preview::board_theme_from_name("paper"), 4);
+}
+
 }  // namespace
 }  // namespace moriv::app::windows::settings_window

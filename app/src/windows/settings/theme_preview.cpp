@@ -39,6 +39,14 @@ void picture(ImDrawList& painter,
 
 }  // namespace
 
+std::optional<std::uint8_t> board_theme_from_name(std::string_view name) {
+    for (std::size_t i = 0; i < std::size(BOARD_THEMES); ++i) {
+        if (name == BOARD_THEMES[i])
+            return static_cast<std::uint8_t>(i);
+    }
+    return std::nullopt;
+}
+
 board::BoardStyle previewed_style(board::BoardStyle style, const ThemePreview& preview) {
     switch (preview.kind) {
         case ThemeKind::Board:

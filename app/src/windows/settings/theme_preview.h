@@ -13,6 +13,8 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include <imgui.h>
 
@@ -37,6 +39,10 @@ struct ThemePreview {
     std::uint8_t index = 0;
     bool operator==(const ThemePreview&) const = default;
 };
+
+// The index of a stored board theme name in BOARD_THEMES (exact, case-sensitive), or none for a
+// name not in it (which every caller reads as the first, kaya).
+std::optional<std::uint8_t> board_theme_from_name(std::string_view name);
 
 // The style with the preview's choice in place of its kind's values (an index past its kind's
 // choices changes nothing; an interface theme is no part of a board's style).

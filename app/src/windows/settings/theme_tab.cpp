@@ -402,6 +402,25 @@ std::optional<std::string> shade_name(const settings::Background& background) {
     return std::nullopt;
 }
 
+std::vector<BoardThemeSwatch> board_theme_names(std::span<const std::string_view> themes,
+                                                const board::BoardStyle& base,
+                                                bool board_image,
+                                                std::string_view current) {
+    const std::uint8_t now = theme_preview::board_theme_from_name(current).value_or(0);
+    std::vector<BoardThemeSwatch> out;
+    out.reserve(themes.size());
+    for (const std::string_view name : themes) {
+        const std::optional<std::uint8_t> index = theme_preview::board_theme_from_name(name);
+        BoardThemeSwatch swatch;
+        swatch.name = i18n::board_theme_name(name);
+        swatch.style = base;
+        settings_sync::put_board_theme(swatch.style, name);
+        swatch.chosen = !board_image && index == now;
+        out.push_back(std::move(swatch));
+    }
+    return out;
+}
+
 ThemeOutcome theme_body(settings::Settings& s) {
     settings::DisplaySection& d = s.display;
     ThemeOutcome out;

@@ -5,8 +5,12 @@
 // Thread contract: UI thread only, inside the toolkit's frame.
 #include <cstdint>
 #include <optional>
+#include <span>
 #include <string>
+#include <string_view>
+#include <vector>
 
+#include "board_style.h"
 #include "settings/settings.h"
 #include "windows/settings/theme_preview.h"
 
@@ -56,6 +60,24 @@ inline constexpr settings::AnimationStyle PROGRESS_STYLE_ORDER[] = {
 // The time the progress bar's sample strip is painted at: the activity clock when animations
 // are on and the style moves, else 0 (it stands still).
 double progress_strip_time(bool animations, settings::AnimationStyle style, double clock);
+
+// One board theme as a swatch shows it: a plain surface at full opacity, the theme's name in
+// the language, the base style with the theme's wood, lines and coordinates, and whether it is
+// the board's theme now.
+struct BoardThemeSwatch {
+    settings::Background surface;
+    std::string name;
+    board::BoardStyle style;
+    bool chosen = false;
+};
+
+// The swatches of the given board themes (stored names), in their order. A theme is chosen
+// when no board picture is set and it is the current one; a current name that is no theme
+// counts as kaya.
+std::vector<BoardThemeSwatch> board_theme_names(std::span<const std::string_view> themes,
+                                                const board::BoardStyle& base,
+                                                bool board_image,
+                                                std::string_view current);
 
 // The tab's body above its Restore defaults button.
 ThemeOutcome theme_body(settings::Settings& s);
