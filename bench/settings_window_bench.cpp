@@ -156,6 +156,7 @@ void BM_AccessibilityPasses(benchmark::State& state) {
     f.open_list("Board");
     access::set_listening(true);
     f.frame();
+    const std::vector<access::Node> theme_record = access::last_frame();
     const bool names = state.range(0) == 1;
     std::size_t counted = 0;
     std::size_t passes = 0;
@@ -169,7 +170,7 @@ void BM_AccessibilityPasses(benchmark::State& state) {
         access::begin_frame();
         // The drop-downs' step looks at every node of the Theme frame's record; the names step
         // adds its own to the new frame's.
-        std::vector<access::Node> nodes(access::last_frame());
+        std::vector<access::Node> nodes(theme_record);
         state.ResumeTiming();
         const std::size_t before = allocations.load(std::memory_order_relaxed);
         if (names)
@@ -178,6 +179,9 @@ void BM_AccessibilityPasses(benchmark::State& state) {
             moriv::app::accessibility::combo_states_pass(nodes);
         counted += allocations.load(std::memory_order_relaxed) - before;
         state.PauseTiming();
+        // The frame's record ends as every frame's does, so the next frame's nodes can take
+        // over the storage of the nodes before them.
+        access::end_frame();
         ImGui::EndFrame();
         state.ResumeTiming();
         ++passes;

@@ -32,8 +32,8 @@ struct AreaPreviews {
     std::optional<EditorPreview> editor;
     std::optional<BackgroundPreview> background;
     std::optional<windows::theme_preview::ThemePreview> theme;
-    // A shade under the pointer in the Settings window's Background or Panels list, shown in
-    // place of the window's or every panel's stored background.
+    // A shade or the custom colour under the pointer in the Settings window's Background or Panels
+    // list, shown in place of the window's or every panel's stored background.
     std::optional<settings::Background> window_background;
     std::optional<settings::Background> panel_background;
     // The theme preview the board style holds now.

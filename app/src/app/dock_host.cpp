@@ -25,6 +25,7 @@
 #include "layouts/experience.h"
 #include "panels/shape_help/shape_help.h"
 #include "ui/access.h"
+#include "ui/access_plugins.h"
 #include "ui/area_draw.h"
 #include "ui/backgrounds.h"
 #include "ui/interface_style.h"
@@ -126,6 +127,11 @@ void AppDockHost::paint_panel(ImDrawList& draw_list,
                                 im(area_rect.max_x, area_rect.max_y), AREA_ROUNDING, background,
                                 ui::to_draw(settings_sync::chrome_in_force().panel),
                                 app_.pictures.get());
+}
+
+void AppDockHost::split_handle(dk::Rect handle, dk::Orientation /*orientation*/) {
+    accessibility::add_panel_resize(
+        access::Bounds{handle.min_x, handle.min_y, handle.width(), handle.height()});
 }
 
 dk::AreaBody AppDockHost::area_body(const dk::AreaRef& ref, const dk::Area& value) {

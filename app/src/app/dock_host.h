@@ -44,6 +44,8 @@ public:
                           moriv::docking::Rect area_rect,
                           const moriv::docking::AreaRef& area,
                           const moriv::docking::Area& value) override;
+    void split_handle(moriv::docking::Rect handle,
+                      moriv::docking::Orientation orientation) override;
     moriv::docking::AreaBody area_body(const moriv::docking::AreaRef& area,
                                        const moriv::docking::Area& value) override;
     void window_background(ImDrawList& draw_list,

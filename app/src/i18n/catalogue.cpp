@@ -1,7 +1,9 @@
 // The catalogue's state, its bundle chain and the Fluent formatter.
 #include <algorithm>
+#include <atomic>
 #include <charconv>
 #include <cmath>
+#include <cstdint>
 #include <map>
 #include <memory>
 #include <mutex>
@@ -16,6 +18,7 @@
 #include "moriv/base/log.h"
 
 #include "i18n/assets.h"
+#include "i18n/generation.h"
 #include "i18n/glyph_demand.h"
 #include "i18n/i18n.h"
 #include "i18n/langid.h"
@@ -432,6 +435,7 @@ struct LocaleState {
 struct Catalogue {
     std::shared_mutex mutex;
     LocaleState state;
+    std::atomic<std::uint64_t> generation{0};
 
     Catalogue() { state.rebuild(); }
 };
@@ -537,6 +541,7 @@ void set_locales(const std::vector<std::string>& requested) {
     std::unique_lock lock(c.mutex);
     c.state.requested = requested;
     c.state.rebuild();
+    c.generation.fetch_add(1, std::memory_order_release);
 }
 
 void set_overlays(const std::vector<std::pair<std::string, std::string>>& overlays) {
@@ -550,6 +555,11 @@ void set_overlays(const std::vector<std::pair<std::string, std::string>>& overla
             c.state.overlays[*canonical] = text;
     }
     c.state.rebuild();
+    c.generation.fetch_add(1, std::memory_order_release);
+}
+
+std::uint64_t catalogue_generation() {
+    return catalogue().generation.load(std::memory_order_acquire);
 }
 
 std::vector<std::string> overlay_languages() {

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <filesystem>
+#include <utility>
 
 #include <imgui.h>
 #include <imgui_internal.h>
@@ -23,6 +24,9 @@ struct Record {
     bool dump_failed_logged = false;
     std::vector<Node> building;
     std::vector<Node> last;
+    // The nodes of the frame before the last one, whose texts' storage the next frame's nodes
+    // take over: a record that changes little from frame to frame allocates nothing.
+    std::vector<Node> spare;
     NodeId parent = 0;
     std::vector<EndPass> passes;
 };
@@ -96,6 +100,7 @@ void set_listening(bool on) {
     if (!on) {
         r.building.clear();
         r.last.clear();
+        r.spare.clear();
         r.parent = 0;
     }
 }
@@ -122,7 +127,8 @@ void end_frame() {
         return;
     for (const EndPass pass : r.passes)
         pass(r.building);
-    r.last = std::move(r.building);
+    std::swap(r.last, r.building);
+    std::swap(r.spare, r.building);
     r.building.clear();
     r.parent = 0;
     if (!r.dump)
@@ -145,11 +151,16 @@ NodeId add(Role role, std::string_view name, std::string_view value, std::option
     if (!r.listening)
         return 0;
     Node n;
+    if (!r.spare.empty()) {
+        n.name = std::move(r.spare.back().name);
+        n.value = std::move(r.spare.back().value);
+        r.spare.pop_back();
+    }
     n.id = static_cast<NodeId>(r.building.size() + 1);
     n.parent = r.parent;
     n.role = role;
-    n.name = std::string(name);
-    n.value = std::string(value);
+    n.name.assign(name);
+    n.value.assign(value);
     n.bounds = bounds;
     if (in_hidden_window())
         n.hidden = true;

@@ -8,6 +8,7 @@
 #include <imgui.h>
 #include <imgui_internal.h>
 
+#include "i18n/generation.h"
 #include "i18n/i18n.h"
 
 namespace moriv::app::accessibility {
@@ -55,6 +56,21 @@ std::array<Placed, 9> parts_of(const ImGuiWindow& w, float font_size) {
         {WindowPart::ResizeBottomLeft, {lo.x, hi.y - grip, grip, grip}},
         {WindowPart::ResizeBottomRight, {hi.x - grip, hi.y - grip, grip, grip}},
     }};
+}
+
+// The parts' names in the language in use, looked up again only when the catalogue changed:
+// the step runs every frame and would otherwise translate every name anew.
+const std::string& part_name(WindowPart part) {
+    constexpr std::size_t PARTS = static_cast<std::size_t>(WindowPart::PanelResize) + 1;
+    static std::optional<std::uint64_t> generation;
+    static std::array<std::string, PARTS> names;
+    const std::uint64_t now = i18n::catalogue_generation();
+    if (generation != now) {
+        for (std::size_t i = 0; i < PARTS; ++i)
+            names[i] = i18n::tr(accessible_name(static_cast<WindowPart>(i)));
+        generation = now;
+    }
+    return names[static_cast<std::size_t>(part)];
 }
 
 }  // namespace
@@ -125,9 +141,14 @@ void widget_names_pass(std::span<access::Node> /*nodes*/) {
             const bool close = p.part == WindowPart::Close;
             if (close ? !w->HasCloseButton : !resizable)
                 continue;
-            access::add(access::Role::Button, i18n::tr(accessible_name(p.part)), title, p.bounds);
+            access::add(access::Role::Button, part_name(p.part), title, p.bounds);
         }
     }
+}
+
+void add_panel_resize(access::Bounds bounds) {
+    if (access::listening())
+        access::add(access::Role::Button, part_name(WindowPart::PanelResize), {}, bounds);
 }
 
 void register_plugins() {

@@ -5,7 +5,8 @@
 //   the toolkit holds that list open at the end of the frame;
 // - the names step: the parts the toolkit draws of its own accord on a floating window (its
 //   close button and its eight resize handles) get nodes with translated names and their
-//   rectangles, under the window's title.
+//   rectangles, under the window's title; the docking's gaps between panels are named where
+//   they are drawn (`add_panel_resize`).
 //
 // Thread contract: UI thread only, inside the toolkit's frame of the current context.
 #include <cstdint>
@@ -45,6 +46,11 @@ void combo_states_pass(std::span<access::Node> nodes);
 
 // The names step: adds the nodes of the current context's floating windows' own parts.
 void widget_names_pass(std::span<access::Node> nodes);
+
+// The gap between two panels that the user drags to resize them, recorded where the docking
+// draws it: a node named "Resize panel" in the language, over the gap. Nothing while the
+// record does not listen.
+void add_panel_resize(access::Bounds bounds);
 
 // Adds both steps to the record's end of frame; once is enough, again changes nothing.
 void register_plugins();

@@ -199,8 +199,12 @@ ThemeChrome set_visuals(std::size_t theme, std::optional<ui::Rgba> accent, float
 }
 
 ThemeChrome apply_interface(const settings::Settings& s) {
+    return apply_interface_theme(
+        s, settings::interface_theme_from_name(s.display.interface_theme).value_or(0));
+}
+
+ThemeChrome apply_interface_theme(const settings::Settings& s, std::size_t theme) {
     const settings::DisplaySection& d = s.display;
-    const std::size_t theme = settings::interface_theme_from_name(d.interface_theme).value_or(0);
     std::optional<ui::Rgba> accent;
     if (d.accent_color) {
         if (auto c = settings::parse_hex_color(*d.accent_color))

@@ -4,9 +4,9 @@
 // the zoom), the extra theme colours the program's own painters read, and the BoardStyle
 // every board painter reads.
 //
-// Thread contract: `apply_interface` and `set_visuals` run on the UI thread and edit the
-// current toolkit context's style and zoom; `chrome_in_force` reads that context's store;
-// everything else is a pure function of its arguments (any thread).
+// Thread contract: `apply_interface`, `apply_interface_theme` and `set_visuals` run on the UI
+// thread and edit the current toolkit context's style and zoom; `chrome_in_force` reads that
+// context's store; everything else is a pure function of its arguments (any thread).
 #include <cstddef>
 #include <cstdint>
 #include <optional>
@@ -78,6 +78,10 @@ ThemeChrome set_visuals(std::size_t theme, std::optional<ui::Rgba> accent, float
 // the accent colour when its text reads, and the interface scale. The separate-windows switch
 // belongs to the window frame, which its callers set beside it.
 ThemeChrome apply_interface(const settings::Settings& s);
+
+// The same look with another interface theme (by index) in place of the stored one: what a
+// theme under the pointer shows.
+ThemeChrome apply_interface_theme(const settings::Settings& s, std::size_t theme);
 
 // The board style of the display section's board theme, stone theme and last-move mark and
 // the analysis section's class colours. Unknown texts fall back (kaya, worn, ring); a class

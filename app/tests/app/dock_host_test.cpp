@@ -22,9 +22,11 @@
 #include "app/window_chrome.h"
 #include "areas.h"
 #include "board/paint.h"
+#include "i18n/scoped_languages.h"
 #include "panels/shape_help/shape_help.h"
 #include "support/headless_imgui.h"
 #include "support/headless_viewports.h"
+#include "ui/access.h"
 #include "ui/interface_style.h"
 #include "ui/premul_colour.h"
 #include "ui/ui_state.h"
@@ -138,6 +140,39 @@ TEST_F(DockedFrames, WithTwoAreasTheBoardStaysInItsOwnAndThePointerPicksTheCurre
     frames(1);
     ASSERT_TRUE(app.docking.ui.current_area);
     EXPECT_EQ(app.docking.ui.current_area->key, board);
+}
+
+TEST_F(DockedFrames, EachGapBetweenPanelsIsRecordedUnderItsNameInTheLanguage) {
+    const dk::DockNodeKey board = app.docking.layout.root;
+    const auto left =
+        dk::tree::insert_beside(app.docking.layout, board, areas::make_area(areas::Editor::Blank),
+                                dk::Orientation::Vertical, 0.4F, true);
+    ASSERT_TRUE(left);
+    ASSERT_TRUE(dk::tree::insert_beside(app.docking.layout, board,
+                                        areas::make_area(areas::Editor::Blank),
+                                        dk::Orientation::Horizontal, 0.5F, false));
+    access::set_listening(true);
+    for (const auto& [lang, name] :
+         {std::pair{"en", "Resize panel"}, std::pair{"de", "Bereichsgröße ändern"}}) {
+        SCOPED_TRACE(lang);
+        i18n::testing::ScopedLanguages language({}, {lang});
+        frames(2);
+        const dk::AreaRects& rects = main_rects(app);
+        ASSERT_EQ(rects.layout.handles.size(), 2U);
+        std::vector<access::Bounds> gaps;
+        for (const access::Node& n : access::last_frame()) {
+            if (n.role == access::Role::Button && n.name == name)
+                gaps.push_back(*n.bounds);
+        }
+        ASSERT_EQ(gaps.size(), 2U) << "one for each gap, none for the areas themselves";
+        for (const dk::SplitHandle& h : rects.layout.handles) {
+            const access::Bounds expected{h.handle.min_x, h.handle.min_y, h.handle.width(),
+                                          h.handle.height()};
+            EXPECT_NE(std::find(gaps.begin(), gaps.end(), expected), gaps.end())
+                << h.handle.min_x << ", " << h.handle.min_y;
+        }
+    }
+    access::set_listening(false);
 }
 
 TEST_F(DockedFrames, AMaximisedAreaShowsTheRestoreBarAndClickingItBringsTheLayoutBack) {

@@ -106,9 +106,16 @@ TEST_F(SettingsE2e, DeutschChosenOnTheDisplayTabTurnsTheMenusGermanAndIsSaved) {
 // A rectangle of the screen left out of a count: x, y, width, height.
 using Skipped = std::array<int, 4>;
 
-// How many pixels of the screen have the walnut board's colour, outside `skip` (the Settings
-// window, whose Board list shows a small walnut picture of its own).
-std::size_t walnut_pixels(const std::string& name, const std::optional<Skipped>& skip) {
+using Colour = std::array<int, 3>;
+constexpr Colour WALNUT{0x8c, 0x60, 0x3a};
+// The Light interface theme's window fill.
+constexpr Colour LIGHT_FILL{0xf6, 0xf6, 0xf6};
+
+// How many pixels of the screen have the colour, outside `skip` (for the walnut board's colour:
+// the Settings window, whose Board list shows a small walnut picture of its own).
+std::size_t pixels_of(const std::string& name,
+                      const Colour& colour,
+                      const std::optional<Skipped>& skip) {
     screenshot(name);
     const Screen screen = load_screen(screenshot_path(name));
     std::size_t n = 0;
@@ -117,7 +124,7 @@ std::size_t walnut_pixels(const std::string& name, const std::optional<Skipped>&
             if (skip && x >= (*skip)[0] && x < (*skip)[0] + (*skip)[2] && y >= (*skip)[1] &&
                 y < (*skip)[1] + (*skip)[3])
                 continue;
-            n += screen.at(x, y) == std::array<int, 3>{0x8c, 0x60, 0x3a} ? 1 : 0;
+            n += screen.at(x, y) == colour ? 1 : 0;
         }
     }
     return n;
@@ -130,18 +137,34 @@ Skipped bounds_of(const nlohmann::json& node) {
             static_cast<int>(b[2].get<float>()) + 1, static_cast<int>(b[3].get<float>()) + 1};
 }
 
-// Waits until the screen's walnut pixels pass the test.
+// Waits until the screen's pixels of the colour pass the test.
 template <typename Test>
-bool walnut_becomes(const std::string& name,
+bool colour_becomes(const std::string& name,
+                    const Colour& colour,
                     Test test,
                     const std::optional<Skipped>& skip = std::nullopt) {
     const auto end = std::chrono::steady_clock::now() + 20s;
     while (std::chrono::steady_clock::now() < end) {
-        if (test(walnut_pixels(name, skip)))
+        if (test(pixels_of(name, colour, skip)))
             return true;
         std::this_thread::sleep_for(200ms);
     }
     return false;
+}
+
+template <typename Test>
+bool walnut_becomes(const std::string& name,
+                    Test test,
+                    const std::optional<Skipped>& skip = std::nullopt) {
+    return colour_becomes(name, WALNUT, test, skip);
+}
+
+// Rests the pointer on the middle of the node.
+void point_at(const std::string& win, const nlohmann::json& node) {
+    const auto& b = node["bounds"];
+    sh("xdotool mousemove --window " + win + " " +
+       std::to_string(static_cast<int>(b[0].get<float>() + b[2].get<float>() / 2)) + " " +
+       std::to_string(static_cast<int>(b[1].get<float>() + b[3].get<float>() / 2)));
 }
 
 TEST_F(SettingsE2e, ABoardThemeUnderThePointerShowsOnTheBoardAndNothingIsStoredUntilAClick) {
@@ -166,10 +189,7 @@ TEST_F(SettingsE2e, ABoardThemeUnderThePointerShowsOnTheBoardAndNothingIsStoredU
     ASSERT_TRUE(window) << read_text(dump);
     const Skipped settings_window = bounds_of(*window);
     // Resting on the entry: every board shows walnut.
-    const auto& b = (*walnut)["bounds"];
-    sh("xdotool mousemove --window " + win + " " +
-       std::to_string(static_cast<int>(b[0].get<float>() + b[2].get<float>() / 2)) + " " +
-       std::to_string(static_cast<int>(b[1].get<float>() + b[3].get<float>() / 2)));
+    point_at(win, *walnut);
     EXPECT_TRUE(walnut_becomes(
         "theme_preview_hovered", [](std::size_t n) { return n > 2000; }, settings_window));
     // Off the list, the stored kaya comes back, and nothing was written.
@@ -181,6 +201,36 @@ TEST_F(SettingsE2e, ABoardThemeUnderThePointerShowsOnTheBoardAndNothingIsStoredU
     click_node(win, *theme);
     keys(win, "ctrl+q");
     EXPECT_EQ(prog->wait(20s), 0) << read_text(log);
+}
+
+TEST_F(SettingsE2e, AnInterfaceThemeUnderThePointerRestylesTheWindowAndNothingIsStored) {
+    auto prog = start_english();
+    ASSERT_FALSE(HasFailure());
+    const std::string& win = win_;
+    const fs::path& dump = dump_;
+    EXPECT_TRUE(colour_becomes("interface_preview_before", LIGHT_FILL,
+                               [](std::size_t n) { return n < 100; }));
+    keys(win, "ctrl+comma");
+    auto theme = dump_steady(dump, "list_item", "Theme");
+    ASSERT_TRUE(theme) << read_text(dump);
+    click_node(win, *theme);
+    auto interface = dump_steady(dump, "button", "Interface");
+    ASSERT_TRUE(interface) << read_text(dump);
+    click_node(win, *interface);
+    auto light = dump_steady(dump, "list_item", "Light");
+    ASSERT_TRUE(light) << read_text(dump);
+    // Resting on Light: the window, its menus and its panels take the light look.
+    point_at(win, *light);
+    EXPECT_TRUE(colour_becomes("interface_preview_hovered", LIGHT_FILL,
+                               [](std::size_t n) { return n > 1000; }));
+    // Off the list, the stored dark look comes back, and nothing was written.
+    sh("xdotool mousemove --window " + win + " 5 400");
+    EXPECT_TRUE(colour_becomes("interface_preview_left", LIGHT_FILL,
+                               [](std::size_t n) { return n < 100; }));
+    EXPECT_EQ(read_text(settings_).find("\"light\""), std::string::npos);
+    click_node(win, *theme);
+    keys(win, "ctrl+q");
+    EXPECT_EQ(prog->wait(20s), 0) << read_text(log_);
 }
 
 TEST_F(SettingsE2e, APictureChosenInTheThemeTabBecomesTheWindowBackground) {
@@ -320,8 +370,8 @@ TEST_F(SettingsE2e, TheStoredThemesAreOnTheScreenAndTheWindowsNewPlaceIsSavedAtE
     for (int y = 0; y < screen.height; ++y) {
         for (int x = 0; x < screen.width; ++x) {
             const auto c = screen.at(x, y);
-            window_fill += c == std::array<int, 3>{0xf6, 0xf6, 0xf6} ? 1 : 0;
-            walnut += c == std::array<int, 3>{0x8c, 0x60, 0x3a} ? 1 : 0;
+            window_fill += c == LIGHT_FILL ? 1 : 0;
+            walnut += c == WALNUT ? 1 : 0;
         }
     }
     EXPECT_GT(window_fill, 1000u);

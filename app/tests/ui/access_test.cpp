@@ -66,6 +66,32 @@ TEST_F(AccessRecord, ScopesNestTablesAndFramesReplaceEachOther) {
     ASSERT_EQ(last_frame().size(), 1u);
 }
 
+TEST_F(AccessRecord, AFramesNodesCarryNothingOfTheFramesBeforeIt) {
+    set_listening(true);
+    // Three frames, so that the third is built over the storage of the first.
+    const std::string long_name(100, 'x');
+    for (int i = 0; i < 2; ++i) {
+        begin_frame();
+        const NodeId box =
+            add(Role::CheckBox, long_name, "a long value of the first frames", Bounds{1, 2, 3, 4});
+        node(box)->toggled = true;
+        node(box)->selected = true;
+        mark_drop_down(box, 7);
+        add(Role::Button, "Pass");
+        end_frame();
+    }
+    begin_frame();
+    const NodeId text = add(Role::Text, "short");
+    end_frame();
+    const auto& nodes = last_frame();
+    ASSERT_EQ(nodes.size(), 1U);
+    Node expected;
+    expected.id = text;
+    expected.role = Role::Text;
+    expected.name = "short";
+    EXPECT_EQ(nodes[0], expected) << to_json(nodes);
+}
+
 TEST_F(AccessRecord, BrokenUtf8InARecordsTextStillDumps) {
     set_listening(true);
     begin_frame();

@@ -15,6 +15,7 @@
 #include "support/headless_imgui.h"
 #include "ui/access.h"
 #include "ui/interface_style.h"
+#include "ui/premul_colour.h"
 #include "windows/settings/image_chooser.h"
 #include "windows/settings/rows.h"
 #include "windows/settings/scale.h"
@@ -680,16 +681,23 @@ TEST_F(SettingsRows, AShadeUnderThePointerPreviewsTheBackgroundAndNothingIsStore
     struct Case {
         const char* row;
         const char* entry;
-        std::optional<std::string> shown;  // none: no preview
+        std::optional<std::string> stored;  // the background's colour
+        std::optional<std::string> shown;   // none: no preview
     };
 
-    for (const Case& c :
-         {Case{"Background", "Slate", "#2e3440"}, Case{"Panels", "White", "#ffffff"},
-          Case{"Background", "Custom color", std::nullopt},
-          Case{"Panels", "Choose file…", std::nullopt}}) {
+    // The window fill in force, which a background without a colour of its own shows as its
+    // custom colour.
+    ImGui::GetStyle().Colors[ImGuiCol_WindowBg] = ImVec4(0.2F, 0.4F, 0.6F, 1.0F);
+    for (const Case& c : {Case{"Background", "Slate", std::nullopt, "#2e3440"},
+                          Case{"Panels", "White", "#123456", "#ffffff"},
+                          Case{"Background", "Custom color", "#123456", "#123456"},
+                          Case{"Background", "Custom color", std::nullopt, "#336699"},
+                          Case{"Panels", "Choose file…", std::nullopt, std::nullopt}}) {
         SCOPED_TRACE(std::string(c.row) + " " + c.entry);
         settings::Settings s;
         s.display.window_background.image = settings::ImageSource{"/pictures/wood.png"};
+        s.display.window_background.color = c.stored;
+        s.display.panel_background.color = c.stored;
         const settings::Settings before = s;
         ThemeOutcome out;
         const auto body = [&] {
@@ -715,10 +723,113 @@ TEST_F(SettingsRows, AShadeUnderThePointerPreviewsTheBackgroundAndNothingIsStore
         ASSERT_EQ(preview.has_value(), c.shown.has_value());
         if (preview) {
             EXPECT_EQ(preview->color, c.shown);
-            EXPECT_FALSE(preview->image) << "a shade shows without the picture";
+            EXPECT_FALSE(preview->image) << "a colour shows without the picture";
         }
         EXPECT_EQ(s, before) << "nothing is stored until a click";
     }
+}
+
+TEST_F(SettingsRows, AnInterfaceThemeUnderThePointerRestylesTheInterfaceUntilThePointerLeaves) {
+    namespace ss = settings_sync;
+    const auto window_fill = [] {
+        return ui::from_style(ImGui::GetStyleColorVec4(ImGuiCol_WindowBg));
+    };
+
+    struct Case {
+        std::optional<std::string> accent;  // stored
+        ui::Rgba shown;                     // the accent while Light shows
+    };
+
+    for (const Case& c : {Case{"#ff0000", ui::Rgba{255, 0, 0, 255}},
+                          Case{"not a colour", ss::theme_colours(ss::LIGHT_THEME).accent},
+                          Case{std::nullopt, ss::theme_colours(ss::LIGHT_THEME).accent}}) {
+        SCOPED_TRACE(c.accent.value_or("no accent"));
+        settings::Settings s;
+        s.display.accent_color = c.accent;
+        s.display.interface_scale = 1.5F;
+        ss::apply_interface(s);
+        const ui::Rgba stored_fill = window_fill();
+        const ss::ThemeChrome stored_chrome = ss::chrome_in_force();
+        const settings::Settings before = s;
+        board::BoardStyle style = ss::board_style(s);
+        std::optional<theme_preview::ThemePreview> applied;
+        ThemeOutcome out;
+        // The frame loop's order: the preview asked for in the last frame is applied before
+        // this frame's windows are drawn.
+        bool board_changed = false;
+        const auto body = [&] {
+            board_changed =
+                theme_preview::apply_pending(out.preview, applied, s, style) || board_changed;
+            out = theme_body(s);
+        };
+        frame(body);
+        ui_.pointer(ImVec2(890, 770), true);
+        frame(body);
+        ui_.pointer(ImVec2(890, 770), false);
+        frame(body);
+        click(*find(access::Role::Button, "Interface"), body);
+        frame(body);
+        const access::Node* light = find(access::Role::ListItem, "Light");
+        ASSERT_NE(light, nullptr);
+        ui_.pointer(centre(*light), false);
+        frame(body);
+        ASSERT_EQ(out.preview, (theme_preview::ThemePreview{theme_preview::ThemeKind::Interface,
+                                                            ss::LIGHT_THEME}));
+        frame(body);
+        EXPECT_EQ(window_fill(), ss::theme_colours(ss::LIGHT_THEME).window_fill);
+        EXPECT_EQ(ss::chrome_in_force().accent, c.shown);
+        EXPECT_FLOAT_EQ(ImGui::GetIO().FontGlobalScale, 1.5F) << "the stored zoom stays";
+        // Off the entries (the list still open): the stored look is back a frame later.
+        ui_.pointer(ImVec2(890, 770), false);
+        frame(body);
+        EXPECT_FALSE(out.preview);
+        frame(body);
+        EXPECT_EQ(window_fill(), stored_fill);
+        EXPECT_EQ(ss::chrome_in_force(), stored_chrome);
+        EXPECT_FALSE(board_changed) << "an interface theme leaves the boards alone";
+        EXPECT_EQ(s, before) << "nothing is stored until a click";
+    }
+}
+
+TEST(BoardThemeSwatches, EachThemeGetsItsWoodAndNameAndOnlyTheCurrentOneWithoutAPictureIsChosen) {
+    board::BoardStyle base;
+    base.black_stone = IM_COL32(1, 2, 3, 255);
+    std::vector<std::string_view> all(std::begin(theme_preview::BOARD_THEMES),
+                                      std::end(theme_preview::BOARD_THEMES));
+    const auto swatches = board_theme_names(all, base, false, "walnut");
+    ASSERT_EQ(swatches.size(), 6U);
+    std::vector<std::string> names;
+    for (const auto& w : swatches)
+        names.push_back(w.name);
+    EXPECT_EQ(names, (std::vector<std::string>{"Kaya", "Light wood", "Walnut", "Slate", "Paper",
+                                               "Night"}));
+    const BoardThemeSwatch& walnut = swatches[2];
+    EXPECT_EQ(walnut.style.board, IM_COL32(140, 96, 58, 255));
+    EXPECT_EQ(walnut.style.grid, IM_COL32(38, 26, 16, 255));
+    EXPECT_EQ(walnut.style.star, IM_COL32(38, 26, 16, 255));
+    EXPECT_EQ(walnut.style.coordinates, IM_COL32(236, 216, 188, 255));
+    EXPECT_EQ(walnut.style.black_stone, base.black_stone) << "the stones are the base style's";
+    EXPECT_EQ(walnut.surface, settings::Background{}) << "a plain surface at full opacity";
+
+    struct Case {
+        std::vector<std::string_view> themes;
+        bool image;
+        std::string_view current;
+        std::vector<bool> chosen;
+    };
+
+    for (const Case& c : {Case{all, false, "walnut", {false, false, true, false, false, false}},
+                          Case{all, true, "walnut", {false, false, false, false, false, false}},
+                          Case{all, false, "mahogany", {true, false, false, false, false, false}},
+                          Case{{"night", "kaya"}, false, "night", {true, false}}}) {
+        SCOPED_TRACE(std::string(c.current) + (c.image ? " with a picture" : ""));
+        std::vector<bool> chosen;
+        for (const auto& w : board_theme_names(c.themes, base, c.image, c.current))
+            chosen.push_back(w.chosen);
+        EXPECT_EQ(chosen, c.chosen);
+    }
+    EXPECT_EQ(theme_preview::board_theme_from_name("Walnut"), std::nullopt) << "case counts";
+    EXPECT_EQ(theme_preview::board_theme_from_name("paper"), 4);
 }
 
 }  // namespace

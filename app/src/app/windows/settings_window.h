@@ -37,7 +37,7 @@ struct TabOutcome {
     std::optional<theme_preview::ThemePreview> preview;
     std::optional<PictureFor> choose_picture;
     bool animating = false;  // a moving sample is shown: the next frame is wanted soon
-    // A shade under the pointer for the window's or the panels' background.
+    // A shade or the custom colour under the pointer for the window's or the panels' background.
     std::optional<settings::Background> window_preview;
     std::optional<settings::Background> panel_preview;
 };

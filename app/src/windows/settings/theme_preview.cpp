@@ -39,6 +39,14 @@ void picture(ImDrawList& painter,
 
 }  // namespace
 
+std::optional<std::uint8_t> board_theme_from_name(std::string_view name) {
+    for (std::size_t i = 0; i < std::size(BOARD_THEMES); ++i) {
+        if (name == BOARD_THEMES[i])
+            return static_cast<std::uint8_t>(i);
+    }
+    return std::nullopt;
+}
+
 board::BoardStyle previewed_style(board::BoardStyle style, const ThemePreview& preview) {
     switch (preview.kind) {
         case ThemeKind::Board:
@@ -53,9 +61,35 @@ board::BoardStyle previewed_style(board::BoardStyle style, const ThemePreview& p
             if (preview.index < std::size(MARKS))
                 style.last_move_mark = MARKS[preview.index];
             break;
+        case ThemeKind::Interface:
+            break;
     }
     return style;
 }
+
+namespace {
+
+bool is_interface(const std::optional<ThemePreview>& preview) {
+    return preview && preview->kind == ThemeKind::Interface;
+}
+
+// The look of the interface for the preview that takes over from `applied`: the previewed
+// theme with the stored accent and zoom, else the stored look. Each restyle starts from the
+// toolkit's base look, so one preview never shows through the next. Nothing while neither is
+// an interface preview.
+void restyle(const std::optional<ThemePreview>& requested,
+             const std::optional<ThemePreview>& applied,
+             const settings::Settings& settings) {
+    if (ImGui::GetCurrentContext() == nullptr || requested == applied ||
+        (!is_interface(requested) && !is_interface(applied)))
+        return;
+    if (is_interface(requested) && requested->index < settings_sync::THEME_COUNT)
+        settings_sync::apply_interface_theme(settings, requested->index);
+    else
+        settings_sync::apply_interface(settings);
+}
+
+}  // namespace
 
 bool apply_pending(const std::optional<ThemePreview>& requested,
                    std::optional<ThemePreview>& applied,
@@ -63,6 +97,7 @@ bool apply_pending(const std::optional<ThemePreview>& requested,
                    board::BoardStyle& style) {
     if (!requested && !applied)
         return false;
+    restyle(requested, applied, settings);
     // The settings' style is taken afresh every frame a preview shows, so that a setting
     // changed meanwhile shows under the preview, and previews never pile up.
     board::BoardStyle next = settings_sync::board_style(settings);

@@ -1,6 +1,7 @@
 #pragma once
-// Live theme previews: while the pointer rests on a board theme, a stone theme or a last-move
-// mark in a board's Theme menu, every board shows that choice; nothing is stored until the
+// Live theme previews: while the pointer rests on an interface theme in the Settings window, or
+// on a board theme, a stone theme or a last-move mark in a board's Theme menu or the Settings
+// window, the whole interface or every board shows that choice; nothing is stored until the
 // entry is clicked. A hovered row asks for its preview in the frame it is drawn (through the
 // area's changes); the preview is put into the board style early in the next frame, before
 // any board is painted, and is taken out again one frame after no row asks for it any more.
@@ -12,6 +13,8 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include <imgui.h>
 
@@ -21,8 +24,9 @@
 
 namespace moriv::app::windows::theme_preview {
 
-// What a preview changes: the board's wood, the stones, or the last-move mark.
-enum class ThemeKind : std::uint8_t { Board = 1, Stones = 2, LastMove = 3 };
+// What a preview changes: the interface's look, the board's wood, the stones, or the last-move
+// mark.
+enum class ThemeKind : std::uint8_t { Interface = 0, Board = 1, Stones = 2, LastMove = 3 };
 
 // The choices of each kind, in their menu order (the index of a preview), by stored name.
 inline constexpr const char* BOARD_THEMES[] = {"kaya",  "light_wood", "walnut",
@@ -36,13 +40,20 @@ struct ThemePreview {
     bool operator==(const ThemePreview&) const = default;
 };
 
+// The index of a stored board theme name in BOARD_THEMES (exact, case-sensitive), or none for a
+// name not in it (which every caller reads as the first, kaya).
+std::optional<std::uint8_t> board_theme_from_name(std::string_view name);
+
 // The style with the preview's choice in place of its kind's values (an index past its kind's
-// choices changes nothing).
+// choices changes nothing; an interface theme is no part of a board's style).
 board::BoardStyle previewed_style(board::BoardStyle style, const ThemePreview& preview);
 
 // Once per frame before the boards are drawn: while a preview is asked for, `style` becomes
 // the settings' style with the preview in it; when the preview has just ended, the settings'
 // style again. `applied` remembers the preview in force. True when `style` changed.
+// An interface theme preview restyles the current toolkit context (with the stored accent and
+// zoom) when it starts or changes, and the stored look comes back when it ends; without a
+// context only the board style is worked out.
 bool apply_pending(const std::optional<ThemePreview>& requested,
                    std::optional<ThemePreview>& applied,
                    const settings::Settings& settings,

@@ -75,12 +75,16 @@ bool background_picker(const char* id,
     std::optional<std::size_t> hovered;
     const auto chosen =
         choice_field(id, name, background_face(b), entries, current, nullptr, &hovered);
-    // A shade under the pointer shows at once; Custom color and Choose file… show nothing
-    // until they are chosen.
-    if (hovered && *hovered < std::size(SHADES)) {
+    // A shade or the custom colour under the pointer shows at once, without the picture;
+    // Choose file… shows nothing until a picture is chosen.
+    if (hovered && *hovered <= std::size(SHADES)) {
         settings::Background shown = b;
-        const char* colour = SHADES[*hovered].colour;
-        shown.color = colour != nullptr ? std::optional<std::string>(colour) : std::nullopt;
+        if (*hovered < std::size(SHADES)) {
+            const char* colour = SHADES[*hovered].colour;
+            shown.color = colour != nullptr ? std::optional<std::string>(colour) : std::nullopt;
+        } else if (!shown.color) {
+            shown.color = colour_text(fallback);
+        }
         shown.image.reset();
         preview = std::move(shown);
     }
@@ -169,8 +173,11 @@ std::optional<PictureFor> interface_grid(settings::DisplaySection& d, ThemeOutco
     if (!begin_grid("settings_interface"))
         return std::nullopt;
     std::optional<PictureFor> choose;
-    name_choice("settings_interface_theme", "settings-interface-label", d.interface_theme,
-                INTERFACE_THEMES, 0, interface_label_of);
+    // The theme under the pointer restyles the whole interface until the pointer leaves it.
+    out.preview =
+        preview_of(theme_preview::ThemeKind::Interface,
+                   name_choice("settings_interface_theme", "settings-interface-label",
+                               d.interface_theme, INTERFACE_THEMES, 0, interface_label_of));
     row_label("settings-interface-accent");
     bool custom = d.accent_color.has_value();
     if (check_box("settings-interface-accent-custom", custom)) {
@@ -226,6 +233,8 @@ EntryPicture pictures_of(theme_preview::ThemeKind kind,
                 return;
             case theme_preview::ThemeKind::LastMove:
                 theme_preview::last_move_picture(painter, min, max, style);
+                return;
+            case theme_preview::ThemeKind::Interface:
                 return;
         }
     };
@@ -393,13 +402,33 @@ std::optional<std::string> shade_name(const settings::Background& background) {
     return std::nullopt;
 }
 
+std::vector<BoardThemeSwatch> board_theme_names(std::span<const std::string_view> themes,
+                                                const board::BoardStyle& base,
+                                                bool board_image,
+                                                std::string_view current) {
+    const std::uint8_t now = theme_preview::board_theme_from_name(current).value_or(0);
+    std::vector<BoardThemeSwatch> out;
+    out.reserve(themes.size());
+    for (const std::string_view name : themes) {
+        const std::optional<std::uint8_t> index = theme_preview::board_theme_from_name(name);
+        BoardThemeSwatch swatch;
+        swatch.name = i18n::board_theme_name(name);
+        swatch.style = base;
+        settings_sync::put_board_theme(swatch.style, name);
+        swatch.chosen = !board_image && index == now;
+        out.push_back(std::move(swatch));
+    }
+    return out;
+}
+
 ThemeOutcome theme_body(settings::Settings& s) {
     settings::DisplaySection& d = s.display;
     ThemeOutcome out;
     out.choose_picture = interface_grid(d, out);
     ImGui::Separator();
     bool choose_board = false;
-    out.preview = themes_grid(s, choose_board);
+    if (auto board = themes_grid(s, choose_board))
+        out.preview = board;
     if (choose_board)
         out.choose_picture = PictureFor::Board;
     out.animating = progress_row(d);

@@ -5,8 +5,12 @@
 // Thread contract: UI thread only, inside the toolkit's frame.
 #include <cstdint>
 #include <optional>
+#include <span>
 #include <string>
+#include <string_view>
+#include <vector>
 
+#include "board_style.h"
 #include "settings/settings.h"
 #include "windows/settings/theme_preview.h"
 
@@ -29,13 +33,15 @@ enum class PictureFor : std::uint8_t { Window, Panel, Board };
 
 // What the Theme tab answers in a frame.
 struct ThemeOutcome {
-    // The board theme, stone theme or last-move mark under the pointer in an open list, which
-    // every board previews until the pointer leaves it; nothing is stored until a click.
+    // The interface theme, board theme, stone theme or last-move mark under the pointer in an
+    // open list, which the interface or every board previews until the pointer leaves it;
+    // nothing is stored until a click.
     std::optional<theme_preview::ThemePreview> preview;
     // Choose file… was clicked in the Background or Panels list.
     std::optional<PictureFor> choose_picture;
-    // A shade under the pointer in the Background or Panels list: what that background would
-    // be, shown in place of the stored one until the pointer leaves; nothing is stored.
+    // A shade or the custom colour under the pointer in the Background or Panels list: what
+    // that background would be, shown in place of the stored one until the pointer leaves;
+    // nothing is stored.
     std::optional<settings::Background> window_preview;
     std::optional<settings::Background> panel_preview;
     // The progress bar's strip moves: the next frame is wanted soon.
@@ -54,6 +60,24 @@ inline constexpr settings::AnimationStyle PROGRESS_STYLE_ORDER[] = {
 // The time the progress bar's sample strip is painted at: the activity clock when animations
 // are on and the style moves, else 0 (it stands still).
 double progress_strip_time(bool animations, settings::AnimationStyle style, double clock);
+
+// One board theme as a swatch shows it: a plain surface at full opacity, the theme's name in
+// the language, the base style with the theme's wood, lines and coordinates, and whether it is
+// the board's theme now.
+struct BoardThemeSwatch {
+    settings::Background surface;
+    std::string name;
+    board::BoardStyle style;
+    bool chosen = false;
+};
+
+// The swatches of the given board themes (stored names), in their order. A theme is chosen
+// when no board picture is set and it is the current one; a current name that is no theme
+// counts as kaya.
+std::vector<BoardThemeSwatch> board_theme_names(std::span<const std::string_view> themes,
+                                                const board::BoardStyle& base,
+                                                bool board_image,
+                                                std::string_view current);
 
 // The tab's body above its Restore defaults button.
 ThemeOutcome theme_body(settings::Settings& s);

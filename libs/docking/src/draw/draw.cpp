@@ -448,6 +448,7 @@ void show(Dock& dock, Window window) {
         if (!ops::window_open(dock, window))
             return;
         border(dock, ops::window_tree(dock, window), h, gap_hovered);
+        dock.host.split_handle(h.handle, h.orientation);
     }
 
     std::vector<Visible> order;

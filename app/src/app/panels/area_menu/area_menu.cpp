@@ -226,6 +226,8 @@ bool theme_row(std::string_view label,
         case tp::ThemeKind::LastMove:
             tp::last_move_picture(painter, at, to, style);
             break;
+        case tp::ThemeKind::Interface:
+            break;
     }
     return chosen;
 }

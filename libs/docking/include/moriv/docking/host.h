@@ -63,6 +63,12 @@ public:
                                   Rect area_rect,
                                   const AreaRef& area,
                                   const Area& value) = 0;
+
+    // 3b. Each gap between two areas that the user drags to resize them (its rectangle, and
+    //     whether it runs up and down between areas side by side), before any area's content:
+    //     for the application's record of what is on the screen.
+    virtual void split_handle(Rect /*handle*/, Orientation /*orientation*/) {}
+
     // 4. The area's content, drawn into the current child drawing surface; the result is
     //    handed unchanged to area_frame.
     virtual AreaBody area_body(const AreaRef& area, const Area& value) = 0;
