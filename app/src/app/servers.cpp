@@ -259,6 +259,9 @@ void fetch_server_games(App& app, const moriv::servers::PlayerRef& player) {
     for (const auto& g : moriv::servers::cache::games_of(*app.games_cache, key))
         known.insert(g.id);
     mark.refreshing = true;
+    moriv::log::info(st::LOG_TARGET, "refreshing the games of " +
+                                         std::string(moriv::servers::server_word(player.server)) +
+                                         " player " + player.id);
     st::spawn(app, "server refresh",
               st::refresh_task(player, std::move(known), app.server_client, app.work->events));
 }

@@ -169,7 +169,8 @@ struct OpenFromServerState {
     // Whether the login store keeps a login past the program's end (none: not known yet).
     std::optional<bool> logins_last;
     // Out of each frame: the interface clock at which a frame is wanted without input (the end
-    // of the quiet time before a search), and whether something on show turns (a spinner).
+    // of the quiet time before a search), and whether the next frame is wanted at once (a
+    // spinner turns, the focus moves).
     std::optional<double> repaint_at;
     bool animating = false;
 };

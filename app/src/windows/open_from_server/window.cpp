@@ -509,6 +509,8 @@ bool add_form(OpenFromServerState& state, const ServerGamesView& view, Requests&
     if (form.focus_query) {
         form.focus_query = false;
         ImGui::SetKeyboardFocusHere();
+        // The focus moves in the next frame, which must come before the first key.
+        state.animating = true;
     }
     if (line_field("##ofs_query", form.query, 240)) {
         form.last_edit = ImGui::GetTime();
