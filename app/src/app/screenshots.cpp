@@ -496,6 +496,8 @@ void apply_scene(App& app, Scene scene) {
         case Scene::Translate:
             return;
         case Scene::OpenFromServer:
+            // As a later run finds it: the player seeded in the data folder picked last.
+            windows::open_from_server_window::remember_first_source(app);
             windows::open_from_server_window::open(app);
             return;
     }

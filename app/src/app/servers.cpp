@@ -239,6 +239,9 @@ void load_older(App& app, const sv::PlayerRef& player) {
     mark.loading_older = true;
     mark.problem.reset();
     mark.needs_login = false;
+    moriv::log::info(LOG_TARGET, "fetching older games of " +
+                                     std::string(sv::server_word(player.server)) + " player " +
+                                     player.id);
     spawn(app, "server older page",
           page_task(source->player, *source->older, app.server_client, app.work->events));
 }

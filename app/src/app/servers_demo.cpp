@@ -62,8 +62,9 @@ Result<void, std::string> seed_demo_cache(const std::filesystem::path& data_dir)
         return fail(merged.written.error());
     if (auto merged = sv::cache::merge_newest(cache, key, newer, now); !merged.written)
         return fail(merged.written.error());
-    if (auto older_page = sv::cache::set_older(cache, key, std::string("2")); !older_page)
-        return fail(older_page.error());
+    // Every game is listed: the window asks for no older page.
+    if (auto complete = sv::cache::merge_older(cache, key, {}, std::nullopt); !complete)
+        return fail(complete.error());
     return {};
 }
 

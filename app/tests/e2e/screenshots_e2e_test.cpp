@@ -111,6 +111,7 @@ TEST_F(ScreenshotsE2e, EverySceneIsPicturedAtTheFixedSizeAndTheProgramExits) {
     }
     const std::string text = read_text(log);
     EXPECT_EQ(log_count(log, "refreshing the games of"), 0u) << text;
+    EXPECT_EQ(log_count(log, "fetching older games of"), 0u) << text;
     EXPECT_EQ(log_count(log, "wrote "), shots::SCENE_COUNT) << text;
     EXPECT_LT(text.find("main.png"), text.find("help.png"));
 }

@@ -198,6 +198,14 @@ void open(App& app) {
     open(app, unix_now());
 }
 
+void remember_first_source(App& app) {
+    if (!app.games_cache || app.games_cache->sources.empty() || app.shell.settings.ui.server_source)
+        return;
+    const sv::PlayerRef& first = app.games_cache->sources.front().player;
+    app.shell.settings.ui.server_source =
+        settings::PlayerRef{settings_server(first.server), first.id, first.name};
+}
+
 void step(App& app, FrameIo& io) {
     if (!app.games_cache)
         return;

@@ -24,6 +24,9 @@ inline constexpr std::int64_t STALE_SECONDS = 300;
 void open(App& app, std::int64_t now);
 void open(App& app);
 
+// Makes the games cache's first player the remembered one, unless one is remembered.
+void remember_first_source(App& app);
+
 // The window for this frame and its requests applied; a spinner on show or the end of the
 // add form's quiet time asks `io` for a frame.
 void step(App& app, FrameIo& io);
