@@ -198,6 +198,8 @@ void on_server_record(App& app, event::ServerRecordLoaded ev) {
                                                      work.opening->game.locator, *pending));
             }
             work.opening.reset();
+            // The game is on its way to the board: the window has done its work.
+            work.window.open = false;
         }
         offer_server_game(app, std::move(*record), ev.locator);
         refresh_server_games(app);

@@ -38,6 +38,7 @@
 #include "app/translate_flow.h"
 #include "app/windows/game_windows.h"
 #include "app/windows/layouts_window.h"
+#include "app/windows/open_from_server.h"
 #include "app/windows/requests.h"
 #include "areas.h"
 #include "clipboard/paste.h"
@@ -447,8 +448,7 @@ void run_request(App& app, const input::AppRequest& r) {
             input::open_file(app, file_browser::BrowserKind::Record);
             return;
         case RequestKind::OpenFromServer:
-            w.open_from_server = true;
-            not_yet(app, Action::OpenFromServer);
+            windows::open_from_server_window::open(app);
             return;
         case RequestKind::OpenFromUrl:
             windows::open_from_url::open(app.open_from_url, w.open_from_url);

@@ -24,8 +24,10 @@
 #include "app/file_browser.h"
 #include "app/input/open_file.h"
 #include "app/requests.h"
+#include "app/servers_demo.h"
 #include "app/windows/game_windows.h"
 #include "app/windows/layouts_window.h"
+#include "app/windows/open_from_server.h"
 #include "windows/welcome/window.h"
 
 namespace moriv::app::screenshots {
@@ -69,7 +71,7 @@ constexpr std::array<SceneRow, SCENE_COUNT> SCENES{{
     {Scene::InstallProgress, "install-progress", true},
     {Scene::InstallFailed, "install-failed", true},
     {Scene::GameInfo, "game-info", true},
-    {Scene::OpenFromServer, "open-from-server", false},
+    {Scene::OpenFromServer, "open-from-server", true},
     {Scene::FileBrowser, "file-browser", true},
     {Scene::Layouts, "layouts", true},
     {Scene::Shortcuts, "shortcuts", true},
@@ -379,6 +381,9 @@ Result<void, IoError> write_demo_record(std::optional<fs::path>& data_dir,
     if (auto r = moriv::files::write_atomic(record, demo_record_text()); !r)
         return fail(io_error_from(r.error()));
     file = record;
+    // The followed player the Open from Server scene shows.
+    if (auto seeded = server_tasks::seed_demo_cache(*data_dir); !seeded)
+        return fail(IoError{EIO, seeded.error()});
     return {};
 }
 
@@ -486,10 +491,14 @@ void apply_scene(App& app, Scene scene) {
         case Scene::Katago:
         case Scene::EngineSetupEngine:
         case Scene::EngineSetupModel:
-        case Scene::OpenFromServer:
         case Scene::Credits:
         case Scene::Feedback:
         case Scene::Translate:
+            return;
+        case Scene::OpenFromServer:
+            // As a later run finds it: the player seeded in the data folder picked last.
+            windows::open_from_server_window::remember_first_source(app);
+            windows::open_from_server_window::open(app);
             return;
     }
 }
@@ -554,10 +563,12 @@ void undo_scene(App& app, Scene scene) {
         case Scene::Katago:
         case Scene::EngineSetupEngine:
         case Scene::EngineSetupModel:
-        case Scene::OpenFromServer:
         case Scene::Credits:
         case Scene::Feedback:
         case Scene::Translate:
+            return;
+        case Scene::OpenFromServer:
+            w.open_from_server = false;
             return;
     }
 }

@@ -15,6 +15,7 @@
 #include "describe_server.h"
 #include "document.h"
 #include "i18n/i18n.h"
+#include "windows/open_from_server/window.h"
 
 namespace moriv::app::server_tasks {
 namespace {
@@ -237,6 +238,10 @@ void load_older(App& app, const sv::PlayerRef& player) {
         return;
     mark.loading_older = true;
     mark.problem.reset();
+    mark.needs_login = false;
+    moriv::log::info(LOG_TARGET, "fetching older games of " +
+                                     std::string(sv::server_word(player.server)) + " player " +
+                                     player.id);
     spawn(app, "server older page",
           page_task(source->player, *source->older, app.server_client, app.work->events));
 }
@@ -257,6 +262,9 @@ void fetch_server_games(App& app, const moriv::servers::PlayerRef& player) {
     for (const auto& g : moriv::servers::cache::games_of(*app.games_cache, key))
         known.insert(g.id);
     mark.refreshing = true;
+    moriv::log::info(st::LOG_TARGET, "refreshing the games of " +
+                                         std::string(moriv::servers::server_word(player.server)) +
+                                         " player " + player.id);
     st::spawn(app, "server refresh",
               st::refresh_task(player, std::move(known), app.server_client, app.work->events));
 }
@@ -285,7 +293,9 @@ void refresh_server_games(st::ServerGamesView& view,
         entry.fresh = sv::cache::new_count(cache, key);
         if (const auto it = work.marks.find(key); it != work.marks.end()) {
             entry.busy = it->second.refreshing || it->second.loading_older;
+            entry.loading_older = it->second.loading_older && !it->second.refreshing;
             entry.problem = it->second.problem;
+            entry.needs_login = it->second.needs_login;
         }
         view.sources.push_back(std::move(entry));
     }
@@ -345,7 +355,10 @@ std::int64_t now_seconds() {
 void note_failure(App& app, const sv::SourceKey& key, const sv::Error& error) {
     moriv::log::info(st::LOG_TARGET, std::string(sv::server_word(key.server)) + " player " +
                                          key.id + ": " + sv::display(error));
-    st::work_of(app).marks[key].problem = describe_server_error(error);
+    st::SourceMark& mark = st::work_of(app).marks[key];
+    mark.problem = describe_server_error(error);
+    mark.needs_login = std::holds_alternative<sv::error::NeedsPassword>(error) ||
+                       std::holds_alternative<sv::error::BadPassword>(error);
 }
 
 void apply(App& app, st::reply::Refreshed r) {
@@ -358,6 +371,7 @@ void apply(App& app, st::reply::Refreshed r) {
         return;
     }
     st::work_of(app).marks[key].problem.reset();
+    st::work_of(app).marks[key].needs_login = false;
     sv::RefreshOutcome& out = *r.result;
     sv::GamesCache& cache = *app.games_cache;
     // Pages that met no known game take the list's place (the records on disk stay for
@@ -383,6 +397,7 @@ void apply(App& app, st::reply::OlderPage r) {
         return;
     }
     st::work_of(app).marks[key].problem.reset();
+    st::work_of(app).marks[key].needs_login = false;
     record_error(app, key,
                  sv::cache::merge_older(*app.games_cache, key, r.result->games, r.result->next));
 }
@@ -414,17 +429,19 @@ void apply(App& app, st::reply::RecordFetched r) {
                              std::move(r.result->file_name), rt, app.work->events));
 }
 
-void apply(App&, st::reply::SearchDone) {
-    // The add form is not built yet: no search waits for its answer.
-    moriv::log::debug(st::LOG_TARGET, "a search answer dropped: no add form waits for it");
+void apply(App& app, st::reply::SearchDone r) {
+    windows::open_from_server::apply_search(st::work_of(app).window, std::move(r.result),
+                                            r.generation);
 }
 
-void apply(App&, st::reply::PreviewDone) {
-    moriv::log::debug(st::LOG_TARGET, "a preview dropped: no add form waits for it");
+void apply(App& app, st::reply::PreviewDone r) {
+    windows::open_from_server::apply_preview(st::work_of(app).window, r.player, std::move(r.result),
+                                             r.generation);
 }
 
-void apply(App&, st::reply::LoginDone) {
-    moriv::log::debug(st::LOG_TARGET, "a login answer dropped: no sign-in row waits for it");
+void apply(App& app, st::reply::LoginDone r) {
+    windows::open_from_server::apply_login(st::work_of(app).window, std::move(r.result),
+                                           r.generation);
 }
 
 }  // namespace

@@ -31,6 +31,7 @@
 
 #include "events/app_event.h"
 #include "runtime.h"
+#include "windows/open_from_server/state.h"
 
 namespace moriv::app {
 struct App;
@@ -93,34 +94,13 @@ struct SourceMark {
     bool refreshing = false;
     bool loading_older = false;
     std::optional<std::string> problem;
+    bool needs_login = false;  // the problem is a login the server asks for or refused
 };
 
-// The game being opened, and why its opening failed (it then stays until the next open).
-struct ServerOpening {
-    sv::GameSummary game;
-    sv::PlayerRef source;
-    std::optional<std::string> failure;
-    bool operator==(const ServerOpening&) const = default;
-};
-
-// One followed player as the sources pane shows it.
-struct SourceEntry {
-    sv::Source source;
-    std::size_t games = 0;
-    std::size_t fresh = 0;  // the games in front of the one last seen
-    bool busy = false;
-    std::optional<std::string> problem;
-};
-
-// What the Open from Server window reads of the server state; rebuilt, never patched.
-struct ServerGamesView {
-    std::vector<SourceEntry> sources;
-    std::optional<sv::PlayerRef> rows_source;
-    std::shared_ptr<const std::vector<sv::GameSummary>> rows =
-        std::make_shared<const std::vector<sv::GameSummary>>();
-    std::optional<std::string> seen;  // splits new rows from old while one source is shown
-    std::optional<ServerOpening> opening;
-};
+// What the window reads; defined with the window.
+using ServerOpening = windows::open_from_server::ServerOpening;
+using SourceEntry = windows::open_from_server::SourceEntry;
+using ServerGamesView = windows::open_from_server::ServerGamesView;
 
 // The UI thread's state of the server tasks, kept by App.
 struct ServerWork {
@@ -131,6 +111,8 @@ struct ServerWork {
     std::shared_ptr<const std::string> pending_record;
     std::optional<sv::PlayerRef> selected;
     ServerGamesView view;
+    // The Open from Server window's own state.
+    windows::open_from_server::OpenFromServerState window;
 };
 
 // ---- the tasks: each posts one event -------------------------------------------------

@@ -94,7 +94,24 @@ TEST_F(ScreenshotsE2e, EverySceneIsPicturedAtTheFixedSizeAndTheProgramExits) {
         }
         EXPECT_GT(changed * 3, total) << changed << " of " << total;
     }
+    {
+        // The server scene pictures the window over the main window, with the player the run
+        // seeded in its own data folder (refreshed just now, so that no server is asked).
+        const Screen server = load_screen(out / "open-from-server.png");
+        int changed = 0;
+        int total = 0;
+        for (int y = server.height / 3; y < server.height * 2 / 3; y += 9) {
+            for (int x = server.width / 3; x < server.width * 2 / 3; x += 9) {
+                ++total;
+                changed += !near(main.at(x, y), server.at(x, y), 8);
+            }
+        }
+        EXPECT_GT(changed * 3, total) << changed << " of " << total;
+        EXPECT_TRUE(fs::exists(dir_ / "data" / "servers" / "sources.json"));
+    }
     const std::string text = read_text(log);
+    EXPECT_EQ(log_count(log, "refreshing the games of"), 0u) << text;
+    EXPECT_EQ(log_count(log, "fetching older games of"), 0u) << text;
     EXPECT_EQ(log_count(log, "wrote "), shots::SCENE_COUNT) << text;
     EXPECT_LT(text.find("main.png"), text.find("help.png"));
 }

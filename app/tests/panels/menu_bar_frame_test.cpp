@@ -409,12 +409,21 @@ TEST_F(MenuFrames, AClickedRowRunsItsCommand) {
     frame();
     EXPECT_FALSE(open_menu()) << "choosing a row closes its menu";
 
-    // A command whose window is not built yet runs too, and says so.
+    // A window's row opens its window, with no notice.
     app_->quit.requested = false;
     frame({KeyPress{GLFW_KEY_F, false, true}});
     const auto server = find_node(access::Role::MenuItem, "Open from Server…");
     ASSERT_TRUE(server);
     click(*server);
+    EXPECT_TRUE(app_->commands.windows.open_from_server);
+    EXPECT_TRUE(app_->shell.notices.items().empty());
+
+    // A command whose window is not built yet runs too, and says so.
+    frame();
+    frame({KeyPress{GLFW_KEY_H, false, true}});
+    const auto about = find_node(access::Role::MenuItem, "About Moriv.AI");
+    ASSERT_TRUE(about);
+    click(*about);
     ASSERT_EQ(app_->shell.notices.items().size(), 1u);
     EXPECT_NE(app_->shell.notices.items()[0].text.find("is not available yet"), std::string::npos)
         << app_->shell.notices.items()[0].text;

@@ -5,6 +5,7 @@
 #include <charconv>
 #include <cmath>
 #include <cstdint>
+#include <cstring>
 #include <limits>
 #include <optional>
 #include <string>
@@ -13,8 +14,6 @@
 #include <utility>
 #include <vector>
 
-#include "moriv/base/text.h"
-
 #include "utf8.h"
 
 namespace moriv::servers::json {
@@ -22,41 +21,128 @@ namespace {
 
 // ---- writing ----
 
+// The text is written through a raw cursor into a buffer grown ahead of each record: a record
+// is sized first (its fixed text plus every string at its longest escaped form), so nothing in
+// it checks for room. The list is rewritten at every change of a followed player's games.
 class Writer {
 public:
-    std::string out;
+    // Room for `n` more bytes.
+    void reserve(std::size_t n) {
+        const std::size_t used = used_bytes();
+        if (buffer_.size() - used >= n)
+            return;
+        buffer_.resize(std::max(buffer_.size() * 2, used + n));
+        at_ = buffer_.data() + used;
+    }
 
-    void indent(int level) { out.append(static_cast<std::size_t>(level) * 2, ' '); }
+    std::string take() {
+        buffer_.resize(used_bytes());
+        return std::move(buffer_);
+    }
+
+    // The most bytes `text` can take written as a JSON string: six for a control byte, three
+    // for a byte that is no UTF-8 (U+FFFD), two quotes.
+    static std::size_t longest(std::string_view text) { return text.size() * 6 + 2; }
+
+    static std::size_t longest_or_null(const std::optional<std::string>& text) {
+        return text ? longest(*text) : 4;
+    }
+
+    template <std::size_t N>
+    void raw(const char (&literal)[N]) {
+        raw(std::string_view(literal, N - 1));
+    }
+
+    void raw(std::string_view text) {
+        std::memcpy(at_, text.data(), text.size());
+        at_ += text.size();
+    }
+
+    void put(char c) { *at_++ = c; }
+
+    void indent(int level) {
+        std::memset(at_, ' ', static_cast<std::size_t>(level) * 2);
+        at_ += level * 2;
+    }
 
     void key(int level, std::string_view name) {
         indent(level);
-        out += '"';
-        out += name;
-        out += "\": ";
+        put('"');
+        raw(name);
+        raw("\": ");
     }
 
+    // A string with what JSON must escape escaped; a byte that starts no UTF-8 sequence is
+    // written as U+FFFD, so that the file always reads back.
     void string(std::string_view text) {
-        // Nearly every text is valid already; only one that is not is copied first.
-        std::string repaired;
-        if (!detail::is_valid_utf8(text)) {
-            repaired = detail::valid_utf8(text);
-            text = repaired;
+        static constexpr char HEX[] = "0123456789abcdef";
+        put('"');
+        const char* p = text.data();
+        const char* const end = p + text.size();
+        const char* run = p;
+        while (p != end) {
+            const auto c = static_cast<unsigned char>(*p);
+            if (c >= 0x20 && c < 0x80 && c != '"' && c != '\\') {
+                ++p;
+                continue;
+            }
+            if (c >= 0x80) {
+                const std::size_t len =
+                    detail::sequence_at(std::string_view(p, static_cast<std::size_t>(end - p)), 0);
+                if (len != 0) {
+                    p += len;
+                    continue;
+                }
+            }
+            raw(std::string_view(run, static_cast<std::size_t>(p - run)));
+            ++p;
+            run = p;
+            switch (c) {
+                case '"':
+                    raw("\\\"");
+                    break;
+                case '\\':
+                    raw("\\\\");
+                    break;
+                case '\b':
+                    raw("\\b");
+                    break;
+                case '\t':
+                    raw("\\t");
+                    break;
+                case '\n':
+                    raw("\\n");
+                    break;
+                case '\f':
+                    raw("\\f");
+                    break;
+                case '\r':
+                    raw("\\r");
+                    break;
+                default:
+                    if (c >= 0x80) {
+                        raw("\xEF\xBF\xBD");
+                    } else {
+                        raw("\\u00");
+                        put(HEX[c >> 4]);
+                        put(HEX[c & 0xF]);
+                    }
+            }
         }
-        moriv::text::append_json_string(out, text);
+        raw(std::string_view(run, static_cast<std::size_t>(p - run)));
+        put('"');
     }
 
     void optional_string(const std::optional<std::string>& text) {
         if (text)
             string(*text);
         else
-            out += "null";
+            raw("null");
     }
 
     template <typename I>
     void integer(I value) {
-        char buf[24];
-        const auto r = std::to_chars(buf, buf + sizeof buf, value);
-        out.append(buf, r.ptr);
+        at_ = std::to_chars(at_, at_ + 24, value).ptr;
     }
 
     template <typename I>
@@ -64,14 +150,19 @@ public:
         if (value)
             integer(*value);
         else
-            out += "null";
+            raw("null");
     }
 
     // Ends a member: a comma unless it was the object's last.
-    void end(bool last) { out += last ? "\n" : ",\n"; }
+    void end(bool last) {
+        if (last)
+            put('\n');
+        else
+            raw(",\n");
+    }
 
     void side(int level, const Side& s) {
-        out += "{\n";
+        raw("{\n");
         key(level + 1, "name");
         string(s.name);
         end(false);
@@ -79,12 +170,16 @@ public:
         optional_string(s.rank);
         end(true);
         indent(level);
-        out += '}';
+        put('}');
     }
 
     void game(int level, const GameSummary& g) {
+        // The fixed text of a record at level 1 is under 300 bytes; numbers under 24 each.
+        reserve(600 + static_cast<std::size_t>(level) * 40 + longest(g.id) + longest(g.black.name) +
+                longest_or_null(g.black.rank) + longest(g.white.name) +
+                longest_or_null(g.white.rank) + longest_or_null(g.result) + longest(g.locator));
         indent(level);
-        out += "{\n";
+        raw("{\n");
         const int in = level + 1;
         key(in, "id");
         string(g.id);
@@ -108,10 +203,11 @@ public:
         integer(unsigned{g.handicap});
         end(false);
         key(in, "komi");
-        if (g.komi && std::isfinite(*g.komi))
-            out += komi_text(*g.komi);
-        else
-            out += "null";
+        if (g.komi && std::isfinite(*g.komi)) {
+            at_ = komi_into(at_, *g.komi);
+        } else {
+            raw("null");
+        }
         end(false);
         key(in, "moves");
         optional_integer(g.moves);
@@ -120,15 +216,17 @@ public:
         string(g.locator);
         end(true);
         indent(level);
-        out += '}';
+        put('}');
     }
 
     void source(int level, const Source& s) {
+        reserve(600 + static_cast<std::size_t>(level) * 40 + longest(s.player.id) +
+                longest(s.player.name) + longest_or_null(s.seen) + longest_or_null(s.older));
         indent(level);
-        out += "{\n";
+        raw("{\n");
         const int in = level + 1;
         key(in, "player");
-        out += "{\n";
+        raw("{\n");
         key(in + 1, "server");
         string(server_word(s.player.server));
         end(false);
@@ -139,7 +237,7 @@ public:
         string(s.player.name);
         end(true);
         indent(in);
-        out += '}';
+        put('}');
         end(false);
         key(in, "last_refreshed");
         optional_integer(s.last_refreshed);
@@ -151,11 +249,36 @@ public:
         optional_string(s.older);
         end(false);
         key(in, "complete");
-        out += s.complete ? "true" : "false";
+        if (s.complete)
+            raw("true");
+        else
+            raw("false");
         end(true);
         indent(level);
-        out += '}';
+        put('}');
     }
+
+    // The shortest text that reads back as `komi`, written at `at` (room for 32 bytes).
+    static char* komi_into(char* at, float komi) {
+        char* const start = at;
+        at = std::to_chars(at, at + 24, komi).ptr;
+        // A whole number gets ".0"; an exponent form is JSON as it stands, and ".0" after it
+        // would not be.
+        if (std::string_view(start, static_cast<std::size_t>(at - start)).find_first_of(".eE") ==
+            std::string_view::npos) {
+            *at++ = '.';
+            *at++ = '0';
+        }
+        return at;
+    }
+
+private:
+    std::size_t used_bytes() const {
+        return at_ == nullptr ? 0 : static_cast<std::size_t>(at_ - buffer_.data());
+    }
+
+    std::string buffer_;
+    char* at_ = nullptr;
 };
 
 template <typename T, typename F>
@@ -163,14 +286,16 @@ std::string write_list(const std::vector<T>& items, F&& element) {
     if (items.empty())
         return "[]";
     Writer w;
-    w.out.reserve(items.size() * 400);
-    w.out += "[\n";
+    w.reserve(items.size() * 320 + 4);
+    w.raw("[\n");
     for (std::size_t i = 0; i < items.size(); ++i) {
         element(w, items[i]);
+        w.reserve(2);
         w.end(i + 1 == items.size());
     }
-    w.out += ']';
-    return std::move(w.out);
+    w.reserve(1);
+    w.put(']');
+    return w.take();
 }
 
 // ---- reading ----
@@ -242,12 +367,30 @@ public:
     [[noreturn]] static void fault(std::string text) { throw Fault{std::move(text)}; }
 
     void space() {
-        while (p_ != end_ && (*p_ == ' ' || *p_ == '\n' || *p_ == '\r' || *p_ == '\t'))
+        // The pretty form indents by runs of spaces, taken eight at a time.
+        static constexpr std::uint64_t SPACES = 0x2020202020202020;
+        while (p_ != end_) {
+            if (static_cast<unsigned char>(*p_) > ' ')
+                return;
+            if (end_ - p_ >= 8) {
+                std::uint64_t eight = 0;
+                std::memcpy(&eight, p_, 8);
+                if (eight == SPACES) {
+                    p_ += 8;
+                    continue;
+                }
+            }
+            const char c = *p_;
+            if (c != ' ' && c != '\n' && c != '\r' && c != '\t')
+                return;
             ++p_;
+        }
     }
 
     // The next value's first byte after white space, 0 at the end of the text.
-    char peek() {
+    [[gnu::always_inline]] char peek() {
+        if (p_ != end_ && static_cast<unsigned char>(*p_) > ' ')
+            return *p_;
         space();
         return p_ == end_ ? '\0' : *p_;
     }
@@ -291,14 +434,47 @@ public:
         return out;
     }
 
+    // Whether the next key is `name` (which needs no escape), read with its colon if so; the
+    // text is left as it was otherwise.
+    bool key_is(std::string_view name) {
+        if (peek() != '"')
+            return false;
+        const char* at = p_ + 1;
+        if (static_cast<std::size_t>(end_ - at) <= name.size() || at[name.size()] != '"')
+            return false;
+        // Keys are a few bytes: a loop beats a call to memcmp.
+        for (std::size_t i = 0; i < name.size(); ++i) {
+            if (at[i] != name[i])
+                return false;
+        }
+        p_ = at + name.size() + 1;
+        expect(':');
+        return true;
+    }
+
+    // A key, seen where it stands in the text when it holds no escape (as every key this
+    // program writes), else decoded into `scratch`.
+    std::string_view key_view(std::string& scratch) {
+        expect('"');
+        const char* start = p_;
+        while (p_ != end_ && is_plain(*p_))
+            ++p_;
+        if (p_ != end_ && *p_ == '"') {
+            ++p_;
+            return std::string_view(start, static_cast<std::size_t>(p_ - 1 - start));
+        }
+        p_ = start - 1;
+        string_into(scratch);
+        return scratch;
+    }
+
     // A string read into `out`, which keeps its storage for the next.
     void string_into(std::string& out) {
         expect('"');
         out.clear();
         const char* run = p_;
         for (;;) {
-            while (p_ != end_ && is_plain(*p_))
-                ++p_;
+            plain_run();
             if (p_ == end_)
                 syntax();
             const auto c = static_cast<unsigned char>(*p_);
@@ -398,6 +574,24 @@ public:
         return Number{text, integral};
     }
 
+    // A number of up to 18 digits with no sign, fraction or exponent, read; nothing is read
+    // and nullopt comes back for any other number, which number() then reads.
+    std::optional<std::uint64_t> small_natural() {
+        const char* at = p_;
+        std::uint64_t v = 0;
+        while (at != end_ && is_digit(*at) && at - p_ < 19) {
+            v = v * 10 + static_cast<std::uint64_t>(*at - '0');
+            ++at;
+        }
+        const std::ptrdiff_t count = at - p_;
+        if (count == 0 || count > 18 || (count > 1 && *p_ == '0'))
+            return std::nullopt;
+        if (at != end_ && (*at == '.' || *at == 'e' || *at == 'E' || is_digit(*at)))
+            return std::nullopt;
+        p_ = at;
+        return v;
+    }
+
     // Any value, checked as JSON (repeated keys included) and dropped.
     void skip(std::size_t depth) {
         const char c = peek();
@@ -413,7 +607,7 @@ public:
             each_element(depth, [&](std::size_t) { skip(depth + 1); });
         } else if (c == '{') {
             Keys keys;
-            each_member(depth, [&](const std::string& key) {
+            each_member(depth, [&](std::string_view key) {
                 keys.add(key);
                 skip(depth + 1);
             });
@@ -431,12 +625,12 @@ public:
     // The keys of one object seen so far, to refuse one named twice.
     class Keys {
     public:
-        void add(const std::string& key) {
+        void add(std::string_view key) {
             for (const auto& k : keys_) {
                 if (k == key)
-                    fault("repeated key \"" + key + "\"");
+                    fault("repeated key \"" + std::string(key) + "\"");
             }
-            keys_.push_back(key);
+            keys_.emplace_back(key);
         }
 
     private:
@@ -444,20 +638,71 @@ public:
     };
 
     // An object's members, each key given to `member` to read its value (and to refuse a
-    // repeated key, with Keys or its own record). The "{" is next.
+    // repeated key, with Keys or its own record). The "{" is next. `expected(k)` names the key
+    // most likely next, which is then matched in place.
     template <typename F>
     void each_member(std::size_t depth, F&& member) {
+        each_member(
+            depth, [] { return std::string_view(); }, member);
+    }
+
+    template <typename E, typename F>
+    void each_member(std::size_t depth, E&& expected, F&& member) {
         open(depth);
         expect('{');
         if (peek() == '}') {
             ++p_;
             return;
         }
-        std::string key;
+        members(expected, member);
+    }
+
+    // The members after those already read, from the "," or "}" that follows the last.
+    template <typename E, typename F>
+    void more_members(E&& expected, F&& member) {
+        if (peek() == ',') {
+            ++p_;
+            members(expected, member);
+        } else {
+            expect('}');
+        }
+    }
+
+    // Whether the text goes on with exactly `t`, which is then read.
+    [[gnu::always_inline]] bool skip_exact(std::string_view t) {
+        if (static_cast<std::size_t>(end_ - p_) < t.size())
+            return false;
+        std::size_t i = 0;
+        for (; i + 8 <= t.size(); i += 8) {
+            std::uint64_t a = 0;
+            std::uint64_t b = 0;
+            std::memcpy(&a, p_ + i, 8);
+            std::memcpy(&b, t.data() + i, 8);
+            if (a != b)
+                return false;
+        }
+        for (; i < t.size(); ++i) {
+            if (p_[i] != t[i])
+                return false;
+        }
+        p_ += t.size();
+        return true;
+    }
+
+private:
+    // Members from a key on, to the closing "}".
+    template <typename E, typename F>
+    void members(E&& expected, F&& member) {
+        std::string scratch;
         for (;;) {
-            string_into(key);
-            expect(':');
-            member(key);
+            const std::string_view likely = expected();
+            if (!likely.empty() && key_is(likely)) {
+                member(likely);
+            } else {
+                const std::string_view key = key_view(scratch);
+                expect(':');
+                member(key);
+            }
             if (peek() == ',') {
                 ++p_;
                 continue;
@@ -467,6 +712,7 @@ public:
         }
     }
 
+public:
     // An array's elements, each read by `element` with its position. The "[" is next.
     template <typename F>
     void each_element(std::size_t depth, F&& element) {
@@ -495,11 +741,36 @@ private:
             ++p_;
     }
 
-    // An ASCII byte a string holds as it stands.
-    static bool is_plain(char c) {
-        const auto b = static_cast<unsigned char>(c);
-        return b >= 0x20 && b < 0x80 && b != '"' && b != '\\';
+    // Past the bytes a string holds as they stand, eight at a time while none of the eight
+    // is a control byte, a quote, a backslash or non-ASCII.
+    void plain_run() {
+        constexpr std::uint64_t ONES = 0x0101010101010101;
+        constexpr std::uint64_t HIGHS = 0x8080808080808080;
+        while (end_ - p_ >= 8) {
+            std::uint64_t w = 0;
+            std::memcpy(&w, p_, 8);
+            const auto zero_in = [&](std::uint64_t x) {
+                return (x - ONES) & ~x & HIGHS;
+            };
+            const std::uint64_t special = ((w - ONES * 0x20) & ~w) | w | zero_in(w ^ (ONES * '"')) |
+                                          zero_in(w ^ (ONES * '\\'));
+            if ((special & HIGHS) != 0)
+                break;
+            p_ += 8;
+        }
+        while (p_ != end_ && is_plain(*p_))
+            ++p_;
     }
+
+    // An ASCII byte a string holds as it stands.
+    static bool is_plain(char c) { return PLAIN[static_cast<unsigned char>(c)]; }
+
+    static constexpr std::array<bool, 256> PLAIN = [] {
+        std::array<bool, 256> plain{};
+        for (unsigned b = 0x20; b < 0x80; ++b)
+            plain[b] = b != '"' && b != '\\';
+        return plain;
+    }();
 
     static void append_raw(std::string& out, const char* from, const char* to) {
         out.append(from, static_cast<std::size_t>(to - from));
@@ -574,6 +845,13 @@ std::string text(Reader& r, const char* name) {
     return r.string();
 }
 
+// A string read straight into the field it fills.
+void text_into(Reader& r, const char* name, std::string& out) {
+    if (r.peek() != '"')
+        fault(std::string("\"") + name + "\" is not a string");
+    r.string_into(out);
+}
+
 // A whole number within the range of I; a fraction or an exponent is refused.
 template <typename I>
 I integer(Reader& r, const char* name) {
@@ -582,6 +860,12 @@ I integer(Reader& r, const char* name) {
     };
     if (!starts_number(r.peek()))
         refuse();
+    // Most are a few plain digits, read here in one pass.
+    if (const auto plain = r.small_natural()) {
+        if (*plain > static_cast<std::uint64_t>(std::numeric_limits<I>::max()))
+            refuse();
+        return static_cast<I>(*plain);
+    }
     const auto n = r.number();
     if (!n.integral)
         refuse();
@@ -627,12 +911,34 @@ float narrow(double d) {
 // One record whose members come by name in an object or by position in an array of exactly
 // N values: `read(i)` reads member i's value, never given a null (which stands for a missing
 // member); a required member missing fails the record.
+// A record's object as this program writes it at one depth: the text before each member's
+// value (the "{" or ",", the line break, the indent, the key and its colon), and its closing.
+// A file in that form is read by matching these texts whole.
+template <std::size_t N>
+struct Layout {
+    std::size_t depth = 0;
+    std::array<std::string, N> before;
+    std::string close;
+};
+
+template <std::size_t N>
+Layout<N> layout(const std::array<std::string_view, N>& names, std::size_t depth) {
+    Layout<N> out;
+    out.depth = depth;
+    const std::string inner((depth + 1) * 2, ' ');
+    for (std::size_t i = 0; i < N; ++i)
+        out.before[i] = (i == 0 ? "{\n" : ",\n") + inner + '"' + std::string(names[i]) + "\": ";
+    out.close = "\n" + std::string(depth * 2, ' ') + "}";
+    return out;
+}
+
 template <std::size_t N, typename F>
 void record(Reader& r,
             std::size_t depth,
             const char* what,
             const std::array<std::string_view, N>& names,
             const std::array<bool, N>& required,
+            const Layout<N>& written,
             F&& read) {
     std::array<bool, N> present{};
     std::array<bool, N> named{};
@@ -644,23 +950,42 @@ void record(Reader& r,
         present[i] = true;
     };
     const char c = r.peek();
-    if (c == '{') {
-        std::size_t next = 0;  // the member after the last, which is most often the key
-        r.each_member(depth, [&](const std::string& key) {
-            for (std::size_t k = 0; k < N; ++k) {
-                const std::size_t i = (next + k) % N;
-                if (key == names[i]) {
-                    next = i + 1;
-                    if (named[i])
-                        fault("repeated key \"" + key + "\"");
-                    named[i] = true;
-                    one(i);
-                    return;
-                }
+    std::size_t next = 0;  // the member after the last, which is most often the key
+    const auto member = [&](std::string_view key) {
+        for (std::size_t k = 0; k < N; ++k) {
+            const std::size_t i = (next + k) % N;
+            // A key matched in place is the very name.
+            if (key.data() == names[i].data() || key == names[i]) {
+                next = i + 1;
+                if (named[i])
+                    fault("repeated key \"" + std::string(key) + "\"");
+                named[i] = true;
+                one(i);
+                return;
             }
-            unknown.add(key);
-            r.skip(depth + 1);
-        });
+        }
+        unknown.add(key);
+        r.skip(depth + 1);
+    };
+    const auto expected = [&] {
+        return names[next % N];
+    };
+    if (c == '{' && written.depth == depth && depth < MAX_DEPTH &&
+        r.skip_exact(written.before[0])) {
+        // The form this program writes, each member's lead-in matched whole; any other text
+        // from there on is read member by member.
+        named[0] = true;
+        one(0);
+        next = 1;
+        while (next < N && r.skip_exact(written.before[next])) {
+            named[next] = true;
+            one(next);
+            ++next;
+        }
+        if (next < N || !r.skip_exact(written.close))
+            r.more_members(expected, member);
+    } else if (c == '{') {
+        r.each_member(depth, expected, member);
     } else if (c == '[') {
         std::size_t count = 0;
         r.each_element(depth, [&](std::size_t i) {
@@ -682,40 +1007,39 @@ void record(Reader& r,
     }
 }
 
-Side read_side(Reader& r, std::size_t depth) {
-    Side s;
-    record(r, depth, "side", std::array<std::string_view, 2>{"name", "rank"},
-           std::array<bool, 2>{true, false}, [&](std::size_t i) {
-               if (i == 0)
-                   s.name = text(r, "name");
-               else
-                   s.rank = text(r, "rank");
-           });
-    return s;
+void read_side(Reader& r, std::size_t depth, Side& s) {
+    static constexpr std::array<std::string_view, 2> NAMES{"name", "rank"};
+    static const Layout<2> WRITTEN = layout(NAMES, 2);
+    record(r, depth, "side", NAMES, std::array<bool, 2>{true, false}, WRITTEN, [&](std::size_t i) {
+        if (i == 0)
+            text_into(r, "name", s.name);
+        else
+            text_into(r, "rank", s.rank.emplace());
+    });
 }
 
-GameSummary read_game(Reader& r, std::size_t depth) {
+void read_game(Reader& r, std::size_t depth, GameSummary& g) {
     static constexpr std::array<std::string_view, 10> NAMES{
         "id", "ended", "black", "white", "result", "size", "handicap", "komi", "moves", "locator"};
     static constexpr std::array<bool, 10> REQUIRED{true, false, true,  true,  false,
                                                    true, true,  false, false, true};
-    GameSummary g;
-    record(r, depth, "game", NAMES, REQUIRED, [&](std::size_t i) {
+    static const Layout<10> WRITTEN = layout(NAMES, 1);
+    record(r, depth, "game", NAMES, REQUIRED, WRITTEN, [&](std::size_t i) {
         switch (i) {
             case 0:
-                g.id = text(r, "id");
+                text_into(r, "id", g.id);
                 break;
             case 1:
                 g.ended = integer<std::int64_t>(r, "ended");
                 break;
             case 2:
-                g.black = read_side(r, depth + 1);
+                read_side(r, depth + 1, g.black);
                 break;
             case 3:
-                g.white = read_side(r, depth + 1);
+                read_side(r, depth + 1, g.white);
                 break;
             case 4:
-                g.result = text(r, "result");
+                text_into(r, "result", g.result.emplace());
                 break;
             case 5:
                 g.size = integer<std::uint8_t>(r, "size");
@@ -734,19 +1058,20 @@ GameSummary read_game(Reader& r, std::size_t depth) {
                 g.moves = integer<std::uint32_t>(r, "moves");
                 break;
             default:
-                g.locator = text(r, "locator");
+                text_into(r, "locator", g.locator);
                 break;
         }
     });
-    return g;
 }
 
 PlayerRef read_player(Reader& r, std::size_t depth) {
     std::optional<Server> server;
     std::string id;
     std::string name;
-    record(r, depth, "player", std::array<std::string_view, 3>{"server", "id", "name"},
-           std::array<bool, 3>{true, true, true}, [&](std::size_t i) {
+    static constexpr std::array<std::string_view, 3> NAMES{"server", "id", "name"};
+    static const Layout<3> WRITTEN = layout(NAMES, 2);
+    record(r, depth, "player", NAMES, std::array<bool, 3>{true, true, true}, WRITTEN,
+           [&](std::size_t i) {
                if (i == 0) {
                    const std::string word = text(r, "server");
                    server = server_of_word(word);
@@ -766,7 +1091,8 @@ Source read_source(Reader& r, std::size_t depth) {
                                                            "older", "complete"};
     static constexpr std::array<bool, 5> REQUIRED{true, false, false, false, true};
     Source s;
-    record(r, depth, "source", NAMES, REQUIRED, [&](std::size_t i) {
+    static const Layout<5> WRITTEN = layout(NAMES, 1);
+    record(r, depth, "source", NAMES, REQUIRED, WRITTEN, [&](std::size_t i) {
         switch (i) {
             case 0:
                 s.player = read_player(r, depth + 1);
@@ -795,14 +1121,19 @@ Source read_source(Reader& r, std::size_t depth) {
     return s;
 }
 
+// `element` reads each record into its place at the list's end. `least` is the fewest bytes a
+// record takes as this program writes it, so the list is sized once for such a file.
 template <typename T, typename F>
-Result<std::vector<T>, std::string> read_list(std::string_view bytes, F&& element) {
+Result<std::vector<T>, std::string> read_list(std::string_view bytes,
+                                              std::size_t least,
+                                              F&& element) {
     std::vector<T> out;
     try {
         Reader r(bytes);
         if (r.peek() != '[')
             fault("not a list");
-        r.each_element(0, [&](std::size_t) { out.push_back(element(r, 1)); });
+        out.reserve(bytes.size() / least + 1);
+        r.each_element(0, [&](std::size_t) { element(r, 1, out.emplace_back()); });
         r.finish();
     } catch (const Fault& f) {
         return fail(f.text);
@@ -814,21 +1145,16 @@ Result<std::vector<T>, std::string> read_list(std::string_view bytes, F&& elemen
 
 std::string komi_text(float komi) {
     char buf[32];
-    const auto r = std::to_chars(buf, buf + sizeof buf, komi);
-    std::string out(buf, r.ptr);
-    // A whole number gets ".0"; an exponent form is JSON as it stands, and ".0" after it
-    // would not be.
-    if (out.find_first_of(".eE") == std::string::npos)
-        out += ".0";
-    return out;
+    return std::string(buf, Writer::komi_into(buf, komi));
 }
 
 Result<std::vector<GameSummary>, std::string> read_games(std::string_view bytes) {
-    return read_list<GameSummary>(bytes, read_game);
+    return read_list<GameSummary>(bytes, 250, read_game);
 }
 
 Result<std::vector<Source>, std::string> read_sources(std::string_view bytes) {
-    return read_list<Source>(bytes, read_source);
+    return read_list<Source>(
+        bytes, 200, [](Reader& r, std::size_t depth, Source& s) { s = read_source(r, depth); });
 }
 
 std::string write_games(const std::vector<GameSummary>& games) {

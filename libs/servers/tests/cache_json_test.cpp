@@ -87,6 +87,67 @@ TEST(CacheJson, GamesAreWrittenByteForByteAndReadBack) {
     EXPECT_EQ(json::read_games("[]\n").value(), std::vector<GameSummary>{});
 }
 
+// A file in the written form, edited by hand: members added, moved, repeated or taken out
+// part way through a record read exactly as the same text in any other form.
+TEST(CacheJson, AHandEditedFileInTheWrittenFormReadsLikeAnyOther) {
+    GameSummary bare;
+    bare.id = "7";
+    bare.size = 9;
+    bare.komi = 7.0f;
+    bare.locator = "7";
+    const std::vector<GameSummary> games = {full_game(), bare};
+    const auto edit = [](std::string text, const std::string& from, const std::string& to) {
+        const auto at = text.find(from);
+        EXPECT_NE(at, std::string::npos) << from;
+        return at == std::string::npos ? text : text.replace(at, from.size(), to);
+    };
+    const auto edited = [&](const std::string& from, const std::string& to) {
+        return edit(FULL_GAMES, from, to);
+    };
+
+    struct Case {
+        const char* name;
+        std::string text;
+        bool same;  // reads as the games written; otherwise fails
+    };
+
+    const Case cases[] = {
+        {"unknown_member_in_the_middle",
+         edited("    \"result\": \"B+R\",",
+                "    \"note\": [1, {\"a\": 2}],\n    \"result\": \"B+R\","),
+         true},
+        {"unknown_member_last", edited("\"locator\": \"7\"\n", "\"locator\": \"7\", \"x\": null\n"),
+         true},
+        {"first_member_moved_last",
+         edit(edited("    \"id\": \"123\",\n", ""), "\"locator\": \"path/to/a.sgf\"",
+              "\"locator\": \"path/to/a.sgf\",\n    \"id\": \"123\""),
+         true},
+        {"members_swapped",
+         edited("    \"size\": 19,\n    \"handicap\": 2,",
+                "    \"handicap\": 2,\n    \"size\": 19,"),
+         true},
+        {"tabs_for_spaces", edited("    \"ended\": -5,", "\t\"ended\"\t:\t-5\t,"), true},
+        {"member_repeated_after_the_run",
+         edited("    \"moves\": 4294967295,", "    \"moves\": 4294967295,\n    \"size\": 19,"),
+         false},
+        {"first_member_repeated_last",
+         edited("    \"locator\": \"path/to/a.sgf\"",
+                "    \"locator\": \"path/to/a.sgf\", \"id\": \"9\""),
+         false},
+        {"required_member_taken_out", edited(",\n    \"locator\": \"7\"", ""), false},
+        {"record_left_open", edited("    \"locator\": \"7\"\n  }", "    \"locator\": \"7\"\n"),
+         false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const auto got = json::read_games(c.text);
+        EXPECT_EQ(got.has_value(), c.same) << (got ? "read" : got.error());
+        if (got && c.same) {
+            EXPECT_EQ(*got, games);
+        }
+    }
+}
+
 TEST(CacheJson, SourcesAreWrittenByteForByteAndReadBack) {
     const std::vector<Source> sources = {
         Source{PlayerRef{Server::Kgs, "alice", "Alice"}, 1700000000, std::string("g1"),

@@ -24,6 +24,7 @@
 #include "app/windows/engine_window.h"
 #include "app/windows/layouts_window.h"
 #include "app/windows/logs_window.h"
+#include "app/windows/open_from_server.h"
 #include "app/windows/pending_edits.h"
 #include "app/windows/question.h"
 #include "app/windows/settings_window.h"
@@ -284,8 +285,10 @@ void apply_requests(App& app, FrameIo& io) {
     // 6. Layouts: a layout put in force goes into the layout history as it is put in place;
     // a deleted one is offered back by a notice.
     layouts::show(app);
-    // 7, 8, 11. Game Info, Re-analyze, New Game (9, the server window, is not in this build).
+    // 7, 8, 11. Game Info, Re-analyze, New Game.
     game_windows::show(app);
+    // 9. Open from Server: its requests start the server tasks and change the games cache.
+    open_from_server_window::step(app, io);
     // 10. Open from URL: an address chosen there starts its download; the spinner turns while
     // it runs.
     if (auto address = open_from_url::window(app.open_from_url, app.commands.windows.open_from_url))

@@ -1,0 +1,191 @@
+// The Open from Server window through a whole App against a loopback server: opening it
+// refreshes the followed players not looked at for five minutes and picks the one remembered
+// in the settings; a player found with "+ Add" is followed with the first page the preview
+// fetched, and picking a player is remembered for the next run.
+#include <chrono>
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <string>
+#include <thread>
+#include <utility>
+#include <vector>
+
+#include <GLFW/glfw3.h>
+#include <gtest/gtest.h>
+
+#include "moriv/servers/client.h"
+#include "moriv/servers/games_cache.h"
+
+#include "app/app.h"
+#include "app/background.h"
+#include "app/events.h"
+#include "app/frame.h"
+#include "app/servers.h"
+#include "app/startup.h"
+#include "app/windows/open_from_server.h"
+#include "loopback.h"
+#include "support/fresh_app.h"
+#include "support/headless_imgui.h"
+#include "ui/access.h"
+
+namespace moriv::app {
+namespace {
+
+namespace fs = std::filesystem;
+namespace sv = moriv::servers;
+namespace st = server_tasks;
+using namespace std::chrono_literals;
+
+std::string zorv_row(int id) {
+    return R"j({"id": )j" + std::to_string(id) +
+           R"j(, "players": {"black": {"id": 42, "username": "alice", "ranking": 30},
+           "white": {"id": 7, "username": "bob", "ranking": 29}}, "width": 19, "height": 19,
+           "handicap": 0, "komi": "6.5", "outcome": "Resignation", "black_lost": false,
+           "white_lost": true, "annulled": false, "ended": "2024-03-05T10:00:00Z"})j";
+}
+
+const sv::PlayerRef ALICE{sv::Server::Zorv, "42", "alice"};
+const sv::PlayerRef BOB{sv::Server::Zorv, "7", "bob"};
+
+class ServersWindow : public ::testing::Test {
+protected:
+    ServersWindow() : server_(std::make_shared<sv::ManualClock>()) {
+        dir_ = testing::test_folder("moriv-servers-window-");
+        startup::StartupOptions opts = testing::data_folder_options(dir_);
+        opts.settings.analysis.analyze_on_load = false;
+        opts.settings.ui.server_source = settings::PlayerRef{settings::Server::Zorv, "7", "bob"};
+        app_ = testing::build_app(std::move(opts));
+        app_->server_client =
+            sv::client::build(sv::testing::loopback_origins(server_.origin()), app_->secrets, 0ms,
+                              0ms, sv::steady_clock(), app_->work->runtime->handle());
+        for (const char* id : {"42", "7"}) {
+            server_.get(std::string("/api/v1/players/") + id + "/games/",
+                        [](const httplib::Request&, httplib::Response& res) {
+                            res.set_content(R"j({"next": null, "results": [)j" + zorv_row(100) +
+                                                "," + zorv_row(99) + "]}",
+                                            "application/json");
+                        });
+        }
+        server_.get("/api/v1/ui/omniSearch", [](const httplib::Request&, httplib::Response& res) {
+            res.set_content(
+                R"j({"players": [{"id": 42, "username": "alice", "ranking": 30, "professional": false}]})j",
+                "application/json");
+        });
+        access::set_listening(true);
+    }
+
+    ~ServersWindow() override {
+        access::set_listening(false);
+        app_.reset();
+        fs::remove_all(dir_);
+    }
+
+    void frames(int n = 1, std::vector<KeyPress> keys = {}) {
+        for (int i = 0; i < n; ++i) {
+            FrameIo io;
+            io.key_presses = std::exchange(keys, {});
+            io.main_window.inner_width = 1280;
+            io.main_window.inner_height = 820;
+            ui_.frame([&]() { frame::update(*app_, io); });
+        }
+    }
+
+    bool frames_until(const std::function<bool()>& done) {
+        const auto end = std::chrono::steady_clock::now() + 30s;
+        while (std::chrono::steady_clock::now() < end) {
+            frames();
+            if (done())
+                return true;
+            std::this_thread::sleep_for(2ms);
+        }
+        return false;
+    }
+
+    const access::Node* find(access::Role role, std::string_view name) {
+        for (const auto& n : access::last_frame()) {
+            if (n.role == role && n.name == name && !n.hidden.value_or(false))
+                return &n;
+        }
+        return nullptr;
+    }
+
+    void click(const access::Node& n) {
+        const ImVec2 at(n.bounds->x + n.bounds->width / 2, n.bounds->y + n.bounds->height / 2);
+        ui_.pointer(at, true);
+        frames();
+        ui_.pointer(at, false);
+        frames(2);
+    }
+
+    std::vector<std::string> targets() const {
+        std::vector<std::string> out;
+        for (const auto& r : server_.log())
+            out.push_back(r.target);
+        return out;
+    }
+
+    sv::testing::Loopback server_;
+    fs::path dir_;
+    std::unique_ptr<App> app_;
+    testing::HeadlessImgui ui_;
+};
+
+TEST_F(ServersWindow, OpeningRefreshesTheStaleSourcesAndPicksTheRememberedOne) {
+    sv::GamesCache& cache = *app_->games_cache;
+    ASSERT_TRUE(sv::cache::add_source(cache, ALICE));
+    ASSERT_TRUE(sv::cache::add_source(cache, BOB));
+    const std::int64_t now = 1'800'000'000;
+    ASSERT_TRUE(sv::cache::merge_newest(cache, sv::cache::key_of(ALICE), {}, now - 60).written);
+    ASSERT_TRUE(sv::cache::merge_newest(cache, sv::cache::key_of(BOB), {}, now - 301).written);
+    frames(2);
+    windows::open_from_server_window::open(*app_, now);
+    EXPECT_TRUE(app_->commands.windows.open_from_server);
+    EXPECT_EQ(st::work_of(*app_).window.selected, BOB);
+    ASSERT_TRUE(frames_until([&] {
+        return !st::work_of(*app_).marks[sv::cache::key_of(BOB)].refreshing &&
+               find(access::Role::Row, "Mar 5, 2024 alice vs bob B+R") != nullptr;
+    }));
+    // Only the source last refreshed more than five minutes ago was asked.
+    ASSERT_EQ(server_.log().size(), 1u);
+    EXPECT_EQ(server_.log()[0].target.rfind("/api/v1/players/7/games/", 0), 0u);
+
+    // Picking the other player is remembered in the settings.
+    const access::Node* other = find(access::Role::ListItem, "Kelvara  alice");
+    ASSERT_NE(other, nullptr);
+    click(*other);
+    EXPECT_EQ(app_->shell.settings.ui.server_source,
+              (settings::PlayerRef{settings::Server::Zorv, "42", "alice"}));
+}
+
+TEST_F(ServersWindow, APlayerFoundIsFollowedWithThePreviewsPage) {
+    frames(2);
+    windows::open_from_server_window::open(*app_, 1'800'000'000);
+    frames(2);
+    const access::Node* add = find(access::Role::Button, "+ Add");
+    ASSERT_NE(add, nullptr);
+    click(*add);
+    // Typed as keys come from the window: each character with its key press.
+    for (const char c : std::string("alice")) {
+        const char typed[2] = {c, 0};
+        ui_.type(typed);
+        frames(1, {KeyPress{GLFW_KEY_A + (c - 'a')}});
+    }
+    ASSERT_TRUE(
+        frames_until([&] { return find(access::Role::ListItem, "alice (1d)") != nullptr; }));
+    ASSERT_TRUE(frames_until(
+        [&] { return find(access::Role::Row, "Mar 5, 2024 alice vs bob B+R") != nullptr; }));
+    const access::Node* follow = find(access::Role::Button, "Add");
+    ASSERT_NE(follow, nullptr);
+    click(*follow);
+    ASSERT_NE(sv::cache::find_source(*app_->games_cache, sv::cache::key_of(ALICE)), nullptr);
+    EXPECT_EQ(sv::cache::games_of(*app_->games_cache, sv::cache::key_of(ALICE)).size(), 2u);
+    EXPECT_EQ(st::work_of(*app_).window.selected, ALICE);
+    EXPECT_EQ(targets(), (std::vector<std::string>{
+                             "/api/v1/ui/omniSearch?q=alice",
+                             "/api/v1/players/42/games/"
+                             "?ordering=-ended&page_size=50&ended__isnull=false&page=1"}));
+}
+
+}  // namespace
+}  // namespace moriv::app
