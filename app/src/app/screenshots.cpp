@@ -77,7 +77,7 @@ constexpr std::array<SceneRow, SCENE_COUNT> SCENES{{
     {Scene::Score, "score", true},
     {Scene::EngineStatus, "engine-status", true},
     {Scene::Logs, "logs", true},
-    {Scene::Credits, "credits", false},
+    {Scene::Credits, "credits", true},
     {Scene::Feedback, "feedback", false},
     {Scene::Translate, "translate", false},
     {Scene::Help, "help", true},
@@ -470,6 +470,9 @@ void apply_scene(App& app, Scene scene) {
         case Scene::Logs:
             w.logs = true;
             return;
+        case Scene::Credits:
+            w.credits = true;
+            return;
         case Scene::Welcome:
             // An unanswered consent shows ticked, as a first launch offers it.
             app.welcome = windows::welcome::offered(app.shell.settings.privacy);
@@ -487,7 +490,6 @@ void apply_scene(App& app, Scene scene) {
         case Scene::EngineSetupEngine:
         case Scene::EngineSetupModel:
         case Scene::OpenFromServer:
-        case Scene::Credits:
         case Scene::Feedback:
         case Scene::Translate:
             return;
@@ -540,6 +542,9 @@ void undo_scene(App& app, Scene scene) {
         case Scene::Logs:
             w.logs = false;
             return;
+        case Scene::Credits:
+            w.credits = false;
+            return;
         case Scene::Welcome:
             app.welcome.reset();
             return;
@@ -555,7 +560,6 @@ void undo_scene(App& app, Scene scene) {
         case Scene::EngineSetupEngine:
         case Scene::EngineSetupModel:
         case Scene::OpenFromServer:
-        case Scene::Credits:
         case Scene::Feedback:
         case Scene::Translate:
             return;
