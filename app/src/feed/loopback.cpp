@@ -86,16 +86,20 @@ Result<std::string, std::string> exchange(std::uint16_t port,
     std::string out;
     char buf[16 * 1024];
     for (;;) {
-        const auto left =
-            std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Clock::now());
+        const auto left = std::chrono::ceil<std::chrono::milliseconds>(deadline - Clock::now());
         if (left.count() <= 0)
             return fail(std::string("the answer took too long"));
         pollfd p{socket.fd, POLLIN, 0};
         const int ready = ::poll(&p, 1, millis_of(std::min(left, limits.idle)));
         if (ready < 0 && errno == EINTR)
             continue;
-        if (ready <= 0)
+        if (ready < 0)
+            return fail(std::string("the answer broke off: ") + std::strerror(errno));
+        if (ready == 0) {
+            if (Clock::now() >= deadline)
+                return fail(std::string("the answer took too long"));
             return fail(std::string("the answer stalled"));
+        }
         const auto n = ::recv(socket.fd, buf, sizeof buf, 0);
         if (n < 0 && errno == EINTR)
             continue;
