@@ -234,8 +234,9 @@ int run_screensaver(screensaver::Mode mode) {
             if (screensaver::draw(app, min, max, input))
                 running = false;
         });
-        access::end_frame();
         render(*main);
+        // The record goes out once its frame is on the screen.
+        access::end_frame();
         main->frame_drawn();
         for (Cover& c : covers) {
             c.window->make_current();
