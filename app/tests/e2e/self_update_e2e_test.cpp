@@ -28,7 +28,7 @@ public:
         std::ofstream(tmp, std::ios::binary) << artifact_;
         const std::string sha = *moriv::engine::download::sha256_file(tmp);
         fs::remove(tmp);
-        release_ = R"({"manifest_version":1,"version":"0.7.0","artifacts":[["linux","x86_64",")" +
+        release_ = R"({"manifest_version":1,"version":"0.7.0","artifacts":[["linux","x64",")" +
                    kind + R"(","../files/)" + artifact_name + R"(",")" + sha + R"("]]})";
         const auto serve = [this](const std::string& path, const std::string& body) {
             server_.Get(path, [this, body](const httplib::Request&, httplib::Response& res) {
