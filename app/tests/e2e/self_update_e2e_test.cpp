@@ -157,7 +157,8 @@ TEST_F(WindowE2e, ATarballInstallIsReplacedAtExitKeepsTheUsersFileAndStartsTheNe
                  (install / "moriv").string());
     ASSERT_TRUE(log_has(log, "first frame")) << read_text(log);
     EXPECT_FALSE(fs::exists(old)) << read_text(log);
-    keys(window_of(next.pid()), "ctrl+q");
+    // A stop signal ends it as a Quit does.
+    kill(next.pid(), SIGTERM);
     EXPECT_EQ(next.wait(30s), 0) << read_text(log);
 }
 
