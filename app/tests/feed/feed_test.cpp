@@ -6,7 +6,11 @@
 
 #include <gtest/gtest.h>
 
+#include "moriv/game/record.h"
+#include "moriv/sgf/parser.h"
+
 #include "feed/loopback.h"
+#include "feed/position.h"
 
 namespace moriv::app::feed {
 namespace {
@@ -167,6 +171,27 @@ TEST(FeedServer, AnExchangeWithNothingListeningFailsInsteadOfWaiting) {
     feed->reset();
     auto answer = exchange(port, "GET / HTTP/1.0\r\n\r\n", ReadLimits{});
     EXPECT_FALSE(answer);
+}
+
+TEST(FeedPosition, TheBoardIsWrittenRowAfterRowWithTheLastMovesPointAndNoneForAPass) {
+    // 3 x 2: black at the top right (c1 in SGF "ca"), white at the bottom left ("ab").
+    auto parsed = sgf::parser::parse("(;GM[1]SZ[3:2];B[ca];W[ab];B[])");
+    ASSERT_TRUE(parsed);
+    auto g = game::from_sgf(parsed->collection.front(), true);
+    ASSERT_TRUE(g);
+    const auto line = g->path_to(g->line_end(g->root()));
+    ASSERT_EQ(line.size(), 4U);
+    const FeedGame root = position_fields(*g, line[0]);
+    EXPECT_EQ(root.stones, "......");
+    EXPECT_FALSE(root.last);
+    const FeedGame white = position_fields(*g, line[2]);
+    EXPECT_EQ(white.width, 3);
+    EXPECT_EQ(white.height, 2);
+    EXPECT_EQ(white.stones, "..XO..");
+    EXPECT_EQ(white.last, (std::array<std::uint8_t, 2>{0, 1}));
+    const FeedGame pass = position_fields(*g, line[3]);
+    EXPECT_EQ(pass.stones, "..XO..");
+    EXPECT_FALSE(pass.last);
 }
 
 }  // namespace
