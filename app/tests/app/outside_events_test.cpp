@@ -10,6 +10,7 @@
 #include "app/coach/state.h"
 #include "app/engine.h"
 #include "app/events.h"
+#include "app/feedback_submit.h"
 #include "app/file_browser.h"
 #include "app/frame.h"
 #include "app/startup.h"
@@ -17,6 +18,7 @@
 #include "app/update_strip.h"
 #include "support/fresh_app.h"
 #include "support/headless_imgui.h"
+#include "support/poll.h"
 #include "translate/overlays.h"
 #include "ui/access.h"
 
@@ -343,6 +345,20 @@ TEST_F(OutsideEvents, AProblemReportWhoseGameCouldNotBeWrittenKeepsItsTextAndSay
     EXPECT_EQ(app_->feedback.bug.text, "It froze");
     EXPECT_EQ(notices().back(),
               "The bug report was not sent: the game could not be written: disk full");
+}
+
+TEST_F(OutsideEvents, AReportWithTheGameIsWrittenInTheBackgroundAndThenSubmitted) {
+    // The game's text comes back from the blocking pool as an event, whose handler submits the
+    // report: with no report address, the draft stays and the answer says so.
+    feedback_flow::Report report{feedback_flow::FeedbackKind::Bug, "It froze", std::nullopt};
+    app_->feedback.bug.text = "It froze";
+    app_->feedback.bug.sending = true;
+    const std::size_t before = notices().size();
+    feedback_submit::submit_with_game(*app_, report);
+    ASSERT_TRUE(testing::poll_until([&] { return !app_->feedback.bug.sending; },
+                                    [&] { events::drain(*app_); }));
+    EXPECT_EQ(app_->feedback.bug.text, "It froze");
+    ASSERT_GT(notices().size(), before);
 }
 
 TEST_F(OutsideEvents, SetupResultsOfNoCurrentJobAndServerAnswersOfUnfollowedSourcesChangeNothing) {
