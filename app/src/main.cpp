@@ -22,6 +22,7 @@
 #include "platform/stop_signals.h"
 #include "screensaver.h"
 #include "settings/settings.h"
+#include "window/screensaver_window.h"
 #include "window/window.h"
 
 namespace {
@@ -44,6 +45,11 @@ int run(int argc, char** argv) {
     std::vector<std::string> args(argv + 1, argv + argc);
     // A screensaver launch runs nothing of the program's own start-up: no settings, no
     // hand-over, no window of the application.
+    if (const auto mode = screensaver::own_switch(args)) {
+        const int code = window::run_screensaver(*mode);
+        log_setup::uninstall();
+        return code;
+    }
     if (const auto mode = screensaver::run_if_requested(args, platform::spawn::own_program())) {
         const int code = screensaver::run(*mode);
         log_setup::uninstall();

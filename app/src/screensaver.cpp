@@ -50,9 +50,21 @@ std::optional<Mode> run_if_requested(const std::vector<std::string>& args,
     return Mode::Exit;
 }
 
+std::optional<Mode> own_switch(const std::vector<std::string>& args) {
+    if (args.empty())
+        return std::nullopt;
+    if (args.front() == "--screensaver-window")
+        return Mode::Window;
+    if (args.front() == "--screensaver-full")
+        return Mode::Show;
+    return std::nullopt;
+}
+
 int run(Mode mode) {
     if (mode != Mode::Exit)
-        moriv::log::warn(LOG_TARGET, "the screensaver window is not available yet");
+        moriv::log::warn(LOG_TARGET,
+                         "a screensaver switch opens no window; "
+                         "--screensaver-window and --screensaver-full do");
     return 0;
 }
 

@@ -3,7 +3,8 @@
 // screensaver switches of the Windows convention ("/s", "/p", "/c", "/p:<handle>") and the
 // program's own "--screensaver"; a program file ending in ".scr" started with no argument is a
 // screensaver launch as well. Every screensaver launch ends at once with success and opens no
-// window: it is decided before anything else of the start-up runs.
+// window: it is decided before anything else of the start-up runs. The window itself opens
+// only through the program's own switches (`own_switch`).
 //
 // Thread contract: pure functions; `run` runs on the main thread at program entry.
 #include <cstdint>
@@ -30,9 +31,14 @@ std::optional<Mode> mode_from_args(const std::vector<std::string>& args,
 std::optional<Mode> run_if_requested(const std::vector<std::string>& args,
                                      const std::optional<std::filesystem::path>& program);
 
-// Runs a screensaver launch and gives its exit status. `Exit` ends with success and opens
-// nothing; the screensaver's window is not part of this build, so the other modes log that it
-// is not available yet and end with success as well.
+// The program's own switches that open the screensaver's window, read at the same point:
+// "--screensaver-window" (an ordinary window that input does not close) and
+// "--screensaver-full" (every monitor covered, ending on input). Exact, first argument only.
+std::optional<Mode> own_switch(const std::vector<std::string>& args);
+
+// Ends a launch that `run_if_requested` answered: `Exit` with success, opening nothing. The
+// window modes are the native window's (window::run_screensaver); given here they are logged
+// and end with success too.
 int run(Mode mode);
 
 }  // namespace moriv::app::screensaver

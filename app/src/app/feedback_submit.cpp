@@ -1,10 +1,14 @@
 #include "app/feedback_submit.h"
 
+#include <exception>
+
 #include "moriv/base/log.h"
+#include "moriv/game/record.h"
+#include "moriv/sgf/writer.h"
 
 #include "app/app.h"
 #include "app/background.h"
-#include "app/files.h"
+#include "runtime.h"
 #include "windows/feedback/send.h"
 #include "windows/feedback/window.h"
 
@@ -30,6 +34,23 @@ void submit(App& app, const feedback_flow::Report& report) {
                                  feedback_flow::SendOutcome::Queued);
 }
 
+void submit_with_game(App& app, const feedback_flow::Report& report) {
+    // The tree is copied here, on the thread that owns the document; the blocking pool writes
+    // its text, and the event submits the report with it.
+    moriv::runtime::spawn_blocking(
+        app.work->runtime->handle(), "feedback game",
+        [tree = game::to_sgf(app.doc.game()), report, tx = app.work->events]() {
+            event::FeedbackGameWritten written{false, {}, report};
+            try {
+                written.text = sgf::to_text(tree);
+            } catch (const std::exception& e) {
+                written.failed = true;
+                written.text = e.what();
+            }
+            runtime::send_event(tx, std::move(written));
+        });
+}
+
 void windows_step(App& app) {
     using feedback_flow::FeedbackKind;
 
@@ -52,10 +73,7 @@ void windows_step(App& app) {
             submit(app, report);
             continue;
         }
-        // The record's text is taken now, on the thread that owns the document; its event
-        // submits it, as a game written in the background would.
-        runtime::send_event(app.work->events,
-                            event::FeedbackGameWritten{false, files::game_text(app.doc), report});
+        submit_with_game(app, report);
     }
 }
 

@@ -63,12 +63,6 @@ void not_yet(App& app, Action named) {
         i18n::tr("menu-not-yet", {{"command", input::actions::texts(named).first}}));
 }
 
-void flip(App& app, bool& flag, Action named) {
-    flag = !flag;
-    if (flag)
-        not_yet(app, named);
-}
-
 // Help › Check for Updates…: the check thread wakes and the answer is shown even when it
 // finds nothing. A run without the thread (no download server) says so.
 void check_for_updates(App& app) {
@@ -547,15 +541,15 @@ void run_request(App& app, const input::AppRequest& r) {
             w.logs = !w.logs;
             return;
         case RequestKind::Credits:
-            flip(app, w.credits, Action::ShowCredits);
+            w.credits = !w.credits;
             return;
         case RequestKind::CheckForUpdates:
             w.updates_asked = true;
             check_for_updates(app);
             return;
         case RequestKind::About:
+            // About is the Credits window, which names the version.
             w.credits = true;
-            not_yet(app, Action::ShowAbout);
             return;
         case RequestKind::ReportBug:
             w.report_bug = !w.report_bug;

@@ -79,7 +79,7 @@ constexpr std::array<SceneRow, SCENE_COUNT> SCENES{{
     {Scene::Score, "score", true},
     {Scene::EngineStatus, "engine-status", true},
     {Scene::Logs, "logs", true},
-    {Scene::Credits, "credits", false},
+    {Scene::Credits, "credits", true},
     {Scene::Feedback, "feedback", false},
     {Scene::Translate, "translate", false},
     {Scene::Help, "help", true},
@@ -475,6 +475,9 @@ void apply_scene(App& app, Scene scene) {
         case Scene::Logs:
             w.logs = true;
             return;
+        case Scene::Credits:
+            w.credits = true;
+            return;
         case Scene::Welcome:
             // An unanswered consent shows ticked, as a first launch offers it.
             app.welcome = windows::welcome::offered(app.shell.settings.privacy);
@@ -491,7 +494,6 @@ void apply_scene(App& app, Scene scene) {
         case Scene::Katago:
         case Scene::EngineSetupEngine:
         case Scene::EngineSetupModel:
-        case Scene::Credits:
         case Scene::Feedback:
         case Scene::Translate:
             return;
@@ -549,6 +551,9 @@ void undo_scene(App& app, Scene scene) {
         case Scene::Logs:
             w.logs = false;
             return;
+        case Scene::Credits:
+            w.credits = false;
+            return;
         case Scene::Welcome:
             app.welcome.reset();
             return;
@@ -563,7 +568,6 @@ void undo_scene(App& app, Scene scene) {
         case Scene::Katago:
         case Scene::EngineSetupEngine:
         case Scene::EngineSetupModel:
-        case Scene::Credits:
         case Scene::Feedback:
         case Scene::Translate:
             return;

@@ -38,14 +38,16 @@ asio::awaitable<void> download_task(moriv::runtime::WeakHandle rt,
     const auto forwarder = moriv::runtime::spawn(handle, "update progress",
                                                  forward_progress(std::move(progress_rx), tx));
     Result<self_update::StagedUpdate, std::string> result = fail(std::string());
+    // The job is a named local rather than a temporary inside the co_await: GCC 12 destroys a
+    // lambda temporary of a co_await expression twice, freeing its captures twice.
+    auto job = [client, request, sender = std::optional(std::move(progress_tx))]() mutable {
+        auto r = download_and_stage(*client, request, sender);
+        // The channel closes once the download is over, whatever its outcome.
+        sender.reset();
+        return r;
+    };
     try {
-        result = co_await moriv::runtime::run_blocking(
-            rt, [client, request, sender = std::optional(std::move(progress_tx))]() mutable {
-                auto r = download_and_stage(*client, request, sender);
-                // The channel closes once the download is over, whatever its outcome.
-                sender.reset();
-                return r;
-            });
+        result = co_await moriv::runtime::run_blocking(rt, std::move(job));
     } catch (const std::exception& e) {
         result = fail(i18n::tr("errors-stage-task-failed", {{"detail", std::string(e.what())}}));
     }

@@ -4,6 +4,7 @@
 #include <charconv>
 #include <cstdint>
 
+#include "moriv/engine/machine.h"
 #include "moriv/engine/manifest/read.h"
 #include "moriv/engine/manifest/signature.h"
 #include "moriv/json/records.h"
@@ -147,11 +148,12 @@ SystemDescription this_system() {
     std::string os = "linux";
 #endif
 #if defined(__aarch64__) || defined(_M_ARM64)
-    std::string arch = "aarch64";
+    std::string arch = "arm64";
 #else
-    std::string arch = "x86_64";
+    std::string arch = "x64";
 #endif
-    return {std::move(os), std::move(arch)};
+    // The version is not read here: a download with a minimum version is then accepted.
+    return {std::move(os), std::move(arch), std::nullopt};
 }
 
 Result<manifest::LatestRelease, std::string> parse_release(std::string_view bytes,
@@ -190,12 +192,26 @@ bool is_newer(std::string_view version, std::string_view running) {
     return a->build > b->build;
 }
 
+namespace {
+
+// A download's lowest operating-system version, checked as an engine build's requirement is.
+bool meets_minimum_os(const manifest::Artifact& a, const SystemDescription& system) {
+    if (!a.minimum_os)
+        return true;
+    moriv::engine::install::Machine machine;
+    machine.os_version = system.os_version;
+    return moriv::engine::resolve::requirement_met(manifest::requirement::OsVersion{*a.minimum_os},
+                                                   machine);
+}
+
+}  // namespace
+
 std::optional<manifest::Artifact> select_artifact(const manifest::LatestRelease& release,
                                                   manifest::ArtifactKind kind,
                                                   const SystemDescription& system) {
     for (const manifest::Artifact& a : release.artifacts) {
         if (a.kind == kind && a.os == system.os &&
-            (a.arch == system.arch || a.arch == "universal") &&
+            (a.arch == system.arch || a.arch == "universal") && meets_minimum_os(a, system) &&
             platform::spawn::safe_web_address(a.url))
             return a;
     }

@@ -3,7 +3,7 @@
 // computer, and building the offer the update strip shows.
 //
 // Example: a release "0.7.0-beta.1" against the running "0.6.2" is newer; with an AppImage
-// artifact for linux/x86_64 at an https address the offer's download page is that address.
+// artifact for linux/x64 at an https address the offer's download page is that address.
 //
 // Thread contract: pure functions; any thread.
 #include <optional>
@@ -24,7 +24,9 @@ inline constexpr std::string_view RUNNING_VERSION = "0.6.2";
 // The computer an artifact must be made for, in the release manifest's words.
 struct SystemDescription {
     std::string os;    // "linux", "macos", "windows"
-    std::string arch;  // "x86_64", "aarch64"
+    std::string arch;  // "x64", "arm64"
+    // The operating system's version as dot-separated numbers, when it could be read.
+    std::optional<std::string> os_version;
 };
 
 // This computer.

@@ -559,13 +559,18 @@ TEST_F(Commands, TheCountToolGuessesDeadStonesOnceWithoutMarkingTheDocumentEdite
     EXPECT_FALSE(game::has_territory_marks(app->doc.game(), end));
 }
 
-TEST_F(Commands, AWindowNotBuiltYetKeepsItsFlagAndSaysSo) {
+TEST_F(Commands, CreditsTogglesAboutOpensItAndCloseWindowClosesTheWindowInFront) {
     auto app = make_app();
+    const std::size_t notices = app->shell.notices.items().size();
     input::run(*app, Action::ShowCredits);
     EXPECT_TRUE(app->commands.windows.credits);
-    EXPECT_EQ(app->shell.notices.items().back().text, "Credits is not available yet");
     input::run(*app, Action::ShowCredits);
     EXPECT_FALSE(app->commands.windows.credits);
+    input::run(*app, Action::ShowAbout);
+    input::run(*app, Action::ShowAbout);
+    EXPECT_TRUE(app->commands.windows.credits);
+    EXPECT_EQ(app->shell.notices.items().size(), notices);  // both are built: no notice
+    app->commands.windows.credits = false;
     // Close Window closes the window in front, never the main window.
     input::run(*app, Action::ShowLogs);
     input::run(*app, Action::CloseWindow);

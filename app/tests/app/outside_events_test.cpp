@@ -10,6 +10,7 @@
 #include "app/coach/state.h"
 #include "app/engine.h"
 #include "app/events.h"
+#include "app/feedback_submit.h"
 #include "app/file_browser.h"
 #include "app/frame.h"
 #include "app/startup.h"
@@ -17,6 +18,7 @@
 #include "app/update_strip.h"
 #include "support/fresh_app.h"
 #include "support/headless_imgui.h"
+#include "support/poll.h"
 #include "translate/overlays.h"
 #include "ui/access.h"
 
@@ -75,7 +77,7 @@ TEST(UpdateOffers, IsNewerComparesSemanticVersions) {
 manifest::Artifact artifact(std::string os, manifest::ArtifactKind kind, std::string url) {
     manifest::Artifact a;
     a.os = std::move(os);
-    a.arch = "x86_64";
+    a.arch = "x64";
     a.kind = kind;
     a.url = std::move(url);
     a.sha256 = "ab";
@@ -84,7 +86,7 @@ manifest::Artifact artifact(std::string os, manifest::ArtifactKind kind, std::st
 
 TEST(UpdateOffers, TheOfferTakesTheDownloadOfTheTargetAndThisSystemOnlyAtASafeAddress) {
     using K = manifest::ArtifactKind;
-    const updates::SystemDescription windows{"windows", "x86_64"};
+    const updates::SystemDescription windows{"windows", "x64", std::nullopt};
     manifest::LatestRelease release;
     release.version = "0.7.0";
     release.artifacts = {artifact("windows", K::Setup, "https://dl.example/setup.exe"),
@@ -109,12 +111,45 @@ TEST(UpdateOffers, TheOfferTakesTheDownloadOfTheTargetAndThisSystemOnlyAtASafeAd
     // http on the loopback host is accepted.
     EXPECT_FALSE(updates::app_update_offer(release, "0.6.2", {"0.7.0"}, std::nullopt, windows));
     EXPECT_FALSE(updates::app_update_offer(release, "0.7.0", {}, std::nullopt, windows));
-    const updates::SystemDescription linux_box{"linux", "x86_64"};
+    const updates::SystemDescription linux_box{"linux", "x64", std::nullopt};
     EXPECT_FALSE(updates::app_update_offer(release, "0.6.2", {}, std::nullopt, linux_box));
     release.artifacts.back().url = "http://127.0.0.1:8080/a.AppImage";
     offer = updates::app_update_offer(release, "0.6.2", {}, std::nullopt, linux_box);
     ASSERT_TRUE(offer);
     EXPECT_EQ(offer->download_page, "http://127.0.0.1:8080/a.AppImage");
+}
+
+TEST(UpdateOffers, ADownloadIsForThisProcessorAndAtLeastItsLowestSystemVersion) {
+    using K = manifest::ArtifactKind;
+
+    struct Case {
+        std::string arch;
+        std::optional<std::string> minimum;
+        std::optional<std::string> running_os;
+        bool chosen;
+    };
+
+    const Case cases[] = {
+        {"x64", std::nullopt, std::nullopt, true},
+        {"universal", std::nullopt, std::nullopt, true},
+        {"arm64", std::nullopt, std::nullopt, false},
+        {"x86_64", std::nullopt, std::nullopt, false},  // not a processor name of the manifest
+        {"x64", "10.0.22000", "10.0.19045", false},
+        {"x64", "10.0.22000", "10.0.22631", true},
+        {"x64", "10.0.22000", std::nullopt, true},  // this computer's version unread
+        {"x64", "10.0.0", "10.0", false},           // the shorter list is the lower
+        {"x64", "10.0", "10.0.0", true},
+    };
+    for (const auto& c : cases) {
+        manifest::LatestRelease release;
+        release.version = "0.7.0";
+        release.artifacts = {artifact("windows", K::Msi, "https://dl.example/m.msi")};
+        release.artifacts[0].arch = c.arch;
+        release.artifacts[0].minimum_os = c.minimum;
+        const updates::SystemDescription system{"windows", "x64", c.running_os};
+        EXPECT_EQ(updates::select_artifact(release, K::Msi, system).has_value(), c.chosen)
+            << c.arch << " " << c.minimum.value_or("-") << " on " << c.running_os.value_or("-");
+    }
 }
 
 class OutsideEvents : public ::testing::Test {
@@ -310,6 +345,20 @@ TEST_F(OutsideEvents, AProblemReportWhoseGameCouldNotBeWrittenKeepsItsTextAndSay
     EXPECT_EQ(app_->feedback.bug.text, "It froze");
     EXPECT_EQ(notices().back(),
               "The bug report was not sent: the game could not be written: disk full");
+}
+
+TEST_F(OutsideEvents, AReportWithTheGameIsWrittenInTheBackgroundAndThenSubmitted) {
+    // The game's text comes back from the blocking pool as an event, whose handler submits the
+    // report: with no report address, the draft stays and the answer says so.
+    feedback_flow::Report report{feedback_flow::FeedbackKind::Bug, "It froze", std::nullopt};
+    app_->feedback.bug.text = "It froze";
+    app_->feedback.bug.sending = true;
+    const std::size_t before = notices().size();
+    feedback_submit::submit_with_game(*app_, report);
+    ASSERT_TRUE(testing::poll_until([&] { return !app_->feedback.bug.sending; },
+                                    [&] { events::drain(*app_); }));
+    EXPECT_EQ(app_->feedback.bug.text, "It froze");
+    ASSERT_GT(notices().size(), before);
 }
 
 TEST_F(OutsideEvents, SetupResultsOfNoCurrentJobAndServerAnswersOfUnfollowedSourcesChangeNothing) {

@@ -34,6 +34,7 @@
 #include "board/layers.h"
 #include "board/view.h"
 #include "board_style.h"
+#include "feed/feed.h"
 #include "support/hostile_files.h"
 
 namespace moriv_e2e {

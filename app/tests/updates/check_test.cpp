@@ -179,7 +179,7 @@ TEST_F(CheckLoop, WithCheckingOffOnlyAPressChecksAndReadsTheChannel) {
 // ---- one pass against a loopback server ----
 
 constexpr std::string_view RELEASE =
-    R"({"manifest_version":1,"version":"0.7.0","artifacts":[["linux","x86_64","appimage","Moriv-0.7.0.AppImage","ab"]]})";
+    R"({"manifest_version":1,"version":"0.7.0","artifacts":[["linux","x64","appimage","Moriv-0.7.0.AppImage","ab"]]})";
 
 class CheckPass : public ::testing::Test {
 protected:

@@ -6,6 +6,7 @@
 
 #include "moriv/base/log.h"
 #include "moriv/base/text.h"
+#include "moriv/base/version.h"
 
 #include "app/analysis_modes.h"
 #include "app/app.h"
@@ -34,6 +35,7 @@
 #include "ui/frame_stats.h"
 #include "widgets/frame.h"
 #include "widgets/question.h"
+#include "windows/credits/window.h"
 #include "windows/file_browser/window.h"
 #include "windows/open_from_url/window.h"
 
@@ -314,7 +316,8 @@ void apply_requests(App& app, FrameIo& io) {
         if (!runnable.empty())
             input::run_commands(app, runnable);
     }
-    // 17. Logs (the Credits window is not in this build).
+    // 17. Credits (and About) and Logs.
+    credits::open(app.commands.windows.credits, moriv::APP_VERSION);
     logs::open(app.commands.windows.logs, app.shell.log_ring);
     // 18. Help Translate: a changed translation refreshes the texts derived from messages;
     // then a submission it asked for starts. 19. The report windows.
