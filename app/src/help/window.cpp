@@ -290,7 +290,7 @@ std::vector<input::actions::Action> show(HelpWindow& w,
     ImGui::SameLine(0, 0);
 
     const HelpDoc doc = build_page(w.page, ctx);
-    render::RenderContext rctx{&keymap, w.highlights, apple_keys, figures, &w.store};
+    render::RenderContext rctx{&keymap, w.highlights, apple_keys, figures, w.store.get()};
     render::PageOutput out;
     // Each page keeps its own scroll offset: the area's identity holds the page.
     ImGui::PushID("help_page");

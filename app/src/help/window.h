@@ -8,20 +8,23 @@
 // also clear); everything else lives here for the whole run.
 //
 // Thread contract: UI thread only.
+#include <memory>
 #include <optional>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "help/book.h"
-#include "help/examples/store.h"
 #include "help/search.h"
 #include "input/actions.h"
 #include "input/keymap.h"
 
 namespace moriv::app::help::examples {
 struct FigureEnv;
-}
+class DemoStore;
+// A new, empty figure store (its type stays out of this header, which the whole program reads).
+std::shared_ptr<DemoStore> new_store();
+}  // namespace moriv::app::help::examples
 
 namespace moriv::app::help {
 
@@ -38,7 +41,7 @@ struct HelpWindow {
     bool search_had_focus = false;
     float contents_width = 250;  // the side panel's width; the splitter changes it
     // The figures' memory and the sample game: kept across pages, closing and languages.
-    examples::DemoStore store;
+    std::shared_ptr<examples::DemoStore> store = examples::new_store();
 };
 
 // The help command: flips `open`; a window just opened puts the keyboard in the search field
@@ -59,7 +62,7 @@ void navigate(HelpWindow& w, HelpPage page);
 
 // The body, each frame: the top bar, the search, the contents or hits, the page. Answers the
 // commands the page's buttons asked for. Figures are drawn with `figures` (without it, their
-// frames only); a running one asks for a repaint through `w.store.take_repaint()`.
+// frames only); a running one asks for a repaint through `w.store->take_repaint()`.
 std::vector<input::actions::Action> show(HelpWindow& w,
                                          const input::keymap::Keymap& keymap,
                                          bool apple_keys,

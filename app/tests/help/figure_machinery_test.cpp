@@ -1,6 +1,9 @@
 // The machinery under the help book's figures: the sample reviewed game, the step clock and
 // its strip, the figures' store, and the game of a figure's own record.
+#include <array>
 #include <cmath>
+#include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -12,6 +15,7 @@
 #include "moriv/sgf/parser.h"
 
 #include "help/examples/anim.h"
+#include "help/examples/data.h"
 #include "help/examples/demo.h"
 #include "help/examples/figures.h"
 #include "help/examples/kit.h"
@@ -39,11 +43,11 @@ struct Ranked {
 
 Ranked ranked(const demo::Demo& d, game::NodeKey node) {
     Ranked r;
-    const review::NodeAnalysis* a = review::analysis_of(d.analyses, node);
+    const moriv::review::NodeAnalysis* a = moriv::review::analysis_of(d.analyses, node);
     EXPECT_NE(a, nullptr);
     if (a == nullptr)
         return r;
-    for (const review::Candidate* c : review::ranked_candidates(*a)) {
+    for (const moriv::review::Candidate* c : moriv::review::ranked_candidates(*a)) {
         r.moves.push_back(c->mv);
         r.leads.push_back(c->score_lead);
     }
@@ -78,7 +82,7 @@ TEST(FigureDemo, TheSampleGameHasItsLinesAndEveryNodeItsAnalysis) {
         {d.main_line[24], 4}, {d.variation[0], 5},  {d.variation[2], 4},
     };
     for (const Row& row : rows) {
-        const review::NodeAnalysis* a = review::analysis_of(d.analyses, row.node);
+        const moriv::review::NodeAnalysis* a = moriv::review::analysis_of(d.analyses, row.node);
         ASSERT_NE(a, nullptr);
         EXPECT_EQ(a->candidates.size(), row.count) << d.game.entry(row.node).move_number();
         ASSERT_TRUE(a->root);
@@ -112,7 +116,7 @@ TEST(FigureDemo, TheWorkedNodesRankTheirCandidatesAsTheReviewWould) {
     EXPECT_EQ(root.moves, (std::vector<Vertex>{at("ee"), at("ed"), at("de"), at("fe"), at("ef")}));
     EXPECT_NEAR(root.leads[0], 0.6, 1e-9);
     EXPECT_NEAR(root.leads[1], 0.4 - 0.7, 1e-9);
-    const review::NodeAnalysis* ra = review::analysis_of(d.analyses, d.main_line[0]);
+    const moriv::review::NodeAnalysis* ra = moriv::review::analysis_of(d.analyses, d.main_line[0]);
     EXPECT_NEAR(ra->root->winrate, 0.529, 5e-4);
     EXPECT_NEAR(*ra->root->score_stdev, 9.0, 1e-12);
     EXPECT_NEAR(ra->candidates.at(at("ee")).winrate, 0.543, 5e-4);
@@ -132,7 +136,8 @@ TEST(FigureDemo, TheWorkedNodesRankTheirCandidatesAsTheReviewWould) {
 
     // After move 14 the better move df is the side line's: its line goes on as the side line
     // went, without playing df a second time.
-    const review::NodeAnalysis* fourteen = review::analysis_of(d.analyses, d.main_line[14]);
+    const moriv::review::NodeAnalysis* fourteen =
+        moriv::review::analysis_of(d.analyses, d.main_line[14]);
     EXPECT_EQ(fourteen->candidates.at(at("df")).pv,
               (std::vector<Vertex>{at("df"), at("cf"), at("eg")}));
     // The played eg continues along the main line, four moves after it.
@@ -324,6 +329,191 @@ TEST(FigureStore, StatesLastAcrossFramesAndLanguagesAndTheSampleGameFollowsTheLa
     store.request_repaint(0.033);
     EXPECT_EQ(store.take_repaint(), std::optional<double>(0.033));
     EXPECT_FALSE(store.take_repaint());
+}
+
+TEST(FigurePainters, KeyCapsAndTheWheelsRidgesHaveTheirSizesAndPlaces) {
+    EXPECT_FLOAT_EQ(anim::key_cap_width(0), 26);
+    EXPECT_FLOAT_EQ(anim::key_cap_width(40), 54);
+
+    struct Row {
+        float phase;
+        std::array<float, 3> ridges;  // below y - 17 by
+    };
+
+    // The ridges move down as the phase grows and up when it falls, always on the wheel.
+    for (const Row& r :
+         std::vector<Row>{{0, {0, 4, 8}}, {0.25F, {3, 7, 11}}, {-0.25F, {9, 1, 5}}}) {
+        const auto got = anim::wheel_ridges(100, r.phase);
+        for (std::size_t i = 0; i < 3; ++i)
+            EXPECT_NEAR(got[i], 83 + r.ridges[i], 1e-4) << r.phase << " " << i;
+    }
+    // Each painter adds its shapes: a pressed key has no depth, so fewer of them.
+    testing::HeadlessImgui ui{{300, 200}};
+    auto shapes = [&](const std::function<void(ImDrawList&)>& paint) {
+        int count = 0;
+        for (int i = 0; i < 2; ++i) {
+            ui.frame([&] {
+                ImGui::Begin("painters");
+                ImDrawList& painter = *ImGui::GetWindowDrawList();
+                const int before = painter.VtxBuffer.Size;
+                paint(painter);
+                count = painter.VtxBuffer.Size - before;
+                ImGui::End();
+            });
+        }
+        return count;
+    };
+    const int released =
+        shapes([](ImDrawList& p) { anim::draw_key_cap(p, 50, 50, "Ctrl", false); });
+    const int pressed = shapes([](ImDrawList& p) { anim::draw_key_cap(p, 50, 50, "Ctrl", true); });
+    EXPECT_GT(released, pressed);
+    const int pointer = shapes([](ImDrawList& p) { anim::draw_pointer(p, 50, 50, false); });
+    EXPECT_GT(shapes([](ImDrawList& p) { anim::draw_pointer(p, 50, 50, true); }), pointer);
+    // Kind 7 is the idle mouse.
+    EXPECT_EQ(shapes([](ImDrawList& p) { anim::draw_mouse(p, 50, 50, 7, 0); }),
+              shapes([](ImDrawList& p) { anim::draw_mouse(p, 50, 50, 0, 0); }));
+    EXPECT_GT(shapes([](ImDrawList& p) { anim::draw_mouse(p, 50, 50, 2, 0); }),
+              shapes([](ImDrawList& p) { anim::draw_mouse(p, 50, 50, 0, 0); }));
+}
+
+// A scripted figure of three steps on a figure's own game, with a key cap and the pointer,
+// drawn in a page-like window; time goes on by the frames' injected gaps.
+class ScriptedFigure : public ::testing::Test {
+protected:
+    void SetUp() override {
+        access::set_listening(true);
+        ImGui::GetIO().DeltaTime = 0.1F;
+    }
+
+    void TearDown() override { access::set_listening(false); }
+
+    void frame() {
+        ui_.frame([&] {
+            access::begin_frame();
+            ImGui::SetNextWindowPos({0, 0});
+            ImGui::SetNextWindowSize({500, 400});
+            ImGui::Begin("page", nullptr, ImGuiWindowFlags_NoDecoration);
+            if (below_fold_)
+                ImGui::Dummy({10, 2000});
+            const FigureKey key = figure_key(ImGui::GetID("figure"), "script");
+            auto found = store_.get_or_build<Script>(key);
+            if (!found.state.game)
+                found.state.game = kit::figure_game("(;GM[1]FF[4]SZ[9];B[cc];W[dd];B[ce])");
+            const game::Game& g = *found.state.game;
+            shown_ = kit::animated_figure(
+                store_, key, 200, 3, {"press", "point", "click"},
+                [&](const anim::StepAt& at, const kit::Frame& f) {
+                    ImDrawList& p = *ImGui::GetWindowDrawList();
+                    anim::draw_key_cap(p, f.inner_min.x + 30, f.inner_min.y + 20, "N",
+                                       at.step == 0);
+                    anim::draw_pointer(p, f.inner_min.x + 60 + 40 * at.fraction, f.inner_min.y + 60,
+                                       at.step == 2);
+                    moves_ = g.main_line().size();
+                });
+            ImGui::End();
+            access::end_frame();
+        });
+        repaint_ = store_.take_repaint();
+    }
+
+    void frames(int n) {
+        for (int i = 0; i < n; ++i)
+            frame();
+    }
+
+    struct Script {
+        std::optional<game::Game> game;
+    };
+
+    testing::HeadlessImgui ui_{{500, 400}};
+    DemoStore store_;
+    anim::StepAt shown_;
+    std::optional<double> repaint_;
+    std::size_t moves_ = 0;
+    bool below_fold_ = false;
+};
+
+TEST_F(ScriptedFigure, ItStepsEveryThreePointTwoSecondsHoldsWhenHoveredOrPausedAndJumpsByItsDots) {
+    ui_.pointer({490, 390}, false);
+    frames(2);
+    EXPECT_EQ(shown_.step, 0u);
+    EXPECT_EQ(moves_, 4u);
+    EXPECT_EQ(repaint_, std::optional<double>(anim::REPAINT_SECONDS));
+    // 3.2 s of frames 0.1 s apart: the next step.
+    frames(32);
+    EXPECT_EQ(shown_.step, 1u);
+    // Hovered: it stands, and asks no repaint of its own.
+    ui_.pointer({250, 100}, false);
+    frames(40);
+    EXPECT_EQ(shown_.step, 1u);
+    EXPECT_FALSE(repaint_);
+    ui_.pointer({490, 390}, false);
+    frames(33);
+    EXPECT_EQ(shown_.step, 2u);
+    // The loop starts again after the last step.
+    frames(33);
+    EXPECT_EQ(shown_.step, 0u);
+
+    // Pause, then jump to the third step: it shows there and stays.
+    auto click = [&](access::Role role, const std::string& name) {
+        const access::Node* n = nullptr;
+        for (const access::Node& each : access::last_frame())
+            if (each.role == role && each.name == name)
+                n = &each;
+        ASSERT_NE(n, nullptr) << name;
+        const ImVec2 p{n->bounds->x + n->bounds->width / 2, n->bounds->y + n->bounds->height / 2};
+        ui_.pointer(p, false);
+        frame();
+        ui_.pointer(p, true);
+        frame();
+        ui_.pointer(p, false);
+        frame();
+        ui_.pointer({490, 390}, false);
+        frame();
+    };
+    click(access::Role::Button, "Pause");
+    click(access::Role::ListItem, "Step 3");
+    frames(50);
+    EXPECT_EQ(shown_.step, 2u);
+    EXPECT_FALSE(repaint_);
+}
+
+TEST_F(ScriptedFigure, AFigureOutOfViewStandsAndAsksNoRepaint) {
+    below_fold_ = true;
+    ui_.pointer({490, 390}, false);
+    frames(40);
+    EXPECT_EQ(shown_.step, 0u);
+    EXPECT_FALSE(repaint_);
+}
+
+TEST(FigureData, TheShuffledPointsTheSpinnerAndThePresetsBesideTheUsersOwn) {
+    EXPECT_NEAR(analysis::hashed_point_key({0, 0}), 0.769F, 1e-6);
+    EXPECT_NEAR(analysis::hashed_point_key({1, 0}), 0.015F, 1e-6);
+    EXPECT_NEAR(analysis::hashed_point_key({0, 1}), 0.487F, 1e-6);
+    std::vector<Point> points{{0, 0}, {1, 0}, {0, 1}, {4, 4}, {2, 7}};
+    std::vector<Point> again = points;
+    analysis::hashed_point_order(points);
+    analysis::hashed_point_order(again);
+    EXPECT_EQ(points, again);
+    for (std::size_t i = 1; i < points.size(); ++i)
+        EXPECT_LE(analysis::hashed_point_key(points[i - 1]), analysis::hashed_point_key(points[i]));
+    std::vector<Point> one{{3, 3}};
+    analysis::hashed_point_order(one);
+    EXPECT_EQ(one, (std::vector<Point>{{3, 3}}));
+
+    const auto spinner = engine::spinner_points({0, 0}, 0.5F, 0, 16);
+    ASSERT_EQ(spinner.size(), 17u);
+    const float last = 0.5F + 1.5F * 3.14159265F;
+    EXPECT_NEAR(spinner.back().x, 6 * std::cos(last), 1e-4);
+    EXPECT_NEAR(spinner.back().y, 6 * std::sin(last), 1e-4);
+    EXPECT_TRUE(engine::spinner_points({0, 0}, 0, 3, 2).empty());
+
+    const std::vector<std::uint8_t> all{0, 1, 2, 3, 4, 5, 6, 7, 8, 9};
+    EXPECT_EQ(settings::other_presets(all, 0, 3), (std::vector<std::uint8_t>{1, 2, 3}));
+    EXPECT_EQ(settings::other_presets(all, 5, 3), (std::vector<std::uint8_t>{0, 1, 2}));
+    const auto maps = settings::preset_keymaps({0, 1});
+    ASSERT_EQ(maps.size(), 2u);
+    EXPECT_EQ(maps[1].first, 1);
 }
 
 TEST(FigureFamilies, EveryFirstByteReachesAFamily) {

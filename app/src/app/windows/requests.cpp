@@ -309,7 +309,7 @@ void apply_requests(App& app, FrameIo& io) {
     auto commands = help::window(app.help, app.commands.windows.help, app.shell.keymap,
                                  figures.apple_keys, &figures);
     // A running figure wants its next frame soon even when nothing else moves.
-    if (auto after = app.help.store.take_repaint()) {
+    if (auto after = app.help.store->take_repaint()) {
         const auto at = std::chrono::steady_clock::now() +
                         std::chrono::duration_cast<std::chrono::steady_clock::duration>(
                             std::chrono::duration<double>(*after));

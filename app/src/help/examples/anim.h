@@ -6,10 +6,14 @@
 // shows the step's caption.
 //
 // Thread contract: `advance` is pure (any thread); `play_pause` draws, UI thread only.
+#include <array>
 #include <cstddef>
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <vector>
+
+#include <imgui.h>
 
 namespace moriv::app::help::examples::anim {
 
@@ -49,5 +53,36 @@ void play_pause(double& elapsed,
                 std::size_t steps,
                 std::size_t current,
                 const std::vector<std::string>& captions);
+
+// ---- The painters of a user's hand at work. Each adds shapes for this frame only; where a
+// thing stands and how far its movement has gone is the caller's.
+
+// The play triangle (paused) or the two pause bars, centred in the rectangle, in the style's
+// text colour.
+void play_button(ImDrawList& painter, ImVec2 min, ImVec2 max, bool paused);
+
+// One key cap with its label in the monospace face at 13 points, centred on (x, y); a pressed
+// key sinks by 1.5, loses its depth and lights up.
+void draw_key_cap(ImDrawList& painter, float x, float y, const char* label, bool pressed);
+// The cap's width for a label of that width: room for the label and at least 26.
+float key_cap_width(float label_width);
+
+// The pointer arrow with its tip at (x, y): shadow, white body, dark outline, and a ring
+// around the tip while clicking.
+void draw_pointer(ImDrawList& painter, float x, float y, bool clicking);
+
+// The kinds of mouse a figure shows.
+enum class MouseKind : std::uint8_t {
+    Idle = 0,
+    WheelTurning = 1,
+    WheelPressed = 2,
+    RightPressed = 3
+};
+
+// A mouse seen from above, centred on (x, y); `kind` is a MouseKind byte (any other byte is
+// the idle mouse), `phase` moves the turning wheel's ridges (down as it grows).
+void draw_mouse(ImDrawList& painter, float x, float y, std::uint8_t kind, float phase);
+// Where the turning wheel's three ridges lie at that phase.
+std::array<float, 3> wheel_ridges(float y, float phase);
 
 }  // namespace moriv::app::help::examples::anim

@@ -125,9 +125,9 @@ std::optional<double> value_of(const std::vector<NodeValue>& values, game::NodeK
     return std::nullopt;
 }
 
-review::NodeAnalysis synthesize(const game::Game& g,
-                                const NodeValue& n,
-                                const std::vector<NodeValue>& values) {
+moriv::review::NodeAnalysis synthesize(const game::Game& g,
+                                       const NodeValue& n,
+                                       const std::vector<NodeValue>& values) {
     const double v = n.lead;
     const std::uint32_t m = n.move_number;
     const double s = g.to_play(n.node) == game::Color::Black ? 1.0 : -1.0;
@@ -178,12 +178,12 @@ review::NodeAnalysis synthesize(const game::Game& g,
     std::stable_sort(all.begin(), all.end(),
                      [](const Seed& a, const Seed& b) { return a.loss < b.loss; });
 
-    review::NodeAnalysis analysis;
+    moriv::review::NodeAnalysis analysis;
     for (std::size_t k = 0; k < all.size(); ++k) {
         const Seed& seed = all[k];
         if (analysis.candidates.count(seed.move) != 0)
             continue;
-        review::Candidate c;
+        moriv::review::Candidate c;
         c.mv = seed.move;
         c.order = static_cast<std::uint32_t>(k);
         c.visits = VISITS[std::min<std::size_t>(k, VISITS.size() - 1)];
@@ -221,7 +221,7 @@ review::NodeAnalysis synthesize(const game::Game& g,
         analysis.candidates.emplace(seed.move, std::move(c));
     }
 
-    review::RootInfo root;
+    moriv::review::RootInfo root;
     root.score_lead = v;
     root.winrate = win_rate_of_lead(v);
     root.visits = ROOT_VISITS;
@@ -267,7 +267,7 @@ review::NodeAnalysis synthesize(const game::Game& g,
 
     analysis.visits_requested = ROOT_VISITS;
     analysis.complete = true;
-    analysis.source = review::source::ENGINE;
+    analysis.source = moriv::review::source::ENGINE;
     return analysis;
 }
 
@@ -335,7 +335,7 @@ Demo Demo::create() {
         values.push_back(
             {demo.variation[i], SIDE_LINE[i].lead, static_cast<std::uint32_t>(i + 15), false});
     for (const NodeValue& n : values)
-        review::analysis_entry(demo.analyses, n.node) = synthesize(demo.game, n, values);
+        moriv::review::analysis_entry(demo.analyses, n.node) = synthesize(demo.game, n, values);
     return demo;
 }
 

@@ -23,7 +23,7 @@ struct Demo {
     game::Game game;
     std::vector<game::NodeKey> main_line;  // the root and the 24 moves: key i after i moves
     std::vector<game::NodeKey> variation;  // the side line's three moves, 15 to 17
-    review::Analyses analyses;             // one for each of the 28 nodes above
+    moriv::review::Analyses analyses;      // one for each of the 28 nodes above
 
     // Builds the record with the texts of the interface language in force and its analyses.
     // The record is fixed data: one that does not parse or load stops the program.

@@ -20,10 +20,10 @@ namespace moriv::app::help::examples {
 // What a figure takes of the user's settings, so that it looks like the user's own board and
 // keys. Assembled afresh every frame by whoever shows the help window.
 struct FigureEnv {
-    board::BoardStyle board_style;
-    review::MistakeClasses mistake_classes = review::classes::defaults();
-    const input::keymap::Keymap* keymap = nullptr;  // never null while a page is drawn
-    const settings::Settings* settings = nullptr;   // never null while a page is drawn
+    app::board::BoardStyle board_style;
+    moriv::review::MistakeClasses mistake_classes = moriv::review::classes::defaults();
+    const input::keymap::Keymap* keymap = nullptr;      // never null while a page is drawn
+    const app::settings::Settings* settings = nullptr;  // never null while a page is drawn
     bool apple_keys = false;
 };
 

@@ -44,6 +44,39 @@ void end_frame() {
     ImGui::GetWindowDrawList()->PopClipRect();
 }
 
+anim::StepAt animated_figure(DemoStore& store,
+                             FigureKey key,
+                             float height,
+                             std::size_t steps,
+                             const std::vector<std::string>& captions,
+                             const std::function<void(const anim::StepAt&, const Frame&)>& scene) {
+    ImGui::PushID(static_cast<int>(key & 0x7fffffff));
+    const Frame frame = begin_frame(height);
+    anim::AnimClock& clock = store.clock(key);
+    const anim::StepAt at =
+        anim::advance(clock, ImGui::GetTime(), frame.visible, frame.hovered, steps);
+    scene(at, frame);
+    if (frame.hovered) {
+        // The pause badge: the figure stands still while the reader studies it.
+        ImDrawList& painter = *ImGui::GetWindowDrawList();
+        const ImVec2 c{frame.max.x - 14, frame.min.y + 14};
+        painter.AddCircleFilled(c, 10, IM_COL32(0, 0, 0, 140), 24);
+        painter.AddRectFilled({c.x - 3.75F, c.y - 4.5F}, {c.x - 1.25F, c.y + 4.5F}, IM_COL32_WHITE,
+                              1);
+        painter.AddRectFilled({c.x + 1.25F, c.y - 4.5F}, {c.x + 3.75F, c.y + 4.5F}, IM_COL32_WHITE,
+                              1);
+    }
+    end_frame();
+    ImGui::Dummy({0, 4});
+    // The strip works on the store's clock; a jump is taken up on the next frame.
+    anim::AnimClock& same = store.clock(key);
+    anim::play_pause(same.elapsed, same.paused, steps, at.step, captions);
+    if (anim::runs(same, frame.visible, frame.hovered))
+        store.request_repaint(anim::REPAINT_SECONDS);
+    ImGui::PopID();
+    return at;
+}
+
 }  // namespace kit
 
 namespace engine {

@@ -4,11 +4,17 @@
 //
 // Thread contract: `figure_game` is pure (any thread); the rest draws, UI thread only.
 #include <cstdint>
+#include <functional>
+#include <string>
 #include <string_view>
+#include <vector>
 
 #include <imgui.h>
 
 #include "moriv/game/game.h"
+
+#include "help/examples/anim.h"
+#include "help/examples/store.h"
 
 namespace moriv::app::help::examples {
 
@@ -35,6 +41,17 @@ struct Frame {
 // content's clip rectangle; `end_frame` pops it.
 Frame begin_frame(float height);
 void end_frame();
+
+// One animated figure at the cursor: its frame of `height`, the scene for this frame's step of
+// the clock kept in the store under `key`, 4 points, then the play strip. While the pointer
+// rests on the frame the clock stands and a pause badge shows; a running figure asks the store
+// for its next frame. Answers the step drawn.
+anim::StepAt animated_figure(DemoStore& store,
+                             FigureKey key,
+                             float height,
+                             std::size_t steps,
+                             const std::vector<std::string>& captions,
+                             const std::function<void(const anim::StepAt&, const Frame&)>& scene);
 
 // The figure background when the theme stores none.
 inline constexpr ImU32 FIGURE_BACKGROUND = IM_COL32(52, 52, 52, 255);

@@ -18,6 +18,10 @@ const demo::Demo& DemoStore::demo() {
     return built_->demo;
 }
 
+std::shared_ptr<DemoStore> new_store() {
+    return std::make_shared<DemoStore>();
+}
+
 std::optional<std::string> DemoStore::built_for() const {
     if (!built_)
         return std::nullopt;

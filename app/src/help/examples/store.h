@@ -105,4 +105,7 @@ private:
     std::optional<double> repaint_;
 };
 
+// A new, empty store (what the help window holds).
+std::shared_ptr<DemoStore> new_store();
+
 }  // namespace moriv::app::help::examples
