@@ -8,6 +8,7 @@
 #include "moriv/base/text.h"
 
 #include "fonts/fonts.h"
+#include "help/examples/figures.h"
 #include "help/search.h"
 #include "i18n/i18n.h"
 #include "ui/access.h"
@@ -447,8 +448,13 @@ void command_buttons(const std::vector<actions::Action>& commands, PageOutput& o
     }
 }
 
-void figure_placeholder() {
-    framed([&](float) { ImGui::TextDisabled("%s", i18n::tr("help-figure-later").c_str()); });
+void figure(HelpFigure f, const RenderContext& ctx) {
+    if (ctx.figures != nullptr && ctx.store != nullptr) {
+        examples::figure_scope(f, *ctx.figures, *ctx.store);
+        return;
+    }
+    examples::DemoStore none;
+    examples::figure_to_come(f.index, examples::FigureEnv{}, none);
 }
 
 }  // namespace
@@ -586,10 +592,9 @@ void blocks(const HelpDoc& doc, const RenderContext& ctx, PageOutput& out) {
         } else if (const auto* w = std::get_if<block::Warning>(&b)) {
             callout(w->text, ctx, true);
             space(8);
-        } else if (std::holds_alternative<block::Figure>(b)) {
-            // The chapters' figures are drawn by a later version; the frame holds their place.
+        } else if (const auto* fig = std::get_if<block::Figure>(&b)) {
             space(4);
-            figure_placeholder();
+            figure(fig->figure, ctx);
             space(10);
         } else if (const auto* cb = std::get_if<block::CommandButtons>(&b)) {
             command_buttons(cb->commands, out);

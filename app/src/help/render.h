@@ -21,6 +21,11 @@
 #include "input/actions.h"
 #include "input/keymap.h"
 
+namespace moriv::app::help::examples {
+struct FigureEnv;
+class DemoStore;
+}  // namespace moriv::app::help::examples
+
 namespace moriv::app::help::render {
 
 enum class RunKind : std::uint8_t { Plain, Chord, Label };
@@ -53,6 +58,9 @@ struct RenderContext {
     const input::keymap::Keymap* keymap = nullptr;
     std::vector<std::string> highlight;  // the current search words; empty when none
     bool apple_keys = false;
+    // What figure blocks are drawn with; without them a figure block shows its frame only.
+    const examples::FigureEnv* figures = nullptr;
+    examples::DemoStore* store = nullptr;
 };
 
 // The per-frame records the page writes into.

@@ -262,7 +262,8 @@ void navigate(HelpWindow& w, HelpPage page) {
 
 std::vector<input::actions::Action> show(HelpWindow& w,
                                          const input::keymap::Keymap& keymap,
-                                         bool apple_keys) {
+                                         bool apple_keys,
+                                         const examples::FigureEnv* figures) {
     const PageContext ctx{&keymap, apple_keys};
     top_bar(w);
     ImGui::Dummy({0, 2});
@@ -289,7 +290,7 @@ std::vector<input::actions::Action> show(HelpWindow& w,
     ImGui::SameLine(0, 0);
 
     const HelpDoc doc = build_page(w.page, ctx);
-    render::RenderContext rctx{&keymap, w.highlights, apple_keys};
+    render::RenderContext rctx{&keymap, w.highlights, apple_keys, figures, w.store.get()};
     render::PageOutput out;
     // Each page keeps its own scroll offset: the area's identity holds the page.
     ImGui::PushID("help_page");
@@ -313,7 +314,8 @@ std::vector<input::actions::Action> show(HelpWindow& w,
 std::optional<std::vector<input::actions::Action>> window(HelpWindow& w,
                                                           bool& open,
                                                           const input::keymap::Keymap& keymap,
-                                                          bool apple_keys) {
+                                                          bool apple_keys,
+                                                          const examples::FigureEnv* figures) {
     if (!open)
         return std::nullopt;
     const std::string title = i18n::tr("help-window-title");
@@ -322,7 +324,7 @@ std::optional<std::vector<input::actions::Action>> window(HelpWindow& w,
     std::optional<std::vector<input::actions::Action>> commands;
     windows::frame::show_window("help", title, open, WIDTH, HEIGHT,
                                 windows::frame::WindowPlacement::centred(),
-                                [&]() { commands = show(w, keymap, apple_keys); });
+                                [&]() { commands = show(w, keymap, apple_keys, figures); });
     if (!open)
         w.search_had_focus = false;
     return commands;

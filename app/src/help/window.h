@@ -8,6 +8,7 @@
 // also clear); everything else lives here for the whole run.
 //
 // Thread contract: UI thread only.
+#include <memory>
 #include <optional>
 #include <string>
 #include <utility>
@@ -17,6 +18,13 @@
 #include "help/search.h"
 #include "input/actions.h"
 #include "input/keymap.h"
+
+namespace moriv::app::help::examples {
+struct FigureEnv;
+class DemoStore;
+// A new, empty figure store (its type stays out of this header, which the whole program reads).
+std::shared_ptr<DemoStore> new_store();
+}  // namespace moriv::app::help::examples
 
 namespace moriv::app::help {
 
@@ -32,6 +40,8 @@ struct HelpWindow {
     bool focus_search = false;
     bool search_had_focus = false;
     float contents_width = 250;  // the side panel's width; the splitter changes it
+    // The figures' memory and the sample game: kept across pages, closing and languages.
+    std::shared_ptr<examples::DemoStore> store = examples::new_store();
 };
 
 // The help command: flips `open`; a window just opened puts the keyboard in the search field
@@ -51,15 +61,19 @@ void open_page(HelpWindow& w, HelpPage page);
 void navigate(HelpWindow& w, HelpPage page);
 
 // The body, each frame: the top bar, the search, the contents or hits, the page. Answers the
-// commands the page's buttons asked for.
+// commands the page's buttons asked for. Figures are drawn with `figures` (without it, their
+// frames only); a running one asks for a repaint through `w.store->take_repaint()`.
 std::vector<input::actions::Action> show(HelpWindow& w,
                                          const input::keymap::Keymap& keymap,
-                                         bool apple_keys);
+                                         bool apple_keys,
+                                         const examples::FigureEnv* figures = nullptr);
 
 // The window while `open` is set, 980 × 680 the first time; none when its body did not run.
-std::optional<std::vector<input::actions::Action>> window(HelpWindow& w,
-                                                          bool& open,
-                                                          const input::keymap::Keymap& keymap,
-                                                          bool apple_keys);
+std::optional<std::vector<input::actions::Action>> window(
+    HelpWindow& w,
+    bool& open,
+    const input::keymap::Keymap& keymap,
+    bool apple_keys,
+    const examples::FigureEnv* figures = nullptr);
 
 }  // namespace moriv::app::help

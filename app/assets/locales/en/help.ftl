@@ -17,6 +17,16 @@ help-see-also = See also
 help-page-being-written = This page is being written.
 help-figure-later = This figure comes in a later version.
 
+# The sample game of the figures, and the strip under an animated figure.
+help-demo-comment-slow = White's hane here is slow; the corner was the bigger point.
+help-demo-title-turning-point = Turning point
+help-demo-comment-turning-point = Black pushed into White's wall and lost the lead.
+help-demo-comment-blunder = This lets Black kill the corner.
+help-demo-title-better = Better
+help-example-play = Play
+help-example-pause = Pause
+help-example-step = Step { $number }
+
 help-chapter-start = Getting started
 help-chapter-board = The board
 help-chapter-navigate = Moving through a game

@@ -31,6 +31,7 @@
 #include "app/windows/settings_window.h"
 #include "describe.h"
 #include "file_browser/thumbnails.h"
+#include "help/examples/figures.h"
 #include "i18n/i18n.h"
 #include "ui/frame_stats.h"
 #include "widgets/frame.h"
@@ -306,8 +307,22 @@ void apply_requests(App& app, FrameIo& io) {
     settings_window::show_shortcuts(app);
     // 16. The help window; its command buttons run as if chosen from the menu, those that
     // cannot run now skipped.
-    if (auto commands = help::window(app.help, app.commands.windows.help, app.shell.keymap,
-                                     settings_window::apple_keys())) {
+    help::examples::FigureEnv figures;
+    figures.board_style = app.sync.board_style;
+    figures.mistake_classes = app.doc.review().config.classes;
+    figures.keymap = &app.shell.keymap;
+    figures.settings = &app.shell.settings;
+    figures.apple_keys = settings_window::apple_keys();
+    auto commands = help::window(app.help, app.commands.windows.help, app.shell.keymap,
+                                 figures.apple_keys, &figures);
+    // A running figure wants its next frame soon even when nothing else moves.
+    if (auto after = app.help.store->take_repaint()) {
+        const auto at = std::chrono::steady_clock::now() +
+                        std::chrono::duration_cast<std::chrono::steady_clock::duration>(
+                            std::chrono::duration<double>(*after));
+        io.wake_at = io.wake_at ? std::min(*io.wake_at, at) : at;
+    }
+    if (commands) {
         std::vector<input::actions::Action> runnable;
         for (input::actions::Action a : *commands) {
             if (input::available(app, a))

@@ -1,0 +1,82 @@
+#include "help/examples/figures.h"
+
+#include <array>
+
+#include <imgui.h>
+#include <imgui_internal.h>
+
+#include "help/examples/kit.h"
+#include "i18n/i18n.h"
+
+namespace moriv::app::help::examples {
+namespace {
+
+using DrawFunction = void (*)(std::uint8_t index, const FigureEnv& env, DemoStore& store);
+
+// The draw function of each family, by its byte. The chapters' figures come in a later
+// version; until then every family draws the frame that says so.
+constexpr std::array<DrawFunction, 14> DRAW{
+    figure_to_come,  // analysis panels
+    figure_to_come,  // record panels
+    figure_to_come,  // start
+    figure_to_come,  // board
+    figure_to_come,  // navigate
+    figure_to_come,  // analysis
+    figure_to_come,  // review
+    figure_to_come,  // (never used)
+    figure_to_come,  // editing
+    figure_to_come,  // layout
+    figure_to_come,  // files
+    figure_to_come,  // settings
+    figure_to_come,  // engine
+    figure_to_come,  // support
+};
+
+constexpr float TO_COME_HEIGHT = 44;
+
+}  // namespace
+
+Family family_of(std::uint8_t byte) {
+    if (byte == 7)
+        return Family::AnalysisPanels;
+    if (byte > static_cast<std::uint8_t>(Family::Support))
+        return Family::Support;
+    return static_cast<Family>(byte);
+}
+
+std::uint32_t figure_area_id(HelpFigure figure) {
+    const int value = (static_cast<int>(figure.family) << 8) | figure.index;
+    return ImGui::GetID(reinterpret_cast<void*>(static_cast<std::intptr_t>(value + 1)));
+}
+
+FigureKey figure_key(std::uint32_t area_id, std::string_view key_text) {
+    const ImGuiID id = ImHashStr(key_text.data(), key_text.size(), area_id);
+    // The toolkit's ids are 32 bits; the upper half keeps the area's, so two areas' keys of
+    // one text stay apart even when their hashes meet, and no key is the null one.
+    return (static_cast<FigureKey>(area_id) << 32) | id;
+}
+
+void figure_scope(HelpFigure figure, const FigureEnv& env, DemoStore& store) {
+    const int value = (static_cast<int>(figure.family) << 8) | figure.index;
+    ImGui::PushID(reinterpret_cast<void*>(static_cast<std::intptr_t>(value + 1)));
+    ImGui::BeginGroup();
+    draw_figure(figure, env, store);
+    ImGui::EndGroup();
+    ImGui::PopID();
+}
+
+void draw_figure(HelpFigure figure, const FigureEnv& env, DemoStore& store) {
+    DRAW[static_cast<std::size_t>(family_of(figure.family))](figure.index, env, store);
+}
+
+void figure_to_come(std::uint8_t, const FigureEnv&, DemoStore&) {
+    const kit::Frame frame = kit::begin_frame(TO_COME_HEIGHT);
+    const std::string line = i18n::tr("help-figure-later");
+    const ImVec2 size = ImGui::CalcTextSize(line.c_str());
+    ImGui::GetWindowDrawList()->AddText(
+        {frame.inner_min.x + 4, (frame.min.y + frame.max.y - size.y) * 0.5F},
+        ImGui::GetColorU32(ImGuiCol_TextDisabled), line.c_str());
+    kit::end_frame();
+}
+
+}  // namespace moriv::app::help::examples

@@ -1,0 +1,95 @@
+#include "help/examples/kit.h"
+
+#include <algorithm>
+#include <cfloat>
+#include <string>
+
+#include "moriv/base/assert.h"
+#include "moriv/game/record.h"
+#include "moriv/sgf/parser.h"
+
+namespace moriv::app::help::examples {
+
+namespace kit {
+
+game::Game figure_game(std::string_view text) {
+    auto parsed = sgf::parser::parse(text);
+    MORIV_ASSERT(parsed.has_value() && "a figure's game parses");
+    MORIV_ASSERT(!parsed->collection.empty() && "a figure's record has a game tree");
+    auto loaded = game::from_sgf_first(parsed->collection.front());
+    MORIV_ASSERT(loaded.has_value() && "a figure's game loads");
+    return std::move(*loaded);
+}
+
+Frame begin_frame(float height) {
+    Frame f;
+    const ImVec2 at = ImGui::GetCursorScreenPos();
+    const float width = ImGui::GetContentRegionAvail().x;
+    f.min = at;
+    f.max = {at.x + width, at.y + height};
+    f.inner_min = {f.min.x + 8, f.min.y + 8};
+    f.inner_max = {f.max.x - 8, f.max.y - 8};
+    ImGui::InvisibleButton("figure", {std::max(width, 1.0F), std::max(height, 1.0F)});
+    f.hovered = ImGui::IsItemHovered();
+    f.visible = ImGui::IsItemVisible();
+    ImDrawList& painter = *ImGui::GetWindowDrawList();
+    painter.AddRectFilled(f.min, f.max, FIGURE_BACKGROUND, 6);
+    painter.AddRect({f.min.x + 0.5F, f.min.y + 0.5F}, {f.max.x - 0.5F, f.max.y - 0.5F},
+                    ImGui::GetColorU32(ImGuiCol_Border), 6);
+    painter.PushClipRect({f.min.x + 1, f.min.y + 1}, {f.max.x - 1, f.max.y - 1}, true);
+    return f;
+}
+
+void end_frame() {
+    ImGui::GetWindowDrawList()->PopClipRect();
+}
+
+anim::StepAt animated_figure(DemoStore& store,
+                             FigureKey key,
+                             float height,
+                             std::size_t steps,
+                             const std::vector<std::string>& captions,
+                             const std::function<void(const anim::StepAt&, const Frame&)>& scene) {
+    ImGui::PushID(static_cast<int>(key & 0x7fffffff));
+    const Frame frame = begin_frame(height);
+    anim::AnimClock& clock = store.clock(key);
+    const anim::StepAt at =
+        anim::advance(clock, ImGui::GetTime(), frame.visible, frame.hovered, steps);
+    scene(at, frame);
+    if (frame.hovered) {
+        // The pause badge: the figure stands still while the reader studies it.
+        ImDrawList& painter = *ImGui::GetWindowDrawList();
+        const ImVec2 c{frame.max.x - 14, frame.min.y + 14};
+        painter.AddCircleFilled(c, 10, IM_COL32(0, 0, 0, 140), 24);
+        painter.AddRectFilled({c.x - 3.75F, c.y - 4.5F}, {c.x - 1.25F, c.y + 4.5F}, IM_COL32_WHITE,
+                              1);
+        painter.AddRectFilled({c.x + 1.25F, c.y - 4.5F}, {c.x + 3.75F, c.y + 4.5F}, IM_COL32_WHITE,
+                              1);
+    }
+    end_frame();
+    ImGui::Dummy({0, 4});
+    // The strip works on the store's clock; a jump is taken up on the next frame.
+    anim::AnimClock& same = store.clock(key);
+    anim::play_pause(same.elapsed, same.paused, steps, at.step, captions);
+    if (anim::runs(same, frame.visible, frame.hovered))
+        store.request_repaint(anim::REPAINT_SECONDS);
+    ImGui::PopID();
+    return at;
+}
+
+}  // namespace kit
+
+namespace engine {
+
+void number_badge(ImDrawList& painter, float x, float y, std::uint64_t number, ImU32 fill) {
+    painter.AddCircleFilled({x, y}, 8.5F, fill, 24);
+    painter.AddCircle({x, y}, 8.5F, IM_COL32(0, 0, 0, 90), 24, 1);
+    const std::string text = std::to_string(number);
+    ImFont* font = ImGui::GetFont();
+    const ImVec2 size = font->CalcTextSizeA(11, FLT_MAX, 0, text.c_str());
+    painter.AddText(font, 11, {x - size.x * 0.5F, y - size.y * 0.5F}, IM_COL32_WHITE, text.c_str());
+}
+
+}  // namespace engine
+
+}  // namespace moriv::app::help::examples

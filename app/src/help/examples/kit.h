@@ -1,0 +1,69 @@
+#pragma once
+// What many help figures share: the game of a figure's own SGF text, the numbered badge on a
+// mock-up, and the figure frame every still and live figure is drawn in.
+//
+// Thread contract: `figure_game` is pure (any thread); the rest draws, UI thread only.
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include <imgui.h>
+
+#include "moriv/game/game.h"
+
+#include "help/examples/anim.h"
+#include "help/examples/store.h"
+
+namespace moriv::app::help::examples {
+
+namespace kit {
+
+// The game of the first game tree of a figure's record. Figure records are compiled into the
+// program: one that does not parse or load stops it (a programming error). The parser's
+// repairs are taken silently; each call builds a fresh game.
+game::Game figure_game(std::string_view text);
+
+// The figure frame: a rounded box over the full available width and `height`, filled with
+// the figure background and outlined like a quiet widget; the content lies 8 points inside
+// and is clipped 1 point inside the edge (within the page's clip).
+struct Frame {
+    ImVec2 min;
+    ImVec2 max;
+    ImVec2 inner_min;
+    ImVec2 inner_max;
+    bool visible = false;  // some of it is on the screen
+    bool hovered = false;  // the pointer rests on it
+};
+
+// Takes the frame's place at the cursor (hover sensing only), paints its box and pushes the
+// content's clip rectangle; `end_frame` pops it.
+Frame begin_frame(float height);
+void end_frame();
+
+// One animated figure at the cursor: its frame of `height`, the scene for this frame's step of
+// the clock kept in the store under `key`, 4 points, then the play strip. While the pointer
+// rests on the frame the clock stands and a pause badge shows; a running figure asks the store
+// for its next frame. Answers the step drawn.
+anim::StepAt animated_figure(DemoStore& store,
+                             FigureKey key,
+                             float height,
+                             std::size_t steps,
+                             const std::vector<std::string>& captions,
+                             const std::function<void(const anim::StepAt&, const Frame&)>& scene);
+
+// The figure background when the theme stores none.
+inline constexpr ImU32 FIGURE_BACKGROUND = IM_COL32(52, 52, 52, 255);
+
+}  // namespace kit
+
+namespace engine {
+
+// A numbered badge on a mock-up: a disc of radius 8.5 in the fill colour with a faint black
+// outline, the number in white at 11 points centred on it.
+void number_badge(ImDrawList& painter, float x, float y, std::uint64_t number, ImU32 fill);
+
+}  // namespace engine
+
+}  // namespace moriv::app::help::examples
