@@ -300,8 +300,8 @@ TEST(SelfplayRecords, ReadAndTurnIntoResponses) {
         R"("moveInfos":[],"extraKey":{"nested":[1,2]},"policy":[0.5,-1]})";
     auto rec = protocol::read_selfplay_move(line);
     ASSERT_TRUE(rec) << rec.error().message;
-    EXPECT_EQ(rec->komi, 7.5);
-    EXPECT_EQ(rec->rules.ko, game::KataKo::Positional);
+    EXPECT_EQ(rec->rules.komi, 7.5);
+    EXPECT_EQ(rec->rules.rules.ko, game::KataKo::Positional);
     auto r = protocol::response_from_selfplay(*rec);
     EXPECT_EQ(r.turn_number, 37u);
     EXPECT_EQ(r.id, "");
@@ -316,10 +316,11 @@ TEST(SelfplayRecords, ReadAndTurnIntoResponses) {
 
 TEST(SelfplayRecords, TheRulesRecordNeedsOneKomiBeforeItsRuleKeys) {
     const auto with_rules = [](std::string_view rules) {
-        return std::string(R"({"gameId":"g","blackPlayer":"b","whitePlayer":"w","rules":)") +
+        return std::string(R"({"gameId":"g","blackPlayer":"b","whitePlayer":"w","boardXSize":19,)"
+                           R"("boardYSize":19,"rules":)") +
                std::string(rules) +
                R"(,"initialStones":[],"initialPlayer":"B","initialTurnNumber":0,"moves":[],)"
-               R"("turnNumber":0,"rootInfo":{"visits":1,"winrate":0.5,"scoreLead":0,)"
+               R"("turnNumber":0,"move":["B","D4"],"rootInfo":{"visits":1,"winrate":0.5,"scoreLead":0,)"
                R"("thisHash":"H"},"moveInfos":[]})";
     };
     const std::string_view keys =
@@ -327,8 +328,8 @@ TEST(SelfplayRecords, TheRulesRecordNeedsOneKomiBeforeItsRuleKeys) {
         R"("whiteHandicapBonus":"0")";
     auto rec = protocol::read_selfplay_move(with_rules("{\"komi\":7," + std::string(keys) + "}"));
     ASSERT_TRUE(rec) << rec.error().message;
-    EXPECT_EQ(rec->komi, 7.0);
-    EXPECT_TRUE(rec->rules.friendly_pass_ok);
+    EXPECT_EQ(rec->rules.komi, 7.0);
+    EXPECT_TRUE(rec->rules.rules.friendly_pass_ok);
 
     struct Case {
         std::string rules;
