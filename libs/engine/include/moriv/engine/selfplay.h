@@ -49,6 +49,7 @@ struct SelfplayMove {
     std::vector<MoveInfo> move_infos;
     std::optional<std::vector<float>> ownership;
     std::optional<std::vector<float>> policy;
+    bool operator==(const SelfplayMove&) const = default;
 };
 
 namespace protocol {
