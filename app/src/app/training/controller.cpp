@@ -16,17 +16,21 @@ void wipe(std::string& text) {
     text.clear();
 }
 
-// Ended games go after the games being played, the newest last; only the last few stay.
+// The games being played come first, then the ended ones, the latest to end last; only the
+// last few ended ones stay.
 void tidy_games(TrainingState& state) {
-    std::stable_partition(state.games.begin(), state.games.end(),
-                          [](const LiveGame& g) { return !g.ended(); });
-    const auto ended = static_cast<std::size_t>(std::count_if(
-        state.games.begin(), state.games.end(), [](const LiveGame& g) { return g.ended(); }));
-    if (ended > KEPT_ENDED_GAMES) {
-        const auto first_ended = state.games.end() - static_cast<std::ptrdiff_t>(ended);
+    const auto first_ended = std::find_if(state.games.begin(), state.games.end(),
+                                          [](const LiveGame& g) { return g.ended(); });
+    const auto ended = static_cast<std::size_t>(state.games.end() - first_ended);
+    if (ended > KEPT_ENDED_GAMES)
         state.games.erase(first_ended,
                           first_ended + static_cast<std::ptrdiff_t>(ended - KEPT_ENDED_GAMES));
-    }
+}
+
+// Moves a game that just ended behind every other game.
+void move_to_end(TrainingState& state, std::size_t index) {
+    const auto it = state.games.begin() + static_cast<std::ptrdiff_t>(index);
+    std::rotate(it, it + 1, state.games.end());
 }
 
 LiveGame* playing_game(TrainingState& state, std::string_view id) {
@@ -53,6 +57,7 @@ void take_record(TrainingState& state, std::unique_ptr<moriv::engine::SelfplayMo
 void finish_game(TrainingState& state, const line::GameFinished& finished) {
     if (LiveGame* game = playing_game(state, finished.game_id)) {
         game->sgf_path = finished.sgf_path;
+        move_to_end(state, static_cast<std::size_t>(game - state.games.data()));
     } else {
         LiveGame unseen;
         unseen.game_id = finished.game_id;
@@ -103,9 +108,13 @@ void run_exited(TrainingState& state,
         state.status = status::Stopped{};
     else
         state.status = status::Failed{end.exit_code, std::move(end.refusal)};
-    for (auto& g : state.games)
-        if (!g.ended())
-            g.abandoned = true;
+    // The games still being played are abandoned, ending in their order.
+    const auto playing = static_cast<std::size_t>(std::count_if(
+        state.games.begin(), state.games.end(), [](const LiveGame& g) { return !g.ended(); }));
+    for (std::size_t i = 0; i < playing; ++i) {
+        state.games.front().abandoned = true;
+        move_to_end(state, 0);
+    }
     tidy_games(state);
     state.run.reset();
     state.paused = false;

@@ -37,11 +37,12 @@ Launched launch(moriv::runtime::Handle rt, const RunRequest& request, const Post
     out.config_path = prepared->config_path;
     out.config_file = prepared->config_file;
     auto spawned = request.launcher->spawn(rt, prepared->command, request.log);
-    if (!spawned) {
+    if (!spawned || !spawned->control) {
         delete_run_file(out.config_path, out.config_file);
         post(training_event::RunStarted{
             request.generation,
-            StartFailure(start_failure::Io{"starting KataGo: " + spawned.error()})});
+            StartFailure(start_failure::Io{
+                "starting KataGo: " + (spawned ? std::string("no control") : spawned.error())})});
         return out;
     }
     out.pid_path = prepared->config_path.parent_path() / "katago.pid";

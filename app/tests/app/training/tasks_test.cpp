@@ -21,6 +21,19 @@ namespace {
 namespace fs = std::filesystem;
 using namespace std::chrono_literals;
 
+class IdleControl final : public moriv::engine::contribute::RunControl {
+public:
+    void stop() override {}
+
+    void kill() override {}
+
+    void pause() override {}
+
+    void resume() override {}
+
+    std::optional<std::uint32_t> pid() const override { return std::nullopt; }
+};
+
 // A launcher whose runs end without ever reporting an exit.
 class SilentLauncher final : public moriv::engine::contribute::ContributeLauncher {
 public:
@@ -32,6 +45,7 @@ public:
         tx.send(moriv::engine::contribute::event::Line{
             moriv::engine::contribute::line::Unrecognized{}});
         moriv::engine::contribute::SpawnedRun run;
+        run.control = std::make_unique<IdleControl>();
         run.events = std::move(rx);
         return run;
     }

@@ -32,7 +32,8 @@ TEST(TrainingNumbers, PercentsAndRates) {
     EXPECT_EQ(download_percent(512, 2048), 25u);
     EXPECT_EQ(download_percent(2047, 2048), 99u);
     EXPECT_EQ(download_percent(5, 0), 0u);
-    EXPECT_EQ(download_percent(~0ull, ~0ull), 0u);  // the product saturates before the division
+    EXPECT_EQ(download_percent(~0ull, ~0ull), 1u);  // the product saturates before the division
+    EXPECT_EQ(download_percent(~0ull / 50, ~0ull / 100), 100u);
     EXPECT_EQ(rounded_rate(1234.5), 1235u);
     EXPECT_EQ(rounded_rate(0.4), 0u);
     EXPECT_EQ(rounded_rate(-3), 0u);
