@@ -1,10 +1,11 @@
-// The engine protocol's hot paths: reading a full 19x19 final answer, and encoding the query
-// of a long game.
+// The engine protocol's hot paths: reading a full 19x19 final answer, classifying a
+// contributing engine's move record of the same size, and encoding the query of a long game.
 #include <string>
 
 #include <benchmark/benchmark.h>
 #include <nlohmann/json.hpp>
 
+#include "moriv/engine/contribute_line.h"
 #include "moriv/engine/json.h"
 #include "moriv/engine/protocol.h"
 #include "moriv/engine/response.h"
@@ -56,6 +57,37 @@ void BM_ReadFinalAnswer19(benchmark::State& state) {
 }
 
 BENCHMARK(BM_ReadFinalAnswer19);
+
+// A training game's move record at move 120: the game so far, then the same search values as
+// the final answer (30 candidates, ownership and policy).
+std::string move_record_19() {
+    std::string s =
+        R"({"gameId":"A1B2C3D4E5F60718","blackPlayer":"kata1-b18c384","whitePlayer":"kata1-b18c384",)"
+        R"("boardXSize":19,"boardYSize":19,"rules":{"komi":7.5,"ko":"POSITIONAL","scoring":"AREA",)"
+        R"("tax":"NONE","suicide":true,"hasButton":false,"whiteHandicapBonus":"N",)"
+        R"("friendlyPassOk":true},"initialStones":[],"initialPlayer":"B","initialTurnNumber":0,)"
+        R"("moves":[)";
+    const char* cols = "ABCDEFGHJKLMNOPQRST";
+    for (int i = 0; i < 120; ++i) {
+        s += i ? "," : "";
+        s += std::string(R"([")") + (i % 2 ? "W" : "B") + R"(",")" + cols[(i * 7) % 19] +
+             std::to_string(1 + (i * 11) % 19) + R"("])";
+    }
+    s += R"(],"turnNumber":119,"move":["W","Q16"],)";
+    const std::string answer = final_answer_19();
+    return s + answer.substr(answer.find(R"("rootInfo")"));
+}
+
+void BM_ClassifyMoveRecord19(benchmark::State& state) {
+    const auto line = move_record_19();
+    for (auto _ : state) {
+        auto r = moriv::engine::contribute::line::parse(line);
+        benchmark::DoNotOptimize(r);
+    }
+    state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * line.size()));
+}
+
+BENCHMARK(BM_ClassifyMoveRecord19);
 
 // The two JSON readers on the same line, document only: the engine's own (which keeps
 // repeated keys for the protocol readers) and the bounded nlohmann reader the file readers use.

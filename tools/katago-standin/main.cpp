@@ -15,6 +15,7 @@
 #include <cstdlib>
 #include <ctime>
 #include <deque>
+#include <filesystem>
 #include <fstream>
 #include <iostream>
 #include <map>
@@ -1107,7 +1108,7 @@ int run_contribute(int argc, char** argv) {
     if (failure == "500") {
         log_stderr(
             "Server returned error 500: The server had an internal problem. Did you verify your "
-            "email address?");
+            "connection?");
         return 1;
     }
     if (failure == "error") {
@@ -1123,17 +1124,41 @@ int run_contribute(int argc, char** argv) {
         log_stderr("This version of KataGo was NOT compiled with support for distributed training");
         return 1;
     }
+    // "forcequit" on standard input stops the run as KataGo's own stop does, unless the
+    // switch makes this stand-in ignore it (for the kill after the grace time).
+    const bool ignore_forcequit = g_settings.flag("standinIgnoreForcequit");
+    std::thread([ignore_forcequit] {
+        std::string line;
+        while (std::getline(std::cin, line)) {
+            transcript("stdin " + line);
+            if (line == "forcequit" && !ignore_forcequit) {
+                g_stop = true;
+                return;
+            }
+        }
+    }).detach();
     log_stderr("Running tiny net to sanity-check that the GPU is working");
     log_stderr("Testing loaded net");
     std::string url = "https://example.invalid/networks/standin.bin.gz";
     log_stderr("Beginning download of model " + url);
     log_stderr("Downloaded 1000 / 2000 bytes for model: " + url);
     log_stderr("Done downloading 2000 bytes for model: " + url);
+    // Points far enough apart that no stone is ever captured: every move is legal.
+    static const char* const POINTS[] = {"Q16", "D4", "Q4", "D16", "K10", "C10", "R10", "K3"};
+    const long moves_per_game = std::clamp(g_settings.integer("standinGameMoves", 5), 1L, 8L);
     for (int game = 1; !g_stop; ++game) {
+        const std::string id = "g" + std::to_string(game);
         log_stderr("Starting game " + std::to_string(game) +
                    (game % 2 ? " (training)" : " (rating)") + " (standin)");
-        for (int move = 0; move < 5 && !g_stop; ++move) {
-            json rec = {{"gameId", "g" + std::to_string(game)},
+        json moves = json::array();
+        std::string sgf_moves;
+        for (long move = 0; move < moves_per_game && !g_stop; ++move) {
+            const char* player = move % 2 ? "W" : "B";
+            moves.push_back({player, POINTS[move]});
+            if (const auto p = moriv::game::point::parse_point(POINTS[move], 19, 19))
+                sgf_moves +=
+                    std::string(";") + player + "[" + moriv::game::point::sgf_text(*p) + "]";
+            json rec = {{"gameId", id},
                         {"blackPlayer", "standin"},
                         {"whitePlayer", "standin"},
                         {"boardXSize", 19},
@@ -1150,18 +1175,37 @@ int run_contribute(int argc, char** argv) {
                         {"initialStones", json::array()},
                         {"initialPlayer", "B"},
                         {"initialTurnNumber", 0},
-                        {"moves", json::array()},
+                        {"moves", moves},
                         {"turnNumber", move},
-                        {"move", {"B", "Q16"}},
+                        {"move", {player, POINTS[move]}},
                         {"rootInfo", {{"visits", 100}, {"winrate", 0.5}, {"scoreLead", 0.5}}},
-                        {"moveInfos", json::array()},
+                        {"moveInfos",
+                         {{{"move", POINTS[move]},
+                           {"visits", 100},
+                           {"winrate", 0.5},
+                           {"scoreLead", 0.5},
+                           {"prior", 0.5},
+                           {"order", 0},
+                           {"pv", {POINTS[move]}}}}},
                         {"ownership", nullptr},
                         {"policy", nullptr}};
             write_stdout(rec.dump());
             sleep_scaled(0.2);
         }
-        log_stderr("Finished game " + std::to_string(game) + " (training), uploaded sgf " +
-                   base_dir + "/g" + std::to_string(game) + ".sgf and training data");
+        if (g_stop)
+            break;
+        // The finished game's record, inside the base folder only.
+        std::string sgf_path = id + ".sgf";
+        if (!base_dir.empty()) {
+            const std::string folder = base_dir + "/standin/sgfs";
+            std::error_code ec;
+            std::filesystem::create_directories(folder, ec);
+            sgf_path = folder + "/" + id + ".sgf";
+            std::ofstream(sgf_path) << "(;GM[1]FF[4]SZ[19]KM[7.5]RE[B+0.5]" << sgf_moves << ")\n";
+        }
+        log_stderr("Finished game " + std::to_string(game) +
+                   (game % 2 ? " (training)" : " (rating)") + ", uploaded sgf " + sgf_path +
+                   " and training data");
         log_stderr("Performance: in the last 10.0 seconds, 1234 nn evals (123.4/sec)");
     }
     log_stderr("Signal to stop (e.g. ctrl-c) detected, cleaning up gracefully");

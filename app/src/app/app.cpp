@@ -9,6 +9,7 @@
 #include "app/engine.h"
 #include "app/file_browser.h"
 #include "app/servers.h"
+#include "app/training/state.h"
 #include "ui/backgrounds.h"
 
 namespace moriv::app {

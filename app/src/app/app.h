@@ -67,6 +67,10 @@ namespace moriv::app {
 
 struct BackgroundWork;
 
+namespace training {
+struct TrainingState;
+}
+
 namespace server_tasks {
 struct ServerWork;
 }
@@ -189,6 +193,9 @@ struct App {
     // What the server tasks have under way, each source's last problem, the game being opened
     // and the Open from Server window's view of it all.
     std::unique_ptr<server_tasks::ServerWork> server_work;
+    // The training contribution: what it does, its account and its run (built at start-up;
+    // absent in an App built without start-up).
+    std::unique_ptr<training::TrainingState> training;
     // Absent in an App built without a runtime (interface tests); every task start needs it.
     // Declared last so that it is destroyed first (see the thread contract above).
     std::unique_ptr<BackgroundWork> work;

@@ -12,6 +12,7 @@
 #include "app/events.h"
 #include "app/setup_flow.h"
 #include "app/windows/engine_window.h"
+#include "app/training/app_training.h"
 #include "i18n/i18n.h"
 #include "input/keymap.h"
 #include "panels/engine_status/panel.h"
@@ -177,10 +178,8 @@ void handle_engine_action(App& app, const es::BannerAction& action) {
         case Kind::UseCpu:
             setup_flow::use_cpu(app);
             return;
-        // TODO: the training contribution, once it exists.
         case Kind::TrainingToggle:
-            app.shell.notices.note(
-                i18n::tr("menu-not-yet", {{"command", es::banner_action_label(action)}}));
+            training::toggle(app);
             return;
     }
 }

@@ -20,6 +20,7 @@
 #include "app/requests.h"
 #include "app/settings_sync.h"
 #include "app/setup_flow.h"
+#include "app/training/app_training.h"
 #include "app/windows/requests.h"
 #include "describe.h"
 #include "i18n/i18n.h"
@@ -229,10 +230,13 @@ struct Apply {
         app.work->resolved = std::move(ev.record);
     }
 
-    // Nothing waits for idleness yet; the flip is only recorded.
+    // The contribution's idle schedule waits for these.
     void operator()(event::IdleChanged&& ev) const {
         moriv::log::debug("moriv_app::idle", ev.idle ? "the user is idle" : "the user is back");
+        training::on_idle(app, ev.idle);
     }
+
+    void operator()(event::Training&& ev) const { training::on_event(app, std::move(ev.event)); }
 
     void operator()(event::CoachAnswer&& ev) const {
         coach::receive_answer(app.coach, std::move(ev));

@@ -35,6 +35,7 @@
 #include "app/layouts/experience.h"
 #include "app/panels/find_bar/find_app.h"
 #include "app/quit_guard.h"
+#include "app/training/app_training.h"
 #include "app/translate_flow.h"
 #include "app/windows/game_windows.h"
 #include "app/windows/layouts_window.h"
@@ -479,6 +480,7 @@ void run_request(App& app, const input::AppRequest& r) {
             return;
         case RequestKind::StopAll:
             stop_all(app);
+            training::stop_all(app);
             return;
         case RequestKind::NextFinding:
             step_finding(app, true);

@@ -27,6 +27,7 @@
 #include "app/recovery.h"
 #include "app/settings_sync.h"
 #include "app/setup_flow.h"
+#include "app/training/app_training.h"
 #include "app/updates.h"
 #include "clipboard/paste.h"
 #include "command_line.h"
@@ -54,8 +55,6 @@ constexpr std::string_view LOG_TARGET = "moriv_app::app::startup";
 // rather than passing unnoticed.
 void note_steps_not_built() {
     moriv::log::debug(LOG_TARGET, "no install registry is kept on this system");
-    moriv::log::info(LOG_TARGET,
-                     "training contribution is not available yet; the idle query is only probed");
 }
 
 // The Go servers: the store of logins (the credential store is asked only when a login is
@@ -262,6 +261,7 @@ Result<std::unique_ptr<App>, std::string> build_app(StartupOptions options,
     // The probe opens a display connection of its own: off the start-up path.
     moriv::runtime::spawn_blocking(app->work->runtime->handle(), "idle probe",
                                    [] { idle_watch::probe_at_start(); });
+    training::start(*app);
 
     // A first launch (no experience level chosen yet) greets the user before anything else;
     // the screenshot run shows the greeting only as one of its scenes.

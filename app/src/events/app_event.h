@@ -30,6 +30,7 @@
 #include "events/feedback_flow.h"
 #include "events/launch_request.h"
 #include "events/recovery_state.h"
+#include "events/training_event.h"
 #include "events/update_state.h"
 #include "file_browser/details.h"
 #include "io_error.h"
@@ -242,6 +243,11 @@ struct IdleChanged {
     bool idle = false;
 };
 
+// What the training contribution's background work reports.
+struct Training {
+    training::TrainingEvent event;
+};
+
 // A later launch handed its request to this copy.
 struct LaunchHandedOver {
     handover::LaunchRequest request;
@@ -257,8 +263,8 @@ struct CoachAnswer {
 };
 }  // namespace event
 
-// The 34 kinds, in this order. The training contribution's one event so far is the idle
-// watch's change.
+// The 35 kinds, in this order. The training contribution's events come last: the idle watch's
+// change, then everything its tasks report.
 using AppEvent = std::variant<event::EngineStatus,
                               event::EngineRestarted,
                               event::EngineLine,
@@ -292,8 +298,9 @@ using AppEvent = std::variant<event::EngineStatus,
                               event::ServerResult,
                               event::TranslationSubmitted,
                               event::CoachAnswer,
-                              event::IdleChanged>;
-static_assert(std::variant_size_v<AppEvent> == 34);
+                              event::IdleChanged,
+                              event::Training>;
+static_assert(std::variant_size_v<AppEvent> == 35);
 
 // The setup events sit at SETUP_FIRST and on, in SetupEvent's order.
 inline constexpr std::size_t SETUP_FIRST = 4;

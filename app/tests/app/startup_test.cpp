@@ -118,7 +118,7 @@ TEST(StartSteps, TheStepsWithoutTheirServicesSaySoOnceAndTheScreenshotRunSkipsIt
         const std::string t = "moriv_app::app::startup: ";
         EXPECT_EQ(lines.count(t + "no install registry is kept on this system"), 1U);
         EXPECT_EQ(lines.count(t + "the Go-server client is not available yet"), 0U);
-        EXPECT_EQ(lines.count(t + "training contribution is not available yet"), 1U);
+        EXPECT_EQ(lines.count(t + "training contribution is not available yet"), 0U);
         // The metered check and the engine setup are built: neither says it is missing, and
         // an engine that cannot start opens First Run.
         EXPECT_EQ(lines.count("not available yet: no engine, model or bundle"), 0U);

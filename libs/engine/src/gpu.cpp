@@ -2,7 +2,11 @@
 
 #include <algorithm>
 #include <cctype>
+#include <charconv>
 #include <set>
+
+#include "moriv/base/text.h"
+#include "moriv/base/white_space.h"
 
 namespace moriv::engine::gpu {
 
@@ -141,8 +145,61 @@ std::string normalize_name(std::string_view name) {
     return out;
 }
 
+namespace {
+
+// One part of a bus identifier: digits in `base` after one optional "+", at most `max`.
+std::optional<std::uint32_t> bus_part(std::string_view text, int base, std::uint32_t max) {
+    if (!text.empty() && text.front() == '+')
+        text.remove_prefix(1);
+    if (text.empty() || text.front() == '+' || text.front() == '-')
+        return std::nullopt;
+    std::uint32_t value = 0;
+    const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value, base);
+    if (ec != std::errc() || end != text.data() + text.size() || value > max)
+        return std::nullopt;
+    return value;
+}
+
+}  // namespace
+
+std::optional<PciAddress> read_pci_bus_id(std::string_view text) {
+    text = text::trim_unicode(text);
+    const auto first = text.find(':');
+    if (first == std::string_view::npos)
+        return std::nullopt;
+    const auto second = text.find(':', first + 1);
+    if (second == std::string_view::npos)
+        return std::nullopt;
+    const auto dot = text.find('.', second + 1);
+    if (dot == std::string_view::npos)
+        return std::nullopt;
+    const auto domain = bus_part(text.substr(0, first), 16, 0xFFFFFFFFu);
+    const auto bus = bus_part(text.substr(first + 1, second - first - 1), 16, 0xFF);
+    const auto device = bus_part(text.substr(second + 1, dot - second - 1), 16, 0xFF);
+    const auto function = bus_part(text.substr(dot + 1), 10, 0xFF);
+    if (!domain || !bus || !device || !function)
+        return std::nullopt;
+    return PciAddress{*domain, static_cast<std::uint8_t>(*bus), static_cast<std::uint8_t>(*device),
+                      static_cast<std::uint8_t>(*function)};
+}
+
+std::optional<PciAddress> read_pci_bus_id_field(const char* field, std::size_t size) {
+    const std::string_view bytes(field, size);
+    const auto end = bytes.find('\0');
+    if (end == std::string_view::npos || !text::is_valid_utf8(bytes.substr(0, end)))
+        return std::nullopt;
+    return read_pci_bus_id(bytes.substr(0, end));
+}
+
 std::pair<bool, std::size_t> opencl_index(const std::vector<OpenClDevice>& devices,
                                           const Device& device) {
+    if (const auto& at = device.ordinals.pci_address) {
+        for (std::size_t i = 0; i < devices.size(); ++i) {
+            const auto& pci = devices[i].pci;
+            if (pci && (*pci)[0] == at->bus && (*pci)[1] == at->device && (*pci)[2] == at->function)
+                return {true, i};
+        }
+    }
     auto want = normalize_name(device.name);
     for (std::size_t i = 0; i < devices.size(); ++i) {
         const auto& d = devices[i];

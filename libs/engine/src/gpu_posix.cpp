@@ -62,6 +62,7 @@ struct NvmlRecord {
     std::pair<int, int> capability;
     std::optional<std::string> name;
     std::optional<std::uint64_t> memory;
+    std::optional<PciAddress> pci_address;
 };
 
 std::pair<std::optional<NvidiaGpus>, std::vector<NvmlRecord>> probe_nvml() {
@@ -81,6 +82,16 @@ std::pair<std::optional<NvidiaGpus>, std::vector<NvmlRecord>> probe_nvml() {
     };
 
     using MemoryInfo = int(void*, Memory*);
+
+    // The management library's PCI information, version 3: the legacy bus identifier, four
+    // numbers, the two PCI ids and the bus identifier text.
+    struct PciInfo {
+        char bus_id_legacy[16];
+        unsigned domain, bus, device, pci_device_id, pci_subsystem_id;
+        char bus_id[32];
+    };
+
+    using PciInfoQuery = int(void*, PciInfo*);
     auto init = lib.symbol<Init>("nvmlInit_v2");
     auto shutdown = lib.symbol<Shutdown>("nvmlShutdown");
     auto driver = lib.symbol<DriverVersion>("nvmlSystemGetDriverVersion");
@@ -91,6 +102,7 @@ std::pair<std::optional<NvidiaGpus>, std::vector<NvmlRecord>> probe_nvml() {
         return {};
     auto name = lib.symbol<Name>("nvmlDeviceGetName");
     auto memory = lib.symbol<MemoryInfo>("nvmlDeviceGetMemoryInfo");
+    auto pci_info = lib.symbol<PciInfoQuery>("nvmlDeviceGetPciInfo_v3");
     if (init() != 0)
         return {};
     std::pair<std::optional<NvidiaGpus>, std::vector<NvmlRecord>> out;
@@ -107,7 +119,7 @@ std::pair<std::optional<NvidiaGpus>, std::vector<NvmlRecord>> probe_nvml() {
             if (capability(dev, &major, &minor) != 0 || major < 0 || minor < 0)
                 continue;
             g.compute_capabilities.emplace_back(major, minor);
-            NvmlRecord r{i, {major, minor}, std::nullopt, std::nullopt};
+            NvmlRecord r{i, {major, minor}, std::nullopt, std::nullopt, std::nullopt};
             char nm[96] = {};
             if (name && name(dev, nm, sizeof nm) == 0 &&
                 text::is_valid_utf8(cut_text(nm, sizeof nm))) {
@@ -116,6 +128,9 @@ std::pair<std::optional<NvidiaGpus>, std::vector<NvmlRecord>> probe_nvml() {
             Memory mem{};
             if (memory && memory(dev, &mem) == 0)
                 r.memory = mem.total;
+            PciInfo pci{};
+            if (pci_info && pci_info(dev, &pci) == 0)
+                r.pci_address = read_pci_bus_id_field(pci.bus_id, sizeof pci.bus_id);
             out.second.push_back(r);
         }
         if (!out.second.empty())
@@ -226,6 +241,7 @@ Gpus take_inventory() {
             const auto& r = records[next_record++];
             d.nvidia = r.capability;
             d.ordinals.nvml = r.index;
+            d.ordinals.pci_address = r.pci_address;
             if (r.name)
                 d.name = *r.name;
             d.memory = r.memory;

@@ -3,6 +3,12 @@
 namespace moriv::engine::protocol {
 namespace {
 
+// Which keys of SELFPLAY_KEYS a record may leave out: the setup stones, the start's turn
+// number, the candidates, the ownership and the policy.
+constexpr std::array<bool, SELFPLAY_KEYS.size()> OPTIONAL_KEY = {
+    false, false, false, false, false, false, true, false,
+    true,  false, false, false, false, true,  true, true};
+
 Failure<ReadError> err(std::string m) {
     return fail(ReadError{std::move(m)});
 }
@@ -17,6 +23,12 @@ Result<std::uint32_t, ReadError> u32_of(const json::Value& v, std::string_view k
     if (auto* u = v.as_uint(); u && *u <= 0xFFFFFFFFu)
         return static_cast<std::uint32_t>(*u);
     return err("invalid value for `" + std::string(key) + "`, expected u32");
+}
+
+Result<std::uint8_t, ReadError> u8_of(const json::Value& v, std::string_view key) {
+    if (auto* u = v.as_uint(); u && *u <= 0xFFu)
+        return static_cast<std::uint8_t>(*u);
+    return err("invalid value for `" + std::string(key) + "`, expected u8");
 }
 
 Result<std::vector<Stone>, ReadError> stones_of(const json::Value& v, std::string_view key) {
@@ -91,10 +103,10 @@ Result<SelfplayMove, ReadError> read_selfplay_move(std::string_view line) {
                 MORIV_READ(rec.white_player, text_of(v, m.key));
                 break;
             case 3:
-                MORIV_READ(rec.board_x_size, u32_of(v, m.key));
+                MORIV_READ(rec.board_x_size, u8_of(v, m.key));
                 break;
             case 4:
-                MORIV_READ(rec.board_y_size, u32_of(v, m.key));
+                MORIV_READ(rec.board_y_size, u8_of(v, m.key));
                 break;
             case 5: {
                 const json::Object* r = v.as_object();
@@ -117,19 +129,18 @@ Result<SelfplayMove, ReadError> read_selfplay_move(std::string_view line) {
                     return err("missing field `komi`");
                 if (!komi->is_number())
                     return err("invalid type for `komi`, expected a number");
-                rec.komi = komi->number();
+                rec.rules.komi = komi->number();
                 auto rules = read_kata_rules(entries);
                 if (!rules)
                     return err(rules.error().message);
-                rec.rules = *rules;
+                rec.rules.rules = *rules;
                 break;
             }
             case 6:
                 MORIV_READ(rec.initial_stones, stones_of(v, m.key));
                 break;
             case 7:
-                if (!v.is_null())
-                    MORIV_READ(rec.initial_player, text_of(v, m.key));
+                MORIV_READ(rec.initial_player, text_of(v, m.key));
                 break;
             case 8:
                 MORIV_READ(rec.initial_turn_number, u32_of(v, m.key));
@@ -140,13 +151,9 @@ Result<SelfplayMove, ReadError> read_selfplay_move(std::string_view line) {
             case 10:
                 MORIV_READ(rec.turn_number, u32_of(v, m.key));
                 break;
-            case 11: {
-                auto s = read_stone(v);
-                if (!s)
-                    return fail(s.error());
-                rec.move = *s;
+            case 11:
+                MORIV_READ(rec.move, read_stone(v));
                 break;
-            }
             case 12:
                 MORIV_READ(rec.root_info, read_root_info(v));
                 break;
@@ -170,9 +177,9 @@ Result<SelfplayMove, ReadError> read_selfplay_move(std::string_view line) {
                 break;
         }
     }
-    for (std::size_t required : {std::size_t{10}, std::size_t{12}}) {
-        if (!seen[required])
-            return err("missing field `" + std::string(SELFPLAY_KEYS[required]) + "`");
+    for (std::size_t i = 0; i < SELFPLAY_KEYS.size(); ++i) {
+        if (!seen[i] && !OPTIONAL_KEY[i])
+            return err("missing field `" + std::string(SELFPLAY_KEYS[i]) + "`");
     }
     return rec;
 }

@@ -1,5 +1,7 @@
 #include <atomic>
+#include <filesystem>
 #include <fstream>
+#include <future>
 #include <mutex>
 #include <thread>
 
@@ -14,6 +16,7 @@
 #include "moriv/engine/gpu.h"
 #include "moriv/engine/network.h"
 #include "moriv/engine/selfplay.h"
+#include "moriv/runtime/runtime.h"
 
 namespace moriv::engine {
 namespace {
@@ -166,16 +169,7 @@ TEST(MeteredProbe, OnlyAMonitorThatKnowsCostsCanTell) {
               "the network monitor (netlink) does not know connection costs");
 }
 
-// ---- contribute pause ----
-
-struct FakeRun : contribute::RunHandle {
-    std::optional<std::uint32_t> pid;
-    bool exited = false;
-
-    std::optional<std::uint32_t> child_pid() const override { return pid; }
-
-    bool child_exited() const override { return exited; }
-};
+// ---- contribute runs ----
 
 char process_state(std::uint32_t pid) {
     std::ifstream in("/proc/" + std::to_string(pid) + "/stat");
@@ -195,22 +189,187 @@ bool eventually(F f) {
     return false;
 }
 
-TEST(ContributePause, StopsAndContinuesTheChild) {
-    LaunchSpec s{MORIV_STANDIN_PATH,
-                 {"contribute", "-config", "/dev/null", "-base-dir", "/tmp"},
-                 {{"standinTimeScale", "0.05"}}};
-    auto child = Child::spawn(s);
-    ASSERT_TRUE(child);
-    FakeRun run;
-    run.pid = (*child)->id();
-    contribute::process::pause(run);
-    EXPECT_TRUE(eventually([&] { return process_state(*run.pid) == 'T'; }));
-    contribute::process::resume(run);
-    EXPECT_TRUE(eventually([&] { return process_state(*run.pid) != 'T'; }));
-    (*child)->kill();
+// A contribute run of the stand-in, with its events gathered as a test waits for them.
+class ContributeRun : public ::testing::Test {
+protected:
+    void SetUp() override {
+        auto rt = runtime::Runtime::build(2, 2);
+        ASSERT_TRUE(rt);
+        rt_ = std::move(*rt);
+        base_ = std::filesystem::temp_directory_path() /
+                ("moriv-contribute-" + std::to_string(::getpid()) + "-" +
+                 ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        std::filesystem::remove_all(base_);
+        std::filesystem::create_directories(base_);
+    }
+
+    void TearDown() override {
+        run_.control.reset();
+        rt_.reset();
+        std::filesystem::remove_all(base_);
+    }
+
+    // Starts the stand-in with the switches as overrides, from a task of the runtime.
+    void start(std::string overrides, std::chrono::nanoseconds grace = contribute::STOP_GRACE) {
+        LaunchSpec spec{MORIV_STANDIN_PATH,
+                        {"contribute", "-config", "/dev/null", "-base-dir", base_.string(),
+                         "-override-config", "standinTimeScale=0.02," + overrides},
+                        {}};
+        std::promise<Result<contribute::SpawnedRun, std::string>> started;
+        runtime::spawn_blocking(rt_->handle(), "test spawn", [&] {
+            started.set_value(contribute::process::spawn(rt_->handle(), spec, log_, grace));
+        });
+        auto r = started.get_future().get();
+        ASSERT_TRUE(r) << r.error();
+        run_ = std::move(*r);
+    }
+
+    // The next event, waiting for it; none when the channel ended or nothing came.
+    std::optional<contribute::ContributeEvent> next() { return run_.events.recv_for(20s); }
+
+    // Events up to and including the first that satisfies `until`.
+    template <typename F>
+    bool until(F f) {
+        while (auto e = next()) {
+            const bool done = f(*e);
+            seen_.push_back(std::move(*e));
+            if (done)
+                return true;
+        }
+        return false;
+    }
+
+    // The run's end, and a check that it is the last event.
+    contribute::event::Exited exited() {
+        contribute::event::Exited end;
+        EXPECT_TRUE(until([&](const contribute::ContributeEvent& e) {
+            if (const auto* x = std::get_if<contribute::event::Exited>(&e)) {
+                end = *x;
+                return true;
+            }
+            return false;
+        }));
+        EXPECT_FALSE(next()) << "an event after the exit";
+        return end;
+    }
+
+    template <typename T>
+    bool saw_line() const {
+        for (const auto& e : seen_)
+            if (const auto* l = std::get_if<contribute::event::Line>(&e);
+                l && std::holds_alternative<T>(l->line))
+                return true;
+        return false;
+    }
+
+    std::vector<std::string> log_texts() const {
+        std::vector<std::string> out;
+        for (const auto& l : log_->lines())
+            out.push_back(l.text);
+        return out;
+    }
+
+    static bool is_line_of(const contribute::ContributeEvent& e, std::size_t index) {
+        const auto* l = std::get_if<contribute::event::Line>(&e);
+        return l != nullptr && l->line.index() == index;
+    }
+
+    std::unique_ptr<runtime::Runtime> rt_;
+    std::shared_ptr<EngineLog> log_ = EngineLog::create();
+    std::filesystem::path base_;
+    contribute::SpawnedRun run_;
+    std::vector<contribute::ContributeEvent> seen_;
+};
+
+TEST_F(ContributeRun, LinesArriveAsEventsAndStopEndsTheRunOnce) {
+    start("standinGameMoves=3");
+    ASSERT_TRUE(until([](const auto& e) { return is_line_of(e, 2); }));  // a finished game
+    run_.control->stop();
+    run_.control->stop();  // twice changes nothing
+    const auto end = exited();
+    EXPECT_EQ(end, (contribute::event::Exited{std::nullopt, 0}));
+    EXPECT_TRUE(saw_line<contribute::line::MoveRecord>());
+    EXPECT_TRUE(saw_line<contribute::line::Download>());
+    EXPECT_TRUE(saw_line<contribute::line::Phase>());
+    const auto texts = log_texts();
+    ASSERT_FALSE(texts.empty());
+    EXPECT_EQ(
+        texts.front().rfind(
+            std::string("started: ") + MORIV_STANDIN_PATH + " contribute -config /dev/null", 0),
+        0u);
+    EXPECT_EQ(texts.back(), "exited: Some(0)");
+    for (const auto& t : texts)
+        EXPECT_NE(t.front(), '{') << "a move record in the log";
+    // The finished game's record lies inside the base folder.
+    EXPECT_TRUE(std::filesystem::exists(base_ / "standin" / "sgfs" / "g1.sgf"));
 }
 
-TEST(ContributePause, ExitedRunDoesNothingAndAGoneProcessWarns) {
+TEST_F(ContributeRun, PauseStopsTheWholeChildAndStopResumesItFirst) {
+    start("");
+    ASSERT_TRUE(until([](const auto& e) { return is_line_of(e, 0); }));
+    const auto pid = run_.control->pid();
+    ASSERT_TRUE(pid);
+    run_.control->pause();
+    EXPECT_TRUE(eventually([&] { return process_state(*pid) == 'T'; }));
+    run_.control->resume();
+    EXPECT_TRUE(eventually([&] { return process_state(*pid) != 'T'; }));
+    run_.control->pause();
+    EXPECT_TRUE(eventually([&] { return process_state(*pid) == 'T'; }));
+    run_.control->stop();  // a stopped child could not read "forcequit"
+    EXPECT_EQ(exited().exit_code, 0);
+}
+
+TEST_F(ContributeRun, AChildIgnoringTheStopIsKilledAfterTheGrace) {
+    start("standinIgnoreForcequit=true", 50ms);
+    ASSERT_TRUE(until([](const auto& e) { return is_line_of(e, 0); }));
+    run_.control->stop();
+    EXPECT_EQ(exited(), (contribute::event::Exited{std::nullopt, 1}));
+    EXPECT_EQ(log_texts().back(), "exited: Some(1)");
+}
+
+TEST_F(ContributeRun, KillDropAndLateRequestsEndTheRunOnce) {
+    start("");
+    ASSERT_TRUE(until([](const auto& e) { return is_line_of(e, 0); }));
+    run_.control->kill();
+    run_.control->stop();
+    run_.control->kill();
+    EXPECT_EQ(exited().exit_code, 1);
+
+    // Dropping the control ends a run too.
+    seen_.clear();
+    start("");
+    ASSERT_TRUE(until([](const auto& e) { return is_line_of(e, 0); }));
+    const auto pid = run_.control->pid();
+    run_.control.reset();
+    EXPECT_EQ(exited().exit_code, 1);
+    ASSERT_TRUE(pid);
+    EXPECT_TRUE(eventually([&] { return process_state(*pid) == '?'; }));
+}
+
+TEST_F(ContributeRun, TheLastFailureTravelsWithTheExit) {
+    struct Case {
+        const char* failure;
+        contribute::event::Exited end;
+    };
+
+    const Case cases[] = {
+        {"401", {contribute::failure::LoginRefused{}, 1}},
+        {"400", {contribute::failure::EmailNotVerified{}, 1}},
+        {"500", {contribute::failure::ServerError{500, "The server had an internal problem."}, 1}},
+        {"error", {contribute::failure::Other{"simulated contribute failure"}, 1}},
+        {"nodistributed", {contribute::failure::Unsupported{}, 1}},
+        // Aborted: ended by a signal that was not ours, so no exit code.
+        {"uncaught", {contribute::failure::Other{"simulated failure"}, std::nullopt}},
+    };
+    for (const auto& c : cases) {
+        seen_.clear();
+        start(std::string("standinContributeFailure=") + c.failure);
+        EXPECT_EQ(exited(), c.end) << c.failure;
+        EXPECT_TRUE(saw_line<contribute::line::Failure>()) << c.failure;
+    }
+}
+
+TEST_F(ContributeRun, PauseAfterTheExitSignalsNothing) {
     std::vector<std::string> warnings;
     std::mutex m;
     auto old = log::set_sink([&](const log::Record& r) {
@@ -218,26 +377,13 @@ TEST(ContributePause, ExitedRunDoesNothingAndAGoneProcessWarns) {
         if (r.level == log::Level::Warn)
             warnings.emplace_back(r.message);
     });
-    FakeRun exited;
-    exited.pid = 1;
-    exited.exited = true;
-    contribute::process::pause(exited);
-    FakeRun none;
-    contribute::process::pause(none);
-    EXPECT_TRUE(warnings.empty());
-
-    LaunchSpec s{"/bin/true", {}, {}};
-    auto child = Child::spawn(s);
-    ASSERT_TRUE(child);
-    auto pid = (*child)->id();
-    ASSERT_TRUE((*child)->wait());  // reaped: the id names no process now
-    FakeRun gone;
-    gone.pid = pid;
-    contribute::process::pause(gone);
+    start("standinContributeFailure=error");
+    exited();
+    run_.control->pause();
+    run_.control->resume();
+    run_.control->stop();
     log::set_sink(old);
-    ASSERT_EQ(warnings.size(), 1u);
-    EXPECT_EQ(warnings[0],
-              "signalling katago contribute (" + std::to_string(pid) + "): No such process");
+    EXPECT_TRUE(warnings.empty());
 }
 
 // ---- children end with the program ----
@@ -300,8 +446,8 @@ TEST(SelfplayRecords, ReadAndTurnIntoResponses) {
         R"("moveInfos":[],"extraKey":{"nested":[1,2]},"policy":[0.5,-1]})";
     auto rec = protocol::read_selfplay_move(line);
     ASSERT_TRUE(rec) << rec.error().message;
-    EXPECT_EQ(rec->komi, 7.5);
-    EXPECT_EQ(rec->rules.ko, game::KataKo::Positional);
+    EXPECT_EQ(rec->rules.komi, 7.5);
+    EXPECT_EQ(rec->rules.rules.ko, game::KataKo::Positional);
     auto r = protocol::response_from_selfplay(*rec);
     EXPECT_EQ(r.turn_number, 37u);
     EXPECT_EQ(r.id, "");
@@ -316,10 +462,11 @@ TEST(SelfplayRecords, ReadAndTurnIntoResponses) {
 
 TEST(SelfplayRecords, TheRulesRecordNeedsOneKomiBeforeItsRuleKeys) {
     const auto with_rules = [](std::string_view rules) {
-        return std::string(R"({"gameId":"g","blackPlayer":"b","whitePlayer":"w","rules":)") +
+        return std::string(R"({"gameId":"g","blackPlayer":"b","whitePlayer":"w","boardXSize":19,)"
+                           R"("boardYSize":19,"rules":)") +
                std::string(rules) +
                R"(,"initialStones":[],"initialPlayer":"B","initialTurnNumber":0,"moves":[],)"
-               R"("turnNumber":0,"rootInfo":{"visits":1,"winrate":0.5,"scoreLead":0,)"
+               R"("turnNumber":0,"move":["B","D4"],"rootInfo":{"visits":1,"winrate":0.5,"scoreLead":0,)"
                R"("thisHash":"H"},"moveInfos":[]})";
     };
     const std::string_view keys =
@@ -327,8 +474,8 @@ TEST(SelfplayRecords, TheRulesRecordNeedsOneKomiBeforeItsRuleKeys) {
         R"("whiteHandicapBonus":"0")";
     auto rec = protocol::read_selfplay_move(with_rules("{\"komi\":7," + std::string(keys) + "}"));
     ASSERT_TRUE(rec) << rec.error().message;
-    EXPECT_EQ(rec->komi, 7.0);
-    EXPECT_TRUE(rec->rules.friendly_pass_ok);
+    EXPECT_EQ(rec->rules.komi, 7.0);
+    EXPECT_TRUE(rec->rules.rules.friendly_pass_ok);
 
     struct Case {
         std::string rules;

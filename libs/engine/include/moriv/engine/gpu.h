@@ -37,10 +37,20 @@ struct AmdDevice {
     bool operator==(const AmdDevice&) const = default;
 };
 
+// Where a device sits on the PCI bus.
+struct PciAddress {
+    std::uint32_t domain = 0;
+    std::uint8_t bus = 0;
+    std::uint8_t device = 0;
+    std::uint8_t function = 0;
+    bool operator==(const PciAddress&) const = default;
+};
+
 struct Ordinals {
     std::optional<std::uint32_t> nvml;
     std::optional<std::uint32_t> hip;
     std::optional<std::uint32_t> dxgi;
+    std::optional<PciAddress> pci_address;
     bool operator==(const Ordinals&) const = default;
 };
 
@@ -118,8 +128,18 @@ DevicePick best_device_for(const EngineBuildView& build, const Gpus& inventory);
 DevicePick pick_device(Backend backend,
                        const std::vector<std::string>& targets,
                        const Gpus& inventory);
-// (found, index): the first OpenCL entry whose board name (else name) matches the device's
-// name once both are normalised; (false, number of entries) when none does.
+// A bus identifier text "domain:bus:device.function" (hexadecimal, the function decimal),
+// trimmed; each part one or more digits after an optional "+", within its width. None for
+// anything else.
+std::optional<PciAddress> read_pci_bus_id(std::string_view text);
+// The same from a fixed text field of the management library: up to its first zero byte;
+// none without one, or when the bytes are not UTF-8.
+std::optional<PciAddress> read_pci_bus_id_field(const char* field, std::size_t size);
+
+// (found, index): the first OpenCL entry on the device's PCI address (bus, device and
+// function; the domain is not compared) when the device has one, else the first whose board
+// name (else name) matches the device's name once both are normalised; (false, number of
+// entries) when none does.
 std::pair<bool, std::size_t> opencl_index(const std::vector<OpenClDevice>& devices,
                                           const Device& device);
 // Lower case, "(tm)" and "(r)" turned into spaces, single spaces between words.

@@ -21,17 +21,17 @@ Result<EngineManifest, ManifestError> engine_manifest_from_slice(std::string_vie
 // A whole model catalogue, with the same two cases.
 Result<ModelManifest, ManifestError> model_manifest_from_slice(std::string_view bytes);
 // A release document; its manifest_version is the caller's to test.
-Result<LatestRelease, json::ReadError> latest_release_from_slice(std::string_view bytes);
+Result<LatestRelease, moriv::json::ReadError> latest_release_from_slice(std::string_view bytes);
 // A stored component.json: one Component, then only whitespace.
-Result<Component, json::ReadError> component_from_slice(std::string_view bytes);
+Result<Component, moriv::json::ReadError> component_from_slice(std::string_view bytes);
 
 // The nested readers, at the reader's position.
-json::Read<std::vector<EngineAsset>> read_engine_assets(json::RecordReader& r);
-json::Read<Requirement> read_requirement(json::RecordReader& r);
-json::Read<BuildBackend> read_backend(json::RecordReader& r);
-json::Read<std::vector<Component>> read_components(json::RecordReader& r);
-json::Read<Component> read_component(json::RecordReader& r);
-json::Read<std::vector<ComponentFile>> read_component_files(json::RecordReader& r);
-json::Read<License> read_license(json::RecordReader& r);
+moriv::json::Read<std::vector<EngineAsset>> read_engine_assets(moriv::json::RecordReader& r);
+moriv::json::Read<Requirement> read_requirement(moriv::json::RecordReader& r);
+moriv::json::Read<BuildBackend> read_backend(moriv::json::RecordReader& r);
+moriv::json::Read<std::vector<Component>> read_components(moriv::json::RecordReader& r);
+moriv::json::Read<Component> read_component(moriv::json::RecordReader& r);
+moriv::json::Read<std::vector<ComponentFile>> read_component_files(moriv::json::RecordReader& r);
+moriv::json::Read<License> read_license(moriv::json::RecordReader& r);
 
 }  // namespace moriv::engine::manifest

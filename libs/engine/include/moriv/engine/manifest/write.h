@@ -9,15 +9,15 @@
 namespace moriv::engine::manifest {
 
 // id, name, url, sha256, size, license, files: every key, in that order.
-void serialize_component(const Component& c, json::Writer& w);
+void serialize_component(const Component& c, moriv::json::Writer& w);
 // name, url.
-void serialize_license(const License& l, json::Writer& w);
+void serialize_license(const License& l, moriv::json::Writer& w);
 // path, install_as, sha256.
-void serialize_component_file(const ComponentFile& f, json::Writer& w);
+void serialize_component_file(const ComponentFile& f, moriv::json::Writer& w);
 // An object: "kind" first, then the kind's fields in declared order. Unknown writes only
 // the kind "unknown".
-void serialize_requirement(const Requirement& r, json::Writer& w);
+void serialize_requirement(const Requirement& r, moriv::json::Writer& w);
 // The member "backend" with the case's name.
-void serialize_backend(BuildBackend b, json::Writer& w);
+void serialize_backend(BuildBackend b, moriv::json::Writer& w);
 
 }  // namespace moriv::engine::manifest

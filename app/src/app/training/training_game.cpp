@@ -1,4 +1,4 @@
-#include "app/training_game.h"
+#include "app/training/training_game.h"
 
 #include <string>
 

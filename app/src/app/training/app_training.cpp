@@ -1,0 +1,140 @@
+#include "app/training/app_training.h"
+
+#include "moriv/engine/resolve.h"
+
+#include "app/background.h"
+#include "app/engine_launch.h"
+#include "app/idle_watch.h"
+#include "app/training/controller.h"
+#include "app/training/tab.h"
+#include "app/training/tasks.h"
+#include "env_delay.h"
+#include "runtime.h"
+
+namespace moriv::app::training {
+namespace {
+
+// The App as the controller sees it. Work goes to the App's runtime; everything it reports
+// comes back through the App's event channel.
+class AppHost final : public TrainingHost {
+public:
+    explicit AppHost(App& app) : app_(app) {}
+
+    settings::ContributeSection& contribute() override { return app_.shell.settings.contribute; }
+
+    void start_run(std::uint64_t generation, std::uint32_t games) override {
+        if (!app_.work)
+            return;
+        RunRequest request;
+        request.data_dir = app_.shell.data_dir;
+        request.config = app::engine::engine_config(app_.shell.settings.engine);
+        request.log = app_.training->log;
+        request.launcher = app_.training->launcher;
+        request.secrets = app_.secrets;
+        request.generation = generation;
+        request.games = games;
+        run_process(app_.work->runtime->handle(), std::move(request), post());
+    }
+
+    void start_retry_timer(std::uint64_t generation, std::chrono::milliseconds delay) override {
+        if (app_.work)
+            retry_timer(app_.work->runtime->handle(), generation, delay, post());
+    }
+
+    void start_sign_in(std::string name, std::string password, std::uint64_t request) override {
+        if (app_.work)
+            sign_in_task(app_.work->runtime->handle(), contribute_dir(), std::move(name),
+                         std::move(password), app_.secrets, request, post());
+    }
+
+    void start_sign_out(std::uint64_t request) override {
+        if (app_.work)
+            sign_out_task(app_.work->runtime->handle(), contribute_dir(), app_.secrets, request,
+                          post());
+    }
+
+    platform::idle::Watcher start_idle_watcher(
+        std::shared_ptr<std::atomic<std::uint32_t>> threshold_s) override {
+        if (!app_.work)
+            return {};
+        return idle_watch::watch(std::move(threshold_s), app_.work->events);
+    }
+
+private:
+    std::filesystem::path contribute_dir() const {
+        return moriv::engine::resolve::contribute_dir(app_.shell.data_dir);
+    }
+
+    Post post() const {
+        return [tx = app_.work->events](TrainingEvent e) {
+            runtime::send_event(tx, event::Training{std::move(e)});
+        };
+    }
+
+    App& app_;
+};
+
+// The start-up probe answers on the pool; until it has, idleness counts as unreadable.
+TrainingState& state_of(App& app) {
+    app.training->idle_supported = idle_watch::query_available();
+    return *app.training;
+}
+
+}  // namespace
+
+void start(App& app) {
+    app.training = std::make_unique<TrainingState>(
+        new_state(std::make_shared<moriv::engine::contribute::ProcessLauncher>(), false));
+    // Test hook: a shorter retry than the minute a user waits.
+    app.training->retry_delay = milliseconds_from_environment(
+        "MORIV_TRAINING_RETRY_MS", std::chrono::milliseconds(60'000), std::chrono::hours(1));
+    if (!app.work || !app.secrets)
+        return;
+    AppHost host(app);
+    account_task(app.work->runtime->handle(),
+                 moriv::engine::resolve::contribute_dir(app.shell.data_dir), app.secrets,
+                 app.training->account_generation, [tx = app.work->events](TrainingEvent e) {
+                     runtime::send_event(tx, event::Training{std::move(e)});
+                 });
+}
+
+void on_event(App& app, TrainingEvent event) {
+    if (!app.training)
+        return;
+    AppHost host(app);
+    handle_event(state_of(app), host, std::move(event));
+}
+
+void on_idle(App& app, bool idle) {
+    if (!app.training)
+        return;
+    AppHost host(app);
+    handle_idle(state_of(app), host, idle);
+}
+
+void toggle(App& app) {
+    if (!app.training)
+        return;
+    AppHost host(app);
+    set_running(state_of(app), host, !app.shell.settings.contribute.running);
+}
+
+bool wanted(const App& app) {
+    return app.shell.settings.contribute.running;
+}
+
+void stop_all(App& app) {
+    if (!app.training || !app.shell.settings.contribute.running)
+        return;
+    AppHost host(app);
+    stop_run(state_of(app), host);
+}
+
+void draw_tab(App& app) {
+    if (!app.training)
+        return;
+    AppHost host(app);
+    training_tab(state_of(app), host);
+}
+
+}  // namespace moriv::app::training

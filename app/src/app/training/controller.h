@@ -1,0 +1,55 @@
+#pragma once
+// The contribution controller: decides from the settings, the account and the computer's
+// idleness whether a run should run, pause or stop; applies what runs report; retries a
+// failed run once the retry delay has passed.
+//
+// Thread contract: UI thread only. The controller starts work only through its host, whose
+// tasks report back as TrainingEvent values (and the idle watcher as idle changes).
+#include <chrono>
+#include <cstdint>
+#include <string>
+
+#include "app/training/state.h"
+#include "platform/idle.h"
+#include "settings/settings.h"
+
+namespace moriv::app::training {
+
+// What the controller needs of the application: the settings' contribute section (it writes
+// only `running`) and the starting of background work.
+class TrainingHost {
+public:
+    virtual ~TrainingHost() = default;
+    virtual settings::ContributeSection& contribute() = 0;
+    // The run task: prepares and starts a run of `games` games at once under `generation`.
+    virtual void start_run(std::uint64_t generation, std::uint32_t games) = 0;
+    virtual void start_retry_timer(std::uint64_t generation, std::chrono::milliseconds delay) = 0;
+    virtual void start_sign_in(std::string name, std::string password, std::uint64_t request) = 0;
+    virtual void start_sign_out(std::uint64_t request) = 0;
+    // Starts the idle watcher over the shared threshold; its changes come back as idle events.
+    virtual platform::idle::Watcher start_idle_watcher(
+        std::shared_ptr<std::atomic<std::uint32_t>> threshold_s) = 0;
+};
+
+// games 0 → 1, above 64 → 64.
+std::uint32_t clamp_games(std::uint32_t games);
+// The idle threshold in seconds: 0 minutes → 60 s, otherwise min(minutes, 60) minutes.
+std::uint32_t idle_threshold_seconds(std::uint32_t idle_minutes);
+
+void reconcile(TrainingState& state, TrainingHost& host);
+void arm_idle_watch(TrainingState& state, TrainingHost& host);
+// Turns the wish to contribute off and stops the run, if any.
+void stop_run(TrainingState& state, TrainingHost& host);
+// The engine popover's "KataGo Training" switch.
+void set_running(TrainingState& state, TrainingHost& host, bool on);
+// The panel's actions: both empty the form.
+void sign_in(TrainingState& state, TrainingHost& host);
+void sign_out(TrainingState& state, TrainingHost& host);
+// After the panel changed `when`, or `idle_minutes` once clamped.
+void schedule_changed(TrainingState& state, TrainingHost& host);
+
+void handle_event(TrainingState& state, TrainingHost& host, TrainingEvent event);
+// The idle watcher's change (true: the computer became idle).
+void handle_idle(TrainingState& state, TrainingHost& host, bool idle);
+
+}  // namespace moriv::app::training

@@ -1,0 +1,71 @@
+#include "app/training/tab.h"
+
+#include <algorithm>
+
+#include "moriv/base/log.h"
+
+#include "app/training/texts.h"
+#include "panels/training/panel.h"
+#include "platform/spawn.h"
+
+namespace moriv::app::training {
+namespace {
+
+PanelAccount panel_account(const AccountState& account) {
+    if (std::holds_alternative<account::SignedOut>(account))
+        return PanelAccount::SignedOut;
+    if (std::holds_alternative<account::SignedIn>(account))
+        return PanelAccount::SignedIn;
+    return PanelAccount::Loading;
+}
+
+}  // namespace
+
+void training_tab(TrainingState& state, TrainingHost& host) {
+    settings::ContributeSection& section = host.contribute();
+    const std::uint32_t games_shown = std::clamp<std::uint32_t>(section.games, 1, GAMES_MAX);
+    const std::uint32_t minutes_shown =
+        std::clamp<std::uint32_t>(section.idle_minutes, 1, IDLE_MINUTES_MAX);
+    const settings::ContributeWhen when_before = section.when;
+    std::uint32_t games = games_shown;
+    std::uint32_t minutes = minutes_shown;
+    settings::ContributeWhen when = section.when;
+
+    TrainingPanelView view{
+        .failure_text = failure_text(state),
+        .account = panel_account(state.account),
+        .account_name = {},
+        .sign_in_name = state.sign_in_name,
+        .sign_in_password = state.sign_in_password,
+        .games = games,
+        .when = when,
+        .idle_minutes = minutes,
+        .log = *state.log,
+        .screensaver_failure = std::nullopt,
+        .show_schedule = state.idle_supported,
+        .offer_screensaver = false,
+    };
+    if (const auto* signed_in = std::get_if<account::SignedIn>(&state.account))
+        view.account_name = signed_in->name;
+    const TrainingPanelResponse response = panel(view);
+
+    if (games != games_shown)
+        section.games = games;
+    if (minutes != minutes_shown)
+        section.idle_minutes = minutes;
+    section.when = when;
+
+    if (response.action == TrainingPanelAction::SignIn) {
+        forget_field_history(response.password_id);
+        sign_in(state, host);
+    } else if (response.action == TrainingPanelAction::SignOut) {
+        sign_out(state, host);
+    } else if (response.action == TrainingPanelAction::OpenSite) {
+        if (auto opened = platform::spawn::open_in_browser(TRAINING_SITE); !opened)
+            log::warn("moriv_app::app::training", "opening the training site: " + opened.error());
+    }
+    if (when != when_before || minutes != minutes_shown)
+        schedule_changed(state, host);
+}
+
+}  // namespace moriv::app::training
