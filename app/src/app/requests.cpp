@@ -58,12 +58,6 @@ using input::actions::Action;
 
 constexpr std::string_view LOG_TARGET = "moriv_app::app::input";
 
-// A window or dialog this build does not draw: its flag is kept, and the user told.
-void not_yet(App& app, Action named) {
-    app.shell.notices.note(
-        i18n::tr("menu-not-yet", {{"command", input::actions::texts(named).first}}));
-}
-
 // Help › Check for Updates…: the check thread wakes and the answer is shown even when it
 // finds nothing. A run without the thread (no download server) says so.
 void check_for_updates(App& app) {
