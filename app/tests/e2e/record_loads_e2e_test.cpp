@@ -156,8 +156,7 @@ TEST_F(WindowE2e, AHugeNestedRecordOpensAtItsLastMoveAndQuits) {
     const std::string win = window_of(prog.pid());
     ASSERT_FALSE(win.empty());
     ASSERT_TRUE(log_has(log, "first frame")) << read_text(log);
-    EXPECT_TRUE(dump_has(dump, "19×19 board, move " + std::to_string(MOVES), 240s))
-        << read_text(log);
+    EXPECT_TRUE(dump_has(dump, "19×19 board, move 100,000", 240s)) << read_text(log);
     EXPECT_EQ(wait_window_name(win, "huge.sgf — Moriv.AI"), "huge.sgf — Moriv.AI");
     EXPECT_EQ(log_count(log, "variations nest more than 1,000 deep"), 1u) << read_text(log);
     screenshot("huge_nested_record");

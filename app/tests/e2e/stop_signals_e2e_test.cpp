@@ -17,10 +17,13 @@ void write_popouts(const fs::path& settings, int count) {
     std::ofstream(settings) << nlohmann::json{{"ui", {{"windows", windows}}}}.dump() << "\n";
 }
 
+// One window id a line; `sh` drops the last line's end, so the lines are the line ends and one.
 std::size_t visible_windows(pid_t pid) {
     const std::string out =
         sh("xdotool search --onlyvisible --pid " + std::to_string(pid) + " 2>/dev/null");
-    return static_cast<std::size_t>(std::count(out.begin(), out.end(), '\n'));
+    if (out.empty())
+        return 0;
+    return static_cast<std::size_t>(std::count(out.begin(), out.end(), '\n')) + 1;
 }
 
 TEST_F(WindowE2e, FiveThousandStoredPopoutsOpenAtMostTheCapAndSigtermQuitsCleanly) {
@@ -34,9 +37,8 @@ TEST_F(WindowE2e, FiveThousandStoredPopoutsOpenAtMostTheCapAndSigtermQuitsCleanl
     EXPECT_EQ(log_count(log, "stored popouts dropped"), 1u) << read_text(log);
     EXPECT_EQ(log_count(log, "4968 stored popouts dropped: at most 32 are restored"), 1u);
     // The restored windows come up one by one, a frame each: wait until the main window and
-    // the cap's worth of pop-outs stand (the main window is one of the program's windows, so
-    // waiting for 32 could stop with the last pop-out still to come). None come after them:
-    // the rest were dropped before the first frame (the settings written at the end say so).
+    // the cap's worth of pop-outs stand. None come after them: the rest were dropped before
+    // the first frame (the settings written at the end say so).
     const auto end = std::chrono::steady_clock::now() + 180s;
     std::size_t shown = 0;
     while (std::chrono::steady_clock::now() < end && (shown = visible_windows(prog.pid())) < 33)

@@ -58,7 +58,7 @@ struct ChartSeries {
     std::vector<std::optional<std::uint8_t>> classes;
     // The move's vertex, named only when shown (a million names would cost 40 bytes each).
     std::vector<std::optional<game::Vertex>> vertices;
-    std::vector<std::uint8_t> colors;                  // 0 Black, 1 White, 2 no move
+    std::vector<std::uint8_t> colors;  // 0 Black, 1 White, 2 no move
     std::vector<std::optional<float>> losses;
     std::vector<std::optional<float>> score_stdev;
     std::vector<bool> hidden;  // the move guess mode asks about
