@@ -193,3 +193,6 @@ katago-section-logging = Protokollierung
 # @source f532cb9908a0
 # @by machine
 katago-section-misc = Sonstiges
+# @source e50b3a473eb1
+# @by machine
+wizard-builds-not-yet = Einen KataGo-Build zum Herunterladen auszuwählen ist hier noch nicht verfügbar; „Analyse einrichten“ bietet einen an.

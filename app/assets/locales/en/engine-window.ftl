@@ -65,3 +65,4 @@ katago-section-eigen = Eigen (CPU)
 katago-section-human-sl = Human SL
 katago-section-logging = Logging
 katago-section-misc = Other
+wizard-builds-not-yet = Choosing a KataGo build to download is not available here yet; Set Up Analysis offers one.

@@ -193,3 +193,6 @@ katago-section-logging = Registro
 # @source f532cb9908a0
 # @by machine
 katago-section-misc = Otras
+# @source e50b3a473eb1
+# @by machine
+wizard-builds-not-yet = Elegir aquí una versión de KataGo para descargar aún no está disponible; Configurar el análisis ofrece una.

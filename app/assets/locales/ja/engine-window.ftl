@@ -193,3 +193,6 @@ katago-section-logging = ログ
 # @source f532cb9908a0
 # @by machine
 katago-section-misc = その他
+# @source e50b3a473eb1
+# @by machine
+wizard-builds-not-yet = ここでダウンロードする KataGo ビルドを選ぶ機能はまだ利用できません。「解析の準備」で提案されます。

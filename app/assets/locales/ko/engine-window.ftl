@@ -193,3 +193,6 @@ katago-section-logging = 로그
 # @source f532cb9908a0
 # @by machine
 katago-section-misc = 기타
+# @source e50b3a473eb1
+# @by machine
+wizard-builds-not-yet = 여기서 다운로드할 KataGo 빌드를 고르는 기능은 아직 사용할 수 없습니다. 분석 설정에서 하나를 제안합니다.

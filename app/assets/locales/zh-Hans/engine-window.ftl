@@ -193,3 +193,6 @@ katago-section-logging = 日志
 # @source f532cb9908a0
 # @by machine
 katago-section-misc = 其他
+# @source e50b3a473eb1
+# @by machine
+wizard-builds-not-yet = 在这里选择要下载的 KataGo 版本尚不可用；“设置分析”会推荐一个。

@@ -193,3 +193,6 @@ katago-section-logging = 記錄
 # @source f532cb9908a0
 # @by machine
 katago-section-misc = 其他
+# @source e50b3a473eb1
+# @by machine
+wizard-builds-not-yet = 在這裡選擇要下載的 KataGo 版本尚無法使用；「設定分析」會推薦一個。

@@ -182,6 +182,8 @@ void engine_tab(const SetupWindowView& view, std::optional<SetupRequest>& out) {
     ImGui::Dummy(ImVec2(0, 8));
     ImGui::PushID("choice");
     heading(i18n::tr("wizard-heading-which-engine"));
+    // The catalogue's builds are offered by First Run until their rows are here.
+    text_line(i18n::tr("wizard-builds-not-yet"), true);
     if (view.engine != nullptr)
         own_katago(view, out);
     ImGui::PopID();
