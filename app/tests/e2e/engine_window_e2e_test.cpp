@@ -1,7 +1,7 @@
 // The Engine & Model window in the real program on the virtual display: opened from the
 // Analysis menu, it comes up at its Engine tab with the engine's status and "My own KataGo",
-// its tab row switches tabs, and Escape closes it. What shows is read from the accessibility
-// dump and the screenshot.
+// its tab row switches tabs, Browse… opens the browser for KataGo programs, and Escape closes
+// it. What shows is read from the accessibility dump and the screenshot.
 #include "e2e/support.h"
 
 namespace {
@@ -64,6 +64,13 @@ TEST_F(EngineWindowE2e, TheAnalysisMenuOpensTheWindowAtItsEngineTabAndItsTabsSwi
     ASSERT_TRUE(frame);
     std::this_thread::sleep_for(300ms);
     screenshot("engine_window");
+
+    // Browse… of My own KataGo opens the program's browser for KataGo programs.
+    ASSERT_TRUE(click("button", "Browse…"));
+    EXPECT_TRUE(dump_node(dump_, "window", "Choose the KataGo Executable", 10s))
+        << read_text(dump_);
+    keys(win_, "Escape");
+    EXPECT_TRUE(window_gone(dump_, "Choose the KataGo Executable")) << read_text(dump_);
 
     ASSERT_TRUE(click("list_item", "Training"));
     EXPECT_TRUE(dump_node(dump_, "text", "Training is not available yet", 5s)) << read_text(dump_);

@@ -92,7 +92,7 @@ TEST(EngineWindow, EachTabShowsItsBodyAndTheRowSwitchesBetweenThem) {
     const Case cases[] = {
         {"Model", SetupTab::Model, "Your models"},
         {"Logs", SetupTab::Logs, "Times are in UTC."},
-        {"Advanced", SetupTab::Advanced, "Advanced is not available yet"},
+        {"Advanced", SetupTab::Advanced, "Search options"},
         {"Training", SetupTab::Training, "Training is not available yet"},
         {"Engine", SetupTab::Engine, "Which engine to use"},
     };
@@ -194,6 +194,31 @@ TEST(EngineWindow, MyOwnKatagoAsksForAProgramUsesTheOneTypedAndClearsIt) {
     w.draw();
     EXPECT_TRUE(w.disabled("My own KataGo"));
     EXPECT_FALSE(w.click("My own KataGo"));
+}
+
+TEST(EngineWindow, TheAdvancedTabEditsKataGoOptionsWarnsOfBadValuesAndOffersApply) {
+    Window w;
+    w.tab = SetupTab::Advanced;
+    w.engine.launch_options = {{"numAnalysisThreads", "0"}, {"analysisPVLen", "20"}};
+    w.draw();
+    w.draw();
+    // A value outside the option's range says what it must be, and stays as typed.
+    EXPECT_TRUE(w.shows("numAnalysisThreads: must be between 1 and 16384"));
+    EXPECT_FALSE(w.shows("analysisPVLen: must be between 1 and 100"));
+    EXPECT_EQ(w.engine.launch_options.at("numAnalysisThreads"), "0");
+    EXPECT_TRUE(w.shows("Analysis"));
+    // Apply waits for settings that would start the engine otherwise.
+    EXPECT_TRUE(w.disabled("Apply"));
+    EXPECT_FALSE(w.click("Apply"));
+    w.view.apply_enabled = true;
+    w.draw();
+    EXPECT_EQ(w.click("Apply"), std::optional<SetupRequest>(request::Apply{}));
+    // Reset takes the option out of the settings: the first Reset drawn is the first option's.
+    EXPECT_FALSE(w.click("Reset"));
+    EXPECT_FALSE(w.engine.launch_options.contains("numAnalysisThreads"));
+    EXPECT_EQ(w.engine.launch_options.at("analysisPVLen"), "20");
+    w.draw();
+    EXPECT_FALSE(w.shows("numAnalysisThreads: must be between 1 and 16384"));
 }
 
 TEST(EngineWindow, TheModelTabListsTheAddedFilesWithTheirProblemsAndUsesAGoodOne) {

@@ -9,6 +9,7 @@
 #include "app/app.h"
 #include "app/background.h"
 #include "app/engine.h"
+#include "app/engine_launch.h"
 #include "app/engine_pickers.h"
 #include "app/events.h"
 #include "app/setup_flow.h"
@@ -74,6 +75,15 @@ engine_setup::SetupWindowView view_of(App& app) {
     if (app.work)
         view.log = app.work->engine_log;
     view.data_dir = app.shell.data_dir;
+    // Apply is offered while the settings would start the engine otherwise than it runs; a
+    // change of query options alone reaches the next query without a restart.
+    if (app.work && app.work->engine) {
+        const engine::LaunchSettings wanted = engine::launch_settings(app.shell.settings.engine);
+        const engine::LaunchSettings& running = app.work->launch;
+        view.apply_enabled = wanted.launch_overrides != running.launch_overrides ||
+                             wanted.nn_cache_power != running.nn_cache_power ||
+                             wanted.memory_budget != running.memory_budget;
+    }
     view.open_folder = [](const std::string& url) {
         if (auto opened = platform::spawn::open_folder(url); !opened)
             moriv::log::warn(LOG_TARGET, "the log folder could not be opened: " + opened.error());

@@ -7,7 +7,9 @@
 #include <imgui.h>
 
 #include "moriv/base/text.h"
+#include "moriv/engine/options.h"
 
+#include "file_browser/entries.h"
 #include "i18n/i18n.h"
 #include "ui/access.h"
 #include "ui/ui_state.h"
@@ -180,6 +182,8 @@ void engine_tab(const SetupWindowView& view, std::optional<SetupRequest>& out) {
     ImGui::Dummy(ImVec2(0, 8));
     ImGui::PushID("choice");
     heading(i18n::tr("wizard-heading-which-engine"));
+    // The catalogue's builds are offered by First Run until their rows are here.
+    text_line(i18n::tr("wizard-builds-not-yet"), true);
     if (view.engine != nullptr)
         own_katago(view, out);
     ImGui::PopID();
@@ -239,8 +243,66 @@ void logs_tab(const SetupWindowView& view, std::optional<SetupRequest>&) {
     logs::show(view.log, view.data_dir, view.open_folder);
 }
 
-void advanced_tab(const SetupWindowView&, std::optional<SetupRequest>&) {
-    not_yet(i18n::tr("wizard-tab-advanced"));
+void advanced_tab(const SetupWindowView& view, std::optional<SetupRequest>& out) {
+    namespace opt = moriv::engine::options;
+    if (button(i18n::tr("wizard-apply"), view.apply_enabled))
+        raise(out, request::Apply{});
+    ImGui::SameLine();
+    text_line(i18n::tr("wizard-apply-note"), true);
+    ImGui::Separator();
+    if (view.engine == nullptr)
+        return;
+    settings::EngineSection& engine = *view.engine;
+    ImGuiContext* ctx = ImGui::GetCurrentContext();
+    const ui_state::Id search_id = ui_state::id("katago_options_search");
+    std::string search = ui_state::read<std::string>(ctx, search_id).value_or(std::string());
+    const std::string search_label = i18n::tr("wizard-options-search");
+    dialog_fields::text_box("##katago_options_search", search, search_label, search_label, 260);
+    ui_state::store(ctx, search_id, search);
+    const std::string wanted = file_browser::lower_case(search);
+
+    const auto sections = opt::section_ids();
+    const float field_x = 300;
+    for (std::size_t section = 0; section < sections.size(); ++section) {
+        bool headed = false;
+        for (const opt::KataOption& o : opt::all()) {
+            if (o.section != section)
+                continue;
+            if (!wanted.empty() &&
+                file_browser::lower_case(std::string(o.key)).find(wanted) == std::string::npos)
+                continue;
+            if (!headed) {
+                heading(i18n::tr(sections[section]));
+                headed = true;
+            }
+            auto& table = o.per_query ? engine.query_options : engine.launch_options;
+            const std::string key(o.key);
+            ImGui::PushID(key.c_str());
+            ImGui::TextUnformatted(key.c_str());
+            ImGui::SameLine(field_x);
+            const auto it = table.find(key);
+            std::string value = it != table.end() ? it->second : std::string();
+            const std::string before = value;
+            dialog_fields::text_box("##value", value, key, std::string(o.default_text), 220);
+            if (value != before) {
+                if (value.empty())
+                    table.erase(key);
+                else
+                    table[key] = value;
+            }
+            if (table.contains(key)) {
+                ImGui::SameLine();
+                if (button(i18n::tr("wizard-option-reset")))
+                    table.erase(key);
+            }
+            if (const auto set = table.find(key); set != table.end()) {
+                // A value outside the option's kind stays as typed but is not passed on.
+                if (auto checked = opt::validate(o, set->second); !checked)
+                    coloured_line(key + ": " + opt::display(checked.error()), WARNING_COLOUR);
+            }
+            ImGui::PopID();
+        }
+    }
 }
 
 }  // namespace moriv::app::windows::engine_setup
