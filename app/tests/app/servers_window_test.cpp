@@ -2,6 +2,7 @@
 // refreshes the followed players not looked at for five minutes and picks the one remembered
 // in the settings; a player found with "+ Add" is followed with the first page the preview
 // fetched, and picking a player is remembered for the next run.
+#include <algorithm>
 #include <chrono>
 #include <filesystem>
 #include <functional>
@@ -67,6 +68,11 @@ protected:
                                             "application/json");
                         });
         }
+        server_.get("/api/v1/players/9/games/",
+                    [this](const httplib::Request&, httplib::Response& res) {
+                        res.status = hostile_status_;
+                        res.set_content(hostile_body_, "application/json");
+                    });
         server_.get("/api/v1/ui/omniSearch", [](const httplib::Request&, httplib::Response& res) {
             res.set_content(
                 R"j({"players": [{"id": 42, "username": "alice", "ranking": 30, "professional": false}]})j",
@@ -126,6 +132,8 @@ protected:
     }
 
     sv::testing::Loopback server_;
+    int hostile_status_ = 200;
+    std::string hostile_body_;
     fs::path dir_;
     std::unique_ptr<App> app_;
     testing::HeadlessImgui ui_;
@@ -185,6 +193,61 @@ TEST_F(ServersWindow, APlayerFoundIsFollowedWithThePreviewsPage) {
                              "/api/v1/ui/omniSearch?q=alice",
                              "/api/v1/players/42/games/"
                              "?ordering=-ended&page_size=50&ended__isnull=false&page=1"}));
+}
+
+TEST_F(ServersWindow, AHostileServersAnswerEndsAsItsSourcesWarningAndTheWindowStillWorks) {
+    struct Case {
+        const char* name;
+        int status;
+        std::string body;
+        std::string shown;  // the start of the status line's text
+    };
+
+    const Case cases[] = {
+        {"missing", 404, "", "no such player"},
+        {"busy_again_and_again", 429, "", "the server answered 429"},
+        {"unavailable", 503, "", "the server answered 503"},
+        {"truncated", 200, R"j({"next": null, "results": [{"id": 1, )j",
+         "the server's answer could not be read"},
+        {"not_utf8", 200, "{\"next\": null, \"results\": \"\xff\xfe\"}",
+         "the server's answer could not be read"},
+        {"wrong_types", 200, R"j({"next": 5, "results": {"id": "x"}})j",
+         "the server's answer could not be read"},
+        {"game_id_escaping_its_folder", 200,
+         R"j({"next": "https://kelvara.com/x?page=../../etc", "results": []})j", ""},
+    };
+    const sv::PlayerRef hostile{sv::Server::Zorv, "9", "mallory"};
+    ASSERT_TRUE(sv::cache::add_source(*app_->games_cache, hostile));
+    app_->shell.settings.ui.server_source =
+        settings::PlayerRef{settings::Server::Zorv, "9", "mallory"};
+    const fs::path folder = sv::cache::source_dir(*app_->games_cache, sv::cache::key_of(hostile));
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        hostile_status_ = c.status;
+        hostile_body_ = c.body;
+        frames(2);
+        windows::open_from_server_window::open(*app_, 1'800'000'000);
+        ASSERT_TRUE(frames_until(
+            [&] { return !st::work_of(*app_).marks[sv::cache::key_of(hostile)].refreshing; }));
+        frames(2);
+        if (!c.shown.empty()) {
+            const auto& nodes = access::last_frame();
+            const bool shown = std::any_of(nodes.begin(), nodes.end(), [&](const auto& n) {
+                return n.role == access::Role::Text && n.name.rfind(c.shown, 0) == 0;
+            });
+            EXPECT_TRUE(shown) << "status line";
+            EXPECT_NE(find(access::Role::Text, "\xe2\x9a\xa0"), nullptr);
+            EXPECT_NE(find(access::Role::Button, "Retry"), nullptr);
+        }
+        // Nothing was written outside the source's folder, and its list is as it was.
+        EXPECT_TRUE(sv::cache::games_of(*app_->games_cache, sv::cache::key_of(hostile)).empty());
+        EXPECT_FALSE(fs::exists(folder.parent_path() / "etc"));
+        // The window still closes.
+        const access::Node* close = find(access::Role::Button, "Close");
+        ASSERT_NE(close, nullptr);
+        click(*close);
+        EXPECT_FALSE(app_->commands.windows.open_from_server);
+    }
 }
 
 }  // namespace

@@ -201,7 +201,11 @@ TEST_F(OpenFromUrlWindow, TheClipboardsLinkFillsTheFieldAndOpenOffersTheGame) {
     EXPECT_EQ(app.window_requests.replacement->source.origin, windows::ReplaceOrigin::ServerGame);
     EXPECT_EQ(app.window_requests.replacement->source.server, "127.0.0.1");
     EXPECT_EQ(app.doc.document.id, id);
-    // While it waits, another link starts nothing.
+    // While it waits, Open is disabled and another link starts nothing.
+    frames();
+    const access::Node* open = find(access::Role::Button, "Open");
+    ASSERT_NE(open, nullptr);
+    EXPECT_EQ(open->disabled, true);
     links::open_link(app, server_.url("/g.sgf"));
     EXPECT_FALSE(app.open_from_url.downloading);
 }

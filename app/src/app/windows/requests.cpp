@@ -294,6 +294,7 @@ void apply_requests(App& app, FrameIo& io) {
     open_from_server_window::step(app, io);
     // 10. Open from URL: an address chosen there starts its download; the spinner turns while
     // it runs.
+    app.open_from_url.held = app.window_requests.replacement.has_value();
     if (auto address = open_from_url::window(app.open_from_url, app.commands.windows.open_from_url))
         links::open_link(app, *address);
     if (app.open_from_url.downloading && app.commands.windows.open_from_url)

@@ -25,6 +25,8 @@ struct OpenFromUrlState {
     // Shown under the field while no download runs; cleared by Open, replaced by a newer one.
     std::optional<std::string> error_line;
     bool downloading = false;
+    // A record waits behind "Replace this game?": Open waits too, as it does while downloading.
+    bool held = false;
     bool focus_field = false;
     bool paste_on_open = false;
     AddressPaste paste;

@@ -30,7 +30,7 @@ void open(OpenFromUrlState& state, bool& open_flag) {
 }
 
 std::optional<std::string> body(OpenFromUrlState& state, bool& cancel) {
-    const bool enabled = !state.downloading && !blank(state.address);
+    const bool enabled = !state.downloading && !state.held && !blank(state.address);
     const std::string hint = i18n::tr("files-url-hint");
     if (state.focus_field) {
         state.focus_field = false;

@@ -22,8 +22,8 @@ inline constexpr double PASTE_WAIT_SECONDS = 1.0;
 void open(OpenFromUrlState& state, bool& open_flag);
 
 // The body: the address, trimmed, when Open was chosen (the button, or Enter in the field);
-// `cancel` is set when Cancel was. Open is enabled while no download runs and the address is
-// not blank.
+// `cancel` is set when Cancel was. Open is enabled while no download runs, no record waits
+// for the replace question and the address is not blank.
 std::optional<std::string> body(OpenFromUrlState& state, bool& cancel);
 
 // While `open_flag` is set: the window. On its first frame with a blank field it asks for the
