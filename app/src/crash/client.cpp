@@ -23,6 +23,7 @@
 #include "moriv/base/version.h"
 
 #include "crash/transport.h"
+#include "platform/spawn.h"
 
 namespace moriv::app::system_report {
 
@@ -197,11 +198,19 @@ void on_abort(int) {
 }  // namespace
 
 std::string_view configured_address() {
+    // MORIV_REPORT_ADDRESS names another endpoint (a test's loopback one, say), but only an
+    // https address or plain http on the loopback host; the build's address stays the default.
+    static const std::string address = []() -> std::string {
+        if (const char* env = std::getenv("MORIV_REPORT_ADDRESS");
+            env != nullptr && *env != '\0' && platform::spawn::safe_web_address(env))
+            return env;
 #ifdef MORIV_CRASH_REPORT_URL
-    return MORIV_CRASH_REPORT_URL;
+        return MORIV_CRASH_REPORT_URL;
 #else
-    return {};
+        return {};
 #endif
+    }();
+    return address;
 }
 
 std::string release_name() {

@@ -45,7 +45,8 @@ std::optional<nlohmann::json> before_send(nlohmann::json event);
 
 namespace moriv::app::crash {
 
-// The address the build was configured with; empty: reporting is off.
+// The address the build was configured with, or the https (or loopback http) address named by
+// MORIV_REPORT_ADDRESS; empty: reporting is off.
 std::string_view configured_address();
 
 // "moriv-app@<version>".

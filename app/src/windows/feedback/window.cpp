@@ -1,5 +1,7 @@
 #include "windows/feedback/window.h"
 
+#include <algorithm>
+
 #include <imgui.h>
 #include <imgui_stdlib.h>
 
@@ -58,9 +60,17 @@ std::optional<FeedbackSubmission> window_body(FeedbackKind kind,
     ImGui::Dummy(ImVec2(0, 4));
     ImGui::TextUnformatted(texts.question.c_str());
     access::add(access::Role::Text, texts.question);
-    ImGui::InputTextMultiline(
-        "##draft", &draft,
-        ImVec2(-1, ImGui::GetTextLineHeight() * 8 + ImGui::GetStyle().FramePadding.y * 2));
+    // The box takes what the rows under it leave of the window (from three lines to eight), so
+    // that Send shows at the window's first size without scrolling.
+    const float line = ImGui::GetTextLineHeightWithSpacing();
+    const float frame = ImGui::GetFrameHeightWithSpacing();
+    const float padding = ImGui::GetStyle().FramePadding.y * 2;
+    float below = 4 + 2 * line + ImGui::GetStyle().ItemSpacing.y * 2 + frame;
+    if (kind == FeedbackKind::Bug)
+        below += 4 + frame + line;
+    const float box = std::clamp(ImGui::GetContentRegionAvail().y - below, line * 3 + padding,
+                                 ImGui::GetTextLineHeight() * 8 + padding);
+    ImGui::InputTextMultiline("##draft", &draft, ImVec2(-1, box));
     access::add(access::Role::TextInput, texts.question, draft, item_bounds());
     if (kind == FeedbackKind::Bug) {
         ImGui::Dummy(ImVec2(0, 4));
