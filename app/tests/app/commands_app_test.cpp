@@ -215,8 +215,7 @@ void prepare(App& app, Action a) {
 
 // The commands whose windows this build does not draw yet: they say so when run. A window
 // that comes takes its command off the list (the test says so).
-const std::set<Action> NOT_BUILT_YET = {Action::OpenFromServer, Action::ShowCredits,
-                                        Action::ShowAbout, Action::ShowEngineSetup};
+const std::set<Action> NOT_BUILT_YET = {};
 
 TEST_F(Commands, EveryCommandActsOrIsGreyedWhereItCannot) {
     const char* only = std::getenv("MORIV_ONLY");
