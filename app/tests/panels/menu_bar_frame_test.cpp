@@ -418,15 +418,14 @@ TEST_F(MenuFrames, AClickedRowRunsItsCommand) {
     EXPECT_TRUE(app_->commands.windows.open_from_server);
     EXPECT_TRUE(app_->shell.notices.items().empty());
 
-    // A command whose window is not built yet runs too, and says so.
+    // About's row opens the Credits window, with no notice either.
     frame();
     frame({KeyPress{GLFW_KEY_H, false, true}});
     const auto about = find_node(access::Role::MenuItem, "About Moriv.AI");
     ASSERT_TRUE(about);
     click(*about);
-    ASSERT_EQ(app_->shell.notices.items().size(), 1u);
-    EXPECT_NE(app_->shell.notices.items()[0].text.find("is not available yet"), std::string::npos)
-        << app_->shell.notices.items()[0].text;
+    EXPECT_TRUE(app_->commands.windows.credits);
+    EXPECT_TRUE(app_->shell.notices.items().empty());
 }
 
 TEST_F(MenuFrames, RowsShowTheFirstKeyOfThePresetInForce) {
