@@ -59,6 +59,27 @@ const moriv::engine::EngineBackend* running_engine(const App& app) {
     return app.work->engine->engine.get();
 }
 
+// The contribution's rows under the engine's: the switch, its status and its set-up.
+std::optional<es::BannerAction> training_rows(const App& app) {
+    std::optional<es::BannerAction> chosen;
+    ImGui::Separator();
+    bool on = training::wanted(app);
+    const std::string toggle = i18n::tr("training-toggle");
+    if (ImGui::Checkbox(toggle.c_str(), &on))
+        chosen = es::BannerAction{Kind::TrainingToggle, on};
+    const access::NodeId row = access::add(access::Role::CheckBox, toggle);
+    if (access::Node* n = access::node(row); n != nullptr)
+        n->toggled = training::wanted(app);
+    const std::string status = training::status_line(app);
+    ImGui::TextDisabled("%s", status.c_str());
+    access::add(access::Role::Text, "training_status_line", status);
+    const std::string set_up = i18n::tr("training-set-up");
+    if (ImGui::SmallButton(set_up.c_str()))
+        chosen = es::BannerAction{Kind::TrainingSetUp};
+    access::add(access::Role::Button, set_up);
+    return chosen;
+}
+
 // The Ready engine's summary in the popover.
 void show_engine_summary(App& app) {
     const EngineStatsView view = board_stats_status(app);
@@ -137,6 +158,10 @@ void engine_status_step(App& app, bool& repaint) {
             ui.chosen = chosen;
             open = false;
         }
+        if (auto chosen = training_rows(app)) {
+            ui.chosen = chosen;
+            open = false;
+        }
         const ImVec2 at = ImGui::GetWindowPos();
         const ImVec2 size = ImGui::GetWindowSize();
         inside = ImGui::IsMouseHoveringRect(at, ImVec2(at.x + size.x, at.y + size.y), false);
@@ -179,7 +204,7 @@ void handle_engine_action(App& app, const es::BannerAction& action) {
             setup_flow::use_cpu(app);
             return;
         case Kind::TrainingToggle:
-            training::toggle(app);
+            training::toggle(app, action.on);
             return;
     }
 }

@@ -68,7 +68,8 @@ std::vector<std::string> child_environment(const LaunchSpec& spec) {
 }
 
 // The file a program name runs, searched on our PATH when the name has no slash (as
-// execvp would); the search is done before the fork, where allocating is allowed.
+// execvp would, but only in absolute folders); the search is done before the fork, where
+// allocating is allowed.
 std::string resolve_program(const std::string& program) {
     if (program.empty() || program.find('/') != std::string::npos)
         return program;
@@ -80,12 +81,18 @@ std::string resolve_program(const std::string& program) {
         if (end == std::string::npos)
             end = path.size();
         std::string dir = path.substr(start, end - start);
-        std::string candidate = (dir.empty() ? std::string(".") : dir) + "/" + program;
+        start = end + 1;
+        // An empty or relative part names whatever folder we were started from: a program
+        // planted there must not run in place of the one meant.
+        if (dir.empty() || dir.front() != '/')
+            continue;
+        std::string candidate = dir + "/" + program;
         if (::access(candidate.c_str(), X_OK) == 0)
             return candidate;
-        start = end + 1;
     }
-    return program;  // exec fails with ENOENT, reported as the spawn's error
+    // Not the bare name: exec would take it as a file in the working folder. An empty path
+    // fails with ENOENT, reported as the spawn's error.
+    return {};
 }
 
 // What the forked child does before exec: only async-signal-safe calls, since the parent has

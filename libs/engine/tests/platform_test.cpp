@@ -434,6 +434,35 @@ TEST(ChildLifetime, AProgramThatCannotRunFailsTheSpawn) {
     EXPECT_EQ(ended->code, 0);
 }
 
+// A program planted in the working folder is never found through an empty or relative part
+// of the search path; an absolute part still finds it.
+TEST(ChildLifetime, TheSearchPathSkipsEmptyAndRelativeParts) {
+    const auto dir =
+        std::filesystem::temp_directory_path() / ("moriv-planted-" + std::to_string(::getpid()));
+    std::filesystem::create_directories(dir);
+    const auto planted = dir / "moriv-planted-program";
+    std::ofstream(planted) << "#!/bin/sh\nexit 7\n";
+    std::filesystem::permissions(planted, std::filesystem::perms::owner_all);
+    const auto cwd = std::filesystem::current_path();
+    const char* old_path = ::getenv("PATH");
+    const std::string saved = old_path != nullptr ? old_path : "";
+    std::filesystem::current_path(dir);
+    for (const char* path : {":/usr/bin", ".:/usr/bin", "/usr/bin::", "sub/..:/usr/bin"}) {
+        ::setenv("PATH", path, 1);
+        auto r = Child::spawn(LaunchSpec{"moriv-planted-program", {}, {}});
+        EXPECT_FALSE(r) << path;
+    }
+    ::setenv("PATH", (dir.string() + ":/usr/bin").c_str(), 1);
+    auto found = Child::spawn(LaunchSpec{"moriv-planted-program", {}, {}});
+    ::setenv("PATH", saved.c_str(), 1);
+    std::filesystem::current_path(cwd);
+    ASSERT_TRUE(found);
+    auto ended = (*found)->wait();
+    ASSERT_TRUE(ended);
+    EXPECT_EQ(ended->code, 7);
+    std::filesystem::remove_all(dir);
+}
+
 // ---- self-play records ----
 
 TEST(SelfplayRecords, ReadAndTurnIntoResponses) {

@@ -104,4 +104,6 @@ training-when-idle = 使われていないとき
 training-idle-after = 待ち時間
 # @source a1146530505f
 # @by machine
-training-idle-minutes = 分
+training-idle-minutes = { $minutes ->
+   *[other] 分
+}

@@ -104,4 +104,6 @@ training-when-idle = 쉬고 있을 때
 training-idle-after = 대기
 # @source a1146530505f
 # @by machine
-training-idle-minutes = 분
+training-idle-minutes = { $minutes ->
+   *[other] 분
+}

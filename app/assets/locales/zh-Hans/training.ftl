@@ -104,4 +104,6 @@ training-when-idle = 空闲时
 training-idle-after = 等待
 # @source a1146530505f
 # @by machine
-training-idle-minutes = 分钟
+training-idle-minutes = { $minutes ->
+   *[other] 分钟
+}

@@ -8,6 +8,7 @@
 #include "app/training/controller.h"
 #include "app/training/tab.h"
 #include "app/training/tasks.h"
+#include "app/training/texts.h"
 #include "env_delay.h"
 #include "runtime.h"
 
@@ -112,11 +113,20 @@ void on_idle(App& app, bool idle) {
     handle_idle(state_of(app), host, idle);
 }
 
-void toggle(App& app) {
+void toggle(App& app, bool on) {
     if (!app.training)
         return;
     AppHost host(app);
-    set_running(state_of(app), host, !app.shell.settings.contribute.running);
+    set_running(state_of(app), host, on);
+}
+
+std::string status_line(const App& app) {
+    if (!app.training)
+        return status_text(TrainingState{}, false, false);
+    const TrainingState& state = *app.training;
+    const bool waiting = app.shell.settings.contribute.running && !state.paused && !state.run &&
+                         !is_active(state.status) && !state.retry_pending;
+    return status_text(state, state.paused, waiting);
 }
 
 bool wanted(const App& app) {

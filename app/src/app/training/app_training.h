@@ -4,6 +4,8 @@
 // engine popover's switch, the Stop All command's share, and the Training tab.
 //
 // Thread contract: UI thread only.
+#include <string>
+
 #include "app/app.h"
 #include "events/training_event.h"
 
@@ -13,8 +15,10 @@ namespace moriv::app::training {
 void start(App& app);
 void on_event(App& app, TrainingEvent event);
 void on_idle(App& app, bool idle);
-// The popover's "KataGo Training" row: on when off, off when on.
-void toggle(App& app);
+// The popover's "KataGo Training" row: contribute (true) or stop.
+void toggle(App& app, bool on);
+// The contribution's status line, as the popover shows it under that row.
+std::string status_line(const App& app);
 // Whether the user wants to contribute (the popover's check mark).
 bool wanted(const App& app);
 // Stop All stops the contribution too while it is wanted.

@@ -29,6 +29,8 @@ struct Launched {
 Launched launch(moriv::runtime::Handle rt, const RunRequest& request, const Post& post) {
     Launched out;
     out.generation = request.generation;
+    if (!rt.valid())
+        return out;  // the program is ending
     auto prepared = start_run(request.data_dir, request.config, request.games, *request.secrets);
     if (!prepared) {
         post(training_event::RunStarted{request.generation, prepared.error()});
@@ -58,15 +60,14 @@ Launched launch(moriv::runtime::Handle rt, const RunRequest& request, const Post
 }
 
 asio::awaitable<void> run_body(moriv::runtime::WeakHandle weak, RunRequest request, Post post) {
-    auto rt = weak.lock();
-    if (!rt.valid())
-        co_return;
-    // Named: GCC 12 destroys a temporary with a destructor inside a co_await twice.
-    auto prepare_and_spawn = [rt, request = std::move(request), post] {
-        return launch(rt, request, post);
+    // The frame holds the runtime weakly: a run parked on its events while the runtime shuts
+    // down must not keep the runtime, and so itself, alive. Named: GCC 12 destroys a temporary
+    // with a destructor inside a co_await twice.
+    auto prepare_and_spawn = [weak, request = std::move(request), post] {
+        return launch(weak.lock(), request, post);
     };
     auto launched = std::make_shared<Launched>(
-        co_await moriv::runtime::run_blocking(rt, std::move(prepare_and_spawn)));
+        co_await moriv::runtime::run_blocking(weak, std::move(prepare_and_spawn)));
     if (!launched->ok)
         co_return;
     bool first = true;

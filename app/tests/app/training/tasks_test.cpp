@@ -152,6 +152,37 @@ TEST_F(TrainingTasks, ARunKeepsItsPasswordFileOnlyUntilKataGoSpeaks) {
               (training_event::AccountResult{false, std::nullopt, 0}));
 }
 
+TEST_F(TrainingTasks, AnOldRunsCleanUpLeavesTheNewRunsFiles) {
+    ASSERT_TRUE(save_account(folder(), "kata", "pw", *secrets_));
+    // The control of the first RunStarted of `generation`, passing over the other run's events.
+    const auto control_of = [&](std::uint64_t generation) {
+        for (;;) {
+            auto e = next();
+            auto* started = std::get_if<training_event::RunStarted>(&e);
+            if (started == nullptr || started->generation != generation)
+                continue;
+            return std::move(
+                std::get<std::unique_ptr<moriv::engine::contribute::RunControl>>(started->outcome));
+        }
+    };
+    auto old_task =
+        run_process(rt_->handle(),
+                    request(std::make_shared<moriv::engine::contribute::ProcessLauncher>()), post_);
+    auto old_run = control_of(7);
+    auto newer = request(std::make_shared<moriv::engine::contribute::ProcessLauncher>());
+    newer.generation = 8;
+    run_process(rt_->handle(), std::move(newer), post_);
+    auto new_run = control_of(8);
+    ASSERT_TRUE(old_run && new_run);
+    old_run->stop();
+    ASSERT_TRUE(old_task.wait_for(20s));  // the old run has ended and cleaned up
+    std::ifstream pid_file(folder() / "katago.pid");
+    std::uint32_t written = 0;
+    pid_file >> written;
+    EXPECT_EQ(written, new_run->pid().value_or(0));
+    new_run->stop();
+}
+
 TEST_F(TrainingTasks, ARunThatCannotStartSaysWhyAndOneThatEndsSilentlyStillExits) {
     run_process(rt_->handle(),
                 request(std::make_shared<moriv::engine::contribute::ProcessLauncher>()), post_);
