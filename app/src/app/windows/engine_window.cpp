@@ -13,6 +13,7 @@
 #include "app/engine_pickers.h"
 #include "app/events.h"
 #include "app/setup_flow.h"
+#include "app/training/app_training.h"
 #include "i18n/i18n.h"
 #include "platform/spawn.h"
 
@@ -84,6 +85,9 @@ engine_setup::SetupWindowView view_of(App& app) {
                              wanted.nn_cache_power != running.nn_cache_power ||
                              wanted.memory_budget != running.memory_budget;
     }
+    view.training_tab = [&app] {
+        training::draw_tab(app);
+    };
     view.open_folder = [](const std::string& url) {
         if (auto opened = platform::spawn::open_folder(url); !opened)
             moriv::log::warn(LOG_TARGET, "the log folder could not be opened: " + opened.error());

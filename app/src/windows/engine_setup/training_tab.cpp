@@ -5,7 +5,11 @@
 
 namespace moriv::app::windows::engine_setup {
 
-void training_tab_body(const SetupWindowView&) {
+void training_tab_body(const SetupWindowView& view) {
+    if (view.training_tab) {
+        view.training_tab();
+        return;
+    }
     not_yet(i18n::tr("wizard-tab-training"));
 }
 

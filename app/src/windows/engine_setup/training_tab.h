@@ -1,6 +1,6 @@
 #pragma once
-// The Training tab's body: taking part in KataGo's distributed training. This build has no
-// body for it yet, and the tab says so.
+// The Training tab's body: taking part in KataGo's distributed training, drawn by the view's
+// panel; without one the tab says it is not available yet.
 //
 // Thread contract: UI thread only, inside the toolkit's frame.
 #include "windows/engine_setup/window.h"

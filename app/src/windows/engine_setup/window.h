@@ -126,6 +126,9 @@ struct SetupWindowView {
     // Where the engine's log files go, and how a folder is opened in the file manager.
     std::filesystem::path data_dir;
     std::function<void(const std::string& url)> open_folder;
+    // The Training tab's panel, drawn by its owner (the contribution lives with the App);
+    // none: the tab says it is not available yet.
+    std::function<void()> training_tab;
 };
 
 // The tab row, a separator and the chosen tab's body.
