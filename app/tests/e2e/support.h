@@ -159,10 +159,11 @@ private:
     bool exited_ = false;
 };
 
-// Waits for the log to hold a line, up to the limit.
+// Waits for the log to hold a line, up to the limit. The limit only bounds a failure: the
+// sanitized program's first frame alone has taken over 20 s on a loaded two-core machine.
 inline bool log_has(const fs::path& log,
                     const std::string& text,
-                    std::chrono::milliseconds limit = 20s) {
+                    std::chrono::milliseconds limit = 60s) {
     const auto end = std::chrono::steady_clock::now() + limit;
     while (std::chrono::steady_clock::now() < end) {
         if (read_text(log).find(text) != std::string::npos)
