@@ -98,4 +98,3 @@ BENCHMARK(BM_OpenFromServerRowsAfterMerge)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
-BENCHMARK_MAIN();

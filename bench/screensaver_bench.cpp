@@ -54,4 +54,3 @@ BENCHMARK(BM_ScreensaverSixteenBoards)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 
-BENCHMARK_MAIN();
