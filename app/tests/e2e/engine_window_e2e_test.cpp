@@ -73,7 +73,9 @@ TEST_F(EngineWindowE2e, TheAnalysisMenuOpensTheWindowAtItsEngineTabAndItsTabsSwi
     EXPECT_TRUE(window_gone(dump_, "Choose the KataGo Executable")) << read_text(dump_);
 
     ASSERT_TRUE(click("list_item", "Training"));
-    EXPECT_TRUE(dump_node(dump_, "text", "Training is not available yet", 5s)) << read_text(dump_);
+    // The tab holds the contribution's panel: a new data folder has no account, so it offers
+    // the sign-in.
+    EXPECT_TRUE(dump_node(dump_, "button", "Sign in", 10s)) << read_text(dump_);
     ASSERT_TRUE(click("list_item", "Engine"));
     EXPECT_TRUE(dump_node(dump_, "text", "Which engine to use", 5s));
 
