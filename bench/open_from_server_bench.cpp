@@ -97,4 +97,3 @@ void BM_OpenFromServerRowsAfterMerge(benchmark::State& state) {
 BENCHMARK(BM_OpenFromServerRowsAfterMerge)->Unit(benchmark::kMillisecond);
 
 }  // namespace
-

@@ -53,4 +53,3 @@ void BM_ScreensaverSixteenBoards(benchmark::State& state) {
 BENCHMARK(BM_ScreensaverSixteenBoards)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
-
