@@ -24,7 +24,10 @@ struct Reports {
 
 TEST(IdleWatcher, GoesIdleAfterTheThresholdAndComesBackOnInput) {
     ASSERT_NE(std::getenv("DISPLAY"), nullptr) << "run under xvfb-run";
-    ASSERT_NE(idle::LastInput::open(), nullptr) << "the display lacks the screen-saver extension";
+    // This connection stays open for the whole test: a virtual display whose last client goes
+    // resets itself, and a query made while it starts again can fail.
+    const auto held = idle::LastInput::open();
+    ASSERT_NE(held, nullptr) << "the display lacks the screen-saver extension";
     // The start-up probe: this display answers, one that cannot be opened does not.
     EXPECT_TRUE(idle::query_works());
     EXPECT_FALSE(idle::query_works(":4711"));
