@@ -97,6 +97,31 @@ void row_without_label() {
     ImGui::TableSetColumnIndex(1);
 }
 
+std::size_t tab_strip(std::string_view list_name,
+                      std::span<const char* const> label_ids,
+                      std::size_t current) {
+    const access::NodeId strip =
+        access::listening() ? access::add(access::Role::List, list_name) : 0;
+    const access::Scope scope(strip);
+    std::size_t chosen = current;
+    for (std::size_t i = 0; i < label_ids.size(); ++i) {
+        const std::string label = i18n::tr(label_ids[i]);
+        if (i > 0)
+            ImGui::SameLine();
+        const float w = ImGui::CalcTextSize(label.c_str()).x + 12;
+        ImGui::PushID(static_cast<int>(i));
+        if (ImGui::Selectable(label.c_str(), current == i, 0, ImVec2(w, 24)))
+            chosen = i;
+        ImGui::PopID();
+        if (access::listening()) {
+            const access::NodeId id = access::add(access::Role::ListItem, label, {}, last_bounds());
+            if (auto* n = access::node(id))
+                n->selected = current == i;
+        }
+    }
+    return chosen;
+}
+
 access::NodeId record_item(access::Role role, std::string_view name, std::string_view value) {
     if (!access::listening())
         return 0;

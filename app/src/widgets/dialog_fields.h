@@ -11,6 +11,7 @@
 // Thread contract: UI thread only, inside the toolkit's frame.
 #include <cstdint>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -33,6 +34,13 @@ void row_without_label();
 
 // Adds the last drawn widget to the accessibility record.
 access::NodeId record_item(access::Role role, std::string_view name, std::string_view value = {});
+
+// A window's row of tabs: one selectable per label message, the chosen one marked; recorded as
+// a list named `list_name` whose items carry their labels and which one is selected. Answers
+// the tab chosen (the given one when no tab was clicked).
+std::size_t tab_strip(std::string_view list_name,
+                      std::span<const char* const> label_ids,
+                      std::size_t current);
 
 // ---- plain boxes ----
 

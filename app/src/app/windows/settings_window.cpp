@@ -19,6 +19,7 @@
 #include "settings/settings.h"
 #include "ui/access.h"
 #include "ui/premul_colour.h"
+#include "widgets/dialog_fields.h"
 #include "widgets/frame.h"
 #include "windows/settings/scale.h"
 #include "windows/settings/tabs.h"
@@ -49,28 +50,8 @@ access::NodeId add_window_node(const std::string& title) {
 }
 
 void tab_strip(SettingsTab& tab) {
-    const access::NodeId strip =
-        access::listening() ? access::add(access::Role::List, "settings_tabs") : 0;
-    access::Scope scope(strip);
-    for (std::size_t i = 0; i < TAB_COUNT; ++i) {
-        const auto t = static_cast<SettingsTab>(i);
-        const std::string label = i18n::tr(TAB_LABELS[i]);
-        if (i > 0)
-            ImGui::SameLine();
-        const float w = ImGui::CalcTextSize(label.c_str()).x + 12;
-        ImGui::PushID(static_cast<int>(i));
-        if (ImGui::Selectable(label.c_str(), tab == t, 0, ImVec2(w, 24)))
-            tab = t;
-        ImGui::PopID();
-        if (access::listening()) {
-            const ImVec2 min = ImGui::GetItemRectMin();
-            const ImVec2 size = ImGui::GetItemRectSize();
-            const access::NodeId id = access::add(access::Role::ListItem, label, {},
-                                                  access::Bounds{min.x, min.y, size.x, size.y});
-            if (auto* n = access::node(id))
-                n->selected = tab == t;
-        }
-    }
+    tab = static_cast<SettingsTab>(windows::dialog_fields::tab_strip(
+        "settings_tabs", TAB_LABELS, static_cast<std::size_t>(tab)));
 }
 
 // The foot of the tabs that have one: Restore defaults for that tab's fields.

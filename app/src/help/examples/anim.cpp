@@ -10,23 +10,17 @@
 #include "i18n/i18n.h"
 #include "ui/access.h"
 #include "ui/interface_style.h"
+#include "ui/premul_colour.h"
+#include "widgets/dialog_fields.h"
 
 namespace moriv::app::help::examples::anim {
 namespace {
 
 constexpr double STEP = static_cast<double>(STEP_SECONDS);
 
-ImU32 packed(ui::Rgba c) {
-    return IM_COL32(c.r, c.g, c.b, c.a);
-}
-
+// The item drawn last in the accessibility record; a step's dot says whether it is the one shown.
 void add_node(access::Role role, const std::string& name, bool selected) {
-    if (!access::listening())
-        return;
-    const ImVec2 min = ImGui::GetItemRectMin();
-    const ImVec2 size = ImGui::GetItemRectSize();
-    const access::NodeId id =
-        access::add(role, name, {}, access::Bounds{min.x, min.y, size.x, size.y});
+    const access::NodeId id = windows::dialog_fields::record_item(role, name);
     if (auto* n = access::node(id); n != nullptr && role == access::Role::ListItem)
         n->selected = selected;
 }
@@ -82,7 +76,7 @@ void play_pause(double& elapsed,
             painter.AddRectFilled({c.x + 1.5F, c.y - 5}, {c.x + 4.5F, c.y + 5}, ink, 1);
         }
     }
-    const ImU32 accent = packed(settings_sync::chrome_in_force().accent);
+    const ImU32 accent = ui::to_draw(settings_sync::chrome_in_force().accent);
     const ImU32 weak = ImGui::GetColorU32(ImGuiCol_TextDisabled);
     for (std::size_t i = 0; i < steps; ++i) {
         ImGui::SameLine(0, i == 0 ? 6.0F : 0.0F);
@@ -197,7 +191,7 @@ std::array<float, 3> wheel_ridges(float y, float phase) {
 }
 
 void draw_mouse(ImDrawList& painter, float x, float y, std::uint8_t kind, float phase) {
-    const ImU32 accent = packed(settings_sync::chrome_in_force().accent);
+    const ImU32 accent = ui::to_draw(settings_sync::chrome_in_force().accent);
     const ImU32 line = IM_COL32(150, 150, 150, 255);
     const auto mouse = static_cast<MouseKind>(kind <= 3 ? kind : 0);
     painter.AddRectFilled({x - 15, y - 22}, {x + 15, y + 22}, IM_COL32(58, 58, 58, 255), 14);

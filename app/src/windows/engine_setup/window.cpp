@@ -7,6 +7,7 @@
 
 #include "i18n/i18n.h"
 #include "ui/access.h"
+#include "widgets/dialog_fields.h"
 #include "widgets/frame.h"
 #include "windows/engine_setup/tabs.h"
 #include "windows/engine_setup/training_tab.h"
@@ -21,28 +22,8 @@ constexpr std::array<const char*, TAB_COUNT> TAB_MESSAGES{"wizard-tab-engine", "
 constexpr float HEIGHT = 640;
 
 void tab_row(SetupTab& tab) {
-    const access::NodeId strip =
-        access::listening() ? access::add(access::Role::List, "engine_setup_tabs") : 0;
-    const access::Scope scope(strip);
-    for (std::size_t i = 0; i < TAB_COUNT; ++i) {
-        const auto t = static_cast<SetupTab>(i);
-        const std::string label = i18n::tr(TAB_MESSAGES[i]);
-        if (i > 0)
-            ImGui::SameLine();
-        const float w = ImGui::CalcTextSize(label.c_str()).x + 12;
-        ImGui::PushID(static_cast<int>(i));
-        if (ImGui::Selectable(label.c_str(), tab == t, 0, ImVec2(w, 24)))
-            tab = t;
-        ImGui::PopID();
-        if (access::listening()) {
-            const ImVec2 min = ImGui::GetItemRectMin();
-            const ImVec2 size = ImGui::GetItemRectSize();
-            const access::NodeId id = access::add(access::Role::ListItem, label, {},
-                                                  access::Bounds{min.x, min.y, size.x, size.y});
-            if (auto* n = access::node(id))
-                n->selected = tab == t;
-        }
-    }
+    tab = static_cast<SetupTab>(
+        dialog_fields::tab_strip("engine_setup_tabs", TAB_MESSAGES, static_cast<std::size_t>(tab)));
 }
 
 }  // namespace
