@@ -32,6 +32,9 @@ struct RunShared {
     std::optional<std::uint32_t> pid;
     int pidfd = -1;
     std::atomic<bool> exited{false};
+    // A kill was asked for: a later stop sends no "forcequit", which the child could act on
+    // (and exit cleanly) before the kill reaches it.
+    std::atomic<bool> kill_requested{false};
     std::mutex refusal_lock;
     std::optional<TrainingFailure> refusal;  // guarded by refusal_lock
 
@@ -190,12 +193,17 @@ public:
           kills_(std::move(kills)) {}
 
     void stop() override {
+        if (run_->kill_requested.load())
+            return;
         suspend_or_resume(*run_, true);
         input_.send(std::string(FORCEQUIT));
         runtime::spawn(rt_, "katago contribute stop timer", kill_after(grace_, kills_));
     }
 
-    void kill() override { kills_.send(KillRequest{}); }
+    void kill() override {
+        run_->kill_requested.store(true);
+        kills_.send(KillRequest{});
+    }
 
     void pause() override { suspend_or_resume(*run_, false); }
 
