@@ -1,107 +1,31 @@
 #pragma once
-// The program's one HTTP client (libcurl): a GET or POST with limits on the time to connect
-// and in all and a cap on the body, stoppable from another thread, with the proxies taken from
-// the environment in one place (platform/http_proxy.h). Redirects are never followed by
-// libcurl itself: each hop's next address goes through the caller's check first, so that no
-// body is sent on to a place the caller did not accept. A byte range and a streamed body are
-// there for downloads that resume and write as they go.
+// The program's one HTTP client, as the application names it: the client itself lives in
+// libs/http (moriv/http/client.h, which says what it does); here is the check that redirects
+// of anything the program sends on go through.
 //
 // Example: perform({.url = "https://example.org/g.sgf"}) answers status 200 with the body; a
 // 302 to "http://example.org/g.sgf" under `check_redirect = secure_redirect` ends as
 // RedirectRefused with `location` set, and nothing is sent there.
 //
-// Thread contract: `perform` blocks and touches only its arguments and libcurl's global
-// set-up (made once per process, thread-safe); any thread, many at once.
-#include <atomic>
-#include <chrono>
-#include <cstddef>
-#include <cstdint>
-#include <functional>
+// Thread contract: as moriv/http/client.h; `secure_redirect` is pure, any thread.
 #include <optional>
 #include <string>
 #include <string_view>
-#include <utility>
-#include <vector>
+
+#include "moriv/http/client.h"
 
 namespace moriv::app::platform::http {
 
-enum class Method : std::uint8_t { Get, Post };
-
-struct Limits {
-    std::chrono::milliseconds connect{30'000};
-    // The whole exchange, every hop included.
-    std::chrono::milliseconds total{300'000};
-    // The most body bytes kept or handed on (what a compressed answer unpacks to); 0: no cap.
-    std::size_t body_cap = 0;
-    // The most redirects followed; one more ends as TooManyRedirects.
-    std::uint32_t redirects = 5;
-};
-
-// The bytes asked for: from `first` to `last` (to the end when none).
-struct Range {
-    std::uint64_t first = 0;
-    std::optional<std::uint64_t> last;
-};
-
-// Whether a redirect from `from` (the hop just made, without user information) to `to` (the
-// Location resolved against `from`, any user information it names kept) is followed: the
-// address to go to, or none to stop there.
-using RedirectCheck =
-    std::function<std::optional<std::string>(std::string_view from, std::string_view to)>;
-
-struct Request {
-    Method method = Method::Get;
-    // A user name and password in the address are sent as the hop's credentials, and again
-    // after a redirect only to the same scheme, host and port.
-    std::string url;
-    std::string body;                  // POST only
-    std::vector<std::string> headers;  // "name: value"
-    Limits limits;
-    std::string user_agent;          // empty: none sent
-    bool accept_compressed = false;  // ask for gzip or deflate and unpack them
-    std::optional<Range> range;
-    // Takes each piece of the body as it arrives in place of `Response::body`; false ends the
-    // transfer as Stopped. Called on the caller's thread.
-    std::function<bool(std::string_view)> on_body;
-    // Empty: a redirect is not followed, its answer is the response.
-    RedirectCheck check_redirect;
-    // Set from another thread: the transfer ends within a few milliseconds as Stopped.
-    const std::atomic<bool>* stop = nullptr;
-};
-
-// How the exchange ended.
-enum class End : std::uint8_t {
-    Answered,          // a whole answer, whatever its status
-    NoClient,          // libcurl could not be set up
-    Failed,            // no connection, a time-out, a broken transfer: see `error`, `kind`
-    TooLarge,          // the body passed the cap
-    Stopped,           // the stop flag or `on_body`
-    RedirectRefused,   // the check refused `location`
-    TooManyRedirects,  // one redirect more than the limit
-};
-
-// What a failed transfer was, as far as the program words it; anything else is Other.
-enum class FailureKind : std::uint8_t { Other, TimedOut, NoSuchHost, Refused, Secure };
-
-struct Response {
-    End end = End::Answered;
-    std::string error;  // Failed: libcurl's text with its detail
-    FailureKind kind = FailureKind::Other;
-    // The head of the last hop's answer arrived: a failure after it is one of the body.
-    bool head_done = false;
-    long status = 0;
-    std::string url;                      // the last hop's address, without user information
-    std::optional<std::string> location;  // where the last answer sent on to, resolved
-    std::string peer;                     // "127.0.0.1:3180", "[::1]:443" or "unknown"
-    // The last answer's header fields in order, names in lower case, values trimmed.
-    std::vector<std::pair<std::string, std::string>> headers;
-    std::string body;  // empty when `on_body` took it
-
-    // The first field of that name (lower case), if any.
-    std::optional<std::string_view> header(std::string_view name) const;
-};
-
-Response perform(const Request& request);
+using moriv::http::End;
+using moriv::http::FailureKind;
+using moriv::http::Head;
+using moriv::http::Limits;
+using moriv::http::Method;
+using moriv::http::perform;
+using moriv::http::Range;
+using moriv::http::RedirectCheck;
+using moriv::http::Request;
+using moriv::http::Response;
 
 // The check for any caller that sends something on: the next address must be a web address
 // (https, or plain http only on this machine; no user name) and an https hop never goes on to

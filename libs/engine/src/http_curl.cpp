@@ -1,7 +1,7 @@
-// The engine's HTTP client over libcurl's easy interface: one handle per transfer, so that
-// transfers on several threads never share one.
+// The engine's HTTP client: an adapter over the program's one client (moriv/http/client.h),
+// which gives each transfer a handle of its own, so that transfers on several threads never
+// share one.
 #include <memory>
-#include <mutex>
 #include <string>
 #include <utility>
 
@@ -9,151 +9,97 @@
 
 #include "moriv/base/text.h"
 #include "moriv/engine/http.h"
+#include "moriv/http/client.h"
 
 namespace moriv::engine::http {
 namespace {
 
-struct Transfer {
-    const Callbacks* callbacks = nullptr;
-    const std::atomic<bool>* cancel = nullptr;
-    CURL* handle = nullptr;
+// The fields of the head a download reads; the last of each name counts.
+Head head_of(const moriv::http::Head& in) {
     Head head;
-    bool head_sent = false;
-    bool stopped = false;
-    bool canceled = false;
-
-    bool cancel_requested() const {
-        return cancel != nullptr && cancel->load(std::memory_order_acquire);
+    head.status = static_cast<int>(in.status);
+    for (const auto& [name, value] : in.headers) {
+        if (name == "content-length")
+            head.content_length = text::parse_unsigned(value);
+        else if (name == "content-range")
+            head.content_range = value;
     }
-
-    // Hands the head over once; false when the caller wants no more.
-    bool send_head() {
-        if (head_sent)
-            return !stopped;
-        head_sent = true;
-        long code = 0;
-        curl_easy_getinfo(handle, CURLINFO_RESPONSE_CODE, &code);
-        head.status = static_cast<int>(code);
-        if (callbacks->head && callbacks->head(head) == Next::Stop)
-            stopped = true;
-        return !stopped;
-    }
-};
-
-std::string_view trim(std::string_view s) {
-    while (!s.empty() && (s.front() == ' ' || s.front() == '\t'))
-        s.remove_prefix(1);
-    while (!s.empty() &&
-           (s.back() == ' ' || s.back() == '\t' || s.back() == '\r' || s.back() == '\n'))
-        s.remove_suffix(1);
-    return s;
-}
-
-bool header_is(std::string_view line, std::string_view name) {
-    if (line.size() <= name.size() || line[name.size()] != ':')
-        return false;
-    return text::iequals_ascii(line.substr(0, name.size()), name);
-}
-
-size_t on_header(char* data, size_t size, size_t count, void* user) {
-    auto* t = static_cast<Transfer*>(user);
-    const std::string_view line(data, size * count);
-    // A new status line starts a new answer (an interim 100 Continue, say).
-    if (line.starts_with("HTTP/")) {
-        t->head = Head{};
-        return line.size();
-    }
-    if (header_is(line, "content-length")) {
-        const std::string_view value = trim(line.substr(15));
-        t->head.content_length = text::parse_unsigned(value);
-    } else if (header_is(line, "content-range")) {
-        t->head.content_range = std::string(trim(line.substr(14)));
-    }
-    return line.size();
-}
-
-size_t on_body(char* data, size_t size, size_t count, void* user) {
-    auto* t = static_cast<Transfer*>(user);
-    const size_t n = size * count;
-    if (t->cancel_requested()) {
-        t->canceled = true;
-        return n == 0 ? 1 : 0;
-    }
-    if (!t->send_head())
-        return n == 0 ? 1 : 0;
-    if (n > 0 && t->callbacks->piece &&
-        t->callbacks->piece(std::span<const char>(data, n)) == Next::Stop) {
-        t->stopped = true;
-        return 0;
-    }
-    return n;
-}
-
-int on_progress(void* user, curl_off_t, curl_off_t, curl_off_t, curl_off_t) {
-    auto* t = static_cast<Transfer*>(user);
-    if (t->cancel_requested()) {
-        t->canceled = true;
-        return 1;
-    }
-    return 0;
-}
-
-void global_init() {
-    static std::once_flag once;
-    std::call_once(once, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
+    return head;
 }
 
 class CurlClient final : public Client {
 public:
-    explicit CurlClient(ProxySetup proxy) : proxy_(std::move(proxy)) { global_init(); }
+    explicit CurlClient(ProxySetup proxy) : proxy_(std::move(proxy)) {}
 
     Ended get(const std::string& url,
               const std::optional<std::string>& range,
               const Callbacks& callbacks,
               const std::atomic<bool>* cancel) override {
-        if (cancel != nullptr && cancel->load(std::memory_order_acquire))
+        const auto cancel_requested = [cancel] {
+            return cancel != nullptr && cancel->load(std::memory_order_acquire);
+        };
+        if (cancel_requested())
             return {Outcome::Canceled, {}};
-        CURL* h = curl_easy_init();
-        if (h == nullptr)
-            return {Outcome::Failed, "could not start a transfer"};
-        Transfer t;
-        t.callbacks = &callbacks;
-        t.cancel = cancel;
-        t.handle = h;
-        char error[CURL_ERROR_SIZE] = {};
-        curl_slist* headers = nullptr;
+        Head head;
+        bool head_sent = false;
+        bool stopped = false;
+        bool canceled = false;
+        // Hands the head over once, before the first piece; false when the caller wants no
+        // more.
+        const auto send_head = [&] {
+            if (head_sent)
+                return !stopped;
+            head_sent = true;
+            if (callbacks.head && callbacks.head(head) == Next::Stop)
+                stopped = true;
+            return !stopped;
+        };
+
+        moriv::http::Request request;
+        request.url = url;
         if (range)
-            headers = curl_slist_append(headers, ("Range: " + *range).c_str());
-        curl_easy_setopt(h, CURLOPT_URL, url.c_str());
-        // Only the web's schemes: a "file:" address is the download's own business.
-        curl_easy_setopt(h, CURLOPT_PROTOCOLS_STR, "http,https");
-        curl_easy_setopt(h, CURLOPT_NOSIGNAL, 1L);
-        curl_easy_setopt(h, CURLOPT_ERRORBUFFER, error);
-        curl_easy_setopt(h, CURLOPT_HTTPHEADER, headers);
-        curl_easy_setopt(h, CURLOPT_HEADERFUNCTION, on_header);
-        curl_easy_setopt(h, CURLOPT_HEADERDATA, &t);
-        curl_easy_setopt(h, CURLOPT_WRITEFUNCTION, on_body);
-        curl_easy_setopt(h, CURLOPT_WRITEDATA, &t);
-        curl_easy_setopt(h, CURLOPT_XFERINFOFUNCTION, on_progress);
-        curl_easy_setopt(h, CURLOPT_XFERINFODATA, &t);
-        curl_easy_setopt(h, CURLOPT_NOPROGRESS, 0L);
+            request.headers.push_back("Range: " + *range);
+        // libcurl's defaults: no time-out of our own, no redirects followed, no cap.
+        request.limits.connect = moriv::http::NO_TIME_LIMIT;
+        request.limits.total = moriv::http::NO_TIME_LIMIT;
+        request.stop = cancel;
+        request.environment_proxies = false;
         if (proxy_)
-            proxy_(h, url);
-        const CURLcode rc = curl_easy_perform(h);
+            request.prepare = proxy_;
+        request.on_head = [&](const moriv::http::Head& in) {
+            head = head_of(in);
+            return true;
+        };
+        request.on_body = [&](std::string_view piece) {
+            if (cancel_requested()) {
+                canceled = true;
+                return false;
+            }
+            if (!send_head())
+                return false;
+            if (!piece.empty() && callbacks.piece &&
+                callbacks.piece(std::span<const char>(piece.data(), piece.size())) == Next::Stop) {
+                stopped = true;
+                return false;
+            }
+            return true;
+        };
+        const moriv::http::Response answer = moriv::http::perform(request);
         Ended ended;
-        if (t.canceled) {
+        if (canceled || (answer.end == moriv::http::End::Stopped && !stopped)) {
             ended.outcome = Outcome::Canceled;
-        } else if (t.stopped) {
+        } else if (stopped) {
             ended.outcome = Outcome::Stopped;
-        } else if (rc != CURLE_OK) {
+        } else if (answer.end == moriv::http::End::NoClient) {
             ended.outcome = Outcome::Failed;
-            ended.error = error[0] != '\0' ? std::string(error) : curl_easy_strerror(rc);
-        } else if (!t.send_head()) {
+            ended.error = "could not start a transfer";
+        } else if (answer.end != moriv::http::End::Answered) {
+            ended.outcome = Outcome::Failed;
+            ended.error = answer.detail;
+        } else if (!send_head()) {
             // An empty body: the head is shown now, and the caller may still refuse it.
             ended.outcome = Outcome::Stopped;
         }
-        curl_slist_free_all(headers);
-        curl_easy_cleanup(h);
         return ended;
     }
 

@@ -1,8 +1,8 @@
 #pragma once
 // One HTTP client for the engine's downloads and catalogue fetches: a GET whose answer head
 // is shown to the caller before the body, and whose body is handed over piece by piece as it
-// arrives, so that nothing is held whole in memory. libcurl stands behind it (one file,
-// src/http_curl.cpp); tests and the caller see only this interface.
+// arrives, so that nothing is held whole in memory. The program's one HTTP client (libs/http)
+// stands behind it (one file, src/http_curl.cpp); tests and the caller see only this interface.
 //
 // Thread contract: a client may be used from several threads at once; each get runs on the
 // calling thread and blocks until the transfer ends. Call it from the blocking pool.
