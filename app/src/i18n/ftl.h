@@ -4,6 +4,7 @@
 // NUMBER) and select expressions whose number keys follow the language's plural rules.
 //
 // Thread contract: a parsed Resource is immutable; formatting may run on any thread.
+#include <cstdint>
 #include <map>
 #include <memory>
 #include <optional>
@@ -107,14 +108,33 @@ struct Resource {
 // reported in `errors`; everything else is kept.
 Resource parse(std::string_view source);
 
-// Writes the messages and terms back as FTL that `parse` reads into the same texts: values
-// on the identifier's line, continuation lines and variants indented by four spaces, and
-// text that would not survive as written (braces, leading or trailing blanks, a line starting
-// with "[", "*" or ".", an empty line) as string-literal placeables. Errors are not written.
+// How the writer lays out what it writes. In both, continuation lines and variants are
+// indented by four spaces a level, and a default variant's "*" stands in the column before
+// its "[".
+enum class Layout : std::uint8_t {
+    // For files the program reads back: every pattern on its key's line, and text that would
+    // not survive as written (braces, leading or trailing blanks, a line starting with "[",
+    // "*" or ".", an empty line) as string-literal placeables.
+    Catalogue,
+    // As translators keep their files (an overlay's source hash is taken over it): text as it
+    // stands, a pattern with a line break or a select on the line after its key (unless its
+    // text begins with ".", "*" or "["), placeables nested directly as "{{ ... }}".
+    Kept,
+};
+
+// One message (prefix "") or term (prefix "-") with its attributes, ending in a line feed.
+void write_message(std::string& out,
+                   std::string_view prefix,
+                   std::string_view id,
+                   const Message& m,
+                   Layout layout);
+
+// Writes the messages and terms back as FTL that `parse` reads into the same texts, in the
+// catalogue layout, messages first. Errors are not written.
 std::string serialize(const Resource& resource);
 
-// A string literal as both FTL writers put it: in double quotes, `"` and `\` escaped by a
-// backslash, control characters (and DEL) as \uXXXX.
+// A string literal as the writer puts it in both layouts: in double quotes, `"` and `\` escaped by
+// a backslash, control characters (and DEL) as \uXXXX.
 std::string quote_literal(std::string_view text);
 
 }  // namespace ftl

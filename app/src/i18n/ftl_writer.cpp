@@ -1,4 +1,5 @@
-// The FTL writer: messages and terms back to text that the reader turns into the same texts.
+// The FTL writer: messages and terms back to text that the reader turns into the same texts,
+// in the catalogue layout or in the layout translators keep their files in.
 #include <cstdio>
 #include <variant>
 #include <vector>
@@ -42,30 +43,66 @@ void write_line(std::string& out, std::string_view line, bool at_line_start, boo
         out += literal_placeable(line.substr(end));
 }
 
+bool holds_select(const Expression* e) {
+    while (const auto* p = std::get_if<Placeable>(&e->node))
+        e = p->inner.get();
+    return std::holds_alternative<Select>(e->node);
+}
+
+// Whether a pattern in the kept layout starts on the line after its key: it has a line break
+// in its text or a select, unless its text begins with ".", "*" or "[" (which at the start of
+// an indented line would begin an attribute or a variant instead of text).
+bool starts_on_new_line(const Pattern& p) {
+    bool multiline = false;
+    for (const auto& element : p.elements) {
+        if (const auto* text = std::get_if<std::string>(&element))
+            multiline = multiline || text->find('\n') != std::string::npos;
+        else
+            multiline = multiline || holds_select(std::get<ExpressionPtr>(element).get());
+    }
+    if (!multiline)
+        return false;
+    if (!p.elements.empty()) {
+        if (const auto* text = std::get_if<std::string>(&p.elements.front()))
+            return text->empty() ||
+                   (text->front() != '.' && text->front() != '*' && text->front() != '[');
+    }
+    return true;
+}
+
 // What is left to write: text as it stands, an expression, or a pattern.
 struct PatternTask {
     const Pattern* pattern;
-    std::size_t indent;  // of its continuation lines
+    std::size_t indent;  // of the pattern's lines after its key's
+    bool new_line;       // it starts on the line after its key
 };
 
 struct ExpressionTask {
     const Expression* expression;
-    std::size_t indent;  // of the lines a select opens
+    std::size_t indent;  // of the pattern that holds it
 };
 
 using Task = std::variant<std::string, ExpressionTask, PatternTask>;
 
+// Both layouts, written from an explicit stack (nested selects and calls are expanded last
+// pushed first); each line break inside a pattern is followed by the indentation of the
+// pattern that holds it.
 class Writer {
 public:
-    void pattern(const Pattern& p, std::size_t indent) {
-        work_.emplace_back(PatternTask{&p, indent});
+    explicit Writer(Layout layout) : layout_(layout) {}
+
+    // A pattern after its key ("id =", ".name =", "[key]") whose further lines are indented
+    // by `indent`: after one space, or in the kept layout perhaps on the next line.
+    void pattern_after_key(const Pattern& p, std::size_t indent) {
+        work_.emplace_back(PatternTask{&p, indent, kept() && starts_on_new_line(p)});
         run();
     }
 
     std::string take() { return std::move(out_); }
 
 private:
-    // Nested selects and calls are written from an explicit stack, last pushed first.
+    bool kept() const { return layout_ == Layout::Kept; }
+
     void run() {
         while (!work_.empty()) {
             Task task = std::move(work_.back());
@@ -88,8 +125,42 @@ private:
     void expand(const PatternTask& t) {
         const std::string newline = "\n" + std::string(t.indent, ' ');
         std::vector<Task> tasks;
+        tasks.emplace_back(t.new_line ? newline : std::string(" "));
+        if (kept())
+            kept_elements(tasks, *t.pattern, t.indent, newline);
+        else
+            catalogue_elements(tasks, *t.pattern, t.indent, newline);
+        push_reversed(tasks);
+    }
+
+    // Text as it stands, each line break followed by the pattern's indentation.
+    static void kept_elements(std::vector<Task>& tasks,
+                              const Pattern& pattern,
+                              std::size_t indent,
+                              const std::string& newline) {
+        for (const auto& element : pattern.elements) {
+            if (const auto* text = std::get_if<std::string>(&element)) {
+                std::string written;
+                for (char c : *text) {
+                    if (c == '\n')
+                        written += newline;
+                    else
+                        written += c;
+                }
+                tasks.emplace_back(std::move(written));
+            } else {
+                kept_placeable(tasks, std::get<ExpressionPtr>(element).get(), indent);
+            }
+        }
+    }
+
+    // Text with what the reader would not keep as written put into literals.
+    static void catalogue_elements(std::vector<Task>& tasks,
+                                   const Pattern& pattern,
+                                   std::size_t indent,
+                                   const std::string& newline) {
         bool line_start = true;
-        const auto& elements = t.pattern->elements;
+        const auto& elements = pattern.elements;
         for (std::size_t i = 0; i < elements.size(); ++i) {
             const bool last = i + 1 == elements.size();
             if (const auto* text = std::get_if<std::string>(&elements[i])) {
@@ -120,22 +191,39 @@ private:
             } else {
                 const auto& expr = std::get<ExpressionPtr>(elements[i]);
                 if (std::holds_alternative<Select>(expr->node)) {
-                    tasks.emplace_back(ExpressionTask{expr.get(), t.indent});
+                    tasks.emplace_back(ExpressionTask{expr.get(), indent});
                 } else {
                     tasks.emplace_back(std::string("{ "));
-                    tasks.emplace_back(ExpressionTask{expr.get(), t.indent});
+                    tasks.emplace_back(ExpressionTask{expr.get(), indent});
                     tasks.emplace_back(std::string(" }"));
                 }
                 line_start = false;
             }
         }
-        push_reversed(tasks);
     }
 
-    void arguments(std::vector<Task>& tasks,
-                   const std::vector<ExpressionPtr>& positional,
-                   const std::vector<std::pair<std::string, ExpressionPtr>>& named,
-                   std::size_t indent) {
+    // A placeable holding `e` in the kept layout: placeables nested directly in it add a
+    // brace on each side ("{{ $x }}"); a select closes its own.
+    static void kept_placeable(std::vector<Task>& tasks, const Expression* e, std::size_t indent) {
+        std::size_t depth = 0;
+        while (const auto* inner = std::get_if<Placeable>(&e->node)) {
+            ++depth;
+            e = inner->inner.get();
+        }
+        if (depth > 0)
+            tasks.emplace_back(std::string(depth, '{'));
+        tasks.emplace_back(std::string("{ "));
+        tasks.emplace_back(ExpressionTask{e, indent});
+        if (!std::holds_alternative<Select>(e->node))
+            tasks.emplace_back(std::string(" }"));
+        if (depth > 0)
+            tasks.emplace_back(std::string(depth, '}'));
+    }
+
+    static void arguments(std::vector<Task>& tasks,
+                          const std::vector<ExpressionPtr>& positional,
+                          const std::vector<std::pair<std::string, ExpressionPtr>>& named,
+                          std::size_t indent) {
         tasks.emplace_back(std::string("("));
         bool first = true;
         for (const auto& p : positional) {
@@ -177,53 +265,44 @@ private:
                     tasks.emplace_back(node.name);
                     arguments(tasks, node.positional, node.named, t.indent);
                 } else if constexpr (std::is_same_v<T, Placeable>) {
-                    // A select writes its own braces, which are this placeable's.
-                    const bool select = std::holds_alternative<Select>(node.inner->node);
-                    if (!select)
-                        tasks.emplace_back(std::string("{ "));
-                    tasks.emplace_back(ExpressionTask{node.inner.get(), t.indent});
-                    if (!select)
-                        tasks.emplace_back(std::string(" }"));
+                    if (kept()) {
+                        kept_placeable(tasks, t.expression, t.indent);
+                    } else {
+                        // A select writes its own opening brace, which is this placeable's.
+                        const bool select = std::holds_alternative<Select>(node.inner->node);
+                        if (!select)
+                            tasks.emplace_back(std::string("{ "));
+                        tasks.emplace_back(ExpressionTask{node.inner.get(), t.indent});
+                        if (!select)
+                            tasks.emplace_back(std::string(" }"));
+                    }
                 } else if constexpr (std::is_same_v<T, Select>) {
-                    const std::size_t inner = t.indent + 4;
-                    tasks.emplace_back(std::string("{ "));
+                    // The selector and " ->", each variant on its own line one level deeper
+                    // (the default's "*" in the column before its "["), then "}" on a line of
+                    // its own at the pattern's level. In the kept layout the placeable around
+                    // the select has written its opening brace.
+                    if (!kept())
+                        tasks.emplace_back(std::string("{ "));
                     tasks.emplace_back(ExpressionTask{node.selector.get(), t.indent});
                     tasks.emplace_back(std::string(" ->"));
+                    const std::string base(t.indent, ' ');
                     for (const auto& v : node.variants) {
-                        tasks.emplace_back("\n" + std::string(inner - (v.is_default ? 1 : 0), ' ') +
-                                           (v.is_default ? "*[" : "[") + v.key + "] ");
-                        tasks.emplace_back(PatternTask{&v.value, inner + 4});
+                        tasks.emplace_back("\n" + base + (v.is_default ? "   *[" : "    [") +
+                                           v.key + "]");
+                        tasks.emplace_back(PatternTask{&v.value, t.indent + 8,
+                                                       kept() && starts_on_new_line(v.value)});
                     }
-                    tasks.emplace_back("\n" + std::string(t.indent, ' ') + "}");
+                    tasks.emplace_back("\n" + base + "}");
                 }
             },
             t.expression->node);
         push_reversed(tasks);
     }
 
+    Layout layout_;
     std::vector<Task> work_;
     std::string out_;
 };
-
-void write_entry(std::string& out,
-                 std::string_view prefix,
-                 const std::string& id,
-                 const Message& m) {
-    out += prefix;
-    out += id;
-    out += " =";
-    if (m.value) {
-        Writer w;
-        w.pattern(*m.value, 4);
-        out += " " + w.take();
-    }
-    for (const auto& [name, value] : m.attributes) {
-        Writer w;
-        w.pattern(value, 8);
-        out += "\n    ." + name + " = " + w.take();
-    }
-    out += "\n";
-}
 
 }  // namespace
 
@@ -245,12 +324,33 @@ std::string quote_literal(std::string_view text) {
     return out + "\"";
 }
 
+void write_message(std::string& out,
+                   std::string_view prefix,
+                   std::string_view id,
+                   const Message& m,
+                   Layout layout) {
+    out += prefix;
+    out += id;
+    out += " =";
+    if (m.value) {
+        Writer w(layout);
+        w.pattern_after_key(*m.value, 4);
+        out += w.take();
+    }
+    for (const auto& [name, value] : m.attributes) {
+        Writer w(layout);
+        w.pattern_after_key(value, 8);
+        out += "\n    ." + name + " =" + w.take();
+    }
+    out += "\n";
+}
+
 std::string serialize(const Resource& resource) {
     std::string out;
     for (const auto& [id, m] : resource.messages)
-        write_entry(out, "", id, m);
+        write_message(out, "", id, m, Layout::Catalogue);
     for (const auto& [id, m] : resource.terms)
-        write_entry(out, "-", id, m);
+        write_message(out, "-", id, m, Layout::Catalogue);
     return out;
 }
 

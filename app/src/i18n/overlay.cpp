@@ -4,7 +4,6 @@
 #include <cerrno>
 #include <cstdio>
 #include <system_error>
-#include <variant>
 
 #include <fcntl.h>
 #include <openssl/evp.h>
@@ -22,188 +21,6 @@ namespace fs = std::filesystem;
 constexpr std::uint64_t OVERLAY_LIMIT = 16u << 20;
 constexpr int MAX_SET_ASIDE = 999;
 
-bool holds_select(const ftl::Expression* e) {
-    while (const auto* p = std::get_if<ftl::Placeable>(&e->node))
-        e = p->inner.get();
-    return std::holds_alternative<ftl::Select>(e->node);
-}
-
-// Whether a pattern starts on the line after its "=": it has a line break in its text or a
-// select, unless its text begins with ".", "*" or "[" (which at the start of an indented line
-// would begin an attribute or a variant instead of text).
-bool starts_on_new_line(const ftl::Pattern& p) {
-    bool multiline = false;
-    for (const auto& element : p.elements) {
-        if (const auto* text = std::get_if<std::string>(&element))
-            multiline = multiline || text->find('\n') != std::string::npos;
-        else
-            multiline = multiline || holds_select(std::get<ftl::ExpressionPtr>(element).get());
-    }
-    if (!multiline)
-        return false;
-    if (!p.elements.empty()) {
-        if (const auto* text = std::get_if<std::string>(&p.elements.front()))
-            return text->empty() ||
-                   (text->front() != '.' && text->front() != '*' && text->front() != '[');
-    }
-    return true;
-}
-
-// The serializer's layout, written from an explicit stack: each line break inside a pattern
-// is followed by the indentation of the pattern that holds it.
-class LayoutWriter {
-public:
-    // A pattern after its "=" or variant key, in a context whose lines are indented by
-    // `indent`: on the same line after one space, or on the next line four spaces deeper.
-    void pattern_after_key(const ftl::Pattern& p, std::size_t indent) {
-        work_.emplace_back(PatternTask{&p, indent + 4, starts_on_new_line(p)});
-        run();
-    }
-
-    std::string take() { return std::move(out_); }
-
-private:
-    struct PatternTask {
-        const ftl::Pattern* pattern;
-        std::size_t indent;  // of the pattern's own lines
-        bool new_line;
-    };
-
-    struct ExpressionTask {
-        const ftl::Expression* expression;
-        std::size_t indent;  // of the pattern that holds it
-    };
-
-    using Task = std::variant<std::string, PatternTask, ExpressionTask>;
-
-    void run() {
-        while (!work_.empty()) {
-            Task task = std::move(work_.back());
-            work_.pop_back();
-            if (auto* text = std::get_if<std::string>(&task))
-                out_ += *text;
-            else if (auto* p = std::get_if<PatternTask>(&task))
-                expand(*p);
-            else
-                expand(std::get<ExpressionTask>(task));
-        }
-    }
-
-    void push(std::vector<Task>& tasks) {
-        for (auto it = tasks.rbegin(); it != tasks.rend(); ++it)
-            work_.push_back(std::move(*it));
-    }
-
-    void expand(const PatternTask& t) {
-        std::vector<Task> tasks;
-        const std::string newline = "\n" + std::string(t.indent, ' ');
-        tasks.emplace_back(t.new_line ? newline : std::string(" "));
-        for (const auto& element : t.pattern->elements) {
-            if (const auto* text = std::get_if<std::string>(&element)) {
-                std::string written;
-                for (char c : *text) {
-                    if (c == '\n')
-                        written += newline;
-                    else
-                        written += c;
-                }
-                tasks.emplace_back(std::move(written));
-            } else {
-                const ftl::Expression* e = std::get<ftl::ExpressionPtr>(element).get();
-                placeable(tasks, e, t.indent);
-            }
-        }
-        push(tasks);
-    }
-
-    // A placeable holding `e`, written in a pattern whose lines are indented by `indent`;
-    // placeables nested directly in it add a brace on each side.
-    static void placeable(std::vector<Task>& tasks, const ftl::Expression* e, std::size_t indent) {
-        std::size_t depth = 0;
-        while (const auto* inner = std::get_if<ftl::Placeable>(&e->node)) {
-            ++depth;
-            e = inner->inner.get();
-        }
-        if (depth > 0)
-            tasks.emplace_back(std::string(depth, '{'));
-        tasks.emplace_back(std::string("{ "));
-        tasks.emplace_back(ExpressionTask{e, indent});
-        if (!std::holds_alternative<ftl::Select>(e->node))
-            tasks.emplace_back(std::string(" }"));
-        if (depth > 0)
-            tasks.emplace_back(std::string(depth, '}'));
-    }
-
-    static void arguments(std::vector<Task>& tasks,
-                          const std::vector<ftl::ExpressionPtr>& positional,
-                          const std::vector<std::pair<std::string, ftl::ExpressionPtr>>& named,
-                          std::size_t indent) {
-        tasks.emplace_back(std::string("("));
-        bool first = true;
-        for (const auto& p : positional) {
-            if (!first)
-                tasks.emplace_back(std::string(", "));
-            tasks.emplace_back(ExpressionTask{p.get(), indent});
-            first = false;
-        }
-        for (const auto& [name, value] : named) {
-            if (!first)
-                tasks.emplace_back(std::string(", "));
-            tasks.emplace_back(name + ": ");
-            tasks.emplace_back(ExpressionTask{value.get(), indent});
-            first = false;
-        }
-        tasks.emplace_back(std::string(")"));
-    }
-
-    void expand(const ExpressionTask& t) {
-        std::vector<Task> tasks;
-        std::visit(
-            [&](const auto& node) {
-                using T = std::decay_t<decltype(node)>;
-                if constexpr (std::is_same_v<T, ftl::StringLiteral>) {
-                    tasks.emplace_back(ftl::quote_literal(node.value));
-                } else if constexpr (std::is_same_v<T, ftl::NumberLiteral>) {
-                    tasks.emplace_back(node.text.empty() ? std::to_string(node.value) : node.text);
-                } else if constexpr (std::is_same_v<T, ftl::VariableRef>) {
-                    tasks.emplace_back("$" + node.name);
-                } else if constexpr (std::is_same_v<T, ftl::MessageRef>) {
-                    tasks.emplace_back(node.id +
-                                       (node.attribute.empty() ? "" : "." + node.attribute));
-                } else if constexpr (std::is_same_v<T, ftl::TermRef>) {
-                    tasks.emplace_back("-" + node.id +
-                                       (node.attribute.empty() ? "" : "." + node.attribute));
-                    if (!node.named.empty())
-                        arguments(tasks, {}, node.named, t.indent);
-                } else if constexpr (std::is_same_v<T, ftl::FunctionCall>) {
-                    tasks.emplace_back(node.name);
-                    arguments(tasks, node.positional, node.named, t.indent);
-                } else if constexpr (std::is_same_v<T, ftl::Placeable>) {
-                    placeable(tasks, t.expression, t.indent);
-                } else if constexpr (std::is_same_v<T, ftl::Select>) {
-                    // The selector and " ->", each variant on its own line one level deeper
-                    // (the default's "*" in the column before its "["), then "}" on a line of
-                    // its own at the pattern's level.
-                    tasks.emplace_back(ExpressionTask{node.selector.get(), t.indent});
-                    tasks.emplace_back(std::string(" ->"));
-                    const std::string base(t.indent, ' ');
-                    for (const auto& v : node.variants) {
-                        tasks.emplace_back("\n" + base + (v.is_default ? "   *[" : "    [") +
-                                           v.key + "]");
-                        tasks.emplace_back(
-                            PatternTask{&v.value, t.indent + 8, starts_on_new_line(v.value)});
-                    }
-                    tasks.emplace_back("\n" + base + "}");
-                }
-            },
-            t.expression->node);
-        push(tasks);
-    }
-
-    std::vector<Task> work_;
-    std::string out_;
-};
-
 void write_comment_lines(std::string& out, const std::vector<std::string>& lines, int level) {
     const std::string prefix(static_cast<std::size_t>(level), '#');
     for (const auto& line : lines) {
@@ -217,20 +34,7 @@ void write_message(std::string& out,
                    std::string_view prefix,
                    std::string_view id,
                    const ftl::Message& m) {
-    out += prefix;
-    out += id;
-    out += " =";
-    if (m.value) {
-        LayoutWriter w;
-        w.pattern_after_key(*m.value, 0);
-        out += w.take();
-    }
-    for (const auto& [name, value] : m.attributes) {
-        LayoutWriter w;
-        w.pattern_after_key(value, 4);
-        out += "\n    ." + name + " =" + w.take();
-    }
-    out += '\n';
+    ftl::write_message(out, prefix, id, m, ftl::Layout::Kept);
 }
 
 std::string_view trim(std::string_view s) {
