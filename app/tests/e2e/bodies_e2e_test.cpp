@@ -8,54 +8,6 @@
 namespace {
 using namespace moriv_e2e;
 
-struct Widget {
-    float x = 0, y = 0, width = 0, height = 0;
-    std::string value;
-    bool found = false;
-};
-
-// The first node of the role and name in the last frame dumped (and its parent's id).
-Widget widget_in(const fs::path& dump,
-                 const std::string& role,
-                 const std::string& name,
-                 const std::string& parent_name = {}) {
-    const auto j = nlohmann::json::parse(read_text(dump), nullptr, false);
-    if (j.is_discarded() || !j.contains("nodes"))
-        return {};
-    std::uint64_t parent = 0;
-    if (!parent_name.empty()) {
-        for (const auto& n : j["nodes"]) {
-            if (n.value("name", "") == parent_name)
-                parent = n.value("id", std::uint64_t{0});
-        }
-        if (parent == 0)
-            return {};
-    }
-    for (const auto& n : j["nodes"]) {
-        if (n.value("role", "") != role || n.value("name", "") != name || !n.contains("bounds"))
-            continue;
-        if (parent != 0 && n.value("parent", std::uint64_t{0}) != parent)
-            continue;
-        const auto& b = n["bounds"];
-        return {b[0].get<float>(), b[1].get<float>(),    b[2].get<float>(),
-                b[3].get<float>(), n.value("value", ""), true};
-    }
-    return {};
-}
-
-Widget wait_for(const fs::path& dump,
-                const std::string& role,
-                const std::string& name,
-                const std::string& parent_name = {}) {
-    const auto end = std::chrono::steady_clock::now() + 20s;
-    while (std::chrono::steady_clock::now() < end) {
-        if (Widget w = widget_in(dump, role, name, parent_name); w.found)
-            return w;
-        std::this_thread::sleep_for(100ms);
-    }
-    return {};
-}
-
 // Waits until the widget reads `want` (typed keys reach it over the next frames) and gives its
 // last value, so that a failure shows what the field held.
 std::string wait_value(const fs::path& dump,
@@ -69,21 +21,6 @@ std::string wait_value(const fs::path& dump,
         if (last == want)
             break;
         std::this_thread::sleep_for(100ms);
-    }
-    return last;
-}
-
-// Waits until the row stands in the same place in two dumps a frame or more apart: a submenu
-// is placed once it knows its size, and a row read before that sends the click elsewhere.
-Widget wait_steady(const fs::path& dump, const std::string& role, const std::string& name) {
-    Widget last = wait_for(dump, role, name);
-    const auto end = std::chrono::steady_clock::now() + 20s;
-    while (last.found && std::chrono::steady_clock::now() < end) {
-        std::this_thread::sleep_for(150ms);
-        const Widget now = widget_in(dump, role, name);
-        if (now.found && now.x == last.x && now.y == last.y)
-            return now;
-        last = now.found ? now : wait_for(dump, role, name);
     }
     return last;
 }
@@ -188,7 +125,8 @@ TEST_F(BodiesE2e, AnAreaMadeCommentByItsPanelMenuIsSavedAsStudyAndUsedAgainAfter
         ASSERT_TRUE(wait_for(dump_, "area", "Summary area").found)
             << read_text(dir_ / "second.log");
         keys(win, "F8");
-        click(win, wait_for(dump_, "button", "Use layout", "Study"));
+        click(win, wait_for(dump_, "button", "Use layout",
+                            {.parent_name = "Study", .shown_only = false}));
         ASSERT_TRUE(wait_for(dump_, "area", "Darodavuz Graph area").found)
             << read_text(dir_ / "second.log");
         EXPECT_FALSE(widget_in(dump_, "area", "Summary area").found);

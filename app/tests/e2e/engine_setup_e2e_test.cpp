@@ -9,43 +9,17 @@
 #include <memory>
 
 #include <httplib.h>
-#include <openssl/evp.h>
 
-#include "moriv/base/base64.h"
 #include "moriv/engine/bundle.h"
 
 #include "e2e/support.h"
+#include "e2e/test_key.h"
 
 namespace {
 using namespace moriv_e2e;
 
-// A key made for these tests alone: its public half is the one the test copy of the program
-// is built to trust, and no other build trusts it.
-constexpr std::string_view TEST_KEY_SEED =
-    "14bee375ca9c2dd824a4dd88c3ed1723882cb413ed6c32dc8c2f300ca90adb40";
-
-std::vector<unsigned char> hex_bytes(std::string_view hex) {
-    std::vector<unsigned char> out;
-    for (std::size_t i = 0; i + 1 < hex.size(); i += 2)
-        out.push_back(
-            static_cast<unsigned char>(std::stoi(std::string(hex.substr(i, 2)), nullptr, 16)));
-    return out;
-}
-
-// The detached signature file's text of `bytes` under the test key.
-std::string signature_of(std::string_view bytes) {
-    const auto seed = hex_bytes(TEST_KEY_SEED);
-    std::unique_ptr<EVP_PKEY, decltype(&EVP_PKEY_free)> key(
-        EVP_PKEY_new_raw_private_key(EVP_PKEY_ED25519, nullptr, seed.data(), seed.size()),
-        EVP_PKEY_free);
-    std::unique_ptr<EVP_MD_CTX, decltype(&EVP_MD_CTX_free)> ctx(EVP_MD_CTX_new(), EVP_MD_CTX_free);
-    std::vector<std::uint8_t> sig(64);
-    std::size_t len = sig.size();
-    EVP_DigestSignInit(ctx.get(), nullptr, nullptr, nullptr, key.get());
-    EVP_DigestSign(ctx.get(), sig.data(), &len,
-                   reinterpret_cast<const unsigned char*>(bytes.data()), bytes.size());
-    return moriv::base64::encode(sig);
-}
+// The catalogues are signed with the tests' own key (e2e/test_key.h).
+using moriv_e2e::test_key::signature_of;
 
 // The download server: the two signed catalogues, the stand-in as the build's program and a
 // model file, each request counted.

@@ -8,62 +8,6 @@
 namespace {
 using namespace moriv_e2e;
 
-struct Widget {
-    float x = 0, y = 0, width = 0, height = 0;
-    std::string value;
-    std::optional<bool> selected;
-    bool found = false;
-
-    int cx() const { return static_cast<int>(x + width / 2); }
-
-    int cy() const { return static_cast<int>(y + height / 2); }
-};
-
-Widget widget_in(const fs::path& dump, const std::string& role, const std::string& name) {
-    const auto j = nlohmann::json::parse(read_text(dump), nullptr, false);
-    if (j.is_discarded() || !j.contains("nodes"))
-        return {};
-    for (const auto& n : j["nodes"]) {
-        if (n.value("role", "") != role || n.value("name", "") != name || !n.contains("bounds"))
-            continue;
-        const auto& b = n["bounds"];
-        Widget w{b[0].get<float>(),
-                 b[1].get<float>(),
-                 b[2].get<float>(),
-                 b[3].get<float>(),
-                 n.value("value", ""),
-                 std::nullopt,
-                 true};
-        if (n.contains("selected"))
-            w.selected = n["selected"].get<bool>();
-        return w;
-    }
-    return {};
-}
-
-// Waits until the node is there and `ready` holds for it; answers it (found or not).
-template <typename Ready>
-Widget wait_until(const fs::path& dump,
-                  const std::string& role,
-                  const std::string& name,
-                  Ready ready,
-                  std::chrono::milliseconds limit = 20s) {
-    const auto end = std::chrono::steady_clock::now() + limit;
-    Widget w;
-    while (std::chrono::steady_clock::now() < end) {
-        w = widget_in(dump, role, name);
-        if (w.found && ready(w))
-            return w;
-        std::this_thread::sleep_for(100ms);
-    }
-    w.found = false;
-    return w;
-}
-
-Widget wait_for(const fs::path& dump, const std::string& role, const std::string& name) {
-    return wait_until(dump, role, name, [](const Widget&) { return true; });
-}
-
 // Waits until the node has stayed in one place for a while: the first frames are drawn before
 // the window has its size and the record its place.
 Widget wait_settled(const fs::path& dump, const std::string& role, const std::string& name) {
@@ -109,7 +53,7 @@ bool gone(const fs::path& dump, const std::string& role, const std::string& name
 }
 
 void click(const std::string& window, const Widget& w) {
-    click_at(window, w.cx(), w.cy());
+    click_at(window, static_cast<int>(w.cx()), static_cast<int>(w.cy()));
 }
 
 void type(const std::string& window, const std::string& text) {

@@ -5,6 +5,7 @@
 #include <array>
 #include <chrono>
 #include <cmath>
+#include <cstdint>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -462,6 +463,114 @@ inline std::optional<nlohmann::json> dump_steady(const fs::path& dump,
                                                  const std::string& name,
                                                  std::chrono::milliseconds limit = 20s) {
     return steady_node([&] { return dump_node(dump, role, name, 1s); }, limit);
+}
+
+// A node of the dump as a test reads and clicks it: its rectangle in the window, its value and
+// the states it reports; `found` false when there was none.
+struct Widget {
+    float x = 0, y = 0, width = 0, height = 0;
+    std::string value;
+    std::optional<bool> selected;
+    std::optional<bool> toggled;
+    bool found = false;
+
+    float cx() const { return x + width / 2; }
+
+    float cy() const { return y + height / 2; }
+};
+
+// Which node of a role and name counts: one under the node named `parent_name` (none: any),
+// and with `shown_only`, one that is on the screen (see `shown`).
+struct WidgetQuery {
+    std::string parent_name;
+    bool shown_only = false;
+};
+
+// The first node of the role and name with a rectangle in the last frame dumped.
+inline Widget widget_in(const fs::path& dump,
+                        const std::string& role,
+                        const std::string& name,
+                        const WidgetQuery& query = {}) {
+    const auto j = nlohmann::json::parse(read_text(dump), nullptr, false);
+    if (j.is_discarded() || !j.contains("nodes"))
+        return {};
+    std::uint64_t parent = 0;
+    if (!query.parent_name.empty()) {
+        for (const auto& n : j["nodes"]) {
+            if (n.value("name", "") == query.parent_name)
+                parent = n.value("id", std::uint64_t{0});
+        }
+        if (parent == 0)
+            return {};
+    }
+    for (const auto& n : j["nodes"]) {
+        if (n.value("role", "") != role || n.value("name", "") != name || !n.contains("bounds") ||
+            (query.shown_only && !shown(n)))
+            continue;
+        if (parent != 0 && n.value("parent", std::uint64_t{0}) != parent)
+            continue;
+        const auto& b = n["bounds"];
+        Widget w;
+        w.x = b[0].get<float>();
+        w.y = b[1].get<float>();
+        w.width = b[2].get<float>();
+        w.height = b[3].get<float>();
+        w.value = n.value("value", "");
+        w.found = true;
+        if (n.contains("selected"))
+            w.selected = n["selected"].get<bool>();
+        if (n.contains("toggled"))
+            w.toggled = n["toggled"].get<bool>();
+        return w;
+    }
+    return {};
+}
+
+// Waits until the node is there and `ready` holds for it (read every 100 ms); answers the node
+// last read, `found` false unless `ready` held for it.
+template <typename Ready>
+Widget wait_until(const fs::path& dump,
+                  const std::string& role,
+                  const std::string& name,
+                  Ready ready,
+                  const WidgetQuery& query = {}) {
+    const auto end = std::chrono::steady_clock::now() + 20s;
+    Widget w;
+    while (std::chrono::steady_clock::now() < end) {
+        w = widget_in(dump, role, name, query);
+        if (w.found && ready(w))
+            return w;
+        std::this_thread::sleep_for(100ms);
+    }
+    w.found = false;
+    return w;
+}
+
+inline Widget wait_for(const fs::path& dump,
+                       const std::string& role,
+                       const std::string& name,
+                       const WidgetQuery& query = {}) {
+    return wait_until(
+        dump, role, name, [](const Widget&) { return true; }, query);
+}
+
+// Waits until the node stands in the same place in two dumps a frame or more apart: a menu is
+// placed once it knows its size (one too long for the room below the pointer is moved up), and
+// a row read before that sends the click to another row.
+inline Widget wait_steady(const fs::path& dump,
+                          const std::string& role,
+                          const std::string& name,
+                          const WidgetQuery& query = {}) {
+    Widget last = wait_for(dump, role, name, query);
+    const auto end = std::chrono::steady_clock::now() + 20s;
+    while (last.found && std::chrono::steady_clock::now() < end) {
+        std::this_thread::sleep_for(150ms);
+        const Widget now = widget_in(dump, role, name, query);
+        if (now.found && now.x == last.x && now.y == last.y)
+            return now;
+        last = now.found ? now : wait_for(dump, role, name, query);
+    }
+    return last;
 }
 
 // The window's title as the window manager has it.

@@ -8,77 +8,8 @@
 namespace {
 using namespace moriv_e2e;
 
-struct Widget {
-    float x = 0, y = 0, width = 0, height = 0;
-    std::string value;
-    std::optional<bool> toggled;
-    bool found = false;
-
-    float cx() const { return x + width / 2; }
-
-    float cy() const { return y + height / 2; }
-};
-
-Widget widget_in(const fs::path& dump, const std::string& role, const std::string& name) {
-    const auto j = nlohmann::json::parse(read_text(dump), nullptr, false);
-    if (j.is_discarded() || !j.contains("nodes"))
-        return {};
-    for (const auto& n : j["nodes"]) {
-        if (n.value("role", "") != role || n.value("name", "") != name || !n.contains("bounds") ||
-            !shown(n))
-            continue;
-        const auto& b = n["bounds"];
-        Widget w{b[0].get<float>(),
-                 b[1].get<float>(),
-                 b[2].get<float>(),
-                 b[3].get<float>(),
-                 n.value("value", ""),
-                 std::nullopt,
-                 true};
-        if (n.contains("toggled"))
-            w.toggled = n["toggled"].get<bool>();
-        return w;
-    }
-    return {};
-}
-
-// Waits until the node is there and `ready` holds for it.
-template <typename Ready>
-Widget wait_until(const fs::path& dump,
-                  const std::string& role,
-                  const std::string& name,
-                  Ready ready) {
-    const auto end = std::chrono::steady_clock::now() + 20s;
-    Widget w;
-    while (std::chrono::steady_clock::now() < end) {
-        w = widget_in(dump, role, name);
-        if (w.found && ready(w))
-            return w;
-        std::this_thread::sleep_for(100ms);
-    }
-    return w;
-}
-
-Widget wait_for(const fs::path& dump, const std::string& role, const std::string& name) {
-    return wait_until(dump, role, name, [](const Widget&) { return true; });
-}
-
-// Waits until the row stands in the same place in two dumps a frame or more apart. A menu's
-// rows are read only once it is placed (one too long for the room below the pointer is moved
-// up once it knows its size, and a row read before that would send the click to another row:
-// see `shown`); this keeps a click off a row that still moves after that.
-Widget wait_steady(const fs::path& dump, const std::string& role, const std::string& name) {
-    Widget last = wait_for(dump, role, name);
-    const auto end = std::chrono::steady_clock::now() + 20s;
-    while (last.found && std::chrono::steady_clock::now() < end) {
-        std::this_thread::sleep_for(150ms);
-        const Widget now = widget_in(dump, role, name);
-        if (now.found && now.x == last.x && now.y == last.y)
-            return now;
-        last = now.found ? now : wait_for(dump, role, name);
-    }
-    return last;
-}
+// A menu's rows count only once the menu is placed (see `shown`).
+const WidgetQuery ON_SCREEN{.parent_name = {}, .shown_only = true};
 
 void click(const std::string& window, const Widget& w, int button = 1) {
     click_at(window, static_cast<int>(std::min(w.cx(), w.x + 20.0F)), static_cast<int>(w.cy()),
@@ -138,16 +69,18 @@ protected:
 
     // Opens the menu on a disc and chooses a row of it.
     void choose(const std::string& win, const std::string& disc, const std::string& row) {
-        const Widget d = wait_for(dump_, "list_item", disc);
+        const Widget d = wait_for(dump_, "list_item", disc, ON_SCREEN);
         ASSERT_TRUE(d.found) << disc << "\n" << read_text(log_);
         click(win, d, 3);
-        const Widget r = wait_steady(dump_, "menu_item", row);
+        const Widget r = wait_steady(dump_, "menu_item", row, ON_SCREEN);
         ASSERT_TRUE(r.found) << row << "\n" << read_text(log_);
         click(win, r);
-        ASSERT_TRUE(wait_until(dump_, "list", TREE,
-                               [&](const Widget&) {
-                                   return !widget_in(dump_, "menu_item", "Copy Branch").found;
-                               })
+        ASSERT_TRUE(wait_until(
+                        dump_, "list", TREE,
+                        [&](const Widget&) {
+                            return !widget_in(dump_, "menu_item", "Copy Branch", ON_SCREEN).found;
+                        },
+                        ON_SCREEN)
                         .found)
             << "the menu closes";
     }
@@ -168,15 +101,16 @@ TEST_F(TreeMenuE2e, PromoteToMainLineIsSavedAndUndoneAndCutThenPasteMovesABranch
     ASSERT_FALSE(win.empty());
     // Horizontal or vertical, the main line is where move 5 and its first child agree.
     const auto on_main_line = [&](const Widget& w) {
-        const Widget five = widget_in(dump_, "list_item", "Move 5 · B F3");
+        const Widget five = widget_in(dump_, "list_item", "Move 5 · B F3", ON_SCREEN);
         return five.found && (w.y == five.y || w.x == five.x);
     };
-    ASSERT_TRUE(wait_until(dump_, "list_item", MAIN_SIX, on_main_line).found) << read_text(log_);
-    ASSERT_FALSE(on_main_line(wait_for(dump_, "list_item", VARIATION)));
+    ASSERT_TRUE(wait_until(dump_, "list_item", MAIN_SIX, on_main_line, ON_SCREEN).found)
+        << read_text(log_);
+    ASSERT_FALSE(on_main_line(wait_for(dump_, "list_item", VARIATION, ON_SCREEN)));
 
     choose(win, VARIATION, "Promote to Main Line");
     // The promoted move takes the main line's row.
-    EXPECT_TRUE(wait_until(dump_, "list_item", VARIATION, on_main_line).found);
+    EXPECT_TRUE(wait_until(dump_, "list_item", VARIATION, on_main_line, ON_SCREEN).found);
     screenshot("tree-menu-promoted");
     keys(win, "ctrl+s");
     ASSERT_TRUE(log_has(log_, "Saved " + record_.string())) << read_text(log_);
@@ -185,11 +119,12 @@ TEST_F(TreeMenuE2e, PromoteToMainLineIsSavedAndUndoneAndCutThenPasteMovesABranch
         << read_text(record_);
 
     keys(win, "ctrl+z");
-    EXPECT_TRUE(
-        wait_until(dump_, "list_item", VARIATION, [&](const Widget& w) { return !on_main_line(w); })
-            .found)
+    EXPECT_TRUE(wait_until(
+                    dump_, "list_item", VARIATION,
+                    [&](const Widget& w) { return !on_main_line(w); }, ON_SCREEN)
+                    .found)
         << "one undo step puts the variation back";
-    EXPECT_TRUE(on_main_line(wait_for(dump_, "list_item", MAIN_SIX)));
+    EXPECT_TRUE(on_main_line(wait_for(dump_, "list_item", MAIN_SIX, ON_SCREEN)));
     // Saved again, the record is as it was read.
     keys(win, "ctrl+s");
     const auto end = std::chrono::steady_clock::now() + 20s;
@@ -201,13 +136,16 @@ TEST_F(TreeMenuE2e, PromoteToMainLineIsSavedAndUndoneAndCutThenPasteMovesABranch
 
     // Cut, then Paste Branch Here, moves the variation under move 3, beside move 4.
     choose(win, VARIATION, "Cut Branch");
-    EXPECT_TRUE(
-        wait_until(dump_, "list", TREE,
-                   [&](const Widget&) { return !widget_in(dump_, "list_item", VARIATION).found; })
-            .found)
+    EXPECT_TRUE(wait_until(
+                    dump_, "list", TREE,
+                    [&](const Widget&) {
+                        return !widget_in(dump_, "list_item", VARIATION, ON_SCREEN).found;
+                    },
+                    ON_SCREEN)
+                    .found)
         << "the cut branch leaves the tree";
     choose(win, "Move 3 · B Q4", "Paste Branch Here");
-    EXPECT_TRUE(wait_for(dump_, "list_item", "Move 4 · W H3").found) << read_text(log_);
+    EXPECT_TRUE(wait_for(dump_, "list_item", "Move 4 · W H3", ON_SCREEN).found) << read_text(log_);
     keys(win, "ctrl+s");
     const auto saved = std::chrono::steady_clock::now() + 20s;
     while (std::chrono::steady_clock::now() < saved && log_count(log_, "Saved ") < 3)
@@ -223,20 +161,22 @@ TEST_F(TreeMenuE2e, DeleteBranchAboveTheCurrentNodeLandsOnItsParent) {
     auto prog = start("delete.log");
     const std::string win = window_of(prog->pid());
     ASSERT_FALSE(win.empty());
-    ASSERT_TRUE(wait_for(dump_, "list", TREE).found) << read_text(log_);
+    ASSERT_TRUE(wait_for(dump_, "list", TREE, ON_SCREEN).found) << read_text(log_);
     keys(win, "End");
-    ASSERT_TRUE(
-        wait_until(dump_, "list", TREE, [](const Widget& w) { return w.value == "Move 7 · B K4"; })
-            .found)
+    ASSERT_TRUE(wait_until(
+                    dump_, "list", TREE, [](const Widget& w) { return w.value == "Move 7 · B K4"; },
+                    ON_SCREEN)
+                    .found)
         << read_text(log_);
 
     choose(win, "Move 4 · W D16", "Delete Branch");
-    EXPECT_TRUE(
-        wait_until(dump_, "list", TREE, [](const Widget& w) { return w.value == "Move 3 · B Q4"; })
-            .found)
-        << widget_in(dump_, "list", TREE).value;
-    EXPECT_FALSE(widget_in(dump_, "list_item", "Move 4 · W D16").found);
-    EXPECT_FALSE(widget_in(dump_, "list_item", VARIATION).found);
+    EXPECT_TRUE(wait_until(
+                    dump_, "list", TREE, [](const Widget& w) { return w.value == "Move 3 · B Q4"; },
+                    ON_SCREEN)
+                    .found)
+        << widget_in(dump_, "list", TREE, ON_SCREEN).value;
+    EXPECT_FALSE(widget_in(dump_, "list_item", "Move 4 · W D16", ON_SCREEN).found);
+    EXPECT_FALSE(widget_in(dump_, "list_item", VARIATION, ON_SCREEN).found);
     keys(win, "ctrl+s");
     ASSERT_TRUE(log_has(log_, "Saved " + record_.string())) << read_text(log_);
     EXPECT_EQ(tree_shape(read_text(record_)), "/1 B15,3/1 W3,15/1 B15,15/0 ");
@@ -247,8 +187,8 @@ TEST_F(TreeMenuE2e, TheRingOptionsAndTheOrientationSurviveARestart) {
     // The record opens on its last move, which the tree keeps in view whichever way it draws
     // (the area is short: the start of the game may lie out of view).
     const auto drawn_vertically = [&] {
-        const Widget one = wait_for(dump_, "list_item", "Move 6 · W C6");
-        const Widget two = wait_for(dump_, "list_item", "Move 7 · B K4");
+        const Widget one = wait_for(dump_, "list_item", "Move 6 · W C6", ON_SCREEN);
+        const Widget two = wait_for(dump_, "list_item", "Move 7 · B K4", ON_SCREEN);
         EXPECT_TRUE(one.found && two.found) << read_text(log_);
         std::optional<bool> out;
         if (one.x == two.x && one.y < two.y)
@@ -274,16 +214,17 @@ TEST_F(TreeMenuE2e, TheRingOptionsAndTheOrientationSurviveARestart) {
         // The way the area does not draw now, so that the choice shows.
         vertical = !*before;
         const std::string choice = vertical ? "Vertical" : "Horizontal";
-        click(win, wait_for(dump_, "list_item", "Move 6 · W C6"), 3);
-        const Widget good = wait_steady(dump_, "check_box", "Color Good Moves");
+        click(win, wait_for(dump_, "list_item", "Move 6 · W C6", ON_SCREEN), 3);
+        const Widget good = wait_steady(dump_, "check_box", "Color Good Moves", ON_SCREEN);
         ASSERT_TRUE(good.found) << read_text(log_);
         EXPECT_EQ(good.toggled, false);
         click(win, good);
-        EXPECT_TRUE(wait_until(dump_, "check_box", "Color Good Moves", [](const Widget& w) {
-                        return w.toggled == true;
-                    }).found);
-        click(win, wait_steady(dump_, "menu", "Orientation"));
-        click(win, wait_steady(dump_, "menu_item", choice));
+        EXPECT_TRUE(wait_until(
+                        dump_, "check_box", "Color Good Moves",
+                        [](const Widget& w) { return w.toggled == true; }, ON_SCREEN)
+                        .found);
+        click(win, wait_steady(dump_, "menu", "Orientation", ON_SCREEN));
+        click(win, wait_steady(dump_, "menu_item", choice, ON_SCREEN));
         const auto end = std::chrono::steady_clock::now() + 20s;
         while (std::chrono::steady_clock::now() < end && drawn_vertically() != vertical)
             std::this_thread::sleep_for(100ms);
@@ -306,14 +247,16 @@ TEST_F(TreeMenuE2e, TheRingOptionsAndTheOrientationSurviveARestart) {
         const std::string win = window_of(prog->pid());
         ASSERT_FALSE(win.empty());
         EXPECT_EQ(drawn_vertically(), vertical);
-        click(win, wait_for(dump_, "list_item", "Move 6 · W C6"), 3);
-        EXPECT_EQ(wait_for(dump_, "check_box", "Color Good Moves").toggled, true);
-        EXPECT_EQ(wait_for(dump_, "check_box", "Color Losses").toggled, true);
+        click(win, wait_for(dump_, "list_item", "Move 6 · W C6", ON_SCREEN), 3);
+        EXPECT_EQ(wait_for(dump_, "check_box", "Color Good Moves", ON_SCREEN).toggled, true);
+        EXPECT_EQ(wait_for(dump_, "check_box", "Color Losses", ON_SCREEN).toggled, true);
         keys(win, "Escape");
-        EXPECT_TRUE(wait_until(dump_, "list", TREE,
-                               [&](const Widget&) {
-                                   return !widget_in(dump_, "check_box", "Color Losses").found;
-                               })
+        EXPECT_TRUE(wait_until(
+                        dump_, "list", TREE,
+                        [&](const Widget&) {
+                            return !widget_in(dump_, "check_box", "Color Losses", ON_SCREEN).found;
+                        },
+                        ON_SCREEN)
                         .found)
             << "Escape closes the menu";
         quit(win, *prog);
