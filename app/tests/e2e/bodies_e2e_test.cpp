@@ -34,40 +34,14 @@ void type(const std::string& window, const std::string& text) {
     type_text(window, text, 80);
 }
 
-class BodiesE2e : public WindowE2e {
+class BodiesE2e : public BranchesE2e {
 protected:
     void SetUp() override {
-        WindowE2e::SetUp();
-        record_ = dir_ / "records" / "branches.sgf";
-        fs::copy_file(fs::path(MORIV_TEST_DATA_DIR) / "branches.sgf", record_);
-        fs::create_directories(dir_ / "data");
+        BranchesE2e::SetUp();
         // F6 switches to Simple, F8 opens the Layouts window.
         std::ofstream(dir_ / "data" / "settings.json")
             << R"({"keys": {"custom": {"layout_simple": ["F6"], "save_layout": ["F8"]}}})";
-        dump_ = dir_ / "access.json";
-        setenv("MORIV_ACCESS_DUMP", dump_.c_str(), 1);
     }
-
-    void TearDown() override {
-        unsetenv("MORIV_ACCESS_DUMP");
-        WindowE2e::TearDown();
-    }
-
-    nlohmann::json stored_ui() const {
-        const auto j =
-            nlohmann::json::parse(read_text(dir_ / "data" / "settings.json"), nullptr, false);
-        return j.is_discarded() ? nlohmann::json() : j["ui"];
-    }
-
-    std::unique_ptr<Program> start(const std::string& log_name) {
-        fs::remove(dump_);
-        return std::make_unique<Program>(
-            std::vector<std::string>{"--data-dir", (dir_ / "data").string(), record_.string()},
-            dir_ / log_name);
-    }
-
-    fs::path record_;
-    fs::path dump_;
 };
 
 TEST_F(BodiesE2e, AnAreaMadeCommentByItsPanelMenuIsSavedAsStudyAndUsedAgainAfterARestart) {

@@ -51,25 +51,7 @@ std::string clipboard_text() {
     return sh("timeout 5 xclip -selection clipboard -o 2>/dev/null");
 }
 
-class ClipboardE2e : public WindowE2e {
-protected:
-    void SetUp() override {
-        WindowE2e::SetUp();
-        record_ = dir_ / "records" / "branches.sgf";
-        fs::copy_file(fs::path(MORIV_TEST_DATA_DIR) / "branches.sgf", record_);
-        fs::create_directories(dir_ / "data");
-        dump_ = dir_ / "access.json";
-        setenv("MORIV_ACCESS_DUMP", dump_.c_str(), 1);
-    }
-
-    void TearDown() override {
-        unsetenv("MORIV_ACCESS_DUMP");
-        WindowE2e::TearDown();
-    }
-
-    fs::path record_;
-    fs::path dump_;
-};
+class ClipboardE2e : public BranchesE2e {};
 
 TEST_F(ClipboardE2e, RecordsAndBranchesGoThroughTheSystemClipboard) {
     const fs::path log = dir_ / "clipboard.log";

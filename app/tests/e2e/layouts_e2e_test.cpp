@@ -92,44 +92,14 @@ std::string dump_names(const fs::path& dump) {
     return out;
 }
 
-class LayoutsE2e : public WindowE2e {
+class LayoutsE2e : public BranchesE2e {
 protected:
-    void SetUp() override {
-        WindowE2e::SetUp();
-        record_ = dir_ / "records" / "branches.sgf";
-        fs::copy_file(fs::path(MORIV_TEST_DATA_DIR) / "branches.sgf", record_);
-        fs::create_directories(dir_ / "data");
-        dump_ = dir_ / "access.json";
-        setenv("MORIV_ACCESS_DUMP", dump_.c_str(), 1);
-    }
-
-    void TearDown() override {
-        unsetenv("MORIV_ACCESS_DUMP");
-        WindowE2e::TearDown();
-    }
-
     // settings.json with the level keys bound (F6 Simple, F7 Developer) and `ui` as given.
     void write_settings(const std::string& ui) {
         std::ofstream(dir_ / "data" / "settings.json")
             << R"({"keys": {"custom": {"layout_simple": ["F6"], "layout_developer": ["F7"]}},)"
             << R"("ui": )" << ui << "}";
     }
-
-    nlohmann::json stored_ui() const {
-        const auto j =
-            nlohmann::json::parse(read_text(dir_ / "data" / "settings.json"), nullptr, false);
-        return j.is_discarded() ? nlohmann::json() : j["ui"];
-    }
-
-    std::unique_ptr<Program> start(const std::string& log_name) {
-        fs::remove(dump_);
-        return std::make_unique<Program>(
-            std::vector<std::string>{"--data-dir", (dir_ / "data").string(), record_.string()},
-            dir_ / log_name);
-    }
-
-    fs::path record_;
-    fs::path dump_;
 };
 
 TEST_F(LayoutsE2e, AnUntouchedLayoutSwitchesAtOnceAndTheLevelSurvivesARestart) {

@@ -62,22 +62,8 @@ void type(const std::string& window, const std::string& text) {
 
 constexpr const char* KEY_BOX = "Ident";
 
-class PropEditE2e : public WindowE2e {
+class PropEditE2e : public BranchesE2e {
 protected:
-    void SetUp() override {
-        WindowE2e::SetUp();
-        record_ = dir_ / "records" / "branches.sgf";
-        fs::copy_file(fs::path(MORIV_TEST_DATA_DIR) / "branches.sgf", record_);
-        fs::create_directories(dir_ / "data");
-        dump_ = dir_ / "access.json";
-        setenv("MORIV_ACCESS_DUMP", dump_.c_str(), 1);
-    }
-
-    void TearDown() override {
-        unsetenv("MORIV_ACCESS_DUMP");
-        WindowE2e::TearDown();
-    }
-
     void write_ui(const std::string& ui) {
         std::ofstream(dir_ / "data" / "settings.json") << R"({"ui": )" << ui << "}";
     }
@@ -86,13 +72,7 @@ protected:
         return nlohmann::json::parse(read_text(dir_ / "data" / "settings.json"), nullptr, false);
     }
 
-    std::unique_ptr<Program> start() {
-        fs::remove(dump_);
-        log_ = dir_ / "run.log";
-        return std::make_unique<Program>(
-            std::vector<std::string>{"--data-dir", (dir_ / "data").string(), record_.string()},
-            log_);
-    }
+    std::unique_ptr<Program> start() { return BranchesE2e::start("run.log"); }
 
     // Opens the add form and waits for its key box.
     void open_add_form(const std::string& win) {
@@ -102,10 +82,6 @@ protected:
         ASSERT_TRUE(wait_for(dump_, "text_input", KEY_BOX).found) << "the key box opens";
         std::this_thread::sleep_for(500ms);
     }
-
-    fs::path record_;
-    fs::path dump_;
-    fs::path log_;
 };
 
 TEST_F(PropEditE2e, TheKeyBoxCompletesByEnterTabAndClickAndEscapeHoldsUntilTheWordChanges) {

@@ -10,6 +10,7 @@
 #include <filesystem>
 #include <fstream>
 #include <map>
+#include <memory>
 #include <optional>
 #include <sstream>
 #include <string>
@@ -572,6 +573,45 @@ inline Widget wait_steady(const fs::path& dump,
     }
     return last;
 }
+
+// A fresh data folder, the test data's branches.sgf to open, and the accessibility record the
+// program dumps (MORIV_ACCESS_DUMP) while the test lives.
+class BranchesE2e : public WindowE2e {
+protected:
+    void SetUp() override {
+        WindowE2e::SetUp();
+        record_ = dir_ / "records" / "branches.sgf";
+        fs::copy_file(fs::path(MORIV_TEST_DATA_DIR) / "branches.sgf", record_);
+        fs::create_directories(dir_ / "data");
+        dump_ = dir_ / "access.json";
+        setenv("MORIV_ACCESS_DUMP", dump_.c_str(), 1);
+    }
+
+    void TearDown() override {
+        unsetenv("MORIV_ACCESS_DUMP");
+        WindowE2e::TearDown();
+    }
+
+    // The program on the record with the dump started afresh, its log in `log_name` (log_).
+    std::unique_ptr<Program> start(const std::string& log_name) {
+        fs::remove(dump_);
+        log_ = dir_ / log_name;
+        return std::make_unique<Program>(
+            std::vector<std::string>{"--data-dir", (dir_ / "data").string(), record_.string()},
+            log_);
+    }
+
+    // The "ui" part of the settings file; null while the file does not read.
+    nlohmann::json stored_ui() const {
+        const auto j =
+            nlohmann::json::parse(read_text(dir_ / "data" / "settings.json"), nullptr, false);
+        return j.is_discarded() ? nlohmann::json() : j["ui"];
+    }
+
+    fs::path record_;
+    fs::path dump_;
+    fs::path log_;
+};
 
 // The window's title as the window manager has it.
 inline std::string window_name(const std::string& window) {

@@ -43,30 +43,8 @@ constexpr const char* MAIN_SIX = "Move 6 · W C6";
 constexpr const char* VARIATION = "Move 6 · W H3";
 constexpr const char* TREE = "Game tree";
 
-class TreeMenuE2e : public WindowE2e {
+class TreeMenuE2e : public BranchesE2e {
 protected:
-    void SetUp() override {
-        WindowE2e::SetUp();
-        record_ = dir_ / "records" / "branches.sgf";
-        fs::copy_file(fs::path(MORIV_TEST_DATA_DIR) / "branches.sgf", record_);
-        fs::create_directories(dir_ / "data");
-        dump_ = dir_ / "access.json";
-        setenv("MORIV_ACCESS_DUMP", dump_.c_str(), 1);
-    }
-
-    void TearDown() override {
-        unsetenv("MORIV_ACCESS_DUMP");
-        WindowE2e::TearDown();
-    }
-
-    std::unique_ptr<Program> start(const std::string& log_name) {
-        fs::remove(dump_);
-        log_ = dir_ / log_name;
-        return std::make_unique<Program>(
-            std::vector<std::string>{"--data-dir", (dir_ / "data").string(), record_.string()},
-            log_);
-    }
-
     // Opens the menu on a disc and chooses a row of it.
     void choose(const std::string& win, const std::string& disc, const std::string& row) {
         const Widget d = wait_for(dump_, "list_item", disc, ON_SCREEN);
@@ -89,10 +67,6 @@ protected:
         keys(win, "ctrl+q");
         EXPECT_EQ(prog.wait(20s), 0) << read_text(log_);
     }
-
-    fs::path record_;
-    fs::path dump_;
-    fs::path log_;
 };
 
 TEST_F(TreeMenuE2e, PromoteToMainLineIsSavedAndUndoneAndCutThenPasteMovesABranch) {
