@@ -35,15 +35,8 @@ moriv::game::Vec2 centre_of(const nlohmann::json& node,
                             std::uint8_t side,
                             bool mirrored,
                             std::uint8_t turns) {
-    const auto& b = node["bounds"];
-    moriv::game::BoardGeometry g;
-    g.columns = side;
-    g.rows = side;
-    g.mirrored = mirrored;
-    g.turns = turns;
-    g.origin = {b[0].get<float>(), b[1].get<float>()};
-    g.cell = b[2].get<float>() / static_cast<float>(side - 1);
-    return moriv::game::geometry::point_center(g, p);
+    return moriv::game::geometry::point_center(
+        dumped_board_geometry(node, side, side, mirrored, turns), p);
 }
 
 void click(const std::string& window, moriv::game::Vec2 at) {

@@ -161,12 +161,8 @@ TEST_F(WindowE2e, RestingOnTheFirstChoicesDiscShowsItsLineOnTheBoard) {
     for (const auto& n : j["nodes"]) {
         if (n.value("role", "") != "board" || !n.contains("bounds"))
             continue;
-        moriv::game::BoardGeometry wg;
-        wg.columns = game->width();
-        wg.rows = game->height();
-        wg.origin = {n["bounds"][0].get<float>(), n["bounds"][1].get<float>()};
-        wg.cell = n["bounds"][2].get<float>() / static_cast<float>(wg.columns - 1);
-        window_at = geometry::point_center(wg, *first->mv.point());
+        window_at = geometry::point_center(dumped_board_geometry(n, game->width(), game->height()),
+                                           *first->mv.point());
     }
     ASSERT_TRUE(window_at) << read_text(dump);
     sh("xdotool mousemove --window " + win + " " +

@@ -34,12 +34,8 @@ std::optional<nlohmann::json> steady(const fs::path& dump, Pick pick) {
 std::pair<int, int> point_in_window(const nlohmann::json& board,
                                     const moriv::game::Game& game,
                                     moriv::game::Point p) {
-    moriv::game::BoardGeometry g;
-    g.columns = game.width();
-    g.rows = game.height();
-    g.origin = {board["bounds"][0].get<float>(), board["bounds"][1].get<float>()};
-    g.cell = board["bounds"][2].get<float>() / static_cast<float>(g.columns - 1);
-    const auto c = moriv::game::geometry::point_center(g, p);
+    const auto c = moriv::game::geometry::point_center(
+        dumped_board_geometry(board, game.width(), game.height()), p);
     return {static_cast<int>(std::lround(c.x)), static_cast<int>(std::lround(c.y))};
 }
 

@@ -12,18 +12,8 @@
 namespace {
 using namespace moriv_e2e;
 
-moriv::game::BoardGeometry geometry_of(const nlohmann::json& board) {
-    const auto& b = board["bounds"];
-    moriv::game::BoardGeometry g;
-    g.columns = 9;
-    g.rows = 9;
-    g.origin = {b[0].get<float>(), b[1].get<float>()};
-    g.cell = b[2].get<float>() / 8.0F;
-    return g;
-}
-
 void click_point(const std::string& window, const nlohmann::json& board, moriv::game::Point p) {
-    const auto at = moriv::game::geometry::point_center(geometry_of(board), p);
+    const auto at = moriv::game::geometry::point_center(dumped_board_geometry(board, 9, 9), p);
     click_at(window, static_cast<int>(std::lround(at.x)), static_cast<int>(std::lround(at.y)));
 }
 
@@ -204,7 +194,7 @@ TEST_F(WindowE2e, AKilledRunsMovesCommentAndAnalysisComeBackAfterRestoreAndAnExi
     // its middle), where the empty board shows the board's colour.
     auto board = find_node(dump, "board", "9×9 board, move 2", true);
     ASSERT_TRUE(board);
-    const auto g = geometry_of(*board);
+    const auto g = dumped_board_geometry(*board, 9, 9);
     const auto centre = moriv::game::geometry::point_center(g, {2, 6});
     const Screen screen = load_screen(screenshot_path("recovery_restored"));
     ASSERT_GT(screen.width, 0);

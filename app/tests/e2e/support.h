@@ -574,6 +574,24 @@ inline Widget wait_steady(const fs::path& dump,
     return last;
 }
 
+// The geometry of the board a node of the dump shows: its bounds start at the top-left point's
+// centre and span the grid of `columns` × `rows` points, drawn mirrored and turned as given.
+inline moriv::game::BoardGeometry dumped_board_geometry(const nlohmann::json& board,
+                                                        std::uint8_t columns,
+                                                        std::uint8_t rows,
+                                                        bool mirrored = false,
+                                                        std::uint8_t turns = 0) {
+    const auto& b = board["bounds"];
+    moriv::game::BoardGeometry g;
+    g.columns = columns;
+    g.rows = rows;
+    g.mirrored = mirrored;
+    g.turns = turns;
+    g.origin = {b[0].get<float>(), b[1].get<float>()};
+    g.cell = b[2].get<float>() / static_cast<float>(columns - 1);
+    return g;
+}
+
 // A fresh data folder, the test data's branches.sgf to open, and the accessibility record the
 // program dumps (MORIV_ACCESS_DUMP) while the test lives.
 class BranchesE2e : public WindowE2e {
