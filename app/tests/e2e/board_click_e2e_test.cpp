@@ -123,18 +123,7 @@ TEST_F(WindowE2e, AClickLandsOnItsPointOnATurnedAndMirroredBoard) {
     const fs::path record = dir_ / "records" / "empty.sgf";
     ASSERT_TRUE(moriv::files::write_atomic(record, "(;GM[1]FF[4]SZ[9])"));
     const fs::path settings = dir_ / "data" / "settings.json";
-    {
-        Program first({"--data-dir", (dir_ / "data").string(), record.string()},
-                      dir_ / "first.log");
-        const std::string win = window_of(first.pid());
-        ASSERT_FALSE(win.empty());
-        ASSERT_TRUE(log_has(dir_ / "first.log", "first frame"));
-        // A changed window size is a changed setting: the settings file is written.
-        sh("xdotool windowsize " + win + " 1000 760");
-        std::this_thread::sleep_for(800ms);
-        keys(win, "ctrl+q");
-        ASSERT_EQ(first.wait(20s), 0);
-    }
+    ASSERT_TRUE(settings_written_at_size(dir_, record, 1000, 760));
     // The stored layout keeps each board area's orientation: turn it once and mirror it.
     auto stored = nlohmann::ordered_json::parse(read_text(settings), nullptr, false);
     ASSERT_FALSE(stored.is_discarded());

@@ -574,6 +574,28 @@ inline Widget wait_steady(const fs::path& dump,
     return last;
 }
 
+// Runs the program once on `record` with the data folder `dir`/data, gives its window the size
+// asked for and quits it, so that the settings file is there to edit (a changed window size is
+// a changed setting); its log is `dir`/first.log.
+inline ::testing::AssertionResult settings_written_at_size(const fs::path& dir,
+                                                           const fs::path& record,
+                                                           int width,
+                                                           int height) {
+    const fs::path log = dir / "first.log";
+    Program first({"--data-dir", (dir / "data").string(), record.string()}, log);
+    const std::string win = window_of(first.pid());
+    if (win.empty())
+        return ::testing::AssertionFailure() << "no window";
+    if (!log_has(log, "first frame"))
+        return ::testing::AssertionFailure() << "no first frame\n" << read_text(log);
+    sh("xdotool windowsize " + win + " " + std::to_string(width) + " " + std::to_string(height));
+    std::this_thread::sleep_for(800ms);
+    keys(win, "ctrl+q");
+    if (const int status = first.wait(20s); status != 0)
+        return ::testing::AssertionFailure() << "exit status " << status << "\n" << read_text(log);
+    return ::testing::AssertionSuccess();
+}
+
 // The geometry of the board a node of the dump shows: its bounds start at the top-left point's
 // centre and span the grid of `columns` × `rows` points, drawn mirrored and turned as given.
 inline moriv::game::BoardGeometry dumped_board_geometry(const nlohmann::json& board,

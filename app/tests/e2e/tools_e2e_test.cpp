@@ -165,17 +165,7 @@ TEST_F(WindowE2e, ShelfToolsEditTheBoardAndUndoAndRedoThem) {
     const fs::path record = dir_ / "records" / "empty.sgf";
     ASSERT_TRUE(moriv::files::write_atomic(record, "(;GM[1]FF[4]SZ[9])"));
     const fs::path settings = dir_ / "data" / "settings.json";
-    {
-        Program first({"--data-dir", (dir_ / "data").string(), record.string()},
-                      dir_ / "first.log");
-        const std::string win = window_of(first.pid());
-        ASSERT_FALSE(win.empty());
-        ASSERT_TRUE(log_has(dir_ / "first.log", "first frame"));
-        sh("xdotool windowsize " + win + " 1000 760");
-        std::this_thread::sleep_for(800ms);
-        keys(win, "ctrl+q");
-        ASSERT_EQ(first.wait(20s), 0);
-    }
+    ASSERT_TRUE(settings_written_at_size(dir_, record, 1000, 760));
     auto stored = nlohmann::ordered_json::parse(read_text(settings), nullptr, false);
     ASSERT_FALSE(stored.is_discarded());
     ASSERT_TRUE(add_tools_area(stored)) << read_text(settings);
@@ -251,18 +241,8 @@ TEST_F(WindowE2e, DrawingsLabelsTextAndMovesAreMadeInTheChosenColourAndUndoneAnd
     const fs::path record = dir_ / "records" / "stones.sgf";
     ASSERT_TRUE(moriv::files::write_atomic(record, "(;GM[1]FF[4]SZ[9]AB[cc][gg])"));
     const fs::path settings = dir_ / "data" / "settings.json";
-    {
-        Program first({"--data-dir", (dir_ / "data").string(), record.string()},
-                      dir_ / "first.log");
-        const std::string win = window_of(first.pid());
-        ASSERT_FALSE(win.empty());
-        ASSERT_TRUE(log_has(dir_ / "first.log", "first frame"));
-        // Tall enough that the shelf's colours stand clear of the move controls.
-        sh("xdotool windowsize " + win + " 1240 1000");
-        std::this_thread::sleep_for(800ms);
-        keys(win, "ctrl+q");
-        ASSERT_EQ(first.wait(20s), 0);
-    }
+    // Tall enough that the shelf's colours stand clear of the move controls.
+    ASSERT_TRUE(settings_written_at_size(dir_, record, 1240, 1000));
     auto stored = nlohmann::ordered_json::parse(read_text(settings), nullptr, false);
     ASSERT_FALSE(stored.is_discarded());
     ASSERT_TRUE(add_tools_area(stored)) << read_text(settings);
