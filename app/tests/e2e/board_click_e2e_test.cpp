@@ -48,9 +48,7 @@ TEST_F(WindowE2e, AClickOnAPointPlaysThereAndTheSavedRecordHasTheMove) {
     ASSERT_TRUE(moriv::files::write_atomic(record, "(;GM[1]FF[4]SZ[9])"));
     const fs::path log = dir_ / "out.log";
     const fs::path dump = dir_ / "access.json";
-    setenv("MORIV_ACCESS_DUMP", dump.c_str(), 1);
-    Program prog({"--data-dir", (dir_ / "data").string(), record.string()}, log);
-    unsetenv("MORIV_ACCESS_DUMP");
+    DumpingProgram prog(dump, {"--data-dir", (dir_ / "data").string(), record.string()}, log);
     const std::string win = window_of(prog.pid());
     ASSERT_FALSE(win.empty());
     ASSERT_TRUE(log_has(log, "first frame"));
@@ -79,9 +77,7 @@ TEST_F(WindowE2e, AKoRetakeWarnsAndChangesNothing) {
     ASSERT_TRUE(moriv::files::write_atomic(record, original));
     const fs::path log = dir_ / "out.log";
     const fs::path dump = dir_ / "access.json";
-    setenv("MORIV_ACCESS_DUMP", dump.c_str(), 1);
-    Program prog({"--data-dir", (dir_ / "data").string(), record.string()}, log);
-    unsetenv("MORIV_ACCESS_DUMP");
+    DumpingProgram prog(dump, {"--data-dir", (dir_ / "data").string(), record.string()}, log);
     const std::string win = window_of(prog.pid());
     ASSERT_FALSE(win.empty());
     ASSERT_TRUE(log_has(log, "first frame"));
@@ -132,9 +128,7 @@ TEST_F(WindowE2e, AClickLandsOnItsPointOnATurnedAndMirroredBoard) {
 
     const fs::path log = dir_ / "out.log";
     const fs::path dump = dir_ / "access.json";
-    setenv("MORIV_ACCESS_DUMP", dump.c_str(), 1);
-    Program prog({"--data-dir", (dir_ / "data").string(), record.string()}, log);
-    unsetenv("MORIV_ACCESS_DUMP");
+    DumpingProgram prog(dump, {"--data-dir", (dir_ / "data").string(), record.string()}, log);
     const std::string win = window_of(prog.pid());
     ASSERT_FALSE(win.empty());
     ASSERT_TRUE(log_has(log, "first frame"));

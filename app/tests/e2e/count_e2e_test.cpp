@@ -72,9 +72,7 @@ TEST_F(WindowE2e, TheCountToolCountsAFinishedRecordAsTheGameModelDoesAndSetsItsR
         std::ofstream(data / "settings.json") << R"({"keys": {"custom": {"tool_score": ["F9"]}}})";
         const fs::path dump = dir_ / (std::string(name) + ".access.json");
         const fs::path log = dir_ / (std::string(name) + ".log");
-        setenv("MORIV_ACCESS_DUMP", dump.c_str(), 1);
-        Program prog({"--data-dir", data.string(), record.string()}, log);
-        unsetenv("MORIV_ACCESS_DUMP");
+        DumpingProgram prog(dump, {"--data-dir", data.string(), record.string()}, log);
         const std::string win = window_of(prog.pid());
         ASSERT_FALSE(win.empty());
         ASSERT_TRUE(log_has(log, "first frame"));

@@ -22,9 +22,7 @@ TEST_F(WindowE2e, SaveAndQuitOnANewGameAsksForTheFileInTheProgramsOwnDialog) {
     const WithoutVariable no_bus("DBUS_SESSION_BUS_ADDRESS");
     const fs::path log = dir_ / "out.log";
     const fs::path dump = dir_ / "access.json";
-    setenv("MORIV_ACCESS_DUMP", dump.c_str(), 1);
-    Program prog({"--data-dir", (dir_ / "data").string()}, log);
-    unsetenv("MORIV_ACCESS_DUMP");
+    DumpingProgram prog(dump, {"--data-dir", (dir_ / "data").string()}, log);
     ASSERT_TRUE(log_has(log, "first frame")) << read_text(log);
     const std::string win = window_of(prog.pid());
     ASSERT_FALSE(win.empty());
@@ -118,9 +116,7 @@ TEST_F(WindowE2e, TheProgramsOwnSaveDialogProposesTheGamesNameAndSavesACopyWitho
     const WithoutVariable no_bus("DBUS_SESSION_BUS_ADDRESS");
     const fs::path log = dir_ / "out.log";
     const fs::path dump = dir_ / "access.json";
-    setenv("MORIV_ACCESS_DUMP", dump.c_str(), 1);
-    Program prog({"--data-dir", (dir_ / "data").string()}, log);
-    unsetenv("MORIV_ACCESS_DUMP");
+    DumpingProgram prog(dump, {"--data-dir", (dir_ / "data").string()}, log);
     ASSERT_TRUE(log_has(log, "first frame")) << read_text(log);
     const std::string win = window_of(prog.pid());
     ASSERT_FALSE(win.empty());
@@ -407,9 +403,7 @@ TEST_F(WindowE2e, TheFindBarGoesToAWordInAVariationsComment) {
     ASSERT_TRUE(hidden) << "the record has a word found only in a variation's comment";
     const fs::path log = dir_ / "out.log";
     const fs::path dump = dir_ / "access.json";
-    setenv("MORIV_ACCESS_DUMP", dump.c_str(), 1);
-    Program prog({"--data-dir", (dir_ / "data").string(), record.string()}, log);
-    unsetenv("MORIV_ACCESS_DUMP");
+    DumpingProgram prog(dump, {"--data-dir", (dir_ / "data").string(), record.string()}, log);
     ASSERT_TRUE(log_has(log, "first frame")) << read_text(log);
     const std::string win = window_of(prog.pid());
     ASSERT_FALSE(win.empty());

@@ -44,9 +44,7 @@ TEST_F(EngineWindowE2e, TheAnalysisMenuOpensTheWindowAtItsEngineTabAndItsTabsSwi
     const WithoutVariable no_bus("DBUS_SESSION_BUS_ADDRESS");
     const fs::path log = dir_ / "out.log";
     dump_ = dir_ / "access.json";
-    setenv("MORIV_ACCESS_DUMP", dump_.c_str(), 1);
-    Program prog({"--data-dir", (dir_ / "data").string()}, log);
-    unsetenv("MORIV_ACCESS_DUMP");
+    DumpingProgram prog(dump_, {"--data-dir", (dir_ / "data").string()}, log);
     ASSERT_TRUE(log_has(log, "first frame")) << read_text(log);
     win_ = window_of(prog.pid());
     ASSERT_FALSE(win_.empty());

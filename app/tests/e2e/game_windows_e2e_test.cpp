@@ -135,9 +135,7 @@ TEST_F(GameWindowsE2e, NewGameMakesTheHandicapGameAndGameInfoEditsItAsOneUndoabl
     const std::string date = today();
     const fs::path log = dir_ / "out.log";
     dump_ = dir_ / "access.json";
-    setenv("MORIV_ACCESS_DUMP", dump_.c_str(), 1);
-    Program prog({"--data-dir", (dir_ / "data").string()}, log);
-    unsetenv("MORIV_ACCESS_DUMP");
+    DumpingProgram prog(dump_, {"--data-dir", (dir_ / "data").string()}, log);
     if (saved_tz)
         setenv("TZ", saved_tz->c_str(), 1);
     else
@@ -265,9 +263,7 @@ TEST_F(GameWindowsE2e, AnEventTypedAndNotAppliedMakesTheQuitAskAndSaveWritesIt) 
         std::ofstream(record) << "(;GM[1]FF[4]SZ[19]PB[Aki]PW[Ben];B[pd];W[dp])";
         const fs::path log = dir_ / (close_button ? "closed.log" : "quit.log");
         dump_ = dir_ / (close_button ? "closed.json" : "quit.json");
-        setenv("MORIV_ACCESS_DUMP", dump_.c_str(), 1);
-        Program prog({"--data-dir", (dir_ / "data").string(), record.string()}, log);
-        unsetenv("MORIV_ACCESS_DUMP");
+        DumpingProgram prog(dump_, {"--data-dir", (dir_ / "data").string(), record.string()}, log);
         ASSERT_TRUE(log_has(log, "first frame")) << read_text(log);
         win_ = window_of(prog.pid());
         ASSERT_FALSE(win_.empty());

@@ -33,9 +33,7 @@ TEST_F(WindowE2e, F1OpensTheHelpAtItsContentsAndClosesItWithoutSteppingTheBoard)
     ASSERT_TRUE(moriv::files::write_atomic(record, RECORD));
     const fs::path log = dir_ / "out.log";
     const fs::path dump = dir_ / "access.json";
-    setenv("MORIV_ACCESS_DUMP", dump.c_str(), 1);
-    Program prog({"--data-dir", (dir_ / "data").string(), record.string()}, log);
-    unsetenv("MORIV_ACCESS_DUMP");
+    DumpingProgram prog(dump, {"--data-dir", (dir_ / "data").string(), record.string()}, log);
     ASSERT_TRUE(log_has(log, "first frame")) << read_text(log);
     const std::string win = window_of(prog.pid());
     ASSERT_FALSE(win.empty());
@@ -100,9 +98,7 @@ TEST_F(WindowE2e, HelpOnThisPanelOpensThePageOfTheAreasPanelAndBackReturns) {
     ASSERT_TRUE(moriv::files::write_atomic(record, RECORD));
     const fs::path log = dir_ / "out.log";
     const fs::path dump = dir_ / "access.json";
-    setenv("MORIV_ACCESS_DUMP", dump.c_str(), 1);
-    Program prog({"--data-dir", (dir_ / "data").string(), record.string()}, log);
-    unsetenv("MORIV_ACCESS_DUMP");
+    DumpingProgram prog(dump, {"--data-dir", (dir_ / "data").string(), record.string()}, log);
     ASSERT_TRUE(log_has(log, "first frame")) << read_text(log);
     const std::string win = window_of(prog.pid());
     ASSERT_FALSE(win.empty());

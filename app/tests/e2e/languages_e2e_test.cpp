@@ -42,9 +42,8 @@ protected:
         MenuBarShot shot;
         const fs::path dump = dir_ / ("access-" + locale + ".json");
         const fs::path log = dir_ / ("out-" + locale + ".log");
-        setenv("MORIV_ACCESS_DUMP", dump.c_str(), 1);
-        Program prog({"--data-dir", (dir_ / ("data-" + locale)).string(), "--locale", locale}, log);
-        unsetenv("MORIV_ACCESS_DUMP");
+        DumpingProgram prog(
+            dump, {"--data-dir", (dir_ / ("data-" + locale)).string(), "--locale", locale}, log);
         const std::string win = window_of(prog.pid());
         EXPECT_FALSE(win.empty());
         if (win.empty())

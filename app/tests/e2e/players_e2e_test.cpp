@@ -73,9 +73,7 @@ TEST_F(PlayersE2e, NamesRanksCapturesAndTheSideToPlayFollowTheNode) {
 
     const fs::path dump = dir_ / "access.json";
     const fs::path log = dir_ / "out.log";
-    setenv("MORIV_ACCESS_DUMP", dump.c_str(), 1);
-    Program prog({"--data-dir", (dir_ / "data").string(), record.string()}, log);
-    unsetenv("MORIV_ACCESS_DUMP");
+    DumpingProgram prog(dump, {"--data-dir", (dir_ / "data").string(), record.string()}, log);
     const std::string win = window_of(prog.pid());
     ASSERT_FALSE(win.empty());
 

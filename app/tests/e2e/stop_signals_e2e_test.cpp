@@ -107,9 +107,7 @@ TEST_F(WindowE2e, SigtermWhileTheQuitQuestionIsOpenKeepsTheUnsavedGameForTheNext
     const fs::path data = dir_ / "data";
     const fs::path dump = dir_ / "access.json";
     const fs::path log = dir_ / "out.log";
-    setenv("MORIV_ACCESS_DUMP", dump.c_str(), 1);
-    Program prog({"--data-dir", data.string(), record.string()}, log);
-    unsetenv("MORIV_ACCESS_DUMP");
+    DumpingProgram prog(dump, {"--data-dir", data.string(), record.string()}, log);
     const std::string win = window_of(prog.pid());
     ASSERT_FALSE(win.empty());
     ASSERT_TRUE(log_has(log, "first frame")) << read_text(log);

@@ -15,6 +15,7 @@
 #include <sstream>
 #include <string>
 #include <thread>
+#include <utility>
 #include <vector>
 
 #include <fcntl.h>
@@ -107,11 +108,13 @@ inline void answer_welcome(const std::vector<std::string>& args) {
 // it starts as after the first launch (see answer_welcome).
 class Program {
 public:
+    // `environment`: variables set for the program's process alone.
     Program(const std::vector<std::string>& args,
             const fs::path& log,
             const std::string& level = "info",
             Welcome welcome = Welcome::Answered,
-            std::string program = MORIV_PROGRAM) {
+            std::string program = MORIV_PROGRAM,
+            const std::vector<std::pair<std::string, std::string>>& environment = {}) {
         if (welcome == Welcome::Answered)
             answer_welcome(args);
         pid_ = fork();
@@ -122,6 +125,8 @@ public:
             setenv("ASAN_OPTIONS", "detect_leaks=0", 1);
             setenv("SPDLOG_LEVEL", level.c_str(), 1);
             setenv("NO_COLOR", "1", 1);
+            for (const auto& [name, value] : environment)
+                setenv(name.c_str(), value.c_str(), 1);
             std::vector<char*> argv;
             argv.push_back(program.data());
             std::vector<std::string> copy = args;
@@ -159,6 +164,18 @@ public:
 private:
     pid_t pid_ = -1;
     bool exited_ = false;
+};
+
+// The program writing its accessibility record to `dump` (MORIV_ACCESS_DUMP) every frame.
+class DumpingProgram : public Program {
+public:
+    DumpingProgram(const fs::path& dump, const std::vector<std::string>& args, const fs::path& log)
+        : Program(args,
+                  log,
+                  "info",
+                  Welcome::Answered,
+                  MORIV_PROGRAM,
+                  {{"MORIV_ACCESS_DUMP", dump.string()}}) {}
 };
 
 // Waits for the log to hold a line, up to the limit. The limit only bounds a failure: the

@@ -173,9 +173,7 @@ TEST_F(WindowE2e, ShelfToolsEditTheBoardAndUndoAndRedoThem) {
 
     const fs::path log = dir_ / "out.log";
     const fs::path dump = dir_ / "access.json";
-    setenv("MORIV_ACCESS_DUMP", dump.c_str(), 1);
-    Program prog({"--data-dir", (dir_ / "data").string(), record.string()}, log);
-    unsetenv("MORIV_ACCESS_DUMP");
+    DumpingProgram prog(dump, {"--data-dir", (dir_ / "data").string(), record.string()}, log);
     const std::string win = window_of(prog.pid());
     ASSERT_FALSE(win.empty());
     ASSERT_TRUE(log_has(log, "first frame"));
@@ -250,9 +248,7 @@ TEST_F(WindowE2e, DrawingsLabelsTextAndMovesAreMadeInTheChosenColourAndUndoneAnd
 
     const fs::path log = dir_ / "out.log";
     const fs::path dump = dir_ / "access.json";
-    setenv("MORIV_ACCESS_DUMP", dump.c_str(), 1);
-    Program prog({"--data-dir", (dir_ / "data").string(), record.string()}, log);
-    unsetenv("MORIV_ACCESS_DUMP");
+    DumpingProgram prog(dump, {"--data-dir", (dir_ / "data").string(), record.string()}, log);
     const std::string win = window_of(prog.pid());
     ASSERT_FALSE(win.empty());
     ASSERT_TRUE(log_has(log, "first frame"));

@@ -79,9 +79,7 @@ TEST_F(WindowE2e, AnEditedGameAsksBeforeAnotherRecordReplacesIt) {
         moriv::files::write_atomic(games / "other.sgf", "(;GM[1]FF[4]SZ[9];B[ee];W[cc];B[gc])"));
     const fs::path log = dir_ / "out.log";
     const fs::path dump = dir_ / "access.json";
-    setenv("MORIV_ACCESS_DUMP", dump.c_str(), 1);
-    Program prog({"--data-dir", (dir_ / "data").string(), record.string()}, log);
-    unsetenv("MORIV_ACCESS_DUMP");
+    DumpingProgram prog(dump, {"--data-dir", (dir_ / "data").string(), record.string()}, log);
     ASSERT_TRUE(log_has(log, "first frame")) << read_text(log);
     const std::string win = window_of(prog.pid());
     ASSERT_FALSE(win.empty());
@@ -148,9 +146,7 @@ TEST_F(WindowE2e, TheDiscardQuestionAndAHandedOverRecordAskFirstAndDoWhatWasAnsw
                                            "(;GM[1]FF[4]SZ[9];B[ee];W[cc];B[gc])"));
     const fs::path log = dir_ / "out.log";
     const fs::path dump = dir_ / "access.json";
-    setenv("MORIV_ACCESS_DUMP", dump.c_str(), 1);
-    Program prog({"--data-dir", data.string()}, log);
-    unsetenv("MORIV_ACCESS_DUMP");
+    DumpingProgram prog(dump, {"--data-dir", data.string()}, log);
     const std::string win = window_of(prog.pid());
     ASSERT_FALSE(win.empty());
     ASSERT_TRUE(log_has(log, "first frame")) << read_text(log);
