@@ -65,4 +65,92 @@ katago-section-eigen = Eigen (CPU)
 katago-section-human-sl = Human SL
 katago-section-logging = Logging
 katago-section-misc = Other
-wizard-builds-not-yet = Choosing a KataGo build to download is not available here yet; Set Up Analysis offers one.
+wizard-field-channel = Channel
+wizard-channel-stable = Stable
+wizard-channel-beta = Beta
+wizard-check-updates = Check for updates automatically
+wizard-channel-empty = The { $channel } channel has no builds for this computer yet.
+wizard-backend-automatic = Automatic
+wizard-backend-metal = Metal (macOS GPU)
+wizard-backend-opencl = OpenCL (GPU)
+wizard-backend-cuda = CUDA (NVIDIA GPU)
+wizard-backend-rocm = ROCm (AMD GPU)
+wizard-backend-directml = DirectML (Windows GPU)
+wizard-backend-eigen = Eigen (CPU)
+wizard-backend-eigen-avx2 = Eigen AVX2 (CPU)
+wizard-build-unknown = Unknown build
+wizard-backend-desc-cuda = The fastest choice for NVIDIA graphics cards.
+wizard-backend-desc-tensorrt = NVIDIA's optimised runtime: fastest on recent NVIDIA cards, slow to start the first time.
+wizard-backend-desc-rocm = For AMD graphics cards that ROCm supports.
+wizard-backend-desc-opencl = Works with most graphics cards; tunes itself on its first start.
+wizard-backend-desc-directml = For graphics cards on Windows through DirectX 12.
+wizard-backend-desc-metal = For the graphics of Apple computers.
+wizard-backend-desc-cpu = Runs on the processor alone: works everywhere, but slowly.
+wizard-build-label = KataGo { $version } build { $build }
+wizard-requirement-avx2 = a CPU with AVX2
+wizard-requirement-nvidia = an NVIDIA GPU with compute capability { $capability } and driver { $driver } or later
+wizard-requirement-amd-gpu = { $count ->
+    [one] an AMD GPU of type { $targets }
+   *[other] an AMD GPU of one of the types { $targets }
+}
+wizard-requirement-direct3d12 = a Direct3D 12 GPU
+wizard-requirement-os-version = system version { $version } or later
+wizard-requirement-unknown = something this version cannot check
+wizard-needs = Needs { $requirements }
+wizard-wont-run-here = { $count ->
+    [one] { $count } build that won't run here
+   *[other] { $count } builds that won't run here
+}
+wizard-recommended-for = Recommended for { $device }
+wizard-for-device = For { $device }
+wizard-recommended-cpu = Recommended for this processor
+wizard-for-cpu = For the processor
+wizard-recommended-here = Recommended for this computer
+wizard-downloaded = Downloaded
+wizard-plan-size = { $has_model ->
+    [yes] { $engine } to download, with the model { $model }
+   *[no] { $engine } to download
+}
+wizard-heading-memory = Memory
+wizard-field-cache-memory = Maximum memory used
+wizard-unit-gb = { " " }GB
+wizard-memory-default = Default
+wizard-memory-replaced = The cache size set on the Advanced KataGo configuration tab (nnCacheSizePowerOfTwo) replaces this.
+wizard-this-computer = This computer
+wizard-field-cpu = CPU
+wizard-field-memory = Memory
+wizard-memory-total = { $total } GB
+wizard-device-integrated = integrated
+wizard-device-memory = { $gb } GB
+wizard-device-driver = driver { $version }
+wizard-device-cuda = CUDA { $major }.{ $minor }
+wizard-device-blocked = this account cannot open it
+wizard-avx2 = AVX2
+wizard-no-avx2 = no AVX2
+wizard-blocked-headline = { $count ->
+    [one] A faster build, KataGo { $engine_version } ({ $engine_backend }), can run on your AMD GPU ({ $gpus }), but this account cannot use it.
+   *[other] A faster build, KataGo { $engine_version } ({ $engine_backend }), can run on your AMD GPUs ({ $gpus }), but this account cannot use it.
+}
+wizard-blocked-cause = ROCm needs to open { $refused }, so KataGo { $offered_version } ({ $offered_backend }) is offered instead.
+wizard-blocked-one-reason = { $paths } ({ $kind ->
+    [permission-denied] permission denied
+    [permission-denied-group] permission denied; group { $group }
+    [error-group] { $error }; group { $group }
+   *[error] { $error }
+})
+wizard-blocked-device-reason = { $path } ({ $kind ->
+    [permission-denied] permission denied
+    [permission-denied-group] permission denied; group { $group }
+    [error-group] { $error }; group { $group }
+   *[error] { $error }
+})
+wizard-blocked-relogin = Your account is already in { $groups }, but this login session began before it joined. Log out and back in, then open Moriv.AI again.
+wizard-blocked-fix-intro = { $count ->
+    [one] To use it, add your account to the { $groups } group:
+   *[other] To use it, add your account to the { $groups } groups:
+}
+wizard-blocked-fix-command = sudo usermod -aG { $groups } $USER
+wizard-blocked-fix-after = Then log out and back in, since a group change reaches only new login sessions, and open Moriv.AI again. The build above works in the meantime.
+wizard-blocked-after-fallback = The build above works in the meantime.
+wizard-check-again = Check again
+wizard-check-again-note = Checking again sees a fix that applies at once, such as changed device permissions; a new group needs a new login.

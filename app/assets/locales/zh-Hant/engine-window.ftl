@@ -193,6 +193,215 @@ katago-section-logging = 記錄
 # @source f532cb9908a0
 # @by machine
 katago-section-misc = 其他
-# @source e50b3a473eb1
+# @source 872527ddb98d
 # @by machine
-wizard-builds-not-yet = 在這裡選擇要下載的 KataGo 版本尚無法使用；「設定分析」會推薦一個。
+wizard-field-channel = 通道
+# @source c2d15c5c70be
+# @by machine
+wizard-channel-stable = 穩定版
+# @source b3e534210302
+# @by machine
+wizard-channel-beta = 測試版
+# @source 2c5c3a5523e7
+# @by machine
+wizard-check-updates = 自動檢查更新
+# @source d93b08f63015
+# @by machine
+wizard-channel-empty = { $channel }通道還沒有適合這台電腦的版本。
+# @source 3ee6aea4648a
+# @by machine
+wizard-backend-automatic = 自動
+# @source 16b27ac6da42
+# @by machine
+wizard-backend-metal = Metal（macOS GPU）
+# @source 209d7fa95b03
+# @by machine
+wizard-backend-opencl = OpenCL（GPU）
+# @source 2167a3463068
+# @by machine
+wizard-backend-cuda = CUDA（NVIDIA GPU）
+# @source 70ec27f60184
+# @by machine
+wizard-backend-rocm = ROCm（AMD GPU）
+# @source 429ae6ac6a15
+# @by machine
+wizard-backend-directml = DirectML（Windows GPU）
+# @source 6e1a167285b1
+# @by machine
+wizard-backend-eigen = Eigen（CPU）
+# @source 97810b933c77
+# @by machine
+wizard-backend-eigen-avx2 = Eigen AVX2（CPU）
+# @source ff79376bde21
+# @by machine
+wizard-build-unknown = 未知版本
+# @source 7c44a077e92e
+# @by machine
+wizard-backend-desc-cuda = NVIDIA 顯示卡上最快的選擇。
+# @source 0d8d78d69f14
+# @by machine
+wizard-backend-desc-tensorrt = NVIDIA 的最佳化執行環境：在較新的 NVIDIA 顯示卡上最快，首次啟動較慢。
+# @source 262ebb930748
+# @by machine
+wizard-backend-desc-rocm = 適用於 ROCm 支援的 AMD 顯示卡。
+# @source af50e686bd38
+# @by machine
+wizard-backend-desc-opencl = 適用於大多數顯示卡；首次啟動時會自行調校。
+# @source d2179336fc43
+# @by machine
+wizard-backend-desc-directml = 透過 DirectX 12 適用於 Windows 上的顯示卡。
+# @source f48e3049176f
+# @by machine
+wizard-backend-desc-metal = 適用於 Apple 電腦的圖形處理器。
+# @source 715fbb252f14
+# @by machine
+wizard-backend-desc-cpu = 僅使用處理器執行：到處可用，但較慢。
+# @source 23c9cb81521a
+# @by machine
+wizard-build-label = KataGo { $version } 組建 { $build }
+# @source 5a4d9695a131
+# @by machine
+wizard-requirement-avx2 = 支援 AVX2 的 CPU
+# @source d93263a6a362
+# @by machine
+wizard-requirement-nvidia = 計算能力 { $capability } 及以上、驅動程式 { $driver } 或更新的 NVIDIA GPU
+# @source ab61cab1fe52
+# @by machine
+wizard-requirement-amd-gpu = { $count ->
+    [one] { $targets } 型號的 AMD GPU
+   *[other] { $targets } 中某一型號的 AMD GPU
+}
+# @source 6cf2778c1ef4
+# @by machine
+wizard-requirement-direct3d12 = 支援 Direct3D 12 的 GPU
+# @source a01321f54219
+# @by machine
+wizard-requirement-os-version = 系統版本 { $version } 或更新
+# @source 94273afad6cd
+# @by machine
+wizard-requirement-unknown = 此版本無法檢查的條件
+# @source bb3328661b01
+# @by machine
+wizard-needs = 需要{ $requirements }
+# @source cd14b6a4fa6e
+# @by machine
+wizard-wont-run-here = { $count } 個無法在此執行的版本
+# @source e0107028b0c0
+# @by machine
+wizard-recommended-for = 推薦用於 { $device }
+# @source 6859130f1cac
+# @by machine
+wizard-for-device = 用於 { $device }
+# @source 9de8b8a9f5fe
+# @by machine
+wizard-recommended-cpu = 推薦用於此處理器
+# @source e1b833f506a0
+# @by machine
+wizard-for-cpu = 用於處理器
+# @source 3c3d21c4fc49
+# @by machine
+wizard-recommended-here = 推薦用於這台電腦
+# @source acabcd5193b6
+# @by machine
+wizard-downloaded = 已下載
+# @source dcbbbe860b7b
+# @by machine
+wizard-plan-size = { $has_model ->
+    [yes] 需下載 { $engine }，含模型 { $model }
+   *[no] 需下載 { $engine }
+}
+# @source 2a52c6b2fd25
+# @by machine
+wizard-heading-memory = 記憶體
+# @source 8fc0544f5f3a
+# @by machine
+wizard-field-cache-memory = 最多使用的記憶體
+# @source 2a7487fb97d2
+# @by machine
+wizard-unit-gb = { " " }GB
+# @source 5cfb4859bce5
+# @by machine
+wizard-memory-default = 預設
+# @source 52db6163854e
+# @by machine
+wizard-memory-replaced = “進階”分頁中設定的快取大小（nnCacheSizePowerOfTwo）會取代此值。
+# @source 9fa9b88c5369
+# @by machine
+wizard-this-computer = 這台電腦
+# @source 7fc925920a61
+# @by machine
+wizard-field-cpu = CPU
+# @source 3d194704472c
+# @by machine
+wizard-field-memory = 記憶體
+# @source d0e6e4952ad6
+# @by machine
+wizard-memory-total = { $total } GB
+# @source 11b84242256b
+# @by machine
+wizard-device-integrated = 內建
+# @source 567c529b2a91
+# @by machine
+wizard-device-memory = { $gb } GB
+# @source 9cfcd32caa00
+# @by machine
+wizard-device-driver = 驅動程式 { $version }
+# @source d021e4323b21
+# @by machine
+wizard-device-cuda = CUDA { $major }.{ $minor }
+# @source 5325302796b8
+# @by machine
+wizard-device-blocked = 此帳戶無法開啟它
+# @source ddae41ab689b
+# @by machine
+wizard-avx2 = AVX2
+# @source a5ee03955997
+# @by machine
+wizard-no-avx2 = 無 AVX2
+# @source 43f4f75b7ac1
+# @by machine
+wizard-blocked-headline = { $count ->
+   *[other] 更快的版本 KataGo { $engine_version }（{ $engine_backend }）可以在你的 AMD GPU（{ $gpus }）上執行，但此帳戶無法使用它。
+}
+# @source b3ffa2b7c8de
+# @by machine
+wizard-blocked-cause = ROCm 需要開啟 { $refused }，因此改為提供 KataGo { $offered_version }（{ $offered_backend }）。
+# @source edd596f34703
+# @by machine
+wizard-blocked-one-reason = { $paths }（{ $kind ->
+    [permission-denied] 權限被拒絕
+    [permission-denied-group] 權限被拒絕；群組 { $group }
+    [error-group] { $error }；群組 { $group }
+   *[error] { $error }
+}）
+# @source f6ac46c91419
+# @by machine
+wizard-blocked-device-reason = { $path }（{ $kind ->
+    [permission-denied] 權限被拒絕
+    [permission-denied-group] 權限被拒絕；群組 { $group }
+    [error-group] { $error }；群組 { $group }
+   *[error] { $error }
+}）
+# @source 124e0dff9be8
+# @by machine
+wizard-blocked-relogin = 你的帳戶已在 { $groups } 中，但本次登入工作階段在加入之前就已開始。請登出並重新登入，然後再次開啟 Moriv.AI。
+# @source 50ead23d5adc
+# @by machine
+wizard-blocked-fix-intro = { $count ->
+   *[other] 要使用它，請將你的帳戶加入 { $groups } 群組：
+}
+# @source fa42a0002e52
+# @by machine
+wizard-blocked-fix-command = sudo usermod -aG { $groups } $USER
+# @source bb433791d1ef
+# @by machine
+wizard-blocked-fix-after = 然後登出並重新登入（群組的變更只對新的登入工作階段生效），再次開啟 Moriv.AI。在此期間上面的版本可以使用。
+# @source 0ebedf3dcba7
+# @by machine
+wizard-blocked-after-fallback = 在此期間上面的版本可以使用。
+# @source 714c3c6c0087
+# @by machine
+wizard-check-again = 再次檢查
+# @source aa15e37e0512
+# @by machine
+wizard-check-again-note = 再次檢查能發現立即生效的修復，例如變更後的裝置權限；新的群組需要重新登入。

@@ -15,6 +15,7 @@
 #include "ui/ui_state.h"
 #include "widgets/dialog_fields.h"
 #include "widgets/spinner.h"
+#include "windows/engine_setup/engine_tab.h"
 #include "windows/engine_setup/logs.h"
 #include "windows/engine_setup/setup_rows.h"
 
@@ -97,22 +98,30 @@ void status_line(const SetupWindowView& view, std::optional<SetupRequest>& out) 
         text_line(path_text(view.executable), true);
 }
 
+}  // namespace
+
+void not_yet(const std::string& tab_label) {
+    ImGui::Spacing();
+    text_line(i18n::tr("wizard-tab-not-yet", {{"tab", tab_label}}));
+}
+
 // "My own KataGo": its option, its path field with Browse… and Clear, and the note. The path
 // typed becomes the executable the engine starts with next time.
-void own_katago(const SetupWindowView& view, std::optional<SetupRequest>& out) {
+void own_katago_option(const SetupWindowView& view,
+                       bool own_chosen,
+                       bool install_selects,
+                       std::optional<SetupRequest>& out) {
     settings::EngineSection& engine = *view.engine;
     const ui_state::Id remembered_id = ui_state::id("engine_tab_own_katago");
     auto remembered = ui_state::read<std::optional<std::filesystem::path>>(
                           ImGui::GetCurrentContext(), remembered_id)
                           .value_or(std::nullopt);
-    // The own program is the choice while the settings name a program.
-    const bool own_chosen = engine.executable.has_value() && !engine.executable->empty();
     if (own_chosen && engine.executable != remembered) {
         engine.own_executable = engine.executable;
         remembered = engine.executable;
     }
     const bool enabled = !job_busy(view);
-    bool selected = own_chosen;
+    bool selected = own_chosen && !install_selects;
     if (!enabled)
         ImGui::BeginDisabled();
     const std::string title = i18n::tr("wizard-own-katago");
@@ -168,24 +177,19 @@ void own_katago(const SetupWindowView& view, std::optional<SetupRequest>& out) {
     ui_state::store(ImGui::GetCurrentContext(), remembered_id, remembered);
 }
 
-}  // namespace
-
-void not_yet(const std::string& tab_label) {
-    ImGui::Spacing();
-    text_line(i18n::tr("wizard-tab-not-yet", {{"tab", tab_label}}));
-}
-
 void engine_tab(const SetupWindowView& view, std::optional<SetupRequest>& out) {
     ImGui::PushID("status");
     status_line(view, out);
     ImGui::PopID();
     ImGui::Dummy(ImVec2(0, 8));
     ImGui::PushID("choice");
-    heading(i18n::tr("wizard-heading-which-engine"));
-    // The catalogue's builds are offered by First Run until their rows are here.
-    text_line(i18n::tr("wizard-builds-not-yet"), true);
-    if (view.engine != nullptr)
-        own_katago(view, out);
+    choice(view, out);
+    ImGui::PopID();
+    ImGui::PushID("memory");
+    memory_section(view, out);
+    ImGui::PopID();
+    ImGui::PushID("this_computer");
+    this_computer(view, out);
     ImGui::PopID();
 }
 
