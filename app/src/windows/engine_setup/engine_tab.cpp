@@ -203,7 +203,7 @@ void wont_run_here(const SetupWindowView& view,
         std::vector<std::string> needs;
         for (const auto& r : c->unmet)
             needs.push_back(requirement_text(r));
-        text_line(i18n::tr("wizard-needs", {{"requirements", join(needs, ", ")}}), true);
+        text_line(i18n::tr("wizard-needs", {{"requirements", i18n::render::list(needs)}}), true);
         ImGui::PopID();
     }
 }
@@ -727,13 +727,13 @@ BlockedTexts blocked_texts(const es::BlockedPlan& plan, const manifest::EngineAs
                                                           {"kind", reasons[i].kind},
                                                           {"group", reasons[i].group},
                                                           {"error", reasons[i].error}}));
-        refused = join(phrases, ", ");
+        refused = i18n::render::list(phrases);
     } else {
         std::vector<std::string> paths;
         for (const auto& d : plan.devices)
             paths.push_back(d.path);
         const Reason first = reasons.empty() ? Reason{"error", "", ""} : reasons.front();
-        refused = i18n::tr("wizard-blocked-one-reason", {{"paths", join(paths, ", ")},
+        refused = i18n::tr("wizard-blocked-one-reason", {{"paths", i18n::render::list(paths)},
                                                          {"kind", first.kind},
                                                          {"group", first.group},
                                                          {"error", first.error}});
@@ -754,15 +754,15 @@ BlockedTexts blocked_texts(const es::BlockedPlan& plan, const manifest::EngineAs
     if (fix) {
         if (groups.empty())
             groups = {"render", "video"};
-        t.fix_intro = i18n::tr(
-            "wizard-blocked-fix-intro",
-            {{"groups", join(groups, ", ")}, {"count", static_cast<double>(groups.size())}});
+        t.fix_intro =
+            i18n::tr("wizard-blocked-fix-intro", {{"groups", i18n::render::list(groups)},
+                                                  {"count", static_cast<double>(groups.size())}});
         t.fix_command = i18n::tr("wizard-blocked-fix-command", {{"groups", join(groups, ",")}});
         t.closing = i18n::tr("wizard-blocked-fix-after");
     } else if (!any_denied) {
         t.closing = i18n::tr("wizard-blocked-after-fallback");
     } else {
-        t.closing = i18n::tr("wizard-blocked-relogin", {{"groups", join(groups, ", ")}});
+        t.closing = i18n::tr("wizard-blocked-relogin", {{"groups", i18n::render::list(groups)}});
     }
     return t;
 }
@@ -812,7 +812,6 @@ void this_computer(const SetupWindowView& view, std::optional<SetupRequest>& out
     const auto& m = s.machine;
     ImGui::Spacing();
     text_line(i18n::tr("wizard-this-computer"));
-    const std::string sep = ", ";
     if (ImGui::BeginTable("engine_tab_this_computer", 2, ImGuiTableFlags_SizingFixedFit)) {
         const auto row = [](const std::string& name, const std::string& details) {
             ImGui::TableNextRow();
@@ -841,13 +840,13 @@ void this_computer(const SetupWindowView& view, std::optional<SetupRequest>& out
                 if (!d.amd->usable)
                     parts.push_back(i18n::tr("wizard-device-blocked"));
             }
-            row(d.name, join(parts, sep));
+            row(d.name, i18n::render::details(parts));
         }
         std::vector<std::string> cpu;
         if (m.cpu)
             cpu.push_back(*m.cpu);
         cpu.push_back(i18n::tr(m.avx2 ? "wizard-avx2" : "wizard-no-avx2"));
-        row(i18n::tr("wizard-field-cpu"), join(cpu, sep));
+        row(i18n::tr("wizard-field-cpu"), i18n::render::details(cpu));
         if (view.installed_memory && *view.installed_memory > 0)
             row(i18n::tr("wizard-field-memory"),
                 i18n::tr("wizard-memory-total",
