@@ -410,3 +410,69 @@ wizard-check-again = Erneut prüfen
 # @source aa15e37e0512
 # @by machine
 wizard-check-again-note = Erneutes Prüfen erkennt eine Lösung, die sofort wirkt, etwa geänderte Geräterechte; eine neue Gruppe braucht eine neue Anmeldung.
+# @source 9ca1912f2e42
+# @by machine
+settings-katago-when-query = bei der nächsten Abfrage
+# @source 3c6d3781413a
+# @by machine
+settings-katago-when-launch = beim nächsten Start
+# @source 2e0c08066431
+# @by machine
+settings-katago-not-passed = kein Schlüssel, den Moriv.AI auf diesem Weg weitergibt
+# @source eb99a05b778d
+# @by machine
+settings-katago-set = Setzen
+# @source 3611cb3280fa
+# @by machine
+settings-katago-on = An
+# @source 8e2a92a1e021
+# @by machine
+settings-katago-off = Aus
+# @source eb7eb1aefb53
+# @by machine
+settings-katago-section-set = { $set } gesetzt
+# @source 4e0036425e8f
+# @by machine
+settings-katago-no-match = Keine Optionen gefunden
+# @source 0acef5929c86
+# @by machine
+settings-katago-other-heading = Weitere Schlüssel
+# @source e18b28b2fff3
+# @by machine
+settings-katago-other-hint = Schlüssel, die die Liste oben nicht hat, etwa ein Gerät für jede von mehreren GPUs (cudaDeviceToUseThread1).
+# @source c323f34bb2e5
+# @by machine
+settings-katago-read-launch = Beim Start gelesen
+# @source cb834a15ac95
+# @by machine
+settings-katago-sent-query = Mit jeder Abfrage gesendet
+# @source c2765c98cc4e
+# @by machine
+settings-katago-remove-key = Entfernen
+# @source f7f9b8e386b9
+# @by machine
+settings-katago-new-key-hint = Beliebiger KataGo-Schlüssel
+# @source 6714461fc5d0
+# @by machine
+settings-katago-new-value-hint = Wert
+# @source 17897d238bbe
+# @by machine
+settings-katago-add = Hinzufügen
+# @source bc6226ee86a5
+# @by machine
+katago-unavailable-gpu-build = Nur für GPU-Builds; die Engine ist ein { $have }-Build.
+# @source 37346f5f0532
+# @by machine
+katago-unavailable-wrong-build = Nur für { $build }-Builds; die Engine ist ein { $have }-Build.
+# @source 379b8f3575d5
+# @by machine
+katago-unavailable-no-nvidia = Benötigt eine NVIDIA-GPU, und keine wurde gefunden.
+# @source 242ad9015de7
+# @by machine
+katago-unavailable-nvidia-on-mac = NVIDIA-Builds laufen nicht unter macOS.
+# @source 50e1908a6c94
+# @by machine
+katago-unavailable-mac-only = Nur unter macOS.
+# @source 38659df19efb
+# @by machine
+katago-unavailable-human-sl = Benötigt ein Modell im menschlichen Stil, das dieses Programm nicht lädt.

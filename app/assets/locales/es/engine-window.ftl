@@ -410,3 +410,69 @@ wizard-check-again = Comprobar de nuevo
 # @source aa15e37e0512
 # @by machine
 wizard-check-again-note = Comprobar de nuevo detecta un arreglo que se aplica al instante, como permisos de dispositivo cambiados; un grupo nuevo necesita una sesión nueva.
+# @source 9ca1912f2e42
+# @by machine
+settings-katago-when-query = con la próxima consulta
+# @source 3c6d3781413a
+# @by machine
+settings-katago-when-launch = en el próximo inicio
+# @source 2e0c08066431
+# @by machine
+settings-katago-not-passed = no es una clave que Moriv.AI transmita de esta forma
+# @source eb99a05b778d
+# @by machine
+settings-katago-set = Fijar
+# @source 3611cb3280fa
+# @by machine
+settings-katago-on = Sí
+# @source 8e2a92a1e021
+# @by machine
+settings-katago-off = No
+# @source eb7eb1aefb53
+# @by machine
+settings-katago-section-set = { $set } fijadas
+# @source 4e0036425e8f
+# @by machine
+settings-katago-no-match = Ninguna opción coincide
+# @source 0acef5929c86
+# @by machine
+settings-katago-other-heading = Otras claves
+# @source e18b28b2fff3
+# @by machine
+settings-katago-other-hint = Claves que la lista de arriba no tiene, como un dispositivo para cada una de varias GPU (cudaDeviceToUseThread1).
+# @source c323f34bb2e5
+# @by machine
+settings-katago-read-launch = Leídas al iniciar
+# @source cb834a15ac95
+# @by machine
+settings-katago-sent-query = Enviadas con cada consulta
+# @source c2765c98cc4e
+# @by machine
+settings-katago-remove-key = Quitar
+# @source f7f9b8e386b9
+# @by machine
+settings-katago-new-key-hint = Cualquier clave de KataGo
+# @source 6714461fc5d0
+# @by machine
+settings-katago-new-value-hint = Valor
+# @source 17897d238bbe
+# @by machine
+settings-katago-add = Añadir
+# @source bc6226ee86a5
+# @by machine
+katago-unavailable-gpu-build = Solo para compilaciones de GPU; el motor es una compilación { $have }.
+# @source 37346f5f0532
+# @by machine
+katago-unavailable-wrong-build = Solo para compilaciones { $build }; el motor es una compilación { $have }.
+# @source 379b8f3575d5
+# @by machine
+katago-unavailable-no-nvidia = Necesita una GPU NVIDIA y no se encontró ninguna.
+# @source 242ad9015de7
+# @by machine
+katago-unavailable-nvidia-on-mac = Las compilaciones NVIDIA no funcionan en macOS.
+# @source 50e1908a6c94
+# @by machine
+katago-unavailable-mac-only = Solo en macOS.
+# @source 38659df19efb
+# @by machine
+katago-unavailable-human-sl = Necesita un modelo de estilo humano, que este programa no carga.

@@ -405,3 +405,69 @@ wizard-check-again = もう一度確認
 # @source aa15e37e0512
 # @by machine
 wizard-check-again-note = もう一度確認すると、デバイスの権限変更のようにすぐ効く修正は反映されます。新しいグループには新しいログインが必要です。
+# @source 9ca1912f2e42
+# @by machine
+settings-katago-when-query = 次の解析要求から
+# @source 3c6d3781413a
+# @by machine
+settings-katago-when-launch = 次の起動から
+# @source 2e0c08066431
+# @by machine
+settings-katago-not-passed = Moriv.AI がこの方法では渡さないキーです
+# @source eb99a05b778d
+# @by machine
+settings-katago-set = 設定
+# @source 3611cb3280fa
+# @by machine
+settings-katago-on = オン
+# @source 8e2a92a1e021
+# @by machine
+settings-katago-off = オフ
+# @source eb7eb1aefb53
+# @by machine
+settings-katago-section-set = { $set } 件設定済み
+# @source 4e0036425e8f
+# @by machine
+settings-katago-no-match = 一致するオプションはありません
+# @source 0acef5929c86
+# @by machine
+settings-katago-other-heading = その他のキー
+# @source e18b28b2fff3
+# @by machine
+settings-katago-other-hint = 上の一覧にないキー。たとえば複数の GPU それぞれのデバイス（cudaDeviceToUseThread1）など。
+# @source c323f34bb2e5
+# @by machine
+settings-katago-read-launch = 起動時に読み込む
+# @source cb834a15ac95
+# @by machine
+settings-katago-sent-query = 解析要求ごとに送る
+# @source c2765c98cc4e
+# @by machine
+settings-katago-remove-key = 削除
+# @source f7f9b8e386b9
+# @by machine
+settings-katago-new-key-hint = 任意の KataGo キー
+# @source 6714461fc5d0
+# @by machine
+settings-katago-new-value-hint = 値
+# @source 17897d238bbe
+# @by machine
+settings-katago-add = 追加
+# @source bc6226ee86a5
+# @by machine
+katago-unavailable-gpu-build = GPU ビルド専用です。エンジンは { $have } ビルドです。
+# @source 37346f5f0532
+# @by machine
+katago-unavailable-wrong-build = { $build } ビルド専用です。エンジンは { $have } ビルドです。
+# @source 379b8f3575d5
+# @by machine
+katago-unavailable-no-nvidia = NVIDIA GPU が必要ですが、見つかりませんでした。
+# @source 242ad9015de7
+# @by machine
+katago-unavailable-nvidia-on-mac = NVIDIA ビルドは macOS では動きません。
+# @source 50e1908a6c94
+# @by machine
+katago-unavailable-mac-only = macOS のみ。
+# @source 38659df19efb
+# @by machine
+katago-unavailable-human-sl = 人間らしい打ち方のモデルが必要ですが、このプログラムは読み込みません。

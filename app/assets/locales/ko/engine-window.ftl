@@ -405,3 +405,69 @@ wizard-check-again = 다시 확인
 # @source aa15e37e0512
 # @by machine
 wizard-check-again-note = 다시 확인하면 장치 권한 변경처럼 바로 적용되는 수정이 반영됩니다. 새 그룹은 새 로그인이 필요합니다.
+# @source 9ca1912f2e42
+# @by machine
+settings-katago-when-query = 다음 분석 요청부터
+# @source 3c6d3781413a
+# @by machine
+settings-katago-when-launch = 다음 시작부터
+# @source 2e0c08066431
+# @by machine
+settings-katago-not-passed = Moriv.AI가 이 방법으로 전달하지 않는 키입니다
+# @source eb99a05b778d
+# @by machine
+settings-katago-set = 설정
+# @source 3611cb3280fa
+# @by machine
+settings-katago-on = 켜짐
+# @source 8e2a92a1e021
+# @by machine
+settings-katago-off = 꺼짐
+# @source eb7eb1aefb53
+# @by machine
+settings-katago-section-set = { $set }개 설정됨
+# @source 4e0036425e8f
+# @by machine
+settings-katago-no-match = 일치하는 옵션이 없습니다
+# @source 0acef5929c86
+# @by machine
+settings-katago-other-heading = 기타 키
+# @source e18b28b2fff3
+# @by machine
+settings-katago-other-hint = 위 목록에 없는 키. 예를 들어 여러 GPU 각각의 장치(cudaDeviceToUseThread1).
+# @source c323f34bb2e5
+# @by machine
+settings-katago-read-launch = 시작할 때 읽음
+# @source cb834a15ac95
+# @by machine
+settings-katago-sent-query = 요청마다 보냄
+# @source c2765c98cc4e
+# @by machine
+settings-katago-remove-key = 제거
+# @source f7f9b8e386b9
+# @by machine
+settings-katago-new-key-hint = 아무 KataGo 키
+# @source 6714461fc5d0
+# @by machine
+settings-katago-new-value-hint = 값
+# @source 17897d238bbe
+# @by machine
+settings-katago-add = 추가
+# @source bc6226ee86a5
+# @by machine
+katago-unavailable-gpu-build = GPU 빌드 전용입니다. 엔진은 { $have } 빌드입니다.
+# @source 37346f5f0532
+# @by machine
+katago-unavailable-wrong-build = { $build } 빌드 전용입니다. 엔진은 { $have } 빌드입니다.
+# @source 379b8f3575d5
+# @by machine
+katago-unavailable-no-nvidia = NVIDIA GPU가 필요하지만 찾지 못했습니다.
+# @source 242ad9015de7
+# @by machine
+katago-unavailable-nvidia-on-mac = NVIDIA 빌드는 macOS에서 실행되지 않습니다.
+# @source 50e1908a6c94
+# @by machine
+katago-unavailable-mac-only = macOS 전용.
+# @source 38659df19efb
+# @by machine
+katago-unavailable-human-sl = 사람 스타일 모델이 필요하지만 이 프로그램은 불러오지 않습니다.

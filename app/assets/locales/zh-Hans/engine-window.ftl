@@ -405,3 +405,69 @@ wizard-check-again = 再次检查
 # @source aa15e37e0512
 # @by machine
 wizard-check-again-note = 再次检查能发现立即生效的修复，例如更改后的设备权限；新的组需要重新登录。
+# @source 9ca1912f2e42
+# @by machine
+settings-katago-when-query = 下次分析请求时生效
+# @source 3c6d3781413a
+# @by machine
+settings-katago-when-launch = 下次启动时生效
+# @source 2e0c08066431
+# @by machine
+settings-katago-not-passed = Moriv.AI 不会以这种方式传递此键
+# @source eb99a05b778d
+# @by machine
+settings-katago-set = 设置
+# @source 3611cb3280fa
+# @by machine
+settings-katago-on = 开
+# @source 8e2a92a1e021
+# @by machine
+settings-katago-off = 关
+# @source eb7eb1aefb53
+# @by machine
+settings-katago-section-set = 已设置 { $set } 项
+# @source 4e0036425e8f
+# @by machine
+settings-katago-no-match = 没有匹配的选项
+# @source 0acef5929c86
+# @by machine
+settings-katago-other-heading = 其他键
+# @source e18b28b2fff3
+# @by machine
+settings-katago-other-hint = 上面列表中没有的键，例如多块 GPU 各自的设备（cudaDeviceToUseThread1）。
+# @source c323f34bb2e5
+# @by machine
+settings-katago-read-launch = 启动时读取
+# @source cb834a15ac95
+# @by machine
+settings-katago-sent-query = 随每次请求发送
+# @source c2765c98cc4e
+# @by machine
+settings-katago-remove-key = 移除
+# @source f7f9b8e386b9
+# @by machine
+settings-katago-new-key-hint = 任意 KataGo 键
+# @source 6714461fc5d0
+# @by machine
+settings-katago-new-value-hint = 值
+# @source 17897d238bbe
+# @by machine
+settings-katago-add = 添加
+# @source bc6226ee86a5
+# @by machine
+katago-unavailable-gpu-build = 仅适用于 GPU 版本；引擎是 { $have } 版本。
+# @source 37346f5f0532
+# @by machine
+katago-unavailable-wrong-build = 仅适用于 { $build } 版本；引擎是 { $have } 版本。
+# @source 379b8f3575d5
+# @by machine
+katago-unavailable-no-nvidia = 需要 NVIDIA GPU，但没有找到。
+# @source 242ad9015de7
+# @by machine
+katago-unavailable-nvidia-on-mac = NVIDIA 版本不能在 macOS 上运行。
+# @source 50e1908a6c94
+# @by machine
+katago-unavailable-mac-only = 仅限 macOS。
+# @source 38659df19efb
+# @by machine
+katago-unavailable-human-sl = 需要人类风格的模型，本程序不加载此类模型。

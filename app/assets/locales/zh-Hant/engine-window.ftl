@@ -405,3 +405,69 @@ wizard-check-again = 再次檢查
 # @source aa15e37e0512
 # @by machine
 wizard-check-again-note = 再次檢查能發現立即生效的修復，例如變更後的裝置權限；新的群組需要重新登入。
+# @source 9ca1912f2e42
+# @by machine
+settings-katago-when-query = 下次分析請求時生效
+# @source 3c6d3781413a
+# @by machine
+settings-katago-when-launch = 下次啟動時生效
+# @source 2e0c08066431
+# @by machine
+settings-katago-not-passed = Moriv.AI 不會以這種方式傳遞此鍵
+# @source eb99a05b778d
+# @by machine
+settings-katago-set = 設定
+# @source 3611cb3280fa
+# @by machine
+settings-katago-on = 開
+# @source 8e2a92a1e021
+# @by machine
+settings-katago-off = 關
+# @source eb7eb1aefb53
+# @by machine
+settings-katago-section-set = 已設定 { $set } 項
+# @source 4e0036425e8f
+# @by machine
+settings-katago-no-match = 沒有符合的選項
+# @source 0acef5929c86
+# @by machine
+settings-katago-other-heading = 其他鍵
+# @source e18b28b2fff3
+# @by machine
+settings-katago-other-hint = 上面清單中沒有的鍵，例如多張 GPU 各自的裝置（cudaDeviceToUseThread1）。
+# @source c323f34bb2e5
+# @by machine
+settings-katago-read-launch = 啟動時讀取
+# @source cb834a15ac95
+# @by machine
+settings-katago-sent-query = 隨每次請求傳送
+# @source c2765c98cc4e
+# @by machine
+settings-katago-remove-key = 移除
+# @source f7f9b8e386b9
+# @by machine
+settings-katago-new-key-hint = 任意 KataGo 鍵
+# @source 6714461fc5d0
+# @by machine
+settings-katago-new-value-hint = 值
+# @source 17897d238bbe
+# @by machine
+settings-katago-add = 新增
+# @source bc6226ee86a5
+# @by machine
+katago-unavailable-gpu-build = 僅適用於 GPU 版本；引擎是 { $have } 版本。
+# @source 37346f5f0532
+# @by machine
+katago-unavailable-wrong-build = 僅適用於 { $build } 版本；引擎是 { $have } 版本。
+# @source 379b8f3575d5
+# @by machine
+katago-unavailable-no-nvidia = 需要 NVIDIA GPU，但沒有找到。
+# @source 242ad9015de7
+# @by machine
+katago-unavailable-nvidia-on-mac = NVIDIA 版本無法在 macOS 上執行。
+# @source 50e1908a6c94
+# @by machine
+katago-unavailable-mac-only = 僅限 macOS。
+# @source 38659df19efb
+# @by machine
+katago-unavailable-human-sl = 需要人類風格的模型，本程式不載入此類模型。

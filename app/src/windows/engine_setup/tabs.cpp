@@ -16,6 +16,7 @@
 #include "widgets/dialog_fields.h"
 #include "widgets/spinner.h"
 #include "windows/engine_setup/engine_tab.h"
+#include "windows/engine_setup/katago/options_editor.h"
 #include "windows/engine_setup/logs.h"
 #include "windows/engine_setup/setup_rows.h"
 
@@ -248,65 +249,13 @@ void logs_tab(const SetupWindowView& view, std::optional<SetupRequest>&) {
 }
 
 void advanced_tab(const SetupWindowView& view, std::optional<SetupRequest>& out) {
-    namespace opt = moriv::engine::options;
     if (button(i18n::tr("wizard-apply"), view.apply_enabled))
         raise(out, request::Apply{});
     ImGui::SameLine();
     text_line(i18n::tr("wizard-apply-note"), true);
     ImGui::Separator();
-    if (view.engine == nullptr)
-        return;
-    settings::EngineSection& engine = *view.engine;
-    ImGuiContext* ctx = ImGui::GetCurrentContext();
-    const ui_state::Id search_id = ui_state::id("katago_options_search");
-    std::string search = ui_state::read<std::string>(ctx, search_id).value_or(std::string());
-    const std::string search_label = i18n::tr("wizard-options-search");
-    dialog_fields::text_box("##katago_options_search", search, search_label, search_label, 260);
-    ui_state::store(ctx, search_id, search);
-    const std::string wanted = file_browser::lower_case(search);
-
-    const auto sections = opt::section_ids();
-    const float field_x = 300;
-    for (std::size_t section = 0; section < sections.size(); ++section) {
-        bool headed = false;
-        for (const opt::KataOption& o : opt::all()) {
-            if (o.section != section)
-                continue;
-            if (!wanted.empty() &&
-                file_browser::lower_case(std::string(o.key)).find(wanted) == std::string::npos)
-                continue;
-            if (!headed) {
-                heading(i18n::tr(sections[section]));
-                headed = true;
-            }
-            auto& table = o.per_query ? engine.query_options : engine.launch_options;
-            const std::string key(o.key);
-            ImGui::PushID(key.c_str());
-            ImGui::TextUnformatted(key.c_str());
-            ImGui::SameLine(field_x);
-            const auto it = table.find(key);
-            std::string value = it != table.end() ? it->second : std::string();
-            const std::string before = value;
-            dialog_fields::text_box("##value", value, key, std::string(o.default_text), 220);
-            if (value != before) {
-                if (value.empty())
-                    table.erase(key);
-                else
-                    table[key] = value;
-            }
-            if (table.contains(key)) {
-                ImGui::SameLine();
-                if (button(i18n::tr("wizard-option-reset")))
-                    table.erase(key);
-            }
-            if (const auto set = table.find(key); set != table.end()) {
-                // A value outside the option's kind stays as typed but is not passed on.
-                if (auto checked = opt::validate(o, set->second); !checked)
-                    coloured_line(key + ": " + opt::display(checked.error()), WARNING_COLOUR);
-            }
-            ImGui::PopID();
-        }
-    }
+    if (view.engine != nullptr)
+        katago::show(*view.engine);
 }
 
 }  // namespace moriv::app::windows::engine_setup
