@@ -99,15 +99,23 @@ std::string shown_value(const opt::KataOption& o, const settings::EngineSection&
 std::string build_name(std::uint8_t backend) {
     using moriv::engine::manifest::BuildBackend;
     switch (static_cast<BuildBackend>(backend)) {
-        case BuildBackend::Cuda: return "CUDA";
-        case BuildBackend::Tensorrt: return "TensorRT";
-        case BuildBackend::Rocm: return "ROCm";
-        case BuildBackend::Opencl: return "OpenCL";
-        case BuildBackend::Directml: return "DirectML";
-        case BuildBackend::Metal: return "Metal";
+        case BuildBackend::Cuda:
+            return "CUDA";
+        case BuildBackend::Tensorrt:
+            return "TensorRT";
+        case BuildBackend::Rocm:
+            return "ROCm";
+        case BuildBackend::Opencl:
+            return "OpenCL";
+        case BuildBackend::Directml:
+            return "DirectML";
+        case BuildBackend::Metal:
+            return "Metal";
         case BuildBackend::Eigen:
-        case BuildBackend::Eigenavx2: return "CPU";
-        case BuildBackend::Unknown: break;
+        case BuildBackend::Eigenavx2:
+            return "CPU";
+        case BuildBackend::Unknown:
+            break;
     }
     return "GPU";
 }
@@ -122,11 +130,16 @@ std::optional<std::string> unavailable_reason(std::size_t section, settings::Bac
     if (a.first == opt::APPLIES)
         return std::nullopt;
     switch (a.first) {
-        case opt::NEEDS_HUMAN_MODEL: return i18n::tr("katago-unavailable-human-sl");
-        case opt::MAC_ONLY: return i18n::tr("katago-unavailable-mac-only");
-        case opt::NVIDIA_ON_MAC: return i18n::tr("katago-unavailable-nvidia-on-mac");
-        case opt::NO_NVIDIA: return i18n::tr("katago-unavailable-no-nvidia");
-        default: break;
+        case opt::NEEDS_HUMAN_MODEL:
+            return i18n::tr("katago-unavailable-human-sl");
+        case opt::MAC_ONLY:
+            return i18n::tr("katago-unavailable-mac-only");
+        case opt::NVIDIA_ON_MAC:
+            return i18n::tr("katago-unavailable-nvidia-on-mac");
+        case opt::NO_NVIDIA:
+            return i18n::tr("katago-unavailable-no-nvidia");
+        default:
+            break;
     }
     if (a.second == opt::APPLIES)
         return i18n::tr("katago-unavailable-gpu-build", {{"have", build_name(a.first)}});
@@ -156,8 +169,8 @@ void option_row(const opt::KataOption& o, std::map<std::string, std::string>& ta
     } else {
         if (!applies)
             ImGui::BeginDisabled();
-        const bool words_default = !std::holds_alternative<kind::Text>(o.kind) &&
-                                   !opt::validate(o, o.default_text);
+        const bool words_default =
+            !std::holds_alternative<kind::Text>(o.kind) && !opt::validate(o, o.default_text);
         if (!set && words_default) {
             if (editor_button(i18n::tr("settings-katago-set"), key) && applies)
                 table[key] = starting_value(o);
@@ -204,7 +217,8 @@ std::string float_text(double value, const kind::Float& range) {
     const double back = read_number(text).value_or(0.0);
     // Three decimals may lose a small value altogether, or step outside a narrow range.
     if (back < range.min || back > range.max || (value != 0.0 && back == 0.0)) {
-        const auto [end, ec] = std::to_chars(buffer, buffer + sizeof buffer, value);
+        const auto [end, ec] =
+            std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed);
         if (ec == std::errc())
             text.assign(buffer, end);
     }
@@ -216,21 +230,19 @@ std::string starting_value(const opt::KataOption& o) {
         return {};
     if (opt::validate(o, o.default_text))
         return std::string(o.default_text);
-    return std::visit(moriv::overloaded{
-                          [](const kind::Int& k) {
-                              return std::to_string(std::clamp<std::int64_t>(0, k.min, k.max));
-                          },
-                          [](const kind::Float& k) {
-                              return float_text(std::clamp(0.0, k.min, k.max), k);
-                          },
-                          [](const kind::Bool&) { return std::string("false"); },
-                          [](const kind::Choice& k) {
-                              return k.choices.empty() ? std::string()
-                                                       : std::string(k.choices.front());
-                          },
-                          [](const kind::Text&) { return std::string(); },
-                      },
-                      o.kind);
+    return std::visit(
+        moriv::overloaded{
+            [](const kind::Int& k) {
+                return std::to_string(std::clamp<std::int64_t>(0, k.min, k.max));
+            },
+            [](const kind::Float& k) { return float_text(std::clamp(0.0, k.min, k.max), k); },
+            [](const kind::Bool&) { return std::string("false"); },
+            [](const kind::Choice& k) {
+                return k.choices.empty() ? std::string() : std::string(k.choices.front());
+            },
+            [](const kind::Text&) { return std::string(); },
+        },
+        o.kind);
 }
 
 bool equals_default(const opt::KataOption& o, std::string_view text) {
@@ -277,9 +289,9 @@ bool value_editor(const opt::KataOption& o, const std::string& hint, std::string
             [&](const kind::Int& k) {
                 std::int64_t v = std::clamp(read_whole(value).value_or(k.min), k.min, k.max);
                 ImGui::SetNextItemWidth(160);
-                const bool changed = ImGui::DragScalar("##value", ImGuiDataType_S64, &v, 1.0F,
-                                                       &k.min, &k.max, nullptr,
-                                                       ImGuiSliderFlags_AlwaysClamp);
+                const bool changed =
+                    ImGui::DragScalar("##value", ImGuiDataType_S64, &v, 1.0F, &k.min, &k.max,
+                                      nullptr, ImGuiSliderFlags_AlwaysClamp);
                 dialog_fields::record_item(access::Role::TextInput, key, std::to_string(v));
                 if (changed)
                     value = std::to_string(v);
@@ -302,7 +314,8 @@ bool value_editor(const opt::KataOption& o, const std::string& hint, std::string
                 const std::string label =
                     i18n::tr(on ? "settings-katago-on" : "settings-katago-off") + "##value";
                 const bool changed = ImGui::Checkbox(label.c_str(), &on);
-                if (const access::NodeId n = dialog_fields::record_item(access::Role::CheckBox, key))
+                if (const access::NodeId n =
+                        dialog_fields::record_item(access::Role::CheckBox, key))
                     if (access::Node* p = access::node(n))
                         p->toggled = on;
                 if (changed)
@@ -368,8 +381,7 @@ void other_keys(bool per_query, std::map<std::string, std::string>& table) {
     dialog_fields::text_box("##new_key", typed.first, i18n::tr("settings-katago-new-key-hint"),
                             i18n::tr("settings-katago-new-key-hint"), 200);
     ImGui::SameLine();
-    dialog_fields::text_box("##new_value", typed.second,
-                            i18n::tr("settings-katago-new-value-hint"),
+    dialog_fields::text_box("##new_value", typed.second, i18n::tr("settings-katago-new-value-hint"),
                             i18n::tr("settings-katago-new-value-hint"), 100);
     ImGui::SameLine();
     const std::string key(moriv::text::trim(typed.first));
@@ -413,8 +425,8 @@ void show(settings::EngineSection& engine) {
         const std::string label = section_label(section);
         std::string heading = label;
         if (set > 0)
-            heading = i18n::render::details(
-                {label, i18n::tr("settings-katago-section-set", {{"set", static_cast<double>(set)}})});
+            heading = i18n::render::details({label, i18n::tr("settings-katago-section-set",
+                                                             {{"set", static_cast<double>(set)}})});
         ImGui::PushID(static_cast<int>(section));
         bool open = true;
         if (searching) {
@@ -430,8 +442,10 @@ void show(settings::EngineSection& engine) {
             const auto reason = unavailable_reason(section, engine.backend);
             if (reason)
                 refused_line(*reason);
-            if (ImGui::BeginTable("katago_rows", 3,
-                                  ImGuiTableFlags_RowBg | ImGuiTableFlags_SizingStretchProp)) {
+            if (ImGui::BeginTable("katago_rows", 3, ImGuiTableFlags_RowBg)) {
+                ImGui::TableSetupColumn("name", ImGuiTableColumnFlags_WidthFixed, 320);
+                ImGui::TableSetupColumn("value", ImGuiTableColumnFlags_WidthStretch);
+                ImGui::TableSetupColumn("reset", ImGuiTableColumnFlags_WidthFixed, 80);
                 for (const opt::KataOption* o : shown)
                     option_row(*o, o->per_query ? engine.query_options : engine.launch_options,
                                !reason);

@@ -18,7 +18,7 @@ namespace moriv::app::windows::engine_setup::katago {
 
 // A number's stored text: three decimals at most, trailing zeros dropped ("0.25", "1",
 // "10.83"); when that text would read back outside the option's range, or turn a value that is
-// not zero into zero, the shortest text that reads back exactly.
+// not zero into zero, the shortest decimal text that reads back exactly.
 std::string float_text(double value, const moriv::engine::options::kind::Float& range);
 
 // The text an editor starts from while the option is unset.
