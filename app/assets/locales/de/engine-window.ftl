@@ -109,12 +109,6 @@ wizard-use-model = Dieses Modell verwenden
 # @source cfd5f5c6a07f
 # @by machine
 wizard-add-model = Hinzufügen …
-# @source 238472b161bc
-# @by machine
-wizard-models-catalog = Modelle zum Herunterladen
-# @source be627a8230a6
-# @by machine
-wizard-models-offered = { $count } Modelle im Katalog. Sie von hier herunterzuladen ist noch nicht verfügbar.
 # @source fadbcf553874
 # @by machine
 wizard-apply = Anwenden
@@ -476,3 +470,66 @@ katago-unavailable-mac-only = Nur unter macOS.
 # @source 38659df19efb
 # @by machine
 katago-unavailable-human-sl = Benötigt ein Modell im menschlichen Stil, das dieses Programm nicht lädt.
+# @source 8f253bc0741e
+# @by machine
+wizard-models-all = Alle Modelle
+# @source a2af4cd97453
+# @by machine
+wizard-filter-suggested-only = Nur empfohlene, heruntergeladene und hinzugefügte Modelle zeigen
+# @source 5fcc2349ac80
+# @by machine
+wizard-fetching-model-catalog = Der Modellkatalog wird abgerufen…
+# @source 43fa8d1c2c5d
+# @by machine
+wizard-no-models = Kein Modell anzuzeigen.
+# @source 8646d6cd22d7
+# @by machine
+wizard-no-value = —
+# @source 60b2879a3742
+# @by machine
+wizard-column-name = Name
+# @source 8438ced787b7
+# @by machine
+wizard-column-architecture = Architektur
+# @source fd5d18d3fbff
+# @by machine
+wizard-column-elo = Elo
+# @source d730d5d70a67
+# @by machine
+wizard-column-speed = ≈ Tempo
+# @source b224a186158e
+# @by machine
+wizard-column-size = Größe
+# @source 34385024da97
+# @by machine
+wizard-column-date = Datum
+# @source dda67ce3abaa
+# @by machine
+wizard-column-min-katago = Min. KataGo
+# @source fe6c2aeffc90
+# @by machine
+wizard-needs-katago = Benötigt KataGo { $min } oder neuer
+# @source 4c1799f133d6
+# @by machine
+wizard-recommended = Empfohlen
+# @source 6a59290b6c18
+# @by machine
+wizard-elo = { $elo }
+# @source 5d251abb142b
+# @by machine
+wizard-elo-with-margin = { $elo } ± { $margin }
+# @source 9c57dc17b1cb
+# @by machine
+wizard-speed = { $speed }×
+# @source 8f2393cbbda0
+# @by machine
+wizard-model-busy = Eine andere Installation läuft.
+# @source 3a7df1013212
+# @by machine
+wizard-model-needs-engine = Richten Sie zuerst auf dem Tab „Engine“ eine Engine ein.
+# @source 43672105d695
+# @by machine
+wizard-confirm-model-download = { $id } herunterladen?
+# @source e0aca3496efa
+# @by machine
+wizard-use-selected-model = Gewähltes Modell verwenden

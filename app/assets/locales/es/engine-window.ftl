@@ -109,12 +109,6 @@ wizard-use-model = Usar este modelo
 # @source cfd5f5c6a07f
 # @by machine
 wizard-add-model = Añadir…
-# @source 238472b161bc
-# @by machine
-wizard-models-catalog = Modelos para descargar
-# @source be627a8230a6
-# @by machine
-wizard-models-offered = { $count } modelos en el catálogo. Descargarlos desde aquí aún no está disponible.
 # @source fadbcf553874
 # @by machine
 wizard-apply = Aplicar
@@ -476,3 +470,66 @@ katago-unavailable-mac-only = Solo en macOS.
 # @source 38659df19efb
 # @by machine
 katago-unavailable-human-sl = Necesita un modelo de estilo humano, que este programa no carga.
+# @source 8f253bc0741e
+# @by machine
+wizard-models-all = Todos los modelos
+# @source a2af4cd97453
+# @by machine
+wizard-filter-suggested-only = Mostrar solo modelos sugeridos, descargados y añadidos
+# @source 5fcc2349ac80
+# @by machine
+wizard-fetching-model-catalog = Obteniendo el catálogo de modelos…
+# @source 43fa8d1c2c5d
+# @by machine
+wizard-no-models = Ningún modelo que mostrar.
+# @source 8646d6cd22d7
+# @by machine
+wizard-no-value = —
+# @source 60b2879a3742
+# @by machine
+wizard-column-name = Nombre
+# @source 8438ced787b7
+# @by machine
+wizard-column-architecture = Arquitectura
+# @source fd5d18d3fbff
+# @by machine
+wizard-column-elo = Elo
+# @source d730d5d70a67
+# @by machine
+wizard-column-speed = ≈ Velocidad
+# @source b224a186158e
+# @by machine
+wizard-column-size = Tamaño
+# @source 34385024da97
+# @by machine
+wizard-column-date = Fecha
+# @source dda67ce3abaa
+# @by machine
+wizard-column-min-katago = KataGo mín.
+# @source fe6c2aeffc90
+# @by machine
+wizard-needs-katago = Necesita KataGo { $min } o posterior
+# @source 4c1799f133d6
+# @by machine
+wizard-recommended = Recomendado
+# @source 6a59290b6c18
+# @by machine
+wizard-elo = { $elo }
+# @source 5d251abb142b
+# @by machine
+wizard-elo-with-margin = { $elo } ± { $margin }
+# @source 9c57dc17b1cb
+# @by machine
+wizard-speed = { $speed }×
+# @source 8f2393cbbda0
+# @by machine
+wizard-model-busy = Hay otra instalación en curso.
+# @source 3a7df1013212
+# @by machine
+wizard-model-needs-engine = Configura primero un motor en la pestaña Motor.
+# @source 43672105d695
+# @by machine
+wizard-confirm-model-download = ¿Descargar { $id }?
+# @source e0aca3496efa
+# @by machine
+wizard-use-selected-model = Usar el modelo elegido

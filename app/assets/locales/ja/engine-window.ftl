@@ -109,12 +109,6 @@ wizard-use-model = このモデルを使う
 # @source cfd5f5c6a07f
 # @by machine
 wizard-add-model = 追加…
-# @source 238472b161bc
-# @by machine
-wizard-models-catalog = ダウンロードできるモデル
-# @source be627a8230a6
-# @by machine
-wizard-models-offered = カタログに { $count } 個のモデルがあります。ここからのダウンロードはまだ利用できません。
 # @source fadbcf553874
 # @by machine
 wizard-apply = 適用
@@ -471,3 +465,66 @@ katago-unavailable-mac-only = macOS のみ。
 # @source 38659df19efb
 # @by machine
 katago-unavailable-human-sl = 人間らしい打ち方のモデルが必要ですが、このプログラムは読み込みません。
+# @source 8f253bc0741e
+# @by machine
+wizard-models-all = すべてのモデル
+# @source a2af4cd97453
+# @by machine
+wizard-filter-suggested-only = 推奨・ダウンロード済み・追加したモデルだけを表示
+# @source 5fcc2349ac80
+# @by machine
+wizard-fetching-model-catalog = モデルカタログを取得しています…
+# @source 43fa8d1c2c5d
+# @by machine
+wizard-no-models = 表示するモデルはありません。
+# @source 8646d6cd22d7
+# @by machine
+wizard-no-value = —
+# @source 60b2879a3742
+# @by machine
+wizard-column-name = 名前
+# @source 8438ced787b7
+# @by machine
+wizard-column-architecture = 構成
+# @source fd5d18d3fbff
+# @by machine
+wizard-column-elo = Elo
+# @source d730d5d70a67
+# @by machine
+wizard-column-speed = ≈ 速度
+# @source b224a186158e
+# @by machine
+wizard-column-size = サイズ
+# @source 34385024da97
+# @by machine
+wizard-column-date = 日付
+# @source dda67ce3abaa
+# @by machine
+wizard-column-min-katago = 最低 KataGo
+# @source fe6c2aeffc90
+# @by machine
+wizard-needs-katago = KataGo { $min } 以降が必要です
+# @source 4c1799f133d6
+# @by machine
+wizard-recommended = 推奨
+# @source 6a59290b6c18
+# @by machine
+wizard-elo = { $elo }
+# @source 5d251abb142b
+# @by machine
+wizard-elo-with-margin = { $elo } ± { $margin }
+# @source 9c57dc17b1cb
+# @by machine
+wizard-speed = { $speed }×
+# @source 8f2393cbbda0
+# @by machine
+wizard-model-busy = 別のインストールが進行中です。
+# @source 3a7df1013212
+# @by machine
+wizard-model-needs-engine = 先に「エンジン」タブでエンジンを設定してください。
+# @source 43672105d695
+# @by machine
+wizard-confirm-model-download = { $id } をダウンロードしますか？
+# @source e0aca3496efa
+# @by machine
+wizard-use-selected-model = 選んだモデルを使う

@@ -109,12 +109,6 @@ wizard-use-model = 이 모델 사용
 # @source cfd5f5c6a07f
 # @by machine
 wizard-add-model = 추가…
-# @source 238472b161bc
-# @by machine
-wizard-models-catalog = 다운로드할 모델
-# @source be627a8230a6
-# @by machine
-wizard-models-offered = 카탈로그에 모델이 { $count }개 있습니다. 여기서 다운로드하는 기능은 아직 사용할 수 없습니다.
 # @source fadbcf553874
 # @by machine
 wizard-apply = 적용
@@ -471,3 +465,66 @@ katago-unavailable-mac-only = macOS 전용.
 # @source 38659df19efb
 # @by machine
 katago-unavailable-human-sl = 사람 스타일 모델이 필요하지만 이 프로그램은 불러오지 않습니다.
+# @source 8f253bc0741e
+# @by machine
+wizard-models-all = 모든 모델
+# @source a2af4cd97453
+# @by machine
+wizard-filter-suggested-only = 추천, 다운로드한, 추가한 모델만 표시
+# @source 5fcc2349ac80
+# @by machine
+wizard-fetching-model-catalog = 모델 카탈로그를 가져오는 중…
+# @source 43fa8d1c2c5d
+# @by machine
+wizard-no-models = 표시할 모델이 없습니다.
+# @source 8646d6cd22d7
+# @by machine
+wizard-no-value = —
+# @source 60b2879a3742
+# @by machine
+wizard-column-name = 이름
+# @source 8438ced787b7
+# @by machine
+wizard-column-architecture = 구조
+# @source fd5d18d3fbff
+# @by machine
+wizard-column-elo = Elo
+# @source d730d5d70a67
+# @by machine
+wizard-column-speed = ≈ 속도
+# @source b224a186158e
+# @by machine
+wizard-column-size = 크기
+# @source 34385024da97
+# @by machine
+wizard-column-date = 날짜
+# @source dda67ce3abaa
+# @by machine
+wizard-column-min-katago = 최소 KataGo
+# @source fe6c2aeffc90
+# @by machine
+wizard-needs-katago = KataGo { $min } 이상이 필요합니다
+# @source 4c1799f133d6
+# @by machine
+wizard-recommended = 추천
+# @source 6a59290b6c18
+# @by machine
+wizard-elo = { $elo }
+# @source 5d251abb142b
+# @by machine
+wizard-elo-with-margin = { $elo } ± { $margin }
+# @source 9c57dc17b1cb
+# @by machine
+wizard-speed = { $speed }×
+# @source 8f2393cbbda0
+# @by machine
+wizard-model-busy = 다른 설치가 진행 중입니다.
+# @source 3a7df1013212
+# @by machine
+wizard-model-needs-engine = 먼저 엔진 탭에서 엔진을 설정하세요.
+# @source 43672105d695
+# @by machine
+wizard-confirm-model-download = { $id }을(를) 다운로드할까요?
+# @source e0aca3496efa
+# @by machine
+wizard-use-selected-model = 선택한 모델 사용

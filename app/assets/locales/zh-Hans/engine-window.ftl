@@ -109,12 +109,6 @@ wizard-use-model = 使用此模型
 # @source cfd5f5c6a07f
 # @by machine
 wizard-add-model = 添加…
-# @source 238472b161bc
-# @by machine
-wizard-models-catalog = 可下载的模型
-# @source be627a8230a6
-# @by machine
-wizard-models-offered = 目录中有 { $count } 个模型。从这里下载尚不可用。
 # @source fadbcf553874
 # @by machine
 wizard-apply = 应用
@@ -471,3 +465,66 @@ katago-unavailable-mac-only = 仅限 macOS。
 # @source 38659df19efb
 # @by machine
 katago-unavailable-human-sl = 需要人类风格的模型，本程序不加载此类模型。
+# @source 8f253bc0741e
+# @by machine
+wizard-models-all = 全部模型
+# @source a2af4cd97453
+# @by machine
+wizard-filter-suggested-only = 只显示推荐、已下载和已添加的模型
+# @source 5fcc2349ac80
+# @by machine
+wizard-fetching-model-catalog = 正在获取模型目录…
+# @source 43fa8d1c2c5d
+# @by machine
+wizard-no-models = 没有可显示的模型。
+# @source 8646d6cd22d7
+# @by machine
+wizard-no-value = —
+# @source 60b2879a3742
+# @by machine
+wizard-column-name = 名称
+# @source 8438ced787b7
+# @by machine
+wizard-column-architecture = 结构
+# @source fd5d18d3fbff
+# @by machine
+wizard-column-elo = Elo
+# @source d730d5d70a67
+# @by machine
+wizard-column-speed = ≈ 速度
+# @source b224a186158e
+# @by machine
+wizard-column-size = 大小
+# @source 34385024da97
+# @by machine
+wizard-column-date = 日期
+# @source dda67ce3abaa
+# @by machine
+wizard-column-min-katago = 最低 KataGo
+# @source fe6c2aeffc90
+# @by machine
+wizard-needs-katago = 需要 KataGo { $min } 或更新
+# @source 4c1799f133d6
+# @by machine
+wizard-recommended = 推荐
+# @source 6a59290b6c18
+# @by machine
+wizard-elo = { $elo }
+# @source 5d251abb142b
+# @by machine
+wizard-elo-with-margin = { $elo } ± { $margin }
+# @source 9c57dc17b1cb
+# @by machine
+wizard-speed = { $speed }×
+# @source 8f2393cbbda0
+# @by machine
+wizard-model-busy = 另一个安装正在进行。
+# @source 3a7df1013212
+# @by machine
+wizard-model-needs-engine = 请先在“引擎”选项卡中设置引擎。
+# @source 43672105d695
+# @by machine
+wizard-confirm-model-download = 下载 { $id }？
+# @source e0aca3496efa
+# @by machine
+wizard-use-selected-model = 使用所选模型

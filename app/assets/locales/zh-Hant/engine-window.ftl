@@ -109,12 +109,6 @@ wizard-use-model = 使用此模型
 # @source cfd5f5c6a07f
 # @by machine
 wizard-add-model = 新增…
-# @source 238472b161bc
-# @by machine
-wizard-models-catalog = 可下載的模型
-# @source be627a8230a6
-# @by machine
-wizard-models-offered = 目錄中有 { $count } 個模型。從這裡下載尚無法使用。
 # @source fadbcf553874
 # @by machine
 wizard-apply = 套用
@@ -471,3 +465,66 @@ katago-unavailable-mac-only = 僅限 macOS。
 # @source 38659df19efb
 # @by machine
 katago-unavailable-human-sl = 需要人類風格的模型，本程式不載入此類模型。
+# @source 8f253bc0741e
+# @by machine
+wizard-models-all = 全部模型
+# @source a2af4cd97453
+# @by machine
+wizard-filter-suggested-only = 只顯示推薦、已下載和已新增的模型
+# @source 5fcc2349ac80
+# @by machine
+wizard-fetching-model-catalog = 正在取得模型目錄…
+# @source 43fa8d1c2c5d
+# @by machine
+wizard-no-models = 沒有可顯示的模型。
+# @source 8646d6cd22d7
+# @by machine
+wizard-no-value = —
+# @source 60b2879a3742
+# @by machine
+wizard-column-name = 名稱
+# @source 8438ced787b7
+# @by machine
+wizard-column-architecture = 結構
+# @source fd5d18d3fbff
+# @by machine
+wizard-column-elo = Elo
+# @source d730d5d70a67
+# @by machine
+wizard-column-speed = ≈ 速度
+# @source b224a186158e
+# @by machine
+wizard-column-size = 大小
+# @source 34385024da97
+# @by machine
+wizard-column-date = 日期
+# @source dda67ce3abaa
+# @by machine
+wizard-column-min-katago = 最低 KataGo
+# @source fe6c2aeffc90
+# @by machine
+wizard-needs-katago = 需要 KataGo { $min } 或更新
+# @source 4c1799f133d6
+# @by machine
+wizard-recommended = 推薦
+# @source 6a59290b6c18
+# @by machine
+wizard-elo = { $elo }
+# @source 5d251abb142b
+# @by machine
+wizard-elo-with-margin = { $elo } ± { $margin }
+# @source 9c57dc17b1cb
+# @by machine
+wizard-speed = { $speed }×
+# @source 8f2393cbbda0
+# @by machine
+wizard-model-busy = 另一個安裝正在進行。
+# @source 3a7df1013212
+# @by machine
+wizard-model-needs-engine = 請先在「引擎」分頁中設定引擎。
+# @source 43672105d695
+# @by machine
+wizard-confirm-model-download = 下載 { $id }？
+# @source e0aca3496efa
+# @by machine
+wizard-use-selected-model = 使用所選模型

@@ -89,6 +89,7 @@ engine_setup::SetupWindowView view_of(App& app) {
         view.log = app.work->engine_log;
         if (app.work->resolved) {
             view.installed = app.work->resolved->installed_engines;
+            view.installed_models = app.work->resolved->installed_models;
             view.resolved = app.work->resolved->resolved;
         }
     }

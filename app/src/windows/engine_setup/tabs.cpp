@@ -18,6 +18,7 @@
 #include "windows/engine_setup/engine_tab.h"
 #include "windows/engine_setup/katago/options_editor.h"
 #include "windows/engine_setup/logs.h"
+#include "windows/engine_setup/model_table.h"
 #include "windows/engine_setup/setup_rows.h"
 
 namespace moriv::app::windows::engine_setup {
@@ -235,13 +236,11 @@ void model_tab(const SetupWindowView& view, std::optional<SetupRequest>& out) {
     }
     if (button(i18n::tr("wizard-add-model")))
         raise(out, request::ChooseFile{FileKind::Model});
-    if (view.setup != nullptr) {
-        ImGui::Dummy(ImVec2(0, 8));
-        heading(i18n::tr("wizard-models-catalog"));
-        const auto& offered = es::models_on_offer(*view.setup);
-        text_line(i18n::tr("wizard-models-offered", {{"count", std::to_string(offered.size())}}),
-                  true);
-    }
+    ImGui::Dummy(ImVec2(0, 8));
+    heading(i18n::tr("wizard-models-all"));
+    ImGui::PushID("models");
+    model_table(view, out);
+    ImGui::PopID();
 }
 
 void logs_tab(const SetupWindowView& view, std::optional<SetupRequest>&) {

@@ -128,6 +128,7 @@ struct SetupWindowView {
     // The installed builds, and whether the engine in use has been worked out (a build's
     // download brings the recommended model only then, and only when no model is in use).
     std::vector<moriv::engine::install::InstalledEngine> installed;
+    std::vector<moriv::engine::install::InstalledModel> installed_models;
     bool resolved = false;
     // The daily update check's switch, edited in place; none: not offered.
     settings::UpdateSection* update = nullptr;
