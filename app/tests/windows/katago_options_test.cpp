@@ -223,6 +223,19 @@ TEST(KataGoOptions, EachKindHasItsControlAndAnOptionBackAtItsDefaultIsUnset) {
     EXPECT_TRUE(d.shows("Other keys"));
 }
 
+TEST(KataGoOptions, ALaunchValueBeingTypedReachesTheSettingsOnceTheFieldIsLeft) {
+    // The engine starts again at each change of a launch option: no start per key.
+    AdvancedDriver d;
+    d.search("nnRandSeed");
+    d.draw();
+    d.click("nnRandSeed");
+    d.type("ab");
+    d.type("c");
+    EXPECT_FALSE(d.engine.launch_options.contains("nnRandSeed"));
+    d.click("Search options");
+    EXPECT_EQ(d.engine.launch_options.at("nnRandSeed"), "abc");
+}
+
 TEST(KataGoOptions, OtherKeysAreListedAddedAndRemoved) {
     AdvancedDriver d;
     d.engine.launch_options = {

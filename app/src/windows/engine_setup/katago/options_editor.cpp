@@ -177,8 +177,18 @@ void option_row(const opt::KataOption& o, std::map<std::string, std::string>& ta
             ImGui::SameLine();
             text_line(std::string(o.default_text), true);
         } else {
-            std::string value = set ? it->second : starting_value(o);
-            if (value_editor(o, std::string(o.default_text), value) && applies) {
+            // A launch option starts the engine again when it changes: a value being dragged or
+            // typed is held until the control is let go.
+            ImGuiContext* ctx = ImGui::GetCurrentContext();
+            const ui_state::Id held_id = ui_state::id("katago_held_edit:" + key);
+            const auto held = ui_state::read<std::string>(ctx, held_id);
+            std::string value = held ? *held : set ? it->second : starting_value(o);
+            const bool changed = value_editor(o, std::string(o.default_text), value) && applies;
+            const bool holding = !o.per_query && ImGui::IsItemActive();
+            if (holding && (changed || held)) {
+                ui_state::store(ctx, held_id, value);
+            } else if (changed || held) {
+                ui_state::clear<std::string>(ctx, held_id);
                 if (equals_default(o, value))
                     table.erase(key);
                 else
