@@ -533,3 +533,6 @@ wizard-confirm-model-download = { $id } herunterladen?
 # @source e0aca3496efa
 # @by machine
 wizard-use-selected-model = Gewähltes Modell verwenden
+# @source 7aa82100e813
+# @by machine
+wizard-status-on-device = auf { $device }

@@ -195,3 +195,4 @@ wizard-model-busy = Another install is under way.
 wizard-model-needs-engine = Set up an engine on the Engine tab first.
 wizard-confirm-model-download = Download { $id }?
 wizard-use-selected-model = Use selected model
+wizard-status-on-device = on { $device }

@@ -533,3 +533,6 @@ wizard-confirm-model-download = ¿Descargar { $id }?
 # @source e0aca3496efa
 # @by machine
 wizard-use-selected-model = Usar el modelo elegido
+# @source 7aa82100e813
+# @by machine
+wizard-status-on-device = en { $device }

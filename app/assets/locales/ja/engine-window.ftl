@@ -528,3 +528,6 @@ wizard-confirm-model-download = { $id } をダウンロードしますか？
 # @source e0aca3496efa
 # @by machine
 wizard-use-selected-model = 選んだモデルを使う
+# @source 7aa82100e813
+# @by machine
+wizard-status-on-device = { $device } 上

@@ -528,3 +528,6 @@ wizard-confirm-model-download = { $id }을(를) 다운로드할까요?
 # @source e0aca3496efa
 # @by machine
 wizard-use-selected-model = 선택한 모델 사용
+# @source 7aa82100e813
+# @by machine
+wizard-status-on-device = { $device }에서

@@ -528,3 +528,6 @@ wizard-confirm-model-download = 下载 { $id }？
 # @source e0aca3496efa
 # @by machine
 wizard-use-selected-model = 使用所选模型
+# @source 7aa82100e813
+# @by machine
+wizard-status-on-device = 在 { $device } 上

@@ -337,6 +337,14 @@ std::optional<BuildBackend> backend_of(BackendChoice c) {
     return std::nullopt;
 }
 
+std::optional<std::string> device_name_for(const manifest::EngineAsset& build,
+                                           const moriv::engine::install::Machine& machine) {
+    const auto pick = device_for(build, machine);
+    if (const auto* d = std::get_if<gpu::pick::Device>(&pick))
+        return d->device.name;
+    return std::nullopt;
+}
+
 // ---- the choice ----------------------------------------------------------------------------
 
 bool install_build_offered(const es::SetupState& s) {

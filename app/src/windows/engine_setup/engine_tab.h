@@ -34,6 +34,11 @@ settings::BackendChoice choice_of(moriv::engine::manifest::BuildBackend b);
 // The catalogue backend a setting asks for; none for automatic.
 std::optional<moriv::engine::manifest::BuildBackend> backend_of(settings::BackendChoice c);
 
+// The name of the graphics device the build would run on here; none for the processor or when
+// no device fits.
+std::optional<std::string> device_name_for(const moriv::engine::manifest::EngineAsset& build,
+                                           const moriv::engine::install::Machine& machine);
+
 // ---- the choice of build -------------------------------------------------------------------
 
 // The current job was started from this window and installs a build the catalogue in use

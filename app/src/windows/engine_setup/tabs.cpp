@@ -85,8 +85,27 @@ void status_line(const SetupWindowView& view, std::optional<SetupRequest>& out) 
             std::vector<std::string> parts;
             if (view.version)
                 parts.push_back(i18n::tr("wizard-status-version", {{"version", *view.version}}));
-            if (view.own_in_use)
+            if (view.own_in_use) {
                 parts.push_back(i18n::tr("wizard-status-own-katago"));
+            } else if (view.executable) {
+                // An installed build: its backend, and the device the catalogue's build of it
+                // runs on here.
+                for (const auto& record : view.installed) {
+                    if (record.executable.lexically_normal() != view.executable->lexically_normal())
+                        continue;
+                    parts.push_back(backend_title(record.backend));
+                    if (view.setup == nullptr)
+                        break;
+                    for (const auto& build : es::engines_on_offer(*view.setup)) {
+                        if (build.id != record.id)
+                            continue;
+                        if (const auto device = device_name_for(build, view.setup->machine))
+                            parts.push_back(
+                                i18n::tr("wizard-status-on-device", {{"device", *device}}));
+                    }
+                    break;
+                }
+            }
             if (!parts.empty()) {
                 line += " — ";
                 for (std::size_t i = 0; i < parts.size(); ++i)
