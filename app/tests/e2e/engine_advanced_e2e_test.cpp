@@ -105,7 +105,13 @@ TEST_F(EngineAdvancedE2e, ALaunchOptionAddedInTheTabIsAppliedKeptAndReset) {
     const auto apply_after = dump_node(dump_, "button", "Apply", 5s);
     ASSERT_TRUE(apply_after);
     screenshot("advanced_added");
-    EXPECT_EQ(launch_options().value("nnRandSeed", ""), "seed7");
+    // The settings file follows once its writer has run.
+    bool saved = false;
+    for (int i = 0; i < 100 && !saved; ++i) {
+        saved = launch_options().value("nnRandSeed", "") == "seed7";
+        std::this_thread::sleep_for(100ms);
+    }
+    EXPECT_TRUE(saved) << read_text(dir_ / "data" / "settings.json");
     keys(win_, "Escape ctrl+q");
     EXPECT_EQ(prog->wait(20s), 0) << read_text(dir_ / "out.log");
 
@@ -129,6 +135,65 @@ TEST_F(EngineAdvancedE2e, ALaunchOptionAddedInTheTabIsAppliedKeptAndReset) {
     EXPECT_TRUE(gone) << read_text(dir_ / "data" / "settings.json");
     keys(win_, "Escape ctrl+q");
     EXPECT_EQ(prog->wait(20s), 0) << read_text(dir_ / "out2.log");
+}
+
+TEST_F(EngineAdvancedE2e, AQueryOptionReachesTheNextQueryWithoutARestart) {
+    const WithoutVariable no_bus("DBUS_SESSION_BUS_ADDRESS");
+    auto prog = start("out.log");
+    win_ = window_of(prog->pid());
+    ASSERT_FALSE(win_.empty());
+    ASSERT_TRUE(launched(1)) << read_text(dir_ / "out.log");
+    ASSERT_TRUE(click("menu", "Analysis")) << read_text(dump_);
+    ASSERT_TRUE(click("menu_item", "Engine & Model…")) << read_text(dump_);
+    ASSERT_TRUE(click("list_item", "Advanced")) << read_text(dump_);
+    ASSERT_TRUE(click("text_input", "Search options")) << read_text(dump_);
+    type_text(win_, "zzz", 30);
+    ASSERT_TRUE(click("button", "Other keys")) << read_text(dump_);
+    // The second new-key row is the query route's.
+    std::vector<nlohmann::json> fields;
+    for (int i = 0; i < 100 && fields.size() < 4; ++i) {
+        fields.clear();
+        for (const auto& n : dump_nodes(dump_)) {
+            const std::string name = n.value("name", "");
+            if (n.value("role", "") == "text_input" &&
+                (name == "Any KataGo key" || name == "Value"))
+                fields.push_back(n);
+        }
+        std::this_thread::sleep_for(100ms);
+    }
+    ASSERT_EQ(fields.size(), 4U) << read_text(dump_);
+    click_node(win_, fields[2]);
+    type_text(win_, "rootPolicyTemperature", 30);
+    click_node(win_, fields[3]);
+    type_text(win_, "1.5", 30);
+    std::vector<nlohmann::json> adds;
+    for (const auto& n : dump_nodes(dump_))
+        if (n.value("role", "") == "button" && n.value("name", "") == "Add")
+            adds.push_back(n);
+    ASSERT_EQ(adds.size(), 2U);
+    const std::size_t before = transcript_queries(transcript_).size();
+    click_node(win_, adds[1]);
+    keys(win_, "Escape");
+    // A move on the board asks the engine again.
+    const auto point = dump_steady(dump_, "cell", "D4, empty");
+    ASSERT_TRUE(point) << read_text(dump_);
+    click_node(win_, *point);
+    bool seen = false;
+    for (int i = 0; i < 300 && !seen; ++i) {
+        const auto queries = transcript_queries(transcript_);
+        for (std::size_t q = before; q < queries.size() && !seen; ++q) {
+            const auto& o = queries[q].value("overrideSettings", nlohmann::json::object());
+            seen = o.contains("rootPolicyTemperature") && o["rootPolicyTemperature"].is_number() &&
+                   o["rootPolicyTemperature"].get<double>() == 1.5;
+        }
+        std::this_thread::sleep_for(100ms);
+    }
+    EXPECT_TRUE(seen) << read_text(transcript_);
+    EXPECT_EQ(launches().size(), 1U);  // no restart
+    // The move is an edit of the record: the quit asks first.
+    keys(win_, "ctrl+q");
+    ASSERT_TRUE(click("button", "Discard and quit")) << read_text(dump_);
+    EXPECT_EQ(prog->wait(20s), 0) << read_text(dir_ / "out.log");
 }
 
 }  // namespace
