@@ -98,13 +98,20 @@ TEST_F(EngineAdvancedE2e, ALaunchOptionAddedInTheTabIsAppliedKeptAndReset) {
     ASSERT_TRUE(click("text_input", "Value"));
     type_text(win_, "seed7", 30);
     ASSERT_TRUE(click("button", "Add"));
-    // The settings' synchronisation starts the engine again with the option at once, so
-    // Apply has nothing left to bring into use.
+    // A launch option waits for Apply: the engine keeps running until it is pressed.
+    std::optional<nlohmann::json> apply_now;
+    for (int i = 0; i < 100; ++i) {
+        apply_now = dump_node(dump_, "button", "Apply", 5s);
+        if (apply_now && !apply_now->value("disabled", false))
+            break;
+        std::this_thread::sleep_for(100ms);
+    }
+    ASSERT_TRUE(apply_now && !apply_now->value("disabled", false)) << read_text(dump_);
+    EXPECT_EQ(launches().size(), 1U);
+    screenshot("advanced_added");
+    ASSERT_TRUE(click("button", "Apply")) << read_text(dump_);
     ASSERT_TRUE(launched(2)) << read_text(dir_ / "out.log");
     EXPECT_NE(launches()[1].find("nnRandSeed=seed7"), std::string::npos) << launches()[1];
-    const auto apply_after = dump_node(dump_, "button", "Apply", 5s);
-    ASSERT_TRUE(apply_after);
-    screenshot("advanced_added");
     // The settings file follows once its writer has run.
     bool saved = false;
     for (int i = 0; i < 100 && !saved; ++i) {
