@@ -59,7 +59,8 @@ EngineResolution resolve_engine(const EngineChoice& choice,
                                 const fs::path& data_dir,
                                 const std::optional<std::string>& path_text) {
     EngineResolution out;
-    // Nothing installs engines or models yet, so both inventories read empty.
+    out.installed_engines = eng::resolve::installed_engines(data_dir);
+    out.installed_models = eng::resolve::installed_models(data_dir);
     if (choice.executable && is_file(*choice.executable)) {
         out.executable = choice.executable;
         const bool installed =

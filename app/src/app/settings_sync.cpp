@@ -275,13 +275,19 @@ void track_main_window(settings::UiSection& ui, const WindowReport& report, floa
 
 EngineChange engine_change(const settings::EngineSection& before,
                            const settings::EngineSection& after) {
-    if (before.executable != after.executable || before.model != after.model ||
-        before.launch_options != after.launch_options ||
-        before.cache_memory_mb != after.cache_memory_mb) {
+    if (before.executable != after.executable || before.model != after.model)
         return EngineChange::Relaunch;
-    }
-    if (!settings::engine_section_eq(before, after))
+    // What KataGo reads only when it starts is compared apart: the rest decides whether the
+    // scheduler takes the limits and the query table again.
+    settings::EngineSection rest = before;
+    rest.launch_options = after.launch_options;
+    rest.cache_memory_mb = after.cache_memory_mb;
+    if (!settings::engine_section_eq(rest, after))
         return EngineChange::Limits;
+    if (before.launch_options != after.launch_options ||
+        before.cache_memory_mb != after.cache_memory_mb) {
+        return EngineChange::AtStart;
+    }
     return EngineChange::None;
 }
 
@@ -289,6 +295,11 @@ void apply_engine(App& app, const settings::EngineSection& before) {
     const settings::EngineSection& now = app.shell.settings.engine;
     switch (engine_change(before, now)) {
         case EngineChange::None:
+            return;
+        case EngineChange::AtStart:
+            moriv::log::info(LOG_TARGET,
+                             "engine launch settings changed; they take effect when "
+                             "the engine starts again");
             return;
         case EngineChange::Relaunch:
             moriv::log::info(LOG_TARGET,

@@ -92,6 +92,8 @@ enum class EngineChange : std::uint8_t {
     None,      // nothing the engine sees changed
     Limits,    // the scheduler takes the search limits and the query table again
     Relaunch,  // KataGo is started again with the new launch configuration
+    AtStart,   // launch options or the memory budget changed: they wait for Apply in the
+               // Engine & Model window or the next start, so typing a value restarts nothing
 };
 
 EngineChange engine_change(const settings::EngineSection& before,

@@ -21,6 +21,7 @@
 #include "moriv/engine/machine.h"
 #include "moriv/engine/manifest/records.h"
 
+#include "engine_setup/blocked.h"
 #include "engine_setup/install_phase.h"
 #include "engine_setup/setup_event.h"
 
@@ -112,6 +113,8 @@ struct SetupState {
     std::filesystem::path data_dir;
     // The installed builds the engine search found, for the crash report's description.
     std::vector<moriv::engine::install::InstalledEngine> installed_builds;
+    // The GPU device files this account could not open when last checked.
+    std::vector<DeniedDevice> denied_devices;
 };
 
 // A fresh state: idle, nothing fetched, the given machine and probe.

@@ -562,7 +562,13 @@ TEST_F(EngineRoad, EngineSettingsChangedWhileRunningReachTheEngine) {
          [](settings::Settings& s, const fs::path&) {
              s.engine.launch_options["numSearchThreads"] = "2";
          },
-         EngineChange::Relaunch},
+         EngineChange::AtStart},
+        {"launch and query option",
+         [](settings::Settings& s, const fs::path&) {
+             s.engine.launch_options["numSearchThreads"] = "2";
+             s.engine.query_options["rootPolicyTemperature"] = "1.5";
+         },
+         EngineChange::Limits},
         {"model",
          [](settings::Settings& s, const fs::path& dir) {
              std::ofstream(dir / "other.bin.gz") << "another model";
@@ -571,7 +577,7 @@ TEST_F(EngineRoad, EngineSettingsChangedWhileRunningReachTheEngine) {
          EngineChange::Relaunch},
         {"cache budget",
          [](settings::Settings& s, const fs::path&) { s.engine.cache_memory_mb = 64; },
-         EngineChange::Relaunch},
+         EngineChange::AtStart},
         {"analysis only",
          [](settings::Settings& s, const fs::path&) { s.analysis.analyze_on_load = true; },
          EngineChange::None},
@@ -603,6 +609,7 @@ TEST_F(EngineRoad, EngineSettingsChangedWhileRunningReachTheEngine) {
                 EXPECT_NE(app->work->engine->engine->process_id(), pid);
                 break;
             case EngineChange::Limits:
+            case EngineChange::AtStart:
             case EngineChange::None:
                 EXPECT_EQ(app->shell.engine.generation, generation);
                 EXPECT_EQ(app->work->engine->engine->process_id(), pid);

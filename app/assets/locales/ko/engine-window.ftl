@@ -109,12 +109,6 @@ wizard-use-model = 이 모델 사용
 # @source cfd5f5c6a07f
 # @by machine
 wizard-add-model = 추가…
-# @source 238472b161bc
-# @by machine
-wizard-models-catalog = 다운로드할 모델
-# @source be627a8230a6
-# @by machine
-wizard-models-offered = 카탈로그에 모델이 { $count }개 있습니다. 여기서 다운로드하는 기능은 아직 사용할 수 없습니다.
 # @source fadbcf553874
 # @by machine
 wizard-apply = 적용
@@ -193,6 +187,347 @@ katago-section-logging = 로그
 # @source f532cb9908a0
 # @by machine
 katago-section-misc = 기타
-# @source e50b3a473eb1
+# @source 872527ddb98d
 # @by machine
-wizard-builds-not-yet = 여기서 다운로드할 KataGo 빌드를 고르는 기능은 아직 사용할 수 없습니다. 분석 설정에서 하나를 제안합니다.
+wizard-field-channel = 채널
+# @source c2d15c5c70be
+# @by machine
+wizard-channel-stable = 안정판
+# @source b3e534210302
+# @by machine
+wizard-channel-beta = 베타
+# @source 2c5c3a5523e7
+# @by machine
+wizard-check-updates = 자동으로 업데이트 확인
+# @source d93b08f63015
+# @by machine
+wizard-channel-empty = { $channel } 채널에는 아직 이 컴퓨터용 빌드가 없습니다.
+# @source 3ee6aea4648a
+# @by machine
+wizard-backend-automatic = 자동
+# @source 16b27ac6da42
+# @by machine
+wizard-backend-metal = Metal (macOS GPU)
+# @source 209d7fa95b03
+# @by machine
+wizard-backend-opencl = OpenCL (GPU)
+# @source 2167a3463068
+# @by machine
+wizard-backend-cuda = CUDA (NVIDIA GPU)
+# @source 70ec27f60184
+# @by machine
+wizard-backend-rocm = ROCm (AMD GPU)
+# @source 429ae6ac6a15
+# @by machine
+wizard-backend-directml = DirectML (Windows GPU)
+# @source 6e1a167285b1
+# @by machine
+wizard-backend-eigen = Eigen (CPU)
+# @source 97810b933c77
+# @by machine
+wizard-backend-eigen-avx2 = Eigen AVX2 (CPU)
+# @source ff79376bde21
+# @by machine
+wizard-build-unknown = 알 수 없는 빌드
+# @source 7c44a077e92e
+# @by machine
+wizard-backend-desc-cuda = NVIDIA 그래픽 카드에서 가장 빠른 선택입니다.
+# @source 0d8d78d69f14
+# @by machine
+wizard-backend-desc-tensorrt = NVIDIA의 최적화 런타임: 최신 NVIDIA 카드에서 가장 빠르지만 처음 시작할 때 느립니다.
+# @source 262ebb930748
+# @by machine
+wizard-backend-desc-rocm = ROCm이 지원하는 AMD 그래픽 카드용입니다.
+# @source af50e686bd38
+# @by machine
+wizard-backend-desc-opencl = 대부분의 그래픽 카드에서 작동하며, 처음 시작할 때 스스로 조정합니다.
+# @source d2179336fc43
+# @by machine
+wizard-backend-desc-directml = DirectX 12를 통한 Windows 그래픽 카드용입니다.
+# @source f48e3049176f
+# @by machine
+wizard-backend-desc-metal = Apple 컴퓨터의 그래픽용입니다.
+# @source 715fbb252f14
+# @by machine
+wizard-backend-desc-cpu = 프로세서만으로 실행됩니다: 어디서나 작동하지만 느립니다.
+# @source 23c9cb81521a
+# @by machine
+wizard-build-label = KataGo { $version } 빌드 { $build }
+# @source 5a4d9695a131
+# @by machine
+wizard-requirement-avx2 = AVX2를 지원하는 CPU
+# @source d93263a6a362
+# @by machine
+wizard-requirement-nvidia = 연산 능력 { $capability } 이상, 드라이버 { $driver } 이후의 NVIDIA GPU
+# @source ab61cab1fe52
+# @by machine
+wizard-requirement-amd-gpu = { $count ->
+    [one] { $targets } 유형의 AMD GPU
+   *[other] { $targets } 중 한 유형의 AMD GPU
+}
+# @source 6cf2778c1ef4
+# @by machine
+wizard-requirement-direct3d12 = Direct3D 12 GPU
+# @source a01321f54219
+# @by machine
+wizard-requirement-os-version = 시스템 버전 { $version } 이상
+# @source 94273afad6cd
+# @by machine
+wizard-requirement-unknown = 이 버전에서 확인할 수 없는 조건
+# @source bb3328661b01
+# @by machine
+wizard-needs = 필요: { $requirements }
+# @source cd14b6a4fa6e
+# @by machine
+wizard-wont-run-here = 여기서 실행되지 않는 빌드 { $count }개
+# @source e0107028b0c0
+# @by machine
+wizard-recommended-for = { $device }에 권장
+# @source 6859130f1cac
+# @by machine
+wizard-for-device = { $device }용
+# @source 9de8b8a9f5fe
+# @by machine
+wizard-recommended-cpu = 이 프로세서에 권장
+# @source e1b833f506a0
+# @by machine
+wizard-for-cpu = 프로세서용
+# @source 3c3d21c4fc49
+# @by machine
+wizard-recommended-here = 이 컴퓨터에 권장
+# @source acabcd5193b6
+# @by machine
+wizard-downloaded = 다운로드됨
+# @source dcbbbe860b7b
+# @by machine
+wizard-plan-size = { $has_model ->
+    [yes] 다운로드 { $engine }, 모델 { $model } 포함
+   *[no] 다운로드 { $engine }
+}
+# @source 2a52c6b2fd25
+# @by machine
+wizard-heading-memory = 메모리
+# @source 8fc0544f5f3a
+# @by machine
+wizard-field-cache-memory = 최대 사용 메모리
+# @source 2a7487fb97d2
+# @by machine
+wizard-unit-gb = { " " }GB
+# @source 5cfb4859bce5
+# @by machine
+wizard-memory-default = 기본값
+# @source 52db6163854e
+# @by machine
+wizard-memory-replaced = 고급 탭에서 설정한 캐시 크기(nnCacheSizePowerOfTwo)가 이 값을 대신합니다.
+# @source 9fa9b88c5369
+# @by machine
+wizard-this-computer = 이 컴퓨터
+# @source 7fc925920a61
+# @by machine
+wizard-field-cpu = CPU
+# @source 3d194704472c
+# @by machine
+wizard-field-memory = 메모리
+# @source d0e6e4952ad6
+# @by machine
+wizard-memory-total = { $total } GB
+# @source 11b84242256b
+# @by machine
+wizard-device-integrated = 내장
+# @source 567c529b2a91
+# @by machine
+wizard-device-memory = { $gb } GB
+# @source 9cfcd32caa00
+# @by machine
+wizard-device-driver = 드라이버 { $version }
+# @source d021e4323b21
+# @by machine
+wizard-device-cuda = CUDA { $major }.{ $minor }
+# @source 5325302796b8
+# @by machine
+wizard-device-blocked = 이 계정으로는 열 수 없음
+# @source ddae41ab689b
+# @by machine
+wizard-avx2 = AVX2
+# @source a5ee03955997
+# @by machine
+wizard-no-avx2 = AVX2 없음
+# @source 43f4f75b7ac1
+# @by machine
+wizard-blocked-headline = { $count ->
+   *[other] 더 빠른 빌드인 KataGo { $engine_version }({ $engine_backend })이 AMD GPU({ $gpus })에서 실행될 수 있지만, 이 계정은 그것을 사용할 수 없습니다.
+}
+# @source b3ffa2b7c8de
+# @by machine
+wizard-blocked-cause = ROCm은 { $refused }을(를) 열어야 하므로 대신 KataGo { $offered_version }({ $offered_backend })을 제공합니다.
+# @source edd596f34703
+# @by machine
+wizard-blocked-one-reason = { $paths } ({ $kind ->
+    [permission-denied] 권한 거부
+    [permission-denied-group] 권한 거부, 그룹 { $group }
+    [error-group] { $error }, 그룹 { $group }
+   *[error] { $error }
+})
+# @source f6ac46c91419
+# @by machine
+wizard-blocked-device-reason = { $path } ({ $kind ->
+    [permission-denied] 권한 거부
+    [permission-denied-group] 권한 거부, 그룹 { $group }
+    [error-group] { $error }, 그룹 { $group }
+   *[error] { $error }
+})
+# @source 124e0dff9be8
+# @by machine
+wizard-blocked-relogin = 계정이 이미 { $groups }에 속해 있지만 이 로그인 세션은 가입 전에 시작되었습니다. 로그아웃했다가 다시 로그인한 뒤 Moriv.AI를 다시 여세요.
+# @source 50ead23d5adc
+# @by machine
+wizard-blocked-fix-intro = { $count ->
+   *[other] 사용하려면 계정을 { $groups } 그룹에 추가하세요:
+}
+# @source fa42a0002e52
+# @by machine
+wizard-blocked-fix-command = sudo usermod -aG { $groups } $USER
+# @source bb433791d1ef
+# @by machine
+wizard-blocked-fix-after = 그룹 변경은 새 로그인 세션에만 적용되므로 그다음 로그아웃했다가 다시 로그인하고 Moriv.AI를 다시 여세요. 그동안은 위의 빌드가 작동합니다.
+# @source 0ebedf3dcba7
+# @by machine
+wizard-blocked-after-fallback = 그동안은 위의 빌드가 작동합니다.
+# @source 714c3c6c0087
+# @by machine
+wizard-check-again = 다시 확인
+# @source aa15e37e0512
+# @by machine
+wizard-check-again-note = 다시 확인하면 장치 권한 변경처럼 바로 적용되는 수정이 반영됩니다. 새 그룹은 새 로그인이 필요합니다.
+# @source 9ca1912f2e42
+# @by machine
+settings-katago-when-query = 다음 분석 요청부터
+# @source 3c6d3781413a
+# @by machine
+settings-katago-when-launch = 다음 시작부터
+# @source 2e0c08066431
+# @by machine
+settings-katago-not-passed = Moriv.AI가 이 방법으로 전달하지 않는 키입니다
+# @source eb99a05b778d
+# @by machine
+settings-katago-set = 설정
+# @source 3611cb3280fa
+# @by machine
+settings-katago-on = 켜짐
+# @source 8e2a92a1e021
+# @by machine
+settings-katago-off = 꺼짐
+# @source eb7eb1aefb53
+# @by machine
+settings-katago-section-set = { $set }개 설정됨
+# @source 4e0036425e8f
+# @by machine
+settings-katago-no-match = 일치하는 옵션이 없습니다
+# @source 0acef5929c86
+# @by machine
+settings-katago-other-heading = 기타 키
+# @source e18b28b2fff3
+# @by machine
+settings-katago-other-hint = 위 목록에 없는 키. 예를 들어 여러 GPU 각각의 장치(cudaDeviceToUseThread1).
+# @source c323f34bb2e5
+# @by machine
+settings-katago-read-launch = 시작할 때 읽음
+# @source cb834a15ac95
+# @by machine
+settings-katago-sent-query = 요청마다 보냄
+# @source c2765c98cc4e
+# @by machine
+settings-katago-remove-key = 제거
+# @source f7f9b8e386b9
+# @by machine
+settings-katago-new-key-hint = 아무 KataGo 키
+# @source 6714461fc5d0
+# @by machine
+settings-katago-new-value-hint = 값
+# @source 17897d238bbe
+# @by machine
+settings-katago-add = 추가
+# @source bc6226ee86a5
+# @by machine
+katago-unavailable-gpu-build = GPU 빌드 전용입니다. 엔진은 { $have } 빌드입니다.
+# @source 37346f5f0532
+# @by machine
+katago-unavailable-wrong-build = { $build } 빌드 전용입니다. 엔진은 { $have } 빌드입니다.
+# @source 379b8f3575d5
+# @by machine
+katago-unavailable-no-nvidia = NVIDIA GPU가 필요하지만 찾지 못했습니다.
+# @source 242ad9015de7
+# @by machine
+katago-unavailable-nvidia-on-mac = NVIDIA 빌드는 macOS에서 실행되지 않습니다.
+# @source 50e1908a6c94
+# @by machine
+katago-unavailable-mac-only = macOS 전용.
+# @source 38659df19efb
+# @by machine
+katago-unavailable-human-sl = 사람 스타일 모델이 필요하지만 이 프로그램은 불러오지 않습니다.
+# @source 8f253bc0741e
+# @by machine
+wizard-models-all = 모든 모델
+# @source a2af4cd97453
+# @by machine
+wizard-filter-suggested-only = 추천, 다운로드한, 추가한 모델만 표시
+# @source 5fcc2349ac80
+# @by machine
+wizard-fetching-model-catalog = 모델 카탈로그를 가져오는 중…
+# @source 43fa8d1c2c5d
+# @by machine
+wizard-no-models = 표시할 모델이 없습니다.
+# @source 8646d6cd22d7
+# @by machine
+wizard-no-value = —
+# @source 60b2879a3742
+# @by machine
+wizard-column-name = 이름
+# @source 8438ced787b7
+# @by machine
+wizard-column-architecture = 구조
+# @source fd5d18d3fbff
+# @by machine
+wizard-column-elo = Elo
+# @source d730d5d70a67
+# @by machine
+wizard-column-speed = ≈ 속도
+# @source b224a186158e
+# @by machine
+wizard-column-size = 크기
+# @source 34385024da97
+# @by machine
+wizard-column-date = 날짜
+# @source dda67ce3abaa
+# @by machine
+wizard-column-min-katago = 최소 KataGo
+# @source fe6c2aeffc90
+# @by machine
+wizard-needs-katago = KataGo { $min } 이상이 필요합니다
+# @source 4c1799f133d6
+# @by machine
+wizard-recommended = 추천
+# @source 6a59290b6c18
+# @by machine
+wizard-elo = { $elo }
+# @source 5d251abb142b
+# @by machine
+wizard-elo-with-margin = { $elo } ± { $margin }
+# @source 9c57dc17b1cb
+# @by machine
+wizard-speed = { $speed }×
+# @source 8f2393cbbda0
+# @by machine
+wizard-model-busy = 다른 설치가 진행 중입니다.
+# @source 3a7df1013212
+# @by machine
+wizard-model-needs-engine = 먼저 엔진 탭에서 엔진을 설정하세요.
+# @source 43672105d695
+# @by machine
+wizard-confirm-model-download = { $id }을(를) 다운로드할까요?
+# @source e0aca3496efa
+# @by machine
+wizard-use-selected-model = 선택한 모델 사용
+# @source 7aa82100e813
+# @by machine
+wizard-status-on-device = { $device }에서

@@ -109,12 +109,6 @@ wizard-use-model = 使用此模型
 # @source cfd5f5c6a07f
 # @by machine
 wizard-add-model = 新增…
-# @source 238472b161bc
-# @by machine
-wizard-models-catalog = 可下載的模型
-# @source be627a8230a6
-# @by machine
-wizard-models-offered = 目錄中有 { $count } 個模型。從這裡下載尚無法使用。
 # @source fadbcf553874
 # @by machine
 wizard-apply = 套用
@@ -193,6 +187,347 @@ katago-section-logging = 記錄
 # @source f532cb9908a0
 # @by machine
 katago-section-misc = 其他
-# @source e50b3a473eb1
+# @source 872527ddb98d
 # @by machine
-wizard-builds-not-yet = 在這裡選擇要下載的 KataGo 版本尚無法使用；「設定分析」會推薦一個。
+wizard-field-channel = 通道
+# @source c2d15c5c70be
+# @by machine
+wizard-channel-stable = 穩定版
+# @source b3e534210302
+# @by machine
+wizard-channel-beta = 測試版
+# @source 2c5c3a5523e7
+# @by machine
+wizard-check-updates = 自動檢查更新
+# @source d93b08f63015
+# @by machine
+wizard-channel-empty = { $channel }通道還沒有適合這台電腦的版本。
+# @source 3ee6aea4648a
+# @by machine
+wizard-backend-automatic = 自動
+# @source 16b27ac6da42
+# @by machine
+wizard-backend-metal = Metal（macOS GPU）
+# @source 209d7fa95b03
+# @by machine
+wizard-backend-opencl = OpenCL（GPU）
+# @source 2167a3463068
+# @by machine
+wizard-backend-cuda = CUDA（NVIDIA GPU）
+# @source 70ec27f60184
+# @by machine
+wizard-backend-rocm = ROCm（AMD GPU）
+# @source 429ae6ac6a15
+# @by machine
+wizard-backend-directml = DirectML（Windows GPU）
+# @source 6e1a167285b1
+# @by machine
+wizard-backend-eigen = Eigen（CPU）
+# @source 97810b933c77
+# @by machine
+wizard-backend-eigen-avx2 = Eigen AVX2（CPU）
+# @source ff79376bde21
+# @by machine
+wizard-build-unknown = 未知版本
+# @source 7c44a077e92e
+# @by machine
+wizard-backend-desc-cuda = NVIDIA 顯示卡上最快的選擇。
+# @source 0d8d78d69f14
+# @by machine
+wizard-backend-desc-tensorrt = NVIDIA 的最佳化執行環境：在較新的 NVIDIA 顯示卡上最快，首次啟動較慢。
+# @source 262ebb930748
+# @by machine
+wizard-backend-desc-rocm = 適用於 ROCm 支援的 AMD 顯示卡。
+# @source af50e686bd38
+# @by machine
+wizard-backend-desc-opencl = 適用於大多數顯示卡；首次啟動時會自行調校。
+# @source d2179336fc43
+# @by machine
+wizard-backend-desc-directml = 透過 DirectX 12 適用於 Windows 上的顯示卡。
+# @source f48e3049176f
+# @by machine
+wizard-backend-desc-metal = 適用於 Apple 電腦的圖形處理器。
+# @source 715fbb252f14
+# @by machine
+wizard-backend-desc-cpu = 僅使用處理器執行：到處可用，但較慢。
+# @source 23c9cb81521a
+# @by machine
+wizard-build-label = KataGo { $version } 組建 { $build }
+# @source 5a4d9695a131
+# @by machine
+wizard-requirement-avx2 = 支援 AVX2 的 CPU
+# @source d93263a6a362
+# @by machine
+wizard-requirement-nvidia = 計算能力 { $capability } 及以上、驅動程式 { $driver } 或更新的 NVIDIA GPU
+# @source ab61cab1fe52
+# @by machine
+wizard-requirement-amd-gpu = { $count ->
+    [one] { $targets } 型號的 AMD GPU
+   *[other] { $targets } 中某一型號的 AMD GPU
+}
+# @source 6cf2778c1ef4
+# @by machine
+wizard-requirement-direct3d12 = 支援 Direct3D 12 的 GPU
+# @source a01321f54219
+# @by machine
+wizard-requirement-os-version = 系統版本 { $version } 或更新
+# @source 94273afad6cd
+# @by machine
+wizard-requirement-unknown = 此版本無法檢查的條件
+# @source bb3328661b01
+# @by machine
+wizard-needs = 需要{ $requirements }
+# @source cd14b6a4fa6e
+# @by machine
+wizard-wont-run-here = { $count } 個無法在此執行的版本
+# @source e0107028b0c0
+# @by machine
+wizard-recommended-for = 推薦用於 { $device }
+# @source 6859130f1cac
+# @by machine
+wizard-for-device = 用於 { $device }
+# @source 9de8b8a9f5fe
+# @by machine
+wizard-recommended-cpu = 推薦用於此處理器
+# @source e1b833f506a0
+# @by machine
+wizard-for-cpu = 用於處理器
+# @source 3c3d21c4fc49
+# @by machine
+wizard-recommended-here = 推薦用於這台電腦
+# @source acabcd5193b6
+# @by machine
+wizard-downloaded = 已下載
+# @source dcbbbe860b7b
+# @by machine
+wizard-plan-size = { $has_model ->
+    [yes] 需下載 { $engine }，含模型 { $model }
+   *[no] 需下載 { $engine }
+}
+# @source 2a52c6b2fd25
+# @by machine
+wizard-heading-memory = 記憶體
+# @source 8fc0544f5f3a
+# @by machine
+wizard-field-cache-memory = 最多使用的記憶體
+# @source 2a7487fb97d2
+# @by machine
+wizard-unit-gb = { " " }GB
+# @source 5cfb4859bce5
+# @by machine
+wizard-memory-default = 預設
+# @source 52db6163854e
+# @by machine
+wizard-memory-replaced = “進階”分頁中設定的快取大小（nnCacheSizePowerOfTwo）會取代此值。
+# @source 9fa9b88c5369
+# @by machine
+wizard-this-computer = 這台電腦
+# @source 7fc925920a61
+# @by machine
+wizard-field-cpu = CPU
+# @source 3d194704472c
+# @by machine
+wizard-field-memory = 記憶體
+# @source d0e6e4952ad6
+# @by machine
+wizard-memory-total = { $total } GB
+# @source 11b84242256b
+# @by machine
+wizard-device-integrated = 內建
+# @source 567c529b2a91
+# @by machine
+wizard-device-memory = { $gb } GB
+# @source 9cfcd32caa00
+# @by machine
+wizard-device-driver = 驅動程式 { $version }
+# @source d021e4323b21
+# @by machine
+wizard-device-cuda = CUDA { $major }.{ $minor }
+# @source 5325302796b8
+# @by machine
+wizard-device-blocked = 此帳戶無法開啟它
+# @source ddae41ab689b
+# @by machine
+wizard-avx2 = AVX2
+# @source a5ee03955997
+# @by machine
+wizard-no-avx2 = 無 AVX2
+# @source 43f4f75b7ac1
+# @by machine
+wizard-blocked-headline = { $count ->
+   *[other] 更快的版本 KataGo { $engine_version }（{ $engine_backend }）可以在你的 AMD GPU（{ $gpus }）上執行，但此帳戶無法使用它。
+}
+# @source b3ffa2b7c8de
+# @by machine
+wizard-blocked-cause = ROCm 需要開啟 { $refused }，因此改為提供 KataGo { $offered_version }（{ $offered_backend }）。
+# @source edd596f34703
+# @by machine
+wizard-blocked-one-reason = { $paths }（{ $kind ->
+    [permission-denied] 權限被拒絕
+    [permission-denied-group] 權限被拒絕；群組 { $group }
+    [error-group] { $error }；群組 { $group }
+   *[error] { $error }
+}）
+# @source f6ac46c91419
+# @by machine
+wizard-blocked-device-reason = { $path }（{ $kind ->
+    [permission-denied] 權限被拒絕
+    [permission-denied-group] 權限被拒絕；群組 { $group }
+    [error-group] { $error }；群組 { $group }
+   *[error] { $error }
+}）
+# @source 124e0dff9be8
+# @by machine
+wizard-blocked-relogin = 你的帳戶已在 { $groups } 中，但本次登入工作階段在加入之前就已開始。請登出並重新登入，然後再次開啟 Moriv.AI。
+# @source 50ead23d5adc
+# @by machine
+wizard-blocked-fix-intro = { $count ->
+   *[other] 要使用它，請將你的帳戶加入 { $groups } 群組：
+}
+# @source fa42a0002e52
+# @by machine
+wizard-blocked-fix-command = sudo usermod -aG { $groups } $USER
+# @source bb433791d1ef
+# @by machine
+wizard-blocked-fix-after = 然後登出並重新登入（群組的變更只對新的登入工作階段生效），再次開啟 Moriv.AI。在此期間上面的版本可以使用。
+# @source 0ebedf3dcba7
+# @by machine
+wizard-blocked-after-fallback = 在此期間上面的版本可以使用。
+# @source 714c3c6c0087
+# @by machine
+wizard-check-again = 再次檢查
+# @source aa15e37e0512
+# @by machine
+wizard-check-again-note = 再次檢查能發現立即生效的修復，例如變更後的裝置權限；新的群組需要重新登入。
+# @source 9ca1912f2e42
+# @by machine
+settings-katago-when-query = 下次分析請求時生效
+# @source 3c6d3781413a
+# @by machine
+settings-katago-when-launch = 下次啟動時生效
+# @source 2e0c08066431
+# @by machine
+settings-katago-not-passed = Moriv.AI 不會以這種方式傳遞此鍵
+# @source eb99a05b778d
+# @by machine
+settings-katago-set = 設定
+# @source 3611cb3280fa
+# @by machine
+settings-katago-on = 開
+# @source 8e2a92a1e021
+# @by machine
+settings-katago-off = 關
+# @source eb7eb1aefb53
+# @by machine
+settings-katago-section-set = 已設定 { $set } 項
+# @source 4e0036425e8f
+# @by machine
+settings-katago-no-match = 沒有符合的選項
+# @source 0acef5929c86
+# @by machine
+settings-katago-other-heading = 其他鍵
+# @source e18b28b2fff3
+# @by machine
+settings-katago-other-hint = 上面清單中沒有的鍵，例如多張 GPU 各自的裝置（cudaDeviceToUseThread1）。
+# @source c323f34bb2e5
+# @by machine
+settings-katago-read-launch = 啟動時讀取
+# @source cb834a15ac95
+# @by machine
+settings-katago-sent-query = 隨每次請求傳送
+# @source c2765c98cc4e
+# @by machine
+settings-katago-remove-key = 移除
+# @source f7f9b8e386b9
+# @by machine
+settings-katago-new-key-hint = 任意 KataGo 鍵
+# @source 6714461fc5d0
+# @by machine
+settings-katago-new-value-hint = 值
+# @source 17897d238bbe
+# @by machine
+settings-katago-add = 新增
+# @source bc6226ee86a5
+# @by machine
+katago-unavailable-gpu-build = 僅適用於 GPU 版本；引擎是 { $have } 版本。
+# @source 37346f5f0532
+# @by machine
+katago-unavailable-wrong-build = 僅適用於 { $build } 版本；引擎是 { $have } 版本。
+# @source 379b8f3575d5
+# @by machine
+katago-unavailable-no-nvidia = 需要 NVIDIA GPU，但沒有找到。
+# @source 242ad9015de7
+# @by machine
+katago-unavailable-nvidia-on-mac = NVIDIA 版本無法在 macOS 上執行。
+# @source 50e1908a6c94
+# @by machine
+katago-unavailable-mac-only = 僅限 macOS。
+# @source 38659df19efb
+# @by machine
+katago-unavailable-human-sl = 需要人類風格的模型，本程式不載入此類模型。
+# @source 8f253bc0741e
+# @by machine
+wizard-models-all = 全部模型
+# @source a2af4cd97453
+# @by machine
+wizard-filter-suggested-only = 只顯示推薦、已下載和已新增的模型
+# @source 5fcc2349ac80
+# @by machine
+wizard-fetching-model-catalog = 正在取得模型目錄…
+# @source 43fa8d1c2c5d
+# @by machine
+wizard-no-models = 沒有可顯示的模型。
+# @source 8646d6cd22d7
+# @by machine
+wizard-no-value = —
+# @source 60b2879a3742
+# @by machine
+wizard-column-name = 名稱
+# @source 8438ced787b7
+# @by machine
+wizard-column-architecture = 結構
+# @source fd5d18d3fbff
+# @by machine
+wizard-column-elo = Elo
+# @source d730d5d70a67
+# @by machine
+wizard-column-speed = ≈ 速度
+# @source b224a186158e
+# @by machine
+wizard-column-size = 大小
+# @source 34385024da97
+# @by machine
+wizard-column-date = 日期
+# @source dda67ce3abaa
+# @by machine
+wizard-column-min-katago = 最低 KataGo
+# @source fe6c2aeffc90
+# @by machine
+wizard-needs-katago = 需要 KataGo { $min } 或更新
+# @source 4c1799f133d6
+# @by machine
+wizard-recommended = 推薦
+# @source 6a59290b6c18
+# @by machine
+wizard-elo = { $elo }
+# @source 5d251abb142b
+# @by machine
+wizard-elo-with-margin = { $elo } ± { $margin }
+# @source 9c57dc17b1cb
+# @by machine
+wizard-speed = { $speed }×
+# @source 8f2393cbbda0
+# @by machine
+wizard-model-busy = 另一個安裝正在進行。
+# @source 3a7df1013212
+# @by machine
+wizard-model-needs-engine = 請先在「引擎」分頁中設定引擎。
+# @source 43672105d695
+# @by machine
+wizard-confirm-model-download = 下載 { $id }？
+# @source e0aca3496efa
+# @by machine
+wizard-use-selected-model = 使用所選模型
+# @source 7aa82100e813
+# @by machine
+wizard-status-on-device = 在 { $device } 上

@@ -4,6 +4,7 @@
 
 #include "moriv/base/log.h"
 #include "moriv/base/overloaded.h"
+#include "moriv/engine/install_record.h"
 #include "moriv/engine/machine.h"
 
 #include "app/app.h"
@@ -15,7 +16,9 @@
 #include "app/setup_flow.h"
 #include "app/training/app_training.h"
 #include "i18n/i18n.h"
+#include "platform/device_access.h"
 #include "platform/spawn.h"
+#include "runtime.h"
 
 namespace moriv::app::windows::engine_window {
 namespace {
@@ -44,6 +47,14 @@ engine_setup::EngineRun run_of(const engine::IndicatorState& state, std::string&
     return engine_setup::EngineRun::Absent;
 }
 
+// The device files are opened only where a GPU of the machine is reported unusable.
+void check_device_access(es::SetupState& s) {
+    s.denied_devices.clear();
+    if (!es::blocked_targets(s.machine).empty())
+        s.denied_devices =
+            platform::device_access::denied(platform::device_access::gpu_device_files());
+}
+
 }  // namespace
 
 void request_engine_resolve(App& app, SetupTab tab) {
@@ -55,6 +66,7 @@ void request_engine_resolve(App& app, SetupTab tab) {
     const bool models = wants_fetch(s.model_catalog.status);
     if (engines || models)
         setup_flow::request_catalogs(app, engines, models);
+    check_device_access(app.shell.engine.setup);
     events::spawn_engine_resolve(app);
 }
 
@@ -73,8 +85,17 @@ engine_setup::SetupWindowView view_of(App& app) {
     const auto& own = app.shell.settings.engine.own_executable;
     view.own_in_use = view.run == engine_setup::EngineRun::Running && own && view.executable &&
                       own->lexically_normal() == view.executable->lexically_normal();
-    if (app.work)
+    if (app.work) {
         view.log = app.work->engine_log;
+        if (app.work->resolved) {
+            view.installed = app.work->resolved->installed_engines;
+            view.installed_models = app.work->resolved->installed_models;
+            view.resolved = app.work->resolved->resolved;
+        }
+    }
+    view.update = &app.shell.settings.update;
+    view.installed_memory = engine::physical_memory();
+    view.denied = e.setup.denied_devices;
     view.data_dir = app.shell.data_dir;
     // Apply is offered while the settings would start the engine otherwise than it runs; a
     // change of query options alone reaches the next query without a restart.
@@ -125,9 +146,23 @@ void carry_out(App& app, const engine_setup::SetupRequest& request) {
                     engine.backend = *r.backend;
                 events::spawn_engine_resolve(app);
             },
-            [&](const rq::Remove&) {
-                app.shell.notices.note(
-                    i18n::tr("menu-not-yet", {{"command", i18n::tr("wizard-remove")}}));
+            [&](const rq::Remove& r) {
+                if (!app.work || !app.work->runtime)
+                    return;
+                // The files go on the blocking pool; the answer resolves the engine again.
+                moriv::runtime::spawn_blocking(
+                    app.work->runtime->handle(), "asset removal",
+                    [r, dir = app.shell.data_dir, tx = app.work->events]() {
+                        namespace install = moriv::engine::install;
+                        event::AssetRemoved done{
+                            r.model ? event::AssetKind::Model : event::AssetKind::Engine, r.id,
+                            std::nullopt};
+                        const auto removed = r.model ? install::remove_model(dir, r.id)
+                                                     : install::remove_engine(dir, r.id);
+                        if (!removed)
+                            done.failure = removed.error().message;
+                        runtime::send_event(tx, std::move(done));
+                    });
             },
             [&](const rq::RetryCatalogs&) {
                 setup_flow::request_catalogs(app,
@@ -143,7 +178,10 @@ void carry_out(App& app, const engine_setup::SetupRequest& request) {
             [&](const rq::ShowLog&) {
                 app.commands.windows.engine_setup_tab = static_cast<std::uint8_t>(SetupTab::Logs);
             },
-            [&](const rq::CheckAgain&) { s.machine = moriv::engine::install::detect_machine(); },
+            [&](const rq::CheckAgain&) {
+                s.machine = moriv::engine::install::detect_machine();
+                check_device_access(s);
+            },
             [&](const rq::Apply&) {
                 moriv::log::info(LOG_TARGET, "the engine starts again with the settings applied");
                 engine::relaunch_engine(app);

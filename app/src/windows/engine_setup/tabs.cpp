@@ -15,7 +15,10 @@
 #include "ui/ui_state.h"
 #include "widgets/dialog_fields.h"
 #include "widgets/spinner.h"
+#include "windows/engine_setup/engine_tab.h"
+#include "windows/engine_setup/katago/options_editor.h"
 #include "windows/engine_setup/logs.h"
+#include "windows/engine_setup/model_table.h"
 #include "windows/engine_setup/setup_rows.h"
 
 namespace moriv::app::windows::engine_setup {
@@ -82,8 +85,27 @@ void status_line(const SetupWindowView& view, std::optional<SetupRequest>& out) 
             std::vector<std::string> parts;
             if (view.version)
                 parts.push_back(i18n::tr("wizard-status-version", {{"version", *view.version}}));
-            if (view.own_in_use)
+            if (view.own_in_use) {
                 parts.push_back(i18n::tr("wizard-status-own-katago"));
+            } else if (view.executable) {
+                // An installed build: its backend, and the device the catalogue's build of it
+                // runs on here.
+                for (const auto& record : view.installed) {
+                    if (record.executable.lexically_normal() != view.executable->lexically_normal())
+                        continue;
+                    parts.push_back(backend_title(record.backend));
+                    if (view.setup == nullptr)
+                        break;
+                    for (const auto& build : es::engines_on_offer(*view.setup)) {
+                        if (build.id != record.id)
+                            continue;
+                        if (const auto device = device_name_for(build, view.setup->machine))
+                            parts.push_back(
+                                i18n::tr("wizard-status-on-device", {{"device", *device}}));
+                    }
+                    break;
+                }
+            }
             if (!parts.empty()) {
                 line += " — ";
                 for (std::size_t i = 0; i < parts.size(); ++i)
@@ -97,22 +119,30 @@ void status_line(const SetupWindowView& view, std::optional<SetupRequest>& out) 
         text_line(path_text(view.executable), true);
 }
 
+}  // namespace
+
+void not_yet(const std::string& tab_label) {
+    ImGui::Spacing();
+    text_line(i18n::tr("wizard-tab-not-yet", {{"tab", tab_label}}));
+}
+
 // "My own KataGo": its option, its path field with Browse… and Clear, and the note. The path
 // typed becomes the executable the engine starts with next time.
-void own_katago(const SetupWindowView& view, std::optional<SetupRequest>& out) {
+void own_katago_option(const SetupWindowView& view,
+                       bool own_chosen,
+                       bool install_selects,
+                       std::optional<SetupRequest>& out) {
     settings::EngineSection& engine = *view.engine;
     const ui_state::Id remembered_id = ui_state::id("engine_tab_own_katago");
     auto remembered = ui_state::read<std::optional<std::filesystem::path>>(
                           ImGui::GetCurrentContext(), remembered_id)
                           .value_or(std::nullopt);
-    // The own program is the choice while the settings name a program.
-    const bool own_chosen = engine.executable.has_value() && !engine.executable->empty();
     if (own_chosen && engine.executable != remembered) {
         engine.own_executable = engine.executable;
         remembered = engine.executable;
     }
     const bool enabled = !job_busy(view);
-    bool selected = own_chosen;
+    bool selected = own_chosen && !install_selects;
     if (!enabled)
         ImGui::BeginDisabled();
     const std::string title = i18n::tr("wizard-own-katago");
@@ -168,24 +198,19 @@ void own_katago(const SetupWindowView& view, std::optional<SetupRequest>& out) {
     ui_state::store(ImGui::GetCurrentContext(), remembered_id, remembered);
 }
 
-}  // namespace
-
-void not_yet(const std::string& tab_label) {
-    ImGui::Spacing();
-    text_line(i18n::tr("wizard-tab-not-yet", {{"tab", tab_label}}));
-}
-
 void engine_tab(const SetupWindowView& view, std::optional<SetupRequest>& out) {
     ImGui::PushID("status");
     status_line(view, out);
     ImGui::PopID();
     ImGui::Dummy(ImVec2(0, 8));
     ImGui::PushID("choice");
-    heading(i18n::tr("wizard-heading-which-engine"));
-    // The catalogue's builds are offered by First Run until their rows are here.
-    text_line(i18n::tr("wizard-builds-not-yet"), true);
-    if (view.engine != nullptr)
-        own_katago(view, out);
+    choice(view, out);
+    ImGui::PopID();
+    ImGui::PushID("memory");
+    memory_section(view, out);
+    ImGui::PopID();
+    ImGui::PushID("this_computer");
+    this_computer(view, out);
     ImGui::PopID();
 }
 
@@ -230,13 +255,11 @@ void model_tab(const SetupWindowView& view, std::optional<SetupRequest>& out) {
     }
     if (button(i18n::tr("wizard-add-model")))
         raise(out, request::ChooseFile{FileKind::Model});
-    if (view.setup != nullptr) {
-        ImGui::Dummy(ImVec2(0, 8));
-        heading(i18n::tr("wizard-models-catalog"));
-        const auto& offered = es::models_on_offer(*view.setup);
-        text_line(i18n::tr("wizard-models-offered", {{"count", std::to_string(offered.size())}}),
-                  true);
-    }
+    ImGui::Dummy(ImVec2(0, 8));
+    heading(i18n::tr("wizard-models-all"));
+    ImGui::PushID("models");
+    model_table(view, out);
+    ImGui::PopID();
 }
 
 void logs_tab(const SetupWindowView& view, std::optional<SetupRequest>&) {
@@ -244,65 +267,13 @@ void logs_tab(const SetupWindowView& view, std::optional<SetupRequest>&) {
 }
 
 void advanced_tab(const SetupWindowView& view, std::optional<SetupRequest>& out) {
-    namespace opt = moriv::engine::options;
     if (button(i18n::tr("wizard-apply"), view.apply_enabled))
         raise(out, request::Apply{});
     ImGui::SameLine();
     text_line(i18n::tr("wizard-apply-note"), true);
     ImGui::Separator();
-    if (view.engine == nullptr)
-        return;
-    settings::EngineSection& engine = *view.engine;
-    ImGuiContext* ctx = ImGui::GetCurrentContext();
-    const ui_state::Id search_id = ui_state::id("katago_options_search");
-    std::string search = ui_state::read<std::string>(ctx, search_id).value_or(std::string());
-    const std::string search_label = i18n::tr("wizard-options-search");
-    dialog_fields::text_box("##katago_options_search", search, search_label, search_label, 260);
-    ui_state::store(ctx, search_id, search);
-    const std::string wanted = file_browser::lower_case(search);
-
-    const auto sections = opt::section_ids();
-    const float field_x = 300;
-    for (std::size_t section = 0; section < sections.size(); ++section) {
-        bool headed = false;
-        for (const opt::KataOption& o : opt::all()) {
-            if (o.section != section)
-                continue;
-            if (!wanted.empty() &&
-                file_browser::lower_case(std::string(o.key)).find(wanted) == std::string::npos)
-                continue;
-            if (!headed) {
-                heading(i18n::tr(sections[section]));
-                headed = true;
-            }
-            auto& table = o.per_query ? engine.query_options : engine.launch_options;
-            const std::string key(o.key);
-            ImGui::PushID(key.c_str());
-            ImGui::TextUnformatted(key.c_str());
-            ImGui::SameLine(field_x);
-            const auto it = table.find(key);
-            std::string value = it != table.end() ? it->second : std::string();
-            const std::string before = value;
-            dialog_fields::text_box("##value", value, key, std::string(o.default_text), 220);
-            if (value != before) {
-                if (value.empty())
-                    table.erase(key);
-                else
-                    table[key] = value;
-            }
-            if (table.contains(key)) {
-                ImGui::SameLine();
-                if (button(i18n::tr("wizard-option-reset")))
-                    table.erase(key);
-            }
-            if (const auto set = table.find(key); set != table.end()) {
-                // A value outside the option's kind stays as typed but is not passed on.
-                if (auto checked = opt::validate(o, set->second); !checked)
-                    coloured_line(key + ": " + opt::display(checked.error()), WARNING_COLOUR);
-            }
-            ImGui::PopID();
-        }
-    }
+    if (view.engine != nullptr)
+        katago::show(*view.engine);
 }
 
 }  // namespace moriv::app::windows::engine_setup

@@ -14,7 +14,9 @@
 #include <variant>
 
 #include "moriv/engine/engine_log.h"
+#include "moriv/engine/install_record.h"
 
+#include "engine_setup/blocked.h"
 #include "engine_setup/state.h"
 #include "settings/settings.h"
 #include "windows/install_overlay/overlay.h"
@@ -123,6 +125,17 @@ struct SetupWindowView {
     std::shared_ptr<const moriv::engine::EngineLog> log;
     // The settings would launch the engine otherwise than it runs: Apply is offered.
     bool apply_enabled = false;
+    // The installed builds, and whether the engine in use has been worked out (a build's
+    // download brings the recommended model only then, and only when no model is in use).
+    std::vector<moriv::engine::install::InstalledEngine> installed;
+    std::vector<moriv::engine::install::InstalledModel> installed_models;
+    bool resolved = false;
+    // The daily update check's switch, edited in place; none: not offered.
+    settings::UpdateSection* update = nullptr;
+    // The memory installed; none: it could not be read.
+    std::optional<std::uint64_t> installed_memory;
+    // The GPU device files this account could not open.
+    std::vector<app::engine_setup::DeniedDevice> denied;
     // Where the engine's log files go, and how a folder is opened in the file manager.
     std::filesystem::path data_dir;
     std::function<void(const std::string& url)> open_folder;

@@ -1,0 +1,489 @@
+#include "windows/engine_setup/katago/options_editor.h"
+
+#include <algorithm>
+#include <charconv>
+#include <cmath>
+#include <cstdio>
+#include <optional>
+#include <utility>
+#include <vector>
+
+#include <imgui.h>
+
+#include "moriv/base/overloaded.h"
+#include "moriv/base/text.h"
+#include "moriv/engine/option_helpers.h"
+
+#include "file_browser/entries.h"
+#include "i18n/i18n.h"
+#include "i18n/units.h"
+#include "ui/access.h"
+#include "ui/ui_state.h"
+#include "widgets/dialog_fields.h"
+#include "windows/engine_setup/engine_tab.h"
+#include "windows/engine_setup/setup_rows.h"
+
+namespace moriv::app::windows::engine_setup::katago {
+namespace {
+
+namespace opt = moriv::engine::options;
+namespace kind = opt::kind;
+
+const ImVec4 REFUSED_COLOUR(0.92F, 0.36F, 0.30F, 1.0F);
+
+void refused_line(const std::string& text) {
+    ImGui::PushStyleColor(ImGuiCol_Text, REFUSED_COLOUR);
+    ImGui::TextWrapped("%s", text.c_str());
+    ImGui::PopStyleColor();
+    dialog_fields::record_item(access::Role::Text, text);
+}
+
+bool editor_button(const std::string& label, const std::string& name, bool enabled = true) {
+    if (!enabled)
+        ImGui::BeginDisabled();
+    const bool clicked = ImGui::Button(label.c_str());
+    if (!enabled)
+        ImGui::EndDisabled();
+    if (const access::NodeId n = dialog_fields::record_item(access::Role::Button, label, name)) {
+        if (access::Node* p = access::node(n); p != nullptr && !enabled)
+            p->disabled = true;
+    }
+    return clicked && enabled;
+}
+
+// A whole number: an optional sign and decimal digits, nothing else.
+std::optional<std::int64_t> read_whole(std::string_view text) {
+    text = moriv::text::trim(text);
+    if (!text.empty() && text.front() == '+')
+        text.remove_prefix(1);
+    if (text.empty() || text == "-")
+        return std::nullopt;
+    std::int64_t v = 0;
+    const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), v);
+    if (ec != std::errc() || end != text.data() + text.size())
+        return std::nullopt;
+    return v;
+}
+
+// A finite decimal number; "inf" and "nan" are not numbers, "1e400" is out of range.
+std::optional<double> read_number(std::string_view text) {
+    text = moriv::text::trim(text);
+    if (!text.empty() && text.front() == '+')
+        text.remove_prefix(1);
+    if (text.empty())
+        return std::nullopt;
+    double v = 0;
+    const auto [end, ec] =
+        std::from_chars(text.data(), text.data() + text.size(), v, std::chars_format::general);
+    if (ec != std::errc() || end != text.data() + text.size() || !std::isfinite(v))
+        return std::nullopt;
+    return v;
+}
+
+bool ascii_iequal(std::string_view a, std::string_view b) {
+    return moriv::text::to_ascii_lower(a) == moriv::text::to_ascii_lower(b);
+}
+
+std::string section_label(std::size_t section) {
+    const auto ids = opt::section_ids();
+    return section < ids.size() ? i18n::tr(ids[section]) : std::string();
+}
+
+// The text of the value an option shows: the stored one, else its default.
+std::string shown_value(const opt::KataOption& o, const settings::EngineSection& engine) {
+    const auto& table = o.per_query ? engine.query_options : engine.launch_options;
+    const auto it = table.find(std::string(o.key));
+    return it != table.end() ? it->second : std::string(o.default_text);
+}
+
+std::string build_name(std::uint8_t backend) {
+    using moriv::engine::manifest::BuildBackend;
+    switch (static_cast<BuildBackend>(backend)) {
+        case BuildBackend::Cuda:
+            return "CUDA";
+        case BuildBackend::Tensorrt:
+            return "TensorRT";
+        case BuildBackend::Rocm:
+            return "ROCm";
+        case BuildBackend::Opencl:
+            return "OpenCL";
+        case BuildBackend::Directml:
+            return "DirectML";
+        case BuildBackend::Metal:
+            return "Metal";
+        case BuildBackend::Eigen:
+        case BuildBackend::Eigenavx2:
+            return "CPU";
+        case BuildBackend::Unknown:
+            break;
+    }
+    return "GPU";
+}
+
+// Why a section does not apply to the engine the settings choose; none: it applies.
+std::optional<std::string> unavailable_reason(std::size_t section, settings::BackendChoice choice) {
+    const auto backend = backend_of(choice);
+    const std::uint8_t engine_backend = backend ? static_cast<std::uint8_t>(*backend) : 255;
+    const auto [mac, nvidia] = opt::platform_flags();
+    const opt::Availability a =
+        opt::section_availability(static_cast<std::uint8_t>(section), engine_backend, mac, nvidia);
+    if (a.first == opt::APPLIES)
+        return std::nullopt;
+    switch (a.first) {
+        case opt::NEEDS_HUMAN_MODEL:
+            return i18n::tr("katago-unavailable-human-sl");
+        case opt::MAC_ONLY:
+            return i18n::tr("katago-unavailable-mac-only");
+        case opt::NVIDIA_ON_MAC:
+            return i18n::tr("katago-unavailable-nvidia-on-mac");
+        case opt::NO_NVIDIA:
+            return i18n::tr("katago-unavailable-no-nvidia");
+        default:
+            break;
+    }
+    if (a.second == opt::APPLIES)
+        return i18n::tr("katago-unavailable-gpu-build", {{"have", build_name(a.first)}});
+    return i18n::tr("katago-unavailable-wrong-build",
+                    {{"build", build_name(a.second)}, {"have", build_name(a.first)}});
+}
+
+// One option as a row of the section's grid: its key and when it takes effect, its editor and
+// the refusal of a stored value, and Reset while it is set.
+void option_row(const opt::KataOption& o, std::map<std::string, std::string>& table, bool applies) {
+    const std::string key(o.key);
+    ImGui::PushID(key.c_str());
+    ImGui::TableNextRow();
+    ImGui::TableNextColumn();
+    ImGui::TextUnformatted(key.c_str());
+    dialog_fields::record_item(access::Role::Text, key);
+    text_line(i18n::tr(o.per_query ? "settings-katago-when-query" : "settings-katago-when-launch"),
+              true);
+
+    ImGui::TableNextColumn();
+    const auto it = table.find(key);
+    const bool set = it != table.end();
+    if (opt::is_managed_key(key)) {
+        text_line(std::string(o.default_text), true);
+        if (set)
+            refused_line(i18n::tr("settings-katago-not-passed"));
+    } else {
+        if (!applies)
+            ImGui::BeginDisabled();
+        const bool words_default =
+            !std::holds_alternative<kind::Text>(o.kind) && !opt::validate(o, o.default_text);
+        if (!set && words_default) {
+            if (editor_button(i18n::tr("settings-katago-set"), key) && applies)
+                table[key] = starting_value(o);
+            ImGui::SameLine();
+            text_line(std::string(o.default_text), true);
+        } else {
+            // A launch option starts the engine again when it changes: a value being dragged or
+            // typed is held until the control is let go.
+            ImGuiContext* ctx = ImGui::GetCurrentContext();
+            const ui_state::Id held_id = ui_state::id("katago_held_edit:" + key);
+            const auto held = ui_state::read<std::string>(ctx, held_id);
+            std::string value = held ? *held : set ? it->second : starting_value(o);
+            const bool changed = value_editor(o, std::string(o.default_text), value) && applies;
+            const bool holding = !o.per_query && ImGui::IsItemActive();
+            if (holding && (changed || held)) {
+                ui_state::store(ctx, held_id, value);
+            } else if (changed || held) {
+                ui_state::clear<std::string>(ctx, held_id);
+                if (equals_default(o, value))
+                    table.erase(key);
+                else
+                    table[key] = value;
+            }
+        }
+        if (!applies)
+            ImGui::EndDisabled();
+        if (const auto stored = table.find(key); stored != table.end()) {
+            // A refused value stays as typed but is not passed on.
+            if (auto checked = opt::validate(o, stored->second); !checked)
+                refused_line(key + ": " + opt::display(checked.error()));
+        }
+    }
+
+    ImGui::TableNextColumn();
+    if (table.contains(key) && editor_button(i18n::tr("wizard-option-reset"), key))
+        table.erase(key);
+    ImGui::PopID();
+}
+
+}  // namespace
+
+std::string float_text(double value, const kind::Float& range) {
+    char buffer[64];
+    std::snprintf(buffer, sizeof buffer, "%.3f", value);
+    std::string text(buffer);
+    if (text.find('.') != std::string::npos) {
+        while (!text.empty() && text.back() == '0')
+            text.pop_back();
+        if (!text.empty() && text.back() == '.')
+            text.pop_back();
+    }
+    if (text == "-0")
+        text = "0";
+    const double back = read_number(text).value_or(0.0);
+    // Three decimals may lose a small value altogether, or step outside a narrow range.
+    if (back < range.min || back > range.max || (value != 0.0 && back == 0.0)) {
+        const auto [end, ec] =
+            std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed);
+        if (ec == std::errc())
+            text.assign(buffer, end);
+    }
+    return text;
+}
+
+std::string starting_value(const opt::KataOption& o) {
+    if (std::holds_alternative<kind::Text>(o.kind))
+        return {};
+    if (opt::validate(o, o.default_text))
+        return std::string(o.default_text);
+    return std::visit(
+        moriv::overloaded{
+            [](const kind::Int& k) {
+                return std::to_string(std::clamp<std::int64_t>(0, k.min, k.max));
+            },
+            [](const kind::Float& k) { return float_text(std::clamp(0.0, k.min, k.max), k); },
+            [](const kind::Bool&) { return std::string("false"); },
+            [](const kind::Choice& k) {
+                return k.choices.empty() ? std::string() : std::string(k.choices.front());
+            },
+            [](const kind::Text&) { return std::string(); },
+        },
+        o.kind);
+}
+
+bool equals_default(const opt::KataOption& o, std::string_view text) {
+    const std::string_view a = moriv::text::trim(text);
+    const std::string_view b = moriv::text::trim(o.default_text);
+    return std::visit(moriv::overloaded{
+                          [&](const kind::Int&) {
+                              const auto x = read_whole(a), y = read_whole(b);
+                              return x && y && *x == *y;
+                          },
+                          [&](const kind::Float&) {
+                              const auto x = read_number(a), y = read_number(b);
+                              return x && y && std::abs(*x - *y) < 1e-12;
+                          },
+                          [&](const kind::Bool&) { return ascii_iequal(a, b); },
+                          [&](const kind::Choice&) { return ascii_iequal(a, b); },
+                          [&](const kind::Text&) { return a.empty() || a == b; },
+                      },
+                      o.kind);
+}
+
+bool matches_search(const opt::KataOption& o,
+                    std::string_view search,
+                    const settings::EngineSection& engine) {
+    const std::string wanted = file_browser::lower_case(moriv::text::trim(search));
+    if (wanted.empty())
+        return true;
+    const std::string haystack = file_browser::lower_case(
+        std::string(o.key) + " " + section_label(o.section) + " " + shown_value(o, engine));
+    std::size_t at = 0;
+    while (at < wanted.size()) {
+        const std::size_t end = std::min(wanted.find_first_of(" \t\n", at), wanted.size());
+        if (end > at && haystack.find(wanted.substr(at, end - at)) == std::string::npos)
+            return false;
+        at = end + 1;
+    }
+    return true;
+}
+
+bool value_editor(const opt::KataOption& o, const std::string& hint, std::string& value) {
+    const std::string key(o.key);
+    return std::visit(
+        moriv::overloaded{
+            [&](const kind::Int& k) {
+                std::int64_t v = std::clamp(read_whole(value).value_or(k.min), k.min, k.max);
+                ImGui::SetNextItemWidth(160);
+                const bool changed =
+                    ImGui::DragScalar("##value", ImGuiDataType_S64, &v, 1.0F, &k.min, &k.max,
+                                      nullptr, ImGuiSliderFlags_AlwaysClamp);
+                dialog_fields::record_item(access::Role::TextInput, key, std::to_string(v));
+                if (changed)
+                    value = std::to_string(v);
+                return changed;
+            },
+            [&](const kind::Float& k) {
+                double v = std::clamp(read_number(value).value_or(k.min), k.min, k.max);
+                ImGui::SetNextItemWidth(160);
+                // Not rounded to the three decimals shown: a smaller in-range value survives.
+                const bool changed = ImGui::DragScalar(
+                    "##value", ImGuiDataType_Double, &v, 0.01F, &k.min, &k.max, "%.3f",
+                    ImGuiSliderFlags_AlwaysClamp | ImGuiSliderFlags_NoRoundToFormat);
+                dialog_fields::record_item(access::Role::TextInput, key, float_text(v, k));
+                if (changed)
+                    value = float_text(v, k);
+                return changed;
+            },
+            [&](const kind::Bool&) {
+                bool on = ascii_iequal(moriv::text::trim(value), "true");
+                const std::string label =
+                    i18n::tr(on ? "settings-katago-on" : "settings-katago-off") + "##value";
+                const bool changed = ImGui::Checkbox(label.c_str(), &on);
+                if (const access::NodeId n =
+                        dialog_fields::record_item(access::Role::CheckBox, key))
+                    if (access::Node* p = access::node(n))
+                        p->toggled = on;
+                if (changed)
+                    value = on ? "true" : "false";
+                return changed;
+            },
+            [&](const kind::Choice& k) {
+                bool changed = false;
+                ImGui::SetNextItemWidth(160);
+                if (ImGui::BeginCombo(("##katago_choice_" + key).c_str(), value.c_str())) {
+                    for (const std::string_view word : k.choices) {
+                        const std::string w(word);
+                        if (ImGui::Selectable(w.c_str(), w == value)) {
+                            value = w;
+                            changed = true;
+                        }
+                        dialog_fields::record_item(access::Role::ListItem, w);
+                    }
+                    ImGui::EndCombo();
+                }
+                dialog_fields::record_item(access::Role::Button, key, value);
+                return changed;
+            },
+            [&](const kind::Text&) {
+                const std::string before = value;
+                dialog_fields::text_box("##value", value, key, hint, 160);
+                return value != before;
+            },
+        },
+        o.kind);
+}
+
+void other_keys(bool per_query, std::map<std::string, std::string>& table) {
+    std::vector<std::string> listed;
+    for (const auto& [key, value] : table) {
+        const opt::KataOption* o = opt::find(key);
+        if (o == nullptr || o->per_query != per_query)
+            listed.push_back(key);
+    }
+    std::optional<std::string> removed;
+    for (const std::string& key : listed) {
+        ImGui::PushID(key.c_str());
+        ImGui::TextUnformatted(key.c_str());
+        dialog_fields::record_item(access::Role::Text, key);
+        ImGui::SameLine(220);
+        dialog_fields::text_box("##other_value", table[key], key, {}, 140);
+        ImGui::SameLine();
+        if (editor_button(i18n::tr("settings-katago-remove-key"), key))
+            removed = key;
+        if (!opt::is_overridable(per_query, key))
+            refused_line(i18n::tr("settings-katago-not-passed"));
+        ImGui::PopID();
+    }
+    if (removed)
+        table.erase(*removed);
+
+    ImGuiContext* ctx = ImGui::GetCurrentContext();
+    const ui_state::Id typed_id =
+        ui_state::id(per_query ? "katago_new_option:query" : "katago_new_option:launch");
+    auto typed = ui_state::read<std::pair<std::string, std::string>>(ctx, typed_id)
+                     .value_or(std::pair<std::string, std::string>{});
+    ImGui::PushID(per_query ? "new_query" : "new_launch");
+    dialog_fields::text_box("##new_key", typed.first, i18n::tr("settings-katago-new-key-hint"),
+                            i18n::tr("settings-katago-new-key-hint"), 200);
+    ImGui::SameLine();
+    dialog_fields::text_box("##new_value", typed.second, i18n::tr("settings-katago-new-value-hint"),
+                            i18n::tr("settings-katago-new-value-hint"), 100);
+    ImGui::SameLine();
+    const std::string key(moriv::text::trim(typed.first));
+    const std::string value(moriv::text::trim(typed.second));
+    const bool can_add = !key.empty() && !value.empty() && opt::is_overridable(per_query, key);
+    if (editor_button(i18n::tr("settings-katago-add"), key, can_add)) {
+        table[key] = value;
+        typed = {};
+    }
+    ImGui::PopID();
+    ui_state::store(ctx, typed_id, typed);
+}
+
+void show(settings::EngineSection& engine) {
+    ImGuiContext* ctx = ImGui::GetCurrentContext();
+    const ui_state::Id search_id = ui_state::id("katago_options_search");
+    std::string search = ui_state::read<std::string>(ctx, search_id).value_or(std::string());
+    const std::string search_label = i18n::tr("wizard-options-search");
+    dialog_fields::text_box("##katago_options_search", search, search_label, search_label, 260);
+    ui_state::store(ctx, search_id, search);
+    const bool searching = !moriv::text::trim(search).empty();
+    ImGui::Dummy(ImVec2(0, 4));
+
+    bool any = false;
+    const auto sections = opt::section_ids();
+    std::vector<const opt::KataOption*> shown;
+    for (std::size_t section = 0; section < sections.size(); ++section) {
+        shown.clear();
+        std::size_t set = 0;
+        for (const opt::KataOption& o : opt::all()) {
+            if (o.section != section || !matches_search(o, search, engine))
+                continue;
+            shown.push_back(&o);
+            const auto& table = o.per_query ? engine.query_options : engine.launch_options;
+            if (table.contains(std::string(o.key)))
+                ++set;
+        }
+        if (shown.empty())
+            continue;
+        any = true;
+        const std::string label = section_label(section);
+        std::string heading = label;
+        if (set > 0)
+            heading = i18n::render::details({label, i18n::tr("settings-katago-section-set",
+                                                             {{"set", static_cast<double>(set)}})});
+        ImGui::PushID(static_cast<int>(section));
+        bool open = true;
+        if (searching) {
+            // A search shows every section it matched open, leaving their own state alone.
+            ImGui::TextUnformatted(heading.c_str());
+        } else {
+            // A section holding values of the user's opens at first.
+            ImGui::SetNextItemOpen(set > 0, ImGuiCond_Once);
+            open = ImGui::CollapsingHeader((heading + "###katago_section").c_str());
+        }
+        dialog_fields::record_item(access::Role::Button, label, heading);
+        if (open) {
+            const auto reason = unavailable_reason(section, engine.backend);
+            if (reason)
+                refused_line(*reason);
+            if (ImGui::BeginTable("katago_rows", 3, ImGuiTableFlags_RowBg)) {
+                ImGui::TableSetupColumn("name", ImGuiTableColumnFlags_WidthFixed, 320);
+                ImGui::TableSetupColumn("value", ImGuiTableColumnFlags_WidthStretch);
+                ImGui::TableSetupColumn("reset", ImGuiTableColumnFlags_WidthFixed, 80);
+                for (const opt::KataOption* o : shown)
+                    option_row(*o, o->per_query ? engine.query_options : engine.launch_options,
+                               !reason);
+                ImGui::EndTable();
+            }
+        }
+        ImGui::PopID();
+    }
+    if (!any)
+        text_line(i18n::tr("settings-katago-no-match"));
+
+    ImGui::Dummy(ImVec2(0, 8));
+    const std::string other = i18n::tr("settings-katago-other-heading");
+    const bool other_open = ImGui::CollapsingHeader((other + "###katago_other").c_str());
+    dialog_fields::record_item(access::Role::Button, other);
+    if (other_open) {
+        text_line(i18n::tr("settings-katago-other-hint"), true);
+        ImGui::Dummy(ImVec2(0, 4));
+        text_line(i18n::tr("settings-katago-read-launch"));
+        ImGui::PushID("launch");
+        other_keys(false, engine.launch_options);
+        ImGui::PopID();
+        ImGui::Dummy(ImVec2(0, 6));
+        text_line(i18n::tr("settings-katago-sent-query"));
+        ImGui::PushID("query");
+        other_keys(true, engine.query_options);
+        ImGui::PopID();
+    }
+}
+
+}  // namespace moriv::app::windows::engine_setup::katago

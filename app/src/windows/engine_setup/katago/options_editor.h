@@ -1,0 +1,48 @@
+#pragma once
+// The Advanced tab's editor of KataGo's own options: the catalogue's options under their
+// section headings (a search over keys, sections and values narrows them), an editor suited to
+// each option's kind, the "must be" line of a value the catalogue refuses, Reset, and the keys
+// the catalogue does not list. Values are stored as text in the engine section's launch or
+// query map; an option left at its default has no entry.
+//
+// Thread contract: UI thread only, inside the toolkit's frame; the value functions are pure.
+#include <map>
+#include <string>
+#include <string_view>
+
+#include "moriv/engine/options.h"
+
+#include "settings/settings.h"
+
+namespace moriv::app::windows::engine_setup::katago {
+
+// A number's stored text: three decimals at most, trailing zeros dropped ("0.25", "1",
+// "10.83"); when that text would read back outside the option's range, or turn a value that is
+// not zero into zero, the shortest decimal text that reads back exactly.
+std::string float_text(double value, const moriv::engine::options::kind::Float& range);
+
+// The text an editor starts from while the option is unset.
+std::string starting_value(const moriv::engine::options::KataOption& option);
+
+// Whether `text` stands for the option's default (an edit to it unsets the option).
+bool equals_default(const moriv::engine::options::KataOption& option, std::string_view text);
+
+// Whether the option is shown for the search text: every word of it in the option's key,
+// section heading or value shown, in any order and letter case.
+bool matches_search(const moriv::engine::options::KataOption& option,
+                    std::string_view search,
+                    const settings::EngineSection& engine);
+
+// The editor of one value by its option's kind; true when the user changed it this frame.
+bool value_editor(const moriv::engine::options::KataOption& option,
+                  const std::string& hint,
+                  std::string& value);
+
+// The keys of `table` that are no catalogue option of this route, each with its value and
+// Remove, and a row to add one.
+void other_keys(bool per_query, std::map<std::string, std::string>& table);
+
+// The whole editor below the tab's Apply row.
+void show(settings::EngineSection& engine);
+
+}  // namespace moriv::app::windows::engine_setup::katago

@@ -1,0 +1,206 @@
+// The Advanced tab in the real program with the stand-in engine: a launch option added there
+// under Other keys starts the engine again with the option in its -override-config, the next
+// launch passes it again, and Reset takes it out of settings.json.
+#include "e2e/support.h"
+
+namespace {
+using namespace moriv_e2e;
+
+class EngineAdvancedE2e : public WindowE2e {
+protected:
+    void SetUp() override {
+        WindowE2e::SetUp();
+        fs::create_directories(dir_ / "data");
+        std::ofstream(dir_ / "net.bin.gz") << "not a real model";
+        dump_ = dir_ / "access.json";
+        transcript_ = dir_ / "transcript.txt";
+        nlohmann::json j;
+        j["engine"]["executable"] = MORIV_STANDIN_PATH;
+        j["engine"]["model"] = (dir_ / "net.bin.gz").string();
+        j["engine"]["launch_options"] = {{"standinTimeScale", "0.05"},
+                                         {"standinTranscript", transcript_.string()}};
+        std::ofstream(dir_ / "data" / "settings.json") << j.dump();
+    }
+
+    std::unique_ptr<Program> start(const std::string& log_name) {
+        setenv("MORIV_ACCESS_DUMP", dump_.c_str(), 1);
+        auto prog = std::make_unique<Program>(
+            std::vector<std::string>{"--data-dir", (dir_ / "data").string()}, dir_ / log_name);
+        unsetenv("MORIV_ACCESS_DUMP");
+        return prog;
+    }
+
+    bool click(const std::string& role, const std::string& name) {
+        if (!dump_node(dump_, role, name, 10s))
+            return false;
+        const auto n = dump_steady(dump_, role, name);
+        if (!n)
+            return false;
+        click_node(win_, *n);
+        return true;
+    }
+
+    // The command lines the stand-in was started with, in order.
+    std::vector<std::string> launches() const {
+        std::vector<std::string> out;
+        std::istringstream lines(read_text(transcript_));
+        for (std::string line; std::getline(lines, line);) {
+            if (const auto at = line.find("argv "); at != std::string::npos)
+                out.push_back(line.substr(at));
+        }
+        return out;
+    }
+
+    bool launched(std::size_t count) const {
+        for (int i = 0; i < 400; ++i) {
+            if (launches().size() >= count)
+                return true;
+            std::this_thread::sleep_for(100ms);
+        }
+        return false;
+    }
+
+    nlohmann::json launch_options() const {
+        const auto j =
+            nlohmann::json::parse(read_text(dir_ / "data" / "settings.json"), nullptr, false);
+        if (!j.is_object() || !j.contains("engine") || !j["engine"].contains("launch_options"))
+            return nlohmann::json::object();
+        return j["engine"]["launch_options"];
+    }
+
+    fs::path dump_;
+    fs::path transcript_;
+    std::string win_;
+};
+
+TEST_F(EngineAdvancedE2e, ALaunchOptionAddedInTheTabIsAppliedKeptAndReset) {
+    const WithoutVariable no_bus("DBUS_SESSION_BUS_ADDRESS");
+    auto prog = start("out.log");
+    win_ = window_of(prog->pid());
+    ASSERT_FALSE(win_.empty());
+    ASSERT_TRUE(launched(1)) << read_text(dir_ / "out.log");
+    EXPECT_EQ(launches()[0].find("nnRandSeed"), std::string::npos);
+
+    ASSERT_TRUE(click("menu", "Analysis")) << read_text(dump_);
+    ASSERT_TRUE(click("menu_item", "Engine & Model…")) << read_text(dump_);
+    ASSERT_TRUE(click("list_item", "Advanced")) << read_text(dump_);
+    const auto apply = dump_node(dump_, "button", "Apply", 10s);
+    ASSERT_TRUE(apply) << read_text(dump_);
+    EXPECT_TRUE(apply->value("disabled", false));
+
+    // A search that matches no option leaves Other keys right under the search row.
+    ASSERT_TRUE(click("text_input", "Search options")) << read_text(dump_);
+    type_text(win_, "zzz", 30);
+    ASSERT_TRUE(dump_node(dump_, "text", "No options match", 10s));
+    ASSERT_TRUE(click("button", "Other keys")) << read_text(dump_);
+    ASSERT_TRUE(click("text_input", "Any KataGo key")) << read_text(dump_);
+    type_text(win_, "nnRandSeed", 30);
+    ASSERT_TRUE(click("text_input", "Value"));
+    type_text(win_, "seed7", 30);
+    ASSERT_TRUE(click("button", "Add"));
+    // A launch option waits for Apply: the engine keeps running until it is pressed.
+    std::optional<nlohmann::json> apply_now;
+    for (int i = 0; i < 100; ++i) {
+        apply_now = dump_node(dump_, "button", "Apply", 5s);
+        if (apply_now && !apply_now->value("disabled", false))
+            break;
+        std::this_thread::sleep_for(100ms);
+    }
+    ASSERT_TRUE(apply_now && !apply_now->value("disabled", false)) << read_text(dump_);
+    EXPECT_EQ(launches().size(), 1U);
+    screenshot("advanced_added");
+    ASSERT_TRUE(click("button", "Apply")) << read_text(dump_);
+    ASSERT_TRUE(launched(2)) << read_text(dir_ / "out.log");
+    EXPECT_NE(launches()[1].find("nnRandSeed=seed7"), std::string::npos) << launches()[1];
+    // The settings file follows once its writer has run.
+    bool saved = false;
+    for (int i = 0; i < 100 && !saved; ++i) {
+        saved = launch_options().value("nnRandSeed", "") == "seed7";
+        std::this_thread::sleep_for(100ms);
+    }
+    EXPECT_TRUE(saved) << read_text(dir_ / "data" / "settings.json");
+    keys(win_, "Escape ctrl+q");
+    EXPECT_EQ(prog->wait(20s), 0) << read_text(dir_ / "out.log");
+
+    // The next launch passes it again; Reset takes it out of the settings.
+    prog = start("out2.log");
+    win_ = window_of(prog->pid());
+    ASSERT_FALSE(win_.empty());
+    ASSERT_TRUE(launched(3)) << read_text(dir_ / "out2.log");
+    EXPECT_NE(launches()[2].find("nnRandSeed=seed7"), std::string::npos) << launches()[2];
+    ASSERT_TRUE(click("menu", "Analysis")) << read_text(dump_);
+    ASSERT_TRUE(click("menu_item", "Engine & Model…")) << read_text(dump_);
+    ASSERT_TRUE(click("list_item", "Advanced")) << read_text(dump_);
+    ASSERT_TRUE(click("text_input", "Search options")) << read_text(dump_);
+    type_text(win_, "nnRandSeed", 30);
+    ASSERT_TRUE(click("button", "Reset")) << read_text(dump_);
+    bool gone = false;
+    for (int i = 0; i < 100 && !gone; ++i) {
+        gone = !launch_options().contains("nnRandSeed");
+        std::this_thread::sleep_for(100ms);
+    }
+    EXPECT_TRUE(gone) << read_text(dir_ / "data" / "settings.json");
+    keys(win_, "Escape ctrl+q");
+    EXPECT_EQ(prog->wait(20s), 0) << read_text(dir_ / "out2.log");
+}
+
+TEST_F(EngineAdvancedE2e, AQueryOptionReachesTheNextQueryWithoutARestart) {
+    const WithoutVariable no_bus("DBUS_SESSION_BUS_ADDRESS");
+    auto prog = start("out.log");
+    win_ = window_of(prog->pid());
+    ASSERT_FALSE(win_.empty());
+    ASSERT_TRUE(launched(1)) << read_text(dir_ / "out.log");
+    ASSERT_TRUE(click("menu", "Analysis")) << read_text(dump_);
+    ASSERT_TRUE(click("menu_item", "Engine & Model…")) << read_text(dump_);
+    ASSERT_TRUE(click("list_item", "Advanced")) << read_text(dump_);
+    ASSERT_TRUE(click("text_input", "Search options")) << read_text(dump_);
+    type_text(win_, "zzz", 30);
+    ASSERT_TRUE(click("button", "Other keys")) << read_text(dump_);
+    // The second new-key row is the query route's.
+    std::vector<nlohmann::json> fields;
+    for (int i = 0; i < 100 && fields.size() < 4; ++i) {
+        fields.clear();
+        for (const auto& n : dump_nodes(dump_)) {
+            const std::string name = n.value("name", "");
+            if (n.value("role", "") == "text_input" &&
+                (name == "Any KataGo key" || name == "Value"))
+                fields.push_back(n);
+        }
+        std::this_thread::sleep_for(100ms);
+    }
+    ASSERT_EQ(fields.size(), 4U) << read_text(dump_);
+    click_node(win_, fields[2]);
+    type_text(win_, "rootPolicyTemperature", 30);
+    click_node(win_, fields[3]);
+    type_text(win_, "1.5", 30);
+    std::vector<nlohmann::json> adds;
+    for (const auto& n : dump_nodes(dump_))
+        if (n.value("role", "") == "button" && n.value("name", "") == "Add")
+            adds.push_back(n);
+    ASSERT_EQ(adds.size(), 2U);
+    const std::size_t before = transcript_queries(transcript_).size();
+    click_node(win_, adds[1]);
+    keys(win_, "Escape");
+    // A move on the board asks the engine again.
+    const auto point = dump_steady(dump_, "cell", "D4, empty");
+    ASSERT_TRUE(point) << read_text(dump_);
+    click_node(win_, *point);
+    bool seen = false;
+    for (int i = 0; i < 300 && !seen; ++i) {
+        const auto queries = transcript_queries(transcript_);
+        for (std::size_t q = before; q < queries.size() && !seen; ++q) {
+            const auto& o = queries[q].value("overrideSettings", nlohmann::json::object());
+            seen = o.contains("rootPolicyTemperature") && o["rootPolicyTemperature"].is_number() &&
+                   o["rootPolicyTemperature"].get<double>() == 1.5;
+        }
+        std::this_thread::sleep_for(100ms);
+    }
+    EXPECT_TRUE(seen) << read_text(transcript_);
+    EXPECT_EQ(launches().size(), 1U);  // no restart
+    // The move is an edit of the record: the quit asks first.
+    keys(win_, "ctrl+q");
+    ASSERT_TRUE(click("button", "Discard and quit")) << read_text(dump_);
+    EXPECT_EQ(prog->wait(20s), 0) << read_text(dir_ / "out.log");
+}
+
+}  // namespace
