@@ -553,6 +553,8 @@ TEST_F(OpenFromServer, AKgsLoginIsCheckedAskedOnceAndLeavesNoTrace) {
 }
 
 TEST_F(OpenFromServer, TheSignInRowSendsTheLoginAndTheAnswerRefreshesItsSource) {
+    const std::string kept_until_exit =
+        "No password store was found: the login is kept only until the program closes.";
     OpenFromServerState state;
     const sv::PlayerRef alice{sv::Server::Kgs, "alice", "alice"};
     state.selected = alice;
@@ -562,6 +564,11 @@ TEST_F(OpenFromServer, TheSignInRowSendsTheLoginAndTheAnswerRefreshesItsSource) 
     view.sources[0].needs_login = true;
     view.rows_source = alice;
     frames(state, view, 2);
+    EXPECT_EQ(find(access::Role::Text, kept_until_exit), nullptr);
+    // With no password store the row says the login lasts only this run.
+    state.logins_last = false;
+    frames(state, view, 1);
+    EXPECT_NE(find(access::Role::Text, kept_until_exit), nullptr);
     state.account = "alice";
     click(state, view, access::Role::TextInput, "Password");
     ui_.type("pw");

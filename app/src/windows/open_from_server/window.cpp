@@ -705,13 +705,15 @@ void games_view(OpenFromServerState& state,
     if (view.opening && view.opening->source == source)
         opening = view.opening;
     const bool sign_in = !opening && entry != nullptr && entry->problem && entry->needs_login;
+    // Where no password store answers, the row says the login lasts only this run.
+    const bool passing = sign_in && state.logins_last == false;
     const float one = bar_height() + ImGui::GetStyle().ItemSpacing.y * 2 + 1;
-    const float bars = one * (sign_in ? 3.0F : 2.0F);
+    const float bars = one * (sign_in ? 3.0F : 2.0F) + (passing ? bar_height() : 0.0F);
     const float table = std::max(0.0F, ImGui::GetContentRegionAvail().y - bars);
     const TableAnswer answer = games_table(state, view, source, table);
     bar("ofs_status", bar_height(), [&] { status_line(state, view, entry, opening, source, out); });
     if (sign_in) {
-        bar("ofs_sign_in", bar_height(), [&] {
+        bar("ofs_sign_in", bar_height() * (passing ? 2.0F : 1.0F), [&] {
             const std::string text = i18n::tr("servers-sign-in");
             if (password_row(source.server, state.account, state.password, &text) &&
                 !state.password.empty()) {
@@ -722,6 +724,8 @@ void games_view(OpenFromServerState& state,
                 out.emplace_back(
                     request::SignIn{state.account, std::move(password), state.generation});
             }
+            if (passing)
+                label(i18n::tr("servers-login-until-exit"));
         });
     }
     bar("ofs_open_actions", bar_height(), [&] {
