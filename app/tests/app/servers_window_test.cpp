@@ -3,6 +3,7 @@
 // in the settings; a player found with "+ Add" is followed with the first page the preview
 // fetched, and picking a player is remembered for the next run.
 #include <algorithm>
+#include <atomic>
 #include <chrono>
 #include <filesystem>
 #include <functional>
@@ -70,6 +71,11 @@ protected:
         }
         server_.get("/api/v1/players/9/games/",
                     [this](const httplib::Request&, httplib::Response& res) {
+                        // An answer that does not come while the test holds it (bounded only
+                        // against a hang).
+                        const auto until = std::chrono::steady_clock::now() + 30s;
+                        while (hold_.load() && std::chrono::steady_clock::now() < until)
+                            std::this_thread::sleep_for(5ms);
                         res.status = hostile_status_;
                         res.set_content(hostile_body_, "application/json");
                     });
@@ -132,8 +138,9 @@ protected:
     }
 
     sv::testing::Loopback server_;
-    int hostile_status_ = 200;
+    std::atomic<int> hostile_status_ = 200;
     std::string hostile_body_;
+    std::atomic<bool> hold_ = false;
     fs::path dir_;
     std::unique_ptr<App> app_;
     testing::HeadlessImgui ui_;
@@ -213,6 +220,8 @@ TEST_F(ServersWindow, AHostileServersAnswerEndsAsItsSourcesWarningAndTheWindowSt
          "the server's answer could not be read"},
         {"wrong_types", 200, R"j({"next": 5, "results": {"id": "x"}})j",
          "the server's answer could not be read"},
+        {"huge", 200, R"j({"next": null, "results": [)j" + std::string(9u << 20, ' ') + "]}",
+         "the server's answer could not be read: response too large"},
         {"game_id_escaping_its_folder", 200,
          R"j({"next": "https://kelvara.com/x?page=../../etc", "results": []})j", ""},
     };
@@ -235,7 +244,12 @@ TEST_F(ServersWindow, AHostileServersAnswerEndsAsItsSourcesWarningAndTheWindowSt
             const bool shown = std::any_of(nodes.begin(), nodes.end(), [&](const auto& n) {
                 return n.role == access::Role::Text && n.name.rfind(c.shown, 0) == 0;
             });
-            EXPECT_TRUE(shown) << "status line";
+            std::string texts;
+            for (const auto& n : nodes) {
+                if (n.role == access::Role::Text)
+                    texts += n.name + "\n";
+            }
+            EXPECT_TRUE(shown) << "status line among:\n" << texts;
             EXPECT_NE(find(access::Role::Text, "\xe2\x9a\xa0"), nullptr);
             EXPECT_NE(find(access::Role::Button, "Retry"), nullptr);
         }
@@ -248,6 +262,48 @@ TEST_F(ServersWindow, AHostileServersAnswerEndsAsItsSourcesWarningAndTheWindowSt
         click(*close);
         EXPECT_FALSE(app_->commands.windows.open_from_server);
     }
+}
+
+// While a server's answer does not come the window goes on working: the source waits without a
+// warning, the window closes and opens again without asking twice, and the answer, once it
+// comes (here a refusal, as the client's time-out would end it), ends as the source's warning.
+TEST_F(ServersWindow, AnAnswerThatDoesNotComeLeavesTheWindowWorking) {
+    const sv::PlayerRef hostile{sv::Server::Zorv, "9", "mallory"};
+    ASSERT_TRUE(sv::cache::add_source(*app_->games_cache, hostile));
+    app_->shell.settings.ui.server_source =
+        settings::PlayerRef{settings::Server::Zorv, "9", "mallory"};
+    hostile_status_ = 503;
+    hold_ = true;
+    const std::string path =
+        "/api/v1/players/9/games/?ordering=-ended&page_size=50&ended__isnull=false&page=1";
+    const auto asked = [&] {
+        const auto t = targets();
+        return std::count(t.begin(), t.end(), path);
+    };
+    const auto refreshing = [&] {
+        return st::work_of(*app_).marks[sv::cache::key_of(hostile)].refreshing;
+    };
+    frames(2);
+    windows::open_from_server_window::open(*app_, 1'800'000'000);
+    ASSERT_TRUE(frames_until([&] { return asked() == 1; }));
+    frames(2);
+    EXPECT_TRUE(refreshing());
+    EXPECT_EQ(find(access::Role::Text, "\xe2\x9a\xa0"), nullptr);
+    const access::Node* close = find(access::Role::Button, "Close");
+    ASSERT_NE(close, nullptr);
+    click(*close);
+    EXPECT_FALSE(app_->commands.windows.open_from_server);
+    windows::open_from_server_window::open(*app_, 1'800'000'000);
+    frames(3);
+    EXPECT_TRUE(app_->commands.windows.open_from_server);
+    EXPECT_EQ(asked(), 1);
+
+    hold_ = false;
+    ASSERT_TRUE(frames_until([&] { return !refreshing(); }));
+    frames(2);
+    EXPECT_NE(find(access::Role::Text, "\xe2\x9a\xa0"), nullptr);
+    EXPECT_NE(find(access::Role::Button, "Retry"), nullptr);
+    EXPECT_TRUE(sv::cache::games_of(*app_->games_cache, sv::cache::key_of(hostile)).empty());
 }
 
 }  // namespace
