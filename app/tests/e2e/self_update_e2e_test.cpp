@@ -21,11 +21,15 @@ using namespace moriv_e2e;
 // Serves the release document, its signature and the one artifact.
 class ReleaseServer {
 public:
-    ReleaseServer(const std::string& kind, const std::string& artifact_name, std::string bytes)
+    // The bytes are taken by reference: the checksum is read from them before the copy the
+    // server keeps is made (arguments have no order of evaluation).
+    ReleaseServer(const std::string& kind,
+                  const std::string& artifact_name,
+                  const std::string& bytes)
         : ReleaseServer(release_of(kind, "../files/" + artifact_name, sha256_of(bytes)),
                         std::nullopt,
                         artifact_name,
-                        std::move(bytes)) {}
+                        bytes) {}
 
     // Serves `release` as it stands, with `signature` (the release's own when none is given).
     ReleaseServer(std::string release,
