@@ -1,5 +1,6 @@
 #include "app/outside_events.h"
 
+#include <algorithm>
 #include <chrono>
 #include <utility>
 
@@ -122,6 +123,24 @@ void on_update_check(App& app, event::UpdateCheckDone ev) {
         app.updates.app_offer = updates::app_update_offer(
             ev.release->value(), updates::RUNNING_VERSION,
             app.shell.settings.update.ignored_app_versions, kind, updates::this_system());
+    }
+    // A newer release whose downloads are all at addresses this copy may not use offers
+    // nothing; that is a failed check, said in the log, never "up to date".
+    const std::vector<std::string>& ignored = app.shell.settings.update.ignored_app_versions;
+    const auto& release = ev.release->value();
+    if (!app.updates.app_offer && updates::is_newer(release.version, updates::RUNNING_VERSION) &&
+        std::find(ignored.begin(), ignored.end(), release.version) == ignored.end()) {
+        const auto refused = updates::refused_addresses(release, updates::this_system());
+        for (const std::string& address : refused) {
+            moriv::log::warn(LOG_TARGET,
+                             "the update check's release failed: " +
+                                 i18n::tr("errors-download-address", {{"address", address}}));
+        }
+        if (!refused.empty()) {
+            if (asked)
+                app.shell.notices.warn(i18n::tr("wizard-update-check-failed"));
+            return;
+        }
     }
     if (asked && !app.updates.app_offer)
         app.shell.notices.note(i18n::tr("wizard-up-to-date"));

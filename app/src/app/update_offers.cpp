@@ -218,6 +218,17 @@ std::optional<manifest::Artifact> select_artifact(const manifest::LatestRelease&
     return std::nullopt;
 }
 
+std::vector<std::string> refused_addresses(const manifest::LatestRelease& release,
+                                           const SystemDescription& system) {
+    std::vector<std::string> out;
+    for (const manifest::Artifact& a : release.artifacts) {
+        if (a.os == system.os && (a.arch == system.arch || a.arch == "universal") &&
+            !platform::spawn::safe_web_address(a.url))
+            out.push_back(a.url);
+    }
+    return out;
+}
+
 std::optional<AppUpdateOffer> app_update_offer(const manifest::LatestRelease& release,
                                                std::string_view running,
                                                const std::vector<std::string>& ignored_versions,

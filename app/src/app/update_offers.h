@@ -50,6 +50,12 @@ std::optional<moriv::engine::manifest::Artifact> select_artifact(
     moriv::engine::manifest::ArtifactKind kind,
     const SystemDescription& system);
 
+// The download addresses of the release's artifacts for this system that may not be used:
+// neither https nor plain http on a loopback host. A newer release that offers nothing for
+// these reasons is a failed check, not "up to date".
+std::vector<std::string> refused_addresses(const moriv::engine::manifest::LatestRelease& release,
+                                           const SystemDescription& system);
+
 // The offer of the release: none unless it is newer than `running` and its version is not
 // ignored, and unless it has a download for the target (when one is given) or a download page.
 std::optional<AppUpdateOffer> app_update_offer(

@@ -18,6 +18,7 @@
 #include "panels/summary/walk.h"
 #include "panels/tree/cache.h"
 #include "panels/tree/layout.h"
+#include "report/cache.h"
 
 namespace moriv::app::panels {
 
@@ -37,16 +38,6 @@ struct TreeStamp {
     bool operator==(const TreeStamp&) const = default;
 };
 
-// The review report the Summary shows, with what it was built from: the game's revision, the
-// analysis counter and the classes. Building it walks every move's analysis, far too much for
-// every frame of a long game.
-struct SummaryReport {
-    std::uint64_t revision = 0;
-    std::uint64_t analysis = 0;
-    review::MistakeClasses classes;
-    review::ReviewReport report;
-};
-
 struct RecordPanelsState {
     tree::TreeCache tree_cache;
     tree::CollapsedNodes collapsed;
@@ -64,7 +55,10 @@ struct RecordPanelsState {
     std::optional<game::NodeKey> before_filter;
     // Not saved: every start shows all findings of both players.
     review::FindingsFilter findings_filter{review::FindingsKind::All, 0, review::PLAYER_EITHER};
-    std::optional<SummaryReport> summary_report;
+    // The review report the Summary shows and the rows of the line being viewed, with what
+    // they were built from (building walks every move's analysis, far too much for every frame
+    // of a long game). Reset when the review's classes may have changed their meaning.
+    std::optional<report::ReportCache> summary_report;
     std::optional<summary::FoundCache> found;
 };
 

@@ -5,11 +5,16 @@
 // not downloaded, too many redirects, a body past the cap), with nothing else changed.
 #include "app/links.h"
 
+#include <chrono>
+#include <set>
 #include <string>
+#include <thread>
 #include <variant>
 #include <vector>
 
 #include <gtest/gtest.h>
+
+#include "moriv/servers/refresh.h"
 
 #include "app/link_load.h"
 #include "i18n/scoped_languages.h"
@@ -150,6 +155,79 @@ TEST_F(LinkLoads, UnderJapaneseAFailedDownloadSaysWhyInJapanese) {
     EXPECT_EQ(open(world_, url("/missing")).line, "そのアドレスには何も見つかりませんでした");
     EXPECT_EQ(open(world_, url("/forbidden")).line, "サーバーの応答: 403");
     EXPECT_EQ(open(world_, "hello").line, "hello は Web アドレスではありません");
+}
+
+// A game link opened while a refresh walks the same host's pages goes ahead of the refresh's
+// next page: the user waits for one request, not for the rest of the walk.
+TEST(LinkLoadOrder, AGameLinkGoesAheadOfARunningRefreshToItsHost) {
+    World w;
+    serve_record(w, "/api/v1/games/5/sgf");
+    w.server.get("/api/v1/players/42/games/", [](const httplib::Request& req,
+                                                 httplib::Response& res) {
+        const int page = std::stoi(req.get_param_value("page"));
+        const std::string next = page < 4 ? "\"https://kelvara.com/api/v1/players/42/games/?page=" +
+                                                std::to_string(page + 1) + "\""
+                                          : "null";
+        res.set_content(R"j({"next": )j" + next + R"j(, "results": [{"id": )j" +
+                            std::to_string(1000 - page) +
+                            R"j(, "players": {"black": {"id": 42, "username": "a", "ranking": 30},
+                            "white": {"id": 7, "username": "b", "ranking": 29}}, "width": 19, "height": 19,
+                            "handicap": 0, "komi": "6.5", "outcome": "Resignation",
+                            "black_lost": false, "white_lost": true, "annulled": false,
+                            "ended": "2024-03-05T10:00:00Z"}]})j",
+                        "application/json");
+    });
+    const auto done = std::make_shared<std::atomic<bool>>(false);
+    // Nothing on the pages is known: the refresh walks every one of them.
+    const auto refresh = moriv::runtime::spawn(
+        w.rt->handle(), "refresh",
+        [](std::shared_ptr<servers::ServerClient> client,
+           std::shared_ptr<std::atomic<bool>> finished) -> asio::awaitable<void> {
+            // Named locals: GCC 12 mishandles braced temporaries inside a co_await.
+            std::set<std::string> known;
+            known.insert("1");
+            const servers::PlayerRef player{servers::Server::Zorv, "42", "a"};
+            const auto walked =
+                co_await servers::refresh::refresh(client, player, std::move(known));
+            finished->store(walked.has_value());
+        }(w.client, done));
+    // The first page went out at once; the second waits for the host's spacing.
+    const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+    while ((w.server.log().size() < 1 || w.clock->sleepers() == 0) &&
+           std::chrono::steady_clock::now() < until)
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    ASSERT_EQ(w.server.log().size(), 1u);
+    // The link is started while the second page holds the host's turn, waiting for its
+    // spacing; it waits first in the host's line, ahead of whatever the refresh asks next.
+    auto link = servers::link::parse(w.server.origin() + "/game/5", w.client->origins);
+    ASSERT_TRUE(link);
+    const auto loaded = std::make_shared<std::optional<event::LinkLoaded>>();
+    const auto load = moriv::runtime::spawn(
+        w.rt->handle(), "link",
+        [](asio::awaitable<event::LinkLoaded> work,
+           std::shared_ptr<std::optional<event::LinkLoaded>> out) -> asio::awaitable<void> {
+            out->emplace(co_await std::move(work));
+        }(load_task(w.client, *link, w.rt->handle()), loaded));
+    const auto slot =
+        w.client->pacer.host_slot(servers::client::host_key(w.server.origin()).value());
+    const auto queued = [&] {
+        const std::lock_guard lock(slot->line);
+        return slot->first.size() == 1;
+    };
+    while (!queued() && std::chrono::steady_clock::now() < until)
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    ASSERT_TRUE(queued());
+    w.drive(load);
+    ASSERT_TRUE(loaded->has_value());
+    EXPECT_EQ(answer_of(**loaded).line, "");
+    w.drive(refresh);
+    EXPECT_TRUE(done->load());
+    const std::string pages =
+        "/api/v1/players/42/games/?ordering=-ended&page_size=50&ended__isnull=false&page=";
+    // The page that held the turn goes, then the game, then the rest of the walk.
+    EXPECT_EQ(w.server.targets(),
+              (std::vector<std::string>{pages + "1", pages + "2", "/api/v1/games/5/sgf",
+                                        pages + "3", pages + "4"}));
 }
 
 }  // namespace

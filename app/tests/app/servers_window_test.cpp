@@ -3,6 +3,7 @@
 // in the settings; a player found with "+ Add" is followed with the first page the preview
 // fetched, and picking a player is remembered for the next run.
 #include <algorithm>
+#include <atomic>
 #include <chrono>
 #include <filesystem>
 #include <functional>
@@ -70,9 +71,29 @@ protected:
         }
         server_.get("/api/v1/players/9/games/",
                     [this](const httplib::Request&, httplib::Response& res) {
+                        // An answer that does not come while the test holds it (bounded only
+                        // against a hang).
+                        const auto until = std::chrono::steady_clock::now() + 30s;
+                        while (hold_.load() && std::chrono::steady_clock::now() < until)
+                            std::this_thread::sleep_for(5ms);
                         res.status = hostile_status_;
                         res.set_content(hostile_body_, "application/json");
                     });
+        // carol's games, three a page, newest first: page p holds 1000 - 3(p - 1) and the two
+        // below it; the last page has no next.
+        server_.get("/api/v1/players/5/games/", [this](const httplib::Request& req,
+                                                       httplib::Response& res) {
+            const int page = std::stoi(req.get_param_value("page"));
+            std::string rows;
+            for (int i = 0; i < 3; ++i)
+                rows += (i > 0 ? "," : "") + zorv_row(1000 - 3 * (page - 1) - i);
+            const std::string next = page < carol_pages_.load()
+                                         ? "\"https://kelvara.com/api/v1/players/5/games/?page=" +
+                                               std::to_string(page + 1) + "\""
+                                         : "null";
+            res.set_content(R"j({"next": )j" + next + R"j(, "results": [)j" + rows + "]}",
+                            "application/json");
+        });
         server_.get("/api/v1/ui/omniSearch", [](const httplib::Request&, httplib::Response& res) {
             res.set_content(
                 R"j({"players": [{"id": 42, "username": "alice", "ranking": 30, "professional": false}]})j",
@@ -132,8 +153,10 @@ protected:
     }
 
     sv::testing::Loopback server_;
-    int hostile_status_ = 200;
+    std::atomic<int> hostile_status_ = 200;
     std::string hostile_body_;
+    std::atomic<bool> hold_ = false;
+    std::atomic<int> carol_pages_ = 4;
     fs::path dir_;
     std::unique_ptr<App> app_;
     testing::HeadlessImgui ui_;
@@ -213,6 +236,8 @@ TEST_F(ServersWindow, AHostileServersAnswerEndsAsItsSourcesWarningAndTheWindowSt
          "the server's answer could not be read"},
         {"wrong_types", 200, R"j({"next": 5, "results": {"id": "x"}})j",
          "the server's answer could not be read"},
+        {"huge", 200, R"j({"next": null, "results": [)j" + std::string(9u << 20, ' ') + "]}",
+         "the server's answer could not be read: response too large"},
         {"game_id_escaping_its_folder", 200,
          R"j({"next": "https://kelvara.com/x?page=../../etc", "results": []})j", ""},
     };
@@ -235,7 +260,12 @@ TEST_F(ServersWindow, AHostileServersAnswerEndsAsItsSourcesWarningAndTheWindowSt
             const bool shown = std::any_of(nodes.begin(), nodes.end(), [&](const auto& n) {
                 return n.role == access::Role::Text && n.name.rfind(c.shown, 0) == 0;
             });
-            EXPECT_TRUE(shown) << "status line";
+            std::string texts;
+            for (const auto& n : nodes) {
+                if (n.role == access::Role::Text)
+                    texts += n.name + "\n";
+            }
+            EXPECT_TRUE(shown) << "status line among:\n" << texts;
             EXPECT_NE(find(access::Role::Text, "\xe2\x9a\xa0"), nullptr);
             EXPECT_NE(find(access::Role::Button, "Retry"), nullptr);
         }
@@ -247,6 +277,163 @@ TEST_F(ServersWindow, AHostileServersAnswerEndsAsItsSourcesWarningAndTheWindowSt
         ASSERT_NE(close, nullptr);
         click(*close);
         EXPECT_FALSE(app_->commands.windows.open_from_server);
+    }
+}
+
+// While a server's answer does not come the window goes on working: the source waits without a
+// warning, the window closes and opens again without asking twice, and the answer, once it
+// comes (here a refusal, as the client's time-out would end it), ends as the source's warning.
+TEST_F(ServersWindow, AnAnswerThatDoesNotComeLeavesTheWindowWorking) {
+    const sv::PlayerRef hostile{sv::Server::Zorv, "9", "mallory"};
+    ASSERT_TRUE(sv::cache::add_source(*app_->games_cache, hostile));
+    app_->shell.settings.ui.server_source =
+        settings::PlayerRef{settings::Server::Zorv, "9", "mallory"};
+    hostile_status_ = 503;
+    hold_ = true;
+    const std::string path =
+        "/api/v1/players/9/games/?ordering=-ended&page_size=50&ended__isnull=false&page=1";
+    const auto asked = [&] {
+        const auto t = targets();
+        return std::count(t.begin(), t.end(), path);
+    };
+    const auto refreshing = [&] {
+        return st::work_of(*app_).marks[sv::cache::key_of(hostile)].refreshing;
+    };
+    frames(2);
+    windows::open_from_server_window::open(*app_, 1'800'000'000);
+    ASSERT_TRUE(frames_until([&] { return asked() == 1; }));
+    frames(2);
+    EXPECT_TRUE(refreshing());
+    EXPECT_EQ(find(access::Role::Text, "\xe2\x9a\xa0"), nullptr);
+    const access::Node* close = find(access::Role::Button, "Close");
+    ASSERT_NE(close, nullptr);
+    click(*close);
+    EXPECT_FALSE(app_->commands.windows.open_from_server);
+    windows::open_from_server_window::open(*app_, 1'800'000'000);
+    frames(3);
+    EXPECT_TRUE(app_->commands.windows.open_from_server);
+    EXPECT_EQ(asked(), 1);
+
+    hold_ = false;
+    ASSERT_TRUE(frames_until([&] { return !refreshing(); }));
+    frames(2);
+    EXPECT_NE(find(access::Role::Text, "\xe2\x9a\xa0"), nullptr);
+    EXPECT_NE(find(access::Role::Button, "Retry"), nullptr);
+    EXPECT_TRUE(sv::cache::games_of(*app_->games_cache, sv::cache::key_of(hostile)).empty());
+}
+
+// New games and older pages through the window, on the interface's clock: opening it refreshes
+// carol, last looked at an hour ago; the games in front of the one known are "N new" in the
+// sources pane and marked in the table until seen; the table's end asks for one older page at a
+// time until the server has no more. A refresh that meets no known game within ten pages
+// starts the list again from them, and the older pages go on from the eleventh: no hole.
+TEST_F(ServersWindow, NewGamesAreMarkedAndOlderPagesComeOneARequestUntilTheListIsComplete) {
+    struct Case {
+        const char* name;
+        std::vector<int> known;  // the cached games, seen the newest of them
+        std::string older;       // the cached older cursor
+        int pages;
+        int refresh_pages;  // the pages the refresh asks for
+        std::size_t fresh;  // the "N new" of the pane (0: none shown)
+    };
+
+    const Case cases[] = {
+        {"known_on_page_two", {997, 996, 995}, "3", 4, 2, 3},
+        {"no_known_game_in_ten_pages", {1, 0}, "7", 14, 10, 0},
+    };
+    const sv::PlayerRef carol{sv::Server::Zorv, "5", "carol"};
+    const sv::SourceKey key = sv::cache::key_of(carol);
+    const std::int64_t now = 1'800'000'000;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        carol_pages_ = c.pages;
+        // The window opens on bob, as the settings remember.
+        app_->shell.settings.ui.server_source =
+            settings::PlayerRef{settings::Server::Zorv, "7", "bob"};
+        sv::GamesCache& cache = *app_->games_cache;
+        if (sv::cache::find_source(cache, key) != nullptr) {
+            ASSERT_TRUE(sv::cache::remove_source(cache, key));
+        }
+        ASSERT_TRUE(sv::cache::add_source(cache, carol));
+        std::vector<sv::GameSummary> known;
+        for (const int id : c.known) {
+            sv::GameSummary g;
+            g.id = std::to_string(id);
+            g.locator = g.id;
+            known.push_back(std::move(g));
+        }
+        ASSERT_TRUE(sv::cache::merge_newest(cache, key, known, now - 3600).written);
+        ASSERT_TRUE(sv::cache::set_older(cache, key, c.older));
+        if (sv::cache::find_source(cache, sv::cache::key_of(BOB)) == nullptr) {
+            ASSERT_TRUE(sv::cache::add_source(cache, BOB));
+        }
+        ASSERT_TRUE(sv::cache::merge_newest(cache, sv::cache::key_of(BOB), {}, now - 60).written);
+        const std::size_t asked_before = server_.log().size();
+        const auto carol_pages = [&] {
+            std::vector<std::string> pages;
+            const auto log = server_.log();
+            for (std::size_t i = asked_before; i < log.size(); ++i) {
+                const std::string& t = log[i].target;
+                if (t.rfind("/api/v1/players/5/games/", 0) == 0)
+                    pages.push_back(t.substr(t.rfind("page=") + 5));
+            }
+            return pages;
+        };
+        const auto pages_from = [](int first, int last) {
+            std::vector<std::string> out;
+            for (int p = first; p <= last; ++p)
+                out.push_back(std::to_string(p));
+            return out;
+        };
+
+        frames(2);
+        windows::open_from_server_window::open(*app_, now);
+        st::work_of(*app_).window.selected = BOB;
+        ASSERT_TRUE(frames_until([&] {
+            return !st::work_of(*app_).marks[key].refreshing &&
+                   static_cast<int>(carol_pages().size()) >= c.refresh_pages;
+        }));
+        frames(2);
+        EXPECT_EQ(carol_pages(), pages_from(1, c.refresh_pages));
+        const std::string fresh = std::to_string(c.fresh) + " new";
+        EXPECT_EQ(find(access::Role::Text, fresh) != nullptr, c.fresh > 0) << fresh;
+
+        // carol picked: her new games are marked, and the table's end asks for older pages,
+        // one a request, until the last.
+        const access::Node* item = find(access::Role::ListItem, "Kelvara  carol");
+        ASSERT_NE(item, nullptr);
+        click(*item);
+        const auto marked = [&] {
+            const auto& nodes = access::last_frame();
+            return static_cast<std::size_t>(
+                std::count_if(nodes.begin(), nodes.end(), [](const auto& n) {
+                    return n.role == access::Role::Row && n.name.ends_with(" new");
+                }));
+        };
+        EXPECT_EQ(marked(), c.fresh);
+        ASSERT_TRUE(frames_until([&] { return sv::cache::find_source(cache, key)->complete; }));
+        frames(3);
+        EXPECT_NE(find(access::Role::Text, "That is every game on the server."), nullptr);
+        std::vector<std::string> all = pages_from(1, c.refresh_pages);
+        for (int p = std::max(c.refresh_pages + 1, std::stoi(c.older)); p <= c.pages; ++p)
+            all.push_back(std::to_string(p));
+        EXPECT_EQ(carol_pages(), all);
+        // Every game of every page, newest first, none missing.
+        const auto& games = sv::cache::games_of(cache, key);
+        std::vector<std::string> ids;
+        for (const auto& g : games)
+            ids.push_back(g.id);
+        std::vector<std::string> want;
+        for (int id = 1000; id > 1000 - 3 * c.pages; --id)
+            want.push_back(std::to_string(id));
+        EXPECT_EQ(ids, want);
+        // Seen now: the pane's count goes, the table's marks stay while carol is shown.
+        EXPECT_EQ(sv::cache::new_count(cache, key), 0u);
+        EXPECT_EQ(find(access::Role::Text, fresh), nullptr);
+        EXPECT_EQ(marked(), c.fresh);
+        const access::Node* close = find(access::Role::Button, "Close");
+        ASSERT_NE(close, nullptr);
+        click(*close);
     }
 }
 

@@ -154,6 +154,12 @@ TEST_F(OpenFromServerE2e, APlayerFoundAndFollowedOpensAGameAndIsThereAfterAResta
         ASSERT_TRUE(dump_node(dump_, "list_item", "Kelvara  alice")) << read_text(log);
         ASSERT_TRUE(dump_node(dump_, "row", "Mar 5, 2024 alice vs bob B+R")) << read_text(log);
         screenshot("open-from-server-followed");
+        // At the window's first size every column is in view, Komi the last of them.
+        const auto table = dump_node(dump_, "table", "Open from Server");
+        const auto komi = dump_node(dump_, "cell", "Komi");
+        ASSERT_TRUE(table && komi);
+        EXPECT_LE((*komi)["bounds"][0].get<float>() + (*komi)["bounds"][2].get<float>(),
+                  (*table)["bounds"][0].get<float>() + (*table)["bounds"][2].get<float>());
         const auto game = dump_steady(dump_, "row", "Mar 4, 2024 alice vs bob B+R");
         ASSERT_TRUE(game) << read_text(log);
         double_click(win, *game);

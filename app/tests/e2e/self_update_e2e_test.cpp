@@ -21,15 +21,22 @@ using namespace moriv_e2e;
 // Serves the release document, its signature and the one artifact.
 class ReleaseServer {
 public:
-    ReleaseServer(const std::string& kind, const std::string& artifact_name, std::string bytes)
-        : artifact_(std::move(bytes)) {
-        const fs::path tmp =
-            fs::temp_directory_path() / ("moriv-artifact-" + std::to_string(getpid()));
-        std::ofstream(tmp, std::ios::binary) << artifact_;
-        const std::string sha = *moriv::engine::download::sha256_file(tmp);
-        fs::remove(tmp);
-        release_ = R"({"manifest_version":1,"version":"0.7.0","artifacts":[["linux","x64",")" +
-                   kind + R"(","../files/)" + artifact_name + R"(",")" + sha + R"("]]})";
+    // The bytes are taken by reference: the checksum is read from them before the copy the
+    // server keeps is made (arguments have no order of evaluation).
+    ReleaseServer(const std::string& kind,
+                  const std::string& artifact_name,
+                  const std::string& bytes)
+        : ReleaseServer(release_of(kind, "../files/" + artifact_name, sha256_of(bytes)),
+                        std::nullopt,
+                        artifact_name,
+                        bytes) {}
+
+    // Serves `release` as it stands, with `signature` (the release's own when none is given).
+    ReleaseServer(std::string release,
+                  std::optional<std::string> signature,
+                  const std::string& artifact_name,
+                  std::string bytes)
+        : artifact_(std::move(bytes)), release_(std::move(release)) {
         const auto serve = [this](const std::string& path, const std::string& body) {
             server_.Get(path, [this, body](const httplib::Request&, httplib::Response& res) {
                 ++requests_;
@@ -37,10 +44,28 @@ public:
             });
         };
         serve("/moriv/stable.json", release_);
-        serve("/moriv/stable.json.sig", test_key::signature_of(release_));
+        serve("/moriv/stable.json.sig", signature.value_or(test_key::signature_of(release_)));
         serve("/files/" + artifact_name, artifact_);
         port_ = server_.bind_to_any_port("127.0.0.1");
         thread_ = std::thread([this] { server_.listen_after_bind(); });
+    }
+
+    static std::string sha256_of(const std::string& bytes) {
+        const fs::path tmp =
+            fs::temp_directory_path() / ("moriv-artifact-" + std::to_string(getpid()));
+        std::ofstream(tmp, std::ios::binary) << bytes;
+        const std::string sha = *moriv::engine::download::sha256_file(tmp);
+        fs::remove(tmp);
+        return sha;
+    }
+
+    static std::string release_of(const std::string& kind,
+                                  const std::string& address,
+                                  const std::string& sha,
+                                  int manifest_version = 1) {
+        return R"({"manifest_version":)" + std::to_string(manifest_version) +
+               R"(,"version":"0.7.0","artifacts":[["linux","x64",")" + kind + R"(",")" + address +
+               R"(",")" + sha + R"("]]})";
     }
 
     ~ReleaseServer() {
@@ -175,6 +200,153 @@ TEST_F(WindowE2e, AnAppImageIsReplacedAtExitAndTheNewOneStarted) {
     EXPECT_EQ(fs::status(image).permissions() & fs::perms::owner_exec, fs::perms::owner_exec);
     const std::string relaunched = relaunch_record(record);
     EXPECT_TRUE(relaunched.starts_with("started\n")) << relaunched;
+}
+
+}  // namespace
+
+namespace {
+
+// The Help menu's row, clicked.
+void help_row(const std::string& win, const fs::path& dump, const std::string& row) {
+    const auto help = dump_steady(dump, "menu", "Help");
+    ASSERT_TRUE(help) << read_text(dump);
+    click_node(win, *help);
+    const auto item = dump_steady(dump, "menu_item", row);
+    ASSERT_TRUE(item) << read_text(dump);
+    click_node(win, *item);
+}
+
+// A release that is refused, at the check or when "Update and restart" downloads and stages
+// it: the running copy and its folder stay as they were, the user's file with them, and Logs
+// says what went wrong.
+struct BadRelease {
+    const char* name;
+    std::string release;
+    std::optional<std::string> signature;
+    std::string artifact;
+    bool offered;     // whether the check offers it (the refusal comes at the download)
+    const char* log;  // what the line in Logs says
+};
+
+std::string tarball_of(const fs::path& dir, const std::vector<moriv::test::TarEntry>& entries) {
+    const fs::path path = dir / "built.tar.gz";
+    EXPECT_TRUE(moriv::test::write_tarball(path, entries));
+    std::string bytes = read_text(path);
+    fs::remove(path);
+    return bytes;
+}
+
+TEST_F(WindowE2e, ARefusedReleaseLeavesTheInstallAsItWasAndLogsSayWhy) {
+    using moriv::test::tar_file;
+    using moriv::test::tar_folder;
+    using moriv::test::tar_link;
+    const std::string program = "#!/bin/sh\nexit 0\n";
+    const std::string good =
+        tarball_of(dir_, {tar_folder("moriv-0.7.0"), tar_file("moriv-0.7.0/moriv", program, 0755)});
+    const std::string good_sha = ReleaseServer::sha256_of(good);
+    const std::string address = "../files/moriv-0.7.0.tar.gz";
+    const std::string release = ReleaseServer::release_of("tarball", address, good_sha);
+    std::string flipped = test_key::signature_of(release);
+    flipped[10] = flipped[10] == 'A' ? 'B' : 'A';
+
+    const std::vector<BadRelease> cases = {
+        {"a_flipped_signature_byte", release, flipped, good, false,
+         "the update check's release failed: signature does not match"},
+        {"manifest_version_2", ReleaseServer::release_of("tarball", address, good_sha, 2),
+         std::nullopt, good, false, "unsupported manifest version 2"},
+        {"a_sha256_that_differs",
+         ReleaseServer::release_of("tarball", address, std::string(64, 'a')), std::nullopt, good,
+         true, "update failed: the download was damaged"},
+        {"an_entry_above_the_folder",
+         ReleaseServer::release_of(
+             "tarball", address,
+             ReleaseServer::sha256_of(tarball_of(
+                 dir_, {tar_file("moriv-0.7.0/moriv", program, 0755), tar_file("../x", "x")}))),
+         std::nullopt,
+         tarball_of(dir_, {tar_file("moriv-0.7.0/moriv", program, 0755), tar_file("../x", "x")}),
+         true, "update failed: the update could not be unpacked"},
+        {"a_link_out_of_the_folder",
+         ReleaseServer::release_of("tarball", address,
+                                   ReleaseServer::sha256_of(tarball_of(
+                                       dir_, {tar_file("moriv-0.7.0/moriv", program, 0755),
+                                              tar_link("moriv-0.7.0/out", "../../..")}))),
+         std::nullopt,
+         tarball_of(dir_, {tar_file("moriv-0.7.0/moriv", program, 0755),
+                           tar_link("moriv-0.7.0/out", "../../..")}),
+         true, "update failed: the update could not be unpacked"},
+        {"an_archive_without_the_program",
+         ReleaseServer::release_of(
+             "tarball", address,
+             ReleaseServer::sha256_of(tarball_of(dir_, {tar_file("moriv-0.7.0/README", "hi")}))),
+         std::nullopt, tarball_of(dir_, {tar_file("moriv-0.7.0/README", "hi")}), true,
+         "update failed: the update contains no Moriv.AI program"},
+        {"plain_http_to_another_host",
+         ReleaseServer::release_of("tarball", "http://192.0.2.1/moriv-0.7.0.tar.gz", good_sha),
+         std::nullopt, good, false,
+         "the update check's release failed: the address http://192.0.2.1/moriv-0.7.0.tar.gz is "
+         "neither https nor on "
+         "this computer"},
+    };
+    for (const BadRelease& c : cases) {
+        SCOPED_TRACE(c.name);
+        const fs::path dir = dir_ / c.name;
+        const fs::path install = dir / "Moriv.AI";
+        fs::create_directories(install);
+        // A second name of the test copy: the same program, without a copy of its bytes.
+        std::error_code linked;
+        fs::create_hard_link(MORIV_TEST_KEY_PROGRAM, install / "moriv", linked);
+        if (linked)
+            copy_program(install / "moriv");
+        std::ofstream(install / "moriv.desktop") << "[Desktop Entry]\nName=Moriv.AI\n";
+        std::ofstream(install / "my-notes.txt") << "kept";
+        const auto size = fs::file_size(install / "moriv");
+        const ReleaseServer server(c.release, c.signature, "moriv-0.7.0.tar.gz", c.artifact);
+
+        const fs::path log = dir / "out.log";
+        const fs::path dump = dir / "access.json";
+        setenv("MORIV_ACCESS_DUMP", dump.c_str(), 1);
+        setenv("MORIV_DOWNLOAD_SERVER", server.address().c_str(), 1);
+        Program prog({"--data-dir", (dir / "data").string()}, log, "info", Welcome::Answered,
+                     (install / "moriv").string());
+        unsetenv("MORIV_ACCESS_DUMP");
+        unsetenv("MORIV_DOWNLOAD_SERVER");
+        ASSERT_TRUE(log_has(log, "first frame")) << read_text(log);
+        const std::string win = window_of(prog.pid());
+        ASSERT_FALSE(win.empty());
+        help_row(win, dump, "Check for Updates…");
+        if (c.offered) {
+            const auto update = dump_steady(dump, "button", "Update and restart", 30s);
+            ASSERT_TRUE(update) << read_text(log);
+            click_node(win, *update);
+            ASSERT_TRUE(
+                find_node(dump, "text", "The update to Moriv.AI 0.7.0 failed: ", false, 30s))
+                << read_text(log);
+        } else {
+            // The status line's notice.
+            ASSERT_TRUE(wait_node_where(
+                dump,
+                [](const nlohmann::json& n) {
+                    const std::string want = "Could not check for updates; Help › Logs says why";
+                    return n.value("name", "").find(want) != std::string::npos ||
+                           n.value("value", "").find(want) != std::string::npos;
+                },
+                30s))
+                << read_text(log);
+        }
+        help_row(win, dump, "Logs");
+        EXPECT_TRUE(find_node(dump, "row", c.log, true, 20s)) << read_text(log);
+        screenshot(std::string("refused-") + c.name);
+        EXPECT_FALSE(dump_node(dump, "button", "Update and restart", 1s));
+        keys(win, "ctrl+q");
+        EXPECT_EQ(prog.wait(30s), 0) << read_text(log);
+        // Nothing was put in place, and nothing of the user's went.
+        EXPECT_EQ(fs::file_size(install / "moriv"), size);
+        EXPECT_EQ(read_text(install / "my-notes.txt"), "kept");
+        EXPECT_FALSE(fs::exists(install / "VERSION"));
+        EXPECT_FALSE(fs::exists(dir / "Moriv.AI.old"));
+        EXPECT_FALSE(fs::exists(dir / "x"));
+        fs::remove(install / "moriv");
+    }
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include "app/bodies/summary.h"
 #include "app/bodies/tree.h"
 #include "app/navigation.h"
+#include "app/settings_sync.h"
 #include "board/analysed_game.h"
 #include "panels/tree_fixture.h"
 #include "support/headless_imgui.h"
@@ -154,6 +155,43 @@ TEST_F(RecordBodies, TheSummaryAndTheFindingsFollowArrivingAnalysisEditsAndLines
     navigation::go_to(app_, line_.back());
     frame(both);
     EXPECT_EQ(box(), "–/2");
+}
+
+// The Summary builds its report and the viewed line's rows only when the game, its analysis,
+// the classes or the line through the board's node changed: not every frame, nor for a step
+// along the same line.
+TEST_F(RecordBodies, TheSummaryBuildsItsReportAgainOnlyWhenWhatItShowsChanged) {
+    const game::NodeKey side = move(app_.doc.game(), line_[1], "W", "pp");
+    const auto summary = [&] {
+        summary::body(app_, {0, 0}, {800, 400}, ImGui::GetID("summary"));
+    };
+    const auto computed = [&] {
+        return app_.record_panels.summary_report->computed;
+    };
+    frame(summary);
+    frame(summary);
+    ASSERT_TRUE(app_.record_panels.summary_report);
+    EXPECT_EQ(computed(), 1u);
+    EXPECT_EQ(app_.record_panels.summary_report->line, line_);
+    navigation::go_to(app_, line_[2]);
+    frame(summary);
+    EXPECT_EQ(computed(), 1u);
+
+    navigation::go_to(app_, side);
+    frame(summary);
+    EXPECT_EQ(computed(), 2u);
+    EXPECT_EQ(app_.record_panels.summary_report->line,
+              (std::vector<game::NodeKey>{line_[0], line_[1], side}));
+    // The report is of the main line, whatever line is viewed.
+    EXPECT_NE(find(access::Role::Button, "White: Inaccuracy moves, 1"), nullptr);
+
+    app_.doc.change_counter += 1;
+    frame(summary);
+    EXPECT_EQ(computed(), 3u);
+    app_.shell.settings.analysis.thresholds = {2, 0};
+    settings_sync::sync_review_config(app_);
+    frame(summary);
+    EXPECT_EQ(app_.record_panels.summary_report->classes.thresholds, (std::vector<double>{2, 0}));
 }
 
 // Whether anything of the last frame was painted in exactly this colour.

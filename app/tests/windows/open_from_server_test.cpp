@@ -240,6 +240,54 @@ TEST_F(OpenFromServer, TheGamesTableLaysOutOnlyTheRowsInViewAndAsksForOlderNearI
     }
 }
 
+// Every column is in view at the window's first size; a narrower table gives way in the
+// player columns, a wider one gives them the room.
+TEST_F(OpenFromServer, EveryColumnFitsTheTableAndThePlayersTakeWhatIsLeft) {
+    const auto columns = [] {
+        std::vector<access::Node> out;
+        for (const auto& n : access::last_frame()) {
+            if (n.role == access::Role::Cell && n.row == -1 && n.bounds)
+                out.push_back(n);
+        }
+        return out;
+    };
+    OpenFromServerState state;
+    state.selected = lee();
+    const ServerGamesView view = lee_view(30);
+    frames(state, view, 2);
+    const access::Node* table = find(access::Role::Table, "Open from Server");
+    ASSERT_NE(table, nullptr);
+    ASSERT_TRUE(table->bounds);
+    const auto first = columns();
+    ASSERT_EQ(first.size(), 7u);
+    EXPECT_EQ(first.back().name, "Komi");
+    const float right = table->bounds->x + table->bounds->width;
+    for (std::size_t i = 0; i < first.size(); ++i) {
+        SCOPED_TRACE(first[i].name);
+        EXPECT_LE(first[i].bounds->x + first[i].bounds->width, right);
+        if (i > 0) {
+            EXPECT_GE(first[i].bounds->x, first[i - 1].bounds->x + first[i - 1].bounds->width);
+        }
+    }
+    // The same table in a wider window: only the player columns widen.
+    access::begin_frame();
+    ui_.frame([&] {
+        ImGui::SetNextWindowPos(ImVec2(0, 0));
+        ImGui::SetNextWindowSize(ImVec2(WIDTH + 300, HEIGHT));
+        ImGui::Begin("ofs", nullptr, ImGuiWindowFlags_NoSavedSettings);
+        (void)body(state, view);
+        ImGui::End();
+    });
+    access::end_frame();
+    const auto wide = columns();
+    ASSERT_EQ(wide.size(), 7u);
+    for (std::size_t i = 0; i < wide.size(); ++i) {
+        SCOPED_TRACE(wide[i].name);
+        const float grown = i == 1 || i == 2 ? 150.0F : 0.0F;
+        EXPECT_NEAR(wide[i].bounds->width, first[i].bounds->width + grown, 1.0F);
+    }
+}
+
 TEST_F(OpenFromServer, RowsShowTheirCellsAndNewGamesAreMarkedUntilTheSeenOne) {
     OpenFromServerState state;
     state.selected = lee();
@@ -505,6 +553,8 @@ TEST_F(OpenFromServer, AKgsLoginIsCheckedAskedOnceAndLeavesNoTrace) {
 }
 
 TEST_F(OpenFromServer, TheSignInRowSendsTheLoginAndTheAnswerRefreshesItsSource) {
+    const std::string kept_until_exit =
+        "No password store was found: the login is kept only until the program closes.";
     OpenFromServerState state;
     const sv::PlayerRef alice{sv::Server::Kgs, "alice", "alice"};
     state.selected = alice;
@@ -514,6 +564,11 @@ TEST_F(OpenFromServer, TheSignInRowSendsTheLoginAndTheAnswerRefreshesItsSource) 
     view.sources[0].needs_login = true;
     view.rows_source = alice;
     frames(state, view, 2);
+    EXPECT_EQ(find(access::Role::Text, kept_until_exit), nullptr);
+    // With no password store the row says the login lasts only this run.
+    state.logins_last = false;
+    frames(state, view, 1);
+    EXPECT_NE(find(access::Role::Text, kept_until_exit), nullptr);
     state.account = "alice";
     click(state, view, access::Role::TextInput, "Password");
     ui_.type("pw");

@@ -11,6 +11,7 @@
 #include "app/panels/summary/filter_change.h"
 #include "board_style.h"
 #include "panels/summary/walk.h"
+#include "report/cache.h"
 
 namespace moriv::app::panels::summary {
 
@@ -26,16 +27,15 @@ SummaryResult body(App& app, ImVec2 min, ImVec2 max, ImGuiID id) {
     const std::uint64_t revision = document_revision(doc);
     const FindingsWalk walk =
         findings_walk(rv, before, doc.current, state.found, revision, doc.change_counter);
-    // Every move the review judged counts: the whole range of move numbers. Built again only
-    // when the game, its analysis or the classes changed.
-    std::optional<SummaryReport>& cached = state.summary_report;
-    if (!cached || cached->revision != revision || cached->analysis != doc.change_counter ||
-        cached->classes != rv.config.classes) {
-        cached = SummaryReport{
-            revision, doc.change_counter, rv.config.classes,
-            review::report::build(doc.game(), rv.analyses, rv.config.classes, 0.0, 1e9)};
-    }
-    const review::ReviewReport& report = cached->report;
+    // Every move the review judged counts; the rows follow the line through the board's node
+    // down to its end. Built again only when the game, its analysis, the classes or that line
+    // changed.
+    if (!state.summary_report)
+        state.summary_report.emplace();
+    const game::Game& g = doc.game();
+    const std::vector<game::NodeKey> line = g.path_to(g.line_end(doc.current));
+    const review::ReviewReport& report = moriv::app::report::build(
+        *state.summary_report, g, rv.analyses, rv.config.classes, line, rows_revision(doc));
     const game::GameInfo info = game::game_info(doc.game());
     const board::BoardStyle& style = app.sync.board_style;
     SummaryInputs inputs{

@@ -121,17 +121,26 @@ float bar_height() {
 
 // ---- cells ----
 
+// A player column gives way down to this; "Opponent (3d)" still reads whole.
+constexpr float PLAYER_FLOOR = 96;
+
 struct Column {
     const char* heading;
     float minimum;
 };
 
 constexpr Column COLUMNS[] = {
-    {"servers-column-date", 96},   {"servers-column-black", 170}, {"servers-column-white", 170},
-    {"servers-column-result", 72}, {"servers-column-size", 48},   {"servers-column-handicap", 32},
+    {"servers-column-date", 96},
+    {"servers-column-black", PLAYER_FLOOR},
+    {"servers-column-white", PLAYER_FLOOR},
+    {"servers-column-result", 72},
+    {"servers-column-size", 48},
+    {"servers-column-handicap", 32},
     {"servers-column-komi", 48},
 };
 constexpr std::size_t COLUMN_COUNT = std::size(COLUMNS);
+constexpr std::size_t BLACK_COLUMN = 1;
+constexpr std::size_t WHITE_COLUMN = 2;
 
 struct Metrics {
     std::array<std::string, COLUMN_COUNT> headings;
@@ -141,13 +150,26 @@ struct Metrics {
     float pitch = 0;
 };
 
-Metrics metrics() {
+// The columns across `table_width` (the room of the table, its scroll bar's share included):
+// the fixed columns at their own width, the two player columns sharing what is left, never
+// narrower than PLAYER_FLOOR. Every column is then in view at the window's first size; the
+// names are what gives way, cut with "…".
+Metrics metrics(float table_width) {
     Metrics m;
-    float x = FIRST_COLUMN;
+    float fixed = FIRST_COLUMN + ImGui::GetStyle().ScrollbarSize;
     for (std::size_t i = 0; i < COLUMN_COUNT; ++i) {
         m.headings[i] = i18n::tr(COLUMNS[i].heading);
         m.widths[i] =
             std::max(COLUMNS[i].minimum, ImGui::CalcTextSize(m.headings[i].c_str()).x + 16);
+        fixed += COLUMN_GAP;
+        if (i != BLACK_COLUMN && i != WHITE_COLUMN)
+            fixed += m.widths[i];
+    }
+    const float player = std::max(PLAYER_FLOOR, (table_width - fixed) / 2);
+    m.widths[BLACK_COLUMN] = player;
+    m.widths[WHITE_COLUMN] = player;
+    float x = FIRST_COLUMN;
+    for (std::size_t i = 0; i < COLUMN_COUNT; ++i) {
         m.lefts[i] = x;
         x += m.widths[i] + COLUMN_GAP;
     }
@@ -186,7 +208,10 @@ void header(const Metrics& m) {
     const ImU32 strong = ImGui::GetColorU32(ImGuiCol_Text);
     for (std::size_t i = 0; i < COLUMN_COUNT; ++i) {
         cell_text(dl, ImVec2(at.x + m.lefts[i], at.y), m.widths[i], height, m.headings[i], strong);
-        access::add(access::Role::Text, m.headings[i]);
+        const access::NodeId cell =
+            access::add(access::Role::Cell, m.headings[i], {},
+                        access::Bounds{at.x + m.lefts[i], at.y, m.widths[i], height});
+        access::set_cell(cell, -1, static_cast<std::int32_t>(i));
     }
     ImGui::Separator();
 }
@@ -241,7 +266,7 @@ TableAnswer games_table(OpenFromServerState& state,
                         const sv::PlayerRef& source,
                         float height) {
     TableAnswer answer;
-    const Metrics m = metrics();
+    const Metrics m = metrics(ImGui::GetContentRegionAvail().x);
     header(m);
     const std::vector<sv::GameSummary>& rows = *view.rows;
     std::size_t fresh_count = 0;
@@ -254,7 +279,10 @@ TableAnswer games_table(OpenFromServerState& state,
     const float table_height =
         std::max(0.0F, height - ImGui::GetTextLineHeight() - ImGui::GetStyle().ItemSpacing.y * 2);
     ImGui::BeginChild("ofs_games", ImVec2(0, table_height));
-    const access::NodeId table = access::add(access::Role::Table, i18n::tr("servers-title"));
+    const access::NodeId table =
+        access::add(access::Role::Table, i18n::tr("servers-title"), {},
+                    access::Bounds{ImGui::GetWindowPos().x, ImGui::GetWindowPos().y,
+                                   ImGui::GetWindowWidth(), ImGui::GetWindowHeight()});
     access::set_table(table, static_cast<std::int32_t>(rows.size()),
                       static_cast<std::int32_t>(COLUMN_COUNT));
     access::Scope in_table(table);
@@ -313,7 +341,7 @@ TableAnswer games_table(OpenFromServerState& state,
 
 // The first page of a player the add form chose: the same columns, nothing to pick.
 void preview_table(const sv::PlayerRef& player, const std::vector<sv::GameSummary>& games) {
-    const Metrics m = metrics();
+    const Metrics m = metrics(ImGui::GetContentRegionAvail().x);
     header(m);
     ImGui::BeginChild("ofs_preview", ImVec2(0, 0));
     const float width = ImGui::GetContentRegionAvail().x;
@@ -677,13 +705,15 @@ void games_view(OpenFromServerState& state,
     if (view.opening && view.opening->source == source)
         opening = view.opening;
     const bool sign_in = !opening && entry != nullptr && entry->problem && entry->needs_login;
+    // Where no password store answers, the row says the login lasts only this run.
+    const bool passing = sign_in && state.logins_last == false;
     const float one = bar_height() + ImGui::GetStyle().ItemSpacing.y * 2 + 1;
-    const float bars = one * (sign_in ? 3.0F : 2.0F);
+    const float bars = one * (sign_in ? 3.0F : 2.0F) + (passing ? bar_height() : 0.0F);
     const float table = std::max(0.0F, ImGui::GetContentRegionAvail().y - bars);
     const TableAnswer answer = games_table(state, view, source, table);
     bar("ofs_status", bar_height(), [&] { status_line(state, view, entry, opening, source, out); });
     if (sign_in) {
-        bar("ofs_sign_in", bar_height(), [&] {
+        bar("ofs_sign_in", bar_height() * (passing ? 2.0F : 1.0F), [&] {
             const std::string text = i18n::tr("servers-sign-in");
             if (password_row(source.server, state.account, state.password, &text) &&
                 !state.password.empty()) {
@@ -694,6 +724,8 @@ void games_view(OpenFromServerState& state,
                 out.emplace_back(
                     request::SignIn{state.account, std::move(password), state.generation});
             }
+            if (passing)
+                label(i18n::tr("servers-login-until-exit"));
         });
     }
     bar("ofs_open_actions", bar_height(), [&] {
