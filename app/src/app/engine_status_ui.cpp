@@ -111,8 +111,12 @@ void engine_status_step(App& app, bool& repaint) {
         ~KeepOpenFlag() { ui_state::store(ctx, key, open); }
     } keep{ctx, open_key, open};
 
-    if (icon.clicked)
-        open = !open;
+    if (icon.clicked) {
+        if (training::indicator_opens_tab(app))
+            open_engine_window(app, EngineTab::Training);
+        else
+            open = !open;
+    }
     // A setup job under way keeps an Absent engine from opening the popover: its progress is
     // the news.
     const bool setup_running = engine_setup::job_running(app.shell.engine.setup.phase);
