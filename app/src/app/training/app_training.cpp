@@ -1,5 +1,8 @@
 #include "app/training/app_training.h"
 
+#include <algorithm>
+
+#include "moriv/base/log.h"
 #include "moriv/engine/resolve.h"
 
 #include "app/background.h"
@@ -111,6 +114,12 @@ void start(App& app) {
     // Test hook: a shorter retry than the minute a user waits.
     app.training->retry_delay = milliseconds_from_environment(
         "MORIV_TRAINING_RETRY_MS", std::chrono::milliseconds(60'000), std::chrono::hours(1));
+    // Test hook: a quiet time of a few seconds instead of the settings' minutes.
+    const auto quiet = milliseconds_from_environment(
+        "MORIV_TRAINING_IDLE_MS", std::chrono::milliseconds(0), std::chrono::hours(1));
+    if (quiet.count() > 0)
+        app.training->idle_threshold_hook_s =
+            std::max<std::uint32_t>(1, static_cast<std::uint32_t>(quiet.count() / 1000));
     if (!app.work || !app.secrets)
         return;
     AppHost host(app);
@@ -125,6 +134,7 @@ void shut_down(App& app) {
     if (!app.training || !app.training->run || !app.work || !app.work->receiver)
         return;
     TrainingState& state = *app.training;
+    log::info("moriv_app::app::training", "quitting: KataGo is asked to stop and given its grace");
     state.run->stop();
     // The margin covers the kill, the reaping and the report after the grace.
     const auto deadline =
@@ -140,8 +150,13 @@ void shut_down(App& app) {
         const auto* run_event =
             training ? std::get_if<training_event::RunEvent>(&training->event) : nullptr;
         if (run_event && run_event->generation == state.run_generation &&
-            std::holds_alternative<moriv::engine::contribute::event::Exited>(run_event->event))
+            std::holds_alternative<moriv::engine::contribute::event::Exited>(run_event->event)) {
+            const auto& end = std::get<moriv::engine::contribute::event::Exited>(run_event->event);
+            log::info("moriv_app::app::training",
+                      "KataGo has stopped (exit code " +
+                          (end.exit_code ? std::to_string(*end.exit_code) : "none") + ")");
             break;
+        }
     }
     state.run.reset();
 }

@@ -199,7 +199,8 @@ bool on_game_result(TrainingState& state,
 
 void arm_idle_watch(TrainingState& state, TrainingHost& host) {
     const auto& section = host.contribute();
-    state.idle_threshold->store(idle_threshold_seconds(section.idle_minutes));
+    state.idle_threshold->store(
+        state.idle_threshold_hook_s.value_or(idle_threshold_seconds(section.idle_minutes)));
     const bool wanted = section.running && section.when == settings::ContributeWhen::Idle;
     if (wanted && state.idle_supported) {
         if (!state.idle_watcher && !state.idle_watch_disabled) {

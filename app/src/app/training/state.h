@@ -106,6 +106,8 @@ struct TrainingState {
     std::chrono::milliseconds retry_delay{60'000};
     // How long a stopped child has to end before it is killed.
     std::chrono::milliseconds stop_grace{moriv::engine::contribute::STOP_GRACE};
+    // A test hook: this many seconds of quiet count as idle, whatever the settings say.
+    std::optional<std::uint32_t> idle_threshold_hook_s;
     std::shared_ptr<moriv::engine::EngineLog> log = moriv::engine::EngineLog::create();
     std::shared_ptr<moriv::engine::contribute::ContributeLauncher> launcher;
     std::shared_ptr<std::atomic<std::uint32_t>> idle_threshold =
