@@ -241,13 +241,17 @@ TEST_F(TrainingE2e, WhenIdleTheRunWaitsForQuietAndPausesWhileThePlayerIsBack) {
         GTEST_SKIP() << "needs dbus-daemon and gnome-keyring";
     const Keyring keyring(dir_ / "home");
     ASSERT_TRUE(keyring.running());
-    auto prog = start({{"games", 1}, {"when", "idle"}}, {{"MORIV_TRAINING_IDLE_MS", "3000"}});
+    // A quiet time far above the gaps between the test's own inputs below.
+    auto prog = start({{"games", 1}, {"when", "idle"}}, {{"MORIV_TRAINING_IDLE_MS", "8000"}});
     ASSERT_FALSE(win_.empty());
     sign_in();
-    switch_on();
+    open_popover();
+    ASSERT_TRUE(click("check_box", "KataGo Training")) << read_text(dump_);
+    // The switch closed the popover; opening it again is input too.
+    open_popover();
     // While the pointer keeps moving nothing starts.
-    for (int i = 0; i < 12; ++i) {
-        move_pointer(win_, 200 + 7 * (i % 2), 300);
+    for (int i = 0; i < 40; ++i) {
+        move_pointer(win_, 900 + 7 * (i % 2), 700);
         std::this_thread::sleep_for(250ms);
     }
     EXPECT_EQ(child(), 0) << "no run while the player is there";
