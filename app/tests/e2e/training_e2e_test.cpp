@@ -158,6 +158,13 @@ protected:
             .has_value();
     }
 
+    std::string board_value() const {
+        for (const auto& n : dump_nodes(dump_))
+            if (n.value("role", "") == "board")
+                return n.value("value", "");
+        return "(no board)";
+    }
+
     // What the popover's status line reads now.
     std::string status_now() const {
         for (const auto& n : dump_nodes(dump_))
@@ -213,13 +220,38 @@ TEST_F(TrainingE2e, SignInAndRunThenQuitLetsKataGoStop) {
     EXPECT_FALSE(fs::exists(data_ / "contribute" / "contribute.cfg"))
         << "gone after the first line";
     screenshot("training_playing");
+    EXPECT_GT(load_screen(screenshot_path("training_playing")).width, 0);
 
     // KataGo's output on the Training tab.
     open_popover();
     ASSERT_TRUE(click("button", "Set up KataGo Training…"));
-    ASSERT_TRUE(click("button", "KataGo's output"));
-    EXPECT_TRUE(find_node(dump_, "text", "uploaded sgf", false, 30s));
+    // The games' rows above it still grow while games end, so a click may miss: try again.
+    for (int i = 0; i < 5 && !dump_shows(dump_, "button", "KataGo's output", "open", 2s); ++i)
+        ASSERT_TRUE(click("button", "KataGo's output"));
+    ASSERT_TRUE(dump_shows(dump_, "button", "KataGo's output", "open", 5s));
+    EXPECT_TRUE(find_node(dump_, "text", "uploaded sgf", false, 60s)) << status_now();
     screenshot("training_output");
+    EXPECT_GT(load_screen(screenshot_path("training_output")).width, 0);
+
+    // Watch: the board shows the game being played and follows it move by move.
+    ASSERT_TRUE(click("button", "Watch"));
+    const auto move_of = [&](const nlohmann::json& n) {
+        const std::string v = n.value("value", "");
+        const auto at = v.rfind("move ");
+        return at == std::string::npos ? -1 : std::atoi(v.c_str() + at + 5);
+    };
+    const auto shown = wait_node_where(
+        dump_,
+        [&](const nlohmann::json& n) { return n.value("role", "") == "board" && move_of(n) > 0; },
+        30s);
+    ASSERT_TRUE(shown) << board_value();
+    // The stand-in's games end at move 5: the board follows the game there.
+    EXPECT_TRUE(wait_node_where(
+        dump_,
+        [&](const nlohmann::json& n) { return n.value("role", "") == "board" && move_of(n) == 5; },
+        30s))
+        << "the followed game moves on: " << board_value();
+    screenshot("training_followed");
 
     // The name alone on disk; the password in the keyring only.
     const fs::path account_file = data_ / "contribute" / "account.json";
@@ -264,6 +296,7 @@ TEST_F(TrainingE2e, WhenIdleTheRunWaitsForQuietAndPausesWhileThePlayerIsBack) {
     EXPECT_TRUE(state_becomes(kata, [](char c) { return c == 'T'; })) << state_of(kata);
     EXPECT_TRUE(status_reads("Paused", 30s)) << status_now();
     screenshot("training_paused");
+    EXPECT_GT(load_screen(screenshot_path("training_paused")).width, 0);
     EXPECT_TRUE(state_becomes(kata, [](char c) { return c != 'T' && c != '?'; })) << state_of(kata);
     EXPECT_TRUE(status_reads("Playing", 30s));
 

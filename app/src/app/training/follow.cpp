@@ -129,7 +129,8 @@ void follow_moves(App& app, const LiveGame& live, const live_game::Applied& appl
     for (auto it = live.turns.lower_bound(static_cast<std::uint32_t>(applied.from));
          it != live.turns.end() && it->first < line.size(); ++it)
         live_game::record_turn_analysis(app.doc.review(), line[it->first], it->second);
-    app.doc.document.unsaved_edits = true;
+    // Changed, but not unsaved edits of the player's: KataGo uploads the game's record, and
+    // quitting while watching asks nothing.
     ++app.doc.change_counter;
     if (at_end)
         engine::go_to_node(app, line.back());
@@ -140,7 +141,6 @@ void follow_result(App& app, const LiveGame& live) {
         return;
     game::Game& shown = app.doc.game();
     (void)game::execute(shown, game::command::SetProperty{shown.root(), "RE", {*live.result}});
-    app.doc.document.unsaved_edits = true;
     ++app.doc.change_counter;
     stop_following(app);
 }

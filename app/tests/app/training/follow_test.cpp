@@ -73,13 +73,15 @@ TEST_F(FollowLiveGame, TheBoardTakesEachMoveWithItsAnalysisAndTheResultAtTheEnd)
     EXPECT_EQ(visits_at(followed[0]), 200u);
 
     // Two moves in one record (a record was missed), then another game's move.
+    const std::uint64_t changes = app_->doc.change_counter;
     play("g", 2);
     play("other", 1);
     ASSERT_EQ(followed.size(), 4u);
     EXPECT_EQ(app_->doc.game().main_line(), followed);
     EXPECT_EQ(app_->doc.current, followed.back());
     EXPECT_EQ(visits_at(followed[2]), 202u);
-    EXPECT_TRUE(app_->doc.document.unsaved_edits);
+    EXPECT_GT(app_->doc.change_counter, changes);
+    EXPECT_FALSE(app_->doc.document.unsaved_edits) << "quitting while watching asks nothing";
 
     // The player stepped back: the moves still come, the view stays where they are.
     app_->doc.current = followed[1];
