@@ -142,7 +142,8 @@ protected:
     void switch_on() {
         open_popover();
         ASSERT_TRUE(click("check_box", "KataGo Training")) << read_text(dump_);
-        std::this_thread::sleep_for(500ms);
+        // The switch closes the popover (an older record may still show it).
+        window_gone(dump_, "engine_status_popover", 10s);
         open_popover();
     }
 
@@ -233,17 +234,23 @@ TEST_F(TrainingE2e, SignInAndRunThenQuitLetsKataGoStop) {
     screenshot("training_output");
     EXPECT_GT(load_screen(screenshot_path("training_output")).width, 0);
 
-    // Watch: the board shows the game being played and follows it move by move.
-    ASSERT_TRUE(click("button", "Watch"));
+    // Watch: the board shows the game being played and follows it move by move. The rows
+    // move while games end, so a click may miss: try again.
     const auto move_of = [&](const nlohmann::json& n) {
         const std::string v = n.value("value", "");
         const auto at = v.rfind("move ");
         return at == std::string::npos ? -1 : std::atoi(v.c_str() + at + 5);
     };
-    const auto shown = wait_node_where(
-        dump_,
-        [&](const nlohmann::json& n) { return n.value("role", "") == "board" && move_of(n) > 0; },
-        30s);
+    std::optional<nlohmann::json> shown;
+    for (int i = 0; i < 5 && !shown; ++i) {
+        ASSERT_TRUE(click("button", "Watch"));
+        shown = wait_node_where(
+            dump_,
+            [&](const nlohmann::json& n) {
+                return n.value("role", "") == "board" && move_of(n) > 0;
+            },
+            10s);
+    }
     ASSERT_TRUE(shown) << board_value();
     // The stand-in's games end at move 5: the board follows the game there.
     EXPECT_TRUE(wait_node_where(
@@ -279,7 +286,8 @@ TEST_F(TrainingE2e, WhenIdleTheRunWaitsForQuietAndPausesWhileThePlayerIsBack) {
     sign_in();
     open_popover();
     ASSERT_TRUE(click("check_box", "KataGo Training")) << read_text(dump_);
-    // The switch closed the popover; opening it again is input too.
+    // The switch closes the popover; opening it again is input too.
+    window_gone(dump_, "engine_status_popover", 10s);
     open_popover();
     // While the pointer keeps moving nothing starts.
     for (int i = 0; i < 40; ++i) {
