@@ -18,6 +18,7 @@ namespace moriv::app::training {
 namespace {
 
 namespace line = moriv::engine::contribute::line;
+namespace failure = moriv::engine::contribute::failure;
 using moriv::engine::SelfplayMove;
 using moriv::engine::Stone;
 
@@ -118,6 +119,41 @@ TEST_F(FollowLiveGame, FollowingEndsWhenTheBoardNoLongerMatchesTheGame) {
     EXPECT_EQ(app_->training->followed_line.size(), 3u);
     open_live_game(*app_, "none");
     EXPECT_TRUE(follows(*app_, "g"));
+}
+
+TEST_F(FollowLiveGame, TheIndicatorAndTheProgressStripReadTheContribution) {
+    TrainingState& state = *app_->training;
+
+    struct Case {
+        const char* name;
+        TrainingStatus status;
+        bool running, paused;
+        bool busy, opens_tab;
+    };
+
+    const Case cases[] = {
+        {"playing", status::Playing{}, true, false, true, false},
+        {"playing but paused", status::Playing{}, true, true, false, false},
+        {"starting", status::Starting{}, true, false, false, false},
+        {"failed and switched off", status::Failed{1, std::nullopt}, false, false, false, true},
+        {"failed, retrying", status::Failed{1, std::nullopt}, true, false, false, false},
+        {"stopped", status::Stopped{}, false, false, false, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        state.status = c.status;
+        state.paused = c.paused;
+        app_->shell.settings.contribute.running = c.running;
+        EXPECT_EQ(playing(*app_), c.busy);
+        EXPECT_EQ(indicator_opens_tab(*app_), c.opens_tab);
+    }
+    EXPECT_TRUE(
+        same_training_status(status::Downloading{1, 2, "b18"}, status::Downloading{1, 2, "b18"}));
+    EXPECT_FALSE(
+        same_training_status(status::Downloading{1, 2, "b18"}, status::Downloading{1, 3, "b18"}));
+    EXPECT_FALSE(same_training_status(status::Failed{1, failure::LoginRefused{}},
+                                      status::Failed{1, failure::EmailNotVerified{}}));
+    EXPECT_FALSE(same_training_status(status::Stopped{}, status::Stopping{}));
 }
 
 }  // namespace
