@@ -9,6 +9,7 @@
 #include "app/engine.h"
 #include "app/file_browser.h"
 #include "app/servers.h"
+#include "app/training/app_training.h"
 #include "app/training/state.h"
 #include "ui/backgrounds.h"
 
@@ -23,6 +24,8 @@ App::~App() {
     coach::shutdown(coach);
     // So does a link's download.
     open_from_url.stop->store(true);
+    // A contribute run is asked to stop and given its grace: KataGo uploads what it finished.
+    training::shut_down(*this);
     engine::shutdown_engine(*this);
 }
 

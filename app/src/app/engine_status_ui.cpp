@@ -59,6 +59,13 @@ const moriv::engine::EngineBackend* running_engine(const App& app) {
     return app.work->engine->engine.get();
 }
 
+// Where the toolkit placed the item just drawn, for the accessibility record.
+access::Bounds last_item_bounds() {
+    const ImVec2 lo = ImGui::GetItemRectMin();
+    const ImVec2 hi = ImGui::GetItemRectMax();
+    return access::Bounds{lo.x, lo.y, hi.x - lo.x, hi.y - lo.y};
+}
+
 // The contribution's rows under the engine's: the switch, its status and its set-up.
 std::optional<es::BannerAction> training_rows(const App& app) {
     std::optional<es::BannerAction> chosen;
@@ -67,7 +74,7 @@ std::optional<es::BannerAction> training_rows(const App& app) {
     const std::string toggle = i18n::tr("training-toggle");
     if (ImGui::Checkbox(toggle.c_str(), &on))
         chosen = es::BannerAction{Kind::TrainingToggle, on};
-    const access::NodeId row = access::add(access::Role::CheckBox, toggle);
+    const access::NodeId row = access::add(access::Role::CheckBox, toggle, {}, last_item_bounds());
     if (access::Node* n = access::node(row); n != nullptr)
         n->toggled = training::wanted(app);
     const std::string status = training::status_line(app);
@@ -76,7 +83,7 @@ std::optional<es::BannerAction> training_rows(const App& app) {
     const std::string set_up = i18n::tr("training-set-up");
     if (ImGui::SmallButton(set_up.c_str()))
         chosen = es::BannerAction{Kind::TrainingSetUp};
-    access::add(access::Role::Button, set_up);
+    access::add(access::Role::Button, set_up, {}, last_item_bounds());
     return chosen;
 }
 
@@ -111,8 +118,12 @@ void engine_status_step(App& app, bool& repaint) {
         ~KeepOpenFlag() { ui_state::store(ctx, key, open); }
     } keep{ctx, open_key, open};
 
-    if (icon.clicked)
-        open = !open;
+    if (icon.clicked) {
+        if (training::indicator_opens_tab(app))
+            open_engine_window(app, EngineTab::Training);
+        else
+            open = !open;
+    }
     // A setup job under way keeps an Absent engine from opening the popover: its progress is
     // the news.
     const bool setup_running = engine_setup::job_running(app.shell.engine.setup.phase);

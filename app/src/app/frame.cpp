@@ -31,6 +31,7 @@
 #include "app/settings_sync.h"
 #include "app/setup_flow.h"
 #include "app/titles.h"
+#include "app/training/app_training.h"
 #include "app/update_strip.h"
 #include "app/window_chrome.h"
 #include "app/windows/game_windows.h"
@@ -150,6 +151,7 @@ void update(App& app, FrameIo& io) {
         const frame_stats::PartTimer timed(frame_stats::Part::Events);
         events::drain(app);
     }
+    training::publish_feed(app, io);
     if (app.work && app.work->results) {
         review::ReviewUpdate merged = review::drain_results(app.doc.review(), *app.work->results);
         engine::apply_analysis_update(app, merged);

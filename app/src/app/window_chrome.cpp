@@ -9,6 +9,7 @@
 #include "moriv/review/review.h"
 
 #include "app/app.h"
+#include "app/training/app_training.h"
 #include "i18n/i18n.h"
 #include "input/keymap.h"
 #include "panels/chart/activity.h"
@@ -149,9 +150,10 @@ ProgressView progress_view(App& app) {
     review::Review& rv = app.doc.review();
     const std::uint64_t outstanding = review::path_backlog(rv);
     const AnalysisMode mode = app.commands.mode.mode;
-    // The modes that run until stopped keep the engine busy however little is queued.
+    // The modes that run until stopped keep the engine busy however little is queued, and so
+    // does KataGo playing training games.
     const bool busy = mode == AnalysisMode::Deeper || mode == AnalysisMode::Equalize ||
-                      mode == AnalysisMode::Alternatives;
+                      mode == AnalysisMode::Alternatives || training::playing(app);
     ImGuiContext* ctx = ImGui::GetCurrentContext();
     const std::uint64_t generation = rv.scheduler ? rv.scheduler->generation() : 0;
     const QueueProgress count =

@@ -224,7 +224,7 @@ private:
 Result<SpawnedRun, std::string> ProcessLauncher::spawn(const runtime::Handle& rt,
                                                        const LaunchSpec& command,
                                                        std::shared_ptr<EngineLog> log) {
-    return process::spawn(rt, command, std::move(log), STOP_GRACE);
+    return process::spawn(rt, command, std::move(log), grace_);
 }
 
 namespace process {

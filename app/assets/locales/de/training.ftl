@@ -111,3 +111,25 @@ training-idle-minutes = { $minutes ->
     [one] Minute
    *[other] Minuten
 }
+# @source fff499aee263
+# @by machine
+training-move = Zug { $number }
+# @source e7f244354b8b
+# @by machine
+training-waiting = Die Partien erscheinen hier, sobald sie beginnen.
+# @source d1ac4ca6c2a2
+# @by machine
+training-screensaver-start = Schalten Sie KataGo Training im Engine-Menü ein, um seine Partien hier zu sehen.
+# @source 3b251bde7a47
+# @by machine
+training-live-games = Partien
+# @source 6ff04db74d15
+# @by machine
+training-watch = Ansehen
+    .tooltip = Diese Partie auf dem Brett zeigen und ihren Zügen folgen
+# @source 464b8784afff
+# @by machine
+training-game-row = { $black } gegen { $white }, Zug { $number }
+# @source e6c9768d4991
+# @by machine
+training-game-over = beendet

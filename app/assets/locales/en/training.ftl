@@ -41,3 +41,11 @@ training-idle-minutes = { $minutes ->
     [one] minute
    *[other] minutes
 }
+training-move = Move { $number }
+training-waiting = The games appear here as they start.
+training-screensaver-start = Turn on KataGo Training in the engine menu to watch its games here.
+training-live-games = Games
+training-watch = Watch
+    .tooltip = Show this game on the board and follow its moves
+training-game-row = { $black } against { $white }, move { $number }
+training-game-over = over

@@ -111,3 +111,25 @@ training-idle-minutes = { $minutes ->
     [one] minuto
    *[other] minutos
 }
+# @source fff499aee263
+# @by machine
+training-move = Jugada { $number }
+# @source e7f244354b8b
+# @by machine
+training-waiting = Las partidas aparecen aquí en cuanto empiezan.
+# @source d1ac4ca6c2a2
+# @by machine
+training-screensaver-start = Active KataGo Training en el menú del motor para ver aquí sus partidas.
+# @source 3b251bde7a47
+# @by machine
+training-live-games = Partidas
+# @source 6ff04db74d15
+# @by machine
+training-watch = Ver
+    .tooltip = Mostrar esta partida en el tablero y seguir sus jugadas
+# @source 464b8784afff
+# @by machine
+training-game-row = { $black } contra { $white }, jugada { $number }
+# @source e6c9768d4991
+# @by machine
+training-game-over = terminada

@@ -107,3 +107,25 @@ training-idle-after = 待ち時間
 training-idle-minutes = { $minutes ->
    *[other] 分
 }
+# @source fff499aee263
+# @by machine
+training-move = { $number }手
+# @source e7f244354b8b
+# @by machine
+training-waiting = 対局が始まるとここに表示されます。
+# @source d1ac4ca6c2a2
+# @by machine
+training-screensaver-start = 対局をここで見るには、エンジンメニューで KataGo Training をオンにしてください。
+# @source 3b251bde7a47
+# @by machine
+training-live-games = 対局
+# @source 6ff04db74d15
+# @by machine
+training-watch = 観戦
+    .tooltip = この対局を盤に表示し、着手を追いかけます
+# @source 464b8784afff
+# @by machine
+training-game-row = { $black } 対 { $white }、{ $number }手
+# @source e6c9768d4991
+# @by machine
+training-game-over = 終局

@@ -107,3 +107,25 @@ training-idle-after = 대기
 training-idle-minutes = { $minutes ->
    *[other] 분
 }
+# @source fff499aee263
+# @by machine
+training-move = { $number }수
+# @source e7f244354b8b
+# @by machine
+training-waiting = 대국이 시작되면 여기에 표시됩니다.
+# @source d1ac4ca6c2a2
+# @by machine
+training-screensaver-start = 여기서 대국을 보려면 엔진 메뉴에서 KataGo Training을 켜세요.
+# @source 3b251bde7a47
+# @by machine
+training-live-games = 대국
+# @source 6ff04db74d15
+# @by machine
+training-watch = 관전
+    .tooltip = 이 대국을 바둑판에 보여 주고 수를 따라갑니다
+# @source 464b8784afff
+# @by machine
+training-game-row = { $black } 대 { $white }, { $number }수
+# @source e6c9768d4991
+# @by machine
+training-game-over = 종료

@@ -107,3 +107,25 @@ training-idle-after = 等待
 training-idle-minutes = { $minutes ->
    *[other] 分钟
 }
+# @source fff499aee263
+# @by machine
+training-move = 第 { $number } 手
+# @source e7f244354b8b
+# @by machine
+training-waiting = 对局开始后会显示在这里。
+# @source d1ac4ca6c2a2
+# @by machine
+training-screensaver-start = 在引擎菜单中打开 KataGo Training，即可在此观看它的对局。
+# @source 3b251bde7a47
+# @by machine
+training-live-games = 对局
+# @source 6ff04db74d15
+# @by machine
+training-watch = 观看
+    .tooltip = 在棋盘上显示这盘棋并跟随它的着法
+# @source 464b8784afff
+# @by machine
+training-game-row = { $black } 对 { $white }，第 { $number } 手
+# @source e6c9768d4991
+# @by machine
+training-game-over = 已结束

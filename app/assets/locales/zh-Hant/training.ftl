@@ -107,3 +107,25 @@ training-idle-after = 等待
 training-idle-minutes = { $minutes ->
    *[other] 分鐘
 }
+# @source fff499aee263
+# @by machine
+training-move = 第 { $number } 手
+# @source e7f244354b8b
+# @by machine
+training-waiting = 對局開始後會顯示在這裡。
+# @source d1ac4ca6c2a2
+# @by machine
+training-screensaver-start = 在引擎選單中開啟 KataGo Training，即可在此觀看它的對局。
+# @source 3b251bde7a47
+# @by machine
+training-live-games = 對局
+# @source 6ff04db74d15
+# @by machine
+training-watch = 觀看
+    .tooltip = 在棋盤上顯示這盤棋並跟隨它的著法
+# @source 464b8784afff
+# @by machine
+training-game-row = { $black } 對 { $white }，第 { $number } 手
+# @source e6c9768d4991
+# @by machine
+training-game-over = 已結束

@@ -4,6 +4,9 @@
 
 #include "moriv/base/white_space.h"
 
+#include "app/training/texts.h"
+#include "i18n/i18n.h"
+
 namespace moriv::app::training {
 namespace {
 
@@ -16,75 +19,30 @@ void wipe(std::string& text) {
     text.clear();
 }
 
-// The games being played come first, then the ended ones, the latest to end last; only the
-// last few ended ones stay.
-void tidy_games(TrainingState& state) {
-    const auto first_ended = std::find_if(state.games.begin(), state.games.end(),
-                                          [](const LiveGame& g) { return g.ended(); });
-    const auto ended = static_cast<std::size_t>(state.games.end() - first_ended);
-    if (ended > KEPT_ENDED_GAMES)
-        state.games.erase(first_ended,
-                          first_ended + static_cast<std::ptrdiff_t>(ended - KEPT_ENDED_GAMES));
-}
-
-// Moves a game that just ended behind every other game.
-void move_to_end(TrainingState& state, std::size_t index) {
-    const auto it = state.games.begin() + static_cast<std::ptrdiff_t>(index);
-    std::rotate(it, it + 1, state.games.end());
-}
-
-LiveGame* playing_game(TrainingState& state, std::string_view id) {
-    for (auto& g : state.games)
-        if (!g.ended() && g.game_id == id)
-            return &g;
-    return nullptr;
-}
-
-void take_record(TrainingState& state, std::unique_ptr<moriv::engine::SelfplayMove> record) {
-    state.move_sequence += 1;
-    LiveGame* game = playing_game(state, record->game_id);
-    if (game == nullptr) {
-        LiveGame fresh;
-        fresh.game_id = record->game_id;
-        const auto first_ended = std::find_if(state.games.begin(), state.games.end(),
-                                              [](const LiveGame& g) { return g.ended(); });
-        game = &*state.games.insert(first_ended, std::move(fresh));
-    }
-    game->latest = std::shared_ptr<const moriv::engine::SelfplayMove>(std::move(record));
-    game->sequence = state.move_sequence;
-}
-
-void finish_game(TrainingState& state, const line::GameFinished& finished) {
-    if (LiveGame* game = playing_game(state, finished.game_id)) {
-        game->sgf_path = finished.sgf_path;
-        move_to_end(state, static_cast<std::size_t>(game - state.games.data()));
-    } else {
-        LiveGame unseen;
-        unseen.game_id = finished.game_id;
-        unseen.sgf_path = finished.sgf_path;
-        state.games.push_back(std::move(unseen));
-    }
-    tidy_games(state);
-}
-
 bool starting_or_downloading(const TrainingStatus& s) {
     return std::holds_alternative<status::Starting>(s) ||
            std::holds_alternative<status::Downloading>(s);
 }
 
-void apply_line(TrainingState& state, moriv::engine::contribute::ContributeLine line) {
+void apply_line(TrainingState& state,
+                TrainingHost& host,
+                moriv::engine::contribute::ContributeLine line) {
     if (auto* record = std::get_if<line::MoveRecord>(&line)) {
         if (!record->record)
             return;
         if (starting_or_downloading(state.status))
             state.status = status::Playing{};
-        take_record(state, std::move(record->record));
+        const std::string id = record->record->game_id;
+        if (const auto applied = on_move_record(state, *record->record);
+            applied && !applied->moves.empty())
+            if (const LiveGame* game = find_game(state, id))
+                host.live_moves(*game, *applied);
     } else if (std::holds_alternative<line::GameStarted>(line)) {
         if (starting_or_downloading(state.status))
             state.status = status::Playing{};
     } else if (const auto* finished = std::get_if<line::GameFinished>(&line)) {
         state.uploaded += 1;
-        finish_game(state, *finished);
+        on_game_finished(state, host, finished->game_id, finished->sgf_path, finished->rating);
     } else if (auto* download = std::get_if<line::Download>(&line)) {
         if (starting_or_downloading(state.status))
             state.status = status::Downloading{download->received, download->total,
@@ -108,14 +66,10 @@ void run_exited(TrainingState& state,
         state.status = status::Stopped{};
     else
         state.status = status::Failed{end.exit_code, std::move(end.refusal)};
-    // The games still being played are abandoned, ending in their order.
-    const auto playing = static_cast<std::size_t>(std::count_if(
-        state.games.begin(), state.games.end(), [](const LiveGame& g) { return !g.ended(); }));
-    for (std::size_t i = 0; i < playing; ++i) {
-        state.games.front().abandoned = true;
-        move_to_end(state, 0);
-    }
-    tidy_games(state);
+    for (auto& g : state.games)
+        if (g.being_played())
+            g.abandoned = true;
+    live_game::tidy(state.games);
     state.run.reset();
     state.paused = false;
     if (was_stopping || permanent) {
@@ -175,6 +129,10 @@ TrainingState new_state(std::shared_ptr<moriv::engine::contribute::ContributeLau
     return state;
 }
 
+bool same_training_status(const TrainingStatus& a, const TrainingStatus& b) {
+    return a == b;
+}
+
 std::uint32_t clamp_games(std::uint32_t games) {
     return std::clamp<std::uint32_t>(games, 1, 64);
 }
@@ -185,9 +143,64 @@ std::uint32_t idle_threshold_seconds(std::uint32_t idle_minutes) {
     return std::min<std::uint32_t>(idle_minutes, 60) * 60;
 }
 
+LiveGame* find_game(TrainingState& state, std::string_view id) {
+    for (auto& g : state.games)
+        if (g.id == id)
+            return &g;
+    return nullptr;
+}
+
+std::optional<live_game::Applied> on_move_record(TrainingState& state,
+                                                 const moriv::engine::SelfplayMove& record) {
+    state.move_sequence += 1;
+    const std::uint64_t seq = state.move_sequence;
+    if (LiveGame* known = find_game(state, record.game_id)) {
+        known->sequence = seq;
+        return live_game::apply(*known, record);
+    }
+    auto fresh = live_game::create(record);
+    if (!fresh)
+        return std::nullopt;
+    fresh->sequence = seq;
+    const auto others = std::find_if(state.games.begin(), state.games.end(),
+                                     [](const LiveGame& g) { return !g.being_played(); });
+    const auto playing = static_cast<std::size_t>(others - state.games.begin());
+    state.games.insert(others, std::move(*fresh));
+    if (playing >= state.games_at_once) {
+        live_game::least_recent(state.games)->abandoned = true;
+        live_game::tidy(state.games);
+    }
+    return live_game::Applied{};
+}
+
+void on_game_finished(TrainingState& state,
+                      TrainingHost& host,
+                      std::string_view game_id,
+                      const std::filesystem::path& sgf_path,
+                      bool rating) {
+    LiveGame* game = find_game(state, game_id);
+    if (game == nullptr)
+        return;
+    game->sgf_path = sgf_path;
+    game->rating = rating;
+    live_game::tidy(state.games);
+    host.start_game_result(std::string(game_id), sgf_path);
+}
+
+bool on_game_result(TrainingState& state,
+                    std::string_view game_id,
+                    std::optional<std::string> result) {
+    LiveGame* game = result ? find_game(state, game_id) : nullptr;
+    if (game == nullptr)
+        return false;
+    game->result = std::move(result);
+    return true;
+}
+
 void arm_idle_watch(TrainingState& state, TrainingHost& host) {
     const auto& section = host.contribute();
-    state.idle_threshold->store(idle_threshold_seconds(section.idle_minutes));
+    state.idle_threshold->store(
+        state.idle_threshold_hook_s.value_or(idle_threshold_seconds(section.idle_minutes)));
     const bool wanted = section.running && section.when == settings::ContributeWhen::Idle;
     if (wanted && state.idle_supported) {
         if (!state.idle_watcher && !state.idle_watch_disabled) {
@@ -277,6 +290,28 @@ void schedule_changed(TrainingState& state, TrainingHost& host) {
     reconcile(state, host);
 }
 
+std::optional<std::chrono::milliseconds> publish_feed(TrainingState& state,
+                                                      bool running,
+                                                      feed::PublishPace::Clock::time_point now) {
+    if (state.changed) {
+        state.publish_pace.mark_changed();
+        state.changed = false;
+    }
+    const auto step = state.publish_pace.step(state.feed != nullptr, now);
+    if (!step.publish)
+        return step.repaint_after;
+    const bool waiting =
+        running && !state.paused && !state.run && !is_active(state.status) && !state.retry_pending;
+    feed::Snapshot snapshot;
+    snapshot.games = live_game::feed_games(state.games);
+    if (snapshot.games.empty())
+        snapshot.message = i18n::tr(running ? "training-waiting" : "training-screensaver-start");
+    snapshot.status = status_text(state, state.paused, waiting);
+    feed::publish_snapshot(*state.feed, snapshot);
+    state.publish_pace.published(now);
+    return std::nullopt;
+}
+
 void handle_idle(TrainingState& state, TrainingHost& host, bool idle) {
     state.changed = true;
     state.idle_now = idle;
@@ -318,7 +353,7 @@ void handle_event(TrainingState& state, TrainingHost& host, TrainingEvent event)
         if (run_event->generation != state.run_generation)
             return;
         if (auto* line = std::get_if<moriv::engine::contribute::event::Line>(&run_event->event))
-            apply_line(state, std::move(line->line));
+            apply_line(state, host, std::move(line->line));
         else
             run_exited(
                 state, host,
@@ -330,9 +365,8 @@ void handle_event(TrainingState& state, TrainingHost& host, TrainingEvent event)
         state.status = status::Stopped{};
         reconcile(state, host);
     } else if (auto* game_result = std::get_if<training_event::GameResult>(&event)) {
-        for (auto& g : state.games)
-            if (g.game_id == game_result->game_id && g.sgf_path)
-                g.result = game_result->result;
+        if (on_game_result(state, game_result->game_id, std::move(game_result->result)))
+            host.live_result(*find_game(state, game_result->game_id));
     }
 }
 

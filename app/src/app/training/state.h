@@ -18,6 +18,7 @@
 #include "moriv/engine/contribute_process.h"
 #include "moriv/engine/engine_log.h"
 
+#include "app/training/live_game.h"
 #include "events/training_event.h"
 #include "platform/idle.h"
 
@@ -88,25 +89,12 @@ struct SignedIn {
 
 using AccountState = std::variant<account::Loading, account::SignedOut, account::SignedIn>;
 
-// One training game KataGo plays, as its latest move record tells it.
-struct LiveGame {
-    std::string game_id;
-    std::shared_ptr<const moriv::engine::SelfplayMove> latest;  // the newest record
-    std::uint64_t sequence = 0;                                 // the record count when it came
-    std::optional<std::filesystem::path> sgf_path;              // known once the game finished
-    std::optional<std::string> result;                          // read from that record
-    bool abandoned = false;                                     // the run ended before the game did
-
-    // Finished (its record is known) or abandoned.
-    bool ended() const { return sgf_path.has_value() || abandoned; }
-};
-
-// The most ended games kept after the games being played.
-inline constexpr std::size_t KEPT_ENDED_GAMES = 8;
-
 struct TrainingState {
     std::optional<double> rate;
     std::vector<LiveGame> games;  // being played first, then at most 8 ended
+    // The main view's nodes matching the followed live game's line (the document names the
+    // game); empty when nothing is followed.
+    std::vector<game::NodeKey> followed_line;
     TrainingStatus status = status::Stopped{};
     std::uint64_t games_at_once = 1;
     std::uint64_t move_sequence = 0;
@@ -116,6 +104,10 @@ struct TrainingState {
     AccountState account = account::Loading{};
     std::optional<StartFailure> start_failure;
     std::chrono::milliseconds retry_delay{60'000};
+    // How long a stopped child has to end before it is killed.
+    std::chrono::milliseconds stop_grace{moriv::engine::contribute::STOP_GRACE};
+    // A test hook: this many seconds of quiet count as idle, whatever the settings say.
+    std::optional<std::uint32_t> idle_threshold_hook_s;
     std::shared_ptr<moriv::engine::EngineLog> log = moriv::engine::EngineLog::create();
     std::shared_ptr<moriv::engine::contribute::ContributeLauncher> launcher;
     std::shared_ptr<std::atomic<std::uint32_t>> idle_threshold =
@@ -130,6 +122,9 @@ struct TrainingState {
     bool paused = false;
     bool idle_watch_disabled = false;
     bool changed = true;
+    // The screensaver's feed: none unless something attached one (start-up attaches none).
+    std::shared_ptr<feed::Feed> feed;
+    feed::PublishPace publish_pace;
 };
 
 // The one constructor: the launcher, the 60-second retry (or its test hook), the skip flag

@@ -5,6 +5,7 @@
 #include "moriv/base/log.h"
 
 #include "app/training/texts.h"
+#include "i18n/i18n.h"
 #include "panels/training/panel.h"
 #include "platform/spawn.h"
 
@@ -17,6 +18,23 @@ PanelAccount panel_account(const AccountState& account) {
     if (std::holds_alternative<account::SignedIn>(account))
         return PanelAccount::SignedIn;
     return PanelAccount::Loading;
+}
+
+std::vector<PanelGame> panel_games(const std::vector<LiveGame>& games) {
+    std::vector<PanelGame> out;
+    out.reserve(games.size());
+    for (const LiveGame& g : games) {
+        std::string text =
+            i18n::tr("training-game-row", {{"black", g.black},
+                                           {"white", g.white},
+                                           {"number", static_cast<double>(g.line.size() - 1)}});
+        if (g.result)
+            text += " · " + *g.result;
+        else if (g.ended())
+            text += " · " + i18n::tr("training-game-over");
+        out.push_back(PanelGame{g.id, std::move(text)});
+    }
+    return out;
 }
 
 }  // namespace
@@ -44,6 +62,7 @@ void training_tab(TrainingState& state, TrainingHost& host) {
         .screensaver_failure = std::nullopt,
         .show_schedule = state.idle_supported,
         .offer_screensaver = false,
+        .live_games = panel_games(state.games),
     };
     if (const auto* signed_in = std::get_if<account::SignedIn>(&state.account))
         view.account_name = signed_in->name;
@@ -64,6 +83,8 @@ void training_tab(TrainingState& state, TrainingHost& host) {
         if (auto opened = platform::spawn::open_in_browser(TRAINING_SITE); !opened)
             log::warn("moriv_app::app::training", "opening the training site: " + opened.error());
     }
+    if (response.watch)
+        host.open_live_game(*response.watch);
     if (when != when_before || minutes != minutes_shown)
         schedule_changed(state, host);
 }

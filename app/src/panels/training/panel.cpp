@@ -190,6 +190,21 @@ TrainingPanelResponse panel(TrainingPanelView& view) {
         when_controls(view);
     if (view.screensaver_failure)
         warning_line(*view.screensaver_failure);
+    if (!view.live_games.empty()) {
+        space();
+        label(i18n::tr("training-live-games"));
+        const std::string watch = i18n::tr("training-watch");
+        for (const PanelGame& game : view.live_games) {
+            ImGui::PushID(game.id.c_str());
+            if (ImGui::SmallButton(watch.c_str()))
+                out.watch = game.id;
+            fields::record_item(access::Role::Button, watch, game.id);
+            tooltip("training-watch.tooltip");
+            ImGui::SameLine();
+            label(game.text);
+            ImGui::PopID();
+        }
+    }
     space();
     const std::string log_title = i18n::tr("training-log");
     const bool open = ImGui::CollapsingHeader((log_title + "###training_log").c_str());

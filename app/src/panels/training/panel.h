@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include <imgui.h>
 
@@ -26,6 +27,12 @@ inline constexpr const char* TRAINING_SITE = "https://katagotraining.org/";
 
 enum class PanelAccount : std::uint8_t { Loading, SignedOut, SignedIn };
 
+// One training game of the list under the settings: the row's text and the game's id.
+struct PanelGame {
+    std::string id;
+    std::string text;
+};
+
 struct TrainingPanelView {
     std::optional<std::string> failure_text;
     PanelAccount account = PanelAccount::Loading;
@@ -37,8 +44,9 @@ struct TrainingPanelView {
     std::uint32_t& idle_minutes;  // shown clamped to 1..IDLE_MINUTES_MAX
     const moriv::engine::EngineLog& log;
     std::optional<std::string> screensaver_failure;
-    bool show_schedule = false;      // the computer's idle time can be read
-    bool offer_screensaver = false;  // a screensaver installer is there
+    bool show_schedule = false;              // the computer's idle time can be read
+    bool offer_screensaver = false;          // a screensaver installer is there
+    std::vector<PanelGame> live_games = {};  // being played first, then the latest ended
 };
 
 enum class TrainingPanelAction : std::uint8_t { SignIn, SignOut, UseAsScreensaver, OpenSite };
@@ -47,6 +55,8 @@ struct TrainingPanelResponse {
     std::optional<TrainingPanelAction> action;
     // The password field's toolkit id, so that its undo history can be cleared after a sign-in.
     ImGuiID password_id = 0;
+    // The game whose "Watch" button was pressed: to be shown on the main board.
+    std::optional<std::string> watch;
 };
 
 TrainingPanelResponse panel(TrainingPanelView& view);

@@ -8,6 +8,8 @@
 
 #include <gtest/gtest.h>
 
+#include "i18n/i18n.h"
+
 namespace moriv::app::training {
 namespace {
 
@@ -45,6 +47,7 @@ public:
     std::vector<std::uint64_t> retries;
     std::vector<std::pair<std::string, std::uint64_t>> sign_ins;  // name, request
     std::vector<std::uint64_t> sign_outs;
+    std::vector<std::string> result_reads;
     int watchers = 0;
 
     settings::ContributeSection& contribute() override { return section; }
@@ -63,6 +66,10 @@ public:
     }
 
     void start_sign_out(std::uint64_t request) override { sign_outs.push_back(request); }
+
+    void start_game_result(std::string game_id, std::filesystem::path) override {
+        result_reads.push_back(std::move(game_id));
+    }
 
     platform::idle::Watcher start_idle_watcher(
         std::shared_ptr<std::atomic<std::uint32_t>>) override {
@@ -103,9 +110,12 @@ protected:
                      training_event::RunEvent{state_.run_generation, std::move(end)});
     }
 
+    // The first move of a 9×9 game.
     static moriv::engine::contribute::ContributeLine record(std::string game) {
         auto rec = std::make_unique<moriv::engine::SelfplayMove>();
         rec->game_id = std::move(game);
+        rec->board_x_size = rec->board_y_size = 9;
+        rec->move = {"B", "E5"};
         return line::MoveRecord{std::move(rec)};
     }
 
@@ -323,13 +333,73 @@ TEST_F(TrainingController, LiveGamesKeepThePlayingFirstAndAtMostEightEnded) {
     }
     line_of(record("live"));
     line_of(record("live"));
+    // The most recently ended first; the two oldest are gone.
     ASSERT_EQ(state_.games.size(), 9u);
-    EXPECT_EQ(state_.games[0].game_id, "live");
+    EXPECT_EQ(state_.games[0].id, "live");
     EXPECT_EQ(state_.games[0].sequence, 12u);
-    EXPECT_EQ(state_.games[1].game_id, "g2");
-    EXPECT_EQ(state_.games.back().game_id, "g9");
+    EXPECT_EQ(state_.games[1].id, "g9");
+    EXPECT_EQ(state_.games.back().id, "g2");
+    EXPECT_EQ(host_.result_reads.size(), 10u);
     handle_event(state_, host_, training_event::GameResult{"g9", "B+0.5"});
-    EXPECT_EQ(state_.games.back().result, "B+0.5");
+    EXPECT_EQ(state_.games[1].result, "B+0.5");
+    // A result for a game no longer listed, or no result at all, changes nothing.
+    handle_event(state_, host_, training_event::GameResult{"g0", "W+R"});
+    handle_event(state_, host_, training_event::GameResult{"g9", std::nullopt});
+    EXPECT_EQ(state_.games[1].result, "B+0.5");
+}
+
+TEST_F(TrainingController, ANewGameBeyondTheGamesAtOnceGivesUpTheLeastRecentOne) {
+    host_.section.games = 2;
+    signed_in();
+    set_running(state_, host_, true);
+    run_started();
+    line_of(record("a"));
+    line_of(record("b"));
+    line_of(record("a"));  // now b had its record least recently
+    line_of(record("c"));
+    ASSERT_EQ(state_.games.size(), 3u);
+    EXPECT_EQ(state_.games[0].id, "a");
+    EXPECT_EQ(state_.games[1].id, "c");
+    EXPECT_EQ(state_.games[2].id, "b");
+    EXPECT_TRUE(state_.games[2].abandoned);
+    // An abandoned game still takes records while listed; the next run drops it.
+    line_of(line::GameFinished{"x", "/c/x.sgf", false});
+    EXPECT_EQ(state_.uploaded, 1u);
+    EXPECT_TRUE(host_.result_reads.empty());
+    exit_with(Exited{std::nullopt, 0});
+    handle_event(state_, host_, training_event::RetryDue{state_.run_generation});
+    EXPECT_TRUE(state_.games.empty());
+}
+
+TEST_F(TrainingController, TheFeedIsPublishedOnlyWhenAttachedAndAtMostEveryQuarterSecond) {
+    using namespace std::chrono_literals;
+    const feed::PublishPace::Clock::time_point t0{};
+    EXPECT_EQ(publish_feed(state_, false, t0), std::nullopt);  // no feed: nothing to do
+    auto started = feed::start(0);
+    ASSERT_TRUE(started) << started.error();
+    state_.feed = std::move(started).value();
+    i18n::set_locales({"en"});
+    EXPECT_EQ(publish_feed(state_, false, t0 + 1s), std::nullopt);
+    auto read = feed::snapshot_from_json(*state_.feed->text());
+    ASSERT_TRUE(read) << read.error();
+    EXPECT_TRUE(read.value().games.empty());
+    EXPECT_EQ(read.value().message,
+              "Turn on KataGo Training in the engine menu to watch its games here.");
+    signed_in();
+    set_running(state_, host_, true);
+    run_started();
+    line_of(record("a"));
+    // Within the quarter second the change waits and asks for a frame when it may go.
+    EXPECT_EQ(publish_feed(state_, true, t0 + 1s + 100ms), 150ms);
+    EXPECT_EQ(publish_feed(state_, true, t0 + 1s + 250ms), std::nullopt);
+    read = feed::snapshot_from_json(*state_.feed->text());
+    ASSERT_TRUE(read) << read.error();
+    ASSERT_EQ(read.value().games.size(), 1u);
+    EXPECT_EQ(read.value().games[0].id, "a");
+    EXPECT_EQ(read.value().message, std::nullopt);
+    EXPECT_EQ(read.value().status, "Playing 1 game · 0 uploaded");
+    // Nothing changed: nothing to publish.
+    EXPECT_EQ(publish_feed(state_, true, t0 + 5s), std::nullopt);
 }
 
 }  // namespace

@@ -24,6 +24,7 @@ public:
     std::vector<std::string> sign_ins;
     int sign_outs = 0;
     int runs = 0;
+    std::vector<std::string> watched;
 
     settings::ContributeSection& contribute() override { return section; }
 
@@ -36,6 +37,10 @@ public:
     }
 
     void start_sign_out(std::uint64_t) override { ++sign_outs; }
+
+    void start_game_result(std::string, std::filesystem::path) override {}
+
+    void open_live_game(std::string_view id) override { watched.emplace_back(id); }
 
     platform::idle::Watcher start_idle_watcher(
         std::shared_ptr<std::atomic<std::uint32_t>>) override {
@@ -213,6 +218,39 @@ TEST_F(TrainingTab, TheOpenLogShowsItsLast200Lines) {
     EXPECT_EQ(find(access::Role::Text, "line 150"), nullptr);
     EXPECT_NE(find(access::Role::Text, "line 151"), nullptr);
     EXPECT_NE(find(access::Role::Text, "line 350"), nullptr);
+}
+
+TEST_F(TrainingTab, EachGameHasARowAndWatchShowsItOnTheBoard) {
+    state_.account = account::SignedIn{"kata"};
+    moriv::engine::SelfplayMove r;
+    r.black_player = "kata1-b28";
+    r.white_player = "kata1-b18";
+    r.board_x_size = r.board_y_size = 9;
+    r.move = {"B", "E5"};
+    for (const char* id : {"ended", "playing"}) {
+        r.game_id = id;
+        auto game = live_game::create(r);
+        ASSERT_TRUE(game);
+        state_.games.push_back(std::move(*game));
+    }
+    state_.games[0].sgf_path = "/c/ended.sgf";
+    state_.games[0].result = "W+R";
+    live_game::tidy(state_.games);
+    frame();
+    frame();
+    EXPECT_NE(find(access::Role::Text, "kata1-b28 against kata1-b18, move 1"), nullptr);
+    EXPECT_NE(find(access::Role::Text, "kata1-b28 against kata1-b18, move 1 · W+R"), nullptr);
+    const access::Node* first = nullptr;
+    for (const auto& n : access::last_frame())
+        if (n.role == access::Role::Button && n.name == "Watch") {
+            first = &n;
+            break;
+        }
+    ASSERT_NE(first, nullptr);
+    EXPECT_EQ(first->value, "playing");  // the games being played come first
+    const access::Node copy = *first;
+    click(copy);
+    EXPECT_EQ(host_.watched, std::vector<std::string>{"playing"});
 }
 
 }  // namespace

@@ -18,7 +18,7 @@ protected:
 
     static LiveGame game(bool finished, bool abandoned) {
         LiveGame g;
-        g.game_id = "g";
+        g.id = "g";
         if (finished)
             g.sgf_path = "/c/g.sgf";
         g.abandoned = abandoned;

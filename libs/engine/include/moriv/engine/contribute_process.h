@@ -88,12 +88,19 @@ public:
                                                   std::shared_ptr<EngineLog> log) = 0;
 };
 
-// The launcher of real children, with the 30-second grace.
+// The launcher of real children, with the 30-second grace (or a shorter one for tests).
 class ProcessLauncher final : public ContributeLauncher {
 public:
+    explicit ProcessLauncher(std::chrono::nanoseconds grace = STOP_GRACE) : grace_(grace) {}
+
+    std::chrono::nanoseconds grace() const { return grace_; }
+
     Result<SpawnedRun, std::string> spawn(const runtime::Handle& rt,
                                           const LaunchSpec& command,
                                           std::shared_ptr<EngineLog> log) override;
+
+private:
+    std::chrono::nanoseconds grace_;
 };
 
 namespace process {
