@@ -26,6 +26,8 @@ help-demo-title-better = Better
 help-example-play = Play
 help-example-pause = Pause
 help-example-step = Step { $number }
+help-board-fig-move = Move
+help-board-legend-best = Engine's choice
 
 help-chapter-start = Getting started
 help-chapter-board = The board
