@@ -353,6 +353,8 @@ namespace board {
 bool layer_buttons_scene(float height, LayerButtons& state, const FigureEnv& env) {
     MORIV_ASSERT(state.demo != nullptr && "the buttons scene shows the sample game");
     const kit::Frame f = kit::begin_frame(height);
+    // The frame only senses the pointer: the buttons over it take their clicks.
+    ImGui::SetItemAllowOverlap();
     ImDrawList& painter = *ImGui::GetWindowDrawList();
     const demo::Demo& d = *state.demo;
     paint::BoardWidget widget(d.game, d.analyses, d.node_at(20));
