@@ -9,6 +9,10 @@
 
 #include <gtest/gtest.h>
 
+#include "moriv/review/analysis.h"
+#include "moriv/review/classes.h"
+#include "moriv/review/findings.h"
+
 #include "help/examples/board_views.h"
 #include "help/examples/boards.h"
 #include "help/examples/figures.h"
@@ -351,6 +355,82 @@ TEST_F(BoardFigures, TheButtonsSceneShowsMoveTwentyAndItsButtonsTurnLayersOn) {
     EXPECT_TRUE(flipped);
     EXPECT_TRUE(state.view.ownership);
     EXPECT_FALSE(state.view.candidates);
+}
+
+// The classified candidates of a sample-game node, as the review gives them.
+std::vector<moriv::review::ClassifiedCandidate> candidates_at(const demo::Demo& d,
+                                                              game::NodeKey node) {
+    const moriv::review::NodeAnalysis* a = moriv::review::analysis_of(d.analyses, node);
+    EXPECT_NE(a, nullptr);
+    if (a == nullptr)
+        return {};
+    return moriv::review::classified_candidates(*a, d.game.to_play(node),
+                                                moriv::review::classes::defaults());
+}
+
+TEST_F(BoardFigures, ResetToTheDefaultsRestoresTheFiguresSlotsAndLeavesTheSettingsAlone) {
+    settings_.analysis.candidate_text.line1 = settings::TextField::Winrate;
+    const settings::Settings before = settings_;
+    settings::CandidateText slots = settings_.analysis.candidate_text;
+    slots.line2 = settings::TextField::Prior;
+    slots.top_left = settings::TextField::Rank;
+    const demo::Demo& d = store_.demo_only();
+    board::MarkerTextFigure view;
+    view.slots = &slots;
+    view.demo = &d;
+    view.node = d.node_at(14);
+    view.candidates = candidates_at(d, view.node);
+    view.env = &env_;
+    board::MarkerTextDrawn drawn;
+    const auto draw = [&] {
+        drawn = board::reset_controls(300, view);
+    };
+    frames(2, draw);
+    // The close-up puts column 2.5, row 5 in the middle of the board area.
+    const game::Vec2 middle = game::geometry::to_screen(drawn.geometry, {2.5F, 5});
+    const float left = ImGui::GetStyle().WindowPadding.x + 8 + 262;
+    EXPECT_NEAR(middle.x, (left + PAGE.x - ImGui::GetStyle().WindowPadding.x - 8) / 2, 0.01);
+
+    click(
+        {(drawn.reset_min.x + drawn.reset_max.x) / 2, (drawn.reset_min.y + drawn.reset_max.y) / 2},
+        draw);
+    EXPECT_EQ(slots, settings::CandidateText{});
+    EXPECT_EQ(slots.line1, settings::TextField::ScoreDelta);
+    EXPECT_EQ(slots.line2, settings::TextField::Visits);
+    EXPECT_EQ(settings_, before);
+}
+
+TEST_F(BoardFigures, TheAnatomyFigureBadgesTheKnownPointsAndKeepsItsLowVisitExample) {
+    const demo::Demo& d = store_.demo_only();
+    const game::NodeKey node = d.node_at(14);
+    board::AnatomyPoints points;
+    points.candidates = candidates_at(d, node);
+    ASSERT_GE(points.candidates.size(), 2u);
+    points.best = points.candidates[0].mv.point();
+    points.other = points.candidates[1].mv.point();
+
+    // No next move, low-visit candidate or halo known: their badges stay off the board.
+    struct Row {
+        std::uint32_t setting;
+        std::uint32_t cutoff;
+    };
+
+    for (const Row& r : {Row{5, 10}, Row{10, 10}, Row{11, 11}, Row{30, 30}}) {
+        settings_.analysis.low_visits = r.setting;
+        board::AnatomyDrawn drawn;
+        frames(2, [&] { drawn = board::scene(360, points, d, node, env_); });
+        EXPECT_EQ(drawn.low_visits, r.cutoff) << r.setting;
+        EXPECT_EQ(drawn.in_key.size(), 7u);
+        // Best's three parts and the other candidate: badges 1, 2, 3 and 4.
+        std::vector<std::size_t> numbers;
+        for (const board::Badge& b : drawn.on_board)
+            numbers.push_back(b.number);
+        EXPECT_EQ(numbers, (std::vector<std::size_t>{1, 2, 3, 4}));
+    }
+    const auto labels = board::anatomy_labels();
+    ASSERT_EQ(labels.size(), 7u);
+    EXPECT_EQ(labels[0].second, "Blue: the engine's first choice");
+    EXPECT_EQ(labels[6].first, 6);
 }
 
 }  // namespace

@@ -28,6 +28,14 @@ help-example-pause = Pause
 help-example-step = Step { $number }
 help-board-fig-move = Move
 help-board-legend-best = Engine's choice
+help-board-fig-reset-text = Reset to the defaults
+help-board-anatomy-best = Blue: the engine's first choice
+help-board-anatomy-figure = Top line: the change in the player's score
+help-board-anatomy-visits = Lower line: the engine's visits
+help-board-anatomy-other = Any other candidate: its mistake class's color
+help-board-anatomy-next = Thick ring and triangle: the move the game played next
+help-board-anatomy-low = Small dot: too few visits to trust
+help-board-anatomy-halo = Colored ring: the latest result added visits here
 
 help-chapter-start = Getting started
 help-chapter-board = The board

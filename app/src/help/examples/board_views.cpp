@@ -10,12 +10,17 @@
 #include "moriv/base/assert.h"
 
 #include "board/figure.h"
+#include "board/frame_paint.h"
+#include "board/layers.h"
 #include "board/paint.h"
 #include "help/examples/kit.h"
 #include "i18n/choices.h"
 #include "i18n/i18n.h"
 #include "i18n/numbers.h"
 #include "settings/settings.h"
+#include "ui/interface_style.h"
+#include "ui/premul_colour.h"
+#include "windows/settings/theme_preview.h"
 
 namespace moriv::app::help::examples::board {
 
@@ -84,28 +89,6 @@ bool move_slider(std::size_t& index, std::size_t last) {
     if (changed)
         index = static_cast<std::size_t>(std::clamp(value, 0, static_cast<int>(last)));
     return changed;
-}
-
-// Every stone of the main line up to the node that still stands, with its move number.
-std::vector<std::pair<game::Point, std::uint32_t>> standing_numbers(const game::Game& g,
-                                                                    game::NodeKey node,
-                                                                    const game::Board& board) {
-    std::map<std::pair<std::uint8_t, std::uint8_t>, std::pair<game::Color, std::uint32_t>> last;
-    std::vector<game::NodeKey> line;
-    for (std::optional<game::NodeKey> at = node; at; at = g.parent(*at))
-        line.push_back(*at);
-    for (auto it = line.rbegin(); it != line.rend(); ++it) {
-        const auto mv = g.node_move(*it);
-        if (mv && mv->point())
-            last[{mv->point()->x, mv->point()->y}] = {mv->color, g.entry(*it).move_number()};
-    }
-    std::vector<std::pair<game::Point, std::uint32_t>> out;
-    for (const auto& [xy, played] : last) {
-        const game::Point p{xy.first, xy.second};
-        if (board.at(p) == game::stone_value(played.first))
-            out.emplace_back(p, played.second);
-    }
-    return out;
 }
 
 }  // namespace
@@ -279,7 +262,7 @@ MoveFigureDrawn move_scene(float height,
             req.last_move_number = demo.game.entry(node).move_number();
             std::vector<std::pair<game::Point, std::uint32_t>> numbers;
             if (state.numbers) {
-                numbers = standing_numbers(demo.game, node, *position);
+                numbers = painters::move_numbers(demo.game, node, *position, demo.main_line.size());
                 req.numbers = &numbers;
                 req.numbers_shown = true;
             }
@@ -331,6 +314,199 @@ void coordinate_labels(ImDrawList& painter,
         centred(left, y, name);
         centred(right, y, name);
     }
+}
+
+std::vector<game::Point> demo_board(ImDrawList& painter,
+                                    const game::BoardGeometry& geometry,
+                                    const game::Game& game,
+                                    game::NodeKey node,
+                                    const CandidateMarks& marks,
+                                    const FigureEnv& env) {
+    const std::shared_ptr<const game::Board> position = game.position(node);
+    painters::BoardPaint req;
+    req.geometry = geometry;
+    req.board = position.get();
+    req.style = env.board_style;
+    req.coordinates = false;
+    if (const auto mv = game.node_move(node))
+        req.last_move = mv->point();
+    req.last_move_number = game.entry(node).move_number();
+    painters::paint_board(painter, req);
+
+    painters::CandidateOverlay overlay;
+    overlay.candidates = marks.candidates;
+    overlay.rings = marks.halos;
+    for (const auto& c : marks.candidates)
+        overlay.visit_sum += c.visits;
+    overlay.low_visits = marks.low_visits;
+    const std::uint32_t percent =
+        env.settings != nullptr ? env.settings->analysis.candidate_min_opacity_percent : 30;
+    overlay.min_opacity = static_cast<float>(std::min<std::uint32_t>(percent, 100)) / 100.0F;
+    overlay.text = marks.slots;
+    if (const auto child = game.first_child(node)) {
+        const auto mv = game.node_move(*child);
+        if (mv && mv->point())
+            overlay.next_move = painters::NextMove{*mv->point(), mv->color};
+    }
+    overlay.variation_letters = marks.variation_letters;
+    std::vector<painters::NextMoveHint> hints;
+    if (marks.variation_letters)
+        hints = painters::next_move_hints(game, node, *position);
+    overlay.hints = hints;
+    const std::vector<game::Point> on_children = painters::loss_markers(painter, req, overlay);
+    if (marks.variation_letters)
+        painters::variation_letters(painter, geometry, env.board_style, hints, on_children);
+    return on_children;
+}
+
+game::BoardGeometry zoomed(
+    const game::Game& game, ImVec2 centre, float cell, float column, float row) {
+    game::BoardGeometry g;
+    g.cell = cell;
+    g.columns = game.width();
+    g.rows = game.height();
+    g.origin = {centre.x - column * cell, centre.y - row * cell};
+    g.rect = {g.origin.x - cell * 0.5F, g.origin.y - cell * 0.5F,
+              g.origin.x + cell * (static_cast<float>(g.columns) - 0.5F),
+              g.origin.y + cell * (static_cast<float>(g.rows) - 0.5F)};
+    return g;
+}
+
+MarkerTextDrawn reset_controls(float height, const MarkerTextFigure& view) {
+    MORIV_ASSERT(view.slots != nullptr && view.demo != nullptr && view.env != nullptr);
+    const kit::Frame f = kit::begin_frame(height);
+    MarkerTextDrawn drawn;
+    {
+        const Content content(f);
+        ImGui::BeginChild("slots", {CONTROLS_WIDTH, 0}, false, ImGuiWindowFlags_NoBackground);
+        ImGui::PushID("grid");
+        windows::theme_preview::candidate_slot_grid(*view.slots);
+        ImGui::PopID();
+        ImGui::Dummy({0, 6});
+        MarkerTextDrawn out;
+        if (ImGui::Button(i18n::tr("help-board-fig-reset-text").c_str()))
+            *view.slots = settings::CandidateText{};
+        out.reset_min = ImGui::GetItemRectMin();
+        out.reset_max = ImGui::GetItemRectMax();
+        ImGui::EndChild();
+
+        const ImVec2 min{f.inner_min.x + CONTROLS_WIDTH + 12, f.inner_min.y};
+        const ImVec2 max = f.inner_max;
+        const float c = std::max(std::min((max.x - min.x) / 6, (max.y - min.y) / 5), 1.0F);
+        const game::BoardGeometry g =
+            zoomed(view.demo->game, {(min.x + max.x) * 0.5F, (min.y + max.y) * 0.5F}, c, 2.5F, 5);
+        CandidateMarks marks;
+        marks.candidates = view.candidates;
+        marks.low_visits =
+            view.env->settings != nullptr ? view.env->settings->analysis.low_visits : 10;
+        marks.slots = *view.slots;
+        ImDrawList& painter = *ImGui::GetWindowDrawList();
+        painter.PushClipRect(min, max, true);
+        demo_board(painter, g, view.demo->game, view.node, marks, *view.env);
+        painter.PopClipRect();
+        out.geometry = g;
+        drawn = out;
+    }
+    kit::end_frame();
+    return drawn;
+}
+
+std::vector<std::pair<std::uint8_t, std::string>> anatomy_labels() {
+    static constexpr std::pair<std::uint8_t, const char*> KEY[] = {
+        {0, "help-board-anatomy-best"},   {3, "help-board-anatomy-figure"},
+        {4, "help-board-anatomy-visits"}, {1, "help-board-anatomy-other"},
+        {2, "help-board-anatomy-next"},   {5, "help-board-anatomy-low"},
+        {6, "help-board-anatomy-halo"}};
+    std::vector<std::pair<std::uint8_t, std::string>> out;
+    for (const auto& [kind, id] : KEY)
+        out.emplace_back(kind, i18n::tr(id));
+    return out;
+}
+
+AnatomyDrawn scene(float height,
+                   const AnatomyPoints& points,
+                   const demo::Demo& demo,
+                   game::NodeKey node,
+                   const FigureEnv& env) {
+    AnatomyDrawn out;
+    const kit::Frame f = kit::begin_frame(height);
+    ImDrawList& painter = *ImGui::GetWindowDrawList();
+    const ImVec2 min = f.inner_min;
+    const ImVec2 max{f.inner_min.x + 0.52F * (f.inner_max.x - f.inner_min.x), f.inner_max.y - 32};
+    const float c = std::max(std::min((max.x - min.x) / 6, (max.y - min.y) / 6), 1.0F);
+    const game::BoardGeometry g =
+        zoomed(demo.game, {(min.x + max.x) * 0.5F, (min.y + max.y) * 0.5F}, c, 2.5F, 5.5F);
+    const auto centre = [&](game::Point p) {
+        const game::Vec2 v = game::geometry::point_center(g, p);
+        return ImVec2{v.x, v.y};
+    };
+
+    CandidateMarks marks;
+    marks.candidates = points.candidates;
+    const auto ring = [&](std::optional<game::Point> p, float opacity) {
+        if (!p)
+            return;
+        const ImVec2 at = centre(*p);
+        marks.halos.push_back(
+            {*p, painters::activity_colour(at.x, at.y, 0, points.animation, opacity)});
+    };
+    ring(points.best, 0.5F);
+    ring(points.halo, 1.0F);
+    const std::uint32_t own = env.settings != nullptr ? env.settings->analysis.low_visits : 10;
+    marks.low_visits = own >= 11 ? own : 10;
+    out.low_visits = marks.low_visits;
+    painter.PushClipRect(min, max, true);
+    demo_board(painter, g, demo.game, node, marks, env);
+    painter.PopClipRect();
+
+    const ImU32 fill = ui::to_draw(settings_sync::chrome_in_force().accent);
+    const auto badge = [&](ImVec2 at, std::size_t number) {
+        painter.AddCircleFilled(at, 8.5F, fill, 24);
+        painter.AddCircle(at, 8.5F, IM_COL32_WHITE, 24, 1.5F);
+        const std::string text = std::to_string(number);
+        ImFont* font = ImGui::GetFont();
+        const ImVec2 size = font->CalcTextSizeA(11, FLT_MAX, 0, text.c_str());
+        painter.AddText(font, 11, {at.x - size.x * 0.5F, at.y - size.y * 0.5F}, IM_COL32_WHITE,
+                        text.c_str());
+    };
+
+    struct Place {
+        const std::optional<game::Point>* point;
+        float dx;
+        float dy;
+    };
+
+    const std::array<Place, 7> PLACES{{{&points.best, 0, 0.72F},
+                                       {&points.other, 0, 0.72F},
+                                       {&points.next, 0.74F, 0},
+                                       {&points.best, 0.62F, -0.42F},
+                                       {&points.best, 0.72F, 0.2F},
+                                       {&points.low, 0.36F, -0.36F},
+                                       {&points.halo, -0.62F, -0.5F}}};
+    const auto labels = anatomy_labels();
+    const float row = (max.y - min.y) / static_cast<float>(std::max<std::size_t>(labels.size(), 1));
+    const float wrap = f.inner_max.x - (max.x + 16) - 26;
+    ImFont* font = ImGui::GetFont();
+    const ImU32 text = ImGui::GetColorU32(ImGuiCol_Text);
+    for (std::size_t k = 0; k < labels.size(); ++k) {
+        const Place& place = PLACES[labels[k].first];
+        if (*place.point) {
+            const ImVec2 at = centre(**place.point);
+            const ImVec2 put{at.x + place.dx * c, at.y + place.dy * c};
+            badge(put, k + 1);
+            out.on_board.push_back({k + 1, put});
+        }
+        const ImVec2 key{max.x + 25, min.y + (static_cast<float>(k) + 0.5F) * row};
+        badge(key, k + 1);
+        out.in_key.push_back({k + 1, key});
+        const std::string& label = labels[k].second;
+        const ImVec2 size = font->CalcTextSizeA(12, FLT_MAX, wrap, label.c_str());
+        painter.AddText(font, 12, {max.x + 40, key.y - size.y * 0.5F}, text, label.c_str(), nullptr,
+                        wrap);
+    }
+    legend(painter, {f.inner_min.x, f.inner_max.y - 26}, f.inner_max, env, true);
+    kit::end_frame();
+    return out;
 }
 
 LegendRow legend_start(std::span<const float> name_widths, float centre_x, float width) {

@@ -20,13 +20,17 @@
 #include <imgui.h>
 
 #include "moriv/game/geometry.h"
+#include "moriv/review/findings.h"
 
+#include "board/view.h"
 #include "board_style.h"
 #include "help/examples/demo.h"
 #include "help/examples/figures.h"
 #include "help/examples/store.h"
 #include "i18n/coordinates.h"
 #include "input/actions.h"
+#include "settings/candidate_text.h"
+#include "settings/values.h"
 
 namespace moriv::app::help::examples::board {
 
@@ -100,6 +104,86 @@ inline constexpr LayerSwitch POLICY_SWITCHES[] = {{input::actions::Action::Toggl
                                                   {input::actions::Action::ToggleCandidates, 0}};
 inline constexpr LayerSwitch EVAL_DOT_SWITCHES[] = {{input::actions::Action::ToggleEvalDots, 1},
                                                     {input::actions::Action::ToggleMoveNumbers, 0}};
+
+// What the candidate marker painter is handed for a figure's board: the candidates, the
+// rings round some of them, the low-visit cutoff, the text slots and the variation letters.
+struct CandidateMarks {
+    std::vector<moriv::review::ClassifiedCandidate> candidates;
+    std::vector<app::board::Ring> halos;
+    std::uint32_t low_visits = 10;
+    settings::CandidateText slots;
+    bool variation_letters = false;
+};
+
+// The node's position, then its candidate markers with the move the game played next marked,
+// then (when asked) the variation letters of the points no marker took. Answers the points
+// whose marker stands on one of the node's children.
+std::vector<game::Point> demo_board(ImDrawList& painter,
+                                    const game::BoardGeometry& geometry,
+                                    const game::Game& game,
+                                    game::NodeKey node,
+                                    const CandidateMarks& marks,
+                                    const FigureEnv& env);
+
+// The geometry that puts the point at fractional (column, row) in the middle of the area with
+// cells of `cell`, for a corner of the board seen close up.
+game::BoardGeometry zoomed(
+    const game::Game& game, ImVec2 centre, float cell, float column, float row);
+
+// The marker-text figure: the seven slot pickers on the figure's own copy of the slots, a
+// reset button, and a close-up corner of the board whose markers show those slots. 300 high.
+// Answers the board's geometry and where the reset button lies.
+struct MarkerTextDrawn {
+    game::BoardGeometry geometry;
+    ImVec2 reset_min;
+    ImVec2 reset_max;
+};
+
+struct MarkerTextFigure {
+    settings::CandidateText* slots = nullptr;
+    const demo::Demo* demo = nullptr;
+    game::NodeKey node{};
+    std::vector<moriv::review::ClassifiedCandidate> candidates;
+    const FigureEnv* env = nullptr;
+};
+
+MarkerTextDrawn reset_controls(float height, const MarkerTextFigure& view);
+
+// The marker anatomy figure's points: the node's candidates and the points the numbered
+// badges sit on (each none when the node has no such candidate), and the animation style
+// the halo colours follow.
+struct AnatomyPoints {
+    std::vector<moriv::review::ClassifiedCandidate> candidates;
+    std::optional<game::Point> best;
+    std::optional<game::Point> other;
+    std::optional<game::Point> next;
+    std::optional<game::Point> low;
+    std::optional<game::Point> halo;
+    settings::AnimationStyle animation = settings::AnimationStyle::Rainbow;
+};
+
+// One numbered badge of the anatomy figure: its number and where it was put.
+struct Badge {
+    std::size_t number = 0;
+    ImVec2 at;
+};
+
+struct AnatomyDrawn {
+    std::vector<Badge> on_board;
+    std::vector<Badge> in_key;
+    std::uint32_t low_visits = 0;
+};
+
+// The anatomy key: the seven parts of a marker, each with the kind that places its badge.
+std::vector<std::pair<std::uint8_t, std::string>> anatomy_labels();
+
+// A close-up corner with numbered badges on the parts of the chosen markers, the numbered key
+// beside it and the legend under both. 360 high.
+AnatomyDrawn scene(float height,
+                   const AnatomyPoints& points,
+                   const demo::Demo& demo,
+                   game::NodeKey node,
+                   const FigureEnv& env);
 
 // The move figure's state: its switches, its coordinate style (255 reads as the first) and
 // the move shown.
