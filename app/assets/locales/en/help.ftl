@@ -36,6 +36,14 @@ help-board-anatomy-other = Any other candidate: its mistake class's color
 help-board-anatomy-next = Thick ring and triangle: the move the game played next
 help-board-anatomy-low = Small dot: too few visits to trust
 help-board-anatomy-halo = Colored ring: the latest result added visits here
+help-layout-areas-panel-graph-force = The candidates of the position on the board and their continuations, as a map on springs you can pan, zoom, hover and drag about.
+help-layout-areas-panel-graph-layered = The same map with one column per move, left to right.
+help-layout-areas-panel-graph-radial = The same map with one ring per move around the position on the board.
+help-layout-areas-panel-graph-board = The same map with every stone at its own point of the board.
+help-layout-themes-blender-dark = Dark grays with a blue accent. The theme you start with.
+help-layout-themes-midnight = Dark blue-grays.
+help-layout-themes-light = Light grays. The chart and its strips stay on a dark ground, so their colors read the same.
+help-layout-themes-high-contrast = Black and white with strong edges, for the most contrast.
 
 help-chapter-start = Getting started
 help-chapter-board = The board

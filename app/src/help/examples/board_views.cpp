@@ -33,7 +33,7 @@ constexpr float LEGEND_SIZE = 12;
 constexpr float CONTROLS_WIDTH = 250;
 
 // The board's analysis choices as the user set them.
-painters::AnalysisDisplay display_of(const settings::Settings& s) {
+painters::AnalysisDisplay display_of(const app::settings::Settings& s) {
     painters::AnalysisDisplay d;
     d.low_visits = s.analysis.low_visits;
     d.candidate_min_opacity_percent = s.analysis.candidate_min_opacity_percent;
@@ -385,7 +385,7 @@ MarkerTextDrawn reset_controls(float height, const MarkerTextFigure& view) {
         ImGui::Dummy({0, 6});
         MarkerTextDrawn out;
         if (ImGui::Button(i18n::tr("help-board-fig-reset-text").c_str()))
-            *view.slots = settings::CandidateText{};
+            *view.slots = app::settings::CandidateText{};
         out.reset_min = ImGui::GetItemRectMin();
         out.reset_max = ImGui::GetItemRectMax();
         ImGui::EndChild();

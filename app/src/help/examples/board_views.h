@@ -111,7 +111,7 @@ struct CandidateMarks {
     std::vector<moriv::review::ClassifiedCandidate> candidates;
     std::vector<app::board::Ring> halos;
     std::uint32_t low_visits = 10;
-    settings::CandidateText slots;
+    app::settings::CandidateText slots;
     bool variation_letters = false;
 };
 
@@ -140,7 +140,7 @@ struct MarkerTextDrawn {
 };
 
 struct MarkerTextFigure {
-    settings::CandidateText* slots = nullptr;
+    app::settings::CandidateText* slots = nullptr;
     const demo::Demo* demo = nullptr;
     game::NodeKey node{};
     std::vector<moriv::review::ClassifiedCandidate> candidates;
@@ -159,7 +159,7 @@ struct AnatomyPoints {
     std::optional<game::Point> next;
     std::optional<game::Point> low;
     std::optional<game::Point> halo;
-    settings::AnimationStyle animation = settings::AnimationStyle::Rainbow;
+    app::settings::AnimationStyle animation = app::settings::AnimationStyle::Rainbow;
 };
 
 // One numbered badge of the anatomy figure: its number and where it was put.

@@ -145,9 +145,9 @@ const game::Game& kit_game(KitBoard& state) {
 }
 
 std::map<game::NodeKey, std::pair<std::uint32_t, std::uint32_t>> cell_map(
-    const panels::tree::Layout& layout) {
+    const app::panels::tree::Layout& layout) {
     std::map<game::NodeKey, std::pair<std::uint32_t, std::uint32_t>> cells;
-    for (const panels::tree::TreeCell& c : layout.cells)
+    for (const app::panels::tree::TreeCell& c : layout.cells)
         cells.emplace(c.node, std::pair{c.column, c.row});
     return cells;
 }
@@ -155,7 +155,7 @@ std::map<game::NodeKey, std::pair<std::uint32_t, std::uint32_t>> cell_map(
 TreeFigureState variation_game() {
     TreeFigureState s;
     s.game = figure_game(VARIATIONS_EXAMPLE);
-    s.layout = panels::tree::build_layout(*s.game, s.collapsed);
+    s.layout = app::panels::tree::build_layout(*s.game, s.collapsed);
     s.cells = cell_map(s.layout);
     const std::vector<game::NodeKey> line = s.game->main_line();
     MORIV_ASSERT(!line.empty() && "a game has a root");

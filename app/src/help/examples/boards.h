@@ -81,16 +81,16 @@ const game::Game& kit_game(KitBoard& state);
 // the figure using the state (zero at first).
 struct TreeFigureState {
     std::optional<game::Game> game;
-    panels::tree::Layout layout;
+    app::panels::tree::Layout layout;
     std::map<game::NodeKey, std::pair<std::uint32_t, std::uint32_t>> cells;
-    panels::tree::CollapsedNodes collapsed;
+    app::panels::tree::CollapsedNodes collapsed;
     game::NodeKey current{};
     std::array<std::uint64_t, 4> extra{};
 };
 
 // The node-to-cell map of a layout.
 std::map<game::NodeKey, std::pair<std::uint32_t, std::uint32_t>> cell_map(
-    const panels::tree::Layout& layout);
+    const app::panels::tree::Layout& layout);
 
 // The variations example as a tree figure's state; its current node ends the first line of
 // play (the first answer, then the first branch of its fork: Black at hc, move 5).
