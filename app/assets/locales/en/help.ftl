@@ -44,6 +44,10 @@ help-layout-themes-blender-dark = Dark grays with a blue accent. The theme you s
 help-layout-themes-midnight = Dark blue-grays.
 help-layout-themes-light = Light grays. The chart and its strips stay on a dark ground, so their colors read the same.
 help-layout-themes-high-contrast = Black and white with strong edges, for the most contrast.
+help-review-numbers-move = Move { $n }
+help-panels-properties-root = The start of the game
+help-panels-properties-move = Move 15
+help-panels-tree-reset = Reset example
 
 help-chapter-start = Getting started
 help-chapter-board = The board
