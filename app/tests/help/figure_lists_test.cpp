@@ -177,9 +177,10 @@ TEST(FigureLists, AColumnIsItsTextAndSixteenWideAtLeastItsMinimum) {
     ui.frame([] {});
     ImFont* font = ImGui::GetFont();
     const float text = font->CalcTextSizeA(13, 1e9F, 0, "Visits").x;
-    EXPECT_FLOAT_EQ(panels::widgets::text_column_width("Visits", font, 13, 0), text + 16);
-    EXPECT_FLOAT_EQ(panels::widgets::text_column_width("Visits", font, 13, text + 100), text + 100);
-    EXPECT_FLOAT_EQ(panels::widgets::text_column_width("Visits", font, 13, std::nanf("")),
+    EXPECT_FLOAT_EQ(app::panels::widgets::text_column_width("Visits", font, 13, 0), text + 16);
+    EXPECT_FLOAT_EQ(app::panels::widgets::text_column_width("Visits", font, 13, text + 100),
+                    text + 100);
+    EXPECT_FLOAT_EQ(app::panels::widgets::text_column_width("Visits", font, 13, std::nanf("")),
                     text + 16);
     EXPECT_TRUE(text_fits("Visits", font, 13, text));
     EXPECT_FALSE(text_fits("Visits", font, 13, text - 1));
