@@ -7,7 +7,9 @@
 
 #include <gtest/gtest.h>
 
+#include "help/examples/demo.h"
 #include "i18n/i18n.h"
+#include "settings/settings.h"
 #include "support/headless_imgui.h"
 #include "ui/access.h"
 
@@ -90,6 +92,33 @@ TEST_F(ChartFigureMenu, OnTheStripTheFindingsFilterRunsAndARowChangesTheFiguresF
     frame();
     EXPECT_EQ(filter_.player, 0);
     EXPECT_EQ(options_, options);
+}
+
+TEST(ChartFigure, TheChartRunsOverTheSampleGameWithoutTheAnalysisWash) {
+    i18n::set_locales({"en"});
+    testing::HeadlessImgui ui{{600, 400}};
+    const demo::Demo d = demo::Demo::create();
+    const app::panels::chart::ChartSeries series =
+        app::panels::chart::series::collect(d.game, d.analyses, d.main_line, {});
+    const settings::Settings settings;  // animations on
+    FigureEnv env;
+    env.settings = &settings;
+    areas::ChartView view;
+    app::panels::chart::render::ChartResponse r;
+    int drawn = 0;
+    for (int i = 0; i < 3; ++i) {
+        drawn = ui.frame([&] {
+            ImGui::SetNextWindowPos({0, 0});
+            ImGui::SetNextWindowSize({600, 400});
+            ImGui::Begin("figure", nullptr, ImGuiWindowFlags_NoDecoration);
+            r = panels::analysis::chart_panel({10, 10}, {590, 300}, ImGui::GetID("chart"), series,
+                                              env, view, 14, view.measure);
+            ImGui::End();
+        });
+    }
+    EXPECT_EQ(series.nodes.size(), 25u);
+    EXPECT_GT(drawn, 100);
+    EXPECT_FALSE(r.animating);
 }
 
 }  // namespace
