@@ -186,5 +186,53 @@ TEST(FigureLists, AColumnIsItsTextAndSixteenWideAtLeastItsMinimum) {
     EXPECT_FALSE(text_fits("Visits", font, 13, text - 1));
 }
 
+TEST(FigureLists, TheSweepMarksTheMovesStillBeingRead) {
+    const demo::Demo d = demo::Demo::create();
+
+    struct Row {
+        const char* what;
+        float overall;
+        float move_9;
+        float move_14;
+        bool flag;
+        std::vector<std::size_t> marked;
+    };
+
+    // Moves 8 to 15: 8 and 15 done, the rest still reading (progress 0.5).
+    const std::vector<Row> rows{
+        {"the sweep has begun", 0.5F, 0.5F, 0.5F, false, {9, 10, 11, 12, 13, 14}},
+        {"not yet begun: only a flagged 14", 0.0F, 0.5F, 0.5F, true, {14}},
+        {"not yet begun, no flag", 0.0F, 0.5F, 0.5F, false, {}},
+        {"9 and 14 done by their own progress", 0.5F, 1.0F, 1.0F, true, {9, 10, 11, 12, 13, 14}},
+    };
+    for (const Row& r : rows) {
+        analysis::SweepProgress p;
+        p.per_move.assign(25, 0.5F);
+        p.per_move[8] = 1;
+        p.per_move[15] = 1;
+        p.overall = r.overall;
+        p.move_9 = r.move_9;
+        p.move_14 = r.move_14;
+        p.move_14_flag = r.flag;
+        std::set<game::NodeKey> marked;
+        analysis::marked_moves(8, 16, p, d.main_line, marked);
+        std::set<game::NodeKey> expected;
+        for (std::size_t i : r.marked)
+            expected.insert(d.main_line[i]);
+        EXPECT_EQ(marked, expected) << r.what;
+    }
+}
+
+TEST(FigureLists, MenusWithTheirCommandsInBarOrderThenTheOtherGroups) {
+    i18n::set_locales({"en"});
+    const auto menus = support::menu_texts();
+    ASSERT_GE(menus.size(), 10u);
+    EXPECT_EQ(menus.front().first, "File");
+    EXPECT_EQ(menus.front().second,
+              input::menus::menu_actions(input::menus::menu(input::menus::MenuTitle::File).rows));
+    for (const auto& [title, commands] : menus)
+        EXPECT_FALSE(commands.empty()) << title;
+}
+
 }  // namespace
 }  // namespace moriv::app::help::examples::list_tests

@@ -11,6 +11,7 @@
 #include "areas.h"
 #include "i18n/i18n.h"
 #include "input/menus.h"
+#include "panels/menu_bar/menu_bar.h"
 #include "windows/settings/theme_tab.h"
 
 namespace moriv::app::help::examples {
@@ -235,7 +236,46 @@ std::optional<TypingExample> function_key_example(const input::keymap::Keymap& k
     });
 }
 
+std::vector<std::pair<std::string, std::vector<Action>>> menu_texts() {
+    std::vector<std::pair<std::string, std::vector<Action>>> out;
+    for (const input::menus::MenuSpec& m : input::menus::MENUS) {
+        std::vector<Action> commands = input::menus::menu_actions(m.rows);
+        if (!commands.empty())
+            out.emplace_back(app::panels::menu_bar::menu_title_text(m.title), std::move(commands));
+    }
+    const std::vector<input::actions::CommandGroup> groups = input::actions::command_groups();
+    for (std::size_t g = input::menus::MENU_COUNT; g < groups.size(); ++g) {
+        std::vector<Action> commands = input::actions::group_actions(groups[g]);
+        if (!commands.empty())
+            out.emplace_back(groups[g].title, std::move(commands));
+    }
+    return out;
+}
+
 }  // namespace support
+
+namespace analysis {
+
+void marked_moves(std::size_t first,
+                  std::size_t last,
+                  const SweepProgress& progress,
+                  const std::vector<game::NodeKey>& main_line,
+                  std::set<game::NodeKey>& marked) {
+    for (std::size_t i = first; i < last; ++i) {
+        MORIV_ASSERT(i < progress.per_move.size() && i < main_line.size() &&
+                     "a swept move has its progress and its node");
+        const bool swept = progress.overall > 0.05F;
+        bool mark = progress.per_move[i] < 1 && swept;
+        if (i == 14 && progress.move_14_flag && progress.move_14 < 1)
+            mark = true;
+        else if (i == 9 && progress.move_9 < 1 && swept)
+            mark = true;
+        if (mark)
+            marked.insert(main_line[i]);
+    }
+}
+
+}  // namespace analysis
 
 namespace files {
 

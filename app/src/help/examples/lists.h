@@ -120,7 +120,34 @@ std::optional<TypingExample> plain_key_example(const input::keymap::Keymap& keys
 std::optional<TypingExample> chord_example(const input::keymap::Keymap& keys, bool apple);
 std::optional<TypingExample> function_key_example(const input::keymap::Keymap& keys, bool apple);
 
+// Each top menu's title with its commands in row order, then each group outside the bar
+// with its heading; a menu or group without a command is left out.
+std::vector<std::pair<std::string, std::vector<input::actions::Action>>> menu_texts();
+
 }  // namespace support
+
+namespace analysis {
+
+// The sweep of the analysis chart figure: the moves of the range still being read get marked.
+// A move is marked while its own progress is below 1 and the sweep as a whole has begun (above
+// 0.05); move 14, while its flag is set, is marked until its own progress reaches 1 whatever
+// the sweep; move 9 follows its own progress the same way. Indices beyond the progress list or
+// the sample game are a programming error.
+struct SweepProgress {
+    std::vector<float> per_move;
+    float overall = 0;
+    float move_9 = 0;
+    float move_14 = 0;
+    bool move_14_flag = false;
+};
+
+void marked_moves(std::size_t first,
+                  std::size_t last,
+                  const SweepProgress& progress,
+                  const std::vector<game::NodeKey>& main_line,
+                  std::set<game::NodeKey>& marked);
+
+}  // namespace analysis
 
 namespace files {
 
