@@ -57,8 +57,8 @@ TEST(PropertyValueRow, TheTextFieldReachesTheRowsEndWithOrWithoutAWarningFirst) 
          sgf::ValueType(sgf::ValueTypeKind::Number), true},
         {"plain text", sgf::ValueType(sgf::ValueTypeKind::Text), std::nullopt, false},
         {"a composed value",
-         sgf::ValueType::compose(sgf::ValueTypeKind::Point, sgf::ValueTypeKind::Text),
-         std::nullopt, true},
+         sgf::ValueType::compose(sgf::ValueTypeKind::Point, sgf::ValueTypeKind::Text), std::nullopt,
+         true},
     };
     for (const Row& r : rows) {
         const Laid laid = lay_out(r.type, r.problem);
