@@ -408,8 +408,7 @@ struct LocaleState {
         }
         if (std::find(wanted.begin(), wanted.end(), pseudo_id) != wanted.end())
             available.push_back(pseudo_id);
-        std::sort(available.begin(), available.end(),
-                  [](const LanguageId& a, const LanguageId& b) { return to_text(a) < to_text(b); });
+        std::sort(available.begin(), available.end(), tag_text_less);
         available.erase(std::unique(available.begin(), available.end()), available.end());
 
         const LanguageId& english = *english_tag;

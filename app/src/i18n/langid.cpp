@@ -168,4 +168,9 @@ std::vector<LanguageId> negotiate(const std::vector<LanguageId>& requested,
     return chosen;
 }
 
+bool tag_text_less(const LanguageId& a, const LanguageId& b) {
+    // The standard string order compares bytes as unsigned values, a prefix first.
+    return to_text(a) < to_text(b);
+}
+
 }  // namespace moriv::app::i18n

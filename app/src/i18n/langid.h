@@ -25,6 +25,10 @@ std::optional<LanguageId> parse_language_id(std::string_view text);
 // The canonical text: "de", "zh-Hant", "en-XA"; "und" when there is no language.
 std::string to_text(const LanguageId& id);
 
+// The order languages are offered in: by their canonical texts, byte by byte, a text before a
+// longer one that starts with it ("en" before "en-GB", "de" before "en").
+bool tag_text_less(const LanguageId& a, const LanguageId& b);
+
 // The identifier with the missing script and region filled in from the likely-subtags data
 // ("zh-TW" → "zh-Hant-TW", "de" → "de-Latn-DE"); variants are kept. The identifier unchanged
 // when the data has nothing for it.

@@ -1,5 +1,9 @@
 #include "widgets/text.h"
 
+#include <algorithm>
+#include <cfloat>
+#include <cmath>
+
 #include "ui/access.h"
 
 namespace moriv::app::panels::widgets {
@@ -68,6 +72,12 @@ std::string_view fitting(std::string_view text, float size, float width) {
         return text;
     const char* cut = font->CalcWordWrapPositionA(size / font->FontSize, text.data(), end, width);
     return text.substr(0, static_cast<std::size_t>(cut - text.data()));
+}
+
+float text_column_width(std::string_view text, ImFont* font, float size, float minimum) {
+    const float width =
+        font->CalcTextSizeA(size, FLT_MAX, 0, text.data(), text.data() + text.size()).x + 16;
+    return std::isnan(minimum) ? width : std::max(width, minimum);
 }
 
 }  // namespace moriv::app::panels::widgets

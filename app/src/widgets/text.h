@@ -20,6 +20,10 @@ using Measure = std::function<float(std::string_view text, float size)>;
 // The interface font's measure (the current font at the given size).
 Measure font_measure();
 
+// The width a labelled column needs for the text on one line in the font at its size: the
+// text's width + 16, at least `minimum` (a minimum that is not a number is no minimum).
+float text_column_width(std::string_view text, ImFont* font, float size, float minimum);
+
 enum class Anchor : std::uint8_t { LeftCentre, RightCentre };
 
 // Draws the text with its left or right edge at x and its middle at y.

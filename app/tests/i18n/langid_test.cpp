@@ -157,5 +157,26 @@ TEST(Catalogue, RequestedLanguagesSkipWhatIsNotATag) {
     }
 }
 
+TEST(LanguageOrder, TagsSortByTheirTextsBytewiseWithAPrefixFirst) {
+    struct Row {
+        const char* a;
+        const char* b;
+        bool less;
+    };
+
+    const Row rows[] = {
+        {"en", "en-GB", true},  {"en-GB", "en", false},
+        {"de", "en", true},     {"zh-Hant", "zh-TW", true},  // "H" (0x48) sorts before "T"
+        {"EN", "en", false},                                 // read first: both are "en"
+        {"pt-BR", "pt", false},
+    };
+    for (const Row& r : rows) {
+        const auto a = parse_language_id(r.a);
+        const auto b = parse_language_id(r.b);
+        ASSERT_TRUE(a && b) << r.a << " " << r.b;
+        EXPECT_EQ(tag_text_less(*a, *b), r.less) << r.a << " " << r.b;
+    }
+}
+
 }  // namespace
 }  // namespace moriv::app::i18n

@@ -27,12 +27,6 @@ using sgf::ValueTypeKind;
 
 constexpr const char* WARNING_SIGN = "\xe2\x9a\xa0";  // U+26A0
 
-// How one editor's interaction went this frame.
-struct FieldResult {
-    bool finished = false;  // clicked, drag stopped, or focus lost
-    bool focused = false;
-};
-
 FieldResult item_result() {
     FieldResult r;
     r.finished = ImGui::IsItemDeactivated() || (ImGui::IsItemClicked() && !ImGui::IsItemActive());
@@ -277,7 +271,7 @@ void text_cell(RowContext& c, const PropRow& row, std::size_t i, bool pending) {
         c.area.focus_request.reset();
     }
     const FieldResult r =
-        value_field(row.value_type, row.values[i].problem, cell.text, c.width, c.height, -1.0F);
+        value_row(row.value_type, row.values[i].problem, cell.text, c.width, c.height);
     const ImVec2 a = ImGui::GetItemRectMin();
     const ImVec2 b = ImGui::GetItemRectMax();
     const access::NodeId node =
@@ -495,6 +489,17 @@ bool valid_key(const std::string& key) {
 }
 
 }  // namespace
+
+FieldResult value_row(const std::optional<sgf::ValueType>& type,
+                      const std::optional<sgf::ValueType>& problem,
+                      std::string& text,
+                      std::uint8_t width,
+                      std::uint8_t height) {
+    // The row holds the editor alone, its parts side by side; an unbounded width lets its
+    // text field run to the row's end (the first half of a composed value keeps its own 120).
+    // No group around it: the caller's item queries keep answering for the editor itself.
+    return value_field(type, problem, text, width, height, -1.0F);
+}
 
 std::vector<PropertyEdit> show(
     ImVec2 min, ImVec2 max, ImGuiID id, NodePropsState& st, const PropsView& view) {

@@ -7,6 +7,7 @@
 // Thread contract: UI thread only, inside the area's drawing surface.
 #include <cstdint>
 #include <optional>
+#include <string>
 #include <vector>
 
 #include <imgui.h>
@@ -29,6 +30,21 @@ struct PropsView {
     std::optional<sgf::RecordFormat> format;
     const std::vector<sgf::SourceField>* source_fields = nullptr;
 };
+
+// How one value editor's interaction went this frame.
+struct FieldResult {
+    bool finished = false;  // clicked, drag stopped, or focus lost
+    bool focused = false;
+};
+
+// A value cell's content: one row holding the value editor for the value's type (a warning
+// sign first when the value does not fit it; a plain text field without a type), the editor's
+// text field reaching the end of the row.
+FieldResult value_row(const std::optional<sgf::ValueType>& type,
+                      const std::optional<sgf::ValueType>& problem,
+                      std::string& text,
+                      std::uint8_t width,
+                      std::uint8_t height);
 
 // Draws the panel for one frame and answers the edits committed in it, in order.
 std::vector<PropertyEdit> show(

@@ -1,0 +1,158 @@
+// The help book's costs: building the search index of every page and answering one search
+// (what the window does when it opens, and again after a change of language or of a key
+// binding); one frame of the help window's page column on a long page holding every block
+// kind, rich text with chords and labels included; and one frame of a page with ten animated
+// figures running, each painting the sample game's board under a key cap and the pointer.
+#include <string>
+#include <vector>
+
+#include <benchmark/benchmark.h>
+#include <imgui.h>
+
+#include "board/figure.h"
+#include "help/book.h"
+#include "help/examples/anim.h"
+#include "help/examples/figures.h"
+#include "help/examples/kit.h"
+#include "help/examples/store.h"
+#include "help/render.h"
+#include "help/search.h"
+#include "i18n/i18n.h"
+#include "input/keymap.h"
+#include "settings/settings.h"
+#include "support/headless_imgui.h"
+
+namespace {
+
+using namespace moriv::app;
+using input::actions::Action;
+
+void BM_HelpIndexOfEveryPageAndOneSearch(benchmark::State& state) {
+    i18n::set_locales({"en"});
+    const input::keymap::Keymap keys =
+        input::keymap::keymap_for(input::keymap::KeyPreset::Katrain, {});
+    help::PageContext ctx;
+    ctx.keymap = &keys;
+    std::size_t hits = 0;
+    for (auto _ : state) {
+        const std::vector<help::search::HelpIndexEntry> index =
+            help::search::build_index(help::all_pages(), ctx);
+        hits = help::search::search(index, "board").size();
+        benchmark::DoNotOptimize(hits);
+    }
+    state.counters["pages"] = static_cast<double>(help::all_pages().size());
+    state.counters["hits"] = static_cast<double>(hits);
+}
+
+BENCHMARK(BM_HelpIndexOfEveryPageAndOneSearch)->Unit(benchmark::kMillisecond);
+
+// A long page: each block kind eight times, the texts carrying chords and labels.
+help::HelpDoc long_page() {
+    const std::string text =
+        "Press \uE000Ctrl+S\uE001 or choose \uE002File \u203A Save\uE003 to keep the record; the "
+        "board, the tree and the chart follow the move you choose, and the engine reads the "
+        "position while you look at it.";
+    help::HelpDoc doc;
+    doc.lead = text;
+    for (int i = 0; i < 8; ++i) {
+        doc.blocks.emplace_back(help::block::Subheading{"Reviewing a game"});
+        doc.blocks.emplace_back(help::block::Paragraph{text + " " + text});
+        doc.blocks.emplace_back(help::block::Steps{{text, text, text}});
+        doc.blocks.emplace_back(help::block::Bullets{{text, text, text}});
+        doc.blocks.emplace_back(help::block::Terms{
+            {{"Loss", text, 0xff3030d8U, 255}, {"Visits", text, std::nullopt, 255}}});
+        doc.blocks.emplace_back(help::block::CommandTable{
+            {Action::StepForward, Action::StepBack, Action::GoStart, Action::GoEnd}});
+        doc.blocks.emplace_back(help::block::Tip{text});
+        doc.blocks.emplace_back(help::block::Warning{text});
+        doc.blocks.emplace_back(help::block::Figure{{3, static_cast<std::uint8_t>(i)}});
+        doc.blocks.emplace_back(help::block::CommandButtons{{Action::ToggleCandidates}});
+        doc.blocks.emplace_back(
+            help::block::SeeAlso{{help::HelpPage::Welcome, help::all_pages().back()}});
+    }
+    return doc;
+}
+
+void BM_HelpFrameOfALongPageOfEveryBlockKind(benchmark::State& state) {
+    i18n::set_locales({"en"});
+    testing::HeadlessImgui toolkit(ImVec2(1000, 800));
+    const input::keymap::Keymap keys =
+        input::keymap::keymap_for(input::keymap::KeyPreset::Katrain, {});
+    const settings::Settings settings;
+    help::examples::FigureEnv env;
+    env.keymap = &keys;
+    env.settings = &settings;
+    help::examples::DemoStore store;
+    help::render::RenderContext ctx;
+    ctx.keymap = &keys;
+    ctx.highlight = {"board"};
+    ctx.figures = &env;
+    ctx.store = &store;
+    const help::HelpDoc doc = long_page();
+    const auto frame = [&] {
+        toolkit.frame([&] {
+            ImGui::SetNextWindowPos({0, 0});
+            ImGui::SetNextWindowSize({1000, 800});
+            ImGui::Begin("Moriv.AI Help");
+            help::render::PageOutput out;
+            help::render::page_column(help::HelpPage::Welcome, doc, ctx, out);
+            ImGui::End();
+        });
+    };
+    frame();
+    frame();
+    for (auto _ : state)
+        frame();
+    state.counters["blocks"] = static_cast<double>(doc.blocks.size());
+}
+
+BENCHMARK(BM_HelpFrameOfALongPageOfEveryBlockKind)->Unit(benchmark::kMillisecond);
+
+void BM_HelpFrameOfTenRunningFigures(benchmark::State& state) {
+    i18n::set_locales({"en"});
+    testing::HeadlessImgui toolkit(ImVec2(1000, 4000));
+    help::examples::DemoStore store;
+    const help::examples::demo::Demo& demo = store.demo_only();
+    board::FigureStyle style;
+    bool running = true;
+    const auto frame = [&] {
+        toolkit.frame([&] {
+            ImGui::SetNextWindowPos({0, 0});
+            ImGui::SetNextWindowSize({1000, 4000});
+            ImGui::Begin("Moriv.AI Help");
+            for (int i = 0; i < 10; ++i) {
+                ImGui::PushID(i);
+                const help::examples::FigureKey key =
+                    help::examples::figure_key(ImGui::GetID("figure"), "bench");
+                help::examples::kit::animated_figure(
+                    store, key, 300, 4, {"one", "two", "three", "four"},
+                    [&](const help::examples::anim::StepAt& at,
+                        const help::examples::kit::Frame& f) {
+                        ImDrawList& p = *ImGui::GetWindowDrawList();
+                        board::BoardWidget w(demo.game, demo.analyses, demo.node_at(10 + at.step));
+                        w.candidates = true;
+                        board::paint_board_widget(p, f.inner_min,
+                                                  {f.inner_min.x + 280, f.inner_max.y}, w, style);
+                        help::examples::anim::draw_key_cap(
+                            p, f.inner_min.x + 330, f.inner_min.y + 30, "Ctrl+S", at.step == 1);
+                        help::examples::anim::draw_pointer(p,
+                                                           f.inner_min.x + 300 + 200 * at.fraction,
+                                                           f.inner_min.y + 120, at.step == 2);
+                    });
+                ImGui::PopID();
+            }
+            ImGui::End();
+        });
+        running = store.take_repaint().has_value();
+    };
+    frame();
+    frame();
+    for (auto _ : state)
+        frame();
+    if (!running)
+        state.SkipWithError("the figures stopped asking for frames");
+}
+
+BENCHMARK(BM_HelpFrameOfTenRunningFigures)->Unit(benchmark::kMillisecond);
+
+}  // namespace
