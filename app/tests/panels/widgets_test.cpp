@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <imgui_internal.h>
 
 #include "support/draw_probe.h"
 #include "support/headless_imgui.h"
@@ -7,6 +8,7 @@
 #include "widgets/area_fill.h"
 #include "widgets/hints.h"
 #include "widgets/icon_widgets.h"
+#include "widgets/scrolled_body.h"
 
 namespace moriv::app::panels::widgets {
 namespace {
@@ -225,6 +227,43 @@ TEST(PlaceRows, HomeDownloadsAndDrivesHaveTheirOwnIconAndTheRestTheFolder) {
     };
     for (const auto& [kind, icon] : cases)
         EXPECT_EQ(place_icon(kind), icon) << static_cast<int>(kind);
+}
+
+TEST(ScrolledBody, OnlyAListingTallerThanTheSpaceScrollsAndTheRowAboveStays) {
+    for (const int lines : {3, 60}) {
+        SCOPED_TRACE(lines);
+        moriv::app::testing::HeadlessImgui ui;
+        bool drawn = false;
+        ImGuiWindow* area = nullptr;
+        float heading_y = 0;
+        for (int frame = 0; frame < 3; ++frame) {
+            drawn = false;
+            ui.frame([&] {
+                ImGui::SetNextWindowPos(ImVec2(0, 0));
+                ImGui::SetNextWindowSize(ImVec2(300, 200));
+                ImGui::Begin("listing", nullptr, ImGuiWindowFlags_NoSavedSettings);
+                ImGui::TextUnformatted("Every shortcut in force");
+                heading_y = ImGui::GetItemRectMin().y;
+                ImGui::Separator();
+                scrolled_body(
+                    "rows",
+                    [&] {
+                        area = ImGui::GetCurrentWindow();
+                        for (int i = 0; i < lines; ++i)
+                            ImGui::Text("row %d", i);
+                        if (lines > 10)
+                            ImGui::SetScrollY(1e6F);  // scrolled to the end
+                    },
+                    drawn);
+                ImGui::End();
+            });
+        }
+        EXPECT_TRUE(drawn);
+        ASSERT_NE(area, nullptr);
+        EXPECT_EQ(area->ScrollbarY, lines > 10);
+        EXPECT_EQ(area->Scroll.y > 0, lines > 10);
+        EXPECT_LT(heading_y, area->Pos.y) << "the row above stays at the top";
+    }
 }
 
 }  // namespace
