@@ -106,6 +106,20 @@ protected:
     float cell_ = 0.0F;
 };
 
+TEST_F(BoardFrame, AMapsLineRingsItsFirstFiveLevelsAndCountsThem) {
+    // Six moves of a line from the current position: levels 1 to 6, the sixth left unringed.
+    panels::graph::LinePreview line;
+    for (std::uint8_t i = 0; i < 6; ++i)
+        line.line.push_back(panels::graph::PathMove{1, static_cast<std::uint8_t>(2 + i), 3});
+    app_.graph.preview = panels::graph::BoardLinePreview{app_.doc.current, line};
+    frame(2);
+    ASSERT_TRUE(app_.graph.preview) << "no map took the preview away";
+    EXPECT_EQ(app_.board_frame.line_counters.rings, 5u);
+    app_.graph.preview.reset();
+    frame();
+    EXPECT_EQ(app_.board_frame.line_counters.rings, std::nullopt) << "counted anew each frame";
+}
+
 TEST_F(BoardFrame, RestingOnACandidatePlaysItsLineOutAfterAFifthOfASecond) {
     analysed_candidate();
     board_views::current(app_).hover_pv = true;
@@ -116,7 +130,7 @@ TEST_F(BoardFrame, RestingOnACandidatePlaysItsLineOutAfterAFifthOfASecond) {
     EXPECT_EQ(app_.board_frame.line_counters, board::LineCounters{});
     frame(12);  // past 0.2 s without moving
     // The line's own board, with nothing of the engine's on it.
-    EXPECT_EQ(app_.board_frame.line_counters, (board::LineCounters{{}, {}, {}, true}));
+    EXPECT_EQ(app_.board_frame.line_counters, (board::LineCounters{{}, {}, {}, true, {}}));
     const access::Node* preview = node_named(i18n::tr("board-line-preview"));
     ASSERT_NE(preview, nullptr);
     EXPECT_EQ(preview->value, "BC14 WD13 BE12");
