@@ -106,6 +106,30 @@ protected:
     float cell_ = 0.0F;
 };
 
+TEST_F(BoardFrame, TheEraseCrossSpansHalfTheStoneInTheOtherColour) {
+    board::testing::open_record(app_, "(;SZ[19];B[dd];W[pp])");
+    app_.board_input.tool = board::tool::Erase{};
+    rest_on({3, 3});
+    frame(2);
+    const ImVec2 c = centre_of({3, 3});
+    // The arms reach half the stone's radius (0.24 of a cell) from the centre (read along the
+    // falling diagonal; the probe cannot sample the rising arm's thin core reliably).
+    auto along = [&](float reach, float sx, float sy) {
+        return ImVec2(c.x + sx * reach * cell_, c.y + sy * reach * cell_);
+    };
+    for (const auto& [sx, sy] : {std::pair{1.0F, 1.0F}, {-1.0F, -1.0F}}) {
+        SCOPED_TRACE(::testing::Message() << sx << "," << sy);
+        EXPECT_TRUE(drawn_at(drawn(), along(0.2F, sx, sy), style_.white_stone));
+        EXPECT_FALSE(drawn_at(drawn(), along(0.3F, sx, sy), style_.white_stone));
+    }
+    // Over a white stone the cross is black.
+    rest_on({15, 15});
+    frame(2);
+    const ImVec2 w = centre_of({15, 15});
+    EXPECT_TRUE(
+        drawn_at(drawn(), ImVec2(w.x + 0.2F * cell_, w.y + 0.2F * cell_), style_.black_stone));
+}
+
 TEST_F(BoardFrame, AMapsLineRingsItsFirstFiveLevelsAndCountsThem) {
     // Six moves of a line from the current position: levels 1 to 6, the sixth left unringed.
     panels::graph::LinePreview line;
