@@ -202,8 +202,8 @@ TEST_F(ModesWithEngine, FindAlternativesCountsItsPassesAtANodeAndStartsAgainAtTh
     ASSERT_EQ(m.mode, AnalysisMode::Alternatives);
     const game::NodeKey first = m.node;
     // Another node of the record: back one move (the record opens at its end).
-    input::run(*app, app->doc.current == app->doc.game().root() ? Action::StepForward
-                                                                 : Action::StepBack);
+    input::run(*app,
+               app->doc.current == app->doc.game().root() ? Action::StepForward : Action::StepBack);
     ASSERT_NE(app->doc.current, first);
     ASSERT_TRUE(frames_until(
         *app, [&] { return m.node != first || m.mode != AnalysisMode::Alternatives; }));
