@@ -61,6 +61,17 @@ TEST(DocumentLoad, FailuresAndTheirMessages) {
         "details");
 }
 
+// Only the text after a last dot that is not the name's first character is an extension:
+// a file named ".ngf" is read by what it holds, as a name without a dot is.
+TEST(DocumentLoad, ANameThatIsOnlyADotAndALetterRunIsReadByItsContent) {
+    const std::string record = "(;GM[1]SZ[9];B[aa])";
+    for (const char* name : {".ngf", "games/.gib", "..", "plain"}) {
+        SCOPED_TRACE(name);
+        EXPECT_TRUE(load(record, name));
+    }
+    EXPECT_FALSE(load(record, "x.ngf")) << "an extension names the format";
+}
+
 TEST(DocumentLoad, MoreGamesAreCounted) {
     auto r = load("(;SZ[9];B[aa])(;SZ[9])(;SZ[9])", "three.sgf");
     ASSERT_TRUE(r);

@@ -101,8 +101,13 @@ TEST_F(SettingsFile, BackupNamesAreNumberedAndRunOut) {
               Aside(aside::Kept{dir_ / "settings.json.bad.1"}));
     EXPECT_EQ(read_text(dir_ / "settings.json.bad"), "old");
 
-    for (int n = 1; n <= 999; ++n)
+    for (int n = 1; n <= 998; ++n)
         write_text(dir_ / ("settings.json.bad." + std::to_string(n)), "x");
+    // The thousandth name is the last one tried.
+    write_text(path_, "nope again");
+    loaded = load(path_);
+    EXPECT_EQ(std::get<warning::Damaged>(loaded.warnings[0]).aside,
+              Aside(aside::Kept{dir_ / "settings.json.bad.999"}));
     write_text(path_, "still nope");
     loaded = load(path_);
     EXPECT_EQ(std::get<warning::Damaged>(loaded.warnings[0]).aside, Aside(aside::Full{}));

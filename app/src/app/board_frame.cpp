@@ -550,7 +550,8 @@ void paint_graph_line(App& app,
     }
     r.last_move_marker = r.last_move.has_value();
     board::paint_board(dl, r);
-    panels::graph::paint_level_rings(dl, r.geometry, line.stones);
+    app.board_frame.line_counters.rings =
+        panels::graph::paint_level_rings(dl, r.geometry, line.stones);
     describe_map_line(app);
     panel_highlights(app, dl, r.geometry, r.style, true);
     paint_regions(app, dl, r.geometry);

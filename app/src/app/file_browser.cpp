@@ -88,7 +88,7 @@ void start_prober(App& app, Session& s) {
         app.work->runtime->handle(), "preview", [queue, provers, counter, token, kind, tx]() {
             preview_worker(
                 *queue, *counter, token,
-                [kind](const file_browser::BrowserEntry& e) { return load_details(e, kind); },
+                [kind](const file_browser::BrowserEntry& e) { return load_preview(e, kind); },
                 [&tx](event::PreviewDone done) { runtime::send_event(tx, std::move(done)); });
             provers->fetch_sub(1);
             // A request queued while this prober was finishing is picked up by the next
@@ -120,7 +120,7 @@ void preview_worker(
     }
 }
 
-file_browser::Probed load_details(const file_browser::BrowserEntry& entry, BrowserKind kind) {
+file_browser::FilePreview load_preview(const file_browser::BrowserEntry& entry, BrowserKind kind) {
     file_browser::Probed out;
     out.size = entry.size;
     out.modified = entry.modified;

@@ -3,7 +3,7 @@
 // background work behind it: the "listing" task that reads a folder and the prober that reads
 // each listed file's details, both on the blocking pool, posting their results as events.
 //
-// Thread contract: UI thread only, except `load_details` and `preview_worker`, which block and
+// Thread contract: UI thread only, except `load_preview` and `preview_worker`, which block and
 // run on the blocking pool. The listing counter is shared with the prober (atomic).
 #include <atomic>
 #include <cstdint>
@@ -66,7 +66,7 @@ void preview_worker(
     const std::function<void(event::PreviewDone)>& post);
 
 // What the prober finds out about one entry (blocking).
-file_browser::Probed load_details(const file_browser::BrowserEntry& entry,
-                                  file_browser::BrowserKind kind);
+file_browser::FilePreview load_preview(const file_browser::BrowserEntry& entry,
+                                       file_browser::BrowserKind kind);
 
 }  // namespace moriv::app::browser_session

@@ -125,6 +125,13 @@ void show_toasts(App& app, FrameIo& io) {
     }
 }
 
+bool open_menu_by_index(App& app, std::size_t index) {
+    if (index >= input::menus::MENUS.size())
+        return false;
+    app.menu_bar.asked_open = input::menus::MENUS[index].title;
+    return true;
+}
+
 void prefill_address_from_paste(windows::open_from_url::OpenFromUrlState& state, double now) {
     windows::open_from_url::AddressPaste& paste = state.paste;
     if (!paste.armed)

@@ -22,4 +22,8 @@ void sync_settings(App& app, std::chrono::steady_clock::time_point now);
 // field already typed into, is left alone. A paste that comes later is dropped.
 void prefill_address_from_paste(windows::open_from_url::OpenFromUrlState& state, double now);
 
+// Asks the menu bar to open its top-level menu at `index` (0 the leftmost) when it is next
+// drawn, closing any other; false, asking nothing, when the bar has no menu there.
+bool open_menu_by_index(App& app, std::size_t index);
+
 }  // namespace moriv::app::frame

@@ -22,6 +22,7 @@
 #include "app/app.h"
 #include "app/engine.h"
 #include "app/file_browser.h"
+#include "app/frame.h"
 #include "app/input/open_file.h"
 #include "app/requests.h"
 #include "app/servers_demo.h"
@@ -188,7 +189,7 @@ constexpr std::size_t DEMO_POSITION = 37;
 void open_menu(App& app, Scene scene) {
     const auto index = static_cast<std::uint8_t>(static_cast<std::uint8_t>(scene) -
                                                  static_cast<std::uint8_t>(Scene::MenusFile));
-    app.menu_bar.requests.open = static_cast<input::menus::MenuTitle>(index);
+    frame::open_menu_by_index(app, index);
 }
 
 void open_settings(App& app, Scene scene) {

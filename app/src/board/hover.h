@@ -87,6 +87,7 @@ struct LineCounters {
     std::optional<std::size_t> shaded_points;     // the line's ownership shading
     std::optional<std::size_t> dead_stones;       // the line's dead stones
     bool base_board = false;                      // a line's own board was painted
+    std::optional<std::size_t> rings;             // level rings of a map's line
     bool operator==(const LineCounters&) const = default;
 };
 

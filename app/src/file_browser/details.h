@@ -52,6 +52,9 @@ struct Probed {
     Details details;
 };
 
+// One file's preview as the browser shows it (its details strip, list cells and tiles).
+using FilePreview = Probed;
+
 class DetailsCache {
 public:
     // The entry's details when they were probed at its current size and time; a file that

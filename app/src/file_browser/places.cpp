@@ -126,8 +126,6 @@ Places build_places(std::span<const std::filesystem::path> recent_folders) {
         UserDirs dirs;
         if (auto text = files::read_file(config / "user-dirs.dirs", USER_DIRS_LIMIT))
             dirs = parse_user_dirs(*text, home);
-        if (!dirs.desktop)
-            dirs.desktop = home / "Desktop";
         const std::pair<const std::optional<std::filesystem::path>*,
                         std::pair<PlaceIcon, const char*>>
             standard[] = {

@@ -56,8 +56,8 @@ UserDirs parse_user_dirs(std::string_view text, const std::filesystem::path& hom
 std::vector<Place> place_labels(std::span<const std::filesystem::path> roots);
 
 // The three lists: recent folders (most recent first, at most eight, only folders that still
-// exist), Home and the standard folders that exist and are not home (an unset desktop is
-// ~/Desktop), and the drives.
+// exist), Home and the standard folders that the user's folder list names, exist and are not
+// home (one it leaves unset is left out, not guessed), and the drives.
 Places build_places(std::span<const std::filesystem::path> recent_folders);
 
 }  // namespace moriv::app::file_browser

@@ -191,6 +191,26 @@ TEST_F(ModesWithEngine, ChoosingTheRunningModeStopsItAndAnotherSwitchesOver) {
     EXPECT_EQ(app->commands.mode.mode, AnalysisMode::None);
 }
 
+TEST_F(ModesWithEngine, FindAlternativesCountsItsPassesAtANodeAndStartsAgainAtTheNext) {
+    auto app = make_app();
+    ASSERT_TRUE(frames_until(*app, [&] { return ready(*app) && app->doc.document.path; }));
+    const ModeState& m = app->commands.mode;
+    input::run(*app, Action::Alternatives);
+    ASSERT_EQ(m.mode, AnalysisMode::Alternatives);
+    ASSERT_TRUE(
+        frames_until(*app, [&] { return m.steps >= 2 || m.mode != AnalysisMode::Alternatives; }));
+    ASSERT_EQ(m.mode, AnalysisMode::Alternatives);
+    const game::NodeKey first = m.node;
+    // Another node of the record: back one move (the record opens at its end).
+    input::run(*app,
+               app->doc.current == app->doc.game().root() ? Action::StepForward : Action::StepBack);
+    ASSERT_NE(app->doc.current, first);
+    ASSERT_TRUE(frames_until(
+        *app, [&] { return m.node != first || m.mode != AnalysisMode::Alternatives; }));
+    ASSERT_EQ(m.mode, AnalysisMode::Alternatives);
+    EXPECT_EQ(m.steps, 1u) << "a new node's passes are counted from one";
+}
+
 TEST_F(ModesWithEngine, AnalyzeDeeperEndsByItselfAtItsLimit) {
     settings_.analysis.settle_max_visits = 200;
     auto app = make_app();

@@ -106,6 +106,44 @@ protected:
     float cell_ = 0.0F;
 };
 
+TEST_F(BoardFrame, TheEraseCrossSpansHalfTheStoneInTheOtherColour) {
+    board::testing::open_record(app_, "(;SZ[19];B[dd];W[pp])");
+    app_.board_input.tool = board::tool::Erase{};
+    rest_on({3, 3});
+    frame(2);
+    const ImVec2 c = centre_of({3, 3});
+    // The arms reach half the stone's radius (0.24 of a cell) from the centre (read along the
+    // falling diagonal; the probe cannot sample the rising arm's thin core reliably).
+    auto along = [&](float reach, float sx, float sy) {
+        return ImVec2(c.x + sx * reach * cell_, c.y + sy * reach * cell_);
+    };
+    for (const auto& [sx, sy] : {std::pair{1.0F, 1.0F}, {-1.0F, -1.0F}}) {
+        SCOPED_TRACE(::testing::Message() << sx << "," << sy);
+        EXPECT_TRUE(drawn_at(drawn(), along(0.2F, sx, sy), style_.white_stone));
+        EXPECT_FALSE(drawn_at(drawn(), along(0.3F, sx, sy), style_.white_stone));
+    }
+    // Over a white stone the cross is black.
+    rest_on({15, 15});
+    frame(2);
+    const ImVec2 w = centre_of({15, 15});
+    EXPECT_TRUE(
+        drawn_at(drawn(), ImVec2(w.x + 0.2F * cell_, w.y + 0.2F * cell_), style_.black_stone));
+}
+
+TEST_F(BoardFrame, AMapsLineRingsItsFirstFiveLevelsAndCountsThem) {
+    // Six moves of a line from the current position: levels 1 to 6, the sixth left unringed.
+    panels::graph::LinePreview line;
+    for (std::uint8_t i = 0; i < 6; ++i)
+        line.line.push_back(panels::graph::PathMove{1, static_cast<std::uint8_t>(2 + i), 3});
+    app_.graph.preview = panels::graph::BoardLinePreview{app_.doc.current, line};
+    frame(2);
+    ASSERT_TRUE(app_.graph.preview) << "no map took the preview away";
+    EXPECT_EQ(app_.board_frame.line_counters.rings, 5u);
+    app_.graph.preview.reset();
+    frame();
+    EXPECT_EQ(app_.board_frame.line_counters.rings, std::nullopt) << "counted anew each frame";
+}
+
 TEST_F(BoardFrame, RestingOnACandidatePlaysItsLineOutAfterAFifthOfASecond) {
     analysed_candidate();
     board_views::current(app_).hover_pv = true;
@@ -116,7 +154,7 @@ TEST_F(BoardFrame, RestingOnACandidatePlaysItsLineOutAfterAFifthOfASecond) {
     EXPECT_EQ(app_.board_frame.line_counters, board::LineCounters{});
     frame(12);  // past 0.2 s without moving
     // The line's own board, with nothing of the engine's on it.
-    EXPECT_EQ(app_.board_frame.line_counters, (board::LineCounters{{}, {}, {}, true}));
+    EXPECT_EQ(app_.board_frame.line_counters, (board::LineCounters{{}, {}, {}, true, {}}));
     const access::Node* preview = node_named(i18n::tr("board-line-preview"));
     ASSERT_NE(preview, nullptr);
     EXPECT_EQ(preview->value, "BC14 WD13 BE12");

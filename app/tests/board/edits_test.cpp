@@ -81,6 +81,12 @@ TEST_F(RegionEdits, EqualRegionsApplyOnlyThePointsAndOneUndoTakesBackAWholeEdit)
     EXPECT_EQ(game().analysis_regions(), regions);
     EXPECT_EQ(game().position(root)->at({3, 3}), 0);
 
+    // The same regions with other exclusions: an edit of its own.
+    const auto exclusions_only =
+        region_command(game(), root, RegionEdit{{}, regions, {{1, 1, 2, 2}}});
+    ASSERT_TRUE(exclusions_only);
+    EXPECT_TRUE(exclusions_only->is<game::command::SetRegions>());
+
     // Nothing to change: nothing applied, nothing reported.
     const auto steps = app.doc.history.undo.size();
     apply_region(app, root, RegionEdit{{}, regions, {}});

@@ -2,13 +2,136 @@
 // whose settings ask for the Thumbnails view, the picker opened on a folder of records, the
 // screenshot read back where the accessibility dump puts each picture, the places of the
 // test's home, a double-click that opens a record, and what the settings keep after exit.
+// The tool strip's toggles and the places' icons are compared with the icon set's own
+// painting of the same icon at the same place.
 #include "moriv/game/final_position.h"
 
 #include "e2e/support.h"
 #include "file_browser/thumbnails.h"
+#include "support/headless_imgui.h"
+#include "ui/icons.h"
+#include "ui/premul_colour.h"
 
 namespace {
 using namespace moriv_e2e;
+
+// Pixels around an icon's square that its crop takes in: its shapes' fringes, clear of the
+// neighbouring controls.
+constexpr int CROP_MARGIN = 2;
+
+// How much of the colour the frame's triangles lay on the point, 0 to 1: per triangle its
+// corners' alpha and the font atlas's alpha (thin lines fade through the atlas's line
+// texture) at the point, the strongest triangle counting.
+float coverage(const ImDrawData& data, ImVec2 p) {
+    unsigned char* atlas = nullptr;
+    int aw = 0;
+    int ah = 0;
+    ImGui::GetIO().Fonts->GetTexDataAsRGBA32(&atlas, &aw, &ah);
+    float best = 0;
+    for (int l = 0; l < data.CmdListsCount; ++l) {
+        const ImDrawList& list = *data.CmdLists[l];
+        for (const ImDrawCmd& cmd : list.CmdBuffer) {
+            for (unsigned i = 0; i + 2 < cmd.ElemCount; i += 3) {
+                auto vertex = [&](unsigned k) {
+                    return list.VtxBuffer[static_cast<int>(
+                        cmd.VtxOffset + list.IdxBuffer[static_cast<int>(cmd.IdxOffset + i + k)])];
+                };
+                const ImDrawVert a = vertex(0);
+                const ImDrawVert b = vertex(1);
+                const ImDrawVert c = vertex(2);
+                const float area = (b.pos.x - a.pos.x) * (c.pos.y - a.pos.y) -
+                                   (b.pos.y - a.pos.y) * (c.pos.x - a.pos.x);
+                if (std::abs(area) < 1e-6F)
+                    continue;
+                const float wb = ((p.x - a.pos.x) * (c.pos.y - a.pos.y) -
+                                  (p.y - a.pos.y) * (c.pos.x - a.pos.x)) /
+                                 area;
+                const float wc = ((b.pos.x - a.pos.x) * (p.y - a.pos.y) -
+                                  (b.pos.y - a.pos.y) * (p.x - a.pos.x)) /
+                                 area;
+                const float wa = 1 - wb - wc;
+                if (wa < 0 || wb < 0 || wc < 0)
+                    continue;
+                auto alpha = [](const ImDrawVert& v) {
+                    return static_cast<float>((v.col >> IM_COL32_A_SHIFT) & 0xFFU) / 255.0F;
+                };
+                const float u = wa * a.uv.x + wb * b.uv.x + wc * c.uv.x;
+                const float v = wa * a.uv.y + wb * b.uv.y + wc * c.uv.y;
+                const int tx = std::clamp(static_cast<int>(u * static_cast<float>(aw)), 0, aw - 1);
+                const int ty = std::clamp(static_cast<int>(v * static_cast<float>(ah)), 0, ah - 1);
+                const float texel =
+                    static_cast<float>(atlas[(static_cast<std::size_t>(ty) * aw + tx) * 4 + 3]) /
+                    255.0F;
+                best = std::max(best, (wa * alpha(a) + wb * alpha(b) + wc * alpha(c)) * texel);
+            }
+        }
+    }
+    return best;
+}
+
+// Which pixels of a square `side` wide the icon set paints when the square's corner lies at
+// the fraction (fx, fy) of a pixel: painted in a marker colour, read back by pixel centre.
+std::vector<bool> icon_mask(moriv::app::ui::Icon icon, float fx, float fy, float s) {
+    moriv::app::testing::HeadlessImgui ui(ImVec2(200, 200));
+    const ImVec2 lo(10 + fx, 10 + fy);
+    const int side = static_cast<int>(std::ceil(s));
+    for (int i = 0; i < 2; ++i) {
+        ui.frame([&] {
+            ImDrawList& dl = *ImGui::GetForegroundDrawList();
+            moriv::app::ui::paint(dl, lo, ImVec2(lo.x + s, lo.y + s), icon,
+                                  moriv::app::ui::from_straight(IM_COL32(255, 255, 255, 255)));
+        });
+    }
+    const int n = side + 2 * CROP_MARGIN;
+    std::vector<bool> out(static_cast<std::size_t>(n * n), false);
+    const ImDrawData& data = *ImGui::GetDrawData();
+    for (int y = 0; y < n; ++y) {
+        for (int x = 0; x < n; ++x) {
+            const ImVec2 at(10 + static_cast<float>(x - CROP_MARGIN) + 0.5F,
+                            10 + static_cast<float>(y - CROP_MARGIN) + 0.5F);
+            out[static_cast<std::size_t>(y * n + x)] = coverage(data, at) >= 0.5F;
+        }
+    }
+    return out;
+}
+
+// How well the screen's ink in the square (x0, y0, side) and a margin around it matches
+// the icon's painting: the share of the screen's ink pixels that the painting covers, times
+// the share of painted pixels that are ink on the screen. Ink is any pixel that differs from
+// the commonest colour of the area.
+double icon_match(const Screen& screen, float x0, float y0, float s, moriv::app::ui::Icon icon) {
+    const int ix = static_cast<int>(std::floor(x0));
+    const int iy = static_cast<int>(std::floor(y0));
+    const int side = static_cast<int>(std::ceil(s));
+    const auto mask = icon_mask(icon, x0 - static_cast<float>(ix), y0 - static_cast<float>(iy), s);
+    const int n = side + 2 * CROP_MARGIN;
+    std::map<std::array<int, 3>, int> counts;
+    auto pixel = [&](int x, int y) {
+        return screen.at(ix - CROP_MARGIN + x, iy - CROP_MARGIN + y);
+    };
+    for (int y = 0; y < n; ++y) {
+        for (int x = 0; x < n; ++x)
+            ++counts[pixel(x, y)];
+    }
+    const auto background =
+        std::max_element(counts.begin(), counts.end(), [](const auto& a, const auto& b) {
+            return a.second < b.second;
+        })->first;
+    int ink = 0, ink_painted = 0, painted = 0, painted_ink = 0;
+    for (int y = 0; y < n; ++y) {
+        for (int x = 0; x < n; ++x) {
+            const bool on_screen = !near(pixel(x, y), background, 40);
+            const bool in_mask = mask[static_cast<std::size_t>(y * n + x)];
+            ink += on_screen ? 1 : 0;
+            ink_painted += on_screen && in_mask ? 1 : 0;
+            painted += in_mask ? 1 : 0;
+            painted_ink += in_mask && on_screen ? 1 : 0;
+        }
+    }
+    if (ink == 0 || painted == 0)
+        return 0;
+    return (static_cast<double>(ink_painted) / ink) * (static_cast<double>(painted_ink) / painted);
+}
 
 TEST_F(WindowE2e, TheThumbnailViewShowsEachRecordsFinalPosition) {
     const std::string game = "(;GM[1]FF[4]SZ[9];B[ee];W[cc];B[gc];W[cg];B[gg])";
@@ -98,6 +221,53 @@ TEST_F(WindowE2e, TheThumbnailViewShowsEachRecordsFinalPosition) {
                      rgb_of(style.board), 12));
     // The damaged record gets the record icon, not a picture.
     EXPECT_FALSE(dump_node(dump, "image", "Thumbnail of damaged.sgf", 1s));
+
+    // The view toggles and the places' icons, where the dump puts them, as the icon set paints
+    // them; a wrong icon in the same place matches far worse.
+    using moriv::app::ui::Icon;
+
+    struct Crop {
+        const char* role;
+        const char* name;
+        Icon icon;
+        Icon other;
+    };
+
+    for (const Crop& c : {Crop{"button", "List", Icon::ListView, Icon::TileView},
+                          Crop{"button", "Thumbnails", Icon::TileView, Icon::ListView},
+                          Crop{"list_item", "Home", Icon::Home, Icon::Drive},
+                          Crop{"list_item", "Downloads", Icon::Downloads, Icon::Home},
+                          Crop{"list_item", "Documents", Icon::Folder, Icon::Home},
+                          Crop{"list_item", "Computer", Icon::Drive, Icon::Folder}}) {
+        SCOPED_TRACE(c.name);
+        const auto node = dump_node(dump, c.role, c.name, 1s);
+        ASSERT_TRUE(node);
+        const auto& nb = (*node)["bounds"];
+        const float bx = wx + nb[0].get<float>();
+        const float by = wy + nb[1].get<float>();
+        float ix = 0;
+        float iy = 0;
+        float icon_side = 0;
+        if (std::string(c.role) == "button") {
+            // A 22-point toggle with its icon 0.6 of the side, centred.
+            EXPECT_FLOAT_EQ(nb[2].get<float>(), 22.0F);
+            EXPECT_FLOAT_EQ(nb[3].get<float>(), 22.0F);
+            icon_side = 22.0F * 0.6F;
+            ix = bx + (22.0F - 13.2F) / 2;
+            iy = by + (22.0F - 13.2F) / 2;
+        } else {
+            // A place row: the icon one text line high, a button margin in from the left.
+            const float row_h = nb[3].get<float>();
+            icon_side = row_h - 4;
+            ix = bx + 7;
+            iy = by + 2;
+        }
+        const double right = icon_match(screen, ix, iy, icon_side, c.icon);
+        const double wrong = icon_match(screen, ix, iy, icon_side, c.other);
+        // Measured here: 0.52 to 0.91 for the right icon, 0.11 to 0.38 for the wrong one.
+        EXPECT_GT(right, 0.45) << "wrong icon matches " << wrong;
+        EXPECT_GT(right, wrong + 0.12);
+    }
 
     // The places: the test's home with its two standard folders, and the computer's root.
     for (const auto& [name, path] :

@@ -359,6 +359,8 @@ TEST(FileBrowserPlaces, UserDirsAreParsedNeverRun) {
 TEST(FileBrowserPlaces, StandardFoldersThatExistAndRecentOnesStillThere) {
     TempFolder home;
     fs::create_directories(home.path() / "Documents");
+    // A folder named like the desktop that the user's folder list does not name.
+    fs::create_directories(home.path() / "Desktop");
     fs::create_directories(home.path() / ".config");
     std::ofstream(home.path() / ".config" / "user-dirs.dirs")
         << "XDG_DOCUMENTS_DIR=\"$HOME/Documents\"\nXDG_DOWNLOAD_DIR=\"$HOME\"\n";
@@ -373,7 +375,8 @@ TEST(FileBrowserPlaces, StandardFoldersThatExistAndRecentOnesStillThere) {
 
     ASSERT_EQ(p.recent.size(), 1u);
     EXPECT_EQ(p.recent[0].label, "Documents");
-    ASSERT_EQ(p.system.size(), 2u) << "Home and Documents; Downloads is home, Desktop is missing";
+    ASSERT_EQ(p.system.size(), 2u)
+        << "Home and Documents; Downloads is home, and the desktop is not named";
     EXPECT_EQ(p.system[0].icon, PlaceIcon::Home);
     EXPECT_EQ(p.system[1].path, home.path() / "Documents");
     ASSERT_EQ(p.drives.size(), 1u);

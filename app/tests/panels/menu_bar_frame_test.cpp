@@ -149,6 +149,22 @@ TEST_F(MenuFrames, EachMenuOpensByItsAltLetterAndEscapeClosesIt) {
     EXPECT_FALSE(app_->menu_bar.open_menu);
 }
 
+TEST_F(MenuFrames, AMenuOpensByItsPlaceOnTheBarCountedFromTheLeft) {
+    const std::pair<std::size_t, const char*> places[] = {{0, "File"}, {2, "View"}, {8, "Help"}};
+    for (const auto& [index, title] : places) {
+        SCOPED_TRACE(title);
+        ASSERT_TRUE(frame::open_menu_by_index(*app_, index));
+        frame();
+        const auto menu = open_menu();
+        ASSERT_TRUE(menu);
+        EXPECT_EQ(menu->name, title);
+    }
+    EXPECT_FALSE(frame::open_menu_by_index(*app_, 9)) << "nine menus";
+    frame({KeyPress{GLFW_KEY_ESCAPE}});
+    frame();
+    EXPECT_FALSE(open_menu());
+}
+
 TEST_F(MenuFrames, F10OpensFileAndCtrlQStillQuitsWhileItIsOpen) {
     frame({KeyPress{GLFW_KEY_F10}});
     ASSERT_TRUE(open_menu());

@@ -1,9 +1,14 @@
 #include <gtest/gtest.h>
+#include <imgui_internal.h>
 
 #include "support/draw_probe.h"
 #include "support/headless_imgui.h"
+#include "ui/access.h"
+#include "ui/premul_colour.h"
 #include "widgets/area_fill.h"
 #include "widgets/hints.h"
+#include "widgets/icon_widgets.h"
+#include "widgets/scrolled_body.h"
 
 namespace moriv::app::panels::widgets {
 namespace {
@@ -91,6 +96,174 @@ TEST(CommandHints, TheFirstBindingOfTheCommandNamesItsShortcut) {
     EXPECT_EQ(shortcut_text(bindings, Action::StepForward, false),
               input::keymap::format_shortcut(first, false));
     EXPECT_FALSE(shortcut_text(bindings, Action::GoEnd, false));
+}
+
+// The accessibility record is kept while this lives.
+struct Listening {
+    Listening() { access::set_listening(true); }
+
+    ~Listening() { access::set_listening(false); }
+
+    Listening(const Listening&) = delete;
+    Listening& operator=(const Listening&) = delete;
+};
+
+// Draws `body` in a plain window for two frames.
+void two_frames(moriv::app::testing::HeadlessImgui& ui, const std::function<void()>& body) {
+    for (int i = 0; i < 2; ++i) {
+        ui.frame([&] {
+            access::begin_frame();
+            ImGui::SetNextWindowPos(ImVec2(0, 0));
+            ImGui::SetNextWindowSize(ImVec2(400, 200));
+            ImGui::Begin("widgets", nullptr, ImGuiWindowFlags_NoSavedSettings);
+            body();
+            ImGui::End();
+            access::end_frame();
+        });
+    }
+}
+
+TEST(Segments, APositionRoundsOnlyItsOuterCorners) {
+    struct Case {
+        SegmentPosition position;
+        bool left;
+        bool right;
+    };
+
+    const Case cases[] = {{SegmentPosition::Alone, true, true},
+                          {SegmentPosition::First, true, false},
+                          {SegmentPosition::Middle, false, false},
+                          {SegmentPosition::Last, false, true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(static_cast<int>(c.position));
+        moriv::app::testing::HeadlessImgui ui;
+        ImVec2 lo;
+        ImVec2 hi;
+        two_frames(ui, [&] {
+            ImGui::SetCursorScreenPos(ImVec2(50, 50));
+            seg_icon("seg", c.position, false, std::nullopt, "Step");
+            lo = ImGui::GetItemRectMin();
+            hi = ImGui::GetItemRectMax();
+        });
+        const ImDrawData& data = *ImGui::GetDrawData();
+        const ImU32 fill = ui::to_draw(ui::from_style(ImGui::GetStyleColorVec4(ImGuiCol_Button)));
+        // A point inside each corner: cut away by a rounded corner, covered by a square one.
+        EXPECT_NE(testing::drawn_at(data, ImVec2(lo.x + 1.0F, lo.y + 1.0F), fill), c.left);
+        EXPECT_NE(testing::drawn_at(data, ImVec2(hi.x - 1.0F, hi.y - 1.0F), fill), c.right);
+        EXPECT_TRUE(testing::drawn_at(data, ImVec2((lo.x + hi.x) / 2, (lo.y + hi.y) / 2), fill))
+            << "the frame shows also while the segment is idle";
+    }
+    EXPECT_EQ(position_in(0, 1), SegmentPosition::Alone);
+    EXPECT_EQ(position_in(0, 3), SegmentPosition::First);
+    EXPECT_EQ(position_in(1, 3), SegmentPosition::Middle);
+    EXPECT_EQ(position_in(2, 3), SegmentPosition::Last);
+}
+
+TEST(Segments, AGreyedSegmentNeverActsAndASelectedOneIsToggled) {
+    moriv::app::testing::HeadlessImgui ui;
+    const Listening listening;
+    bool clicked = false;
+    ImVec2 centre;
+    auto body = [&] {
+        ImGui::BeginDisabled();
+        clicked |= icon_segment("back", SegmentPosition::First, ui::Icon::Back, "Back");
+        const ImVec2 a = ImGui::GetItemRectMin();
+        const ImVec2 b = ImGui::GetItemRectMax();
+        centre = ImVec2((a.x + b.x) / 2, (a.y + b.y) / 2);
+        ImGui::EndDisabled();
+        ImGui::SameLine();
+        seg_icon("autoplay", SegmentPosition::Last, true, ui::Icon::Autoplay, "Autoplay");
+    };
+    two_frames(ui, body);
+    ui.pointer(centre, true);
+    two_frames(ui, body);
+    ui.pointer(centre, false);
+    two_frames(ui, body);
+    EXPECT_FALSE(clicked);
+    const auto& nodes = access::last_frame();
+    const auto back = std::find_if(nodes.begin(), nodes.end(),
+                                   [](const access::Node& n) { return n.name == "Back"; });
+    ASSERT_NE(back, nodes.end()) << "an icon-only segment is named by its label";
+    EXPECT_TRUE(back->disabled.value_or(false));
+    EXPECT_FALSE(back->toggled.has_value());
+    const auto autoplay = std::find_if(nodes.begin(), nodes.end(),
+                                       [](const access::Node& n) { return n.name == "Autoplay"; });
+    ASSERT_NE(autoplay, nodes.end());
+    EXPECT_TRUE(autoplay->toggled.value_or(false));
+}
+
+TEST(FilterChip, BothSidesShowAWhiteStoneWithItsLeftHalfBlack) {
+    moriv::app::testing::HeadlessImgui ui;
+    const Listening listening;
+    ImVec2 lo;
+    two_frames(ui, [&] {
+        ImGui::SetCursorScreenPos(ImVec2(50, 50));
+        filter_chip("chip", SegmentPosition::Last, ChipSide::Both, "All", "Findings filter");
+        lo = ImGui::GetItemRectMin();
+    });
+    const ImGuiStyle& st = ImGui::GetStyle();
+    const float h = std::max(ImGui::GetFrameHeight(), ICON_SLOT + 2 * st.FramePadding.y);
+    const ImVec2 c(lo.x + st.FramePadding.x + ICON_SLOT / 2, lo.y + h / 2);
+    const ImDrawData& data = *ImGui::GetDrawData();
+    EXPECT_TRUE(testing::drawn_at(data, ImVec2(c.x - 2.5F, c.y), SWATCH_BLACK));
+    EXPECT_FALSE(testing::drawn_at(data, ImVec2(c.x + 2.5F, c.y), SWATCH_BLACK));
+    EXPECT_TRUE(testing::drawn_at(data, ImVec2(c.x + 2.5F, c.y), SWATCH_WHITE));
+    const auto& nodes = access::last_frame();
+    const auto chip = std::find_if(nodes.begin(), nodes.end(), [](const access::Node& n) {
+        return n.name == "Findings filter";
+    });
+    ASSERT_NE(chip, nodes.end());
+    EXPECT_EQ(chip->value, "All");
+}
+
+TEST(PlaceRows, HomeDownloadsAndDrivesHaveTheirOwnIconAndTheRestTheFolder) {
+    using file_browser::PlaceIcon;
+    const std::pair<PlaceIcon, ui::Icon> cases[] = {
+        {PlaceIcon::Home, ui::Icon::Home},        {PlaceIcon::Desktop, ui::Icon::Folder},
+        {PlaceIcon::Documents, ui::Icon::Folder}, {PlaceIcon::Downloads, ui::Icon::Downloads},
+        {PlaceIcon::Music, ui::Icon::Folder},     {PlaceIcon::Pictures, ui::Icon::Folder},
+        {PlaceIcon::Videos, ui::Icon::Folder},    {PlaceIcon::Folder, ui::Icon::Folder},
+        {PlaceIcon::Drive, ui::Icon::Drive},
+    };
+    for (const auto& [kind, icon] : cases)
+        EXPECT_EQ(place_icon(kind), icon) << static_cast<int>(kind);
+}
+
+TEST(ScrolledBody, OnlyAListingTallerThanTheSpaceScrollsAndTheRowAboveStays) {
+    for (const int lines : {3, 60}) {
+        SCOPED_TRACE(lines);
+        moriv::app::testing::HeadlessImgui ui;
+        bool drawn = false;
+        ImGuiWindow* area = nullptr;
+        float heading_y = 0;
+        for (int frame = 0; frame < 3; ++frame) {
+            drawn = false;
+            ui.frame([&] {
+                ImGui::SetNextWindowPos(ImVec2(0, 0));
+                ImGui::SetNextWindowSize(ImVec2(300, 200));
+                ImGui::Begin("listing", nullptr, ImGuiWindowFlags_NoSavedSettings);
+                ImGui::TextUnformatted("Every shortcut in force");
+                heading_y = ImGui::GetItemRectMin().y;
+                ImGui::Separator();
+                scrolled_body(
+                    "rows",
+                    [&] {
+                        area = ImGui::GetCurrentWindow();
+                        for (int i = 0; i < lines; ++i)
+                            ImGui::Text("row %d", i);
+                        if (lines > 10)
+                            ImGui::SetScrollY(1e6F);  // scrolled to the end
+                    },
+                    drawn);
+                ImGui::End();
+            });
+        }
+        EXPECT_TRUE(drawn);
+        ASSERT_NE(area, nullptr);
+        EXPECT_EQ(area->ScrollbarY, lines > 10);
+        EXPECT_EQ(area->Scroll.y > 0, lines > 10);
+        EXPECT_LT(heading_y, area->Pos.y) << "the row above stays at the top";
+    }
 }
 
 }  // namespace

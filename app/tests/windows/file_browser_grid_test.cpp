@@ -301,7 +301,7 @@ TEST_F(OddFiles, APipeNamedLikeARecordIsProbedAtOnceAndShowsTheRecordIcon) {
     ASSERT_TRUE(entry);
     // Nobody ever writes to the pipe: a reader that opened it for reading would wait forever.
     auto probing = std::async(std::launch::async, [&] {
-        return browser_session::load_details(*entry, fb::BrowserKind::Record);
+        return browser_session::load_preview(*entry, fb::BrowserKind::Record);
     });
     ASSERT_EQ(probing.wait_for(std::chrono::seconds(10)), std::future_status::ready);
     fb::Probed probed = probing.get();

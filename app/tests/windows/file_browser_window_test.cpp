@@ -15,6 +15,7 @@
 #include "app/file_browser.h"
 #include "app/frame.h"
 #include "app/startup.h"
+#include "support/draw_probe.h"
 #include "support/fresh_app.h"
 #include "support/headless_imgui.h"
 #include "support/headless_viewports.h"
@@ -99,6 +100,31 @@ protected:
             ui_.pointer(at, false);
             frame();
         }
+    }
+
+    // A copy of the first node of this role and name in the last frame.
+    static std::optional<access::Node> node_named(access::Role role, const std::string& name) {
+        for (const access::Node& n : access::last_frame()) {
+            if (n.role == role && n.name == name)
+                return n;
+        }
+        return std::nullopt;
+    }
+
+    // The browser's own window of the toolkit.
+    static ImGuiWindow* browser_window() {
+        for (ImGuiWindow* w : GImGui->Windows) {
+            const std::string_view name = w->Name;
+            if (name.ends_with("###window/file_browser"))
+                return w;
+        }
+        return nullptr;
+    }
+
+    // Whether a tooltip was shown in the last frame.
+    static bool tooltip_shown() {
+        const ImGuiWindow* t = ImGui::FindWindowByName("##Tooltip_00");
+        return t != nullptr && t->Active;
     }
 
     bool probed() const {
@@ -317,6 +343,107 @@ TEST_F(BrowserWindow, ATypedPathIsCheckedAndAGamePathOpensAtOnce) {
     if (home != nullptr && home[0] == '/') {
         EXPECT_EQ(windows::file_browser::expand_tilde(" ~ "), fs::path(home));
     }
+}
+
+TEST_F(BrowserWindow, TheViewAndFilterTogglesAreSquareIconsThatShowTheirChoice) {
+    ASSERT_TRUE(frames_until([&] { return app_->doc.document.path.has_value(); }));
+    browser_session::open(*app_, fb::BrowserKind::Record, dir_ / "games");
+    ASSERT_TRUE(frames_until([&] { return probed() && rows().size() == 4; }));
+    frame();
+    for (const char* name : {"List", "Thumbnails", "Filter by format", "Browser settings"}) {
+        SCOPED_TRACE(name);
+        const auto toggle = node_named(access::Role::Button, name);
+        ASSERT_TRUE(toggle);
+        ASSERT_TRUE(toggle->bounds);
+        EXPECT_FLOAT_EQ(toggle->bounds->width, 22.0F);
+        EXPECT_FLOAT_EQ(toggle->bounds->height, 22.0F);
+    }
+    EXPECT_TRUE(node_named(access::Role::Button, "List")->selected.value_or(false));
+    EXPECT_FALSE(node_named(access::Role::Button, "Thumbnails")->selected.value_or(false));
+    EXPECT_FALSE(node_named(access::Role::Button, "Filter by format")->selected.value_or(false));
+
+    click(*node_named(access::Role::Button, "Thumbnails"), 1);
+    frame();
+    EXPECT_EQ(app_->browser->browser.prefs.view, settings::ViewMode::Thumbnails);
+    EXPECT_TRUE(node_named(access::Role::Button, "Thumbnails")->selected.value_or(false));
+    EXPECT_FALSE(node_named(access::Role::Button, "List")->selected.value_or(false));
+
+    click(*node_named(access::Role::Button, "Filter by format"), 1);
+    frame();
+    EXPECT_EQ(app_->browser->browser.format_filter, fb::FormatFilter::Sgf);
+    EXPECT_TRUE(node_named(access::Role::Button, "Filter by format")->selected.value_or(false));
+    ASSERT_TRUE(node_named(access::Role::Button, "Format"));
+    // The history pair joins into one group: Forward starts one point after Back ends.
+    const auto back = node_named(access::Role::Button, "Back");
+    const auto forward = node_named(access::Role::Button, "Forward");
+    ASSERT_TRUE(back && forward);
+    EXPECT_TRUE(back->disabled.value_or(false));
+    EXPECT_FLOAT_EQ(forward->bounds->x, back->bounds->x + back->bounds->width + 1);
+}
+
+TEST_F(BrowserWindow, PlaceRowsShowTheirKindsIcon) {
+    ASSERT_TRUE(frames_until([&] { return app_->doc.document.path.has_value(); }));
+    browser_session::open(*app_, fb::BrowserKind::Record, dir_ / "games");
+    ASSERT_TRUE(frames_until([&] { return probed() && rows().size() == 4; }));
+    frame();
+    frame();
+    const ImU32 text = ImGui::GetColorU32(ImGuiCol_Text);
+    const ImU32 folder_body = IM_COL32(196, 160, 98, 255);
+    const float pad = ImGui::GetStyle().FramePadding.x;
+    const float side = ImGui::GetTextLineHeight();
+    // A point of the icon square in units of half its side, from its centre.
+    auto at = [&](const access::Node& row, float u, float v) {
+        const ImVec2 c(row.bounds->x + pad + side / 2, row.bounds->y + row.bounds->height / 2);
+        return ImVec2(c.x + u * side / 2, c.y + v * side / 2);
+    };
+    const ImDrawData& data = *ImGui::GetDrawData();
+    const auto home = node_named(access::Role::ListItem, "Home");
+    ASSERT_TRUE(home && home->bounds);
+    EXPECT_TRUE(testing::drawn_at(data, at(*home, 0, -0.22F), text)) << "the house's roof";
+    EXPECT_TRUE(testing::drawn_at(data, at(*home, 0, -0.7F), text)) << "near the roof's top";
+    const auto computer = node_named(access::Role::ListItem, "Computer");
+    ASSERT_TRUE(computer && computer->bounds);
+    EXPECT_TRUE(testing::drawn_at(data, at(*computer, 0.55F, 0.23F), text)) << "the drive's light";
+    EXPECT_FALSE(testing::drawn_at(data, at(*computer, 0, -0.7F), text)) << "above the box";
+    EXPECT_FALSE(testing::drawn_at(data, at(*home, 0, -0.22F), folder_body));
+    // A folder among the places: the recent folder of this test's own games.
+    app_->browser.reset();
+    app_->shell.settings.ui.recent_folders.record = {dir_ / "games"};
+    browser_session::open(*app_, fb::BrowserKind::Record, dir_ / "games");
+    ASSERT_TRUE(frames_until([&] { return probed() && rows().size() == 4; }));
+    frame();
+    const auto recent = node_named(access::Role::ListItem, "games");
+    ASSERT_TRUE(recent && recent->bounds);
+    EXPECT_TRUE(recent->selected.value_or(false)) << "the folder shown";
+    EXPECT_TRUE(testing::drawn_at(*ImGui::GetDrawData(), at(*recent, 0, 0.2F), folder_body));
+}
+
+TEST_F(BrowserWindow, ALongNameIsCutOnlyInANarrowColumnAndShowsWholeOnHover) {
+    const std::string name = "club-league-round-seven-board-three-final.sgf";
+    fs::copy_file(dir_ / "start.sgf", dir_ / "games" / name);
+    ASSERT_TRUE(frames_until([&] { return app_->doc.document.path.has_value(); }));
+    browser_session::open(*app_, fb::BrowserKind::Record, dir_ / "games");
+    ASSERT_TRUE(frames_until([&] { return probed() && rows().size() == 5; }));
+    frame();
+    auto hover = [&](const std::string& row_name) {
+        const auto row = row_named(row_name);
+        EXPECT_TRUE(row);
+        if (!row)
+            return false;
+        ui_.pointer(ImVec2(row->bounds->x + 40, row->bounds->y + row->bounds->height / 2), false);
+        frame();
+        frame();
+        return tooltip_shown();
+    };
+    // At the window's default size the name column is its minimum: the name is cut.
+    EXPECT_TRUE(hover(name));
+    EXPECT_FALSE(hover("older")) << "a short name is whole and needs no tooltip";
+    ImGuiWindow* w = browser_window();
+    ASSERT_NE(w, nullptr);
+    ImGui::SetWindowPos(w, ImVec2(0, 0));
+    ImGui::SetWindowSize(w, ImVec2(1270, 700));
+    frame();
+    EXPECT_FALSE(hover(name)) << "a wide column shows the name whole";
 }
 
 TEST_F(BrowserWindow, DetailsTextsSayWhatTheFileIs) {

@@ -21,6 +21,7 @@
 #include "ui/premul_colour.h"
 #include "widgets/dialog_fields.h"
 #include "widgets/frame.h"
+#include "widgets/scrolled_body.h"
 #include "windows/settings/scale.h"
 #include "windows/settings/tabs.h"
 #include "windows/settings/theme_tab.h"
@@ -249,21 +250,22 @@ bool shortcuts_content(const km::Keymap& km, bool apple, bool& drawn) {
     const bool clicked = shortcuts_top_row();
     ImGui::Separator();
     // Only the listing scrolls; the row above and the separator stay in place.
-    if (ImGui::BeginChild("##shortcuts_list", ImVec2(0, 0), false)) {
-        for (const km::CommandSection& s : km::command_sections())
-            shortcut_section(s, km, apple);
-        if (auto esc = km::escape_command(km)) {
-            const std::string note =
-                i18n::tr("menu-shortcuts-escape", {{"command", input::actions::texts(*esc).first}});
-            ImGui::PushTextWrapPos(0);
-            ImGui::TextDisabled("%s", note.c_str());
-            ImGui::PopTextWrapPos();
-            if (access::listening())
-                access::add(access::Role::Text, note);
-        }
-    }
-    ImGui::EndChild();
-    drawn = true;
+    panels::widgets::scrolled_body(
+        "##shortcuts_list",
+        [&]() {
+            for (const km::CommandSection& s : km::command_sections())
+                shortcut_section(s, km, apple);
+            if (auto esc = km::escape_command(km)) {
+                const std::string note = i18n::tr("menu-shortcuts-escape",
+                                                  {{"command", input::actions::texts(*esc).first}});
+                ImGui::PushTextWrapPos(0);
+                ImGui::TextDisabled("%s", note.c_str());
+                ImGui::PopTextWrapPos();
+                if (access::listening())
+                    access::add(access::Role::Text, note);
+            }
+        },
+        drawn);
     return clicked;
 }
 

@@ -27,6 +27,8 @@ struct MenuBarMemory {
     AltTap alt_tap;
     // The bar's menu open at the end of the last frame.
     std::optional<input::menus::MenuTitle> open_menu;
+    // A menu asked for by its place on the bar, opened when the bar is next drawn.
+    std::optional<input::menus::MenuTitle> asked_open;
     // Set by the keyboard step, used and cleared by the bar in the same frame.
     MenuRequests requests;
     // The toolkit's keyboard navigation was switched on for an open menu (and is switched off

@@ -12,6 +12,7 @@
 #include "ui/literal_format.h"
 #include "ui/premul_colour.h"
 #include "ui/ui_state.h"
+#include "widgets/icon_widgets.h"
 
 namespace moriv::app::panels::move_controls {
 
@@ -20,24 +21,6 @@ namespace {
 using input::actions::Action;
 
 constexpr float BOX_MIN_WIDTH = 46.0F;
-
-ImDrawFlags corners(SegmentPosition p) {
-    switch (p) {
-        case SegmentPosition::Alone:
-            return ImDrawFlags_RoundCornersAll;
-        case SegmentPosition::First:
-            return ImDrawFlags_RoundCornersLeft;
-        case SegmentPosition::Middle:
-            return ImDrawFlags_RoundCornersNone;
-        case SegmentPosition::Last:
-            return ImDrawFlags_RoundCornersRight;
-    }
-    return ImDrawFlags_RoundCornersAll;
-}
-
-ui::Rgba style_colour(ImGuiCol c) {
-    return ui::from_straight(ImGui::GetColorU32(c));
-}
 
 void add_access(access::Role role, const std::string& name, const std::string& value) {
     if (!access::listening())
@@ -60,58 +43,10 @@ std::string command_hint(const MoveControlsState& state, Action a) {
         {{"command", label}, {"key", input::keymap::format_shortcut(chords.front(), false)}});
 }
 
-// One segment of a joined group: a button painted with its icon (and a text when given),
-// corners rounded by its place, filled as selected while `selected`.
-bool icon_segment(const char* id,
-                  ui::Icon icon,
-                  SegmentPosition place,
-                  bool selected,
-                  const std::string& text,
-                  const std::string& name,
-                  const std::string& hint) {
-    const ImGuiStyle& st = ImGui::GetStyle();
-    const float h = ImGui::GetFrameHeight();
-    const float icon_side = std::round(h * 0.62F);
-    const float text_w =
-        text.empty() ? 0.0F : ImGui::CalcTextSize(text.c_str()).x + st.ItemInnerSpacing.x;
-    const ImVec2 size{icon_side + text_w + 2 * st.FramePadding.x, h};
-    const bool clicked = ImGui::InvisibleButton(id, size);
-    const ImVec2 lo = ImGui::GetItemRectMin();
-    const ImVec2 hi = ImGui::GetItemRectMax();
-    const ImGuiCol fill = ImGui::IsItemActive()    ? ImGuiCol_ButtonActive
-                          : ImGui::IsItemHovered() ? ImGuiCol_ButtonHovered
-                          : selected               ? ImGuiCol_ButtonActive
-                                                   : ImGuiCol_Button;
-    ImDrawList& dl = *ImGui::GetWindowDrawList();
-    dl.AddRectFilled(lo, hi, ui::to_draw(style_colour(fill)),
-                     st.FrameRounding > 0 ? st.FrameRounding : 4.0F, corners(place));
-    const ImVec2 icon_lo{lo.x + st.FramePadding.x, lo.y + (h - icon_side) / 2};
-    ui::paint(dl, icon_lo, {icon_lo.x + icon_side, icon_lo.y + icon_side}, icon,
-              style_colour(ImGuiCol_Text));
-    if (!text.empty()) {
-        const ImVec2 ts = ImGui::CalcTextSize(text.c_str());
-        dl.AddText({icon_lo.x + icon_side + st.ItemInnerSpacing.x, lo.y + (h - ts.y) / 2},
-                   ImGui::GetColorU32(ImGuiCol_Text), text.c_str());
-    }
-    if (ImGui::IsItemHovered())
+// The hint of the last segment drawn, while the pointer rests on it (also when greyed).
+void segment_hint(const std::string& hint) {
+    if (!hint.empty() && ImGui::IsItemHovered(ImGuiHoveredFlags_AllowWhenDisabled))
         ImGui::SetTooltip("%s", hint.c_str());
-    if (access::listening()) {
-        const access::NodeId n = access::add(access::Role::Button, name, {},
-                                             access::Bounds{lo.x, lo.y, hi.x - lo.x, hi.y - lo.y});
-        if (selected) {
-            if (access::Node* node = access::node(n))
-                node->toggled = true;
-        }
-    }
-    return clicked;
-}
-
-SegmentPosition place_in(std::size_t i, std::size_t n) {
-    if (n == 1)
-        return SegmentPosition::Alone;
-    if (i == 0)
-        return SegmentPosition::First;
-    return i + 1 == n ? SegmentPosition::Last : SegmentPosition::Middle;
 }
 
 // Buttons whose segments touch: the group's horizontal spacing is 1 point.
@@ -126,8 +61,10 @@ void step_group(const MoveControlsState& state,
             ImGui::SameLine();
         const std::string label = input::actions::texts(action).first;
         ImGui::PushID(static_cast<int>(action));
-        if (icon_segment("step", icon, place_in(i, buttons.size()), false, {}, label,
-                         command_hint(state, action)))
+        const bool clicked =
+            widgets::icon_segment("step", widgets::position_in(i, buttons.size()), icon, label);
+        segment_hint(command_hint(state, action));
+        if (clicked)
             requests.commands.push_back(action);
         ImGui::PopID();
         ++i;
@@ -190,8 +127,10 @@ void navigation(const MoveControlsState& state, MoveControlsRequests& requests, 
                requests);
     ImGui::SameLine();
     const std::string autoplay = input::actions::texts(Action::ToggleAutoplay).first;
-    if (icon_segment("autoplay", ui::Icon::Autoplay, SegmentPosition::Alone, state.autoplay_running,
-                     autoplay, autoplay, command_hint(state, Action::ToggleAutoplay)))
+    const bool clicked = widgets::seg_icon("autoplay", SegmentPosition::Alone,
+                                           state.autoplay_running, ui::Icon::Autoplay, autoplay);
+    segment_hint(command_hint(state, Action::ToggleAutoplay));
+    if (clicked)
         requests.commands.push_back(Action::ToggleAutoplay);
 }
 
@@ -227,32 +166,9 @@ void filter_button(const MoveControlsState& state, review::FindingsFilter& filte
     static const review::MistakeClasses NO_CLASSES;
     const review::MistakeClasses& classes = state.classes ? *state.classes : NO_CLASSES;
     const std::string kind = findings_kind_label(filter, classes);
-    const ImGuiStyle& st = ImGui::GetStyle();
-    const float h = ImGui::GetFrameHeight();
-    const float swatch = std::round(h * 0.5F);
-    const float arrow = std::round(h * 0.5F);
-    const ImVec2 ts = ImGui::CalcTextSize(kind.c_str());
-    const ImVec2 size{st.FramePadding.x * 2 + swatch + st.ItemInnerSpacing.x * 2 + ts.x + arrow, h};
-    const bool clicked = ImGui::InvisibleButton("filter", size);
-    const ImVec2 lo = ImGui::GetItemRectMin();
-    ImDrawList& dl = *ImGui::GetWindowDrawList();
-    const ImGuiCol fill = ImGui::IsItemActive()    ? ImGuiCol_ButtonActive
-                          : ImGui::IsItemHovered() ? ImGuiCol_ButtonHovered
-                                                   : ImGuiCol_Button;
-    dl.AddRectFilled(lo, {lo.x + size.x, lo.y + h}, ImGui::GetColorU32(fill), 4.0F,
-                     corners(SegmentPosition::Last));
-    // The swatch shows the player: a black or white stone, or both.
-    const ImVec2 sw_lo{lo.x + st.FramePadding.x, lo.y + (h - swatch) / 2};
-    const ui::Icon stone = filter.player == 0   ? ui::Icon::BlackStone
-                           : filter.player == 1 ? ui::Icon::WhiteStone
-                                                : ui::Icon::Stones;
-    ui::paint(dl, sw_lo, {sw_lo.x + swatch, sw_lo.y + swatch}, stone, style_colour(ImGuiCol_Text));
-    const float tx = sw_lo.x + swatch + st.ItemInnerSpacing.x;
-    dl.AddText({tx, lo.y + (h - ts.y) / 2}, ImGui::GetColorU32(ImGuiCol_Text), kind.c_str());
-    const ImVec2 ar_lo{tx + ts.x + st.ItemInnerSpacing.x, lo.y + (h - arrow) / 2};
-    ui::paint(dl, ar_lo, {ar_lo.x + arrow, ar_lo.y + arrow}, ui::Icon::DropDown,
-              style_colour(ImGuiCol_Text));
-    add_access(access::Role::Button, i18n::tr("board-controls-filter"), kind);
+    const auto side = static_cast<widgets::ChipSide>(std::min<int>(filter.player, 2));
+    const bool clicked = widgets::filter_chip("filter", SegmentPosition::Last, side, kind,
+                                              i18n::tr("board-controls-filter"));
     if (ImGui::IsItemHovered())
         ImGui::SetTooltip("%s\n%s", i18n::tr("board-controls-filter").c_str(),
                           i18n::tr("board-controls-filter.tooltip").c_str());
@@ -275,8 +191,10 @@ void findings(const MoveControlsState& state,
               MoveControlsRequests& requests,
               ImGuiID row) {
     const std::string prev = i18n::tr("board-controls-prev-finding");
-    if (icon_segment("prev_finding", ui::Icon::PrevMistake, SegmentPosition::Alone, false, {}, prev,
-                     command_hint(state, Action::PrevMistake)))
+    const bool back =
+        widgets::icon_segment("prev_finding", SegmentPosition::Alone, ui::Icon::PrevMistake, prev);
+    segment_hint(command_hint(state, Action::PrevMistake));
+    if (back)
         requests.commands.push_back(Action::PrevMistake);
     ImGui::SameLine();
     if (state.total > 0) {
@@ -309,8 +227,10 @@ void findings(const MoveControlsState& state,
     ImGui::PushStyleVar(ImGuiStyleVar_ItemSpacing, {1.0F, 4.0F});
     ImGui::BeginGroup();
     const std::string next = i18n::tr("board-controls-next-finding");
-    if (icon_segment("next_finding", ui::Icon::NextMistake, SegmentPosition::First, false, {}, next,
-                     command_hint(state, Action::NextMistake)))
+    const bool forward =
+        widgets::icon_segment("next_finding", SegmentPosition::First, ui::Icon::NextMistake, next);
+    segment_hint(command_hint(state, Action::NextMistake));
+    if (forward)
         requests.commands.push_back(Action::NextMistake);
     ImGui::SameLine();
     filter_button(state, filter);

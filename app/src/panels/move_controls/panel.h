@@ -21,11 +21,11 @@
 
 #include "input/actions.h"
 #include "input/keymap.h"
+#include "widgets/icon_widgets.h"
 
 namespace moriv::app::panels::move_controls {
 
-// Where a button sits in a joined group: which of its corners are rounded.
-enum class SegmentPosition : std::uint8_t { Alone, First, Middle, Last };
+using SegmentPosition = widgets::SegmentPosition;
 
 struct MoveControlsState {
     bool on_finding = false;

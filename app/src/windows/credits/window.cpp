@@ -12,6 +12,7 @@
 #include "ui/access.h"
 #include "widgets/dialog_fields.h"
 #include "widgets/frame.h"
+#include "widgets/scrolled_body.h"
 
 namespace moriv::app::windows::credits {
 namespace {
@@ -291,6 +292,14 @@ void body(std::string_view version, std::string_view list, const OpenLink& open_
     ImGui::PopID();
 }
 
+void scrolled_body(std::string_view version,
+                   std::string_view list,
+                   const OpenLink& open_link,
+                   bool& drawn) {
+    panels::widgets::scrolled_body(
+        "credits_body", [&]() { body(version, list, open_link); }, drawn);
+}
+
 void open(bool& open, std::string_view version) {
     if (!open)
         return;
@@ -299,7 +308,10 @@ void open(bool& open, std::string_view version) {
     access::Scope scope(win);
     static const OpenLink opener = browser();
     frame::show_window("credits", title, open, WIDTH, HEIGHT, frame::WindowPlacement::centred(),
-                       [&]() { body(version, library_list(), opener); });
+                       [&]() {
+                           bool drawn = false;
+                           scrolled_body(version, library_list(), opener, drawn);
+                       });
 }
 
 }  // namespace moriv::app::windows::credits

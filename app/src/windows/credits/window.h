@@ -73,6 +73,12 @@ OpenLink browser();
 // The window's content over `list`.
 void body(std::string_view version, std::string_view list, const OpenLink& open_link);
 
+// The content in a scroll area that fills the window; sets `drawn`.
+void scrolled_body(std::string_view version,
+                   std::string_view list,
+                   const OpenLink& open_link,
+                   bool& drawn);
+
 // The window while `open` is set, 620 × 640 the first time, the body in a scroll area.
 void open(bool& open, std::string_view version);
 

@@ -10,6 +10,8 @@
 #include "i18n/i18n.h"
 #include "ui/access.h"
 #include "ui/frame_stats.h"
+#include "ui/icons.h"
+#include "ui/premul_colour.h"
 
 namespace moriv::app::windows::file_browser::grid {
 namespace {
@@ -51,29 +53,6 @@ std::uint64_t upload(const fb::Picture& picture) {
 void release(std::uint64_t texture) {
     const auto id = static_cast<GLuint>(texture);
     glDeleteTextures(1, &id);
-}
-
-// A folder: a tab over a body.
-void folder_icon(ImDrawList* dl, ImVec2 min, float side, ImU32 colour) {
-    dl->AddRectFilled(ImVec2(min.x, min.y + side * 0.25F),
-                      ImVec2(min.x + side, min.y + side * 0.9F), colour, side * 0.05F);
-    dl->AddRectFilled(ImVec2(min.x, min.y + side * 0.12F),
-                      ImVec2(min.x + side * 0.45F, min.y + side * 0.3F), colour, side * 0.04F);
-}
-
-// A record: a page with a small grid on it.
-void record_icon(ImDrawList* dl, ImVec2 min, float side, ImU32 colour) {
-    const float thick = std::max(1.0F, side * 0.03F);
-    const ImVec2 a(min.x + side * 0.15F, min.y);
-    const ImVec2 b(min.x + side * 0.85F, min.y + side);
-    dl->AddRect(a, b, colour, side * 0.04F, 0, thick);
-    for (int i = 0; i < 4; ++i) {
-        const float t = side * (0.3F + 0.13F * static_cast<float>(i));
-        dl->AddLine(ImVec2(min.x + side * 0.3F, min.y + t), ImVec2(min.x + side * 0.7F, min.y + t),
-                    colour, thick);
-        dl->AddLine(ImVec2(min.x + t, min.y + side * 0.3F), ImVec2(min.x + t, min.y + side * 0.69F),
-                    colour, thick);
-    }
 }
 
 // The spinner of the toolkit's look: a turning arc.
@@ -166,11 +145,16 @@ TileResponse tile(fb::BrowserKind kind,
     const ImVec2 pic(min.x + (slot_width - s) / 2, min.y + PICTURE_TOP);
     const ImU32 text = ImGui::GetColorU32(ImGuiCol_Text);
     const ImVec2 icon_at(pic.x + s * 0.15F, pic.y + s * 0.15F);
+    const ImVec2 icon_to(icon_at.x + s * 0.7F, icon_at.y + s * 0.7F);
+    const ui::Rgba icon_colour = ui::from_straight(text);
+    const ui::Icon file_icon = kind == fb::BrowserKind::Executable ? ui::Icon::ExecutableFile
+                               : kind == fb::BrowserKind::Model    ? ui::Icon::ModelFile
+                                                                   : ui::Icon::RecordFile;
     const auto* record = details == nullptr ? nullptr : std::get_if<fb::RecordDetails>(details);
     if (entry.is_folder) {
-        folder_icon(dl, icon_at, s * 0.7F, text);
+        ui::paint(*dl, icon_at, icon_to, ui::Icon::Folder, icon_colour);
     } else if (details == nullptr && kind == fb::BrowserKind::Executable) {
-        record_icon(dl, icon_at, s * 0.7F, text);
+        ui::paint(*dl, icon_at, icon_to, file_icon, icon_colour);
     } else if (details == nullptr) {
         spinner(dl, ImVec2(pic.x + s * 0.35F, pic.y + s * 0.35F), s * 0.3F, text);
     } else if (record != nullptr && record->position) {
@@ -187,7 +171,7 @@ TileResponse tile(fb::BrowserKind kind,
                          pic, pic_max);
         }
     } else {
-        record_icon(dl, icon_at, s * 0.7F, text);
+        ui::paint(*dl, icon_at, icon_to, file_icon, icon_colour);
     }
     caption(dl, min.x + slot_width / 2, pic.y + s, s + CAPTION_EXTRA, entry.name,
             entry.is_folder ? ImGui::GetColorU32(ImGuiCol_Text) : text);

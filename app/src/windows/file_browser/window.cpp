@@ -23,6 +23,7 @@
 #include "ui/premul_colour.h"
 #include "ui/ui_state.h"
 #include "widgets/frame.h"
+#include "widgets/icon_widgets.h"
 #include "widgets/spinner.h"
 #include "windows/file_browser/thumbs.h"
 
@@ -49,6 +50,8 @@ constexpr float ROW_EXTRA = 6.0F;
 constexpr float COLUMN_GAP = 8.0F;
 constexpr float NAME_MIN = 120.0F;
 constexpr float SEARCH_WIDTH = 180.0F;
+// The square view, filter and settings toggles of the tool strip.
+constexpr float TOGGLE_SIDE = 22.0F;
 constexpr ImU32 ERROR_COLOUR = IM_COL32(230, 90, 80, 255);
 
 struct Column {
@@ -157,15 +160,17 @@ std::string cell_text(fb::BrowserKind kind,
     return {};
 }
 
-// A one-line label cut with "…" to the width, left-aligned and centred in the height.
-void clipped_text(ImDrawList* dl, ImVec2 min, ImVec2 max, const std::string& text, ImU32 colour) {
+// A one-line label cut with "…" to the width, left-aligned and centred in the height; true
+// when it had to be cut.
+bool clipped_text(ImDrawList* dl, ImVec2 min, ImVec2 max, const std::string& text, ImU32 colour) {
     if (text.empty())
-        return;
+        return false;
     // Names and players come from the disk in any script.
     ui::glyph_demand().want(text);
     const float width = max.x - min.x;
     std::string shown = text;
-    if (ImGui::CalcTextSize(shown.c_str()).x > width) {
+    const bool cut = ImGui::CalcTextSize(shown.c_str()).x > width;
+    if (cut) {
         while (!shown.empty() && ImGui::CalcTextSize((shown + "…").c_str()).x > width) {
             shown.pop_back();
             while (!shown.empty() && (static_cast<unsigned char>(shown.back()) & 0xC0) == 0x80)
@@ -179,6 +184,7 @@ void clipped_text(ImDrawList* dl, ImVec2 min, ImVec2 max, const std::string& tex
     dl->PushClipRect(min, max, true);
     dl->AddText(ImVec2(min.x, min.y + (max.y - min.y - h) / 2), colour, shown.c_str());
     dl->PopClipRect();
+    return cut;
 }
 
 access::Bounds bounds_of(ImVec2 min, ImVec2 max) {
@@ -288,8 +294,12 @@ std::optional<BrowserAction> list_view(fb::FileBrowser& b,
         const ImVec2 ic(min.x, min.y + 2);
         ui::paint(*dl, ic, ImVec2(ic.x + icon, ic.y + icon),
                   e.is_folder ? ui::Icon::Folder : file_icon(b.kind()), ui::from_straight(text));
-        clipped_text(dl, ImVec2(min.x + icon + 4, min.y), ImVec2(min.x + name_width, max.y), e.name,
-                     e.is_folder ? ImGui::GetColorU32(ImGuiCol_Text) : text);
+        const bool name_cut =
+            clipped_text(dl, ImVec2(min.x + icon + 4, min.y), ImVec2(min.x + name_width, max.y),
+                         e.name, e.is_folder ? ImGui::GetColorU32(ImGuiCol_Text) : text);
+        // A name too long for its column shows whole while the pointer rests on the row.
+        if (name_cut && hovered)
+            ImGui::SetTooltip("%s", e.name.c_str());
         std::string values = e.name;
         float cx = min.x + name_width + COLUMN_GAP;
         for (std::size_t c = 0; c < columns.size(); ++c) {
@@ -363,44 +373,30 @@ void place_list(const char* title,
         const fb::Place& p = items[i];
         ImGui::PushID(static_cast<int>(i));
         const bool here = same_folder(p.path, current);
-        if (ImGui::Selectable(p.label.c_str(), here))
+        const std::string where = text::path_to_utf8(p.path);
+        if (panels::widgets::icon_menu_row(p.label, p.icon, here, where))
             action = fb::action::Navigate{p.path};
         if (ImGui::IsItemHovered())
-            ImGui::SetTooltip("%s", text::path_to_utf8(p.path).c_str());
-        const access::NodeId node =
-            access::add(access::Role::ListItem, p.label, text::path_to_utf8(p.path),
-                        bounds_of(ImGui::GetItemRectMin(), ImGui::GetItemRectMax()));
-        if (access::Node* n = access::node(node))
-            n->selected = here;
+            ImGui::SetTooltip("%s", where.c_str());
         ImGui::PopID();
     }
 }
 
-// A tool strip button showing its icon in a square of the frame's height.
-bool small_button(
-    const char* id, ui::Icon icon, const char* name, const std::string& tooltip, bool enabled) {
+// One button of a joined pair in the tool strip: greyed while it cannot act, its tooltip
+// shown also then.
+bool pair_button(const char* id,
+                 panels::widgets::SegmentPosition position,
+                 ui::Icon icon,
+                 const char* name,
+                 const std::string& tooltip,
+                 bool enabled) {
     if (!enabled)
         ImGui::BeginDisabled();
-    const float side = ImGui::GetFrameHeight();
-    const bool pressed = ImGui::Button(id, ImVec2(side, side));
-    {
-        const ImVec2 a = ImGui::GetItemRectMin();
-        const ImVec2 z = ImGui::GetItemRectMax();
-        const float pad = ImGui::GetStyle().FramePadding.y;
-        ui::paint(*ImGui::GetWindowDrawList(), ImVec2(a.x + pad, a.y + pad),
-                  ImVec2(z.x - pad, z.y - pad), icon,
-                  ui::from_style(
-                      ImGui::GetStyleColorVec4(enabled ? ImGuiCol_Text : ImGuiCol_TextDisabled)));
-    }
+    const bool pressed = panels::widgets::icon_segment(id, position, icon, i18n::tr(name));
     if (!enabled)
         ImGui::EndDisabled();
     if (!tooltip.empty() && ImGui::IsItemHovered(ImGuiHoveredFlags_AllowWhenDisabled))
         ImGui::SetTooltip("%s", tooltip.c_str());
-    if (const access::NodeId n =
-            access::add(access::Role::Button, i18n::tr(name), {},
-                        bounds_of(ImGui::GetItemRectMin(), ImGui::GetItemRectMax()))) {
-        access::node(n)->disabled = !enabled;
-    }
     return pressed && enabled;
 }
 
@@ -412,35 +408,37 @@ struct ToolbarFocus {
 ToolbarFocus toolbar(fb::FileBrowser& b, std::optional<BrowserAction>& action, bool focus_path) {
     ToolbarFocus focus;
     ImGui::PushStyleVar(ImGuiStyleVar_ItemSpacing, ImVec2(1, ImGui::GetStyle().ItemSpacing.y));
-    if (small_button("##back", ui::Icon::Back, "files-browser-back",
-                     i18n::tr("files-browser-back.tooltip"), !b.back_history().empty()))
+    using panels::widgets::SegmentPosition;
+    if (pair_button("back", SegmentPosition::First, ui::Icon::Back, "files-browser-back",
+                    i18n::tr("files-browser-back.tooltip"), !b.back_history().empty()))
         action = fb::action::Back{};
     ImGui::SameLine();
-    if (small_button("##forward", ui::Icon::Forward, "files-browser-forward",
-                     i18n::tr("files-browser-forward.tooltip"), !b.forward_history().empty()))
+    if (pair_button("forward", SegmentPosition::Last, ui::Icon::Forward, "files-browser-forward",
+                    i18n::tr("files-browser-forward.tooltip"), !b.forward_history().empty()))
         action = fb::action::Forward{};
     ImGui::SameLine(0, 6);
     const fs::path parent = b.folder().parent_path();
     const bool has_parent = !parent.empty() && parent != b.folder();
-    if (small_button("##up", ui::Icon::Up, "files-browser-up", i18n::tr("files-browser-up.tooltip"),
-                     has_parent))
+    if (pair_button("up", SegmentPosition::First, ui::Icon::Up, "files-browser-up",
+                    i18n::tr("files-browser-up.tooltip"), has_parent))
         action = fb::action::Navigate{parent};
     ImGui::SameLine();
-    if (small_button("##refresh", ui::Icon::Refresh, "files-browser-refresh",
-                     i18n::tr("files-browser-refresh"), true))
+    if (pair_button("refresh", SegmentPosition::Last, ui::Icon::Refresh, "files-browser-refresh",
+                    i18n::tr("files-browser-refresh"), true))
         action = fb::action::Relist{};
     ImGui::PopStyleVar();
     ImGui::SameLine();
 
     const float s = ImGui::GetStyle().ItemSpacing.x;
-    const float view_width = b.kind() == fb::BrowserKind::Record ? s + 45 : 0;
-    const float filter_width = b.kind() == fb::BrowserKind::Executable ? s + 22
+    const float view_width = b.kind() == fb::BrowserKind::Record ? s + 2 * TOGGLE_SIDE + 1 : 0;
+    const float filter_width = b.kind() == fb::BrowserKind::Executable ? s + ImGui::GetFrameHeight()
                                : b.kind() == fb::BrowserKind::Record
-                                   ? s + 35 + 2 * ImGui::GetStyle().FramePadding.x
+                                   ? s + TOGGLE_SIDE + 1 + panels::widgets::ICON_SLOT +
+                                         2 * ImGui::GetStyle().FramePadding.x
                                    : 0;
     const float path_width =
         std::max(120.0F, ImGui::GetContentRegionAvail().x -
-                             (s + SEARCH_WIDTH + view_width + filter_width + s + 22));
+                             (s + SEARCH_WIDTH + view_width + filter_width + s + TOGGLE_SIDE));
     ImGui::SetNextItemWidth(path_width);
     if (focus_path) {
         ImGui::SetKeyboardFocusHere();
@@ -491,29 +489,27 @@ ToolbarFocus toolbar(fb::FileBrowser& b, std::optional<BrowserAction>& action, b
     if (b.kind() == fb::BrowserKind::Record) {
         ImGui::SameLine();
         const bool thumbs = b.prefs.view == settings::ViewMode::Thumbnails;
-        if (ImGui::RadioButton("##list", !thumbs))
+        if (panels::widgets::icon_toggle(ui::Icon::ListView, i18n::tr("files-browser-view-list"),
+                                         !thumbs, TOGGLE_SIDE))
             b.prefs.view = settings::ViewMode::List;
-        if (ImGui::IsItemHovered())
-            ImGui::SetTooltip("%s", i18n::tr("files-browser-view-list").c_str());
         ImGui::SameLine(0, 1);
-        if (ImGui::RadioButton("##thumbs", thumbs))
+        if (panels::widgets::icon_toggle(
+                ui::Icon::TileView, i18n::tr("files-browser-view-thumbnails"), thumbs, TOGGLE_SIDE))
             b.prefs.view = settings::ViewMode::Thumbnails;
-        if (ImGui::IsItemHovered())
-            ImGui::SetTooltip("%s", i18n::tr("files-browser-view-thumbnails").c_str());
         ImGui::SameLine();
         const bool filtering = b.format_filter != fb::FormatFilter::AllRecords;
-        if (filtering)
-            ImGui::PushStyleColor(ImGuiCol_Button, ImGui::GetColorU32(ImGuiCol_ButtonActive));
-        if (ImGui::Button("F"))
+        const std::string filter = i18n::tr("files-browser-filter-format");
+        if (panels::widgets::icon_toggle(ui::Icon::Filter, filter, filtering, TOGGLE_SIDE))
             b.format_filter = filtering ? fb::FormatFilter::AllRecords : b.format_choice;
-        if (filtering)
-            ImGui::PopStyleColor();
         if (ImGui::IsItemHovered())
-            ImGui::SetTooltip("%s", i18n::tr("files-browser-filter-format").c_str());
-        access::add(access::Role::Button, i18n::tr("files-browser-filter-format"));
+            ImGui::SetTooltip("%s", filter.c_str());
         ImGui::SameLine(0, 1);
-        if (ImGui::ArrowButton("##format", ImGuiDir_Down))
+        const std::string format = i18n::tr("files-browser-format");
+        if (panels::widgets::icon_segment("format", SegmentPosition::Alone, ui::Icon::DropDown,
+                                          format))
             ImGui::OpenPopup("file_browser_formats");
+        if (ImGui::IsItemHovered())
+            ImGui::SetTooltip("%s", format.c_str());
         if (ImGui::BeginPopup("file_browser_formats")) {
             const std::pair<const char*, fb::FormatFilter> rows[] = {
                 {"SGF", fb::FormatFilter::Sgf},
@@ -539,10 +535,12 @@ ToolbarFocus toolbar(fb::FileBrowser& b, std::optional<BrowserAction>& action, b
         access::add(access::Role::CheckBox, i18n::tr("files-browser-katago-only"));
     }
     ImGui::SameLine();
-    if (ImGui::Button("...##settings"))
+    const std::string settings_label = i18n::tr("files-browser-settings");
+    if (panels::widgets::icon_toggle(ui::Icon::BrowserSettings, settings_label,
+                                     ImGui::IsPopupOpen("file_browser_settings"), TOGGLE_SIDE))
         ImGui::OpenPopup("file_browser_settings");
     if (ImGui::IsItemHovered())
-        ImGui::SetTooltip("%s", i18n::tr("files-browser-settings").c_str());
+        ImGui::SetTooltip("%s", settings_label.c_str());
     if (ImGui::BeginPopup("file_browser_settings")) {
         if (ImGui::Checkbox(i18n::tr("files-browser-show-hidden").c_str(), &b.prefs.show_hidden))
             action = fb::action::Relist{};

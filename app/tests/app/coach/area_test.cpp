@@ -217,6 +217,8 @@ TEST_F(CoachArea, AnAnswerAboutAReplacedRecordIsDropped) {
     click("Ask the coach");
     ASSERT_TRUE(frames_until("Asking"));
     EXPECT_EQ(app->coach.asking, std::optional<game::NodeKey>(white));
+    EXPECT_EQ(find("Ask the coach")->disabled, std::optional<bool>(true))
+        << "one question at a time";
     // A new record with the same shape: its nodes have the old game's keys.
     game::Game fresh = app->doc.game();
     engine::replace_game(*app, std::move(fresh), {}, document::Document{}, white);

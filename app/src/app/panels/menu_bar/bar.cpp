@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <memory>
+#include <utility>
 
 #include <GLFW/glfw3.h>
 #include <imgui.h>
@@ -176,6 +177,10 @@ void keyboard_step(App& app, FrameIo& io) {
 
 void show_menu_bar(App& app, FrameIo& io) {
     MenuBarMemory& mem = app.menu_bar;
+    if (mem.asked_open) {
+        mem.requests.open = *std::exchange(mem.asked_open, std::nullopt);
+        mem.requests.close = false;
+    }
     MenuBarState state;
     state.recent_files = app.shell.settings.ui.recent_files;
     state.saved_layouts = layouts::saved_layout_names(app.shell.settings.ui);
