@@ -88,7 +88,9 @@ set(MORIV_INCLUDE_MARKS ${MORIV_PCH_GROUPS} xlib)
 set(MORIV_PCH_xlib_MARK "X11/")
 
 # The groups a source file reaches through its includes, following our own headers (found by
-# the ending of their path, see moriv_finish_targets) with a work list.
+# the ending of their path, see moriv_finish_targets) with a work list. A quoted include that
+# names a file beside the including one is that file, as for the compiler: two folders may each
+# have a "boards.h", and the other one's includes must not reach this file's PCH.
 function(moriv_pch_groups_of file out)
     set(todo ${file})
     set(seen)
@@ -99,6 +101,7 @@ function(moriv_pch_groups_of file out)
             continue()
         endif()
         list(APPEND seen ${f})
+        get_filename_component(here ${f} DIRECTORY)
         file(STRINGS ${f} lines REGEX "^#include [<\"]")
         foreach(line IN LISTS lines)
             if(NOT line MATCHES "^#include [<\"]([^>\"]+)[>\"]")
@@ -111,7 +114,9 @@ function(moriv_pch_groups_of file out)
                     list(APPEND groups ${g})
                 endif()
             endforeach()
-            if(DEFINED MORIV_HEADERS_ENDING_${inc})
+            if(line MATCHES "^#include \"" AND EXISTS ${here}/${inc})
+                list(APPEND todo ${here}/${inc})
+            elseif(DEFINED MORIV_HEADERS_ENDING_${inc})
                 list(APPEND todo ${MORIV_HEADERS_ENDING_${inc}})
             endif()
         endforeach()
