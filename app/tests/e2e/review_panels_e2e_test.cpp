@@ -127,7 +127,7 @@ TEST_F(ReviewPanelsE2e, GuessModeAsksThinksAndScoresInTheLanguagesForm) {
     const int x = static_cast<int>(std::lround(b[0].get<float>() + 8.0F * cell));
     const int y = static_cast<int>(std::lround(b[1].get<float>()));
     sh("xdotool mousemove --window " + win + " " + std::to_string(x) + " " + std::to_string(y));
-    std::this_thread::sleep_for(200ms);
+    settle(win, POINTER_FRAMES, 200ms);
     sh("xdotool click --window " + win + " 1");
     ASSERT_TRUE(wait_matching(dump_, std::regex("Denke nach\xE2\x80\xA6"), 30s)) << names_in(dump_);
 
