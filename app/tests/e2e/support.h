@@ -262,8 +262,11 @@ inline std::optional<std::pair<pid_t, fs::path>> frame_count_of(const std::strin
 // however slowly a loaded machine draws them. Where no count is kept (a program started some
 // other way, one that has not reached its frame loop, the screensaver's loop) it is the pause
 // of `fallback`; a program that ends ends the wait.
+// MORIV_E2E_FIXED_PAUSES=1 in the test's environment takes the pauses everywhere, as the tests
+// did before they counted frames: a run of each, side by side on one machine, compares them.
 inline void settle(const std::string& window, int frames, std::chrono::milliseconds fallback) {
-    const auto counted = frame_count_of(window);
+    static const bool fixed_pauses = std::getenv("MORIV_E2E_FIXED_PAUSES") != nullptr;
+    const auto counted = fixed_pauses ? std::nullopt : frame_count_of(window);
     const std::optional<std::uint64_t> start =
         counted ? frames_drawn(counted->second) : std::nullopt;
     if (!start) {
