@@ -255,6 +255,24 @@ inline std::optional<std::pair<pid_t, fs::path>> frame_count_of(const std::strin
     return *file;
 }
 
+// With MORIV_E2E_SETTLE_LOG=<file> each settle adds a line to the file: the test, how the wait
+// ended ("frames", "ended", "limit" or "pause"), the milliseconds it took and the old pause, so
+// that a run shows where the frames came later than the pause would have waited.
+inline void note_settle(const char* how,
+                        std::chrono::steady_clock::time_point began,
+                        std::chrono::milliseconds fallback) {
+    static const char* const file = std::getenv("MORIV_E2E_SETTLE_LOG");
+    if (file == nullptr)
+        return;
+    const auto took = std::chrono::duration_cast<std::chrono::milliseconds>(
+        std::chrono::steady_clock::now() - began);
+    std::string test = "-";
+    if (const auto* info = ::testing::UnitTest::GetInstance()->current_test_info())
+        test = std::string(info->test_suite_name()) + "." + info->name();
+    std::ofstream(file, std::ios::app)
+        << test << ' ' << how << ' ' << took.count() << ' ' << fallback.count() << '\n';
+}
+
 // Lets the program take what the test just sent to the window: waits until it has finished
 // `frames` more frames than when called. The frame under way may have read its input before the
 // test's arrived, so the second counts from there on, and after a key press its release, held
@@ -265,24 +283,31 @@ inline std::optional<std::pair<pid_t, fs::path>> frame_count_of(const std::strin
 // MORIV_E2E_FIXED_PAUSES=1 in the test's environment takes the pauses everywhere, as the tests
 // did before they counted frames: a run of each, side by side on one machine, compares them.
 inline void settle(const std::string& window, int frames, std::chrono::milliseconds fallback) {
+    const auto began = std::chrono::steady_clock::now();
     static const bool fixed_pauses = std::getenv("MORIV_E2E_FIXED_PAUSES") != nullptr;
     const auto counted = fixed_pauses ? std::nullopt : frame_count_of(window);
     const std::optional<std::uint64_t> start =
         counted ? frames_drawn(counted->second) : std::nullopt;
     if (!start) {
         std::this_thread::sleep_for(fallback);
+        note_settle("pause", began, fallback);
         return;
     }
     // Only bounds a program that stopped drawing, which a test then finds out by itself.
     const auto end = std::chrono::steady_clock::now() + 30s;
     while (std::chrono::steady_clock::now() < end) {
         const auto now = frames_drawn(counted->second);
-        if (now && *now >= *start + static_cast<std::uint64_t>(frames))
+        if (now && *now >= *start + static_cast<std::uint64_t>(frames)) {
+            note_settle("frames", began, fallback);
             return;
-        if (process_ended(counted->first))
+        }
+        if (process_ended(counted->first)) {
+            note_settle("ended", began, fallback);
             return;
+        }
         std::this_thread::sleep_for(5ms);
     }
+    note_settle("limit", began, fallback);
     std::cerr << "settle: window " << window << " drew no " << frames << " frames in 30 s\n";
 }
 
