@@ -74,12 +74,14 @@ std::optional<std::jthread> start_warm_up() {
     }
 }
 
-// A test hook: with MORIV_TEST_FRAME_COUNT=<file> in the environment, the number of frames the
-// loop has finished is written to the file after each one, the accessibility record of that
-// frame already in place. A test then waits until the program has drawn a few frames after its
-// input, however slow the machine draws them, instead of sleeping for a time that a loaded
-// machine may not keep. The count only grows, so each write (one syscall, at offset 0) leaves
-// no digits of the one before behind.
+// A test hook: with MORIV_TEST_FRAME_COUNT=<file> in the environment the loop keeps two counts
+// in the file, "<started> <finished>": the frames that have begun to read the window's events
+// (written just before the read or the wait for them) and the frames finished (written after
+// the swap, the accessibility record of that frame already in place). Input that had arrived
+// when a test read `started` is taken by a frame the count of which is greater, so the test
+// waits until `finished` passes it by the frames its input needs, however slowly a loaded
+// machine draws them, instead of sleeping for a time such a machine may not keep. Both counts
+// only grow, so each write (one syscall, at offset 0) leaves no digits of the one before.
 class FrameCountFile {
 public:
     FrameCountFile() {
@@ -100,12 +102,24 @@ public:
     FrameCountFile(const FrameCountFile&) = delete;
     FrameCountFile& operator=(const FrameCountFile&) = delete;
 
+    void frame_starting() {
+        ++started_;
+        write();
+    }
+
     void frame_ended() {
+        finished_ = started_;
+        write();
+    }
+
+private:
+    void write() {
         if (fd_ < 0)
             return;
-        ++count_;
-        char text[24];
-        char* end = std::to_chars(text, text + sizeof text - 1, count_).ptr;
+        char text[48];
+        char* end = std::to_chars(text, text + 20, started_).ptr;
+        *end++ = ' ';
+        end = std::to_chars(end, end + 20, finished_).ptr;
         *end++ = '\n';
         if (::pwrite(fd_, text, static_cast<std::size_t>(end - text), 0) < 0) {
             ::close(fd_);
@@ -113,9 +127,9 @@ public:
         }
     }
 
-private:
     int fd_ = -1;
-    std::uint64_t count_ = 0;
+    std::uint64_t started_ = 0;
+    std::uint64_t finished_ = 0;
 };
 
 // Puts the main window where it was left: the saved corner is the outer one, the frame the
@@ -513,6 +527,7 @@ Result<void, std::string> run_window(startup::StartupOptions options) {
     while (running) {
         // A few frames run back to back after any input so the toolkit settles its layout;
         // otherwise the loop sleeps until an event, a posted result or a frame's timer wakes it.
+        frame_count.frame_starting();
         if (quiet_frames > 2) {
             double wait = 0.5;
             if (wake_at) {

@@ -216,9 +216,16 @@ inline std::string window_of(pid_t pid) {
     return window;
 }
 
-// The number of frames a program has finished, as its count file reads; none before its first
-// count. Read until two reads agree: the program rewrites the file in place every frame.
-inline std::optional<std::uint64_t> frames_drawn(const fs::path& count_file) {
+// The two counts of a program's frame loop (MORIV_TEST_FRAME_COUNT): the frames that have begun
+// to read the window's events, and the frames finished.
+struct FrameCounts {
+    std::uint64_t started = 0;
+    std::uint64_t finished = 0;
+};
+
+// The counts as the program's file reads; none before its first write. Read until two reads
+// agree: the program rewrites the file in place twice a frame.
+inline std::optional<FrameCounts> frame_counts(const fs::path& count_file) {
     std::string last = "-";
     for (int i = 0; i < 5; ++i) {
         const std::string now = read_text(count_file);
@@ -226,9 +233,11 @@ inline std::optional<std::uint64_t> frames_drawn(const fs::path& count_file) {
             break;
         last = now;
     }
-    if (last.empty() || last.front() < '0' || last.front() > '9')
+    FrameCounts counts;
+    std::istringstream in(last);
+    if (!(in >> counts.started >> counts.finished))
         return std::nullopt;
-    return std::strtoull(last.c_str(), nullptr, 10);
+    return counts;
 }
 
 // Whether the process has ended (gone, or a zombie its parent has not waited for yet).
@@ -274,20 +283,20 @@ inline void note_settle(const char* how,
 }
 
 // Lets the program take what the test just sent to the window: waits until it has finished
-// `frames` more frames than when called. The frame under way may have read its input before the
-// test's arrived, so the second counts from there on, and after a key press its release, held
-// back a frame when both came together, is in the third. The wait is for frames, not time,
-// however slowly a loaded machine draws them. Where no count is kept (a program started some
-// other way, one that has not reached its frame loop, the screensaver's loop) it is the pause
-// of `fallback`; a program that ends ends the wait.
+// `frames` frames that began to read the window's events after the call (one reading them
+// then may have missed the input). Input that had arrived when the counts were read is taken
+// by the first of them, and a key's or a button's release that came with its press, held back
+// a frame by the program, by the second. The wait is for frames, not time, however slowly a
+// loaded machine draws them. Where no count is kept (a program started some other way, one
+// that has not reached its frame loop, the screensaver's loop) it is the pause of `fallback`;
+// a program that ends ends the wait.
 // MORIV_E2E_FIXED_PAUSES=1 in the test's environment takes the pauses everywhere, as the tests
 // did before they counted frames: a run of each, side by side on one machine, compares them.
 inline void settle(const std::string& window, int frames, std::chrono::milliseconds fallback) {
     const auto began = std::chrono::steady_clock::now();
     static const bool fixed_pauses = std::getenv("MORIV_E2E_FIXED_PAUSES") != nullptr;
     const auto counted = fixed_pauses ? std::nullopt : frame_count_of(window);
-    const std::optional<std::uint64_t> start =
-        counted ? frames_drawn(counted->second) : std::nullopt;
+    const std::optional<FrameCounts> start = counted ? frame_counts(counted->second) : std::nullopt;
     if (!start) {
         std::this_thread::sleep_for(fallback);
         note_settle("pause", began, fallback);
@@ -296,8 +305,8 @@ inline void settle(const std::string& window, int frames, std::chrono::milliseco
     // Only bounds a program that stopped drawing, which a test then finds out by itself.
     const auto end = std::chrono::steady_clock::now() + 30s;
     while (std::chrono::steady_clock::now() < end) {
-        const auto now = frames_drawn(counted->second);
-        if (now && *now >= *start + static_cast<std::uint64_t>(frames)) {
+        const auto now = frame_counts(counted->second);
+        if (now && now->finished >= start->started + static_cast<std::uint64_t>(frames)) {
             note_settle("frames", began, fallback);
             return;
         }
@@ -311,11 +320,11 @@ inline void settle(const std::string& window, int frames, std::chrono::milliseco
     std::cerr << "settle: window " << window << " drew no " << frames << " frames in 30 s\n";
 }
 
-// The frames that settle waits for after a key or a click: the one under way, the one that
-// takes the input, the one that takes a held-back release, and one that shows what they did.
-inline constexpr int INPUT_FRAMES = 4;
+// The frames that settle waits for after a key or a click: the one that takes the press and
+// the one that takes a release held back.
+inline constexpr int INPUT_FRAMES = 2;
 // After the pointer moves: a frame that has seen it arrive.
-inline constexpr int POINTER_FRAMES = 2;
+inline constexpr int POINTER_FRAMES = 1;
 
 inline void keys(const std::string& window, const std::string& sequence) {
     // One key at a time, each taken in frames of its own, as a person types.
