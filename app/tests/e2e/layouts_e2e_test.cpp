@@ -176,7 +176,7 @@ TEST_F(LayoutsE2e, AfterASplitIsDraggedTheQuestionComesAndSaveAndSwitchKeepsMyLa
     settle(win, POINTER_FRAMES, 200ms);
     sh("xdotool mousedown 1");
     for (int step = 1; step <= 4; ++step) {
-        std::this_thread::sleep_for(100ms);
+        settle(win, POINTER_FRAMES, 100ms);
         sh("xdotool mousemove --window " + win + " " + std::to_string(x - 10 * step) + " " +
            std::to_string(y));
     }

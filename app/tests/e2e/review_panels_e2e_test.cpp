@@ -145,7 +145,7 @@ TEST_F(ReviewPanelsE2e, GuessModeAsksThinksAndScoresInTheLanguagesForm) {
     // A few more frames, so that the screen holds what the record says.
     sh("xdotool mousemove --window " + win + " " + std::to_string(x - 30) + " " +
        std::to_string(y + 30));
-    std::this_thread::sleep_for(500ms);
+    settle(win, INPUT_FRAMES, 500ms);
     screenshot("review_guess_scored");
     keys(win, "ctrl+q");
     EXPECT_EQ(prog->wait(20s), 0) << read_text(dir_ / "out.log");

@@ -104,7 +104,7 @@ void drag_at(const std::string& window, std::pair<float, float> from, std::pair<
         move(from.first + (to.first - from.first) * static_cast<float>(i) / 5,
              from.second + (to.second - from.second) * static_cast<float>(i) / 5);
     sh("xdotool mouseup --window " + window + " 1");
-    std::this_thread::sleep_for(400ms);
+    settle(window, INPUT_FRAMES, 400ms);
 }
 
 // The board's part of the screen, with the pointer put away from it first.
@@ -131,7 +131,7 @@ public:
 
     std::vector<std::array<int, 3>> take() {
         sh("xdotool mousemove --window " + window_ + " " + std::to_string(width_ - 8) + " 300");
-        std::this_thread::sleep_for(500ms);
+        settle(window_, INPUT_FRAMES, 500ms);
         screenshot("tools_crop");
         const Screen screen = load_screen(screenshot_path("tools_crop"));
         std::vector<std::array<int, 3>> out;
