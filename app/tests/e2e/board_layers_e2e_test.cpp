@@ -91,7 +91,7 @@ TEST_F(WindowE2e, RestingOnTheFirstChoicesDiscShowsItsLineOnTheBoard) {
         ASSERT_TRUE(log_has(dir_ / "first.log", "first frame"));
         // A changed window size is a changed setting: the settings file is written.
         sh("xdotool windowsize " + win + " 1000 760");
-        std::this_thread::sleep_for(800ms);
+        settle(win, POINTER_FRAMES, 800ms);
         keys(win, "ctrl+q");
         ASSERT_EQ(first.wait(20s), 0);
     }

@@ -323,7 +323,7 @@ inline void settle(const std::string& window, int frames, std::chrono::milliseco
 // The frames that settle waits for after a key or a click: the one that takes the press and
 // the one that takes a release held back.
 inline constexpr int INPUT_FRAMES = 2;
-// After the pointer moves: a frame that has seen it arrive.
+// After the pointer moves or the window is resized: a frame that has seen it.
 inline constexpr int POINTER_FRAMES = 1;
 
 inline void keys(const std::string& window, const std::string& sequence) {

@@ -172,7 +172,7 @@ TEST_F(WindowE2e, ShelfToolsEditTheBoardAndUndoAndRedoThem) {
         ASSERT_FALSE(win.empty());
         ASSERT_TRUE(log_has(dir_ / "first.log", "first frame"));
         sh("xdotool windowsize " + win + " 1000 760");
-        std::this_thread::sleep_for(800ms);
+        settle(win, POINTER_FRAMES, 800ms);
         keys(win, "ctrl+q");
         ASSERT_EQ(first.wait(20s), 0);
     }
@@ -259,7 +259,7 @@ TEST_F(WindowE2e, DrawingsLabelsTextAndMovesAreMadeInTheChosenColourAndUndoneAnd
         ASSERT_TRUE(log_has(dir_ / "first.log", "first frame"));
         // Tall enough that the shelf's colours stand clear of the move controls.
         sh("xdotool windowsize " + win + " 1240 1000");
-        std::this_thread::sleep_for(800ms);
+        settle(win, POINTER_FRAMES, 800ms);
         keys(win, "ctrl+q");
         ASSERT_EQ(first.wait(20s), 0);
     }
