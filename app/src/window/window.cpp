@@ -1,9 +1,12 @@
 #include "window/window.h"
 
 #include <algorithm>
+#include <charconv>
 #include <chrono>
 #include <cmath>
 #include <csignal>
+#include <cstdint>
+#include <cstdlib>
 #include <optional>
 #include <system_error>
 #include <thread>
@@ -11,8 +14,10 @@
 #include <GLFW/glfw3.h>
 #include <backends/imgui_impl_glfw.h>
 #include <backends/imgui_impl_opengl3.h>
+#include <fcntl.h>
 #include <imgui.h>
 #include <pthread.h>
+#include <unistd.h>
 
 #include "moriv/base/log.h"
 #include "moriv/base/text.h"
@@ -68,6 +73,64 @@ std::optional<std::jthread> start_warm_up() {
         return std::nullopt;
     }
 }
+
+// A test hook: with MORIV_TEST_FRAME_COUNT=<file> in the environment the loop keeps two counts
+// in the file, "<started> <finished>": the frames that have begun to read the window's events
+// (written just before the read or the wait for them) and the frames finished (written after
+// the swap, the accessibility record of that frame already in place). Input that had arrived
+// when a test read `started` is taken by a frame the count of which is greater, so the test
+// waits until `finished` passes it by the frames its input needs, however slowly a loaded
+// machine draws them, instead of sleeping for a time such a machine may not keep. Both counts
+// only grow, so each write (one syscall, at offset 0) leaves no digits of the one before.
+class FrameCountFile {
+public:
+    FrameCountFile() {
+        const char* path = std::getenv("MORIV_TEST_FRAME_COUNT");
+        if (path == nullptr || *path == '\0')
+            return;
+        fd_ = ::open(path, O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+        if (fd_ < 0)
+            moriv::log::warn(LOG_TARGET,
+                             std::string("could not open the frame count file ") + path);
+    }
+
+    ~FrameCountFile() {
+        if (fd_ >= 0)
+            ::close(fd_);
+    }
+
+    FrameCountFile(const FrameCountFile&) = delete;
+    FrameCountFile& operator=(const FrameCountFile&) = delete;
+
+    void frame_starting() {
+        ++started_;
+        write();
+    }
+
+    void frame_ended() {
+        finished_ = started_;
+        write();
+    }
+
+private:
+    void write() {
+        if (fd_ < 0)
+            return;
+        char text[48];
+        char* end = std::to_chars(text, text + 20, started_).ptr;
+        *end++ = ' ';
+        end = std::to_chars(end, end + 20, finished_).ptr;
+        *end++ = '\n';
+        if (::pwrite(fd_, text, static_cast<std::size_t>(end - text), 0) < 0) {
+            ::close(fd_);
+            fd_ = -1;
+        }
+    }
+
+    int fd_ = -1;
+    std::uint64_t started_ = 0;
+    std::uint64_t finished_ = 0;
+};
 
 // Puts the main window where it was left: the saved corner is the outer one, the frame the
 // window manager draws around the content included.
@@ -452,6 +515,7 @@ Result<void, std::string> run_window(startup::StartupOptions options) {
     // input a test sends quickly falls between two frames.
     const std::chrono::milliseconds slow_frames = milliseconds_from_environment(
         "MORIV_TEST_SLOW_FRAME_MS", std::chrono::milliseconds(0), std::chrono::milliseconds(1000));
+    FrameCountFile frame_count;
 
     const app_table::AppTable& table = app_table::table();
     auto last_storage_save = std::chrono::steady_clock::now();
@@ -463,6 +527,7 @@ Result<void, std::string> run_window(startup::StartupOptions options) {
     while (running) {
         // A few frames run back to back after any input so the toolkit settles its layout;
         // otherwise the loop sleeps until an event, a posted result or a frame's timer wakes it.
+        frame_count.frame_starting();
         if (quiet_frames > 2) {
             double wait = 0.5;
             if (wake_at) {
@@ -591,6 +656,7 @@ Result<void, std::string> run_window(startup::StartupOptions options) {
         if (frame_io.close_window || (frame_io.os_close_requested && !frame_io.cancel_close)) {
             running = false;
         }
+        frame_count.frame_ended();
         if (slow_frames.count() > 0)
             std::this_thread::sleep_for(slow_frames);
     }

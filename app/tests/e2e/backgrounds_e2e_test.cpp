@@ -178,7 +178,7 @@ TEST_F(WindowE2e, ChooseFileInTheBoardsMenuPutsTheChosenPictureOnTheBoard) {
     // Right on the board, Theme › Board › Choose File….
     sh("xdotool mousemove --window " + win + " " + std::to_string(static_cast<int>(grid.x + 5)) +
        " " + std::to_string(static_cast<int>(grid.y + grid.h / 2)));
-    std::this_thread::sleep_for(200ms);
+    settle(win, POINTER_FRAMES, 200ms);
     sh("xdotool click --window " + win + " 3");
     for (const char* submenu : {"Theme", "Board"}) {
         const auto row = steady_node(dump, "menu", submenu);
@@ -192,7 +192,7 @@ TEST_F(WindowE2e, ChooseFileInTheBoardsMenuPutsTheChosenPictureOnTheBoard) {
     EXPECT_TRUE(log_has(log, "file dialog of the program's own", 1s));
     EXPECT_TRUE(dump_shows(dump, "button", "Type", "Images"));
     sh("xdotool type --window " + win + " --delay 40 '" + picture.string() + "'");
-    std::this_thread::sleep_for(300ms);
+    settle(win, INPUT_FRAMES, 300ms);
     keys(win, "Return");
 
     // The picture is read off the interface's thread and shown from a later frame.

@@ -459,7 +459,7 @@ protected:
             }
             if (!now->value("selected", false) || !line) {
                 point_at(win, middle_of(*now));
-                std::this_thread::sleep_for(200ms);
+                settle(win, POINTER_FRAMES, 200ms);
                 continue;
             }
             screenshot("maps_pointed");
@@ -553,7 +553,7 @@ protected:
                 }
                 if (now)
                     point_at(win, middle_of(*now));
-                std::this_thread::sleep_for(200ms);
+                settle(win, POINTER_FRAMES, 200ms);
             }
             played = dump_shows(dump_, "board", "Board", after, 5s) || board_value() != before;
         }

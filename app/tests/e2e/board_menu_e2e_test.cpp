@@ -42,9 +42,9 @@ std::pair<int, int> point_in_window(const nlohmann::json& board,
 void right_click(const std::string& window, std::pair<int, int> at) {
     sh("xdotool mousemove --window " + window + " " + std::to_string(at.first) + " " +
        std::to_string(at.second));
-    std::this_thread::sleep_for(300ms);
+    settle(window, POINTER_FRAMES, 300ms);
     sh("xdotool click --window " + window + " 3");
-    std::this_thread::sleep_for(300ms);
+    settle(window, INPUT_FRAMES, 300ms);
 }
 
 std::string board_value(const fs::path& dump) {

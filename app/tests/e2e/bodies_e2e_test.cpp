@@ -55,7 +55,7 @@ TEST_F(BodiesE2e, AnAreaMadeCommentByItsPanelMenuIsSavedAsStudyAndUsedAgainAfter
         sh("xdotool mousemove --window " + win + " " +
            std::to_string(static_cast<int>(summary.x + summary.width / 2)) + " " +
            std::to_string(static_cast<int>(summary.y + summary.height / 2)));
-        std::this_thread::sleep_for(200ms);
+        settle(win, POINTER_FRAMES, 200ms);
         sh("xdotool click --window " + win + " 3");
         const Widget panel = wait_for(dump_, "menu", "Panel");
         ASSERT_TRUE(panel.found) << read_text(dir_ / "first.log");

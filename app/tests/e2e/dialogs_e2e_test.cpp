@@ -64,7 +64,7 @@ TEST_F(WindowE2e, SaveAndQuitOnANewGameAsksForTheFileInTheProgramsOwnDialog) {
     // The proposed name is selected: typing replaces it.
     const fs::path saved = dir_ / "records" / "tengen.sgf";
     sh("xdotool type --window " + win + " --delay 40 '" + saved.string() + "'");
-    std::this_thread::sleep_for(300ms);
+    settle(win, INPUT_FRAMES, 300ms);
     keys(win, "Return");
     EXPECT_EQ(prog.wait(20s), 0) << read_text(log);
     EXPECT_EQ(tree_shape(read_text(saved)), "/1 B9,9/0 ");
@@ -109,7 +109,7 @@ void new_game_of_aki_and_ben(const std::string& win, const fs::path& dump, const
     ASSERT_TRUE(click_named(win, dump, "button", "Apply"));
     ASSERT_TRUE(log_has(log, "Game information updated", 5s)) << read_text(log);
     keys(win, "Escape");
-    std::this_thread::sleep_for(300ms);
+    settle(win, INPUT_FRAMES, 300ms);
 }
 
 TEST_F(WindowE2e, TheProgramsOwnSaveDialogProposesTheGamesNameAndSavesACopyWithoutAnalysis) {
@@ -143,7 +143,7 @@ TEST_F(WindowE2e, TheProgramsOwnSaveDialogProposesTheGamesNameAndSavesACopyWitho
     std::this_thread::sleep_for(500ms);
     const fs::path saved = dir_ / "records" / "aki-ben.sgf";
     sh("xdotool type --window " + win + " --delay 40 '" + saved.string() + "'");
-    std::this_thread::sleep_for(300ms);
+    settle(win, INPUT_FRAMES, 300ms);
     keys(win, "Return");
     ASSERT_TRUE(log_has(log, "Saved " + saved.string())) << read_text(log);
     EXPECT_NE(read_text(saved).find("PB[Aki]"), std::string::npos) << read_text(saved);

@@ -43,7 +43,7 @@ TEST_F(WindowE2e, DroppedRecordsCloseTheBrowserOpenTheFirstAndAskBeforeReplacing
     sh("xdotool mousemove --window " + win + " " +
        std::to_string(std::lround(b[0].get<float>() + b[2].get<float>() / 2 + side / 4)) + " " +
        std::to_string(std::lround(b[1].get<float>() + b[3].get<float>() / 2 + side / 4)));
-    std::this_thread::sleep_for(200ms);
+    settle(win, POINTER_FRAMES, 200ms);
     sh("xdotool click --window " + win + " 1");
     ASSERT_TRUE(dump_shows(dump, "board", "Board", "9×9 board, move 3")) << read_text(log);
     ASSERT_TRUE(drop_files(win, {second})) << read_text(log);

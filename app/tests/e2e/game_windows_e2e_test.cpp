@@ -77,11 +77,11 @@ protected:
         sh("xdotool mousemove --window " + win_ + " " +
            std::to_string(std::lround(b[0].get<float>() + b[2].get<float>() / 2)) + " " +
            std::to_string(std::lround(b[1].get<float>() + b[3].get<float>() / 2)));
-        std::this_thread::sleep_for(200ms);
+        settle(win_, POINTER_FRAMES, 200ms);
         sh("xdotool mousedown --window " + win_ + " 1");
-        std::this_thread::sleep_for(150ms);
+        settle(win_, POINTER_FRAMES, 150ms);
         sh("xdotool mouseup --window " + win_ + " 1");
-        std::this_thread::sleep_for(400ms);
+        settle(win_, INPUT_FRAMES, 400ms);
         return true;
     }
 

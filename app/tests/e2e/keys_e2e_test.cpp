@@ -81,7 +81,7 @@ void point_at(const std::string& win, const nlohmann::json& n) {
     const int x = static_cast<int>(b[0].get<float>() + b[2].get<float>() / 2);
     const int y = static_cast<int>(b[1].get<float>() + b[3].get<float>() / 2);
     move_pointer(win, x, y);
-    std::this_thread::sleep_for(300ms);
+    settle(win, POINTER_FRAMES, 300ms);
 }
 
 class KeysE2e : public WindowE2e {
@@ -130,7 +130,7 @@ TEST_F(KeysE2e, AKeyRecordedInSettingsWorksAtOnceIsListedAndOutlivesARestart) {
     ASSERT_TRUE(search) << dump_nodes(dump_).dump(1);
     point_at(win, *search);
     sh("xdotool click --window " + win + " 1");
-    std::this_thread::sleep_for(300ms);
+    settle(win, INPUT_FRAMES, 300ms);
     keys(win, "c o o r d i n a t e s");
     ASSERT_TRUE(
         wait_node(dump_, "text_input", "Type to search shortcuts",

@@ -143,14 +143,14 @@ TEST_F(LayoutsE2e, AfterASplitIsDraggedTheQuestionComesAndSaveAndSwitchKeepsMyLa
     const int x = static_cast<int>((tree.x + tree.width + comment.x) / 2);
     const int y = static_cast<int>(tree.y + tree.height / 2);
     sh("xdotool mousemove --window " + win + " " + std::to_string(x) + " " + std::to_string(y));
-    std::this_thread::sleep_for(200ms);
+    settle(win, POINTER_FRAMES, 200ms);
     sh("xdotool mousedown 1");
     for (int step = 1; step <= 4; ++step) {
-        std::this_thread::sleep_for(100ms);
+        settle(win, POINTER_FRAMES, 100ms);
         sh("xdotool mousemove --window " + win + " " + std::to_string(x - 10 * step) + " " +
            std::to_string(y));
     }
-    std::this_thread::sleep_for(200ms);
+    settle(win, POINTER_FRAMES, 200ms);
     sh("xdotool mouseup 1");
     // On a loaded machine a frame can take longer than the pauses above: wait for the frame
     // that shows the drag.

@@ -140,7 +140,7 @@ TEST_F(MenusE2e, AClickedRowRunsItsCommand) {
     const int x = static_cast<int>(b[0].get<float>() + b[2].get<float>() / 2);
     const int y = static_cast<int>(b[1].get<float>() + b[3].get<float>() / 2);
     sh("xdotool mousemove --window " + win + " " + std::to_string(x) + " " + std::to_string(y));
-    std::this_thread::sleep_for(300ms);
+    settle(win, POINTER_FRAMES, 300ms);
     sh("xdotool click --window " + win + " 1");
     EXPECT_EQ(prog->wait(20s), 0) << read_text(dir_ / "out.log");
 }

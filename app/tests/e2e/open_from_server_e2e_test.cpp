@@ -111,9 +111,9 @@ protected:
         const auto& b = node["bounds"];
         move_pointer(win, static_cast<int>(b[0].get<float>() + b[2].get<float>() / 2),
                      static_cast<int>(b[1].get<float>() + b[3].get<float>() / 2));
-        std::this_thread::sleep_for(200ms);
+        settle(win, POINTER_FRAMES, 200ms);
         sh("xdotool click --repeat 2 --delay 60 --window " + win + " 1");
-        std::this_thread::sleep_for(400ms);
+        settle(win, INPUT_FRAMES, 400ms);
     }
 
     MakersServer server_;

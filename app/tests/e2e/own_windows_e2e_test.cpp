@@ -187,7 +187,7 @@ protected:
         sh("xdotool mousemove --window " + main + " " +
            std::to_string(static_cast<int>(b[0].get<float>() + b[2].get<float>() / 2)) + " " +
            std::to_string(static_cast<int>(b[1].get<float>() + b[3].get<float>() / 2)));
-        std::this_thread::sleep_for(200ms);
+        settle(main, POINTER_FRAMES, 200ms);
         sh("xdotool click --window " + main + " 1");
     }
 
@@ -357,15 +357,15 @@ TEST_F(OwnWindowsE2e, AnAreasCornerDraggedIntoAPopOutWindowDocksItThere) {
     // The main window has the keyboard focus, as a click on it gives on a desktop.
     sh("xdotool windowfocus " + main);
     sh("xdotool mousemove --window " + main + " " + std::to_string(x) + " " + std::to_string(y));
-    std::this_thread::sleep_for(300ms);
+    settle(main, POINTER_FRAMES, 300ms);
     sh("xdotool mousedown 1");
-    std::this_thread::sleep_for(300ms);
+    settle(main, POINTER_FRAMES, 300ms);
     for (const auto& [px, py] : {std::pair{x + 40, y - 40}, std::pair{700, 600},
                                  std::pair{1000, 880}, std::pair{1050, 930}}) {
         sh("xdotool mousemove " + std::to_string(px) + " " + std::to_string(py));
-        std::this_thread::sleep_for(200ms);
+        settle(main, POINTER_FRAMES, 200ms);
     }
-    std::this_thread::sleep_for(300ms);
+    settle(main, POINTER_FRAMES, 300ms);
     sh("xdotool mouseup 1");
     const auto end = std::chrono::steady_clock::now() + 10s;
     std::string title;
@@ -443,7 +443,7 @@ TEST_F(OwnWindowsE2e, AShapeNameClickedInAPopOutWindowOpensItsHelpThere) {
     const int x = static_cast<int>(b[0].get<float>() + b[2].get<float>()) - 4;
     const int y = static_cast<int>(b[1].get<float>() + b[3].get<float>() / 2);
     sh("xdotool mousemove --window " + popout + " " + std::to_string(x) + " " + std::to_string(y));
-    std::this_thread::sleep_for(300ms);
+    settle(popout, POINTER_FRAMES, 300ms);
     sh("xdotool click --window " + popout + " 1");
     std::vector<nlohmann::json> helps;
     const auto end = std::chrono::steady_clock::now() + 10s;
@@ -510,9 +510,9 @@ TEST_F(OwnWindowsE2e, KeysSentAMillisecondApartToAPopOutsCommentBoxAllTakeEffect
     sh("xdotool mousemove --window " + popout + " " +
        std::to_string(static_cast<int>(b[0].get<float>() + b[2].get<float>() / 2)) + " " +
        std::to_string(static_cast<int>(b[1].get<float>() + b[3].get<float>() / 2)));
-    std::this_thread::sleep_for(300ms);
+    settle(popout, POINTER_FRAMES, 300ms);
     sh("xdotool click --window " + popout + " 1");
-    std::this_thread::sleep_for(500ms);
+    settle(popout, INPUT_FRAMES, 500ms);
     sh("xdotool type --window " + popout + " --delay 40 abcdefghij");
     ASSERT_TRUE(box_shows("abcdefghij")) << box().value_or(nullptr).dump();
     sh("xdotool key --window " + popout +

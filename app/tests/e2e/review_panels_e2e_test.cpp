@@ -127,7 +127,7 @@ TEST_F(ReviewPanelsE2e, GuessModeAsksThinksAndScoresInTheLanguagesForm) {
     const int x = static_cast<int>(std::lround(b[0].get<float>() + 8.0F * cell));
     const int y = static_cast<int>(std::lround(b[1].get<float>()));
     sh("xdotool mousemove --window " + win + " " + std::to_string(x) + " " + std::to_string(y));
-    std::this_thread::sleep_for(200ms);
+    settle(win, POINTER_FRAMES, 200ms);
     sh("xdotool click --window " + win + " 1");
     ASSERT_TRUE(wait_matching(dump_, std::regex("Denke nach\xE2\x80\xA6"), 30s)) << names_in(dump_);
 
@@ -145,7 +145,7 @@ TEST_F(ReviewPanelsE2e, GuessModeAsksThinksAndScoresInTheLanguagesForm) {
     // A few more frames, so that the screen holds what the record says.
     sh("xdotool mousemove --window " + win + " " + std::to_string(x - 30) + " " +
        std::to_string(y + 30));
-    std::this_thread::sleep_for(500ms);
+    settle(win, INPUT_FRAMES, 500ms);
     screenshot("review_guess_scored");
     keys(win, "ctrl+q");
     EXPECT_EQ(prog->wait(20s), 0) << read_text(dir_ / "out.log");

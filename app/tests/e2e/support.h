@@ -9,6 +9,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <iostream>
 #include <map>
 #include <memory>
 #include <optional>
@@ -104,6 +105,25 @@ inline void answer_welcome(const std::vector<std::string>& args) {
     std::ofstream(settings, std::ios::binary | std::ios::trunc) << j.dump(2) << "\n";
 }
 
+// The files in which the programs running under test count the frames they have finished
+// (MORIV_TEST_FRAME_COUNT), by process id.
+inline std::map<pid_t, fs::path>& frame_count_files() {
+    static std::map<pid_t, fs::path> files;
+    return files;
+}
+
+// Which process drew each window the test has addressed (the X server may give a window of a
+// later program the id of an earlier one's, so a program's windows go when it ends).
+inline std::map<std::string, pid_t>& window_owners() {
+    static std::map<std::string, pid_t> owners;
+    return owners;
+}
+
+inline void forget_program(pid_t pid) {
+    frame_count_files().erase(pid);
+    std::erase_if(window_owners(), [pid](const auto& owner) { return owner.second == pid; });
+}
+
 // The program running under test, with its standard output in a file. Unless told otherwise
 // it starts as after the first launch (see answer_welcome).
 class Program {
@@ -117,12 +137,18 @@ public:
             const std::vector<std::pair<std::string, std::string>>& environment = {}) {
         if (welcome == Welcome::Answered)
             answer_welcome(args);
+        // An earlier program of the same log may have left its count: it would read as frames
+        // this one drew.
+        const fs::path frames = fs::path(log.string() + ".frames");
+        std::error_code ec;
+        fs::remove(frames, ec);
         pid_ = fork();
         if (pid_ == 0) {
             int fd = ::open(log.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
             dup2(fd, 1);
             dup2(fd, 2);
             setenv("ASAN_OPTIONS", "detect_leaks=0", 1);
+            setenv("MORIV_TEST_FRAME_COUNT", frames.c_str(), 1);
             setenv("SPDLOG_LEVEL", level.c_str(), 1);
             setenv("NO_COLOR", "1", 1);
             for (const auto& [name, value] : environment)
@@ -136,6 +162,8 @@ public:
             execv(program.c_str(), argv.data());
             _exit(127);
         }
+        if (pid_ > 0)
+            frame_count_files()[pid_] = frames;
     }
 
     ~Program() {
@@ -143,7 +171,12 @@ public:
             kill(pid_, SIGKILL);
             waitpid(pid_, nullptr, 0);
         }
+        if (pid_ > 0)
+            forget_program(pid_);
     }
+
+    Program(const Program&) = delete;
+    Program& operator=(const Program&) = delete;
 
     // The exit status, or -1 when it is still running after the time given.
     int wait(std::chrono::milliseconds limit) {
@@ -152,6 +185,7 @@ public:
             int status = 0;
             if (waitpid(pid_, &status, WNOHANG) == pid_) {
                 exited_ = true;
+                forget_program(pid_);
                 return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
             }
             std::this_thread::sleep_for(50ms);
@@ -193,17 +227,130 @@ inline bool log_has(const fs::path& log,
 }
 
 inline std::string window_of(pid_t pid) {
-    return sh("xdotool search --sync --onlyvisible --pid " + std::to_string(pid) +
-              " 2>/dev/null | head -1");
+    std::string window = sh("xdotool search --sync --onlyvisible --pid " + std::to_string(pid) +
+                            " 2>/dev/null | head -1");
+    if (!window.empty())
+        window_owners()[window] = pid;
+    return window;
 }
 
+// The two counts of a program's frame loop (MORIV_TEST_FRAME_COUNT): the frames that have begun
+// to read the window's events, and the frames finished.
+struct FrameCounts {
+    std::uint64_t started = 0;
+    std::uint64_t finished = 0;
+};
+
+// The counts as the program's file reads; none before its first write. Read until two reads
+// agree: the program rewrites the file in place twice a frame.
+inline std::optional<FrameCounts> frame_counts(const fs::path& count_file) {
+    std::string last = "-";
+    for (int i = 0; i < 5; ++i) {
+        const std::string now = read_text(count_file);
+        if (now == last)
+            break;
+        last = now;
+    }
+    FrameCounts counts;
+    std::istringstream in(last);
+    if (!(in >> counts.started >> counts.finished))
+        return std::nullopt;
+    return counts;
+}
+
+// Whether the process has ended (gone, or a zombie its parent has not waited for yet).
+inline bool process_ended(pid_t pid) {
+    const std::string stat = read_text("/proc/" + std::to_string(pid) + "/stat");
+    const auto close = stat.rfind(')');
+    return close == std::string::npos || close + 2 >= stat.size() || stat[close + 2] == 'Z';
+}
+
+// The program under test that drew the window, and the file it counts its frames in; none for
+// a window of another process, or of a program that counts no frames.
+inline std::optional<std::pair<pid_t, fs::path>> frame_count_of(const std::string& window) {
+    auto& owners = window_owners();
+    auto owner = owners.find(window);
+    if (owner == owners.end()) {
+        const std::string pid = sh("xdotool getwindowpid " + window + " 2>/dev/null");
+        if (pid.empty() || pid.find_first_not_of("0123456789") != std::string::npos)
+            return std::nullopt;
+        owner = owners.emplace(window, static_cast<pid_t>(std::stol(pid))).first;
+    }
+    const auto file = frame_count_files().find(owner->second);
+    if (file == frame_count_files().end())
+        return std::nullopt;
+    return *file;
+}
+
+// With MORIV_E2E_SETTLE_LOG=<file> each settle adds a line to the file: the test, how the wait
+// ended ("frames", "ended", "limit" or "pause"), the milliseconds it took and the old pause, so
+// that a run shows where the frames came later than the pause would have waited.
+inline void note_settle(const char* how,
+                        std::chrono::steady_clock::time_point began,
+                        std::chrono::milliseconds fallback) {
+    static const char* const file = std::getenv("MORIV_E2E_SETTLE_LOG");
+    if (file == nullptr)
+        return;
+    const auto took = std::chrono::duration_cast<std::chrono::milliseconds>(
+        std::chrono::steady_clock::now() - began);
+    std::string test = "-";
+    if (const auto* info = ::testing::UnitTest::GetInstance()->current_test_info())
+        test = std::string(info->test_suite_name()) + "." + info->name();
+    std::ofstream(file, std::ios::app)
+        << test << ' ' << how << ' ' << took.count() << ' ' << fallback.count() << '\n';
+}
+
+// Lets the program take what the test just sent to the window: waits until it has finished
+// `frames` frames that began to read the window's events after the call (one reading them
+// then may have missed the input). Input that had arrived when the counts were read is taken
+// by the first of them, and a key's or a button's release that came with its press, held back
+// a frame by the program, by the second. The wait is for frames, not time, however slowly a
+// loaded machine draws them. Where no count is kept (a program started some other way, one
+// that has not reached its frame loop, the screensaver's loop) it is the pause of `fallback`;
+// a program that ends ends the wait.
+// MORIV_E2E_FIXED_PAUSES=1 in the test's environment takes the pauses everywhere, as the tests
+// did before they counted frames: a run of each, side by side on one machine, compares them.
+inline void settle(const std::string& window, int frames, std::chrono::milliseconds fallback) {
+    const auto began = std::chrono::steady_clock::now();
+    static const bool fixed_pauses = std::getenv("MORIV_E2E_FIXED_PAUSES") != nullptr;
+    const auto counted = fixed_pauses ? std::nullopt : frame_count_of(window);
+    const std::optional<FrameCounts> start = counted ? frame_counts(counted->second) : std::nullopt;
+    if (!start) {
+        std::this_thread::sleep_for(fallback);
+        note_settle("pause", began, fallback);
+        return;
+    }
+    // Only bounds a program that stopped drawing, which a test then finds out by itself.
+    const auto end = std::chrono::steady_clock::now() + 30s;
+    while (std::chrono::steady_clock::now() < end) {
+        const auto now = frame_counts(counted->second);
+        if (now && now->finished >= start->started + static_cast<std::uint64_t>(frames)) {
+            note_settle("frames", began, fallback);
+            return;
+        }
+        if (process_ended(counted->first)) {
+            note_settle("ended", began, fallback);
+            return;
+        }
+        std::this_thread::sleep_for(5ms);
+    }
+    note_settle("limit", began, fallback);
+    std::cerr << "settle: window " << window << " drew no " << frames << " frames in 30 s\n";
+}
+
+// The frames that settle waits for after a key or a click: the one that takes the press and
+// the one that takes a release held back.
+inline constexpr int INPUT_FRAMES = 2;
+// After the pointer moves or the window is resized: a frame that has seen it.
+inline constexpr int POINTER_FRAMES = 1;
+
 inline void keys(const std::string& window, const std::string& sequence) {
-    // One key at a time with a pause, as a person types.
+    // One key at a time, each taken in frames of its own, as a person types.
     std::istringstream in(sequence);
     std::string key;
     while (in >> key) {
         sh("xdotool key --window " + window + " " + key);
-        std::this_thread::sleep_for(150ms);
+        settle(window, INPUT_FRAMES, 150ms);
     }
 }
 
@@ -606,7 +753,7 @@ inline ::testing::AssertionResult settings_written_at_size(const fs::path& dir,
     if (!log_has(log, "first frame"))
         return ::testing::AssertionFailure() << "no first frame\n" << read_text(log);
     sh("xdotool windowsize " + win + " " + std::to_string(width) + " " + std::to_string(height));
-    std::this_thread::sleep_for(800ms);
+    settle(win, POINTER_FRAMES, 800ms);
     keys(win, "ctrl+q");
     if (const int status = first.wait(20s); status != 0)
         return ::testing::AssertionFailure() << "exit status " << status << "\n" << read_text(log);
@@ -694,32 +841,32 @@ inline void move_pointer(const std::string& window, int x, int y) {
     sh("xdotool mousemove --window " + window + " " + std::to_string(x) + " " + std::to_string(y));
 }
 
-// Moves the pointer to a point of the window and clicks `button` there, with a pause before
-// the click (the program sees the pointer arrive) and after it (a few frames take the click).
+// Moves the pointer to a point of the window and clicks `button` there, once the program has
+// seen the pointer arrive; returns when its frames have taken the click (see settle).
 inline void click_at(const std::string& window, int x, int y, int button = 1) {
     move_pointer(window, x, y);
-    std::this_thread::sleep_for(200ms);
+    settle(window, POINTER_FRAMES, 200ms);
     sh("xdotool click --window " + window + " " + std::to_string(button));
-    std::this_thread::sleep_for(300ms);
+    settle(window, INPUT_FRAMES, 300ms);
 }
 
 // Types a text into the window, `delay_ms` between the keys, as a person types.
 inline void type_text(const std::string& window, const std::string& text, int delay_ms) {
     sh("xdotool type --delay " + std::to_string(delay_ms) + " --window " + window + " '" + text +
        "'");
-    std::this_thread::sleep_for(300ms);
+    settle(window, INPUT_FRAMES, 300ms);
 }
 
-// Clicks the middle of a node of the dump (its bounds are the window's) and gives the program
-// a few frames to take the click.
+// Clicks the middle of a node of the dump (its bounds are the window's) and lets the program's
+// frames take the click (see settle).
 inline void click_node(const std::string& window, const nlohmann::json& node) {
     const auto& b = node["bounds"];
     const int x = static_cast<int>(b[0].get<float>() + b[2].get<float>() / 2);
     const int y = static_cast<int>(b[1].get<float>() + b[3].get<float>() / 2);
     move_pointer(window, x, y);
-    std::this_thread::sleep_for(200ms);
+    settle(window, POINTER_FRAMES, 200ms);
     sh("xdotool click --window " + window + " 1");
-    std::this_thread::sleep_for(400ms);
+    settle(window, INPUT_FRAMES, 400ms);
 }
 
 // Keeps an environment variable away from the programs started while it lives.

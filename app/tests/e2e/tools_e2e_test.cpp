@@ -43,9 +43,9 @@ std::optional<nlohmann::json> board_of(const fs::path& dump) {
 void click_at(const std::string& window, float x, float y) {
     sh("xdotool mousemove --window " + window + " " + std::to_string(std::lround(x)) + " " +
        std::to_string(std::lround(y)));
-    std::this_thread::sleep_for(200ms);
+    settle(window, POINTER_FRAMES, 200ms);
     sh("xdotool click --window " + window + " 1");
-    std::this_thread::sleep_for(400ms);
+    settle(window, INPUT_FRAMES, 400ms);
 }
 
 // The screen centre of a point of the 9×9 board, from the board's bounds.
@@ -95,16 +95,16 @@ void drag_at(const std::string& window, std::pair<float, float> from, std::pair<
     const auto move = [&](float x, float y) {
         sh("xdotool mousemove --window " + window + " " + std::to_string(std::lround(x)) + " " +
            std::to_string(std::lround(y)));
-        std::this_thread::sleep_for(120ms);
+        settle(window, POINTER_FRAMES, 120ms);
     };
     move(from.first, from.second);
     sh("xdotool mousedown --window " + window + " 1");
-    std::this_thread::sleep_for(150ms);
+    settle(window, POINTER_FRAMES, 150ms);
     for (int i = 1; i <= 5; ++i)
         move(from.first + (to.first - from.first) * static_cast<float>(i) / 5,
              from.second + (to.second - from.second) * static_cast<float>(i) / 5);
     sh("xdotool mouseup --window " + window + " 1");
-    std::this_thread::sleep_for(400ms);
+    settle(window, INPUT_FRAMES, 400ms);
 }
 
 // The board's part of the screen, with the pointer put away from it first.
@@ -131,7 +131,7 @@ public:
 
     std::vector<std::array<int, 3>> take() {
         sh("xdotool mousemove --window " + window_ + " " + std::to_string(width_ - 8) + " 300");
-        std::this_thread::sleep_for(500ms);
+        settle(window_, INPUT_FRAMES, 500ms);
         screenshot("tools_crop");
         const Screen screen = load_screen(screenshot_path("tools_crop"));
         std::vector<std::array<int, 3>> out;
@@ -311,7 +311,7 @@ TEST_F(WindowE2e, DrawingsLabelsTextAndMovesAreMadeInTheChosenColourAndUndoneAnd
              click_at(win, at(2, 7).first, at(2, 7).second);
              ASSERT_TRUE(node_named(dump, "Text on the board", 5s)) << read_text(dump);
              sh("xdotool type --window " + win + " --delay 60 'hi'");
-             std::this_thread::sleep_for(300ms);
+             settle(win, INPUT_FRAMES, 300ms);
              keys(win, "Return");
          },
          {"T " + hex + " ", " hi]"},

@@ -26,7 +26,7 @@ TEST_F(WindowE2e, OpensStepsSavesAndCloses) {
     ASSERT_TRUE(log_has(log, "Saved " + record.string()));
     // A changed window size is a changed setting, written at exit.
     sh("xdotool windowsize " + win + " 900 700");
-    std::this_thread::sleep_for(800ms);
+    settle(win, POINTER_FRAMES, 800ms);
     keys(win, "ctrl+q");
     EXPECT_EQ(prog.wait(20s), 0) << read_text(log);
 

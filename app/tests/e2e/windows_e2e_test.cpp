@@ -22,7 +22,7 @@ void move_to(const std::string& window, float x, float y) {
     sh("xdotool mousemove --window " + window + " " +
        std::to_string(static_cast<int>(std::lround(x))) + " " +
        std::to_string(static_cast<int>(std::lround(y))));
-    std::this_thread::sleep_for(200ms);
+    settle(window, POINTER_FRAMES, 200ms);
 }
 
 void click_centre(const std::string& window, const nlohmann::json& node) {
@@ -30,7 +30,7 @@ void click_centre(const std::string& window, const nlohmann::json& node) {
     move_to(window, b[0].get<float>() + b[2].get<float>() / 2,
             b[1].get<float>() + b[3].get<float>() / 2);
     sh("xdotool click --window " + window + " 1");
-    std::this_thread::sleep_for(300ms);
+    settle(window, INPUT_FRAMES, 300ms);
 }
 
 // A move on the 9×9 board at its top-left point.
@@ -39,7 +39,7 @@ void play_a_move(const std::string& window, const nlohmann::json& board) {
     const float cell = b[2].get<float>() / 8.0F;
     move_to(window, b[0].get<float>() + 2 * cell, b[1].get<float>() + 2 * cell);
     sh("xdotool click --window " + window + " 1");
-    std::this_thread::sleep_for(300ms);
+    settle(window, INPUT_FRAMES, 300ms);
 }
 
 // The browser's Open button once it can be pressed.
