@@ -152,8 +152,16 @@ TEST_F(WindowE2e, TheDiscardQuestionAndAHandedOverRecordAskFirstAndDoWhatWasAnsw
     ASSERT_TRUE(log_has(log, "first frame")) << read_text(log);
     ASSERT_TRUE(queries_above(transcript, 0)) << read_text(log);
 
-    // Enter keeps the analysis: the engine is not asked again.
-    std::this_thread::sleep_for(500ms);
+    // Enter keeps the analysis: the engine is not asked again. The first analysis asks about
+    // the position and then about its candidates' replies, a burst whose length depends on
+    // the machine: the count is taken once it has stood still for a second and a half.
+    std::size_t last = queries(transcript);
+    for (int still = 0, i = 0; still < 15 && i < 300; ++i) {
+        std::this_thread::sleep_for(100ms);
+        const std::size_t now = queries(transcript);
+        still = now == last ? still + 1 : 0;
+        last = now;
+    }
     const std::size_t asked = queries(transcript);
     keys(win, "F9");
     ASSERT_TRUE(find_node(dump, "window", "Discard all analysis?")) << read_text(log);
