@@ -207,6 +207,32 @@ TEST(EngineTab, TheRowsFollowTheCatalogueTheInventoryAndTheMachine) {
     EXPECT_TRUE(t.disabled("My own KataGo"));
 }
 
+// The grid of this computer reads as two columns: each name and each line of details on one
+// line, the details beside the names.
+TEST(EngineTab, ThisComputerShowsEachNameAndItsDetailsOnOneLine) {
+    EngineTabDriver t;
+    t.setup.machine = nvidia_machine();
+    t.view.installed_memory = 32 * GIB;
+    t.draw();
+    // A line of the interface's text is about 20 points high.
+    const float line = 20.0F;
+    for (const char* name : {"GeForce RTX 3060", "CPU", "Memory"}) {
+        SCOPED_TRACE(name);
+        const access::Node* n = t.named(name);
+        ASSERT_NE(n, nullptr);
+        ASSERT_TRUE(n->bounds);
+        EXPECT_LT(n->bounds->height, 1.5F * line);
+    }
+    const access::Node* cpu = nullptr;
+    for (const auto& n : access::last_frame())
+        if (n.name.find("Ryzen 7") != std::string::npos)
+            cpu = &n;
+    ASSERT_NE(cpu, nullptr);
+    ASSERT_TRUE(cpu->bounds);
+    EXPECT_LT(cpu->bounds->height, 1.5F * line);
+    EXPECT_GT(cpu->bounds->x, t.named("CPU")->bounds->x + t.named("CPU")->bounds->width);
+}
+
 TEST(EngineTab, ACatalogueStillComingOrFailedSaysSoAndAnEmptyChannelIsNamed) {
     EngineTabDriver t;
     t.setup.engine_catalog = {};

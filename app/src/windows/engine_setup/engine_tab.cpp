@@ -2,6 +2,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include <imgui.h>
 
@@ -820,14 +823,14 @@ void this_computer(const SetupWindowView& view, std::optional<SetupRequest>& out
     const auto& m = s.machine;
     ImGui::Spacing();
     text_line(i18n::tr("wizard-this-computer"));
-    if (ImGui::BeginTable("engine_tab_this_computer", 2, ImGuiTableFlags_SizingFixedFit)) {
-        const auto row = [](const std::string& name, const std::string& details) {
-            ImGui::TableNextRow();
-            ImGui::TableNextColumn();
-            text_line(name);
-            ImGui::TableNextColumn();
-            text_line(details, true);
-        };
+    // The rows are gathered first: the names' column is as wide as its widest name and the
+    // details take the rest. A wrapped text in a column that fits its contents would set the
+    // column's width from itself and come out one character a line.
+    std::vector<std::pair<std::string, std::string>> rows;
+    const auto row = [&rows](std::string name, std::string details) {
+        rows.emplace_back(std::move(name), std::move(details));
+    };
+    {
         for (const auto& d : m.devices) {
             std::vector<std::string> parts;
             if (d.integrated.value_or(false))
@@ -859,6 +862,20 @@ void this_computer(const SetupWindowView& view, std::optional<SetupRequest>& out
             row(i18n::tr("wizard-field-memory"),
                 i18n::tr("wizard-memory-total",
                          {{"total", gib_text(*view.installed_memory, true)}}));
+    }
+    float names_width = 0;
+    for (const auto& [name, details] : rows)
+        names_width = std::max(names_width, ImGui::CalcTextSize(name.c_str()).x + 1);
+    if (ImGui::BeginTable("engine_tab_this_computer", 2, ImGuiTableFlags_SizingFixedFit)) {
+        ImGui::TableSetupColumn("name", ImGuiTableColumnFlags_WidthFixed, names_width);
+        ImGui::TableSetupColumn("details", ImGuiTableColumnFlags_WidthStretch);
+        for (const auto& [name, details] : rows) {
+            ImGui::TableNextRow();
+            ImGui::TableNextColumn();
+            text_line(name);
+            ImGui::TableNextColumn();
+            text_line(details, true);
+        }
         ImGui::EndTable();
     }
     const auto& list = list_in_use(s);
