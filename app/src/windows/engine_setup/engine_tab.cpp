@@ -38,19 +38,6 @@ constexpr std::uint64_t ONE_GIB = std::uint64_t{1} << 30;
 // Failures, warnings and the blocked notice's frame read in this colour whatever the theme.
 const ImVec4 CAUTION_COLOUR(0.92F, 0.36F, 0.30F, 1.0F);
 
-bool row_button(const std::string& label, bool enabled = true) {
-    if (!enabled)
-        ImGui::BeginDisabled();
-    const bool clicked = ImGui::Button(label.c_str());
-    if (!enabled)
-        ImGui::EndDisabled();
-    if (const access::NodeId n = dialog_fields::record_item(access::Role::Button, label)) {
-        if (access::Node* p = access::node(n); p != nullptr && !enabled)
-            p->disabled = true;
-    }
-    return clicked && enabled;
-}
-
 void caution_line(const std::string& text) {
     ImGui::PushStyleColor(ImGuiCol_Text, CAUTION_COLOUR);
     ImGui::TextWrapped("%s", text.c_str());

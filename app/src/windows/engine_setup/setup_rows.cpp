@@ -114,6 +114,19 @@ void text_line(const std::string& text, bool small) {
     dialog_fields::record_item(access::Role::Text, text);
 }
 
+bool row_button(const std::string& label, bool enabled) {
+    if (!enabled)
+        ImGui::BeginDisabled();
+    const bool clicked = ImGui::Button(label.c_str());
+    if (!enabled)
+        ImGui::EndDisabled();
+    if (const access::NodeId n = dialog_fields::record_item(access::Role::Button, label)) {
+        if (access::Node* p = access::node(n); p != nullptr && !enabled)
+            p->disabled = true;
+    }
+    return clicked && enabled;
+}
+
 void licences(const char* state_id, const std::vector<manifest::Component>& parts) {
     ImGui::PushID(state_id);
     int i = 0;

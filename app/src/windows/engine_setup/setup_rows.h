@@ -37,6 +37,10 @@ std::string download_button(bool metered, std::uint64_t size);
 // A wrapped line of text, also in the accessibility record; `small` in the weaker colour.
 void text_line(const std::string& text, bool small = false);
 
+// A button recorded for assistive technology; when not enabled it is dimmed, recorded as
+// disabled and never reports a click.
+bool row_button(const std::string& label, bool enabled = true);
+
 // The licence links; a click opens the address in the desktop's browser.
 void licences(const char* state_id, const std::vector<moriv::engine::manifest::Component>& parts);
 

@@ -34,19 +34,6 @@ std::string path_text(const std::optional<std::filesystem::path>& p) {
     return p ? moriv::text::path_to_utf8(*p) : std::string();
 }
 
-bool button(const std::string& label, bool enabled = true) {
-    if (!enabled)
-        ImGui::BeginDisabled();
-    const bool clicked = ImGui::Button(label.c_str());
-    if (!enabled)
-        ImGui::EndDisabled();
-    if (const access::NodeId n = dialog_fields::record_item(access::Role::Button, label)) {
-        if (access::Node* p = access::node(n); p != nullptr && !enabled)
-            p->disabled = true;
-    }
-    return clicked && enabled;
-}
-
 void coloured_line(const std::string& text, const ImVec4& colour) {
     ImGui::PushStyleColor(ImGuiCol_Text, colour);
     ImGui::TextWrapped("%s", text.c_str());
@@ -77,7 +64,7 @@ void status_line(const SetupWindowView& view, std::optional<SetupRequest>& out) 
         case EngineRun::Failed:
             coloured_line(i18n::tr("wizard-status-failed", {{"message", view.failure}}),
                           WARNING_COLOUR);
-            if (button(i18n::tr("wizard-see-log")))
+            if (row_button(i18n::tr("wizard-see-log")))
                 raise(out, request::ShowLog{});
             break;
         case EngineRun::Running: {
@@ -182,10 +169,10 @@ void own_katago_option(const SetupWindowView& view,
     if (now != engine.own_executable)
         engine.own_executable = now;
     ImGui::SameLine();
-    if (button(i18n::tr("wizard-browse")))
+    if (row_button(i18n::tr("wizard-browse")))
         raise(out, request::ChooseFile{FileKind::Executable});
     ImGui::SameLine();
-    if (button(i18n::tr("wizard-clear"), engine.own_executable.has_value()))
+    if (row_button(i18n::tr("wizard-clear"), engine.own_executable.has_value()))
         engine.own_executable.reset();
     if (!editing && engine.own_executable != remembered) {
         engine.executable = engine.own_executable;
@@ -247,13 +234,13 @@ void model_tab(const SetupWindowView& view, std::optional<SetupRequest>& out) {
                 view.model && view.model->lexically_normal() == file.lexically_normal();
             if (in_use) {
                 text_line(i18n::tr("wizard-in-use"), true);
-            } else if (button(i18n::tr("wizard-use-model"), !busy && !problem)) {
+            } else if (row_button(i18n::tr("wizard-use-model"), !busy && !problem)) {
                 raise(out, request::Use{std::nullopt, file, std::nullopt});
             }
             ImGui::PopID();
         }
     }
-    if (button(i18n::tr("wizard-add-model")))
+    if (row_button(i18n::tr("wizard-add-model")))
         raise(out, request::ChooseFile{FileKind::Model});
     ImGui::Dummy(ImVec2(0, 8));
     heading(i18n::tr("wizard-models-all"));
@@ -267,7 +254,7 @@ void logs_tab(const SetupWindowView& view, std::optional<SetupRequest>&) {
 }
 
 void advanced_tab(const SetupWindowView& view, std::optional<SetupRequest>& out) {
-    if (button(i18n::tr("wizard-apply"), view.apply_enabled))
+    if (row_button(i18n::tr("wizard-apply"), view.apply_enabled))
         raise(out, request::Apply{});
     ImGui::SameLine();
     text_line(i18n::tr("wizard-apply-note"), true);
