@@ -5,6 +5,7 @@
 #include <imgui.h>
 #include <imgui_internal.h>
 
+#include "help/examples/engine_cards.h"
 #include "help/examples/kit.h"
 #include "i18n/i18n.h"
 
@@ -14,7 +15,7 @@ namespace {
 using DrawFunction = void (*)(std::uint8_t index, const FigureEnv& env, DemoStore& store);
 
 // The draw function of each family, by its byte. The chapters' figures come in a later
-// version; until then every family draws the frame that says so.
+// version; until then a family without figures draws the frame that says so.
 constexpr std::array<DrawFunction, 14> DRAW{
     figure_to_come,  // analysis panels
     figure_to_come,  // record panels
@@ -28,7 +29,7 @@ constexpr std::array<DrawFunction, 14> DRAW{
     figure_to_come,  // layout
     figure_to_come,  // files
     figure_to_come,  // settings
-    figure_to_come,  // engine
+    engine::draw,    // engine
     figure_to_come,  // support
 };
 

@@ -1,0 +1,226 @@
+#include "help/examples/engine_cards.h"
+
+#include <algorithm>
+
+#include <imgui.h>
+
+#include "fonts/fonts.h"
+#include "help/examples/kit.h"
+#include "i18n/i18n.h"
+#include "i18n/units.h"
+#include "ui/premul_colour.h"
+#include "ui/ui_state.h"
+#include "widgets/row_layout.h"
+#include "windows/engine_setup/engine_tab.h"
+
+namespace moriv::app::help::examples::engine {
+namespace {
+
+namespace widgets = app::panels::widgets;
+
+// Badges sit this far right of the item they name, or this far left of it.
+constexpr float BADGE_RIGHT = 14;
+constexpr float BADGE_LEFT = 13;
+constexpr float GROUP_GAP = 20;
+constexpr std::uint64_t SAMPLE_ENGINE_BYTES = 46'000'000;
+
+void mark_right(std::vector<FigureMarker>& markers, std::uint64_t number) {
+    const ImVec2 lo = ImGui::GetItemRectMin();
+    const ImVec2 hi = ImGui::GetItemRectMax();
+    markers.push_back({number, hi.x + BADGE_RIGHT, (lo.y + hi.y) * 0.5F});
+}
+
+void mark_left(std::vector<FigureMarker>& markers, std::uint64_t number) {
+    const ImVec2 lo = ImGui::GetItemRectMin();
+    const ImVec2 hi = ImGui::GetItemRectMax();
+    markers.push_back({number, lo.x - BADGE_LEFT, (lo.y + hi.y) * 0.5F});
+}
+
+// The cards' area inside the figure frame, laid out top down; the page's cursor goes on under
+// the frame afterwards.
+class CardsArea {
+public:
+    explicit CardsArea(const kit::Frame& f) : after_(ImGui::GetCursorScreenPos()) {
+        ImGui::SetCursorScreenPos(f.inner_min);
+        ImGui::BeginChild("builds",
+                          {std::max(f.inner_max.x - f.inner_min.x, 1.0F),
+                           std::max(f.inner_max.y - f.inner_min.y, 1.0F)},
+                          false,
+                          ImGuiWindowFlags_NoBackground | ImGuiWindowFlags_NoScrollbar |
+                              ImGuiWindowFlags_NoScrollWithMouse);
+    }
+
+    ~CardsArea() {
+        ImGui::EndChild();
+        ImGui::SetCursorScreenPos(after_);
+    }
+
+    CardsArea(const CardsArea&) = delete;
+    CardsArea& operator=(const CardsArea&) = delete;
+
+private:
+    ImVec2 after_;
+};
+
+ImU32 accent() {
+    const auto chrome = ui_state::theme_chrome(ImGui::GetCurrentContext());
+    return ui::to_draw(chrome ? chrome->accent : ui::ACCENT_FALLBACK);
+}
+
+}  // namespace
+
+std::vector<FigureBuildCard> backend_cards() {
+    namespace es = app::windows::engine_setup;
+    const std::string downloaded = i18n::tr("wizard-downloaded");
+    std::vector<FigureBuildCard> cards;
+    cards.push_back({i18n::tr("wizard-backend-cuda"), i18n::tr("wizard-backend-desc-cuda"),
+                     es::build_label("1.18.2", 3), downloaded,
+                     i18n::tr("wizard-recommended-for", {{"device", "NVIDIA GeForce RTX 3060"}}),
+                     true});
+    cards.push_back(
+        {i18n::tr("wizard-backend-opencl"), i18n::tr("wizard-backend-desc-opencl"),
+         es::build_label("1.18.2", 2),
+         i18n::tr("wizard-plan-size", {{"has_model", "no"},
+                                       {"engine", i18n::format_size(SAMPLE_ENGINE_BYTES)},
+                                       {"model", ""}}),
+         std::nullopt, false});
+    cards.push_back({i18n::tr("wizard-backend-eigen-avx2"), i18n::tr("wizard-backend-desc-cpu"),
+                     es::build_label("1.18.2", 1), downloaded, std::nullopt, true});
+    return cards;
+}
+
+void build_card_actions(const FigureBuildCard& card,
+                        bool in_use,
+                        bool& remove_marked,
+                        std::vector<FigureMarker>& markers,
+                        bool chosen,
+                        std::uint64_t index) {
+    widgets::RightToLeft row;
+    if (card.downloaded && !in_use) {
+        const std::string label = i18n::tr("wizard-remove");
+        row.place(widgets::button_size(label.c_str()));
+        ImGui::Button(label.c_str());
+        if (!remove_marked) {
+            mark_left(markers, 7);
+            remove_marked = true;
+        }
+        row.space(GROUP_GAP);
+    }
+    if (!card.downloaded && chosen) {
+        const std::string label = i18n::tr("wizard-download");
+        row.place(widgets::button_size(label.c_str()));
+        ImGui::Button(label.c_str());
+    }
+    if (in_use) {
+        const std::string label = i18n::tr("wizard-in-use");
+        row.place(widgets::label_size(label.c_str()));
+        ImGui::TextUnformatted(label.c_str());
+        mark_left(markers, 6);
+        row.space(GROUP_GAP);
+    }
+    row.place(widgets::label_size(card.status.c_str()));
+    ImGui::TextUnformatted(card.status.c_str());
+    if (index == 1)
+        mark_left(markers, 5);
+}
+
+void build_card_header(const CardContext& c) {
+    const float height = ImGui::GetFrameHeight();
+    const float top = ImGui::GetCursorPosY();
+    if (ImGui::RadioButton(c.card.name.c_str(), c.chosen)) {
+        c.chosen_index = c.index;
+        // A build still to download is only chosen: the build in use stays in use.
+        if (c.card.downloaded)
+            c.in_use_index = c.index;
+    }
+    if (c.index == 0)
+        mark_right(c.markers, 1);
+    ImGui::SameLine();
+    ImGui::SetCursorPosY(top);
+    const float width = ImGui::GetContentRegionAvail().x;
+    if (width < 1) {
+        ImGui::NewLine();
+        return;
+    }
+    ImGui::BeginChild("actions", {width, height}, false,
+                      ImGuiWindowFlags_NoBackground | ImGuiWindowFlags_NoScrollbar |
+                          ImGuiWindowFlags_NoScrollWithMouse);
+    build_card_actions(c.card, c.in_use, c.remove_marked, c.markers, c.chosen, c.index);
+    ImGui::EndChild();
+}
+
+void build_card_details(const FigureBuildCard& card,
+                        std::uint64_t index,
+                        std::vector<FigureMarker>& markers) {
+    if (card.note) {
+        ImFont* strong = fonts::bold_font(ImGui::GetIO());
+        if (strong != nullptr)
+            ImGui::PushFont(strong);
+        ImGui::TextUnformatted(card.note->c_str());
+        if (strong != nullptr)
+            ImGui::PopFont();
+        if (index == 0)
+            mark_right(markers, 2);
+    }
+    ImGui::TextUnformatted(card.description.c_str());
+    if (index == 0)
+        mark_right(markers, 3);
+    ImGui::PushStyleColor(ImGuiCol_Text, ImGui::GetStyleColorVec4(ImGuiCol_TextDisabled));
+    ImGui::TextUnformatted(card.version.c_str());
+    ImGui::PopStyleColor();
+    if (index == 0)
+        mark_right(markers, 4);
+}
+
+void build_card(const CardContext& c) {
+    build_card_header(c);
+    ImGui::Indent();
+    ImGui::PushID("details");
+    build_card_details(c.card, c.index, c.markers);
+    ImGui::PopID();
+    ImGui::Unindent();
+    ImGui::Dummy({0, 4});
+}
+
+BuildsDrawn builds_figure(BuildsState& state) {
+    BuildsDrawn out;
+    const std::vector<FigureBuildCard> cards = backend_cards();
+    const kit::Frame f = kit::begin_frame(BUILDS_HEIGHT);
+    {
+        const CardsArea area(f);
+        bool remove_marked = false;
+        for (std::uint64_t j = 0; j < cards.size(); ++j) {
+            ImGui::PushID(static_cast<int>(j));
+            // The radio button's box: its circle, the inner spacing and the name.
+            const ImVec2 at = ImGui::GetCursorScreenPos();
+            const float frame = ImGui::GetFrameHeight();
+            out.names.push_back({at,
+                                 {at.x + frame + ImGui::GetStyle().ItemInnerSpacing.x +
+                                      ImGui::CalcTextSize(cards[j].name.c_str()).x,
+                                  at.y + frame}});
+            // The flags are taken just before each card: a click shows on the cards after the
+            // clicked one in the same frame.
+            const CardContext c{state.chosen == j, cards[j],          state.chosen, state.in_use, j,
+                                out.markers,       state.in_use == j, remove_marked};
+            build_card(c);
+            ImGui::PopID();
+        }
+    }
+    ImDrawList& painter = *ImGui::GetWindowDrawList();
+    const ImU32 fill = accent();
+    for (const FigureMarker& m : out.markers)
+        number_badge(painter, m.x, m.y, m.number, fill);
+    kit::end_frame();
+    return out;
+}
+
+void draw(std::uint8_t index, const FigureEnv& env, DemoStore& store) {
+    if (index != 0) {
+        figure_to_come(index, env, store);
+        return;
+    }
+    const std::uint32_t area = figure_area_id({static_cast<std::uint8_t>(Family::Engine), index});
+    builds_figure(store.get_or_build<BuildsState>(figure_key(area, "builds")).state);
+}
+
+}  // namespace moriv::app::help::examples::engine
