@@ -109,6 +109,29 @@ TEST(FigureDemo, TheSampleGameHasItsLinesAndEveryNodeItsAnalysis) {
     EXPECT_DOUBLE_EQ(demo::win_rate_of_lead(0), 0.5);
 }
 
+TEST(FigureDemo, TheSampleGameBuildsInEveryLanguageWithEveryMoveOnAFreePoint) {
+    for (const char* tag : {"en", "de", "es", "ja", "ko", "zh-Hans", "zh-Hant"}) {
+        SCOPED_TRACE(tag);
+        i18n::set_locales({tag});
+        const demo::Demo d = demo::Demo::create();
+        ASSERT_EQ(d.main_line.size(), 25u);
+        ASSERT_EQ(d.variation.size(), 3u);
+        std::vector<game::NodeKey> nodes(d.main_line.begin() + 1, d.main_line.end());
+        nodes.insert(nodes.end(), d.variation.begin(), d.variation.end());
+        for (const game::NodeKey node : nodes) {
+            const auto parent = d.game.entry(node).parent();
+            ASSERT_TRUE(parent);
+            const auto mv = d.game.node_move(node);
+            ASSERT_TRUE(mv);
+            if (const auto p = mv->point()) {
+                EXPECT_EQ(d.game.position(*parent)->at(*p), 0)
+                    << "move " << d.game.entry(node).move_number();
+            }
+        }
+    }
+    i18n::set_locales({"en"});
+}
+
 TEST(FigureDemo, TheWorkedNodesRankTheirCandidatesAsTheReviewWould) {
     const demo::Demo d = demo::Demo::create();
     // The root: the played move first (a gain of 0.2), then the centre's neighbours.
