@@ -62,7 +62,7 @@ private:
     ImVec2 after_;
 };
 
-ImU32 accent() {
+ImU32 badge_fill() {
     const auto chrome = ui_state::theme_chrome(ImGui::GetCurrentContext());
     return ui::to_draw(chrome ? chrome->accent : ui::ACCENT_FALLBACK);
 }
@@ -207,7 +207,7 @@ BuildsDrawn builds_figure(BuildsState& state) {
         }
     }
     ImDrawList& painter = *ImGui::GetWindowDrawList();
-    const ImU32 fill = accent();
+    const ImU32 fill = badge_fill();
     for (const FigureMarker& m : out.markers)
         number_badge(painter, m.x, m.y, m.number, fill);
     kit::end_frame();
