@@ -183,9 +183,11 @@ TEST_F(StandinTest, CrashIsRestartedWithTheCrashLineInTheDeathMessage) {
 }
 
 TEST_F(StandinTest, FourDeathsWithinTheWindowLeaveItFailed) {
-    auto p = start({{"standinExitDuringStartup", "3"}});
+    const auto gate = dir_ / "gate";
+    auto p = start({{"standinStartGate", gate.string()}, {"standinExitDuringStartup", "3"}});
     ASSERT_TRUE(p);
     auto rx = p->subscribe();
+    open_gate(gate);
     int restarts = 0;
     std::optional<EngineOutput> last_failed;
     for (int deaths = 0; deaths < 4;) {
@@ -275,9 +277,12 @@ TEST_F(StandinTest, ShutdownKillsAtOnceForGood) {
 TEST_F(StandinTest, ShutdownDuringTheRestartDelayStopsTheRestart) {
     process::Options options;
     options.restart_delay = 500ms;
-    auto p = start({{"standinExitDuringStartup", "1"}}, options);
+    const auto gate = dir_ / "gate";
+    auto p =
+        start({{"standinStartGate", gate.string()}, {"standinExitDuringStartup", "1"}}, options);
     ASSERT_TRUE(p);
     auto rx = p->subscribe();
+    open_gate(gate);
     ASSERT_TRUE(wait_for_output(rx, is_death));
     auto sent = p->query(small_query("a"));  // a restart is pending: no process
     ASSERT_FALSE(sent);
@@ -290,9 +295,12 @@ TEST_F(StandinTest, ShutdownDuringTheRestartDelayStopsTheRestart) {
 }
 
 TEST_F(StandinTest, TheRealRestartDelayIsUsed) {
-    auto p = process::start(handle(), spec({{"standinExitDuringStartup", "1"}}));
+    const auto gate = dir_ / "gate";
+    auto p = process::start(
+        handle(), spec({{"standinStartGate", gate.string()}, {"standinExitDuringStartup", "1"}}));
     ASSERT_TRUE(p);
     auto rx = (*p)->subscribe();
+    open_gate(gate);
     ASSERT_TRUE(wait_for_output(rx, is_death));
     auto died = std::chrono::steady_clock::now();
     ASSERT_TRUE(wait_for_output(

@@ -84,6 +84,13 @@ protected:
     std::filesystem::path dir_;
 };
 
+// A child that dies at once can be gone before a test subscribes to its output, and the
+// death's status is then never seen; such a test holds the child at a start gate, subscribes,
+// and lets it (and every restarted child) go on with this.
+inline void open_gate(const std::filesystem::path& gate) {
+    std::ofstream(gate) << "open\n";
+}
+
 // Waits for the first output item that satisfies `pred`; none on time-out or close.
 inline std::optional<EngineOutput> wait_for_output(
     runtime::BroadcastReceiver<EngineOutput>& rx,
