@@ -147,6 +147,23 @@ public:
         return first ? first : second;
     }
 
+    // Rests the pointer on the node for two frames; whether the text then shows.
+    bool hover_shows(const std::string& name, const std::string& text) {
+        const access::Node* n = named(name);
+        EXPECT_NE(n, nullptr) << name;
+        if (n == nullptr || !n->bounds)
+            return false;
+        ui_.pointer(
+            ImVec2(n->bounds->x + n->bounds->width / 2, n->bounds->y + n->bounds->height / 2),
+            false);
+        draw();
+        draw();
+        const bool seen = shows(text);
+        ui_.pointer(ImVec2(-100, -100), false);
+        draw();
+        return seen && !shows(text);
+    }
+
     // The toolkit's id of the control under the node: the one the pointer hovers there.
     ImGuiID id_of(const std::string& name) {
         const access::Node* n = named(name);
@@ -327,6 +344,36 @@ TEST(EngineTab, OfTwoRequestsInOneFrameTheControlDrawnFirstWins) {
         const auto both = t.click_while_pressing(c.clicked, c.pressed);
         ASSERT_TRUE(both);
         EXPECT_EQ(both->index(), c.wins);
+    }
+}
+
+TEST(EngineTab, TheUpdateCheckTheChannelTheMemoryAndADimmedApplyExplainThemselvesOnHover) {
+    EngineTabDriver t;
+    settings::UpdateSection update;
+    t.view.update = &update;
+    t.draw();
+
+    const struct {
+        const char* control;
+        const char* text;
+    } cases[] = {
+        {"Check for updates automatically",
+         "Once a day, look for a newer KataGo build, model and Moriv.AI. Nothing is installed "
+         "until you choose it."},
+        {"Channel",
+         "Which releases Moriv.AI follows: Stable, or Beta for new versions of Moriv.AI and "
+         "KataGo sooner but less tested."},
+        {"Maximum memory used",
+         "The memory KataGo keeps for positions it has read, so that a position read again "
+         "starts from what was found before. Apply puts a new value into use."},
+        {"Apply", "Use these settings now, restarting the engine where a change needs it"},
+    };
+
+    ASSERT_TRUE(t.disabled("Apply"));
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.control);
+        EXPECT_FALSE(t.shows(c.text));
+        EXPECT_TRUE(t.hover_shows(c.control, c.text));
     }
 }
 

@@ -254,7 +254,7 @@ void logs_tab(const SetupWindowView& view, std::optional<SetupRequest>&) {
 }
 
 void advanced_tab(const SetupWindowView& view, std::optional<SetupRequest>& out) {
-    if (row_button(i18n::tr("wizard-apply"), view.apply_enabled))
+    if (apply_button(view.apply_enabled))
         raise(out, request::Apply{});
     ImGui::SameLine();
     text_line(i18n::tr("wizard-apply-note"), true);
