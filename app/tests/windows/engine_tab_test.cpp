@@ -223,7 +223,7 @@ TEST(EngineTab, TheRowsFollowTheCatalogueTheInventoryAndTheMachine) {
     t.view.version = "1.18.2";
     t.draw();
     // The status line names the build in use and the device it runs on.
-    EXPECT_TRUE(t.shows("● Running — KataGo 1.18.2, OpenCL (GPU), on GeForce RTX 3060"));
+    EXPECT_TRUE(t.shows("● Running — KataGo 1.18.2 · OpenCL (GPU) · on GeForce RTX 3060"));
     // Recommended: the CUDA build, named for the card; chosen by the automatic setting.
     EXPECT_TRUE(t.toggled("CUDA (NVIDIA GPU)"));
     EXPECT_TRUE(t.shows("Recommended for GeForce RTX 3060"));

@@ -11,6 +11,7 @@
 
 #include "file_browser/entries.h"
 #include "i18n/i18n.h"
+#include "i18n/units.h"
 #include "ui/access.h"
 #include "ui/ui_state.h"
 #include "widgets/dialog_fields.h"
@@ -93,11 +94,8 @@ void status_line(const SetupWindowView& view, std::optional<SetupRequest>& out) 
                     break;
                 }
             }
-            if (!parts.empty()) {
-                line += " — ";
-                for (std::size_t i = 0; i < parts.size(); ++i)
-                    line += (i > 0 ? ", " : "") + parts[i];
-            }
+            if (!parts.empty())
+                line += " — " + i18n::render::details(parts);
             text_line("● " + line);
             break;
         }
