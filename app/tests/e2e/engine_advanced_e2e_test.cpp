@@ -1,6 +1,8 @@
 // The Advanced tab in the real program with the stand-in engine: a launch option added there
 // under Other keys starts the engine again with the option in its -override-config, the next
-// launch passes it again, and Reset takes it out of settings.json.
+// launch passes it again, and Reset takes it out of settings.json. A value the option cannot
+// take is shown with what it must be, in the warning colour, kept as typed and left out of
+// the engine's command line, which still starts.
 #include "e2e/support.h"
 
 namespace {
@@ -201,6 +203,77 @@ TEST_F(EngineAdvancedE2e, AQueryOptionReachesTheNextQueryWithoutARestart) {
     keys(win_, "ctrl+q");
     ASSERT_TRUE(click("button", "Discard and quit")) << read_text(dump_);
     EXPECT_EQ(prog->wait(20s), 0) << read_text(dir_ / "out.log");
+}
+
+TEST_F(EngineAdvancedE2e, ARefusedLaunchValueIsShownKeptAndLeftOutWhileTheEngineStarts) {
+    const WithoutVariable no_bus("DBUS_SESSION_BUS_ADDRESS");
+    {
+        auto j = nlohmann::json::parse(read_text(dir_ / "data" / "settings.json"));
+        // Out of its range, and a whole number holding a comma.
+        j["engine"]["launch_options"]["numAnalysisThreads"] = "0";
+        j["engine"]["launch_options"]["analysisPVLen"] = "1,5";
+        std::ofstream(dir_ / "data" / "settings.json") << j.dump();
+    }
+    auto prog = start("out.log");
+    win_ = window_of(prog->pid());
+    ASSERT_FALSE(win_.empty());
+    ASSERT_TRUE(launched(1)) << read_text(dir_ / "out.log");
+    EXPECT_EQ(launches()[0].find("numAnalysisThreads"), std::string::npos) << launches()[0];
+    EXPECT_EQ(launches()[0].find("analysisPVLen"), std::string::npos) << launches()[0];
+    EXPECT_NE(launches()[0].find("standinTimeScale=0.05"), std::string::npos) << launches()[0];
+    EXPECT_TRUE(log_has(dir_ / "out.log", "the engine is ready", 60s))
+        << read_text(dir_ / "out.log");
+
+    ASSERT_TRUE(click("menu", "Analysis")) << read_text(dump_);
+    ASSERT_TRUE(click("menu_item", "Engine & Model…")) << read_text(dump_);
+    ASSERT_TRUE(click("list_item", "Advanced")) << read_text(dump_);
+
+    const struct {
+        const char* key;
+        const char* sentence;
+    } cases[] = {{"analysisPVLen", "analysisPVLen: must be a whole number"},
+                 {"numAnalysisThreads", "numAnalysisThreads: must be between 1 and 16384"}};
+
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.key);
+        ASSERT_TRUE(click("text_input", "Search options")) << read_text(dump_);
+        keys(win_, "ctrl+a BackSpace");
+        type_text(win_, c.key, 30);
+        const auto line = dump_steady(dump_, "text", c.sentence);
+        ASSERT_TRUE(line) << read_text(dump_);
+        std::this_thread::sleep_for(300ms);
+        screenshot(std::string("refused_") + c.key);
+        const Screen screen = load_screen(screenshot_path(std::string("refused_") + c.key));
+        ASSERT_GT(screen.width, 0);
+        // The window's place on the screen, then the sentence's pixels in the warning colour.
+        int wx = 0;
+        int wy = 0;
+        std::istringstream geometry(sh("xdotool getwindowgeometry --shell " + win_));
+        for (std::string l; std::getline(geometry, l);) {
+            if (l.rfind("X=", 0) == 0)
+                wx = std::stoi(l.substr(2));
+            if (l.rfind("Y=", 0) == 0)
+                wy = std::stoi(l.substr(2));
+        }
+        const auto& b = (*line)["bounds"];
+        int warning = 0;
+        for (int y = 0; y < static_cast<int>(b[3].get<float>()); ++y) {
+            for (int x = 0; x < static_cast<int>(b[2].get<float>()); ++x) {
+                const int px = wx + static_cast<int>(b[0].get<float>()) + x;
+                const int py = wy + static_cast<int>(b[1].get<float>()) + y;
+                if (px < screen.width && py < screen.height &&
+                    near(screen.at(px, py), {235, 92, 77}, 24))
+                    ++warning;
+            }
+        }
+        EXPECT_GT(warning, 20) << "the sentence is not in the warning colour";
+    }
+    keys(win_, "Escape ctrl+q");
+    EXPECT_EQ(prog->wait(20s), 0) << read_text(dir_ / "out.log");
+    // Both stay as typed.
+    EXPECT_EQ(launch_options().value("numAnalysisThreads", ""), "0");
+    EXPECT_EQ(launch_options().value("analysisPVLen", ""), "1,5");
+    EXPECT_EQ(launches().size(), 1U);
 }
 
 }  // namespace
