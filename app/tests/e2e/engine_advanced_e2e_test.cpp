@@ -2,7 +2,9 @@
 // under Other keys starts the engine again with the option in its -override-config, the next
 // launch passes it again, and Reset takes it out of settings.json. A value the option cannot
 // take is shown with what it must be, in the warning colour, kept as typed and left out of
-// the engine's command line, which still starts.
+// the engine's command line, which still starts. The Logs tab shows the stand-in's own lines
+// through the engine's log, narrowed by its stream boxes and its search, and Copy all puts the
+// lines shown on the system clipboard.
 #include "e2e/support.h"
 
 namespace {
@@ -274,6 +276,71 @@ TEST_F(EngineAdvancedE2e, ARefusedLaunchValueIsShownKeptAndLeftOutWhileTheEngine
     EXPECT_EQ(launch_options().value("numAnalysisThreads", ""), "0");
     EXPECT_EQ(launch_options().value("analysisPVLen", ""), "1,5");
     EXPECT_EQ(launches().size(), 1U);
+}
+
+// Waits until no node of the role has a name holding the text.
+bool no_node_holds(const fs::path& dump, const std::string& role, const std::string& text) {
+    for (int i = 0; i < 100; ++i) {
+        bool seen = false;
+        for (const auto& n : dump_nodes(dump))
+            seen = seen || (n.value("role", "") == role &&
+                            n.value("name", "").find(text) != std::string::npos);
+        if (!seen)
+            return true;
+        std::this_thread::sleep_for(100ms);
+    }
+    return false;
+}
+
+TEST_F(EngineAdvancedE2e, TheLogsTabShowsTheEnginesLinesFilteredSearchedAndCopied) {
+    const WithoutVariable no_bus("DBUS_SESSION_BUS_ADDRESS");
+    auto prog = start("out.log");
+    win_ = window_of(prog->pid());
+    ASSERT_FALSE(win_.empty());
+    ASSERT_TRUE(log_has(dir_ / "out.log", "the engine is ready", 60s))
+        << read_text(dir_ / "out.log");
+    ASSERT_TRUE(click("menu", "Analysis")) << read_text(dump_);
+    ASSERT_TRUE(click("menu_item", "Engine & Model…")) << read_text(dump_);
+    ASSERT_TRUE(click("list_item", "Logs")) << read_text(dump_);
+
+    // The command line the program started, and the engine's own lines on its error stream.
+    const std::string started = "started: ";
+    const std::string ready = "Started, ready to begin handling requests";
+    const std::string loading = "nnModelFile0 = " + (dir_ / "net.bin.gz").string();
+    ASSERT_TRUE(find_node(dump_, "list_item", started, false, 10s)) << read_text(dump_);
+    ASSERT_TRUE(find_node(dump_, "list_item", ready, false, 10s)) << read_text(dump_);
+    ASSERT_TRUE(find_node(dump_, "list_item", loading, false, 10s)) << read_text(dump_);
+
+    // Without the error stream the engine's lines go; the program's own stay.
+    ASSERT_TRUE(click("check_box", "stderr")) << read_text(dump_);
+    EXPECT_TRUE(no_node_holds(dump_, "list_item", ready)) << read_text(dump_);
+    EXPECT_TRUE(find_node(dump_, "list_item", started, false, 5s)) << read_text(dump_);
+    ASSERT_TRUE(click("check_box", "stderr")) << read_text(dump_);
+    ASSERT_TRUE(find_node(dump_, "list_item", ready, false, 10s)) << read_text(dump_);
+
+    // The search keeps the lines that hold its words.
+    ASSERT_TRUE(click("text_input", "Search")) << read_text(dump_);
+    type_text(win_, "nnModelFile0", 30);
+    EXPECT_TRUE(no_node_holds(dump_, "list_item", started)) << read_text(dump_);
+    EXPECT_TRUE(no_node_holds(dump_, "list_item", ready)) << read_text(dump_);
+    ASSERT_TRUE(find_node(dump_, "list_item", loading, false, 5s)) << read_text(dump_);
+
+    // Copy all: the lines shown, on the system clipboard.
+    ASSERT_TRUE(click("button", "Copy all")) << read_text(dump_);
+    std::string copied;
+    for (int i = 0; i < 50 && copied.find(loading) == std::string::npos; ++i) {
+        copied = sh("timeout 5 xclip -selection clipboard -o 2>/dev/null");
+        std::this_thread::sleep_for(100ms);
+    }
+    EXPECT_NE(copied.find(" stderr "), std::string::npos) << copied;
+    EXPECT_NE(copied.find(loading), std::string::npos) << copied;
+    EXPECT_EQ(copied.find(ready), std::string::npos) << copied;
+    EXPECT_EQ(copied.find(started), std::string::npos) << copied;
+
+    keys(win_, "Escape");
+    EXPECT_TRUE(window_gone(dump_, "Engine & Model")) << read_text(dump_);
+    keys(win_, "ctrl+q");
+    EXPECT_EQ(prog->wait(20s), 0) << read_text(dir_ / "out.log");
 }
 
 }  // namespace
