@@ -96,7 +96,13 @@ void status_line(const SetupWindowView& view, std::optional<SetupRequest>& out) 
             }
             if (!parts.empty())
                 line += " — " + i18n::render::details(parts);
-            text_line("● " + line);
+            // The dot in the style's colour for an engine that is on, as the status icon.
+            ImGui::TextColored(ImGui::GetStyleColorVec4(ImGuiCol_CheckMark), "●");
+            ImGui::SameLine();
+            ImGui::PushTextWrapPos(0);
+            ImGui::TextUnformatted(line.c_str());
+            ImGui::PopTextWrapPos();
+            dialog_fields::record_item(access::Role::Text, "● " + line);
             break;
         }
     }
