@@ -1,16 +1,20 @@
 // The engine setup in a whole App without an engine: why an install does not start, in the
 // order Busy, Empty, NoActivePair, License, Metered; the overlay's Cancel and Dismiss; and Use
-// the CPU backend, which prefers the processor build and opens First Run afresh.
+// the CPU backend, which prefers the processor build and opens First Run afresh; First Run's
+// Choose… opens the Engine & Model window at its Engine tab.
 #include "app/setup_flow.h"
 
 #include <filesystem>
 #include <fstream>
 
 #include <gtest/gtest.h>
+#include <imgui.h>
 
 #include "app/events.h"
 #include "support/fresh_app.h"
+#include "support/headless_imgui.h"
 #include "support/poll.h"
+#include "ui/access.h"
 
 namespace moriv::app::setup_flow {
 namespace {
@@ -219,6 +223,44 @@ TEST_F(SetupFlow, TheOverlayIsQuietOnlyWhileAnEngineIsReady) {
     EXPECT_FALSE(overlay_quiet(*app_));
     app_->shell.engine.indicator = engine::indicator::Ready{};
     EXPECT_TRUE(overlay_quiet(*app_));
+}
+
+TEST_F(SetupFlow, FirstRunsChooseOpensTheEngineWindowAtItsEngineTab) {
+    setup().engine_catalog.status = es::CatalogStatus::Failed;
+    setup().engine_catalog.failure = "no route to host";
+    setup().first_run_open = true;
+    app_->commands.windows.engine_setup = false;
+    app_->commands.windows.engine_setup_tab = 3;
+    access::set_listening(true);
+    testing::HeadlessImgui ui;
+    const auto frame = [&] {
+        ui.frame([&] {
+            access::begin_frame();
+            first_run_step(*app_);
+            access::end_frame();
+        });
+    };
+    frame();
+    frame();
+    std::optional<access::Node> choose;
+    for (const access::Node& n : access::last_frame())
+        if (n.role == access::Role::Button && n.name == "Choose\u2026")
+            choose = n;
+    ASSERT_TRUE(choose && choose->bounds);
+    const ImVec2 at(choose->bounds->x + choose->bounds->width / 2,
+                    choose->bounds->y + choose->bounds->height / 2);
+    ui.pointer(at, false);
+    frame();
+    ui.pointer(at, true);
+    frame();
+    ui.pointer(at, false);
+    frame();
+    access::set_listening(false);
+    EXPECT_FALSE(setup().first_run_open);
+    EXPECT_TRUE(app_->commands.windows.engine_setup);
+    EXPECT_EQ(app_->commands.windows.engine_setup_tab, 0);
+    for (const auto& notice : app_->shell.notices.items())
+        EXPECT_NE(notice.text, "Engine & Model\u2026 is not available yet");
 }
 
 }  // namespace

@@ -1,6 +1,10 @@
 // The Advanced tab in the real program with the stand-in engine: a launch option added there
 // under Other keys starts the engine again with the option in its -override-config, the next
-// launch passes it again, and Reset takes it out of settings.json.
+// launch passes it again, and Reset takes it out of settings.json. A value the option cannot
+// take is shown with what it must be, in the warning colour, kept as typed and left out of
+// the engine's command line, which still starts. The Logs tab shows the stand-in's own lines
+// through the engine's log, narrowed by its stream boxes and its search, and Copy all puts the
+// lines shown on the system clipboard.
 #include "e2e/support.h"
 
 namespace {
@@ -200,6 +204,142 @@ TEST_F(EngineAdvancedE2e, AQueryOptionReachesTheNextQueryWithoutARestart) {
     // The move is an edit of the record: the quit asks first.
     keys(win_, "ctrl+q");
     ASSERT_TRUE(click("button", "Discard and quit")) << read_text(dump_);
+    EXPECT_EQ(prog->wait(20s), 0) << read_text(dir_ / "out.log");
+}
+
+TEST_F(EngineAdvancedE2e, ARefusedLaunchValueIsShownKeptAndLeftOutWhileTheEngineStarts) {
+    const WithoutVariable no_bus("DBUS_SESSION_BUS_ADDRESS");
+    {
+        auto j = nlohmann::json::parse(read_text(dir_ / "data" / "settings.json"));
+        // Out of its range, and a whole number holding a comma.
+        j["engine"]["launch_options"]["numAnalysisThreads"] = "0";
+        j["engine"]["launch_options"]["analysisPVLen"] = "1,5";
+        std::ofstream(dir_ / "data" / "settings.json") << j.dump();
+    }
+    auto prog = start("out.log");
+    win_ = window_of(prog->pid());
+    ASSERT_FALSE(win_.empty());
+    ASSERT_TRUE(launched(1)) << read_text(dir_ / "out.log");
+    EXPECT_EQ(launches()[0].find("numAnalysisThreads"), std::string::npos) << launches()[0];
+    EXPECT_EQ(launches()[0].find("analysisPVLen"), std::string::npos) << launches()[0];
+    EXPECT_NE(launches()[0].find("standinTimeScale=0.05"), std::string::npos) << launches()[0];
+    EXPECT_TRUE(log_has(dir_ / "out.log", "the engine is ready", 60s))
+        << read_text(dir_ / "out.log");
+
+    ASSERT_TRUE(click("menu", "Analysis")) << read_text(dump_);
+    ASSERT_TRUE(click("menu_item", "Engine & Model…")) << read_text(dump_);
+    ASSERT_TRUE(click("list_item", "Advanced")) << read_text(dump_);
+
+    const struct {
+        const char* key;
+        const char* sentence;
+    } cases[] = {{"analysisPVLen", "analysisPVLen: must be a whole number"},
+                 {"numAnalysisThreads", "numAnalysisThreads: must be between 1 and 16384"}};
+
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.key);
+        ASSERT_TRUE(click("text_input", "Search options")) << read_text(dump_);
+        keys(win_, "ctrl+a BackSpace");
+        type_text(win_, c.key, 30);
+        const auto line = dump_steady(dump_, "text", c.sentence);
+        ASSERT_TRUE(line) << read_text(dump_);
+        std::this_thread::sleep_for(300ms);
+        screenshot(std::string("refused_") + c.key);
+        const Screen screen = load_screen(screenshot_path(std::string("refused_") + c.key));
+        ASSERT_GT(screen.width, 0);
+        // The window's place on the screen, then the sentence's pixels in the warning colour.
+        int wx = 0;
+        int wy = 0;
+        std::istringstream geometry(sh("xdotool getwindowgeometry --shell " + win_));
+        for (std::string l; std::getline(geometry, l);) {
+            if (l.rfind("X=", 0) == 0)
+                wx = std::stoi(l.substr(2));
+            if (l.rfind("Y=", 0) == 0)
+                wy = std::stoi(l.substr(2));
+        }
+        const auto& b = (*line)["bounds"];
+        int warning = 0;
+        for (int y = 0; y < static_cast<int>(b[3].get<float>()); ++y) {
+            for (int x = 0; x < static_cast<int>(b[2].get<float>()); ++x) {
+                const int px = wx + static_cast<int>(b[0].get<float>()) + x;
+                const int py = wy + static_cast<int>(b[1].get<float>()) + y;
+                if (px < screen.width && py < screen.height &&
+                    near(screen.at(px, py), {235, 92, 77}, 24))
+                    ++warning;
+            }
+        }
+        EXPECT_GT(warning, 20) << "the sentence is not in the warning colour";
+    }
+    keys(win_, "Escape ctrl+q");
+    EXPECT_EQ(prog->wait(20s), 0) << read_text(dir_ / "out.log");
+    // Both stay as typed.
+    EXPECT_EQ(launch_options().value("numAnalysisThreads", ""), "0");
+    EXPECT_EQ(launch_options().value("analysisPVLen", ""), "1,5");
+    EXPECT_EQ(launches().size(), 1U);
+}
+
+// Waits until no node of the role has a name holding the text.
+bool no_node_holds(const fs::path& dump, const std::string& role, const std::string& text) {
+    for (int i = 0; i < 100; ++i) {
+        bool seen = false;
+        for (const auto& n : dump_nodes(dump))
+            seen = seen || (n.value("role", "") == role &&
+                            n.value("name", "").find(text) != std::string::npos);
+        if (!seen)
+            return true;
+        std::this_thread::sleep_for(100ms);
+    }
+    return false;
+}
+
+TEST_F(EngineAdvancedE2e, TheLogsTabShowsTheEnginesLinesFilteredSearchedAndCopied) {
+    const WithoutVariable no_bus("DBUS_SESSION_BUS_ADDRESS");
+    auto prog = start("out.log");
+    win_ = window_of(prog->pid());
+    ASSERT_FALSE(win_.empty());
+    ASSERT_TRUE(log_has(dir_ / "out.log", "the engine is ready", 60s))
+        << read_text(dir_ / "out.log");
+    ASSERT_TRUE(click("menu", "Analysis")) << read_text(dump_);
+    ASSERT_TRUE(click("menu_item", "Engine & Model…")) << read_text(dump_);
+    ASSERT_TRUE(click("list_item", "Logs")) << read_text(dump_);
+
+    // The command line the program started, and the engine's own lines on its error stream.
+    const std::string started = "started: ";
+    const std::string ready = "Started, ready to begin handling requests";
+    const std::string loading = "nnModelFile0 = " + (dir_ / "net.bin.gz").string();
+    ASSERT_TRUE(find_node(dump_, "list_item", started, false, 10s)) << read_text(dump_);
+    ASSERT_TRUE(find_node(dump_, "list_item", ready, false, 10s)) << read_text(dump_);
+    ASSERT_TRUE(find_node(dump_, "list_item", loading, false, 10s)) << read_text(dump_);
+
+    // Without the error stream the engine's lines go; the program's own stay.
+    ASSERT_TRUE(click("check_box", "stderr")) << read_text(dump_);
+    EXPECT_TRUE(no_node_holds(dump_, "list_item", ready)) << read_text(dump_);
+    EXPECT_TRUE(find_node(dump_, "list_item", started, false, 5s)) << read_text(dump_);
+    ASSERT_TRUE(click("check_box", "stderr")) << read_text(dump_);
+    ASSERT_TRUE(find_node(dump_, "list_item", ready, false, 10s)) << read_text(dump_);
+
+    // The search keeps the lines that hold its words.
+    ASSERT_TRUE(click("text_input", "Search")) << read_text(dump_);
+    type_text(win_, "nnModelFile0", 30);
+    EXPECT_TRUE(no_node_holds(dump_, "list_item", started)) << read_text(dump_);
+    EXPECT_TRUE(no_node_holds(dump_, "list_item", ready)) << read_text(dump_);
+    ASSERT_TRUE(find_node(dump_, "list_item", loading, false, 5s)) << read_text(dump_);
+
+    // Copy all: the lines shown, on the system clipboard.
+    ASSERT_TRUE(click("button", "Copy all")) << read_text(dump_);
+    std::string copied;
+    for (int i = 0; i < 50 && copied.find(loading) == std::string::npos; ++i) {
+        copied = sh("timeout 5 xclip -selection clipboard -o 2>/dev/null");
+        std::this_thread::sleep_for(100ms);
+    }
+    EXPECT_NE(copied.find(" stderr "), std::string::npos) << copied;
+    EXPECT_NE(copied.find(loading), std::string::npos) << copied;
+    EXPECT_EQ(copied.find(ready), std::string::npos) << copied;
+    EXPECT_EQ(copied.find(started), std::string::npos) << copied;
+
+    keys(win_, "Escape");
+    EXPECT_TRUE(window_gone(dump_, "Engine & Model")) << read_text(dump_);
+    keys(win_, "ctrl+q");
     EXPECT_EQ(prog->wait(20s), 0) << read_text(dir_ / "out.log");
 }
 

@@ -1,7 +1,8 @@
 // The Engine tab driven headlessly from a catalogue, an inventory and an injected machine:
 // which rows it lists and which it selects, what a click on a build asks for (at once, or
 // through the download panel that waits for licences and the metering answer), the memory
-// slider's bounds, and the notice of a faster build the account cannot open.
+// slider's bounds, the notice of a faster build the account cannot open, and which of two
+// requests raised in one frame reaches the App.
 #include "windows/engine_setup/engine_tab.h"
 
 #include <optional>
@@ -9,6 +10,7 @@
 
 #include <gtest/gtest.h>
 #include <imgui.h>
+#include <imgui_internal.h>
 
 #include "support/headless_imgui.h"
 #include "ui/access.h"
@@ -23,6 +25,12 @@ namespace install = moriv::engine::install;
 using manifest::BuildBackend;
 
 constexpr std::uint64_t GIB = std::uint64_t{1} << 30;
+
+// The position of a request's kind among the window's requests.
+template <typename R>
+std::size_t variant_index() {
+    return SetupRequest(R{}).index();
+}
 
 manifest::EngineAsset build(const std::string& id,
                             BuildBackend backend,
@@ -139,6 +147,58 @@ public:
         return first ? first : second;
     }
 
+    // Rests the pointer on the node for two frames; whether the text then shows.
+    bool hover_shows(const std::string& name, const std::string& text) {
+        const access::Node* n = named(name);
+        EXPECT_NE(n, nullptr) << name;
+        if (n == nullptr || !n->bounds)
+            return false;
+        ui_.pointer(
+            ImVec2(n->bounds->x + n->bounds->width / 2, n->bounds->y + n->bounds->height / 2),
+            false);
+        draw();
+        draw();
+        const bool seen = shows(text);
+        ui_.pointer(ImVec2(-100, -100), false);
+        draw();
+        return seen && !shows(text);
+    }
+
+    // The toolkit's id of the control under the node: the one the pointer hovers there.
+    ImGuiID id_of(const std::string& name) {
+        const access::Node* n = named(name);
+        EXPECT_NE(n, nullptr) << name;
+        if (n == nullptr || !n->bounds)
+            return 0;
+        ui_.pointer(ImVec2(n->bounds->x + 6, n->bounds->y + n->bounds->height / 2), false);
+        draw();
+        const ImGuiID id = ImGui::GetCurrentContext()->HoveredId;
+        ui_.pointer(ImVec2(-100, -100), false);
+        draw();
+        return id;
+    }
+
+    // A click on one control whose release comes in the frame in which another control is
+    // pressed from the keyboard: both raise their request in that one frame.
+    std::optional<SetupRequest> click_while_pressing(const std::string& clicked,
+                                                     const std::string& pressed) {
+        const ImGuiID other = id_of(pressed);
+        EXPECT_NE(other, 0U) << pressed;
+        const access::Node* n = named(clicked);
+        EXPECT_NE(n, nullptr) << clicked;
+        const ImVec2 at = n != nullptr && n->bounds
+                              ? ImVec2(n->bounds->x + 6, n->bounds->y + n->bounds->height / 2)
+                              : ImVec2(-100, -100);
+        ui_.pointer(at, true);
+        EXPECT_FALSE(draw());
+        ui_.pointer(at, false);
+        ImGui::ActivateItem(other);
+        auto both = draw();
+        ui_.pointer(ImVec2(-100, -100), false);
+        draw();
+        return both;
+    }
+
     es::SetupState setup;
     settings::EngineSection engine;
     SetupWindowView view;
@@ -163,7 +223,7 @@ TEST(EngineTab, TheRowsFollowTheCatalogueTheInventoryAndTheMachine) {
     t.view.version = "1.18.2";
     t.draw();
     // The status line names the build in use and the device it runs on.
-    EXPECT_TRUE(t.shows("● Running — KataGo 1.18.2, OpenCL (GPU), on GeForce RTX 3060"));
+    EXPECT_TRUE(t.shows("● Running — KataGo 1.18.2 · OpenCL (GPU) · on GeForce RTX 3060"));
     // Recommended: the CUDA build, named for the card; chosen by the automatic setting.
     EXPECT_TRUE(t.toggled("CUDA (NVIDIA GPU)"));
     EXPECT_TRUE(t.shows("Recommended for GeForce RTX 3060"));
@@ -253,6 +313,68 @@ TEST(EngineTab, ACatalogueStillComingOrFailedSaysSoAndAnEmptyChannelIsNamed) {
     t.engine.channel = settings::Channel::Beta;
     t.draw();
     EXPECT_TRUE(t.shows("The Beta channel has no builds for this computer yet."));
+}
+
+TEST(EngineTab, OfTwoRequestsInOneFrameTheControlDrawnFirstWins) {
+    struct Case {
+        const char* name;
+        const char* clicked;  // drawn above
+        const char* pressed;  // drawn below, pressed in the same frame
+        std::size_t wins;     // the request's alternative
+    };
+
+    const Case cases[] = {
+        {"catalogue retry over a build", "Try again", "CUDA (NVIDIA GPU)",
+         variant_index<request::RetryCatalogs>()},
+        {"a build over My own KataGo", "CUDA (NVIDIA GPU)", "Browse…",
+         variant_index<request::Install>()},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EngineTabDriver t;
+        // A catalogue kept from before whose refresh failed: its rows stay under the retry.
+        t.setup.engine_offer = t.setup.engine_catalog.list;
+        t.setup.engine_catalog.status = es::CatalogStatus::Failed;
+        t.setup.engine_catalog.failure = "timed out";
+        t.draw();
+        // Each alone raises its own request.
+        const auto below = t.click(c.pressed);
+        ASSERT_TRUE(below);
+        EXPECT_NE(below->index(), c.wins);
+        const auto both = t.click_while_pressing(c.clicked, c.pressed);
+        ASSERT_TRUE(both);
+        EXPECT_EQ(both->index(), c.wins);
+    }
+}
+
+TEST(EngineTab, TheUpdateCheckTheChannelTheMemoryAndADimmedApplyExplainThemselvesOnHover) {
+    EngineTabDriver t;
+    settings::UpdateSection update;
+    t.view.update = &update;
+    t.draw();
+
+    const struct {
+        const char* control;
+        const char* text;
+    } cases[] = {
+        {"Check for updates automatically",
+         "Once a day, look for a newer KataGo build, model and Moriv.AI. Nothing is installed "
+         "until you choose it."},
+        {"Channel",
+         "Which releases Moriv.AI follows: Stable, or Beta for new versions of Moriv.AI and "
+         "KataGo sooner but less tested."},
+        {"Maximum memory used",
+         "The memory KataGo keeps for positions it has read, so that a position read again "
+         "starts from what was found before. Apply puts a new value into use."},
+        {"Apply", "Use these settings now, restarting the engine where a change needs it"},
+    };
+
+    ASSERT_TRUE(t.disabled("Apply"));
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.control);
+        EXPECT_FALSE(t.shows(c.text));
+        EXPECT_TRUE(t.hover_shows(c.control, c.text));
+    }
 }
 
 TEST(EngineTab, ABuildNotDownloadedInstallsAtOnceOrOpensItsPanelThatWaitsForWhatItNeeds) {

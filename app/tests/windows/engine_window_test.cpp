@@ -128,7 +128,7 @@ TEST(EngineWindow, TheStatusLineTellsTheEngineInUseAndSeeTheLogStaysInTheWindow)
          "Not set up yet: choose an engine below."},
         {"starting", EngineRun::Starting, false, std::nullopt, "Starting…"},
         {"running the user's own", EngineRun::Running, true, "1.15.3",
-         "● Running — KataGo 1.15.3, your own KataGo"},
+         "● Running — KataGo 1.15.3 · your own KataGo"},
         {"running, version unknown", EngineRun::Running, false, std::nullopt, "● Running"},
         {"failed", EngineRun::Failed, false, std::nullopt, "Failed to start: engine died: 3"},
     };

@@ -109,9 +109,10 @@ wizard-use-model = Dieses Modell verwenden
 # @source cfd5f5c6a07f
 # @by machine
 wizard-add-model = Hinzufügen …
-# @source fadbcf553874
+# @source 7c9fb9279887
 # @by machine
 wizard-apply = Anwenden
+    .tooltip = Diese Einstellungen jetzt verwenden und die Engine neu starten, wo eine Änderung es verlangt
 # @source f43e2224075f
 # @by machine
 wizard-apply-note = Startoptionen gelten beim nächsten Start der Engine, Abfrageoptionen bei der nächsten Abfrage.
@@ -196,9 +197,13 @@ wizard-channel-stable = Stabil
 # @source b3e534210302
 # @by machine
 wizard-channel-beta = Beta
-# @source 2c5c3a5523e7
+# @source e4d2ed967961
+# @by machine
+wizard-channel-hover-app = Welchen Veröffentlichungen Moriv.AI folgt: Stabil, oder Beta für neue Versionen von Moriv.AI und KataGo, früher, aber weniger getestet.
+# @source 7a0fd3d76106
 # @by machine
 wizard-check-updates = Automatisch nach Updates suchen
+    .tooltip = Einmal am Tag nach einem neueren KataGo-Build, Modell und Moriv.AI suchen. Installiert wird erst, wenn Sie es auswählen.
 # @source d93b08f63015
 # @by machine
 wizard-channel-empty = Der Kanal { $channel } hat noch keine Builds für diesen Computer.
@@ -310,9 +315,10 @@ wizard-plan-size = { $has_model ->
 # @source 2a52c6b2fd25
 # @by machine
 wizard-heading-memory = Speicher
-# @source 8fc0544f5f3a
+# @source 195cf3061057
 # @by machine
 wizard-field-cache-memory = Höchstens genutzter Speicher
+    .tooltip = Der Speicher, in dem KataGo gelesene Stellungen behält, damit eine erneut gelesene Stellung dort weitermacht, wo sie zuvor stand. Mit Anwenden wird ein neuer Wert übernommen.
 # @source 2a7487fb97d2
 # @by machine
 wizard-unit-gb = { " " }GB

@@ -109,9 +109,10 @@ wizard-use-model = Usar este modelo
 # @source cfd5f5c6a07f
 # @by machine
 wizard-add-model = Añadir…
-# @source fadbcf553874
+# @source 7c9fb9279887
 # @by machine
 wizard-apply = Aplicar
+    .tooltip = Usar estos ajustes ahora, reiniciando el motor donde un cambio lo requiera
 # @source f43e2224075f
 # @by machine
 wizard-apply-note = Las opciones de inicio se aplican al reiniciar el motor; las de consulta, en la siguiente consulta.
@@ -196,9 +197,13 @@ wizard-channel-stable = Estable
 # @source b3e534210302
 # @by machine
 wizard-channel-beta = Beta
-# @source 2c5c3a5523e7
+# @source e4d2ed967961
+# @by machine
+wizard-channel-hover-app = Qué versiones sigue Moriv.AI: Estable, o Beta para recibir antes las nuevas versiones de Moriv.AI y KataGo, aunque menos probadas.
+# @source 7a0fd3d76106
 # @by machine
 wizard-check-updates = Buscar actualizaciones automáticamente
+    .tooltip = Una vez al día, busca una versión más reciente de KataGo, del modelo y de Moriv.AI. No se instala nada hasta que lo elijas.
 # @source d93b08f63015
 # @by machine
 wizard-channel-empty = El canal { $channel } aún no tiene compilaciones para este equipo.
@@ -310,9 +315,10 @@ wizard-plan-size = { $has_model ->
 # @source 2a52c6b2fd25
 # @by machine
 wizard-heading-memory = Memoria
-# @source 8fc0544f5f3a
+# @source 195cf3061057
 # @by machine
 wizard-field-cache-memory = Memoria máxima usada
+    .tooltip = La memoria en la que KataGo guarda las posiciones que ha leído, para que una posición leída de nuevo parta de lo que ya encontró. Aplicar pone en uso un valor nuevo.
 # @source 2a7487fb97d2
 # @by machine
 wizard-unit-gb = { " " }GB

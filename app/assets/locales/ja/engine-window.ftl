@@ -109,9 +109,10 @@ wizard-use-model = このモデルを使う
 # @source cfd5f5c6a07f
 # @by machine
 wizard-add-model = 追加…
-# @source fadbcf553874
+# @source 7c9fb9279887
 # @by machine
 wizard-apply = 適用
+    .tooltip = この設定を今すぐ使います。変更に必要な場合はエンジンを再起動します
 # @source f43e2224075f
 # @by machine
 wizard-apply-note = 起動オプションは次にエンジンを起動したとき、クエリオプションは次のクエリから有効になります。
@@ -196,9 +197,13 @@ wizard-channel-stable = 安定版
 # @source b3e534210302
 # @by machine
 wizard-channel-beta = ベータ版
-# @source 2c5c3a5523e7
+# @source e4d2ed967961
+# @by machine
+wizard-channel-hover-app = Moriv.AIが従うリリース: 安定版、またはMoriv.AIとKataGoの新しい版をいち早く受け取れるがテストの少ないベータ版。
+# @source 7a0fd3d76106
 # @by machine
 wizard-check-updates = 自動的に更新を確認する
+    .tooltip = 1日に1回、新しいKataGoのビルド、モデル、Moriv.AIを探します。選ぶまで何もインストールされません。
 # @source d93b08f63015
 # @by machine
 wizard-channel-empty = { $channel }チャンネルには、このコンピューター向けのビルドがまだありません。
@@ -307,9 +312,10 @@ wizard-plan-size = { $has_model ->
 # @source 2a52c6b2fd25
 # @by machine
 wizard-heading-memory = メモリー
-# @source 8fc0544f5f3a
+# @source 195cf3061057
 # @by machine
 wizard-field-cache-memory = 使用するメモリーの上限
+    .tooltip = KataGoが読んだ局面を保持するメモリーです。同じ局面を再び読むとき、以前に見つけた結果から始められます。新しい値は「適用」で使われます。
 # @source 2a7487fb97d2
 # @by machine
 wizard-unit-gb = { " " }GB

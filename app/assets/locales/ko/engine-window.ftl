@@ -109,9 +109,10 @@ wizard-use-model = 이 모델 사용
 # @source cfd5f5c6a07f
 # @by machine
 wizard-add-model = 추가…
-# @source fadbcf553874
+# @source 7c9fb9279887
 # @by machine
 wizard-apply = 적용
+    .tooltip = 이 설정을 지금 사용하며, 변경에 필요하면 엔진을 다시 시작합니다
 # @source f43e2224075f
 # @by machine
 wizard-apply-note = 시작 옵션은 엔진을 다시 시작할 때, 쿼리 옵션은 다음 쿼리부터 적용됩니다.
@@ -196,9 +197,13 @@ wizard-channel-stable = 안정판
 # @source b3e534210302
 # @by machine
 wizard-channel-beta = 베타
-# @source 2c5c3a5523e7
+# @source e4d2ed967961
+# @by machine
+wizard-channel-hover-app = Moriv.AI가 따르는 릴리스: 안정판, 또는 Moriv.AI와 KataGo의 새 버전을 더 빨리 받지만 덜 검증된 베타.
+# @source 7a0fd3d76106
 # @by machine
 wizard-check-updates = 자동으로 업데이트 확인
+    .tooltip = 하루에 한 번 더 새로운 KataGo 빌드, 모델, Moriv.AI를 찾습니다. 직접 선택하기 전에는 아무것도 설치되지 않습니다.
 # @source d93b08f63015
 # @by machine
 wizard-channel-empty = { $channel } 채널에는 아직 이 컴퓨터용 빌드가 없습니다.
@@ -307,9 +312,10 @@ wizard-plan-size = { $has_model ->
 # @source 2a52c6b2fd25
 # @by machine
 wizard-heading-memory = 메모리
-# @source 8fc0544f5f3a
+# @source 195cf3061057
 # @by machine
 wizard-field-cache-memory = 최대 사용 메모리
+    .tooltip = KataGo가 읽은 국면을 보관하는 메모리입니다. 같은 국면을 다시 읽을 때 이전에 찾은 결과에서 시작합니다. 새 값은 적용을 누르면 사용됩니다.
 # @source 2a7487fb97d2
 # @by machine
 wizard-unit-gb = { " " }GB

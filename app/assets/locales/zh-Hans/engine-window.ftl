@@ -109,9 +109,10 @@ wizard-use-model = 使用此模型
 # @source cfd5f5c6a07f
 # @by machine
 wizard-add-model = 添加…
-# @source fadbcf553874
+# @source 7c9fb9279887
 # @by machine
 wizard-apply = 应用
+    .tooltip = 立即使用这些设置，在更改需要时重新启动引擎
 # @source f43e2224075f
 # @by machine
 wizard-apply-note = 启动选项在引擎下次启动时生效；查询选项在下一次查询时生效。
@@ -196,9 +197,13 @@ wizard-channel-stable = 稳定版
 # @source b3e534210302
 # @by machine
 wizard-channel-beta = 测试版
-# @source 2c5c3a5523e7
+# @source e4d2ed967961
+# @by machine
+wizard-channel-hover-app = Moriv.AI 跟随哪种发布：稳定版，或测试版——更早获得 Moriv.AI 和 KataGo 的新版本，但测试较少。
+# @source 7a0fd3d76106
 # @by machine
 wizard-check-updates = 自动检查更新
+    .tooltip = 每天查找一次更新的 KataGo 版本、模型和 Moriv.AI。在你选择之前不会安装任何内容。
 # @source d93b08f63015
 # @by machine
 wizard-channel-empty = { $channel }通道还没有适合这台电脑的版本。
@@ -307,9 +312,10 @@ wizard-plan-size = { $has_model ->
 # @source 2a52c6b2fd25
 # @by machine
 wizard-heading-memory = 内存
-# @source 8fc0544f5f3a
+# @source 195cf3061057
 # @by machine
 wizard-field-cache-memory = 最多使用的内存
+    .tooltip = KataGo 用来保存已读局面的内存，再次读到同一局面时可从之前的结果继续。点击“应用”后新值生效。
 # @source 2a7487fb97d2
 # @by machine
 wizard-unit-gb = { " " }GB

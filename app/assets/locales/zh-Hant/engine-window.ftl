@@ -109,9 +109,10 @@ wizard-use-model = 使用此模型
 # @source cfd5f5c6a07f
 # @by machine
 wizard-add-model = 新增…
-# @source fadbcf553874
+# @source 7c9fb9279887
 # @by machine
 wizard-apply = 套用
+    .tooltip = 立即使用這些設定，在變更需要時重新啟動引擎
 # @source f43e2224075f
 # @by machine
 wizard-apply-note = 啟動選項在引擎下次啟動時生效；查詢選項在下一次查詢時生效。
@@ -196,9 +197,13 @@ wizard-channel-stable = 穩定版
 # @source b3e534210302
 # @by machine
 wizard-channel-beta = 測試版
-# @source 2c5c3a5523e7
+# @source e4d2ed967961
+# @by machine
+wizard-channel-hover-app = Moriv.AI 跟隨哪種發行：穩定版，或測試版——更早取得 Moriv.AI 和 KataGo 的新版本，但測試較少。
+# @source 7a0fd3d76106
 # @by machine
 wizard-check-updates = 自動檢查更新
+    .tooltip = 每天尋找一次更新的 KataGo 版本、模型和 Moriv.AI。在你選擇之前不會安裝任何內容。
 # @source d93b08f63015
 # @by machine
 wizard-channel-empty = { $channel }通道還沒有適合這台電腦的版本。
@@ -307,9 +312,10 @@ wizard-plan-size = { $has_model ->
 # @source 2a52c6b2fd25
 # @by machine
 wizard-heading-memory = 記憶體
-# @source 8fc0544f5f3a
+# @source 195cf3061057
 # @by machine
 wizard-field-cache-memory = 最多使用的記憶體
+    .tooltip = KataGo 用來保存已讀局面的記憶體，再次讀到同一局面時可從之前的結果繼續。按「套用」後新值生效。
 # @source 2a7487fb97d2
 # @by machine
 wizard-unit-gb = { " " }GB

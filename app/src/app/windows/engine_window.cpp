@@ -86,6 +86,11 @@ engine_setup::SetupWindowView view_of(App& app) {
     view.own_in_use = view.run == engine_setup::EngineRun::Running && own && view.executable &&
                       own->lexically_normal() == view.executable->lexically_normal();
     if (app.work) {
+        // The version the engine answered with once it was ready.
+        if (view.run == engine_setup::EngineRun::Running && app.work->engine &&
+            app.work->engine->engine)
+            if (auto info = app.work->engine->engine->version_info())
+                view.version = info->version;
         view.log = app.work->engine_log;
         if (app.work->resolved) {
             view.installed = app.work->resolved->installed_engines;

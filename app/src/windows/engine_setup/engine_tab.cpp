@@ -145,11 +145,15 @@ void heading_row(const SetupWindowView& view, std::optional<SetupRequest>& out) 
         }
         ImGui::EndCombo();
     }
+    const std::string channel_hover = i18n::tr("wizard-channel-hover-app");
+    hover_text(channel_hover);
     dialog_fields::record_item(access::Role::Button, label, shown);
     if (view.update != nullptr) {
         ImGui::SameLine(0, 12);
         const std::string check = i18n::tr("wizard-check-updates");
         ImGui::Checkbox(check.c_str(), &view.update->check);
+        const std::string check_hover = i18n::tr("wizard-check-updates.tooltip");
+        hover_text(check_hover);
         if (const access::NodeId n = dialog_fields::record_item(access::Role::CheckBox, check))
             if (access::Node* p = access::node(n))
                 p->toggled = view.update->check;
@@ -660,7 +664,9 @@ void memory_section(const SetupWindowView& view, std::optional<SetupRequest>& ou
     const std::uint64_t budget =
         settings_apply::cache_budget_bytes(engine.cache_memory_mb, installed);
     const std::string label = i18n::tr("wizard-field-cache-memory");
+    const std::string memory_hover = i18n::tr("wizard-field-cache-memory.tooltip");
     ImGui::TextUnformatted(label.c_str());
+    hover_text(memory_hover);
     ImGui::SameLine();
     float value = static_cast<float>(static_cast<double>(budget) / static_cast<double>(ONE_GIB));
     const float low = static_cast<float>(static_cast<double>(b.minimum) / ONE_GIB);
@@ -674,6 +680,7 @@ void memory_section(const SetupWindowView& view, std::optional<SetupRequest>& ou
     if (ImGui::SliderFloat("##cache_memory", &value, low, high, format.c_str(),
                            ImGuiSliderFlags_NoRoundToFormat))
         engine.cache_memory_mb = slider_mebibytes(value);
+    hover_text(memory_hover);
     dialog_fields::record_item(access::Role::Slider, label, shown);
     if (engine.cache_memory_mb) {
         ImGui::SameLine();
@@ -682,7 +689,7 @@ void memory_section(const SetupWindowView& view, std::optional<SetupRequest>& ou
     }
     ImGui::SameLine();
     ImGui::PushID("memory_apply");
-    if (row_button(i18n::tr("wizard-apply"), view.apply_enabled))
+    if (apply_button(view.apply_enabled))
         raise(out, request::Apply{});
     ImGui::PopID();
     if (engine.launch_options.contains("nnCacheSizePowerOfTwo"))

@@ -127,6 +127,23 @@ bool row_button(const std::string& label, bool enabled) {
     return clicked && enabled;
 }
 
+void hover_text(const std::string& text) {
+    if (!ImGui::IsItemHovered(ImGuiHoveredFlags_AllowWhenDisabled))
+        return;
+    ImGui::BeginTooltip();
+    ImGui::PushTextWrapPos(ImGui::GetFontSize() * 24.0F);
+    ImGui::TextUnformatted(text.c_str());
+    ImGui::PopTextWrapPos();
+    dialog_fields::record_item(access::Role::Text, text);
+    ImGui::EndTooltip();
+}
+
+bool apply_button(bool enabled) {
+    const bool clicked = row_button(i18n::tr("wizard-apply"), enabled);
+    hover_text(i18n::tr("wizard-apply.tooltip"));
+    return clicked;
+}
+
 void licences(const char* state_id, const std::vector<manifest::Component>& parts) {
     ImGui::PushID(state_id);
     int i = 0;

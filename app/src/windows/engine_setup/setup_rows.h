@@ -41,6 +41,14 @@ void text_line(const std::string& text, bool small = false);
 // disabled and never reports a click.
 bool row_button(const std::string& label, bool enabled = true);
 
+// The hover text of the last item, also while it is dimmed; shown, it enters the
+// accessibility record as a text.
+void hover_text(const std::string& text);
+
+// "Apply" with its hover text: brings the changed launch settings into use; dimmed and inert
+// when not enabled.
+bool apply_button(bool enabled);
+
 // The licence links; a click opens the address in the desktop's browser.
 void licences(const char* state_id, const std::vector<moriv::engine::manifest::Component>& parts);
 

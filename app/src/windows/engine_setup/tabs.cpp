@@ -11,6 +11,7 @@
 
 #include "file_browser/entries.h"
 #include "i18n/i18n.h"
+#include "i18n/units.h"
 #include "ui/access.h"
 #include "ui/ui_state.h"
 #include "widgets/dialog_fields.h"
@@ -93,12 +94,15 @@ void status_line(const SetupWindowView& view, std::optional<SetupRequest>& out) 
                     break;
                 }
             }
-            if (!parts.empty()) {
-                line += " — ";
-                for (std::size_t i = 0; i < parts.size(); ++i)
-                    line += (i > 0 ? ", " : "") + parts[i];
-            }
-            text_line("● " + line);
+            if (!parts.empty())
+                line += " — " + i18n::render::details(parts);
+            // The dot in the style's colour for an engine that is on, as the status icon.
+            ImGui::TextColored(ImGui::GetStyleColorVec4(ImGuiCol_CheckMark), "●");
+            ImGui::SameLine();
+            ImGui::PushTextWrapPos(0);
+            ImGui::TextUnformatted(line.c_str());
+            ImGui::PopTextWrapPos();
+            dialog_fields::record_item(access::Role::Text, "● " + line);
             break;
         }
     }
@@ -254,7 +258,7 @@ void logs_tab(const SetupWindowView& view, std::optional<SetupRequest>&) {
 }
 
 void advanced_tab(const SetupWindowView& view, std::optional<SetupRequest>& out) {
-    if (row_button(i18n::tr("wizard-apply"), view.apply_enabled))
+    if (apply_button(view.apply_enabled))
         raise(out, request::Apply{});
     ImGui::SameLine();
     text_line(i18n::tr("wizard-apply-note"), true);
