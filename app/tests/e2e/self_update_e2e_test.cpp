@@ -365,11 +365,10 @@ public:
         server_.Get("/moriv/stable.json", [this](const httplib::Request&, httplib::Response& res) {
             res.set_content(release_, "application/json");
         });
-        server_.Get("/moriv/stable.json.sig",
-                    [this](const httplib::Request&, httplib::Response& res) {
-                        res.set_content(test_key::signature_of(release_),
-                                        "application/octet-stream");
-                    });
+        server_.Get(
+            "/moriv/stable.json.sig", [this](const httplib::Request&, httplib::Response& res) {
+                res.set_content(test_key::signature_of(release_), "application/octet-stream");
+            });
         server_.Get("/files/moriv-0.7.0.tar.gz",
                     [this](const httplib::Request& req, httplib::Response& res) {
                         const std::string range = req.get_header_value("Range");
@@ -402,6 +401,7 @@ public:
     CuttingServer& operator=(const CuttingServer&) = delete;
 
     std::size_t cut() const { return artifact_.size() / 2; }
+
     std::string address() const { return "http://127.0.0.1:" + std::to_string(port_); }
 
     // The Range header of each request for the artifact, "" for none.
@@ -471,7 +471,11 @@ TEST_F(WindowE2e, ADownloadCutOffIsResumedOnTheNextTryAndInstalled) {
     EXPECT_TRUE(find_node(dump, "row", "update failed: ", true, 20s)) << read_text(log);
     keys(win, "Escape");
 
-    // The next try: the offer again, and only the rest of the file asked for.
+    // The next try, once the failure is dismissed and the check asked again: the offer, and
+    // only the rest of the file asked for.
+    const auto dismiss = dump_steady(dump, "button", "Dismiss");
+    ASSERT_TRUE(dismiss) << read_text(dump);
+    click_node(win, *dismiss);
     help_row(win, dump, "Check for Updates…");
     update = dump_steady(dump, "button", "Update and restart", 30s);
     ASSERT_TRUE(update) << read_text(log);
