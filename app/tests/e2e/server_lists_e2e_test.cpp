@@ -447,4 +447,30 @@ TEST_F(ServerListsE2e, AGameLinkGoesAheadOfARunningRefreshToTheSameHost) {
     }
 }
 
+// A refresh that meets no cached game within ten pages starts the list again from those pages,
+// and the older pages go on from the eleventh: every game of the server, none missing.
+TEST_F(ServerListsE2e, ARefreshThatMeetsNoKnownGameInTenPagesLeavesNoHole) {
+    Kelvara server(12, 3);
+    use(server);
+    seed_cache(dir_ / "data", {{"5", "carol", {1, 0}, "7"}});
+    const fs::path log = dir_ / "hole.log";
+    Program prog({"--data-dir", (dir_ / "data").string()}, log);
+    const std::string win = window_of(prog.pid());
+    ASSERT_FALSE(win.empty());
+    open_window(win, log);
+    pick(win, "Kelvara  carol", log);
+    ASSERT_TRUE(dump_node(dump_, "text", "That is every game on the server.", 40s))
+        << read_text(log);
+    EXPECT_EQ(server.carol_pages(), (std::vector<int>{1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12}));
+    const auto table = dump_node(dump_, "table", "Open from Server");
+    ASSERT_TRUE(table);
+    EXPECT_EQ((*table)["rows"], 36);
+    keys(win, "ctrl+q");
+    EXPECT_EQ(prog.wait(30s), 0) << read_text(log);
+    const std::string games = read_text(dir_ / "data" / "servers" / "zorv-5" / "games.json");
+    for (const int id : {1000, 976, 965}) {
+        EXPECT_NE(games.find("\"" + std::to_string(id) + "\""), std::string::npos) << id;
+    }
+}
+
 }  // namespace
