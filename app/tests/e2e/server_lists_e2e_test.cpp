@@ -473,4 +473,48 @@ TEST_F(ServerListsE2e, ARefreshThatMeetsNoKnownGameInTenPagesLeavesNoHole) {
     }
 }
 
+// A game link over an edited game waits behind "Replace this game?"; meanwhile Open from URL's
+// Open is disabled, so a press is not lost without a word, and Replace opens the game.
+TEST_F(ServerListsE2e, WhileTheReplaceQuestionWaitsOpenFromUrlsOpenIsDisabled) {
+    Kelvara server(1, 3);
+    use(server);
+    const fs::path log = dir_ / "replace.log";
+    Program prog({"--data-dir", (dir_ / "data").string()}, log);
+    const std::string win = window_of(prog.pid());
+    ASSERT_FALSE(win.empty());
+    ASSERT_TRUE(dump_node(dump_, "button", "Engine status")) << read_text(log);
+    // An edit: two moves pasted as a branch.
+    set_clipboard("(;B[dd];W[ff])");
+    keys(win, "ctrl+v");
+    ASSERT_TRUE(find_node(dump_, "list_item", "W F")) << read_text(log);
+
+    const std::string link = server.origin() + "/game/555";
+    set_clipboard(link);
+    keys(win, "alt+f");
+    const auto row = dump_node(dump_, "menu_item", "Open from URL\u2026");
+    ASSERT_TRUE(row) << read_text(log);
+    click_node(win, *row);
+    ASSERT_TRUE(dump_shows(dump_, "text_input", "Paste a link to the game", link))
+        << read_text(log);
+    const auto open = dump_steady(dump_, "button", "Open");
+    ASSERT_TRUE(open);
+    click_node(win, *open);
+    ASSERT_TRUE(dump_node(dump_, "window", "Replace this game?")) << read_text(log);
+    const auto disabled_open = wait_node_where(
+        dump_,
+        [](const nlohmann::json& n) {
+            return n.value("role", "") == "button" && n.value("name", "") == "Open" &&
+                   n.value("disabled", false);
+        },
+        20s);
+    EXPECT_TRUE(disabled_open) << read_text(dump_);
+    screenshot("replace-question-waits");
+    const auto replace = dump_steady(dump_, "button", "Replace");
+    ASSERT_TRUE(replace) << read_text(dump_);
+    click_node(win, *replace);
+    ASSERT_TRUE(title_shows(win, "Kelvara: carol vs bob")) << read_text(log);
+    EXPECT_EQ(server.targets(), std::vector<std::string>{"/api/v1/games/555/sgf"});
+    // The downloaded game is unsaved, so a quit would ask first; the fixture ends the program.
+}
+
 }  // namespace
