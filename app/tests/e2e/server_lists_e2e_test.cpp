@@ -382,17 +382,21 @@ TEST_F(ServerListsE2e, AStaleSourceRefreshesMarksItsNewGamesAndScrollingLoadsOld
     EXPECT_EQ(prog.wait(30s), 0) << read_text(log);
 }
 
-// A game link, pasted or opened from Open from URL, while carol's refresh runs on the same
-// host: the refresh's second page is held until the link's load has started, and the record
-// is asked for before the refresh's pages after it. (The pacer hands a link the next turn; at
-// most the one page already waiting for its spacing may go first.)
+// A game link, pasted, opened from Open from URL or named to a second launch (which hands it to
+// the running copy), while carol's refresh runs on the same host: the refresh's second page is held
+// until the link's load has started, and the record is asked for before the refresh's pages after
+// it. (The pacer hands a link the next turn; at most the one page already waiting for its spacing
+// may go first.)
 TEST_F(ServerListsE2e, AGameLinkGoesAheadOfARunningRefreshToTheSameHost) {
+    enum class From { Clipboard, OpenFromUrl, CommandLine };
+
     struct Case {
         const char* name;
-        bool from_window;  // File › Open from URL… and Open, or Ctrl+Shift+V
+        From from;
     };
 
-    for (const Case c : {Case{"pasted", false}, Case{"open_from_url", true}}) {
+    for (const Case c : {Case{"pasted", From::Clipboard}, Case{"open_from_url", From::OpenFromUrl},
+                         Case{"command_line", From::CommandLine}}) {
         SCOPED_TRACE(c.name);
         Kelvara server(6, 3);
         use(server);
@@ -415,7 +419,7 @@ TEST_F(ServerListsE2e, AGameLinkGoesAheadOfARunningRefreshToTheSameHost) {
 
         const std::string link = server.origin() + "/game/555";
         set_clipboard(link);
-        if (c.from_window) {
+        if (c.from == From::OpenFromUrl) {
             keys(win, "alt+f");
             const auto row = dump_node(dump_, "menu_item", "Open from URL\u2026");
             ASSERT_TRUE(row) << read_text(log);
@@ -425,8 +429,13 @@ TEST_F(ServerListsE2e, AGameLinkGoesAheadOfARunningRefreshToTheSameHost) {
             const auto open = dump_steady(dump_, "button", "Open");
             ASSERT_TRUE(open);
             click_node(win, *open);
-        } else {
+        } else if (c.from == From::Clipboard) {
             keys(win, "ctrl+shift+v");
+        } else {
+            Program second({"--data-dir", data.string(), link},
+                           dir_ / (std::string(c.name) + "-second.log"));
+            EXPECT_EQ(second.wait(30s), 0)
+                << read_text(dir_ / (std::string(c.name) + "-second.log"));
         }
         ASSERT_TRUE(log_has(log, "opening " + server.origin() + "/api/v1/games/555/sgf"))
             << read_text(log);
