@@ -91,8 +91,8 @@ void set_up_servers(App& app, const StartupOptions& options) {
                             : std::nullopt;
         if (ms && *ms > 0) {
             client->time_limit = std::chrono::milliseconds(*ms);
-            moriv::log::info(LOG_TARGET, "a Go server request gives up after " +
-                                             std::to_string(*ms) + " ms");
+            moriv::log::info(LOG_TARGET,
+                             "a Go server request gives up after " + std::to_string(*ms) + " ms");
         } else {
             moriv::log::error(LOG_TARGET, "MORIV_SERVER_TIME_LIMIT_MS is not used: \"" +
                                               *options.server_time_limit +

@@ -33,8 +33,8 @@ TEST(ServersAtStart, TheClientTheStoreAndTheCacheOfTheDataFolder) {
 
     const Case cases[] = {
         {"standard", std::nullopt, "https://kelvara.com", false, std::nullopt},
-        {"changed", "zorv=http://127.0.0.1:8080 dgs=http://127.0.0.1:8081",
-         "http://127.0.0.1:8080", false, std::nullopt},
+        {"changed", "zorv=http://127.0.0.1:8080 dgs=http://127.0.0.1:8081", "http://127.0.0.1:8080",
+         false, std::nullopt},
         // A text that does not read changes nothing (and the log says why).
         {"refused", "zorv=ftp://127.0.0.1", "https://kelvara.com", false, std::nullopt},
         {"screenshots", std::nullopt, "https://kelvara.com", true, std::nullopt},
