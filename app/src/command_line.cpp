@@ -35,6 +35,8 @@ Environment read_environment() {
         env.data_dir = std::string(d);
     if (const char* o = std::getenv("MORIV_SERVER_ORIGINS"))
         env.server_origins = std::string(o);
+    if (const char* t = std::getenv("MORIV_SERVER_TIME_LIMIT_MS"))
+        env.server_time_limit = std::string(t);
     if (const char* l = std::getenv("MORIV_LOCALE")) {
         if (moriv::text::is_valid_utf8(l))
             env.locale = std::string(l);

@@ -47,13 +47,17 @@ using ParseOutcome = std::variant<ParsedArgs, Help, Version, UnknownOption>;
 // The environment variables the program takes; absent means not set. `locale` holds a value
 // only when the variable was valid UTF-8. `server_origins` (MORIV_SERVER_ORIGINS) points the
 // Go servers' addresses elsewhere, for a stand-in of them on this machine; start-up reads it.
+// `server_time_limit` (MORIV_SERVER_TIME_LIMIT_MS) shortens how long a Go server request waits
+// before it gives up, so a server that never answers can be met without the full 30 s.
 struct Environment {
     std::optional<std::string> data_dir;
     std::optional<std::string> locale;
     std::optional<std::string> server_origins;
+    std::optional<std::string> server_time_limit;
 };
 
-// Reads MORIV_DATA_DIR, MORIV_LOCALE and MORIV_SERVER_ORIGINS from the process environment.
+// Reads MORIV_DATA_DIR, MORIV_LOCALE, MORIV_SERVER_ORIGINS and MORIV_SERVER_TIME_LIMIT_MS from
+// the process environment.
 Environment read_environment();
 
 // Walks the arguments (without the program path). Pure; prints nothing.

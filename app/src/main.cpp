@@ -83,6 +83,7 @@ int run(int argc, char** argv) {
     options.data_dir = parsed.data_dir;
     options.locale = parsed.locale;
     options.server_origins = environment.server_origins;
+    options.server_time_limit = environment.server_time_limit;
     options.screenshots = parsed.screenshots;
     options.move = parsed.move;
     options.log_ring = ring;

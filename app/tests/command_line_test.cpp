@@ -60,7 +60,7 @@ TEST(CommandLine, MoveNumbers) {
 }
 
 TEST(CommandLine, DataFolderAndLocaleFromOptionOrEnvironment) {
-    Environment env{std::string("/env/data"), std::string("de"), std::nullopt};
+    Environment env{std::string("/env/data"), std::string("de"), std::nullopt, std::nullopt};
     auto p = values({}, env);
     EXPECT_EQ(p.data_dir, std::filesystem::path("/env/data"));
     EXPECT_EQ(p.locale, "de");

@@ -1,5 +1,6 @@
 #include "app/startup.h"
 
+#include <chrono>
 #include <memory>
 #include <thread>
 #include <utility>
@@ -60,7 +61,8 @@ void note_steps_not_built() {
 // The Go servers: the store of logins (the credential store is asked only when a login is
 // first needed, so start-up never waits on it or meets its prompt; the screenshot run keeps
 // logins in memory alone), the one client with the origins (MORIV_SERVER_ORIGINS read once
-// here; one that does not read leaves the standard origins and says why), and the games
+// here; one that does not read leaves the standard origins and says why; a shorter time limit
+// from MORIV_SERVER_TIME_LIMIT_MS the same way), and the games
 // cache in the data folder's "servers" folder.
 void set_up_servers(App& app, const StartupOptions& options) {
     servers::Origins origins = servers::Origins::standard();
@@ -80,8 +82,25 @@ void set_up_servers(App& app, const StartupOptions& options) {
         app.secrets = std::make_shared<servers::MemorySecrets>();
     else
         app.secrets = std::make_shared<servers::DeferredSecrets>();
-    app.server_client =
+    auto client =
         servers::client::make(std::move(origins), app.secrets, app.work->runtime->handle());
+    if (options.server_time_limit) {
+        // "+5" or "00" would read as a number too; only plain digits in range are taken.
+        const auto ms = servers::client::is_digits(*options.server_time_limit)
+                            ? moriv::text::parse_unsigned(*options.server_time_limit, 30'000)
+                            : std::nullopt;
+        if (ms && *ms > 0) {
+            client->time_limit = std::chrono::milliseconds(*ms);
+            moriv::log::info(LOG_TARGET,
+                             "a Go server request gives up after " + std::to_string(*ms) + " ms");
+        } else {
+            moriv::log::error(LOG_TARGET, "MORIV_SERVER_TIME_LIMIT_MS is not used: \"" +
+                                              *options.server_time_limit +
+                                              "\" is not a number of milliseconds from 1 to "
+                                              "30000");
+        }
+    }
+    app.server_client = std::move(client);
     app.games_cache = std::make_unique<servers::GamesCache>(
         servers::cache::load(servers::resolve::servers_dir(app.shell.data_dir)));
 }

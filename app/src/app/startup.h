@@ -28,6 +28,9 @@ struct StartupOptions {
     std::optional<std::string> locale;
     // MORIV_SERVER_ORIGINS as it was set: the Go servers' origins it changes ("zorv=http://…").
     std::optional<std::string> server_origins;
+    // MORIV_SERVER_TIME_LIMIT_MS as it was set: how long a Go server request may take, in
+    // milliseconds (1 to 30000); absent or unreadable keeps the client's 30 s.
+    std::optional<std::string> server_time_limit;
     std::optional<std::filesystem::path> settings_path;
     std::optional<std::filesystem::path> screenshots;
     // The folder the file dialogs may start in (the current folder at launch, when it is one).

@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <set>
 #include <string>
 #include <thread>
 #include <utility>
@@ -277,6 +278,66 @@ TEST_F(ServersWindow, AHostileServersAnswerEndsAsItsSourcesWarningAndTheWindowSt
         ASSERT_NE(close, nullptr);
         click(*close);
         EXPECT_FALSE(app_->commands.windows.open_from_server);
+    }
+}
+
+// A followed player whose id or name tries to leave its address or folder (a hand-edited
+// cache, a server's odd answer) is refused before any request: the source's warning and the
+// status line say why, nothing is asked of the server and nothing written beside the cache.
+TEST_F(ServersWindow, AnIdThatTriesToLeaveItsAddressIsRefusedBeforeAnyRequest) {
+    struct Case {
+        const char* name;
+        sv::PlayerRef player;
+        const char* item;   // the sources pane's row
+        std::string shown;  // the start of the status line's text
+    };
+
+    const Case cases[] = {
+        {"dot_segments_in_the_id",
+         {sv::Server::Zorv, "../9", "eve"},
+         "Kelvara  eve",
+         "the server's answer could not be read"},
+        {"a_path_for_an_id",
+         {sv::Server::Yike, "1/../../2", "eve"},
+         "Yike  eve",
+         "the server's answer could not be read"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        sv::GamesCache& cache = *app_->games_cache;
+        ASSERT_TRUE(sv::cache::add_source(cache, c.player));
+        app_->shell.settings.ui.server_source = settings::PlayerRef{
+            static_cast<settings::Server>(c.player.server), c.player.id, c.player.name};
+        const std::size_t asked = targets().size();
+        const auto entries = [&] {
+            std::set<fs::path> out;
+            for (const auto& e : fs::directory_iterator(cache.dir.parent_path()))
+                out.insert(e.path());
+            return out;
+        };
+        const std::set<fs::path> before = entries();
+        frames(2);
+        windows::open_from_server_window::open(*app_, 1'800'000'000);
+        ASSERT_TRUE(frames_until(
+            [&] { return !st::work_of(*app_).marks[sv::cache::key_of(c.player)].refreshing; }));
+        frames(2);
+        const access::Node* item = find(access::Role::ListItem, c.item);
+        ASSERT_NE(item, nullptr);
+        click(*item);
+        const auto& nodes = access::last_frame();
+        std::string texts;
+        for (const auto& n : nodes)
+            texts += n.role == access::Role::Text ? n.name + "\n" : "";
+        EXPECT_TRUE(std::any_of(nodes.begin(), nodes.end(), [&](const auto& n) {
+            return n.role == access::Role::Text && n.name.rfind(c.shown, 0) == 0;
+        })) << texts;
+        EXPECT_NE(find(access::Role::Text, "\xe2\x9a\xa0"), nullptr);
+        EXPECT_EQ(targets().size(), asked);
+        EXPECT_EQ(entries(), before);
+        const access::Node* close = find(access::Role::Button, "Close");
+        ASSERT_NE(close, nullptr);
+        click(*close);
+        ASSERT_TRUE(sv::cache::remove_source(cache, sv::cache::key_of(c.player)));
     }
 }
 

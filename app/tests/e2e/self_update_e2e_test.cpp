@@ -6,6 +6,7 @@
 // and the new copy is started with the program's arguments (here a script recording them).
 // The next start clears what the swap left beside the install.
 #include <atomic>
+#include <mutex>
 
 #include <httplib.h>
 
@@ -347,6 +348,151 @@ TEST_F(WindowE2e, ARefusedReleaseLeavesTheInstallAsItWasAndLogsSayWhy) {
         EXPECT_FALSE(fs::exists(dir / "x"));
         fs::remove(install / "moriv");
     }
+}
+
+}  // namespace
+
+namespace {
+
+// Serves the release and its signature, and the artifact cut off halfway the first time it is
+// asked for in whole: the connection closes with half the body sent. A request for the rest
+// (a range from where the cut fell) is answered as a server that honours ranges answers it.
+class CuttingServer {
+public:
+    explicit CuttingServer(std::string bytes) : artifact_(std::move(bytes)) {
+        release_ = ReleaseServer::release_of("tarball", "../files/moriv-0.7.0.tar.gz",
+                                             ReleaseServer::sha256_of(artifact_));
+        server_.Get("/moriv/stable.json", [this](const httplib::Request&, httplib::Response& res) {
+            res.set_content(release_, "application/json");
+        });
+        server_.Get(
+            "/moriv/stable.json.sig", [this](const httplib::Request&, httplib::Response& res) {
+                res.set_content(test_key::signature_of(release_), "application/octet-stream");
+            });
+        server_.Get("/files/moriv-0.7.0.tar.gz",
+                    [this](const httplib::Request& req, httplib::Response& res) {
+                        const std::string range = req.get_header_value("Range");
+                        {
+                            const std::lock_guard lock(mutex_);
+                            ranges_.push_back(range);
+                        }
+                        if (!range.empty()) {
+                            res.set_content(artifact_, "application/octet-stream");
+                            return;
+                        }
+                        res.set_content_provider(
+                            artifact_.size(), "application/octet-stream",
+                            [this](std::size_t offset, std::size_t, httplib::DataSink& sink) {
+                                if (offset < cut())
+                                    sink.write(artifact_.data() + offset, cut() - offset);
+                                return false;
+                            });
+                    });
+        port_ = server_.bind_to_any_port("127.0.0.1");
+        thread_ = std::thread([this] { server_.listen_after_bind(); });
+    }
+
+    ~CuttingServer() {
+        server_.stop();
+        thread_.join();
+    }
+
+    CuttingServer(const CuttingServer&) = delete;
+    CuttingServer& operator=(const CuttingServer&) = delete;
+
+    std::size_t cut() const { return artifact_.size() / 2; }
+
+    std::string address() const { return "http://127.0.0.1:" + std::to_string(port_); }
+
+    // The Range header of each request for the artifact, "" for none.
+    std::vector<std::string> ranges() const {
+        const std::lock_guard lock(mutex_);
+        return ranges_;
+    }
+
+private:
+    httplib::Server server_;
+    std::thread thread_;
+    int port_ = 0;
+    std::string artifact_;
+    std::string release_;
+    mutable std::mutex mutex_;
+    std::vector<std::string> ranges_;
+};
+
+// A download cut off mid-body fails with its line in Logs and leaves the install as it was;
+// the next "Update and restart" asks only for the rest, checks the whole file's digest, and the
+// update installs at exit.
+TEST_F(WindowE2e, ADownloadCutOffIsResumedOnTheNextTryAndInstalled) {
+    const fs::path install = dir_ / "Moriv.AI";
+    fs::create_directories(install);
+    std::error_code linked;
+    fs::create_hard_link(MORIV_TEST_KEY_PROGRAM, install / "moriv", linked);
+    if (linked)
+        copy_program(install / "moriv");
+    std::ofstream(install / "moriv.desktop") << "[Desktop Entry]\nName=Moriv.AI\n";
+    std::ofstream(install / "my-notes.txt") << "kept";
+    const auto size = fs::file_size(install / "moriv");
+    const fs::path record = dir_ / "relaunched.txt";
+    // Bytes that do not compress, so the cut falls well inside the body.
+    std::string filler(64 * 1024, '\0');
+    std::uint32_t x = 12345;
+    for (char& c : filler) {
+        x = x * 1664525u + 1013904223u;
+        c = static_cast<char>(x >> 24);
+    }
+    const CuttingServer server(tarball_of(
+        dir_, {moriv::test::tar_folder("moriv-0.7.0"),
+               moriv::test::tar_file("moriv-0.7.0/moriv", recording_program(record), 0755),
+               moriv::test::tar_file("moriv-0.7.0/filler.bin", filler),
+               moriv::test::tar_file("moriv-0.7.0/VERSION", "0.7.0\n")}));
+
+    const fs::path log = dir_ / "out.log";
+    const fs::path dump = dir_ / "access.json";
+    setenv("MORIV_ACCESS_DUMP", dump.c_str(), 1);
+    setenv("MORIV_DOWNLOAD_SERVER", server.address().c_str(), 1);
+    Program prog({"--data-dir", (dir_ / "data").string()}, log, "info", Welcome::Answered,
+                 (install / "moriv").string());
+    unsetenv("MORIV_ACCESS_DUMP");
+    unsetenv("MORIV_DOWNLOAD_SERVER");
+    ASSERT_TRUE(log_has(log, "first frame")) << read_text(log);
+    const std::string win = window_of(prog.pid());
+    ASSERT_FALSE(win.empty());
+
+    help_row(win, dump, "Check for Updates…");
+    auto update = dump_steady(dump, "button", "Update and restart", 30s);
+    ASSERT_TRUE(update) << read_text(log);
+    click_node(win, *update);
+    ASSERT_TRUE(find_node(dump, "text", "The update to Moriv.AI 0.7.0 failed: ", false, 30s))
+        << read_text(log);
+    EXPECT_EQ(fs::file_size(install / "moriv"), size);
+    EXPECT_FALSE(fs::exists(install / "VERSION"));
+    help_row(win, dump, "Logs");
+    EXPECT_TRUE(find_node(dump, "row", "update failed: ", true, 20s)) << read_text(log);
+    keys(win, "Escape");
+
+    // The next try, once the failure is dismissed and the check asked again: the offer, and
+    // only the rest of the file asked for.
+    const auto dismiss = dump_steady(dump, "button", "Dismiss");
+    ASSERT_TRUE(dismiss) << read_text(dump);
+    click_node(win, *dismiss);
+    help_row(win, dump, "Check for Updates…");
+    update = dump_steady(dump, "button", "Update and restart", 30s);
+    ASSERT_TRUE(update) << read_text(log);
+    click_node(win, *update);
+    ASSERT_TRUE(
+        dump_node(dump, "text", "Moriv.AI 0.7.0 is ready, and installs when Moriv.AI closes.", 30s))
+        << read_text(log);
+    EXPECT_EQ(server.ranges(),
+              (std::vector<std::string>{"", "bytes=" + std::to_string(server.cut()) + "-"}));
+    keys(win, "ctrl+q");
+    EXPECT_EQ(prog.wait(30s), 0) << read_text(log);
+    EXPECT_EQ(read_text(install / "VERSION"), "0.7.0\n");
+    EXPECT_EQ(read_text(install / "moriv"), recording_program(record));
+    EXPECT_EQ(read_text(install / "filler.bin"), filler);
+    EXPECT_EQ(read_text(install / "my-notes.txt"), "kept");
+    const std::string relaunched = relaunch_record(record);
+    EXPECT_TRUE(relaunched.starts_with("started\n")) << relaunched;
 }
 
 }  // namespace
