@@ -129,19 +129,19 @@ katago-section-analysis = Analyse
 katago-section-limits = Suchgrenzen
 # @source ba6646f980fd
 # @by machine
-katago-section-threads = Threads
+katago-section-threads = Such-Threads
 # @source c3df3d0a51e7
 # @by machine
 katago-section-exploration = Erkundung
 # @source 85d79f907301
 # @by machine
-katago-section-root = Suchwurzel
+katago-section-root = Wurzel und Rauschen
 # @source 88e8ddab2663
 # @by machine
 katago-section-ranking = Zugreihenfolge
 # @source 1be58fb6aa8a
 # @by machine
-katago-section-utility = Nutzen
+katago-section-utility = Punkte und Nutzen
 # @source b03dd1247974
 # @by machine
 katago-section-passing = Passen
@@ -150,10 +150,10 @@ katago-section-passing = Passen
 katago-section-symmetry = Symmetrie
 # @source 8b25b60acf1f
 # @by machine
-katago-section-tree = Suchbaum
+katago-section-tree = Baumsuche
 # @source 0d7d14fa6d3b
 # @by machine
-katago-section-neural-net = Neuronales Netz
+katago-section-neural-net = Neuronales Netz und Cache
 # @source 2e23fc91df05
 # @by machine
 katago-section-gpu = GPU
@@ -174,13 +174,13 @@ katago-section-metal = Metal
 katago-section-rocm = ROCm
 # @source ff2d763a7baa
 # @by machine
-katago-section-onnx = ONNX
+katago-section-onnx = ONNX Runtime
 # @source 7bc876880dca
 # @by machine
-katago-section-eigen = Eigen (CPU)
+katago-section-eigen = CPU
 # @source 3aa606177ef6
 # @by machine
-katago-section-human-sl = Human SL
+katago-section-human-sl = Menschliche Nachahmung
 # @source af6a1e9ae4e7
 # @by machine
 katago-section-logging = Protokollierung
@@ -454,22 +454,22 @@ settings-katago-new-value-hint = Wert
 settings-katago-add = Hinzufügen
 # @source bc6226ee86a5
 # @by machine
-katago-unavailable-gpu-build = Nur für GPU-Builds; die Engine ist ein { $have }-Build.
+katago-unavailable-gpu-build = Nur für einen GPU-Build; diese Engine ist der { $have }-Build.
 # @source 37346f5f0532
 # @by machine
-katago-unavailable-wrong-build = Nur für { $build }-Builds; die Engine ist ein { $have }-Build.
+katago-unavailable-wrong-build = Nur für den { $build }-Build; diese Engine ist der { $have }-Build.
 # @source 379b8f3575d5
 # @by machine
 katago-unavailable-no-nvidia = Benötigt eine NVIDIA-GPU, und keine wurde gefunden.
 # @source 242ad9015de7
 # @by machine
-katago-unavailable-nvidia-on-mac = NVIDIA-Builds laufen nicht unter macOS.
+katago-unavailable-nvidia-on-mac = Benötigt eine NVIDIA-GPU, die ein Mac nicht hat.
 # @source 50e1908a6c94
 # @by machine
 katago-unavailable-mac-only = Nur unter macOS.
 # @source 38659df19efb
 # @by machine
-katago-unavailable-human-sl = Benötigt ein Modell im menschlichen Stil, das dieses Programm nicht lädt.
+katago-unavailable-human-sl = Benötigt ein Modell zur Nachahmung von Menschen, das Moriv.AI nicht lädt.
 # @source 8f253bc0741e
 # @by machine
 wizard-models-all = Alle Modelle
