@@ -15,6 +15,7 @@
 #include "moriv/engine/option_helpers.h"
 
 #include "file_browser/entries.h"
+#include "i18n/generation.h"
 #include "i18n/i18n.h"
 #include "i18n/katago_option.h"
 #include "i18n/units.h"
@@ -86,6 +87,41 @@ bool ascii_iequal(std::string_view a, std::string_view b) {
     return moriv::text::to_ascii_lower(a) == moriv::text::to_ascii_lower(b);
 }
 
+// An option's translated texts with the lower-cased part of its search text that does not
+// depend on its value (name, key, summary, section heading). Every frame searches all the
+// options, so these are looked up once for each state of the catalogue, not once a frame.
+struct OptionTexts {
+    i18n::render::KataGoOptionText texts;
+    std::string fixed_lowered;
+};
+
+OptionTexts texts_for(const opt::KataOption& o) {
+    OptionTexts out{i18n::render::katago_option(o.key), {}};
+    out.fixed_lowered =
+        file_browser::lower_case(out.texts.name + " " + std::string(o.key) + " " +
+                                 out.texts.summary + " " + section_label(o.section));
+    return out;
+}
+
+// One cache per thread: no lock, and a test thread switching languages sees its own.
+const OptionTexts& texts_of(const opt::KataOption& o) {
+    thread_local std::uint64_t generation = 0;
+    thread_local std::vector<OptionTexts> cache;
+    thread_local OptionTexts outside;
+    const auto options = opt::all();
+    const std::uint64_t now = i18n::catalogue_generation();
+    if (cache.empty() || generation != now) {
+        cache.clear();
+        for (const opt::KataOption& each : options)
+            cache.push_back(texts_for(each));
+        generation = now;
+    }
+    if (&o >= options.data() && &o < options.data() + options.size())
+        return cache[static_cast<std::size_t>(&o - options.data())];
+    outside = texts_for(o);
+    return outside;
+}
+
 // The default an option shows: its default words where it has them, else the catalogue's text.
 std::string default_shown(const opt::KataOption& o, const i18n::render::KataGoOptionText& texts) {
     return texts.default_words ? *texts.default_words : std::string(o.default_text);
@@ -117,7 +153,7 @@ void reset_tooltip(const opt::KataOption& o, const i18n::render::KataGoOptionTex
 // what it does; its editor and the refusal of a stored value; Reset while it is set.
 void option_row(const opt::KataOption& o, std::map<std::string, std::string>& table, bool applies) {
     const std::string key(o.key);
-    const i18n::render::KataGoOptionText texts = i18n::render::katago_option(key);
+    const i18n::render::KataGoOptionText& texts = texts_of(o).texts;
     const std::string& name = texts.name;
     ImGui::PushID(key.c_str());
     ImGui::TableNextRow();
@@ -261,14 +297,15 @@ bool matches_search(const opt::KataOption& o,
     const std::string wanted = file_browser::lower_case(moriv::text::trim(search));
     if (wanted.empty())
         return true;
-    const i18n::render::KataGoOptionText texts = i18n::render::katago_option(o.key);
-    const std::string haystack =
-        file_browser::lower_case(texts.name + " " + std::string(o.key) + " " + texts.summary + " " +
-                                 section_label(o.section) + " " + shown_value(o, texts, engine));
+    const OptionTexts& cached = texts_of(o);
+    const std::string value = file_browser::lower_case(shown_value(o, cached.texts, engine));
     std::size_t at = 0;
     while (at < wanted.size()) {
         const std::size_t end = std::min(wanted.find_first_of(" \t\n", at), wanted.size());
-        if (end > at && haystack.find(wanted.substr(at, end - at)) == std::string::npos)
+        // A word holds no space, so it lies within one of the parts joined by spaces.
+        const std::string_view word = std::string_view(wanted).substr(at, end - at);
+        if (end > at && cached.fixed_lowered.find(word) == std::string::npos &&
+            value.find(word) == std::string::npos)
             return false;
         at = end + 1;
     }

@@ -6,7 +6,9 @@
 // are stored as text in the engine section's launch or query map; an option left at its default has
 // no entry.
 //
-// Thread contract: UI thread only, inside the toolkit's frame; the value functions are pure.
+// Thread contract: UI thread only, inside the toolkit's frame; the value functions are pure,
+// apart from matches_search, which keeps the options' translated texts for each thread until
+// the catalogue changes.
 #include <map>
 #include <string>
 #include <string_view>
