@@ -114,7 +114,7 @@ TEST_F(EngineAdvancedE2e, ALaunchOptionAddedInTheTabIsAppliedKeptAndReset) {
     EXPECT_TRUE(apply->value("disabled", false));
 
     // A search that matches no option leaves Other keys right under the search row.
-    ASSERT_TRUE(click("text_input", "Search options")) << read_text(dump_);
+    ASSERT_TRUE(click("text_input", "Search")) << read_text(dump_);
     type_text(win_, "zzz", 30);
     ASSERT_TRUE(dump_node(dump_, "text", "No options match", 10s));
     ASSERT_TRUE(click("button", "Other keys")) << read_text(dump_);
@@ -156,14 +156,14 @@ TEST_F(EngineAdvancedE2e, ALaunchOptionAddedInTheTabIsAppliedKeptAndReset) {
     ASSERT_TRUE(click("menu", "Analysis")) << read_text(dump_);
     ASSERT_TRUE(click("menu_item", "Engine & Model…")) << read_text(dump_);
     ASSERT_TRUE(click("list_item", "Advanced")) << read_text(dump_);
-    ASSERT_TRUE(click("text_input", "Search options")) << read_text(dump_);
+    ASSERT_TRUE(click("text_input", "Search")) << read_text(dump_);
     type_text(win_, "nnRandSeed", 30);
     // The row names the option and says what it does, in text one can see, once the whole
     // search has been typed.
     ASSERT_TRUE(wait_node_where(
         dump_,
         [](const nlohmann::json& n) {
-            return n.value("role", "") == "text_input" && n.value("name", "") == "Search options" &&
+            return n.value("role", "") == "text_input" && n.value("name", "") == "Search" &&
                    n.value("value", "") == "nnRandSeed";
         },
         10s))
@@ -214,7 +214,7 @@ TEST_F(EngineAdvancedE2e, AQueryOptionReachesTheNextQueryWithoutARestart) {
     ASSERT_TRUE(click("menu", "Analysis")) << read_text(dump_);
     ASSERT_TRUE(click("menu_item", "Engine & Model…")) << read_text(dump_);
     ASSERT_TRUE(click("list_item", "Advanced")) << read_text(dump_);
-    ASSERT_TRUE(click("text_input", "Search options")) << read_text(dump_);
+    ASSERT_TRUE(click("text_input", "Search")) << read_text(dump_);
     type_text(win_, "zzz", 30);
     ASSERT_TRUE(click("button", "Other keys")) << read_text(dump_);
     // The second new-key row is the query route's.

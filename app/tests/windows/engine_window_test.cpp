@@ -92,7 +92,7 @@ TEST(EngineWindow, EachTabShowsItsBodyAndTheRowSwitchesBetweenThem) {
     const Case cases[] = {
         {"Model", SetupTab::Model, "Your models"},
         {"Logs", SetupTab::Logs, "Times are in UTC."},
-        {"Advanced", SetupTab::Advanced, "Search options"},
+        {"Advanced", SetupTab::Advanced, "Other keys"},
         {"Training", SetupTab::Training, "Training is not available yet"},
         {"Engine", SetupTab::Engine, "Which engine to use"},
     };

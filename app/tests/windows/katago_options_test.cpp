@@ -232,7 +232,7 @@ TEST(KataGoOptions, ALaunchValueBeingTypedReachesTheSettingsOnceTheFieldIsLeft) 
     d.type("ab");
     d.type("c");
     EXPECT_FALSE(d.engine.launch_options.contains("nnRandSeed"));
-    d.click("Search options");
+    d.click("Search");
     EXPECT_EQ(d.engine.launch_options.at("nnRandSeed"), "abc");
 }
 

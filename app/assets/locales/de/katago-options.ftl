@@ -25,6 +25,15 @@ settings-katago-reset-tooltip = Zurück zum Standard: { $default }
 # @source a8fbf3bf2d98
 # @by machine
 settings-katago-reset-tooltip-words = Zurück zum Standard:
+# @source 84dc0e471fff
+# @by machine
+settings-katago-intro = KataGos eigene Einstellungen. Eine Option, die auf ihrem Standard bleibt, behält den Wert von KataGo oder den, den Moriv.AI wählt.
+# @source e648300501d9
+# @by machine
+settings-katago-search-label = Suchen
+# @source b854384d24e9
+# @by machine
+settings-katago-search-hint = Ein Name, Schlüssel, eine Beschreibung oder ein Wert
 
 ## Options: Analysis
 

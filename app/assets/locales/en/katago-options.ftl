@@ -20,6 +20,10 @@ katago-unavailable-gpu-build-unknown = Only for a GPU build; this engine is a bu
 settings-katago-reset-tooltip = Back to the default: { $default }
 # Followed, on the next line, by the words of the option's default.
 settings-katago-reset-tooltip-words = Back to the default:
+# Above the options, then the search row's label and its empty field's hint.
+settings-katago-intro = KataGo's own settings. An option left at its default keeps KataGo's value, or the one Moriv.AI chooses.
+settings-katago-search-label = Search
+settings-katago-search-hint = A name, key, description or value
 
 ## Options: Analysis
 

@@ -25,6 +25,15 @@ settings-katago-reset-tooltip = Volver al valor predeterminado: { $default }
 # @source a8fbf3bf2d98
 # @by machine
 settings-katago-reset-tooltip-words = Volver al valor predeterminado:
+# @source 84dc0e471fff
+# @by machine
+settings-katago-intro = Los ajustes propios de KataGo. Una opción que se deja en su valor predeterminado conserva el valor de KataGo, o el que elige Moriv.AI.
+# @source e648300501d9
+# @by machine
+settings-katago-search-label = Buscar
+# @source b854384d24e9
+# @by machine
+settings-katago-search-hint = Un nombre, clave, descripción o valor
 
 ## Options: Analysis
 

@@ -25,6 +25,15 @@ settings-katago-reset-tooltip = 既定値に戻す: { $default }
 # @source a8fbf3bf2d98
 # @by machine
 settings-katago-reset-tooltip-words = 既定値に戻す:
+# @source 84dc0e471fff
+# @by machine
+settings-katago-intro = KataGo 自身の設定です。既定値のままのオプションは、KataGo の値か Moriv.AI が選ぶ値になります。
+# @source e648300501d9
+# @by machine
+settings-katago-search-label = 検索
+# @source b854384d24e9
+# @by machine
+settings-katago-search-hint = 名前、キー、説明、または値
 
 ## Options: Analysis
 

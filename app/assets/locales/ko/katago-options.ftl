@@ -25,6 +25,15 @@ settings-katago-reset-tooltip = 기본값으로 되돌리기: { $default }
 # @source a8fbf3bf2d98
 # @by machine
 settings-katago-reset-tooltip-words = 기본값으로 되돌리기:
+# @source 84dc0e471fff
+# @by machine
+settings-katago-intro = KataGo 자체 설정입니다. 기본값으로 둔 옵션은 KataGo의 값이나 Moriv.AI가 고른 값을 씁니다.
+# @source e648300501d9
+# @by machine
+settings-katago-search-label = 검색
+# @source b854384d24e9
+# @by machine
+settings-katago-search-hint = 이름, 키, 설명 또는 값
 
 ## Options: Analysis
 

@@ -25,6 +25,15 @@ settings-katago-reset-tooltip = 恢复默认值：{ $default }
 # @source a8fbf3bf2d98
 # @by machine
 settings-katago-reset-tooltip-words = 恢复默认值：
+# @source 84dc0e471fff
+# @by machine
+settings-katago-intro = KataGo 自身的设置。保持默认的选项沿用 KataGo 的值，或 Moriv.AI 选择的值。
+# @source e648300501d9
+# @by machine
+settings-katago-search-label = 搜索
+# @source b854384d24e9
+# @by machine
+settings-katago-search-hint = 名称、键、说明或值
 
 ## Options: Analysis
 

@@ -25,6 +25,15 @@ settings-katago-reset-tooltip = 恢復預設值：{ $default }
 # @source a8fbf3bf2d98
 # @by machine
 settings-katago-reset-tooltip-words = 恢復預設值：
+# @source 84dc0e471fff
+# @by machine
+settings-katago-intro = KataGo 自身的設定。保持預設的選項沿用 KataGo 的值，或 Moriv.AI 選擇的值。
+# @source e648300501d9
+# @by machine
+settings-katago-search-label = 搜尋
+# @source b854384d24e9
+# @by machine
+settings-katago-search-hint = 名稱、鍵、說明或值
 
 ## Options: Analysis
 

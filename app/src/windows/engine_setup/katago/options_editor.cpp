@@ -432,8 +432,14 @@ void show(settings::EngineSection& engine) {
     ImGuiContext* ctx = ImGui::GetCurrentContext();
     const ui_state::Id search_id = ui_state::id("katago_options_search");
     std::string search = ui_state::read<std::string>(ctx, search_id).value_or(std::string());
-    const std::string search_label = i18n::tr("wizard-options-search");
-    dialog_fields::text_box("##katago_options_search", search, search_label, search_label, 260);
+    text_line(i18n::tr("settings-katago-intro"));
+    ImGui::Dummy(ImVec2(0, 6));
+    const std::string search_label = i18n::tr("settings-katago-search-label");
+    ImGui::AlignTextToFramePadding();
+    ImGui::TextUnformatted(search_label.c_str());
+    ImGui::SameLine();
+    dialog_fields::text_box("##katago_options_search", search, search_label,
+                            i18n::tr("settings-katago-search-hint"));
     ui_state::store(ctx, search_id, search);
     const bool searching = !moriv::text::trim(search).empty();
     ImGui::Dummy(ImVec2(0, 4));
