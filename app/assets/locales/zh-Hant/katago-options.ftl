@@ -82,7 +82,7 @@ katago-ignorePreRootHistory =
 # @by machine
 katago-ignoreAllHistory =
     .name = 忽略全部歷史
-    .summary = 連搜尋中下的著手也不看，使神經網路隻看到局面本身。
+    .summary = 連搜尋中下的著手也不看，使神經網路只看到局面本身。
 
 ## Options: Search limits
 
@@ -91,7 +91,7 @@ katago-ignoreAllHistory =
 katago-maxVisits =
     .name = 每個局面的訪問數
     .summary = 一次搜尋停止前的最多訪問數。
-    .default = 在 設定 › 分析 › 搜尋量 中更改“快速訪問數”和“最大訪問數”
+    .default = 在 設定 › 分析 › 搜尋量 中更改「快速訪問數」和「最大訪問數」
 # @source 385789a79d49
 # @by machine
 katago-maxPlayouts =
@@ -438,7 +438,7 @@ katago-rootNumSymmetriesToSample =
 # @by machine
 katago-rootSymmetryPruning =
     .name = 剪去對稱著手
-    .summary = 對稱局面中等價的著手隻搜尋一個。
+    .summary = 對稱局面中等價的著手只搜尋一個。
 # @source 8c35b9039f6b
 # @by machine
 katago-nnRandomize =
@@ -522,7 +522,7 @@ katago-maxBoardYSizeForNNBuffer =
 # @by machine
 katago-requireMaxBoardSize =
     .name = 僅限最大棋盤
-    .summary = 隻評估最大尺寸的棋盤，會稍快一些。
+    .summary = 只評估最大尺寸的棋盤，會稍快一些。
 # @source 55f4f96e534b
 # @by machine
 katago-inputsUseNHWC =
