@@ -57,7 +57,7 @@ katago-numSearchThreads =
 # @by machine
 katago-analysisPVLen =
     .name = 수순의 길이
-    .summary = 후보 수마다 보여 주는 예상 진행의 최대 수 수.
+    .summary = 후보 수마다 보여 주는 예상 수순의 최대 길이.
 # @source bcbba959c99a
 # @by machine
 katago-warnUnusedFields =
