@@ -1,14 +1,38 @@
 // The Advanced tab in the real program with the stand-in engine: a launch option added there
 // under Other keys starts the engine again with the option in its -override-config, the next
-// launch passes it again, and Reset takes it out of settings.json. A value the option cannot
-// take is shown with what it must be, in the warning colour, kept as typed and left out of
-// the engine's command line, which still starts. The Logs tab shows the stand-in's own lines
-// through the engine's log, narrowed by its stream boxes and its search, and Copy all puts the
-// lines shown on the system clipboard.
+// launch passes it again, its row shows the option's name and what it does, and Reset takes
+// it out of settings.json. A value the option cannot take is shown with what it must be, in
+// the warning colour, kept as typed and left out of the engine's command line, which still
+// starts. The Logs tab shows the stand-in's own lines through the engine's log, narrowed by
+// its stream boxes and its search, and Copy all puts the lines shown on the system clipboard.
 #include "e2e/support.h"
 
 namespace {
 using namespace moriv_e2e;
+
+// The points of a rectangle of the screen whose colour differs from the rectangle's commonest
+// one: the strokes of the text written there.
+int inked_points(const Screen& screen, float x, float y, float w, float h) {
+    std::map<std::array<int, 3>, int> counts;
+    std::vector<std::array<int, 3>> seen;
+    for (int py = static_cast<int>(y); py < static_cast<int>(y + h) && py < screen.height; ++py) {
+        for (int px = static_cast<int>(x); px < static_cast<int>(x + w) && px < screen.width;
+             ++px) {
+            if (px < 0 || py < 0)
+                continue;
+            seen.push_back(screen.at(px, py));
+            ++counts[seen.back()];
+        }
+    }
+    if (counts.empty())
+        return 0;
+    const auto ground =
+        std::max_element(counts.begin(), counts.end(), [](const auto& a, const auto& b) {
+            return a.second < b.second;
+        })->first;
+    return static_cast<int>(std::count_if(seen.begin(), seen.end(),
+                                          [&](const auto& c) { return !near(c, ground, 24); }));
+}
 
 class EngineAdvancedE2e : public WindowE2e {
 protected:
@@ -93,7 +117,7 @@ TEST_F(EngineAdvancedE2e, ALaunchOptionAddedInTheTabIsAppliedKeptAndReset) {
     EXPECT_TRUE(apply->value("disabled", false));
 
     // A search that matches no option leaves Other keys right under the search row.
-    ASSERT_TRUE(click("text_input", "Search options")) << read_text(dump_);
+    ASSERT_TRUE(click("text_input", "Search")) << read_text(dump_);
     type_text(win_, "zzz", 30);
     ASSERT_TRUE(dump_node(dump_, "text", "No options match", 10s));
     ASSERT_TRUE(click("button", "Other keys")) << read_text(dump_);
@@ -135,8 +159,44 @@ TEST_F(EngineAdvancedE2e, ALaunchOptionAddedInTheTabIsAppliedKeptAndReset) {
     ASSERT_TRUE(click("menu", "Analysis")) << read_text(dump_);
     ASSERT_TRUE(click("menu_item", "Engine & Model…")) << read_text(dump_);
     ASSERT_TRUE(click("list_item", "Advanced")) << read_text(dump_);
-    ASSERT_TRUE(click("text_input", "Search options")) << read_text(dump_);
+    ASSERT_TRUE(click("text_input", "Search")) << read_text(dump_);
     type_text(win_, "nnRandSeed", 30);
+    // The row names the option and says what it does, in text one can see, once the whole
+    // search has been typed.
+    ASSERT_TRUE(wait_node_where(
+        dump_,
+        [](const nlohmann::json& n) {
+            return n.value("role", "") == "text_input" && n.value("name", "") == "Search" &&
+                   n.value("value", "") == "nnRandSeed";
+        },
+        10s))
+        << read_text(dump_);
+    const auto name = dump_steady(dump_, "text", "Random seed");
+    ASSERT_TRUE(name) << read_text(dump_);
+    const std::string summary =
+        "The seed of the random choices; the same seed makes the same choices.";
+    const auto line = dump_steady(dump_, "text", summary);
+    ASSERT_TRUE(line) << read_text(dump_);
+    EXPECT_EQ(name->value("value", ""), "at the next start");
+    screenshot("advanced_row");
+    const Screen row = load_screen(screenshot_path("advanced_row"));
+    ASSERT_GT(row.width, 0);
+    float wx = 0;
+    float wy = 0;
+    std::istringstream geometry(sh("xdotool getwindowgeometry --shell " + win_));
+    for (std::string g; std::getline(geometry, g);) {
+        if (g.rfind("X=", 0) == 0)
+            wx = std::stof(g.substr(2));
+        if (g.rfind("Y=", 0) == 0)
+            wy = std::stof(g.substr(2));
+    }
+    for (const nlohmann::json* n : {&*name, &*line}) {
+        const auto& b = (*n)["bounds"];
+        EXPECT_GT(inked_points(row, wx + b[0].get<float>(), wy + b[1].get<float>(),
+                               b[2].get<float>(), b[3].get<float>()),
+                  30)
+            << n->dump();
+    }
     ASSERT_TRUE(click("button", "Reset")) << read_text(dump_);
     bool gone = false;
     for (int i = 0; i < 100 && !gone; ++i) {
@@ -157,7 +217,7 @@ TEST_F(EngineAdvancedE2e, AQueryOptionReachesTheNextQueryWithoutARestart) {
     ASSERT_TRUE(click("menu", "Analysis")) << read_text(dump_);
     ASSERT_TRUE(click("menu_item", "Engine & Model…")) << read_text(dump_);
     ASSERT_TRUE(click("list_item", "Advanced")) << read_text(dump_);
-    ASSERT_TRUE(click("text_input", "Search options")) << read_text(dump_);
+    ASSERT_TRUE(click("text_input", "Search")) << read_text(dump_);
     type_text(win_, "zzz", 30);
     ASSERT_TRUE(click("button", "Other keys")) << read_text(dump_);
     // The second new-key row is the query route's.

@@ -92,7 +92,7 @@ TEST(EngineWindow, EachTabShowsItsBodyAndTheRowSwitchesBetweenThem) {
     const Case cases[] = {
         {"Model", SetupTab::Model, "Your models"},
         {"Logs", SetupTab::Logs, "Times are in UTC."},
-        {"Advanced", SetupTab::Advanced, "Search options"},
+        {"Advanced", SetupTab::Advanced, "Other keys"},
         {"Training", SetupTab::Training, "Training is not available yet"},
         {"Engine", SetupTab::Engine, "Which engine to use"},
     };
@@ -203,8 +203,8 @@ TEST(EngineWindow, TheAdvancedTabEditsKataGoOptionsWarnsOfBadValuesAndOffersAppl
     w.draw();
     w.draw();
     // A value outside the option's range says what it must be, and stays as typed.
-    EXPECT_TRUE(w.shows("numAnalysisThreads: must be between 1 and 16384"));
-    EXPECT_FALSE(w.shows("analysisPVLen: must be between 1 and 100"));
+    EXPECT_TRUE(w.shows("must be between 1 and 16,384"));
+    EXPECT_FALSE(w.shows("must be between 1 and 100"));
     EXPECT_EQ(w.engine.launch_options.at("numAnalysisThreads"), "0");
     EXPECT_TRUE(w.shows("Analysis"));
     // Apply waits for settings that would start the engine otherwise.
@@ -218,7 +218,7 @@ TEST(EngineWindow, TheAdvancedTabEditsKataGoOptionsWarnsOfBadValuesAndOffersAppl
     EXPECT_FALSE(w.engine.launch_options.contains("numAnalysisThreads"));
     EXPECT_EQ(w.engine.launch_options.at("analysisPVLen"), "20");
     w.draw();
-    EXPECT_FALSE(w.shows("numAnalysisThreads: must be between 1 and 16384"));
+    EXPECT_FALSE(w.shows("must be between 1 and 16,384"));
 }
 
 TEST(EngineWindow, TheModelTabListsTheAddedFilesWithTheirProblemsAndUsesAGoodOne) {

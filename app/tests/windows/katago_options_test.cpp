@@ -188,9 +188,9 @@ TEST(KataGoOptions, EachKindHasItsControlAndAnOptionBackAtItsDefaultIsUnset) {
     d.search("ignoreAllHistory");
     d.draw();
     // A check box: ticking stores "true"; unticking is the default again and unsets it.
-    d.click("ignoreAllHistory");
+    d.click("Ignore all history");
     EXPECT_EQ(d.engine.query_options.at("ignoreAllHistory"), "true");
-    d.click("ignoreAllHistory");
+    d.click("Ignore all history");
     EXPECT_FALSE(d.engine.query_options.contains("ignoreAllHistory"));
 
     // Words for a default: Set stores the first value in range, Reset takes it out.
@@ -215,7 +215,7 @@ TEST(KataGoOptions, EachKindHasItsControlAndAnOptionBackAtItsDefaultIsUnset) {
     d.search("eigen");
     d.engine.backend = settings::BackendChoice::Cuda;
     d.draw();
-    EXPECT_TRUE(d.shows("Only for CPU builds; the engine is a CUDA build."));
+    EXPECT_TRUE(d.shows("Only for the CPU build; this engine is the CUDA build."));
 
     d.search("no such option anywhere");
     d.draw();
@@ -228,11 +228,11 @@ TEST(KataGoOptions, ALaunchValueBeingTypedReachesTheSettingsOnceTheFieldIsLeft) 
     AdvancedDriver d;
     d.search("nnRandSeed");
     d.draw();
-    d.click("nnRandSeed");
+    d.click("Random seed");
     d.type("ab");
     d.type("c");
     EXPECT_FALSE(d.engine.launch_options.contains("nnRandSeed"));
-    d.click("Search options");
+    d.click("Search");
     EXPECT_EQ(d.engine.launch_options.at("nnRandSeed"), "abc");
 }
 

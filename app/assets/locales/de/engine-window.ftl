@@ -128,33 +128,33 @@ katago-section-analysis = Analyse
 # @source ff046e257257
 # @by machine
 katago-section-limits = Suchgrenzen
-# @source ba6646f980fd
+# @source 6bf691f95742
 # @by machine
-katago-section-threads = Threads
+katago-section-threads = Such-Threads
 # @source c3df3d0a51e7
 # @by machine
 katago-section-exploration = Erkundung
-# @source 85d79f907301
+# @source 577054f11a2c
 # @by machine
-katago-section-root = Suchwurzel
+katago-section-root = Wurzel und Rauschen
 # @source 88e8ddab2663
 # @by machine
 katago-section-ranking = Zugreihenfolge
-# @source 1be58fb6aa8a
+# @source 4ff6b48f5edf
 # @by machine
-katago-section-utility = Nutzen
+katago-section-utility = Punkte und Nutzen
 # @source b03dd1247974
 # @by machine
 katago-section-passing = Passen
 # @source 26e7094759a5
 # @by machine
 katago-section-symmetry = Symmetrie
-# @source 8b25b60acf1f
+# @source 127485284b14
 # @by machine
-katago-section-tree = Suchbaum
-# @source 0d7d14fa6d3b
+katago-section-tree = Baumsuche
+# @source c82f020ee299
 # @by machine
-katago-section-neural-net = Neuronales Netz
+katago-section-neural-net = Neuronales Netz und Cache
 # @source 2e23fc91df05
 # @by machine
 katago-section-gpu = GPU
@@ -173,15 +173,15 @@ katago-section-metal = Metal
 # @source b39af5616b15
 # @by machine
 katago-section-rocm = ROCm
-# @source ff2d763a7baa
+# @source f0ffbbdaa05e
 # @by machine
-katago-section-onnx = ONNX
-# @source 7bc876880dca
+katago-section-onnx = ONNX Runtime
+# @source 2c95aa80456b
 # @by machine
-katago-section-eigen = Eigen (CPU)
-# @source 3aa606177ef6
+katago-section-eigen = CPU
+# @source b1b16b873b33
 # @by machine
-katago-section-human-sl = Human SL
+katago-section-human-sl = Menschliche Nachahmung
 # @source af6a1e9ae4e7
 # @by machine
 katago-section-logging = Protokollierung
@@ -458,24 +458,24 @@ settings-katago-new-value-hint = Wert
 # @source 17897d238bbe
 # @by machine
 settings-katago-add = Hinzufügen
-# @source bc6226ee86a5
+# @source f7e6632e7fe4
 # @by machine
-katago-unavailable-gpu-build = Nur für GPU-Builds; die Engine ist ein { $have }-Build.
-# @source 37346f5f0532
+katago-unavailable-gpu-build = Nur für einen GPU-Build; diese Engine ist der { $have }-Build.
+# @source 2bf6e300f884
 # @by machine
-katago-unavailable-wrong-build = Nur für { $build }-Builds; die Engine ist ein { $have }-Build.
+katago-unavailable-wrong-build = Nur für den { $build }-Build; diese Engine ist der { $have }-Build.
 # @source 379b8f3575d5
 # @by machine
 katago-unavailable-no-nvidia = Benötigt eine NVIDIA-GPU, und keine wurde gefunden.
-# @source 242ad9015de7
+# @source 5da2589ab2f4
 # @by machine
-katago-unavailable-nvidia-on-mac = NVIDIA-Builds laufen nicht unter macOS.
+katago-unavailable-nvidia-on-mac = Benötigt eine NVIDIA-GPU, die ein Mac nicht hat.
 # @source 50e1908a6c94
 # @by machine
 katago-unavailable-mac-only = Nur unter macOS.
-# @source 38659df19efb
+# @source d956a177c636
 # @by machine
-katago-unavailable-human-sl = Benötigt ein Modell im menschlichen Stil, das dieses Programm nicht lädt.
+katago-unavailable-human-sl = Benötigt ein Modell zur Nachahmung von Menschen, das Moriv.AI nicht lädt.
 # @source 8f253bc0741e
 # @by machine
 wizard-models-all = Alle Modelle

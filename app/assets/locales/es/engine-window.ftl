@@ -128,33 +128,33 @@ katago-section-analysis = Análisis
 # @source ff046e257257
 # @by machine
 katago-section-limits = Límites de búsqueda
-# @source ba6646f980fd
+# @source 6bf691f95742
 # @by machine
-katago-section-threads = Hilos
+katago-section-threads = Hilos de búsqueda
 # @source c3df3d0a51e7
 # @by machine
 katago-section-exploration = Exploración
-# @source 85d79f907301
+# @source 577054f11a2c
 # @by machine
-katago-section-root = Raíz de la búsqueda
+katago-section-root = Raíz y ruido
 # @source 88e8ddab2663
 # @by machine
 katago-section-ranking = Orden de jugadas
-# @source 1be58fb6aa8a
+# @source 4ff6b48f5edf
 # @by machine
-katago-section-utility = Utilidad
+katago-section-utility = Puntuación y utilidad
 # @source b03dd1247974
 # @by machine
 katago-section-passing = Pasar
 # @source 26e7094759a5
 # @by machine
 katago-section-symmetry = Simetría
-# @source 8b25b60acf1f
+# @source 127485284b14
 # @by machine
-katago-section-tree = Árbol de búsqueda
-# @source 0d7d14fa6d3b
+katago-section-tree = Búsqueda en árbol
+# @source c82f020ee299
 # @by machine
-katago-section-neural-net = Red neuronal
+katago-section-neural-net = Red neuronal y caché
 # @source 2e23fc91df05
 # @by machine
 katago-section-gpu = GPU
@@ -173,15 +173,15 @@ katago-section-metal = Metal
 # @source b39af5616b15
 # @by machine
 katago-section-rocm = ROCm
-# @source ff2d763a7baa
+# @source f0ffbbdaa05e
 # @by machine
-katago-section-onnx = ONNX
-# @source 7bc876880dca
+katago-section-onnx = ONNX Runtime
+# @source 2c95aa80456b
 # @by machine
-katago-section-eigen = Eigen (CPU)
-# @source 3aa606177ef6
+katago-section-eigen = CPU
+# @source b1b16b873b33
 # @by machine
-katago-section-human-sl = Human SL
+katago-section-human-sl = Imitación humana
 # @source af6a1e9ae4e7
 # @by machine
 katago-section-logging = Registro
@@ -458,24 +458,24 @@ settings-katago-new-value-hint = Valor
 # @source 17897d238bbe
 # @by machine
 settings-katago-add = Añadir
-# @source bc6226ee86a5
+# @source f7e6632e7fe4
 # @by machine
-katago-unavailable-gpu-build = Solo para compilaciones de GPU; el motor es una compilación { $have }.
-# @source 37346f5f0532
+katago-unavailable-gpu-build = Solo para una compilación de GPU; este motor es la compilación { $have }.
+# @source 2bf6e300f884
 # @by machine
-katago-unavailable-wrong-build = Solo para compilaciones { $build }; el motor es una compilación { $have }.
+katago-unavailable-wrong-build = Solo para la compilación { $build }; este motor es la compilación { $have }.
 # @source 379b8f3575d5
 # @by machine
 katago-unavailable-no-nvidia = Necesita una GPU NVIDIA y no se encontró ninguna.
-# @source 242ad9015de7
+# @source 5da2589ab2f4
 # @by machine
-katago-unavailable-nvidia-on-mac = Las compilaciones NVIDIA no funcionan en macOS.
+katago-unavailable-nvidia-on-mac = Necesita una GPU NVIDIA, que un Mac no tiene.
 # @source 50e1908a6c94
 # @by machine
 katago-unavailable-mac-only = Solo en macOS.
-# @source 38659df19efb
+# @source d956a177c636
 # @by machine
-katago-unavailable-human-sl = Necesita un modelo de estilo humano, que este programa no carga.
+katago-unavailable-human-sl = Necesita un modelo de imitación humana, que Moriv.AI no carga.
 # @source 8f253bc0741e
 # @by machine
 wizard-models-all = Todos los modelos

@@ -128,33 +128,33 @@ katago-section-analysis = 解析
 # @source ff046e257257
 # @by machine
 katago-section-limits = 探索の上限
-# @source ba6646f980fd
+# @source 6bf691f95742
 # @by machine
-katago-section-threads = スレッド
+katago-section-threads = 探索スレッド
 # @source c3df3d0a51e7
 # @by machine
 katago-section-exploration = 探索の広がり
-# @source 85d79f907301
+# @source 577054f11a2c
 # @by machine
-katago-section-root = 探索のルート
+katago-section-root = ルートとノイズ
 # @source 88e8ddab2663
 # @by machine
 katago-section-ranking = 着手の順位
-# @source 1be58fb6aa8a
+# @source 4ff6b48f5edf
 # @by machine
-katago-section-utility = 効用
+katago-section-utility = 目数と効用
 # @source b03dd1247974
 # @by machine
 katago-section-passing = パス
 # @source 26e7094759a5
 # @by machine
 katago-section-symmetry = 対称性
-# @source 8b25b60acf1f
+# @source 127485284b14
 # @by machine
-katago-section-tree = 探索木
-# @source 0d7d14fa6d3b
+katago-section-tree = 木探索
+# @source c82f020ee299
 # @by machine
-katago-section-neural-net = ニューラルネット
+katago-section-neural-net = ニューラルネットとキャッシュ
 # @source 2e23fc91df05
 # @by machine
 katago-section-gpu = GPU
@@ -173,15 +173,15 @@ katago-section-metal = Metal
 # @source b39af5616b15
 # @by machine
 katago-section-rocm = ROCm
-# @source ff2d763a7baa
+# @source f0ffbbdaa05e
 # @by machine
-katago-section-onnx = ONNX
-# @source 7bc876880dca
+katago-section-onnx = ONNX Runtime
+# @source 2c95aa80456b
 # @by machine
-katago-section-eigen = Eigen (CPU)
-# @source 3aa606177ef6
+katago-section-eigen = CPU
+# @source b1b16b873b33
 # @by machine
-katago-section-human-sl = Human SL
+katago-section-human-sl = 人間の模倣
 # @source af6a1e9ae4e7
 # @by machine
 katago-section-logging = ログ
@@ -453,24 +453,24 @@ settings-katago-new-value-hint = 値
 # @source 17897d238bbe
 # @by machine
 settings-katago-add = 追加
-# @source bc6226ee86a5
+# @source f7e6632e7fe4
 # @by machine
-katago-unavailable-gpu-build = GPU ビルド専用です。エンジンは { $have } ビルドです。
-# @source 37346f5f0532
+katago-unavailable-gpu-build = GPU ビルド専用です。このエンジンは { $have } ビルドです。
+# @source 2bf6e300f884
 # @by machine
-katago-unavailable-wrong-build = { $build } ビルド専用です。エンジンは { $have } ビルドです。
+katago-unavailable-wrong-build = { $build } ビルド専用です。このエンジンは { $have } ビルドです。
 # @source 379b8f3575d5
 # @by machine
 katago-unavailable-no-nvidia = NVIDIA GPU が必要ですが、見つかりませんでした。
-# @source 242ad9015de7
+# @source 5da2589ab2f4
 # @by machine
-katago-unavailable-nvidia-on-mac = NVIDIA ビルドは macOS では動きません。
+katago-unavailable-nvidia-on-mac = NVIDIA GPU が必要ですが、Mac にはありません。
 # @source 50e1908a6c94
 # @by machine
 katago-unavailable-mac-only = macOS のみ。
-# @source 38659df19efb
+# @source d956a177c636
 # @by machine
-katago-unavailable-human-sl = 人間らしい打ち方のモデルが必要ですが、このプログラムは読み込みません。
+katago-unavailable-human-sl = 人間を模倣するモデルが必要ですが、Moriv.AI は読み込みません。
 # @source 8f253bc0741e
 # @by machine
 wizard-models-all = すべてのモデル

@@ -128,33 +128,33 @@ katago-section-analysis = 분석
 # @source ff046e257257
 # @by machine
 katago-section-limits = 탐색 한도
-# @source ba6646f980fd
+# @source 6bf691f95742
 # @by machine
-katago-section-threads = 스레드
+katago-section-threads = 탐색 스레드
 # @source c3df3d0a51e7
 # @by machine
 katago-section-exploration = 탐색 범위
-# @source 85d79f907301
+# @source 577054f11a2c
 # @by machine
-katago-section-root = 탐색 루트
+katago-section-root = 루트와 노이즈
 # @source 88e8ddab2663
 # @by machine
 katago-section-ranking = 수 순위
-# @source 1be58fb6aa8a
+# @source 4ff6b48f5edf
 # @by machine
-katago-section-utility = 효용
+katago-section-utility = 점수와 효용
 # @source b03dd1247974
 # @by machine
 katago-section-passing = 패스
 # @source 26e7094759a5
 # @by machine
 katago-section-symmetry = 대칭
-# @source 8b25b60acf1f
+# @source 127485284b14
 # @by machine
-katago-section-tree = 탐색 트리
-# @source 0d7d14fa6d3b
+katago-section-tree = 트리 탐색
+# @source c82f020ee299
 # @by machine
-katago-section-neural-net = 신경망
+katago-section-neural-net = 신경망과 캐시
 # @source 2e23fc91df05
 # @by machine
 katago-section-gpu = GPU
@@ -173,15 +173,15 @@ katago-section-metal = Metal
 # @source b39af5616b15
 # @by machine
 katago-section-rocm = ROCm
-# @source ff2d763a7baa
+# @source f0ffbbdaa05e
 # @by machine
-katago-section-onnx = ONNX
-# @source 7bc876880dca
+katago-section-onnx = ONNX Runtime
+# @source 2c95aa80456b
 # @by machine
-katago-section-eigen = Eigen (CPU)
-# @source 3aa606177ef6
+katago-section-eigen = CPU
+# @source b1b16b873b33
 # @by machine
-katago-section-human-sl = Human SL
+katago-section-human-sl = 사람 모방
 # @source af6a1e9ae4e7
 # @by machine
 katago-section-logging = 로그
@@ -453,24 +453,24 @@ settings-katago-new-value-hint = 값
 # @source 17897d238bbe
 # @by machine
 settings-katago-add = 추가
-# @source bc6226ee86a5
+# @source f7e6632e7fe4
 # @by machine
-katago-unavailable-gpu-build = GPU 빌드 전용입니다. 엔진은 { $have } 빌드입니다.
-# @source 37346f5f0532
+katago-unavailable-gpu-build = GPU 빌드 전용입니다. 이 엔진은 { $have } 빌드입니다.
+# @source 2bf6e300f884
 # @by machine
-katago-unavailable-wrong-build = { $build } 빌드 전용입니다. 엔진은 { $have } 빌드입니다.
+katago-unavailable-wrong-build = { $build } 빌드 전용입니다. 이 엔진은 { $have } 빌드입니다.
 # @source 379b8f3575d5
 # @by machine
 katago-unavailable-no-nvidia = NVIDIA GPU가 필요하지만 찾지 못했습니다.
-# @source 242ad9015de7
+# @source 5da2589ab2f4
 # @by machine
-katago-unavailable-nvidia-on-mac = NVIDIA 빌드는 macOS에서 실행되지 않습니다.
+katago-unavailable-nvidia-on-mac = NVIDIA GPU가 필요하지만 Mac에는 없습니다.
 # @source 50e1908a6c94
 # @by machine
 katago-unavailable-mac-only = macOS 전용.
-# @source 38659df19efb
+# @source d956a177c636
 # @by machine
-katago-unavailable-human-sl = 사람 스타일 모델이 필요하지만 이 프로그램은 불러오지 않습니다.
+katago-unavailable-human-sl = 사람을 모방하는 모델이 필요하지만 Moriv.AI는 불러오지 않습니다.
 # @source 8f253bc0741e
 # @by machine
 wizard-models-all = 모든 모델

@@ -128,33 +128,33 @@ katago-section-analysis = 分析
 # @source ff046e257257
 # @by machine
 katago-section-limits = 搜尋上限
-# @source ba6646f980fd
+# @source 6bf691f95742
 # @by machine
-katago-section-threads = 執行緒
+katago-section-threads = 搜尋執行緒
 # @source c3df3d0a51e7
 # @by machine
 katago-section-exploration = 探索
-# @source 85d79f907301
+# @source 577054f11a2c
 # @by machine
-katago-section-root = 搜尋根節點
+katago-section-root = 根節點與雜訊
 # @source 88e8ddab2663
 # @by machine
 katago-section-ranking = 著手排序
-# @source 1be58fb6aa8a
+# @source 4ff6b48f5edf
 # @by machine
-katago-section-utility = 效用
+katago-section-utility = 目數與效用
 # @source b03dd1247974
 # @by machine
 katago-section-passing = 虛手
 # @source 26e7094759a5
 # @by machine
 katago-section-symmetry = 對稱
-# @source 8b25b60acf1f
+# @source 127485284b14
 # @by machine
-katago-section-tree = 搜尋樹
-# @source 0d7d14fa6d3b
+katago-section-tree = 樹搜尋
+# @source c82f020ee299
 # @by machine
-katago-section-neural-net = 神經網路
+katago-section-neural-net = 神經網路與快取
 # @source 2e23fc91df05
 # @by machine
 katago-section-gpu = GPU
@@ -173,15 +173,15 @@ katago-section-metal = Metal
 # @source b39af5616b15
 # @by machine
 katago-section-rocm = ROCm
-# @source ff2d763a7baa
+# @source f0ffbbdaa05e
 # @by machine
-katago-section-onnx = ONNX
-# @source 7bc876880dca
+katago-section-onnx = ONNX Runtime
+# @source 2c95aa80456b
 # @by machine
-katago-section-eigen = Eigen (CPU)
-# @source 3aa606177ef6
+katago-section-eigen = CPU
+# @source b1b16b873b33
 # @by machine
-katago-section-human-sl = Human SL
+katago-section-human-sl = 模仿人類
 # @source af6a1e9ae4e7
 # @by machine
 katago-section-logging = 記錄
@@ -453,24 +453,24 @@ settings-katago-new-value-hint = 值
 # @source 17897d238bbe
 # @by machine
 settings-katago-add = 新增
-# @source bc6226ee86a5
+# @source f7e6632e7fe4
 # @by machine
-katago-unavailable-gpu-build = 僅適用於 GPU 版本；引擎是 { $have } 版本。
-# @source 37346f5f0532
+katago-unavailable-gpu-build = 僅適用於 GPU 版本；此引擎是 { $have } 版本。
+# @source 2bf6e300f884
 # @by machine
-katago-unavailable-wrong-build = 僅適用於 { $build } 版本；引擎是 { $have } 版本。
+katago-unavailable-wrong-build = 僅適用於 { $build } 版本；此引擎是 { $have } 版本。
 # @source 379b8f3575d5
 # @by machine
 katago-unavailable-no-nvidia = 需要 NVIDIA GPU，但沒有找到。
-# @source 242ad9015de7
+# @source 5da2589ab2f4
 # @by machine
-katago-unavailable-nvidia-on-mac = NVIDIA 版本無法在 macOS 上執行。
+katago-unavailable-nvidia-on-mac = 需要 NVIDIA GPU，而 Mac 沒有。
 # @source 50e1908a6c94
 # @by machine
 katago-unavailable-mac-only = 僅限 macOS。
-# @source 38659df19efb
+# @source d956a177c636
 # @by machine
-katago-unavailable-human-sl = 需要人類風格的模型，本程式不載入此類模型。
+katago-unavailable-human-sl = 需要模仿人類的模型，Moriv.AI 不載入此類模型。
 # @source 8f253bc0741e
 # @by machine
 wizard-models-all = 全部模型

@@ -15,12 +15,15 @@
 #include "moriv/engine/option_helpers.h"
 
 #include "file_browser/entries.h"
+#include "i18n/generation.h"
 #include "i18n/i18n.h"
+#include "i18n/katago_option.h"
 #include "i18n/units.h"
 #include "ui/access.h"
 #include "ui/ui_state.h"
 #include "widgets/dialog_fields.h"
 #include "windows/engine_setup/engine_tab.h"
+#include "windows/engine_setup/katago/texts.h"
 #include "windows/engine_setup/setup_rows.h"
 
 namespace moriv::app::windows::engine_setup::katago {
@@ -84,86 +87,96 @@ bool ascii_iequal(std::string_view a, std::string_view b) {
     return moriv::text::to_ascii_lower(a) == moriv::text::to_ascii_lower(b);
 }
 
-std::string section_label(std::size_t section) {
-    const auto ids = opt::section_ids();
-    return section < ids.size() ? i18n::tr(ids[section]) : std::string();
+// An option's translated texts with the lower-cased part of its search text that does not
+// depend on its value (name, key, summary, section heading). Every frame searches all the
+// options, so these are looked up once for each state of the catalogue, not once a frame.
+struct OptionTexts {
+    i18n::render::KataGoOptionText texts;
+    std::string fixed_lowered;
+};
+
+OptionTexts texts_for(const opt::KataOption& o) {
+    OptionTexts out{i18n::render::katago_option(o.key), {}};
+    out.fixed_lowered =
+        file_browser::lower_case(out.texts.name + " " + std::string(o.key) + " " +
+                                 out.texts.summary + " " + section_label(o.section));
+    return out;
+}
+
+// One cache per thread: no lock, and a test thread switching languages sees its own.
+const OptionTexts& texts_of(const opt::KataOption& o) {
+    thread_local std::uint64_t generation = 0;
+    thread_local std::vector<OptionTexts> cache;
+    thread_local OptionTexts outside;
+    const auto options = opt::all();
+    const std::uint64_t now = i18n::catalogue_generation();
+    if (cache.empty() || generation != now) {
+        cache.clear();
+        for (const opt::KataOption& each : options)
+            cache.push_back(texts_for(each));
+        generation = now;
+    }
+    if (&o >= options.data() && &o < options.data() + options.size())
+        return cache[static_cast<std::size_t>(&o - options.data())];
+    outside = texts_for(o);
+    return outside;
+}
+
+// The default an option shows: its default words where it has them, else the catalogue's text.
+std::string default_shown(const opt::KataOption& o, const i18n::render::KataGoOptionText& texts) {
+    return texts.default_words ? *texts.default_words : std::string(o.default_text);
 }
 
 // The text of the value an option shows: the stored one, else its default.
-std::string shown_value(const opt::KataOption& o, const settings::EngineSection& engine) {
+std::string shown_value(const opt::KataOption& o,
+                        const i18n::render::KataGoOptionText& texts,
+                        const settings::EngineSection& engine) {
     const auto& table = o.per_query ? engine.query_options : engine.launch_options;
     const auto it = table.find(std::string(o.key));
-    return it != table.end() ? it->second : std::string(o.default_text);
+    return it != table.end() ? it->second : default_shown(o, texts);
 }
 
-std::string build_name(std::uint8_t backend) {
-    using moriv::engine::manifest::BuildBackend;
-    switch (static_cast<BuildBackend>(backend)) {
-        case BuildBackend::Cuda:
-            return "CUDA";
-        case BuildBackend::Tensorrt:
-            return "TensorRT";
-        case BuildBackend::Rocm:
-            return "ROCm";
-        case BuildBackend::Opencl:
-            return "OpenCL";
-        case BuildBackend::Directml:
-            return "DirectML";
-        case BuildBackend::Metal:
-            return "Metal";
-        case BuildBackend::Eigen:
-        case BuildBackend::Eigenavx2:
-            return "CPU";
-        case BuildBackend::Unknown:
-            break;
-    }
-    return "GPU";
+void reset_tooltip(const opt::KataOption& o, const i18n::render::KataGoOptionText& texts) {
+    if (!ImGui::IsItemHovered())
+        return;
+    const std::string text =
+        texts.default_words
+            ? i18n::tr("settings-katago-reset-tooltip-words") + "\n" + *texts.default_words
+            : i18n::tr("settings-katago-reset-tooltip", {{"default", std::string(o.default_text)}});
+    ImGui::BeginTooltip();
+    ImGui::TextUnformatted(text.c_str());
+    ImGui::EndTooltip();
+    dialog_fields::record_item(access::Role::Text, text);
 }
 
-// Why a section does not apply to the engine the settings choose; none: it applies.
-std::optional<std::string> unavailable_reason(std::size_t section, settings::BackendChoice choice) {
-    const auto backend = backend_of(choice);
-    const std::uint8_t engine_backend = backend ? static_cast<std::uint8_t>(*backend) : 255;
-    const auto [mac, nvidia] = opt::platform_flags();
-    const opt::Availability a =
-        opt::section_availability(static_cast<std::uint8_t>(section), engine_backend, mac, nvidia);
-    if (a.first == opt::APPLIES)
-        return std::nullopt;
-    switch (a.first) {
-        case opt::NEEDS_HUMAN_MODEL:
-            return i18n::tr("katago-unavailable-human-sl");
-        case opt::MAC_ONLY:
-            return i18n::tr("katago-unavailable-mac-only");
-        case opt::NVIDIA_ON_MAC:
-            return i18n::tr("katago-unavailable-nvidia-on-mac");
-        case opt::NO_NVIDIA:
-            return i18n::tr("katago-unavailable-no-nvidia");
-        default:
-            break;
-    }
-    if (a.second == opt::APPLIES)
-        return i18n::tr("katago-unavailable-gpu-build", {{"have", build_name(a.first)}});
-    return i18n::tr("katago-unavailable-wrong-build",
-                    {{"build", build_name(a.second)}, {"have", build_name(a.first)}});
-}
-
-// One option as a row of the section's grid: its key and when it takes effect, its editor and
-// the refusal of a stored value, and Reset while it is set.
+// One option as a row of the section's grid: its name and when it takes effect, its key and
+// what it does; its editor and the refusal of a stored value; Reset while it is set.
 void option_row(const opt::KataOption& o, std::map<std::string, std::string>& table, bool applies) {
     const std::string key(o.key);
+    const i18n::render::KataGoOptionText& texts = texts_of(o).texts;
+    const std::string& name = texts.name;
     ImGui::PushID(key.c_str());
     ImGui::TableNextRow();
     ImGui::TableNextColumn();
-    ImGui::TextUnformatted(key.c_str());
+    const std::string when =
+        i18n::tr(o.per_query ? "settings-katago-when-query" : "settings-katago-when-launch");
+    ImGui::TextUnformatted(name.c_str());
+    dialog_fields::record_item(access::Role::Text, name, when);
+    ImGui::SameLine(0, 6);
+    ImGui::TextDisabled("%s", when.c_str());
+    // One wrapped line: a long key must not leave its summary a word per line.
+    const std::string detail = key + " \xe2\x80\x94 " + texts.summary;
+    ImGui::PushStyleColor(ImGuiCol_Text, ImGui::GetStyleColorVec4(ImGuiCol_TextDisabled));
+    ImGui::TextWrapped("%s", detail.c_str());
+    ImGui::PopStyleColor();
     dialog_fields::record_item(access::Role::Text, key);
-    text_line(i18n::tr(o.per_query ? "settings-katago-when-query" : "settings-katago-when-launch"),
-              true);
+    dialog_fields::record_item(access::Role::Text, texts.summary);
 
     ImGui::TableNextColumn();
     const auto it = table.find(key);
     const bool set = it != table.end();
     if (opt::is_managed_key(key)) {
-        text_line(std::string(o.default_text), true);
+        text_line(default_shown(o, texts), true);
         if (set)
             refused_line(i18n::tr("settings-katago-not-passed"));
     } else {
@@ -172,10 +185,10 @@ void option_row(const opt::KataOption& o, std::map<std::string, std::string>& ta
         const bool words_default =
             !std::holds_alternative<kind::Text>(o.kind) && !opt::validate(o, o.default_text);
         if (!set && words_default) {
-            if (editor_button(i18n::tr("settings-katago-set"), key) && applies)
+            if (editor_button(i18n::tr("settings-katago-set"), name) && applies)
                 table[key] = starting_value(o);
             ImGui::SameLine();
-            text_line(std::string(o.default_text), true);
+            text_line(default_shown(o, texts), true);
         } else {
             // A launch option starts the engine again when it changes: a value being dragged or
             // typed is held until the control is let go.
@@ -183,7 +196,7 @@ void option_row(const opt::KataOption& o, std::map<std::string, std::string>& ta
             const ui_state::Id held_id = ui_state::id("katago_held_edit:" + key);
             const auto held = ui_state::read<std::string>(ctx, held_id);
             std::string value = held ? *held : set ? it->second : starting_value(o);
-            const bool changed = value_editor(o, std::string(o.default_text), value) && applies;
+            const bool changed = value_editor(o, name, default_shown(o, texts), value) && applies;
             const bool holding = !o.per_query && ImGui::IsItemActive();
             if (holding && (changed || held)) {
                 ui_state::store(ctx, held_id, value);
@@ -200,13 +213,17 @@ void option_row(const opt::KataOption& o, std::map<std::string, std::string>& ta
         if (const auto stored = table.find(key); stored != table.end()) {
             // A refused value stays as typed but is not passed on.
             if (auto checked = opt::validate(o, stored->second); !checked)
-                refused_line(key + ": " + opt::display(checked.error()));
+                refused_line(value_kind_text(checked.error()));
         }
     }
 
     ImGui::TableNextColumn();
-    if (table.contains(key) && editor_button(i18n::tr("wizard-option-reset"), key))
-        table.erase(key);
+    if (table.contains(key)) {
+        const bool reset = editor_button(i18n::tr("wizard-option-reset"), name);
+        reset_tooltip(o, texts);
+        if (reset)
+            table.erase(key);
+    }
     ImGui::PopID();
 }
 
@@ -280,19 +297,25 @@ bool matches_search(const opt::KataOption& o,
     const std::string wanted = file_browser::lower_case(moriv::text::trim(search));
     if (wanted.empty())
         return true;
-    const std::string haystack = file_browser::lower_case(
-        std::string(o.key) + " " + section_label(o.section) + " " + shown_value(o, engine));
+    const OptionTexts& cached = texts_of(o);
+    const std::string value = file_browser::lower_case(shown_value(o, cached.texts, engine));
     std::size_t at = 0;
     while (at < wanted.size()) {
         const std::size_t end = std::min(wanted.find_first_of(" \t\n", at), wanted.size());
-        if (end > at && haystack.find(wanted.substr(at, end - at)) == std::string::npos)
+        // A word holds no space, so it lies within one of the parts joined by spaces.
+        const std::string_view word = std::string_view(wanted).substr(at, end - at);
+        if (end > at && cached.fixed_lowered.find(word) == std::string::npos &&
+            value.find(word) == std::string::npos)
             return false;
         at = end + 1;
     }
     return true;
 }
 
-bool value_editor(const opt::KataOption& o, const std::string& hint, std::string& value) {
+bool value_editor(const opt::KataOption& o,
+                  const std::string& label,
+                  const std::string& hint,
+                  std::string& value) {
     const std::string key(o.key);
     return std::visit(
         moriv::overloaded{
@@ -302,7 +325,7 @@ bool value_editor(const opt::KataOption& o, const std::string& hint, std::string
                 const bool changed =
                     ImGui::DragScalar("##value", ImGuiDataType_S64, &v, 1.0F, &k.min, &k.max,
                                       nullptr, ImGuiSliderFlags_AlwaysClamp);
-                dialog_fields::record_item(access::Role::TextInput, key, std::to_string(v));
+                dialog_fields::record_item(access::Role::TextInput, label, std::to_string(v));
                 if (changed)
                     value = std::to_string(v);
                 return changed;
@@ -314,18 +337,18 @@ bool value_editor(const opt::KataOption& o, const std::string& hint, std::string
                 const bool changed = ImGui::DragScalar(
                     "##value", ImGuiDataType_Double, &v, 0.01F, &k.min, &k.max, "%.3f",
                     ImGuiSliderFlags_AlwaysClamp | ImGuiSliderFlags_NoRoundToFormat);
-                dialog_fields::record_item(access::Role::TextInput, key, float_text(v, k));
+                dialog_fields::record_item(access::Role::TextInput, label, float_text(v, k));
                 if (changed)
                     value = float_text(v, k);
                 return changed;
             },
             [&](const kind::Bool&) {
                 bool on = ascii_iequal(moriv::text::trim(value), "true");
-                const std::string label =
+                const std::string face =
                     i18n::tr(on ? "settings-katago-on" : "settings-katago-off") + "##value";
-                const bool changed = ImGui::Checkbox(label.c_str(), &on);
+                const bool changed = ImGui::Checkbox(face.c_str(), &on);
                 if (const access::NodeId n =
-                        dialog_fields::record_item(access::Role::CheckBox, key))
+                        dialog_fields::record_item(access::Role::CheckBox, label))
                     if (access::Node* p = access::node(n))
                         p->toggled = on;
                 if (changed)
@@ -346,12 +369,12 @@ bool value_editor(const opt::KataOption& o, const std::string& hint, std::string
                     }
                     ImGui::EndCombo();
                 }
-                dialog_fields::record_item(access::Role::Button, key, value);
+                dialog_fields::record_item(access::Role::Button, label, value);
                 return changed;
             },
             [&](const kind::Text&) {
                 const std::string before = value;
-                dialog_fields::text_box("##value", value, key, hint, 160);
+                dialog_fields::text_box("##value", value, label, hint, 160);
                 return value != before;
             },
         },
@@ -409,8 +432,14 @@ void show(settings::EngineSection& engine) {
     ImGuiContext* ctx = ImGui::GetCurrentContext();
     const ui_state::Id search_id = ui_state::id("katago_options_search");
     std::string search = ui_state::read<std::string>(ctx, search_id).value_or(std::string());
-    const std::string search_label = i18n::tr("wizard-options-search");
-    dialog_fields::text_box("##katago_options_search", search, search_label, search_label, 260);
+    text_line(i18n::tr("settings-katago-intro"));
+    ImGui::Dummy(ImVec2(0, 6));
+    const std::string search_label = i18n::tr("settings-katago-search-label");
+    ImGui::AlignTextToFramePadding();
+    ImGui::TextUnformatted(search_label.c_str());
+    ImGui::SameLine();
+    dialog_fields::text_box("##katago_options_search", search, search_label,
+                            i18n::tr("settings-katago-search-hint"));
     ui_state::store(ctx, search_id, search);
     const bool searching = !moriv::text::trim(search).empty();
     ImGui::Dummy(ImVec2(0, 4));
@@ -449,16 +478,16 @@ void show(settings::EngineSection& engine) {
         }
         dialog_fields::record_item(access::Role::Button, label, heading);
         if (open) {
-            const auto reason = unavailable_reason(section, engine.backend);
-            if (reason)
-                refused_line(*reason);
+            const std::string reason = unavailable_reason(section_reason(section, engine.backend));
+            if (!reason.empty())
+                refused_line(reason);
             if (ImGui::BeginTable("katago_rows", 3, ImGuiTableFlags_RowBg)) {
                 ImGui::TableSetupColumn("name", ImGuiTableColumnFlags_WidthFixed, 320);
                 ImGui::TableSetupColumn("value", ImGuiTableColumnFlags_WidthStretch);
                 ImGui::TableSetupColumn("reset", ImGuiTableColumnFlags_WidthFixed, 80);
                 for (const opt::KataOption* o : shown)
                     option_row(*o, o->per_query ? engine.query_options : engine.launch_options,
-                               !reason);
+                               reason.empty());
                 ImGui::EndTable();
             }
         }

@@ -1,11 +1,14 @@
 #pragma once
-// The Advanced tab's editor of KataGo's own options: the catalogue's options under their
-// section headings (a search over keys, sections and values narrows them), an editor suited to
-// each option's kind, the "must be" line of a value the catalogue refuses, Reset, and the keys
-// the catalogue does not list. Values are stored as text in the engine section's launch or
-// query map; an option left at its default has no entry.
+// The Advanced tab's editor of KataGo's own options: the catalogue's options, each with its
+// name and what it does, under their section headings (a search over names, keys, summaries,
+// sections and values narrows them), an editor suited to each option's kind, the "must be"
+// line of a value the catalogue refuses, Reset, and the keys the catalogue does not list. Values
+// are stored as text in the engine section's launch or query map; an option left at its default has
+// no entry.
 //
-// Thread contract: UI thread only, inside the toolkit's frame; the value functions are pure.
+// Thread contract: UI thread only, inside the toolkit's frame; the value functions are pure,
+// apart from matches_search, which keeps the options' translated texts for each thread until
+// the catalogue changes.
 #include <map>
 #include <string>
 #include <string_view>
@@ -27,14 +30,17 @@ std::string starting_value(const moriv::engine::options::KataOption& option);
 // Whether `text` stands for the option's default (an edit to it unsets the option).
 bool equals_default(const moriv::engine::options::KataOption& option, std::string_view text);
 
-// Whether the option is shown for the search text: every word of it in the option's key,
-// section heading or value shown, in any order and letter case.
+// Whether the option is shown for the search text: every word of it in the option's name, key,
+// summary, section heading or value shown (its default words while unset), in any order and
+// letter case, in the active language.
 bool matches_search(const moriv::engine::options::KataOption& option,
                     std::string_view search,
                     const settings::EngineSection& engine);
 
-// The editor of one value by its option's kind; true when the user changed it this frame.
+// The editor of one value by its option's kind, `label` naming its control for assistive
+// technology and `hint` shown in an empty text field; true when the user changed it this frame.
 bool value_editor(const moriv::engine::options::KataOption& option,
+                  const std::string& label,
                   const std::string& hint,
                   std::string& value);
 
