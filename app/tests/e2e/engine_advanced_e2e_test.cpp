@@ -293,12 +293,12 @@ TEST_F(EngineAdvancedE2e, ARefusedLaunchValueIsShownKeptAndLeftOutWhileTheEngine
     const struct {
         const char* key;
         const char* sentence;
-    } cases[] = {{"analysisPVLen", "analysisPVLen: must be a whole number"},
-                 {"numAnalysisThreads", "numAnalysisThreads: must be between 1 and 16384"}};
+    } cases[] = {{"analysisPVLen", "must be a whole number"},
+                 {"numAnalysisThreads", "must be between 1 and 16,384"}};
 
     for (const auto& c : cases) {
         SCOPED_TRACE(c.key);
-        ASSERT_TRUE(click("text_input", "Search options")) << read_text(dump_);
+        ASSERT_TRUE(click("text_input", "Search")) << read_text(dump_);
         keys(win_, "ctrl+a BackSpace");
         type_text(win_, c.key, 30);
         const auto line = dump_steady(dump_, "text", c.sentence);
