@@ -223,6 +223,19 @@ public:
         draw();
     }
 
+    void click(const std::string& name) {
+        const access::Node* n = named(name);
+        ASSERT_NE(n, nullptr) << name;
+        ASSERT_TRUE(n->bounds);
+        const ImVec2 at(n->bounds->x + 4, n->bounds->y + n->bounds->height / 2);
+        ui_.pointer(at, false);
+        draw();
+        ui_.pointer(at, true);
+        draw();
+        ui_.pointer(at, false);
+        draw();
+    }
+
     settings::EngineSection engine;
 
 private:
@@ -256,6 +269,46 @@ TEST(KataGoTexts, ARowShowsItsNameSummaryDefaultWordsRefusalAndResetTooltip) {
     d.draw();
     d.hover("Reset");
     EXPECT_TRUE(d.shows("Back to the default: 0.45"));
+}
+
+TEST(KataGoTexts, ALaunchValueTheCommandLineCannotCarryIsSaidToBeLeftOut) {
+    // KataGo's -override-config is a list of key=value items split at commas: such a value is
+    // dropped from the launch, and the row says so rather than showing it as taken.
+    const std::string left_out =
+        "KataGo's command line cannot carry a comma, an equals sign or "
+        "a line break, so this value is not passed on";
+
+    const struct {
+        const char* name;
+        const char* key;
+        const char* value;
+        bool said;
+    } cases[] = {
+        {"plain text", "nnRandSeed", "seed7", false},
+        {"a comma", "nnRandSeed", "a,b", true},
+        {"an equals sign", "nnRandSeed", "a=b", true},
+        {"an unknown key's comma", "myOwnKey", "1,2", true},
+        {"an unknown key's plain value", "myOwnKey", "12", false},
+    };
+
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        OptionTextsDriver d;
+        d.search(c.key);
+        d.engine.launch_options[c.key] = c.value;
+        d.draw();
+        if (opt::find(c.key) == nullptr)
+            d.click("Other keys");
+        ASSERT_TRUE(d.shows(c.key));
+        EXPECT_EQ(d.shows(left_out), c.said);
+    }
+    // A query option travels in the query's JSON, where a comma is only a character.
+    OptionTextsDriver d;
+    d.search("humanSLProfile");
+    d.engine.query_options["humanSLProfile"] = "rank_9d,x";
+    d.draw();
+    ASSERT_TRUE(d.shows("humanSLProfile"));
+    EXPECT_FALSE(d.shows(left_out));
 }
 
 TEST(KataGoTexts, TheSearchFindsOptionsByNameAndSummaryInTheUsersLanguage) {

@@ -159,6 +159,7 @@ wizard-check-again-note = Checking again sees a fix that applies at once, such a
 settings-katago-when-query = with the next query
 settings-katago-when-launch = at the next start
 settings-katago-not-passed = not a key Moriv.AI passes on this way
+settings-katago-not-in-command-line = KataGo's command line cannot carry a comma, an equals sign or a line break, so this value is not passed on
 settings-katago-set = Set
 settings-katago-on = On
 settings-katago-off = Off

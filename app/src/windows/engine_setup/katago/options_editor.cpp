@@ -12,6 +12,7 @@
 
 #include "moriv/base/overloaded.h"
 #include "moriv/base/text.h"
+#include "moriv/engine/config.h"
 #include "moriv/engine/option_helpers.h"
 
 #include "file_browser/entries.h"
@@ -214,6 +215,8 @@ void option_row(const opt::KataOption& o, std::map<std::string, std::string>& ta
             // A refused value stays as typed but is not passed on.
             if (auto checked = opt::validate(o, stored->second); !checked)
                 refused_line(value_kind_text(checked.error()));
+            else if (!o.per_query && !opt::override_entry(key, stored->second))
+                refused_line(i18n::tr("settings-katago-not-in-command-line"));
         }
     }
 
@@ -400,6 +403,8 @@ void other_keys(bool per_query, std::map<std::string, std::string>& table) {
             removed = key;
         if (!opt::is_overridable(per_query, key))
             refused_line(i18n::tr("settings-katago-not-passed"));
+        else if (!per_query && !opt::override_entry(key, table[key]))
+            refused_line(i18n::tr("settings-katago-not-in-command-line"));
         ImGui::PopID();
     }
     if (removed)
