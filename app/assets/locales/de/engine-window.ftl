@@ -419,6 +419,8 @@ settings-katago-when-launch = beim nächsten Start
 # @source 2e0c08066431
 # @by machine
 settings-katago-not-passed = kein Schlüssel, den Moriv.AI auf diesem Weg weitergibt
+# @source d58fd1f46f06
+# @by machine
 settings-katago-not-in-command-line = KataGos Befehlszeile kann kein Komma, kein Gleichheitszeichen und keinen Zeilenumbruch aufnehmen, daher wird dieser Wert nicht weitergegeben
 # @source eb99a05b778d
 # @by machine

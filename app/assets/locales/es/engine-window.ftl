@@ -419,6 +419,8 @@ settings-katago-when-launch = en el próximo inicio
 # @source 2e0c08066431
 # @by machine
 settings-katago-not-passed = no es una clave que Moriv.AI transmita de esta forma
+# @source d58fd1f46f06
+# @by machine
 settings-katago-not-in-command-line = La línea de órdenes de KataGo no admite comas, signos de igual ni saltos de línea, así que este valor no se transmite
 # @source eb99a05b778d
 # @by machine

@@ -414,6 +414,8 @@ settings-katago-when-launch = 次の起動から
 # @source 2e0c08066431
 # @by machine
 settings-katago-not-passed = Moriv.AI がこの方法では渡さないキーです
+# @source d58fd1f46f06
+# @by machine
 settings-katago-not-in-command-line = KataGo のコマンドラインにはカンマ、等号、改行を含められないため、この値は渡されません
 # @source eb99a05b778d
 # @by machine

@@ -414,6 +414,8 @@ settings-katago-when-launch = 다음 시작부터
 # @source 2e0c08066431
 # @by machine
 settings-katago-not-passed = Moriv.AI가 이 방법으로 전달하지 않는 키입니다
+# @source d58fd1f46f06
+# @by machine
 settings-katago-not-in-command-line = KataGo의 명령줄에는 쉼표, 등호, 줄바꿈을 넣을 수 없으므로 이 값은 전달되지 않습니다
 # @source eb99a05b778d
 # @by machine

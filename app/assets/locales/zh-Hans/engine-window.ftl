@@ -414,6 +414,8 @@ settings-katago-when-launch = 下次启动时生效
 # @source 2e0c08066431
 # @by machine
 settings-katago-not-passed = Moriv.AI 不会以这种方式传递此键
+# @source d58fd1f46f06
+# @by machine
 settings-katago-not-in-command-line = KataGo 的命令行不能包含逗号、等号或换行，因此不会传递此值
 # @source eb99a05b778d
 # @by machine

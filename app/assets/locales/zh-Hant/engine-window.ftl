@@ -414,6 +414,8 @@ settings-katago-when-launch = 下次啟動時生效
 # @source 2e0c08066431
 # @by machine
 settings-katago-not-passed = Moriv.AI 不會以這種方式傳遞此鍵
+# @source d58fd1f46f06
+# @by machine
 settings-katago-not-in-command-line = KataGo 的命令列不能包含逗號、等號或換行，因此不會傳遞此值
 # @source eb99a05b778d
 # @by machine
