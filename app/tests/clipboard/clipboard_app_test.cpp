@@ -297,6 +297,9 @@ TEST_F(ClipboardApp, AClipboardOwnerThatDoesNotAnswerHoldsUpNoFrameAndItsAnswerG
     held->answer = std::string("(;GM[1]SZ[19];B[jj];W[kk])(;GM[1]SZ[19];B[cc])");
     hold_clipboard(app, held);
     requests::paste_branch(app);
+    // The read has started (checked first, so that a paste that never reads fails here
+    // rather than waiting on the latch for ever).
+    ASSERT_TRUE(app.clipboard.waiting);
     held->entered.wait();
     const int drawn = ImGui::GetFrameCount();
     for (int i = 0; i < 5; ++i)
@@ -336,6 +339,7 @@ TEST_F(ClipboardApp, AClipboardOwnerThatDoesNotAnswerHoldsUpNoFrameAndItsAnswerG
         silent->answer = fail(c.failure);
         hold_clipboard(app, silent);
         frame({}, {ClipboardEvent{EventKind::Paste, CTRL, "", 0, true}});
+        ASSERT_TRUE(app.clipboard.waiting);
         silent->entered.wait();
         frame();
         EXPECT_TRUE(app.clipboard.waiting);
