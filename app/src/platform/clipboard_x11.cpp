@@ -103,21 +103,21 @@ clipboard::ReadAnswer read_clipboard(std::chrono::milliseconds wait,
         Property got = take_property(d, window, property);
         std::string text;
         if (got.type == incr) {
-            // In pieces: each new value of the property is the next piece, an empty one ends.
-            Atom piece_type = None;
+            // In chunks: each new value of the property is the next chunk, an empty one ends.
+            Atom chunk_type = None;
             for (;;) {
                 XEvent change;
                 if (!next_event(d, window, PropertyNotify, deadline, change))
                     return fail(clipboard::ReadFailure::NoAnswer);
                 if (change.xproperty.atom != property || change.xproperty.state != PropertyNewValue)
                     continue;
-                Property piece = take_property(d, window, property);
-                if (piece.bytes.empty())
+                Property chunk = take_property(d, window, property);
+                if (chunk.bytes.empty())
                     break;
-                piece_type = piece.type;
-                text += piece.bytes;
+                chunk_type = chunk.type;
+                text += chunk.bytes;
             }
-            got.type = piece_type;
+            got.type = chunk_type;
         } else {
             text = std::move(got.bytes);
         }

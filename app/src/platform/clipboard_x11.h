@@ -13,7 +13,7 @@
 
 namespace moriv::app::platform::clipboard_x11 {
 
-// The CLIPBOARD selection as UTF-8 (asked as UTF8_STRING, else as Latin-1 STRING), in pieces
+// The CLIPBOARD selection as UTF-8 (asked as UTF8_STRING, else as Latin-1 STRING), in chunks
 // when the owner sends it so. No owner is an empty text. The owner not answering within
 // `wait` is NoAnswer; a display that cannot be opened, Unavailable.
 clipboard::ReadAnswer read_clipboard(std::chrono::milliseconds wait,
