@@ -88,6 +88,53 @@ TEST(UiState, EachKindOfOperationOnOneEntry) {
     EXPECT_EQ(bump(), 12);
 }
 
+TEST(UiState, NamedAccessorsShareTheirEntryWithTheOperationOfTheirType) {
+    testing::HeadlessImgui ui;
+    ImGuiContext* ctx = ImGui::GetCurrentContext();
+    const Id key = child(id("area"), "menu_text_box");
+    // A text box's value of 0 and no value at all read alike; the value is the area's own.
+    EXPECT_EQ(area_draw_read(ctx, key), 0u);
+    area_draw_write(ctx, key, 77);
+    EXPECT_EQ(area_draw_read(ctx, key), 77u);
+    EXPECT_EQ(area_draw_read(ctx, child(id("other area"), "menu_text_box")), 0u);
+    // The tree's orientation: answers the one before, stores this frame's.
+    const Id tree = child(id("tree"), "tree_orientation");
+    EXPECT_EQ(tree_write(ctx, tree, 1), std::nullopt);
+    EXPECT_EQ(tree_write(ctx, tree, 1), 1);
+    EXPECT_EQ(tree_write(ctx, tree, 0), 1);
+    // A float, a flag and a text under one identifier are three entries, each seen only by
+    // the accessor of its type.
+    const Id pending = id("settings_scale_pending");
+    store<float>(ctx, pending, 1.25F);
+    store<bool>(ctx, pending, true);
+    set_temp_string(ctx, pending, "typed");
+    EXPECT_EQ(temp_f32(ctx, pending), 1.25F);
+    EXPECT_EQ(temp_bool(ctx, pending), true);
+    EXPECT_EQ(temp_string(ctx, pending), "typed");
+    EXPECT_EQ(finding_read_2(ctx, pending), std::nullopt);
+    clear_settings_scale_pending(ctx, pending);
+    EXPECT_EQ(temp_f32(ctx, pending), std::nullopt);
+    EXPECT_EQ(temp_bool(ctx, pending), true);
+
+    // A record of a higher layer keeps its own type: the same shape under another type is
+    // another entry.
+    struct Zoom {
+        float from = 0;
+        float to = 1;
+    };
+
+    struct OtherZoom {
+        float from = 0;
+        float to = 1;
+    };
+
+    const Id zoom = child(id("chart"), "chart_zoom");
+    store<Zoom>(ctx, zoom, Zoom{0.25F, 0.5F});
+    ASSERT_TRUE(render_read<Zoom>(ctx, zoom));
+    EXPECT_EQ(render_read<Zoom>(ctx, zoom)->to, 0.5F);
+    EXPECT_FALSE(render_read<OtherZoom>(ctx, zoom));
+}
+
 TEST(UiState, EachContextHasItsOwnStoreWhichGoesWithIt) {
     ImGuiContext* first = ImGui::CreateContext();
     ImGuiContext* second = ImGui::CreateContext();

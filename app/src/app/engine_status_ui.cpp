@@ -108,7 +108,7 @@ void engine_status_step(App& app, bool& repaint) {
     // however this step ends.
     ImGuiContext* ctx = ImGui::GetCurrentContext();
     const ui_state::Id open_key = ImGui::GetID(es::POPOVER_ID);
-    bool open = ui_state::read<bool>(ctx, open_key).value_or(false);
+    bool open = ui_state::temp_bool(ctx, open_key).value_or(false);
 
     struct KeepOpenFlag {
         ImGuiContext* ctx;

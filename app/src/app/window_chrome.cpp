@@ -157,8 +157,9 @@ ProgressView progress_view(App& app) {
     ImGuiContext* ctx = ImGui::GetCurrentContext();
     const std::uint64_t generation = rv.scheduler ? rv.scheduler->generation() : 0;
     const QueueProgress count =
-        count_progress(ui_state::read<QueueProgress>(ctx, progress_key()), generation, outstanding);
-    ui_state::store(ctx, progress_key(), count);
+        count_progress(ui_state::analysis_queue_progress<QueueProgress>(ctx, progress_key()),
+                       generation, outstanding);
+    ui_state::set_analysis_queue_progress(ctx, progress_key(), count);
 
     ProgressView view;
     view.active = outstanding > 0 || busy;

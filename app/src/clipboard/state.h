@@ -2,12 +2,16 @@
 // What the clipboard handling keeps between frames (the stone clip buffer) and what the native
 // window hands the frame of the system clipboard: the copy, cut and paste chords as events.
 //
-// Thread contract: UI thread only (owned by App and FrameIo).
+// Thread contract: UI thread only (owned by App and FrameIo); the reader and the wake function
+// run on a read's own thread (see clipboard/reader.h).
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
+
+#include "clipboard/reader.h"
 
 namespace moriv::app::clipboard {
 
@@ -26,7 +30,9 @@ struct Modifiers {
 enum class EventKind : std::uint8_t { Copy, Cut, Paste };
 
 // One clipboard event of the window: the platform's copy, cut or paste chord, in place of its
-// key press. A paste carries the clipboard's text, read when the chord was pressed.
+// key press. A paste carries the clipboard's text, or says that it is still to be read: the
+// native window leaves the reading to a thread of its own, since the clipboard's owner may
+// take its time to answer.
 struct ClipboardEvent {
     EventKind kind = EventKind::Paste;
     Modifiers modifiers;
@@ -34,6 +40,7 @@ struct ClipboardEvent {
     // How many of the frame's key presses came before it, so that the two lists are read
     // in the order they were made.
     std::size_t presses_before = 0;
+    bool read_later = false;  // a paste whose `text` is still on the clipboard
     bool operator==(const ClipboardEvent&) const = default;
 };
 
@@ -65,6 +72,20 @@ struct ClipboardState {
     // Set while the frame runs the requests of its key presses: a branch paste asked for then
     // came from a key.
     bool keys_running = false;
+    // Reads the system clipboard off the frame; the native window's. Without one (a run
+    // without a window) the toolkit's own clipboard is read at once.
+    ClipboardReader reader;
+    // Wakes the frame loop once a read has its answer (from the read's thread).
+    std::function<void()> wake;
+
+    // The paste waiting for the clipboard's text, and where it was asked for.
+    struct WaitingPaste {
+        PendingRead read;
+        PasteIntent kind = PasteIntent::None;
+        Modifiers held;
+    };
+
+    std::optional<WaitingPaste> waiting;
 };
 
 }  // namespace moriv::app::clipboard

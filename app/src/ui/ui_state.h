@@ -22,6 +22,7 @@
 #include <mutex>
 #include <optional>
 #include <shared_mutex>
+#include <string>
 #include <string_view>
 #include <type_traits>
 #include <typeindex>
@@ -228,6 +229,154 @@ inline constexpr std::uint8_t POPUP_MENU = 2;
 inline constexpr std::uint8_t POPUP_SUBMENU = 3;
 inline constexpr std::uint8_t POPUP_MODAL = 4;
 std::vector<PopupEntry> popup_list(ImGuiContext* ctx);
+
+// ---- Named accessors of entries that belong to their callers ----
+// Each is bound to one kind of value and one kind of operation, so that every reader and
+// writer of an entry is found by its name; the records of higher layers come in as the
+// template's type. They do what the generic operation above them does.
+
+// Reads under an identifier the caller gives: a flag, a float, a text.
+inline std::optional<bool> temp_bool(ImGuiContext* ctx, Id id) {
+    return read<bool>(ctx, id);
+}
+
+inline std::optional<float> temp_f32(ImGuiContext* ctx, Id id) {
+    return read<float>(ctx, id);
+}
+
+inline std::optional<std::string> temp_string(ImGuiContext* ctx, Id id) {
+    return read<std::string>(ctx, id);
+}
+
+inline void set_temp_string(ImGuiContext* ctx, Id id, std::string text) {
+    store(ctx, id, std::move(text));
+}
+
+// "settings_scale_pending": a scale chosen in the Settings window and not yet applied.
+inline void clear_settings_scale_pending(ImGuiContext* ctx, Id id) {
+    clear<float>(ctx, id);
+}
+
+// tree / "tree_orientation": stores the tree's orientation of this frame (1 vertical) and
+// answers the one of the frame before, to notice a change.
+inline std::optional<std::uint8_t> tree_write(ImGuiContext* ctx, Id id, std::uint8_t vertical) {
+    return swap<std::uint8_t>(ctx, id, vertical);
+}
+
+// control / "goto_move": the move number being typed or dragged in the go-to-move field.
+inline std::optional<std::int32_t> finding_read_2(ImGuiContext* ctx, Id id) {
+    return read<std::int32_t>(ctx, id);
+}
+
+// area / "menu_text_box": the text menu's value for the area's last secondary click; a
+// missing value counts as 0.
+inline Id area_draw_read(ImGuiContext* ctx, Id id) {
+    return read<Id>(ctx, id).value_or(0);
+}
+
+inline void area_draw_write(ImGuiContext* ctx, Id id, Id value) {
+    store<Id>(ctx, id, value);
+}
+
+// chart / "chart_zoom": the chart's zoom.
+template <typename ChartZoom>
+std::optional<ChartZoom> render_read(ImGuiContext* ctx, Id id) {
+    return read<ChartZoom>(ctx, id);
+}
+
+// picker / "hsv": the colour picker's working colour.
+template <typename PickerHsv>
+std::optional<PickerHsv> tool_shelf_read(ImGuiContext* ctx, Id id) {
+    return read<PickerHsv>(ctx, id);
+}
+
+template <typename PickerHsv>
+void set_picker_hsv(ImGuiContext* ctx, Id id, PickerHsv hsv) {
+    store<PickerHsv>(ctx, id, std::move(hsv));
+}
+
+// "engine_log_filters": the engine log's filter.
+template <typename LogFilters>
+std::optional<LogFilters> engine_read(ImGuiContext* ctx, Id id) {
+    return read<LogFilters>(ctx, id);
+}
+
+template <typename LogFilters>
+void engine_write_4(ImGuiContext* ctx, Id id, LogFilters filters) {
+    store<LogFilters>(ctx, id, std::move(filters));
+}
+
+// window / "katago_new_option": the KataGo option being added (its key and value as typed).
+inline std::optional<std::pair<std::string, std::string>> katago_read(ImGuiContext* ctx, Id id) {
+    return read<std::pair<std::string, std::string>>(ctx, id);
+}
+
+inline void katago_write(ImGuiContext* ctx, Id id, std::pair<std::string, std::string> typed) {
+    store(ctx, id, std::move(typed));
+}
+
+// "analysis_queue_progress": the analysis queue's progress as last shown.
+template <typename Progress>
+std::optional<Progress> analysis_queue_progress(ImGuiContext* ctx, Id id) {
+    return read<Progress>(ctx, id);
+}
+
+template <typename Progress>
+void set_analysis_queue_progress(ImGuiContext* ctx, Id id, Progress progress) {
+    store<Progress>(ctx, id, std::move(progress));
+}
+
+// "install_overlay" / "asking": the install job whose question the overlay asks.
+template <typename Asking>
+std::optional<Asking> install_overlay_asking(ImGuiContext* ctx, Id id) {
+    return read<Asking>(ctx, id);
+}
+
+template <typename Asking>
+void set_install_overlay_asking(ImGuiContext* ctx, Id id, Asking asking) {
+    store<Asking>(ctx, id, std::move(asking));
+}
+
+// "shape-help-open": the shape whose help popup is open.
+template <typename Request>
+std::optional<Request> shape_help_read(ImGuiContext* ctx, Id id) {
+    return read<Request>(ctx, id);
+}
+
+template <typename Request>
+void clear_shape_help(ImGuiContext* ctx, Id id) {
+    clear<Request>(ctx, id);
+}
+
+// "model_tab_pick", "model_tab_expanded", "model_tab_rows": the Model tab's picked entry,
+// expanded row and the rows it last built.
+template <typename Pick>
+std::optional<Pick> model_tab_pick(ImGuiContext* ctx, Id id) {
+    return read<Pick>(ctx, id);
+}
+
+template <typename Pick>
+void set_model_tab_pick(ImGuiContext* ctx, Id id, Pick pick) {
+    store<Pick>(ctx, id, std::move(pick));
+}
+
+inline std::optional<std::optional<std::string>> model_tab_expanded(ImGuiContext* ctx, Id id) {
+    return read<std::optional<std::string>>(ctx, id);
+}
+
+inline void set_model_tab_expanded(ImGuiContext* ctx, Id id, std::optional<std::string> row) {
+    store(ctx, id, std::move(row));
+}
+
+template <typename Rows>
+std::optional<Rows> model_tab_rows(ImGuiContext* ctx, Id id) {
+    return read<Rows>(ctx, id);
+}
+
+template <typename Rows>
+void set_model_tab_rows(ImGuiContext* ctx, Id id, Rows rows) {
+    store<Rows>(ctx, id, std::move(rows));
+}
 
 // ---- Input questions ----
 

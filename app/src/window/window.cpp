@@ -36,6 +36,7 @@
 #include "full_screen.h"
 #include "i18n/glyph_demand.h"
 #include "i18n/i18n.h"
+#include "platform/clipboard_x11.h"
 #include "platform/stop_signals.h"
 #include "ui/access.h"
 #include "ui/access_plugins.h"
@@ -49,6 +50,8 @@ extern "C" unsigned long glfwGetX11Window(GLFWwindow* window);
 namespace moriv::app::window {
 namespace {
 
+// How long a paste waits for the clipboard's owner before it says the owner did not answer.
+constexpr std::chrono::seconds CLIPBOARD_WAIT{5};
 constexpr std::string_view LOG_TARGET = "moriv_app::main";
 
 void glfw_error(int code, const char* text) {
@@ -409,7 +412,7 @@ void NativeWindow::deliver(const RawEvent& event) {
     const clipboard::Modifiers held{(mods & GLFW_MOD_CONTROL) != 0, (mods & GLFW_MOD_ALT) != 0,
                                     (mods & GLFW_MOD_SHIFT) != 0, (mods & GLFW_MOD_SUPER) != 0};
     // The platform's copy, cut and paste chords are clipboard events rather than key presses.
-    // The clipboard is read here, for a paste only: reading it waits on its owner.
+    // A paste's text is read later, off the frame: reading it waits on the clipboard's owner.
     if ((held.ctrl || held.super) && !held.alt &&
         (key == GLFW_KEY_C || key == GLFW_KEY_X || key == GLFW_KEY_V)) {
         clipboard::ClipboardEvent e{key == GLFW_KEY_C   ? clipboard::EventKind::Copy
@@ -418,10 +421,7 @@ void NativeWindow::deliver(const RawEvent& event) {
                                     held,
                                     {},
                                     presses_.size()};
-        if (e.kind == clipboard::EventKind::Paste) {
-            const char* text = glfwGetClipboardString(w);
-            e.text = text != nullptr ? text : "";
-        }
+        e.read_later = e.kind == clipboard::EventKind::Paste;
         clipboard_events_.push_back(std::move(e));
         return;
     }
@@ -494,6 +494,14 @@ Result<void, std::string> run_window(startup::StartupOptions options) {
         return fail("failed to start the background runtime: " + built.error());
     }
     std::unique_ptr<App> app = std::move(*built);
+    // Pastes read the clipboard on a connection and a thread of their own; an owner that has
+    // not answered in a few seconds fails the paste instead of holding it for ever.
+    app->clipboard.reader = []() {
+        return platform::clipboard_x11::read_clipboard(CLIPBOARD_WAIT);
+    };
+    app->clipboard.wake = []() {
+        glfwPostEmptyEvent();
+    };
     app->dialogs.files.attach_window(file_dialogs::x11_parent(glfwGetX11Window(window)),
                                      []() { glfwPostEmptyEvent(); });
     access::configure_from_environment();

@@ -2,9 +2,12 @@
 // key presses through the keyboard handler; branches, records and links pasted; the Move
 // tool's region commands one undo step each; Escape backing out one step per press; and Undo
 // committing the properties being typed, one step per field.
+#include <atomic>
 #include <chrono>
 #include <filesystem>
 #include <fstream>
+#include <latch>
+#include <memory>
 #include <thread>
 #include <variant>
 
@@ -32,6 +35,7 @@
 #include "app/startup.h"
 #include "areas.h"
 #include "clipboard/paste.h"
+#include "clipboard/reader.h"
 #include "support/fresh_app.h"
 #include "support/headless_imgui.h"
 #include "support/headless_viewports.h"
@@ -258,6 +262,95 @@ TEST_F(ClipboardApp, AWholeRecordIsReadOffTheUiThreadAndTextThatIsNoRecordSaysSo
         clipboard::read_pasted("(;GM[1]SZ[9];B[ee])").result));
     EXPECT_TRUE(std::holds_alternative<document::LoadFailure>(
         clipboard::read_pasted("not a record").result));
+}
+
+// A clipboard whose owner answers only when the test lets it: the reader waits on a latch.
+struct HeldClipboard {
+    std::latch entered{1};   // the reader has started and waits
+    std::latch release{1};   // the owner answers
+    std::latch answered{1};  // the frame loop was woken with the answer
+    std::atomic<int> reads{0};
+    clipboard::ReadAnswer answer = std::string();
+};
+
+void hold_clipboard(App& app, const std::shared_ptr<HeldClipboard>& held) {
+    app.clipboard.reader = [held]() {
+        held->reads.fetch_add(1);
+        held->entered.count_down();
+        held->release.wait();
+        return held->answer;
+    };
+    app.clipboard.wake = [held]() {
+        held->answered.count_down();
+    };
+}
+
+TEST_F(ClipboardApp, AClipboardOwnerThatDoesNotAnswerHoldsUpNoFrameAndItsAnswerGoesInWhole) {
+    App& app = *app_;
+    engine::go_to_node(app, at_move(2));
+    const std::size_t nodes = app.doc.game().node_count();
+    const std::size_t steps = app.doc.history.undo.size();
+    const game::NodeKey at = app.doc.current;
+
+    // Paste Branch from the menu: the owner holds on, the frames go on being drawn.
+    auto held = std::make_shared<HeldClipboard>();
+    held->answer = std::string("(;GM[1]SZ[19];B[jj];W[kk])(;GM[1]SZ[19];B[cc])");
+    hold_clipboard(app, held);
+    requests::paste_branch(app);
+    // The read has started (checked first, so that a paste that never reads fails here
+    // rather than waiting on the latch for ever).
+    ASSERT_TRUE(app.clipboard.waiting);
+    held->entered.wait();
+    const int drawn = ImGui::GetFrameCount();
+    for (int i = 0; i < 5; ++i)
+        frame();
+    EXPECT_EQ(ImGui::GetFrameCount(), drawn + 5);
+    EXPECT_EQ(app.doc.game().node_count(), nodes);
+    EXPECT_EQ(app.doc.current, at);
+    // A second paste while the first waits reads nothing and says why.
+    frame({}, {ClipboardEvent{EventKind::Paste, CTRL, "", 0, true}});
+    EXPECT_EQ(last_notice(),
+              "Still waiting for the clipboard: the paste asked for before this one comes first");
+    EXPECT_EQ(held->reads.load(), 1);
+    EXPECT_EQ(app.doc.game().node_count(), nodes);
+
+    // The owner answers: the next frame adds both branches, as the menu asked, not the record.
+    held->release.count_down();
+    held->answered.wait();
+    frame();
+    EXPECT_EQ(app.doc.game().node_count(), nodes + 3);
+    EXPECT_EQ(app.doc.history.undo.size(), steps + 2);
+    EXPECT_EQ(app.doc.current, app.doc.game().entry(at).children()[1]);
+    EXPECT_FALSE(app.clipboard.waiting);
+    EXPECT_FALSE(app.window_requests.replacement);
+
+    // The paste keys with an owner that never answered in time: a warning, nothing else.
+    struct Case {
+        clipboard::ReadFailure failure;
+        std::string_view notice;
+    };
+
+    for (const Case& c : {Case{clipboard::ReadFailure::NoAnswer,
+                               "Could not paste: the program that holds the clipboard did not "
+                               "answer"},
+                          Case{clipboard::ReadFailure::Unavailable,
+                               "Could not paste: the clipboard could not be read"}}) {
+        auto silent = std::make_shared<HeldClipboard>();
+        silent->answer = fail(c.failure);
+        hold_clipboard(app, silent);
+        frame({}, {ClipboardEvent{EventKind::Paste, CTRL, "", 0, true}});
+        ASSERT_TRUE(app.clipboard.waiting);
+        silent->entered.wait();
+        frame();
+        EXPECT_TRUE(app.clipboard.waiting);
+        silent->release.count_down();
+        silent->answered.wait();
+        frame();
+        EXPECT_EQ(last_notice(), c.notice);
+        EXPECT_EQ(app.doc.game().node_count(), nodes + 3);
+        EXPECT_FALSE(app.window_requests.replacement);
+        EXPECT_FALSE(app.clipboard.waiting);
+    }
 }
 
 TEST_F(ClipboardApp, RegionCommandsAreOneUndoStepEach) {

@@ -3,7 +3,8 @@
 // screenshot read back where the accessibility dump puts each picture, the places of the
 // test's home, a double-click that opens a record, and what the settings keep after exit.
 // The tool strip's toggles and the places' icons are compared with the icon set's own
-// painting of the same icon at the same place.
+// painting of the same icon at the same place. A long file name is cut, with a tooltip, in the
+// narrow name column of the window's first size, and shown whole once the window is widened.
 #include "moriv/game/final_position.h"
 
 #include "e2e/support.h"
@@ -296,6 +297,149 @@ TEST_F(WindowE2e, TheThumbnailViewShowsEachRecordsFinalPosition) {
     ASSERT_TRUE(saved.is_object());
     EXPECT_EQ(saved["ui"]["recent_folders"]["record"][0], games.string());
     EXPECT_EQ(saved["ui"]["file_browser"]["view"], "Thumbnails");
+}
+
+// How far right the ink of a row's name runs, from where the name starts: the last column of
+// pixels that differ from the row's commonest colour before a clear run of `gap` columns.
+// `wx`, `wy`: the window's corner on the screen.
+int name_ink_end(const Screen& screen, const nlohmann::json& row, int gap, int wx, int wy) {
+    const auto& b = row["bounds"];
+    const int x0 = wx + static_cast<int>(b[0].get<float>()) + 20;  // past the kind's icon
+    const int y0 = wy + static_cast<int>(b[1].get<float>()) + 2;
+    const int y1 = wy + static_cast<int>(b[1].get<float>() + b[3].get<float>()) - 2;
+    const int x1 =
+        std::min(screen.width, wx + static_cast<int>(b[0].get<float>() + b[2].get<float>()));
+    std::map<std::array<int, 3>, int> counts;
+    for (int y = y0; y < y1; ++y) {
+        for (int x = x0; x < x1; ++x)
+            ++counts[screen.at(x, y)];
+    }
+    const auto background =
+        std::max_element(counts.begin(), counts.end(), [](const auto& a, const auto& c) {
+            return a.second < c.second;
+        })->first;
+    int last = x0;
+    for (int x = x0; x < x1 && x - last <= gap; ++x) {
+        for (int y = y0; y < y1; ++y) {
+            if (!near(screen.at(x, y), background, 40)) {
+                last = x;
+                break;
+            }
+        }
+    }
+    return last - x0;
+}
+
+// Pixels of the box that differ between two screenshots.
+int changed_in(const Screen& a, const Screen& b, int x0, int y0, int x1, int y1) {
+    int changed = 0;
+    for (int y = std::max(0, y0); y < std::min({y1, a.height, b.height}); ++y) {
+        for (int x = std::max(0, x0); x < std::min({x1, a.width, b.width}); ++x)
+            changed += near(a.at(x, y), b.at(x, y), 24) ? 0 : 1;
+    }
+    return changed;
+}
+
+TEST_F(WindowE2e, ALongFileNameIsCutWithATooltipInANarrowColumnAndWholeInAWideOne) {
+    const std::string name = "club-league-round-seven-final.sgf";
+    const fs::path games = dir_ / "games";
+    fs::create_directories(games);
+    const std::string game = "(;GM[1]FF[4]SZ[9];B[ee])";
+    ASSERT_TRUE(moriv::files::write_atomic(games / name, game));
+    ASSERT_TRUE(moriv::files::write_atomic(games / "a.sgf", game));
+    const fs::path record = games / "start.sgf";
+    ASSERT_TRUE(moriv::files::write_atomic(record, "(;GM[1]FF[4]SZ[19])"));
+    fs::create_directories(dir_ / "data");
+    const fs::path log = dir_ / "out.log";
+    const fs::path dump = dir_ / "access.json";
+    setenv("MORIV_ACCESS_DUMP", dump.c_str(), 1);
+    Program prog({"--data-dir", (dir_ / "data").string(), record.string()}, log);
+    unsetenv("MORIV_ACCESS_DUMP");
+    const std::string win = window_of(prog.pid());
+    ASSERT_FALSE(win.empty());
+    keys(win, "ctrl+o");
+    ASSERT_TRUE(dump_node(dump, "list_item", name, 30s)) << read_text(log);
+    std::this_thread::sleep_for(1s);
+    // Dump positions are the window's; the screenshot is the whole screen.
+    int wx = 0;
+    int wy = 0;
+    std::istringstream lines(sh("xdotool getwindowgeometry --shell " + win));
+    for (std::string line; std::getline(lines, line);) {
+        if (line.rfind("X=", 0) == 0)
+            wx = std::stoi(line.substr(2));
+        if (line.rfind("Y=", 0) == 0)
+            wy = std::stoi(line.substr(2));
+    }
+
+    // The name at the pointer, and the rows below it, where a tooltip would lie: screenshots
+    // with the pointer on the short name (never cut) and then on the long one.
+    struct Look {
+        int ink = 0;      // how far the long name's ink runs
+        int tooltip = 0;  // pixels that changed under the long row when the pointer came
+    };
+
+    const auto look = [&](const std::string& label) {
+        Look out;
+        const auto row = dump_node(dump, "list_item", name, 5s);
+        const auto other = dump_node(dump, "list_item", "a.sgf", 5s);
+        EXPECT_TRUE(row && other);
+        if (!row || !other)
+            return out;
+        const auto& b = (*other)["bounds"];
+        move_pointer(win, static_cast<int>(b[0].get<float>() + 30),
+                     static_cast<int>(b[1].get<float>() + b[3].get<float>() / 2));
+        settle(win, POINTER_FRAMES | INPUT_FRAMES, 300ms);
+        screenshot(label + "-off");
+        const auto& r = (*row)["bounds"];
+        const int px = static_cast<int>(r[0].get<float>() + 30);
+        const int py = static_cast<int>(r[1].get<float>() + r[3].get<float>() / 2);
+        move_pointer(win, px, py);
+        settle(win, POINTER_FRAMES | INPUT_FRAMES, 300ms);
+        std::this_thread::sleep_for(300ms);
+        screenshot(label + "-on");
+        const Screen off = load_screen(screenshot_path(label + "-off"));
+        const Screen on = load_screen(screenshot_path(label + "-on"));
+        EXPECT_GT(on.width, 0);
+        if (on.width == 0 || off.width == 0)
+            return out;
+        out.ink = name_ink_end(off, *row, 14, wx, wy);
+        // The tooltip sits below and right of the pointer, over the rows under the long one.
+        const int below = static_cast<int>(r[1].get<float>() + r[3].get<float>()) + 4;
+        out.tooltip = changed_in(off, on, wx + px, wy + below, wx + px + 200, wy + below + 30);
+        return out;
+    };
+    const Look narrow = look("narrow");
+
+    // The window made wider by its corner: the name column takes the room.
+    const auto window = dump_node(dump, "window", "Open a Game", 5s);
+    ASSERT_TRUE(window);
+    const auto& wb = (*window)["bounds"];
+    const int cx = static_cast<int>(wb[0].get<float>() + wb[2].get<float>()) - 3;
+    const int cy = static_cast<int>(wb[1].get<float>() + wb[3].get<float>()) - 3;
+    move_pointer(win, cx, cy);
+    settle(win, POINTER_FRAMES, 200ms);
+    sh("xdotool mousedown --window " + win + " 1");
+    settle(win, POINTER_FRAMES, 150ms);
+    for (int step = 1; step <= 4; ++step) {
+        move_pointer(win, std::min(1275, cx + 55 * step), cy + 10 * step);
+        settle(win, POINTER_FRAMES, 150ms);
+    }
+    sh("xdotool mouseup --window " + win + " 1");
+    settle(win, INPUT_FRAMES, 300ms);
+    std::this_thread::sleep_for(500ms);
+    const auto wider = dump_node(dump, "window", "Open a Game", 5s);
+    ASSERT_TRUE(wider);
+    EXPECT_GT((*wider)["bounds"][2].get<float>(), wb[2].get<float>() + 150)
+        << "the corner drag widened the window";
+    const Look wide = look("wide");
+
+    // Narrow: cut, and whole in its tooltip. Wide: whole on its row, and no tooltip.
+    EXPECT_GT(narrow.tooltip, 40) << "no tooltip showed the cut name";
+    EXPECT_LT(wide.tooltip, 10) << "a whole name needs no tooltip";
+    EXPECT_GT(wide.ink, narrow.ink + 60) << narrow.ink << " then " << wide.ink;
+    keys(win, "Escape");
+    keys(win, "ctrl+q");
+    EXPECT_EQ(prog.wait(20s), 0) << read_text(log);
 }
 
 }  // namespace

@@ -192,4 +192,64 @@ TEST_F(PropEditE2e, AClickOnAMeasureToggleChoosesTheMeasureAndTheSettingsKeepIt)
     }
 }
 
+// The pixels of the rectangle that differ between two screenshots by more than a little.
+int changed_pixels(const Screen& a, const Screen& b, const Widget& area) {
+    int changed = 0;
+    const int x1 = std::min({a.width, b.width, static_cast<int>(area.x + area.width)});
+    const int y1 = std::min({a.height, b.height, static_cast<int>(area.y + area.height)});
+    for (int y = std::max(0, static_cast<int>(area.y)); y < y1; ++y) {
+        for (int x = std::max(0, static_cast<int>(area.x)); x < x1; ++x)
+            changed += near(a.at(x, y), b.at(x, y), 24) ? 0 : 1;
+    }
+    return changed;
+}
+
+TEST_F(PropEditE2e, TheWinRateToggleRedrawsTheCurveOnTheScreen) {
+    // The stand-in engine analyses every move of the record, so the chart has a curve.
+    { std::ofstream(dir_ / "net.bin.gz") << "not a real model"; }
+    nlohmann::json settings;
+    settings["engine"]["executable"] = MORIV_STANDIN_PATH;
+    settings["engine"]["model"] = (dir_ / "net.bin.gz").string();
+    settings["engine"]["max_visits"] = 40;
+    settings["engine"]["launch_options"] = {{"standinTimeScale", "0.05"}};
+    settings["analysis"]["analyze_on_load"] = true;
+    std::ofstream(dir_ / "data" / "settings.json") << settings.dump();
+    auto prog = start();
+    const std::string win = window_of(prog->pid());
+    ASSERT_FALSE(win.empty());
+    // The curve stands still once the value under the current move no longer changes.
+    const Widget chart = wait_until(
+        dump_, "chart", "Chart", [](const Widget& w) { return !w.value.empty() && w.width > 100; });
+    ASSERT_TRUE(chart.found) << read_text(log_);
+    std::string value;
+    for (int still = 0; still < 4;) {
+        std::this_thread::sleep_for(500ms);
+        const std::string now = widget_in(dump_, "chart", "Chart").value;
+        still = now == value ? still + 1 : 0;
+        value = now;
+    }
+    screenshot("chart-score");
+    const Screen score = load_screen(screenshot_path("chart-score"));
+    ASSERT_GT(score.width, 0);
+
+    const Widget winrate = wait_settled(dump_, "button", "Win rate");
+    ASSERT_TRUE(winrate.found);
+    click(win, winrate);
+    ASSERT_TRUE(wait_until(dump_, "chart", "Chart",
+                           [&](const Widget& w) { return w.value != value && !w.value.empty(); })
+                    .found)
+        << "the chart's value now names the win rate";
+    std::this_thread::sleep_for(500ms);
+    screenshot("chart-winrate");
+    const Screen rate = load_screen(screenshot_path("chart-winrate"));
+    ASSERT_GT(rate.width, 0);
+    // The same moves measured another way: the curve runs elsewhere over the chart.
+    const Widget area = widget_in(dump_, "chart", "Chart");
+    const int changed = changed_pixels(score, rate, area);
+    EXPECT_GT(changed, static_cast<int>(area.height) * 2)
+        << "chart " << area.width << "x" << area.height << ", " << changed << " pixels changed";
+    keys(win, "ctrl+q");
+    EXPECT_EQ(prog->wait(20s), 0) << read_text(log_);
+}
+
 }  // namespace

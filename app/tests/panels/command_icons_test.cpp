@@ -1,9 +1,15 @@
 // The command icons: every code painted into a small square keeps inside it, codes without
 // a drawing add nothing, mirrored pairs are exact mirrors, and the open File and Edit menus
-// paint each command's icon in its row's slot.
+// paint each command's icon in its row's slot: the slot's pixels are the icon set's own painting of
+// that icon, and unlike another's.
+#include <algorithm>
 #include <cmath>
 #include <filesystem>
+#include <map>
 #include <numbers>
+#include <optional>
+#include <string>
+#include <vector>
 
 #include <GLFW/glfw3.h>
 #include <gtest/gtest.h>
@@ -150,6 +156,130 @@ TEST(CommandIcons, PassKeepsTwoPointDashesAtSixteenPoints) {
 namespace fs = std::filesystem;
 using input::actions::Action;
 
+// How much of the colour `rgb` the frame's triangles lay on the point, 0 to 1: per triangle of
+// that colour (any alpha: a shape's fringe fades to transparent in its own colour) its
+// corners' alpha and the font atlas's alpha at the point (thin lines fade through the atlas's
+// line texture), the strongest triangle counting.
+float coverage(const ImDrawData& data, ImVec2 p, ImU32 rgb) {
+    unsigned char* atlas = nullptr;
+    int aw = 0;
+    int ah = 0;
+    ImGui::GetIO().Fonts->GetTexDataAsRGBA32(&atlas, &aw, &ah);
+    float best = 0;
+    for (int l = 0; l < data.CmdListsCount; ++l) {
+        const ImDrawList& list = *data.CmdLists[l];
+        for (const ImDrawCmd& cmd : list.CmdBuffer) {
+            const ImVec4 clip = cmd.ClipRect;
+            if (p.x < clip.x || p.y < clip.y || p.x >= clip.z || p.y >= clip.w)
+                continue;
+            for (unsigned i = 0; i + 2 < cmd.ElemCount; i += 3) {
+                auto vertex = [&](unsigned k) {
+                    return list.VtxBuffer[static_cast<int>(
+                        cmd.VtxOffset + list.IdxBuffer[static_cast<int>(cmd.IdxOffset + i + k)])];
+                };
+                const ImDrawVert a = vertex(0);
+                const ImDrawVert b = vertex(1);
+                const ImDrawVert c = vertex(2);
+                if ((a.col & ~IM_COL32_A_MASK) != rgb || (b.col & ~IM_COL32_A_MASK) != rgb ||
+                    (c.col & ~IM_COL32_A_MASK) != rgb)
+                    continue;
+                const float area = (b.pos.x - a.pos.x) * (c.pos.y - a.pos.y) -
+                                   (b.pos.y - a.pos.y) * (c.pos.x - a.pos.x);
+                if (std::abs(area) < 1e-6F)
+                    continue;
+                const float wb = ((p.x - a.pos.x) * (c.pos.y - a.pos.y) -
+                                  (p.y - a.pos.y) * (c.pos.x - a.pos.x)) /
+                                 area;
+                const float wc = ((b.pos.x - a.pos.x) * (p.y - a.pos.y) -
+                                  (b.pos.y - a.pos.y) * (p.x - a.pos.x)) /
+                                 area;
+                const float wa = 1 - wb - wc;
+                if (wa < 0 || wb < 0 || wc < 0)
+                    continue;
+                auto alpha = [](const ImDrawVert& v) {
+                    return static_cast<float>((v.col >> IM_COL32_A_SHIFT) & 0xFFU) / 255.0F;
+                };
+                const float u = wa * a.uv.x + wb * b.uv.x + wc * c.uv.x;
+                const float v = wa * a.uv.y + wb * b.uv.y + wc * c.uv.y;
+                const int tx = std::clamp(static_cast<int>(u * static_cast<float>(aw)), 0, aw - 1);
+                const int ty = std::clamp(static_cast<int>(v * static_cast<float>(ah)), 0, ah - 1);
+                const float texel =
+                    static_cast<float>(atlas[(static_cast<std::size_t>(ty) * aw + tx) * 4 + 3]) /
+                    255.0F;
+                best = std::max(best, (wa * alpha(a) + wb * alpha(b) + wc * alpha(c)) * texel);
+            }
+        }
+    }
+    return best;
+}
+
+// A crop of the square `lo` (SLOT_SIZE wide) and a margin around it, read by pixel centre:
+// which pixels the frame inks in the colour.
+constexpr int CROP_MARGIN = 2;
+
+std::vector<bool> crop(const ImDrawData& data, ImVec2 lo, ImU32 rgb) {
+    const int n = static_cast<int>(panels::menu_bar::SLOT_SIZE) + 2 * CROP_MARGIN;
+    std::vector<bool> out(static_cast<std::size_t>(n * n), false);
+    const float x0 = std::floor(lo.x) - CROP_MARGIN;
+    const float y0 = std::floor(lo.y) - CROP_MARGIN;
+    for (int y = 0; y < n; ++y) {
+        for (int x = 0; x < n; ++x) {
+            const ImVec2 at(x0 + static_cast<float>(x) + 0.5F, y0 + static_cast<float>(y) + 0.5F);
+            out[static_cast<std::size_t>(y * n + x)] = coverage(data, at, rgb) >= 0.5F;
+        }
+    }
+    return out;
+}
+
+// The share of the painting's pixels that the screen inks too (1 when all of the icon is
+// there, where it belongs; what else the row draws near it, its neighbours' fringes, a
+// tooltip passing over, is not the icon's).
+double likeness(const std::vector<bool>& shown, const std::vector<bool>& painted) {
+    int both = 0;
+    int wanted = 0;
+    for (std::size_t i = 0; i < shown.size(); ++i) {
+        both += shown[i] && painted[i] ? 1 : 0;
+        wanted += painted[i] ? 1 : 0;
+    }
+    return wanted == 0 ? 0 : static_cast<double>(both) / wanted;
+}
+
+// The share of the pixels either crop inks that both ink.
+double overlap(const std::vector<bool>& a, const std::vector<bool>& b) {
+    int both = 0;
+    int either = 0;
+    for (std::size_t i = 0; i < a.size(); ++i) {
+        both += a[i] && b[i] ? 1 : 0;
+        either += a[i] || b[i] ? 1 : 0;
+    }
+    return either == 0 ? 0 : static_cast<double>(both) / either;
+}
+
+// The colour the slot is inked in: the commonest colour of the vertices inside it (alpha
+// aside), at its strongest alpha; none when nothing lies there.
+std::optional<ImU32> ink_colour(const ImDrawData& data, ImVec2 lo, ImVec2 hi) {
+    std::map<ImU32, int> counts;
+    std::map<ImU32, ImU32> strongest;
+    for (int l = 0; l < data.CmdListsCount; ++l) {
+        for (const ImDrawVert& v : data.CmdLists[l]->VtxBuffer) {
+            const bool inside = v.pos.x > lo.x + 0.5F && v.pos.x < hi.x - 0.5F &&
+                                v.pos.y > lo.y + 0.5F && v.pos.y < hi.y - 0.5F;
+            if (!inside || (v.col & IM_COL32_A_MASK) == 0)
+                continue;
+            const ImU32 rgb = v.col & ~IM_COL32_A_MASK;
+            ++counts[rgb];
+            if ((v.col & IM_COL32_A_MASK) >= (strongest[rgb] & IM_COL32_A_MASK))
+                strongest[rgb] = v.col;
+        }
+    }
+    if (counts.empty())
+        return std::nullopt;
+    const auto most =
+        std::max_element(counts.begin(), counts.end(),
+                         [](const auto& x, const auto& y) { return x.second < y.second; });
+    return strongest[most->first];
+}
+
 class MenuIcons : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -173,19 +303,18 @@ protected:
         ui_.frame([&]() { frame::update(*app_, io); });
     }
 
+    // The icon set's own painting of `icon` in the slot at `lo`, alone in a frame.
+    std::vector<bool> painting(Icon icon, ImVec2 lo, ImU32 colour) {
+        const ImVec2 hi(lo.x + panels::menu_bar::SLOT_SIZE, lo.y + panels::menu_bar::SLOT_SIZE);
+        ui_.frame(
+            [&] { paint(*ImGui::GetForegroundDrawList(), lo, hi, icon, from_straight(colour)); });
+        return crop(*ImGui::GetDrawData(), lo, colour & ~IM_COL32_A_MASK);
+    }
+
     testing::HeadlessImgui ui_;
     fs::path dir_;
     std::unique_ptr<App> app_;
 };
-
-int vertices_inside(const ImDrawData& d, ImVec2 lo, ImVec2 hi) {
-    int n = 0;
-    for (int l = 0; l < d.CmdListsCount; ++l) {
-        for (const ImDrawVert& v : d.CmdLists[l]->VtxBuffer)
-            n += v.pos.x > lo.x && v.pos.x < hi.x && v.pos.y > lo.y && v.pos.y < hi.y ? 1 : 0;
-    }
-    return n;
-}
 
 TEST_F(MenuIcons, EachCommandIconPaintsInItsRowsSlot) {
     for (const int letter : {GLFW_KEY_F, GLFW_KEY_E}) {
@@ -193,6 +322,16 @@ TEST_F(MenuIcons, EachCommandIconPaintsInItsRowsSlot) {
         frame({KeyPress{letter, false, true}});
         frame();
         std::size_t painted = 0;
+
+        struct Row {
+            std::string name;
+            Icon icon;
+            ImVec2 lo;
+            ImU32 ink;
+            std::vector<bool> shown;
+        };
+
+        std::vector<Row> rows;
         for (const access::Node& n : access::last_frame()) {
             if (n.role != access::Role::MenuItem || !n.bounds || n.toggled)
                 continue;
@@ -209,10 +348,29 @@ TEST_F(MenuIcons, EachCommandIconPaintsInItsRowsSlot) {
             const ImVec2 lo{n.bounds->x, top};
             const ImVec2 hi{n.bounds->x + panels::menu_bar::SLOT_SIZE,
                             top + panels::menu_bar::SLOT_SIZE};
-            EXPECT_GT(vertices_inside(*ImGui::GetDrawData(), lo, hi), 0);
+            const ImDrawData& data = *ImGui::GetDrawData();
+            const std::optional<ImU32> ink = ink_colour(data, lo, hi);
+            ASSERT_TRUE(ink);
+            rows.push_back(Row{n.name, static_cast<Icon>(input::actions::icon(*action)), lo, *ink,
+                               crop(data, lo, *ink & ~IM_COL32_A_MASK)});
             ++painted;
         }
         EXPECT_GE(painted, 4u);
+        // Each slot against the icon set's own painting of its icon at the same place, in a
+        // frame of the same toolkit context (its style and scale): all of it is there, and it
+        // matches the slot better than the painting of any other icon of the menu.
+        for (const Row& row : rows) {
+            SCOPED_TRACE(row.name);
+            const std::vector<bool> own = painting(row.icon, row.lo, row.ink);
+            EXPECT_GE(likeness(row.shown, own), 0.95);
+            const double best = overlap(row.shown, own);
+            for (const Row& other : rows) {
+                if (other.icon == row.icon)
+                    continue;
+                SCOPED_TRACE(other.name);
+                EXPECT_LT(overlap(row.shown, painting(other.icon, row.lo, row.ink)), best);
+            }
+        }
         frame({KeyPress{GLFW_KEY_ESCAPE}});
         frame();
     }

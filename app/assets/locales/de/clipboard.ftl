@@ -25,3 +25,12 @@ board-notice-stones-clipped = { $verb ->
        *[other] Steine
     } kopiert
 }
+# @source 5203134ab3bd
+# @by machine
+files-paste-no-answer = Einfügen nicht möglich: Das Programm, dem die Zwischenablage gehört, hat nicht geantwortet
+# @source 973a643c2d04
+# @by machine
+files-paste-unreadable-clipboard = Einfügen nicht möglich: Die Zwischenablage konnte nicht gelesen werden
+# @source 10cb6c51f9fb
+# @by machine
+files-paste-still-waiting = Warte noch auf die Zwischenablage: Das zuvor verlangte Einfügen kommt zuerst

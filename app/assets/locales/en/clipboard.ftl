@@ -13,3 +13,6 @@ board-notice-stones-clipped = { $verb ->
        *[other] stones
     }
 }
+files-paste-no-answer = Could not paste: the program that holds the clipboard did not answer
+files-paste-unreadable-clipboard = Could not paste: the clipboard could not be read
+files-paste-still-waiting = Still waiting for the clipboard: the paste asked for before this one comes first

@@ -25,3 +25,12 @@ board-notice-stones-clipped = { $verb ->
        *[other] piedras copiadas
     }
 }
+# @source 5203134ab3bd
+# @by machine
+files-paste-no-answer = No se pudo pegar: el programa que tiene el portapapeles no respondió
+# @source 973a643c2d04
+# @by machine
+files-paste-unreadable-clipboard = No se pudo pegar: no se pudo leer el portapapeles
+# @source 10cb6c51f9fb
+# @by machine
+files-paste-still-waiting = Aún esperando el portapapeles: primero va el pegado pedido antes que este

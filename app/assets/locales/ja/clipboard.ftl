@@ -19,3 +19,12 @@ board-notice-stones-clipped = { $verb ->
     [cut] 石を { $count } 個切り取りました
    *[copied] 石を { $count } 個コピーしました
 }
+# @source 5203134ab3bd
+# @by machine
+files-paste-no-answer = 貼り付けられませんでした: クリップボードを持っているプログラムが応答しませんでした
+# @source 973a643c2d04
+# @by machine
+files-paste-unreadable-clipboard = 貼り付けられませんでした: クリップボードを読み取れませんでした
+# @source 10cb6c51f9fb
+# @by machine
+files-paste-still-waiting = クリップボードを待っています: 先に求めた貼り付けが先に行われます

@@ -19,3 +19,12 @@ board-notice-stones-clipped = { $verb ->
     [cut] 돌 { $count }개를 잘라냈습니다
    *[copied] 돌 { $count }개를 복사했습니다
 }
+# @source 5203134ab3bd
+# @by machine
+files-paste-no-answer = 붙여넣지 못했습니다: 클립보드를 가진 프로그램이 응답하지 않았습니다
+# @source 973a643c2d04
+# @by machine
+files-paste-unreadable-clipboard = 붙여넣지 못했습니다: 클립보드를 읽을 수 없습니다
+# @source 10cb6c51f9fb
+# @by machine
+files-paste-still-waiting = 아직 클립보드를 기다리는 중입니다: 먼저 요청한 붙여넣기가 먼저 처리됩니다

@@ -19,3 +19,12 @@ board-notice-stones-clipped = { $verb ->
     [cut] 已剪切 { $count } 颗棋子
    *[copied] 已复制 { $count } 颗棋子
 }
+# @source 5203134ab3bd
+# @by machine
+files-paste-no-answer = 无法粘贴：持有剪贴板的程序没有响应
+# @source 973a643c2d04
+# @by machine
+files-paste-unreadable-clipboard = 无法粘贴：无法读取剪贴板
+# @source 10cb6c51f9fb
+# @by machine
+files-paste-still-waiting = 仍在等待剪贴板：先请求的粘贴会先完成

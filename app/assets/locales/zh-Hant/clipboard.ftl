@@ -19,3 +19,12 @@ board-notice-stones-clipped = { $verb ->
     [cut] 已剪下 { $count } 顆棋子
    *[copied] 已複製 { $count } 顆棋子
 }
+# @source 5203134ab3bd
+# @by machine
+files-paste-no-answer = 無法貼上：持有剪貼簿的程式沒有回應
+# @source 973a643c2d04
+# @by machine
+files-paste-unreadable-clipboard = 無法貼上：無法讀取剪貼簿
+# @source 10cb6c51f9fb
+# @by machine
+files-paste-still-waiting = 仍在等待剪貼簿：先要求的貼上會先完成

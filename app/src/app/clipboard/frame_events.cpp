@@ -423,8 +423,13 @@ void handle_frame_events(App& app, FrameIo& io, std::optional<std::uint64_t> pop
     for (const RegionCommand c : region_commands)
         apply_region_command(app, c, target);
 
-    if (pasted)
+    if (pasted && pasted->read_later)
+        read_and_route(app, PasteIntent::None, pasted->modifiers);
+    else if (pasted)
         route_paste(app, pasted->text, PasteIntent::None, pasted->modifiers);
+    // The clipboard's answer to a paste of an earlier frame (the main window's frame only).
+    if (!popout)
+        take_read_paste(app);
 
     if (label)
         app.board_input.label_text = std::move(*label);

@@ -41,7 +41,9 @@ bool back_out(App& app, std::optional<std::uint64_t> popout = {});
 std::vector<input::actions::Action> welcome_key_actions(const input::keymap::Keymap& km,
                                                         const std::vector<KeyPress>& presses);
 
-// The frame's keyboard and clipboard events (see the header comment), then the frame's paste,
+// The frame's keyboard and clipboard events (see the header comment), then the frame's paste
+// (a paste whose text is still on the clipboard starts its read; a read of an earlier frame
+// that has its answer is routed),
 // of the OS window whose toolkit context is current: the main window's, or with `popout` the
 // pop-out window of that number in a window of its own. The commands act on an area of that
 // window: the current area when it lies there, else the window's first board area (else its

@@ -166,14 +166,46 @@ void offer_pasted(App& app, document::LoadedRecord record) {
                             }});
 }
 
+void read_and_route(App& app, PasteIntent kind, const Modifiers& held) {
+    ClipboardState& state = app.clipboard;
+    if (!state.reader) {
+        // No clipboard of the system here: the toolkit's own answers at once.
+        const char* clip = ImGui::GetClipboardText();
+        route_paste(app, clip != nullptr ? clip : "", kind, held);
+        return;
+    }
+    if (state.waiting) {
+        app.shell.notices.note(i18n::tr("files-paste-still-waiting"));
+        return;
+    }
+    state.waiting =
+        ClipboardState::WaitingPaste{PendingRead::start(state.reader, state.wake), kind, held};
+}
+
+void take_read_paste(App& app) {
+    ClipboardState& state = app.clipboard;
+    if (!state.waiting)
+        return;
+    std::optional<ReadAnswer> answer = state.waiting->read.take();
+    if (!answer)
+        return;
+    const ClipboardState::WaitingPaste waited = std::move(*state.waiting);
+    state.waiting.reset();
+    if (!*answer) {
+        app.shell.notices.warn(i18n::tr(answer->error() == ReadFailure::NoAnswer
+                                            ? "files-paste-no-answer"
+                                            : "files-paste-unreadable-clipboard"));
+        return;
+    }
+    route_paste(app, **answer, waited.kind, waited.held);
+}
+
 void request_paste(App& app, bool branch) {
-    const char* clip = ImGui::GetClipboardText();
-    const std::string text = clip != nullptr ? clip : "";
     PasteIntent kind = PasteIntent::None;
     if (branch)
         kind = app.clipboard.keys_running ? PasteIntent::Key : PasteIntent::Menu;
     const ImGuiIO& io = ImGui::GetIO();
-    route_paste(app, text, kind, Modifiers{io.KeyCtrl, io.KeyAlt, io.KeyShift, io.KeySuper});
+    read_and_route(app, kind, Modifiers{io.KeyCtrl, io.KeyAlt, io.KeyShift, io.KeySuper});
 }
 
 }  // namespace moriv::app::clipboard

@@ -44,8 +44,20 @@ void spawn_read(App& app, std::string text);
 // Offers a record read from pasted text in place of the open game, as a pasted record.
 void offer_pasted(App& app, document::LoadedRecord record);
 
-// A paste asked for by a command (Paste Branch or Paste SGF): the system clipboard is read
-// now, once, and routed with the intent (Menu, or Key while the frame's key presses run;
+// Reads the system clipboard for a paste and routes its text with the intent once it is in:
+// the read runs off the frame (see clipboard/reader.h), so a clipboard owner that is slow to
+// answer, or never does, holds up no frame; `take_read_paste` routes the answer in a later
+// frame, whole, or says why there is none. A paste asked for while one still waits is refused
+// with a notice. Without a reader (no window) the toolkit's clipboard is read and routed now.
+void read_and_route(App& app, PasteIntent kind, const Modifiers& held);
+
+// Routes the paste whose clipboard text has come since the last frame; a read that failed (its
+// owner did not answer, or the clipboard could not be reached) is a warning and changes
+// nothing. Called once a frame, after the frame's commands; nothing while no answer has come.
+void take_read_paste(App& app);
+
+// A paste asked for by a command (Paste Branch or Paste SGF): the clipboard is read as
+// `read_and_route` says, with the intent (Menu, or Key while the frame's key presses run;
 // None for a whole-record paste).
 void request_paste(App& app, bool branch);
 

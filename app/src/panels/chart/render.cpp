@@ -340,7 +340,7 @@ ui_state::Id zoom_key() {
 }
 
 std::optional<ChartZoom> read_zoom(ui_state::Id key) {
-    return ui_state::read<ChartZoom>(ImGui::GetCurrentContext(), key);
+    return ui_state::render_read<ChartZoom>(ImGui::GetCurrentContext(), key);
 }
 
 void write_zoom(ui_state::Id key, const ChartZoom& z) {

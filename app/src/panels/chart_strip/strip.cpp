@@ -401,7 +401,7 @@ StripOutcome show(ImGuiID id, ImVec2 min, ImVec2 max, const ChartStripInput& inp
     ImGui::PushID(static_cast<int>(id));
     ImGuiContext* ctx = ImGui::GetCurrentContext();
     const ui_state::Id eval_key = ImGui::GetID("chart_bar_2");
-    float eval_w = ui_state::read<float>(ctx, eval_key).value_or(0.0F);
+    float eval_w = ui_state::temp_f32(ctx, eval_key).value_or(0.0F);
     if (view.eval) {
         const float measured = eval_width(eval);
         if (measured > eval_w + 0.5F) {

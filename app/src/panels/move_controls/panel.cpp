@@ -114,9 +114,10 @@ void navigation(const MoveControlsState& state, MoveControlsRequests& requests, 
     if (typed && *typed != state.move_number)
         requests.go_to_move = *typed;
     // The accessible record reads the item's rectangle before the tooltip's window replaces it.
-    add_access(access::Role::Slider, i18n::tr("board-controls-goto-move"),
-               std::to_string(ui_state::read<std::int32_t>(ImGui::GetCurrentContext(), key)
-                                  .value_or(state.move_number)));
+    add_access(
+        access::Role::Slider, i18n::tr("board-controls-goto-move"),
+        std::to_string(
+            ui_state::finding_read_2(ImGui::GetCurrentContext(), key).value_or(state.move_number)));
     if (ImGui::IsItemHovered())
         ImGui::SetTooltip("%s", i18n::tr("board-controls-goto-move").c_str());
     ImGui::SameLine();
@@ -322,7 +323,7 @@ void centered_row(const MoveControlsState& state,
                   ImGuiID id) {
     ImGuiContext* ctx = ImGui::GetCurrentContext();
     const ui_state::Id width_key = ui_state::child(id, "move_controls_width");
-    const float remembered = ui_state::read<float>(ctx, width_key).value_or(0.0F);
+    const float remembered = ui_state::temp_f32(ctx, width_key).value_or(0.0F);
     const float available = ImGui::GetContentRegionAvail().x;
     ImGui::PushID(static_cast<int>(id));
     ImGui::PushStyleVar(ImGuiStyleVar_ItemSpacing, {6.0F, 4.0F});

@@ -41,9 +41,9 @@ std::uint64_t& latest_request() {
 // The current window's request while no later click replaced it; a replaced one is dropped.
 std::optional<Request> current_request() {
     ImGuiContext* ctx = ImGui::GetCurrentContext();
-    std::optional<Request> open = ui_state::read<Request>(ctx, OPEN);
+    std::optional<Request> open = ui_state::shape_help_read<Request>(ctx, OPEN);
     if (open && open->number != latest_request()) {
-        ui_state::clear<Request>(ctx, OPEN);
+        ui_state::clear_shape_help<Request>(ctx, OPEN);
         open.reset();
     }
     return open;
@@ -274,7 +274,7 @@ void show_window(const board::BoardStyle& style) {
                           distance_to(from, pos, {pos.x + size.x, pos.y + size.y}) > KEEP_DISTANCE);
     }
     if (!still_open || far_press)
-        ui_state::clear<Request>(ImGui::GetCurrentContext(), OPEN);
+        ui_state::clear_shape_help<Request>(ImGui::GetCurrentContext(), OPEN);
 }
 
 }  // namespace moriv::app::panels::shape_help

@@ -177,7 +177,7 @@ bool color_picker(ImGuiID salt, game::Rgb& colour) {
     const ui_state::Id hsv_key = ui_state::child(salt, "hsv");
     const game::Rgb start = colour;
     Hsv hsv = to_hsv(colour);
-    if (const auto kept = ui_state::read<PickerHsv>(ctx, hsv_key);
+    if (const auto kept = ui_state::tool_shelf_read<PickerHsv>(ctx, hsv_key);
         kept && kept->colour == packed(colour))
         hsv = Hsv{kept->h, kept->s, kept->v};
     bool hsv_changed = false;
@@ -279,9 +279,9 @@ bool color_picker(ImGuiID salt, game::Rgb& colour) {
     // Only the square and the bar keep their own hue; an edit by number or text starts afresh.
     if (typed && colour != start)
         hsv = to_hsv(colour);
-    ui_state::store(ctx, hsv_key,
-                    PickerHsv{packed(colour), static_cast<float>(hsv.h), static_cast<float>(hsv.s),
-                              static_cast<float>(hsv.v)});
+    ui_state::set_picker_hsv(ctx, hsv_key,
+                             PickerHsv{packed(colour), static_cast<float>(hsv.h),
+                                       static_cast<float>(hsv.s), static_cast<float>(hsv.v)});
     return colour != start;
 }
 
@@ -383,7 +383,7 @@ bool reset_colors_dialog(bool asked,
     const ui_state::Id key = ImGui::GetID(RESET_ID.data(), RESET_ID.data() + RESET_ID.size());
     if (asked)
         ui_state::store(ctx, key, true);
-    if (!ui_state::read<bool>(ctx, key).value_or(false))
+    if (!ui_state::temp_bool(ctx, key).value_or(false))
         return false;
     const char* id = RESET_ID.data();
     if (!ImGui::IsPopupOpen(id))

@@ -98,7 +98,7 @@ TreeResponse paint(const TreeInput& in,
     const ui_state::Id pan_id = ui_state::child(id, "pan");
     if (activated && io.MouseClicked[0])
         ui_state::store(ctx, pan_id, under == nullptr);
-    const bool panning = held && ui_state::read<bool>(ctx, pan_id).value_or(false);
+    const bool panning = held && ui_state::temp_bool(ctx, pan_id).value_or(false);
     if (panning && ImGui::IsMouseDragging(ImGuiMouseButton_Left)) {
         ImGui::SetScrollX(ImGui::GetScrollX() - io.MouseDelta.x);
         ImGui::SetScrollY(ImGui::GetScrollY() - io.MouseDelta.y);
@@ -388,7 +388,7 @@ TreeResponse show(const TreeInput& input,
     const bool vertical = resolve_vertical(input.orientation, size);
     // The orientation of the previous frame, to notice a change.
     const std::uint8_t now = vertical ? 1 : 0;
-    const std::optional<std::uint8_t> previous = ui_state::swap<std::uint8_t>(
+    const std::optional<std::uint8_t> previous = ui_state::tree_write(
         ImGui::GetCurrentContext(), ui_state::child(id, "tree_orientation"), now);
     const bool recentre = input.recentre || previous != now;
 

@@ -162,7 +162,7 @@ void show(const std::shared_ptr<const moriv::engine::EngineLog>& log,
     ImGuiContext* ctx = ImGui::GetCurrentContext();
     const ui_state::Id filters_id = ui_state::id("engine_log_filters");
     const ui_state::Id shown_id = ui_state::id("engine_log_filtered");
-    LogFilters filters = ui_state::read<LogFilters>(ctx, filters_id).value_or(LogFilters{});
+    LogFilters filters = ui_state::engine_read<LogFilters>(ctx, filters_id).value_or(LogFilters{});
 
     check(i18n::tr("wizard-stream-stdout"), filters.stdout_shown);
     ImGui::SameLine();
@@ -202,7 +202,7 @@ void show(const std::shared_ptr<const moriv::engine::EngineLog>& log,
         if (open)
             open(file_url(folder));
     }
-    ui_state::store(ctx, filters_id, filters);
+    ui_state::engine_write_4(ctx, filters_id, filters);
 
     const std::string utc = i18n::tr("wizard-times-utc");
     ImGui::TextDisabled("%s", utc.c_str());

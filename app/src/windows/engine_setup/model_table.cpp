@@ -81,11 +81,11 @@ void model_table(const SetupWindowView& view, std::optional<SetupRequest>& out) 
     const ui_state::Id rows_id = ui_state::id("model_tab_rows");
     const ui_state::Id pick_id = ui_state::id("model_tab_pick");
     const ui_state::Id expanded_id = ui_state::id("model_tab_expanded");
-    std::string search = ui_state::read<std::string>(ctx, search_id).value_or(std::string());
-    bool show_all = ui_state::read<bool>(ctx, all_id).value_or(false);
-    auto pick = ui_state::read<std::optional<fs::path>>(ctx, pick_id).value_or(std::nullopt);
-    auto expanded =
-        ui_state::read<std::optional<std::string>>(ctx, expanded_id).value_or(std::nullopt);
+    std::string search = ui_state::temp_string(ctx, search_id).value_or(std::string());
+    bool show_all = ui_state::temp_bool(ctx, all_id).value_or(false);
+    auto pick =
+        ui_state::model_tab_pick<std::optional<fs::path>>(ctx, pick_id).value_or(std::nullopt);
+    auto expanded = ui_state::model_tab_expanded(ctx, expanded_id).value_or(std::nullopt);
 
     const std::string search_label = i18n::tr("files-browser-search");
     dialog_fields::text_box("##model_search", search, search_label, search_label, 180);
@@ -124,7 +124,7 @@ void model_table(const SetupWindowView& view, std::optional<SetupRequest>& out) 
     in.show_all = show_all;
     in.search = search;
     const std::uint64_t key = model_rows::key(in, s.catalog_generation);
-    CachedRows cached = ui_state::read<CachedRows>(ctx, rows_id).value_or(CachedRows{});
+    CachedRows cached = ui_state::model_tab_rows<CachedRows>(ctx, rows_id).value_or(CachedRows{});
     if (!cached.rows || cached.key != key) {
         cached.key = key;
         cached.rows = std::make_shared<const std::vector<ModelRow>>(model_rows::build(in));
@@ -326,9 +326,9 @@ void model_table(const SetupWindowView& view, std::optional<SetupRequest>& out) 
 
     ui_state::store(ctx, search_id, search);
     ui_state::store(ctx, all_id, show_all);
-    ui_state::store(ctx, rows_id, cached);
-    ui_state::store(ctx, pick_id, pick);
-    ui_state::store(ctx, expanded_id, expanded);
+    ui_state::set_model_tab_rows(ctx, rows_id, cached);
+    ui_state::set_model_tab_pick(ctx, pick_id, pick);
+    ui_state::set_model_tab_expanded(ctx, expanded_id, expanded);
 }
 
 }  // namespace moriv::app::windows::engine_setup

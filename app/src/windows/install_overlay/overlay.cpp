@@ -98,7 +98,7 @@ std::optional<OverlayAction> end_buttons(const es::SetupState& s,
                                          std::uint64_t left) {
     namespace db = panels::widgets::dialog_buttons;
     ImGuiContext* ctx = ImGui::GetCurrentContext();
-    Asking asking = ui_state::read<Asking>(ctx, asking_id()).value_or(Asking{});
+    Asking asking = ui_state::install_overlay_asking<Asking>(ctx, asking_id()).value_or(Asking{});
     std::optional<OverlayAction> out;
     const std::string yes = resumable ? "yes" : "no";
     if (asking.open) {
@@ -138,7 +138,7 @@ std::optional<OverlayAction> end_buttons(const es::SetupState& s,
                 out = OverlayAction::Dismiss;
         }
     }
-    ui_state::store(ctx, asking_id(), asking);
+    ui_state::set_install_overlay_asking(ctx, asking_id(), asking);
     return out;
 }
 

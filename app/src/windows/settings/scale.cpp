@@ -72,12 +72,12 @@ void scale_control(float& interface_scale, const std::string& name) {
         // In a window of its own the slider does not move under the pointer while the main
         // window rescales, but the window's own text would: the value waits for the release.
         float working =
-            ui_state::read<float>(ctx, pending_id()).value_or(shown_scale(interface_scale));
+            ui_state::temp_f32(ctx, pending_id()).value_or(shown_scale(interface_scale));
         scale_slider(working, name);
         if (ImGui::IsItemActive() && ImGui::IsMouseDown(ImGuiMouseButton_Left)) {
             ui_state::store<float>(ctx, pending_id(), working);
         } else {
-            ui_state::clear<float>(ctx, pending_id());
+            ui_state::clear_settings_scale_pending(ctx, pending_id());
             if (working != interface_scale)
                 interface_scale = working;
         }

@@ -531,8 +531,8 @@ void context_menu(App& app,
                       ImGui::IsMouseHoveringRect(min, max);
     // The box the press was on is the one the menu edits, as the press kept its selection.
     if (over && ImGui::IsMouseClicked(ImGuiMouseButton_Right))
-        ui_state::store<ImGuiID>(toolkit, text_box_key,
-                                 text_edit_menu::hovered_text_box().value_or(0));
+        ui_state::area_draw_write(toolkit, text_box_key,
+                                  text_edit_menu::hovered_text_box().value_or(0));
     if (over && ImGui::IsMouseReleased(ImGuiMouseButton_Right) &&
         // A widget of the body that opened its own menu for this click keeps it.
         !ImGui::IsPopupOpen("", ImGuiPopupFlags_AnyPopupId | ImGuiPopupFlags_AnyPopupLevel)) {
@@ -552,7 +552,7 @@ void context_menu(App& app,
                                   ? access::add(access::Role::Menu, areas::area_label(area.editor))
                                   : access::NodeId{0});
     const MenuContext ctx = context_of(app);
-    if (const auto box = ui_state::read<ImGuiID>(toolkit, text_box_key).value_or(0); box != 0)
+    if (const auto box = ui_state::area_draw_read(toolkit, text_box_key); box != 0)
         text_rows(box, ctx, out.commands);
     areas::ChartView chart = area.chart;
     areas::ForceView force = area.force;
@@ -560,7 +560,7 @@ void context_menu(App& app,
     areas::CandidatesOptions candidates = area.candidates;
     const review::FindingsFilter filter_before = app.record_panels.findings_filter;
     if (area.editor == Editor::Chart) {
-        if (ui_state::read<bool>(toolkit, on_strip_key).value_or(false))
+        if (ui_state::temp_bool(toolkit, on_strip_key).value_or(false))
             mb::findings_menu(app.record_panels.findings_filter, app.doc.review().config.classes);
         else
             panels::chart_strip::menu(chart);

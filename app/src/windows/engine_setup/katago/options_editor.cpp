@@ -195,7 +195,7 @@ void option_row(const opt::KataOption& o, std::map<std::string, std::string>& ta
             // typed is held until the control is let go.
             ImGuiContext* ctx = ImGui::GetCurrentContext();
             const ui_state::Id held_id = ui_state::id("katago_held_edit:" + key);
-            const auto held = ui_state::read<std::string>(ctx, held_id);
+            const auto held = ui_state::temp_string(ctx, held_id);
             std::string value = held ? *held : set ? it->second : starting_value(o);
             const bool changed = value_editor(o, name, default_shown(o, texts), value) && applies;
             const bool holding = !o.per_query && ImGui::IsItemActive();
@@ -413,8 +413,8 @@ void other_keys(bool per_query, std::map<std::string, std::string>& table) {
     ImGuiContext* ctx = ImGui::GetCurrentContext();
     const ui_state::Id typed_id =
         ui_state::id(per_query ? "katago_new_option:query" : "katago_new_option:launch");
-    auto typed = ui_state::read<std::pair<std::string, std::string>>(ctx, typed_id)
-                     .value_or(std::pair<std::string, std::string>{});
+    auto typed =
+        ui_state::katago_read(ctx, typed_id).value_or(std::pair<std::string, std::string>{});
     ImGui::PushID(per_query ? "new_query" : "new_launch");
     dialog_fields::text_box("##new_key", typed.first, i18n::tr("settings-katago-new-key-hint"),
                             i18n::tr("settings-katago-new-key-hint"), 200);
@@ -430,13 +430,13 @@ void other_keys(bool per_query, std::map<std::string, std::string>& table) {
         typed = {};
     }
     ImGui::PopID();
-    ui_state::store(ctx, typed_id, typed);
+    ui_state::katago_write(ctx, typed_id, typed);
 }
 
 void show(settings::EngineSection& engine) {
     ImGuiContext* ctx = ImGui::GetCurrentContext();
     const ui_state::Id search_id = ui_state::id("katago_options_search");
-    std::string search = ui_state::read<std::string>(ctx, search_id).value_or(std::string());
+    std::string search = ui_state::temp_string(ctx, search_id).value_or(std::string());
     text_line(i18n::tr("settings-katago-intro"));
     ImGui::Dummy(ImVec2(0, 6));
     const std::string search_label = i18n::tr("settings-katago-search-label");
