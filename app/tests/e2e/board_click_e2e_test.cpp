@@ -118,7 +118,8 @@ TEST_F(WindowE2e, AClickAskedForABoardCellPlaysOnItsPoint) {
     EXPECT_TRUE(cell_node(dump, "C3, black stone, the last move")) << read_text(dump);
     EXPECT_FALSE(fs::exists(ask)) << "the request is read once";
 
-    // The stone on the screen: the point's middle is dark where the empty board's wood was.
+    // The stone on the screen: a dark ring round the last move's mark, where an empty point
+    // shows the wood.
     screenshot("cell_click");
     const Screen screen = load_screen(screenshot_path("cell_click"));
     ASSERT_GT(screen.width, 0);
@@ -126,10 +127,11 @@ TEST_F(WindowE2e, AClickAskedForABoardCellPlaysOnItsPoint) {
     ASSERT_TRUE(rect);
     const auto g = geometry::fit(*rect, 9, 9, board::ViewOptions{}.coordinates);
     ASSERT_TRUE(g);
-    const auto stone = ring_colour(screen, geometry::point_center(*g, {2, 6}), 0, 0.3F * g->cell);
+    const auto stone = ring_colour(screen, geometry::point_center(*g, {2, 6}), 0.36F * g->cell,
+                                   0.44F * g->cell);
     EXPECT_LT(stone[0] + stone[1] + stone[2], 3 * 90) << text_of(stone);
-    const auto empty = ring_colour(screen, geometry::point_center(*g, {6, 2}), 0.1F * g->cell,
-                                   0.3F * g->cell);
+    const auto empty = ring_colour(screen, geometry::point_center(*g, {6, 2}), 0.36F * g->cell,
+                                   0.44F * g->cell);
     EXPECT_GT(empty[0] + empty[1] + empty[2], 3 * 120) << text_of(empty);
 
     keys(win, "ctrl+s");
