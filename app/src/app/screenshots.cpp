@@ -523,7 +523,7 @@ void apply_scene(App& app, Scene scene) {
             engine_status_ui::open_engine_window(app, engine_status_ui::EngineTab::Model);
             return;
         case Scene::Feedback:
-            app.feedback.bug.open = true;
+            w.report_bug = true;
             return;
         case Scene::Translate:
             translate::toggle_window(app);
@@ -602,6 +602,8 @@ void undo_scene(App& app, Scene scene) {
             w.engine_setup = false;
             return;
         case Scene::Feedback:
+            // The window's own state would open it again.
+            w.report_bug = false;
             app.feedback.bug.open = false;
             return;
         case Scene::Translate:
