@@ -210,7 +210,8 @@ void keep_scene_record(Scene scene) {
         return;
     fs::path file = *dump;
     file += "." + std::string(row(scene).name) + ".json";
-    if (auto written = moriv::files::write_atomic(file, access::to_json(access::last_frame())); !written)
+    if (auto written = moriv::files::write_atomic(file, access::to_json(access::last_frame()));
+        !written)
         moriv::log::warn(LOG_TARGET, "could not keep the accessibility record of a scene: " +
                                          moriv::files::display(written.error()));
 }

@@ -33,7 +33,7 @@ struct Record {
     std::vector<Node> spare;
     NodeId parent = 0;
     std::vector<EndPass> passes;
-    std::vector<Request> asked;  // for the next frame
+    std::vector<Request> asked;     // for the next frame
     std::vector<Request> requests;  // this frame's
     bool bad_request_logged = false;
 };
@@ -90,8 +90,7 @@ std::string_view action_name(Action action) {
 }
 
 std::optional<Action> action_from_name(std::string_view name) {
-    for (const Action a :
-         {Action::Click, Action::Increment, Action::Decrement, Action::SetValue}) {
+    for (const Action a : {Action::Click, Action::Increment, Action::Decrement, Action::SetValue}) {
         if (action_name(a) == name)
             return a;
     }

@@ -112,8 +112,7 @@ TEST_F(WindowE2e, AClickAskedForABoardCellPlaysOnItsPoint) {
     EXPECT_EQ(c3->value("column", -1), 2);
     EXPECT_EQ(c3->value("row", -1), 6);
     const fs::path ask = dump.string() + ".ask";
-    ASSERT_TRUE(moriv::files::write_atomic(
-        ask, std::to_string(c3->value("key", 0U)) + " click\n"));
+    ASSERT_TRUE(moriv::files::write_atomic(ask, std::to_string(c3->value("key", 0U)) + " click\n"));
     EXPECT_TRUE(board_shows(dump, "9×9 board, move 1")) << read_text(log);
     EXPECT_TRUE(cell_node(dump, "C3, black stone, the last move")) << read_text(dump);
     EXPECT_FALSE(fs::exists(ask)) << "the request is read once";
@@ -127,11 +126,11 @@ TEST_F(WindowE2e, AClickAskedForABoardCellPlaysOnItsPoint) {
     ASSERT_TRUE(rect);
     const auto g = geometry::fit(*rect, 9, 9, board::ViewOptions{}.coordinates);
     ASSERT_TRUE(g);
-    const auto stone = ring_colour(screen, geometry::point_center(*g, {2, 6}), 0.36F * g->cell,
-                                   0.44F * g->cell);
+    const auto stone =
+        ring_colour(screen, geometry::point_center(*g, {2, 6}), 0.36F * g->cell, 0.44F * g->cell);
     EXPECT_LT(stone[0] + stone[1] + stone[2], 3 * 90) << text_of(stone);
-    const auto empty = ring_colour(screen, geometry::point_center(*g, {6, 2}), 0.36F * g->cell,
-                                   0.44F * g->cell);
+    const auto empty =
+        ring_colour(screen, geometry::point_center(*g, {6, 2}), 0.36F * g->cell, 0.44F * g->cell);
     EXPECT_GT(empty[0] + empty[1] + empty[2], 3 * 120) << text_of(empty);
 
     keys(win, "ctrl+s");

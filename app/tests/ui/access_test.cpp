@@ -232,6 +232,7 @@ TEST(AccessNames, AControlWithoutAUsableNameTakesItsRowsLabel) {
         NodeId labelled_by;
         bool needs;
     };
+
     const Case cases[] = {
         {"an unnamed button", Role::Button, "", "", 0, true},
         {"a button named with spaces only", Role::Button, "  \t", "", 0, true},
