@@ -197,6 +197,24 @@ std::pair<bool, bool> tool_shelf_input_3(ImGuiContext* ctx, bool focused, std::u
     return {up, down};
 }
 
+std::pair<bool, bool> new_game_input(ImGuiContext* ctx, bool focused, std::uint32_t key) {
+    bool up = false;
+    bool down = false;
+    if (ctx != nullptr && focused) {
+        const auto pressed = [&](ImGuiKey k) {
+            const int index = ctx->IO.KeyMap[k];
+            return index >= 0 && ImGui::IsKeyPressed(index);
+        };
+        up = pressed(ImGuiKey_UpArrow);
+        down = pressed(ImGuiKey_DownArrow);
+    }
+    if (key != 0) {
+        up = up || access::requested(key, access::Action::Increment).has_value();
+        down = down || access::requested(key, access::Action::Decrement).has_value();
+    }
+    return {up, down};
+}
+
 std::optional<double> tool_shelf_input_2(std::uint32_t key) {
     if (key == 0)
         return std::nullopt;

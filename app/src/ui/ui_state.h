@@ -252,6 +252,10 @@ bool double_clicked(ImGuiContext* ctx, ImGuiMouseButton button);
 // assistive technology's increment or decrement request for the node `key` counts with or
 // without the keyboard.
 std::pair<bool, bool> tool_shelf_input_3(ImGuiContext* ctx, bool focused, std::uint32_t key);
+// A number box's steps of this frame, (up, down): with the keyboard on the box (`focused`),
+// Arrow Up or Arrow Down; with or without it, an assistive technology's increment or decrement
+// request for the node `key`.
+std::pair<bool, bool> new_game_input(ImGuiContext* ctx, bool focused, std::uint32_t key);
 // The number of the first request of this frame to set the value of the node `key`; none when
 // there is none.
 std::optional<double> tool_shelf_input_2(std::uint32_t key);
