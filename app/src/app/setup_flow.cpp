@@ -184,11 +184,15 @@ void request_catalogs(App& app, bool engines, bool models) {
 }
 
 void at_startup(App& app, const std::optional<fs::path>& program) {
-    if (!has_runtime(app) || app.work->engine)
+    if (!has_runtime(app))
         return;
     make_ready(app);
     es::SetupState& s = state(app);
+    // Read whether or not an engine started: the Engine tab's This computer and every later
+    // build plan show and choose by it.
     s.machine = install::detect_machine();
+    if (app.work->engine)
+        return;
     s.active = pair_in_use(app);
     if (const auto folder = es::installer_bundle_dir(program)) {
         // Checking the bundle hashes every file it holds: never on the UI thread.

@@ -17,6 +17,7 @@
 #include <unistd.h>
 
 #include "moriv/base/log.h"
+#include "moriv/engine/machine.h"
 #include "moriv/engine/null_engine.h"
 #include "moriv/review/review.h"
 
@@ -295,6 +296,15 @@ TEST_F(EngineRoad, WithoutAnEngineTheCaptionSaysSoAndTheRecordStillStepsAndSaves
 
 // A record the engine refuses (FoxWQ writes komi such as 325): the board cannot show
 // candidates, and the user is told why once, not at every step.
+TEST_F(EngineRoad, ThisComputerIsReadAtStartEvenWhenAnEngineStarts) {
+    // The Engine tab's This computer and the build plans read the machine found at start; an
+    // engine that started must not leave it empty (no processor name, no AVX2).
+    auto app = make_app(record_);
+    ASSERT_TRUE(app);
+    ASSERT_TRUE(app->work->engine);
+    EXPECT_EQ(app->shell.engine.setup.machine, moriv::engine::install::detect_machine());
+}
+
 TEST_F(EngineRoad, AnEngineThatRefusesThePositionSaysWhyOnce) {
     std::ofstream(record_, std::ios::trunc) << "(;GM[1]FF[4]SZ[19]KM[325];B[pd];W[dp];B[pp])";
     auto app = make_app(record_);
