@@ -1,6 +1,7 @@
 // The program's sources read as layers: only app/ (with main.cpp and the native window's files)
-// includes an app/ header, and no two of app/src's folders or top-level modules include each
-// other, directly or around a longer loop. The includes are read from the sources themselves.
+// includes an app/ header, no two of app/src's folders or top-level modules include each
+// other, directly or around a longer loop, and the map in app/src/README.md lists every one of
+// them below each one it includes. The includes are read from the sources themselves.
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
@@ -168,6 +169,60 @@ std::vector<std::string> folder_cycles(const Includes& includes) {
     return out;
 }
 
+// The map of app/src/README.md: the row of each folder or module its table names, lowest
+// first. A row's first cell names them in backticks ("`ui/`", "`logs.*`", "`editor.h`"); the
+// other cells and the text around the table name nothing.
+std::map<std::string, int> map_rows(std::istream& readme) {
+    static const std::regex NAME("`([^`]+)`");
+    std::map<std::string, int> rows;
+    std::string line;
+    bool in_table = false;
+    int row = 0;
+    while (std::getline(readme, line)) {
+        if (line.starts_with("| folder or module")) {
+            in_table = true;
+            continue;
+        }
+        if (!in_table || !line.starts_with("| `")) {
+            continue;
+        }
+        const std::string cell = line.substr(1, line.find('|', 1) - 1);
+        for (std::sregex_iterator it(cell.begin(), cell.end(), NAME), end; it != end; ++it) {
+            rows.emplace(node_of((*it)[1].str()), row);
+        }
+        ++row;
+    }
+    return rows;
+}
+
+// Each folder or module the map leaves out, and each include of one on a later row than the
+// including file's.
+std::vector<std::string> map_faults(const Includes& includes,
+                                    const std::map<std::string, int>& rows) {
+    std::set<std::string> missing;
+    std::vector<std::string> out;
+    for (const auto& [file, list] : includes) {
+        const auto from = rows.find(node_of(file));
+        if (from == rows.end()) {
+            missing.insert(node_of(file));
+            continue;
+        }
+        for (const auto& header : list) {
+            if (!includes.contains(header)) {
+                continue;
+            }
+            const auto to = rows.find(node_of(header));
+            if (to != rows.end() && to->second > from->second) {
+                out.push_back(file + " includes " + header + " from a later row");
+            }
+        }
+    }
+    for (const auto& node : missing) {
+        out.push_back(node + " is not on the map");
+    }
+    return out;
+}
+
 std::string joined(const std::vector<std::string>& lines) {
     std::string out;
     for (const auto& line : lines) {
@@ -207,6 +262,40 @@ TEST(Layers, TheCheckFindsLoopsAndStrayAppIncludes) {
     };
     ASSERT_EQ(folder_cycles(longer).size(), 1u);
     EXPECT_TRUE(folder_cycles(longer)[0].starts_with("a/ b/ c/ d \n"));
+}
+
+TEST(Layers, TheMapCheckFindsLeftOutFoldersAndIncludesOfLaterRows) {
+    std::istringstream readme(
+        "Only `app/` knows App (a name outside the table).\n"
+        "| folder or module | holds |\n"
+        "|---|---|\n"
+        "| `logs.*`, `editor.h` | the log ring; the editor values |\n"
+        "| `ui/` | drawing helpers, used by `panels/` (a name of the second cell) |\n"
+        "| `board/` | board painting |\n");
+    const auto rows = map_rows(readme);
+    EXPECT_EQ(rows,
+              (std::map<std::string, int>{{"logs", 0}, {"editor", 0}, {"ui/", 1}, {"board/", 2}}));
+    const Includes tree = {
+        {"logs.cpp", {"logs.h", "editor.h"}},
+        {"logs.h", {}},
+        {"editor.h", {}},
+        {"ui/paint.h", {"logs.h", "board/view.h", "imgui.h"}},
+        {"board/view.h", {"ui/paint.h", "editor.h"}},
+        {"panels/find.cpp", {"ui/paint.h"}},
+        {"app/app.h", {}},
+    };
+    EXPECT_EQ(map_faults(tree, rows),
+              (std::vector<std::string>{"ui/paint.h includes board/view.h from a later row",
+                                        "app/ is not on the map", "panels/ is not on the map"}));
+}
+
+TEST(Layers, TheMapListsEveryFolderLowestFirst) {
+    std::ifstream readme(std::filesystem::path(MORIV_APP_SOURCE_DIR) / "README.md");
+    ASSERT_TRUE(readme) << "app/src/README.md is missing";
+    const auto rows = map_rows(readme);
+    ASSERT_FALSE(rows.empty()) << "app/src/README.md has no table of folders";
+    const auto faults = map_faults(read_includes(MORIV_APP_SOURCE_DIR), rows);
+    EXPECT_TRUE(faults.empty()) << "app/src/README.md is out of date:\n" << joined(faults);
 }
 
 TEST(Layers, OnlyAppIncludesAppHeaders) {

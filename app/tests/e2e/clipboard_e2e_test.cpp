@@ -39,14 +39,6 @@ bool row_appears(const fs::path& dump, const std::string& ending) {
     return false;
 }
 
-// Puts the text on the clipboard. xclip serves it from the background until another client
-// takes the clipboard over (the program's own copy does) or it has answered a few requests.
-void set_clipboard(const fs::path& dir, const std::string& text) {
-    const fs::path file = dir / "clip.txt";
-    std::ofstream(file, std::ios::binary) << text;
-    sh("xclip -selection clipboard -i -loops 4 " + file.string() + " >/dev/null 2>&1");
-}
-
 std::string clipboard_text() {
     return sh("timeout 5 xclip -selection clipboard -o 2>/dev/null");
 }

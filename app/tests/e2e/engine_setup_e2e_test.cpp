@@ -8,10 +8,9 @@
 #include <atomic>
 #include <memory>
 
-#include <httplib.h>
-
 #include "moriv/engine/bundle.h"
 
+#include "e2e/loopback_server.h"
 #include "e2e/support.h"
 #include "e2e/test_key.h"
 
@@ -44,13 +43,13 @@ public:
                   net_sha + R"(","size":)" + std::to_string(net.size()) + "}]}\n";
         const auto serve = [this](std::string path, std::string body, const char* type) {
             const bool file = path.starts_with("/files/");
-            server_.Get(path,
-                        [this, body, type, file](const httplib::Request&, httplib::Response& res) {
-                            ++requests_;
-                            if (file)
-                                ++downloads_;
-                            res.set_content(body, type);
-                        });
+            server_.routes().Get(
+                path, [this, body, type, file](const httplib::Request&, httplib::Response& res) {
+                    ++requests_;
+                    if (file)
+                        ++downloads_;
+                    res.set_content(body, type);
+                });
         };
         serve("/katago/stable.json", engines_, "application/json");
         serve("/katago/stable.json.sig", signature_of(engines_), "text/plain");
@@ -58,16 +57,10 @@ public:
         serve("/katago/models.json.sig", signature_of(models_), "text/plain");
         serve("/files/katago", program, "application/octet-stream");
         serve("/files/kata1-b6c96-test.bin.gz", net, "application/octet-stream");
-        port_ = server_.bind_to_any_port("127.0.0.1");
-        thread_ = std::thread([this] { server_.listen_after_bind(); });
+        server_.start();
     }
 
-    ~DownloadServer() {
-        server_.stop();
-        thread_.join();
-    }
-
-    std::string address() const { return "http://127.0.0.1:" + std::to_string(port_); }
+    std::string address() const { return server_.origin(); }
 
     int requests() const { return requests_; }
 
@@ -77,13 +70,12 @@ public:
     const std::string& models() const { return models_; }
 
 private:
-    httplib::Server server_;
-    std::thread thread_;
-    int port_ = 0;
     std::atomic<int> requests_{0};
     std::atomic<int> downloads_{0};
     std::string engines_;
     std::string models_;
+    // Last: it stops serving before the counters it answers with are gone.
+    LoopbackServer server_;
 };
 
 // Sets an environment variable for the programs started while it lives.

@@ -3,8 +3,7 @@
 // with the home folder written as "~", and the window thanks the user once it arrived.
 #include <mutex>
 
-#include <httplib.h>
-
+#include "e2e/loopback_server.h"
 #include "e2e/support.h"
 
 namespace {
@@ -13,23 +12,15 @@ using namespace moriv_e2e;
 class ReportEndpoint {
 public:
     ReportEndpoint() {
-        server_.Post(".*", [this](const httplib::Request& req, httplib::Response& res) {
+        server_.routes().Post(".*", [this](const httplib::Request& req, httplib::Response& res) {
             std::lock_guard guard(lock_);
             bodies_.push_back(req.body);
             res.set_content("{}", "application/json");
         });
-        port_ = server_.bind_to_any_port("127.0.0.1");
-        thread_ = std::thread([this] { server_.listen_after_bind(); });
+        server_.start();
     }
 
-    ~ReportEndpoint() {
-        server_.stop();
-        thread_.join();
-    }
-
-    std::string address() const {
-        return "http://127.0.0.1:" + std::to_string(port_) + "/api/1/store/";
-    }
+    std::string address() const { return server_.origin() + "/api/1/store/"; }
 
     // The first body holding `text`, once one arrived.
     std::optional<std::string> wait_body(const std::string& text, std::chrono::milliseconds limit) {
@@ -48,11 +39,10 @@ public:
     }
 
 private:
-    httplib::Server server_;
-    std::thread thread_;
-    int port_ = 0;
     std::mutex lock_;
     std::vector<std::string> bodies_;
+    // Last: it stops serving before the bodies it keeps are gone.
+    LoopbackServer server_;
 };
 
 TEST_F(WindowE2e, AProblemReportWithTheGameArrivesWithTheHomeFolderWrittenAsTilde) {

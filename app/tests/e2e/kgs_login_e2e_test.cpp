@@ -8,10 +8,10 @@
 #include <mutex>
 
 #include <fcntl.h>
-#include <httplib.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include "e2e/loopback_server.h"
 #include "e2e/support.h"
 
 namespace {
@@ -43,17 +43,17 @@ struct KgsRequest {
 class KgsPages {
 public:
     KgsPages() {
-        server_.set_pre_routing_handler([this](const httplib::Request& req, httplib::Response&) {
+        httplib::Server& routes = server_.routes();
+        server_.on_request([this](const httplib::Request& req) {
             const std::lock_guard lock(mutex_);
             log_.push_back({req.method, req.target, req.body});
-            return httplib::Server::HandlerResponse::Unhandled;
         });
-        server_.Get("/gameArchives.jsp", [](const httplib::Request& req, httplib::Response& res) {
+        routes.Get("/gameArchives.jsp", [](const httplib::Request& req, httplib::Response& res) {
             const bool in =
                 req.get_header_value("Cookie").find("JSESSIONID=ok") != std::string::npos;
             res.set_content(in ? KGS_ARCHIVE : KGS_LOGIN_PAGE, "text/html");
         });
-        server_.Post("/login.jsp", [this](const httplib::Request& req, httplib::Response& res) {
+        routes.Post("/login.jsp", [this](const httplib::Request& req, httplib::Response& res) {
             {
                 // The form's body is read after the routing: kept here.
                 const std::lock_guard lock(mutex_);
@@ -71,24 +71,13 @@ public:
                 res.set_content(KGS_LOGIN_PAGE, "text/html");
             }
         });
-        server_.Get("/index.jsp", [](const httplib::Request&, httplib::Response& res) {
+        routes.Get("/index.jsp", [](const httplib::Request&, httplib::Response& res) {
             res.set_content("bye", "text/html");
         });
-        port_ = server_.bind_to_any_port("127.0.0.1");
-        thread_ = std::thread([this] { server_.listen_after_bind(); });
-        while (!server_.is_running())
-            std::this_thread::sleep_for(5ms);
+        server_.start();
     }
 
-    ~KgsPages() {
-        server_.stop();
-        thread_.join();
-    }
-
-    KgsPages(const KgsPages&) = delete;
-    KgsPages& operator=(const KgsPages&) = delete;
-
-    std::string origin() const { return "http://127.0.0.1:" + std::to_string(port_); }
+    std::string origin() const { return server_.origin(); }
 
     std::vector<KgsRequest> log() const {
         const std::lock_guard lock(mutex_);
@@ -111,11 +100,10 @@ public:
     }
 
 private:
-    httplib::Server server_;
-    std::thread thread_;
-    int port_ = 0;
     mutable std::mutex mutex_;
     std::vector<KgsRequest> log_;
+    // Last: it stops serving before the log it writes is gone.
+    LoopbackServer server_;
 };
 
 // Whether any file under `dir` holds `text` (folders named `skip` left out).

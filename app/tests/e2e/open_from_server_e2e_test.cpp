@@ -4,10 +4,7 @@
 // players, and the window closes. The stand-in's log shows exactly the addresses asked for;
 // after a restart the player and the games are there at once, and opening the same game again
 // asks the server nothing.
-#include <mutex>
-
-#include <httplib.h>
-
+#include "e2e/loopback_server.h"
 #include "e2e/support.h"
 
 namespace {
@@ -23,17 +20,12 @@ std::string game_row(int id, const std::string& ended) {
 }
 
 // The maker's server as far as following alice needs it: the search, her one page of games and
-// the records; every request's path and query is kept.
-class MakersServer {
+// the records; the server keeps every request's path and query.
+class MakersServer : public LoopbackServer {
 public:
     MakersServer() {
-        server_.set_pre_routing_handler([this](const httplib::Request& req, httplib::Response&) {
-            const std::lock_guard lock(mutex_);
-            targets_.push_back(req.target);
-            return httplib::Server::HandlerResponse::Unhandled;
-        });
-        server_.Get("/api/v1/ui/omniSearch", [](const httplib::Request& req,
-                                                httplib::Response& res) {
+        routes().Get("/api/v1/ui/omniSearch", [](const httplib::Request& req,
+                                                 httplib::Response& res) {
             const std::string q = req.get_param_value("q");
             const std::string players =
                 q == "alice"
@@ -41,44 +33,19 @@ public:
                     : "[]";
             res.set_content(R"j({"players": )j" + players + "}", "application/json");
         });
-        server_.Get("/api/v1/players/42/games/",
-                    [](const httplib::Request&, httplib::Response& res) {
-                        res.set_content(R"j({"next": null, "results": [)j" +
-                                            game_row(1002, "2024-03-05T23:30:00Z") + "," +
-                                            game_row(1001, "2024-03-04T10:00:00Z") + "]}",
-                                        "application/json");
-                    });
-        server_.Get("/api/v1/games/1001/sgf", [](const httplib::Request&, httplib::Response& res) {
+        routes().Get("/api/v1/players/42/games/",
+                     [](const httplib::Request&, httplib::Response& res) {
+                         res.set_content(R"j({"next": null, "results": [)j" +
+                                             game_row(1002, "2024-03-05T23:30:00Z") + "," +
+                                             game_row(1001, "2024-03-04T10:00:00Z") + "]}",
+                                         "application/json");
+                     });
+        routes().Get("/api/v1/games/1001/sgf", [](const httplib::Request&, httplib::Response& res) {
             res.set_content("(;GM[1]FF[4]SZ[19]PB[alice]PW[bob];B[pd];W[dp];B[pp])",
                             "application/x-go-sgf");
         });
-        port_ = server_.bind_to_any_port("127.0.0.1");
-        thread_ = std::thread([this] { server_.listen_after_bind(); });
-        while (!server_.is_running())
-            std::this_thread::sleep_for(5ms);
+        start();
     }
-
-    ~MakersServer() {
-        server_.stop();
-        thread_.join();
-    }
-
-    MakersServer(const MakersServer&) = delete;
-    MakersServer& operator=(const MakersServer&) = delete;
-
-    std::string origin() const { return "http://127.0.0.1:" + std::to_string(port_); }
-
-    std::vector<std::string> targets() const {
-        const std::lock_guard lock(mutex_);
-        return targets_;
-    }
-
-private:
-    httplib::Server server_;
-    std::thread thread_;
-    int port_ = 0;
-    mutable std::mutex mutex_;
-    std::vector<std::string> targets_;
 };
 
 class OpenFromServerE2e : public WindowE2e {
@@ -119,16 +86,6 @@ protected:
     MakersServer server_;
     fs::path dump_;
 };
-
-bool title_shows(const std::string& window, const std::string& text) {
-    const auto end = std::chrono::steady_clock::now() + 20s;
-    while (std::chrono::steady_clock::now() < end) {
-        if (window_name(window).find(text) != std::string::npos)
-            return true;
-        std::this_thread::sleep_for(100ms);
-    }
-    return false;
-}
 
 TEST_F(OpenFromServerE2e, APlayerFoundAndFollowedOpensAGameAndIsThereAfterARestart) {
     const fs::path log = dir_ / "servers.log";

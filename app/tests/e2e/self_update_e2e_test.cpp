@@ -8,10 +8,9 @@
 #include <atomic>
 #include <mutex>
 
-#include <httplib.h>
-
 #include "moriv/engine/bundle.h"
 
+#include "e2e/loopback_server.h"
 #include "e2e/support.h"
 #include "e2e/test_key.h"
 #include "support/tarball.h"
@@ -39,16 +38,16 @@ public:
                   std::string bytes)
         : artifact_(std::move(bytes)), release_(std::move(release)) {
         const auto serve = [this](const std::string& path, const std::string& body) {
-            server_.Get(path, [this, body](const httplib::Request&, httplib::Response& res) {
-                ++requests_;
-                res.set_content(body, "application/octet-stream");
-            });
+            server_.routes().Get(path,
+                                 [this, body](const httplib::Request&, httplib::Response& res) {
+                                     ++requests_;
+                                     res.set_content(body, "application/octet-stream");
+                                 });
         };
         serve("/moriv/stable.json", release_);
         serve("/moriv/stable.json.sig", signature.value_or(test_key::signature_of(release_)));
         serve("/files/" + artifact_name, artifact_);
-        port_ = server_.bind_to_any_port("127.0.0.1");
-        thread_ = std::thread([this] { server_.listen_after_bind(); });
+        server_.start();
     }
 
     static std::string sha256_of(const std::string& bytes) {
@@ -69,20 +68,14 @@ public:
                R"(",")" + sha + R"("]]})";
     }
 
-    ~ReleaseServer() {
-        server_.stop();
-        thread_.join();
-    }
-
-    std::string address() const { return "http://127.0.0.1:" + std::to_string(port_); }
+    std::string address() const { return server_.origin(); }
 
 private:
-    httplib::Server server_;
-    std::thread thread_;
-    int port_ = 0;
     std::atomic<int> requests_{0};
     std::string artifact_;
     std::string release_;
+    // Last: it stops serving before the counter it answers with is gone.
+    LoopbackServer server_;
 };
 
 // The new version's program: a script that records how it was started.

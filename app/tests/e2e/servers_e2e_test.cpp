@@ -2,73 +2,23 @@
 // points the maker's server, Dragon Go Server and GitHub at three loopback servers): a game
 // page of each, named at launch or pasted, opens the record served at the address its site's
 // page leads to, as each server's request log shows, and the window's title names the site.
-#include <mutex>
-
-#include <httplib.h>
-
+#include "e2e/loopback_server.h"
 #include "e2e/support.h"
 
 namespace {
 using namespace moriv_e2e;
 
-// A stand-in site: one record at one path, and the path and query of every request.
-class Site {
+// A stand-in site: one record at one path; the server keeps every request's path and query.
+class Site : public LoopbackServer {
 public:
     Site(const std::string& path, std::string record) {
-        server_.set_pre_routing_handler([this](const httplib::Request& req, httplib::Response&) {
-            const std::lock_guard lock(mutex_);
-            targets_.push_back(req.target);
-            return httplib::Server::HandlerResponse::Unhandled;
-        });
-        server_.Get(path,
-                    [record = std::move(record)](const httplib::Request&, httplib::Response& res) {
-                        res.set_content(record, "application/x-go-sgf");
-                    });
-        port_ = server_.bind_to_any_port("127.0.0.1");
-        thread_ = std::thread([this] { server_.listen_after_bind(); });
-        while (!server_.is_running())
-            std::this_thread::sleep_for(5ms);
+        routes().Get(path,
+                     [record = std::move(record)](const httplib::Request&, httplib::Response& res) {
+                         res.set_content(record, "application/x-go-sgf");
+                     });
+        start();
     }
-
-    ~Site() {
-        server_.stop();
-        thread_.join();
-    }
-
-    Site(const Site&) = delete;
-    Site& operator=(const Site&) = delete;
-
-    std::string origin() const { return "http://127.0.0.1:" + std::to_string(port_); }
-
-    std::vector<std::string> targets() const {
-        const std::lock_guard lock(mutex_);
-        return targets_;
-    }
-
-private:
-    httplib::Server server_;
-    std::thread thread_;
-    int port_ = 0;
-    mutable std::mutex mutex_;
-    std::vector<std::string> targets_;
 };
-
-void set_clipboard(const fs::path& dir, const std::string& text) {
-    const fs::path file = dir / "clip.txt";
-    std::ofstream(file, std::ios::binary) << text;
-    sh("xclip -selection clipboard -i -loops 4 " + file.string() + " >/dev/null 2>&1");
-}
-
-// Waits until the window's title holds the text.
-bool title_shows(const std::string& window, const std::string& text) {
-    const auto end = std::chrono::steady_clock::now() + 20s;
-    while (std::chrono::steady_clock::now() < end) {
-        if (window_name(window).find(text) != std::string::npos)
-            return true;
-        std::this_thread::sleep_for(100ms);
-    }
-    return false;
-}
 
 class ServersE2e : public WindowE2e {
 protected:

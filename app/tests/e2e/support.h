@@ -836,6 +836,25 @@ inline std::string wait_window_name(const std::string& window,
     return now;
 }
 
+// Whether the window's title comes to hold `text` within 20 seconds.
+inline bool title_shows(const std::string& window, const std::string& text) {
+    const auto end = std::chrono::steady_clock::now() + 20s;
+    while (std::chrono::steady_clock::now() < end) {
+        if (window_name(window).find(text) != std::string::npos)
+            return true;
+        std::this_thread::sleep_for(100ms);
+    }
+    return false;
+}
+
+// Puts the text on the clipboard. xclip serves it from the background until another client
+// takes the clipboard over (the program's own copy does) or it has answered a few requests.
+inline void set_clipboard(const fs::path& dir, const std::string& text) {
+    const fs::path file = dir / "clip.txt";
+    std::ofstream(file, std::ios::binary) << text;
+    sh("xclip -selection clipboard -i -loops 4 " + file.string() + " >/dev/null 2>&1");
+}
+
 // Moves the pointer to a point of the window (window coordinates).
 inline void move_pointer(const std::string& window, int x, int y) {
     sh("xdotool mousemove --window " + window + " " + std::to_string(x) + " " + std::to_string(y));

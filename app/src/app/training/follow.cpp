@@ -14,6 +14,7 @@
 #include "app/training/training_game.h"
 #include "app/windows/requests.h"
 #include "app/windows/state.h"
+#include "events/app_event.h"
 
 namespace moriv::app::training {
 namespace {

@@ -7,6 +7,7 @@
 #include "moriv/base/log.h"
 #include "moriv/base/text.h"
 #include "moriv/base/version.h"
+#include "moriv/review/review.h"
 
 #include "app/analysis_modes.h"
 #include "app/app.h"

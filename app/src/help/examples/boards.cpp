@@ -7,6 +7,7 @@
 
 #include "moriv/base/assert.h"
 
+#include "board/figure.h"
 #include "board/overlay_buttons.h"
 #include "board/paint.h"
 #include "board/placement.h"
