@@ -223,11 +223,7 @@ protected:
         click_node(win, *node);
     }
 
-    void set_clipboard(const std::string& text) {
-        const fs::path file = dir_ / "clip.txt";
-        std::ofstream(file, std::ios::binary) << text;
-        sh("xclip -selection clipboard -i -loops 4 " + file.string() + " >/dev/null 2>&1");
-    }
+    void set_clipboard(const std::string& text) { moriv_e2e::set_clipboard(dir_, text); }
 
     // Waits until no text of the window reads `name`.
     bool text_gone(const std::string& name) const {
@@ -303,17 +299,6 @@ TEST_F(ServerListsE2e, AServerThatNeverAnswersEndsAtTheTimeLimitAndLosesNothing)
     const std::string games = read_text(dir_ / "data" / "servers" / "zorv-9" / "games.json");
     EXPECT_NE(games.find("\"12\""), std::string::npos) << games;
     EXPECT_NE(games.find("\"11\""), std::string::npos) << games;
-}
-
-// Waits until the window's title holds the text.
-bool title_shows(const std::string& window, const std::string& text) {
-    const auto end = std::chrono::steady_clock::now() + 20s;
-    while (std::chrono::steady_clock::now() < end) {
-        if (window_name(window).find(text) != std::string::npos)
-            return true;
-        std::this_thread::sleep_for(100ms);
-    }
-    return false;
 }
 
 TEST_F(ServerListsE2e, AStaleSourceRefreshesMarksItsNewGamesAndScrollingLoadsOlderPages) {
