@@ -116,9 +116,6 @@ wizard-apply = Anwenden
 # @source f43e2224075f
 # @by machine
 wizard-apply-note = Startoptionen gelten beim nächsten Start der Engine, Abfrageoptionen bei der nächsten Abfrage.
-# @source c8d60faccdca
-# @by machine
-wizard-options-search = Optionen suchen
 # @source cc1d7356267c
 # @by machine
 wizard-option-reset = Zurücksetzen

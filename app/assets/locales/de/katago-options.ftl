@@ -86,12 +86,12 @@ katago-ignoreAllHistory =
 
 ## Options: Search limits
 
-# @source 250cf2070f7a
+# @source ed730d55a879
 # @by machine
 katago-maxVisits =
     .name = Besuche je Stellung
     .summary = Die meisten Besuche, die eine Suche macht, bevor sie endet.
-    .default = Ändere Schnelle Besuche und Max. Besuche unter Einstellungen › Analyse › Suchbudget
+    .default = Ändere Besuche im schnellen Durchgang und Besuche der vollen Suche unter Einstellungen › Analyse › Suchgrenzen
 # @source 385789a79d49
 # @by machine
 katago-maxPlayouts =

@@ -40,7 +40,6 @@ wizard-add-model = Add…
 wizard-apply = Apply
     .tooltip = Use these settings now, restarting the engine where a change needs it
 wizard-apply-note = Launch options take effect when the engine starts again; query options at the next query.
-wizard-options-search = Search options
 wizard-option-reset = Reset
 katago-section-analysis = Analysis
 katago-section-limits = Search limits

@@ -116,9 +116,6 @@ wizard-apply = Aplicar
 # @source f43e2224075f
 # @by machine
 wizard-apply-note = Las opciones de inicio se aplican al reiniciar el motor; las de consulta, en la siguiente consulta.
-# @source c8d60faccdca
-# @by machine
-wizard-options-search = Buscar opciones
 # @source cc1d7356267c
 # @by machine
 wizard-option-reset = Restablecer

@@ -86,12 +86,12 @@ katago-ignoreAllHistory =
 
 ## Options: Search limits
 
-# @source 250cf2070f7a
+# @source ed730d55a879
 # @by machine
 katago-maxVisits =
     .name = Visitas por posición
     .summary = El máximo de visitas que hace una búsqueda antes de detenerse.
-    .default = Cambia Visitas rápidas y Visitas máximas en Ajustes › Análisis › Presupuesto de búsqueda
+    .default = Cambia Visitas de la pasada rápida y Visitas de la búsqueda completa en Ajustes › Análisis › Límites de búsqueda
 # @source 385789a79d49
 # @by machine
 katago-maxPlayouts =

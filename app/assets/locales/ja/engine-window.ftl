@@ -116,9 +116,6 @@ wizard-apply = 適用
 # @source f43e2224075f
 # @by machine
 wizard-apply-note = 起動オプションは次にエンジンを起動したとき、クエリオプションは次のクエリから有効になります。
-# @source c8d60faccdca
-# @by machine
-wizard-options-search = オプションを検索
 # @source cc1d7356267c
 # @by machine
 wizard-option-reset = リセット

@@ -86,12 +86,12 @@ katago-ignoreAllHistory =
 
 ## Options: Search limits
 
-# @source 250cf2070f7a
+# @source ed730d55a879
 # @by machine
 katago-maxVisits =
     .name = 局面ごとの訪問数
     .summary = 探索が止まるまでに行う最大の訪問数。
-    .default = 設定 › 解析 › 探索量 の「速い訪問数」と「最大訪問数」で変更します
+    .default = 設定 › 解析 › 探索の上限 の「素早い一巡の訪問数」と「完全な探索の訪問数」で変更します
 # @source 385789a79d49
 # @by machine
 katago-maxPlayouts =

@@ -116,9 +116,6 @@ wizard-apply = 적용
 # @source f43e2224075f
 # @by machine
 wizard-apply-note = 시작 옵션은 엔진을 다시 시작할 때, 쿼리 옵션은 다음 쿼리부터 적용됩니다.
-# @source c8d60faccdca
-# @by machine
-wizard-options-search = 옵션 검색
 # @source cc1d7356267c
 # @by machine
 wizard-option-reset = 초기화

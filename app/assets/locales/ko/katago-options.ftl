@@ -86,12 +86,12 @@ katago-ignoreAllHistory =
 
 ## Options: Search limits
 
-# @source 250cf2070f7a
+# @source ed730d55a879
 # @by machine
 katago-maxVisits =
     .name = 국면당 방문 수
     .summary = 탐색이 멈추기 전에 하는 최대 방문 수.
-    .default = 설정 › 분석 › 탐색 예산에서 빠른 방문 수와 최대 방문 수를 바꾸세요
+    .default = 설정 › 분석 › 탐색 한도에서 빠른 훑기 방문 수와 전체 탐색 방문 수를 바꾸세요
 # @source 385789a79d49
 # @by machine
 katago-maxPlayouts =

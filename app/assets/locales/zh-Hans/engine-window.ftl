@@ -116,9 +116,6 @@ wizard-apply = 应用
 # @source f43e2224075f
 # @by machine
 wizard-apply-note = 启动选项在引擎下次启动时生效；查询选项在下一次查询时生效。
-# @source c8d60faccdca
-# @by machine
-wizard-options-search = 搜索选项
 # @source cc1d7356267c
 # @by machine
 wizard-option-reset = 重置

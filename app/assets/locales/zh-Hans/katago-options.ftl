@@ -86,12 +86,12 @@ katago-ignoreAllHistory =
 
 ## Options: Search limits
 
-# @source 250cf2070f7a
+# @source ed730d55a879
 # @by machine
 katago-maxVisits =
     .name = 每个局面的访问数
     .summary = 一次搜索停止前的最多访问数。
-    .default = 在 设置 › 分析 › 搜索量 中更改“快速访问数”和“最大访问数”
+    .default = 在 设置 › 分析 › 搜索上限 中更改“快速一遍的访问数”和“完整搜索的访问数”
 # @source 385789a79d49
 # @by machine
 katago-maxPlayouts =

@@ -116,9 +116,6 @@ wizard-apply = 套用
 # @source f43e2224075f
 # @by machine
 wizard-apply-note = 啟動選項在引擎下次啟動時生效；查詢選項在下一次查詢時生效。
-# @source c8d60faccdca
-# @by machine
-wizard-options-search = 搜尋選項
 # @source cc1d7356267c
 # @by machine
 wizard-option-reset = 重設

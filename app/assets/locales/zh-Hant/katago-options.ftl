@@ -86,12 +86,12 @@ katago-ignoreAllHistory =
 
 ## Options: Search limits
 
-# @source 250cf2070f7a
+# @source ed730d55a879
 # @by machine
 katago-maxVisits =
     .name = 每個局面的訪問數
     .summary = 一次搜尋停止前的最多訪問數。
-    .default = 在 設定 › 分析 › 搜尋量 中更改「快速訪問數」和「最大訪問數」
+    .default = 在 設定 › 分析 › 搜索上限 中更改「快速一遍的訪問數」和「完整搜索的訪問數」
 # @source 385789a79d49
 # @by machine
 katago-maxPlayouts =
