@@ -301,6 +301,17 @@ TEST_F(EngineAdvancedE2e, ARefusedLaunchValueIsShownKeptAndLeftOutWhileTheEngine
         ASSERT_TRUE(click("text_input", "Search")) << read_text(dump_);
         keys(win_, "ctrl+a BackSpace");
         type_text(win_, c.key, 30);
+        // Each key reaches a frame of its own: the rows narrow as the search grows, so the
+        // sentence's place is read once the whole key is in the field.
+        const std::string key = c.key;
+        ASSERT_TRUE(wait_node_where(
+            dump_,
+            [&](const nlohmann::json& n) {
+                return n.value("role", "") == "text_input" && n.value("name", "") == "Search" &&
+                       n.value("value", "") == key;
+            },
+            10s))
+            << read_text(dump_);
         const auto line = dump_steady(dump_, "text", c.sentence);
         ASSERT_TRUE(line) << read_text(dump_);
         std::this_thread::sleep_for(300ms);
@@ -328,7 +339,8 @@ TEST_F(EngineAdvancedE2e, ARefusedLaunchValueIsShownKeptAndLeftOutWhileTheEngine
                     ++warning;
             }
         }
-        EXPECT_GT(warning, 20) << "the sentence is not in the warning colour";
+        EXPECT_GT(warning, 20) << "the sentence is not in the warning colour: " << b.dump()
+                               << " in a window at " << wx << "," << wy;
     }
     keys(win_, "Escape ctrl+q");
     EXPECT_EQ(prog->wait(20s), 0) << read_text(dir_ / "out.log");
