@@ -256,8 +256,9 @@ TEST_F(OwnWindowsE2e, TheLogsWindowAndAPopOutAreaAreXWindowsOfTheirOwn) {
         open_logs(main);
         logs = wait_window(pid, "Logs");
         ASSERT_FALSE(logs.empty());
-        // The key is sent once the window stands drawn where it opened.
-        ASSERT_TRUE(dump_steady(dump_, "window", "Logs")) << dump_nodes(dump_).dump(1);
+        // The key is sent once the window is in the record and drawn.
+        ASSERT_TRUE(dump_node(dump_, "window", "Logs", 10s)) << dump_nodes(dump_).dump(1);
+        drawn(logs, 300ms);
         keys(logs, key);
         EXPECT_TRUE(window_gone(pid, logs));
     }
@@ -283,7 +284,8 @@ TEST_F(OwnWindowsE2e, TheLogsWindowAndAPopOutAreaAreXWindowsOfTheirOwn) {
         EXPECT_NE(size.find(w.height), std::string::npos) << size;
         screenshot(std::string("own_windows_") + (w.by_escape ? "settings" : "file_browser"));
         if (w.by_escape) {
-            ASSERT_TRUE(dump_steady(dump_, "window", w.name)) << dump_nodes(dump_).dump(1);
+            ASSERT_TRUE(dump_node(dump_, "window", w.name, 10s)) << dump_nodes(dump_).dump(1);
+            drawn(own, 300ms);
             keys(own, "Escape");
         } else {
             ask_to_close(own);
@@ -310,7 +312,7 @@ TEST_F(OwnWindowsE2e, APopOutBoardsArrowStepsTheRecordWhileAnEmbeddedWindowHolds
 
     open_logs(main);
     // Open, and a frame on (one that would have shown a window of its own).
-    ASSERT_TRUE(dump_steady(dump_, "window", "Logs")) << dump_nodes(dump_).dump(1);
+    ASSERT_TRUE(dump_node(dump_, "window", "Logs", 10s)) << dump_nodes(dump_).dump(1);
     next_frame(main, 500ms);
     EXPECT_TRUE(windows_of(pid).size() == 2) << "Logs is drawn inside the main window";
     keys(main, "Right");

@@ -186,21 +186,27 @@ TEST_F(StandinTest, FourDeathsWithinTheWindowLeaveItFailed) {
     auto p = start({{"standinExitDuringStartup", "3"}});
     ASSERT_TRUE(p);
     auto rx = p->subscribe();
+    // The first child may die before the subscription (a fast build on a busy machine); each
+    // restart after it waits its delay, so the three restarts and the deaths after them are
+    // all seen: the last death is the one after the third restart.
     int restarts = 0;
+    int deaths_after_a_restart = 0;
     std::optional<EngineOutput> last_failed;
-    for (int deaths = 0; deaths < 4;) {
+    while (!last_failed) {
         auto item = wait_for_output(rx, [](const EngineOutput& o) {
             return is_death(o) || std::holds_alternative<output::Restarting>(o);
         });
-        ASSERT_TRUE(item) << "deaths so far: " << deaths;
+        ASSERT_TRUE(item) << "restarts so far: " << restarts;
         if (std::holds_alternative<output::Restarting>(*item)) {
             ++restarts;
-        } else {
-            ++deaths;
-            last_failed = item;
+        } else if (restarts > 0) {
+            ++deaths_after_a_restart;
+            if (restarts == 3)
+                last_failed = item;
         }
     }
     EXPECT_EQ(restarts, 3);
+    EXPECT_EQ(deaths_after_a_restart, 3);
     EXPECT_EQ(p->generation(), 3u);
     // No fourth restart follows.
     EXPECT_FALSE(wait_for_output(
