@@ -77,14 +77,19 @@ std::optional<std::jthread> start_warm_up() {
     }
 }
 
-// A test hook: with MORIV_TEST_FRAME_COUNT=<file> in the environment the loop keeps two counts
-// in the file, "<started> <finished>": the frames that have begun to read the window's events
-// (written just before the read or the wait for them) and the frames finished (written after
-// the swap, the accessibility record of that frame already in place). Input that had arrived
-// when a test read `started` is taken by a frame the count of which is greater, so the test
-// waits until `finished` passes it by the frames its input needs, however slowly a loaded
-// machine draws them, instead of sleeping for a time such a machine may not keep. Both counts
-// only grow, so each write (one syscall, at offset 0) leaves no digits of the one before.
+// A test hook: with MORIV_TEST_FRAME_COUNT=<file> in the environment the loop keeps four counts
+// in the file, "<started> <finished> <woken> <shown>": the frames that have begun to read the
+// window's events (written just before the read or the wait for them), the frames finished
+// (written after the swap, the accessibility record of that frame already in place), the frames
+// that have read their events and gone on to lay out, and the last frame that reached the
+// screen (a frame laid out again is thrown away unshown). Input that had arrived when a test
+// read `started` is taken by a frame the count of which is greater, so the test waits until
+// `finished` passes it by the frames its input needs, however slowly a loaded machine draws
+// them, instead of sleeping for a time such a machine may not keep. What the frame at work when
+// the test read `woken` laid out (the accessibility record the test has just read, perhaps) is
+// on the screen once `shown` reaches that count; a loop asleep in its wait has nothing left to
+// draw. The counts only grow, so each write (one syscall, at offset 0) leaves no digits of the
+// one before.
 class FrameCountFile {
 public:
     FrameCountFile() {
@@ -110,8 +115,16 @@ public:
         write();
     }
 
-    void frame_ended() {
+    void events_read() {
+        woken_ = started_;
+        write();
+    }
+
+    // `swapped`: the frame reached the screen.
+    void frame_ended(bool swapped) {
         finished_ = started_;
+        if (swapped)
+            shown_ = started_;
         write();
     }
 
@@ -119,10 +132,14 @@ private:
     void write() {
         if (fd_ < 0)
             return;
-        char text[48];
+        char text[96];
         char* end = std::to_chars(text, text + 20, started_).ptr;
         *end++ = ' ';
         end = std::to_chars(end, end + 20, finished_).ptr;
+        *end++ = ' ';
+        end = std::to_chars(end, end + 20, woken_).ptr;
+        *end++ = ' ';
+        end = std::to_chars(end, end + 20, shown_).ptr;
         *end++ = '\n';
         if (::pwrite(fd_, text, static_cast<std::size_t>(end - text), 0) < 0) {
             ::close(fd_);
@@ -133,6 +150,8 @@ private:
     int fd_ = -1;
     std::uint64_t started_ = 0;
     std::uint64_t finished_ = 0;
+    std::uint64_t woken_ = 0;
+    std::uint64_t shown_ = 0;
 };
 
 // Puts the main window where it was left: the saved corner is the outer one, the frame the
@@ -547,6 +566,7 @@ Result<void, std::string> run_window(startup::StartupOptions options) {
         } else {
             glfwPollEvents();
         }
+        frame_count.events_read();
         if (const int signo = platform::stop_signals::received(); signo != 0) {
             moriv::log::info(
                 LOG_TARGET, std::string("quitting on ") + (signo == SIGINT ? "SIGINT" : "SIGTERM"));
@@ -664,7 +684,7 @@ Result<void, std::string> run_window(startup::StartupOptions options) {
         if (frame_io.close_window || (frame_io.os_close_requested && !frame_io.cancel_close)) {
             running = false;
         }
-        frame_count.frame_ended();
+        frame_count.frame_ended(!relayout);
         if (slow_frames.count() > 0)
             std::this_thread::sleep_for(slow_frames);
     }

@@ -154,7 +154,7 @@ void point_at(const std::string& window, const nlohmann::json& node) {
     const Box b = box_of(node);
     move_pointer(window, static_cast<int>(b.x + std::min(b.w / 2, 20.0F)),
                  static_cast<int>(b.y + b.h / 2));
-    std::this_thread::sleep_for(300ms);
+    settle(window, POINTER_FRAMES, 300ms);
 }
 
 TEST_F(WindowE2e, ChooseFileInTheBoardsMenuPutsTheChosenPictureOnTheBoard) {

@@ -159,7 +159,7 @@ TEST_F(WindowE2e, RestingOnTheFirstChoicesDiscShowsItsLineOnTheBoard) {
        std::to_string(static_cast<int>(std::lround(window_at->y))));
     const auto line = dump_value(dump, "Previewed line", 10s);
     ASSERT_TRUE(line) << read_text(dump);
-    std::this_thread::sleep_for(300ms);
+    drawn(win, 300ms);
     screenshot("line_preview");
     keys(win, "ctrl+q");
     EXPECT_EQ(prog.wait(20s), 0) << read_text(log);

@@ -129,8 +129,9 @@ TEST_F(WindowE2e, TheBoardMenuAddsACandidatesLineAndGoesToAStonesMove) {
     EXPECT_TRUE(dump_shows(dump, "board", "Board", "19×19 board, move 1")) << board_value(dump);
 
     // The saved record holds the added line under the node it was added at.
+    // Quit once the save's result has reached the window: its title drops the edit's mark.
     keys(win, "ctrl+s");
-    std::this_thread::sleep_for(500ms);
+    EXPECT_EQ(wait_window_name(win, title_of(record)), title_of(record));
     keys(win, "ctrl+q");
     EXPECT_EQ(prog.wait(20s), 0) << read_text(log);
     auto again = moriv::sgf::parser::parse(read_text(record));

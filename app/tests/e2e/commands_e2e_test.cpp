@@ -28,20 +28,25 @@ TEST_F(WindowE2e, ABranchCutAndPastedBackGoesThroughTheClipboard) {
     const std::string win = window_of(prog.pid());
     ASSERT_FALSE(win.empty());
     ASSERT_TRUE(log_has(log, "first frame"));
-    std::this_thread::sleep_for(700ms);
+    // The window takes the record's name once it has loaded; an edit marks the name, and the
+    // save's result, which reaches the window after the file is written, clears the mark.
+    const std::string clean = "branches.sgf — Moriv.AI";
+    const std::string edited = "*" + clean;
+    ASSERT_EQ(wait_window_name(win, clean), clean);
     // The record opens at the end of its main line, B[jp]: cut it.
     keys(win, "ctrl+x");
-    std::this_thread::sleep_for(300ms);
+    ASSERT_EQ(wait_window_name(win, edited), edited);
     const std::string cut = save_and_read(win, record, original);
     EXPECT_EQ(cut.find("B[jp]"), std::string::npos) << cut;
+    ASSERT_EQ(wait_window_name(win, clean), clean);
     // Paste it back as a variation of the move it hung from.
     keys(win, "ctrl+v");
-    std::this_thread::sleep_for(300ms);
+    ASSERT_EQ(wait_window_name(win, edited), edited);
     const std::string pasted = save_and_read(win, record, cut);
     EXPECT_NE(pasted.find("B[jp]"), std::string::npos) << pasted;
     EXPECT_EQ(tree_shape(pasted), tree_shape(original));
-    // The file is written before the save's result reaches the window: quit once it has.
-    std::this_thread::sleep_for(1s);
+    // Quit once the save's result has reached the window.
+    EXPECT_EQ(wait_window_name(win, clean), clean);
     keys(win, "ctrl+q");
     EXPECT_EQ(prog.wait(20s), 0) << read_text(log);
 }
@@ -52,7 +57,8 @@ TEST_F(WindowE2e, FullScreenFillsTheScreenAndGivesTheWindowBack) {
     const std::string win = window_of(prog.pid());
     ASSERT_FALSE(win.empty());
     ASSERT_TRUE(log_has(log, "first frame"));
-    std::this_thread::sleep_for(700ms);
+    // The size the first frame gave the window has reached the window system.
+    next_frame(win, 700ms);
     const auto size_of = [&]() {
         const std::string g = sh("xdotool getwindowgeometry " + win);
         const auto at = g.find("Geometry: ");

@@ -18,6 +18,19 @@ void click_board_centre(const std::string& window, const nlohmann::json& board) 
     click_at(window, x, y);
 }
 
+// Whether the save dialog's Name field comes to take typed keys (it is given the keyboard a
+// frame after it shows, and Enter accepts the dialog only from there).
+bool name_takes_keys(const fs::path& dump) {
+    return wait_node_where(
+               dump,
+               [](const nlohmann::json& n) {
+                   return n.value("role", "") == "text_input" && n.value("name", "") == "Name" &&
+                          n.value("focused", false);
+               },
+               10s)
+        .has_value();
+}
+
 TEST_F(WindowE2e, SaveAndQuitOnANewGameAsksForTheFileInTheProgramsOwnDialog) {
     const WithoutVariable no_bus("DBUS_SESSION_BUS_ADDRESS");
     const fs::path log = dir_ / "out.log";
@@ -33,7 +46,7 @@ TEST_F(WindowE2e, SaveAndQuitOnANewGameAsksForTheFileInTheProgramsOwnDialog) {
 
     // Quit asks; Enter is Save and quit, which first asks for a file name.
     keys(win, "ctrl+q");
-    std::this_thread::sleep_for(500ms);
+    ASSERT_TRUE(dump_node(dump, "button", "Save and quit", 10s)) << read_text(dump);
     keys(win, "Return");
     ASSERT_TRUE(dump_shows(dump, "text_input", "Name", "game.sgf")) << read_text(log);
     EXPECT_TRUE(log_has(log, "file dialog of the program's own", 1s));
@@ -61,6 +74,7 @@ TEST_F(WindowE2e, SaveAndQuitOnANewGameAsksForTheFileInTheProgramsOwnDialog) {
     // Save and quit again: the dialog once more, and this time a name.
     keys(win, "Return");
     ASSERT_TRUE(dump_shows(dump, "text_input", "Name", "game.sgf")) << read_text(log);
+    ASSERT_TRUE(name_takes_keys(dump)) << read_text(dump);
     // The proposed name is selected: typing replaces it.
     const fs::path saved = dir_ / "records" / "tengen.sgf";
     sh("xdotool type --window " + win + " --delay 40 '" + saved.string() + "'");
@@ -140,7 +154,7 @@ TEST_F(WindowE2e, TheProgramsOwnSaveDialogProposesTheGamesNameAndSavesACopyWitho
     // Accepted, the game is saved where the user chose and becomes the window's file.
     keys(win, "ctrl+shift+s");
     ASSERT_TRUE(dump_shows(dump, "text_input", "Name", "Aki vs Ben 2024-05-01.sgf"));
-    std::this_thread::sleep_for(500ms);
+    ASSERT_TRUE(name_takes_keys(dump)) << read_text(dump);
     const fs::path saved = dir_ / "records" / "aki-ben.sgf";
     sh("xdotool type --window " + win + " --delay 40 '" + saved.string() + "'");
     settle(win, INPUT_FRAMES, 300ms);
@@ -160,14 +174,17 @@ TEST_F(WindowE2e, TheProgramsOwnSaveDialogProposesTheGamesNameAndSavesACopyWitho
     ASSERT_TRUE(dump_shows(dump, "text_input", "Name", "aki-ben-no-analysis.sgf"))
         << read_text(log);
     EXPECT_TRUE(dump_shows(dump, "text", "Folder", (dir_ / "records").string()));
-    std::this_thread::sleep_for(300ms);
+    ASSERT_TRUE(name_takes_keys(dump)) << read_text(dump);
     keys(win, "Return");
     const fs::path copy = dir_ / "records" / "aki-ben-no-analysis.sgf";
     const auto copy_by = std::chrono::steady_clock::now() + 10s;
     while (read_text(copy).empty() && std::chrono::steady_clock::now() < copy_by)
         std::this_thread::sleep_for(100ms);
     EXPECT_NE(read_text(copy).find("PW[Ben]"), std::string::npos) << read_text(log);
-    std::this_thread::sleep_for(300ms);
+    // The save's result has reached the window, and a frame has drawn after it.
+    EXPECT_TRUE(log_has(log, "Saved " + copy.string() + " without analysis", 10s))
+        << read_text(log);
+    next_frame(win, 300ms);
     EXPECT_EQ(window_name(win), "aki-ben.sgf — Moriv.AI");
     keys(win, "ctrl+q");
     EXPECT_EQ(prog.wait(20s), 0) << read_text(log);
@@ -271,8 +288,8 @@ TEST_F(WindowE2e, SaveAsThroughTheDesktopPortalWritesTheChosenFile) {
         std::this_thread::sleep_for(200ms);
 
     // Without a window manager the focus does not come back by itself.
-    sh("xdotool windowfocus " + win);
-    std::this_thread::sleep_for(300ms);
+    sh("xdotool windowfocus --sync " + win);
+    settle(win, POINTER_FRAMES, 300ms);
     // Return accepts the typed path.
     keys(win, "ctrl+shift+s");
     dialog = portal_window();
@@ -289,8 +306,8 @@ TEST_F(WindowE2e, SaveAsThroughTheDesktopPortalWritesTheChosenFile) {
     EXPECT_EQ(log_count(log, "the desktop's file dialog was cancelled"), 1u);
     EXPECT_EQ(tree_shape(read_text(saved)), "/1 B4,4/0 ");
     EXPECT_FALSE(log_has(log, "program's own", 1s)) << "the portal answered, no fallback";
-    sh("xdotool windowfocus " + win);
-    std::this_thread::sleep_for(300ms);
+    sh("xdotool windowfocus --sync " + win);
+    settle(win, POINTER_FRAMES, 300ms);
     keys(win, "ctrl+q");
     EXPECT_EQ(prog.wait(20s), 0) << read_text(log);
 }
@@ -336,8 +353,8 @@ TEST_F(WindowE2e, TheDesktopPortalIsAskedForTheNewGamesNameAndItsCancelWritesNot
     sh("xdotool key Escape");
     ASSERT_TRUE(log_has(log, "the desktop's file dialog was cancelled", 10s)) << read_text(log);
     EXPECT_TRUE(fs::is_empty(dir_ / "records"));
-    sh("xdotool windowfocus " + win);
-    std::this_thread::sleep_for(300ms);
+    sh("xdotool windowfocus --sync " + win);
+    settle(win, POINTER_FRAMES, 300ms);
     EXPECT_EQ(window_name(win).find(".sgf"), std::string::npos) << "the game has no file yet";
     kill(prog.pid(), SIGTERM);
     prog.wait(10s);

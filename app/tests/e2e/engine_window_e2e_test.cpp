@@ -60,7 +60,7 @@ TEST_F(EngineWindowE2e, TheAnalysisMenuOpensTheWindowAtItsEngineTabAndItsTabsSwi
 
     const auto frame = dump_steady(dump_, "window", "Engine & Model");
     ASSERT_TRUE(frame);
-    std::this_thread::sleep_for(300ms);
+    drawn(win_, 300ms);
     screenshot("engine_window");
 
     // Browse… of My own KataGo opens the program's browser for KataGo programs.
@@ -82,7 +82,7 @@ TEST_F(EngineWindowE2e, TheAnalysisMenuOpensTheWindowAtItsEngineTabAndItsTabsSwi
 
     // The window was painted where the dump put it: with it gone, most of that rectangle
     // shows something else.
-    std::this_thread::sleep_for(300ms);
+    drawn(win_, 300ms);
     screenshot("engine_window_closed");
     const Screen open = load_screen(screenshot_path("engine_window"));
     const Screen closed = load_screen(screenshot_path("engine_window_closed"));

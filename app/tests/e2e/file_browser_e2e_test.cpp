@@ -172,8 +172,16 @@ TEST_F(WindowE2e, TheThumbnailViewShowsEachRecordsFinalPosition) {
     keys(win, "ctrl+o");
     const auto picture = dump_node(dump, "image", "Thumbnail of nine.sgf", 30s);
     ASSERT_TRUE(picture) << read_text(log);
-    // The picture is painted off the UI thread: give it a few frames to arrive.
-    std::this_thread::sleep_for(2s);
+    // The picture is painted off the UI thread: its place is busy until a frame draws it.
+    const auto painted = wait_node_where(
+        dump,
+        [](const nlohmann::json& n) {
+            return n.value("role", "") == "image" &&
+                   n.value("name", "") == "Thumbnail of nine.sgf" && !n.value("busy", false);
+        },
+        30s);
+    ASSERT_TRUE(painted) << read_text(dump);
+    drawn(win, 2s);
     screenshot("file_browser_thumbnails");
     const Screen screen = load_screen(screenshot_path("file_browser_thumbnails"));
     ASSERT_GT(screen.width, 0);

@@ -85,13 +85,11 @@ protected:
         return true;
     }
 
-    // Opens a window by its keys and lets it settle where it is placed.
+    // Opens a window by its keys. It is placed in its next frames: `click` reads each node
+    // once it stands still.
     bool open_window(const std::string& chord, const std::string& title) {
         keys(win_, chord);
-        if (!dump_node(dump_, "window", title, 10s))
-            return false;
-        std::this_thread::sleep_for(500ms);
-        return true;
+        return dump_node(dump_, "window", title, 10s).has_value();
     }
 
     // Picks an entry of one of the form's drop-down lists.
@@ -153,7 +151,7 @@ TEST_F(GameWindowsE2e, NewGameMakesTheHandicapGameAndGameInfoEditsItAsOneUndoabl
     EXPECT_TRUE(dump_node(dump_, "text", "White to play", 5s)) << read_text(dump_);
 
     // Black stones on exactly the four star points D4, D10, K4 and K10.
-    std::this_thread::sleep_for(500ms);
+    drawn(win_, 500ms);
     screenshot("new_game_handicap");
     const Screen screen = load_screen(screenshot_path("new_game_handicap"));
     ASSERT_GT(screen.width, 0);
@@ -240,7 +238,7 @@ TEST_F(GameWindowsE2e, NewGameMakesTheHandicapGameAndGameInfoEditsItAsOneUndoabl
     // The window closed, the form still holds the edit; Save writes it.
     keys(win_, "Escape");
     ASSERT_TRUE(dump_node(dump_, "board", "Board", 5s));
-    std::this_thread::sleep_for(300ms);
+    next_frame(win_, 300ms);
     keys(win_, "ctrl+s");
     ASSERT_TRUE(file_holds(saved, "EV[Meijin]", 20s)) << read_text(log);
     const std::string root = root_of(read_text(saved));
@@ -277,9 +275,9 @@ TEST_F(GameWindowsE2e, AnEventTypedAndNotAppliedMakesTheQuitAskAndSaveWritesIt) 
             keys(win_, "ctrl+q");
         ASSERT_TRUE(dump_node(dump_, "window", "Unsaved changes", 10s)) << read_text(log);
         EXPECT_EQ(prog.wait(300ms), -1) << read_text(log);
-        // Enter is Save and quit; a key, unlike a click, survives a frame late under load.
+        // Enter is Save and quit, from the first frame that shows the question; a key, unlike a
+        // click, survives a frame late under load.
         ASSERT_TRUE(dump_node(dump_, "button", "Save and quit", 10s)) << read_text(dump_);
-        std::this_thread::sleep_for(500ms);
         keys(win_, "Return");
         EXPECT_EQ(prog.wait(20s), 0) << read_text(log);
         const std::string root = root_of(read_text(record));

@@ -51,7 +51,7 @@ TEST_F(WindowE2e, F1OpensTheHelpAtItsContentsAndClosesItWithoutSteppingTheBoard)
         EXPECT_TRUE(dump_node(dump, "group", chapter, 2s)) << chapter;
     }
     EXPECT_TRUE(dump_node(dump, "text", "Welcome to Moriv.AI"));
-    std::this_thread::sleep_for(300ms);
+    drawn(win, 300ms);
     screenshot("help_open");
     {
         // The window, centred, covers the middle of the screen with its own picture.

@@ -14,10 +14,11 @@ TEST_F(WindowE2e, ThePseudoLocaleMarksEveryCatalogueText) {
     const std::string win = window_of(prog.pid());
     ASSERT_FALSE(win.empty());
     ASSERT_TRUE(log_has(log, "first frame"));
-    std::this_thread::sleep_for(700ms);
     // Two messages, each bracketed: the document's title around the bare file name, inside
-    // the window title.
-    EXPECT_EQ(window_name(win), "[[branches.sgf] — Ɱóŕíṽ.ÁÍ~~]");
+    // the window title (named once the record has loaded).
+    EXPECT_EQ(wait_window_name(win, "[[branches.sgf] — Ɱóŕíṽ.ÁÍ~~]"),
+              "[[branches.sgf] — Ɱóŕíṽ.ÁÍ~~]");
+    drawn(win, 700ms);
     screenshot("pseudo_locale");
     keys(win, "ctrl+q");
     EXPECT_EQ(prog.wait(20s), 0) << read_text(log);

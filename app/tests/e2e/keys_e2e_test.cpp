@@ -118,7 +118,8 @@ TEST_F(KeysE2e, AKeyRecordedInSettingsWorksAtOnceIsListedAndOutlivesARestart) {
     const std::string win = window_of(prog->pid());
     ASSERT_FALSE(win.empty());
     ASSERT_TRUE(log_has(dir_ / "out.log", "first frame"));
-    std::this_thread::sleep_for(700ms);
+    ASSERT_EQ(wait_window_name(win, title_of(record_)), title_of(record_))
+        << "the record has loaded";
 
     keys(win, "ctrl+comma");
     ASSERT_TRUE(wait_node(dump_, "window", "Settings")) << dump_nodes(dump_).dump(1);
@@ -135,9 +136,9 @@ TEST_F(KeysE2e, AKeyRecordedInSettingsWorksAtOnceIsListedAndOutlivesARestart) {
     ASSERT_TRUE(
         wait_node(dump_, "text_input", "Type to search shortcuts",
                   [](const nlohmann::json& n) { return n.value("value", "") == "coordinates"; }));
-    // The row's place is read once the whole word filters the list: while the letters still
-    // arrive, the row stands lower among other matches.
-    std::this_thread::sleep_for(300ms);
+    // The row's place is read once the whole word filters the list, a frame after the field
+    // has it: while the letters still arrive, the row stands lower among other matches.
+    next_frame(win, 300ms);
     const auto row = wait_node(dump_, "row", "Coordinates");
     ASSERT_TRUE(row) << dump_nodes(dump_).dump(1);
     EXPECT_EQ(row->value("value", ""), "K");
@@ -202,7 +203,7 @@ TEST_F(KeysE2e, AKeyRecordedInSettingsWorksAtOnceIsListedAndOutlivesARestart) {
         return n["bounds"] != (*before)["bounds"];
     });
     ASSERT_TRUE(after) << "the coordinates' margin goes: the grid moves";
-    std::this_thread::sleep_for(300ms);
+    next_frame(win, 300ms);
     EXPECT_TRUE(board().ends_with("move 0")) << board();
 
     keys(win, "shift+F1");
@@ -220,7 +221,8 @@ TEST_F(KeysE2e, AKeyRecordedInSettingsWorksAtOnceIsListedAndOutlivesARestart) {
     const std::string win2 = window_of(again->pid());
     ASSERT_FALSE(win2.empty());
     ASSERT_TRUE(log_has(dir_ / "again.log", "first frame"));
-    std::this_thread::sleep_for(700ms);
+    ASSERT_EQ(wait_window_name(win2, title_of(record_)), title_of(record_))
+        << "the record has loaded";
     keys(win2, "shift+F1");
     ASSERT_TRUE(wait_node(dump_, "window", "Keyboard Shortcuts"));
     EXPECT_TRUE(wait_node(dump_, "row", "Coordinates",

@@ -57,7 +57,7 @@ protected:
             shot.titles = top_menus(dump, right, bottom);
             std::this_thread::sleep_for(100ms);
         }
-        std::this_thread::sleep_for(500ms);
+        drawn(win, 500ms);
         const std::string name = "languages_" + locale;
         screenshot(name);
         shot.screen = load_screen(screenshot_path(name));

@@ -90,7 +90,7 @@ TEST_F(MenusE2e, MenusOpenFromTheKeyboardAndCtrlQQuitsWithOneOpen) {
     const std::string win = window_of(prog->pid());
     ASSERT_FALSE(win.empty());
     ASSERT_TRUE(log_has(dir_ / "out.log", "first frame"));
-    std::this_thread::sleep_for(500ms);
+    ASSERT_EQ(wait_window_name(win, title_of(record)), title_of(record)) << "the record has loaded";
 
     keys(win, "alt+f");
     ASSERT_TRUE(wait_open_menu(dump_, "File")) << dump_nodes(dump_).dump(1);
@@ -128,13 +128,12 @@ TEST_F(MenusE2e, AClickedRowRunsItsCommand) {
     const std::string win = window_of(prog->pid());
     ASSERT_FALSE(win.empty());
     ASSERT_TRUE(log_has(dir_ / "out.log", "first frame"));
-    std::this_thread::sleep_for(500ms);
+    ASSERT_EQ(wait_window_name(win, title_of(record)), title_of(record)) << "the record has loaded";
     keys(win, "alt+f");
     ASSERT_TRUE(wait_open_menu(dump_, "File"));
-    std::this_thread::sleep_for(300ms);
-    const auto nodes = dump_nodes(dump_);
-    const auto* quit = menu_item(nodes, "Quit");
-    ASSERT_NE(quit, nullptr);
+    // The menu is placed once it knows its size: its row is read where it stands still.
+    const auto quit = dump_steady(dump_, "menu_item", "Quit");
+    ASSERT_TRUE(quit) << dump_nodes(dump_).dump(1);
     ASSERT_TRUE(quit->contains("bounds"));
     const auto& b = (*quit)["bounds"];
     const int x = static_cast<int>(b[0].get<float>() + b[2].get<float>() / 2);
@@ -154,7 +153,7 @@ TEST_F(MenusE2e, ArrowsAndEnterRunARowOfAnOpenMenu) {
     const std::string win = window_of(prog->pid());
     ASSERT_FALSE(win.empty());
     ASSERT_TRUE(log_has(dir_ / "out.log", "first frame"));
-    std::this_thread::sleep_for(500ms);
+    ASSERT_EQ(wait_window_name(win, title_of(record)), title_of(record)) << "the record has loaded";
     keys(win, "alt+f");
     ASSERT_TRUE(wait_open_menu(dump_, "File"));
     // Opened from the keyboard, the menu has its first row focused; each key is sent once the
@@ -178,7 +177,7 @@ TEST_F(MenusE2e, TheKeyPresetOfTheSettingsFileIsInForceFromTheStart) {
     const std::string win = window_of(prog->pid());
     ASSERT_FALSE(win.empty());
     ASSERT_TRUE(log_has(dir_ / "out.log", "first frame"));
-    std::this_thread::sleep_for(700ms);
+    ASSERT_EQ(wait_window_name(win, title_of(record)), title_of(record)) << "the record has loaded";
 
     // The rows show GoGui's keys.
     keys(win, "alt+n");
@@ -195,13 +194,31 @@ TEST_F(MenusE2e, TheKeyPresetOfTheSettingsFileIsInForceFromTheStart) {
 
     // GoGui leaves the bare arrows free: Left changes nothing on the board, Ctrl+Left steps
     // back a move.
-    std::this_thread::sleep_for(300ms);
+    const auto board_value = [&] {
+        for (const auto& n : dump_nodes(dump_)) {
+            if (n.value("role", "") == "board")
+                return n.value("value", "");
+        }
+        return std::string();
+    };
+    const std::string at_end = board_value();
+    ASSERT_FALSE(at_end.empty()) << dump_nodes(dump_).dump(1);
+    drawn(win, 300ms);
     screenshot("gogui_end");
     keys(win, "Left");
-    std::this_thread::sleep_for(500ms);
+    // A frame after the one that took the key would show a step.
+    next_frame(win, 500ms);
     screenshot("gogui_after_left");
+    EXPECT_EQ(board_value(), at_end);
     keys(win, "ctrl+Left");
-    std::this_thread::sleep_for(500ms);
+    const auto stepped = wait_node_where(
+        dump_,
+        [&](const nlohmann::json& n) {
+            return n.value("role", "") == "board" && n.value("value", "") != at_end;
+        },
+        10s);
+    ASSERT_TRUE(stepped) << dump_nodes(dump_).dump(1);
+    drawn(win, 500ms);
     screenshot("gogui_after_ctrl_left");
     const Screen end = load_screen(screenshot_path("gogui_end"));
     const Screen left = load_screen(screenshot_path("gogui_after_left"));

@@ -220,7 +220,7 @@ TEST_F(OwnWindowsE2e, TheLogsWindowAndAPopOutAreaAreXWindowsOfTheirOwn) {
     // and leaves the main window as it was; asked again, the pop-out is as it was.
     const std::string main_before = sh("xwininfo -id " + main);
     sh("xdotool windowfocus --sync " + again);
-    std::this_thread::sleep_for(300ms);
+    settle(again, POINTER_FRAMES, 300ms);
     keys(again, "F11");
     std::string full;
     for (int i = 0; i < 300 && full.find("Width: 1280") == std::string::npos; ++i) {
@@ -256,7 +256,9 @@ TEST_F(OwnWindowsE2e, TheLogsWindowAndAPopOutAreaAreXWindowsOfTheirOwn) {
         open_logs(main);
         logs = wait_window(pid, "Logs");
         ASSERT_FALSE(logs.empty());
-        std::this_thread::sleep_for(300ms);
+        // The key is sent once the window is in the record and drawn.
+        ASSERT_TRUE(dump_node(dump_, "window", "Logs", 10s)) << dump_nodes(dump_).dump(1);
+        drawn(logs, 300ms);
         keys(logs, key);
         EXPECT_TRUE(window_gone(pid, logs));
     }
@@ -282,7 +284,8 @@ TEST_F(OwnWindowsE2e, TheLogsWindowAndAPopOutAreaAreXWindowsOfTheirOwn) {
         EXPECT_NE(size.find(w.height), std::string::npos) << size;
         screenshot(std::string("own_windows_") + (w.by_escape ? "settings" : "file_browser"));
         if (w.by_escape) {
-            std::this_thread::sleep_for(300ms);
+            ASSERT_TRUE(dump_node(dump_, "window", w.name, 10s)) << dump_nodes(dump_).dump(1);
+            drawn(own, 300ms);
             keys(own, "Escape");
         } else {
             ask_to_close(own);
@@ -308,10 +311,13 @@ TEST_F(OwnWindowsE2e, APopOutBoardsArrowStepsTheRecordWhileAnEmbeddedWindowHolds
     ASSERT_TRUE(board_reaches(dump_, "move 0")) << board_value(dump_);
 
     open_logs(main);
-    std::this_thread::sleep_for(500ms);
+    // Open, and a frame on (one that would have shown a window of its own).
+    ASSERT_TRUE(dump_node(dump_, "window", "Logs", 10s)) << dump_nodes(dump_).dump(1);
+    next_frame(main, 500ms);
     EXPECT_TRUE(windows_of(pid).size() == 2) << "Logs is drawn inside the main window";
     keys(main, "Right");
-    std::this_thread::sleep_for(500ms);
+    // A frame after the one that took the key would show a step.
+    next_frame(main, 500ms);
     EXPECT_TRUE(board_value(dump_).ends_with("move 0")) << board_value(dump_);
     keys(popout, "Right");
     EXPECT_TRUE(board_reaches(dump_, "move 1")) << board_value(dump_);

@@ -62,6 +62,18 @@ void type(const std::string& window, const std::string& text) {
 
 constexpr const char* KEY_BOX = "Ident";
 
+// Whether the key box comes to take typed keys: it is given the keyboard a frame after it opens.
+bool key_box_takes_keys(const fs::path& dump) {
+    return wait_node_where(
+               dump,
+               [](const nlohmann::json& n) {
+                   return n.value("role", "") == "text_input" && n.value("name", "") == KEY_BOX &&
+                          n.value("focused", false);
+               },
+               20s)
+        .has_value();
+}
+
 class PropEditE2e : public BranchesE2e {
 protected:
     void write_ui(const std::string& ui) {
@@ -80,7 +92,7 @@ protected:
         ASSERT_TRUE(add.found) << read_text(log_);
         click(win, add);
         ASSERT_TRUE(wait_for(dump_, "text_input", KEY_BOX).found) << "the key box opens";
-        std::this_thread::sleep_for(500ms);
+        ASSERT_TRUE(key_box_takes_keys(dump_)) << read_text(dump_);
     }
 };
 
@@ -114,7 +126,8 @@ TEST_F(PropEditE2e, TheKeyBoxCompletesByEnterTabAndClickAndEscapeHoldsUntilTheWo
     ASSERT_TRUE(wait_for(dump_, "list_item", "KTV").found);
     keys(win, "Escape");
     EXPECT_TRUE(gone(dump_, "list_item", "KT"));
-    std::this_thread::sleep_for(500ms);
+    // A frame on, the list would be back if Escape had not held it.
+    next_frame(win, 500ms);
     const Widget box = widget_in(dump_, "text_input", KEY_BOX);
     EXPECT_TRUE(box.found);
     EXPECT_EQ(box.value, "kt") << "Escape on the list keeps the text";
@@ -132,8 +145,8 @@ TEST_F(PropEditE2e, TheKeyBoxCompletesByEnterTabAndClickAndEscapeHoldsUntilTheWo
     ASSERT_TRUE(bm.found);
     click(win, bm);
     EXPECT_TRUE(appears(dump_, "row", "BM")) << "a click completed and added BM";
+    ASSERT_TRUE(gone(dump_, "text_input", KEY_BOX)) << "the add form closes";
 
-    std::this_thread::sleep_for(500ms);
     // The rows added are edits of the record: the quit asks first, and Discard and quit ends it.
     keys(win, "ctrl+q");
     ASSERT_TRUE(dump_node(dump_, "window", "Unsaved changes")) << read_text(log_);
@@ -166,7 +179,8 @@ TEST_F(PropEditE2e, AClickOnAMeasureToggleChoosesTheMeasureAndTheSettingsKeepIt)
         screenshot("propedit-measure-winrate");
         // A click on the lit toggle keeps it.
         click(win, widget_in(dump_, "button", "Win rate"));
-        std::this_thread::sleep_for(300ms);
+        // A frame after the one that took the click would show another choice.
+        next_frame(win, 300ms);
         EXPECT_EQ(widget_in(dump_, "button", "Win rate").selected, true);
         click(win, widget_in(dump_, "button", "Area count"));
         EXPECT_TRUE(wait_until(dump_, "button", "Area count", [](const Widget& w) {

@@ -182,13 +182,13 @@ TEST_F(WindowE2e, AKilledRunsMovesCommentAndAnalysisComeBackAfterRestoreAndAnExi
     auto question = find_node(dump, "text", "closed without saving game.sgf");
     ASSERT_TRUE(question) << read_text(dump);
     EXPECT_TRUE(find_node(dump, "button", "Restore"));
-    std::this_thread::sleep_for(300ms);
+    drawn(win, 300ms);
     screenshot("recovery_question");
     keys(win, "r");
     ASSERT_TRUE(find_node(dump, "board", "9×9 board, move 2", true, 10s)) << read_text(log);
     EXPECT_EQ(window_name(win), "*game.sgf — Moriv.AI");
     EXPECT_TRUE(find_node(dump, "text_input", COMMENT, true, 10s)) << read_text(dump);
-    std::this_thread::sleep_for(300ms);
+    drawn(win, 300ms);
     screenshot("recovery_restored");
     // The picture shows the black stone back on its point (beside the last-move marker in
     // its middle), where the empty board shows the board's colour.

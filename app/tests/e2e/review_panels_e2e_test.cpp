@@ -184,9 +184,7 @@ TEST_F(ReviewPanelsE2e, TheUsersMistakeColoursShowInEveryPanelAndTheChartLabelsS
     ASSERT_FALSE(win.empty());
     // The whole game analysed: the Summary counts the moves of both players.
     ASSERT_TRUE(wait_matching(dump_, std::regex("White: .* moves, [1-9]"))) << names_in(dump_);
-    std::this_thread::sleep_for(1s);
-    screenshot("review_panels_colours");
-    const Screen screen = load_screen(screenshot_path("review_panels_colours"));
+    Screen screen;
     const auto [wx, wy] = window_origin(win);
 
     const auto area = [&](const std::string& name) -> std::optional<nlohmann::json> {
@@ -214,7 +212,38 @@ TEST_F(ReviewPanelsE2e, TheUsersMistakeColoursShowInEveryPanelAndTheChartLabelsS
     const auto magenta = [](const std::array<int, 3>& c) {
         return near(c, {250, 0, 250}, 40);
     };
-    for (const char* name : {"Tree area", "Moves area", "Candidates area", "Summary area"}) {
+    const auto light = [](const std::array<int, 3>& c) {
+        return c[0] > 100 && std::abs(c[0] - c[1]) < 16 && std::abs(c[1] - c[2]) < 16;
+    };
+    const char* const areas[] = {"Tree area", "Moves area", "Candidates area", "Summary area"};
+    // What the checks below want of the picture.
+    const auto all_shown = [&] {
+        for (const char* name : areas) {
+            const auto r = area(name);
+            if (!r)
+                return false;
+            const float x = (*r)[0].get<float>();
+            const float y = (*r)[1].get<float>();
+            if (count(x, y, x + (*r)[2].get<float>(), y + (*r)[3].get<float>(), magenta) <= 8)
+                return false;
+        }
+        const auto c = area("Chart area");
+        return c &&
+               count((*c)[0].get<float>(), (*c)[1].get<float>() + 20, (*c)[0].get<float>() + 30,
+                     (*c)[1].get<float>() + (*c)[3].get<float>() - 30, light) > 12;
+    };
+    // The panels draw the analysis the Summary counts in their own frames: the picture is
+    // taken again until it shows them (the checks below then fail on the last one).
+    const auto shown_by = std::chrono::steady_clock::now() + 20s;
+    do {
+        drawn(win, 1s);
+        screenshot("review_panels_colours");
+        screen = load_screen(screenshot_path("review_panels_colours"));
+        if (all_shown())
+            break;
+        std::this_thread::sleep_for(200ms);
+    } while (std::chrono::steady_clock::now() < shown_by);
+    for (const char* name : areas) {
         SCOPED_TRACE(name);
         const auto r = area(name);
         ASSERT_TRUE(r) << names_in(dump_);
@@ -230,9 +259,6 @@ TEST_F(ReviewPanelsE2e, TheUsersMistakeColoursShowInEveryPanelAndTheChartLabelsS
     const float cx = (*chart)[0].get<float>();
     const float cy = (*chart)[1].get<float>();
     const float ch = (*chart)[3].get<float>();
-    const auto light = [](const std::array<int, 3>& c) {
-        return c[0] > 100 && std::abs(c[0] - c[1]) < 16 && std::abs(c[1] - c[2]) < 16;
-    };
     EXPECT_GT(count(cx, cy + 20, cx + 30, cy + ch - 30, light), 12);
     keys(win, "ctrl+q");
     EXPECT_EQ(prog->wait(20s), 0) << read_text(dir_ / "out.log");

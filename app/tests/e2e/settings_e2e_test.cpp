@@ -361,19 +361,29 @@ TEST_F(SettingsE2e, TheStoredThemesAreOnTheScreenAndTheWindowsNewPlaceIsSavedAtE
     const std::string win = window_of(prog.pid());
     ASSERT_FALSE(win.empty());
     ASSERT_TRUE(log_has(log, "first frame"));
-    std::this_thread::sleep_for(1500ms);
-    screenshot("settings_light_walnut");
-    const Screen screen = load_screen(screenshot_path("settings_light_walnut"));
-    ASSERT_GT(screen.width, 0);
+    // The themes show from the first frames on: the screen is read again until both do, in
+    // one picture (or the limit passes, and the checks fail on the last one).
     std::size_t window_fill = 0;
     std::size_t walnut = 0;
-    for (int y = 0; y < screen.height; ++y) {
-        for (int x = 0; x < screen.width; ++x) {
-            const auto c = screen.at(x, y);
-            window_fill += c == LIGHT_FILL ? 1 : 0;
-            walnut += c == WALNUT ? 1 : 0;
+    const auto shown_by = std::chrono::steady_clock::now() + 20s;
+    do {
+        next_frame(win, 1500ms);
+        screenshot("settings_light_walnut");
+        const Screen screen = load_screen(screenshot_path("settings_light_walnut"));
+        ASSERT_GT(screen.width, 0);
+        window_fill = 0;
+        walnut = 0;
+        for (int y = 0; y < screen.height; ++y) {
+            for (int x = 0; x < screen.width; ++x) {
+                const auto c = screen.at(x, y);
+                window_fill += c == LIGHT_FILL ? 1 : 0;
+                walnut += c == WALNUT ? 1 : 0;
+            }
         }
-    }
+        if (window_fill > 1000 && walnut > 10000)
+            break;
+        std::this_thread::sleep_for(200ms);
+    } while (std::chrono::steady_clock::now() < shown_by);
     EXPECT_GT(window_fill, 1000u);
     EXPECT_GT(walnut, 10000u);
 

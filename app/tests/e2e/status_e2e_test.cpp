@@ -133,7 +133,8 @@ TEST_F(StatusE2e, AReadyEngineHasNoCaptionAndTheStatsAreaShowsFigures) {
     const std::string win = window_of(prog->pid());
     ASSERT_FALSE(win.empty());
     ASSERT_TRUE(wait_for(dump_, "Engine status", "Engine ready", 40s)) << read_text(dump_);
-    std::this_thread::sleep_for(300ms);
+    // A frame on, a caption would still be drawn.
+    next_frame(win, 300ms);
     EXPECT_FALSE(has_node(dump_, "engine_status_caption"));
     keys(win, "F7");
     // Rates need a second of samples; the analysis of the opened record keeps them moving.

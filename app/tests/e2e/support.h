@@ -234,11 +234,14 @@ inline std::string window_of(pid_t pid) {
     return window;
 }
 
-// The two counts of a program's frame loop (MORIV_TEST_FRAME_COUNT): the frames that have begun
-// to read the window's events, and the frames finished.
+// The counts of a program's frame loop (MORIV_TEST_FRAME_COUNT): the frames that have begun to
+// read the window's events, the frames finished, the frames that have read their events and
+// gone on to lay out, and the last frame that reached the screen.
 struct FrameCounts {
     std::uint64_t started = 0;
     std::uint64_t finished = 0;
+    std::uint64_t woken = 0;
+    std::uint64_t shown = 0;
 };
 
 // The counts as the program's file reads; none before its first write. Read until two reads
@@ -253,7 +256,7 @@ inline std::optional<FrameCounts> frame_counts(const fs::path& count_file) {
     }
     FrameCounts counts;
     std::istringstream in(last);
-    if (!(in >> counts.started >> counts.finished))
+    if (!(in >> counts.started >> counts.finished >> counts.woken >> counts.shown))
         return std::nullopt;
     return counts;
 }
@@ -283,8 +286,8 @@ inline std::optional<std::pair<pid_t, fs::path>> frame_count_of(const std::strin
 }
 
 // With MORIV_E2E_SETTLE_LOG=<file> each settle adds a line to the file: the test, how the wait
-// ended ("frames", "ended", "limit" or "pause"), the milliseconds it took and the old pause, so
-// that a run shows where the frames came later than the pause would have waited.
+// ended ("frames", "drawn", "next", "ended", "limit" or "pause"), the milliseconds it took and the
+// old pause, so that a run shows where the frames came later than the pause would have waited.
 inline void note_settle(const char* how,
                         std::chrono::steady_clock::time_point began,
                         std::chrono::milliseconds fallback) {
@@ -300,17 +303,14 @@ inline void note_settle(const char* how,
         << test << ' ' << how << ' ' << took.count() << ' ' << fallback.count() << '\n';
 }
 
-// Lets the program take what the test just sent to the window: waits until it has finished
-// `frames` frames that began to read the window's events after the call (one reading them
-// then may have missed the input). Input that had arrived when the counts were read is taken
-// by the first of them, and a key's or a button's release that came with its press, held back
-// a frame by the program, by the second. The wait is for frames, not time, however slowly a
-// loaded machine draws them. Where no count is kept (a program started some other way, one
-// that has not reached its frame loop, the screensaver's loop) it is the pause of `fallback`;
-// a program that ends ends the wait.
-// MORIV_E2E_FIXED_PAUSES=1 in the test's environment takes the pauses everywhere, as the tests
-// did before they counted frames: a run of each, side by side on one machine, compares them.
-inline void settle(const std::string& window, int frames, std::chrono::milliseconds fallback) {
+// Waits until `reached(counts now, counts when called)` holds for the window's program, noting
+// the wait as `how`; the pause of `fallback` where that program keeps no count (or with
+// MORIV_E2E_FIXED_PAUSES=1); a program that ends ends the wait.
+template <typename Reached>
+void wait_counts(const std::string& window,
+                 std::chrono::milliseconds fallback,
+                 const char* how,
+                 Reached reached) {
     const auto began = std::chrono::steady_clock::now();
     static const bool fixed_pauses = std::getenv("MORIV_E2E_FIXED_PAUSES") != nullptr;
     const auto counted = fixed_pauses ? std::nullopt : frame_count_of(window);
@@ -324,8 +324,8 @@ inline void settle(const std::string& window, int frames, std::chrono::milliseco
     const auto end = std::chrono::steady_clock::now() + 30s;
     while (std::chrono::steady_clock::now() < end) {
         const auto now = frame_counts(counted->second);
-        if (now && now->finished >= start->started + static_cast<std::uint64_t>(frames)) {
-            note_settle("frames", began, fallback);
+        if (now && reached(*now, *start)) {
+            note_settle(how, began, fallback);
             return;
         }
         if (process_ended(counted->first)) {
@@ -335,7 +335,46 @@ inline void settle(const std::string& window, int frames, std::chrono::milliseco
         std::this_thread::sleep_for(5ms);
     }
     note_settle("limit", began, fallback);
-    std::cerr << "settle: window " << window << " drew no " << frames << " frames in 30 s\n";
+    std::cerr << how << ": window " << window << " finished no frame it waited for in 30 s\n";
+}
+
+// Lets the program take what the test just sent to the window: waits until it has finished
+// `frames` frames that began to read the window's events after the call (one reading them
+// then may have missed the input). Input that had arrived when the counts were read is taken
+// by the first of them, and a key's or a button's release that came with its press, held back
+// a frame by the program, by the second. The wait is for frames, not time, however slowly a
+// loaded machine draws them. Where no count is kept (a program started some other way, one
+// that has not reached its frame loop, the screensaver's loop) it is the pause of `fallback`;
+// a program that ends ends the wait.
+// MORIV_E2E_FIXED_PAUSES=1 in the test's environment takes the pauses everywhere, as the tests
+// did before they counted frames: a run of each, side by side on one machine, compares them.
+inline void settle(const std::string& window, int frames, std::chrono::milliseconds fallback) {
+    wait_counts(window, fallback, "frames",
+                [frames](const FrameCounts& now, const FrameCounts& at) {
+                    return now.finished >= at.started + static_cast<std::uint64_t>(frames);
+                });
+}
+
+// Waits until what the program had laid out when called is on the screen: the frame at work
+// then (the one that wrote the accessibility record just read, say) has been shown, or the one
+// that took its place if it was thrown away to be laid out again. A program asleep in its wait
+// for events has nothing pending and is not woken, so this costs at most the rest of a frame or
+// two, where a settle after the program has gone quiet waits for its next wake-up (up to half
+// a second a frame). Before a screenshot of what the dump showed.
+inline void drawn(const std::string& window, std::chrono::milliseconds fallback) {
+    wait_counts(window, fallback, "drawn", [](const FrameCounts& now, const FrameCounts& at) {
+        return now.shown >= at.woken;
+    });
+}
+
+// Waits for a whole frame that read its events after the call, and for its picture: what the
+// program had been asked for or had posted for itself by then (a result it has just logged, a
+// command the keys sent) has had a frame to show in. One frame, not a settle's count from the
+// frame asleep at the call, so a program that has gone quiet costs one wake-up at most.
+inline void next_frame(const std::string& window, std::chrono::milliseconds fallback) {
+    wait_counts(window, fallback, "next", [](const FrameCounts& now, const FrameCounts& at) {
+        return now.finished > at.woken && now.shown >= now.finished;
+    });
 }
 
 // The frames that settle waits for after a key or a click: the one that takes the press and
@@ -853,6 +892,12 @@ inline void set_clipboard(const fs::path& dir, const std::string& text) {
     const fs::path file = dir / "clip.txt";
     std::ofstream(file, std::ios::binary) << text;
     sh("xclip -selection clipboard -i -loops 4 " + file.string() + " >/dev/null 2>&1");
+}
+
+// The main window's title while it shows the record unchanged, as it is named once the record
+// has loaded.
+inline std::string title_of(const fs::path& record) {
+    return record.filename().string() + " — Moriv.AI";
 }
 
 // Moves the pointer to a point of the window (window coordinates).

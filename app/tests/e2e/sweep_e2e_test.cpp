@@ -130,7 +130,8 @@ TEST_F(WindowE2e, AnalyzeWholeGameFillsTheChartMovesAndSummaryAsTheReviewReadsTh
     keys(win, "F8");
     ASSERT_TRUE(log_has(log, "Whole-game analysis stopped: nothing left to look for", 240s))
         << read_text(log);
-    std::this_thread::sleep_for(1500ms);
+    // The stop is noted in a frame that has the last results: the next one shows them all.
+    next_frame(win, 1500ms);
     screenshot("sweep_after");
     nodes = dump_nodes(dump);
     keys(win, "ctrl+s");

@@ -252,7 +252,7 @@ TEST_F(WindowE2e, DrawingsLabelsTextAndMovesAreMadeInTheChosenColourAndUndoneAnd
     const std::string win = window_of(prog.pid());
     ASSERT_FALSE(win.empty());
     ASSERT_TRUE(log_has(log, "first frame"));
-    std::this_thread::sleep_for(1s);
+    ASSERT_EQ(wait_window_name(win, title_of(record)), title_of(record)) << "the record has loaded";
     const auto board = board_of(dump);
     ASSERT_TRUE(board) << read_text(dump);
     ASSERT_NE(save_changed(win, record, read_text(record)), "");

@@ -136,7 +136,7 @@ TEST_F(TranslateE2e, AMenuTitleTranslatedAndSavedShowsInTheMenuBarAndAfterAResta
     // The menu bar reads it in the same run, and draws something else where "Datei" stood.
     const auto after = first_menu(dump_, "Akte");
     ASSERT_TRUE(after) << read_text(log_);
-    std::this_thread::sleep_for(500ms);
+    drawn(win_, 500ms);
     screenshot("translate_after");
     const auto origin = window_origin(win_);
     const Screen shot_before = load_screen(screenshot_path("translate_before"));

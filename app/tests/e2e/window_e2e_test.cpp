@@ -16,11 +16,11 @@ TEST_F(WindowE2e, OpensStepsSavesAndCloses) {
     const std::string win = window_of(prog.pid());
     ASSERT_FALSE(win.empty());
     ASSERT_TRUE(log_has(log, "first frame"));
-    std::this_thread::sleep_for(700ms);
-    EXPECT_EQ(window_name(win), "branches.sgf — Moriv.AI");
+    // The window takes the record's name once the record has loaded.
+    EXPECT_EQ(wait_window_name(win, "branches.sgf — Moriv.AI"), "branches.sgf — Moriv.AI");
 
     keys(win, "Home Right Right Right");
-    std::this_thread::sleep_for(500ms);
+    next_frame(win, 500ms);
     screenshot("three_moves");
     keys(win, "ctrl+s");
     ASSERT_TRUE(log_has(log, "Saved " + record.string()));
@@ -149,7 +149,7 @@ TEST_F(WindowE2e, CandidateMarkersOnTheScreenMatchTheSavedAnalysis) {
     // The search ends at its visit limit; wait until no update came for a while, so that the
     // screen and the save show the same result.
     wait_for_quiet_analysis(log);
-    std::this_thread::sleep_for(300ms);
+    drawn(win, 300ms);
     screenshot("candidate_markers");
     keys(win, "ctrl+s");
     ASSERT_TRUE(log_has(log, "Saved " + record.string())) << read_text(log);
@@ -248,7 +248,7 @@ TEST_F(WindowE2e, BrokenOrMissingRecordGivesItsNoticeAndAnEmptyBoard) {
         ASSERT_FALSE(win.empty());
         EXPECT_TRUE(log_has(log, "Could not load " + record.string())) << read_text(log);
         EXPECT_TRUE(log_has(log, c.words)) << read_text(log);
-        std::this_thread::sleep_for(500ms);
+        next_frame(win, 500ms);
         screenshot(std::string("load_failed_") + c.name);
         EXPECT_EQ(window_name(win), "Untitled — Moriv.AI");
         keys(win, "ctrl+q");
@@ -266,13 +266,14 @@ TEST_F(WindowE2e, FailedSaveGivesItsNoticeAndLeavesTheOldFileWhole) {
     const std::string win = window_of(prog.pid());
     ASSERT_FALSE(win.empty());
     ASSERT_TRUE(log_has(log, "first frame"));
-    std::this_thread::sleep_for(700ms);
+    ASSERT_EQ(wait_window_name(win, "branches.sgf — Moriv.AI"), "branches.sgf — Moriv.AI")
+        << "the record has loaded";
     // A plain file where the record's folder was: the save cannot even start its temporary file.
     fs::rename(folder, dir_ / "records.kept");
     { std::ofstream(folder) << "not a folder"; }
     keys(win, "ctrl+s");
     EXPECT_TRUE(log_has(log, "Could not save " + record.string())) << read_text(log);
-    std::this_thread::sleep_for(500ms);
+    next_frame(win, 500ms);
     screenshot("save_failed");
     keys(win, "ctrl+q");
     EXPECT_EQ(prog.wait(20s), 0) << read_text(log);
@@ -288,7 +289,8 @@ TEST_F(WindowE2e, DamagedSettingsAreSetAsideWithAWarning) {
     const std::string win = window_of(prog.pid());
     ASSERT_FALSE(win.empty());
     EXPECT_TRUE(log_has(log, "could not be parsed")) << read_text(log);
-    std::this_thread::sleep_for(500ms);
+    ASSERT_TRUE(log_has(log, "first frame")) << read_text(log);
+    next_frame(win, 500ms);
     screenshot("settings_damaged");
     // On defaults no experience level is chosen, so the welcome screen is up: the desktop's
     // close ends the program there.
@@ -316,7 +318,7 @@ TEST_F(WindowE2e, HostileSettingsFileStillStartsOnDefaults) {
             << read_text(log);
         const std::string win = window_of(prog.pid());
         ASSERT_FALSE(win.empty());
-        std::this_thread::sleep_for(500ms);
+        next_frame(win, 500ms);
         screenshot(std::string("settings_hostile_") + c.name);
         ask_to_close(win);
         EXPECT_EQ(prog.wait(20s), 0) << read_text(log);

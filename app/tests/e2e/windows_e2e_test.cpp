@@ -91,7 +91,7 @@ TEST_F(WindowE2e, AnEditedGameAsksBeforeAnotherRecordReplacesIt) {
     choose_other(win, dump, log);
     ASSERT_TRUE(find_node(dump, "window", "Replace this game?")) << read_text(log);
     EXPECT_TRUE(find_node(dump, "text", "other.sgf replaces the open game with one of 3 moves"));
-    std::this_thread::sleep_for(300ms);
+    drawn(win, 300ms);
     screenshot("replace_question");
     keys(win, "Escape");
     ASSERT_TRUE(log_has(log, "Open canceled; the game is unchanged")) << read_text(log);
@@ -191,9 +191,9 @@ TEST_F(WindowE2e, TheDiscardQuestionAndAHandedOverRecordAskFirstAndDoWhatWasAnsw
     ASSERT_TRUE(find_node(dump, "text_input", "Name")) << read_text(log);
     EXPECT_TRUE(window_gone(dump, "Replace this game?"));
     keys(win, "Escape");
+    // Back on the screen, the question takes the keys again.
     ASSERT_TRUE(find_node(dump, "window", "Replace this game?")) << read_text(log);
     // Escape cancels: only the log says so, and the edited game stays.
-    std::this_thread::sleep_for(300ms);
     keys(win, "Escape");
     ASSERT_TRUE(log_has(log, "Open canceled; the game is unchanged")) << read_text(log);
     EXPECT_TRUE(window_gone(dump, "Replace this game?")) << read_text(log);

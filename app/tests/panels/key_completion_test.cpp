@@ -183,9 +183,14 @@ TEST_F(KeyBox, UpWrapsAndEnterPutsTheIdentifierInPlaceOfTheWord) {
         access::end_frame();
     });
     std::vector<std::string> seen;
-    for (const access::Node& n : access::last_frame())
+    std::optional<bool> box_focused;
+    for (const access::Node& n : access::last_frame()) {
         seen.push_back(std::string(access::role_name(n.role)) + " " + n.name + " " + n.value);
+        if (n.role == access::Role::TextInput)
+            box_focused = n.focused;
+    }
     access::set_listening(false);
+    EXPECT_EQ(box_focused, true) << "the box being edited is the field that takes typed keys";
     EXPECT_EQ(std::vector<std::string>(seen.begin(),
                                        seen.begin() + std::min<std::size_t>(3, seen.size())),
               (std::vector<std::string>{"text_input key a", "list completion ",

@@ -218,16 +218,27 @@ TEST_F(ThumbnailGrid, PicturesFinishedTogetherBecomeTexturesAFewAFrame) {
     std::uint64_t made = 0;
     browser_->thumbnails->set_upload([&made](const fb::Picture&) { return 1000 + made++; });
     browser_->thumbnails->set_release([](std::uint64_t) {});
+    // The picture places the record reports as still being painted.
+    const auto busy = [] {
+        std::size_t n = 0;
+        for (const access::Node& node : access::last_frame())
+            n += node.role == access::Role::Image && node.busy == true ? 1 : 0;
+        return n;
+    };
     std::vector<std::size_t> drawn;
+    std::vector<std::size_t> waiting;
     for (int i = 0; i < 6; ++i) {
         frame();
         drawn.push_back(images());
+        waiting.push_back(busy());
         if (i == 0) {
             EXPECT_TRUE(browser_->thumbnails->uploads_waiting());
         }
     }
-    // Four textures a frame until every picture has one; then nothing waits.
+    // Four textures a frame until every picture has one; then nothing waits, and the record
+    // calls busy exactly the places that show no picture yet.
     EXPECT_EQ(drawn, (std::vector<std::size_t>{4, 8, 12, 13, 13, 13}));
+    EXPECT_EQ(waiting, (std::vector<std::size_t>{9, 5, 1, 0, 0, 0}));
     EXPECT_EQ(made, 13U);
     EXPECT_FALSE(browser_->thumbnails->uploads_waiting());
 }

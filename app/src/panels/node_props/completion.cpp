@@ -249,8 +249,11 @@ CompletionResult key_editor(const char* label,
     const ImVec2 hi = ImGui::GetItemRectMax();
     result.active = ImGui::IsItemActive();
     result.entered = enter;
-    access::add(access::Role::TextInput, hint, text,
-                access::Bounds{lo.x, lo.y, hi.x - lo.x, hi.y - lo.y});
+    const access::NodeId node = access::add(access::Role::TextInput, hint, text,
+                                            access::Bounds{lo.x, lo.y, hi.x - lo.x, hi.y - lo.y});
+    // The box takes typed keys while it is being edited.
+    if (access::Node* n = access::node(node); n != nullptr && result.active)
+        n->focused = true;
     if (!ctx.ran) {
         // Not focused: the word ends where the text ends.
         const WordSpan span = word_at(text, text.size());

@@ -159,9 +159,9 @@ TileResponse tile(fb::BrowserKind kind,
         spinner(dl, ImVec2(pic.x + s * 0.35F, pic.y + s * 0.35F), s * 0.3F, text);
     } else if (record != nullptr && record->position) {
         const ImVec2 pic_max(pic.x + s, pic.y + s);
-        access::add(access::Role::Image,
-                    i18n::tr("files-browser-thumbnail", {{"name", entry.name}}), {},
-                    bounds_of(pic, pic_max));
+        const access::NodeId picture_node = access::add(
+            access::Role::Image, i18n::tr("files-browser-thumbnail", {{"name", entry.name}}), {},
+            bounds_of(pic, pic_max));
         const int pixels = picture_pixels(s, ImGui::GetIO().DisplayFramebufferScale.x);
         const fb::ThumbnailKey key{entry.path, entry.size, entry.modified, pixels,
                                    fb::style_key(board.style)};
@@ -169,6 +169,9 @@ TileResponse tile(fb::BrowserKind kind,
         if (e != nullptr && board.pictures.upload(*e)) {
             dl->AddImage(reinterpret_cast<ImTextureID>(static_cast<std::uintptr_t>(e->texture)),
                          pic, pic_max);
+        } else if (access::Node* n = access::node(picture_node)) {
+            // Still being painted off the interface's thread: the place holds no picture yet.
+            n->busy = true;
         }
     } else {
         ui::paint(*dl, icon_at, icon_to, file_icon, icon_colour);
