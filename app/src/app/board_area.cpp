@@ -169,7 +169,8 @@ board::BoardResponse paint_and_answer(App* app,
                                       const board::BoardView& view,
                                       const Region& region,
                                       std::optional<game::BoardGeometry>& geometry,
-                                      const board::BoardStyle& style) {
+                                      const board::BoardStyle& style,
+                                      std::optional<game::Point>* access_click = nullptr) {
     board::BoardResponse response;
     const ImVec2 pointer = ImGui::GetIO().MousePos;
     const bool inside = ImGui::IsWindowHovered() && pointer.x >= region.min.x &&
@@ -232,6 +233,8 @@ board::BoardResponse paint_and_answer(App* app,
                        board_access::summary(access_record(*app, area, view), req->geometry,
                                              i18n::tr("board-access-name"), value, bounds)) {
             response.clicked = asked;
+            if (access_click != nullptr)
+                *access_click = asked;
         }
     }
     return response;
@@ -499,8 +502,9 @@ board::BoardResponse frame_step(App& app,
     board::BoardView shown = board_frame::effective_view(app, view);
     if (app.commands.guess.hides_analysis())
         shown.candidates.reset();
+    std::optional<game::Point> access_click;
     response = paint_and_answer(&app, app.active_board, area, shown, region, geometry,
-                                app.sync.board_style);
+                                app.sync.board_style, &access_click);
     // The corner panel of layer toggles over the area; the pointer over it is not on the board.
     bool over_panel = false;
     if (view.options.buttons) {
@@ -539,6 +543,11 @@ board::BoardResponse frame_step(App& app,
                                             undo_top(app)};
         else if (state.press.area == area)
             state.press = board::PressTrack{};
+    }
+    // An assistive technology's click on a point's cell is a click at the point's centre.
+    if (access_click) {
+        const game::Vec2 centre = game::geometry::point_center(*geometry, *access_click);
+        activate_at(app, *geometry, ImVec2{centre.x, centre.y});
     }
     board_menu_step(app, view, *geometry, inside && ImGui::IsMouseClicked(ImGuiMouseButton_Right),
                     pointer);

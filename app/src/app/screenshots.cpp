@@ -21,14 +21,17 @@
 
 #include "app/app.h"
 #include "app/engine.h"
+#include "app/engine_status_ui.h"
 #include "app/file_browser.h"
 #include "app/frame.h"
 #include "app/input/open_file.h"
 #include "app/requests.h"
 #include "app/servers_demo.h"
+#include "app/translate_flow.h"
 #include "app/windows/game_windows.h"
 #include "app/windows/layouts_window.h"
 #include "app/windows/open_from_server.h"
+#include "ui/access.h"
 #include "windows/welcome/window.h"
 
 namespace moriv::app::screenshots {
@@ -64,9 +67,9 @@ constexpr std::array<SceneRow, SCENE_COUNT> SCENES{{
     {Scene::SettingsTheme, R"(settings-theme)", true},
     {Scene::SettingsDisplay, R"(settings-display)", true},
     {Scene::SettingsKeys, R"(settings-keys)", true},
-    {Scene::Katago, "katago", false},
-    {Scene::EngineSetupEngine, "engine-setup-engine", false},
-    {Scene::EngineSetupModel, "engine-setup-model", false},
+    {Scene::Katago, "katago", true},
+    {Scene::EngineSetupEngine, "engine-setup-engine", true},
+    {Scene::EngineSetupModel, "engine-setup-model", true},
     {Scene::FirstRun, "first-run", true},
     {Scene::Welcome, "welcome", true},
     {Scene::InstallProgress, "install-progress", true},
@@ -81,8 +84,8 @@ constexpr std::array<SceneRow, SCENE_COUNT> SCENES{{
     {Scene::EngineStatus, "engine-status", true},
     {Scene::Logs, "logs", true},
     {Scene::Credits, "credits", true},
-    {Scene::Feedback, "feedback", false},
-    {Scene::Translate, "translate", false},
+    {Scene::Feedback, "feedback", true},
+    {Scene::Translate, "translate", true},
     {Scene::Help, "help", true},
 }};
 
@@ -199,6 +202,20 @@ void open_settings(App& app, Scene scene) {
                                                static_cast<std::uint8_t>(Scene::SettingsGeneral));
 }
 
+// With the accessibility record dumped, the record of the pictured frame is kept beside the
+// dump under the scene's name ("<dump>.<scene>.json"): where each window of the picture is.
+void keep_scene_record(Scene scene) {
+    const auto dump = access::dump_file();
+    if (!dump || !access::listening())
+        return;
+    fs::path file = *dump;
+    file += "." + std::string(row(scene).name) + ".json";
+    if (auto written = moriv::files::write_atomic(file, access::to_json(access::last_frame()));
+        !written)
+        moriv::log::warn(LOG_TARGET, "could not keep the accessibility record of a scene: " +
+                                         moriv::files::display(written.error()));
+}
+
 // What the run does when a scene is done: write its picture, take it down, go on or close.
 void finish_scene(App& app, ScreenshotRun& run, FrameIo& io, std::optional<Picture> picture) {
     const fs::path path = scene_path(run.folder, run.scene);
@@ -211,6 +228,7 @@ void finish_scene(App& app, ScreenshotRun& run, FrameIo& io, std::optional<Pictu
         moriv::log::error(LOG_TARGET, "could not write " + shown + ": " + written.error());
     } else {
         moriv::log::info(LOG_TARGET, "wrote " + shown);
+        keep_scene_record(run.scene);
     }
     undo_scene(app, run.scene);
     if (run.scene == Scene::Help) {
@@ -390,7 +408,7 @@ Result<void, IoError> write_demo_record(std::optional<fs::path>& data_dir,
 
 // The setup scenes: the catalogues of a demonstration build and model on offer, First Run open
 // over them, or an install under way or failed in the corner.
-void demo_setup(App& app, Scene scene) {
+void demo_catalogues(engine_setup::SetupState& s) {
     namespace es = engine_setup;
     namespace manifest = moriv::engine::manifest;
     manifest::EngineAsset build;
@@ -406,7 +424,6 @@ void demo_setup(App& app, Scene scene) {
     model.url = "https://example.invalid/kata1-b18c384nbt.bin.gz";
     model.size = 98'000'000;
     model.recommended = true;
-    es::SetupState& s = app.shell.engine.setup;
     s = es::SetupState{};
     s.machine.cpu = "AMD Ryzen 7 5800X";
     s.machine.avx2 = true;
@@ -414,6 +431,12 @@ void demo_setup(App& app, Scene scene) {
     s.model_catalog = {es::CatalogStatus::Loaded, {model}, {}};
     s.plan = es::InstallPlan{model, build};
     s.metered = es::MeteredAnswer::NotMetered;
+}
+
+void demo_setup(App& app, Scene scene) {
+    namespace es = engine_setup;
+    es::SetupState& s = app.shell.engine.setup;
+    demo_catalogues(s);
     s.job_id = 1;
     if (scene == Scene::FirstRun)
         s.first_run_open = true;
@@ -491,12 +514,20 @@ void apply_scene(App& app, Scene scene) {
         case Scene::InstallFailed:
             demo_setup(app, scene);
             return;
-        // Windows this build does not have: the scene shows the main window.
         case Scene::Katago:
+            engine_status_ui::open_engine_window(app, engine_status_ui::EngineTab::Advanced);
+            return;
         case Scene::EngineSetupEngine:
+            engine_status_ui::open_engine_window(app, engine_status_ui::EngineTab::Engine);
+            return;
         case Scene::EngineSetupModel:
+            engine_status_ui::open_engine_window(app, engine_status_ui::EngineTab::Model);
+            return;
         case Scene::Feedback:
+            w.report_bug = true;
+            return;
         case Scene::Translate:
+            translate::toggle_window(app);
             return;
         case Scene::OpenFromServer:
             // As a later run finds it: the player seeded in the data folder picked last.
@@ -564,13 +595,20 @@ void undo_scene(App& app, Scene scene) {
         case Scene::FirstRun:
         case Scene::InstallProgress:
         case Scene::InstallFailed:
-            app.shell.engine.setup = engine_setup::SetupState{};
+            demo_catalogues(app.shell.engine.setup);
             return;
         case Scene::Katago:
         case Scene::EngineSetupEngine:
         case Scene::EngineSetupModel:
+            w.engine_setup = false;
+            return;
         case Scene::Feedback:
+            // The window's own state would open it again.
+            w.report_bug = false;
+            app.feedback.bug.open = false;
+            return;
         case Scene::Translate:
+            translate::toggle_window(app);
             return;
         case Scene::OpenFromServer:
             w.open_from_server = false;
@@ -579,8 +617,9 @@ void undo_scene(App& app, Scene scene) {
 }
 
 void install_demo_engine_state(App& app) {
-    // This build keeps no engine or model catalogue to replace: the demonstration state is the
-    // indicator, the notices and the position.
+    // The catalogues of a demonstration build and model, so that the engine scenes show them
+    // and ask no server; then the indicator, the notices and the position.
+    demo_catalogues(app.shell.engine.setup);
     app.status_panels.engine.remembered_kind = app.shell.engine.indicator.index();
     app.status_panels.engine.popover_request = false;
     while (!app.shell.notices.items().empty())

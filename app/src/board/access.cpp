@@ -3,6 +3,9 @@
 #include <algorithm>
 #include <string>
 
+#include <imgui.h>
+#include <imgui_internal.h>
+
 #include "i18n/coordinates.h"
 #include "i18n/i18n.h"
 
@@ -43,6 +46,13 @@ access::Bounds square(const game::BoardGeometry& g, game::Point p) {
 }
 
 }  // namespace
+
+std::uint32_t cell_key(std::uint32_t base, game::Point point) {
+    // The toolkit's hash of the point's number under the board's id; never 0.
+    const int number = point.y * 256 + point.x;
+    const ImGuiID key = ImHashData(&number, sizeof(number), base);
+    return key != 0 ? key : 1;
+}
 
 std::string summary_text(const Record& record) {
     return i18n::tr("board-access-summary",
@@ -113,6 +123,10 @@ std::optional<game::Point> summary(const Record& record,
     const game::Board& board = *record.board;
     const access::NodeId node = access::add(access::Role::Board, name, value, bounds);
     access::set_table(node, board.height(), board.width());
+    // The cells' keys come from the board widget's place in the window, so they stay the same
+    // from frame to frame while the nodes' own ids follow the frame's drawing order.
+    const ImGuiID base = ImGui::GetCurrentContext() != nullptr ? ImGui::GetID("board_access") : 1;
+    std::optional<game::Point> asked;
     const access::Scope inside(node);
     // The summary first, then the announcement of this frame's step, each a text of its own.
     access::add(access::Role::Text, summary_text(record));
@@ -134,9 +148,13 @@ std::optional<game::Point> summary(const Record& record,
             const access::NodeId cell =
                 access::add(access::Role::Cell, point_text(record, p), {}, square(geometry, p));
             access::set_cell(cell, y, x);
+            const std::uint32_t key = cell_key(base, p);
+            access::offer(cell, key, static_cast<std::uint8_t>(access::Action::Click));
+            if (access::requested(key, access::Action::Click))
+                asked = p;
         }
     }
-    return std::nullopt;
+    return asked;
 }
 
 }  // namespace moriv::app::board_access

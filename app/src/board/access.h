@@ -50,11 +50,14 @@ std::string announcement(const Record& record);
 // The point's name, its stone, whether it holds the last move, and the first mark on it.
 std::string point_text(const Record& record, game::Point point);
 
+// The key of a point's cell, the same in every frame for a board drawn under `base`.
+std::uint32_t cell_key(std::uint32_t base, game::Point point);
+
 // Adds the board's node (`name`, `value` and `bounds` as the caller shows them, the board's
 // size as a table) with, inside it, the summary as a text, the announcement as a text with the
-// board's bounds on a step's frame only, and the row and cell nodes. The record has no way in for
-// an assistive technology's click, so no point is ever answered yet; callers handle an answered
-// point as a click on it.
+// board's bounds on a step's frame only, and the row and cell nodes. Each cell offers a click;
+// the point whose cell an assistive technology asked to click this frame is answered (the
+// last in row order when several were), and callers handle it as a click on that point.
 std::optional<game::Point> summary(const Record& record,
                                    const game::BoardGeometry& geometry,
                                    std::string_view name,

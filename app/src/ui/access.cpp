@@ -1,8 +1,12 @@
 #include "ui/access.h"
 
 #include <algorithm>
+#include <charconv>
+#include <cmath>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
+#include <sstream>
 #include <utility>
 
 #include <imgui.h>
@@ -29,6 +33,9 @@ struct Record {
     std::vector<Node> spare;
     NodeId parent = 0;
     std::vector<EndPass> passes;
+    std::vector<Request> asked;     // for the next frame
+    std::vector<Request> requests;  // this frame's
+    bool bad_request_logged = false;
 };
 
 Record& record() {
@@ -46,7 +53,49 @@ bool in_hidden_window() {
     return window != nullptr && window->Hidden;
 }
 
+void read_request_file(Record& r) {
+    const auto file = request_file();
+    std::error_code ec;
+    if (!file || !std::filesystem::exists(*file, ec))
+        return;
+    std::ifstream in(*file, std::ios::binary);
+    std::stringstream text;
+    text << in.rdbuf();
+    in.close();
+    std::filesystem::remove(*file, ec);
+    std::size_t skipped = 0;
+    for (Request& q : parse_requests(text.str(), skipped))
+        r.requests.push_back(q);
+    if (skipped > 0 && !r.bad_request_logged) {
+        moriv::log::warn(LOG_TARGET, "skipped " + std::to_string(skipped) +
+                                         " accessibility request lines that did not read");
+        r.bad_request_logged = true;
+    }
+}
+
 }  // namespace
+
+std::string_view action_name(Action action) {
+    switch (action) {
+        case Action::Click:
+            return "click";
+        case Action::Increment:
+            return "increment";
+        case Action::Decrement:
+            return "decrement";
+        case Action::SetValue:
+            return "set_value";
+    }
+    return "click";
+}
+
+std::optional<Action> action_from_name(std::string_view name) {
+    for (const Action a : {Action::Click, Action::Increment, Action::Decrement, Action::SetValue}) {
+        if (action_name(a) == name)
+            return a;
+    }
+    return std::nullopt;
+}
 
 std::string_view role_name(Role role) {
     switch (role) {
@@ -102,6 +151,8 @@ void set_listening(bool on) {
         r.last.clear();
         r.spare.clear();
         r.parent = 0;
+        r.asked.clear();
+        r.requests.clear();
     }
 }
 
@@ -119,6 +170,89 @@ void begin_frame() {
     Record& r = record();
     r.building.clear();
     r.parent = 0;
+    r.requests = std::move(r.asked);
+    r.asked.clear();
+    if (r.listening)
+        read_request_file(r);
+}
+
+void ask(const Request& request) {
+    Record& r = record();
+    if (r.listening)
+        r.asked.push_back(request);
+}
+
+const std::vector<Request>& requests() {
+    return record().requests;
+}
+
+std::optional<Request> requested(std::uint32_t key, Action action) {
+    for (const Request& q : record().requests) {
+        if (q.key == key && q.action == action)
+            return q;
+    }
+    return std::nullopt;
+}
+
+void offer(NodeId id, std::uint32_t key, std::uint8_t actions) {
+    if (Node* n = node(id)) {
+        n->key = key;
+        n->actions = actions;
+    }
+}
+
+std::optional<std::filesystem::path> dump_file() {
+    return record().dump;
+}
+
+std::optional<std::filesystem::path> request_file() {
+    const Record& r = record();
+    if (!r.dump)
+        return std::nullopt;
+    std::filesystem::path file = *r.dump;
+    file += ".ask";
+    return file;
+}
+
+std::vector<Request> parse_requests(std::string_view text, std::size_t& skipped) {
+    std::vector<Request> out;
+    std::istringstream lines{std::string(text)};
+    std::string line;
+    while (std::getline(lines, line)) {
+        if (line.find_first_not_of(" \t\r") == std::string::npos)
+            continue;
+        std::istringstream words(line);
+        std::string key_text;
+        std::string action_text;
+        words >> key_text >> action_text;
+        Request q;
+        const auto [end, ec] =
+            std::from_chars(key_text.data(), key_text.data() + key_text.size(), q.key);
+        const auto action = action_from_name(action_text);
+        bool good = ec == std::errc() && end == key_text.data() + key_text.size() && q.key != 0 &&
+                    action.has_value();
+        if (good) {
+            q.action = *action;
+            std::string number_text;
+            if (words >> number_text) {
+                char* stop = nullptr;
+                const double number = std::strtod(number_text.c_str(), &stop);
+                good = *action == Action::SetValue && stop != nullptr && *stop == '\0' &&
+                       std::isfinite(number);
+                q.number = number;
+            } else {
+                good = *action != Action::SetValue;
+            }
+            std::string extra;
+            if (words >> extra)
+                good = false;
+        }
+        if (good)
+            out.push_back(q);
+        else
+            ++skipped;
+    }
+    return out;
 }
 
 void end_frame() {
@@ -259,6 +393,29 @@ std::string to_json(const std::vector<Node>& nodes) {
             j["focused"] = *n.focused;
         if (n.hidden)
             j["hidden"] = *n.hidden;
+        if (n.key != 0)
+            j["key"] = n.key;
+        if (n.actions != 0) {
+            nlohmann::ordered_json actions = nlohmann::ordered_json::array();
+            for (const Action a :
+                 {Action::Click, Action::Increment, Action::Decrement, Action::SetValue}) {
+                if ((n.actions & static_cast<std::uint8_t>(a)) != 0)
+                    actions.push_back(std::string(action_name(a)));
+            }
+            j["actions"] = std::move(actions);
+        }
+        if (n.number)
+            j["number"] = *n.number;
+        if (n.minimum)
+            j["min"] = *n.minimum;
+        if (n.maximum)
+            j["max"] = *n.maximum;
+        if (n.step)
+            j["step"] = *n.step;
+        if (n.labelled_by != 0)
+            j["labelled_by"] = n.labelled_by;
+        if (n.monospace)
+            j["font"] = "monospace";
         list.push_back(std::move(j));
     }
     nlohmann::ordered_json root;

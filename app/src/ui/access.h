@@ -12,6 +12,7 @@
 //
 // Thread contract: UI thread only (the frame that draws the widgets).
 #include <cstdint>
+#include <filesystem>
 #include <optional>
 #include <span>
 #include <string>
@@ -42,6 +43,18 @@ enum class Role : std::uint8_t {
 };
 
 std::string_view role_name(Role role);
+
+// What an assistive technology may ask a node to do, as bits of `Node::actions`: click it, step
+// its number up or down, or set its number.
+enum class Action : std::uint8_t {
+    Click = 1,
+    Increment = 2,
+    Decrement = 4,
+    SetValue = 8,
+};
+
+std::string_view action_name(Action action);
+std::optional<Action> action_from_name(std::string_view name);
 
 // A rectangle in screen pixels of the main viewport (x, y of the top-left corner).
 struct Bounds {
@@ -82,8 +95,31 @@ struct Node {
     // itself is only measured in its first frame and placed (perhaps elsewhere) in the next,
     // so nothing is to be read, or clicked, where such a node says it is.
     std::optional<bool> hidden;
+    // The widget's identifier, the same from frame to frame (unlike `id`, the node's place in
+    // the frame): what a request for one of `actions` names. 0: none.
+    std::uint32_t key = 0;
+    std::uint8_t actions = 0;  // bits of `Action`
+    // A slider's number and its range and step.
+    std::optional<double> number;
+    std::optional<double> minimum;
+    std::optional<double> maximum;
+    std::optional<double> step;
+    // The node whose name names this one too (a row's label, for the controls drawn in the
+    // row that have no usable name of their own). 0: none.
+    NodeId labelled_by = 0;
+    bool monospace = false;  // its text is drawn in the fixed-width face
 
     friend bool operator==(const Node&, const Node&) = default;
+};
+
+// A request from an assistive technology: do `action` to the node whose key is `key`, with a
+// number for SetValue.
+struct Request {
+    std::uint32_t key = 0;
+    Action action = Action::Click;
+    std::optional<double> number;
+
+    friend bool operator==(const Request&, const Request&) = default;
 };
 
 // Whether the record is being filled.
@@ -94,7 +130,9 @@ void set_listening(bool on);
 // Reads MORIV_ACCESS_DUMP: when set, turns the listener on and names the dump file.
 void configure_from_environment();
 
-// Starts the record of a frame (every earlier node goes).
+// Starts the record of a frame (every earlier node goes). The requests asked since the last
+// frame began become this frame's; with a dump file named, the requests written to its
+// request file (see `request_file`) are read and the file removed.
 void begin_frame();
 // Ends the frame's record: it becomes `last_frame()`, and the dump file (when one is named)
 // is rewritten when the record differs from the one written before.
@@ -123,6 +161,27 @@ using EndPass = void (*)(std::span<Node> nodes);
 void add_end_pass(EndPass pass);
 void remove_end_pass(EndPass pass);
 
+// Asks for `request` in the next frame (nothing while nobody listens).
+void ask(const Request& request);
+// This frame's requests, in the order asked.
+const std::vector<Request>& requests();
+// The first of this frame's requests for `action` on the node `key`; none when there is none.
+std::optional<Request> requested(std::uint32_t key, Action action);
+// Gives the node its key and the actions it offers.
+void offer(NodeId node, std::uint32_t key, std::uint8_t actions);
+
+// The dump file MORIV_ACCESS_DUMP named; none when it named none.
+std::optional<std::filesystem::path> dump_file();
+
+// The file next to the dump that requests are written to: the dump's name with ".ask" added.
+// One request a line: the node's key, an action ("click", "increment", "decrement",
+// "set_value") and, for set_value, a number. A line that does not read is skipped with a
+// warning. The writer puts the file in place whole (by a rename), since the program reads and
+// removes it at the start of the next frame.
+std::optional<std::filesystem::path> request_file();
+// The requests of a request file's text; the lines that do not read are counted in `skipped`.
+std::vector<Request> parse_requests(std::string_view text, std::size_t& skipped);
+
 // The node of the innermost open `Scope`, 0 at the root.
 NodeId current_parent();
 
@@ -145,7 +204,8 @@ const std::vector<Node>& last_frame();
 
 // The record as JSON: {"nodes": [{"id", "parent", "role", "name", "value", "bounds": [x, y,
 // w, h], "rows", "columns", "row", "column", "toggled", "selected", "disabled", "busy",
-// "expanded", "has_popup": "list_box", "focused", "hidden"}, …]},
+// "expanded", "has_popup": "list_box", "focused", "hidden", "key", "actions": ["click", …],
+// "number", "min", "max", "step", "labelled_by", "font": "monospace"}, …]},
 // the optional members written only when set.
 std::string to_json(const std::vector<Node>& nodes);
 

@@ -151,6 +151,54 @@ void add_panel_resize(access::Bounds bounds) {
         access::add(access::Role::Button, part_name(WindowPart::PanelResize), {}, bounds);
 }
 
+namespace {
+
+bool is_control(access::Role role) {
+    switch (role) {
+        case access::Role::MenuItem:
+        case access::Role::Button:
+        case access::Role::CheckBox:
+        case access::Role::TextInput:
+        case access::Role::ListItem:
+        case access::Role::Slider:
+            return true;
+        default:
+            return false;
+    }
+}
+
+bool carries_value(access::Role role) {
+    return role == access::Role::CheckBox || role == access::Role::TextInput ||
+           role == access::Role::Slider;
+}
+
+bool blank(std::string_view text) {
+    return text.find_first_not_of(" \t\r\n") == std::string_view::npos;
+}
+
+}  // namespace
+
+bool needs_row_name(const access::Node& node) {
+    if (!is_control(node.role) || node.labelled_by != 0)
+        return false;
+    if (blank(node.name))
+        return true;
+    return carries_value(node.role) && node.name == node.value;
+}
+
+void label_row(access::NodeId label, access::NodeId first) {
+    if (label == 0 || first == 0)
+        return;
+    for (access::NodeId id = first; access::Node* n = access::node(id); ++id) {
+        if (id != label && needs_row_name(*n))
+            n->labelled_by = label;
+    }
+}
+
+bool named(const access::Node& node) {
+    return !is_control(node.role) || !blank(node.name) || node.labelled_by != 0;
+}
+
 void register_plugins() {
     access::add_end_pass(combo_states_pass);
     access::add_end_pass(widget_names_pass);

@@ -52,6 +52,20 @@ void widget_names_pass(std::span<access::Node> nodes);
 // record does not listen.
 void add_panel_resize(access::Bounds bounds);
 
+// Whether `node` is a control that should take its row's name: an interactive control (a
+// button, a check box, a text input, a slider, a menu row, a list item) that no other node
+// names and whose own name is missing or blank, or, for a control that shows a value of its own
+// (check boxes, text inputs, sliders), whose name merely repeats that value.
+bool needs_row_name(const access::Node& node);
+
+// A row with a label: every node recorded this frame from `first` on for which
+// `needs_row_name` holds is marked as named by the node `label`. Nothing for node 0.
+void label_row(access::NodeId label, access::NodeId first);
+
+// Whether a control of the record has a name: its own, not blank, or that of the node that
+// names it. Nodes that are not controls count as named.
+bool named(const access::Node& node);
+
 // Adds both steps to the record's end of frame; once is enough, again changes nothing.
 void register_plugins();
 void unregister_plugins();

@@ -7,6 +7,8 @@
 
 #include <imgui_internal.h>
 
+#include "i18n/i18n.h"
+
 namespace moriv::app::ui_state {
 namespace {
 
@@ -169,6 +171,85 @@ int engine_input_6(ImGuiContext* ctx, float& carry) {
     if (ctx == nullptr)
         return 0;
     return wheel_steps(ctx->IO.MouseWheel, carry);
+}
+
+bool double_clicked(ImGuiContext* ctx, ImGuiMouseButton button) {
+    if (ctx == nullptr || button < 0 || button >= ImGuiMouseButton_COUNT)
+        return false;
+    return ctx->IO.MouseDoubleClicked[button];
+}
+
+std::pair<bool, bool> tool_shelf_input_3(ImGuiContext* ctx, bool focused, std::uint32_t key) {
+    bool up = false;
+    bool down = false;
+    if (ctx != nullptr && focused) {
+        const auto pressed = [&](ImGuiKey k) {
+            const int index = ctx->IO.KeyMap[k];
+            return index >= 0 && ImGui::IsKeyPressed(index);
+        };
+        up = pressed(ImGuiKey_RightArrow) || pressed(ImGuiKey_UpArrow);
+        down = pressed(ImGuiKey_LeftArrow) || pressed(ImGuiKey_DownArrow);
+    }
+    if (key != 0) {
+        up = up || access::requested(key, access::Action::Increment).has_value();
+        down = down || access::requested(key, access::Action::Decrement).has_value();
+    }
+    return {up, down};
+}
+
+std::pair<bool, bool> new_game_input(ImGuiContext* ctx, bool focused, std::uint32_t key) {
+    bool up = false;
+    bool down = false;
+    if (ctx != nullptr && focused) {
+        const auto pressed = [&](ImGuiKey k) {
+            const int index = ctx->IO.KeyMap[k];
+            return index >= 0 && ImGui::IsKeyPressed(index);
+        };
+        up = pressed(ImGuiKey_UpArrow);
+        down = pressed(ImGuiKey_DownArrow);
+    }
+    if (key != 0) {
+        up = up || access::requested(key, access::Action::Increment).has_value();
+        down = down || access::requested(key, access::Action::Decrement).has_value();
+    }
+    return {up, down};
+}
+
+std::optional<double> tool_shelf_input_2(std::uint32_t key) {
+    if (key == 0)
+        return std::nullopt;
+    if (const auto asked = access::requested(key, access::Action::SetValue))
+        return asked->number;
+    return std::nullopt;
+}
+
+bool access_picker_hue(access::NodeId node, std::uint32_t key, double hue) {
+    access::Node* n = access::node(node);
+    if (n == nullptr)
+        return false;
+    const double degrees = std::round(hue * 360);
+    n->role = access::Role::Slider;
+    n->name = i18n::tr("board-picker-hue");
+    n->value = std::to_string(static_cast<int>(degrees));
+    n->number = degrees;
+    n->minimum = 0;
+    n->maximum = 360;
+    n->step = 10;
+    n->key = key;
+    n->actions = static_cast<std::uint8_t>(access::Action::Increment) |
+                 static_cast<std::uint8_t>(access::Action::Decrement) |
+                 static_cast<std::uint8_t>(access::Action::SetValue);
+    return true;
+}
+
+bool access_picker_square(access::NodeId node, std::string_view value) {
+    access::Node* n = access::node(node);
+    if (n == nullptr)
+        return false;
+    n->role = access::Role::Image;
+    n->name = i18n::tr("board-picker-square");
+    n->value.assign(value);
+    return true;
 }
 
 }  // namespace moriv::app::ui_state

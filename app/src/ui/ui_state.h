@@ -32,6 +32,7 @@
 
 #include <imgui.h>
 
+#include "ui/access.h"
 #include "ui/interface_style.h"
 
 namespace moriv::app::ui_state {
@@ -391,5 +392,30 @@ std::optional<int> tab_pressed(ImGuiContext* ctx);
 // of the fraction is dropped.
 int wheel_steps(float delta, float& carry);
 int engine_input_6(ImGuiContext* ctx, float& carry);
+
+// Whether `button` was double-clicked this frame.
+bool double_clicked(ImGuiContext* ctx, ImGuiMouseButton button);
+
+// A stepped control's (increase, decrease) of this frame: with the keyboard on the control
+// (`focused`), Arrow Right or Arrow Up increase and Arrow Left or Arrow Down decrease; an
+// assistive technology's increment or decrement request for the node `key` counts with or
+// without the keyboard.
+std::pair<bool, bool> tool_shelf_input_3(ImGuiContext* ctx, bool focused, std::uint32_t key);
+// A number box's steps of this frame, (up, down): with the keyboard on the box (`focused`),
+// Arrow Up or Arrow Down; with or without it, an assistive technology's increment or decrement
+// request for the node `key`.
+std::pair<bool, bool> new_game_input(ImGuiContext* ctx, bool focused, std::uint32_t key);
+// The number of the first request of this frame to set the value of the node `key`; none when
+// there is none.
+std::optional<double> tool_shelf_input_2(std::uint32_t key);
+
+// ---- Accessibility helpers: each fills a node of this frame's record and answers whether
+// it did (false while nobody listens, or for node 0) ----
+
+// The picker's hue bar: a slider named "Hue" whose number is the hue in whole degrees, from 0
+// to 360 in steps of 10, that can be stepped up or down or set.
+bool access_picker_hue(access::NodeId node, std::uint32_t key, double hue);
+// The picker's saturation and brightness square: an image with its value text.
+bool access_picker_square(access::NodeId node, std::string_view value);
 
 }  // namespace moriv::app::ui_state

@@ -176,6 +176,7 @@ NumberEdit number_box(const char* id,
     ImGuiContext* ctx = ImGui::GetCurrentContext();
     const ImGuiID state_key = ImGui::GetID("##state");
     const ImGuiID wait_key = ImGui::GetID("##wait");
+    const ImGuiID step_key = ImGui::GetID("##drag");
     const int state = ui_state::read<int>(ctx, state_key).value_or(SHOWING);
     const std::string shown = number_text(value, decimals, min_decimals);
     set_width(width);
@@ -219,19 +220,31 @@ NumberEdit number_box(const char* id,
             ui_state::store<int>(ctx, state_key, TEXT_ASKED);
             ui_state::store<int>(ctx, wait_key, 0);
         }
-        if (ImGui::IsItemFocused() && !ImGui::IsItemActive()) {
-            if (ImGui::IsKeyPressed(ImGui::GetKeyIndex(ImGuiKey_UpArrow))) {
-                v = std::min(v + step, max);
-                out.stepped = true;
-            } else if (ImGui::IsKeyPressed(ImGui::GetKeyIndex(ImGuiKey_DownArrow))) {
-                v = std::max(v - step, min);
-                out.stepped = true;
-            }
+        // Up and Down from the keyboard while the box has it, or an assistive technology's
+        // step, whose request names the box (the up step when both come in one frame).
+        const auto [up, down] = ui_state::new_game_input(
+            ctx, ImGui::IsItemFocused() && !ImGui::IsItemActive(), step_key);
+        if (up) {
+            v = std::min(v + step, max);
+            out.stepped = true;
+        } else if (down) {
+            v = std::max(v - step, min);
+            out.stepped = true;
         }
         value = v;
     }
     out.changed = value != before;
-    record_item(access::Role::Slider, name, number_text(value, decimals, min_decimals));
+    const access::NodeId box =
+        record_item(access::Role::Slider, name, number_text(value, decimals, min_decimals));
+    if (access::Node* n = access::node(box)) {
+        n->number = value;
+        n->minimum = min;
+        n->maximum = max;
+        n->step = step;
+        n->key = step_key;
+        n->actions = static_cast<std::uint8_t>(access::Action::Increment) |
+                     static_cast<std::uint8_t>(access::Action::Decrement);
+    }
     ImGui::PopID();
     return out;
 }

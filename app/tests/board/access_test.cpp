@@ -2,6 +2,9 @@
 // points, and the nodes a whole App's board writes into the accessibility record.
 #include "board/access.h"
 
+#include <map>
+#include <set>
+
 #include <gtest/gtest.h>
 
 #include "app/app.h"
@@ -152,6 +155,50 @@ TEST_F(BoardAccessFrames, TheBoardIsAGridOfRowsAndCellsAndAStepIsAnnouncedOnce) 
     EXPECT_EQ(status[1].name, "Move 1: Black at C7. 2 variations follow.");
     frame();
     EXPECT_EQ(children(*board(), access::Role::Text).size(), 1u);
+}
+
+// An assistive technology clicks a point through its cell: each cell offers the click under a
+// key that stays the same from frame to frame, and an asked click plays there as a click of the
+// pointer would; with two asked in one frame, the later cell in row order is the one.
+TEST_F(BoardAccessFrames, EachCellOffersAClickThatPlaysOnItsPoint) {
+    board::testing::open_record(app_, "(;SZ[9];B[cc])");
+    frame();
+    frame();
+    const auto cell_keys = [&] {
+        std::map<std::pair<int, int>, std::uint32_t> keys;
+        for (const access::Node& n : access::last_frame()) {
+            if (n.role != access::Role::Cell)
+                continue;
+            EXPECT_EQ(n.actions, static_cast<std::uint8_t>(access::Action::Click)) << n.name;
+            keys[{n.column, n.row}] = n.key;
+        }
+        return keys;
+    };
+    const auto keys = cell_keys();
+    ASSERT_EQ(keys.size(), 81u);
+    std::set<std::uint32_t> distinct;
+    for (const auto& [point, key] : keys)
+        distinct.insert(key);
+    EXPECT_EQ(distinct.size(), 81u) << "one key per cell";
+    EXPECT_EQ(cell_keys(), keys) << "the same keys in the next frame";
+    frame();
+    EXPECT_EQ(cell_keys(), keys);
+
+    const game::NodeKey before = app_.doc.current;
+    access::ask({keys.at({6, 1}), access::Action::Click, std::nullopt});
+    access::ask({keys.at({4, 5}), access::Action::Click, std::nullopt});
+    frame();
+    frame();
+    ASSERT_NE(app_.doc.current, before) << "the asked click played a move";
+    EXPECT_EQ(app_.doc.game().entry(app_.doc.current).parent(), before);
+    const auto position = app_.doc.game().position(app_.doc.current);
+    EXPECT_EQ(position->at({4, 5}), 2) << "White's stone on the later cell";
+    EXPECT_EQ(position->at({6, 1}), 0);
+    // A request for a key no cell has plays nothing.
+    const game::NodeKey after = app_.doc.current;
+    access::ask({12345, access::Action::Click, std::nullopt});
+    frame();
+    EXPECT_EQ(app_.doc.current, after);
 }
 
 }  // namespace

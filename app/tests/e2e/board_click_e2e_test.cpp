@@ -70,6 +70,76 @@ TEST_F(WindowE2e, AClickOnAPointPlaysThereAndTheSavedRecordHasTheMove) {
     EXPECT_EQ(tree_shape(read_text(record)), "/1 B2,6/1 W6,2/0 ");
 }
 
+// The cell node of a point, once the dump holds one whose name begins with `name`.
+std::optional<nlohmann::json> cell_node(const fs::path& dump, const std::string& name) {
+    return wait_node_where(
+        dump,
+        [&](const nlohmann::json& n) {
+            return n.value("role", "") == "cell" && n.value("name", "").rfind(name, 0) == 0;
+        },
+        20s);
+}
+
+// A screen reader plays through the accessibility record: every cell offers a click, and the
+// click asked for one cell (written to the record's request file) plays on its point, as the
+// pointer's click would: the stone is on the screen and in the saved record.
+TEST_F(WindowE2e, AClickAskedForABoardCellPlaysOnItsPoint) {
+    namespace board = moriv::app::board;
+    namespace geometry = moriv::game::geometry;
+    const fs::path record = dir_ / "records" / "empty.sgf";
+    ASSERT_TRUE(moriv::files::write_atomic(record, "(;GM[1]FF[4]SZ[9])"));
+    const fs::path log = dir_ / "out.log";
+    const fs::path dump = dir_ / "access.json";
+    DumpingProgram prog(dump, {"--data-dir", (dir_ / "data").string(), record.string()}, log);
+    const std::string win = window_of(prog.pid());
+    ASSERT_FALSE(win.empty());
+    ASSERT_TRUE(log_has(log, "first frame"));
+    ASSERT_TRUE(board_shows(dump, "9×9 board, move 0")) << read_text(dump);
+    int cells = 0;
+    for (const auto& n : dump_nodes(dump)) {
+        if (n.value("role", "") != "cell")
+            continue;
+        ++cells;
+        EXPECT_EQ(n.value("actions", nlohmann::json::array()), nlohmann::json::array({"click"}))
+            << n.dump();
+        EXPECT_NE(n.value("key", 0U), 0U) << n.dump();
+    }
+    EXPECT_EQ(cells, 81) << "a click per point of the 9×9 board";
+
+    // C3 is the point at column 2, row 6 counted from the top.
+    const auto c3 = cell_node(dump, "C3, empty");
+    ASSERT_TRUE(c3) << read_text(dump);
+    EXPECT_EQ(c3->value("column", -1), 2);
+    EXPECT_EQ(c3->value("row", -1), 6);
+    const fs::path ask = dump.string() + ".ask";
+    ASSERT_TRUE(moriv::files::write_atomic(ask, std::to_string(c3->value("key", 0U)) + " click\n"));
+    EXPECT_TRUE(board_shows(dump, "9×9 board, move 1")) << read_text(log);
+    EXPECT_TRUE(cell_node(dump, "C3, black stone, the last move")) << read_text(dump);
+    EXPECT_FALSE(fs::exists(ask)) << "the request is read once";
+
+    // The stone on the screen: a dark ring round the last move's mark, where an empty point
+    // shows the wood.
+    screenshot("cell_click");
+    const Screen screen = load_screen(screenshot_path("cell_click"));
+    ASSERT_GT(screen.width, 0);
+    const auto rect = board_on_screen(screen, board::BoardStyle{}.board);
+    ASSERT_TRUE(rect);
+    const auto g = geometry::fit(*rect, 9, 9, board::ViewOptions{}.coordinates);
+    ASSERT_TRUE(g);
+    const auto stone =
+        ring_colour(screen, geometry::point_center(*g, {2, 6}), 0.36F * g->cell, 0.44F * g->cell);
+    EXPECT_LT(stone[0] + stone[1] + stone[2], 3 * 90) << text_of(stone);
+    const auto empty =
+        ring_colour(screen, geometry::point_center(*g, {6, 2}), 0.36F * g->cell, 0.44F * g->cell);
+    EXPECT_GT(empty[0] + empty[1] + empty[2], 3 * 120) << text_of(empty);
+
+    keys(win, "ctrl+s");
+    ASSERT_TRUE(log_has(log, "Saved " + record.string())) << read_text(log);
+    keys(win, "ctrl+q");
+    EXPECT_EQ(prog.wait(20s), 0) << read_text(log);
+    EXPECT_EQ(tree_shape(read_text(record)), "/1 B2,6/0 ");
+}
+
 TEST_F(WindowE2e, AKoRetakeWarnsAndChangesNothing) {
     // Black's c2 has just taken White's b2: White may not take back at once.
     const fs::path record = dir_ / "records" / "ko.sgf";

@@ -1,6 +1,7 @@
 // The screenshot run of the real program: every scene pictured into the folder, at the fixed
 // window size; and a shared temporary data folder that is not ours alone stops the run.
 #include <functional>
+#include <map>
 #include <set>
 
 #include "app/screenshots.h"
@@ -31,15 +32,152 @@ protected:
     }
 };
 
+// What a scene is to show: the node of its window (a window, or the menu of the bar that is
+// open) by role and name (a name ending in "*" is a prefix), and the tab chosen in it, if any.
+struct SceneWindow {
+    const char* scene;
+    const char* role;
+    const char* name;
+    const char* tab;
+};
+
+constexpr SceneWindow SCENE_WINDOWS[] = {
+    {"menus-file", "menu", "File", nullptr},
+    {"menus-edit", "menu", "Edit", nullptr},
+    {"menus-view", "menu", "View", nullptr},
+    {"menus-layout", "menu", "Layout", nullptr},
+    {"menus-game", "menu", "Game", nullptr},
+    {"menus-go", "menu", "Navigate", nullptr},
+    {"menus-analysis", "menu", "Analysis", nullptr},
+    {"menus-mode", "menu", "Mode", nullptr},
+    {"menus-help", "menu", "Help", nullptr},
+    {"settings-general", "window", "Settings", "General"},
+    {"settings-analysis", "window", "Settings", "Analysis"},
+    {"settings-theme", "window", "Settings", "Theme"},
+    {"settings-display", "window", "Settings", "Display"},
+    {"settings-keys", "window", "Settings", "Shortcuts"},
+    {"katago", "window", "Engine & Model", "Advanced"},
+    {"engine-setup-engine", "window", "Engine & Model", "Engine"},
+    {"engine-setup-model", "window", "Engine & Model", "Model"},
+    {"first-run", "window", "Set Up Analysis", nullptr},
+    {"welcome", "window", "Welcome to Moriv.AI", nullptr},
+    {"install-progress", "window", "Engine install", nullptr},
+    {"install-failed", "window", "Engine install", nullptr},
+    {"game-info", "window", "Game Info", nullptr},
+    {"open-from-server", "window", "Open from Server", nullptr},
+    {"file-browser", "window", "Open a Game", nullptr},
+    {"layouts", "window", "Layouts", nullptr},
+    {"shortcuts", "window", "Keyboard Shortcuts", nullptr},
+    {"reanalyze", "window", "Re-analyze Game", nullptr},
+    {"score", "window", "Count: *", nullptr},
+    {"engine-status", "window", "engine_status_popover", nullptr},
+    {"logs", "window", "Logs", nullptr},
+    {"credits", "window", "Credits", nullptr},
+    {"feedback", "window", "Report a Bug", nullptr},
+    {"translate", "window", "Help Translate", nullptr},
+    {"help", "window", "Moriv.AI Help", "Welcome to Moriv.AI"},
+};
+
+bool name_matches(const std::string& name, std::string_view wanted) {
+    if (!wanted.empty() && wanted.back() == '*')
+        return name.rfind(wanted.substr(0, wanted.size() - 1), 0) == 0;
+    return name == wanted;
+}
+
+// Where a scene's window is in the record of its picture: the rectangle round its own nodes,
+// those drawn inside it and the frame parts named after its title; and whether the tab asked
+// for is the one chosen in it.
+struct Placed {
+    bool found = false;
+    int windows = 0;  // nodes of the scene's role and name on the picture
+    float x0 = 1e9F, y0 = 1e9F, x1 = -1e9F, y1 = -1e9F;
+    int inside = 0;  // nodes drawn inside it, with a rectangle
+    bool tab_chosen = false;
+};
+
+Placed placed_in(const nlohmann::json& record, const SceneWindow& want) {
+    Placed out;
+    const auto& nodes = record["nodes"];
+    std::map<int, int> parent;
+    for (const auto& n : nodes)
+        parent[n.value("id", 0)] = n.value("parent", 0);
+    std::set<int> windows;
+    std::string title;
+    for (const auto& n : nodes) {
+        if (shown(n) && n.value("role", "") == want.role &&
+            name_matches(n.value("name", ""), want.name)) {
+            windows.insert(n.value("id", 0));
+            title = n.value("name", "");
+        }
+    }
+    out.windows = static_cast<int>(windows.size());
+    out.found = !windows.empty();
+    const auto within = [&](int id) {
+        for (int up = id; up != 0; up = parent[up]) {
+            if (windows.count(up) != 0)
+                return true;
+        }
+        return false;
+    };
+    for (const auto& n : nodes) {
+        if (!shown(n) || !n.contains("bounds"))
+            continue;
+        const std::string name = n.value("name", "");
+        const bool frame_part = n.value("value", "") == title &&
+                                (name == "Close window" || name.rfind("Resize window", 0) == 0);
+        const int id = n.value("id", 0);
+        if (!within(id) && !frame_part)
+            continue;
+        if (windows.count(id) == 0 || want.role == std::string_view("window")) {
+            const auto& b = n["bounds"];
+            out.x0 = std::min(out.x0, b[0].get<float>());
+            out.y0 = std::min(out.y0, b[1].get<float>());
+            out.x1 = std::max(out.x1, b[0].get<float>() + b[2].get<float>());
+            out.y1 = std::max(out.y1, b[1].get<float>() + b[3].get<float>());
+        }
+        if (windows.count(id) == 0)
+            ++out.inside;
+        if (want.tab != nullptr && within(id) && n.value("role", "") == "list_item" &&
+            name == want.tab && n.value("selected", false))
+            out.tab_chosen = true;
+    }
+    return out;
+}
+
+// The share of the rectangle's pixels (every third one each way) that differ from the other
+// picture's.
+double changed_share(const Screen& a, const Screen& b, const Placed& r) {
+    int changed = 0;
+    int total = 0;
+    const int x0 = std::max(0, static_cast<int>(r.x0));
+    const int y0 = std::max(0, static_cast<int>(r.y0));
+    const int x1 = std::min(a.width, static_cast<int>(r.x1));
+    const int y1 = std::min(a.height, static_cast<int>(r.y1));
+    for (int y = y0; y < y1; y += 3) {
+        for (int x = x0; x < x1; x += 3) {
+            ++total;
+            changed += !near(a.at(x, y), b.at(x, y), 8);
+        }
+    }
+    return total == 0 ? 0.0 : static_cast<double>(changed) / total;
+}
+
 TEST_F(ScreenshotsE2e, EverySceneIsPicturedAtTheFixedSizeAndTheProgramExits) {
     // Kept under the build folder after the test: the pictures are visual regression material.
     const fs::path out = fs::path(MORIV_E2E_OUTPUT_DIR) / "screenshots";
     fs::remove_all(out);
     fs::create_directories(out);
+    // The accessibility record of each pictured frame is kept beside the dump, under the
+    // scene's name: where each scene's window is on its picture.
+    const fs::path records = fs::path(MORIV_E2E_OUTPUT_DIR) / "screenshots-records";
+    fs::remove_all(records);
+    fs::create_directories(records);
+    const fs::path dump = records / "access.json";
     const fs::path log = dir_ / "log.txt";
     Program p({"--screenshots", out.string(), "--data-dir", (dir_ / "data").string(),
                (dir_ / "records" / "named.sgf").string()},
-              log);
+              log, "info", Welcome::Answered, MORIV_PROGRAM,
+              {{"MORIV_ACCESS_DUMP", dump.string()}});
     // While it runs: the window has the program's icon and the fixed inner size.
     const std::string window = window_of(p.pid());
     ASSERT_FALSE(window.empty());
@@ -109,6 +247,39 @@ TEST_F(ScreenshotsE2e, EverySceneIsPicturedAtTheFixedSizeAndTheProgramExits) {
         EXPECT_GT(changed * 3, total) << changed << " of " << total;
         EXPECT_TRUE(fs::exists(dir_ / "data" / "servers" / "sources.json"));
     }
+    // Each scene shows its own window: the record of its picture holds the window (the tab it
+    // names chosen in it), and where the record puts it the picture is not the main window's.
+    std::set<std::string> checked{"main"};
+    for (const SceneWindow& want : SCENE_WINDOWS) {
+        SCOPED_TRACE(want.scene);
+        checked.insert(want.scene);
+        const fs::path file = dump.string() + "." + want.scene + ".json";
+        const auto record = nlohmann::json::parse(read_text(file), nullptr, false);
+        ASSERT_FALSE(record.is_discarded()) << file;
+        const Placed at = placed_in(record, want);
+        ASSERT_TRUE(at.found) << want.name << " is not in the record of the picture";
+        EXPECT_EQ(at.windows, 1) << "only the scene's own window of that name";
+        ASSERT_GT(at.inside, 0) << "nothing drawn inside " << want.name;
+        if (want.tab != nullptr) {
+            EXPECT_TRUE(at.tab_chosen) << want.tab << " is not the tab shown";
+        }
+        ASSERT_LT(at.x0, at.x1);
+        const Screen shot = load_screen(out / (std::string(want.scene) + ".png"));
+        EXPECT_GT(changed_share(shot, main, at), 0.3)
+            << "the main window shows where " << want.name << " should be, in [" << at.x0 << ", "
+            << at.y0 << ", " << at.x1 << ", " << at.y1 << "]";
+    }
+    EXPECT_EQ(checked.size(), shots::SCENE_COUNT) << "a scene without its window's check";
+    // No scene's window stays up into the scenes after it: the last picture shows only help.
+    const auto last =
+        nlohmann::json::parse(read_text(dump.string() + ".help.json"), nullptr, false);
+    ASSERT_FALSE(last.is_discarded());
+    for (const SceneWindow& want : SCENE_WINDOWS) {
+        if (want.role == std::string_view("window") && std::string_view(want.scene) != "help") {
+            EXPECT_FALSE(placed_in(last, want).found) << want.name << " is still open at the end";
+        }
+    }
+
     const std::string text = read_text(log);
     EXPECT_EQ(log_count(log, "refreshing the games of"), 0u) << text;
     EXPECT_EQ(log_count(log, "fetching older games of"), 0u) << text;

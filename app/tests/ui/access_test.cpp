@@ -10,6 +10,7 @@
 #include <nlohmann/json.hpp>
 
 #include "support/headless_imgui.h"
+#include "ui/access_plugins.h"
 #include "widgets/dialog_fields.h"
 
 namespace moriv::app::access {
@@ -166,6 +167,112 @@ TEST_F(AccessRecord, AWindowIsRecordedOnceShownAndTheFieldBeingEditedIsFocused) 
     nodes = recorded(ui, body);
     ASSERT_NE(named(nodes, "Name"), nullptr);
     EXPECT_FALSE(named(nodes, "Name")->focused);
+}
+
+TEST_F(AccessRecord, ARequestReachesOnlyTheFrameAfterItWasAsked) {
+    set_listening(true);
+    begin_frame();
+    const NodeId cell = add(Role::Cell, "C3, empty");
+    offer(cell, 77, static_cast<std::uint8_t>(Action::Click));
+    ask(Request{77, Action::Click, std::nullopt});
+    EXPECT_FALSE(requested(77, Action::Click)) << "not in the frame it was asked in";
+    end_frame();
+    const auto json = nlohmann::json::parse(to_json(last_frame()));
+    EXPECT_EQ(json["nodes"][0]["key"], 77);
+    EXPECT_EQ(json["nodes"][0]["actions"], nlohmann::json::array({"click"}));
+
+    begin_frame();
+    EXPECT_TRUE(requested(77, Action::Click));
+    EXPECT_FALSE(requested(77, Action::Increment)) << "another action";
+    EXPECT_FALSE(requested(78, Action::Click)) << "another node";
+    end_frame();
+    begin_frame();
+    EXPECT_TRUE(requests().empty()) << "a request lives one frame";
+    end_frame();
+
+    set_listening(false);
+    ask(Request{77, Action::Click, std::nullopt});
+    set_listening(true);
+    begin_frame();
+    EXPECT_TRUE(requests().empty()) << "nothing is asked while nobody listens";
+    end_frame();
+}
+
+TEST(AccessRequests, ALineIsAKeyAnActionAndForSettingANumberAndTheRestIsSkipped) {
+    std::size_t skipped = 0;
+    const auto got = parse_requests(
+        "12 click\n"
+        "\n"
+        "7 set_value 90.5\r\n"
+        "  3   increment  \n"
+        "0 click\n"          // no node has key 0
+        "5 push\n"           // no such action
+        "6 click 1\n"        // a number for an action that takes none
+        "8 set_value\n"      // a value to set is missing
+        "9 set_value nan\n"  // and must be a number
+        "-4 decrement\n"
+        "4x decrement\n"
+        "10 decrement extra\n",
+        skipped);
+    const std::vector<Request> expected{{12, Action::Click, std::nullopt},
+                                        {7, Action::SetValue, 90.5},
+                                        {3, Action::Increment, std::nullopt}};
+    EXPECT_EQ(got, expected);
+    EXPECT_EQ(skipped, 8u);
+}
+
+// The controls that take their row's name: a missing, blank or value-repeating name gives way
+// to the row's label; a distinct name, or another node's naming, is kept.
+TEST(AccessNames, AControlWithoutAUsableNameTakesItsRowsLabel) {
+    struct Case {
+        const char* what;
+        Role role;
+        const char* name;
+        const char* value;
+        NodeId labelled_by;
+        bool needs;
+    };
+
+    const Case cases[] = {
+        {"an unnamed button", Role::Button, "", "", 0, true},
+        {"a button named with spaces only", Role::Button, "  \t", "", 0, true},
+        {"a named button", Role::Button, "Copy", "", 0, false},
+        {"a button another node names", Role::Button, "  ", "", 4, false},
+        {"a search box named by what was typed", Role::TextInput, "go", "go", 0, true},
+        {"a search box with a name of its own", Role::TextInput, "Search", "go", 0, false},
+        {"a slider named by its figure", Role::Slider, "12", "12", 0, true},
+        {"a button that shows its name as value", Role::Button, "OK", "OK", 0, false},
+        {"a text", Role::Text, "", "", 0, false},
+        {"a group", Role::Group, "", "", 0, false},
+        {"an image", Role::Image, "", "", 0, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Node n;
+        n.role = c.role;
+        n.name = c.name;
+        n.value = c.value;
+        n.labelled_by = c.labelled_by;
+        EXPECT_EQ(accessibility::needs_row_name(n), c.needs);
+    }
+}
+
+TEST_F(AccessRecord, ARowsLabelNamesOnlyItsOwnUnnamedControls) {
+    set_listening(true);
+    begin_frame();
+    const NodeId before = add(Role::Button, "");
+    const NodeId label = add(Role::Text, "Komi");
+    const NodeId field = add(Role::TextInput, "6.5", "6.5");
+    const NodeId reset = add(Role::Button, "Reset");
+    accessibility::label_row(label, label + 1);
+    end_frame();
+    const auto& nodes = last_frame();
+    EXPECT_EQ(nodes[field - 1].labelled_by, label);
+    EXPECT_EQ(nodes[reset - 1].labelled_by, 0u) << "it has a name of its own";
+    EXPECT_EQ(nodes[before - 1].labelled_by, 0u) << "drawn before the row began";
+    EXPECT_FALSE(accessibility::named(nodes[before - 1]));
+    EXPECT_TRUE(accessibility::named(nodes[field - 1]));
+    EXPECT_EQ(nlohmann::json::parse(to_json(nodes))["nodes"][field - 1]["labelled_by"], label);
 }
 
 }  // namespace

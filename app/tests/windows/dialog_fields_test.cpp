@@ -106,5 +106,55 @@ TEST(NumberBox, ATypedNumberIsReadInTheLanguageAndNonsenseChangesNothing) {
     access::set_listening(false);
 }
 
+// An assistive technology steps a number box as the arrow keys do: the komi box offers the
+// steps with its range, and a step moves the komi to the next value the rules allow.
+TEST(NumberBox, AssistiveStepsMoveTheKomiAsTheArrowsDo) {
+    testing::HeadlessImgui ui;
+    access::set_listening(true);
+    double komi = 6.5;
+    const auto frame = [&] {
+        access::begin_frame();
+        ui.frame([&] {
+            ImGui::SetNextWindowPos(ImVec2(0, 0));
+            ImGui::SetNextWindowSize(ImVec2(300, 100));
+            ImGui::Begin("fields");
+            komi_field("komi", komi, game::RulesKind::Japanese, "Komi");
+            ImGui::End();
+        });
+        access::end_frame();
+    };
+    const auto box = [] {
+        for (const auto& n : access::last_frame())
+            if (n.name == "Komi")
+                return n;
+        return access::Node{};
+    };
+    frame();
+    frame();
+    EXPECT_EQ(box().number, 6.5);
+    EXPECT_EQ(box().minimum, -150.0);
+    EXPECT_EQ(box().maximum, 150.0);
+    EXPECT_EQ(box().step, 1.0);
+    EXPECT_EQ(box().actions, static_cast<std::uint8_t>(access::Action::Increment) |
+                                 static_cast<std::uint8_t>(access::Action::Decrement));
+    const std::uint32_t key = box().key;
+    ASSERT_NE(key, 0u);
+    const auto ask = [&](access::Action action) {
+        access::ask({key, action, std::nullopt});
+        frame();
+        frame();
+    };
+    ask(access::Action::Increment);
+    EXPECT_EQ(komi, 7.5);
+    ask(access::Action::Decrement);
+    ask(access::Action::Decrement);
+    EXPECT_EQ(komi, 5.5);
+    EXPECT_EQ(box().number, 5.5);
+    access::ask({key + 1, access::Action::Increment, std::nullopt});
+    frame();
+    EXPECT_EQ(komi, 5.5) << "a request for another node";
+    access::set_listening(false);
+}
+
 }  // namespace
 }  // namespace moriv::app::windows::dialog_fields

@@ -26,6 +26,7 @@
 #include "support/headless_viewports.h"
 #include "support/poll.h"
 #include "ui/access.h"
+#include "ui/access_plugins.h"
 #include "widgets/frame.h"
 
 namespace moriv::app::windows::settings_window {
@@ -379,6 +380,44 @@ TEST(KeyCapture, PressesOfOneFrame) {
             rec.captured = input::keymap::parse_shortcut(*c.before);
         EXPECT_EQ(capture_keys(rec, c.presses), c.result);
         EXPECT_EQ(rec.captured ? format_shortcut(*rec.captured, false) : "", c.captured);
+    }
+}
+
+// A screen reader names every control of every tab: by its own name or, for a control drawn in a
+// labelled row without one, by the row's label.
+TEST_F(SettingsWindowFrames, EveryControlOnEveryTabHasAName) {
+    input::run(*app_, Action::ShowSettings);
+    frame();
+    frame();
+    for (const char* tab : {"General", "Analysis", "Theme", "Display", "Shortcuts"}) {
+        SCOPED_TRACE(tab);
+        click(access::Role::ListItem, tab);
+        frame();
+        const access::Node* win = find(access::Role::Window, "Settings");
+        ASSERT_NE(win, nullptr);
+        const auto& nodes = access::last_frame();
+        std::size_t controls = 0;
+        for (const access::Node& n : nodes) {
+            // Only the window's own nodes: those whose chain of parents reaches it.
+            bool inside = false;
+            for (access::NodeId up = n.parent; up != 0 && up <= nodes.size();
+                 up = nodes[up - 1].parent) {
+                if (up == win->id) {
+                    inside = true;
+                    break;
+                }
+            }
+            if (!inside)
+                continue;
+            ++controls;
+            EXPECT_TRUE(accessibility::named(n))
+                << access::role_name(n.role) << " with value \"" << n.value << "\"";
+            if (n.labelled_by != 0) {
+                ASSERT_LE(n.labelled_by, nodes.size());
+                EXPECT_FALSE(nodes[n.labelled_by - 1].name.empty());
+            }
+        }
+        EXPECT_GT(controls, 3u);
     }
 }
 

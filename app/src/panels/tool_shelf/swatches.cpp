@@ -7,6 +7,7 @@
 
 #include <imgui_stdlib.h>
 
+#include "fonts/fonts.h"
 #include "i18n/i18n.h"
 #include "ui/access.h"
 #include "ui/icons.h"
@@ -39,18 +40,30 @@ settings::Rgba8 opaque_entry(game::Rgb c) {
     return settings::Rgba8{c.r, c.g, c.b, 255};
 }
 
-void add_access(access::Role role,
-                const std::string& name,
-                std::optional<bool> selected,
-                const std::string& value = {}) {
+access::NodeId add_access(access::Role role,
+                          const std::string& name,
+                          std::optional<bool> selected,
+                          const std::string& value = {}) {
     if (!access::listening())
-        return;
+        return 0;
     const ImVec2 lo = ImGui::GetItemRectMin();
     const ImVec2 hi = ImGui::GetItemRectMax();
     const access::NodeId n =
         access::add(role, name, value, access::Bounds{lo.x, lo.y, hi.x - lo.x, hi.y - lo.y});
     if (access::Node* node = access::node(n))
         node->selected = selected;
+    return n;
+}
+
+// A node for the last item drawn, with its rectangle, to be filled in by an accessibility
+// helper; 0 while nobody listens.
+access::NodeId item_node() {
+    if (!access::listening())
+        return 0;
+    const ImVec2 lo = ImGui::GetItemRectMin();
+    const ImVec2 hi = ImGui::GetItemRectMax();
+    return access::add(access::Role::Group, {}, {},
+                       access::Bounds{lo.x, lo.y, hi.x - lo.x, hi.y - lo.y});
 }
 
 // The "Reset Colors…" entry: answers whether it was chosen.
@@ -199,10 +212,11 @@ bool color_picker(ImGuiID salt, game::Rgb& colour) {
                         sq_hi.y - SQUARE * static_cast<float>(hsv.v)};
     dl.AddCircle(marker, 6.0F, IM_COL32(0, 0, 0, 255), 0, 1.0F);
     dl.AddCircle(marker, 5.0F, IM_COL32(255, 255, 255, 255), 0, 1.5F);
-    add_access(access::Role::Slider, i18n::tr("board-picker-square"), std::nullopt,
-               i18n::tr("board-picker-square-value",
-                        {{"saturation", static_cast<double>(percent(hsv.s))},
-                         {"brightness", static_cast<double>(percent(hsv.v))}}));
+    if (access::listening())
+        ui_state::access_picker_square(
+            item_node(), i18n::tr("board-picker-square-value",
+                                  {{"saturation", static_cast<double>(percent(hsv.s))},
+                                   {"brightness", static_cast<double>(percent(hsv.v))}}));
 
     // The hue bar.
     const ImVec2 hue_lo = ImGui::GetCursorScreenPos();
@@ -214,12 +228,17 @@ bool color_picker(ImGuiID salt, game::Rgb& colour) {
         hsv.h = std::clamp(static_cast<double>((m.x - hue_lo.x) / SQUARE), 0.0, 1.0);
         hsv_changed = true;
     }
-    if (ImGui::IsItemFocused()) {
-        const auto pressed = [](ImGuiKey key) {
-            return ImGui::IsKeyPressed(ImGui::GetKeyIndex(key));
-        };
-        const int step = (pressed(ImGuiKey_RightArrow) || pressed(ImGuiKey_UpArrow) ? 1 : 0) -
-                         (pressed(ImGuiKey_LeftArrow) || pressed(ImGuiKey_DownArrow) ? 1 : 0);
+    // The keyboard's arrows and an assistive technology's requests: a number asked for sets
+    // the hue in degrees; otherwise a step up and a step down in one frame cancel.
+    const ImGuiID hue_key = ImGui::GetID("hue");
+    const access::NodeId hue_node = item_node();
+    if (const auto degrees = ui_state::tool_shelf_input_2(hue_key)) {
+        hsv.h = std::clamp(*degrees / 360.0, 0.0, 1.0);
+        hsv_changed = true;
+    } else {
+        const auto [up, down] = ui_state::tool_shelf_input_3(ImGui::GetCurrentContext(),
+                                                             ImGui::IsItemFocused(), hue_key);
+        const int step = (up ? 1 : 0) - (down ? 1 : 0);
         if (step != 0) {
             hsv.h = std::clamp(hsv.h + step / 36.0, 0.0, 1.0);
             hsv_changed = true;
@@ -229,8 +248,7 @@ bool color_picker(ImGuiID salt, game::Rgb& colour) {
     const float hx = hue_lo.x + SQUARE * static_cast<float>(hsv.h);
     dl.AddRect({hx - 3, hue_lo.y - 1}, {hx + 3, hue_hi.y + 1}, IM_COL32(0, 0, 0, 255), 1.0F);
     dl.AddRect({hx - 2, hue_lo.y}, {hx + 2, hue_hi.y}, IM_COL32(255, 255, 255, 255), 1.0F);
-    add_access(access::Role::Slider, i18n::tr("board-picker-hue"), std::nullopt,
-               std::to_string(std::lround(hsv.h * 360)));
+    ui_state::access_picker_hue(hue_node, hue_key, hsv.h);
     if (hsv_changed)
         colour = from_hsv(hsv);
 
@@ -266,10 +284,19 @@ bool color_picker(ImGuiID salt, game::Rgb& colour) {
     std::string hex = colour_text(colour);
     ImGui::SetNextItemWidth(80.0F);
     ImGui::PushID(static_cast<int>(salted(salt, "hex-box")));
+    // A code reads best with its digits in columns: the fixed-width face, when there is one.
+    ImFont* code_face = fonts::mono(ImGui::GetIO());
+    if (code_face != nullptr)
+        ImGui::PushFont(code_face);
     if (ImGui::InputText("##hex", &hex, ImGuiInputTextFlags_AutoSelectAll))
         typed |= apply_hex(hex, colour);
+    if (code_face != nullptr)
+        ImGui::PopFont();
     ImGui::PopID();
-    add_access(access::Role::TextInput, i18n::tr("board-picker-hex"), std::nullopt, hex);
+    const access::NodeId hex_node =
+        add_access(access::Role::TextInput, i18n::tr("board-picker-hex"), std::nullopt, hex);
+    if (access::Node* shown = access::node(hex_node))
+        shown->monospace = code_face != nullptr;
     ImGui::SameLine();
     if (ImGui::Button(i18n::tr("board-picker-copy").c_str()))
         ImGui::SetClipboardText(colour_text(colour).c_str());

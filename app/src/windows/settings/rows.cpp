@@ -69,9 +69,19 @@ access::NodeId record(access::Role role, std::string_view name, std::string_view
     return fields::record_item(role, name, value);
 }
 
+// The label of the grid row being drawn: the controls drawn after it, up to the next row or
+// the grid's end, take its name when they have none of their own.
+access::NodeId grid_row_label = 0;
+
+void close_grid_row() {
+    accessibility::label_row(grid_row_label, grid_row_label + 1);
+    grid_row_label = 0;
+}
+
 }  // namespace
 
 bool begin_grid(const char* id, int columns, bool striped) {
+    grid_row_label = 0;
     // Half the spacing on each side of a cell: 12 points across and 6 down between cells.
     ImGui::PushStyleVar(ImGuiStyleVar_CellPadding, ImVec2(6, 3));
     ImGuiTableFlags flags = ImGuiTableFlags_SizingFixedFit;
@@ -83,17 +93,19 @@ bool begin_grid(const char* id, int columns, bool striped) {
 }
 
 void end_grid() {
+    close_grid_row();
     ImGui::EndTable();
 }
 
 std::string row_label(const char* message_id, const char* tooltip_id) {
+    close_grid_row();
     ImGui::TableNextRow(0, 24);
     ImGui::TableSetColumnIndex(0);
     std::string label = i18n::tr(message_id);
     ImGui::AlignTextToFramePadding();
     ImGui::TextUnformatted(label.c_str());
     tooltip_on_item(tooltip_id);
-    record(access::Role::Text, label, {});
+    grid_row_label = record(access::Role::Text, label, {});
     ImGui::TableSetColumnIndex(1);
     return label;
 }

@@ -572,8 +572,13 @@ bool open(tr::TranslateEditor& editor,
           TranslateWindowState& state,
           const std::string& submit_url,
           platform::Opener& opener) {
-    const auto changed = frame::show("translate", i18n::tr("translate-title"), state.open, WIDTH,
-                                     HEIGHT, frame::WindowPlacement::centred(),
+    const std::string title = i18n::tr("translate-title");
+    const access::NodeId win = state.open && access::listening()
+                                   ? access::add(access::Role::Window, title)
+                                   : access::NodeId{0};
+    const access::Scope scope(win);
+    const auto changed = frame::show("translate", title, state.open, WIDTH, HEIGHT,
+                                     frame::WindowPlacement::centred(),
                                      [&]() { return body(editor, state, submit_url, opener); });
     return changed.value_or(false);
 }

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include "fonts/fonts.h"
 #include "panels/tool_shelf/swatches.h"
 #include "support/headless_imgui.h"
 #include "ui/access.h"
@@ -180,6 +181,63 @@ TEST_F(HueBar, ArrowsMoveTheHueTenDegreesAStepAndStopAtItsEnds) {
     for (int i = 0; i < 40; ++i)
         key(GLFW_KEY_RIGHT);
     EXPECT_EQ(degrees(), 360) << "and at its end";
+}
+
+// An assistive technology meets the hue bar as a slider: its number in degrees with its range
+// and step, and the actions that set it or step it, which move the hue as the arrows do.
+TEST_F(HueBar, ItIsASliderThatAssistiveTechnologyStepsAndSets) {
+    frame();
+    frame();
+    const access::Node* bar = hue();
+    ASSERT_NE(bar, nullptr);
+    EXPECT_EQ(bar->role, access::Role::Slider);
+    EXPECT_EQ(bar->minimum, 0.0);
+    EXPECT_EQ(bar->maximum, 360.0);
+    EXPECT_EQ(bar->step, 10.0);
+    EXPECT_EQ(bar->actions, static_cast<std::uint8_t>(access::Action::Increment) |
+                                static_cast<std::uint8_t>(access::Action::Decrement) |
+                                static_cast<std::uint8_t>(access::Action::SetValue));
+    ASSERT_NE(bar->key, 0u);
+    const std::uint32_t key = bar->key;
+    const auto asked = [&](std::vector<access::Request> requests) {
+        for (const access::Request& r : requests)
+            access::ask(r);
+        frame();
+        frame();
+        return hue() != nullptr && hue()->number ? static_cast<int>(*hue()->number) : -1;
+    };
+    EXPECT_EQ(asked({{key, access::Action::SetValue, 90.0}}), 90);
+    EXPECT_EQ(hue()->value, "90");
+    EXPECT_EQ(asked({{key, access::Action::Increment, std::nullopt}}), 100);
+    EXPECT_EQ(asked({{key, access::Action::Decrement, std::nullopt}}), 90);
+    EXPECT_EQ(asked({{key, access::Action::Increment, std::nullopt},
+                     {key, access::Action::Decrement, std::nullopt}}),
+              90)
+        << "a step up and a step down in one frame cancel";
+    EXPECT_EQ(asked({{key, access::Action::SetValue, 500.0}}), 360) << "set values are clamped";
+    EXPECT_EQ(asked({{key, access::Action::SetValue, -20.0}}), 0);
+    EXPECT_EQ(asked({{key + 1, access::Action::SetValue, 200.0}}), 0) << "another node's request";
+    // Set to 240 degrees at full saturation and value: pure blue.
+    colour_ = {255, 0, 0};
+    frame();
+    EXPECT_EQ(asked({{key, access::Action::SetValue, 240.0}}), 240);
+    EXPECT_EQ(colour_, (game::Rgb{0, 0, 255}));
+}
+
+TEST_F(HueBar, TheHexBoxIsSetInTheFixedWidthFace) {
+    ImGuiIO& io = ImGui::GetIO();
+    fonts::install(io, "en", 17);
+    ASSERT_NE(fonts::mono(io), nullptr) << "Noto Sans Mono is installed with the program's fonts";
+    frame();
+    frame();
+    const access::Node* box = nullptr;
+    for (const access::Node& n : access::last_frame()) {
+        if (n.role == access::Role::TextInput && n.name == "Hex")
+            box = &n;
+    }
+    ASSERT_NE(box, nullptr);
+    EXPECT_TRUE(box->monospace);
+    EXPECT_EQ(box->value, "#e04040");
 }
 
 }  // namespace
