@@ -168,6 +168,9 @@ std::string load_warning(const document::LoadWarning& w) {
                 return tr("files-warning-analysis-many", {{"count", static_cast<double>(a.count)},
                                                           {"move_number", move},
                                                           {"error", a.error}});
+            },
+            [](const document::load_warning::OffBoard& o) {
+                return tr("files-warning-off-board", {{"count", static_cast<double>(o.count)}});
             }},
         w);
 }

@@ -9,6 +9,7 @@
 #include "moriv/sgf/encoding.h"
 #include "moriv/sgf/lines.h"
 #include "moriv/sgf/parser.h"
+#include "moriv/sgf/values.h"
 #include "moriv/sgf/writer.h"
 
 #include "i18n/i18n.h"
@@ -63,6 +64,24 @@ Document new_document() {
 
 load_warning::Record record_warning(const sgf::Warning& w, std::string_view text) {
     return record_warning_in(w, sgf::LineIndex(text));
+}
+
+std::uint64_t moves_off_board(const game::Game& game) {
+    // The game reads a move only on its board; a value naming a point of the largest board
+    // SGF letters can name lies off it.
+    constexpr unsigned LETTERED_SIDE = 52;
+    std::uint64_t count = 0;
+    for (const game::NodeKey key : game.all_nodes()) {
+        const sgf::PropertyList& props = game.entry(key).properties();
+        const std::string_view id = sgf::node_has(props, "B") ? "B" : "W";
+        const auto value = sgf::node_first(props, id);
+        if (!value || sgf::parse_move_value(*value, game.width(), game.height()))
+            continue;
+        const auto far = sgf::parse_move_value(*value, LETTERED_SIDE, LETTERED_SIDE);
+        if (far && !far->pass)
+            ++count;
+    }
+    return count;
 }
 
 Result<LoadedRecord, LoadError> load(std::string_view bytes, std::optional<std::string_view> name) {
@@ -120,6 +139,10 @@ Result<LoadedRecord, LoadError> load(std::string_view bytes, std::optional<std::
     auto game = game::from_sgf_first(collection.front());
     if (!game)
         return fail(fail_with(load_error::Game{game.error()}));
+
+    // A size smaller than the moves (a 19×19 game marked SZ[9]) hides them: say how many.
+    if (const std::uint64_t off = moves_off_board(*game); off > 0)
+        found.emplace_back(load_warning::OffBoard{off});
 
     LoadedRecord rec{std::move(*game), std::move(fields), std::nullopt, {}, 0, format, {}};
     if (format != sgf::RecordFormat::Sgf)

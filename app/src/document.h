@@ -56,11 +56,23 @@ struct Analysis {
     std::string error;
     bool operator==(const Analysis&) const = default;
 };
+
+// `count` moves lie outside the board the record's size gives: they are kept (and saved)
+// but not shown.
+struct OffBoard {
+    std::uint64_t count = 0;
+    bool operator==(const OffBoard&) const = default;
+};
 }  // namespace load_warning
 
 // Something that loading had to repair or leave out, in the order it was met.
-using LoadWarning =
-    std::variant<load_warning::Record, load_warning::MoreGames, load_warning::Analysis>;
+using LoadWarning = std::variant<load_warning::Record,
+                                 load_warning::MoreGames,
+                                 load_warning::Analysis,
+                                 load_warning::OffBoard>;
+
+// How many moves of `game` (every node, every branch) lie outside its board.
+std::uint64_t moves_off_board(const game::Game& game);
 
 // The header fields of a record imported from GIB, NGF or UGF as the importer gave them, and
 // the fields behind each move of its main line; both empty for SGF.

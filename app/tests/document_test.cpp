@@ -39,7 +39,8 @@ TEST(DocumentLoad, FailuresAndTheirMessages) {
 
     const fs::path path = "/games/x.sgf";
     for (const Case& c : {
-             Case{"unterminated", "(;GM[1]\n;B[aa]\n;C[never",
+             // An unclosed value fails only when it takes the text before any game.
+             Case{"unterminated", "GM[1]\n;B[aa]\n;C[never (;B",
                   "Could not load /games/x.sgf: a bracket opened on line 3 is never closed"},
              Case{"text", "hello", "Could not load /games/x.sgf: the file contains no games"},
              Case{"empty", "", "Could not load /games/x.sgf: the file contains no games"},
@@ -95,6 +96,63 @@ TEST(DocumentWarnings, CarryTheLineTheyWereMetOn) {
     const sgf::Warning field{sgf::warning::FieldNotOfType{"size", "x", sgf::ValueTypeKind::Number},
                              5};
     EXPECT_EQ(record_warning(field, "one line only").line, 6u);
+}
+
+// A damaged record loads with every node it holds and says what was repaired.
+TEST(DocumentWarnings, DamagedRecordsKeepTheirMovesAndSaySo) {
+    struct Case {
+        const char* name;
+        std::string record;
+        std::size_t main_line;  // nodes, the root included
+        std::vector<std::string> warnings;
+    };
+
+    for (const Case& c : {
+             Case{"unclosed_comment",
+                  "(;GM[1]FF[4]SZ[9];B[ee];W[cc]C[lost\nat the end",
+                  3,
+                  {"the record ends inside a value; the value was kept up to the end (line 1)",
+                   "the record ends before its variations close; they were closed there (line 2)"}},
+             Case{"stray_close",
+                  "(;GM[1]SZ[19];B[pd];W][dp];B[pp])",
+                  4,
+                  {"skipped a ']' that closes nothing (line 1)"}},
+             Case{"size_smaller_than_moves",
+                  "(;GM[1]SZ[9];B[ee];W[pd](;B[dp];W[cc])(;B[qq]))",
+                  5,
+                  {"3 moves lie outside the board the record's size gives; they are kept but not "
+                   "shown"}},
+             Case{"one_move_off_the_board",
+                  "(;GM[1]SZ[9];B[ee];W[jj])",
+                  3,
+                  {"1 move lies outside the board the record's size gives; it is kept but not "
+                   "shown"}},
+             Case{"passes_and_edge_moves_are_on_the_board", "(;GM[1]SZ[9];B[ii];W[aa];B[])", 4, {}},
+         }) {
+        SCOPED_TRACE(c.name);
+        auto r = load(c.record, "x.sgf");
+        ASSERT_TRUE(r);
+        EXPECT_EQ(r->game.main_line().size(), c.main_line);
+        std::vector<std::string> texts;
+        for (const LoadWarning& w : r->warnings)
+            texts.push_back(i18n::describe::load_warning(w));
+        EXPECT_EQ(texts, c.warnings);
+    }
+
+    // The comment keeps its text up to the end of the file.
+    auto cut = load("(;GM[1]SZ[9];B[ee];W[cc]C[lost\nat the end", "cut.sgf");
+    ASSERT_TRUE(cut);
+    const game::Game& g = cut->game;
+    const auto* comment = sgf::node_values(g.entry(g.main_line().back()).properties(), "C");
+    ASSERT_NE(comment, nullptr);
+    EXPECT_EQ(std::string(*comment->begin()), "lost\nat the end");
+    // Moves off the board are still in the game, and so in what is saved.
+    auto off = load("(;GM[1]SZ[9];B[ee];W[pd])", "off.sgf");
+    ASSERT_TRUE(off);
+    const game::Game& o = off->game;
+    const auto* move = sgf::node_values(o.entry(o.main_line().back()).properties(), "W");
+    ASSERT_NE(move, nullptr);
+    EXPECT_EQ(std::string(*move->begin()), "pd");
 }
 
 // A record's repairs name the field they were made on, by its name and identifier, with how

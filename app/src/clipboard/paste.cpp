@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <memory>
+#include <optional>
+#include <variant>
 
 #include <GLFW/glfw3.h>
 #include <imgui.h>
@@ -77,6 +79,16 @@ bool carries_game_root(const sgf::SgfNode& node) {
     return has_value(node, "GM") || has_value(node, "SZ") || has_value(node, "FF");
 }
 
+// Where a value of clipboard text runs to its end, if one does. A file read that way keeps
+// the rest of the text with a warning; a pasted branch has no place for one, and a clipboard
+// cut short is better refused than pasted with its tail inside a comment.
+std::optional<std::uint64_t> unclosed_value(const sgf::parser::Parsed& parsed) {
+    for (const sgf::Warning& w : parsed.warnings)
+        if (std::holds_alternative<sgf::warning::UnclosedValue>(w.kind))
+            return w.offset;
+    return std::nullopt;
+}
+
 }  // namespace
 
 std::string_view trim_white_space(std::string_view text) {
@@ -108,7 +120,7 @@ bool looks_like_sgf(std::string_view text) {
     if (sgf::import::detect_format(text, std::nullopt) != sgf::RecordFormat::Sgf)
         return true;
     auto parsed = sgf::parser::parse(text);
-    if (!parsed || parsed->collection.empty())
+    if (!parsed || parsed->collection.empty() || unclosed_value(*parsed))
         return false;
     return carries_game_root(parsed->collection.front());
 }
@@ -124,6 +136,8 @@ Result<std::vector<sgf::SgfNode>, sgf::SgfError> extract_sgf(std::string_view te
     auto parsed = sgf::parser::parse(text);
     if (!parsed)
         return fail(parsed.error());
+    if (const auto open = unclosed_value(*parsed))
+        return fail(sgf::SgfError{sgf::SgfErrorKind::UnterminatedValue, *open});
     std::vector<sgf::SgfNode> out;
     for (sgf::SgfNode& root : parsed->collection) {
         if (!carries_game_root(root)) {

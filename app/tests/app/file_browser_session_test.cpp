@@ -42,7 +42,8 @@ protected:
         for (const char* name : {"sabaki/sgf-pro_game.sgf", "sabaki/gib-utf8.gib",
                                  "sabaki/ngf-even.ngf", "katago/sampletest9x9.sgf"})
             fs::copy_file(corpus / name, dir_ / "records" / fs::path(name).filename());
-        std::ofstream(dir_ / "records" / "damaged.sgf") << "(;GM[1]SZ[19];B[pd";
+        // A value that opens before the game and never closes: nothing of it can be read.
+        std::ofstream(dir_ / "records" / "damaged.sgf") << "C[(;GM[1]SZ[19];B[pd";
         ASSERT_EQ(mkfifo((dir_ / "records" / "x.sgf").c_str(), 0600), 0);
 
         app_ = testing::fresh_app(dir_);

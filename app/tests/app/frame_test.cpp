@@ -152,6 +152,24 @@ TEST_F(AppFrames, AFailedSaveRaisesItsNoticeWithSaveAs) {
     EXPECT_EQ(read_text(record), read_text(fs::path(MORIV_TEST_DATA_DIR) / "branches.sgf"));
 }
 
+// A comment left open at the end of the file: the record opens with all its moves and a notice
+// of what was repaired.
+TEST_F(AppFrames, ARecordEndingInsideACommentOpensWithAWarning) {
+    const fs::path record = dir_ / "cut.sgf";
+    fs::copy_file(fs::path(MORIV_TEST_DATA_DIR) / "unclosed-comment.sgf", record);
+    auto app = make_app(record);
+    ASSERT_TRUE(frames_until(*app, [&]() { return !app->shell.notices.items().empty(); }));
+    const Notice& n = app->shell.notices.items().back();
+    EXPECT_EQ(n.level, NoticeLevel::Warning);
+    EXPECT_EQ(n.text.rfind("Read with warnings: ", 0), 0u) << n.text;
+    EXPECT_NE(n.text.find("the record ends inside a value; the value was kept up to the end "
+                          "(line 1)"),
+              std::string::npos)
+        << n.text;
+    EXPECT_EQ(app->doc.document.path, record);
+    EXPECT_EQ(app->doc.game().main_line().size(), 3u);
+}
+
 TEST_F(AppFrames, ABrokenRecordGivesTheLoadNoticeAndAnEmptyBoard) {
     const fs::path record = dir_ / "bad.sgf";
     fs::copy_file(fs::path(MORIV_TEST_DATA_DIR) / "unterminated.sgf", record);

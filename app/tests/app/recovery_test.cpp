@@ -426,7 +426,8 @@ TEST_F(Recovery, AKilledRunsGameComesBackWithItsMovesCommentAndAnalysis) {
 // copy and the open game lose nothing.
 TEST_F(Recovery, ADamagedCopyWarnsAndLosesNothingElse) {
     fs::create_directories(folder());
-    write_text(folder() / "20-1.sgf", "(;GM[1]SZ[9]\n;B[ee]C[broken");
+    // Its value opens before any game and never closes: nothing can be read.
+    write_text(folder() / "20-1.sgf", "C[(;GM[1]SZ[9]\n;B[ee]C[broken");
     write_text(folder() / "20-1.json",
                R"({"source": {"kind": "file", "path": "/g/broken.sgf"}, "written": 500})");
     write_text(folder() / "21-1.sgf", "(;GM[1]SZ[9];B[cc]C[fine])");

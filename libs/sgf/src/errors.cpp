@@ -72,6 +72,10 @@ std::string display(const Warning& w) {
             [](const warning::FieldNotOfType& k) -> std::string {
                 return k.key + " is not a " + value_type_name(k.type) + ": " + k.value;
             },
+            [](const warning::UnclosedValue&) -> std::string {
+                return "text ends inside a value; kept it to the end";
+            },
+            [](const warning::StrayClose&) -> std::string { return "skipped stray ']'"; },
         },
         w.kind);
     if (w.count > 1) {
@@ -99,6 +103,8 @@ std::string_view kind_word(const Warning& w) {
             [](const warning::ExtraValues&) -> std::string_view { return "extra-values"; },
             [](const warning::NotOfType&) -> std::string_view { return "not-of-type"; },
             [](const warning::FieldNotOfType&) -> std::string_view { return "not-of-type"; },
+            [](const warning::UnclosedValue&) -> std::string_view { return "unclosed-value"; },
+            [](const warning::StrayClose&) -> std::string_view { return "stray-close"; },
         },
         w.kind);
 }

@@ -64,9 +64,11 @@ public:
     const Token* peek(std::size_t k) {
         while (count_ <= k) {
             const std::size_t slot = (head_ + count_) & 1;
-            if (!lexer::detail::scan_token(text_, pos_, failure_, slots_[slot], scratch_[slot])) {
+            if (!lexer::detail::scan_token(text_, pos_, failure_, slots_[slot], scratch_[slot],
+                                           &strays_)) {
                 return nullptr;
             }
+            ++strays_.tokens;
             ++count_;
         }
         return &slots_[(head_ + k) & 1];
@@ -78,6 +80,9 @@ public:
     }
 
     const std::optional<SgfError>& failure() const noexcept { return failure_; }
+
+    // The "]" bytes skipped while noting was on (inside a game tree).
+    lexer::detail::StrayCloses& strays() noexcept { return strays_; }
 
     // Direct reading of the bytes, allowed while no token is looked ahead: the reader's fast
     // path for plain properties moves the position itself.
@@ -102,6 +107,7 @@ private:
     std::string_view text_;
     std::size_t pos_ = 0;
     std::optional<SgfError> failure_;
+    lexer::detail::StrayCloses strays_;
     Token slots_[2];
     std::string scratch_[2];
     std::size_t head_ = 0;
@@ -185,21 +191,50 @@ public:
                 continue;
             }
             tokens_.advance();
+            tokens_.strays().active = true;
             read_game(out.collection);
+            tokens_.strays().active = false;
         }
         check_utf8_up_to(length_);
-        // An unterminated value fails the whole text, whatever was read before it.
-        if (tokens_.failure()) {
-            return moriv::fail(*tokens_.failure());
-        }
         if (out.collection.empty()) {
+            // An unclosed value that took the text before any game is the reason.
+            if (tokens_.failure()) {
+                return moriv::fail(*tokens_.failure());
+            }
             return moriv::fail(SgfError{SgfErrorKind::NoGames, 0});
         }
-        out.warnings = std::move(warnings_);
+        // The warnings the token stream met on its own go in among the others by offset.
+        std::vector<Warning> late;
+        late.reserve(tokens_.strays().runs.size() + 1);
+        for (const auto& run : tokens_.strays().runs) {
+            late.push_back(Warning{warning::StrayClose{}, run.offset, run.count});
+        }
+        if (tokens_.failure()) {
+            late.push_back(Warning{warning::UnclosedValue{}, tokens_.failure()->offset});
+        }
+        out.warnings = late.empty() ? std::move(warnings_) : merged_by_offset(late);
         return out;
     }
 
 private:
+    // The reader's warnings with `late` (in offset order) put in before the first warning
+    // of a later offset; equal neighbours merge as when raised.
+    std::vector<Warning> merged_by_offset(std::vector<Warning>& late) {
+        std::vector<Warning> out;
+        out.reserve(warnings_.size() + late.size());
+        std::size_t k = 0;
+        for (Warning& w : warnings_) {
+            while (k < late.size() && late[k].offset < w.offset) {
+                append_merged(out, std::move(late[k++]));
+            }
+            append_merged(out, std::move(w));
+        }
+        while (k < late.size()) {
+            append_merged(out, std::move(late[k++]));
+        }
+        return out;
+    }
+
     template <typename Kind>
     void warn(Kind kind, std::uint64_t offset) {
         append_merged(warnings_, Warning{WarningKind(std::move(kind)), offset});

@@ -8,6 +8,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "moriv/sgf/errors.h"
 #include "moriv/sgf/lexer.h"
@@ -37,14 +38,42 @@ inline std::size_t find_value_special(const unsigned char* b, std::size_t i, std
     return bytes::find_any(b, i, n, ']', '\\', '\r', false);
 }
 
-// The next token of `text` from `pos` into `out`, true; false at the end of the text or at
-// an unterminated value (then `failure` is set). A text that needed rewriting is put in
-// `scratch` and out.text views it.
+// Where the reader is told of "]" bytes skipped between tokens (a "]" that closes nothing).
+struct StrayCloses {
+    // The offset of each run's first "]" and how many the run holds; a run is the strays
+    // met while no token was given between them.
+    struct Run {
+        std::uint64_t offset = 0;
+        std::uint64_t count = 0;
+        std::uint64_t tokens = 0;
+    };
+
+    std::vector<Run> runs;
+    std::uint64_t tokens = 0;  // tokens given so far
+    bool active = false;       // strays are noted only while this is set
+
+    void note(std::uint64_t offset) {
+        if (!active) {
+            return;
+        }
+        if (!runs.empty() && runs.back().tokens == tokens) {
+            ++runs.back().count;
+            return;
+        }
+        runs.push_back(Run{offset, 1, tokens});
+    }
+};
+
+// The next token of `text` from `pos` into `out`, true; false at the end of the text. A value
+// that never closes is given as a last Value token holding the rest of the text, with
+// `failure` set; every later call answers false. A text that needed rewriting is put in
+// `scratch` and out.text views it. Skipped "]" bytes are noted in `strays` when given.
 inline bool scan_token(std::string_view text,
                        std::size_t& pos,
                        std::optional<SgfError>& failure,
                        Token& out,
-                       std::string& scratch) {
+                       std::string& scratch,
+                       StrayCloses* strays = nullptr) {
     if (failure) {
         return false;
     }
@@ -118,14 +147,22 @@ inline bool scan_token(std::string_view text,
                     scratch.append(text.data() + start, j - start);
                 }
                 if (!closed) {
+                    // The value runs to the end of the text: what it holds is kept.
                     failure = SgfError{SgfErrorKind::UnterminatedValue, open};
+                    out = Token{TokenKind::Value, open, scratch};
                     pos = n;
-                    return false;
+                    return true;
                 }
                 out = Token{TokenKind::Value, open, scratch};
                 pos = j;
                 return true;
             }
+            case ']':
+                if (strays != nullptr) {
+                    strays->note(i);
+                }
+                ++i;
+                continue;
             default:
                 break;
         }

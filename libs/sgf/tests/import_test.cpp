@@ -229,9 +229,14 @@ TEST(Import, SgfGoesThroughTheParserWithoutSourceFields) {
     auto none = import::import("no game here", RecordFormat::Sgf);
     ASSERT_FALSE(none.has_value());
     EXPECT_EQ(none.error(), (ImportError{SgfError{SgfErrorKind::NoGames, 0}}));
-    auto open = import::import("(;C[abc", RecordFormat::Sgf);
+    // A value that never closes fails only when it takes the text before any game.
+    auto open = import::import("C[abc (;B[aa", RecordFormat::Sgf);
     ASSERT_FALSE(open.has_value());
-    EXPECT_EQ(open.error(), (ImportError{SgfError{SgfErrorKind::UnterminatedValue, 3}}));
+    EXPECT_EQ(open.error(), (ImportError{SgfError{SgfErrorKind::UnterminatedValue, 1}}));
+    auto cut = import::import("(;C[abc", RecordFormat::Sgf);
+    ASSERT_TRUE(cut.has_value());
+    ASSERT_EQ(cut->warnings.size(), 2u);
+    EXPECT_EQ(cut->warnings[0], (Warning{warning::UnclosedValue{}, 3}));
 }
 
 // A file that is not the format it claims fails as the format's reader says, and SGF text

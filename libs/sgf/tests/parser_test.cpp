@@ -120,7 +120,31 @@ INSTANTIATE_TEST_SUITE_P(
              "(;B[zzz])",
              {"no-value@2", "not-of-type@5", "no-value@11"}},
         Case{"LongIdentifierNamesAreShortened", "(;AddBlack[aa]Comment[hi])", "(;AB[aa]C[hi])", {}},
-        Case{"TwoGames", "(;GM[1])\n(;GM[1];B[aa])", "(;GM[1])(;GM[1];B[aa])", {}}),
+        Case{"TwoGames", "(;GM[1])\n(;GM[1];B[aa])", "(;GM[1])(;GM[1];B[aa])", {}},
+        // A value that never closes keeps the nodes before it and its text to the end.
+        Case{"UnclosedCommentKeepsItsText",
+             "(;B[aa];C[never closed",
+             "(;B[aa];C[never closed])",
+             {"unclosed-value@9", "unexpected-end@22"}},
+        Case{"UnclosedValueAfterMoves",
+             "(;GM[1]SZ[9];B[ee];W[cc]C[lost\n(;B[dd",
+             "(;GM[1]SZ[9];B[ee];W[cc]C[lost(;B[dd])",  // the line feed is left out here
+             {"unclosed-value@25", "unexpected-end@37"}},
+        Case{"UnclosedValueEndingInABackslash",
+             "(;B[aa]C[a\\",
+             "(;B[aa]C[a])",
+             {"unclosed-value@8", "unexpected-end@11"}},
+        // A "]" that closes nothing is skipped; a run of them is one warning.
+        Case{"StrayCloseBeforeAValue", "(;B[aa];W][dp])", "(;B[aa];W[dp])", {"stray-close@9"}},
+        Case{"StrayClosesWithNoRepairBetweenMerge",
+             "(;B[aa]]];W[bb]C[x]])",
+             "(;B[aa];W[bb]C[x])",
+             {"stray-close@7x3"}},
+        Case{"StrayCloseAmongOtherRepairs",
+             "(;B[aa]]C;W[zzz]])",
+             "(;B[aa];W[zzz])",
+             {"stray-close@7", "no-value@8", "not-of-type@11", "stray-close@16"}},
+        Case{"TextBeforeTheGameMayHoldCloses", "notes] (;B[aa])", "(;B[aa])", {}}),
     [](const testing::TestParamInfo<Case>& param_info) {
         return std::string(param_info.param.name);
     });
@@ -132,10 +156,11 @@ TEST(ParserFailures, NoGamesAndUnterminatedValues) {
         ASSERT_FALSE(r.has_value());
         EXPECT_EQ(r.error(), (SgfError{SgfErrorKind::NoGames, 0}));
     }
-    auto r = parse("(;B[aa];C[never closed");
+    // An unclosed value fails the text only when it takes it before any game.
+    auto r = parse("a note [never (;B[aa");
     ASSERT_FALSE(r.has_value());
-    EXPECT_EQ(r.error(), (SgfError{SgfErrorKind::UnterminatedValue, 9}));
-    EXPECT_EQ(display(r.error()), "UnterminatedValue at byte 9");
+    EXPECT_EQ(r.error(), (SgfError{SgfErrorKind::UnterminatedValue, 7}));
+    EXPECT_EQ(display(r.error()), "UnterminatedValue at byte 7");
     EXPECT_EQ(kind_word(r.error()), "unterminated");
     EXPECT_EQ(display(SgfError{SgfErrorKind::NoGames, 0}), "NoGames at byte 0");
     EXPECT_EQ(kind_word(SgfError{SgfErrorKind::NoGames, 0}), "no-games");
@@ -216,18 +241,18 @@ std::vector<Warning> one_of_each(std::index_sequence<I...>) {
 
 TEST(ParserWarnings, EveryKindHasATextAndAWord) {
     const auto all = one_of_each(std::make_index_sequence<std::variant_size_v<WarningKind>>());
-    ASSERT_EQ(all.size(), 12u);
+    ASSERT_EQ(all.size(), 14u);
     std::vector<std::string> words_seen;
     for (const Warning& w : all) {
         SCOPED_TRACE(w.kind.index());
         EXPECT_FALSE(display(w).empty());
         words_seen.emplace_back(kind_word(w));
     }
-    EXPECT_EQ(words_seen,
-              (std::vector<std::string>{
-                  "stray-token", "missing-semicolon", "nesting-too-deep", "unexpected-end",
-                  "unexpected-token", "empty-variation-node", "empty-variation", "no-value",
-                  "value-without-key", "extra-values", "not-of-type", "not-of-type"}));
+    EXPECT_EQ(words_seen, (std::vector<std::string>{
+                              "stray-token", "missing-semicolon", "nesting-too-deep",
+                              "unexpected-end", "unexpected-token", "empty-variation-node",
+                              "empty-variation", "no-value", "value-without-key", "extra-values",
+                              "not-of-type", "not-of-type", "unclosed-value", "stray-close"}));
     const Warning field{warning::FieldNotOfType{"KM", "x", ValueTypeKind::Real}, 3};
     EXPECT_EQ(display(field), "KM is not a real: x");
 }
@@ -283,6 +308,8 @@ TEST(ParserShortcut, ReadsWhatTheTokensRead) {
         "(;B[aa];[x]W[bb])",
         "(;B[aa]\n(;W[bb]\n;B[cc])\n(;W[dd]))",
         "(;B[aa];W[bb])junk(;B[cc])",
+        "(;B[aa]]];W[bb]C[x]];B[cc]];W[dd])",
+        "(;B[aa];W][dp];B[cc]]\n;W[dd]])",
         // Single moves, each recognised at once or left to the longer ways.
         "(;B[aa]\n;W[bb]\t(;B[cc]) (;W[Dd]\r\n;B[ee]  ;W[ff]))",
         "(;B[aa];W[b1];B[a];W[];B[tt];W[ZZ];B[a[];W[bb])",

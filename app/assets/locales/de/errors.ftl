@@ -45,7 +45,7 @@ errors-game = { $kind ->
     [not-go] das ist die Aufzeichnung eines anderen Spiels, nicht Go
    *[too-large] das Brett ist größer als { $max }×{ $max }
 }
-# @source ba9d107c9b6e
+# @source 0263e0dc85b5
 # @by machine
 errors-sgf-warning = { $kind ->
     [stray-token] Text außerhalb jeder Partie übersprungen (Zeile { $line })
@@ -60,6 +60,8 @@ errors-sgf-warning = { $kind ->
        *[no] das Feld { $key }
     } hat keinen Wert und wurde weggelassen (Zeile { $line })
     [value-without-key] ein Wert ohne Feld wurde weggelassen (Zeile { $line })
+    [unclosed-value] der Datensatz endet mitten in einem Wert; der Wert wurde bis zum Ende übernommen (Zeile { $line })
+    [stray-close] ein ']', das nichts schließt, wurde übersprungen (Zeile { $line })
     [extra-values] { $named ->
         [yes] das Feld { $field } ({ $key })
        *[no] das Feld { $key }

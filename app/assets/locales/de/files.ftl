@@ -50,6 +50,12 @@ files-warning-analysis-one = die Analyse von Zug { $move_number } konnte nicht g
 # @source c749ff6fe72f
 # @by machine
 files-warning-analysis-many = die Analyse von { $count } Zügen konnte nicht gelesen werden (zuerst bei Zug { $move_number }: { $error })
+# @source 270119597819
+# @by machine
+files-warning-off-board = { $count ->
+    [one] { $count } Zug liegt außerhalb des Bretts, das die Größe des Datensatzes angibt; er bleibt erhalten, wird aber nicht gezeigt
+   *[other] { $count } Züge liegen außerhalb des Bretts, das die Größe des Datensatzes angibt; sie bleiben erhalten, werden aber nicht gezeigt
+}
 # @source ec7e4bf16aaf
 # @by machine
 files-no-games = die Datei enthält keine Partie

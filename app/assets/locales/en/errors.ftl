@@ -51,6 +51,8 @@ errors-sgf-warning = { $kind ->
        *[no] the { $key } field
     } has no value and was left out (line { $line })
     [value-without-key] a value that belongs to no field was left out (line { $line })
+    [unclosed-value] the record ends inside a value; the value was kept up to the end (line { $line })
+    [stray-close] skipped a ']' that closes nothing (line { $line })
     [extra-values] { $named ->
         [yes] the { $field } field ({ $key })
        *[no] the { $key } field

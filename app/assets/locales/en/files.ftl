@@ -35,6 +35,10 @@ files-warning-more-games = { $count ->
 }
 files-warning-analysis-one = could not read the analysis on move { $move_number }: { $error }
 files-warning-analysis-many = could not read the analysis on { $count } moves (first, move { $move_number }: { $error })
+files-warning-off-board = { $count ->
+    [one] { $count } move lies outside the board the record's size gives; it is kept but not shown
+   *[other] { $count } moves lie outside the board the record's size gives; they are kept but not shown
+}
 files-no-games = the file contains no games
 # $kind: no-games, unterminated, not-go, too-large, empty, too-few-lines or unreadable.
 files-load-failed = { $kind ->

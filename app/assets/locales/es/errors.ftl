@@ -45,7 +45,7 @@ errors-game = { $kind ->
     [not-go] es el registro de otro juego, no de go
    *[too-large] el tablero es mayor que { $max }×{ $max }
 }
-# @source ba9d107c9b6e
+# @source 0263e0dc85b5
 # @by machine
 errors-sgf-warning = { $kind ->
     [stray-token] se omitió texto fuera de cualquier partida (línea { $line })
@@ -60,6 +60,8 @@ errors-sgf-warning = { $kind ->
        *[no] el campo { $key }
     } no tiene valor y se dejó fuera (línea { $line })
     [value-without-key] un valor que no pertenece a ningún campo se dejó fuera (línea { $line })
+    [unclosed-value] el registro termina dentro de un valor; el valor se conservó hasta el final (línea { $line })
+    [stray-close] se omitió un ']' que no cierra nada (línea { $line })
     [extra-values] { $named ->
         [yes] el campo { $field } ({ $key })
        *[no] el campo { $key }

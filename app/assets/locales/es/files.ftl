@@ -50,6 +50,12 @@ files-warning-analysis-one = no se pudo leer el análisis de la jugada { $move_n
 # @source c749ff6fe72f
 # @by machine
 files-warning-analysis-many = no se pudo leer el análisis de { $count } jugadas (la primera, jugada { $move_number }: { $error })
+# @source 270119597819
+# @by machine
+files-warning-off-board = { $count ->
+    [one] { $count } jugada queda fuera del tablero que indica el tamaño del registro; se conserva pero no se muestra
+   *[other] { $count } jugadas quedan fuera del tablero que indica el tamaño del registro; se conservan pero no se muestran
+}
 # @source ec7e4bf16aaf
 # @by machine
 files-no-games = el archivo no contiene ninguna partida

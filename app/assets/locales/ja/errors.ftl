@@ -45,7 +45,7 @@ errors-game = { $kind ->
     [not-go] 囲碁ではない別のゲームの記録です
    *[too-large] 碁盤が { $max }×{ $max } より大きいです
 }
-# @source ba9d107c9b6e
+# @source 0263e0dc85b5
 # @by machine
 errors-sgf-warning = { $kind ->
     [stray-token] 対局の外にある文字を読み飛ばしました（{ $line } 行目）
@@ -60,6 +60,8 @@ errors-sgf-warning = { $kind ->
        *[no] { $key } の項目
     }に値がないため省きました（{ $line } 行目）
     [value-without-key] どの項目にも属さない値を省きました（{ $line } 行目）
+    [unclosed-value] 記録が値の途中で終わっています。値は最後まで残しました（{ $line } 行目）
+    [stray-close] 何も閉じない「]」を読み飛ばしました（{ $line } 行目）
     [extra-values] { $named ->
         [yes] 「{ $field }」の項目（{ $key }）
        *[no] { $key } の項目

@@ -44,6 +44,9 @@ files-warning-analysis-one = { $move_number }手目の解析を読めません�
 # @source c749ff6fe72f
 # @by machine
 files-warning-analysis-many = { $count }手の解析を読めませんでした（最初は { $move_number }手目: { $error }）
+# @source 270119597819
+# @by machine
+files-warning-off-board = 記録の盤の大きさの外にある着手が { $count } 手あります。残してありますが表示されません
 # @source ec7e4bf16aaf
 # @by machine
 files-no-games = このファイルには棋譜がありません

@@ -45,7 +45,7 @@ errors-game = { $kind ->
     [not-go] 바둑이 아닌 다른 게임의 기록입니다
    *[too-large] 판이 { $max }×{ $max }보다 큽니다
 }
-# @source ba9d107c9b6e
+# @source 0263e0dc85b5
 # @by machine
 errors-sgf-warning = { $kind ->
     [stray-token] 대국 밖의 글자를 건너뛰었습니다 ({ $line }번째 줄)
@@ -60,6 +60,8 @@ errors-sgf-warning = { $kind ->
        *[no] { $key } 항목
     }에 값이 없어 뺐습니다 ({ $line }번째 줄)
     [value-without-key] 어느 항목에도 속하지 않는 값을 뺐습니다 ({ $line }번째 줄)
+    [unclosed-value] 기보가 값의 중간에서 끝납니다. 값은 끝까지 남겼습니다 ({ $line }번째 줄)
+    [stray-close] 아무것도 닫지 않는 ']'를 건너뛰었습니다 ({ $line }번째 줄)
     [extra-values] { $named ->
         [yes] '{ $field }' 항목({ $key })
        *[no] { $key } 항목

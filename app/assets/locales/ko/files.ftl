@@ -44,6 +44,9 @@ files-warning-analysis-one = { $move_number }수의 분석을 읽을 수 없습�
 # @source c749ff6fe72f
 # @by machine
 files-warning-analysis-many = { $count }수의 분석을 읽을 수 없습니다 (처음은 { $move_number }수: { $error })
+# @source 270119597819
+# @by machine
+files-warning-off-board = 기보의 판 크기 밖에 있는 수가 { $count }개 있습니다. 남겨 두었지만 표시되지 않습니다
 # @source ec7e4bf16aaf
 # @by machine
 files-no-games = 파일에 기보가 없습니다

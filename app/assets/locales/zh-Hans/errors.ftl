@@ -45,7 +45,7 @@ errors-game = { $kind ->
     [not-go] 这是其他棋类的记录，不是围棋
    *[too-large] 棋盘大于 { $max }×{ $max }
 }
-# @source ba9d107c9b6e
+# @source 0263e0dc85b5
 # @by machine
 errors-sgf-warning = { $kind ->
     [stray-token] 跳过了对局之外的文字（第 { $line } 行）
@@ -60,6 +60,8 @@ errors-sgf-warning = { $kind ->
        *[no] { $key } 字段
     }没有值，已省略（第 { $line } 行）
     [value-without-key] 省略了不属于任何字段的值（第 { $line } 行）
+    [unclosed-value] 棋谱在某个值的中途结束；该值已保留到结尾（第 { $line } 行）
+    [stray-close] 跳过了一个不闭合任何内容的“]”（第 { $line } 行）
     [extra-values] { $named ->
         [yes] “{ $field }”字段（{ $key }）
        *[no] { $key } 字段

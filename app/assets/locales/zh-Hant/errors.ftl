@@ -45,7 +45,7 @@ errors-game = { $kind ->
     [not-go] 這是其他遊戲的記錄，不是圍棋
    *[too-large] 棋盤大於 { $max }×{ $max }
 }
-# @source ba9d107c9b6e
+# @source 0263e0dc85b5
 # @by machine
 errors-sgf-warning = { $kind ->
     [stray-token] 略過了對局之外的文字（第 { $line } 行）
@@ -60,6 +60,8 @@ errors-sgf-warning = { $kind ->
        *[no] { $key } 欄位
     }沒有值，已略去（第 { $line } 行）
     [value-without-key] 略去了不屬於任何欄位的值（第 { $line } 行）
+    [unclosed-value] 棋譜在某個值的中途結束；該值已保留到結尾（第 { $line } 行）
+    [stray-close] 略過了一個不閉合任何內容的「]」（第 { $line } 行）
     [extra-values] { $named ->
         [yes] 「{ $field }」欄位（{ $key }）
        *[no] { $key } 欄位

@@ -44,6 +44,9 @@ files-warning-analysis-one = 無法讀取第 { $move_number } 手的分析：{ $
 # @source c749ff6fe72f
 # @by machine
 files-warning-analysis-many = 無法讀取 { $count } 手的分析（第一個在第 { $move_number } 手：{ $error }）
+# @source 270119597819
+# @by machine
+files-warning-off-board = 有 { $count } 手棋落在棋譜尺寸所示的棋盤之外；已保留但不顯示
 # @source ec7e4bf16aaf
 # @by machine
 files-no-games = 檔案中沒有棋譜

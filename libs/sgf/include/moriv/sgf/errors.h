@@ -83,9 +83,19 @@ struct FieldNotOfType {
     ValueType type = ValueTypeKind::Text;
     bool operator==(const FieldNotOfType&) const = default;
 };
+
+// The text ends inside a value: the value holds the rest of the text. The offset is its "[".
+struct UnclosedValue {
+    bool operator==(const UnclosedValue&) const = default;
+};
+
+// A "]" that closes no value was skipped.
+struct StrayClose {
+    bool operator==(const StrayClose&) const = default;
+};
 }  // namespace warning
 
-// The variant's index is the kind's fixed number (0..11).
+// The variant's index is the kind's fixed number (0..13).
 using WarningKind = std::variant<warning::StrayToken,
                                  warning::MissingSemicolon,
                                  warning::NestingTooDeep,
@@ -97,7 +107,9 @@ using WarningKind = std::variant<warning::StrayToken,
                                  warning::ValueWithoutKey,
                                  warning::ExtraValues,
                                  warning::NotOfType,
-                                 warning::FieldNotOfType>;
+                                 warning::FieldNotOfType,
+                                 warning::UnclosedValue,
+                                 warning::StrayClose>;
 
 struct Warning {
     WarningKind kind;

@@ -45,8 +45,9 @@ public:
     // `text` must outlive the lexer and the tokens it gives.
     explicit Lexer(std::string_view text) noexcept : text_(text) {}
 
-    // The next token into `out`, true; false at the end of the text or at an unterminated
-    // value (then failure() holds the error and every later call returns false too).
+    // The next token into `out`, true; false at the end of the text. A value that never
+    // closes is given as a last Value token holding the rest of the text, and failure()
+    // then holds the error; every later call returns false.
     // A text that needed rewriting (escapes, line ends, long identifier names) is put in
     // `scratch`, and out.text views it until `scratch` changes.
     bool next(Token& out, std::string& scratch);

@@ -1,8 +1,10 @@
 #pragma once
 // SGF parser: reading damaged records with repairs and warnings.
 //
-// Every repair is reported as a Warning with the byte offset it concerns; only an
-// unterminated value and a text without any game fail. The reader never recurses.
+// Every repair is reported as a Warning with the byte offset it concerns; a value that never
+// closes keeps the rest of the text. Only a text without any game fails (with
+// UnterminatedValue when an unclosed value took the text before any game was read). The reader
+// never recurses.
 #include <cstdint>
 #include <string_view>
 #include <vector>
