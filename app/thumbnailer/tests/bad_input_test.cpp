@@ -39,9 +39,11 @@ TEST(BadInput, EachEndsNonZeroWithOneLineAndNoPng) {
         std::function<std::string()> input;
         std::string output;  // empty: d + "/out.png"
     } cases[] = {
+        // A record cut inside a value is read up to the cut; one whose first value opens
+        // before any game and never closes holds no game at all.
         {"a damaged record",
          [&] {
-             write_file(d + "/damaged.sgf", "(;GM[1]FF[4]SZ[19]\x01\x02)(;[[[");
+             write_file(d + "/damaged.sgf", "C[(;GM[1]FF[4]SZ[19]\x01\x02;B[pd");
              return d + "/damaged.sgf";
          },
          ""},
