@@ -309,7 +309,15 @@ TEST_F(WindowE2e, DrawingsLabelsTextAndMovesAreMadeInTheChosenColourAndUndoneAnd
         {"Text",
          [&] {
              click_at(win, at(2, 7).first, at(2, 7).second);
-             ASSERT_TRUE(node_named(dump, "Text on the board", 5s)) << read_text(dump);
+             // The box takes typed keys a frame after it shows.
+             ASSERT_TRUE(wait_node_where(
+                 dump,
+                 [](const nlohmann::json& n) {
+                     return n.value("role", "") == "text_input" &&
+                            n.value("name", "") == "Text on the board" && n.value("focused", false);
+                 },
+                 10s))
+                 << read_text(dump);
              sh("xdotool type --window " + win + " --delay 60 'hi'");
              settle(win, INPUT_FRAMES, 300ms);
              keys(win, "Return");

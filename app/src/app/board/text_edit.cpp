@@ -83,8 +83,12 @@ void text_box(App& app, const game::BoardGeometry& geometry) {
     if (access::listening()) {
         const ImVec2 lo = ImGui::GetItemRectMin();
         const ImVec2 hi = ImGui::GetItemRectMax();
-        access::add(access::Role::TextInput, i18n::tr("board-text-box"), edit.text,
-                    access::Bounds{lo.x, lo.y, hi.x - lo.x, hi.y - lo.y});
+        const access::NodeId box =
+            access::add(access::Role::TextInput, i18n::tr("board-text-box"), edit.text,
+                        access::Bounds{lo.x, lo.y, hi.x - lo.x, hi.y - lo.y});
+        // The box is given the keyboard a frame after it shows: say when it takes typed keys.
+        if (access::Node* n = access::node(box); n != nullptr && ImGui::IsItemActive())
+            n->focused = true;
     }
     ImGui::PopID();
     if (entered || left) {
