@@ -9,6 +9,7 @@
 
 #include "e2e/support.h"
 #include "file_browser/thumbnails.h"
+#include "support/draw_probe.h"
 #include "support/headless_imgui.h"
 #include "ui/icons.h"
 #include "ui/premul_colour.h"
@@ -19,56 +20,6 @@ using namespace moriv_e2e;
 // Pixels around an icon's square that its crop takes in: its shapes' fringes, clear of the
 // neighbouring controls.
 constexpr int CROP_MARGIN = 2;
-
-// How much of the colour the frame's triangles lay on the point, 0 to 1: per triangle its
-// corners' alpha and the font atlas's alpha (thin lines fade through the atlas's line
-// texture) at the point, the strongest triangle counting.
-float coverage(const ImDrawData& data, ImVec2 p) {
-    unsigned char* atlas = nullptr;
-    int aw = 0;
-    int ah = 0;
-    ImGui::GetIO().Fonts->GetTexDataAsRGBA32(&atlas, &aw, &ah);
-    float best = 0;
-    for (int l = 0; l < data.CmdListsCount; ++l) {
-        const ImDrawList& list = *data.CmdLists[l];
-        for (const ImDrawCmd& cmd : list.CmdBuffer) {
-            for (unsigned i = 0; i + 2 < cmd.ElemCount; i += 3) {
-                auto vertex = [&](unsigned k) {
-                    return list.VtxBuffer[static_cast<int>(
-                        cmd.VtxOffset + list.IdxBuffer[static_cast<int>(cmd.IdxOffset + i + k)])];
-                };
-                const ImDrawVert a = vertex(0);
-                const ImDrawVert b = vertex(1);
-                const ImDrawVert c = vertex(2);
-                const float area = (b.pos.x - a.pos.x) * (c.pos.y - a.pos.y) -
-                                   (b.pos.y - a.pos.y) * (c.pos.x - a.pos.x);
-                if (std::abs(area) < 1e-6F)
-                    continue;
-                const float wb = ((p.x - a.pos.x) * (c.pos.y - a.pos.y) -
-                                  (p.y - a.pos.y) * (c.pos.x - a.pos.x)) /
-                                 area;
-                const float wc = ((b.pos.x - a.pos.x) * (p.y - a.pos.y) -
-                                  (b.pos.y - a.pos.y) * (p.x - a.pos.x)) /
-                                 area;
-                const float wa = 1 - wb - wc;
-                if (wa < 0 || wb < 0 || wc < 0)
-                    continue;
-                auto alpha = [](const ImDrawVert& v) {
-                    return static_cast<float>((v.col >> IM_COL32_A_SHIFT) & 0xFFU) / 255.0F;
-                };
-                const float u = wa * a.uv.x + wb * b.uv.x + wc * c.uv.x;
-                const float v = wa * a.uv.y + wb * b.uv.y + wc * c.uv.y;
-                const int tx = std::clamp(static_cast<int>(u * static_cast<float>(aw)), 0, aw - 1);
-                const int ty = std::clamp(static_cast<int>(v * static_cast<float>(ah)), 0, ah - 1);
-                const float texel =
-                    static_cast<float>(atlas[(static_cast<std::size_t>(ty) * aw + tx) * 4 + 3]) /
-                    255.0F;
-                best = std::max(best, (wa * alpha(a) + wb * alpha(b) + wc * alpha(c)) * texel);
-            }
-        }
-    }
-    return best;
-}
 
 // Which pixels of a square `side` wide the icon set paints when the square's corner lies at
 // the fraction (fx, fy) of a pixel: painted in a marker colour, read back by pixel centre.
@@ -90,7 +41,8 @@ std::vector<bool> icon_mask(moriv::app::ui::Icon icon, float fx, float fy, float
         for (int x = 0; x < n; ++x) {
             const ImVec2 at(10 + static_cast<float>(x - CROP_MARGIN) + 0.5F,
                             10 + static_cast<float>(y - CROP_MARGIN) + 0.5F);
-            out[static_cast<std::size_t>(y * n + x)] = coverage(data, at) >= 0.5F;
+            out[static_cast<std::size_t>(y * n + x)] =
+                moriv::app::testing::coverage_at(data, at) >= 0.5F;
         }
     }
     return out;

@@ -156,63 +156,6 @@ TEST(CommandIcons, PassKeepsTwoPointDashesAtSixteenPoints) {
 namespace fs = std::filesystem;
 using input::actions::Action;
 
-// How much of the colour `rgb` the frame's triangles lay on the point, 0 to 1: per triangle of
-// that colour (any alpha: a shape's fringe fades to transparent in its own colour) its
-// corners' alpha and the font atlas's alpha at the point (thin lines fade through the atlas's
-// line texture), the strongest triangle counting.
-float coverage(const ImDrawData& data, ImVec2 p, ImU32 rgb) {
-    unsigned char* atlas = nullptr;
-    int aw = 0;
-    int ah = 0;
-    ImGui::GetIO().Fonts->GetTexDataAsRGBA32(&atlas, &aw, &ah);
-    float best = 0;
-    for (int l = 0; l < data.CmdListsCount; ++l) {
-        const ImDrawList& list = *data.CmdLists[l];
-        for (const ImDrawCmd& cmd : list.CmdBuffer) {
-            const ImVec4 clip = cmd.ClipRect;
-            if (p.x < clip.x || p.y < clip.y || p.x >= clip.z || p.y >= clip.w)
-                continue;
-            for (unsigned i = 0; i + 2 < cmd.ElemCount; i += 3) {
-                auto vertex = [&](unsigned k) {
-                    return list.VtxBuffer[static_cast<int>(
-                        cmd.VtxOffset + list.IdxBuffer[static_cast<int>(cmd.IdxOffset + i + k)])];
-                };
-                const ImDrawVert a = vertex(0);
-                const ImDrawVert b = vertex(1);
-                const ImDrawVert c = vertex(2);
-                if ((a.col & ~IM_COL32_A_MASK) != rgb || (b.col & ~IM_COL32_A_MASK) != rgb ||
-                    (c.col & ~IM_COL32_A_MASK) != rgb)
-                    continue;
-                const float area = (b.pos.x - a.pos.x) * (c.pos.y - a.pos.y) -
-                                   (b.pos.y - a.pos.y) * (c.pos.x - a.pos.x);
-                if (std::abs(area) < 1e-6F)
-                    continue;
-                const float wb = ((p.x - a.pos.x) * (c.pos.y - a.pos.y) -
-                                  (p.y - a.pos.y) * (c.pos.x - a.pos.x)) /
-                                 area;
-                const float wc = ((b.pos.x - a.pos.x) * (p.y - a.pos.y) -
-                                  (b.pos.y - a.pos.y) * (p.x - a.pos.x)) /
-                                 area;
-                const float wa = 1 - wb - wc;
-                if (wa < 0 || wb < 0 || wc < 0)
-                    continue;
-                auto alpha = [](const ImDrawVert& v) {
-                    return static_cast<float>((v.col >> IM_COL32_A_SHIFT) & 0xFFU) / 255.0F;
-                };
-                const float u = wa * a.uv.x + wb * b.uv.x + wc * c.uv.x;
-                const float v = wa * a.uv.y + wb * b.uv.y + wc * c.uv.y;
-                const int tx = std::clamp(static_cast<int>(u * static_cast<float>(aw)), 0, aw - 1);
-                const int ty = std::clamp(static_cast<int>(v * static_cast<float>(ah)), 0, ah - 1);
-                const float texel =
-                    static_cast<float>(atlas[(static_cast<std::size_t>(ty) * aw + tx) * 4 + 3]) /
-                    255.0F;
-                best = std::max(best, (wa * alpha(a) + wb * alpha(b) + wc * alpha(c)) * texel);
-            }
-        }
-    }
-    return best;
-}
-
 // A crop of the square `lo` (SLOT_SIZE wide) and a margin around it, read by pixel centre:
 // which pixels the frame inks in the colour.
 constexpr int CROP_MARGIN = 2;
@@ -225,7 +168,7 @@ std::vector<bool> crop(const ImDrawData& data, ImVec2 lo, ImU32 rgb) {
     for (int y = 0; y < n; ++y) {
         for (int x = 0; x < n; ++x) {
             const ImVec2 at(x0 + static_cast<float>(x) + 0.5F, y0 + static_cast<float>(y) + 0.5F);
-            out[static_cast<std::size_t>(y * n + x)] = coverage(data, at, rgb) >= 0.5F;
+            out[static_cast<std::size_t>(y * n + x)] = testing::coverage_at(data, at, rgb) >= 0.5F;
         }
     }
     return out;

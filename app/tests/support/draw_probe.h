@@ -1,8 +1,11 @@
 #pragma once
 // Reads back what a frame drew: the colours of the solid triangles that cover a screen
 // position, in draw order, so a test can tell which shapes lie on a point and in what colour.
-// Anti-aliasing fringes (triangles whose corners differ in colour) are left out.
+// Anti-aliasing fringes (triangles whose corners differ in colour) are left out; `coverage_at`
+// weighs them in, for crops compared pixel by pixel.
 #include <algorithm>
+#include <cmath>
+#include <optional>
 #include <vector>
 
 #include <imgui.h>
@@ -51,6 +54,67 @@ inline std::vector<ImU32> colours_at(const ImDrawData& data, ImVec2 p) {
 inline bool drawn_at(const ImDrawData& data, ImVec2 p, ImU32 colour) {
     const auto found = colours_at(data, p);
     return std::find(found.begin(), found.end(), colour) != found.end();
+}
+
+// How much ink the frame's triangles lay on the point, 0 to 1: per triangle (of the colour
+// `rgb` alone when one is given, at any alpha: a shape's fringe fades to transparent in its own
+// colour) its corners' alpha and the font atlas's alpha at the point (thin lines fade through
+// the atlas's line texture), the strongest triangle counting. Needs the frame's context, whose
+// font atlas the triangles sample.
+inline float coverage_at(const ImDrawData& data,
+                         ImVec2 p,
+                         std::optional<ImU32> rgb = std::nullopt) {
+    unsigned char* atlas = nullptr;
+    int aw = 0;
+    int ah = 0;
+    ImGui::GetIO().Fonts->GetTexDataAsRGBA32(&atlas, &aw, &ah);
+    float best = 0;
+    for (int l = 0; l < data.CmdListsCount; ++l) {
+        const ImDrawList& list = *data.CmdLists[l];
+        for (const ImDrawCmd& cmd : list.CmdBuffer) {
+            const ImVec4 clip = cmd.ClipRect;
+            if (p.x < clip.x || p.y < clip.y || p.x >= clip.z || p.y >= clip.w)
+                continue;
+            for (unsigned i = 0; i + 2 < cmd.ElemCount; i += 3) {
+                auto vertex = [&](unsigned k) {
+                    return list.VtxBuffer[static_cast<int>(
+                        cmd.VtxOffset + list.IdxBuffer[static_cast<int>(cmd.IdxOffset + i + k)])];
+                };
+                const ImDrawVert a = vertex(0);
+                const ImDrawVert b = vertex(1);
+                const ImDrawVert c = vertex(2);
+                if (rgb &&
+                    ((a.col & ~IM_COL32_A_MASK) != *rgb || (b.col & ~IM_COL32_A_MASK) != *rgb ||
+                     (c.col & ~IM_COL32_A_MASK) != *rgb))
+                    continue;
+                const float area = (b.pos.x - a.pos.x) * (c.pos.y - a.pos.y) -
+                                   (b.pos.y - a.pos.y) * (c.pos.x - a.pos.x);
+                if (std::abs(area) < 1e-6F)
+                    continue;
+                const float wb = ((p.x - a.pos.x) * (c.pos.y - a.pos.y) -
+                                  (p.y - a.pos.y) * (c.pos.x - a.pos.x)) /
+                                 area;
+                const float wc = ((b.pos.x - a.pos.x) * (p.y - a.pos.y) -
+                                  (b.pos.y - a.pos.y) * (p.x - a.pos.x)) /
+                                 area;
+                const float wa = 1 - wb - wc;
+                if (wa < 0 || wb < 0 || wc < 0)
+                    continue;
+                auto alpha = [](const ImDrawVert& v) {
+                    return static_cast<float>((v.col >> IM_COL32_A_SHIFT) & 0xFFU) / 255.0F;
+                };
+                const float u = wa * a.uv.x + wb * b.uv.x + wc * c.uv.x;
+                const float v = wa * a.uv.y + wb * b.uv.y + wc * c.uv.y;
+                const int tx = std::clamp(static_cast<int>(u * static_cast<float>(aw)), 0, aw - 1);
+                const int ty = std::clamp(static_cast<int>(v * static_cast<float>(ah)), 0, ah - 1);
+                const float texel =
+                    static_cast<float>(atlas[(static_cast<std::size_t>(ty) * aw + tx) * 4 + 3]) /
+                    255.0F;
+                best = std::max(best, (wa * alpha(a) + wb * alpha(b) + wc * alpha(c)) * texel);
+            }
+        }
+    }
+    return best;
 }
 
 }  // namespace moriv::app::testing
