@@ -12,7 +12,7 @@ namespace {
 
 using Outcome = Result<Executed, CommandError>;
 
-CommandError refused(CommandError::Kind kind) {
+CommandError edit_refused(CommandError::Kind kind) {
     return CommandError::of(kind);
 }
 
@@ -47,14 +47,14 @@ Result<void, CommandError> root_size_check(const Game& game,
         return {};
     const sgf::BoardSize size = sgf::node_size(properties);
     if (size.width > MAX_BOARD_SIZE || size.height > MAX_BOARD_SIZE) {
-        return fail(refused(CommandError::Kind::TooLarge));
+        return fail(edit_refused(CommandError::Kind::TooLarge));
     }
     if (size.width == game.width() && size.height == game.height())
         return {};
     for (NodeKey key : game.all_nodes()) {
         const sgf::PropertyList& p = game.entry(key).properties();
         if (sgf::node_has(p, "B") || sgf::node_has(p, "W")) {
-            return fail(refused(CommandError::Kind::HasMoves));
+            return fail(edit_refused(CommandError::Kind::HasMoves));
         }
     }
     return {};
@@ -63,7 +63,7 @@ Result<void, CommandError> root_size_check(const Game& game,
 Result<Executed, CommandError> edit_setup_stones(
     Game& game, NodeKey node, const std::vector<std::pair<Point, std::uint8_t>>& entries) {
     if (!game.is_attached(node))
-        return fail(refused(CommandError::Kind::NoSuchNode));
+        return fail(edit_refused(CommandError::Kind::NoSuchNode));
     for (const auto& [point, value] : entries) {
         if (point.x >= game.width() || point.y >= game.height()) {
             return fail(CommandError::illegal(IllegalMove::OffBoard));
@@ -125,9 +125,9 @@ namespace detail {
 
 Result<Executed, CommandError> execute_property(Game& game, command::SetProperty c) {
     if (!game.is_attached(c.node))
-        return fail(refused(CommandError::Kind::NoSuchNode));
+        return fail(edit_refused(CommandError::Kind::NoSuchNode));
     if (!is_valid_identifier(c.identifier)) {
-        return fail(refused(CommandError::Kind::InvalidIdentifier));
+        return fail(edit_refused(CommandError::Kind::InvalidIdentifier));
     }
     sgf::PropertyList old_list = game.entry(c.node).properties();
     sgf::PropertyList list = old_list;
@@ -137,9 +137,9 @@ Result<Executed, CommandError> execute_property(Game& game, command::SetProperty
 
 Result<Executed, CommandError> execute_property(Game& game, command::RemoveProperty c) {
     if (!game.is_attached(c.node))
-        return fail(refused(CommandError::Kind::NoSuchNode));
+        return fail(edit_refused(CommandError::Kind::NoSuchNode));
     if (!is_valid_identifier(c.identifier)) {
-        return fail(refused(CommandError::Kind::InvalidIdentifier));
+        return fail(edit_refused(CommandError::Kind::InvalidIdentifier));
     }
     sgf::PropertyList old_list = game.entry(c.node).properties();
     sgf::PropertyList list = old_list;
@@ -149,14 +149,14 @@ Result<Executed, CommandError> execute_property(Game& game, command::RemovePrope
 
 Result<Executed, CommandError> execute_property(Game& game, command::SetProperties c) {
     if (!game.is_attached(c.node))
-        return fail(refused(CommandError::Kind::NoSuchNode));
+        return fail(edit_refused(CommandError::Kind::NoSuchNode));
     sgf::PropertyList old_list = game.entry(c.node).properties();
     return replace_properties(game, c.node, std::move(old_list), std::move(c.properties));
 }
 
 Result<Executed, CommandError> execute_property(Game& game, command::SetMark c) {
     if (!game.is_attached(c.node))
-        return fail(refused(CommandError::Kind::NoSuchNode));
+        return fail(edit_refused(CommandError::Kind::NoSuchNode));
     // A mark off the board means nothing, and points past the SGF letters cannot be written.
     if (c.point.x >= game.width() || c.point.y >= game.height()) {
         return fail(CommandError::illegal(IllegalMove::OffBoard));
@@ -196,7 +196,7 @@ Result<Executed, CommandError> execute_property(Game& game, command::SetMark c) 
 
 Result<Executed, CommandError> execute_property(Game& game, command::SetComment c) {
     if (!game.is_attached(c.node))
-        return fail(refused(CommandError::Kind::NoSuchNode));
+        return fail(edit_refused(CommandError::Kind::NoSuchNode));
     sgf::PropertyList old_list = game.entry(c.node).properties();
     sgf::PropertyList list = old_list;
     if (c.text && !c.text->empty()) {
@@ -209,7 +209,7 @@ Result<Executed, CommandError> execute_property(Game& game, command::SetComment 
 
 Result<Executed, CommandError> execute_property(Game& game, command::SetDrawings c) {
     if (!game.is_attached(c.node))
-        return fail(refused(CommandError::Kind::NoSuchNode));
+        return fail(edit_refused(CommandError::Kind::NoSuchNode));
     sgf::PropertyList old_list = game.entry(c.node).properties();
     sgf::PropertyList list = old_list;
     std::vector<std::string> values;
@@ -221,7 +221,7 @@ Result<Executed, CommandError> execute_property(Game& game, command::SetDrawings
 
 Result<Executed, CommandError> execute_property(Game& game, command::SetDeadStones c) {
     if (!game.is_attached(c.node))
-        return fail(refused(CommandError::Kind::NoSuchNode));
+        return fail(edit_refused(CommandError::Kind::NoSuchNode));
     sgf::PropertyList old_list = game.entry(c.node).properties();
     sgf::PropertyList list = old_list;
     if (!c.dead) {
@@ -263,7 +263,7 @@ Result<Executed, CommandError> execute_property(Game& game, command::SetGameInfo
     const auto size = c.size.value_or(std::pair{game.width(), game.height()});
     const Rules rules = c.rules.value_or(game.rules());
     if (size.first > MAX_BOARD_SIZE || size.second > MAX_BOARD_SIZE) {
-        return fail(refused(CommandError::Kind::TooLarge));
+        return fail(edit_refused(CommandError::Kind::TooLarge));
     }
     sgf::node_set(list, "KM", sgf::ValueList{std::string_view(komi_text(komi))});
     if (handicap != 0) {

@@ -26,7 +26,7 @@ sgf::SgfNode parse_first(std::string_view text) {
     return std::move(parsed->collection.front());
 }
 
-Game read(std::string_view text) {
+Game read_record(std::string_view text) {
     auto g = from_sgf_first(parse_first(text));
     EXPECT_TRUE(g.has_value());
     return std::move(g).value();
@@ -121,7 +121,7 @@ TEST(RecordReading, GameTypeAndBoardSize) {
     // GM is looked at first.
     EXPECT_EQ(from_sgf_first(parse_first("(;GM[3]SZ[30])")).error(),
               GameError{game_error::UnsupportedGame{"3"}});
-    Game g25 = read("(;SZ[25])");
+    Game g25 = read_record("(;SZ[25])");
     EXPECT_EQ(g25.width(), 25);
 }
 
@@ -140,15 +140,15 @@ TEST(RecordReading, RootSettingsDefaults) {
 
 TEST(RecordReading, FixedHandicapStonesOnlyWhenTheRecordHasNone) {
     const char* ha3 = "(;SZ[19]HA[3];W[aa])";
-    Game placed = read(ha3);
+    Game placed = read_record(ha3);
     EXPECT_EQ(values_of(to_sgf(placed), "AB"), (std::vector<std::string>{"pd", "dp", "pp"}));
     EXPECT_EQ(placed.to_play(placed.root()), Color::White);
     auto tree = from_sgf_tree(parse_first(ha3));
     ASSERT_TRUE(tree);
     EXPECT_TRUE(values_of(to_sgf(*tree), "AB").empty());
-    EXPECT_TRUE(values_of(to_sgf(read("(;SZ[13:19]HA[3])")), "AB").empty());
+    EXPECT_TRUE(values_of(to_sgf(read_record("(;SZ[13:19]HA[3])")), "AB").empty());
     // AB on the first child: nothing added.
-    EXPECT_TRUE(values_of(to_sgf(read("(;SZ[19]HA[2];AB[dd][pp])")), "AB").empty());
+    EXPECT_TRUE(values_of(to_sgf(read_record("(;SZ[19]HA[2];AB[dd][pp])")), "AB").empty());
 }
 
 TEST(RecordWriting, NewGameRootAndTexts) {
@@ -168,7 +168,7 @@ TEST(RecordWriting, NewGameRootAndTexts) {
 }
 
 TEST(RecordWriting, ApAndCaAreReplacedInPlace) {
-    Game g = read("(;GM[1]AP[Other:1.0]CA[GB2312]SZ[9];B[aa])");
+    Game g = read_record("(;GM[1]AP[Other:1.0]CA[GB2312]SZ[9];B[aa])");
     sgf::SgfNode out = to_sgf(g);
     ASSERT_GE(out.properties.size(), 4u);
     EXPECT_EQ(out.properties[1].identifier, "AP");
@@ -179,7 +179,7 @@ TEST(RecordWriting, ApAndCaAreReplacedInPlace) {
 }
 
 TEST(RecordWriting, VariationOrderAndEmptyValuesSurvive) {
-    Game g = read("(;SZ[9]TB[]TW[aa];B[aa](;W[bb])(;W[cc])(;W[dd]))");
+    Game g = read_record("(;SZ[9]TB[]TW[aa];B[aa](;W[bb])(;W[cc])(;W[dd]))");
     sgf::SgfNode out = to_sgf(g);
     const sgf::SgfNode& b = out.children.front();
     ASSERT_EQ(b.children.size(), 3u);
@@ -190,7 +190,7 @@ TEST(RecordWriting, VariationOrderAndEmptyValuesSurvive) {
 }
 
 TEST(NodeProperties, GameInfoAndMarkup) {
-    Game g = read(
+    Game g = read_record(
         R"((;SZ[9]PB[Black]PW[White]RE[W+R]KM[3];B[ee]TR[aa:bb]LB[dd:A][ge:a:b]L[dd][ee];W[aa]))");
     GameInfo info = game_info(g);
     EXPECT_EQ(info.black_player, "Black");
@@ -209,7 +209,7 @@ TEST(NodeProperties, GameInfoAndMarkup) {
 }
 
 TEST(NodeProperties, TerritoryMarksClocksAndDrawings) {
-    Game g = read(
+    Game g = read_record(
         "(;SZ[9];W[aa]BL[10];B[ee]BL[ 300.5 ]OB[+3]TB[aa][bb]TW[cc]"
         "MVD[L #000000 0,0 1,1][junk][T #ff0000 2,3 ko];W[ff]OW[-1])");
     std::vector<NodeKey> line = g.main_line();
@@ -257,7 +257,7 @@ std::string long_main_line(std::size_t moves) {
 }
 
 TEST(DeepRecords, AHundredThousandMoveMainLine) {
-    Game g = read(long_main_line(DEEP));
+    Game g = read_record(long_main_line(DEEP));
     EXPECT_EQ(g.node_count(), DEEP + 1);
     NodeKey end = g.line_end(g.root());
     EXPECT_EQ(g.entry(end).move_number(), DEEP);
@@ -266,7 +266,7 @@ TEST(DeepRecords, AHundredThousandMoveMainLine) {
     EXPECT_EQ(board->width(), 19);
     EXPECT_EQ(g.line_hashes(end).size() > 0, true);
     std::string text = sgf::to_text(to_sgf(g));
-    Game again = read(text);
+    Game again = read_record(text);
     EXPECT_EQ(again.node_count(), DEEP + 1);
     EXPECT_EQ(*again.position(again.line_end(again.root())), *board);
     Game copy = again;  // copying and releasing a deep Game
@@ -311,7 +311,7 @@ TEST(DeepRecords, AHundredThousandNestedVariations) {
     for (std::size_t i = 0; i < DEEP; ++i)
         nested += i % 2 ? "(;W[aa]" : "(;B[bb]";
     nested += std::string(DEEP, ')') + ")";
-    Game flat = read(nested);
+    Game flat = read_record(nested);
     EXPECT_EQ(flat.node_count(), DEEP + 1);
     EXPECT_FALSE(sgf::to_text(to_sgf(flat)).empty());
 }

@@ -10,7 +10,7 @@
 namespace moriv::game {
 namespace {
 
-Board diagram(std::string_view text) {
+Board scoring_diagram(std::string_view text) {
     auto b = board::from_ascii(text);
     EXPECT_TRUE(b) << (b ? "" : b.error());
     return b ? *b : Board(1, 1);
@@ -42,7 +42,7 @@ TEST(ScoringAPosition, EmptyBoardGivesKomiToWhiteUnderEitherMethod) {
 constexpr std::string_view SPLIT = "OX.O.\n.X.O.\n.X.O.\n.X.O.\n.X.O.\n";
 
 TEST(ScoringAPosition, DeadStoneCountsTwiceByTerritoryAndOnceByArea) {
-    const Board b = diagram(SPLIT);
+    const Board b = scoring_diagram(SPLIT);
     const std::vector<Point> dead = {at(0, 0)};
 
     const Score territory = board::score_with(b, dead, true, 0, 0);
@@ -65,7 +65,7 @@ TEST(ScoringAPosition, DeadStoneCountsTwiceByTerritoryAndOnceByArea) {
 }
 
 TEST(ScoringAPosition, CapturesCountAsPrisonersByTerritoryOnly) {
-    Board b = diagram(SPLIT);
+    Board b = scoring_diagram(SPLIT);
     b.set_captures(Color::Black, 3);
     b.set_captures(Color::White, 1);
     const Score territory = board::score_with(b, {}, true, 0, 0);
@@ -76,7 +76,7 @@ TEST(ScoringAPosition, CapturesCountAsPrisonersByTerritoryOnly) {
 }
 
 TEST(ScoringAPosition, DeadMarksOnEmptyOrOffBoardPointsAreIgnored) {
-    const Board b = diagram(SPLIT);
+    const Board b = scoring_diagram(SPLIT);
     const Score plain = board::score_with(b, {}, true, 0, 0);
     const std::vector<Point> noise = {at(2, 2), at(4, 0), at(5, 0), at(0, 5), at(200, 200)};
     EXPECT_EQ(board::score_with(b, noise, true, 0, 0), plain);
@@ -84,7 +84,7 @@ TEST(ScoringAPosition, DeadMarksOnEmptyOrOffBoardPointsAreIgnored) {
 }
 
 TEST(ScoringAPosition, OrderOfTheDeadPointsDoesNotMatter) {
-    const Board b = diagram(
+    const Board b = scoring_diagram(
         "OX.OX\n"
         ".X.O.\n"
         "OXXO.\n"
