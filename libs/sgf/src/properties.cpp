@@ -94,7 +94,7 @@ bool is_ascii_letter(char c) {
     return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
 }
 
-bool two_letters(std::string_view s) {
+bool is_two_letters(std::string_view s) {
     return s.size() == 2 && is_ascii_letter(s[0]) && is_ascii_letter(s[1]);
 }
 
@@ -229,9 +229,9 @@ bool simple_matches(ValueTypeKind kind, std::string_view text) {
             return result_reads(text);
         case ValueTypeKind::Point:
         case ValueTypeKind::Stone:
-            return two_letters(text);
+            return is_two_letters(text);
         case ValueTypeKind::Move:
-            return text.empty() || two_letters(text);
+            return text.empty() || is_two_letters(text);
         case ValueTypeKind::Compose:
         case ValueTypeKind::Either:
             break;
