@@ -10,28 +10,29 @@ namespace moriv::docking::draw {
 
 namespace {
 
-ImVec2 im(Vec2 v) {
+ImVec2 to_imgui(Vec2 v) {
     return {v.x, v.y};
 }
 
-ImU32 im(Rgba c) {
+ImU32 to_imgui(Rgba c) {
     return IM_COL32(c.r, c.g, c.b, c.a);
 }
 
 constexpr Rgba DARKEN{0, 0, 0, 110};
 
 void fill(ImDrawList& p, Rect r, Rgba c, float rounding = 0) {
-    p.AddRectFilled(im(Vec2{r.min_x, r.min_y}), im(Vec2{r.max_x, r.max_y}), im(c), rounding);
+    p.AddRectFilled(to_imgui(Vec2{r.min_x, r.min_y}), to_imgui(Vec2{r.max_x, r.max_y}), to_imgui(c),
+                    rounding);
 }
 
 // A 2-point outline drawn inside the rectangle's edge.
 void outline(ImDrawList& p, Rect r, Rgba c, float rounding = 0) {
-    p.AddRect(im(Vec2{r.min_x + 1, r.min_y + 1}), im(Vec2{r.max_x - 1, r.max_y - 1}), im(c),
-              rounding, 0, 2.0f);
+    p.AddRect(to_imgui(Vec2{r.min_x + 1, r.min_y + 1}), to_imgui(Vec2{r.max_x - 1, r.max_y - 1}),
+              to_imgui(c), rounding, 0, 2.0f);
 }
 
 void triangle(ImDrawList& p, Vec2 a, Vec2 b, Vec2 c, Rgba colour) {
-    p.AddTriangleFilled(im(a), im(b), im(c), im(colour));
+    p.AddTriangleFilled(to_imgui(a), to_imgui(b), to_imgui(c), to_imgui(colour));
 }
 
 }  // namespace
@@ -135,8 +136,8 @@ void paint_gesture_preview(
             float h = std::clamp(0.08f * dist, 6.0f, 18.0f);
             Vec2 u{dx / dist, dy / dist};
             Vec2 perp{-u.y, u.x};
-            p.AddLine(im(Vec2{a.x + h * u.x, a.y + h * u.y}),
-                      im(Vec2{b.x - h * u.x, b.y - h * u.y}), im(accent), 3.0f);
+            p.AddLine(to_imgui(Vec2{a.x + h * u.x, a.y + h * u.y}),
+                      to_imgui(Vec2{b.x - h * u.x, b.y - h * u.y}), to_imgui(accent), 3.0f);
             // Heads at both ends, each with its tip on that area's centre.
             Vec2 bb{b.x - 2 * h * u.x, b.y - 2 * h * u.y};
             triangle(p, b, {bb.x + h * perp.x, bb.y + h * perp.y},
