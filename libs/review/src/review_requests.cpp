@@ -10,7 +10,7 @@ namespace moriv::review {
 
 namespace {
 
-constexpr std::string_view LOG_TARGET = "moriv_review::review";
+constexpr std::string_view REQUESTS_LOG_TARGET = "moriv_review::review";
 
 // Nodes in flight at once, and the replay budget (move number + 1 summed over them).
 constexpr std::size_t MAX_IN_FLIGHT = 64;
@@ -97,7 +97,8 @@ Sent focus_node(Review& review, game::NodeKey node) {
         if (!query) {
             // The passes already went out; a position the engine cannot be asked about
             // continuously is not an error of the move to it.
-            log::warn(LOG_TARGET, "focus query not built: " + engine::display(query.error()));
+            log::warn(REQUESTS_LOG_TARGET,
+                      "focus query not built: " + engine::display(query.error()));
             return {};
         }
         auto focused = review.scheduler->focus(node, std::move(*query));
