@@ -23,7 +23,7 @@ extern "C" {
 namespace moriv::engine::contribute {
 namespace {
 
-constexpr std::string_view LOG_TARGET = "moriv_engine::contribute::process";
+constexpr std::string_view CONTRIBUTE_LOG_TARGET = "moriv_engine::contribute::process";
 
 struct KillRequest {};
 
@@ -52,8 +52,8 @@ void suspend_or_resume(const RunShared& run, bool resume) {
     if (!run.pid || run.pidfd < 0 || run.exited.load())
         return;
     if (const int e = run.send(resume ? SIGCONT : SIGSTOP)) {
-        log::warn(LOG_TARGET, "signalling katago contribute (" + std::to_string(*run.pid) +
-                                  "): " + std::strerror(e));
+        log::warn(CONTRIBUTE_LOG_TARGET, "signalling katago contribute (" +
+                                             std::to_string(*run.pid) + "): " + std::strerror(e));
     }
 }
 

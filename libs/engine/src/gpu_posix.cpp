@@ -24,7 +24,7 @@
 namespace moriv::engine::gpu {
 namespace {
 
-constexpr std::string_view LOG_TARGET = "moriv_engine::gpu";
+constexpr std::string_view GPU_LOG_TARGET = "moriv_engine::gpu";
 
 class Library {
 public:
@@ -258,7 +258,7 @@ Gpus take_inventory() {
     targets.erase(std::unique(targets.begin(), targets.end()), targets.end());
     g.amd_gfx_targets = std::move(targets);
     g.direct3d12 = false;  // no Direct3D on this system
-    log::info(LOG_TARGET, "GPUs found gpus=" + debug(g));
+    log::info(GPU_LOG_TARGET, "GPUs found gpus=" + debug(g));
     return g;
 }
 

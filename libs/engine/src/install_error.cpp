@@ -4,7 +4,9 @@ namespace moriv::engine::install {
 
 std::string fmt_install_error(const InstallError& e) {
     struct Text {
-        std::string operator()(const install_error::Download& d) const { return display(d.error); }
+        std::string operator()(const install_error::Download& d) const {
+            return engine::display(d.error);
+        }
 
         std::string operator()(const install_error::Manifest& m) const {
             return manifest::display(m.error);

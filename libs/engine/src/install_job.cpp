@@ -14,7 +14,7 @@ namespace fs = std::filesystem;
 
 namespace {
 
-constexpr std::string_view LOG_TARGET = "moriv_engine::install::job";
+constexpr std::string_view JOB_LOG_TARGET = "moriv_engine::install::job";
 
 bool canceled(const std::atomic<bool>* cancel) {
     return cancel != nullptr && cancel->load(std::memory_order_acquire);
@@ -39,7 +39,7 @@ void remove_archive(const fs::path& archive) {
     std::error_code ec;
     fs::remove(archive, ec);
     if (ec)
-        log::warn(LOG_TARGET,
+        log::warn(JOB_LOG_TARGET,
                   "could not remove \"" + text::path_to_utf8(archive) + "\": " + ec.message());
 }
 
@@ -111,10 +111,11 @@ Result<Record, InstallError> with_retry(AssetKind kind,
             return std::move(*result);
         ++retries;
         const auto delay = retry_delay(policy, retries);
-        log::info(LOG_TARGET, std::string(asset_name(kind)) + " download failed (" +
-                                  fmt_install_error(error) + "); retry " + std::to_string(retries) +
-                                  " of " + std::to_string(policy.max_retries) + " in " +
-                                  std::to_string(delay.count() / 1000) + "s");
+        log::info(JOB_LOG_TARGET, std::string(asset_name(kind)) + " download failed (" +
+                                      fmt_install_error(error) + "); retry " +
+                                      std::to_string(retries) + " of " +
+                                      std::to_string(policy.max_retries) + " in " +
+                                      std::to_string(delay.count() / 1000) + "s");
         sleep(delay);
         if (canceled(cancel))
             return std::move(*result);
@@ -339,12 +340,12 @@ void run_job(runtime::Handle rt,
         }
         auto pruned = prune_superseded(input.source.data_dir, input.engine->backend);
         if (!pruned) {
-            log::warn(LOG_TARGET, "could not prune old engines: " + pruned.error().message);
+            log::warn(JOB_LOG_TARGET, "could not prune old engines: " + pruned.error().message);
         } else if (!pruned->empty()) {
             std::string ids;
             for (const auto& id : *pruned)
                 ids += (ids.empty() ? "" : ", ") + id;
-            log::info(LOG_TARGET, "removed superseded engines: " + ids);
+            log::info(JOB_LOG_TARGET, "removed superseded engines: " + ids);
         }
     }
     events.finished(std::move(*tested));

@@ -16,10 +16,10 @@ namespace fs = std::filesystem;
 
 namespace {
 
-using json::FieldSpec;
-using json::Read;
-using json::RecordReader;
-using json::store;
+using moriv::json::FieldSpec;
+using moriv::json::Read;
+using moriv::json::RecordReader;
+using moriv::json::store;
 
 // Records are small; anything larger is not one of ours.
 constexpr std::uint64_t RECORD_LIMIT = 16 * 1024 * 1024;
@@ -55,8 +55,8 @@ Result<std::string, IoError> read_whole(const fs::path& p) {
 
 Result<void, IoError> store_record(
     const fs::path& target,
-    const std::function<Result<void, RecordWriteError>(json::Writer&)>& serialize) {
-    json::Writer w(json::Writer::Style::Indented, 128);
+    const std::function<Result<void, RecordWriteError>(moriv::json::Writer&)>& serialize) {
+    moriv::json::Writer w(moriv::json::Writer::Style::Indented, 128);
     if (auto written = serialize(w); !written)
         return fail(io_other(display(written.error())));
     return write_atomic(target, w.text());
@@ -68,7 +68,8 @@ bool same_path(const fs::path& a, const fs::path& b) {
 
 }  // namespace
 
-Result<InstalledEngine, json::ReadError> installed_engine_from_slice(std::string_view bytes) {
+Result<InstalledEngine, moriv::json::ReadError> installed_engine_from_slice(
+    std::string_view bytes) {
     static constexpr FieldSpec FIELDS[] = {
         {"id"},       {"version"},         {"build", false}, {"priority", false},
         {"backend"},  {"requires", false}, {"executable"},   {"installed_at"},
@@ -110,7 +111,7 @@ Result<InstalledEngine, json::ReadError> installed_engine_from_slice(std::string
     return out;
 }
 
-Result<InstalledModel, json::ReadError> installed_model_from_slice(std::string_view bytes) {
+Result<InstalledModel, moriv::json::ReadError> installed_model_from_slice(std::string_view bytes) {
     static constexpr FieldSpec FIELDS[] = {{"id"}, {"file"}, {"installed_at"}, {"sha256"}};
     RecordReader r(bytes);
     InstalledModel out;
@@ -189,14 +190,14 @@ Result<void, IoError> write_engine_record(const fs::path& data_dir, const Instal
     if (!check_safe_name(e.id))
         return unsafe_id(e.id);
     return store_record(data_dir / "engines" / e.id / "install.json",
-                        [&](json::Writer& w) { return serialize_installed_engine(e, w); });
+                        [&](moriv::json::Writer& w) { return serialize_installed_engine(e, w); });
 }
 
 Result<void, IoError> write_model_record(const fs::path& data_dir, const InstalledModel& m) {
     if (!check_safe_name(m.id))
         return unsafe_id(m.id);
     return store_record(data_dir / "models" / (m.id + ".json"),
-                        [&](json::Writer& w) { return serialize_installed_model(m, w); });
+                        [&](moriv::json::Writer& w) { return serialize_installed_model(m, w); });
 }
 
 Result<void, IoError> set_verified(const fs::path& data_dir, std::string_view id) {
@@ -208,10 +209,10 @@ Result<void, IoError> set_verified(const fs::path& data_dir, std::string_view id
         return fail(bytes.error());
     auto record = installed_engine_from_slice(*bytes);
     if (!record)
-        return fail(io_other(json::display(record.error())));
+        return fail(io_other(moriv::json::display(record.error())));
     record->verified = true;
-    return store_record(file,
-                        [&](json::Writer& w) { return serialize_installed_engine(*record, w); });
+    return store_record(
+        file, [&](moriv::json::Writer& w) { return serialize_installed_engine(*record, w); });
 }
 
 Result<void, IoError> remove_engine(const fs::path& data_dir, std::string_view id) {

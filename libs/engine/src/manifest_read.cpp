@@ -7,10 +7,10 @@ namespace moriv::engine::manifest {
 
 namespace {
 
-using json::FieldSpec;
-using json::Read;
-using json::RecordReader;
-using json::store;
+using moriv::json::FieldSpec;
+using moriv::json::Read;
+using moriv::json::RecordReader;
+using moriv::json::store;
 
 template <typename T, typename F>
 Read<std::vector<T>> read_list(RecordReader& r, F&& one) {
@@ -21,7 +21,9 @@ Read<std::vector<T>> read_list(RecordReader& r, F&& one) {
 
 // The rules keep the kind's fields back until the requirement closes, so an error in them
 // stands just after its closing bracket.
-json::ReadError moved_to(const RecordReader& r, const json::ReadError& e, std::uint64_t offset) {
+moriv::json::ReadError moved_to(const RecordReader& r,
+                                const moriv::json::ReadError& e,
+                                std::uint64_t offset) {
     return r.error_at(e.message, offset);
 }
 
@@ -115,7 +117,7 @@ std::string elements_in_sequence(std::size_t n) {
 
 }  // namespace
 
-json::Read<Requirement> read_requirement(RecordReader& r) {
+moriv::json::Read<Requirement> read_requirement(RecordReader& r) {
     auto shape = r.shape();
     if (!shape)
         return fail(shape.error());
@@ -205,14 +207,14 @@ json::Read<Requirement> read_requirement(RecordReader& r) {
     return req;
 }
 
-json::Read<BuildBackend> read_backend(RecordReader& r) {
+moriv::json::Read<BuildBackend> read_backend(RecordReader& r) {
     auto name = r.named();
     if (!name)
         return fail(name.error());
     return backend_from_name(*name);
 }
 
-json::Read<License> read_license(RecordReader& r) {
+moriv::json::Read<License> read_license(RecordReader& r) {
     static constexpr FieldSpec FIELDS[] = {{"name"}, {"url"}};
     License out;
     MORIV_TRY(r.record({"License", FIELDS}, [&](std::size_t f) -> Read<void> {
@@ -221,7 +223,7 @@ json::Read<License> read_license(RecordReader& r) {
     return out;
 }
 
-json::Read<std::vector<ComponentFile>> read_component_files(RecordReader& r) {
+moriv::json::Read<std::vector<ComponentFile>> read_component_files(RecordReader& r) {
     static constexpr FieldSpec FIELDS[] = {{"path"}, {"install_as"}, {"sha256"}};
     return read_list<ComponentFile>(r, [](RecordReader& rr) -> Read<ComponentFile> {
         ComponentFile out;
@@ -239,7 +241,7 @@ json::Read<std::vector<ComponentFile>> read_component_files(RecordReader& r) {
     });
 }
 
-json::Read<Component> read_component(RecordReader& r) {
+moriv::json::Read<Component> read_component(RecordReader& r) {
     static constexpr FieldSpec FIELDS[] = {{"id"},   {"name"},    {"url"},  {"sha256"},
                                            {"size"}, {"license"}, {"files"}};
     Component out;
@@ -264,13 +266,13 @@ json::Read<Component> read_component(RecordReader& r) {
     return out;
 }
 
-json::Read<std::vector<Component>> read_components(RecordReader& r) {
+moriv::json::Read<std::vector<Component>> read_components(RecordReader& r) {
     return read_list<Component>(r, [](RecordReader& rr) { return read_component(rr); });
 }
 
 namespace {
 
-json::Read<EngineAsset> read_engine_asset(RecordReader& r) {
+moriv::json::Read<EngineAsset> read_engine_asset(RecordReader& r) {
     static constexpr FieldSpec FIELDS[] = {
         {"id"},
         {"version"},
@@ -334,7 +336,7 @@ json::Read<EngineAsset> read_engine_asset(RecordReader& r) {
     return out;
 }
 
-json::Read<ModelAsset> read_model_asset(RecordReader& r) {
+moriv::json::Read<ModelAsset> read_model_asset(RecordReader& r) {
     static constexpr FieldSpec FIELDS[] = {
         {"id"},
         {"upload_time"},
@@ -375,7 +377,7 @@ json::Read<ModelAsset> read_model_asset(RecordReader& r) {
     return out;
 }
 
-json::Read<Artifact> read_artifact(RecordReader& r) {
+moriv::json::Read<Artifact> read_artifact(RecordReader& r) {
     static constexpr FieldSpec FIELDS[] = {{"os"},  {"arch"},   {"kind"},
                                            {"url"}, {"sha256"}, {"minimum_os", false}};
     Artifact out;
@@ -403,13 +405,13 @@ json::Read<Artifact> read_artifact(RecordReader& r) {
     return out;
 }
 
-ManifestError json_error(const json::ReadError& e) {
-    return manifest_error::Json{json::display(e)};
+ManifestError json_error(const moriv::json::ReadError& e) {
+    return manifest_error::Json{moriv::json::display(e)};
 }
 
 }  // namespace
 
-json::Read<std::vector<EngineAsset>> read_engine_assets(RecordReader& r) {
+moriv::json::Read<std::vector<EngineAsset>> read_engine_assets(RecordReader& r) {
     return read_list<EngineAsset>(r, [](RecordReader& rr) { return read_engine_asset(rr); });
 }
 
@@ -449,7 +451,7 @@ Result<ModelManifest, ManifestError> model_manifest_from_slice(std::string_view 
     return out;
 }
 
-Result<LatestRelease, json::ReadError> latest_release_from_slice(std::string_view bytes) {
+Result<LatestRelease, moriv::json::ReadError> latest_release_from_slice(std::string_view bytes) {
     static constexpr FieldSpec FIELDS[] = {{"manifest_version"}, {"version"}, {"artifacts"}};
     RecordReader r(bytes);
     LatestRelease out;
@@ -469,7 +471,7 @@ Result<LatestRelease, json::ReadError> latest_release_from_slice(std::string_vie
     return out;
 }
 
-Result<Component, json::ReadError> component_from_slice(std::string_view bytes) {
+Result<Component, moriv::json::ReadError> component_from_slice(std::string_view bytes) {
     RecordReader r(bytes);
     auto c = read_component(r);
     if (!c)

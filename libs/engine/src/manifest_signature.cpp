@@ -179,7 +179,7 @@ Result<LatestRelease, ManifestError> signed_latest_release(std::string_view byte
     MORIV_TRY(verify_signature(bytes, signature, keys));
     auto r = latest_release_from_slice(bytes);
     if (!r)
-        return fail(ManifestError(manifest_error::Json{json::display(r.error())}));
+        return fail(ManifestError(manifest_error::Json{moriv::json::display(r.error())}));
     return std::move(*r);
 }
 

@@ -7,7 +7,7 @@
 
 namespace moriv::engine::manifest {
 
-void serialize_license(const License& l, json::Writer& w) {
+void serialize_license(const License& l, moriv::json::Writer& w) {
     w.begin_object();
     w.key("name");
     w.string(l.name);
@@ -16,7 +16,7 @@ void serialize_license(const License& l, json::Writer& w) {
     w.end_object();
 }
 
-void serialize_component_file(const ComponentFile& f, json::Writer& w) {
+void serialize_component_file(const ComponentFile& f, moriv::json::Writer& w) {
     w.begin_object();
     w.key("path");
     w.string(f.path);
@@ -27,7 +27,7 @@ void serialize_component_file(const ComponentFile& f, json::Writer& w) {
     w.end_object();
 }
 
-void serialize_component(const Component& c, json::Writer& w) {
+void serialize_component(const Component& c, moriv::json::Writer& w) {
     w.begin_object();
     w.key("id");
     w.string(c.id);
@@ -49,9 +49,9 @@ void serialize_component(const Component& c, json::Writer& w) {
     w.end_object();
 }
 
-void serialize_requirement(const Requirement& r, json::Writer& w) {
+void serialize_requirement(const Requirement& r, moriv::json::Writer& w) {
     struct Visitor {
-        json::Writer& w;
+        moriv::json::Writer& w;
 
         void operator()(const requirement::Avx2&) const {}
 
@@ -87,7 +87,7 @@ void serialize_requirement(const Requirement& r, json::Writer& w) {
     w.end_object();
 }
 
-void serialize_backend(BuildBackend b, json::Writer& w) {
+void serialize_backend(BuildBackend b, moriv::json::Writer& w) {
     w.key("backend");
     w.string(backend_name(b));
 }
@@ -98,7 +98,7 @@ namespace moriv::engine::install {
 
 namespace {
 
-void write_map(const std::map<std::string, std::string>& m, json::Writer& w) {
+void write_map(const std::map<std::string, std::string>& m, moriv::json::Writer& w) {
     // std::map orders its keys by byte value already.
     w.begin_object();
     for (const auto& [k, v] : m) {
@@ -108,7 +108,7 @@ void write_map(const std::map<std::string, std::string>& m, json::Writer& w) {
     w.end_object();
 }
 
-Result<void, RecordWriteError> write_path(const std::filesystem::path& p, json::Writer& w) {
+Result<void, RecordWriteError> write_path(const std::filesystem::path& p, moriv::json::Writer& w) {
     const std::string& bytes = p.native();
     if (!text::is_valid_utf8(bytes))
         return fail(RecordWriteError{});
@@ -123,7 +123,7 @@ std::string display(const RecordWriteError&) {
 }
 
 Result<void, RecordWriteError> serialize_installed_engine(const InstalledEngine& e,
-                                                          json::Writer& w) {
+                                                          moriv::json::Writer& w) {
     w.begin_object();
     w.key("id");
     w.string(e.id);
@@ -158,7 +158,8 @@ Result<void, RecordWriteError> serialize_installed_engine(const InstalledEngine&
     return {};
 }
 
-Result<void, RecordWriteError> serialize_installed_model(const InstalledModel& m, json::Writer& w) {
+Result<void, RecordWriteError> serialize_installed_model(const InstalledModel& m,
+                                                         moriv::json::Writer& w) {
     w.begin_object();
     w.key("id");
     w.string(m.id);

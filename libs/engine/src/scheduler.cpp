@@ -11,10 +11,10 @@ namespace moriv::engine {
 
 namespace {
 
-constexpr std::string_view LOG_TARGET = "moriv_engine::scheduler";
+constexpr std::string_view SCHEDULER_LOG_TARGET = "moriv_engine::scheduler";
 
 template <typename T>
-bool holds(const EngineStatus& s) {
+bool status_holds(const EngineStatus& s) {
     return std::holds_alternative<T>(s);
 }
 
@@ -189,7 +189,8 @@ void Scheduler::replace_table(json::Object table) {
     json::Object kept;
     for (auto& m : table) {
         if (!options::is_overridable(true, m.key)) {
-            log::warn(LOG_TARGET, "query option \"" + m.key + "\" is set by the program; ignored");
+            log::warn(SCHEDULER_LOG_TARGET,
+                      "query option \"" + m.key + "\" is set by the program; ignored");
             continue;
         }
         // One entry per key, the last one winning, in key order.
@@ -381,7 +382,7 @@ void Scheduler::on_output(EngineOutput item) {
         // spent, a restart failed, or it was shut down): nothing in flight will ever be
         // answered, so give it all up rather than leave the review waiting.
         if (auto* failed = std::get_if<status::Failed>(&st->status)) {
-            if (holds<status::Failed>(engine_->status()))
+            if (status_holds<status::Failed>(engine_->status()))
                 fail_everything(failed->message, false);
         }
         return;

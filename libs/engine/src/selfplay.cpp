@@ -9,32 +9,32 @@ constexpr std::array<bool, SELFPLAY_KEYS.size()> OPTIONAL_KEY = {
     false, false, false, false, false, false, true, false,
     true,  false, false, false, false, true,  true, true};
 
-Failure<ReadError> err(std::string m) {
+Failure<ReadError> selfplay_error(std::string m) {
     return fail(ReadError{std::move(m)});
 }
 
 Result<std::string, ReadError> text_of(const json::Value& v, std::string_view key) {
     if (auto* s = v.as_string())
         return *s;
-    return err("invalid type for `" + std::string(key) + "`, expected a string");
+    return selfplay_error("invalid type for `" + std::string(key) + "`, expected a string");
 }
 
 Result<std::uint32_t, ReadError> u32_of(const json::Value& v, std::string_view key) {
     if (auto* u = v.as_uint(); u && *u <= 0xFFFFFFFFu)
         return static_cast<std::uint32_t>(*u);
-    return err("invalid value for `" + std::string(key) + "`, expected u32");
+    return selfplay_error("invalid value for `" + std::string(key) + "`, expected u32");
 }
 
 Result<std::uint8_t, ReadError> u8_of(const json::Value& v, std::string_view key) {
     if (auto* u = v.as_uint(); u && *u <= 0xFFu)
         return static_cast<std::uint8_t>(*u);
-    return err("invalid value for `" + std::string(key) + "`, expected u8");
+    return selfplay_error("invalid value for `" + std::string(key) + "`, expected u8");
 }
 
 Result<std::vector<Stone>, ReadError> stones_of(const json::Value& v, std::string_view key) {
     const json::Array* a = v.as_array();
     if (!a)
-        return err("invalid type for `" + std::string(key) + "`, expected a sequence");
+        return selfplay_error("invalid type for `" + std::string(key) + "`, expected a sequence");
     std::vector<Stone> out;
     for (const auto& item : *a) {
         auto s = read_stone(item);
@@ -51,11 +51,11 @@ Result<std::optional<std::vector<float>>, ReadError> floats_of(const json::Value
         return std::optional<std::vector<float>>();
     const json::Array* a = v.as_array();
     if (!a)
-        return err("invalid type for `" + std::string(key) + "`, expected a sequence");
+        return selfplay_error("invalid type for `" + std::string(key) + "`, expected a sequence");
     std::vector<float> out;
     for (const auto& item : *a) {
         if (!item.is_number())
-            return err("invalid type in `" + std::string(key) + "`, expected f32");
+            return selfplay_error("invalid type in `" + std::string(key) + "`, expected f32");
         out.push_back(static_cast<float>(item.number()));
     }
     return std::optional<std::vector<float>>(std::move(out));
@@ -74,10 +74,10 @@ Result<std::optional<std::vector<float>>, ReadError> floats_of(const json::Value
 Result<SelfplayMove, ReadError> read_selfplay_move(std::string_view line) {
     auto parsed = json::parse(line);
     if (!parsed)
-        return err(parsed.error().message);
+        return selfplay_error(parsed.error().message);
     const json::Object* obj = parsed->as_object();
     if (!obj)
-        return err("invalid type, expected struct SelfplayMove");
+        return selfplay_error("invalid type, expected struct SelfplayMove");
     SelfplayMove rec;
     std::array<bool, SELFPLAY_KEYS.size()> seen{};
     for (const auto& m : *obj) {
@@ -89,7 +89,7 @@ Result<SelfplayMove, ReadError> read_selfplay_move(std::string_view line) {
         if (idx == SELFPLAY_KEYS.size())
             continue;
         if (seen[idx])
-            return err("duplicate field `" + m.key + "`");
+            return selfplay_error("duplicate field `" + m.key + "`");
         seen[idx] = true;
         const json::Value& v = m.value;
         switch (idx) {
@@ -111,7 +111,7 @@ Result<SelfplayMove, ReadError> read_selfplay_move(std::string_view line) {
             case 5: {
                 const json::Object* r = v.as_object();
                 if (!r)
-                    return err("invalid type for `rules`, expected a map");
+                    return selfplay_error("invalid type for `rules`, expected a map");
                 // "komi" is the record's own field and is judged first: missing, repeated
                 // or not a number refuses the record before any rule key is looked at.
                 const json::Value* komi = nullptr;
@@ -122,17 +122,17 @@ Result<SelfplayMove, ReadError> read_selfplay_move(std::string_view line) {
                         continue;
                     }
                     if (komi != nullptr)
-                        return err("duplicate field `komi`");
+                        return selfplay_error("duplicate field `komi`");
                     komi = &member.value;
                 }
                 if (komi == nullptr)
-                    return err("missing field `komi`");
+                    return selfplay_error("missing field `komi`");
                 if (!komi->is_number())
-                    return err("invalid type for `komi`, expected a number");
+                    return selfplay_error("invalid type for `komi`, expected a number");
                 rec.rules.komi = komi->number();
                 auto rules = read_kata_rules(entries);
                 if (!rules)
-                    return err(rules.error().message);
+                    return selfplay_error(rules.error().message);
                 rec.rules.rules = *rules;
                 break;
             }
@@ -160,7 +160,7 @@ Result<SelfplayMove, ReadError> read_selfplay_move(std::string_view line) {
             case 13: {
                 const json::Array* a = v.as_array();
                 if (!a)
-                    return err("invalid type for `moveInfos`, expected a sequence");
+                    return selfplay_error("invalid type for `moveInfos`, expected a sequence");
                 for (const auto& item : *a) {
                     auto mi = read_move_info(item);
                     if (!mi)
@@ -179,7 +179,7 @@ Result<SelfplayMove, ReadError> read_selfplay_move(std::string_view line) {
     }
     for (std::size_t i = 0; i < SELFPLAY_KEYS.size(); ++i) {
         if (!seen[i] && !OPTIONAL_KEY[i])
-            return err("missing field `" + std::string(SELFPLAY_KEYS[i]) + "`");
+            return selfplay_error("missing field `" + std::string(SELFPLAY_KEYS[i]) + "`");
     }
     return rec;
 }

@@ -152,8 +152,8 @@ TEST(EngineCatalogue, RefusalsCarryTheFirstErrorOrTheVersion) {
     }
 }
 
-Result<Requirement, json::ReadError> requirement_of(std::string_view text) {
-    json::RecordReader r(text);
+Result<Requirement, moriv::json::ReadError> requirement_of(std::string_view text) {
+    moriv::json::RecordReader r(text);
     auto req = read_requirement(r);
     if (!req)
         return fail(req.error());
@@ -210,11 +210,11 @@ TEST(Requirements, KindsFieldsAndTheirRefusals) {
         SCOPED_TRACE(c.name);
         auto r = requirement_of(c.text);
         if (c.read) {
-            ASSERT_TRUE(r) << json::display(r.error());
+            ASSERT_TRUE(r) << moriv::json::display(r.error());
             EXPECT_EQ(*r, *c.read);
         } else {
             ASSERT_FALSE(r);
-            EXPECT_EQ(json::display(r.error()), c.error);
+            EXPECT_EQ(moriv::json::display(r.error()), c.error);
         }
     }
 }
@@ -251,7 +251,7 @@ TEST(Backends, NamesReadAsTheirCaseOrUnknown) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text);
-        json::RecordReader r(c.text);
+        moriv::json::RecordReader r(c.text);
         auto b = read_backend(r);
         ASSERT_EQ(b.has_value(), c.read.has_value());
         if (b) {
@@ -330,7 +330,7 @@ TEST(ReleaseManifest, KindsByNameAndTheArtifactsRules) {
         R"({"os":"linux","arch":"x64","kind":"appimage","url":"a","sha256":"s","minimum_os":null},)"
         R"(["macos","universal",{"dmg":null},"b","t","13.0"],)"
         R"(["windows","x64","DMG","c","u"],["linux","x64","flatpak","d","v"]]})");
-    ASSERT_TRUE(r) << json::display(r.error());
+    ASSERT_TRUE(r) << moriv::json::display(r.error());
     EXPECT_EQ(r->manifest_version, 2u);
     ASSERT_EQ(r->artifacts.size(), 4u);
     EXPECT_EQ(r->artifacts[0].kind, ArtifactKind::Appimage);
@@ -361,7 +361,7 @@ TEST(ReleaseManifest, KindsByNameAndTheArtifactsRules) {
             std::string(R"({"manifest_version":1,"version":"1","artifacts":[)") + c.artifact +
             "]}");
         ASSERT_FALSE(bad);
-        EXPECT_EQ(json::display(bad.error()), c.error);
+        EXPECT_EQ(moriv::json::display(bad.error()), c.error);
     }
 }
 
@@ -376,7 +376,7 @@ Component sample_component() {
 }
 
 TEST(ComponentRecord, WritesReadsBackAndComparesByPosition) {
-    json::Writer w(json::Writer::Style::Indented);
+    moriv::json::Writer w(moriv::json::Writer::Style::Indented);
     serialize_component(sample_component(), w);
     EXPECT_EQ(w.text(), R"({
   "id": "cudnn",
@@ -402,13 +402,13 @@ TEST(ComponentRecord, WritesReadsBackAndComparesByPosition) {
   ]
 })");
     auto back = component_from_slice(w.text() + "\n");
-    ASSERT_TRUE(back) << json::display(back.error());
+    ASSERT_TRUE(back) << moriv::json::display(back.error());
     EXPECT_EQ(*back, sample_component());
     EXPECT_FALSE(component_from_slice(w.text() + "{}"));
 
     Component empty = sample_component();
     empty.files.clear();
-    json::Writer e(json::Writer::Style::Indented);
+    moriv::json::Writer e(moriv::json::Writer::Style::Indented);
     serialize_component(empty, e);
     EXPECT_NE(e.text().find(R"("files": [])"), std::string::npos);
     EXPECT_EQ(*component_from_slice(e.text()), empty);
@@ -425,7 +425,7 @@ TEST(ComponentRecord, WritesReadsBackAndComparesByPosition) {
 
     const char* without_license =
         R"({"id":"c","name":"n","url":"u","sha256":"s","size":1,"files":[]})";
-    EXPECT_EQ(json::display(component_from_slice(without_license).error()),
+    EXPECT_EQ(moriv::json::display(component_from_slice(without_license).error()),
               "missing field `license` at line 1 column 64");
     const char* exponent_size =
         R"({"id":"c","name":"n","url":"u","sha256":"s","size":1.5e6,"license":["a","b"],"files":[]})";
@@ -454,7 +454,7 @@ TEST(InstallRecords, EngineRecordMatchesItsGoldenBytes) {
     e.installed_at = 1700000000;
     e.config = {{"b", "2"}, {"B", "1"}, {"a", "\x01"}};
     e.components = {"cudnn"};
-    json::Writer w(json::Writer::Style::Indented);
+    moriv::json::Writer w(moriv::json::Writer::Style::Indented);
     ASSERT_TRUE(serialize_installed_engine(e, w));
     EXPECT_EQ(w.text(), R"({
   "id": "b1",
@@ -496,7 +496,7 @@ TEST(InstallRecords, EngineRecordMatchesItsGoldenBytes) {
     InstalledEngine bare;
     bare.id = "x";
     bare.backend = BuildBackend::Eigen;
-    json::Writer b(json::Writer::Style::Indented);
+    moriv::json::Writer b(moriv::json::Writer::Style::Indented);
     ASSERT_TRUE(serialize_installed_engine(bare, b));
     EXPECT_NE(b.text().find("\"requires\": [],\n"), std::string::npos);
     EXPECT_NE(b.text().find("\"components\": []\n}"), std::string::npos);
@@ -505,7 +505,7 @@ TEST(InstallRecords, EngineRecordMatchesItsGoldenBytes) {
 
 TEST(InstallRecords, ModelRecordAndPathsThatAreNotText) {
     InstalledModel m{"kata1-b18", "/data/models/kata1-b18.bin.gz", 5, "ff"};
-    json::Writer w(json::Writer::Style::Indented);
+    moriv::json::Writer w(moriv::json::Writer::Style::Indented);
     ASSERT_TRUE(serialize_installed_model(m, w));
     EXPECT_EQ(w.text(), R"({
   "id": "kata1-b18",
@@ -515,13 +515,13 @@ TEST(InstallRecords, ModelRecordAndPathsThatAreNotText) {
 })");
 
     m.file = std::filesystem::path(std::string("/data/\xff.bin"));
-    json::Writer bad(json::Writer::Style::Indented);
+    moriv::json::Writer bad(moriv::json::Writer::Style::Indented);
     auto r = serialize_installed_model(m, bad);
     ASSERT_FALSE(r);
     EXPECT_EQ(display(r.error()), "path contains invalid UTF-8 characters");
     InstalledEngine e;
     e.executable = m.file;
-    json::Writer bad_engine(json::Writer::Style::Indented);
+    moriv::json::Writer bad_engine(moriv::json::Writer::Style::Indented);
     EXPECT_FALSE(serialize_installed_engine(e, bad_engine));
 }
 
