@@ -14,7 +14,7 @@ namespace {
 namespace fs = std::filesystem;
 namespace eng = moriv::engine;
 
-constexpr std::string_view LOG_TARGET = "moriv_app::app::engine";
+constexpr std::string_view RESOLVE_LOG_TARGET = "moriv_app::app::engine";
 
 bool same_path(const fs::path& a, const fs::path& b) {
     return std::equal(a.begin(), a.end(), b.begin(), b.end());
@@ -47,7 +47,7 @@ asio::awaitable<void> resolve_body(moriv::runtime::WeakHandle rt,
         failure = "an unknown fault";
     }
     if (!record) {
-        moriv::log::warn(LOG_TARGET, "the engine in use could not be resolved: " + failure);
+        moriv::log::warn(RESOLVE_LOG_TARGET, "the engine in use could not be resolved: " + failure);
         co_return;
     }
     runtime::send_event(events, event::EngineResolved{std::move(*record), request});

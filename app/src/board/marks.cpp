@@ -15,7 +15,7 @@ ImVec2 screen_of(const game::BoardGeometry& g, game::DrawPoint p) {
     return ImVec2(v.x, v.y);
 }
 
-ImVec2 centre_of(const game::BoardGeometry& g, game::Point p) {
+ImVec2 mark_centre(const game::BoardGeometry& g, game::Point p) {
     const game::Vec2 v = geometry::point_center(g, p);
     return ImVec2(v.x, v.y);
 }
@@ -53,7 +53,7 @@ void mark(ImDrawList& dl,
     const float w = std::max(0.07F * s, 1.5F);
     const bool on_black = board.at(item.point) == game::stone_value(game::Color::Black);
     const ImU32 col = colour::at_opacity(on_black ? style.white_stone : style.black_stone, opacity);
-    const ImVec2 c = centre_of(g, item.point);
+    const ImVec2 c = mark_centre(g, item.point);
     switch (item.kind) {
         case game::MarkKind::Triangle: {
             const ImVec2 corners[] = {ImVec2(c.x, c.y - b), ImVec2(c.x + 0.87F * b, c.y + 0.5F * b),

@@ -42,12 +42,13 @@ protected:
 TEST_F(EngineWindowFlow, BrowseAndAddOpenTheBrowserOfTheirKindToPutTheFileInForce) {
     struct Case {
         engine_setup::FileKind kind;
-        file_browser::BrowserKind browser;
+        moriv::app::file_browser::BrowserKind browser;
     };
 
     for (const Case c :
-         {Case{engine_setup::FileKind::Executable, file_browser::BrowserKind::Executable},
-          Case{engine_setup::FileKind::Model, file_browser::BrowserKind::Model}}) {
+         {Case{engine_setup::FileKind::Executable,
+               moriv::app::file_browser::BrowserKind::Executable},
+          Case{engine_setup::FileKind::Model, moriv::app::file_browser::BrowserKind::Model}}) {
         SCOPED_TRACE(static_cast<int>(c.kind));
         app_->browser.reset();
         carry_out(*app_, rq::ChooseFile{c.kind});

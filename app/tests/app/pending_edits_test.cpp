@@ -105,33 +105,33 @@ TEST_F(PendingEdits, AnotherGameWaitsBehindTheQuestionWhileAFieldIsBeingTyped) {
 // Before the mend a quit, or the window's close button, with an edit typed and not yet
 // applied closed the program without a question, and the edit was gone.
 TEST_F(PendingEdits, AQuitAsksOverAnEditStillBeingTypedAndSaveAndQuitWritesIt) {
-    enum class Editor { GameInfo, CommentTitle, Properties };
+    enum class EditorKind { GameInfo, CommentTitle, Properties };
 
     struct Case {
-        Editor editor;
+        EditorKind editor;
         bool window_closed;  // the OS close button, or else the Quit command
         std::string written;
     };
 
     testing::HeadlessImgui ui;
-    for (const Case& c :
-         {Case{Editor::GameInfo, false, "EV[Meijin]"}, Case{Editor::GameInfo, true, "EV[Meijin]"},
-          Case{Editor::CommentTitle, false, "N[Joseki]"},
-          Case{Editor::CommentTitle, true, "N[Joseki]"},
-          Case{Editor::Properties, false, "PB[Honinbo]"},
-          Case{Editor::Properties, true, "PB[Honinbo]"}}) {
+    for (const Case& c : {Case{EditorKind::GameInfo, false, "EV[Meijin]"},
+                          Case{EditorKind::GameInfo, true, "EV[Meijin]"},
+                          Case{EditorKind::CommentTitle, false, "N[Joseki]"},
+                          Case{EditorKind::CommentTitle, true, "N[Joseki]"},
+                          Case{EditorKind::Properties, false, "PB[Honinbo]"},
+                          Case{EditorKind::Properties, true, "PB[Honinbo]"}}) {
         SCOPED_TRACE(c.written + (c.window_closed ? " window closed" : " quit"));
         open_record();
         ASSERT_TRUE(app_);
         App& app = *app_;
         switch (c.editor) {
-            case Editor::GameInfo: {
+            case EditorKind::GameInfo: {
                 auto& form = app.game_windows.game_info.form;
                 form.load(game::game_info(app.doc.game()));
                 form.event = "Meijin";
                 break;
             }
-            case Editor::CommentTitle: {
+            case EditorKind::CommentTitle: {
                 auto& comment = app.editors.comment;
                 editor_bodies::load_comment(comment, app.doc.game(), app.doc.current,
                                             editor_bodies::comment_document_revision(app),
@@ -139,7 +139,7 @@ TEST_F(PendingEdits, AQuitAsksOverAnEditStillBeingTypedAndSaveAndQuitWritesIt) {
                 comment.title = "Joseki";
                 break;
             }
-            case Editor::Properties: {
+            case EditorKind::Properties: {
                 auto& props = app.status_panels.props;
                 props.node = app.doc.game().root();
                 props.cells[{"PB", 0}] = {"Honinbo", "Black"};

@@ -45,7 +45,7 @@ namespace {
 namespace fs = std::filesystem;
 using namespace std::chrono_literals;
 
-std::string read_text(const fs::path& p) {
+std::string read_recovery_text(const fs::path& p) {
     std::ifstream in(p, std::ios::binary);
     std::stringstream ss;
     ss << in.rdbuf();
@@ -224,8 +224,8 @@ TEST_F(Recovery, TheCheckWritesOnceTheDelayPassesAndRemovesTheCopyOnceSaved) {
     EXPECT_FALSE(recovery::tick(*app, t0 + delay));
     ASSERT_TRUE(wait_writes(*app));
     const auto p = recovery::paths(folder(), app->recovery.id);
-    EXPECT_NE(read_text(p.record).find(COMMENT), std::string::npos);
-    EXPECT_NE(read_text(p.meta).find("game.sgf"), std::string::npos);
+    EXPECT_NE(read_recovery_text(p.record).find(COMMENT), std::string::npos);
+    EXPECT_NE(read_recovery_text(p.meta).find("game.sgf"), std::string::npos);
     EXPECT_TRUE(fs::exists(p.lock));
     // The copy is up to date: nothing more is due.
     EXPECT_FALSE(recovery::tick(*app, t0 + 2 * delay));
@@ -250,7 +250,7 @@ TEST_F(Recovery, TheCheckWritesOnceTheDelayPassesAndRemovesTheCopyOnceSaved) {
 
 TEST_F(Recovery, TheScanOffersWhatNoRunOwnsAndClearsDebris) {
     fs::create_directories(folder());
-    const std::string record = read_text(game_);
+    const std::string record = read_recovery_text(game_);
     auto meta = [](const char* kind_and_fields, int written) {
         return std::string("{\"source\": {") + kind_and_fields +
                "}, \"written\": " + std::to_string(written) + "}";
@@ -380,7 +380,7 @@ TEST_F(Recovery, AKilledRunsGameComesBackWithItsMovesCommentAndAnalysis) {
     const auto left = names_in(folder());
     ASSERT_EQ(left.size(), 3u) << ::testing::PrintToString(left);
     EXPECT_EQ(left[0].rfind(old_id, 0), 0u);
-    EXPECT_EQ(read_text(folder() / left[2]), read_text(expected));
+    EXPECT_EQ(read_recovery_text(folder() / left[2]), read_recovery_text(expected));
 
     auto app = make_app(game_);
     ASSERT_TRUE(app);
@@ -402,9 +402,9 @@ TEST_F(Recovery, AKilledRunsGameComesBackWithItsMovesCommentAndAnalysis) {
     const fs::path restored = dir_ / "restored.sgf";
     files::start_save(*app, restored);
     ASSERT_TRUE(wait_writes(*app));
-    EXPECT_EQ(read_text(restored), read_text(expected));
+    EXPECT_EQ(read_recovery_text(restored), read_recovery_text(expected));
     // And what was compared holds the analysis and the comment.
-    const std::string saved = read_text(expected);
+    const std::string saved = read_recovery_text(expected);
     EXPECT_NE(saved.find(COMMENT), std::string::npos);
     EXPECT_TRUE(std::any_of(
         std::begin(review::sgf::ANALYSIS_PROPERTIES), std::end(review::sgf::ANALYSIS_PROPERTIES),
@@ -466,7 +466,7 @@ TEST_F(Recovery, ADamagedCopyWarnsAndLosesNothingElse) {
 
 TEST_F(Recovery, DiscardDeletesTheCopyAndTheScreenshotModeLooksAtNothing) {
     fs::create_directories(folder());
-    write_text(folder() / "30-1.sgf", read_text(game_));
+    write_text(folder() / "30-1.sgf", read_recovery_text(game_));
     write_text(folder() / "30-1.json", R"({"source": {"kind": "untitled"}, "written": 1})");
     write_text(folder() / "30-1.lock", "");
     {
@@ -492,7 +492,7 @@ TEST_F(Recovery, DiscardDeletesTheCopyAndTheScreenshotModeLooksAtNothing) {
 // the accessibility record, and the D key discards as the button would.
 TEST_F(Recovery, TheQuestionNamesTheGameAndALetterAnswersIt) {
     fs::create_directories(folder());
-    write_text(folder() / "40-1.sgf", read_text(game_));
+    write_text(folder() / "40-1.sgf", read_recovery_text(game_));
     write_text(folder() / "40-1.json",
                R"({"source": {"kind": "file", "path": "/g/old.sgf"}, "written": )" +
                    std::to_string(recovery::now_seconds()) + "}");
@@ -579,7 +579,7 @@ TEST_F(Recovery, KillsAtRandomPointsOfAWriteLeaveAReadableCopy) {
         const auto entries = recovery::scan(folder());
         ASSERT_EQ(entries.size(), 1u) << "round " << round;
         EXPECT_EQ(entries[0].meta.source, recovery::Source{recovery::source::File{"/g/long.sgf"}});
-        auto loaded = document::load(read_text(entries[0].record), "recovery.sgf");
+        auto loaded = document::load(read_recovery_text(entries[0].record), "recovery.sgf");
         ASSERT_TRUE(loaded) << "round " << round;
         EXPECT_EQ(loaded->game.main_line().size(), 401u);
     }
@@ -680,7 +680,7 @@ TEST_F(Recovery, TwentyWritesKilledAtRandomPointsThenAStartAndACleanExitLeaveNot
     std::set<std::string> pending;
     for (const auto& e : app->recovery.pending) {
         pending.insert(e.id);
-        EXPECT_TRUE(document::load(read_text(e.record), "recovery.sgf")) << e.id;
+        EXPECT_TRUE(document::load(read_recovery_text(e.record), "recovery.sgf")) << e.id;
     }
     EXPECT_EQ(pending, offered);
     for (const std::string& name : names_in(folder())) {
@@ -726,7 +726,8 @@ TEST_F(Recovery, AnExitOnASignalKeepsTheUnsavedGamesCopyForTheNextStart) {
     EXPECT_EQ(next->recovery.pending[0].id, id);
     EXPECT_EQ(next->recovery.pending[0].meta.source,
               recovery::Source{recovery::source::File{game_}});
-    EXPECT_NE(read_text(next->recovery.pending[0].record).find(COMMENT), std::string::npos);
+    EXPECT_NE(read_recovery_text(next->recovery.pending[0].record).find(COMMENT),
+              std::string::npos);
     startup::on_exit(*next);
 }
 
@@ -770,7 +771,7 @@ TEST_F(Recovery, ACopyIsPrivateInAPrivateFolderWhateverTheRecordsMode) {
         EXPECT_EQ(mode_of(p.record), 0600u);
         EXPECT_EQ(mode_of(p.meta), 0600u);
         EXPECT_EQ(mode_of(p.lock), 0600u);
-        EXPECT_NE(read_text(p.record).find(COMMENT), std::string::npos);
+        EXPECT_NE(read_recovery_text(p.record).find(COMMENT), std::string::npos);
         startup::on_exit(*app);
     }
     // A folder left wide by an earlier version is narrowed by the scan at start, before any
@@ -796,7 +797,7 @@ TEST_F(Recovery, AFailedWriteOfTheRestoredCopyKeepsTheOldFiles) {
     ASSERT_TRUE(events_until(*app, [&]() { return app->doc.document.id != opened_id; }));
     EXPECT_NE(files::game_text(app->doc).find("C[only copy]"), std::string::npos);
     ASSERT_TRUE(wait_writes(*app));
-    EXPECT_EQ(read_text(folder() / "70-1.sgf"), "(;GM[1]SZ[9];B[cc]C[only copy])");
+    EXPECT_EQ(read_recovery_text(folder() / "70-1.sgf"), "(;GM[1]SZ[9];B[cc]C[only copy])");
     EXPECT_TRUE(fs::exists(folder() / "70-1.json"));
     fs::remove_all(blocker);
     startup::on_exit(*app);
@@ -829,7 +830,7 @@ TEST_F(Recovery, AGameAtAPathThatIsNotUtf8IsCopiedAndOfferedUntitled) {
     ASSERT_EQ(entries.size(), 1u);
     EXPECT_EQ(entries[0].id, app->recovery.id);
     EXPECT_EQ(entries[0].meta.source, recovery::Source{recovery::source::Untitled{}});
-    EXPECT_NE(read_text(entries[0].record).find(COMMENT), std::string::npos);
+    EXPECT_NE(read_recovery_text(entries[0].record).find(COMMENT), std::string::npos);
 }
 
 // The exit comes while a copy is still being written: it waits for that write, so the copy
@@ -893,9 +894,9 @@ TEST_F(Recovery, TheProgramKilledWhileItCopiesLeavesAReadableCopy) {
         ASSERT_EQ(entries.size(), 1u);
         EXPECT_EQ(entries[0].id.rfind(std::to_string(child) + "-", 0), 0u) << entries[0].id;
         EXPECT_EQ(entries[0].meta.source, recovery::Source{recovery::source::File{game_}});
-        auto loaded = document::load(read_text(entries[0].record), "recovery.sgf");
+        auto loaded = document::load(read_recovery_text(entries[0].record), "recovery.sgf");
         ASSERT_TRUE(loaded);
-        EXPECT_NE(read_text(entries[0].record).find(COMMENT), std::string::npos);
+        EXPECT_NE(read_recovery_text(entries[0].record).find(COMMENT), std::string::npos);
         recovery::remove_all(folder(), entries[0].id);
     }
 }

@@ -84,7 +84,7 @@ protected:
     }
 
     const board_area::Region region_{ImVec2(0, 0), ImVec2(800, 600)};
-    testing::HeadlessImgui ui_;
+    moriv::app::testing::HeadlessImgui ui_;
     OpenDocument doc_;
     int vertices_ = 0;
 };

@@ -93,12 +93,12 @@ void dialog_answer(App& app,
 Result<std::string, std::string> import_path(App& app, const std::filesystem::path& chosen) {
     // One byte past the limit is read so that a file over it is told apart from one at it.
     // The reader opens regular files only and never waits on a pipe or a device.
-    auto bytes = files::read_file(chosen, dk::MAX_LAYOUT_FILE_BYTES + 1);
+    auto bytes = moriv::files::read_file(chosen, dk::MAX_LAYOUT_FILE_BYTES + 1);
     if (!bytes) {
-        if (bytes.error().reason == files::ReadError::Reason::TooLarge)
+        if (bytes.error().reason == moriv::files::ReadError::Reason::TooLarge)
             return fail(i18n::tr("files-layouts-too-large"));
-        return fail(
-            i18n::tr("files-layouts-read-failed", {{"error", files::reason_text(bytes.error())}}));
+        return fail(i18n::tr("files-layouts-read-failed",
+                             {{"error", moriv::files::reason_text(bytes.error())}}));
     }
     auto parsed = parse_layout_file(*bytes);
     if (!parsed)
