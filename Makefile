@@ -15,10 +15,13 @@
 #                 every test, the end-to-end runs included (E2E_DISPLAYS of them at once).
 # The sanitized folders carry line tables only (MORIV_DEBUG_INFO, cmake/sanitizers.cmake):
 # their reports name file and line, and a debugger session has the plain Debug build.
-# The test, run and release-test folders compile the program's core in groups of up to
-# UNITY_CORE files of a folder (MORIV_UNITY_CORE, cmake/build_speed.cmake), which halves the
-# work of a build from nothing; two files of a folder then may not share the name of a
-# file-local helper. UNITY_CORE=0 compiles it file by file (a folder for day-to-day edits).
+# Every build folder compiles in units of up to 32 files of one folder (the top-level folders
+# of app/src and app/tests, and each library's src and tests: cmake/build_speed.cmake): the
+# program's core (UNITY_CORE), the libraries' sources (UNITY_LIBS) and the tests and benchmarks
+# (UNITY_TESTS). Each unit parses the headers and builds the templates once for all its files,
+# which is most of a build from nothing; two files of a folder then may not share the name of
+# a file-local helper. 0 compiles them file by file (a folder for day-to-day edits, where an
+# edit of one file would otherwise recompile its whole unit).
 JOBS ?= $(shell nproc)
 BUILD ?= build
 # ccache's own default is 5 GB; four build folders of a growing tree need a little more.
@@ -41,12 +44,16 @@ define configure
 	fi
 endef
 
-UNITY_CORE ?= 8
+UNITY_CORE ?= 32
+UNITY_TESTS ?= 32
+UNITY_LIBS ?= 32
+UNITY_ARGS := -DMORIV_UNITY_CORE=$(UNITY_CORE) -DMORIV_UNITY_TESTS=$(UNITY_TESTS) \
+	-DMORIV_UNITY_LIBS=$(UNITY_LIBS)
 DEBUG_ARGS := -DCMAKE_BUILD_TYPE=Debug -DMORIV_SANITIZE=ON -DMORIV_WERROR=ON -DMORIV_BENCH=ON \
-	-DMORIV_UNITY_CORE=$(UNITY_CORE)
-RELEASE_ARGS := -DCMAKE_BUILD_TYPE=Release -DMORIV_BENCH=ON -DMORIV_UNITY_CORE=$(UNITY_CORE)
+	$(UNITY_ARGS)
+RELEASE_ARGS := -DCMAKE_BUILD_TYPE=Release -DMORIV_BENCH=ON $(UNITY_ARGS)
 TSAN_ARGS := -DCMAKE_BUILD_TYPE=Debug -DMORIV_TSAN=ON -DMORIV_WERROR=ON -DMORIV_BENCH=OFF \
-	-DMORIV_APP=OFF
+	-DMORIV_APP=OFF $(UNITY_ARGS)
 # The application stays on: its readers (settings, recovery notes, hand-over lines, overlays,
 # coach answers, layouts, pictures) have fuzz targets of their own.
 FUZZ_ARGS := -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_C_COMPILER=clang \

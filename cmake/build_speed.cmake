@@ -126,7 +126,7 @@ function(moriv_pch_groups_of file out)
 endfunction()
 
 # Test programs are compiled in groups: each group is one translation unit that includes up to
-# MORIV_UNITY_TESTS files of one folder, so that GoogleTest, the toolkit and our headers are
+# MORIV_UNITY_TESTS files of one folder (moriv_unity_folder), so that GoogleTest, the toolkit and our headers are
 # parsed once for the group rather than once for each file; on two cores that is most of a
 # cold build's test compiles. CMake's own UNITY_BUILD is not used: its group files include the
 # sources by absolute path, which puts the checkout's folder into the cached text and keeps
@@ -148,6 +148,8 @@ set(MORIV_UNITY_TESTS 8 CACHE STRING "Test files compiled together in one unit (
 # group, so a build folder for day-to-day work keeps it off. With it on, two files of a folder
 # must not define helpers of the same name in their unnamed namespaces.
 set(MORIV_UNITY_CORE 0 CACHE STRING "Program core files compiled together in one unit (0: each alone)")
+# The libraries' sources (libs/<lib>/src) the same way, with the same rule for their helpers.
+set(MORIV_UNITY_LIBS 0 CACHE STRING "Library files compiled together in one unit (0: each alone)")
 
 # The lines of a group file that include one file from the group file's folder `dir`; with
 # `wrap`, a file that keeps to the unnamed namespace goes into a namespace of its own.
@@ -183,7 +185,23 @@ function(moriv_unity_member abs dir index wrap out)
     endif()
 endfunction()
 
-# Groups the sources of `target` whose path matches `pattern`, `size` to a unit.
+# The folder whose files may share a unit: the top-level folder under app/src, app/tests,
+# libs/<lib>/src or libs/<lib>/tests (the files directly in one of those are a group of their
+# own), any other file's own folder. Units never cross such a folder, so that an edit of a
+# header that only one part of the program includes (app/app.h) recompiles that part alone.
+function(moriv_unity_folder abs out)
+    file(RELATIVE_PATH rel ${PROJECT_SOURCE_DIR} ${abs})
+    get_filename_component(leaf ${rel} DIRECTORY)
+    if(rel MATCHES "^(app/(src|tests)|libs/[^/]+/(src|tests))/([^/]+/)?")
+        string(REGEX REPLACE "/$" "" leaf "${CMAKE_MATCH_0}")
+    endif()
+    set(${out} ${leaf} PARENT_SCOPE)
+endfunction()
+
+# Groups the sources of `target` whose path matches `pattern` by folder (moriv_unity_folder),
+# at most `size` to a unit, the units of a folder of about the same size. Files with settings
+# of their own (options, definitions, include folders) are grouped with those of their folder
+# that have the same settings, and the unit takes them.
 function(moriv_unity target pattern size wrap)
     if(NOT size GREATER 1)
         return()
@@ -191,13 +209,13 @@ function(moriv_unity target pattern size wrap)
     get_target_property(sources ${target} SOURCES)
     get_target_property(source_dir ${target} SOURCE_DIR)
     set(dir ${CMAKE_BINARY_DIR}/moriv_unity/${target})
-    set(kept)
     set(groups)
     foreach(src IN LISTS sources)
         get_filename_component(abs ${src} ABSOLUTE BASE_DIR ${source_dir})
-        # A file with settings of its own (options, no precompiled header) stays alone, and so
-        # does one that reaches Xlib.
+        # A file without a precompiled header stays alone, and so do one that reaches Xlib and
+        # one whose CMakeLists.txt sets MORIV_UNITY_ALONE on it (its value says why).
         get_source_file_property(skip ${abs} TARGET_DIRECTORY ${target} SKIP_PRECOMPILE_HEADERS)
+        get_source_file_property(alone ${abs} TARGET_DIRECTORY ${target} MORIV_UNITY_ALONE)
         get_source_file_property(options ${abs} TARGET_DIRECTORY ${target} COMPILE_OPTIONS)
         get_source_file_property(defs ${abs} TARGET_DIRECTORY ${target} COMPILE_DEFINITIONS)
         get_source_file_property(dirs ${abs} TARGET_DIRECTORY ${target} INCLUDE_DIRECTORIES)
@@ -205,14 +223,26 @@ function(moriv_unity target pattern size wrap)
         if(abs MATCHES "${pattern}" AND EXISTS ${abs})
             moriv_pch_groups_of(${abs} reached)
         endif()
-        if(NOT abs MATCHES "${pattern}" OR NOT EXISTS ${abs} OR skip OR options OR defs OR dirs
+        if(NOT abs MATCHES "${pattern}" OR NOT EXISTS ${abs} OR skip OR alone
            OR "xlib" IN_LIST reached)
-            list(APPEND kept ${src})
             continue()
         endif()
-        get_filename_component(folder ${abs} DIRECTORY)
-        file(RELATIVE_PATH folder_name ${PROJECT_SOURCE_DIR} ${folder})
+        moriv_unity_folder(${abs} folder_name)
         string(MAKE_C_IDENTIFIER "${folder_name}" group)
+        set(own "")
+        foreach(p options defs dirs)
+            if(${p})
+                string(APPEND own "${p}=${${p}};")
+            endif()
+        endforeach()
+        if(own)
+            string(MD5 own_hash "${own}")
+            string(SUBSTRING ${own_hash} 0 8 own_hash)
+            string(APPEND group "_s${own_hash}")
+            set(options_${group} "${options}")
+            set(defs_${group} "${defs}")
+            set(dirs_${group} "${dirs}")
+        endif()
         if(NOT group IN_LIST groups)
             list(APPEND groups ${group})
             set(files_${group})
@@ -223,21 +253,33 @@ function(moriv_unity target pattern size wrap)
     if(wrap)
         set(kind "test files")
     endif()
-    set(units)
+    set(all_units)
     foreach(group IN LISTS groups)
         list(SORT files_${group})
+        list(LENGTH files_${group} total)
+        if(total LESS 2)
+            continue()
+        endif()
+        # ceil(total / size) units, the files spread evenly over them: the first `extra`
+        # units take one file more than the others.
+        math(EXPR count "(${total} + ${size} - 1) / ${size}")
+        math(EXPR base "${total} / ${count}")
+        math(EXPR extra "${total} % ${count}")
         set(n 0)
         set(index 0)
         set(text "")
         set(members)
-        list(LENGTH files_${group} total)
+        set(units)
         foreach(abs IN LISTS files_${group})
             moriv_unity_member(${abs} ${dir} ${n} ${wrap} member)
             string(APPEND text "${member}")
             list(APPEND members ${abs})
             math(EXPR n "${n} + 1")
-            math(EXPR total "${total} - 1")
-            if(n EQUAL size OR total EQUAL 0)
+            set(want ${base})
+            if(index LESS extra)
+                math(EXPR want "${base} + 1")
+            endif()
+            if(n EQUAL want)
                 set(unit ${dir}/${group}_${index}.cpp)
                 file(CONFIGURE OUTPUT ${unit} CONTENT
                      "// Generated by cmake/build_speed.cmake: ${kind} compiled as one unit.\n${text}")
@@ -251,14 +293,28 @@ function(moriv_unity target pattern size wrap)
                 set(members)
             endif()
         endforeach()
+        foreach(p options defs dirs)
+            if(${p}_${group})
+                if(p STREQUAL "defs")
+                    set(prop COMPILE_DEFINITIONS)
+                elseif(p STREQUAL "dirs")
+                    set(prop INCLUDE_DIRECTORIES)
+                else()
+                    set(prop COMPILE_OPTIONS)
+                endif()
+                set_property(SOURCE ${units} TARGET_DIRECTORY ${target} APPEND PROPERTY ${prop}
+                             ${${p}_${group}})
+            endif()
+        endforeach()
+        list(APPEND all_units ${units})
     endforeach()
-    target_sources(${target} PRIVATE ${units})
+    target_sources(${target} PRIVATE ${all_units})
     # GCC takes every included file for a header and warns of a type without linkage (a
     # test's lambda in a coroutine frame) inside a type it could share with other files; in a
     # group file nothing is shared.
-    if(units AND CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
-        set_source_files_properties(${units} TARGET_DIRECTORY ${target}
-                                    PROPERTIES COMPILE_OPTIONS -Wno-subobject-linkage)
+    if(all_units AND CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+        set_property(SOURCE ${all_units} TARGET_DIRECTORY ${target} APPEND PROPERTY
+                     COMPILE_OPTIONS -Wno-subobject-linkage)
     endif()
 endfunction()
 
@@ -383,8 +439,10 @@ function(moriv_finish_targets)
             if(bench_count GREATER 1)
                 moriv_unity(${target} "_bench\\.cpp$" ${MORIV_UNITY_TESTS} ON)
             endif()
-        elseif(target STREQUAL "moriv_app_core")
+        elseif(target MATCHES "^moriv_app_(core|settings)$")
             moriv_unity(${target} "/app/src/.*\\.cpp$" ${MORIV_UNITY_CORE} OFF)
+        elseif(type STREQUAL "STATIC_LIBRARY" AND target MATCHES "^moriv_")
+            moriv_unity(${target} "/libs/[^/]+/src/.*\\.cpp$" ${MORIV_UNITY_LIBS} OFF)
         endif()
     endforeach()
 endfunction()
