@@ -126,12 +126,12 @@ function(moriv_pch_groups_of file out)
 endfunction()
 
 # Test programs are compiled in groups: each group is one translation unit that includes up to
-# MORIV_UNITY_TESTS files of one folder (moriv_unity_folder), so that GoogleTest, the toolkit and our headers are
-# parsed once for the group rather than once for each file; on two cores that is most of a
-# cold build's test compiles. CMake's own UNITY_BUILD is not used: its group files include the
-# sources by absolute path, which puts the checkout's folder into the cached text and keeps
-# every other clone from reusing the objects; these include them by a path relative to the
-# group file. 0 turns the grouping off.
+# MORIV_UNITY_TESTS files of one folder (see moriv_unity_folder), so that GoogleTest, the
+# toolkit and our headers are parsed once for the group rather than once for each file; on two
+# cores that is most of a cold build's test compiles. CMake's own UNITY_BUILD is not used: its
+# group files include the sources by absolute path, which puts the checkout's folder into the
+# cached text and keeps every other clone from reusing the objects; these include them by a
+# path relative to the group file. 0 turns the grouping off.
 #
 # A file's helpers are its own in a group too, as long as the file keeps to the unnamed
 # namespace (and `using namespace` for what it reaches): the group file includes each such file
