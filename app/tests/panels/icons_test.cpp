@@ -9,7 +9,7 @@
 namespace moriv::app::ui {
 namespace {
 
-constexpr Rgba INK{200, 40, 40, 255};
+constexpr Rgba ICON_INK{200, 40, 40, 255};
 
 // Paints one icon into the background list of a frame and hands the draw data to `check`.
 template <typename Check>
@@ -43,7 +43,7 @@ TEST(IconPainter, MirroredPairsCoverMirroredPoints) {
                                            {Icon::NextMistake, Icon::PrevMistake}};
     const ImVec2 min{100, 100};
     const ImVec2 max{164, 164};
-    const ImU32 ink = to_draw(INK);
+    const ImU32 ink = to_draw(ICON_INK);
     for (const auto& [left, right] : pairs) {
         SCOPED_TRACE(static_cast<int>(left));
         std::vector<bool> a;
@@ -55,8 +55,8 @@ TEST(IconPainter, MirroredPairsCoverMirroredPoints) {
                         out.push_back(testing::drawn_at(d, {mirrored ? 264 - x : x, y}, ink));
             };
         };
-        paint_one(left, min, max, INK, sample(a, false));
-        paint_one(right, min, max, INK, sample(b, true));
+        paint_one(left, min, max, ICON_INK, sample(a, false));
+        paint_one(right, min, max, ICON_INK, sample(b, true));
         EXPECT_EQ(a, b);
         EXPECT_NE(std::count(a.begin(), a.end(), true), 0);
     }
@@ -66,7 +66,7 @@ TEST(IconPainter, AWideRectangleOnlyAddsMargin) {
     // 64 by 32: the icon fills the centred 32-point square (h = 16).
     for (const Icon icon : {Icon::Square, Icon::Stop, Icon::Palette, Icon::Layout}) {
         SCOPED_TRACE(static_cast<int>(icon));
-        paint_one(icon, {100, 100}, {164, 132}, INK, [](const ImDrawData& d) {
+        paint_one(icon, {100, 100}, {164, 132}, ICON_INK, [](const ImDrawData& d) {
             ASSERT_GT(vertex_count(d), 0);
             for (int l = 0; l < d.CmdListsCount; ++l) {
                 for (const ImDrawVert& v : d.CmdLists[l]->VtxBuffer) {
@@ -77,9 +77,9 @@ TEST(IconPainter, AWideRectangleOnlyAddsMargin) {
         });
     }
     // The grid pattern alone stretches with the rectangle: its third column sits at the right.
-    paint_one(Icon::GridCells, {100, 100}, {190, 130}, INK, [](const ImDrawData& d) {
-        EXPECT_TRUE(testing::drawn_at(d, {110, 105}, to_draw(INK)));   // cell (0, 0), filled
-        EXPECT_FALSE(testing::drawn_at(d, {175, 105}, to_draw(INK)));  // cell (2, 0), empty
+    paint_one(Icon::GridCells, {100, 100}, {190, 130}, ICON_INK, [](const ImDrawData& d) {
+        EXPECT_TRUE(testing::drawn_at(d, {110, 105}, to_draw(ICON_INK)));   // cell (0, 0), filled
+        EXPECT_FALSE(testing::drawn_at(d, {175, 105}, to_draw(ICON_INK)));  // cell (2, 0), empty
     });
 }
 
@@ -92,7 +92,7 @@ TEST(IconPainter, ShadeTintsWithTheScaledColourAndStonesKeepTheirOwn) {
         EXPECT_TRUE(testing::colours_at(d, {116, 116}) == std::vector<ImU32>{} ||
                     testing::drawn_at(d, {116, 116}, 0u));
     });
-    paint_one(Icon::BlackStone, {100, 100}, {132, 132}, INK, [](const ImDrawData& d) {
+    paint_one(Icon::BlackStone, {100, 100}, {132, 132}, ICON_INK, [](const ImDrawData& d) {
         EXPECT_TRUE(testing::drawn_at(d, {116, 116}, IM_COL32(18, 18, 18, 255)));
     });
 }
@@ -100,13 +100,13 @@ TEST(IconPainter, ShadeTintsWithTheScaledColourAndStonesKeepTheirOwn) {
 TEST(IconPainter, CodesWithoutADrawingAddNothing) {
     for (const int code : {13, 136, 255}) {
         SCOPED_TRACE(code);
-        paint_one(static_cast<Icon>(code), {100, 100}, {132, 132}, INK,
+        paint_one(static_cast<Icon>(code), {100, 100}, {132, 132}, ICON_INK,
                   [](const ImDrawData& d) { EXPECT_EQ(vertex_count(d), 0); });
     }
     // The file-browser codes go to their own painter.
     for (const int code : {120, 134, 135}) {
         SCOPED_TRACE(code);
-        paint_one(static_cast<Icon>(code), {100, 100}, {132, 132}, INK,
+        paint_one(static_cast<Icon>(code), {100, 100}, {132, 132}, ICON_INK,
                   [](const ImDrawData& d) { EXPECT_GT(vertex_count(d), 0); });
     }
 }

@@ -195,7 +195,7 @@ TEST_F(RecordBodies, TheSummaryBuildsItsReportAgainOnlyWhenWhatItShowsChanged) {
 }
 
 // Whether anything of the last frame was painted in exactly this colour.
-bool painted(ImU32 colour) {
+bool body_painted(ImU32 colour) {
     const ImDrawData& d = *ImGui::GetDrawData();
     for (int l = 0; l < d.CmdListsCount; ++l) {
         for (const ImDrawVert& v : d.CmdLists[l]->VtxBuffer) {
@@ -227,7 +227,7 @@ TEST_F(RecordBodies, TheUsersMistakeColoursReachTheSummaryAndTheTree) {
         SCOPED_TRACE(name);
         frame(body);
         frame(body);
-        EXPECT_TRUE(painted(chosen));
+        EXPECT_TRUE(body_painted(chosen));
     }
 }
 

@@ -19,7 +19,7 @@ namespace {
 using testing::centre_of;
 using testing::nodes_of;
 
-std::optional<access::Node> row_node(std::int32_t row) {
+std::optional<access::Node> records_row_node(std::int32_t row) {
     for (const access::Node& n : nodes_of(access::Role::Row)) {
         if (n.row == row)
             return n;
@@ -103,7 +103,7 @@ TEST_F(MovesFrames, AClickOnARowGoesToItsNodeAndThePointerOnItIsReported) {
     view.id = 1;
     draw(view);
     draw(view);
-    const auto target = row_node(5);  // the fifth move
+    const auto target = records_row_node(5);  // the fifth move
     ASSERT_TRUE(target);
     pointer(centre_of(*target));
     auto r = draw(view);
@@ -143,7 +143,7 @@ TEST_F(MovesFrames, TheRecordShowsWhatTheReviewSaysOfEachMove) {
     for (std::size_t i = 0; i < rows.size(); ++i) {
         SCOPED_TRACE(i);
         const game::NodeKey node = line.nodes[i + 1];
-        const auto r = row_node(static_cast<std::int32_t>(i + 1));
+        const auto r = records_row_node(static_cast<std::int32_t>(i + 1));
         ASSERT_TRUE(r);
         const auto loss = review::move_loss(line.game, line.analyses, node);
         ASSERT_TRUE(loss);
@@ -157,7 +157,7 @@ TEST_F(MovesFrames, TheRecordShowsWhatTheReviewSaysOfEachMove) {
         EXPECT_EQ(cells[3].value, i18n::format_signed(0.0 - *loss));
         EXPECT_EQ(cells[4].value, "—");  // no candidates, no visit share
     }
-    const auto header = row_node(0);
+    const auto header = records_row_node(0);
     ASSERT_TRUE(header);
     EXPECT_EQ(cells_of(*header).front().name, "Move number");
 }
@@ -174,7 +174,7 @@ TEST_F(MovesFrames, ALongLineOpensOnItsLastMoveInTheMiddleAndDrawsOnlyVisibleRow
     const auto drawn = nodes_of(access::Role::Row);
     EXPECT_LT(drawn.size(), 60u);
     EXPECT_EQ(nodes_of(access::Role::Table).front().rows, 5001);
-    const auto last = row_node(5000);
+    const auto last = records_row_node(5000);
     ASSERT_TRUE(last);
     EXPECT_EQ(last->selected, true);
     const float y = centre_of(*last).y;
@@ -186,8 +186,8 @@ TEST_F(MovesFrames, ALongLineOpensOnItsLastMoveInTheMiddleAndDrawsOnlyVisibleRow
     view.current_node = rows.front().node;
     for (int i = 0; i < 3; ++i)
         draw(view);
-    EXPECT_TRUE(row_node(1));
-    EXPECT_FALSE(row_node(5000));
+    EXPECT_TRUE(records_row_node(1));
+    EXPECT_FALSE(records_row_node(5000));
 }
 
 TEST_F(MovesFrames, ARowThatScrollsUnderAStillPointerIsNotPointedAtUntilThePointerMoves) {
@@ -199,7 +199,7 @@ TEST_F(MovesFrames, ARowThatScrollsUnderAStillPointerIsNotPointedAtUntilThePoint
     view.id = 4;
     draw(view);
     draw(view);
-    const auto third = row_node(3);
+    const auto third = records_row_node(3);
     ASSERT_TRUE(third);
     pointer(centre_of(*third));
     EXPECT_TRUE(draw(view).hover);
@@ -222,7 +222,7 @@ TEST_F(MovesFrames, TheBestMoveZoneStartsFivePointsBeforeItsColumn) {
     const ImVec2 size(300, 300);  // one move per line
     draw(view, size);
     draw(view, size);
-    const auto r = row_node(2);
+    const auto r = records_row_node(2);
     ASSERT_TRUE(r);
     const auto cells = cells_of(*r);
     ASSERT_EQ(cells.size(), 6u);
@@ -268,7 +268,7 @@ TEST_F(MovesFrames, AClickOnAShapeNameGoesToTheMoveAndAsksForHelpOnlyWhenSwitche
         view.options.shape_help = help;
         draw(view);
         draw(view);
-        const auto r = row_node(1);
+        const auto r = records_row_node(1);
         ASSERT_TRUE(r);
         const auto cells = cells_of(*r);
         // The name starts after the widest move text and 6 points.
@@ -306,7 +306,7 @@ TEST_F(MovesFrames, TheCurrentRowInAVariationIsTintedAmberNotInTheAccent) {
     view.id = 8;
     draw(view);
     draw(view);
-    const auto current = row_node(3);
+    const auto current = records_row_node(3);
     ASSERT_TRUE(current);
     // A point of the row clear of its texts and stone: the right end of the change cell.
     const auto cells = cells_of(*current);
@@ -390,7 +390,7 @@ TEST_F(CandidatesFrames, AClickPinsADoubleClickPlaysAndThePointerIsReported) {
     move_info::CandidatesView view;
     draw(view, rows);
     draw(view, rows);
-    const auto third = row_node(3);
+    const auto third = records_row_node(3);
     ASSERT_TRUE(third);
     EXPECT_EQ(cells_of(*third)[0].value, "Q14");
     pointer(centre_of(*third));
@@ -420,7 +420,7 @@ TEST_F(CandidatesFrames, TheMovePointedAtOnTheBoardLightsItsRowWithoutBeingRepor
     EXPECT_FALSE(r.hovered);
     const ImDrawData& data = *ImGui::GetDrawData();
     auto lit = [&](std::int32_t row, widgets::Colour fill) {
-        const auto n = row_node(row);
+        const auto n = records_row_node(row);
         return n && moriv::app::testing::drawn_at(
                         data, ImVec2(n->bounds->x + n->bounds->width - 3.0F, n->bounds->y + 3.0F),
                         widgets::to_draw(fill));
@@ -494,7 +494,7 @@ TEST_F(CandidatesFrames, PointingAtAShapeNameReportsTheRowAndTheName) {
     view.shape_help = true;
     draw(view, rows);
     draw(view, rows);
-    const auto r = row_node(2);
+    const auto r = records_row_node(2);
     ASSERT_TRUE(r);
     const auto move_cell = cells_of(*r)[0];
     // Inside the Move column, past the move's text.
