@@ -15,13 +15,14 @@
 #                 every test, the end-to-end runs included (E2E_DISPLAYS of them at once).
 # The sanitized folders carry line tables only (MORIV_DEBUG_INFO, cmake/sanitizers.cmake):
 # their reports name file and line, and a debugger session has the plain Debug build.
-# Every build folder compiles in units of up to 32 files of one folder (the top-level folders
-# of app/src and app/tests, and each library's src and tests: cmake/build_speed.cmake): the
-# program's core (UNITY_CORE), the libraries' sources (UNITY_LIBS) and the tests and benchmarks
-# (UNITY_TESTS). Each unit parses the headers and builds the templates once for all its files,
-# which is most of a build from nothing; two files of a folder then may not share the name of
-# a file-local helper. 0 compiles them file by file (a folder for day-to-day edits, where an
-# edit of one file would otherwise recompile its whole unit).
+# Every build folder compiles in units of files of one folder (the top-level folders of app/src
+# and app/tests, and each library's src and tests: cmake/build_speed.cmake): up to 32 of the
+# program's core (UNITY_CORE) or of the libraries' sources (UNITY_LIBS), up to 20 tests or
+# benchmarks (UNITY_TESTS; the sanitized unit of 28 of the program's tests took 2.9 GB, two at
+# once too much for a machine of 7 GB). Each unit parses the headers and builds the templates
+# once for all its files, which is most of a build from nothing; two files of a folder then may
+# not share the name of a file-local helper. 0 compiles them file by file (a folder for
+# day-to-day edits, where an edit of one file would otherwise recompile its whole unit).
 JOBS ?= $(shell nproc)
 BUILD ?= build
 # ccache's own default is 5 GB; four build folders of a growing tree need a little more.
@@ -45,7 +46,7 @@ define configure
 endef
 
 UNITY_CORE ?= 32
-UNITY_TESTS ?= 32
+UNITY_TESTS ?= 20
 UNITY_LIBS ?= 32
 # With units this large a precompiled header costs more (its own compile in every target) than
 # it saves (a second or two in each unit): measured from nothing, -9 % compile time for the tsan
