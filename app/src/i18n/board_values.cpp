@@ -45,9 +45,9 @@ std::string format_visits_short(std::uint32_t visits, std::uint32_t limit) {
 }
 
 std::string format_board_value(const review::ClassifiedCandidate& c,
-                               board::TextField field,
+                               settings::TextField field,
                                std::uint64_t total_visits) {
-    using board::TextField;
+    using settings::TextField;
     switch (field) {
         case TextField::None:
             return {};

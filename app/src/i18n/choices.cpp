@@ -3,6 +3,7 @@
 #include <array>
 #include <utility>
 
+#include "board_style.h"
 #include "i18n/i18n.h"
 
 namespace moriv::app::i18n {
