@@ -8,6 +8,7 @@
 #include "i18n/coordinates.h"
 #include "i18n/i18n.h"
 #include "i18n/numbers.h"
+#include "settings/candidate_text.h"
 
 namespace moriv::app::i18n {
 namespace {

@@ -8,7 +8,7 @@
 
 #include "moriv/review/findings.h"
 
-#include "settings/candidate_text.h"
+#include "settings/values.h"
 
 namespace moriv::app::i18n {
 

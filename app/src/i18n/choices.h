@@ -10,7 +10,7 @@
 
 #include "moriv/game/rules.h"
 
-#include "settings/candidate_text.h"
+#include "settings/values.h"
 
 // The mark is only named here (its values are in board_style.h), so that the users of these
 // names do not recompile with every change of the board style.
