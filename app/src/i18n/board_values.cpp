@@ -8,6 +8,7 @@
 #include "i18n/coordinates.h"
 #include "i18n/i18n.h"
 #include "i18n/numbers.h"
+#include "settings/candidate_text.h"
 
 namespace moriv::app::i18n {
 namespace {
@@ -45,9 +46,9 @@ std::string format_visits_short(std::uint32_t visits, std::uint32_t limit) {
 }
 
 std::string format_board_value(const review::ClassifiedCandidate& c,
-                               board::TextField field,
+                               settings::TextField field,
                                std::uint64_t total_visits) {
-    using board::TextField;
+    using settings::TextField;
     switch (field) {
         case TextField::None:
             return {};

@@ -8,7 +8,7 @@
 
 #include "moriv/review/findings.h"
 
-#include "board_style.h"
+#include "settings/values.h"
 
 namespace moriv::app::i18n {
 
@@ -28,7 +28,7 @@ std::string format_visits_short(std::uint32_t visits, std::uint32_t limit);
 
 // The text of one slot of a candidate marker; `total_visits` is the visits of all candidates.
 std::string format_board_value(const review::ClassifiedCandidate& candidate,
-                               board::TextField field,
+                               settings::TextField field,
                                std::uint64_t total_visits);
 
 namespace coordinates {

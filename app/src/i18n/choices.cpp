@@ -3,7 +3,9 @@
 #include <array>
 #include <utility>
 
+#include "board_style.h"
 #include "i18n/i18n.h"
+#include "settings/candidate_text.h"
 
 namespace moriv::app::i18n {
 namespace {

@@ -10,8 +10,13 @@
 
 #include "moriv/game/rules.h"
 
-#include "board_style.h"
-#include "settings/candidate_text.h"
+#include "settings/values.h"
+
+// The mark is only named here (its values are in board_style.h), so that the users of these
+// names do not recompile with every change of the board style.
+namespace moriv::app::board {
+enum class LastMoveMark : std::uint8_t;
+}
 
 namespace moriv::app::i18n {
 

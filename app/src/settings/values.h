@@ -18,6 +18,11 @@ struct BoardView;
 struct AreaJson;
 struct SavedLayout;
 
+// What a candidate marker's slot shows; its values and the record of the seven slots are in
+// candidate_text.h, which a file that names a value includes.
+enum class TextField : std::uint8_t;
+struct CandidateText;
+
 // ---- display -------------------------------------------------------------------------
 
 enum class TreeLineStyle : std::uint8_t { Curved, Manhattan, Straight, Angled };

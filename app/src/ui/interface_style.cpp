@@ -6,6 +6,7 @@
 
 #include <imgui.h>
 
+#include "board_style.h"
 #include "settings/settings.h"
 #include "ui/ui_state.h"
 

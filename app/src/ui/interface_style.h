@@ -12,9 +12,14 @@
 #include <optional>
 #include <string_view>
 
-#include "board_style.h"
 #include "settings/values.h"
 #include "ui/premul_colour.h"
+
+// Only named here: a file that builds or reads a style includes board_style.h, so the many
+// readers of the theme colours do not recompile when the board style changes.
+namespace moriv::app::board {
+struct BoardStyle;
+}
 
 namespace moriv::app::settings_sync {
 

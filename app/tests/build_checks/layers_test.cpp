@@ -1,7 +1,8 @@
 // The program's sources read as layers: only app/ (with main.cpp and the native window's files)
 // includes an app/ header, no two of app/src's folders or top-level modules include each
 // other, directly or around a longer loop, and the map in app/src/README.md lists every one of
-// them below each one it includes. The includes are read from the sources themselves.
+// them below each one it includes; the low headers include only one another. The includes are
+// read from the sources themselves.
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
@@ -223,6 +224,31 @@ std::vector<std::string> map_faults(const Includes& includes,
     return out;
 }
 
+// The low headers: small types that many files include (the board style, the candidate
+// markers' text slots). Each may include no header of app/src but another low header: one wide
+// include in them (the whole settings record, say) would recompile all their readers whenever
+// that one changes. The folder map cannot tell, as a low header shares its folder or row with
+// the wide ones.
+const std::set<std::string> LOW_HEADERS = {"board_style.h", "settings/candidate_text.h"};
+
+std::vector<std::string> low_header_faults(const Includes& includes,
+                                           const std::set<std::string>& low) {
+    std::vector<std::string> out;
+    for (const auto& header : low) {
+        const auto found = includes.find(header);
+        if (found == includes.end()) {
+            out.push_back(header + " is gone (the list of low headers is out of date)");
+            continue;
+        }
+        for (const auto& included : found->second) {
+            if (includes.contains(included) && !low.contains(included)) {
+                out.push_back(header + " includes " + included);
+            }
+        }
+    }
+    return out;
+}
+
 std::string joined(const std::vector<std::string>& lines) {
     std::string out;
     for (const auto& line : lines) {
@@ -287,6 +313,30 @@ TEST(Layers, TheMapCheckFindsLeftOutFoldersAndIncludesOfLaterRows) {
     EXPECT_EQ(map_faults(tree, rows),
               (std::vector<std::string>{"ui/paint.h includes board/view.h from a later row",
                                         "app/ is not on the map", "panels/ is not on the map"}));
+}
+
+TEST(Layers, TheLowHeaderCheckFindsWideIncludesAndLostNames) {
+    const Includes tree = {
+        {"board_style.h", {"settings/candidate_text.h", "imgui.h", "moriv/game/point.h"}},
+        {"settings/candidate_text.h", {}},
+        {"settings/settings.h", {"settings/candidate_text.h"}},
+        {"ui/colours.h", {"board_style.h"}},
+    };
+    EXPECT_EQ(low_header_faults(tree, {"board_style.h", "settings/candidate_text.h"}),
+              std::vector<std::string>{});
+    auto wide = tree;
+    wide["board_style.h"].push_back("settings/settings.h");
+    EXPECT_EQ(low_header_faults(wide, {"board_style.h", "settings/candidate_text.h"}),
+              std::vector<std::string>{"board_style.h includes settings/settings.h"});
+    EXPECT_EQ(
+        low_header_faults(tree, {"board_style.h", "board/style.h"}),
+        (std::vector<std::string>{"board/style.h is gone (the list of low headers is out of date)",
+                                  "board_style.h includes settings/candidate_text.h"}));
+}
+
+TEST(Layers, LowHeadersIncludeOnlyLowHeaders) {
+    const auto faults = low_header_faults(read_includes(MORIV_APP_SOURCE_DIR), LOW_HEADERS);
+    EXPECT_TRUE(faults.empty()) << "wide includes in the low headers:\n" << joined(faults);
 }
 
 TEST(Layers, TheMapListsEveryFolderLowestFirst) {

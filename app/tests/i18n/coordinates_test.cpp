@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "board_style.h"
 #include "i18n/choices.h"
 #include "scoped_languages.h"
 

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "board_style.h"
 #include "i18n/i18n.h"
 #include "support/headless_imgui.h"
 #include "ui/access.h"

@@ -7,6 +7,7 @@
 
 #include <unicode/utf8.h>
 
+#include "board_style.h"
 #include "file_browser/entries.h"
 #include "i18n/i18n.h"
 #include "ui/access.h"

@@ -15,7 +15,10 @@
 
 #include "moriv/game/shapes.h"
 
-#include "board_style.h"
+// Only named here: the painters include board_style.h, the readers of this header need not.
+namespace moriv::app::board {
+struct BoardStyle;
+}
 
 namespace moriv::app::panels::shape_help {
 

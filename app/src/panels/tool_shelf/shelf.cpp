@@ -7,6 +7,7 @@
 
 #include "moriv/base/overloaded.h"
 
+#include "board/transforms.h"
 #include "i18n/i18n.h"
 #include "input/text_edit_menu.h"
 #include "panels/tool_shelf/swatches.h"

@@ -20,12 +20,17 @@
 #include "moriv/game/node_properties.h"
 
 #include "board/tool.h"
-#include "board/transforms.h"
 #include "input/actions.h"
 #include "input/keymap.h"
 #include "panels/tool_shelf/colour.h"
-#include "settings/settings.h"
+#include "settings/values.h"
 #include "ui/icons.h"
+
+// Only named here, with the type of its values: the transforms themselves (board/transforms.h)
+// bring the board's edits, which the shelf's readers do not need.
+namespace moriv::app::board_transforms {
+enum class Transform : std::uint8_t;
+}
 
 namespace moriv::app::tool_shelf {
 

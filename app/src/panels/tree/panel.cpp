@@ -8,6 +8,7 @@
 #include "moriv/game/node_properties.h"
 #include "moriv/review/findings.h"
 
+#include "board_style.h"
 #include "i18n/i18n.h"
 #include "panels/tree/layout.h"
 #include "panels/tree/menu.h"

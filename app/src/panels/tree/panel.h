@@ -25,10 +25,14 @@
 #include "moriv/review/analyses.h"
 
 #include "area_options.h"
-#include "board_style.h"
 #include "panels/tree/cache.h"
 #include "settings/values.h"
 #include "ui/premul_colour.h"
+
+// Only named here: the painters include board_style.h, the readers of this header need not.
+namespace moriv::app::board {
+struct BoardStyle;
+}
 
 namespace moriv::app::panels::tree {
 

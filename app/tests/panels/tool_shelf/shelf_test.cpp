@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include "board/transforms.h"
 #include "support/headless_imgui.h"
 #include "ui/access.h"
 
