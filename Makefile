@@ -70,10 +70,12 @@ CTEST := ctest --output-on-failure -j $(JOBS) --timeout 600
 # own: a quarter of the jobs, at least two (each needs about a core while it draws). On two
 # cores the tests keep both busy (1.7–1.9 of 2 in the sanitized build, end-to-end or not):
 # more ctest jobs than cores, or the end-to-end tests started first, did not shorten the
-# whole run there; three displays with -j3 shortened the end-to-end tests alone, but a
-# screenshot of the drawings test then came back empty, so two it stays until that is
-# mended. What a test process costs is its start and exit under the sanitizers (0.5 s for
-# the program's own tests, mostly registering the check sites' data).
+# whole run there; three displays with -j3 shortened the end-to-end tests alone (about a
+# tenth), but that run was not clean (another run of the same build folder shared its
+# pictures), so two it stays until a clean run shows it. Never run two ctest runs of one
+# build folder at once: the end-to-end tests keep their pictures in it. What a test process
+# costs is its start and exit under the sanitizers (about 0.4 s for the program's own tests,
+# mostly registering the check sites' data).
 E2E_DISPLAYS ?= $(shell n=$$(( $(JOBS) / 4 )); [ $$n -lt 2 ] && n=2; echo $$n)
 # $(call resources,folder): writes the ctest resource file that bounds the end-to-end tests.
 define resources
