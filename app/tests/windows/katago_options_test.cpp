@@ -11,6 +11,7 @@
 #include "moriv/engine/options.h"
 
 #include "support/headless_imgui.h"
+#include "support/options_editor_driver.h"
 #include "ui/access.h"
 #include "ui/ui_state.h"
 #include "windows/engine_setup/katago/options_editor.h"
@@ -120,71 +121,10 @@ TEST(KataGoOptions, TheSearchWantsEveryWordInTheKeySectionOrValueShown) {
     EXPECT_TRUE(matches_search(option("cpuctExploration"), "0.77", engine));
 }
 
-// The editor in a plain window, with the search set beforehand.
-class AdvancedDriver {
-public:
-    AdvancedDriver() { access::set_listening(true); }
-
-    ~AdvancedDriver() { access::set_listening(false); }
-
-    void search(const std::string& text) {
-        ui_state::store(ImGui::GetCurrentContext(), ui_state::id("katago_options_search"), text);
-    }
-
-    void draw() {
-        ui_.frame([&] {
-            ImGui::SetNextWindowPos(ImVec2(0, 0));
-            ImGui::SetNextWindowSize(ImVec2(1000, 1400));
-            ImGui::Begin("advanced");
-            show(engine);
-            ImGui::End();
-            access::end_frame();
-        });
-    }
-
-    const access::Node* named(const std::string& name) const {
-        for (const auto& n : access::last_frame())
-            if (n.name == name)
-                return &n;
-        return nullptr;
-    }
-
-    bool shows(const std::string& name) const { return named(name) != nullptr; }
-
-    // The control of that name (an option's key also names the text beside its control).
-    const access::Node* control(const std::string& name) const {
-        for (const auto& n : access::last_frame())
-            if (n.name == name && n.role != access::Role::Text)
-                return &n;
-        return nullptr;
-    }
-
-    void click(const std::string& name) {
-        const access::Node* n = control(name);
-        ASSERT_NE(n, nullptr) << name;
-        ASSERT_TRUE(n->bounds);
-        const ImVec2 at(n->bounds->x + 6, n->bounds->y + n->bounds->height / 2);
-        ui_.pointer(at, true);
-        draw();
-        ui_.pointer(at, false);
-        draw();
-        ui_.pointer(ImVec2(-100, -100), false);
-        draw();
-    }
-
-    void type(const char* text) {
-        ui_.type(text);
-        draw();
-    }
-
-    settings::EngineSection engine;
-
-private:
-    testing::HeadlessImgui ui_{ImVec2(1000, 1400)};
-};
+using moriv::app::testing::OptionsEditorDriver;
 
 TEST(KataGoOptions, EachKindHasItsControlAndAnOptionBackAtItsDefaultIsUnset) {
-    AdvancedDriver d;
+    OptionsEditorDriver d;
     d.search("ignoreAllHistory");
     d.draw();
     // A check box: ticking stores "true"; unticking is the default again and unsets it.
@@ -225,7 +165,7 @@ TEST(KataGoOptions, EachKindHasItsControlAndAnOptionBackAtItsDefaultIsUnset) {
 
 TEST(KataGoOptions, ALaunchValueBeingTypedReachesTheSettingsOnceTheFieldIsLeft) {
     // The engine starts again at each change of a launch option: no start per key.
-    AdvancedDriver d;
+    OptionsEditorDriver d;
     d.search("nnRandSeed");
     d.draw();
     d.click("Random seed");
@@ -237,7 +177,7 @@ TEST(KataGoOptions, ALaunchValueBeingTypedReachesTheSettingsOnceTheFieldIsLeft) 
 }
 
 TEST(KataGoOptions, OtherKeysAreListedAddedAndRemoved) {
-    AdvancedDriver d;
+    OptionsEditorDriver d;
     d.engine.launch_options = {
         {"cudaDeviceToUseThread1", "1"}, {"logDir", "/tmp/x"}, {"numAnalysisThreads", "2"}};
     d.draw();

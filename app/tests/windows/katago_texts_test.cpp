@@ -20,6 +20,7 @@
 #include "i18n/katago_option.h"
 #include "i18n/scoped_languages.h"
 #include "support/headless_imgui.h"
+#include "support/options_editor_driver.h"
 #include "ui/access.h"
 #include "ui/ui_state.h"
 #include "windows/engine_setup/katago/options_editor.h"
@@ -183,67 +184,10 @@ TEST(KataGoTexts, ASectionThatDoesNotApplySaysWhy) {
               "Only for a GPU build; this engine is the CPU build.");
 }
 
-// The tab in a plain window, with the search set beforehand.
-class OptionTextsDriver {
-public:
-    OptionTextsDriver() { access::set_listening(true); }
-
-    ~OptionTextsDriver() { access::set_listening(false); }
-
-    void search(const std::string& text) {
-        ui_state::store(ImGui::GetCurrentContext(), ui_state::id("katago_options_search"), text);
-    }
-
-    void draw() {
-        ui_.frame([&] {
-            ImGui::SetNextWindowPos(ImVec2(0, 0));
-            ImGui::SetNextWindowSize(ImVec2(1000, 1400));
-            ImGui::Begin("advanced");
-            show(engine);
-            ImGui::End();
-            access::end_frame();
-        });
-    }
-
-    const access::Node* named(const std::string& name) const {
-        for (const auto& n : access::last_frame())
-            if (n.name == name)
-                return &n;
-        return nullptr;
-    }
-
-    bool shows(const std::string& name) const { return named(name) != nullptr; }
-
-    void hover(const std::string& name) {
-        const access::Node* n = named(name);
-        ASSERT_NE(n, nullptr) << name;
-        ASSERT_TRUE(n->bounds);
-        ui_.pointer(ImVec2(n->bounds->x + 4, n->bounds->y + n->bounds->height / 2), false);
-        draw();
-        draw();
-    }
-
-    void click(const std::string& name) {
-        const access::Node* n = named(name);
-        ASSERT_NE(n, nullptr) << name;
-        ASSERT_TRUE(n->bounds);
-        const ImVec2 at(n->bounds->x + 4, n->bounds->y + n->bounds->height / 2);
-        ui_.pointer(at, false);
-        draw();
-        ui_.pointer(at, true);
-        draw();
-        ui_.pointer(at, false);
-        draw();
-    }
-
-    settings::EngineSection engine;
-
-private:
-    testing::HeadlessImgui ui_{ImVec2(1000, 1400)};
-};
+using moriv::app::testing::OptionsEditorDriver;
 
 TEST(KataGoTexts, ARowShowsItsNameSummaryDefaultWordsRefusalAndResetTooltip) {
-    OptionTextsDriver d;
+    OptionsEditorDriver d;
     d.search("playouts per position");
     d.draw();
     // The default's words stand where a default value would.
@@ -293,7 +237,7 @@ TEST(KataGoTexts, ALaunchValueTheCommandLineCannotCarryIsSaidToBeLeftOut) {
 
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        OptionTextsDriver d;
+        OptionsEditorDriver d;
         d.search(c.key);
         d.engine.launch_options[c.key] = c.value;
         d.draw();
@@ -303,7 +247,7 @@ TEST(KataGoTexts, ALaunchValueTheCommandLineCannotCarryIsSaidToBeLeftOut) {
         EXPECT_EQ(d.shows(left_out), c.said);
     }
     // A query option travels in the query's JSON, where a comma is only a character.
-    OptionTextsDriver d;
+    OptionsEditorDriver d;
     d.search("humanSLProfile");
     d.engine.query_options["humanSLProfile"] = "rank_9d,x";
     d.draw();
@@ -324,7 +268,7 @@ TEST(KataGoTexts, TheSearchFindsOptionsByNameAndSummaryInTheUsersLanguage) {
     EXPECT_TRUE(matches_search(threads, name, engine)) << name;
     EXPECT_FALSE(matches_search(threads, "searched at once", engine));
 
-    OptionTextsDriver d;
+    OptionsEditorDriver d;
     d.search(name);
     d.draw();
     EXPECT_TRUE(d.shows(name));
