@@ -69,24 +69,9 @@ protected:
     }
 
     // The command lines the stand-in was started with, in order.
-    std::vector<std::string> launches() const {
-        std::vector<std::string> out;
-        std::istringstream lines(read_text(transcript_));
-        for (std::string line; std::getline(lines, line);) {
-            if (const auto at = line.find("argv "); at != std::string::npos)
-                out.push_back(line.substr(at));
-        }
-        return out;
-    }
+    std::vector<std::string> launches() const { return standin_launches(transcript_); }
 
-    bool launched(std::size_t count) const {
-        for (int i = 0; i < 400; ++i) {
-            if (launches().size() >= count)
-                return true;
-            std::this_thread::sleep_for(100ms);
-        }
-        return false;
-    }
+    bool launched(std::size_t count) const { return standin_launched(transcript_, count, 400); }
 
     nlohmann::json launch_options() const {
         const auto j =

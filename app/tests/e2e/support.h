@@ -53,6 +53,28 @@ inline std::string read_text(const fs::path& p) {
     return ss.str();
 }
 
+// The command lines the KataGo stand-in was started with, in order, as its transcript
+// records them (each from "argv " on).
+inline std::vector<std::string> standin_launches(const fs::path& transcript) {
+    std::vector<std::string> out;
+    std::istringstream lines(read_text(transcript));
+    for (std::string line; std::getline(lines, line);) {
+        if (const auto at = line.find("argv "); at != std::string::npos)
+            out.push_back(line.substr(at));
+    }
+    return out;
+}
+
+// Whether the stand-in has been started `count` times within `tries` looks 100 ms apart.
+inline bool standin_launched(const fs::path& transcript, std::size_t count, int tries) {
+    for (int i = 0; i < tries; ++i) {
+        if (standin_launches(transcript).size() >= count)
+            return true;
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    }
+    return false;
+}
+
 inline std::string sh(const std::string& command) {
     std::string out;
     FILE* pipe = popen(command.c_str(), "r");
