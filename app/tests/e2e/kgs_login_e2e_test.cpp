@@ -5,6 +5,7 @@
 // folder of the test's own) the next start asks nothing and the password is in no file of the
 // program's. With no password store the row says the login lasts only until the program closes.
 #include <csignal>
+#include <cstdlib>
 #include <mutex>
 
 #include <fcntl.h>
@@ -142,6 +143,10 @@ protected:
                 waitpid(pid, nullptr, 0);
             }
         }
+        if (!run_.empty()) {
+            std::error_code ec;
+            fs::remove_all(run_, ec);
+        }
         WindowE2e::TearDown();
     }
 
@@ -151,8 +156,13 @@ protected:
         home_ = dir_ / "home";
         const fs::path keyrings = home_ / "data" / "keyrings";
         fs::create_directories(keyrings);
-        fs::create_directories(home_ / "run");
-        fs::permissions(home_ / "run", fs::perms::owner_all);
+        // The daemon's sockets go into its runtime folder, and a socket's path is cut at 107
+        // bytes: under a build folder's temporary folder and the test's long name it would be
+        // cut to the name of a folder that exists, and the daemon could not listen.
+        std::string run = "/tmp/moriv-run-XXXXXX";
+        if (mkdtemp(run.data()) == nullptr)
+            return false;
+        run_ = run;
         std::ofstream(keyrings / "login.keyring")
             << "[keyring]\ndisplay-name=login\nctime=0\nmtime=0\nlock-on-idle=false\n"
                "lock-after=false\n";
@@ -186,7 +196,7 @@ protected:
         if (keyring_pid_ == 0) {
             setenv("HOME", home_.c_str(), 1);
             setenv("XDG_DATA_HOME", (home_ / "data").c_str(), 1);
-            setenv("XDG_RUNTIME_DIR", (home_ / "run").c_str(), 1);
+            setenv("XDG_RUNTIME_DIR", run_.c_str(), 1);
             setenv("DBUS_SESSION_BUS_ADDRESS", bus_address_.c_str(), 1);
             unsetenv("DISPLAY");
             // An empty password on standard input unlocks the keyring.
@@ -252,6 +262,7 @@ protected:
     KgsPages pages_;
     fs::path dump_;
     fs::path home_;
+    fs::path run_;
     std::string bus_address_;
     pid_t bus_pid_ = -1;
     pid_t keyring_pid_ = -1;
