@@ -43,12 +43,15 @@ game::Game big_record(std::size_t total) {
     for (int i = 0; i < 300; ++i)
         main.push_back(add(main.back()));
     std::uint32_t seed = 12345;
-    for (std::size_t k = 0; count < total; ++k) {
+    // `add` counts the nodes, so the loop runs until it has made enough.
+    std::size_t k = 0;
+    while (count < total) {
         seed = seed * 1103515245U + 12345U;
         const std::size_t length = 20 + (seed >> 16) % 41;
         game::NodeKey at = main[1 + k % 299];
         for (std::size_t i = 0; i < length && count < total; ++i)
             at = add(at);
+        ++k;
     }
     return g;
 }

@@ -230,11 +230,11 @@ json apply_context(json event, const ReportScope& scope, bool beta) {
 }
 
 std::optional<json> before_send(json event,
-                                bool consent,
+                                bool consented,
                                 std::string_view profile_folder,
                                 const ReportScope& scope,
                                 bool beta) {
-    if (!consent)
+    if (!consented)
         return std::nullopt;
     event = apply_context(std::move(event), scope, beta);
     redact_field(event, "message", profile_folder);

@@ -79,7 +79,7 @@ protected:
                  {"/to-file", "file:///etc/passwd"},
                  {"/to-user", "https://joe:hunter2@example.org/g.sgf"},
                  {"/loop", "/loop"}}) {
-            world_.server.get(path, [to](const httplib::Request&, httplib::Response& res) {
+            world_.server.get(path, [to = to](const httplib::Request&, httplib::Response& res) {
                 res.set_redirect(to);
             });
         }

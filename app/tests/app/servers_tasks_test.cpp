@@ -71,7 +71,7 @@ protected:
                             "application/json");
         });
         server_.get(R"(/api/v1/games/(\d+)/sgf)",
-                    [this](const httplib::Request& req, httplib::Response& res) {
+                    [](const httplib::Request& req, httplib::Response& res) {
                         res.set_content("(;GM[1]FF[4]SZ[19]PB[alice]PW[bob]GN[" +
                                             std::string(req.matches[1]) + "];B[pd];W[dp])",
                                         "application/x-go-sgf");

@@ -79,10 +79,10 @@ enum class Fault { Assert, Terminate, PlainAssert };
 }  // namespace moriv::app::crash
 
 // What a failed assert() calls; <assert.h> declares it only where asserts are checked.
-extern "C" [[noreturn]] void __assert_fail(const char* assertion,
-                                           const char* file,
-                                           unsigned int line,
-                                           const char* function) noexcept;
+extern "C" __attribute__((__noreturn__)) void __assert_fail(const char* assertion,
+                                                            const char* file,
+                                                            unsigned int line,
+                                                            const char* function) noexcept;
 
 namespace moriv::app::crash {
 namespace {

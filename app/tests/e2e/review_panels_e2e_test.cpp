@@ -185,7 +185,9 @@ TEST_F(ReviewPanelsE2e, TheUsersMistakeColoursShowInEveryPanelAndTheChartLabelsS
     // The whole game analysed: the Summary counts the moves of both players.
     ASSERT_TRUE(wait_matching(dump_, std::regex("White: .* moves, [1-9]"))) << names_in(dump_);
     Screen screen;
-    const auto [wx, wy] = window_origin(win);
+    const auto origin = window_origin(win);
+    const int wx = origin.first;
+    const int wy = origin.second;
 
     const auto area = [&](const std::string& name) -> std::optional<nlohmann::json> {
         for (const auto& n : dump_nodes(dump_)) {

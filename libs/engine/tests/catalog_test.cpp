@@ -44,7 +44,7 @@ protected:
     void serve(LoopbackServer& server,
                const std::vector<std::pair<std::string, std::string>>& files) {
         for (const auto& [path, body] : files)
-            server.get(path, [body](const httplib::Request&, httplib::Response& res) {
+            server.get(path, [body = body](const httplib::Request&, httplib::Response& res) {
                 res.set_content(body, "application/json");
             });
         server.start();

@@ -273,8 +273,9 @@ TEST_F(DownloadTest, ACancelDuringTheBodyLeavesNoTarget) {
     std::atomic<bool> cancel{false};
     auto [tx, rx] = runtime::unbounded<DownloadProgress>();
     std::optional<Result<void, DownloadError>> result;
-    std::thread worker(
-        [&] { result.emplace(fetch(server.url("/f"), std::nullopt, tx, {}, &cancel)); });
+    std::thread worker([&, &progress = tx] {
+        result.emplace(fetch(server.url("/f"), std::nullopt, progress, {}, &cancel));
+    });
     // The first piece is reported at once; then the transfer is told to stop.
     EXPECT_TRUE(rx.recv_for(std::chrono::seconds(30)).has_value());
     cancel = true;

@@ -58,7 +58,6 @@ struct ShelfContext {
 struct ScreenRect {
     ImVec2 min;
     ImVec2 max;
-    bool operator==(const ScreenRect&) const = default;
 };
 
 struct ShelfResult {

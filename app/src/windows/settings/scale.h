@@ -40,7 +40,6 @@ struct ScaleDrag {
     bool pointer_known = false;
     ImVec2 last_pointer{0, 0};
     float press_pixels_per_point = 1;
-    bool operator==(const ScaleDrag&) const = default;
 };
 
 // The embedded window's compensation for one frame, asked before it is laid out.
