@@ -425,12 +425,6 @@ inline fs::path screenshot_path(const std::string& name) {
     return dir / (name + ".png");
 }
 
-inline void screenshot(const std::string& name) {
-    const fs::path png = screenshot_path(name);
-    fs::create_directories(png.parent_path());
-    sh("import -window root '" + png.string() + "'");
-}
-
 // The moves of every node in tree order, with each node's child count.
 inline std::string tree_shape(const std::string& record) {
     auto parsed = moriv::sgf::parser::parse(record);
@@ -473,6 +467,22 @@ inline Screen load_screen(const fs::path& png) {
     out.rgb.assign(data, data + static_cast<std::size_t>(out.width) * out.height * 3);
     stbi_image_free(data);
     return out;
+}
+
+// Pictures the whole screen. `import` now and then leaves no picture or a cut one when the
+// machine is busy (the server's answer comes late): it is asked again, and a test whose
+// screen could not be pictured fails here, not later on pixels that were never read.
+inline void screenshot(const std::string& name) {
+    const fs::path png = screenshot_path(name);
+    fs::create_directories(png.parent_path());
+    for (int attempt = 0; attempt < 5; ++attempt) {
+        std::error_code ec;
+        fs::remove(png, ec);
+        sh("import -window root '" + png.string() + "'");
+        if (load_screen(png).width > 0)
+            return;
+    }
+    ADD_FAILURE() << "no picture of the screen could be taken for " << png;
 }
 
 inline std::array<int, 3> rgb_of(ImU32 c) {
