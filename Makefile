@@ -7,12 +7,18 @@
 #   release-test  what optimisation can change: the optimised program links, and the
 #                 libraries' tests, the fuzz corpus replays and every benchmark's smoke run
 #                 (the labels in optimised-labels.regex) pass at -O2 (code whose meaning hangs
-#                 on undefined behaviour, races that only a fast build reaches). The program's
-#                 own tests (label app) and the end-to-end runs (label gui) check what the user
-#                 sees, which the level does not change: they are not built here.
-#   test          memory errors, leaks and undefined behaviour: AddressSanitizer and
-#                 UndefinedBehaviorSanitizer with warnings as errors, over every source and
-#                 every test, the end-to-end runs included (E2E_DISPLAYS of them at once).
+#                 on undefined behaviour, races that only a fast build reaches); and GCC's
+#                 warnings, as errors, over all it compiles. The program's own tests (label
+#                 app) and the end-to-end runs (label gui) check what the user sees, which the
+#                 level does not change: they are not built here.
+#   test          memory errors, leaks and undefined behaviour: Clang's AddressSanitizer and
+#                 UndefinedBehaviorSanitizer with Clang's warnings as errors, over every source
+#                 and every test, the end-to-end runs included (E2E_DISPLAYS of them at once).
+# So the code meets two compilers' warnings (tsan and release-test are GCC's). The sanitized
+# build is Clang's because it compiles it in about 40 % less time than GCC, and because GCC's
+# AddressSanitizer also instruments the data of each UndefinedBehaviorSanitizer check site
+# (three million globals in the program's test program, registered at every start and scanned
+# by the leak check at every exit: 0.4 s a test process, against 0.16 s with Clang's).
 # The sanitized folders carry line tables only (MORIV_DEBUG_INFO, cmake/sanitizers.cmake):
 # their reports name file and line, and a debugger session has the plain Debug build.
 # Every build folder compiles in units of files of one folder (the top-level folders of app/src
@@ -54,9 +60,9 @@ UNITY_LIBS ?= 32
 PCH ?= OFF
 UNITY_ARGS := -DMORIV_UNITY_CORE=$(UNITY_CORE) -DMORIV_UNITY_TESTS=$(UNITY_TESTS) \
 	-DMORIV_UNITY_LIBS=$(UNITY_LIBS) -DMORIV_PCH=$(PCH)
-DEBUG_ARGS := -DCMAKE_BUILD_TYPE=Debug -DMORIV_SANITIZE=ON -DMORIV_WERROR=ON -DMORIV_BENCH=ON \
-	$(UNITY_ARGS)
-RELEASE_ARGS := -DCMAKE_BUILD_TYPE=Release -DMORIV_BENCH=ON $(UNITY_ARGS)
+DEBUG_ARGS := -DCMAKE_BUILD_TYPE=Debug -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ \
+	-DMORIV_SANITIZE=ON -DMORIV_WERROR=ON -DMORIV_BENCH=ON $(UNITY_ARGS)
+RELEASE_ARGS := -DCMAKE_BUILD_TYPE=Release -DMORIV_WERROR=ON -DMORIV_BENCH=ON $(UNITY_ARGS)
 TSAN_ARGS := -DCMAKE_BUILD_TYPE=Debug -DMORIV_TSAN=ON -DMORIV_WERROR=ON -DMORIV_BENCH=OFF \
 	-DMORIV_APP=OFF $(UNITY_ARGS)
 # The application stays on: its readers (settings, recovery notes, hand-over lines, overlays,
@@ -73,9 +79,7 @@ CTEST := ctest --output-on-failure -j $(JOBS) --timeout 600
 # whole run there; three displays with -j3 shortened the end-to-end tests alone (about a
 # tenth), but that run was not clean (another run of the same build folder shared its
 # pictures), so two it stays until a clean run shows it. Never run two ctest runs of one
-# build folder at once: the end-to-end tests keep their pictures in it. What a test process
-# costs is its start and exit under the sanitizers (about 0.4 s for the program's own tests,
-# mostly registering the check sites' data).
+# build folder at once: the end-to-end tests keep their pictures in it.
 E2E_DISPLAYS ?= $(shell n=$$(( $(JOBS) / 4 )); [ $$n -lt 2 ] && n=2; echo $$n)
 # $(call resources,folder): writes the ctest resource file that bounds the end-to-end tests.
 define resources
