@@ -14,11 +14,11 @@
 #   test          memory errors, leaks and undefined behaviour: Clang's AddressSanitizer and
 #                 UndefinedBehaviorSanitizer with Clang's warnings as errors, over every source
 #                 and every test, the end-to-end runs included (E2E_DISPLAYS of them at once).
-# So the code meets two compilers' warnings (tsan and release-test are GCC's). The sanitized
-# build is Clang's because it compiles it in about 40 % less time than GCC, and because GCC's
-# AddressSanitizer also instruments the data of each UndefinedBehaviorSanitizer check site
-# (three million globals in the program's test program, registered at every start and scanned
-# by the leak check at every exit: 0.4 s a test process, against 0.16 s with Clang's).
+# So the code meets two compilers' warnings (release-test's are GCC's). The sanitized builds
+# are Clang's: it compiles them in about 40 % less time than GCC, and GCC's AddressSanitizer
+# also instruments the data of each UndefinedBehaviorSanitizer check site (three million
+# globals in the program's test program, registered at every start and scanned by the leak
+# check at every exit: 0.4 s a test process, against 0.16 s with Clang's).
 # The sanitized folders carry line tables only (MORIV_DEBUG_INFO, cmake/sanitizers.cmake):
 # their reports name file and line, and a debugger session has the plain Debug build.
 # Every build folder compiles in units of files of one folder (the top-level folders of app/src
@@ -63,8 +63,8 @@ UNITY_ARGS := -DMORIV_UNITY_CORE=$(UNITY_CORE) -DMORIV_UNITY_TESTS=$(UNITY_TESTS
 DEBUG_ARGS := -DCMAKE_BUILD_TYPE=Debug -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ \
 	-DMORIV_SANITIZE=ON -DMORIV_WERROR=ON -DMORIV_BENCH=ON $(UNITY_ARGS)
 RELEASE_ARGS := -DCMAKE_BUILD_TYPE=Release -DMORIV_WERROR=ON -DMORIV_BENCH=ON $(UNITY_ARGS)
-TSAN_ARGS := -DCMAKE_BUILD_TYPE=Debug -DMORIV_TSAN=ON -DMORIV_WERROR=ON -DMORIV_BENCH=OFF \
-	-DMORIV_APP=OFF $(UNITY_ARGS)
+TSAN_ARGS := -DCMAKE_BUILD_TYPE=Debug -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ \
+	-DMORIV_TSAN=ON -DMORIV_WERROR=ON -DMORIV_BENCH=OFF -DMORIV_APP=OFF $(UNITY_ARGS)
 # The application stays on: its readers (settings, recovery notes, hand-over lines, overlays,
 # coach answers, layouts, pictures) have fuzz targets of their own.
 FUZZ_ARGS := -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_C_COMPILER=clang \
