@@ -146,7 +146,7 @@ format:
 
 # Fails, naming the files, when any tracked C++ file differs from what `make format` writes.
 format-check: deps
-	@git ls-files -z '*.h' '*.cpp' | xargs -0 clang-format --dry-run --Werror \
+	@git ls-files -z '*.h' '*.cpp' | xargs -0 -P $(JOBS) -n 100 clang-format --dry-run --Werror \
 		|| { echo "format-check: run 'make format' and commit the result" >&2; exit 1; }
 	@echo "format-check: $$(git ls-files '*.h' '*.cpp' | wc -l) files formatted"
 
