@@ -73,13 +73,14 @@ FUZZ_ARGS := -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_C_COMPILER=clang \
 CTEST := ctest --output-on-failure -j $(JOBS) --timeout 600
 
 # How many end-to-end tests run at once, each with a virtual display and the program of its
-# own: a quarter of the jobs, at least three. `make test` runs them as a block of their own
-# after the other tests (scripts/ctest-in-two.sh): the other tests are CPU-bound, more of
-# them than cores only slow one another, while an end-to-end test also waits on the program
-# it drives, so on two cores three at once keep both busy and end the block about a tenth
-# sooner than two. Never run two ctest runs of one build folder at once: the end-to-end tests
-# keep their pictures in it.
-E2E_DISPLAYS ?= $(shell n=$$(( $(JOBS) / 4 )); [ $$n -lt 3 ] && n=3; echo $$n)
+# own: a quarter of the jobs, at least two (each needs about a core while it draws). On two
+# cores the tests keep both busy (1.7–1.9 of 2 in the sanitized build, end-to-end or not):
+# more ctest jobs than cores, or the end-to-end tests started first, did not shorten the
+# whole run there; nor did the end-to-end tests as a block of their own three at once after
+# the others (a cold two-core run: 777 s for the block, about 730 s for them in the one list).
+# Never run two ctest runs of one build folder at once: the end-to-end tests keep their
+# pictures in it.
+E2E_DISPLAYS ?= $(shell n=$$(( $(JOBS) / 4 )); [ $$n -lt 2 ] && n=2; echo $$n)
 # $(call resources,folder): writes the ctest resource file that bounds the end-to-end tests.
 define resources
 	@printf '{"version": {"major": 1, "minor": 0}, "local": [{"displays": [{"id": "0", "slots": %d}]}]}\n' \
@@ -91,8 +92,7 @@ test: deps
 	$(call configure,$(BUILD)/debug,$(DEBUG_ARGS))
 	cmake --build $(BUILD)/debug -j $(JOBS)
 	$(call resources,$(BUILD)/debug)
-	cd $(BUILD)/debug && ASAN_OPTIONS=detect_leaks=1 $(CURDIR)/scripts/ctest-in-two.sh $(JOBS) \
-		$(E2E_DISPLAYS) --output-on-failure --timeout 600 --resource-spec-file ctest-resources.json
+	cd $(BUILD)/debug && ASAN_OPTIONS=detect_leaks=1 $(CTEST) --resource-spec-file ctest-resources.json
 
 # The optimised build: the program, the benchmarks and the tests share one folder.
 run: deps
