@@ -8,11 +8,14 @@
 #include "moriv/game/history.h"
 #include "moriv/game/record.h"
 
+#include "smoke.h"
+
 namespace {
 
 using namespace moriv::game;
 
-constexpr int COMMANDS = 10000;
+// A thousand in the smoke run: each command under the sanitizers takes a millisecond or two.
+const int COMMANDS = moriv::bench::full_or_smoke(10000, 1000);
 
 // A mix of what editing does: moves (mostly passes, so the line stays legal at any length),
 // comments, setup stones, and deleting and restoring a variation.

@@ -15,6 +15,8 @@
 #include "moriv/game/record.h"
 #include "moriv/sgf/parser.h"
 
+#include "smoke.h"
+
 // ---- counting the heap: every allocation of the program, by usable size ----
 
 namespace {
@@ -204,8 +206,8 @@ void BM_GameFromParsedRecord(benchmark::State& state) {
 }
 
 BENCHMARK(BM_GameFromParsedRecord)
-    ->Arg(100000)
-    ->Arg(1000000)
+    ->Arg(moriv::bench::full_or_smoke(100000, 20000))
+    ->Arg(moriv::bench::full_or_smoke(1000000, 100000))
     ->Unit(benchmark::kMillisecond)
     ->Iterations(3);
 
@@ -224,8 +226,8 @@ void BM_GameWalkSaveFree(benchmark::State& state) {
 }
 
 BENCHMARK(BM_GameWalkSaveFree)
-    ->Arg(100000)
-    ->Arg(1000000)
+    ->Arg(moriv::bench::full_or_smoke(100000, 20000))
+    ->Arg(moriv::bench::full_or_smoke(1000000, 100000))
     ->Unit(benchmark::kMillisecond)
     ->Iterations(2);
 

@@ -43,6 +43,8 @@
 #include "moriv/sgf/parser.h"
 #include "moriv/sgf/writer.h"
 
+#include "smoke.h"
+
 // ---- counting allocator ----
 
 namespace {
@@ -136,6 +138,10 @@ namespace {
 
 using moriv::sgf::Property;
 using moriv::sgf::SgfNode;
+
+// The node count of the "1M" records: a tenth of it in the smoke run (the nesting keeps its
+// million, the depth being what it shows).
+const int MILLION = moriv::bench::full_or_smoke(1000000, 100000);
 
 // ---- generated records ----
 
@@ -256,7 +262,7 @@ const std::string& shallow100k_text() {
 const std::string& plain1m_text() {
     static const std::string TEXT = [] {
         Random rng(11);
-        return moriv::sgf::to_text(make_game(rng, 0, 1000000, true));
+        return moriv::sgf::to_text(make_game(rng, 0, MILLION, true));
     }();
     return TEXT;
 }
@@ -276,7 +282,7 @@ const std::string& nesting1m_text() {
 }
 
 const std::string& tree1m_text() {
-    static const std::string TEXT = moriv::sgf::to_text(make_tree(1000000));
+    static const std::string TEXT = moriv::sgf::to_text(make_tree(MILLION));
     return TEXT;
 }
 

@@ -169,11 +169,13 @@ function(moriv_bench program)
         endif()
         set_property(GLOBAL APPEND PROPERTY MORIV_BENCH_RUNS "$<TARGET_FILE:${target}> ${filter}")
         # Every benchmark runs once (its shortest measuring time is none), so that one that
-        # crashes or asserts fails a test; how long it takes is never checked.
+        # crashes or asserts fails a test; how long it takes is never checked. MORIV_BENCH_SMOKE
+        # lets a benchmark of a million nodes run at a smaller size (bench/smoke.h).
         if(MORIV_TESTS)
             add_test(NAME bench.${name}
                      COMMAND ${target} --benchmark_min_time=0 "--benchmark_filter=${filter}")
-            set_tests_properties(bench.${name} PROPERTIES LABELS "bench;optimised")
+            set_tests_properties(bench.${name} PROPERTIES LABELS "bench;optimised"
+                                 ENVIRONMENT MORIV_BENCH_SMOKE=1)
         endif()
     endforeach()
     # A benchmark that no file's filter names (registered some other way than the two macros

@@ -4,7 +4,9 @@
 #include <array>
 #include <cmath>
 #include <cstdint>
+#include <memory>
 #include <utility>
+#include <vector>
 
 namespace moriv::app::stones {
 namespace {
@@ -138,6 +140,40 @@ StonePicture lit_stone_picture(board::StoneLook look, bool white, ImU32 colour) 
     return out;
 }
 
+namespace {
+
+// The pictures made last, newest first, shared by the textures of every context: a window
+// opened later (a pop-out area, the program's own dialogs) uploads these rather than
+// computing the samples again. A few colours are in use at once; a colour being chosen
+// passes through many, so only the last few are kept.
+constexpr std::size_t KEPT_PICTURES = 8;
+
+const StonePicture& kept_picture(board::StoneLook look, bool white, ImU32 colour) {
+    struct Kept {
+        board::StoneLook look;
+        bool white;
+        ImU32 colour;
+        StonePicture picture;
+    };
+
+    static std::vector<std::unique_ptr<Kept>> kept;
+    const auto it = std::find_if(kept.begin(), kept.end(), [&](const auto& k) {
+        return k->look == look && k->white == white && k->colour == colour;
+    });
+    if (it != kept.end()) {
+        std::rotate(kept.begin(), it, it + 1);
+    } else {
+        if (kept.size() == KEPT_PICTURES)
+            kept.pop_back();
+        kept.insert(kept.begin(),
+                    std::make_unique<Kept>(
+                        Kept{look, white, colour, lit_stone_picture(look, white, colour)}));
+    }
+    return kept.front()->picture;
+}
+
+}  // namespace
+
 StoneTextures::StoneTextures(TextureSource source)
     : source_(std::move(source)), context_(ImGui::GetCurrentContext()) {
     if (context_ != nullptr)
@@ -168,7 +204,7 @@ ImTextureID StoneTextures::texture(board::StoneLook look, bool white, ImU32 colo
     ImTextureID id = nullptr;
     if (source_.upload) {
         ++uploads_;
-        id = source_.upload(lit_stone_picture(std::get<0>(key), white, std::get<2>(key)));
+        id = source_.upload(kept_picture(std::get<0>(key), white, std::get<2>(key)));
     }
     made_.emplace(key, id);
     return id;

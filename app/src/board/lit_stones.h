@@ -1,7 +1,8 @@
 #pragma once
 // Shaded stones: a stone drawn as one picture of a lit sphere, worn or glossy, in the stone's
-// colour. Each (look, stone, colour) picture is computed once (a quarter of a million samples),
-// made a texture once and kept for as long as the window lives, so a frame only places images.
+// colour. Each (look, stone, colour) picture is computed once (a quarter of a million samples;
+// the last few are kept for the textures of windows opened later), made a texture once and
+// kept for as long as the window lives, so a frame only places images.
 //
 // Where textures come from is a seam: the window hands its GL upload in, headless tests a
 // counting one. The textures of a window hang on its toolkit context (the context's user data

@@ -24,7 +24,11 @@ constexpr std::string_view LOG_TARGET = "moriv_app::ui::access";
 struct Record {
     bool listening = false;
     std::optional<std::filesystem::path> dump;
-    std::string dumped;  // the JSON written last, to skip unchanged frames
+    // The nodes written last and their JSON: a frame whose nodes are those is not written out
+    // again, nor turned into JSON (most frames of a window that waits change nothing, and the
+    // JSON of a full frame costs more than its drawing in a sanitized build).
+    std::optional<std::vector<Node>> dumped_nodes;
+    std::string dumped;
     bool dump_failed_logged = false;
     std::vector<Node> building;
     std::vector<Node> last;
@@ -160,10 +164,17 @@ void configure_from_environment() {
     const char* path = std::getenv("MORIV_ACCESS_DUMP");
     if (path == nullptr || *path == '\0')
         return;
-    Record& r = record();
-    r.dump = std::filesystem::path(path);
+    set_dump_file(std::filesystem::path(path));
     set_listening(true);
     moriv::log::info(LOG_TARGET, std::string("accessibility record written to ") + path);
+}
+
+void set_dump_file(std::optional<std::filesystem::path> file) {
+    Record& r = record();
+    r.dump = std::move(file);
+    r.dumped_nodes.reset();
+    r.dumped.clear();
+    r.dump_failed_logged = false;
 }
 
 void begin_frame() {
@@ -265,11 +276,13 @@ void end_frame() {
     std::swap(r.spare, r.building);
     r.building.clear();
     r.parent = 0;
-    if (!r.dump)
+    if (!r.dump || r.dumped_nodes == r.last)
         return;
     std::string json = to_json(r.last);
-    if (json == r.dumped)
+    if (json == r.dumped) {
+        r.dumped_nodes = r.last;
         return;
+    }
     if (auto written = files::write_atomic(*r.dump, json); !written) {
         if (!r.dump_failed_logged)
             moriv::log::warn(LOG_TARGET, "could not write the accessibility record: " +
@@ -278,6 +291,7 @@ void end_frame() {
         return;
     }
     r.dumped = std::move(json);
+    r.dumped_nodes = r.last;
 }
 
 NodeId add(Role role, std::string_view name, std::string_view value, std::optional<Bounds> bounds) {

@@ -129,6 +129,9 @@ bool listening();
 void set_listening(bool on);
 // Reads MORIV_ACCESS_DUMP: when set, turns the listener on and names the dump file.
 void configure_from_environment();
+// Names the file each frame's record is written to as JSON (written only when the frame's
+// nodes differ from those written last), or none; the listener is left as it is.
+void set_dump_file(std::optional<std::filesystem::path> file);
 
 // Starts the record of a frame (every earlier node goes). The requests asked since the last
 // frame began become this frame's; with a dump file named, the requests written to its

@@ -64,12 +64,13 @@ protected:
         return testing::build_app(std::move(opts));
     }
 
-    // Waits for the save task in flight, then takes in what it posted.
+    // Waits for the save task in flight, then takes in what it posted: the task sends its
+    // event before it ends. (A notice comes of a failed save alone: waiting for one after a
+    // save that worked waited out the whole poll limit.)
     static void finish_save(App& app) {
         ASSERT_TRUE(app.work->pending_save);
         ASSERT_TRUE(app.work->pending_save->wait_for(10s));
-        testing::poll_until([&] { return !app.shell.notices.items().empty(); },
-                            [&] { events::drain(app); });
+        events::drain(app);
     }
 
     testing::HeadlessImgui ui_;

@@ -198,6 +198,20 @@ TEST_F(LitStones, TheTexturesAreReleasedWithTheirSetAndTheContextForgetsThem) {
     EXPECT_EQ(app::stones::current_textures(), nullptr);
     ASSERT_EQ(counting_.released.size(), 2u);
     EXPECT_NE(counting_.released[0], counting_.released[1]);
+
+    // The textures of a later set (another window's) are made afresh, of the same pictures,
+    // and with a colour changed the picture is that colour's.
+    const BoardStyle style;
+    CountingSource later;
+    app::stones::StoneTextures again(later.source());
+    ASSERT_NE(again.texture(StoneLook::Worn, false, style.black_stone), nullptr);
+    ASSERT_NE(again.texture(StoneLook::Worn, false, IM_COL32(200, 40, 40, 255)), nullptr);
+    ASSERT_EQ(later.pictures.size(), 2u);
+    EXPECT_EQ(later.pictures[0].rgba,
+              app::stones::lit_stone_picture(StoneLook::Worn, false, style.black_stone).rgba);
+    EXPECT_EQ(
+        later.pictures[1].rgba,
+        app::stones::lit_stone_picture(StoneLook::Worn, false, IM_COL32(200, 40, 40, 255)).rgba);
 }
 
 TEST_F(LitStones, ANumberedMoveIsAShadedStoneOfTheSameTexture) {

@@ -577,16 +577,40 @@ inline bool shown(const nlohmann::json& node) {
     return !node.value("hidden", false);
 }
 
+// The accessibility dump as last read, parsed; discarded while it is missing or half written.
+// The tests read it every 100 ms or so while the program writes it only when a frame changed
+// something, so the text read is parsed only when it differs from the text read last (a
+// sanitized parse of a full frame costs tens of milliseconds). The answer is the caller's to
+// keep: a later read never changes it.
+inline std::shared_ptr<const nlohmann::json> parsed_dump(const fs::path& dump) {
+    struct Last {
+        fs::path path;
+        std::string text;
+        std::shared_ptr<const nlohmann::json> json;
+    };
+
+    static thread_local Last last;
+    std::string text = read_text(dump);
+    if (!last.json || text != last.text || dump != last.path) {
+        last.json =
+            std::make_shared<const nlohmann::json>(nlohmann::json::parse(text, nullptr, false));
+        last.text = std::move(text);
+        last.path = dump;
+    }
+    return last.json;
+}
+
 // The nodes of the accessibility dump the program last wrote that are on the screen; none
 // while it is missing or half written.
 inline nlohmann::json dump_nodes(const fs::path& dump) {
-    auto j = nlohmann::json::parse(read_text(dump), nullptr, false);
+    const auto dumped = parsed_dump(dump);
+    const nlohmann::json& j = *dumped;
     if (!j.is_object() || !j.contains("nodes") || !j["nodes"].is_array())
         return nlohmann::json::array();
     nlohmann::json out = nlohmann::json::array();
-    for (auto& n : j["nodes"]) {
+    for (const auto& n : j["nodes"]) {
         if (shown(n))
-            out.push_back(std::move(n));
+            out.push_back(n);
     }
     return out;
 }
@@ -614,7 +638,8 @@ std::optional<nlohmann::json> wait_node_where(const fs::path& dump,
                                               std::chrono::milliseconds limit) {
     const auto end = std::chrono::steady_clock::now() + limit;
     while (std::chrono::steady_clock::now() < end) {
-        const auto j = nlohmann::json::parse(read_text(dump), nullptr, false);
+        const auto dumped = parsed_dump(dump);
+        const nlohmann::json& j = *dumped;
         if (!j.is_discarded() && j.contains("nodes")) {
             for (const auto& n : j["nodes"]) {
                 if (shown(n) && pick(n))
@@ -727,7 +752,8 @@ inline Widget widget_in(const fs::path& dump,
                         const std::string& role,
                         const std::string& name,
                         const WidgetQuery& query = {}) {
-    const auto j = nlohmann::json::parse(read_text(dump), nullptr, false);
+    const auto dumped = parsed_dump(dump);
+    const nlohmann::json& j = *dumped;
     if (j.is_discarded() || !j.contains("nodes"))
         return {};
     std::uint64_t parent = 0;

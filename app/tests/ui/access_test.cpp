@@ -1,6 +1,9 @@
 #include "ui/access.h"
 
+#include <filesystem>
+#include <fstream>
 #include <functional>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -8,6 +11,7 @@
 #include <imgui.h>
 #include <imgui_internal.h>
 #include <nlohmann/json.hpp>
+#include <unistd.h>
 
 #include "support/headless_imgui.h"
 #include "ui/access_plugins.h"
@@ -101,6 +105,59 @@ TEST_F(AccessRecord, BrokenUtf8InARecordsTextStillDumps) {
     const auto json = nlohmann::json::parse(to_json(last_frame()), nullptr, false);
     ASSERT_FALSE(json.is_discarded());
     EXPECT_EQ(json["nodes"][0]["value"], "caf\xef\xbf\xbd");
+}
+
+// The dump file holds the last frame written; a frame whose nodes are those written last is
+// not written again (the file, taken away, stays away), and one that differs in any written
+// field is.
+TEST_F(AccessRecord, OnlyAFrameThatDiffersFromTheLastWrittenIsDumped) {
+    namespace fs = std::filesystem;
+    const fs::path dir =
+        fs::temp_directory_path() / ("moriv-access-dump-" + std::to_string(::getpid()));
+    fs::create_directories(dir);
+    const fs::path file = dir / "access.json";
+    set_dump_file(file);
+    set_listening(true);
+    const auto frame = [](float width, bool toggled) {
+        begin_frame();
+        const NodeId box = add(Role::CheckBox, "Show coordinates", {}, Bounds{1, 2, width, 4});
+        node(box)->toggled = toggled;
+        end_frame();
+    };
+    const auto dumped = [&] {
+        std::ifstream in(file);
+        std::stringstream text;
+        text << in.rdbuf();
+        return nlohmann::json::parse(text.str(), nullptr, false);
+    };
+
+    frame(3, true);
+    ASSERT_TRUE(fs::exists(file));
+    EXPECT_EQ(dumped()["nodes"][0]["toggled"], true);
+    fs::remove(file);
+    frame(3, true);
+    EXPECT_FALSE(fs::exists(file)) << "an unchanged frame is written again";
+
+    struct Case {
+        float width;
+        bool toggled;
+    };
+
+    for (const Case c : {Case{3, false}, Case{5, false}}) {
+        fs::remove(file);
+        frame(c.width, c.toggled);
+        ASSERT_TRUE(fs::exists(file)) << c.width << " " << c.toggled;
+        EXPECT_EQ(dumped()["nodes"][0]["toggled"], c.toggled);
+        EXPECT_EQ(dumped()["nodes"][0]["bounds"][2], c.width);
+    }
+
+    // A file named again is written at the next frame, even one like the last.
+    const fs::path other = dir / "other.json";
+    set_dump_file(other);
+    frame(5, false);
+    EXPECT_TRUE(fs::exists(other));
+    set_dump_file(std::nullopt);
+    fs::remove_all(dir);
 }
 
 // The record's nodes of one toolkit frame.
