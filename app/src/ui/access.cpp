@@ -11,10 +11,10 @@
 
 #include <imgui.h>
 #include <imgui_internal.h>
-#include <nlohmann/json.hpp>
 
 #include "moriv/base/atomic_file.h"
 #include "moriv/base/log.h"
+#include "moriv/base/text.h"
 
 namespace moriv::app::access {
 namespace {
@@ -372,70 +372,159 @@ const std::vector<Node>& last_frame() {
     return record().last;
 }
 
+namespace {
+
+// The record's JSON is written by hand: it is made for every frame that changed, and building
+// it as a tree of JSON values first cost as much as drawing the frame in a sanitized build.
+class JsonWriter {
+public:
+    explicit JsonWriter(std::string& out) : out_(out) {}
+
+    void key(std::string_view name) {
+        out_ += first_ ? "{" : ",";
+        first_ = false;
+        moriv::text::append_json_string(out_, name);
+        out_ += ':';
+    }
+
+    void text(std::string_view name, std::string_view value) {
+        key(name);
+        // Invalid UTF-8 in a record's own text must not stop the dump.
+        if (moriv::text::is_valid_utf8(value))
+            moriv::text::append_json_string(out_, value);
+        else
+            moriv::text::append_json_string(out_, moriv::text::sanitize_utf8(value));
+    }
+
+    void whole(std::string_view name, std::int64_t value) {
+        key(name);
+        whole_number(value);
+    }
+
+    void flag(std::string_view name, bool value) {
+        key(name);
+        out_ += value ? "true" : "false";
+    }
+
+    void number(std::string_view name, double value) {
+        key(name);
+        real(value);
+    }
+
+    void whole_number(std::int64_t value) {
+        char buf[24];
+        const auto r = std::to_chars(buf, buf + sizeof buf, value);
+        out_.append(buf, r.ptr);
+    }
+
+    // The shortest text that reads back as the same double, with ".0" on a whole number so
+    // that it still reads as a real; JSON has no infinity or NaN, which are written as null.
+    void real(double value) {
+        if (!std::isfinite(value)) {
+            out_ += "null";
+            return;
+        }
+        char buf[32];
+        const auto r = std::to_chars(buf, buf + sizeof buf, value);
+        const std::string_view written(buf, static_cast<std::size_t>(r.ptr - buf));
+        out_ += written;
+        if (written.find_first_of(".e") == std::string_view::npos)
+            out_ += ".0";
+    }
+
+    void end() { out_ += first_ ? "{}" : "}"; }
+
+private:
+    std::string& out_;
+    bool first_ = true;
+};
+
+}  // namespace
+
 std::string to_json(const std::vector<Node>& nodes) {
-    nlohmann::ordered_json list = nlohmann::ordered_json::array();
+    std::string out;
+    out.reserve(64 + nodes.size() * 160);
+    out += "{\"nodes\":[";
+    bool first_node = true;
     for (const Node& n : nodes) {
-        nlohmann::ordered_json j;
-        j["id"] = n.id;
-        j["parent"] = n.parent;
-        j["role"] = std::string(role_name(n.role));
-        j["name"] = n.name;
-        j["value"] = n.value;
-        if (n.bounds)
-            j["bounds"] = {n.bounds->x, n.bounds->y, n.bounds->width, n.bounds->height};
+        if (!first_node)
+            out += ',';
+        first_node = false;
+        JsonWriter j(out);
+        j.whole("id", n.id);
+        j.whole("parent", n.parent);
+        j.text("role", role_name(n.role));
+        j.text("name", n.name);
+        j.text("value", n.value);
+        if (n.bounds) {
+            j.key("bounds");
+            out += '[';
+            j.real(n.bounds->x);
+            out += ',';
+            j.real(n.bounds->y);
+            out += ',';
+            j.real(n.bounds->width);
+            out += ',';
+            j.real(n.bounds->height);
+            out += ']';
+        }
         if (n.rows >= 0)
-            j["rows"] = n.rows;
+            j.whole("rows", n.rows);
         if (n.columns >= 0)
-            j["columns"] = n.columns;
+            j.whole("columns", n.columns);
         if (n.row >= 0)
-            j["row"] = n.row;
+            j.whole("row", n.row);
         if (n.column >= 0)
-            j["column"] = n.column;
+            j.whole("column", n.column);
         if (n.toggled)
-            j["toggled"] = *n.toggled;
+            j.flag("toggled", *n.toggled);
         if (n.selected)
-            j["selected"] = *n.selected;
+            j.flag("selected", *n.selected);
         if (n.disabled)
-            j["disabled"] = *n.disabled;
+            j.flag("disabled", *n.disabled);
         if (n.busy)
-            j["busy"] = *n.busy;
+            j.flag("busy", *n.busy);
         if (n.expanded)
-            j["expanded"] = *n.expanded;
+            j.flag("expanded", *n.expanded);
         if (n.list_popup)
-            j["has_popup"] = "list_box";
+            j.text("has_popup", "list_box");
         if (n.focused)
-            j["focused"] = *n.focused;
+            j.flag("focused", *n.focused);
         if (n.hidden)
-            j["hidden"] = *n.hidden;
+            j.flag("hidden", *n.hidden);
         if (n.key != 0)
-            j["key"] = n.key;
+            j.whole("key", n.key);
         if (n.actions != 0) {
-            nlohmann::ordered_json actions = nlohmann::ordered_json::array();
+            j.key("actions");
+            out += '[';
+            bool first_action = true;
             for (const Action a :
                  {Action::Click, Action::Increment, Action::Decrement, Action::SetValue}) {
-                if ((n.actions & static_cast<std::uint8_t>(a)) != 0)
-                    actions.push_back(std::string(action_name(a)));
+                if ((n.actions & static_cast<std::uint8_t>(a)) == 0)
+                    continue;
+                if (!first_action)
+                    out += ',';
+                first_action = false;
+                moriv::text::append_json_string(out, action_name(a));
             }
-            j["actions"] = std::move(actions);
+            out += ']';
         }
         if (n.number)
-            j["number"] = *n.number;
+            j.number("number", *n.number);
         if (n.minimum)
-            j["min"] = *n.minimum;
+            j.number("min", *n.minimum);
         if (n.maximum)
-            j["max"] = *n.maximum;
+            j.number("max", *n.maximum);
         if (n.step)
-            j["step"] = *n.step;
+            j.number("step", *n.step);
         if (n.labelled_by != 0)
-            j["labelled_by"] = n.labelled_by;
+            j.whole("labelled_by", n.labelled_by);
         if (n.monospace)
-            j["font"] = "monospace";
-        list.push_back(std::move(j));
+            j.text("font", "monospace");
+        j.end();
     }
-    nlohmann::ordered_json root;
-    root["nodes"] = std::move(list);
-    // Invalid UTF-8 in a record's own text must not stop the dump.
-    return root.dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace);
+    out += "]}";
+    return out;
 }
 
 }  // namespace moriv::app::access

@@ -1,8 +1,11 @@
 #include "ui/access.h"
 
+#include <cmath>
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <limits>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -12,6 +15,8 @@
 #include <imgui_internal.h>
 #include <nlohmann/json.hpp>
 #include <unistd.h>
+
+#include "moriv/base/text.h"
 
 #include "support/headless_imgui.h"
 #include "ui/access_plugins.h"
@@ -105,6 +110,122 @@ TEST_F(AccessRecord, BrokenUtf8InARecordsTextStillDumps) {
     const auto json = nlohmann::json::parse(to_json(last_frame()), nullptr, false);
     ASSERT_FALSE(json.is_discarded());
     EXPECT_EQ(json["nodes"][0]["value"], "caf\xef\xbf\xbd");
+}
+
+// The record's JSON as a JSON library writes it, field by field: what the hand-written dump
+// must read back as.
+nlohmann::json expected_json(const std::vector<Node>& nodes) {
+    nlohmann::json list = nlohmann::json::array();
+    const auto real = [](double v) {
+        return std::isfinite(v) ? nlohmann::json(v) : nullptr;
+    };
+    for (const Node& n : nodes) {
+        nlohmann::json j;
+        j["id"] = n.id;
+        j["parent"] = n.parent;
+        j["role"] = std::string(role_name(n.role));
+        j["name"] = n.name;
+        j["value"] = n.value;
+        if (n.bounds)
+            j["bounds"] = {n.bounds->x, n.bounds->y, n.bounds->width, n.bounds->height};
+        const std::pair<const char*, std::int32_t> places[] = {
+            {"rows", n.rows}, {"columns", n.columns}, {"row", n.row}, {"column", n.column}};
+        for (const auto& [name, v] : places) {
+            if (v >= 0)
+                j[name] = v;
+        }
+        const std::pair<const char*, std::optional<bool>> flags[] = {
+            {"toggled", n.toggled}, {"selected", n.selected}, {"disabled", n.disabled},
+            {"busy", n.busy},       {"expanded", n.expanded}, {"focused", n.focused},
+            {"hidden", n.hidden}};
+        for (const auto& [name, v] : flags) {
+            if (v)
+                j[name] = *v;
+        }
+        if (n.list_popup)
+            j["has_popup"] = "list_box";
+        if (n.key != 0)
+            j["key"] = n.key;
+        if (n.actions != 0) {
+            j["actions"] = nlohmann::json::array();
+            for (const Action a :
+                 {Action::Click, Action::Increment, Action::Decrement, Action::SetValue}) {
+                if ((n.actions & static_cast<std::uint8_t>(a)) != 0)
+                    j["actions"].push_back(std::string(action_name(a)));
+            }
+        }
+        const std::pair<const char*, std::optional<double>> numbers[] = {
+            {"number", n.number}, {"min", n.minimum}, {"max", n.maximum}, {"step", n.step}};
+        for (const auto& [name, v] : numbers) {
+            if (v)
+                j[name] = real(*v);
+        }
+        if (n.labelled_by != 0)
+            j["labelled_by"] = n.labelled_by;
+        if (n.monospace)
+            j["font"] = "monospace";
+        list.push_back(std::move(j));
+    }
+    return {{"nodes", std::move(list)}};
+}
+
+// Every field, and texts and numbers that JSON must escape or cannot hold as they are.
+TEST_F(AccessRecord, TheDumpReadsBackAsEveryFieldOfEveryNode) {
+    std::vector<Node> nodes;
+    Node plain;
+    plain.id = 1;
+    plain.role = Role::Window;
+    plain.name = "Moriv.AI";
+    nodes.push_back(plain);
+
+    Node full;
+    full.id = 2;
+    full.parent = 1;
+    full.role = Role::Slider;
+    full.name = "quote \" back \\ slash / tab \t line \n bell \x07 del \x7f";
+    full.value = "\xe5\x9b\xb2\xe7\xa2\x81 caf\xc3\xa9 \xf0\x9f\x98\x80";
+    full.bounds = Bounds{0.1F, -2.5F, 1e-7F, 3.4e38F};
+    full.rows = 0;
+    full.columns = 7;
+    full.row = 2;
+    full.column = 0;
+    full.toggled = true;
+    full.selected = false;
+    full.disabled = true;
+    full.busy = false;
+    full.expanded = true;
+    full.list_popup = true;
+    full.focused = true;
+    full.hidden = false;
+    full.key = 4294967295u;
+    full.actions =
+        static_cast<std::uint8_t>(Action::Click) | static_cast<std::uint8_t>(Action::SetValue);
+    full.number = 0.1 + 0.2;
+    full.minimum = -1e300;
+    full.maximum = 5;
+    full.step = std::numeric_limits<double>::quiet_NaN();
+    full.labelled_by = 1;
+    full.monospace = true;
+    nodes.push_back(full);
+
+    Node odd;
+    odd.id = 3;
+    odd.role = Role::Text;
+    odd.name = std::string("nul \0 inside", 12);
+    odd.value = "broken \xc3 and \xff\xfe and \xed\xa0\x80 surrogate";
+    odd.number = std::numeric_limits<double>::infinity();
+    odd.actions = 0xff;
+    nodes.push_back(odd);
+
+    const std::string dumped = to_json(nodes);
+    const auto read = nlohmann::json::parse(dumped, nullptr, false);
+    ASSERT_FALSE(read.is_discarded()) << dumped;
+    nlohmann::json expected = expected_json(nodes);
+    // Ill-formed UTF-8 reads back as replacement characters.
+    expected["nodes"][2]["value"] = moriv::text::sanitize_utf8(nodes[2].value);
+    EXPECT_EQ(read, expected) << dumped;
+    EXPECT_EQ(read["nodes"][1]["bounds"][0].get<float>(), 0.1F);
+    EXPECT_TRUE(read["nodes"][1]["max"].is_number_float()) << dumped;
 }
 
 // The dump file holds the last frame written; a frame whose nodes are those written last is
