@@ -13,6 +13,7 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include "moriv/base/json_number.h"
 #include "moriv/base/log.h"
 #include "moriv/base/text.h"
 #include "moriv/json/parse.h"
@@ -36,21 +37,6 @@ void append_optional_text(std::string& out, const std::optional<std::string>& s)
         append_text(out, *s);
     else
         out += "null";
-}
-
-// The shortest text that reads back to the same double, always with a decimal point or an
-// exponent so that the reader sees a number with a fraction ("1.0", not "1").
-void append_double(std::string& out, double v) {
-    if (!std::isfinite(v)) {
-        out += "null";
-        return;
-    }
-    char buf[32];
-    const auto r = std::to_chars(buf, buf + sizeof buf, v);
-    const std::string_view digits(buf, static_cast<std::size_t>(r.ptr - buf));
-    out += digits;
-    if (digits.find_first_of(".e") == std::string_view::npos)
-        out += ".0";
 }
 
 // Refuses a repeated key in any object, which the document read afterwards would hide.
@@ -232,7 +218,7 @@ void serialize_feed_game(const FeedGame& game, std::string& out) {
     append_text(out, game.label);
     out += ",\"winrate\":";
     if (game.winrate)
-        append_double(out, *game.winrate);
+        moriv::text::append_json_real(out, *game.winrate);
     else
         out += "null";
     out += game.ended ? ",\"ended\":true" : ",\"ended\":false";

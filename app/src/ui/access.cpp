@@ -13,6 +13,7 @@
 #include <imgui_internal.h>
 
 #include "moriv/base/atomic_file.h"
+#include "moriv/base/json_number.h"
 #include "moriv/base/log.h"
 #include "moriv/base/text.h"
 
@@ -417,20 +418,7 @@ public:
         out_.append(buf, r.ptr);
     }
 
-    // The shortest text that reads back as the same double, with ".0" on a whole number so
-    // that it still reads as a real; JSON has no infinity or NaN, which are written as null.
-    void real(double value) {
-        if (!std::isfinite(value)) {
-            out_ += "null";
-            return;
-        }
-        char buf[32];
-        const auto r = std::to_chars(buf, buf + sizeof buf, value);
-        const std::string_view written(buf, static_cast<std::size_t>(r.ptr - buf));
-        out_ += written;
-        if (written.find_first_of(".e") == std::string_view::npos)
-            out_ += ".0";
-    }
+    void real(double value) { moriv::text::append_json_real(out_, value); }
 
     void end() { out_ += first_ ? "{}" : "}"; }
 

@@ -1,7 +1,11 @@
 #include "moriv/base/text.h"
 
+#include <cmath>
+#include <limits>
+
 #include <gtest/gtest.h>
 
+#include "moriv/base/json_number.h"
 #include "moriv/base/white_space.h"
 
 namespace moriv::text {
@@ -72,6 +76,42 @@ TEST(Text, JsonStringEscapesQuotesBackslashAndControlsOnly) {
         append_json_string(appended, c.input);
         EXPECT_EQ(appended, "k:" + std::string(c.literal));
     }
+}
+
+// A real reads back as the same value of its type, always as a real, and JSON's null stands
+// for what JSON cannot hold.
+TEST(JsonReal, ShortestTextThatReadsBackWithAFractionOrAnExponent) {
+    constexpr double inf = std::numeric_limits<double>::infinity();
+
+    struct Case {
+        const char* name;
+        double value;
+        std::string_view text;
+    };
+
+    const Case doubles[] = {
+        {"whole", 7, "7.0"},
+        {"negative_whole", -300, "-300.0"},
+        {"zero", 0, "0.0"},
+        {"sum", 0.1 + 0.2, "0.30000000000000004"},
+        {"tiny", 1e-300, "1e-300"},
+        {"huge", 1e300, "1e+300"},
+        {"nan", std::nan(""), "null"},
+        {"infinity", -inf, "null"},
+    };
+    for (const Case& c : doubles) {
+        SCOPED_TRACE(c.name);
+        std::string out = "k:";
+        append_json_real(out, c.value);
+        EXPECT_EQ(out, "k:" + std::string(c.text));
+    }
+    // A float is written as the float it is, not as the double it widens to.
+    std::string out;
+    append_json_real(out, 0.1F);
+    EXPECT_EQ(out, "0.1");
+    out.clear();
+    append_json_real(out, static_cast<double>(0.1F));
+    EXPECT_EQ(out, "0.10000000149011612");
 }
 
 TEST(Text, TrimAndCase) {

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <limits>
 
+#include "moriv/base/json_number.h"
 #include "moriv/base/text.h"
 #include "moriv/game/node_properties.h"
 #include "moriv/game/point.h"
@@ -125,22 +126,6 @@ std::optional<CoachAnalysis> analysis_block(const review::NodeAnalysis* a, std::
 
 // ---- the writer ----
 
-// Shortest round-trip text; a whole value keeps a fractional part ("7.0"); null when the
-// value is not finite.
-template <typename F>
-void put_real(std::string& out, F v) {
-    if (!std::isfinite(v)) {
-        out += "null";
-        return;
-    }
-    char buf[64];
-    const auto r = std::to_chars(buf, buf + sizeof buf, v);
-    const std::string_view text(buf, static_cast<std::size_t>(r.ptr - buf));
-    out += text;
-    if (text.find_first_of(".e") == std::string_view::npos)
-        out += ".0";
-}
-
 void put_u64(std::string& out, std::uint64_t v) {
     char buf[24];
     const auto r = std::to_chars(buf, buf + sizeof buf, v);
@@ -213,7 +198,7 @@ public:
         for (std::size_t i = 0; i < values->size(); ++i) {
             if (i > 0)
                 out_ += ',';
-            put_real(out_, (*values)[i]);
+            moriv::text::append_json_real(out_, (*values)[i]);
         }
         out_ += ']';
     }
@@ -228,13 +213,13 @@ public:
         put_u64(out_, a->visits);
         out_ += ',';
         put_key(out_, "winrate");
-        put_real(out_, a->winrate);
+        moriv::text::append_json_real(out_, a->winrate);
         out_ += ',';
         put_key(out_, "score_lead");
-        put_real(out_, a->score_lead);
+        moriv::text::append_json_real(out_, a->score_lead);
         out_ += ',';
         put_key(out_, "score_stdev");
-        put_real(out_, a->score_stdev.value_or(NOT_A_NUMBER));
+        moriv::text::append_json_real(out_, a->score_stdev.value_or(NOT_A_NUMBER));
         out_ += ',';
         put_key(out_, "candidates");
         out_ += '[';
@@ -250,13 +235,13 @@ public:
             put_u64(out_, c.visits);
             out_ += ',';
             put_key(out_, "winrate");
-            put_real(out_, c.winrate);
+            moriv::text::append_json_real(out_, c.winrate);
             out_ += ',';
             put_key(out_, "score_lead");
-            put_real(out_, c.score_lead);
+            moriv::text::append_json_real(out_, c.score_lead);
             out_ += ',';
             put_key(out_, "prior");
-            put_real(out_, c.prior);
+            moriv::text::append_json_real(out_, c.prior);
             out_ += ',';
             put_key(out_, "order");
             put_u64(out_, c.order);
@@ -374,7 +359,7 @@ Result<std::string, std::string> write_request(const CoachRequest& r) {
     put_u64(out, r.height);
     out += ',';
     put_key(out, "komi");
-    put_real(out, r.komi);
+    moriv::text::append_json_real(out, r.komi);
     out += ',';
     put_key(out, "rules");
     b.text(r.rules);
