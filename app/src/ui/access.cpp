@@ -25,11 +25,10 @@ constexpr std::string_view LOG_TARGET = "moriv_app::ui::access";
 struct Record {
     bool listening = false;
     std::optional<std::filesystem::path> dump;
-    // The nodes written last and their JSON: a frame whose nodes are those is not written out
-    // again, nor turned into JSON (most frames of a window that waits change nothing, and the
-    // JSON of a full frame costs more than its drawing in a sanitized build).
+    // The nodes written last: a frame whose nodes are those is not written out again, nor
+    // turned into JSON (most frames of a window that waits change nothing, and the JSON of a
+    // full frame costs more than its drawing in a sanitized build).
     std::optional<std::vector<Node>> dumped_nodes;
-    std::string dumped;
     bool dump_failed_logged = false;
     std::vector<Node> building;
     std::vector<Node> last;
@@ -174,7 +173,6 @@ void set_dump_file(std::optional<std::filesystem::path> file) {
     Record& r = record();
     r.dump = std::move(file);
     r.dumped_nodes.reset();
-    r.dumped.clear();
     r.dump_failed_logged = false;
 }
 
@@ -279,19 +277,13 @@ void end_frame() {
     r.parent = 0;
     if (!r.dump || r.dumped_nodes == r.last)
         return;
-    std::string json = to_json(r.last);
-    if (json == r.dumped) {
-        r.dumped_nodes = r.last;
-        return;
-    }
-    if (auto written = files::write_atomic(*r.dump, json); !written) {
+    if (auto written = files::write_atomic(*r.dump, to_json(r.last)); !written) {
         if (!r.dump_failed_logged)
             moriv::log::warn(LOG_TARGET, "could not write the accessibility record: " +
                                              files::display(written.error()));
         r.dump_failed_logged = true;
         return;
     }
-    r.dumped = std::move(json);
     r.dumped_nodes = r.last;
 }
 
@@ -420,7 +412,7 @@ public:
 
     void real(double value) { moriv::text::append_json_real(out_, value); }
 
-    void end() { out_ += first_ ? "{}" : "}"; }
+    void end() { out_ += '}'; }
 
 private:
     std::string& out_;
