@@ -6,6 +6,7 @@
 #include <GL/gl.h>
 
 #include "board/lit_stones.h"
+#include "ui/drawn_frame.h"
 
 namespace moriv::app::stones {
 namespace {
@@ -72,6 +73,7 @@ TextureSource gl_texture_source() {
         }
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, n);
         glBindTexture(GL_TEXTURE_2D, static_cast<GLuint>(previous));
+        drawn_frame::textures_changed();
         return reinterpret_cast<ImTextureID>(static_cast<std::uintptr_t>(id));
     };
     source.release = [](ImTextureID texture) {

@@ -34,6 +34,8 @@
 #include "moriv/base/overloaded.h"
 #include "moriv/base/text.h"
 
+#include "ui/drawn_frame.h"
+
 namespace moriv::app::background {
 namespace {
 
@@ -282,6 +284,7 @@ TextureHost gl_host(std::function<void(std::function<void()>)> run_blocking) {
         glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, picture.width, picture.height, 0, GL_RGBA,
                      GL_UNSIGNED_BYTE, picture.rgba.data());
         glBindTexture(GL_TEXTURE_2D, static_cast<GLuint>(previous));
+        drawn_frame::textures_changed();
         return Texture{static_cast<std::uintptr_t>(id), picture.width, picture.height};
     };
     return host;

@@ -131,12 +131,14 @@ bool OsViewports::run(windows::frame::WindowId viewport,
     int fb_w = 0;
     int fb_h = 0;
     glfwGetFramebufferSize(handle, &fb_w, &fb_h);
-    glViewport(0, 0, fb_w, fb_h);
     const ImVec4 fill = ImGui::GetStyleColorVec4(ImGuiCol_WindowBg);
-    glClearColor(fill.x, fill.y, fill.z, 1);
-    glClear(GL_COLOR_BUFFER_BIT);
-    ImGui_ImplOpenGL3_RenderDrawData(ImGui::GetDrawData());
-    glfwSwapBuffers(handle);
+    if (!w.drawn().repeats(*ImGui::GetDrawData(), fb_w, fb_h, {fill.x, fill.y, fill.z, 1})) {
+        glViewport(0, 0, fb_w, fb_h);
+        glClearColor(fill.x, fill.y, fill.z, 1);
+        glClear(GL_COLOR_BUFFER_BIT);
+        ImGui_ImplOpenGL3_RenderDrawData(ImGui::GetDrawData());
+        glfwSwapBuffers(handle);
+    }
     if (w.frame_drawn())
         input_ = true;
     o.ran = true;

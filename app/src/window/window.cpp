@@ -322,6 +322,7 @@ Result<std::unique_ptr<NativeWindow>, std::string> NativeWindow::open(const Wind
     glfwSetWindowFocusCallback(self->window_, on_focus);
     glfwSetCursorEnterCallback(self->window_, on_cursor_enter);
     glfwSetDropCallback(self->window_, on_drop);
+    glfwSetWindowRefreshCallback(self->window_, on_refresh);
     return self;
 }
 
@@ -474,6 +475,11 @@ void NativeWindow::on_drop(GLFWwindow* w, int count, const char** paths) {
     }
 }
 
+void NativeWindow::on_refresh(GLFWwindow* w) {
+    if (NativeWindow* self = owner(w))
+        self->drawn_.forget();
+}
+
 std::pair<int, int> initial_size(const settings::UiSection& ui) {
     const WindowShape shape = window_shape(ui, false);
     return {shape.width, shape.height};
@@ -549,6 +555,10 @@ Result<void, std::string> run_window(startup::StartupOptions options) {
     std::string title = name;
     bool running = true;
     int quiet_frames = 0;
+    // The last frame repeated the one before and was not swapped, so it did not wait for the
+    // screen's refresh as a swap does: the next one waits as long for an event, or a button
+    // held down (frames run while it is) would keep a core busy drawing nothing new.
+    bool unswapped = false;
     std::optional<std::chrono::steady_clock::time_point> wake_at;
     FullScreen full_screen;
     while (running) {
@@ -563,6 +573,8 @@ Result<void, std::string> run_window(startup::StartupOptions options) {
                 wait = std::clamp(left.count(), 0.0, 0.5);
             }
             glfwWaitEventsTimeout(wait);
+        } else if (unswapped) {
+            glfwWaitEventsTimeout(1.0 / 60.0);
         } else {
             glfwPollEvents();
         }
@@ -587,6 +599,7 @@ Result<void, std::string> run_window(startup::StartupOptions options) {
             fonts::install(ImGui::GetIO(), i18n::current_langid(), font_pixels);
             ImGui_ImplOpenGL3_DestroyFontsTexture();
             ImGui_ImplOpenGL3_CreateFontsTexture();
+            drawn_frame::textures_changed();
         }
         ImGui_ImplOpenGL3_NewFrame();
         main_window->new_frame();
@@ -647,27 +660,35 @@ Result<void, std::string> run_window(startup::StartupOptions options) {
             int fb_h = 0;
             ImGui::Render();
             frame_stats::count_drawn(*ImGui::GetDrawData());
-            {
+            glfwGetFramebufferSize(window, &fb_w, &fb_h);
+            auto& run = app->launch.screenshots;
+            const bool picture = run && run->picture_requested;
+            if (picture)
+                main_window->drawn().forget();
+            const auto& c = table.clear_colour;
+            const bool repeat = main_window->drawn().repeats(*ImGui::GetDrawData(), fb_w, fb_h, c);
+            if (!repeat) {
                 const frame_stats::PartTimer timed(frame_stats::Part::Render);
-                glfwGetFramebufferSize(window, &fb_w, &fb_h);
                 glViewport(0, 0, fb_w, fb_h);
-                const auto& c = table.clear_colour;
                 glClearColor(c[0], c[1], c[2], c[3]);
                 glClear(GL_COLOR_BUFFER_BIT);
                 ImGui_ImplOpenGL3_RenderDrawData(ImGui::GetDrawData());
             }
-            if (auto& run = app->launch.screenshots; run && run->picture_requested) {
+            if (picture) {
                 run->picture_requested = false;
                 screenshots::deliver_screenshot(*run->slot, read_back(fb_w, fb_h));
             }
             frame_stats::frame_worked();
-            glfwSwapBuffers(window);
+            if (!repeat)
+                glfwSwapBuffers(window);
+            unswapped = repeat;
         }
         const bool replayed = main_window->frame_drawn();
         if (settings_sync::take_fonts_stale(*app)) {
             fonts::install(ImGui::GetIO(), i18n::current_langid(), font_pixels);
             ImGui_ImplOpenGL3_DestroyFontsTexture();
             ImGui_ImplOpenGL3_CreateFontsTexture();
+            drawn_frame::textures_changed();
         }
 
         const bool input = replayed || !frame_io.key_presses.empty() ||

@@ -12,6 +12,7 @@
 #include "app/app.h"
 #include "app/startup.h"
 #include "key_order.h"
+#include "ui/drawn_frame.h"
 #include "window_choice.h"
 
 struct GLFWwindow;
@@ -67,6 +68,11 @@ public:
     void new_frame();
     bool frame_drawn();
 
+    // What the window shows: a frame that would draw it again is not drawn (see DrawnFrame).
+    // The window system's request to draw the window again (it was covered, or shown again)
+    // makes the next frame draw.
+    drawn_frame::DrawnFrame& drawn() { return drawn_; }
+
 private:
     // Only `open` makes one (the constructor takes a key nobody else can name).
     struct OpenKey {};
@@ -84,6 +90,7 @@ private:
     static void on_focus(GLFWwindow* w, int focused);
     static void on_cursor_enter(GLFWwindow* w, int entered);
     static void on_drop(GLFWwindow* w, int count, const char** paths);
+    static void on_refresh(GLFWwindow* w);
 
     GLFWwindow* window_ = nullptr;
     ImGuiContext* context_ = nullptr;
@@ -102,6 +109,7 @@ private:
     void deliver(const RawEvent& event);
 
     KeyOrder key_order_;
+    drawn_frame::DrawnFrame drawn_;
 };
 
 // Opens the main window titled "Moriv.AI", builds App inside it and runs frames until the

@@ -9,6 +9,7 @@
 
 #include "i18n/i18n.h"
 #include "ui/access.h"
+#include "ui/drawn_frame.h"
 #include "ui/frame_stats.h"
 #include "ui/icons.h"
 #include "ui/premul_colour.h"
@@ -47,6 +48,7 @@ std::uint64_t upload(const fb::Picture& picture) {
     glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
     glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, picture.width, picture.height, 0, GL_RGBA,
                  GL_UNSIGNED_BYTE, picture.rgba.data());
+    drawn_frame::textures_changed();
     return id;
 }
 
