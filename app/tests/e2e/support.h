@@ -29,6 +29,7 @@
 #include <unistd.h>
 
 #include "moriv/base/atomic_file.h"
+#include "moriv/base/text.h"
 #include "moriv/game/geometry.h"
 #include "moriv/game/record.h"
 #include "moriv/review/classes.h"
@@ -582,7 +583,13 @@ inline bool shown(const nlohmann::json& node) {
 // something, so the text read is parsed only when it differs from the text read last (a
 // sanitized parse of a full frame costs tens of milliseconds). The answer is the caller's to
 // keep: a later read never changes it.
-inline std::shared_ptr<const nlohmann::json> parsed_dump(const fs::path& dump) {
+//
+// With `needle`, a dump whose text lacks it is not parsed at all and the answer is null: a
+// wait for a node by its name reads the dump many times before the node comes, and the
+// program writes every text as JSON escapes it, character by character, so the escaped
+// name (or part of a name) stands in the text of any dump that holds it.
+inline std::shared_ptr<const nlohmann::json> parsed_dump(const fs::path& dump,
+                                                         const std::string& needle = {}) {
     struct Last {
         fs::path path;
         std::string text;
@@ -591,6 +598,8 @@ inline std::shared_ptr<const nlohmann::json> parsed_dump(const fs::path& dump) {
 
     static thread_local Last last;
     std::string text = read_text(dump);
+    if (!needle.empty() && text.find(needle) == std::string::npos)
+        return nullptr;
     if (!last.json || text != last.text || dump != last.path) {
         last.json =
             std::make_shared<const nlohmann::json>(nlohmann::json::parse(text, nullptr, false));
@@ -615,16 +624,28 @@ inline nlohmann::json dump_nodes(const fs::path& dump) {
     return out;
 }
 
+// `text` as the dump writes it inside a JSON string (see parsed_dump's `needle`).
+inline std::string escaped_in_dump(const std::string& text) {
+    std::string quoted;
+    moriv::text::append_json_string(quoted, text);
+    return quoted.substr(1, quoted.size() - 2);
+}
+
 // A node of the dump by its role and name, once the dump holds one.
 inline std::optional<nlohmann::json> dump_node(const fs::path& dump,
                                                const std::string& role,
                                                const std::string& name,
                                                std::chrono::milliseconds limit = 20s) {
+    const std::string needle = "\"" + escaped_in_dump(name) + "\"";
     const auto end = std::chrono::steady_clock::now() + limit;
     while (std::chrono::steady_clock::now() < end) {
-        for (const auto& n : dump_nodes(dump)) {
-            if (n.value("role", "") == role && n.value("name", "") == name)
-                return n;
+        if (const auto dumped = parsed_dump(dump, needle); dumped && dumped->is_object() &&
+                                                           dumped->contains("nodes") &&
+                                                           (*dumped)["nodes"].is_array()) {
+            for (const auto& n : (*dumped)["nodes"]) {
+                if (shown(n) && n.value("role", "") == role && n.value("name", "") == name)
+                    return n;
+            }
         }
         std::this_thread::sleep_for(100ms);
     }
@@ -632,18 +653,21 @@ inline std::optional<nlohmann::json> dump_node(const fs::path& dump,
 }
 
 // The first node of the dump that `pick` accepts, once the dump holds one (read every 100 ms).
+// `needle`: text that any dump holding such a node has (see parsed_dump), or empty.
 template <typename Pick>
 std::optional<nlohmann::json> wait_node_where(const fs::path& dump,
                                               Pick pick,
-                                              std::chrono::milliseconds limit) {
+                                              std::chrono::milliseconds limit,
+                                              const std::string& needle = {}) {
     const auto end = std::chrono::steady_clock::now() + limit;
     while (std::chrono::steady_clock::now() < end) {
-        const auto dumped = parsed_dump(dump);
-        const nlohmann::json& j = *dumped;
-        if (!j.is_discarded() && j.contains("nodes")) {
-            for (const auto& n : j["nodes"]) {
-                if (shown(n) && pick(n))
-                    return n;
+        if (const auto dumped = parsed_dump(dump, needle)) {
+            const nlohmann::json& j = *dumped;
+            if (j.is_object() && j.contains("nodes") && j["nodes"].is_array()) {
+                for (const auto& n : j["nodes"]) {
+                    if (shown(n) && pick(n))
+                        return n;
+                }
             }
         }
         std::this_thread::sleep_for(100ms);
@@ -664,7 +688,7 @@ inline std::optional<nlohmann::json> find_node(const fs::path& dump,
             const std::string field = n.value(by_value ? "value" : "name", "");
             return n.value("role", "") == role && field.find(text) != std::string::npos;
         },
-        limit);
+        limit, escaped_in_dump(text));
 }
 
 // Waits until the dump's node reads `value`.
