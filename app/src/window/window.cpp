@@ -78,18 +78,21 @@ std::optional<std::jthread> start_warm_up() {
 }
 
 // A test hook: with MORIV_TEST_FRAME_COUNT=<file> in the environment the loop keeps four counts
-// in the file, "<started> <finished> <woken> <shown>": the frames that have begun to read the
-// window's events (written just before the read or the wait for them), the frames finished
-// (written after the swap, the accessibility record of that frame already in place), the frames
-// that have read their events and gone on to lay out, and the last frame that reached the
+// and a flag in the file, "<started> <finished> <woken> <shown> <waiting>": the frames that have
+// begun to read the window's events (written just before the read or the wait for them), the frames
+// finished (written after the swap, the accessibility record of that frame already in place), the
+// frames that have read their events and gone on to lay out, and the last frame that reached the
 // screen (a frame laid out again is thrown away unshown). Input that had arrived when a test
 // read `started` is taken by a frame the count of which is greater, so the test waits until
 // `finished` passes it by the frames its input needs, however slowly a loaded machine draws
 // them, instead of sleeping for a time such a machine may not keep. What the frame at work when
 // the test read `woken` laid out (the accessibility record the test has just read, perhaps) is
 // on the screen once `shown` reaches that count; a loop asleep in its wait has nothing left to
-// draw. The counts only grow, so each write (one syscall, at offset 0) leaves no digits of the
-// one before.
+// draw. `waiting` is 1 while input that came in one frame waits for later ones (each key of a
+// text typed quickly takes a frame of its own, see KeyOrder): a test that typed a text waits
+// until it is 0 at the end of a frame, then for one more frame, which has taken the last key.
+// The counts only grow and the flag is one digit, so each write (one syscall, at offset 0)
+// leaves no digits of the one before.
 class FrameCountFile {
 public:
     FrameCountFile() {
@@ -120,11 +123,12 @@ public:
         write();
     }
 
-    // `swapped`: the frame reached the screen.
-    void frame_ended(bool swapped) {
+    // `swapped`: the frame reached the screen. `input_waiting`: input waits for later frames.
+    void frame_ended(bool swapped, bool input_waiting) {
         finished_ = started_;
         if (swapped)
             shown_ = started_;
+        waiting_ = input_waiting;
         write();
     }
 
@@ -140,6 +144,8 @@ private:
         end = std::to_chars(end, end + 20, woken_).ptr;
         *end++ = ' ';
         end = std::to_chars(end, end + 20, shown_).ptr;
+        *end++ = ' ';
+        *end++ = waiting_ ? '1' : '0';
         *end++ = '\n';
         if (::pwrite(fd_, text, static_cast<std::size_t>(end - text), 0) < 0) {
             ::close(fd_);
@@ -152,6 +158,7 @@ private:
     std::uint64_t finished_ = 0;
     std::uint64_t woken_ = 0;
     std::uint64_t shown_ = 0;
+    bool waiting_ = false;
 };
 
 // Puts the main window where it was left: the saved corner is the outer one, the frame the
@@ -705,7 +712,7 @@ Result<void, std::string> run_window(startup::StartupOptions options) {
         if (frame_io.close_window || (frame_io.os_close_requested && !frame_io.cancel_close)) {
             running = false;
         }
-        frame_count.frame_ended(!relayout);
+        frame_count.frame_ended(!relayout, main_window->input_waiting() || other_windows_input);
         if (slow_frames.count() > 0)
             std::this_thread::sleep_for(slow_frames);
     }

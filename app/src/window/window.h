@@ -68,6 +68,9 @@ public:
     void new_frame();
     bool frame_drawn();
 
+    // Whether input that came in waits for later frames.
+    bool input_waiting() const { return key_order_.waiting(); }
+
     // What the window shows: a frame that would draw it again is not drawn (see DrawnFrame).
     // The window system's request to draw the window again (it was covered, or shown again)
     // makes the next frame draw.

@@ -191,8 +191,7 @@ TEST_F(WindowE2e, ChooseFileInTheBoardsMenuPutsTheChosenPictureOnTheBoard) {
     ASSERT_TRUE(dump_node(dump, "text", "Choose a board image")) << read_text(log);
     EXPECT_TRUE(log_has(log, "file dialog of the program's own", 1s));
     EXPECT_TRUE(dump_shows(dump, "button", "Type", "Images"));
-    sh("xdotool type --window " + win + " --delay 40 '" + picture.string() + "'");
-    settle(win, INPUT_FRAMES, 300ms);
+    type_text(win, picture.string(), 40);
     keys(win, "Return");
 
     // The picture is read off the interface's thread and shown from a later frame.

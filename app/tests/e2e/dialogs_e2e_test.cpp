@@ -77,8 +77,7 @@ TEST_F(WindowE2e, SaveAndQuitOnANewGameAsksForTheFileInTheProgramsOwnDialog) {
     ASSERT_TRUE(name_takes_keys(dump)) << read_text(dump);
     // The proposed name is selected: typing replaces it.
     const fs::path saved = dir_ / "records" / "tengen.sgf";
-    sh("xdotool type --window " + win + " --delay 40 '" + saved.string() + "'");
-    settle(win, INPUT_FRAMES, 300ms);
+    type_text(win, saved.string(), 40);
     keys(win, "Return");
     EXPECT_EQ(prog.wait(20s), 0) << read_text(log);
     EXPECT_EQ(tree_shape(read_text(saved)), "/1 B9,9/0 ");
@@ -115,7 +114,7 @@ void new_game_of_aki_and_ben(const std::string& win, const fs::path& dump, const
         keys(win,
              "End BackSpace BackSpace BackSpace BackSpace BackSpace BackSpace BackSpace "
              "BackSpace BackSpace BackSpace BackSpace BackSpace");
-        sh("xdotool type --window " + win + " --delay 40 '" + std::string(text) + "'");
+        type_text(win, text, 40);
         keys(win, "Tab");
         ASSERT_TRUE(dump_shows(dump, "text_input", field, text, 10s))
             << field << " " << dump_node(dump, "text_input", field, 1s).value_or(nullptr).dump();
@@ -156,8 +155,7 @@ TEST_F(WindowE2e, TheProgramsOwnSaveDialogProposesTheGamesNameAndSavesACopyWitho
     ASSERT_TRUE(dump_shows(dump, "text_input", "Name", "Aki vs Ben 2024-05-01.sgf"));
     ASSERT_TRUE(name_takes_keys(dump)) << read_text(dump);
     const fs::path saved = dir_ / "records" / "aki-ben.sgf";
-    sh("xdotool type --window " + win + " --delay 40 '" + saved.string() + "'");
-    settle(win, INPUT_FRAMES, 300ms);
+    type_text(win, saved.string(), 40);
     keys(win, "Return");
     ASSERT_TRUE(log_has(log, "Saved " + saved.string())) << read_text(log);
     EXPECT_NE(read_text(saved).find("PB[Aki]"), std::string::npos) << read_text(saved);
@@ -433,7 +431,7 @@ TEST_F(WindowE2e, TheFindBarGoesToAWordInAVariationsComment) {
     keys(win, "ctrl+f");
     ASSERT_TRUE(dump_node(dump, "text_input", "Find in comments, names, moves", 10s))
         << read_text(log);
-    sh("xdotool type --window " + win + " --delay 40 '" + hidden->word + "'");
+    type_text(win, hidden->word, 40);
     EXPECT_TRUE(dump_shows(dump, "text", "Find bar", "1/1")) << hidden->word;
     keys(win, "Return");
     EXPECT_TRUE(

@@ -112,7 +112,7 @@ protected:
         if (!click(role, name))
             return false;
         keys(win_, "ctrl+a");
-        sh("xdotool type --window " + win_ + " --delay 40 '" + text + "'");
+        type_text(win_, text, 40);
         keys(win_, "Tab");
         if (!dump_shows(dump_, role, name, text, 10s)) {
             ADD_FAILURE() << name << " never showed " << text;
@@ -199,7 +199,7 @@ TEST_F(GameWindowsE2e, NewGameMakesTheHandicapGameAndGameInfoEditsItAsOneUndoabl
         },
         10s))
         << read_text(dump_);
-    sh("xdotool type --window " + win_ + " --delay 40 '" + saved.string() + "'");
+    type_text(win_, saved.string(), 40);
     ASSERT_TRUE(dump_shows(dump_, "text_input", "Name", saved.string(), 60s)) << read_text(dump_);
     keys(win_, "Return");
     ASSERT_TRUE(file_holds(saved, "AB[", 10s)) << read_text(log);

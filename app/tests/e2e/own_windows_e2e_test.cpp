@@ -519,7 +519,7 @@ TEST_F(OwnWindowsE2e, KeysSentAMillisecondApartToAPopOutsCommentBoxAllTakeEffect
     settle(popout, POINTER_FRAMES, 300ms);
     sh("xdotool click --window " + popout + " 1");
     settle(popout, INPUT_FRAMES, 500ms);
-    sh("xdotool type --window " + popout + " --delay 40 abcdefghij");
+    type_text(popout, "abcdefghij", 40);
     ASSERT_TRUE(box_shows("abcdefghij")) << box().value_or(nullptr).dump();
     sh("xdotool key --window " + popout +
        " --delay 1 End BackSpace BackSpace BackSpace BackSpace Left Left BackSpace");

@@ -43,7 +43,7 @@ TEST_F(WindowE2e, KeysAndADragSentAMillisecondApartAllTakeEffect) {
     ASSERT_TRUE(field) << read_text(dump);
     click_node(win, *field);
     const std::string text = "0123456789ABCDEFGHIJ";
-    sh("xdotool type --window " + win + " --delay 40 '" + text + "'");
+    type_text(win, text, 40);
     ASSERT_TRUE(dump_shows(dump, "text_input", "Event", text)) << read_text(log);
 
     sh("xdotool key --window " + win + " --delay 1 End" + times(10, "BackSpace"));

@@ -140,7 +140,7 @@ TEST_F(WindowE2e, AKilledRunsMovesCommentAndAnalysisComeBackAfterRestoreAndAnExi
         auto note = dump_node(dump, "text_input", "Comment");
         ASSERT_TRUE(note) << read_text(dump);
         click_node(win, *note);
-        sh("xdotool type --delay 80 --window " + win + " '" + COMMENT + "'");
+        type_text(win, COMMENT, 80);
         // The field shows what was typed before Escape leaves it.
         ASSERT_TRUE(dump_shows(dump, "text_input", "Comment", COMMENT)) << read_text(dump);
         keys(win, "Escape");

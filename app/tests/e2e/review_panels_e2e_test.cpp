@@ -111,6 +111,10 @@ TEST_F(ReviewPanelsE2e, GuessModeAsksThinksAndScoresInTheLanguagesForm) {
         std::this_thread::sleep_for(50ms);
     }
     ASSERT_TRUE(board) << names_in(dump_);
+    // Guess mode needs the engine: until it is ready the command is greyed and F7 does nothing
+    // (on a loaded machine the board is up long before the engine).
+    ASSERT_TRUE(log_has(dir_ / "out.log", "the engine is ready", 120s))
+        << read_text(dir_ / "out.log");
 
     keys(win, "F7");
     ASSERT_TRUE(wait_matching(dump_, std::regex("Ratemodus \xE2\x80\x93 klicke dort, wo du "

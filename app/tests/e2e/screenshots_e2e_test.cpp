@@ -180,7 +180,7 @@ TEST_F(ScreenshotsE2e, EverySceneIsPicturedAtTheFixedSizeAndTheProgramExits) {
               {{"MORIV_ACCESS_DUMP", dump.string()}});
     // While it runs: the window has the program's icon and the fixed inner size.
     const std::string window = window_of(p.pid());
-    ASSERT_FALSE(window.empty());
+    ASSERT_FALSE(window.empty()) << read_text(log);
     // The icon's first two numbers are its width and height; it is set just after the window
     // appears.
     std::string icon;

@@ -253,8 +253,7 @@ TEST_F(SettingsE2e, APictureChosenInTheThemeTabBecomesTheWindowBackground) {
     ASSERT_TRUE(choose) << read_text(dump_);
     click_node(win_, *choose);
     ASSERT_TRUE(dump_node(dump_, "text", "Choose a background image")) << read_text(log_);
-    sh("xdotool type --window " + win_ + " --delay 40 '" + picture.string() + "'");
-    settle(win_, INPUT_FRAMES, 300ms);
+    type_text(win_, picture.string(), 40);
     keys(win_, "Return");
     // The list's face names the picture once it is the window's background.
     EXPECT_TRUE(dump_shows(dump_, "button", "Background", "checks.png")) << read_text(dump_);

@@ -142,8 +142,15 @@ inline std::map<std::string, pid_t>& window_owners() {
     return owners;
 }
 
+// The log of each program running under test, by process id.
+inline std::map<pid_t, fs::path>& program_logs() {
+    static std::map<pid_t, fs::path> logs;
+    return logs;
+}
+
 inline void forget_program(pid_t pid) {
     frame_count_files().erase(pid);
+    program_logs().erase(pid);
     std::erase_if(window_owners(), [pid](const auto& owner) { return owner.second == pid; });
 }
 
@@ -165,6 +172,18 @@ public:
         const fs::path frames = fs::path(log.string() + ".frames");
         std::error_code ec;
         fs::remove(frames, ec);
+        // Nor may an earlier program's accessibility record, in the file this one will write,
+        // read as this one's: a wait for a node it held would end before this program drew.
+        // While another program of the test runs the record may be its own, and stays.
+        std::optional<std::string> dump;
+        if (const char* inherited = std::getenv("MORIV_ACCESS_DUMP"))
+            dump = inherited;
+        for (const auto& [name, value] : environment) {
+            if (name == "MORIV_ACCESS_DUMP")
+                dump = value;
+        }
+        if (dump && !dump->empty() && frame_count_files().empty())
+            fs::remove(*dump, ec);
         pid_ = fork();
         if (pid_ == 0) {
             int fd = ::open(log.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
@@ -185,8 +204,10 @@ public:
             execv(program.c_str(), argv.data());
             _exit(127);
         }
-        if (pid_ > 0)
+        if (pid_ > 0) {
             frame_count_files()[pid_] = frames;
+            program_logs()[pid_] = log;
+        }
     }
 
     ~Program() {
@@ -249,22 +270,16 @@ inline bool log_has(const fs::path& log,
     return false;
 }
 
-inline std::string window_of(pid_t pid) {
-    std::string window = sh("xdotool search --sync --onlyvisible --pid " + std::to_string(pid) +
-                            " 2>/dev/null | head -1");
-    if (!window.empty())
-        window_owners()[window] = pid;
-    return window;
-}
-
 // The counts of a program's frame loop (MORIV_TEST_FRAME_COUNT): the frames that have begun to
 // read the window's events, the frames finished, the frames that have read their events and
-// gone on to lay out, and the last frame that reached the screen.
+// gone on to lay out, and the last frame that reached the screen; and whether input that came
+// in waited, at the end of the last frame, for later frames.
 struct FrameCounts {
     std::uint64_t started = 0;
     std::uint64_t finished = 0;
     std::uint64_t woken = 0;
     std::uint64_t shown = 0;
+    bool waiting = false;
 };
 
 // The counts as the program's file reads; none before its first write. Read until two reads
@@ -279,8 +294,10 @@ inline std::optional<FrameCounts> frame_counts(const fs::path& count_file) {
     }
     FrameCounts counts;
     std::istringstream in(last);
-    if (!(in >> counts.started >> counts.finished >> counts.woken >> counts.shown))
+    int waiting = 0;
+    if (!(in >> counts.started >> counts.finished >> counts.woken >> counts.shown >> waiting))
         return std::nullopt;
+    counts.waiting = waiting != 0;
     return counts;
 }
 
@@ -289,6 +306,31 @@ inline bool process_ended(pid_t pid) {
     const std::string stat = read_text("/proc/" + std::to_string(pid) + "/stat");
     const auto close = stat.rfind(')');
     return close == std::string::npos || close + 2 >= stat.size() || stat[close + 2] == 'Z';
+}
+
+// The program's first visible window, once it shows one; none when the program ends first, or
+// shows none in `limit`, which only bounds a program that never does (a sanitized program's
+// first frame has taken over 20 s on a loaded two-core machine). A wait without a bound would
+// hang the test until ctest kills it, with nothing said of why.
+inline std::string window_of(pid_t pid, std::chrono::seconds limit = 180s) {
+    const auto end = std::chrono::steady_clock::now() + limit;
+    for (;;) {
+        std::string window = sh("xdotool search --onlyvisible --pid " + std::to_string(pid) +
+                                " 2>/dev/null | head -1");
+        if (!window.empty()) {
+            window_owners()[window] = pid;
+            return window;
+        }
+        if (process_ended(pid) || std::chrono::steady_clock::now() >= end) {
+            std::cerr << "window_of: program " << pid
+                      << (process_ended(pid) ? " ended" : " showed no window in time")
+                      << " before it showed a window\n";
+            if (const auto log = program_logs().find(pid); log != program_logs().end())
+                std::cerr << "its log:\n" << read_text(log->second) << "\n";
+            return {};
+        }
+        std::this_thread::sleep_for(100ms);
+    }
 }
 
 // The program under test that drew the window, and the file it counts its frames in; none for
@@ -329,11 +371,13 @@ inline void note_settle(const char* how,
 // Waits until `reached(counts now, counts when called)` holds for the window's program, noting
 // the wait as `how`; the pause of `fallback` where that program keeps no count (or with
 // MORIV_E2E_FIXED_PAUSES=1); a program that ends ends the wait.
+// `limit` only bounds a program that stopped drawing, which a test then finds out by itself.
 template <typename Reached>
 void wait_counts(const std::string& window,
                  std::chrono::milliseconds fallback,
                  const char* how,
-                 Reached reached) {
+                 Reached reached,
+                 std::chrono::seconds limit = 30s) {
     const auto began = std::chrono::steady_clock::now();
     static const bool fixed_pauses = std::getenv("MORIV_E2E_FIXED_PAUSES") != nullptr;
     const auto counted = fixed_pauses ? std::nullopt : frame_count_of(window);
@@ -343,8 +387,7 @@ void wait_counts(const std::string& window,
         note_settle("pause", began, fallback);
         return;
     }
-    // Only bounds a program that stopped drawing, which a test then finds out by itself.
-    const auto end = std::chrono::steady_clock::now() + 30s;
+    const auto end = std::chrono::steady_clock::now() + limit;
     while (std::chrono::steady_clock::now() < end) {
         const auto now = frame_counts(counted->second);
         if (now && reached(*now, *start)) {
@@ -358,7 +401,8 @@ void wait_counts(const std::string& window,
         std::this_thread::sleep_for(5ms);
     }
     note_settle("limit", began, fallback);
-    std::cerr << how << ": window " << window << " finished no frame it waited for in 30 s\n";
+    std::cerr << how << ": window " << window << " finished no frame it waited for in "
+              << limit.count() << " s\n";
 }
 
 // Lets the program take what the test just sent to the window: waits until it has finished
@@ -996,11 +1040,29 @@ inline void click_at(const std::string& window, int x, int y, int button = 1) {
     settle(window, INPUT_FRAMES, 300ms);
 }
 
-// Types a text into the window, `delay_ms` between the keys, as a person types.
+// Waits until the program has taken every key sent to the window before the call: a frame has
+// ended with no input waiting for a later one, and a frame after it, which the last keys
+// reached, has ended too. Each key of a text typed quickly takes a frame of its own (a press
+// and its release never share one), so on a loaded machine drawing a few frames a second a
+// long path takes many seconds after xdotool is done with it; this waits for those frames,
+// not for a time.
+inline void typed(const std::string& window, std::chrono::milliseconds fallback) {
+    wait_counts(
+        window, fallback, "typed",
+        [](const FrameCounts& now, const FrameCounts& at) {
+            return now.finished >= at.started + static_cast<std::uint64_t>(INPUT_FRAMES) &&
+                   !now.waiting;
+        },
+        180s);
+    settle(window, 1, fallback);
+}
+
+// Types a text into the window, `delay_ms` between the keys, as a person types, and waits
+// until the program has taken it all (see typed).
 inline void type_text(const std::string& window, const std::string& text, int delay_ms) {
     sh("xdotool type --delay " + std::to_string(delay_ms) + " --window " + window + " '" + text +
        "'");
-    settle(window, INPUT_FRAMES, 300ms);
+    typed(window, 300ms);
 }
 
 // Clicks the middle of a node of the dump (its bounds are the window's) and lets the program's

@@ -318,8 +318,7 @@ TEST_F(WindowE2e, DrawingsLabelsTextAndMovesAreMadeInTheChosenColourAndUndoneAnd
                  },
                  10s))
                  << read_text(dump);
-             sh("xdotool type --window " + win + " --delay 60 'hi'");
-             settle(win, INPUT_FRAMES, 300ms);
+             type_text(win, "hi", 60);
              keys(win, "Return");
          },
          {"T " + hex + " ", " hi]"},
