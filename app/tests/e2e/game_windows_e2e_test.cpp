@@ -191,14 +191,7 @@ TEST_F(GameWindowsE2e, NewGameMakesTheHandicapGameAndGameInfoEditsItAsOneUndoabl
     // The proposed name is selected once the field takes the keys: typing replaces it, and
     // Enter goes once the field shows what was typed (a letter typed again waits for the next
     // frame, so on slow frames the long path takes many of them).
-    ASSERT_TRUE(wait_node_where(
-        dump_,
-        [](const nlohmann::json& n) {
-            return n.value("role", "") == "text_input" && n.value("name", "") == "Name" &&
-                   n.value("focused", false);
-        },
-        10s))
-        << read_text(dump_);
+    ASSERT_TRUE(field_focused(dump_, "Name", 10s)) << read_text(dump_);
     type_text(win_, saved.string(), 40);
     ASSERT_TRUE(dump_shows(dump_, "text_input", "Name", saved.string(), 60s)) << read_text(dump_);
     keys(win_, "Return");

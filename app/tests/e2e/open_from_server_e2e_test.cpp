@@ -101,14 +101,7 @@ TEST_F(OpenFromServerE2e, APlayerFoundAndFollowedOpensAGameAndIsThereAfterAResta
         click_node(win, *add);
         // The form gives its name field the keys a frame or so after it opens: what is typed
         // before goes nowhere.
-        ASSERT_TRUE(wait_node_where(
-            dump_,
-            [](const nlohmann::json& n) {
-                return n.value("role", "") == "text_input" && n.value("name", "") == "Username" &&
-                       n.value("focused", false);
-            },
-            20s))
-            << read_text(dump_);
+        ASSERT_TRUE(field_focused(dump_, "Username")) << read_text(dump_);
         // Typed as a person types: one search, for the whole name, after the quiet time; its
         // one hit is chosen and previewed.
         type_text(win, "alice", 40);

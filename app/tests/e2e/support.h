@@ -735,6 +735,21 @@ inline std::optional<nlohmann::json> find_node(const fs::path& dump,
         limit, escaped_in_dump(text));
 }
 
+// Waits until the text field of this name has the keys: a field that its window gives them by
+// itself takes them a frame or so after it shows, and what is typed before goes nowhere.
+inline bool field_focused(const fs::path& dump,
+                          const std::string& name,
+                          std::chrono::milliseconds limit = 20s) {
+    return wait_node_where(
+               dump,
+               [&](const nlohmann::json& n) {
+                   return n.value("role", "") == "text_input" && n.value("name", "") == name &&
+                          n.value("focused", false);
+               },
+               limit, "\"" + escaped_in_dump(name) + "\"")
+        .has_value();
+}
+
 // Waits until the dump's node reads `value`.
 inline bool dump_shows(const fs::path& dump,
                        const std::string& role,
