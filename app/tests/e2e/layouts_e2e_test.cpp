@@ -170,7 +170,9 @@ TEST_F(LayoutsE2e, AfterASplitIsDraggedTheQuestionComesAndSaveAndSwitchKeepsMyLa
     EXPECT_TRUE(dump_has(dump_, "\"value\":\"My layout\""));
     screenshot("layouts-question");
     EXPECT_EQ(names_of(areas_in(dump_)).size(), ADVANCED.size());
-    // Enter in the name box: Save and switch.
+    // Enter in the name box, once it has the keys (a frame after the question appears): Save
+    // and switch.
+    ASSERT_TRUE(field_focused(dump_, "Save as")) << read_text(dump_);
     keys(win, "Return");
     ASSERT_TRUE(shows(dump_, SIMPLE)) << dump_names(dump_);
     EXPECT_TRUE(log_has(dir_ / "run.log", "Saved your layout as “My layout”"));

@@ -126,6 +126,7 @@ TEST_F(TranslateE2e, AMenuTitleTranslatedAndSavedShowsInTheMenuBarAndAfterAResta
     ASSERT_TRUE(box);
     EXPECT_EQ(box->value("value", ""), "Datei");
     click_node(win_, *box);
+    ASSERT_TRUE(field_focused(dump_, "Deutsch")) << read_text(dump_);
     keys(win_, "ctrl+a");
     type_text(win_, "Akte", 40);
     ASSERT_TRUE(dump_shows(dump_, "text_input", "Deutsch", "Akte"));

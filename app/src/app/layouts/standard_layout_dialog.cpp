@@ -8,6 +8,7 @@
 #include "app/app.h"
 #include "i18n/i18n.h"
 #include "ui/access.h"
+#include "widgets/dialog_fields.h"
 #include "widgets/question.h"
 
 namespace moriv::app::layouts {
@@ -21,14 +22,10 @@ bool pressed(ImGuiKey key) {
     return ImGui::IsKeyPressed(ImGui::GetKeyIndex(key), false);
 }
 
-// The last item's node in the accessibility record, with its rectangle.
+// The last item's node in the accessibility record, with its rectangle and whether it has the
+// keys (the name box takes them a frame after the question appears).
 access::NodeId item_node(access::Role role, const std::string& name, std::string_view value = {}) {
-    if (!access::listening())
-        return 0;
-    const ImVec2 min = ImGui::GetItemRectMin();
-    const ImVec2 max = ImGui::GetItemRectMax();
-    return access::add(role, name, value,
-                       access::Bounds{min.x, min.y, max.x - min.x, max.y - min.y});
+    return windows::dialog_fields::record_item(role, name, value);
 }
 
 void button_node(const std::string& label, bool disabled) {

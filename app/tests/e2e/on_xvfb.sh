@@ -1,0 +1,35 @@
+#!/bin/sh
+# usage: on_xvfb.sh WIDTHxHEIGHTxDEPTH COMMAND [ARGUMENTS…]
+# Runs the command on a virtual X display of its own and answers with its exit status. The
+# server picks a free display number itself and writes it to a pipe once it takes connections
+# (-displayfd): end-to-end tests started at the same moment never race for a number, as with
+# xvfb-run -a, which picks by the lock files it finds, so that two runs could choose the same
+# one and a program meet "Failed to open display". Only this user's programs may connect (a
+# cookie in an authority file of the run's own).
+set -u
+screen=$1
+shift
+dir=$(mktemp -d "${TMPDIR:-/tmp}/moriv-xvfb.XXXXXX") || exit 1
+auth="$dir/Xauthority"
+cookie=$(mcookie) || exit 1
+: > "$auth"
+mkfifo "$dir/display" || exit 1
+# The cookie is given for any display number: the number is known only once the server runs.
+xauth -f "$auth" add "$(uname -n)/unix:0" MIT-MAGIC-COOKIE-1 "$cookie" 2> /dev/null
+Xvfb -displayfd 3 -screen 0 "$screen" -nolisten tcp -auth "$auth" 3> "$dir/display" 2> "$dir/xvfb.log" &
+server=$!
+number=""
+read -r number < "$dir/display"
+if [ -z "$number" ]; then
+    echo "on_xvfb.sh: Xvfb did not start:" >&2
+    cat "$dir/xvfb.log" >&2
+    rm -rf "$dir"
+    exit 1
+fi
+xauth -f "$auth" add ":$number" MIT-MAGIC-COOKIE-1 "$cookie" 2> /dev/null
+DISPLAY=":$number" XAUTHORITY="$auth" "$@"
+status=$?
+kill "$server" 2> /dev/null
+wait "$server" 2> /dev/null
+rm -rf "$dir"
+exit $status
