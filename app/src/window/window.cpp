@@ -556,6 +556,14 @@ Result<void, std::string> run_window(startup::StartupOptions options) {
     const std::chrono::milliseconds slow_frames = milliseconds_from_environment(
         "MORIV_TEST_SLOW_FRAME_MS", std::chrono::milliseconds(0), std::chrono::milliseconds(1000));
     FrameCountFile frame_count;
+    // The atlas built again (new glyphs, another language or size) is a new texture: every
+    // window's next frame draws.
+    const auto reinstall_fonts = [&font_pixels]() {
+        fonts::install(ImGui::GetIO(), i18n::current_langid(), font_pixels);
+        ImGui_ImplOpenGL3_DestroyFontsTexture();
+        ImGui_ImplOpenGL3_CreateFontsTexture();
+        drawn_frame::textures_changed();
+    };
 
     const app_table::AppTable& table = app_table::table();
     auto last_storage_save = std::chrono::steady_clock::now();
@@ -603,10 +611,7 @@ Result<void, std::string> run_window(startup::StartupOptions options) {
             glyphs.want_char(c);
         if (glyphs.pending()) {
             const frame_stats::PartTimer timed(frame_stats::Part::Atlas);
-            fonts::install(ImGui::GetIO(), i18n::current_langid(), font_pixels);
-            ImGui_ImplOpenGL3_DestroyFontsTexture();
-            ImGui_ImplOpenGL3_CreateFontsTexture();
-            drawn_frame::textures_changed();
+            reinstall_fonts();
         }
         ImGui_ImplOpenGL3_NewFrame();
         main_window->new_frame();
@@ -692,10 +697,7 @@ Result<void, std::string> run_window(startup::StartupOptions options) {
         }
         const bool replayed = main_window->frame_drawn();
         if (settings_sync::take_fonts_stale(*app)) {
-            fonts::install(ImGui::GetIO(), i18n::current_langid(), font_pixels);
-            ImGui_ImplOpenGL3_DestroyFontsTexture();
-            ImGui_ImplOpenGL3_CreateFontsTexture();
-            drawn_frame::textures_changed();
+            reinstall_fonts();
         }
 
         const bool input = replayed || !frame_io.key_presses.empty() ||

@@ -675,28 +675,6 @@ inline std::string escaped_in_dump(const std::string& text) {
     return quoted.substr(1, quoted.size() - 2);
 }
 
-// A node of the dump by its role and name, once the dump holds one.
-inline std::optional<nlohmann::json> dump_node(const fs::path& dump,
-                                               const std::string& role,
-                                               const std::string& name,
-                                               std::chrono::milliseconds limit = 20s) {
-    const std::string needle = "\"" + escaped_in_dump(name) + "\"";
-    const auto end = std::chrono::steady_clock::now() + limit;
-    while (std::chrono::steady_clock::now() < end) {
-        if (const auto dumped = parsed_dump(dump, needle); dumped && dumped->is_object() &&
-                                                           dumped->contains("nodes") &&
-                                                           (*dumped)["nodes"].is_array()) {
-            for (const auto& n : (*dumped)["nodes"]) {
-                if (shown(n) && n.value("role", "") == role && n.value("name", "") == name)
-                    return n;
-            }
-        }
-        std::this_thread::sleep_for(100ms);
-    }
-    return std::nullopt;
-}
-
-// The first node of the dump that `pick` accepts, once the dump holds one (read every 100 ms).
 // `needle`: text that any dump holding such a node has (see parsed_dump), or empty.
 template <typename Pick>
 std::optional<nlohmann::json> wait_node_where(const fs::path& dump,
@@ -717,6 +695,19 @@ std::optional<nlohmann::json> wait_node_where(const fs::path& dump,
         std::this_thread::sleep_for(100ms);
     }
     return std::nullopt;
+}
+
+// A node of the dump by its role and name, once the dump holds one.
+inline std::optional<nlohmann::json> dump_node(const fs::path& dump,
+                                               const std::string& role,
+                                               const std::string& name,
+                                               std::chrono::milliseconds limit = 20s) {
+    return wait_node_where(
+        dump,
+        [&](const nlohmann::json& n) {
+            return n.value("role", "") == role && n.value("name", "") == name;
+        },
+        limit, "\"" + escaped_in_dump(name) + "\"");
 }
 
 // The first node with this role whose name (or, with `by_value`, value) holds `text`, once the
