@@ -78,12 +78,12 @@ std::optional<std::jthread> start_warm_up() {
 }
 
 // A test hook: with MORIV_TEST_FRAME_COUNT=<file> in the environment the loop keeps four counts
-// and a flag in the file, "<started> <finished> <woken> <shown> <waiting>": the frames that have
-// begun to read the window's events (written just before the read or the wait for them), the frames
-// finished (written after the swap, the accessibility record of that frame already in place), the
-// frames that have read their events and gone on to lay out, and the last frame that reached the
-// screen (a frame laid out again is thrown away unshown). Input that had arrived when a test
-// read `started` is taken by a frame the count of which is greater, so the test waits until
+// and two flags in the file, "<started> <finished> <woken> <shown> <waiting> <settled>": the frames
+// that have begun to read the window's events (written just before the read or the wait for them),
+// the frames finished (written after the swap, the accessibility record of that frame already in
+// place), the frames that have read their events and gone on to lay out, and the last frame that
+// reached the screen (a frame laid out again is thrown away unshown). Input that had arrived when a
+// test read `started` is taken by a frame the count of which is greater, so the test waits until
 // `finished` passes it by the frames its input needs, however slowly a loaded machine draws
 // them, instead of sleeping for a time such a machine may not keep. What the frame at work when
 // the test read `woken` laid out (the accessibility record the test has just read, perhaps) is
@@ -91,8 +91,12 @@ std::optional<std::jthread> start_warm_up() {
 // draw. `waiting` is 1 while input that came in one frame waits for later ones (each key of a
 // text typed quickly takes a frame of its own, see KeyOrder): a test that typed a text waits
 // until it is 0 at the end of a frame, then for one more frame, which has taken the last key.
-// The counts only grow and the flag is one digit, so each write (one syscall, at offset 0)
-// leaves no digits of the one before.
+// `settled` is 1 while the loop sleeps in its wait for events after the frames that let the
+// toolkit settle its layout: the accessibility record in place is then the one the next frame
+// would write again, unless something wakes it, so a test reading where a node stands need not
+// wait for another frame to see it has stopped moving.
+// The counts only grow and the flags are one digit each, so each write (one syscall, at offset
+// 0) leaves no digits of the one before.
 class FrameCountFile {
 public:
     FrameCountFile() {
@@ -113,13 +117,16 @@ public:
     FrameCountFile(const FrameCountFile&) = delete;
     FrameCountFile& operator=(const FrameCountFile&) = delete;
 
-    void frame_starting() {
+    // `settled`: the frame is about to sleep until an event, its layout having settled.
+    void frame_starting(bool settled) {
         ++started_;
+        settled_ = settled;
         write();
     }
 
     void events_read() {
         woken_ = started_;
+        settled_ = false;
         write();
     }
 
@@ -146,6 +153,8 @@ private:
         end = std::to_chars(end, end + 20, shown_).ptr;
         *end++ = ' ';
         *end++ = waiting_ ? '1' : '0';
+        *end++ = ' ';
+        *end++ = settled_ ? '1' : '0';
         *end++ = '\n';
         if (::pwrite(fd_, text, static_cast<std::size_t>(end - text), 0) < 0) {
             ::close(fd_);
@@ -159,6 +168,7 @@ private:
     std::uint64_t woken_ = 0;
     std::uint64_t shown_ = 0;
     bool waiting_ = false;
+    bool settled_ = false;
 };
 
 // Puts the main window where it was left: the saved corner is the outer one, the frame the
@@ -579,7 +589,7 @@ Result<void, std::string> run_window(startup::StartupOptions options) {
     while (running) {
         // A few frames run back to back after any input so the toolkit settles its layout;
         // otherwise the loop sleeps until an event, a posted result or a frame's timer wakes it.
-        frame_count.frame_starting();
+        frame_count.frame_starting(quiet_frames > 2);
         if (quiet_frames > 2) {
             double wait = 0.5;
             if (wake_at) {

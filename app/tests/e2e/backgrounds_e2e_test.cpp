@@ -133,7 +133,7 @@ TEST_F(WindowE2e, PicturesCoverTheWindowAndTheBoardAndAnUnreadableOneLeavesTheCo
     EXPECT_TRUE(near(panel, {0xc8, 0xa0, 0x00}, 30)) << text_of(panel);
 }
 
-// The node once it stands in the same place in two dumps a little apart: a menu is moved once
+// The node once it stands in the same place in the dumps of two frames: a menu is moved once
 // it knows its size, and a row read before that would send the click to another row.
 std::optional<nlohmann::json> steady_node(const fs::path& dump,
                                           const std::string& role,
@@ -141,7 +141,7 @@ std::optional<nlohmann::json> steady_node(const fs::path& dump,
     std::optional<nlohmann::json> last = dump_node(dump, role, name);
     const auto end = std::chrono::steady_clock::now() + 20s;
     while (last && last->contains("bounds") && std::chrono::steady_clock::now() < end) {
-        std::this_thread::sleep_for(150ms);
+        later_record(dump, dump_frames(dump), 150ms);
         auto now = dump_node(dump, role, name, 2s);
         if (now && now->contains("bounds") && (*now)["bounds"] == (*last)["bounds"])
             return now;

@@ -7,8 +7,8 @@
 namespace {
 using namespace moriv_e2e;
 
-// The first node of the dump that `pick` accepts, once it stands in the same place in two
-// dumps a little apart (a menu is moved once it knows its size).
+// The first node of the dump that `pick` accepts, once it stands in the same place in the
+// dumps of two frames (a menu is moved once it knows its size).
 template <typename Pick>
 std::optional<nlohmann::json> steady(const fs::path& dump, Pick pick) {
     const auto find = [&]() -> std::optional<nlohmann::json> {
@@ -18,16 +18,7 @@ std::optional<nlohmann::json> steady(const fs::path& dump, Pick pick) {
         }
         return std::nullopt;
     };
-    std::optional<nlohmann::json> last;
-    const auto end = std::chrono::steady_clock::now() + 20s;
-    while (std::chrono::steady_clock::now() < end) {
-        auto now = find();
-        if (now && last && (*now)["bounds"] == (*last)["bounds"])
-            return now;
-        last = std::move(now);
-        std::this_thread::sleep_for(150ms);
-    }
-    return std::nullopt;
+    return steady_node(find, 20s, &dump);
 }
 
 // The window position of a point of the board the dump shows (its bounds span the grid).

@@ -94,19 +94,11 @@ TEST_F(WindowE2e, TheCountToolCountsAFinishedRecordAsTheGameModelDoesAndSetsItsR
 
         // Set result, unless the record holds this very result already; then its check shows.
         // The window comes up beside the board once the board is laid out, so the button is
-        // clicked where it stands in two dumps alike, and again should a click land before.
+        // clicked where it stands in the dumps of two frames alike, and again should a click
+        // land before.
         bool set = node_with_value(dump, "button", "Set result", "set", 1s).has_value();
         for (int attempt = 0; attempt < 3 && !set; ++attempt) {
-            std::optional<nlohmann::json> button;
-            for (int i = 0; i < 20; ++i) {
-                auto seen = dump_node(dump, "button", "Set result");
-                std::this_thread::sleep_for(300ms);
-                auto again = dump_node(dump, "button", "Set result");
-                if (seen && again && (*seen)["bounds"] == (*again)["bounds"]) {
-                    button = again;
-                    break;
-                }
-            }
+            const auto button = dump_steady(dump, "button", "Set result", 12s);
             ASSERT_TRUE(button) << read_text(dump);
             click_node(win, *button);
             set = node_with_value(dump, "button", "Set result", "set", 4s).has_value();

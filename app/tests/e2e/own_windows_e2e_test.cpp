@@ -338,7 +338,7 @@ TEST_F(OwnWindowsE2e, AnAreasCornerDraggedIntoAPopOutWindowDocksItThere) {
     ASSERT_FALSE(main.empty());
     const std::string popout = wait_window(pid, "Moriv.AI \u2014 Comment");
     ASSERT_FALSE(popout.empty()) << testing::PrintToString(windows_of(pid));
-    // The board area's place once the layout has settled: two dumps a moment apart agree.
+    // The board area's place once the layout has settled: the dumps of two frames agree.
     const auto board_area = [&]() -> std::optional<nlohmann::json> {
         for (const auto& n : dump_nodes(dump_)) {
             if (n.value("role", "") == "area" && n.value("name", "") == "Board area")
@@ -346,14 +346,7 @@ TEST_F(OwnWindowsE2e, AnAreasCornerDraggedIntoAPopOutWindowDocksItThere) {
         }
         return std::nullopt;
     };
-    std::optional<nlohmann::json> board;
-    for (int i = 0; i < 50; ++i) {
-        std::this_thread::sleep_for(300ms);
-        const auto now = board_area();
-        if (now && board && (*now)["bounds"] == (*board)["bounds"])
-            break;
-        board = now;
-    }
+    const auto board = steady_node(board_area, 15s, &dump_);
     ASSERT_TRUE(board) << dump_nodes(dump_).dump(1);
     const auto& b = (*board)["bounds"];
     // Inside its lower-left corner's grip, clear of the borders' grab strips (5 points either
@@ -422,7 +415,7 @@ TEST_F(OwnWindowsE2e, AShapeNameClickedInAPopOutWindowOpensItsHelpThere) {
     const std::string popout = wait_window(pid, "Moriv.AI \u2014 Moves");
     ASSERT_FALSE(popout.empty()) << testing::PrintToString(windows_of(pid));
     // The first move's cell (E5, named Tengen) in the pop-out's own Moves area (at its
-    // window's origin), once two dumps a moment apart agree on it.
+    // window's origin), once the dumps of two frames agree on it.
     const auto name_cell = [&]() -> std::optional<nlohmann::json> {
         const auto nodes = dump_nodes(dump_);
         for (const auto& n : nodes) {
@@ -435,14 +428,7 @@ TEST_F(OwnWindowsE2e, AShapeNameClickedInAPopOutWindowOpensItsHelpThere) {
         }
         return std::nullopt;
     };
-    std::optional<nlohmann::json> cell;
-    for (int i = 0; i < 50; ++i) {
-        std::this_thread::sleep_for(300ms);
-        const auto now = name_cell();
-        if (now && cell && (*now)["bounds"] == (*cell)["bounds"])
-            break;
-        cell = now;
-    }
+    const auto cell = steady_node(name_cell, 15s, &dump_);
     ASSERT_TRUE(cell) << dump_nodes(dump_).dump(1);
     const auto& b = (*cell)["bounds"];
     // The shape's name ends the cell, after the move's text.

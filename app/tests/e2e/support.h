@@ -148,10 +148,18 @@ inline std::map<pid_t, fs::path>& program_logs() {
     return logs;
 }
 
+// The program running under test that writes each accessibility record (MORIV_ACCESS_DUMP), by
+// the record's file.
+inline std::map<std::string, pid_t>& dump_writers() {
+    static std::map<std::string, pid_t> writers;
+    return writers;
+}
+
 inline void forget_program(pid_t pid) {
     frame_count_files().erase(pid);
     program_logs().erase(pid);
     std::erase_if(window_owners(), [pid](const auto& owner) { return owner.second == pid; });
+    std::erase_if(dump_writers(), [pid](const auto& writer) { return writer.second == pid; });
 }
 
 // The program running under test, with its standard output in a file. Unless told otherwise
@@ -207,6 +215,8 @@ public:
         if (pid_ > 0) {
             frame_count_files()[pid_] = frames;
             program_logs()[pid_] = log;
+            if (dump && !dump->empty())
+                dump_writers()[*dump] = pid_;
         }
     }
 
@@ -272,14 +282,16 @@ inline bool log_has(const fs::path& log,
 
 // The counts of a program's frame loop (MORIV_TEST_FRAME_COUNT): the frames that have begun to
 // read the window's events, the frames finished, the frames that have read their events and
-// gone on to lay out, and the last frame that reached the screen; and whether input that came
-// in waited, at the end of the last frame, for later frames.
+// gone on to lay out, and the last frame that reached the screen; whether input that came
+// in waited, at the end of the last frame, for later frames; and whether the loop sleeps until
+// an event with its layout settled.
 struct FrameCounts {
     std::uint64_t started = 0;
     std::uint64_t finished = 0;
     std::uint64_t woken = 0;
     std::uint64_t shown = 0;
     bool waiting = false;
+    bool settled = false;
 };
 
 // The counts as the program's file reads; none before its first write. Read until two reads
@@ -295,9 +307,12 @@ inline std::optional<FrameCounts> frame_counts(const fs::path& count_file) {
     FrameCounts counts;
     std::istringstream in(last);
     int waiting = 0;
-    if (!(in >> counts.started >> counts.finished >> counts.woken >> counts.shown >> waiting))
+    int settled = 0;
+    if (!(in >> counts.started >> counts.finished >> counts.woken >> counts.shown >> waiting >>
+          settled))
         return std::nullopt;
     counts.waiting = waiting != 0;
+    counts.settled = settled != 0;
     return counts;
 }
 
@@ -351,8 +366,9 @@ inline std::optional<std::pair<pid_t, fs::path>> frame_count_of(const std::strin
 }
 
 // With MORIV_E2E_SETTLE_LOG=<file> each settle adds a line to the file: the test, how the wait
-// ended ("frames", "drawn", "next", "ended", "limit" or "pause"), the milliseconds it took and the
-// old pause, so that a run shows where the frames came later than the pause would have waited.
+// ended ("frames", "drawn", "next", "ended", "limit" or "pause"; "later" for the wait for a later
+// frame's record), the milliseconds it took and the old pause, so that a run shows where the frames
+// came later than the pause would have waited.
 inline void note_settle(const char* how,
                         std::chrono::steady_clock::time_point began,
                         std::chrono::milliseconds fallback) {
@@ -756,22 +772,67 @@ inline bool dump_shows(const fs::path& dump,
     return false;
 }
 
+// The frame counts of the program that writes the accessibility record `dump`; none where it
+// keeps no count (or with MORIV_E2E_FIXED_PAUSES=1).
+inline std::optional<FrameCounts> dump_frames(const fs::path& dump) {
+    static const bool fixed_pauses = std::getenv("MORIV_E2E_FIXED_PAUSES") != nullptr;
+    const auto writer = dump_writers().find(dump.string());
+    if (fixed_pauses || writer == dump_writers().end())
+        return std::nullopt;
+    const auto file = frame_count_files().find(writer->second);
+    return file == frame_count_files().end() ? std::nullopt : frame_counts(file->second);
+}
+
+// Waits, after a read of the record `dump` (its writer's counts `at` read just after it), until
+// the next read finds the record of another frame, or the one the loop has settled on: a frame
+// finished since (its record is written before it counts as finished), or the loop asleep in
+// its wait with its layout settled all along. Two reads a pause apart can be of one frame when
+// frames are slow (a loaded machine draws a few a second), and a node that seemed to stand
+// still may then be moved by the next frame. At least `pause` in any case; only the pause where
+// the writer keeps no count. A writer that ends or stops drawing ends the wait.
+inline void later_record(const fs::path& dump,
+                         const std::optional<FrameCounts>& at,
+                         std::chrono::milliseconds pause) {
+    const auto began = std::chrono::steady_clock::now();
+    std::this_thread::sleep_for(pause);
+    const auto writer = dump_writers().find(dump.string());
+    if (!at || writer == dump_writers().end())
+        return;
+    const pid_t pid = writer->second;
+    const auto end = std::chrono::steady_clock::now() + 30s;
+    while (std::chrono::steady_clock::now() < end && !process_ended(pid)) {
+        const auto now = dump_frames(dump);
+        if (!now || now->finished > at->finished ||
+            (at->settled && now->settled && now->started == at->started))
+            break;
+        std::this_thread::sleep_for(5ms);
+    }
+    note_settle("later", began, pause);
+}
+
 // The node `find` answers once it stands still: it has its place, and the same place in two
 // answers a few frames apart. Nodes of a window that is still being measured are left out (see
 // `shown`), but a window may still be moved by the program in its first frames (a list
 // scrolled to its row), and a click read before that lands elsewhere.
+// `dump`, when given, is the record `find` reads: the two answers are then of two frames.
 template <typename Find>
-std::optional<nlohmann::json> steady_node(Find find, std::chrono::milliseconds limit = 20s) {
+std::optional<nlohmann::json> steady_node(Find find,
+                                          std::chrono::milliseconds limit = 20s,
+                                          const fs::path* dump = nullptr) {
     const auto end = std::chrono::steady_clock::now() + limit;
     std::optional<nlohmann::json> last;
     while (std::chrono::steady_clock::now() < end) {
         auto now = find();
+        const auto at = dump ? dump_frames(*dump) : std::nullopt;
         if (now && now->contains("bounds")) {
             if (last && (*last)["bounds"] == (*now)["bounds"])
                 return now;
             last = now;
         }
-        std::this_thread::sleep_for(150ms);
+        if (dump)
+            later_record(*dump, at, 150ms);
+        else
+            std::this_thread::sleep_for(150ms);
     }
     return std::nullopt;
 }
@@ -797,7 +858,7 @@ inline std::optional<nlohmann::json> dump_steady(const fs::path& dump,
                                                  const std::string& role,
                                                  const std::string& name,
                                                  std::chrono::milliseconds limit = 20s) {
-    return steady_node([&] { return dump_node(dump, role, name, 1s); }, limit);
+    return steady_node([&] { return dump_node(dump, role, name, 1s); }, limit, &dump);
 }
 
 // A node of the dump as a test reads and clicks it: its rectangle in the window, its value and
@@ -900,7 +961,7 @@ inline Widget wait_steady(const fs::path& dump,
     Widget last = wait_for(dump, role, name, query);
     const auto end = std::chrono::steady_clock::now() + 20s;
     while (last.found && std::chrono::steady_clock::now() < end) {
-        std::this_thread::sleep_for(150ms);
+        later_record(dump, dump_frames(dump), 150ms);
         const Widget now = widget_in(dump, role, name, query);
         if (now.found && now.x == last.x && now.y == last.y)
             return now;
