@@ -133,23 +133,6 @@ TEST_F(WindowE2e, PicturesCoverTheWindowAndTheBoardAndAnUnreadableOneLeavesTheCo
     EXPECT_TRUE(near(panel, {0xc8, 0xa0, 0x00}, 30)) << text_of(panel);
 }
 
-// The node once it stands in the same place in the dumps of two frames: a menu is moved once
-// it knows its size, and a row read before that would send the click to another row.
-std::optional<nlohmann::json> steady_node(const fs::path& dump,
-                                          const std::string& role,
-                                          const std::string& name) {
-    std::optional<nlohmann::json> last = dump_node(dump, role, name);
-    const auto end = std::chrono::steady_clock::now() + 20s;
-    while (last && last->contains("bounds") && std::chrono::steady_clock::now() < end) {
-        later_record(dump, dump_frames(dump), 150ms);
-        auto now = dump_node(dump, role, name, 2s);
-        if (now && now->contains("bounds") && (*now)["bounds"] == (*last)["bounds"])
-            return now;
-        last = std::move(now);
-    }
-    return last;
-}
-
 void point_at(const std::string& window, const nlohmann::json& node) {
     const Box b = box_of(node);
     move_pointer(window, static_cast<int>(b.x + std::min(b.w / 2, 20.0F)),
@@ -171,7 +154,7 @@ TEST_F(WindowE2e, ChooseFileInTheBoardsMenuPutsTheChosenPictureOnTheBoard) {
     const std::string win = window_of(prog.pid());
     ASSERT_FALSE(win.empty());
     ASSERT_TRUE(log_has(log, "first frame"));
-    const auto board = steady_node(dump, "board", "Board");
+    const auto board = dump_steady(dump, "board", "Board");
     ASSERT_TRUE(board) << read_text(dump);
     const Box grid = box_of(*board);
 
@@ -181,11 +164,11 @@ TEST_F(WindowE2e, ChooseFileInTheBoardsMenuPutsTheChosenPictureOnTheBoard) {
     settle(win, POINTER_FRAMES, 200ms);
     sh("xdotool click --window " + win + " 3");
     for (const char* submenu : {"Theme", "Board"}) {
-        const auto row = steady_node(dump, "menu", submenu);
+        const auto row = dump_steady(dump, "menu", submenu);
         ASSERT_TRUE(row) << submenu << read_text(dump);
         point_at(win, *row);
     }
-    const auto choose = steady_node(dump, "menu_item", "Choose File…");
+    const auto choose = dump_steady(dump, "menu_item", "Choose File…");
     ASSERT_TRUE(choose) << read_text(dump);
     click_node(win, *choose);
     ASSERT_TRUE(dump_node(dump, "text", "Choose a board image")) << read_text(log);
