@@ -192,20 +192,21 @@ protected:
         if (line.empty())
             return false;
         bus_address_ = line;
+        ChildEnvironment daemon_env({{"HOME", home_.string()},
+                                     {"XDG_DATA_HOME", (home_ / "data").string()},
+                                     {"XDG_RUNTIME_DIR", run_.string()},
+                                     {"DBUS_SESSION_BUS_ADDRESS", bus_address_}},
+                                    {"DISPLAY"});
+        ChildArguments argv(
+            {"gnome-keyring-daemon", "--foreground", "--unlock", "--components=secrets"});
         keyring_pid_ = fork();
         if (keyring_pid_ == 0) {
-            setenv("HOME", home_.c_str(), 1);
-            setenv("XDG_DATA_HOME", (home_ / "data").c_str(), 1);
-            setenv("XDG_RUNTIME_DIR", run_.c_str(), 1);
-            setenv("DBUS_SESSION_BUS_ADDRESS", bus_address_.c_str(), 1);
-            unsetenv("DISPLAY");
             // An empty password on standard input unlocks the keyring.
             const int null = ::open("/dev/null", O_RDWR);
             dup2(null, 0);
             dup2(null, 1);
             dup2(null, 2);
-            execlp("gnome-keyring-daemon", "gnome-keyring-daemon", "--foreground", "--unlock",
-                   "--components=secrets", static_cast<char*>(nullptr));
+            execvpe("gnome-keyring-daemon", argv.get(), daemon_env.get());
             _exit(127);
         }
         const std::string env = "env DBUS_SESSION_BUS_ADDRESS='" + bus_address_ + "' ";

@@ -3,9 +3,11 @@
 # Runs the command on a virtual X display of its own and answers with its exit status. The
 # server picks a free display number itself and writes it to a pipe once it takes connections
 # (-displayfd): end-to-end tests started at the same moment never race for a number, as with
-# xvfb-run -a, which picks by the lock files it finds, so that two runs could choose the same
-# one and a program meet "Failed to open display". Only this user's programs may connect (a
-# cookie in an authority file of the run's own).
+# xvfb-run -a, which picks by the lock files it finds. The server does not reset when its last
+# client leaves (-noreset): a test's clients come and go all the time (each xdotool call is
+# one), and a program connecting while the server resets meets "Failed to open display" (a
+# few in a thousand quick connections do, none without the reset). Only this user's programs
+# may connect (a cookie in an authority file of the run's own).
 set -u
 screen=$1
 shift
@@ -16,7 +18,7 @@ cookie=$(mcookie) || exit 1
 mkfifo "$dir/display" || exit 1
 # The cookie is given for any display number: the number is known only once the server runs.
 xauth -f "$auth" add "$(uname -n)/unix:0" MIT-MAGIC-COOKIE-1 "$cookie" 2> /dev/null
-Xvfb -displayfd 3 -screen 0 "$screen" -nolisten tcp -auth "$auth" 3> "$dir/display" 2> "$dir/xvfb.log" &
+Xvfb -displayfd 3 -screen 0 "$screen" -nolisten tcp -noreset -auth "$auth" 3> "$dir/display" 2> "$dir/xvfb.log" &
 server=$!
 number=""
 read -r number < "$dir/display"

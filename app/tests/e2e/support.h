@@ -162,6 +162,55 @@ inline void forget_program(pid_t pid) {
     std::erase_if(dump_writers(), [pid](const auto& writer) { return writer.second == pid; });
 }
 
+// The environment of a child process: this process's own with some variables set and others
+// taken away. It is made before the fork: in the child of a process with threads (a test's
+// loopback server) nothing may allocate before exec, since a lock another thread held at the
+// fork stays held there, and the sanitizers' allocator then waits for ever in the first
+// malloc (a setenv after fork did, once: the program never started and its log stayed empty).
+class ChildEnvironment {
+public:
+    explicit ChildEnvironment(const std::vector<std::pair<std::string, std::string>>& set,
+                              const std::vector<std::string>& unset = {}) {
+        const auto named = [](const std::string& entry, const std::string& name) {
+            return entry.size() > name.size() && entry.compare(0, name.size(), name) == 0 &&
+                   entry[name.size()] == '=';
+        };
+        for (char** e = environ; *e != nullptr; ++e)
+            entries_.emplace_back(*e);
+        for (const auto& name : unset)
+            std::erase_if(entries_, [&](const std::string& e) { return named(e, name); });
+        for (const auto& variable : set) {
+            std::erase_if(entries_, [&](const std::string& e) { return named(e, variable.first); });
+            entries_.push_back(variable.first + "=" + variable.second);
+        }
+        for (auto& e : entries_)
+            pointers_.push_back(e.data());
+        pointers_.push_back(nullptr);
+    }
+
+    char** get() { return pointers_.data(); }
+
+private:
+    std::vector<std::string> entries_;
+    std::vector<char*> pointers_;
+};
+
+// A command's words as exec takes them, made before the fork (see ChildEnvironment).
+class ChildArguments {
+public:
+    explicit ChildArguments(std::vector<std::string> words) : words_(std::move(words)) {
+        for (auto& w : words_)
+            pointers_.push_back(w.data());
+        pointers_.push_back(nullptr);
+    }
+
+    char** get() { return pointers_.data(); }
+
+private:
+    std::vector<std::string> words_;
+    std::vector<char*> pointers_;
+};
+
 // The program running under test, with its standard output in a file. Unless told otherwise
 // it starts as after the first launch (see answer_welcome).
 class Program {
@@ -192,26 +241,26 @@ public:
         }
         if (dump && !dump->empty() && frame_count_files().empty())
             fs::remove(*dump, ec);
+        std::vector<std::pair<std::string, std::string>> variables = {
+            {"ASAN_OPTIONS", "detect_leaks=0"},
+            {"MORIV_TEST_FRAME_COUNT", frames.string()},
+            {"SPDLOG_LEVEL", level},
+            {"NO_COLOR", "1"}};
+        variables.insert(variables.end(), environment.begin(), environment.end());
+        ChildEnvironment env(variables);
+        std::vector<std::string> words = {program};
+        words.insert(words.end(), args.begin(), args.end());
+        ChildArguments argv(std::move(words));
+        const int fd = ::open(log.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
         pid_ = fork();
         if (pid_ == 0) {
-            int fd = ::open(log.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
             dup2(fd, 1);
             dup2(fd, 2);
-            setenv("ASAN_OPTIONS", "detect_leaks=0", 1);
-            setenv("MORIV_TEST_FRAME_COUNT", frames.c_str(), 1);
-            setenv("SPDLOG_LEVEL", level.c_str(), 1);
-            setenv("NO_COLOR", "1", 1);
-            for (const auto& [name, value] : environment)
-                setenv(name.c_str(), value.c_str(), 1);
-            std::vector<char*> argv;
-            argv.push_back(program.data());
-            std::vector<std::string> copy = args;
-            for (auto& a : copy)
-                argv.push_back(a.data());
-            argv.push_back(nullptr);
-            execv(program.c_str(), argv.data());
+            execve(program.c_str(), argv.get(), env.get());
             _exit(127);
         }
+        if (fd >= 0)
+            ::close(fd);
         if (pid_ > 0) {
             frame_count_files()[pid_] = frames;
             program_logs()[pid_] = log;
