@@ -579,10 +579,29 @@ inline Screen load_screen(const fs::path& png) {
     return out;
 }
 
-// Pictures the whole screen. `import` now and then leaves no picture or a cut one when the
-// machine is busy (the server's answer comes late): it is asked again, and a test whose
-// screen could not be pictured fails here, not later on pixels that were never read.
+// Waits until what every program under test had laid out when called is on the screen (see
+// `drawn`): a frame writes its accessibility record before it swaps, so a test that has just
+// read a record could otherwise picture the frame before it. A program asleep in its wait has
+// nothing left to show, and one that ends or stops drawing ends the wait.
+inline void pictures_shown() {
+    const auto end = std::chrono::steady_clock::now() + 30s;
+    for (const auto& [pid, file] : frame_count_files()) {
+        const auto at = frame_counts(file);
+        while (at && std::chrono::steady_clock::now() < end && !process_ended(pid)) {
+            const auto now = frame_counts(file);
+            if (!now || now->shown >= at->woken)
+                break;
+            std::this_thread::sleep_for(5ms);
+        }
+    }
+}
+
+// Pictures the whole screen, once what the programs under test laid out is on it. `import`
+// now and then leaves no picture or a cut one when the machine is busy (the server's answer
+// comes late): it is asked again, and a test whose screen could not be pictured fails here,
+// not later on pixels that were never read.
 inline void screenshot(const std::string& name) {
+    pictures_shown();
     const fs::path png = screenshot_path(name);
     fs::create_directories(png.parent_path());
     for (int attempt = 0; attempt < 5; ++attempt) {
