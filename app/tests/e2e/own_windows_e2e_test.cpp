@@ -509,6 +509,7 @@ TEST_F(OwnWindowsE2e, KeysSentAMillisecondApartToAPopOutsCommentBoxAllTakeEffect
     ASSERT_TRUE(box_shows("abcdefghij")) << box().value_or(nullptr).dump();
     sh("xdotool key --window " + popout +
        " --delay 1 End BackSpace BackSpace BackSpace BackSpace Left Left BackSpace");
+    typed(popout, 300ms);
     EXPECT_TRUE(box_shows("abcef")) << box().value_or(nullptr).dump();
     kill(pid, SIGTERM);
     prog->wait(10s);

@@ -46,10 +46,14 @@ TEST_F(WindowE2e, KeysAndADragSentAMillisecondApartAllTakeEffect) {
     type_text(win, text, 40);
     ASSERT_TRUE(dump_shows(dump, "text_input", "Event", text)) << read_text(log);
 
+    // Each key takes frames of its own, which a loaded machine draws a few a second: the
+    // check waits for the frames, not for a time.
     sh("xdotool key --window " + win + " --delay 1 End" + times(10, "BackSpace"));
+    typed(win, 300ms);
     EXPECT_TRUE(dump_shows(dump, "text_input", "Event", "0123456789"))
         << dump_node(dump, "text_input", "Event", 1s).value_or(nullptr).dump();
     sh("xdotool key --window " + win + " --delay 1" + times(5, "Left") + " BackSpace");
+    typed(win, 300ms);
     EXPECT_TRUE(dump_shows(dump, "text_input", "Event", "012356789"))
         << dump_node(dump, "text_input", "Event", 1s).value_or(nullptr).dump();
     // Tab leaves the field with its text; Escape lets the next field go, then closes the
@@ -80,6 +84,7 @@ TEST_F(WindowE2e, KeysAndADragSentAMillisecondApartAllTakeEffect) {
     }
     drag << " sleep 0.001 mouseup 1";
     sh(drag.str());
+    typed(win, 300ms);
     const float before = right_edge(*tree);
     bool moved = false;
     const auto moved_by = std::chrono::steady_clock::now() + 15s;
