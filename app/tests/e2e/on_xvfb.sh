@@ -20,6 +20,11 @@ mkfifo "$dir/display" || exit 1
 xauth -f "$auth" add "$(uname -n)/unix:0" MIT-MAGIC-COOKIE-1 "$cookie" 2> /dev/null
 Xvfb -displayfd 3 -screen 0 "$screen" -nolisten tcp -noreset -auth "$auth" 3> "$dir/display" 2> "$dir/xvfb.log" &
 server=$!
+# Killed itself (a run stopped by hand, a time limit that signals the script alone), the script
+# takes its server and command along: an orphaned server would hold its display and memory
+# until the machine restarts.
+command=""
+trap 'kill $command "$server" 2> /dev/null; rm -rf "$dir"; exit 143' HUP INT TERM
 number=""
 read -r number < "$dir/display"
 if [ -z "$number" ]; then
@@ -29,7 +34,12 @@ if [ -z "$number" ]; then
     exit 1
 fi
 xauth -f "$auth" add ":$number" MIT-MAGIC-COOKIE-1 "$cookie" 2> /dev/null
-DISPLAY=":$number" XAUTHORITY="$auth" "$@"
+# In the background, so that a signal reaches the trap at once (a shell runs its traps only
+# between commands); standard input stays the script's.
+exec 4<&0
+DISPLAY=":$number" XAUTHORITY="$auth" "$@" <&4 4<&- &
+command=$!
+wait "$command"
 status=$?
 kill "$server" 2> /dev/null
 wait "$server" 2> /dev/null
