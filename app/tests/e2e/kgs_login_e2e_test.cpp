@@ -192,13 +192,13 @@ protected:
         if (line.empty())
             return false;
         bus_address_ = line;
-        ChildEnvironment daemon_env({{"HOME", home_.string()},
-                                     {"XDG_DATA_HOME", (home_ / "data").string()},
-                                     {"XDG_RUNTIME_DIR", run_.string()},
-                                     {"DBUS_SESSION_BUS_ADDRESS", bus_address_}},
-                                    {"DISPLAY"});
-        ChildArguments argv(
-            {"gnome-keyring-daemon", "--foreground", "--unlock", "--components=secrets"});
+        ExecStrings daemon_env(child_environment({{"HOME", home_.string()},
+                                                  {"XDG_DATA_HOME", (home_ / "data").string()},
+                                                  {"XDG_RUNTIME_DIR", run_.string()},
+                                                  {"DBUS_SESSION_BUS_ADDRESS", bus_address_}},
+                                                 {"DISPLAY"}));
+        ExecStrings argv(std::vector<std::string>{"gnome-keyring-daemon", "--foreground",
+                                                  "--unlock", "--components=secrets"});
         keyring_pid_ = fork();
         if (keyring_pid_ == 0) {
             // An empty password on standard input unlocks the keyring.

@@ -162,54 +162,50 @@ inline void forget_program(pid_t pid) {
     std::erase_if(dump_writers(), [pid](const auto& writer) { return writer.second == pid; });
 }
 
-// The environment of a child process: this process's own with some variables set and others
-// taken away. It is made before the fork: in the child of a process with threads (a test's
-// loopback server) nothing may allocate before exec, since a lock another thread held at the
-// fork stays held there, and the sanitizers' allocator then waits for ever in the first
-// malloc (a setenv after fork did, once: the program never started and its log stayed empty).
-class ChildEnvironment {
+// Strings as exec takes them (the words of a command, an environment's entries), with the
+// null-ended table of pointers to them. Made before the fork: in the child of a process with
+// threads (a test's loopback server) nothing may allocate before exec, since a lock another
+// thread held at the fork stays held there, and the sanitizers' allocator then waits for ever
+// in the first malloc (a setenv after fork did, once: the program never started and its log
+// stayed empty).
+class ExecStrings {
 public:
-    explicit ChildEnvironment(const std::vector<std::pair<std::string, std::string>>& set,
-                              const std::vector<std::string>& unset = {}) {
-        const auto named = [](const std::string& entry, const std::string& name) {
-            return entry.size() > name.size() && entry.compare(0, name.size(), name) == 0 &&
-                   entry[name.size()] == '=';
-        };
-        for (char** e = environ; *e != nullptr; ++e)
-            entries_.emplace_back(*e);
-        for (const auto& name : unset)
-            std::erase_if(entries_, [&](const std::string& e) { return named(e, name); });
-        for (const auto& variable : set) {
-            std::erase_if(entries_, [&](const std::string& e) { return named(e, variable.first); });
-            entries_.push_back(variable.first + "=" + variable.second);
-        }
-        for (auto& e : entries_)
-            pointers_.push_back(e.data());
+    explicit ExecStrings(std::vector<std::string> strings) : strings_(std::move(strings)) {
+        for (auto& s : strings_)
+            pointers_.push_back(s.data());
         pointers_.push_back(nullptr);
     }
+
+    ExecStrings(const ExecStrings&) = delete;
+    ExecStrings& operator=(const ExecStrings&) = delete;
 
     char** get() { return pointers_.data(); }
 
 private:
-    std::vector<std::string> entries_;
+    std::vector<std::string> strings_;
     std::vector<char*> pointers_;
 };
 
-// A command's words as exec takes them, made before the fork (see ChildEnvironment).
-class ChildArguments {
-public:
-    explicit ChildArguments(std::vector<std::string> words) : words_(std::move(words)) {
-        for (auto& w : words_)
-            pointers_.push_back(w.data());
-        pointers_.push_back(nullptr);
+// The entries of a child process's environment: this process's own with some variables set
+// and others taken away.
+inline std::vector<std::string> child_environment(
+    const std::vector<std::pair<std::string, std::string>>& set,
+    const std::vector<std::string>& unset = {}) {
+    const auto named = [](const std::string& entry, const std::string& name) {
+        return entry.size() > name.size() && entry.compare(0, name.size(), name) == 0 &&
+               entry[name.size()] == '=';
+    };
+    std::vector<std::string> entries;
+    for (char** e = environ; *e != nullptr; ++e)
+        entries.emplace_back(*e);
+    for (const auto& name : unset)
+        std::erase_if(entries, [&](const std::string& e) { return named(e, name); });
+    for (const auto& variable : set) {
+        std::erase_if(entries, [&](const std::string& e) { return named(e, variable.first); });
+        entries.push_back(variable.first + "=" + variable.second);
     }
-
-    char** get() { return pointers_.data(); }
-
-private:
-    std::vector<std::string> words_;
-    std::vector<char*> pointers_;
-};
+    return entries;
+}
 
 // The program running under test, with its standard output in a file. Unless told otherwise
 // it starts as after the first launch (see answer_welcome).
@@ -247,10 +243,10 @@ public:
             {"SPDLOG_LEVEL", level},
             {"NO_COLOR", "1"}};
         variables.insert(variables.end(), environment.begin(), environment.end());
-        ChildEnvironment env(variables);
+        ExecStrings env(child_environment(variables));
         std::vector<std::string> words = {program};
         words.insert(words.end(), args.begin(), args.end());
-        ChildArguments argv(std::move(words));
+        ExecStrings argv(std::move(words));
         const int fd = ::open(log.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
         pid_ = fork();
         if (pid_ == 0) {
