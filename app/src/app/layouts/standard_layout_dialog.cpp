@@ -22,14 +22,9 @@ bool pressed(ImGuiKey key) {
     return ImGui::IsKeyPressed(ImGui::GetKeyIndex(key), false);
 }
 
-// The last item's node in the accessibility record, with its rectangle and whether it has the
-// keys (the name box takes them a frame after the question appears).
-access::NodeId item_node(access::Role role, const std::string& name, std::string_view value = {}) {
-    return windows::dialog_fields::record_item(role, name, value);
-}
-
 void button_node(const std::string& label, bool disabled) {
-    if (access::Node* n = access::node(item_node(access::Role::Button, label)))
+    if (access::Node* n =
+            access::node(windows::dialog_fields::record_item(access::Role::Button, label)))
         n->disabled = disabled;
 }
 
@@ -48,7 +43,7 @@ void standard_layout_dialog(QuestionRecord& record) {
                  {{"name", experience::label(record.level)}, {"restore", restore}});
     ImGui::PushTextWrapPos(ImGui::GetCursorPosX() + 420);
     ImGui::TextUnformatted(text.c_str());
-    item_node(access::Role::Text, text);
+    windows::dialog_fields::record_item(access::Role::Text, text);
     ImGui::PopTextWrapPos();
     ImGui::Dummy(ImVec2(0, 6));
 
@@ -62,7 +57,7 @@ void standard_layout_dialog(QuestionRecord& record) {
         ImGui::SetKeyboardFocusHere();
     const bool entered =
         ImGui::InputText("##layout_name", &record.name, ImGuiInputTextFlags_EnterReturnsTrue);
-    item_node(access::Role::TextInput, label, record.name);
+    windows::dialog_fields::record_item(access::Role::TextInput, label, record.name);
     if (entered && name_given(record.name))
         record.answer = experience::Answer::SaveAndSwitch;
     ImGui::Dummy(ImVec2(0, 6));
