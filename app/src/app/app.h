@@ -34,6 +34,7 @@
 #include "app/panels/record_panels.h"
 #include "app/quit_guard.h"
 #include "app/record_loads.h"
+#include "app/record_walks.h"
 #include "app/settings_sync_state.h"
 #include "app/shell.h"
 #include "app/translate_state.h"
@@ -137,6 +138,9 @@ struct App {
     panels::menu_bar::MenuBarMemory menu_bar;
     // The Moves and Candidates areas' shared rows, descriptions and previews.
     panels::RecordPanels records;
+    // What the record's commands know of the line through the board's node. A memo of the
+    // rest of the state, so the readers of a const App may bring it up to date.
+    mutable record_walks::Memo record_walks;
     // The areas' shared body state and the pending standard-layout switch.
     AreasState areas;
     // The tool in hand, the analysis mode and what running commands keeps between frames.

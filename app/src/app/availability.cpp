@@ -110,7 +110,6 @@ void fill_record(CommandContext& ctx, const App& app) {
     const OpenDocument& doc = app.doc;
     const game::Game& g = doc.game();
     const game::NodeKey at = doc.current;
-    const review::Review& rv = doc.review();
     ctx.has_parent = g.parent(at) ? 1 : 0;
     std::optional<game::NodeKey> next =
         doc.line_node ? g.step_toward(at, *doc.line_node) : std::nullopt;
@@ -119,31 +118,18 @@ void fill_record(CommandContext& ctx, const App& app) {
     ctx.has_next_move = next.has_value();
     ctx.has_next_variation = g.next_sibling(at).has_value();
     ctx.has_previous_variation = g.previous_sibling(at).has_value();
-    ctx.has_previous_branch = input::actions::branch_step(g, at, false).has_value();
-    ctx.has_next_branch = input::actions::branch_step(g, at, true).has_value();
-    for (auto n = next; n; n = g.first_child(*n)) {
-        if (g.entry(*n).children().size() > 1) {
-            ctx.has_next_fork = true;
-            break;
-        }
-    }
-    for (auto n = g.parent(at); n; n = g.parent(*n)) {
-        if (g.entry(*n).children().size() > 1)
-            ctx.has_previous_fork = true;
-        if (game::comment_of(g.entry(*n)))
-            ctx.has_previous_comment = true;
-    }
-    for (auto n = g.first_child(at); n; n = g.first_child(*n)) {
-        if (game::comment_of(g.entry(*n))) {
-            ctx.has_next_comment = true;
-            break;
-        }
-    }
-    ctx.off_main_line = !g.is_main_line(at);
-    const review::FindingsFilter& filter = app.record_panels.findings_filter;
-    ctx.has_next_finding = review::next_finding(rv, at, filter).has_value();
-    ctx.has_previous_finding = review::previous_finding(rv, at, filter).has_value();
-    ctx.has_findings = !review::findings(rv, filter).empty();
+    const record_walks::Walks& w =
+        app.record_walks.walks(doc, app.record_panels.findings_filter);
+    ctx.has_previous_branch = w.has_previous_branch;
+    ctx.has_next_branch = w.has_next_branch;
+    ctx.has_next_fork = w.has_next_fork;
+    ctx.has_previous_fork = w.has_previous_fork;
+    ctx.has_previous_comment = w.has_previous_comment;
+    ctx.has_next_comment = w.has_next_comment;
+    ctx.off_main_line = w.off_main_line;
+    ctx.has_next_finding = w.has_next_finding;
+    ctx.has_previous_finding = w.has_previous_finding;
+    ctx.has_findings = w.has_findings;
     ctx.can_search = true;
     ctx.has_marks = !game::node_markup(g.entry(at)).empty();
     ctx.has_drawings = !game::drawing_of(g.entry(at)).empty();

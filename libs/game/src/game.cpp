@@ -255,8 +255,35 @@ struct Game::Caches {
         }
     };
 
+    // The last path asked for, root first, and each of its nodes' place on it by slot index
+    // (place + 1; 0 or past the end: not on it). A long record's frames ask for the path to
+    // the same node, or to one near it, many times: a node on the kept path, or one whose
+    // ancestors meet it, is answered from it without walking the whole line again. Only the
+    // edits that move an existing node (attach, detach, a new root) make it stale; a node
+    // inserted changes no existing node's ancestors.
+    struct Path {
+        std::vector<NodeKey> nodes;
+        std::vector<std::uint32_t> place;
+
+        std::optional<std::size_t> place_of(NodeKey key) const {
+            if (key.index >= place.size() || place[key.index] == 0)
+                return std::nullopt;
+            const std::size_t at = place[key.index] - 1;
+            if (at >= nodes.size() || nodes[at] != key)
+                return std::nullopt;
+            return at;
+        }
+
+        void clear() {
+            for (const NodeKey k : nodes)
+                place[k.index] = 0;
+            nodes.clear();
+        }
+    };
+
     Guarded<Superko> superko;
     Guarded<Positions> positions;
+    Guarded<Path> path;
 
     // Computed on first request; NOT_COUNTED after each tree edit.
     static constexpr std::size_t NOT_COUNTED = SIZE_MAX;
@@ -357,10 +384,12 @@ std::uint32_t Game::handicap_left(NodeKey key) const {
 bool Game::is_attached(NodeKey key) const {
     if (!is_live(key))
         return false;
-    // Parent links always lead up to the top of the node's own tree.
+    // Parent links always lead up to the top of the node's own tree; the kept path starts at
+    // the root, so meeting it is reaching the root.
+    auto kept = caches_->path.lock();
     NodeKey at = key;
     while (true) {
-        if (at == root_)
+        if (at == root_ || kept->place_of(at))
             return true;
         const Node& n = nodes_[at.index];
         if (n.parent_.version == 0)
@@ -386,6 +415,10 @@ std::size_t Game::node_count() const {
 
 void Game::discard_node_count() {
     caches_->node_count.store(Caches::NOT_COUNTED, std::memory_order_release);
+}
+
+void Game::discard_kept_path() {
+    caches_->path.with([](Caches::Path& p) { p.clear(); });
 }
 
 // ---- positions ----
@@ -573,10 +606,31 @@ std::vector<NodeKey> Game::main_line() const {
 
 std::vector<NodeKey> Game::path_to(NodeKey key) const {
     check(key);
+    auto kept = caches_->path.lock();
+    // Walk up until the kept path is met (or the top of the node's tree is reached).
+    std::vector<NodeKey> above;
+    std::optional<std::size_t> met;
+    for (std::optional<NodeKey> at = key; at; at = nodes_[at->index].parent()) {
+        met = kept->place_of(*at);
+        if (met)
+            break;
+        above.push_back(*at);
+    }
     std::vector<NodeKey> out;
-    for (std::optional<NodeKey> at = key; at; at = nodes_[at->index].parent())
-        out.push_back(*at);
-    std::reverse(out.begin(), out.end());
+    out.reserve((met ? *met + 1 : 0) + above.size());
+    if (met)
+        out.assign(kept->nodes.begin(), kept->nodes.begin() + static_cast<std::ptrdiff_t>(*met + 1));
+    out.insert(out.end(), above.rbegin(), above.rend());
+    // Keep the answer when it leaves the kept path (a new end, another variation): the next
+    // frame asks for the same line again. A detached node's path does not start at the root
+    // and is not kept.
+    if (!above.empty() && !out.empty() && out.front() == root_) {
+        kept->clear();
+        kept->place.resize(nodes_.size(), 0);
+        kept->nodes = out;
+        for (std::size_t i = 0; i < out.size(); ++i)
+            kept->place[out[i].index] = static_cast<std::uint32_t>(i + 1);
+    }
     return out;
 }
 
@@ -753,13 +807,25 @@ bool Game::is_main_line(NodeKey key) const {
 }
 
 bool Game::contains_below(NodeKey node, NodeKey top) const {
-    if (!is_attached(node))
+    if (!is_live(node))
         return false;
-    for (std::optional<NodeKey> at = node; at; at = nodes_[at->index].parent()) {
-        if (*at == top)
-            return true;
+    // Up from the node until the kept path (or the top of the node's tree): every ancestor of
+    // a node on the kept path is on it above that node.
+    auto kept = caches_->path.lock();
+    const std::optional<std::size_t> top_place = kept->place_of(top);
+    bool passed = false;
+    NodeKey at = node;
+    while (true) {
+        passed = passed || at == top;
+        if (const auto place = kept->place_of(at))
+            return passed || (top_place && *top_place <= *place);
+        if (at == root_)
+            return passed;
+        const Node& n = nodes_[at.index];
+        if (n.parent_.version == 0)
+            return false;
+        at = n.parent_;
     }
-    return false;
 }
 
 // ---- tree edits ----
@@ -793,6 +859,7 @@ void Game::attach_child(NodeKey parent, std::size_t position, NodeKey child) {
     p.children_.insert(std::min(position, p.children().size()), child);
     forget_positions(child);
     refresh_node(child);
+    discard_kept_path();
     discard_node_count();
 }
 
@@ -805,6 +872,7 @@ DetachedFrom Game::detach(NodeKey key) {
     p.children_.erase(position);
     forget_positions(key);
     n.parent_ = NodeKey{};
+    discard_kept_path();
     discard_node_count();
     return DetachedFrom{parent, position};
 }
@@ -860,6 +928,7 @@ void Game::replace_root(NodeKey key) {
     Node& n = node_mut(key);
     MORIV_ASSERT(n.parent_.version == 0);
     root_ = key;
+    discard_kept_path();
     discard_node_count();
 }
 

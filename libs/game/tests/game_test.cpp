@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <map>
+#include <random>
 #include <thread>
 
 #include <gtest/gtest.h>
@@ -286,6 +287,104 @@ TEST(GameThreads, PositionsFromSeveralThreadsAgree) {
         EXPECT_EQ(h, hashes[0]);
     Game fresh = read(text);
     EXPECT_EQ(fresh.position(fresh.main_line().back())->hash(), hashes[0]);
+}
+
+// The nodes from the top of a node's tree down to it, walked parent by parent: what every
+// answer of path_to must equal.
+std::vector<NodeKey> walked_path(const Game& g, NodeKey key) {
+    std::vector<NodeKey> out;
+    for (std::optional<NodeKey> at = key; at; at = g.parent(*at))
+        out.insert(out.begin(), *at);
+    return out;
+}
+
+// Paths are answered from the last one kept wherever they meet it. Asked in a random order
+// between random edits (new nodes, whole branches moved elsewhere or cut off, a new root),
+// every answer is the walked path: a kept path never outlives an edit that moves a node.
+TEST(GameNavigation, PathsBetweenRandomEditsAreTheWalkedOnes) {
+    Game g = read("(;SZ[9];B[aa];W[bb];B[cc];W[dd];B[ee])");
+    std::mt19937 rng(20261220);
+    std::vector<NodeKey> stored = g.all_nodes();
+    std::vector<NodeKey> detached;
+    const auto pick = [&](const std::vector<NodeKey>& from) {
+        return from[std::uniform_int_distribution<std::size_t>(0, from.size() - 1)(rng)];
+    };
+    int moved = 0;
+    for (int step = 0; step < 3000; ++step) {
+        const int what = std::uniform_int_distribution<int>(0, 9)(rng);
+        const std::vector<NodeKey> attached = g.all_nodes();
+        if (what <= 4) {
+            const NodeKey key = pick(attached);
+            const std::vector<NodeKey> walked = walked_path(g, key);
+            ASSERT_EQ(g.path_to(key), walked) << "step " << step;
+            // Above and below answered beside the kept path agree with the walk.
+            const NodeKey other = pick(stored);
+            const bool above = std::find(walked.begin(), walked.end(), other) != walked.end();
+            ASSERT_EQ(g.contains_below(key, other), above) << "step " << step;
+            ASSERT_EQ(g.is_attached(other), walked_path(g, other).front() == g.root())
+                << "step " << step;
+            ASSERT_EQ(g.contains_below(other, key),
+                      g.is_attached(other) && std::ranges::count(walked_path(g, other), key) == 1)
+                << "step " << step;
+        } else if (what <= 6) {
+            const NodeKey parent = pick(attached);
+            stored.push_back(g.insert_child(parent, rng() % 3, {}));
+        } else if (what == 7 && attached.size() > 2) {
+            const NodeKey key = pick(attached);
+            if (key != g.root()) {
+                g.detach(key);
+                detached.push_back(key);
+                ++moved;
+            }
+        } else if (what == 8 && !detached.empty()) {
+            const NodeKey key = detached.back();
+            detached.pop_back();
+            // Put back under a node outside its own subtree (or the root).
+            NodeKey parent = pick(g.all_nodes());
+            g.attach_child(parent, rng() % 3, key);
+            ++moved;
+        } else if (what == 9 && !detached.empty()) {
+            // A detached node's own path starts at its own top, and is never kept.
+            const NodeKey key = pick(detached);
+            ASSERT_EQ(g.path_to(key), walked_path(g, key)) << "step " << step;
+            ASSERT_EQ(g.path_to(key).front(), key);
+        }
+    }
+    EXPECT_GT(moved, 100);
+    // A new root: the old line's keys no longer lead to it.
+    const NodeKey below = g.main_line()[1];
+    const NodeKey old_root = g.root();
+    ASSERT_EQ(g.path_to(g.line_end(below)).front(), old_root);
+    g.detach(below);
+    g.replace_root(below);
+    const NodeKey end = g.line_end(below);
+    EXPECT_EQ(g.path_to(end), walked_path(g, end));
+    EXPECT_EQ(g.path_to(end).front(), below);
+}
+
+// Threads asking for paths at once share the kept path; each gets its own node's path.
+TEST(GameThreads, PathsFromSeveralThreadsAreTheirOwn) {
+    std::string text = "(;SZ[19]";
+    for (int i = 0; i < 400; ++i)
+        text += std::string(";") + (i % 2 ? "W" : "B") + "[" + static_cast<char>('a' + i % 19) +
+                static_cast<char>('a' + (i / 19) % 19) + "]";
+    text += ")";
+    Game g = read(text);
+    const std::vector<NodeKey> line = g.main_line();
+    std::vector<int> wrong(4, 0);
+    std::vector<std::thread> threads;
+    for (int t = 0; t < 4; ++t) {
+        threads.emplace_back([&, t] {
+            for (std::size_t i = static_cast<std::size_t>(t); i < line.size(); i += 4) {
+                const std::vector<NodeKey> path = g.path_to(line[i]);
+                if (path.size() != i + 1 || !std::equal(path.begin(), path.end(), line.begin()))
+                    ++wrong[static_cast<std::size_t>(t)];
+            }
+        });
+    }
+    for (auto& th : threads)
+        th.join();
+    EXPECT_EQ(wrong, std::vector<int>(4, 0));
 }
 
 // Only some boards are kept; every other position is built again from the nearest kept one

@@ -4,7 +4,13 @@
 // dialogs and the layouts it deleted (for their notices' Undo).
 //
 // Thread contract: UI thread only (part of App).
+#include <cstdint>
+#include <optional>
+
+#include "moriv/game/game.h"
+
 #include "panels/comment/panel.h"
+#include "panels/players/panel.h"
 #include "windows/layouts/state.h"
 
 namespace moriv::app::editor_bodies {
@@ -13,6 +19,15 @@ struct EditorBodiesState {
     // One for all Comment areas.
     panels::comment::CommentEditorState comment;
     windows::layouts::LayoutsWindowState layouts;
+    // What the Players areas show, for the node and the document's revision it was read at:
+    // a side's clock is the nearest move of its colour that gives one, and a record without
+    // clocks is walked to its root for each of them.
+    struct PlayersShown {
+        std::uint64_t revision = 0;
+        game::NodeKey node;
+        panels::players::PlayersInput input;
+    };
+    std::optional<PlayersShown> players;
 };
 
 }  // namespace moriv::app::editor_bodies

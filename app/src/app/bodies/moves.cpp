@@ -126,17 +126,30 @@ MovesResponse body(
         game, rv.analyses, rv.config.classes, rv.config.findings, app.record_panels.findings_filter,
         line_end, rows_revision(doc));
 
+    const bool marked = findings != nullptr;
+    auto& kept = records.moves_place;
+    if (!kept || kept->stamp != records.moves_rows.stamp() || kept->current != doc.current ||
+        kept->findings_build != records.moves_findings.builds() || kept->marked != marked) {
+        kept = MovesPlace{records.moves_rows.stamp(),
+                          doc.current,
+                          records.moves_findings.builds(),
+                          marked,
+                          row_of(*rows, doc.current),
+                          coming_finding(game, *rows, doc.current, findings)};
+    }
+
     MovesView view;
     view.rows = *rows;
+    view.rows_stamp = records.moves_rows.stamp();
     view.board_width = game.width();
     view.board_height = game.height();
-    view.current = row_of(*rows, doc.current);
+    view.current = kept->row;
     view.current_node = doc.current;
     view.options = options;
     view.show_shape_names = app.shell.settings.display.shape_names;
     view.accent = settings_sync::chrome_in_force().accent;
     view.matches = findings;
-    view.next_match = coming_finding(game, *rows, doc.current, findings);
+    view.next_match = kept->next_match;
     view.class_colors = class_colours(app.sync.board_style);
     for (std::size_t i = 0; i < rv.config.classes.thresholds.size(); ++i)
         view.class_names.push_back(review::classes::class_name(rv.config.classes, i));

@@ -5,6 +5,7 @@
 #include "moriv/game/node_properties.h"
 
 #include "app/app.h"
+#include "app/panels/record_panels.h"
 #include "app/windows/game_windows.h"
 #include "panels/players/panel.h"
 #include "ui/interface_style.h"
@@ -41,8 +42,13 @@ void players(App& app,
              ImGuiID,
              const areas::Area&,
              area_bodies::AreaChanges&) {
-    panels::players::PlayersInput input =
-        panels::players::players_input(app.doc.game(), app.doc.current);
+    const std::uint64_t revision = panels::document_revision(app.doc);
+    auto& shown = app.editors.players;
+    if (!shown || shown->revision != revision || shown->node != app.doc.current)
+        shown = EditorBodiesState::PlayersShown{
+            revision, app.doc.current,
+            panels::players::players_input(app.doc.game(), app.doc.current)};
+    panels::players::PlayersInput input = shown->input;
     input.accent = settings_sync::chrome_in_force().accent;
     panels::players::show(region.min, region.max, input);
 }

@@ -47,10 +47,23 @@ struct CandidatesPreview {
     bool operator==(const CandidatesPreview&) const = default;
 };
 
+// Where the board's node stands in the Moves rows, and the next marked move after it, for
+// the rows (their stamp), the node and the marks (their build) they were found for: a long
+// game's rows are too many to search on every frame.
+struct MovesPlace {
+    std::uint64_t stamp = 0;
+    game::NodeKey current;
+    std::size_t findings_build = 0;
+    bool marked = false;
+    std::optional<std::size_t> row;
+    std::optional<game::NodeKey> next_match;
+};
+
 struct RecordPanels {
     moves::DescriptionCache descriptions;
     moves::RowsCache moves_rows;
     moves::FindingsCache moves_findings;
+    std::optional<MovesPlace> moves_place;
     MovesPreview moves;
     CandidatesPreview candidates;
     // The frame whose first Moves or Candidates body cleared the previews.

@@ -318,7 +318,45 @@ struct Centred {
     }
 };
 
+// The widths and pairs of the rows last shown, with what they were measured for. A long
+// game's rows are too many to measure on every frame; named rows are measured once per font,
+// headings and board.
+struct Measured {
+    std::uint64_t stamp = 0;
+    std::size_t count = 0;
+    const ImGuiContext* context = nullptr;
+    const ImFont* font = nullptr;
+    float font_size = 0;
+    float widest = 0;
+    Headings headings;
+    MovesWidths widths;
+    std::vector<MoveLine> lines;
+};
+
+const Measured& measured(const MovesView& view, const Headings& h, const widgets::Measure& m) {
+    static Measured kept;
+    const float widest = move_info::widest_coordinate(view.board_width, view.board_height, m);
+    const bool same = view.rows_stamp != 0 && kept.stamp == view.rows_stamp &&
+                      kept.count == view.rows.size() &&
+                      kept.context == ImGui::GetCurrentContext() && kept.font == ImGui::GetFont() &&
+                      kept.font_size == ImGui::GetFontSize() && kept.widest == widest &&
+                      kept.headings == h;
+    if (!same) {
+        kept.stamp = view.rows_stamp;
+        kept.count = view.rows.size();
+        kept.context = ImGui::GetCurrentContext();
+        kept.font = ImGui::GetFont();
+        kept.font_size = ImGui::GetFontSize();
+        kept.widest = widest;
+        kept.headings = h;
+        kept.widths = measure_widths(view.rows, h, widest, m);
+        kept.lines = pair_lines(view.rows);
+    }
+    return kept;
+}
+
 }  // namespace
+
 
 std::vector<AccessCell> cells(
     const MovesLayout& l, ImVec2 o, float height, const MoveRow* r, const Headings& h) {
@@ -365,9 +403,8 @@ MovesResponse show(const MovesView& view) {
     }
     const widgets::Measure measure = widgets::font_measure();
     const Headings h = headings();
-    const MovesWidths widths = measure_widths(
-        view.rows, h, move_info::widest_coordinate(view.board_width, view.board_height, measure),
-        measure);
+    const Measured& kept = measured(view, h, measure);
+    const MovesWidths widths = kept.widths;
     const float available = ImGui::GetContentRegionAvail().x;
     const bool paired = use_paired(widths, available);
     const MovesLayout layout =
@@ -388,7 +425,8 @@ MovesResponse show(const MovesView& view) {
     ImGui::PushID(static_cast<int>(view.id));
     header(style, paired);
 
-    const std::vector<MoveLine> lines = paired ? pair_lines(view.rows) : std::vector<MoveLine>{};
+    static const std::vector<MoveLine> none;
+    const std::vector<MoveLine>& lines = paired ? kept.lines : none;
     const std::size_t line_count = paired ? lines.size() : view.rows.size();
     std::optional<std::size_t> current_line;
     if (view.current)

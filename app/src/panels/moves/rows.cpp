@@ -1,5 +1,7 @@
 #include "panels/moves/rows.h"
 
+#include <atomic>
+
 #include "moriv/review/findings.h"
 
 #include "i18n/board_values.h"
@@ -90,6 +92,8 @@ std::shared_ptr<const std::vector<MoveRow>> RowsCache::rows(const game::Game& ga
     revision_ = revision;
     classes_ = classes;
     ++builds_;
+    static std::atomic<std::uint64_t> stamps{0};
+    stamp_ = ++stamps;
     return rows_;
 }
 

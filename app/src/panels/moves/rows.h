@@ -44,8 +44,13 @@ public:
 
     std::size_t builds() const { return builds_; }
 
+    // A number naming the rows last answered, never given to other rows in this process
+    // (0 before the first): what is derived from the rows alone is kept by it.
+    std::uint64_t stamp() const { return stamp_; }
+
 private:
     std::shared_ptr<const std::vector<MoveRow>> rows_;
+    std::uint64_t stamp_ = 0;
     game::NodeKey line_end_;
     std::uint64_t revision_ = 0;
     review::MistakeClasses classes_;

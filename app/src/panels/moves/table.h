@@ -194,6 +194,7 @@ struct Headings {
     std::string change;
     std::string visits;
     std::string best;
+    bool operator==(const Headings&) const = default;
 };
 
 Headings headings();

@@ -20,16 +20,8 @@ FindingsWalk findings_walk(const review::Review& review,
                            std::optional<FoundCache>& cache,
                            std::uint64_t revision,
                            std::uint64_t analysis) {
-    FindingsWalk out;
     const game::Game& g = review.game;
-    out.line = review::focus_line(g, current);
-    std::unordered_map<game::NodeKey, std::size_t> place;
-    place.reserve(out.line.size());
-    for (std::size_t i = 0; i < out.line.size(); ++i)
-        place.emplace(out.line[i], i);
-    if (auto it = place.find(current); it != place.end())
-        out.board = it->second;
-    const game::NodeKey line_end = out.line.empty() ? current : out.line.back();
+    const game::NodeKey line_end = g.line_end(current);
     const bool fresh = cache && cache->review == &review && cache->revision == revision &&
                        cache->analysis == analysis && cache->filter == filter &&
                        cache->classes == review.config.classes &&
@@ -37,14 +29,22 @@ FindingsWalk findings_walk(const review::Review& review,
     if (!fresh) {
         FoundCache next{
             &review,  revision, analysis, filter, review.config.classes, review.config.findings,
-            line_end, {},       true};
+            line_end, {},       true,     {},     {}};
+        next.line = g.path_to(line_end);
+        std::unordered_map<game::NodeKey, std::size_t> place;
+        place.reserve(next.line.size());
+        for (std::size_t i = 0; i < next.line.size(); ++i)
+            place.emplace(next.line[i], i);
         const auto found = review::findings(g, review.analyses, current, review.config.classes,
                                             review.config.findings, filter);
         for (const review::Finding& f : found) {
-            if (const auto parent = g.parent(f.node))
+            if (const auto parent = g.parent(f.node)) {
                 next.positions.push_back(*parent);
+                if (auto it = place.find(*parent); it != place.end())
+                    next.places.push_back(it->second);
+            }
         }
-        for (const game::NodeKey n : out.line) {
+        for (const game::NodeKey n : next.line) {
             const auto a = review.analyses.find(n);
             if (a == review.analyses.end() || !a->second.root) {
                 next.known = false;
@@ -53,9 +53,16 @@ FindingsWalk findings_walk(const review::Review& review,
         }
         cache = std::move(next);
     }
-    for (const game::NodeKey p : cache->positions) {
-        if (auto it = place.find(p); it != place.end())
-            out.positions.push_back(it->second);
+    FindingsWalk out;
+    out.line = cache->line;
+    out.positions = cache->places;
+    // The board's node is on its own line; searched from the end, where a long game's board
+    // usually stands.
+    for (std::size_t i = out.line.size(); i > 0; --i) {
+        if (out.line[i - 1] == current) {
+            out.board = i - 1;
+            break;
+        }
     }
     out.state.total = static_cast<std::uint32_t>(out.positions.size());
     for (std::size_t k = 0; k < out.positions.size() && out.board; ++k) {

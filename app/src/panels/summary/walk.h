@@ -53,6 +53,10 @@ struct FoundCache {
     // The position of each finding (the parent of its move), in order.
     std::vector<game::NodeKey> positions;
     bool known = false;
+    // The line, root first, and the place on it of each position that is on it, in order:
+    // a long game's line is walked once, not on every frame.
+    std::vector<game::NodeKey> line;
+    std::vector<std::size_t> places;
 };
 
 // The same walk, taking the findings from `cache` when they are still those of this line and

@@ -308,6 +308,7 @@ private:
     // The derived fields of one node, from its properties and its parent's move number.
     void refresh_one(std::uint32_t index, std::uint32_t parent_number);
     void discard_node_count();
+    void discard_kept_path();
 
     static constexpr std::uint32_t VERSION = 1;
 

@@ -1,0 +1,108 @@
+#include "app/record_walks.h"
+
+#include <algorithm>
+#include <unordered_map>
+
+#include "moriv/game/node_properties.h"
+#include "moriv/review/review.h"
+
+#include "app/input/perform.h"
+#include "app/open_document.h"
+#include "app/panels/record_panels.h"
+
+namespace moriv::app::record_walks {
+namespace {
+
+// The walks that read only the tree: branches, forks and comments either way.
+void walk_tree(Walks& out, const OpenDocument& doc) {
+    const game::Game& g = doc.game();
+    const game::NodeKey at = doc.current;
+    out.has_previous_branch = input::actions::branch_step(g, at, false).has_value();
+    out.has_next_branch = input::actions::branch_step(g, at, true).has_value();
+    std::optional<game::NodeKey> next =
+        doc.line_node ? g.step_toward(at, *doc.line_node) : std::nullopt;
+    if (!next)
+        next = g.first_child(at);
+    out.has_next_fork = false;
+    for (auto n = next; n; n = g.first_child(*n)) {
+        if (g.entry(*n).children().size() > 1) {
+            out.has_next_fork = true;
+            break;
+        }
+    }
+    out.has_previous_fork = false;
+    out.has_previous_comment = false;
+    for (auto n = g.parent(at); n && !(out.has_previous_fork && out.has_previous_comment);
+         n = g.parent(*n)) {
+        if (g.entry(*n).children().size() > 1)
+            out.has_previous_fork = true;
+        if (game::comment_of(g.entry(*n)))
+            out.has_previous_comment = true;
+    }
+    out.has_next_comment = false;
+    for (auto n = g.first_child(at); n; n = g.first_child(*n)) {
+        if (game::comment_of(g.entry(*n))) {
+            out.has_next_comment = true;
+            break;
+        }
+    }
+    out.off_main_line = !g.is_main_line(at);
+}
+
+}  // namespace
+
+Walks walk(const OpenDocument& doc, const review::FindingsFilter& filter) {
+    Walks out;
+    walk_tree(out, doc);
+    const review::Review& rv = doc.review();
+    out.has_next_finding = review::next_finding(rv, doc.current, filter).has_value();
+    out.has_previous_finding = review::previous_finding(rv, doc.current, filter).has_value();
+    out.has_findings = !review::findings(rv, filter).empty();
+    return out;
+}
+
+const Walks& Memo::walks(const OpenDocument& doc, const review::FindingsFilter& filter) {
+    const review::Review& rv = doc.review();
+    const Key key{panels::rows_revision(doc), doc.current,           doc.line_node, rv.focus,
+                  filter,                     rv.config.classes,     rv.config.findings};
+    if (key_ == key)
+        return walks_;
+    key_ = key;
+    ++walk_count_;
+    walk_tree(walks_, doc);
+
+    const game::Game& g = doc.game();
+    const game::NodeKey line_end = g.line_end(rv.focus);
+    if (!found_ || found_->revision != key.revision || found_->line_end != line_end ||
+        found_->filter != filter || found_->classes != key.classes ||
+        found_->settings != key.settings) {
+        ++findings_count_;
+        Found next{key.revision, line_end, filter, key.classes, key.settings, {}, {}, false};
+        next.line = g.path_to(line_end);
+        const std::vector<review::Finding> found = review::findings(rv, filter);
+        next.any = !found.empty();
+        std::unordered_map<game::NodeKey, std::size_t> place;
+        place.reserve(next.line.size());
+        for (std::size_t i = 0; i < next.line.size(); ++i)
+            place.emplace(next.line[i], i);
+        for (const review::Finding& f : found) {
+            if (auto it = place.find(f.node); it != place.end())
+                next.marked.push_back(it->second);
+        }
+        std::sort(next.marked.begin(), next.marked.end());
+        found_ = std::move(next);
+    }
+    // The board's node has a place on the focus line, or no finding lies either way of it.
+    const auto on = std::find(found_->line.begin(), found_->line.end(), doc.current);
+    walks_.has_findings = found_->any;
+    walks_.has_next_finding = false;
+    walks_.has_previous_finding = false;
+    if (on != found_->line.end() && !found_->marked.empty()) {
+        const auto p = static_cast<std::size_t>(on - found_->line.begin());
+        walks_.has_next_finding = found_->marked.back() > p;
+        walks_.has_previous_finding = found_->marked.front() < p;
+    }
+    return walks_;
+}
+
+}  // namespace moriv::app::record_walks
