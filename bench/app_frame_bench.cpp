@@ -5,7 +5,10 @@
 // every frame (each panel's caches see a new node). And the frame a player counting the end
 // of a game sees: the tool shelf, the Count window and the find bar with a query, all open.
 // And the same game in the Simple layout, and in the Developer layout (players, properties,
-// tree, engine figures) with three notices standing in the corner.
+// tree, engine figures) with three notices standing in the corner. And a game of 100,000 moves
+// analysed throughout, standing on its last move: a frame where nothing changed must not walk
+// the whole line (the menus' checks, the clocks, the summary and the tables keep what they
+// found until the game, its analyses or the node move).
 #include <filesystem>
 #include <string>
 
@@ -24,6 +27,7 @@
 #include "app/navigation.h"
 #include "app/startup.h"
 #include "layouts/experience.h"
+#include "smoke.h"
 #include "support/headless_imgui.h"
 
 namespace {
@@ -37,7 +41,8 @@ enum class Extra { None, CountAndFind, ThreeNotices };
 void layout_frame(benchmark::State& state,
                   bool stepping,
                   Extra extra = Extra::None,
-                  app::experience::Experience level = app::experience::Experience::Advanced) {
+                  app::experience::Experience level = app::experience::Experience::Advanced,
+                  std::size_t nodes = 301) {
     const fs::path dir =
         fs::temp_directory_path() / ("moriv-bench-app-frame-" + std::to_string(getpid()));
     fs::remove_all(dir);
@@ -53,11 +58,35 @@ void layout_frame(benchmark::State& state,
         return;
     }
     app::App& a = **built;
-    bench::AnalysedGame fixture(301);
-    const std::vector<game::NodeKey> line = fixture.line;
-    app::engine::replace_game(a, std::move(fixture.game), {}, {}, line.back());
-    for (const auto& [node, analysis] : fixture.analyses)
-        review::analysis_entry(a.doc.review().analyses, node) = analysis;
+    std::vector<game::NodeKey> line;
+    if (nodes <= 301) {
+        bench::AnalysedGame fixture(nodes);
+        line = fixture.line;
+        app::engine::replace_game(a, std::move(fixture.game), {}, {}, line.back());
+        for (const auto& [node, analysis] : fixture.analyses)
+            review::analysis_entry(a.doc.review().analyses, node) = analysis;
+    } else {
+        // One line of that many moves, each position's value known (no candidates: a long
+        // game's every position searched in full would not fit in memory here).
+        game::Game g = game::new_game(19, 19, game::Rules(), 6.5);
+        line.push_back(g.root());
+        for (std::uint32_t i = 0; i + 1 < nodes; ++i) {
+            const std::uint32_t p = (i * 7) % 361;
+            line.push_back(bench::play(g, line.back(), i % 2 == 0,
+                                       static_cast<std::uint8_t>(p % 19),
+                                       static_cast<std::uint8_t>(p / 19)));
+        }
+        app::engine::replace_game(a, std::move(g), {}, {}, line.back());
+        for (std::size_t i = 0; i < line.size(); ++i) {
+            review::NodeAnalysis& n = review::analysis_entry(a.doc.review().analyses, line[i]);
+            n.root = review::RootInfo{};
+            n.root->visits = 400;
+            n.root->score_lead = i % 50 == 0 ? 9.0 : 0.5;
+            n.root->winrate = 0.5;
+            n.complete = true;
+        }
+        ++a.doc.change_counter;
+    }
     app::experience::apply_standard_layout(a, level);
     app::FrameIo io;
     if (extra == Extra::CountAndFind) {
@@ -106,6 +135,11 @@ void BM_AdvancedFrame_CountWindowAndFindBar(benchmark::State& state) {
     layout_frame(state, false, Extra::CountAndFind);
 }
 
+void BM_AdvancedFrame_Analysed100000(benchmark::State& state) {
+    layout_frame(state, false, Extra::None, app::experience::Experience::Advanced,
+                 bench::full_or_smoke<std::size_t>(100'001, 2'001));
+}
+
 void BM_SimpleFrame_Analysed300(benchmark::State& state) {
     layout_frame(state, false, Extra::None, app::experience::Experience::Simple);
 }
@@ -119,5 +153,6 @@ void BM_DeveloperFrame_Analysed300_ThreeNotices(benchmark::State& state) {
 BENCHMARK(BM_AdvancedFrame_CountWindowAndFindBar)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_AdvancedFrame_Analysed300)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_AdvancedFrame_Analysed300_Stepping)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_AdvancedFrame_Analysed100000)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_SimpleFrame_Analysed300)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_DeveloperFrame_Analysed300_ThreeNotices)->Unit(benchmark::kMicrosecond);

@@ -53,6 +53,7 @@ public:
 private:
     struct Key {
         std::uint64_t revision = 0;
+        std::uint64_t generation = 0;
         game::NodeKey at;
         std::optional<game::NodeKey> line_node;
         game::NodeKey focus;
@@ -67,6 +68,7 @@ private:
     // in order.
     struct Found {
         std::uint64_t revision = 0;
+        std::uint64_t generation = 0;
         game::NodeKey line_end;
         review::FindingsFilter filter;
         review::MistakeClasses classes;

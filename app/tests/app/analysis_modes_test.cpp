@@ -240,6 +240,8 @@ TEST_F(ModesWithEngine, VerifyFindingsRaisesTheLimitOnceWhenEveryFindingIsAtFull
         a.visits_requested = 40;
         a.complete = true;
     }
+    // As every answer merged from the engine does.
+    ++app->doc.change_counter;
     ASSERT_FALSE(review::findings(rv, app->record_panels.findings_filter).empty());
     ASSERT_TRUE(input::available(*app, Action::VerifyFindings));
     input::run(*app, Action::VerifyFindings);

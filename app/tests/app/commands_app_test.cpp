@@ -13,6 +13,7 @@
 
 #include "moriv/docking/ops.h"
 #include "moriv/docking/tree.h"
+#include "moriv/game/history.h"
 #include "moriv/game/node_properties.h"
 #include "moriv/review/review.h"
 #include "moriv/review/sgf/record.h"
@@ -27,6 +28,7 @@
 #include "app/frame.h"
 #include "app/input/commands.h"
 #include "app/input/perform.h"
+#include "app/record_walks.h"
 #include "app/requests.h"
 #include "app/startup.h"
 #include "app/window_answers.h"
@@ -338,6 +340,94 @@ TEST_F(Commands, AvailabilityFollowsTheRecordAndTheZoom) {
         EXPECT_EQ(availability::enabled(ctx, Action::ZoomOut), z.out);
         EXPECT_EQ(availability::enabled(ctx, Action::ActualSize), z.actual);
     }
+}
+
+// The record's commands ask, on every frame and once per menu item, whether a branch, fork,
+// comment or finding lies either way; the answers are kept between frames. Kept answers must
+// be the ones walked afresh after every kind of change: the board's node, the line followed,
+// an edit, its undo and redo, analyses arriving, the filter, the classes; and nothing changed
+// walks nothing again.
+TEST_F(Commands, TheRecordsKeptWalksAreTheFreshOnesAfterEveryChange) {
+    auto app = make_app();
+    ASSERT_TRUE(app);
+    OpenDocument& doc = app->doc;
+    review::FindingsFilter& filter = app->record_panels.findings_filter;
+    const auto agree = [&](const std::string& step) {
+        SCOPED_TRACE(step);
+        const record_walks::Walks kept = app->record_walks.walks(doc, filter);
+        EXPECT_EQ(kept, record_walks::walk(doc, filter));
+        const std::size_t walked = app->record_walks.walk_count();
+        EXPECT_EQ(app->record_walks.walks(doc, filter), kept);
+        EXPECT_EQ(app->record_walks.walk_count(), walked) << "walked again with nothing changed";
+        return kept;
+    };
+    const auto every_node = [&](const std::string& when) {
+        for (const game::NodeKey n : doc.game().all_nodes()) {
+            engine::go_to_node(*app, n);
+            agree(when + ", node " + std::to_string(n.index));
+        }
+    };
+    every_node("as opened");
+
+    // Analyses with one heavy loss on the main line, as the engine's answers bring them.
+    const game::Game& g = doc.game();
+    const std::vector<game::NodeKey> line = g.path_to(g.line_end(g.root()));
+    review::Review& rv = doc.review();
+    for (std::size_t i = 0; i < line.size(); ++i) {
+        review::NodeAnalysis& a = review::analysis_entry(rv.analyses, line[i]);
+        a.root = review::RootInfo{};
+        a.root->score_lead = i == 4 ? 14.0 : 0.5;
+        a.root->winrate = 0.5;
+        a.root->visits = 400;
+        a.complete = true;
+    }
+    ++doc.change_counter;
+    engine::go_to_node(*app, line[1]);
+    EXPECT_TRUE(agree("analysed").has_next_finding);
+    engine::go_to_node(*app, line.back());
+    const record_walks::Walks at_end = agree("analysed, at the end");
+    EXPECT_TRUE(at_end.has_previous_finding);
+    EXPECT_FALSE(at_end.has_next_finding);
+    every_node("analysed");
+
+    struct Filter {
+        review::FindingsKind kind;
+        std::uint8_t player;
+    };
+    for (const Filter f : {Filter{review::FindingsKind::Mistakes, 0},
+                           Filter{review::FindingsKind::Mistakes, 1},
+                           Filter{review::FindingsKind::Highlights, review::PLAYER_EITHER},
+                           Filter{review::FindingsKind::Class, review::PLAYER_EITHER}}) {
+        filter = review::FindingsFilter{f.kind, 0, f.player};
+        every_node("filter " + std::to_string(static_cast<int>(f.kind)) + "/" +
+                   std::to_string(f.player));
+    }
+    filter = review::FindingsFilter{review::FindingsKind::All, 0, review::PLAYER_EITHER};
+    review::ReviewConfig config = rv.config;
+    config.classes.thresholds.front() = 20.0;
+    review::apply_settings(rv, config);
+    every_node("classes changed");
+
+    // An edit off the line, a comment ahead, their undo and redo.
+    engine::go_to_node(*app, line[2]);
+    auto played = game::history::apply(
+        doc.history, doc.game(), doc.current,
+        game::command::Play{doc.current, game::Color::White, game::Vertex::at({3, 3})});
+    ASSERT_TRUE(played);
+    doc.current = *played;
+    agree("a new variation");
+    ASSERT_TRUE(game::history::apply(doc.history, doc.game(), doc.current,
+                                     game::command::SetComment{line.back(), "ahead"}));
+    every_node("commented");
+    ASSERT_TRUE(game::history::undo(doc.history, doc.game()));
+    every_node("comment undone");
+    ASSERT_TRUE(game::history::redo(doc.history, doc.game()));
+    every_node("comment redone");
+    // The line followed forward from a node off its end.
+    engine::go_to_node(*app, g.root());
+    doc.line_node = *played;
+    agree("following the variation");
+    EXPECT_GT(app->record_walks.findings_count(), 5u);
 }
 
 TEST_F(Commands, ZoomMovesInStepsOfFiveHundredthsWithinItsBounds) {
