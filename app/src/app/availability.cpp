@@ -118,18 +118,8 @@ void fill_record(CommandContext& ctx, const App& app) {
     ctx.has_next_move = next.has_value();
     ctx.has_next_variation = g.next_sibling(at).has_value();
     ctx.has_previous_variation = g.previous_sibling(at).has_value();
-    const record_walks::Walks& w =
+    static_cast<record_walks::Walks&>(ctx) =
         app.record_walks.walks(doc, app.record_panels.findings_filter);
-    ctx.has_previous_branch = w.has_previous_branch;
-    ctx.has_next_branch = w.has_next_branch;
-    ctx.has_next_fork = w.has_next_fork;
-    ctx.has_previous_fork = w.has_previous_fork;
-    ctx.has_previous_comment = w.has_previous_comment;
-    ctx.has_next_comment = w.has_next_comment;
-    ctx.off_main_line = w.off_main_line;
-    ctx.has_next_finding = w.has_next_finding;
-    ctx.has_previous_finding = w.has_previous_finding;
-    ctx.has_findings = w.has_findings;
     ctx.can_search = true;
     ctx.has_marks = !game::node_markup(g.entry(at)).empty();
     ctx.has_drawings = !game::drawing_of(g.entry(at)).empty();

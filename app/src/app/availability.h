@@ -6,6 +6,7 @@
 // Thread contract: UI thread only.
 #include <cstdint>
 
+#include "app/record_walks.h"
 #include "input/actions.h"
 
 namespace moriv::app {
@@ -14,7 +15,9 @@ struct App;
 
 namespace moriv::app::availability {
 
-struct CommandContext {
+// The walks of the line (branches, forks, comments, findings either way) are the record
+// fields kept between frames (record_walks.h).
+struct CommandContext : record_walks::Walks {
     std::uint64_t area_count = 0;  // areas of the window that holds the focused area
     std::uint8_t focused_editor = 255;
     // 1: the focused area is the fixed half of its split; 0: it is a half of a split with a
@@ -33,16 +36,6 @@ struct CommandContext {
     bool has_next_move = false;
     bool has_next_variation = false;
     bool has_previous_variation = false;
-    bool has_previous_branch = false;
-    bool has_next_branch = false;
-    bool has_next_fork = false;
-    bool has_previous_fork = false;
-    bool has_next_comment = false;
-    bool has_previous_comment = false;
-    bool off_main_line = false;
-    bool has_next_finding = false;
-    bool has_previous_finding = false;
-    bool has_findings = false;
     bool can_search = true;
     bool has_marks = false;
     bool has_drawings = false;

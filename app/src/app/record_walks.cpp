@@ -80,12 +80,11 @@ const Walks& Memo::walks(const OpenDocument& doc, const review::FindingsFilter& 
     const game::Game& g = doc.game();
     const game::NodeKey line_end = g.line_end(rv.focus);
     if (!found_ || found_->revision != key.revision || found_->generation != key.generation ||
-        found_->line_end != line_end ||
-        found_->filter != filter || found_->classes != key.classes ||
-        found_->settings != key.settings) {
+        found_->line_end != line_end || found_->filter != filter ||
+        found_->classes != key.classes || found_->settings != key.settings) {
         ++findings_count_;
-        Found next{key.revision, key.generation, line_end, filter, key.classes, key.settings,
-                   {},           {},             false};
+        Found next{key.revision, key.generation, line_end, filter, key.classes, key.settings, {},
+                   {},           false};
         next.line = g.path_to(line_end);
         const std::vector<review::Finding> found = review::findings(rv, filter);
         next.any = !found.empty();

@@ -394,10 +394,11 @@ TEST_F(Commands, TheRecordsKeptWalksAreTheFreshOnesAfterEveryChange) {
         review::FindingsKind kind;
         std::uint8_t player;
     };
-    for (const Filter f : {Filter{review::FindingsKind::Mistakes, 0},
-                           Filter{review::FindingsKind::Mistakes, 1},
-                           Filter{review::FindingsKind::Highlights, review::PLAYER_EITHER},
-                           Filter{review::FindingsKind::Class, review::PLAYER_EITHER}}) {
+
+    for (const Filter f :
+         {Filter{review::FindingsKind::Mistakes, 0}, Filter{review::FindingsKind::Mistakes, 1},
+          Filter{review::FindingsKind::Highlights, review::PLAYER_EITHER},
+          Filter{review::FindingsKind::Class, review::PLAYER_EITHER}}) {
         filter = review::FindingsFilter{f.kind, 0, f.player};
         every_node("filter " + std::to_string(static_cast<int>(f.kind)) + "/" +
                    std::to_string(f.player));

@@ -619,7 +619,8 @@ std::vector<NodeKey> Game::path_to(NodeKey key) const {
     std::vector<NodeKey> out;
     out.reserve((met ? *met + 1 : 0) + above.size());
     if (met)
-        out.assign(kept->nodes.begin(), kept->nodes.begin() + static_cast<std::ptrdiff_t>(*met + 1));
+        out.assign(kept->nodes.begin(),
+                   kept->nodes.begin() + static_cast<std::ptrdiff_t>(*met + 1));
     out.insert(out.end(), above.rbegin(), above.rend());
     // Keep the answer when it leaves the kept path (a new end, another variation): the next
     // frame asks for the same line again. A detached node's path does not start at the root

@@ -19,6 +19,7 @@ struct EditorBodiesState {
     // One for all Comment areas.
     panels::comment::CommentEditorState comment;
     windows::layouts::LayoutsWindowState layouts;
+
     // What the Players areas show, for the node and the document's revision it was read at:
     // a side's clock is the nearest move of its colour that gives one, and a record without
     // clocks is walked to its root for each of them.
@@ -27,6 +28,7 @@ struct EditorBodiesState {
         game::NodeKey node;
         panels::players::PlayersInput input;
     };
+
     std::optional<PlayersShown> players;
 };
 

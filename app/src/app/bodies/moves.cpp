@@ -130,12 +130,10 @@ MovesResponse body(
     auto& kept = records.moves_place;
     if (!kept || kept->stamp != records.moves_rows.stamp() || kept->current != doc.current ||
         kept->findings_build != records.moves_findings.builds() || kept->marked != marked) {
-        kept = MovesPlace{records.moves_rows.stamp(),
-                          doc.current,
-                          records.moves_findings.builds(),
-                          marked,
-                          row_of(*rows, doc.current),
-                          coming_finding(game, *rows, doc.current, findings)};
+        kept = MovesPlace{
+            records.moves_rows.stamp(),      doc.current,
+            records.moves_findings.builds(), marked,
+            row_of(*rows, doc.current),      coming_finding(game, *rows, doc.current, findings)};
     }
 
     MovesView view;

@@ -336,11 +336,10 @@ struct Measured {
 const Measured& measured(const MovesView& view, const Headings& h, const widgets::Measure& m) {
     static Measured kept;
     const float widest = move_info::widest_coordinate(view.board_width, view.board_height, m);
-    const bool same = view.rows_stamp != 0 && kept.stamp == view.rows_stamp &&
-                      kept.count == view.rows.size() &&
-                      kept.context == ImGui::GetCurrentContext() && kept.font == ImGui::GetFont() &&
-                      kept.font_size == ImGui::GetFontSize() && kept.widest == widest &&
-                      kept.headings == h;
+    const bool same =
+        view.rows_stamp != 0 && kept.stamp == view.rows_stamp && kept.count == view.rows.size() &&
+        kept.context == ImGui::GetCurrentContext() && kept.font == ImGui::GetFont() &&
+        kept.font_size == ImGui::GetFontSize() && kept.widest == widest && kept.headings == h;
     if (!same) {
         kept.stamp = view.rows_stamp;
         kept.count = view.rows.size();
@@ -356,7 +355,6 @@ const Measured& measured(const MovesView& view, const Headings& h, const widgets
 }
 
 }  // namespace
-
 
 std::vector<AccessCell> cells(
     const MovesLayout& l, ImVec2 o, float height, const MoveRow* r, const Headings& h) {

@@ -27,9 +27,17 @@ FindingsWalk findings_walk(const review::Review& review,
                        cache->classes == review.config.classes &&
                        cache->settings == review.config.findings && cache->line_end == line_end;
     if (!fresh) {
-        FoundCache next{
-            &review,  revision, analysis, filter, review.config.classes, review.config.findings,
-            line_end, {},       true,     {},     {}};
+        FoundCache next{&review,
+                        revision,
+                        analysis,
+                        filter,
+                        review.config.classes,
+                        review.config.findings,
+                        line_end,
+                        {},
+                        true,
+                        {},
+                        {}};
         next.line = g.path_to(line_end);
         std::unordered_map<game::NodeKey, std::size_t> place;
         place.reserve(next.line.size());
