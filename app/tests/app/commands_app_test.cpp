@@ -28,10 +28,12 @@
 #include "app/frame.h"
 #include "app/input/commands.h"
 #include "app/input/perform.h"
+#include "app/layouts/experience.h"
 #include "app/record_walks.h"
 #include "app/requests.h"
 #include "app/startup.h"
 #include "app/window_answers.h"
+#include "panels/players/panel.h"
 #include "support/fresh_app.h"
 #include "support/headless_imgui.h"
 #include "support/poll.h"
@@ -429,6 +431,44 @@ TEST_F(Commands, TheRecordsKeptWalksAreTheFreshOnesAfterEveryChange) {
     doc.line_node = *played;
     agree("following the variation");
     EXPECT_GT(app->record_walks.findings_count(), 5u);
+}
+
+// The Players areas keep what they show until the node or the record changes: after a clock
+// written, its undo, an edit that bypasses the history (a followed live game's) and a step
+// back, what they show is what the record says at the node.
+TEST_F(Commands, ThePlayersAreasShowTheRecordAsItIsAfterEveryChange) {
+    auto app = make_app();
+    ASSERT_TRUE(app);
+    experience::apply_standard_layout(*app, settings::Experience::Advanced);
+    OpenDocument& doc = app->doc;
+    const auto shows_the_record = [&](const std::string& step) -> panels::players::PlayersInput {
+        SCOPED_TRACE(step);
+        frames(*app, 2);
+        EXPECT_TRUE(app->editors.players) << "no Players area was drawn";
+        if (!app->editors.players)
+            return {};
+        EXPECT_EQ(app->editors.players->node, doc.current);
+        const panels::players::PlayersInput fresh =
+            panels::players::players_input(doc.game(), doc.current);
+        EXPECT_EQ(app->editors.players->input.black, fresh.black);
+        EXPECT_EQ(app->editors.players->input.white, fresh.white);
+        return app->editors.players->input;
+    };
+    const game::NodeKey end = doc.game().line_end(doc.game().root());
+    engine::go_to_node(*app, end);
+    EXPECT_EQ(shows_the_record("as opened").black.clock.kind,
+              panels::players::TimeLeft::Kind::None);
+    const game::NodeKey black_move = end;  // B[jp]
+    ASSERT_TRUE(game::history::apply(doc.history, doc.game(), doc.current,
+                                     game::command::SetProperty{black_move, "BL", {"65"}}));
+    EXPECT_EQ(shows_the_record("a clock written").black.clock.seconds, 65.0);
+    ASSERT_TRUE(game::history::undo(doc.history, doc.game()));
+    EXPECT_EQ(shows_the_record("undone").black.clock.kind, panels::players::TimeLeft::Kind::None);
+    ASSERT_TRUE(game::execute(doc.game(), game::command::SetProperty{black_move, "BL", {"30"}}));
+    ++doc.change_counter;
+    EXPECT_EQ(shows_the_record("written outside the history").black.clock.seconds, 30.0);
+    engine::go_to_node(*app, *doc.game().parent(black_move));
+    shows_the_record("a step back");
 }
 
 TEST_F(Commands, ZoomMovesInStepsOfFiveHundredthsWithinItsBounds) {

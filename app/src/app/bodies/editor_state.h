@@ -20,7 +20,7 @@ struct EditorBodiesState {
     panels::comment::CommentEditorState comment;
     windows::layouts::LayoutsWindowState layouts;
 
-    // What the Players areas show, for the node and the document's revision it was read at:
+    // What the Players areas show, for the node and the record's revision it was read at:
     // a side's clock is the nearest move of its colour that gives one, and a record without
     // clocks is walked to its root for each of them.
     struct PlayersShown {

@@ -42,7 +42,9 @@ void players(App& app,
              ImGuiID,
              const areas::Area&,
              area_bodies::AreaChanges&) {
-    const std::uint64_t revision = panels::document_revision(app.doc);
+    // The rows' revision: it also moves for the edits that bypass the history (a followed
+    // live game's moves and result).
+    const std::uint64_t revision = panels::rows_revision(app.doc);
     auto& shown = app.editors.players;
     if (!shown || shown->revision != revision || shown->node != app.doc.current)
         shown = EditorBodiesState::PlayersShown{
