@@ -111,11 +111,6 @@ void fill_record(CommandContext& ctx, const App& app) {
     const game::Game& g = doc.game();
     const game::NodeKey at = doc.current;
     ctx.has_parent = g.parent(at) ? 1 : 0;
-    std::optional<game::NodeKey> next =
-        doc.line_node ? g.step_toward(at, *doc.line_node) : std::nullopt;
-    if (!next)
-        next = g.first_child(at);
-    ctx.has_next_move = next.has_value();
     ctx.has_next_variation = g.next_sibling(at).has_value();
     ctx.has_previous_variation = g.previous_sibling(at).has_value();
     static_cast<record_walks::Walks&>(ctx) =

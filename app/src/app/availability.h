@@ -15,8 +15,8 @@ struct App;
 
 namespace moriv::app::availability {
 
-// The walks of the line (branches, forks, comments, findings either way) are the record
-// fields kept between frames (record_walks.h).
+// The walks of the line (the next move, branches, forks, comments, findings either way) are
+// the record fields kept between frames (record_walks.h).
 struct CommandContext : record_walks::Walks {
     std::uint64_t area_count = 0;  // areas of the window that holds the focused area
     std::uint8_t focused_editor = 255;
@@ -33,7 +33,6 @@ struct CommandContext : record_walks::Walks {
     // 2: no record context (the record fields below are then not filled); else 1 when the
     // current node has a parent.
     std::uint8_t has_parent = 2;
-    bool has_next_move = false;
     bool has_next_variation = false;
     bool has_previous_variation = false;
     bool can_search = true;

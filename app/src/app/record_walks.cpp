@@ -23,6 +23,7 @@ void walk_tree(Walks& out, const OpenDocument& doc) {
         doc.line_node ? g.step_toward(at, *doc.line_node) : std::nullopt;
     if (!next)
         next = g.first_child(at);
+    out.has_next_move = next.has_value();
     out.has_next_fork = false;
     for (auto n = next; n; n = g.first_child(*n)) {
         if (g.entry(*n).children().size() > 1) {

@@ -22,6 +22,7 @@ class OpenDocument;
 namespace moriv::app::record_walks {
 
 struct Walks {
+    bool has_next_move = false;
     bool has_previous_branch = false;
     bool has_next_branch = false;
     bool has_next_fork = false;

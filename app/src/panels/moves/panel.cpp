@@ -323,7 +323,6 @@ struct Centred {
 // headings and board.
 struct Measured {
     std::uint64_t stamp = 0;
-    std::size_t count = 0;
     const ImGuiContext* context = nullptr;
     const ImFont* font = nullptr;
     float font_size = 0;
@@ -336,13 +335,12 @@ struct Measured {
 const Measured& measured(const MovesView& view, const Headings& h, const widgets::Measure& m) {
     static Measured kept;
     const float widest = move_info::widest_coordinate(view.board_width, view.board_height, m);
-    const bool same =
-        view.rows_stamp != 0 && kept.stamp == view.rows_stamp && kept.count == view.rows.size() &&
-        kept.context == ImGui::GetCurrentContext() && kept.font == ImGui::GetFont() &&
-        kept.font_size == ImGui::GetFontSize() && kept.widest == widest && kept.headings == h;
+    const bool same = view.rows_stamp != 0 && kept.stamp == view.rows_stamp &&
+                      kept.context == ImGui::GetCurrentContext() && kept.font == ImGui::GetFont() &&
+                      kept.font_size == ImGui::GetFontSize() && kept.widest == widest &&
+                      kept.headings == h;
     if (!same) {
         kept.stamp = view.rows_stamp;
-        kept.count = view.rows.size();
         kept.context = ImGui::GetCurrentContext();
         kept.font = ImGui::GetFont();
         kept.font_size = ImGui::GetFontSize();

@@ -27,17 +27,9 @@ FindingsWalk findings_walk(const review::Review& review,
                        cache->classes == review.config.classes &&
                        cache->settings == review.config.findings && cache->line_end == line_end;
     if (!fresh) {
-        FoundCache next{&review,
-                        revision,
-                        analysis,
-                        filter,
-                        review.config.classes,
-                        review.config.findings,
-                        line_end,
-                        {},
-                        true,
-                        {},
-                        {}};
+        FoundCache next{
+            &review,  revision, analysis, filter, review.config.classes, review.config.findings,
+            line_end, true,     {},       {}};
         next.line = g.path_to(line_end);
         std::unordered_map<game::NodeKey, std::size_t> place;
         place.reserve(next.line.size());
@@ -47,7 +39,6 @@ FindingsWalk findings_walk(const review::Review& review,
                                             review.config.findings, filter);
         for (const review::Finding& f : found) {
             if (const auto parent = g.parent(f.node)) {
-                next.positions.push_back(*parent);
                 if (auto it = place.find(*parent); it != place.end())
                     next.places.push_back(it->second);
             }

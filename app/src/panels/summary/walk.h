@@ -50,11 +50,9 @@ struct FoundCache {
     review::MistakeClasses classes;
     review::FindingSettings settings;
     game::NodeKey line_end;
-    // The position of each finding (the parent of its move), in order.
-    std::vector<game::NodeKey> positions;
     bool known = false;
-    // The line, root first, and the place on it of each position that is on it, in order:
-    // a long game's line is walked once, not on every frame.
+    // The line, root first, and the place on it of each finding's position (the parent of its
+    // move) that is on it, in order: a long game's line is walked once, not on every frame.
     std::vector<game::NodeKey> line;
     std::vector<std::size_t> places;
 };
