@@ -29,10 +29,29 @@ TEST(HelpRichText, MarksSplitTextIntoRunsAndNeverMakeAnEmptyOne) {
          {{K::Label, "Open"}}},
         {"doubled and trailing marks", "\uE000\uE001\uE001a\uE002", {{K::Plain, "a"}}},
         {"empty", "", {}},
+        // An overlay is a user-edited file: its texts may open a span and never close it, or
+        // close spans crosswise. An open span runs to the end of its text.
+        {"a lone chord mark runs to the end",
+         "Press \uE000Ctrl+S",
+         {{K::Plain, "Press "}, {K::Chord, "Ctrl+S"}}},
+        {"a lone label mark runs to the end",
+         "See \uE002File \u203a Save",
+         {{K::Plain, "See "}, {K::Label, "File \u203a Save"}}},
+        {"crossed spans",
+         "\uE000Ctrl\uE002Save\uE001 now\uE003",
+         {{K::Chord, "Ctrl"}, {K::Label, "Save"}, {K::Plain, " now"}}},
+        {"a mark cut short at the end is no mark", "ab\xEE\x80", {{K::Plain, "ab\uFFFD"}}},
+        {"an opening mark as the last character", "ab\uE002", {{K::Plain, "ab"}}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        EXPECT_EQ(split_runs(c.text), c.runs);
+        const std::vector<render::Run> runs = split_runs(c.text);
+        EXPECT_EQ(runs, c.runs);
+        // No run ever carries a mark, so none is ever drawn.
+        for (const render::Run& r : runs) {
+            for (const char* mark : {"\uE000", "\uE001", "\uE002", "\uE003"})
+                EXPECT_EQ(r.text.find(mark), std::string::npos) << r.text;
+        }
     }
 }
 

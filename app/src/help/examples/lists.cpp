@@ -9,6 +9,7 @@
 #include "moriv/base/assert.h"
 
 #include "areas.h"
+#include "help/pages/text.h"
 #include "i18n/i18n.h"
 #include "input/menus.h"
 #include "panels/menu_bar/menu_bar.h"
@@ -190,7 +191,7 @@ namespace editing {
 std::vector<std::string> move_tool_keys(std::span<const std::string_view> names) {
     std::vector<std::string> out;
     for (const std::string_view n : names)
-        out.push_back("\uE000" + std::string(n) + "\uE001");
+        out.push_back(pages::chord_span(n));
     return out;
 }
 
