@@ -1,8 +1,8 @@
 #include <algorithm>
+#include <array>
 #include <condition_variable>
 #include <cstdlib>
 #include <cstring>
-#include <map>
 #include <memory>
 #include <mutex>
 #include <optional>
@@ -23,15 +23,9 @@
 
 #include "platform/screen_reader.h"
 
-// GObject's type macros are C: their casts and their trailing semicolons are its own style.
+// GObject's cast macros are C.
 #pragma GCC diagnostic ignored "-Wold-style-cast"
 #pragma GCC diagnostic ignored "-Wpedantic"
-#if defined(__clang__)
-#pragma clang diagnostic ignored "-Wcast-function-type-strict"
-#pragma clang diagnostic ignored "-Wunknown-warning-option"
-#else
-#pragma GCC diagnostic ignored "-Wcast-function-type"
-#endif
 
 namespace moriv::app::screen_reader {
 namespace {
@@ -61,15 +55,20 @@ struct Entry {
     std::string text;  // what AtkText reads
     Entry* parent = nullptr;
     std::vector<Entry*> children;
-    // Tables: their cells by row and column, and their size; cells: their table and place.
-    std::map<std::pair<int, int>, Entry*> cells;
+    // Tables: their cells by row and column (row-major, null where no cell is drawn), and
+    // their size; cells: their table and place.
+    std::vector<Entry*> cells;
     int rows = 0;
     int columns = 0;
     Entry* table = nullptr;
     int row = -1;
     int column = -1;
     bool live = false;  // the live region of its parent: kept while the parent is
-    bool seen = false;
+    // This frame's view of it: the frame that last listed it, the children that frame lists
+    // and how many of each role it has met so far (their places name the unkeyed ones).
+    std::uint64_t stamp = 0;
+    std::vector<Entry*> next;
+    std::array<std::uint32_t, 32> ordinals{};
     access::Bounds bounds;  // in window coordinates
     bool has_bounds = false;
 };
@@ -168,6 +167,8 @@ struct Bridge {
     Entry* root = nullptr;
     Entry* frame = nullptr;
     Entry* menu_bar = nullptr;
+    std::uint64_t stamp = 0;  // counts the frames published
+    std::vector<Entry*> live_regions;
 };
 
 Bridge* bridge = nullptr;
@@ -372,8 +373,11 @@ AtkObject* table_ref_at(AtkTable* table, gint row, gint column) {
     const Entry* e = entry_of(table);
     if (e == nullptr)
         return nullptr;
-    const auto it = e->cells.find({row, column});
-    return it == e->cells.end() ? nullptr : ATK_OBJECT(g_object_ref(it->second->object));
+    if (row < 0 || column < 0 || row >= e->rows || column >= e->columns)
+        return nullptr;
+    Entry* cell = e->cells[static_cast<std::size_t>(row) * static_cast<std::size_t>(e->columns) +
+                           static_cast<std::size_t>(column)];
+    return cell == nullptr ? nullptr : ATK_OBJECT(g_object_ref(cell->object));
 }
 
 gint table_index_at(AtkTable* table, gint row, gint column) {
@@ -684,8 +688,9 @@ void set_description(Entry* e, const std::string& description) {
         atk_object_set_description(e->object, description.c_str());
 }
 
-void set_text(Entry* e, std::string text) {
-    if (text == e->text)
+// `again`: said even when it is what the text held (a live region's news of a new step).
+void set_text(Entry* e, std::string text, bool again = false) {
+    if (text == e->text && !again)
         return;
     const std::string before = std::move(e->text);
     e->text = std::move(text);
@@ -730,7 +735,7 @@ void update(Entry* e, const access::Node& n, bool fresh) {
             set_description(e, n.value);
     }
     if (e->kind == Kind::Text)
-        set_text(e, text_for(n));
+        set_text(e, text_for(n), e->live);
     if (e->kind == Kind::Slider && before.number != n.number && !fresh)
         g_object_notify(G_OBJECT(e->object), "accessible-value");
     if (!fresh)
@@ -778,34 +783,53 @@ void bound_by_children(Entry* e) {
 // The tables' cells by place: a cell's own row and column when the record gives them, else its
 // place among its row's cells and that row's place among the table's rows.
 void index_cells(Entry* table) {
-    table->cells.clear();
     int row_index = 0;
     int widest = 0;
-    const auto take = [&](Entry* cell, int row, int column) {
+    int loose = 0;
+    const auto place = [&](Entry* cell, int row, int column) {
         cell->table = table;
         cell->row = cell->node.row >= 0 ? cell->node.row : row;
         cell->column = cell->node.column >= 0 ? cell->node.column : column;
-        table->cells[{cell->row, cell->column}] = cell;
         widest = std::max(widest, cell->column + 1);
+        row_index = std::max(row_index, cell->row);
     };
-    int loose = 0;
+    int rows_seen = 0;
     for (Entry* c : table->children) {
         if (c->node.role == access::Role::Row) {
             int column = 0;
             for (Entry* cell : c->children) {
                 if (cell->node.role == access::Role::Cell)
-                    take(cell, row_index, column++);
+                    place(cell, rows_seen, column++);
             }
-            ++row_index;
+            ++rows_seen;
         } else if (c->node.role == access::Role::Cell) {
-            take(c, 0, loose++);
+            place(c, 0, loose++);
         }
     }
-    table->rows = table->node.rows >= 0 ? table->node.rows : std::max(row_index, loose > 0 ? 1 : 0);
+    table->rows = table->node.rows >= 0 ? table->node.rows : std::max(rows_seen, row_index + 1);
     table->columns = table->node.columns >= 0 ? table->node.columns : widest;
+    table->cells.assign(static_cast<std::size_t>(std::max(table->rows, 0)) *
+                            static_cast<std::size_t>(std::max(table->columns, 0)),
+                        nullptr);
+    const auto store = [&](Entry* cell) {
+        if (cell->node.role != access::Role::Cell || cell->row < 0 || cell->column < 0 ||
+            cell->row >= table->rows || cell->column >= table->columns)
+            return;
+        table
+            ->cells[static_cast<std::size_t>(cell->row) * static_cast<std::size_t>(table->columns) +
+                    static_cast<std::size_t>(cell->column)] = cell;
+    };
+    for (Entry* c : table->children) {
+        store(c);
+        if (c->node.role == access::Role::Row) {
+            for (Entry* cell : c->children)
+                store(cell);
+        }
+    }
 }
 
-void change_children(Entry* parent, std::vector<Entry*> next) {
+void change_children(Entry* parent) {
+    const std::vector<Entry*>& next = parent->next;
     if (next == parent->children)
         return;
     // Removals first, from the end, so the indices sent are those the client holds.
@@ -816,7 +840,7 @@ void change_children(Entry* parent, std::vector<Entry*> next) {
                                   c->object);
     }
     std::vector<Entry*> before = std::move(parent->children);
-    parent->children = std::move(next);
+    parent->children = next;
     for (std::size_t i = 0; i < parent->children.size(); ++i) {
         Entry* c = parent->children[i];
         if (std::find(before.begin(), before.end(), c) == before.end())
@@ -959,16 +983,28 @@ void publish(std::span<const access::Node> nodes, std::string_view title) {
         return;
     Bridge& b = *bridge;
     set_name(b.frame, title.empty() ? b.hooks.application_name : std::string(title));
-    for (auto& [ident, e] : b.entries)
-        e->seen = e->ident <= MENU_BAR_IDENT;
+    const std::uint64_t stamp = ++b.stamp;
+    std::vector<Entry*> listed;
+    listed.reserve(nodes.size() + 3);
+    // Marks an entry as met this frame; answers whether it was already.
+    const auto meet = [&](Entry* e) {
+        if (e->stamp == stamp)
+            return true;
+        e->stamp = stamp;
+        e->next.clear();
+        e->ordinals.fill(0);
+        listed.push_back(e);
+        return false;
+    };
+    meet(b.root);
+    meet(b.frame);
+    meet(b.menu_bar);
+    b.root->next.push_back(b.frame);
+    b.frame->next.push_back(b.menu_bar);
 
-    // The objects of this frame's nodes, with their parents' new lists of children.
+    // The objects of this frame's nodes (a node's parent comes before it).
     std::unordered_map<access::NodeId, Entry*> by_id;
-    std::unordered_map<Entry*, std::vector<Entry*>> next_children;
-    std::map<std::tuple<Entry*, access::Role>, std::uint32_t> ordinals;
-    next_children[b.root] = {b.frame};
-    next_children[b.frame] = {b.menu_bar};
-    next_children[b.menu_bar] = {};
+    by_id.reserve(nodes.size());
     std::vector<Entry*> tables;
     for (const access::Node& n : nodes) {
         Entry* parent = nullptr;
@@ -978,7 +1014,6 @@ void publish(std::span<const access::Node> nodes, std::string_view title) {
         } else {
             parent = n.role == access::Role::Menu ? b.menu_bar : b.frame;
         }
-        const bool top_level = parent == b.frame;
         std::uint64_t ident = 0;
         if (n.live) {
             ident = mix(parent->ident, LIVE_TAG);
@@ -990,7 +1025,8 @@ void publish(std::span<const access::Node> nodes, std::string_view title) {
                        n.role == access::Role::Menu) {
                 which = mix(2, hash_text(n.name));
             } else {
-                which = mix(3, ordinals[{parent, n.role}]++);
+                const auto role = static_cast<std::size_t>(n.role) % parent->ordinals.size();
+                which = mix(3, parent->ordinals[role]++);
             }
             ident = mix(mix(parent->ident, static_cast<std::uint64_t>(n.role)), which);
         }
@@ -999,48 +1035,50 @@ void publish(std::span<const access::Node> nodes, std::string_view title) {
         if (const auto it = b.entries.find(ident); it != b.entries.end()) {
             e = it->second.get();
         } else {
-            e = make_entry(ident, kind_of(n), atk_role(n, top_level));
+            e = make_entry(ident, kind_of(n), atk_role(n, parent == b.frame));
             e->parent = parent;
             e->live = n.live;
             atk_object_set_parent(e->object, parent->object);
+            if (e->live)
+                b.live_regions.push_back(e);
             fresh = true;
         }
-        e->seen = true;
-        update(e, n, fresh);
+        const bool again = meet(e);
+        // Most nodes are as they were: nothing to compare field by field, nothing to send.
+        if (fresh || e->live || !(e->node == n))
+            update(e, n, fresh);
         by_id[n.id] = e;
-        auto& siblings = next_children[parent];
-        if (std::find(siblings.begin(), siblings.end(), e) == siblings.end())
-            siblings.push_back(e);
-        next_children.try_emplace(e);
-        if (e->kind == Kind::Table)
+        // A live region keeps its place, last among its parent's children (below); a node met
+        // twice in one frame (two with one key) is listed once.
+        if (!e->live && !again)
+            parent->next.push_back(e);
+        if (e->kind == Kind::Table && !again)
             tables.push_back(e);
     }
     // A live region stays while its parent does, holding the last thing it said.
-    for (auto& [ident, owned] : b.entries) {
-        Entry* e = owned.get();
-        if (!e->live || e->seen || e->parent == nullptr || !e->parent->seen)
+    for (Entry* e : b.live_regions) {
+        if (e->parent->stamp != stamp)
             continue;
-        e->seen = true;
-        next_children[e->parent].push_back(e);
+        meet(e);
+        e->parent->next.push_back(e);
     }
-    // The children lists, parents before children; then what is gone.
-    for (auto& [parent, list] : next_children)
-        change_children(parent, std::move(list));
+    for (Entry* e : listed)
+        change_children(e);
+    // What no node named this frame is gone: taken out of its parent (when that stays) first,
+    // then released, each telling its holders it is defunct.
     std::vector<std::uint64_t> gone;
     for (auto& [ident, owned] : b.entries) {
-        if (!owned->seen)
+        if (owned->stamp != stamp)
             gone.push_back(ident);
     }
-    for (const std::uint64_t ident : gone) {
-        Entry* e = b.entries[ident].get();
-        if (e->parent != nullptr && e->parent->seen) {
-            auto& siblings = e->parent->children;
-            siblings.erase(std::remove(siblings.begin(), siblings.end(), e), siblings.end());
-        }
-    }
-    for (const std::uint64_t ident : gone) {
-        release(b.entries[ident].get());
-        b.entries.erase(ident);
+    if (!gone.empty()) {
+        b.live_regions.erase(std::remove_if(b.live_regions.begin(), b.live_regions.end(),
+                                            [&](const Entry* e) { return e->stamp != stamp; }),
+                             b.live_regions.end());
+        for (const std::uint64_t ident : gone)
+            release(b.entries[ident].get());
+        for (const std::uint64_t ident : gone)
+            b.entries.erase(ident);
     }
     for (Entry* t : tables)
         index_cells(t);

@@ -135,6 +135,8 @@ def played():
 
 
 wait_for("a stone on %s after its click" % point, played)
+at = played().queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
+print("cell %s at %d %d %d %d" % (point, at.x, at.y, at.width, at.height), flush=True)
 frame = find(app, lambda a: a.getRole() == pyatspi.ROLE_FRAME)
 wait_for("the title's unsaved mark", lambda: "*" in (frame.name or ""))
 ok("click on %s played it; title %r" % (point, frame.name))
