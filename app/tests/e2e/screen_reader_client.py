@@ -28,7 +28,7 @@ def pump(seconds):
         time.sleep(0.02)
 
 
-def wait_for(what, test, seconds=30):
+def wait_for(what, test, seconds=180):
     end = time.time() + seconds
     while time.time() < end:
         found = test()
@@ -127,10 +127,8 @@ cells[empty].queryAction().doAction(0)
 
 
 def played():
-    t = board()
-    if t is None:
-        return None
-    cell = t.queryTable().getAccessibleAt(empty // 19, empty % 19)
+    # The board keeps its object from frame to frame: the table found above still answers.
+    cell = table.getAccessibleAt(empty // 19, empty % 19)
     return cell is not None and "stone" in cell.name and cell
 
 

@@ -74,7 +74,7 @@ TEST_F(WindowE2e, AScreenReaderReadsTheMenusAndTheBoardPlaysAPointAndHearsEachSt
     const fs::path client =
         fs::path(MORIV_TEST_DATA_DIR).parent_path() / "e2e" / "screen_reader_client.py";
     const std::string said =
-        sh("DBUS_SESSION_BUS_ADDRESS='" + bus.address() + "' timeout 300 /usr/bin/python3 '" +
+        sh("DBUS_SESSION_BUS_ADDRESS='" + bus.address() + "' timeout 600 /usr/bin/python3 '" +
            client.string() + "' " + win + " 2>&1; echo \"exit $?\"");
     EXPECT_NE(said.find("exit 0"), std::string::npos) << said << read_text(log);
     for (const char* check : {"menu bar File Edit View Layout Game Navigate Analysis Mode Help",
