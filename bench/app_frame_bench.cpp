@@ -8,7 +8,9 @@
 // tree, engine figures) with three notices standing in the corner. And a game of 100,000 moves
 // analysed throughout, standing on its last move: a frame where nothing changed must not walk
 // the whole line (the menus' checks, the clocks, the summary and the tables keep what they
-// found until the game, its analyses or the node move).
+// found until the game, its analyses or the node move). And the standing and stepping frames
+// with a screen reader listening: the accessibility record built and its objects brought up to
+// date for the desktop's bus (not connected here), against the same frames without one.
 #include <filesystem>
 #include <string>
 
@@ -27,6 +29,7 @@
 #include "app/navigation.h"
 #include "app/startup.h"
 #include "layouts/experience.h"
+#include "platform/screen_reader.h"
 #include "smoke.h"
 #include "support/headless_imgui.h"
 
@@ -36,7 +39,7 @@ namespace fs = std::filesystem;
 using namespace moriv;
 namespace app = moriv::app;
 
-enum class Extra { None, CountAndFind, ThreeNotices };
+enum class Extra { None, CountAndFind, ThreeNotices, ScreenReader };
 
 void layout_frame(benchmark::State& state,
                   bool stepping,
@@ -99,9 +102,18 @@ void layout_frame(benchmark::State& state,
         a.shell.notices.warn("This record could not be read: line 3");
         a.shell.notices.info("Saved panda1.sgf");
     }
+    const bool reader = extra == Extra::ScreenReader;
+    if (reader)
+        app::screen_reader::start(app::screen_reader::Hooks{"Moriv.AI", nullptr, nullptr}, false);
+    const auto frame = [&]() {
+        const int drawn = toolkit.frame([&]() { app::frame::update(a, io); });
+        if (reader)
+            app::screen_reader::publish(app::access::last_frame(), "bench");
+        return drawn;
+    };
     // The first frames arrange the areas and fill the caches.
     for (int i = 0; i < 4; ++i)
-        toolkit.frame([&]() { app::frame::update(a, io); });
+        frame();
     if (extra == Extra::CountAndFind &&
         (!a.dialogs.search.open ||
          !std::holds_alternative<app::board::tool::Score>(a.board_input.tool))) {
@@ -115,10 +127,15 @@ void layout_frame(benchmark::State& state,
             step = step == 1 ? line.size() - 1 : step - 1;
             app::navigation::go_to(a, line[step]);
         }
-        vertices = toolkit.frame([&]() { app::frame::update(a, io); });
+        vertices = frame();
         benchmark::DoNotOptimize(vertices);
     }
     state.counters["vertices"] = vertices;
+    if (reader) {
+        state.counters["objects"] = static_cast<double>(app::screen_reader::object_count());
+        app::screen_reader::stop();
+        app::access::set_listening(false);
+    }
     built->reset();
     fs::remove_all(dir);
 }
@@ -129,6 +146,14 @@ void BM_AdvancedFrame_Analysed300(benchmark::State& state) {
 
 void BM_AdvancedFrame_Analysed300_Stepping(benchmark::State& state) {
     layout_frame(state, true);
+}
+
+void BM_AdvancedFrame_Analysed300_ScreenReader(benchmark::State& state) {
+    layout_frame(state, false, Extra::ScreenReader);
+}
+
+void BM_AdvancedFrame_Analysed300_Stepping_ScreenReader(benchmark::State& state) {
+    layout_frame(state, true, Extra::ScreenReader);
 }
 
 void BM_AdvancedFrame_CountWindowAndFindBar(benchmark::State& state) {
@@ -153,6 +178,8 @@ void BM_DeveloperFrame_Analysed300_ThreeNotices(benchmark::State& state) {
 BENCHMARK(BM_AdvancedFrame_CountWindowAndFindBar)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_AdvancedFrame_Analysed300)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_AdvancedFrame_Analysed300_Stepping)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_AdvancedFrame_Analysed300_ScreenReader)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_AdvancedFrame_Analysed300_Stepping_ScreenReader)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_AdvancedFrame_Analysed100000)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_SimpleFrame_Analysed300)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_DeveloperFrame_Analysed300_ThreeNotices)->Unit(benchmark::kMicrosecond);

@@ -32,6 +32,9 @@ PACKAGES=(
     shared-mime-info
     # a real Secret Service for the stored-login tests (under dbus-run-session)
     gnome-keyring
+    # screen readers: the accessibility toolkit and its AT-SPI bridge; the accessibility bus
+    # and a real AT-SPI client (Debian's Python) for the screen-reader test
+    libatk1.0-dev libatk-bridge2.0-dev at-spi2-core python3-pyatspi
 )
 
 missing=()

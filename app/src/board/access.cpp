@@ -130,8 +130,11 @@ std::optional<game::Point> summary(const Record& record,
     const access::Scope inside(node);
     // The summary first, then the announcement of this frame's step, each a text of its own.
     access::add(access::Role::Text, summary_text(record));
-    if (record.announce)
-        access::add(access::Role::Text, announcement(record), {}, bounds);
+    if (record.announce) {
+        if (access::Node* status =
+                access::node(access::add(access::Role::Text, announcement(record), {}, bounds)))
+            status->live = true;
+    }
     for (std::uint8_t y = 0; y < board.height(); ++y) {
         const game::Vec2 a = game::geometry::point_center(geometry, {0, y});
         const game::Vec2 b = game::geometry::point_center(

@@ -501,6 +501,8 @@ std::string to_json(const std::vector<Node>& nodes) {
             j.whole("labelled_by", n.labelled_by);
         if (n.monospace)
             j.text("font", "monospace");
+        if (n.live)
+            j.text("live", "polite");
         j.end();
     }
     out += "]}";

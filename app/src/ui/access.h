@@ -108,6 +108,9 @@ struct Node {
     // row that have no usable name of their own). 0: none.
     NodeId labelled_by = 0;
     bool monospace = false;  // its text is drawn in the fixed-width face
+    // A text that says what just happened (the board's move and verdict after a step): screen
+    // readers read it once, when it appears, without the focus moving to it.
+    bool live = false;
 
     friend bool operator==(const Node&, const Node&) = default;
 };
@@ -208,7 +211,7 @@ const std::vector<Node>& last_frame();
 // The record as JSON: {"nodes": [{"id", "parent", "role", "name", "value", "bounds": [x, y,
 // w, h], "rows", "columns", "row", "column", "toggled", "selected", "disabled", "busy",
 // "expanded", "has_popup": "list_box", "focused", "hidden", "key", "actions": ["click", …],
-// "number", "min", "max", "step", "labelled_by", "font": "monospace"}, …]},
+// "number", "min", "max", "step", "labelled_by", "font": "monospace", "live": "polite"}, …]},
 // the optional members written only when set.
 std::string to_json(const std::vector<Node>& nodes);
 

@@ -37,6 +37,7 @@
 #include "i18n/glyph_demand.h"
 #include "i18n/i18n.h"
 #include "platform/clipboard_x11.h"
+#include "platform/screen_reader.h"
 #include "platform/stop_signals.h"
 #include "ui/access.h"
 #include "ui/access_plugins.h"
@@ -497,6 +498,35 @@ void NativeWindow::on_refresh(GLFWwindow* w) {
         self->drawn_.forget();
 }
 
+namespace {
+
+// Sleeps until an event or for `seconds`. While a screen reader listens, the sleep is cut into
+// slices with the bridge's questions answered after each, so a client never waits on an idle
+// window for more than a slice; an event ends the sleep as before.
+void wait_for_events(double seconds) {
+    if (!screen_reader::active()) {
+        glfwWaitEventsTimeout(seconds);
+        return;
+    }
+    using clock = std::chrono::steady_clock;
+    const clock::time_point until = clock::now() + std::chrono::duration_cast<clock::duration>(
+                                                       std::chrono::duration<double>(seconds));
+    for (;;) {
+        const double left = std::chrono::duration<double>(until - clock::now()).count();
+        if (left <= 0)
+            return;
+        const double slice = std::min(left, screen_reader::PUMP_INTERVAL_SECONDS);
+        const clock::time_point before = clock::now();
+        glfwWaitEventsTimeout(slice);
+        const bool woken =
+            std::chrono::duration<double>(clock::now() - before).count() < slice * 0.9;
+        if (screen_reader::pump() || woken)
+            return;
+    }
+}
+
+}  // namespace
+
 std::pair<int, int> initial_size(const settings::UiSection& ui) {
     const WindowShape shape = window_shape(ui, false);
     return {shape.width, shape.height};
@@ -547,6 +577,18 @@ Result<void, std::string> run_window(startup::StartupOptions options) {
     app->dialogs.files.attach_window(file_dialogs::x11_parent(glfwGetX11Window(window)),
                                      []() { glfwPostEmptyEvent(); });
     access::configure_from_environment();
+    // Screen readers get the record on the desktop's accessibility bus when the desktop asks
+    // for it; otherwise nothing of the bridge is built.
+    if (screen_reader::wanted()) {
+        screen_reader::start(screen_reader::Hooks{name, []() { glfwPostEmptyEvent(); },
+                                                  [window]() {
+                                                      int x = 0;
+                                                      int y = 0;
+                                                      glfwGetWindowPos(window, &x, &y);
+                                                      return std::pair<int, int>(x, y);
+                                                  }},
+                             true);
+    }
     startup::use_gl_pictures(*app, []() { glfwPostEmptyEvent(); });
     // A shaded stone's picture takes a quarter of a million samples: the board's two are made
     // before the first frame, so that no frame a pointer meets stalls on them.
@@ -597,12 +639,13 @@ Result<void, std::string> run_window(startup::StartupOptions options) {
                     *wake_at - std::chrono::steady_clock::now();
                 wait = std::clamp(left.count(), 0.0, 0.5);
             }
-            glfwWaitEventsTimeout(wait);
+            wait_for_events(wait);
         } else if (unswapped) {
-            glfwWaitEventsTimeout(1.0 / 60.0);
+            wait_for_events(1.0 / 60.0);
         } else {
             glfwPollEvents();
         }
+        screen_reader::pump();
         frame_count.events_read();
         if (const int signo = platform::stop_signals::received(); signo != 0) {
             moriv::log::info(
@@ -641,6 +684,9 @@ Result<void, std::string> run_window(startup::StartupOptions options) {
         }
         table.before_frame(*app);
         table.frame(*app, frame_io);
+        if (screen_reader::active())
+            screen_reader::publish(access::last_frame(),
+                                   frame_io.title.empty() ? title : frame_io.title);
         if (frame_io.restore_geometry)
             restore_geometry(window, *frame_io.restore_geometry);
         if (std::chrono::steady_clock::now() - last_storage_save >= table.auto_save_interval) {
@@ -730,6 +776,7 @@ Result<void, std::string> run_window(startup::StartupOptions options) {
     }
 
     main_window->make_current();
+    screen_reader::stop();
     windows::frame::set_viewports(nullptr);
     table.exit_hook(*app);
     startup::leave_record_to_exit(*app);

@@ -188,32 +188,6 @@ TEST_F(WindowE2e, TheProgramsOwnSaveDialogProposesTheGamesNameAndSavesACopyWitho
     EXPECT_EQ(prog.wait(20s), 0) << read_text(log);
 }
 
-// A session bus of the test's own, with the desktop portal activated on it on demand.
-class SessionBus {
-public:
-    SessionBus() {
-        const std::string out =
-            sh("dbus-daemon --session --fork --nopidfile --print-address=1 --print-pid=1 "
-               "2>/dev/null");
-        std::istringstream lines(out);
-        std::getline(lines, address_);
-        std::string pid;
-        std::getline(lines, pid);
-        pid_ = pid.empty() ? -1 : std::stoi(pid);
-    }
-
-    ~SessionBus() {
-        if (pid_ > 0)
-            kill(pid_, SIGTERM);
-    }
-
-    const std::string& address() const { return address_; }
-
-private:
-    std::string address_;
-    pid_t pid_ = -1;
-};
-
 // Gives the keyboard back to the window under the pointer, as the virtual display starts.
 // Focusing a window by hand (the portal's dialog, then the program's window) leaves the focus
 // fixed where it was put, and the programs of later tests would not get their keys.

@@ -679,6 +679,33 @@ inline std::array<int, 3> ring_colour(const Screen& screen,
     return best;
 }
 
+// A session bus of the test's own; the services installed on the machine (the desktop portal,
+// the accessibility bus) are activated on it on demand.
+class SessionBus {
+public:
+    SessionBus() {
+        const std::string out =
+            sh("dbus-daemon --session --fork --nopidfile --print-address=1 --print-pid=1 "
+               "2>/dev/null");
+        std::istringstream lines(out);
+        std::getline(lines, address_);
+        std::string pid;
+        std::getline(lines, pid);
+        pid_ = pid.empty() ? -1 : std::stoi(pid);
+    }
+
+    ~SessionBus() {
+        if (pid_ > 0)
+            kill(pid_, SIGTERM);
+    }
+
+    const std::string& address() const { return address_; }
+
+private:
+    std::string address_;
+    pid_t pid_ = -1;
+};
+
 class WindowE2e : public ::testing::Test {
 protected:
     void SetUp() override {

@@ -205,9 +205,15 @@ BarReport show(MenuBarState& state,
         push_menu_look(ui::to_draw(settings_sync::chrome_in_force().accent));
         for (const input::menus::MenuSpec& m : input::menus::MENUS) {
             const std::string title = menu_title_text(m.title);
+            // A screen reader's click on a menu opens it in the next frame, by the road its
+            // access key takes.
+            const std::string label = toolkit_label(m, title);
+            const ImGuiID menu_key = ImGui::GetID(label.c_str());
+            if (!requests.open && access::requested(menu_key, access::Action::Click))
+                report.asked_open = m.title;
             const ImVec2 at = ImGui::GetCursorScreenPos();
             const float width = ImGui::CalcTextSize(title.c_str()).x + style.ItemSpacing.x;
-            const bool open = ImGui::BeginMenu(toolkit_label(m, title).c_str());
+            const bool open = ImGui::BeginMenu(label.c_str());
             if (auto runs = title_with_access_key(title, access_key(m.title), underline)) {
                 const float x =
                     at.x + style.ItemSpacing.x * 0.5F + ImGui::CalcTextSize(runs->before.c_str()).x;
@@ -220,6 +226,7 @@ BarReport show(MenuBarState& state,
                             access::Bounds{at.x, at.y, width, ImGui::GetFrameHeight()});
             if (access::Node* n = access::node(id))
                 n->selected = open && !requests.close;
+            access::offer(id, menu_key, static_cast<std::uint8_t>(access::Action::Click));
             if (!open)
                 continue;
             if (requests.close) {

@@ -51,6 +51,7 @@ struct RowDrawn {
     ImVec2 slot_min;
     ImVec2 slot_max;
     ImU32 text = 0;
+    std::uint32_t key = 0;  // the row's widget, for a screen reader's click
 };
 
 // A full-width row of the menu: the slot, the label and (when given) the shortcut at the right
@@ -69,6 +70,12 @@ RowDrawn row_frame(std::string_view label, std::string_view shortcut, bool enabl
     RowDrawn out;
     ImGui::PushID(label_text.c_str());
     out.clicked = ImGui::Selectable("##row", false, flags, ImVec2(width, 0));
+    out.key = ImGui::GetItemID();
+    // A screen reader's click chooses the row as a pointer's would.
+    if (!out.clicked && enabled && access::requested(out.key, access::Action::Click)) {
+        out.clicked = true;
+        ImGui::CloseCurrentPopup();
+    }
     // The toolkit activates a focused row with Space only; Enter chooses it as desktops do.
     const int enter = ImGui::GetKeyIndex(ImGuiKey_Enter);
     const int pad_enter = ImGui::GetKeyIndex(ImGuiKey_KeyPadEnter);
@@ -126,6 +133,8 @@ void add_row_node(std::string_view label,
         if (r.focused)
             n->focused = true;
     }
+    if (enabled)
+        access::offer(id, r.key, static_cast<std::uint8_t>(access::Action::Click));
 }
 
 }  // namespace

@@ -217,6 +217,8 @@ void show_menu_bar(App& app, FrameIo& io) {
     if (mem.open_menu != report.open_menu)
         io.repaint = true;
     mem.open_menu = report.open_menu;
+    if (report.asked_open)
+        mem.asked_open = report.asked_open;
 
     // Arrows and Enter move through an open menu: the toolkit's keyboard navigation is on
     // while one is open (it would otherwise take arrow keys from the board's windows).

@@ -1,0 +1,67 @@
+#pragma once
+// The accessibility record handed to the desktop's screen readers: on Linux, one ATK object per
+// node of the record, published on the accessibility bus by the AT-SPI bridge, so that Orca and
+// every other AT-SPI client can read the window, follow the focus, hear each move announced and
+// click the board's points.
+//
+// Nothing is built, and a frame costs nothing, unless the desktop asks for it (`wanted`): the
+// accessibility bus says a screen reader is on, or MORIV_A11Y=1 forces it (MORIV_A11Y=0 keeps
+// it off whatever the desktop says).
+//
+// Objects are kept from frame to frame by the node's identity (its parent's, its role and its
+// key, or its name or place among its siblings), so an unchanged node keeps its object and a
+// client's references stay good; a node that is gone sends the defunct state and its object
+// is released. The board's announcements go to one live region per board that keeps the last
+// one, read once when it changes.
+//
+// Thread contract: UI thread only. The bridge's D-Bus traffic runs on the GLib main context
+// that `pump` iterates, from the frame loop; no other thread touches the objects. A click a
+// client asks for becomes the record's click request (`access::ask`) for the next frame.
+#include <cstddef>
+#include <cstdint>
+#include <functional>
+#include <span>
+#include <string>
+#include <string_view>
+#include <utility>
+
+#include "ui/access.h"
+
+namespace moriv::app::screen_reader {
+
+struct Hooks {
+    std::string application_name;
+    // Wakes the frame loop (a click asked for needs a frame to be handled).
+    std::function<void()> wake;
+    // The top-left corner of the window's content on the screen, for screen coordinates.
+    std::function<std::pair<int, int>()> origin;
+};
+
+// Whether the desktop wants the record: MORIV_A11Y, else the accessibility bus's
+// org.a11y.Status IsEnabled or ScreenReaderEnabled.
+bool wanted();
+
+// Builds the object tree's root and, with `connect`, registers the application on the
+// accessibility bus. Turns the record's listener on. False when the bridge could not start (no
+// accessibility bus): nothing is kept then. Tests start it without connecting.
+bool start(Hooks hooks, bool connect);
+bool active();
+// Dispatches what the bus has asked since the last call; true when something was dispatched.
+// Between two calls a watcher thread polls the bus's sockets and wakes the frame loop (through
+// `Hooks::wake`) when a question arrives, so an idle window answers at once.
+bool pump();
+// How long the frame loop sleeps at most before `pump` runs again regardless (the bridge's own
+// timers).
+inline constexpr double PUMP_INTERVAL_SECONDS = 0.25;
+// Brings the objects up to date with a frame's record, sending the changes as signals. The
+// window's title names the frame object.
+void publish(std::span<const access::Node> nodes, std::string_view title);
+// Releases every object and leaves the bus.
+void stop();
+
+// For tests: the objects alive (the application's root and frame included) and the root, an
+// AtkObject*.
+std::size_t object_count();
+void* root_object();
+
+}  // namespace moriv::app::screen_reader

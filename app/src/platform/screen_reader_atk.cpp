@@ -1,0 +1,1111 @@
+#include <algorithm>
+#include <array>
+#include <condition_variable>
+#include <cstdlib>
+#include <cstring>
+#include <memory>
+#include <mutex>
+#include <optional>
+#include <thread>
+#include <tuple>
+#include <unordered_map>
+#include <utility>
+#include <vector>
+
+#include <atk-bridge.h>
+#include <atk/atk.h>
+#include <gio/gio.h>
+#include <poll.h>
+#include <sys/eventfd.h>
+#include <unistd.h>
+
+#include "moriv/base/log.h"
+
+#include "platform/screen_reader.h"
+
+// GObject's cast macros are C.
+#pragma GCC diagnostic ignored "-Wold-style-cast"
+#pragma GCC diagnostic ignored "-Wpedantic"
+
+namespace moriv::app::screen_reader {
+namespace {
+
+constexpr std::string_view LOG_TARGET = "moriv_app::platform::screen_reader";
+
+// Which interfaces an object carries beside AtkComponent: a client reads an object's kind from
+// them, so a button is not offered as a table nor a table as a text.
+enum class Kind : std::uint8_t { Plain, Actionable, Table, Cell, Text, Slider };
+
+struct Entry;
+
+struct MorivAccessible {
+    AtkObject parent;
+    Entry* entry;  // null once the node is gone (the object may outlive it in a client's hands)
+};
+
+struct MorivAccessibleClass {
+    AtkObjectClass parent_class;
+};
+
+struct Entry {
+    std::uint64_t ident = 0;
+    Kind kind = Kind::Plain;
+    AtkObject* object = nullptr;  // one reference, ours
+    access::Node node;
+    std::string text;  // what AtkText reads
+    Entry* parent = nullptr;
+    std::vector<Entry*> children;
+    // Tables: their cells by row and column (row-major, null where no cell is drawn), and
+    // their size; cells: their table and place.
+    std::vector<Entry*> cells;
+    int rows = 0;
+    int columns = 0;
+    Entry* table = nullptr;
+    int row = -1;
+    int column = -1;
+    bool live = false;  // the live region of its parent: kept while the parent is
+    // This frame's view of it: the frame that last listed it, the children that frame lists
+    // and how many of each role it has met so far (their places name the unkeyed ones).
+    std::uint64_t stamp = 0;
+    std::vector<Entry*> next;
+    std::array<std::uint32_t, 32> ordinals{};
+    access::Bounds bounds;  // in window coordinates
+    bool has_bounds = false;
+};
+
+// Watches the bus's sockets while the frame loop sleeps: a question that arrives wakes the loop,
+// which answers it on the UI thread. The watcher only polls the descriptors; it touches no
+// object and dispatches nothing.
+class Watcher {
+public:
+    explicit Watcher(std::function<void()> wake)
+        : wake_(std::move(wake)), interrupt_(eventfd(0, EFD_CLOEXEC | EFD_NONBLOCK)) {
+        thread_ = std::thread([this]() { run(); });
+    }
+
+    Watcher(const Watcher&) = delete;
+    Watcher& operator=(const Watcher&) = delete;
+
+    ~Watcher() {
+        {
+            const std::lock_guard lock(mutex_);
+            stopping_ = true;
+        }
+        poke();
+        changed_.notify_all();
+        thread_.join();
+        if (interrupt_ >= 0)
+            ::close(interrupt_);
+    }
+
+    // The descriptors the main context waits on, after the UI thread has dispatched what was
+    // ready: the watcher polls them again from now on.
+    void watch(std::vector<pollfd> fds) {
+        {
+            const std::lock_guard lock(mutex_);
+            fds_ = std::move(fds);
+            ++generation_;
+        }
+        poke();
+        changed_.notify_all();
+    }
+
+private:
+    void poke() const {
+        if (interrupt_ >= 0) {
+            const std::uint64_t one = 1;
+            [[maybe_unused]] const ssize_t n = ::write(interrupt_, &one, sizeof one);
+        }
+    }
+
+    void run() {
+        std::uint64_t seen = 0;
+        for (;;) {
+            std::vector<pollfd> fds;
+            {
+                std::unique_lock lock(mutex_);
+                changed_.wait(lock, [&]() { return stopping_ || generation_ != seen; });
+                if (stopping_)
+                    return;
+                seen = generation_;
+                fds = fds_;
+            }
+            fds.push_back(pollfd{interrupt_, POLLIN, 0});
+            const int ready = ::poll(fds.data(), static_cast<nfds_t>(fds.size()), -1);
+            std::uint64_t drained = 0;
+            [[maybe_unused]] const ssize_t n = ::read(interrupt_, &drained, sizeof drained);
+            bool asked = false;
+            for (std::size_t i = 0; ready > 0 && i + 1 < fds.size(); ++i)
+                asked = asked || fds[i].revents != 0;
+            if (asked) {
+                // Once: the descriptors stay ready until the UI thread has read them, and a new
+                // set comes with its next dispatch.
+                wake_();
+            } else {
+                const std::lock_guard lock(mutex_);
+                if (generation_ == seen)
+                    seen = generation_ - 1;  // interrupted without a new set: poll again
+            }
+        }
+    }
+
+    std::function<void()> wake_;
+    int interrupt_ = -1;
+    std::mutex mutex_;
+    std::condition_variable changed_;
+    std::vector<pollfd> fds_;
+    std::uint64_t generation_ = 0;
+    bool stopping_ = false;
+    std::thread thread_;
+};
+
+struct Bridge {
+    Hooks hooks;
+    bool connected = false;
+    std::unique_ptr<Watcher> watcher;
+    std::unordered_map<std::uint64_t, std::unique_ptr<Entry>> entries;
+    Entry* root = nullptr;
+    Entry* frame = nullptr;
+    Entry* menu_bar = nullptr;
+    std::uint64_t stamp = 0;  // counts the frames published
+    std::vector<Entry*> live_regions;
+};
+
+Bridge* bridge = nullptr;
+
+Entry* entry_of(gpointer object) {
+    return reinterpret_cast<MorivAccessible*>(object)->entry;
+}
+
+// ---- AtkObject ------------------------------------------------------------------------------
+
+gpointer object_parent_class = nullptr;
+
+gint get_n_children(AtkObject* object) {
+    const Entry* e = entry_of(object);
+    return e == nullptr ? 0 : static_cast<gint>(e->children.size());
+}
+
+AtkObject* ref_child(AtkObject* object, gint i) {
+    const Entry* e = entry_of(object);
+    if (e == nullptr || i < 0 || static_cast<std::size_t>(i) >= e->children.size())
+        return nullptr;
+    return ATK_OBJECT(g_object_ref(e->children[static_cast<std::size_t>(i)]->object));
+}
+
+gint get_index_in_parent(AtkObject* object) {
+    const Entry* e = entry_of(object);
+    if (e == nullptr)
+        return -1;
+    if (e->parent == nullptr)
+        return 0;
+    const auto& siblings = e->parent->children;
+    const auto it = std::find(siblings.begin(), siblings.end(), e);
+    return it == siblings.end() ? -1 : static_cast<gint>(it - siblings.begin());
+}
+
+AtkStateSet* ref_state_set(AtkObject* object) {
+    AtkStateSet* set = ATK_OBJECT_CLASS(object_parent_class)->ref_state_set(object);
+    const Entry* e = entry_of(object);
+    if (e == nullptr) {
+        atk_state_set_add_state(set, ATK_STATE_DEFUNCT);
+        return set;
+    }
+    const access::Node& n = e->node;
+    if (!n.disabled.value_or(false)) {
+        atk_state_set_add_state(set, ATK_STATE_ENABLED);
+        atk_state_set_add_state(set, ATK_STATE_SENSITIVE);
+    }
+    if (!n.hidden.value_or(false)) {
+        atk_state_set_add_state(set, ATK_STATE_VISIBLE);
+        atk_state_set_add_state(set, ATK_STATE_SHOWING);
+    }
+    if (n.actions != 0 || n.role == access::Role::TextInput)
+        atk_state_set_add_state(set, ATK_STATE_FOCUSABLE);
+    if (n.focused.value_or(false))
+        atk_state_set_add_state(set, ATK_STATE_FOCUSED);
+    if (n.selected) {
+        atk_state_set_add_state(set, ATK_STATE_SELECTABLE);
+        if (*n.selected)
+            atk_state_set_add_state(set, ATK_STATE_SELECTED);
+    }
+    if (n.toggled) {
+        atk_state_set_add_state(set, ATK_STATE_CHECKABLE);
+        if (*n.toggled)
+            atk_state_set_add_state(set, ATK_STATE_CHECKED);
+    }
+    if (n.expanded) {
+        atk_state_set_add_state(set, ATK_STATE_EXPANDABLE);
+        if (*n.expanded)
+            atk_state_set_add_state(set, ATK_STATE_EXPANDED);
+    }
+    if (n.busy.value_or(false))
+        atk_state_set_add_state(set, ATK_STATE_BUSY);
+    if (n.role == access::Role::TextInput) {
+        atk_state_set_add_state(set, ATK_STATE_EDITABLE);
+        atk_state_set_add_state(set, ATK_STATE_SINGLE_LINE);
+    }
+    if (e->kind == Kind::Text && n.role != access::Role::TextInput)
+        atk_state_set_add_state(set, ATK_STATE_READ_ONLY);
+    return set;
+}
+
+AtkAttributeSet* add_attribute(AtkAttributeSet* set, const char* name, const char* value) {
+    auto* a = static_cast<AtkAttribute*>(g_malloc(sizeof(AtkAttribute)));
+    a->name = g_strdup(name);
+    a->value = g_strdup(value);
+    return g_slist_prepend(set, a);
+}
+
+AtkAttributeSet* get_attributes(AtkObject* object) {
+    AtkAttributeSet* set = nullptr;
+    const Entry* e = entry_of(object);
+    if (e == nullptr)
+        return set;
+    set = add_attribute(set, "toolkit", "Moriv.AI");
+    if (e->live) {
+        // A live region: read when its text changes, whole, without taking the focus.
+        set = add_attribute(set, "live", "polite");
+        set = add_attribute(set, "container-live", "polite");
+        set = add_attribute(set, "atomic", "true");
+        set = add_attribute(set, "container-atomic", "true");
+    }
+    if (e->node.monospace)
+        set = add_attribute(set, "font-family", "monospace");
+    return set;
+}
+
+void object_class_init(gpointer klass, gpointer) {
+    object_parent_class = g_type_class_peek_parent(klass);
+    AtkObjectClass* c = ATK_OBJECT_CLASS(klass);
+    c->get_n_children = get_n_children;
+    c->ref_child = ref_child;
+    c->get_index_in_parent = get_index_in_parent;
+    c->ref_state_set = ref_state_set;
+    c->get_attributes = get_attributes;
+}
+
+void object_init(GTypeInstance* instance, gpointer) {
+    reinterpret_cast<MorivAccessible*>(instance)->entry = nullptr;
+}
+
+// ---- AtkComponent ---------------------------------------------------------------------------
+
+void get_extents(
+    AtkComponent* component, gint* x, gint* y, gint* width, gint* height, AtkCoordType coords) {
+    *x = *y = *width = *height = 0;
+    const Entry* e = entry_of(component);
+    if (e == nullptr || !e->has_bounds)
+        return;
+    int ox = 0;
+    int oy = 0;
+    if (coords == ATK_XY_SCREEN && bridge != nullptr && bridge->hooks.origin)
+        std::tie(ox, oy) = bridge->hooks.origin();
+    *x = ox + static_cast<gint>(e->bounds.x);
+    *y = oy + static_cast<gint>(e->bounds.y);
+    *width = static_cast<gint>(e->bounds.width);
+    *height = static_cast<gint>(e->bounds.height);
+}
+
+void component_init(gpointer iface, gpointer) {
+    static_cast<AtkComponentIface*>(iface)->get_extents = get_extents;
+}
+
+// ---- AtkAction ------------------------------------------------------------------------------
+
+constexpr access::Action ACTIONS[] = {access::Action::Click, access::Action::Increment,
+                                      access::Action::Decrement};
+
+std::vector<access::Action> actions_of(const Entry* e) {
+    std::vector<access::Action> out;
+    if (e == nullptr || e->node.key == 0)
+        return out;
+    for (const access::Action a : ACTIONS) {
+        if ((e->node.actions & static_cast<std::uint8_t>(a)) != 0)
+            out.push_back(a);
+    }
+    return out;
+}
+
+gint get_n_actions(AtkAction* action) {
+    return static_cast<gint>(actions_of(entry_of(action)).size());
+}
+
+const gchar* action_name(AtkAction* action, gint i) {
+    const auto list = actions_of(entry_of(action));
+    if (i < 0 || static_cast<std::size_t>(i) >= list.size())
+        return nullptr;
+    // The names live in the access module's static table.
+    return access::action_name(list[static_cast<std::size_t>(i)]).data();
+}
+
+gboolean do_action(AtkAction* action, gint i) {
+    const Entry* e = entry_of(action);
+    const auto list = actions_of(e);
+    if (i < 0 || static_cast<std::size_t>(i) >= list.size())
+        return FALSE;
+    access::ask(access::Request{e->node.key, list[static_cast<std::size_t>(i)], std::nullopt});
+    if (bridge != nullptr && bridge->hooks.wake)
+        bridge->hooks.wake();
+    return TRUE;
+}
+
+void action_init(gpointer iface, gpointer) {
+    auto* a = static_cast<AtkActionIface*>(iface);
+    a->get_n_actions = get_n_actions;
+    a->get_name = action_name;
+    a->do_action = do_action;
+}
+
+// ---- AtkTable and AtkTableCell --------------------------------------------------------------
+
+gint table_rows(AtkTable* table) {
+    const Entry* e = entry_of(table);
+    return e == nullptr ? 0 : e->rows;
+}
+
+gint table_columns(AtkTable* table) {
+    const Entry* e = entry_of(table);
+    return e == nullptr ? 0 : e->columns;
+}
+
+AtkObject* table_ref_at(AtkTable* table, gint row, gint column) {
+    const Entry* e = entry_of(table);
+    if (e == nullptr)
+        return nullptr;
+    if (row < 0 || column < 0 || row >= e->rows || column >= e->columns)
+        return nullptr;
+    Entry* cell = e->cells[static_cast<std::size_t>(row) * static_cast<std::size_t>(e->columns) +
+                           static_cast<std::size_t>(column)];
+    return cell == nullptr ? nullptr : ATK_OBJECT(g_object_ref(cell->object));
+}
+
+gint table_index_at(AtkTable* table, gint row, gint column) {
+    const Entry* e = entry_of(table);
+    return e == nullptr || e->columns <= 0 ? -1 : row * e->columns + column;
+}
+
+gint table_row_at_index(AtkTable* table, gint index) {
+    const Entry* e = entry_of(table);
+    return e == nullptr || e->columns <= 0 ? -1 : index / e->columns;
+}
+
+gint table_column_at_index(AtkTable* table, gint index) {
+    const Entry* e = entry_of(table);
+    return e == nullptr || e->columns <= 0 ? -1 : index % e->columns;
+}
+
+void table_init(gpointer iface, gpointer) {
+    auto* t = static_cast<AtkTableIface*>(iface);
+    t->get_n_rows = table_rows;
+    t->get_n_columns = table_columns;
+    t->ref_at = table_ref_at;
+    t->get_index_at = table_index_at;
+    t->get_row_at_index = table_row_at_index;
+    t->get_column_at_index = table_column_at_index;
+}
+
+gboolean cell_position(AtkTableCell* cell, gint* row, gint* column) {
+    const Entry* e = entry_of(cell);
+    if (e == nullptr || e->row < 0)
+        return FALSE;
+    *row = e->row;
+    *column = e->column;
+    return TRUE;
+}
+
+gint cell_span(AtkTableCell*) {
+    return 1;
+}
+
+AtkObject* cell_table(AtkTableCell* cell) {
+    const Entry* e = entry_of(cell);
+    if (e == nullptr || e->table == nullptr)
+        return nullptr;
+    return ATK_OBJECT(g_object_ref(e->table->object));
+}
+
+void cell_init(gpointer iface, gpointer) {
+    auto* c = static_cast<AtkTableCellIface*>(iface);
+    c->get_position = cell_position;
+    c->get_row_span = cell_span;
+    c->get_column_span = cell_span;
+    c->get_table = cell_table;
+}
+
+// ---- AtkText --------------------------------------------------------------------------------
+
+const std::string& text_of(gpointer object) {
+    static const std::string NONE;
+    const Entry* e = entry_of(object);
+    return e == nullptr ? NONE : e->text;
+}
+
+gint text_length(const std::string& text) {
+    return static_cast<gint>(g_utf8_strlen(text.c_str(), static_cast<gssize>(text.size())));
+}
+
+gchar* text_get(AtkText* text, gint start, gint end) {
+    const std::string& t = text_of(text);
+    const gint length = text_length(t);
+    if (end < 0 || end > length)
+        end = length;
+    start = std::clamp(start, 0, end);
+    return g_utf8_substring(t.c_str(), start, end);
+}
+
+gint text_count(AtkText* text) {
+    return text_length(text_of(text));
+}
+
+gint text_caret(AtkText*) {
+    return 0;
+}
+
+gunichar text_char_at(AtkText* text, gint offset) {
+    const std::string& t = text_of(text);
+    if (offset < 0 || offset >= text_length(t))
+        return 0;
+    return g_utf8_get_char(g_utf8_offset_to_pointer(t.c_str(), offset));
+}
+
+// The texts are short (a name, a move and its verdict): every granularity answers the whole.
+gchar* text_string_at(AtkText* text, gint, AtkTextGranularity, gint* start, gint* end) {
+    const std::string& t = text_of(text);
+    *start = 0;
+    *end = text_length(t);
+    return g_strdup(t.c_str());
+}
+
+void text_init(gpointer iface, gpointer) {
+    auto* t = static_cast<AtkTextIface*>(iface);
+    t->get_text = text_get;
+    t->get_character_count = text_count;
+    t->get_caret_offset = text_caret;
+    t->get_character_at_offset = text_char_at;
+    t->get_string_at_offset = text_string_at;
+}
+
+// ---- AtkValue -------------------------------------------------------------------------------
+
+void value_and_text(AtkValue* value, gdouble* current, gchar** text) {
+    const Entry* e = entry_of(value);
+    *current = e == nullptr ? 0 : e->node.number.value_or(0);
+    if (text != nullptr)
+        *text = e == nullptr ? nullptr : g_strdup(e->node.value.c_str());
+}
+
+AtkRange* value_range(AtkValue* value) {
+    const Entry* e = entry_of(value);
+    if (e == nullptr || !e->node.minimum || !e->node.maximum)
+        return nullptr;
+    return atk_range_new(*e->node.minimum, *e->node.maximum, nullptr);
+}
+
+gdouble value_increment(AtkValue* value) {
+    const Entry* e = entry_of(value);
+    return e == nullptr ? 0 : e->node.step.value_or(0);
+}
+
+void value_set(AtkValue* value, gdouble number) {
+    const Entry* e = entry_of(value);
+    if (e == nullptr || e->node.key == 0 ||
+        (e->node.actions & static_cast<std::uint8_t>(access::Action::SetValue)) == 0)
+        return;
+    access::ask(access::Request{e->node.key, access::Action::SetValue, number});
+    if (bridge != nullptr && bridge->hooks.wake)
+        bridge->hooks.wake();
+}
+
+void value_init(gpointer iface, gpointer) {
+    auto* v = static_cast<AtkValueIface*>(iface);
+    v->get_value_and_text = value_and_text;
+    v->get_range = value_range;
+    v->get_increment = value_increment;
+    v->set_value = value_set;
+}
+
+// ---- The types ------------------------------------------------------------------------------
+
+GType register_type(const char* name,
+                    std::initializer_list<std::pair<GType, GInterfaceInitFunc>> ifaces) {
+    const GTypeInfo info = {sizeof(MorivAccessibleClass),
+                            nullptr,
+                            nullptr,
+                            object_class_init,
+                            nullptr,
+                            nullptr,
+                            sizeof(MorivAccessible),
+                            0,
+                            object_init,
+                            nullptr};
+    const GType type = g_type_register_static(ATK_TYPE_OBJECT, name, &info, GTypeFlags(0));
+    for (const auto& [iface, init] : ifaces) {
+        const GInterfaceInfo i = {init, nullptr, nullptr};
+        g_type_add_interface_static(type, iface, &i);
+    }
+    return type;
+}
+
+GType type_of(Kind kind) {
+    static const GType TYPES[] = {
+        register_type("MorivAccessible", {{ATK_TYPE_COMPONENT, component_init}}),
+        register_type("MorivAccessibleActionable",
+                      {{ATK_TYPE_COMPONENT, component_init}, {ATK_TYPE_ACTION, action_init}}),
+        register_type("MorivAccessibleTable",
+                      {{ATK_TYPE_COMPONENT, component_init}, {ATK_TYPE_TABLE, table_init}}),
+        register_type("MorivAccessibleCell", {{ATK_TYPE_COMPONENT, component_init},
+                                              {ATK_TYPE_ACTION, action_init},
+                                              {ATK_TYPE_TABLE_CELL, cell_init}}),
+        register_type("MorivAccessibleText", {{ATK_TYPE_COMPONENT, component_init},
+                                              {ATK_TYPE_ACTION, action_init},
+                                              {ATK_TYPE_TEXT, text_init}}),
+        register_type("MorivAccessibleSlider", {{ATK_TYPE_COMPONENT, component_init},
+                                                {ATK_TYPE_ACTION, action_init},
+                                                {ATK_TYPE_VALUE, value_init}}),
+    };
+    return TYPES[static_cast<std::size_t>(kind)];
+}
+
+// ---- AtkUtil: the application's root --------------------------------------------------------
+
+AtkObject* util_root() {
+    return bridge != nullptr && bridge->root != nullptr ? bridge->root->object : nullptr;
+}
+
+const gchar* util_toolkit_name() {
+    return "Moriv.AI";
+}
+
+const gchar* util_toolkit_version() {
+    return "1";
+}
+
+// ---- From the record to the objects ---------------------------------------------------------
+
+AtkRole atk_role(const access::Node& n, bool top_level) {
+    using access::Role;
+    switch (n.role) {
+        case Role::Window:
+            return top_level ? ATK_ROLE_WINDOW : ATK_ROLE_PANEL;
+        case Role::Area:
+        case Role::Group:
+            return ATK_ROLE_PANEL;
+        case Role::Menu:
+            return ATK_ROLE_MENU;
+        case Role::MenuItem:
+            return n.toggled ? ATK_ROLE_CHECK_MENU_ITEM : ATK_ROLE_MENU_ITEM;
+        case Role::Button:
+            return n.toggled ? ATK_ROLE_TOGGLE_BUTTON : ATK_ROLE_PUSH_BUTTON;
+        case Role::CheckBox:
+            return ATK_ROLE_CHECK_BOX;
+        case Role::Text:
+            return n.live ? ATK_ROLE_STATUSBAR : ATK_ROLE_LABEL;
+        case Role::TextInput:
+            return ATK_ROLE_ENTRY;
+        case Role::Table:
+        case Role::Board:
+            return ATK_ROLE_TABLE;
+        case Role::Row:
+            return ATK_ROLE_TABLE_ROW;
+        case Role::Cell:
+            return ATK_ROLE_TABLE_CELL;
+        case Role::List:
+            return ATK_ROLE_LIST;
+        case Role::ListItem:
+            return ATK_ROLE_LIST_ITEM;
+        case Role::Chart:
+            return ATK_ROLE_CHART;
+        case Role::Image:
+            return ATK_ROLE_IMAGE;
+        case Role::Slider:
+            return ATK_ROLE_SLIDER;
+    }
+    return ATK_ROLE_UNKNOWN;
+}
+
+Kind kind_of(const access::Node& n) {
+    using access::Role;
+    switch (n.role) {
+        case Role::Table:
+        case Role::Board:
+            return Kind::Table;
+        case Role::Cell:
+            return Kind::Cell;
+        case Role::Text:
+        case Role::TextInput:
+            return Kind::Text;
+        case Role::Slider:
+            return Kind::Slider;
+        default:
+            return n.actions != 0 ? Kind::Actionable : Kind::Plain;
+    }
+}
+
+std::uint64_t mix(std::uint64_t h, std::uint64_t v) {
+    // splitmix64 over the running hash: identities of siblings never collide in practice.
+    h ^= v + 0x9e3779b97f4a7c15ULL + (h << 6) + (h >> 2);
+    h += 0x9e3779b97f4a7c15ULL;
+    h = (h ^ (h >> 30)) * 0xbf58476d1ce4e5b9ULL;
+    h = (h ^ (h >> 27)) * 0x94d049bb133111ebULL;
+    return h ^ (h >> 31);
+}
+
+std::uint64_t hash_text(std::string_view s) {
+    std::uint64_t h = 1469598103934665603ULL;
+    for (const char c : s)
+        h = (h ^ static_cast<unsigned char>(c)) * 1099511628211ULL;
+    return h;
+}
+
+// What the object's AtkText reads: the value, which is what a text shows, else the name.
+std::string text_for(const access::Node& n) {
+    return n.value.empty() ? n.name : n.value;
+}
+
+Entry* make_entry(std::uint64_t ident, Kind kind, AtkRole role) {
+    auto owned = std::make_unique<Entry>();
+    Entry* e = owned.get();
+    e->ident = ident;
+    e->kind = kind;
+    e->object = ATK_OBJECT(g_object_new(type_of(kind), nullptr));
+    reinterpret_cast<MorivAccessible*>(e->object)->entry = e;
+    atk_object_initialize(e->object, nullptr);
+    atk_object_set_role(e->object, role);
+    bridge->entries.emplace(ident, std::move(owned));
+    return e;
+}
+
+void set_name(Entry* e, const std::string& name) {
+    const char* now = atk_object_get_name(e->object);
+    if (now == nullptr || name != now)
+        atk_object_set_name(e->object, name.c_str());
+}
+
+void set_description(Entry* e, const std::string& description) {
+    const char* now = atk_object_get_description(e->object);
+    if (now == nullptr || description != now)
+        atk_object_set_description(e->object, description.c_str());
+}
+
+// `again`: said even when it is what the text held (a live region's news of a new step).
+void set_text(Entry* e, std::string text, bool again = false) {
+    if (text == e->text && !again)
+        return;
+    const std::string before = std::move(e->text);
+    e->text = std::move(text);
+    if (!before.empty()) {
+        g_signal_emit_by_name(e->object, "text-remove::system", 0, text_length(before),
+                              before.c_str());
+    }
+    if (!e->text.empty()) {
+        g_signal_emit_by_name(e->object, "text-insert::system", 0, text_length(e->text),
+                              e->text.c_str());
+    }
+}
+
+void notify_states(Entry* e, const access::Node& before, const access::Node& after) {
+    const auto changed = [&](AtkStateType state, bool was, bool is) {
+        if (was != is)
+            atk_object_notify_state_change(e->object, state, is ? TRUE : FALSE);
+    };
+    changed(ATK_STATE_FOCUSED, before.focused.value_or(false), after.focused.value_or(false));
+    changed(ATK_STATE_SELECTED, before.selected.value_or(false), after.selected.value_or(false));
+    changed(ATK_STATE_CHECKED, before.toggled.value_or(false), after.toggled.value_or(false));
+    changed(ATK_STATE_ENABLED, !before.disabled.value_or(false), !after.disabled.value_or(false));
+    changed(ATK_STATE_EXPANDED, before.expanded.value_or(false), after.expanded.value_or(false));
+    changed(ATK_STATE_BUSY, before.busy.value_or(false), after.busy.value_or(false));
+    changed(ATK_STATE_SHOWING, !before.hidden.value_or(false), !after.hidden.value_or(false));
+}
+
+// Brings an entry to what its node says this frame, sending what changed.
+void update(Entry* e, const access::Node& n, bool fresh) {
+    const access::Node before = e->node;
+    e->node = n;
+    e->has_bounds = n.bounds.has_value();
+    if (n.bounds)
+        e->bounds = *n.bounds;
+    if (e->kind == Kind::Cell && !n.value.empty()) {
+        // A table's cell is read by what it holds; its column's heading is the description.
+        set_name(e, n.value);
+        set_description(e, n.name);
+    } else {
+        set_name(e, n.name);
+        if (e->kind != Kind::Text)
+            set_description(e, n.value);
+    }
+    if (e->kind == Kind::Text)
+        set_text(e, text_for(n), e->live);
+    if (e->kind == Kind::Slider && before.number != n.number && !fresh)
+        g_object_notify(G_OBJECT(e->object), "accessible-value");
+    if (!fresh)
+        notify_states(e, before, n);
+}
+
+void release(Entry* e) {
+    reinterpret_cast<MorivAccessible*>(e->object)->entry = nullptr;
+    atk_object_notify_state_change(e->object, ATK_STATE_DEFUNCT, TRUE);
+    g_object_unref(e->object);
+}
+
+Entry* synthetic(std::uint64_t ident, AtkRole role, Entry* parent) {
+    Entry* e = make_entry(ident, Kind::Plain, role);
+    e->parent = parent;
+    if (parent != nullptr) {
+        atk_object_set_parent(e->object, parent->object);
+        parent->children.push_back(e);
+    }
+    return e;
+}
+
+// Unions the bounds of an entry's children into its own, for the synthetic frame and bar.
+void bound_by_children(Entry* e) {
+    float x0 = 0;
+    float y0 = 0;
+    float x1 = 0;
+    float y1 = 0;
+    bool any = false;
+    for (const Entry* c : e->children) {
+        if (!c->has_bounds)
+            continue;
+        const access::Bounds& b = c->bounds;
+        x0 = any ? std::min(x0, b.x) : b.x;
+        y0 = any ? std::min(y0, b.y) : b.y;
+        x1 = any ? std::max(x1, b.x + b.width) : b.x + b.width;
+        y1 = any ? std::max(y1, b.y + b.height) : b.y + b.height;
+        any = true;
+    }
+    e->has_bounds = any;
+    if (any)
+        e->bounds = access::Bounds{x0, y0, x1 - x0, y1 - y0};
+}
+
+// The tables' cells by place: a cell's own row and column when the record gives them, else its
+// place among its row's cells and that row's place among the table's rows.
+void index_cells(Entry* table) {
+    int row_index = 0;
+    int widest = 0;
+    int loose = 0;
+    const auto place = [&](Entry* cell, int row, int column) {
+        cell->table = table;
+        cell->row = cell->node.row >= 0 ? cell->node.row : row;
+        cell->column = cell->node.column >= 0 ? cell->node.column : column;
+        widest = std::max(widest, cell->column + 1);
+        row_index = std::max(row_index, cell->row);
+    };
+    int rows_seen = 0;
+    for (Entry* c : table->children) {
+        if (c->node.role == access::Role::Row) {
+            int column = 0;
+            for (Entry* cell : c->children) {
+                if (cell->node.role == access::Role::Cell)
+                    place(cell, rows_seen, column++);
+            }
+            ++rows_seen;
+        } else if (c->node.role == access::Role::Cell) {
+            place(c, 0, loose++);
+        }
+    }
+    table->rows = table->node.rows >= 0 ? table->node.rows : std::max(rows_seen, row_index + 1);
+    table->columns = table->node.columns >= 0 ? table->node.columns : widest;
+    table->cells.assign(static_cast<std::size_t>(std::max(table->rows, 0)) *
+                            static_cast<std::size_t>(std::max(table->columns, 0)),
+                        nullptr);
+    const auto store = [&](Entry* cell) {
+        if (cell->node.role != access::Role::Cell || cell->row < 0 || cell->column < 0 ||
+            cell->row >= table->rows || cell->column >= table->columns)
+            return;
+        table
+            ->cells[static_cast<std::size_t>(cell->row) * static_cast<std::size_t>(table->columns) +
+                    static_cast<std::size_t>(cell->column)] = cell;
+    };
+    for (Entry* c : table->children) {
+        store(c);
+        if (c->node.role == access::Role::Row) {
+            for (Entry* cell : c->children)
+                store(cell);
+        }
+    }
+}
+
+void change_children(Entry* parent) {
+    const std::vector<Entry*>& next = parent->next;
+    if (next == parent->children)
+        return;
+    // Removals first, from the end, so the indices sent are those the client holds.
+    for (std::size_t i = parent->children.size(); i-- > 0;) {
+        Entry* c = parent->children[i];
+        if (std::find(next.begin(), next.end(), c) == next.end())
+            g_signal_emit_by_name(parent->object, "children-changed::remove", static_cast<guint>(i),
+                                  c->object);
+    }
+    std::vector<Entry*> before = std::move(parent->children);
+    parent->children = next;
+    for (std::size_t i = 0; i < parent->children.size(); ++i) {
+        Entry* c = parent->children[i];
+        if (std::find(before.begin(), before.end(), c) == before.end())
+            g_signal_emit_by_name(parent->object, "children-changed::add", static_cast<guint>(i),
+                                  c->object);
+    }
+}
+
+constexpr std::uint64_t ROOT_IDENT = 1;
+constexpr std::uint64_t FRAME_IDENT = 2;
+constexpr std::uint64_t MENU_BAR_IDENT = 3;
+constexpr std::uint64_t LIVE_TAG = 0x6c697665;
+
+bool env_says(const char* name, bool& on) {
+    const char* v = std::getenv(name);
+    if (v == nullptr || *v == '\0')
+        return false;
+    on = std::strcmp(v, "0") != 0 && std::strcmp(v, "false") != 0 && std::strcmp(v, "no") != 0;
+    return true;
+}
+
+}  // namespace
+
+bool wanted() {
+    bool on = false;
+    if (env_says("MORIV_A11Y", on))
+        return on;
+    // Without a session bus nobody listens; asking GLib to find one would start a bus of its
+    // own through the X server.
+    const char* address = std::getenv("DBUS_SESSION_BUS_ADDRESS");
+    if (address == nullptr || *address == '\0')
+        return false;
+    GError* error = nullptr;
+    GDBusConnection* bus = g_bus_get_sync(G_BUS_TYPE_SESSION, nullptr, &error);
+    if (bus == nullptr) {
+        g_clear_error(&error);
+        return false;
+    }
+    // The accessibility bus's launcher holds whether the desktop wants it; it is not started for
+    // the question (a desktop without it wants nothing).
+    GVariant* reply = g_dbus_connection_call_sync(
+        bus, "org.a11y.Bus", "/org/a11y/bus", "org.freedesktop.DBus.Properties", "GetAll",
+        g_variant_new("(s)", "org.a11y.Status"), G_VARIANT_TYPE("(a{sv})"),
+        G_DBUS_CALL_FLAGS_NO_AUTO_START, 500, nullptr, &error);
+    g_object_unref(bus);
+    if (reply == nullptr) {
+        g_clear_error(&error);
+        return false;
+    }
+    GVariant* properties = g_variant_get_child_value(reply, 0);
+    gboolean enabled = FALSE;
+    gboolean reader = FALSE;
+    g_variant_lookup(properties, "IsEnabled", "b", &enabled);
+    g_variant_lookup(properties, "ScreenReaderEnabled", "b", &reader);
+    g_variant_unref(properties);
+    g_variant_unref(reply);
+    return enabled == TRUE || reader == TRUE;
+}
+
+bool start(Hooks hooks, bool connect) {
+    if (bridge != nullptr)
+        return true;
+    bridge = new Bridge();
+    bridge->hooks = std::move(hooks);
+    bridge->root = synthetic(ROOT_IDENT, ATK_ROLE_APPLICATION, nullptr);
+    set_name(bridge->root, bridge->hooks.application_name);
+    bridge->frame = synthetic(FRAME_IDENT, ATK_ROLE_FRAME, bridge->root);
+    set_name(bridge->frame, bridge->hooks.application_name);
+    bridge->menu_bar = synthetic(MENU_BAR_IDENT, ATK_ROLE_MENU_BAR, bridge->frame);
+    if (connect) {
+        auto* util = static_cast<AtkUtilClass*>(g_type_class_ref(ATK_TYPE_UTIL));
+        util->get_root = util_root;
+        util->get_toolkit_name = util_toolkit_name;
+        util->get_toolkit_version = util_toolkit_version;
+        g_set_application_name(bridge->hooks.application_name.c_str());
+        if (atk_bridge_adaptor_init(nullptr, nullptr) != 0) {
+            moriv::log::warn(LOG_TARGET,
+                             "the accessibility bus could not be reached; screen readers will "
+                             "not see the window");
+            stop();
+            return false;
+        }
+        bridge->connected = true;
+        if (bridge->hooks.wake)
+            bridge->watcher = std::make_unique<Watcher>(bridge->hooks.wake);
+        moriv::log::info(LOG_TARGET, "the window is published on the accessibility bus");
+    }
+    access::set_listening(true);
+    return true;
+}
+
+bool active() {
+    return bridge != nullptr;
+}
+
+namespace {
+
+// The descriptors the default main context would poll now, for the watcher. The context's
+// cycle is closed again with nothing dispatched: what is ready is dispatched by the next pump.
+std::vector<pollfd> context_descriptors() {
+    GMainContext* context = g_main_context_default();
+    std::vector<pollfd> out;
+    if (g_main_context_acquire(context) == FALSE)
+        return out;
+    gint priority = 0;
+    g_main_context_prepare(context, &priority);
+    std::vector<GPollFD> fds(16);
+    gint timeout = -1;
+    gint n = g_main_context_query(context, priority, &timeout, fds.data(),
+                                  static_cast<gint>(fds.size()));
+    if (n > static_cast<gint>(fds.size())) {
+        fds.resize(static_cast<std::size_t>(n));
+        n = g_main_context_query(context, priority, &timeout, fds.data(), n);
+    }
+    for (gint i = 0; i < n && i < static_cast<gint>(fds.size()); ++i) {
+        GPollFD& f = fds[static_cast<std::size_t>(i)];
+        f.revents = 0;
+        out.push_back(pollfd{f.fd, static_cast<short>(f.events), 0});
+    }
+    g_main_context_check(context, priority, fds.data(), std::min(n, static_cast<gint>(fds.size())));
+    g_main_context_release(context);
+    return out;
+}
+
+}  // namespace
+
+bool pump() {
+    if (bridge == nullptr || !bridge->connected)
+        return false;
+    bool any = false;
+    while (g_main_context_iteration(nullptr, FALSE) == TRUE)
+        any = true;
+    if (bridge->watcher)
+        bridge->watcher->watch(context_descriptors());
+    return any;
+}
+
+void publish(std::span<const access::Node> nodes, std::string_view title) {
+    if (bridge == nullptr)
+        return;
+    Bridge& b = *bridge;
+    set_name(b.frame, title.empty() ? b.hooks.application_name : std::string(title));
+    const std::uint64_t stamp = ++b.stamp;
+    std::vector<Entry*> listed;
+    listed.reserve(nodes.size() + 3);
+    // Marks an entry as met this frame; answers whether it was already.
+    const auto meet = [&](Entry* e) {
+        if (e->stamp == stamp)
+            return true;
+        e->stamp = stamp;
+        e->next.clear();
+        e->ordinals.fill(0);
+        listed.push_back(e);
+        return false;
+    };
+    meet(b.root);
+    meet(b.frame);
+    meet(b.menu_bar);
+    b.root->next.push_back(b.frame);
+    b.frame->next.push_back(b.menu_bar);
+
+    // The objects of this frame's nodes (a node's parent comes before it).
+    std::unordered_map<access::NodeId, Entry*> by_id;
+    by_id.reserve(nodes.size());
+    std::vector<Entry*> tables;
+    for (const access::Node& n : nodes) {
+        Entry* parent = nullptr;
+        if (n.parent != 0) {
+            const auto it = by_id.find(n.parent);
+            parent = it != by_id.end() ? it->second : b.frame;
+        } else {
+            parent = n.role == access::Role::Menu ? b.menu_bar : b.frame;
+        }
+        std::uint64_t ident = 0;
+        if (n.live) {
+            ident = mix(parent->ident, LIVE_TAG);
+        } else {
+            std::uint64_t which = 0;
+            if (n.key != 0) {
+                which = mix(1, n.key);
+            } else if (n.role == access::Role::Window || n.role == access::Role::Area ||
+                       n.role == access::Role::Menu) {
+                which = mix(2, hash_text(n.name));
+            } else {
+                const auto role = static_cast<std::size_t>(n.role) % parent->ordinals.size();
+                which = mix(3, parent->ordinals[role]++);
+            }
+            ident = mix(mix(parent->ident, static_cast<std::uint64_t>(n.role)), which);
+        }
+        Entry* e = nullptr;
+        bool fresh = false;
+        if (const auto it = b.entries.find(ident); it != b.entries.end()) {
+            e = it->second.get();
+        } else {
+            e = make_entry(ident, kind_of(n), atk_role(n, parent == b.frame));
+            e->parent = parent;
+            e->live = n.live;
+            atk_object_set_parent(e->object, parent->object);
+            if (e->live)
+                b.live_regions.push_back(e);
+            fresh = true;
+        }
+        const bool again = meet(e);
+        // Most nodes are as they were: nothing to compare field by field, nothing to send.
+        if (fresh || e->live || !(e->node == n))
+            update(e, n, fresh);
+        by_id[n.id] = e;
+        // A live region keeps its place, last among its parent's children (below); a node met
+        // twice in one frame (two with one key) is listed once.
+        if (!e->live && !again)
+            parent->next.push_back(e);
+        if (e->kind == Kind::Table && !again)
+            tables.push_back(e);
+    }
+    // A live region stays while its parent does, holding the last thing it said.
+    for (Entry* e : b.live_regions) {
+        if (e->parent->stamp != stamp)
+            continue;
+        meet(e);
+        e->parent->next.push_back(e);
+    }
+    for (Entry* e : listed)
+        change_children(e);
+    // What no node named this frame is gone: taken out of its parent (when that stays) first,
+    // then released, each telling its holders it is defunct.
+    std::vector<std::uint64_t> gone;
+    for (auto& [ident, owned] : b.entries) {
+        if (owned->stamp != stamp)
+            gone.push_back(ident);
+    }
+    if (!gone.empty()) {
+        b.live_regions.erase(std::remove_if(b.live_regions.begin(), b.live_regions.end(),
+                                            [&](const Entry* e) { return e->stamp != stamp; }),
+                             b.live_regions.end());
+        for (const std::uint64_t ident : gone)
+            release(b.entries[ident].get());
+        for (const std::uint64_t ident : gone)
+            b.entries.erase(ident);
+    }
+    for (Entry* t : tables)
+        index_cells(t);
+    bound_by_children(b.menu_bar);
+    bound_by_children(b.frame);
+}
+
+void stop() {
+    if (bridge == nullptr)
+        return;
+    bridge->watcher.reset();
+    if (bridge->connected)
+        atk_bridge_adaptor_cleanup();
+    for (auto& [ident, e] : bridge->entries) {
+        reinterpret_cast<MorivAccessible*>(e->object)->entry = nullptr;
+        g_object_unref(e->object);
+    }
+    delete bridge;
+    bridge = nullptr;
+}
+
+std::size_t object_count() {
+    return bridge == nullptr ? 0 : bridge->entries.size();
+}
+
+void* root_object() {
+    return util_root();
+}
+
+}  // namespace moriv::app::screen_reader

@@ -1,0 +1,250 @@
+#include "platform/screen_reader.h"
+
+#include <string>
+#include <vector>
+
+#include <atk/atk.h>
+#include <gtest/gtest.h>
+
+#include "ui/access.h"
+
+namespace moriv::app::screen_reader {
+namespace {
+
+// GObject's cast macros are C.
+#pragma GCC diagnostic ignored "-Wold-style-cast"
+
+// One frame of a small window: the menu bar's File and Help, a dialog while `dialog` is set,
+// a 3×3 board whose stone on the centre point follows `stone`, and, on a step's frame, the
+// board's announcement.
+void frame(bool dialog, const std::string& stone, const std::string& announcement = {}) {
+    access::begin_frame();
+    access::add(access::Role::Menu, "File");
+    access::add(access::Role::Menu, "Help");
+    if (dialog) {
+        const access::NodeId w = access::add(access::Role::Window, "Settings");
+        const access::Scope inside(w);
+        access::add(access::Role::Button, "OK", {}, access::Bounds{10, 10, 40, 20});
+        access::add(access::Role::Button, "Cancel");
+        access::add(access::Role::CheckBox, "Sounds");
+    }
+    const access::NodeId area = access::add(access::Role::Area, "Board area");
+    const access::Scope in_area(area);
+    const access::NodeId board = access::add(access::Role::Board, "Board", "3×3 board");
+    access::set_table(board, 3, 3);
+    const access::Scope in_board(board);
+    access::add(access::Role::Text, "3×3 board, Black to play");
+    if (!announcement.empty()) {
+        if (access::Node* n = access::node(access::add(access::Role::Text, announcement)))
+            n->live = true;
+    }
+    for (int y = 0; y < 3; ++y) {
+        const access::NodeId row = access::add(access::Role::Row, {});
+        const access::Scope cells(row);
+        for (int x = 0; x < 3; ++x) {
+            const std::string point =
+                std::string(1, static_cast<char>('A' + x)) + std::to_string(3 - y);
+            const std::string text = point + (x == 1 && y == 1 ? ", " + stone : ", empty");
+            const access::NodeId cell = access::add(access::Role::Cell, text, {},
+                                                    access::Bounds{x * 20.0F, y * 20.0F, 20, 20});
+            access::set_cell(cell, y, x);
+            access::offer(cell, static_cast<std::uint32_t>(100 + y * 3 + x),
+                          static_cast<std::uint8_t>(access::Action::Click));
+        }
+    }
+    access::end_frame();
+}
+
+AtkObject* child(AtkObject* parent, gint i) {
+    AtkObject* c = atk_object_ref_accessible_child(parent, i);
+    if (c != nullptr)
+        g_object_unref(c);  // the tree keeps its own reference
+    return c;
+}
+
+AtkObject* child_named(AtkObject* parent, const std::string& name) {
+    for (gint i = 0; i < atk_object_get_n_accessible_children(parent); ++i) {
+        AtkObject* c = child(parent, i);
+        if (c != nullptr && atk_object_get_name(c) != nullptr && name == atk_object_get_name(c))
+            return c;
+    }
+    return nullptr;
+}
+
+class ScreenReader : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(start(Hooks{"Moriv.AI", nullptr,
+                                []() {
+                                    return std::pair(100, 50);
+                                }},
+                          false));
+    }
+
+    void TearDown() override {
+        stop();
+        access::set_listening(false);
+    }
+
+    static void publish_last() { publish(access::last_frame(), "game.sgf — Moriv.AI"); }
+};
+
+TEST_F(ScreenReader, TheTreeReadsAsTheWindowDoesAndACellsClickBecomesTheRecordsRequest) {
+    frame(true, "black stone");
+    publish_last();
+    AtkObject* root = static_cast<AtkObject*>(root_object());
+    ASSERT_NE(root, nullptr);
+    EXPECT_EQ(atk_object_get_role(root), ATK_ROLE_APPLICATION);
+    EXPECT_STREQ(atk_object_get_name(root), "Moriv.AI");
+    AtkObject* window = child(root, 0);
+    ASSERT_NE(window, nullptr);
+    EXPECT_EQ(atk_object_get_role(window), ATK_ROLE_FRAME);
+    EXPECT_STREQ(atk_object_get_name(window), "game.sgf — Moriv.AI");
+    AtkObject* bar = child(window, 0);
+    ASSERT_EQ(atk_object_get_role(bar), ATK_ROLE_MENU_BAR);
+    ASSERT_EQ(atk_object_get_n_accessible_children(bar), 2);
+    EXPECT_STREQ(atk_object_get_name(child(bar, 0)), "File");
+    EXPECT_STREQ(atk_object_get_name(child(bar, 1)), "Help");
+    EXPECT_EQ(atk_object_get_index_in_parent(child(bar, 1)), 1);
+
+    AtkObject* dialog = child_named(window, "Settings");
+    ASSERT_NE(dialog, nullptr);
+    AtkObject* ok = child_named(dialog, "OK");
+    ASSERT_NE(ok, nullptr);
+    EXPECT_EQ(atk_object_get_role(ok), ATK_ROLE_PUSH_BUTTON);
+    EXPECT_EQ(atk_object_get_parent(ok), dialog);
+    gint x = 0;
+    gint y = 0;
+    gint w = 0;
+    gint h = 0;
+    atk_component_get_extents(ATK_COMPONENT(ok), &x, &y, &w, &h, ATK_XY_SCREEN);
+    EXPECT_EQ(std::vector<gint>({x, y, w, h}), std::vector<gint>({110, 60, 40, 20}));
+    EXPECT_FALSE(ATK_IS_TABLE(ok)) << "a button is not offered as a table";
+
+    AtkObject* board = child_named(child_named(window, "Board area"), "Board");
+    ASSERT_NE(board, nullptr);
+    ASSERT_TRUE(ATK_IS_TABLE(board));
+    EXPECT_EQ(atk_object_get_role(board), ATK_ROLE_TABLE);
+    EXPECT_EQ(atk_table_get_n_rows(ATK_TABLE(board)), 3);
+    EXPECT_EQ(atk_table_get_n_columns(ATK_TABLE(board)), 3);
+    AtkObject* centre = atk_table_ref_at(ATK_TABLE(board), 1, 1);
+    ASSERT_NE(centre, nullptr);
+    EXPECT_STREQ(atk_object_get_name(centre), "B2, black stone");
+    gint row = -1;
+    gint column = -1;
+    ASSERT_TRUE(atk_table_cell_get_position(ATK_TABLE_CELL(centre), &row, &column));
+    EXPECT_EQ(row, 1);
+    EXPECT_EQ(column, 1);
+    AtkObject* its_table = atk_table_cell_get_table(ATK_TABLE_CELL(centre));
+    EXPECT_EQ(its_table, board);
+    g_object_unref(its_table);
+
+    ASSERT_EQ(atk_action_get_n_actions(ATK_ACTION(centre)), 1);
+    EXPECT_STREQ(atk_action_get_name(ATK_ACTION(centre), 0), "click");
+    EXPECT_TRUE(atk_action_do_action(ATK_ACTION(centre), 0));
+    g_object_unref(centre);
+    access::begin_frame();
+    EXPECT_TRUE(access::requested(104, access::Action::Click).has_value());
+    access::end_frame();
+}
+
+TEST_F(ScreenReader, StepsKeepOneObjectANodeAndAClosedWindowsObjectsGoDefunct) {
+    frame(true, "black stone");
+    publish_last();
+    frame(true, "white stone", "Move 1: Black at B2.");
+    publish_last();
+    const std::size_t steady = object_count();
+    AtkObject* window = child(static_cast<AtkObject*>(root_object()), 0);
+    AtkObject* board = child_named(child_named(window, "Board area"), "Board");
+    AtkObject* centre = atk_table_ref_at(ATK_TABLE(board), 1, 1);
+
+    // 200 frames of stepping, with and without an announcement: the same objects throughout,
+    // the centre cell renamed in place.
+    for (int i = 0; i < 200; ++i) {
+        frame(true, i % 2 == 0 ? "black stone" : "empty",
+              i % 3 == 0 ? "Move " + std::to_string(i) + ": Black at B2." : "");
+        publish_last();
+        ASSERT_EQ(object_count(), steady) << "frame " << i;
+    }
+    AtkObject* still = atk_table_ref_at(ATK_TABLE(board), 1, 1);
+    EXPECT_EQ(still, centre);
+    EXPECT_STREQ(atk_object_get_name(still), "B2, empty");
+    g_object_unref(still);
+    g_object_unref(centre);
+
+    // The dialog closes: it and its three controls go, each told it is defunct.
+    AtkObject* dialog = child_named(window, "Settings");
+    ASSERT_NE(dialog, nullptr);
+    AtkObject* ok = child_named(dialog, "OK");
+    g_object_ref(dialog);
+    g_object_ref(ok);
+    int defunct = 0;
+    const auto on_state = +[](AtkObject*, gchar* name, gboolean on, gpointer count) {
+        if (on == TRUE && std::string(name) == "defunct")
+            ++*static_cast<int*>(count);
+    };
+    g_signal_connect(dialog, "state-change", G_CALLBACK(on_state), &defunct);
+    g_signal_connect(ok, "state-change", G_CALLBACK(on_state), &defunct);
+    frame(false, "empty");
+    publish_last();
+    EXPECT_EQ(defunct, 2);
+    EXPECT_EQ(object_count(), steady - 4);
+    EXPECT_EQ(child_named(window, "Settings"), nullptr);
+    AtkStateSet* states = atk_object_ref_state_set(ok);
+    EXPECT_TRUE(atk_state_set_contains_state(states, ATK_STATE_DEFUNCT));
+    g_object_unref(states);
+    EXPECT_EQ(atk_object_get_n_accessible_children(dialog), 0);
+    g_object_unref(ok);
+    g_object_unref(dialog);
+}
+
+TEST_F(ScreenReader, TheBoardsLiveRegionSaysEachAnnouncementOnceAndKeepsTheLast) {
+    frame(false, "empty");
+    publish_last();
+    AtkObject* window = child(static_cast<AtkObject*>(root_object()), 0);
+    AtkObject* board = child_named(child_named(window, "Board area"), "Board");
+    ASSERT_NE(board, nullptr);
+    const gint before = atk_object_get_n_accessible_children(board);
+
+    frame(false, "black stone", "Move 1: Black at B2.");
+    publish_last();
+    ASSERT_EQ(atk_object_get_n_accessible_children(board), before + 1);
+    AtkObject* live = child(board, before);
+    ASSERT_NE(live, nullptr);
+    EXPECT_EQ(atk_object_get_role(live), ATK_ROLE_STATUSBAR);
+    AtkAttributeSet* attributes = atk_object_get_attributes(live);
+    std::string polite;
+    for (GSList* a = attributes; a != nullptr; a = a->next) {
+        const auto* attribute = static_cast<AtkAttribute*>(a->data);
+        if (std::string(attribute->name) == "live")
+            polite = attribute->value;
+    }
+    atk_attribute_set_free(attributes);
+    EXPECT_EQ(polite, "polite");
+
+    std::vector<std::string> said;
+    const auto on_insert = +[](AtkText* text, gint, gint, gchar* inserted, gpointer out) {
+        static_cast<std::vector<std::string>*>(out)->push_back(inserted);
+        (void)text;
+    };
+    g_signal_connect(live, "text-insert", G_CALLBACK(on_insert), &said);
+    // A frame without a step says nothing and keeps the region with its last text.
+    frame(false, "black stone");
+    publish_last();
+    EXPECT_EQ(child(board, before), live);
+    gchar* text = atk_text_get_text(ATK_TEXT(live), 0, -1);
+    EXPECT_STREQ(text, "Move 1: Black at B2.");
+    g_free(text);
+    EXPECT_TRUE(said.empty());
+    // Each step's announcement is said once, even one that says what the last one did.
+    frame(false, "white stone", "Move 2: White at B2.");
+    publish_last();
+    frame(false, "white stone");
+    publish_last();
+    frame(false, "white stone", "Move 2: White at B2.");
+    publish_last();
+    EXPECT_EQ(said, std::vector<std::string>({"Move 2: White at B2.", "Move 2: White at B2."}));
+}
+
+}  // namespace
+}  // namespace moriv::app::screen_reader
