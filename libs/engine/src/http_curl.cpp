@@ -29,7 +29,7 @@ Head head_of(const moriv::http::Head& in) {
 
 class CurlClient final : public Client {
 public:
-    explicit CurlClient(ProxySetup proxy) : proxy_(std::move(proxy)) {}
+    CurlClient(ProxySetup proxy, TimeLimits limits) : proxy_(std::move(proxy)), limits_(limits) {}
 
     Ended get(const std::string& url,
               const std::optional<std::string>& range,
@@ -59,9 +59,11 @@ public:
         request.url = url;
         if (range)
             request.headers.push_back("Range: " + *range);
-        // libcurl's defaults: no time-out of our own, no redirects followed, no cap.
-        request.limits.connect = moriv::http::NO_TIME_LIMIT;
+        // No redirects followed and no cap here (a download writes as it goes and bounds
+        // itself); a silent server ends the transfer within the idle limit.
+        request.limits.connect = limits_.connect;
         request.limits.total = moriv::http::NO_TIME_LIMIT;
+        request.limits.idle = limits_.idle;
         request.stop = cancel;
         request.environment_proxies = false;
         if (proxy_)
@@ -96,6 +98,7 @@ public:
         } else if (answer.end != moriv::http::End::Answered) {
             ended.outcome = Outcome::Failed;
             ended.error = answer.detail;
+            ended.timed_out = answer.kind == moriv::http::FailureKind::TimedOut;
         } else if (!send_head()) {
             // An empty body: the head is shown now, and the caller may still refuse it.
             ended.outcome = Outcome::Stopped;
@@ -105,6 +108,7 @@ public:
 
 private:
     ProxySetup proxy_;
+    TimeLimits limits_;
 };
 
 }  // namespace
@@ -156,8 +160,8 @@ std::string path_to_file_url(const std::filesystem::path& absolute) {
     return out;
 }
 
-std::shared_ptr<Client> make_client(ProxySetup proxy) {
-    return std::make_shared<CurlClient>(std::move(proxy));
+std::shared_ptr<Client> make_client(ProxySetup proxy, TimeLimits limits) {
+    return std::make_shared<CurlClient>(std::move(proxy), limits);
 }
 
 }  // namespace moriv::engine::http

@@ -147,7 +147,7 @@ protected:
         m.id = "b18";
         m.url = server_.url("/nets/b18.bin.gz");
         m.sha256 = sha_of(files_.at("nets/b18.bin.gz"));
-        m.size = 10;
+        m.size = files_.at("nets/b18.bin.gz").size();
         return m;
     }
 

@@ -10,6 +10,8 @@ errors-download-checksum = der Download war beschädigt und wurde gelöscht; bit
 # @source 8a4106cdd90a
 # @by machine
 errors-download-canceled = der Download wurde abgebrochen
+errors-download-too-long = der Download war länger als vorgesehen und wurde gelöscht; bitte erneut versuchen
+errors-download-stalled = der Server sendet nicht mehr; bitte erneut versuchen
 # @source 8f11f2922d49
 # @by machine
 errors-install-io = { $message }
@@ -25,6 +27,7 @@ errors-install-http = die Verbindung ist fehlgeschlagen: { $message }
 # @source bb6d893544bf
 # @by machine
 errors-install-unsafe-name = der Name { $name } ist für eine Installation nicht sicher
+errors-install-too-large = die Antwort ist zu groß
 # @source 4145a543b5ad
 # @by machine
 errors-manifest-signature-encoding = die Signatur des Katalogs ist ungültig: { $message }

@@ -10,6 +10,8 @@ errors-download-checksum = la descarga estaba dañada y se ha borrado; inténtal
 # @source 8a4106cdd90a
 # @by machine
 errors-download-canceled = la descarga se canceló
+errors-download-too-long = la descarga era más larga de lo previsto y se ha eliminado; inténtalo de nuevo
+errors-download-stalled = el servidor dejó de enviar; inténtalo de nuevo
 # @source 8f11f2922d49
 # @by machine
 errors-install-io = { $message }
@@ -25,6 +27,7 @@ errors-install-http = la conexión falló: { $message }
 # @source bb6d893544bf
 # @by machine
 errors-install-unsafe-name = el nombre { $name } no es seguro para instalar
+errors-install-too-large = la respuesta es demasiado grande
 # @source 4145a543b5ad
 # @by machine
 errors-manifest-signature-encoding = la firma del catálogo no es válida: { $message }

@@ -10,6 +10,8 @@ errors-download-checksum = ダウンロードが壊れていたため削除し�
 # @source 8a4106cdd90a
 # @by machine
 errors-download-canceled = ダウンロードは取り消されました
+errors-download-too-long = ダウンロードが予定より長かったため削除しました。もう一度お試しください
+errors-download-stalled = サーバーからの送信が止まりました。もう一度お試しください
 # @source 8f11f2922d49
 # @by machine
 errors-install-io = { $message }
@@ -25,6 +27,7 @@ errors-install-http = 接続に失敗しました: { $message }
 # @source bb6d893544bf
 # @by machine
 errors-install-unsafe-name = 名前 { $name } はインストールに安全ではありません
+errors-install-too-large = 応答が大きすぎます
 # @source 4145a543b5ad
 # @by machine
 errors-manifest-signature-encoding = カタログの署名が正しくありません: { $message }

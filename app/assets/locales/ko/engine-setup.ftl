@@ -10,6 +10,8 @@ errors-download-checksum = 다운로드가 손상되어 삭제했습니다. 다�
 # @source 8a4106cdd90a
 # @by machine
 errors-download-canceled = 다운로드가 취소되었습니다
+errors-download-too-long = 다운로드가 예상보다 길어서 삭제했습니다. 다시 시도하세요
+errors-download-stalled = 서버가 전송을 멈췄습니다. 다시 시도하세요
 # @source 8f11f2922d49
 # @by machine
 errors-install-io = { $message }
@@ -25,6 +27,7 @@ errors-install-http = 연결에 실패했습니다: { $message }
 # @source bb6d893544bf
 # @by machine
 errors-install-unsafe-name = 이름 { $name }은(는) 설치에 안전하지 않습니다
+errors-install-too-large = 응답이 너무 큽니다
 # @source 4145a543b5ad
 # @by machine
 errors-manifest-signature-encoding = 카탈로그 서명이 올바르지 않습니다: { $message }

@@ -10,6 +10,8 @@ errors-download-checksum = 下载已损坏并已删除；请重试
 # @source 8a4106cdd90a
 # @by machine
 errors-download-canceled = 下载已取消
+errors-download-too-long = 下载内容超出应有大小，已删除；请重试
+errors-download-stalled = 服务器已停止发送；请重试
 # @source 8f11f2922d49
 # @by machine
 errors-install-io = { $message }
@@ -25,6 +27,7 @@ errors-install-http = 连接失败：{ $message }
 # @source bb6d893544bf
 # @by machine
 errors-install-unsafe-name = 名称 { $name } 用于安装不安全
+errors-install-too-large = 响应过大
 # @source 4145a543b5ad
 # @by machine
 errors-manifest-signature-encoding = 目录的签名无效：{ $message }

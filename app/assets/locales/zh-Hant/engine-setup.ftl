@@ -10,6 +10,8 @@ errors-download-checksum = 下載已損壞並已刪除；請重試
 # @source 8a4106cdd90a
 # @by machine
 errors-download-canceled = 下載已取消
+errors-download-too-long = 下載內容超出應有大小，已刪除；請重試
+errors-download-stalled = 伺服器已停止傳送；請重試
 # @source 8f11f2922d49
 # @by machine
 errors-install-io = { $message }
@@ -25,6 +27,7 @@ errors-install-http = 連線失敗：{ $message }
 # @source bb6d893544bf
 # @by machine
 errors-install-unsafe-name = 名稱 { $name } 用於安裝不安全
+errors-install-too-large = 回應過大
 # @source 4145a543b5ad
 # @by machine
 errors-manifest-signature-encoding = 目錄的簽章無效：{ $message }
