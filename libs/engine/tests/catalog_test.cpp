@@ -172,6 +172,31 @@ TEST_F(CatalogTest, BothCataloguesAreFetchedSideBySideAndEachResultStandsAlone) 
                                                    "models"}));
 }
 
+TEST_F(CatalogTest, AnswersWithoutEndAreCutAtTheLimitAndSilentOnesAtTheIdleLimit) {
+    LoopbackServer server;
+    std::atomic<std::uint64_t> sent{0}, quiet{0};
+    server.get("/katago/stable.json", server.endless(64 * 1024, false, sent));
+    server.get("/katago/models.json", [&](const httplib::Request&, httplib::Response& res) {
+        res.set_content(MODEL_CATALOG, "application/json");
+    });
+    server.get("/katago/models.json.sig", server.endless(10, true, quiet));
+    server.start();
+    auto s = source(server);
+    s.client =
+        http::make_client({}, http::TimeLimits{std::chrono::seconds(5), std::chrono::seconds(1)});
+    // The endless catalogue: nothing past the limit is held, and the answer says why.
+    const auto engines = fetch_engine_manifest(s);
+    ASSERT_FALSE(engines);
+    EXPECT_EQ(engines.error(), InstallError(install_error::TooLarge{ANSWER_LIMIT}));
+    // A signature that starts and then falls silent ends within the idle limit.
+    const auto models = fetch_model_manifest(s);
+    ASSERT_FALSE(models);
+    EXPECT_TRUE(std::holds_alternative<install_error::Http>(models.error()))
+        << fmt_install_error(models.error());
+    EXPECT_FALSE(fs::exists(dir_ / "models.json"));
+    server.released() = true;
+}
+
 TEST(DownloadServer, OnlyHttpsOrAPlainLoopbackAddressIsAccepted) {
     const std::pair<std::string_view, bool> cases[] = {
         {"https://downloads.example.org", true},

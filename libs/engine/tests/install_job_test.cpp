@@ -5,6 +5,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <mutex>
 #include <thread>
 
@@ -256,6 +257,8 @@ TEST_F(InstallJobTest, HostileArchivesAndNamesFailTheEngineStepAndWriteNothingOu
     put("reserved.zip", zip_of({{"katago", "p"}, {"install.json", "{}"}}));
     put("noprogram.zip", zip_of({{"bin/katago", "p"}}));
     put("link.tar.xz", tar_xz_of({{"lib.so", "/etc/passwd", Kind::Symlink}}));
+    // Twenty MiB of one byte pack into a few KiB: far past what its size allows.
+    put("bomb.zip", zip_of({{"katago", "p"}, {"zeros", std::string(20 * 1024 * 1024, '\0')}}));
     put("nets/b18.bin.gz", "model bytes");
     start_server();
     auto first = input();
@@ -278,6 +281,7 @@ TEST_F(InstallJobTest, HostileArchivesAndNamesFailTheEngineStepAndWriteNothingOu
         {"symlink.zip", "e4", "unsafe asset name link"},
         {"reserved.zip", "e5", "unsafe asset name install.json"},
         {"noprogram.zip", "e6", "archive has no executable named katago"},
+        {"bomb.zip", "e7", "zip: it unpacks to more than its download allows"},
         {"good.zip", "a/b", "unsafe asset name a/b"},
         {"good.zip", "kept-too", "unsafe asset name lib.so"},  // its component's tar member
     };
@@ -304,6 +308,119 @@ TEST_F(InstallJobTest, HostileArchivesAndNamesFailTheEngineStepAndWriteNothingOu
     EXPECT_FALSE(fs::exists("/tmp/moriv-absolute.txt"));
     EXPECT_EQ(file_bytes(resolve::engine_dir(data(), "kept") / "install.json"), kept_record);
     EXPECT_EQ(file_bytes(resolve::engine_dir(data(), "kept") / "kept.txt"), "mine");
+    // Nothing of the refused builds is left in the engines folder: no staging folder, no
+    // download, and the next start has nothing to sweep there.
+    std::vector<std::string> engines;
+    for (const auto& e : fs::directory_iterator(resolve::engines_dir(data())))
+        engines.push_back(e.path().filename().string());
+    EXPECT_EQ(engines, std::vector<std::string>{"kept"});
+    EXPECT_EQ(resolve::find_installed_katago(data()),
+              resolve::engine_dir(data(), "kept") / "katago.exe");
+}
+
+TEST_F(InstallJobTest, AnInstallKilledAtAnyMomentLeavesAnEngineOrNothingAndTheNextRunCompletesIt) {
+    put("katago-eigen.zip", zip_of({{"katago", standin_}, {"docs/readme.txt", "read me"}}));
+    put("rt.tar.xz", tar_xz_of({{"pkg/lib/libkata.so", "runtime"}}));
+    put("nets/b18.bin.gz", "model bytes");
+    start_server();
+    auto in = input();
+    in.engine = build("eigen-1", "katago-eigen.zip");
+    manifest::Component c;
+    c.id = "kata-rt";
+    c.url = server_.url("/rt.tar.xz");
+    c.sha256 = sha_of(files_.at("rt.tar.xz"));
+    c.size = files_.at("rt.tar.xz").size();
+    c.files = {{"pkg/lib/libkata.so", "libkata.so", sha_of("runtime")}};
+    in.engine->components = {c};
+    in.model = model();
+    const fs::path folder = resolve::engine_dir(data(), "eigen-1");
+    const fs::path staging = resolve::staging_dir(data(), "eigen-1");
+    const fs::path download = resolve::engine_download(data(), "eigen-1", true);
+    const fs::path store = resolve::components_dir(data()) / "kata-rt";
+    const auto write = [](const fs::path& p, std::string_view bytes) {
+        fs::create_directories(p.parent_path());
+        std::ofstream(p, std::ios::binary) << bytes;
+    };
+    // One finished install, whose folder each moment's debris is made from.
+    ASSERT_EQ(run(in).lines().back(), "finished");
+    const fs::path done = dir_ / "done";
+    fs::rename(folder, done);
+    fs::remove_all(data());
+    const auto staged = [&](bool record) {
+        fs::copy(done, staging, fs::copy_options::recursive);
+        if (!record)
+            fs::remove(staging / "install.json");
+    };
+    const std::string archive = files_.at("katago-eigen.zip");
+
+    struct Moment {
+        const char* name;
+        std::function<void()> leave;  // what a kill -9 at that moment leaves
+        bool installed;               // the next start finds the engine
+    };
+
+    const Moment moments[] = {
+        {"folders made", [&] { fs::create_directories(staging); }, false},
+        {"download begun", [&] { write(download::part_path(download), archive.substr(0, 100)); },
+         false},
+        {"download done", [&] { write(download, archive); }, false},
+        {"unpacking, program not yet executable",
+         [&] {
+             write(download, archive);
+             write(staging / "katago.exe", standin_.substr(0, 1000));
+             fs::permissions(staging / "katago.exe", fs::perms(0644));
+         },
+         false},
+        {"component downloading",
+         [&] {
+             staged(false);
+             write(store / "download.tar.xz.part", "xz");
+         },
+         false},
+        {"component unpacking",
+         [&] {
+             staged(false);
+             write(store / "download.tar.xz", files_.at("rt.tar.xz"));
+             write(store / "libkata.so.tmp", "run");
+         },
+         false},
+        {"record being written",
+         [&] {
+             staged(false);
+             write(staging / "install.json.tmp", "{\"id\":");
+         },
+         false},
+        {"record written, not yet in place", [&] { staged(true); }, false},
+        {"in place, smoke test running",
+         [&] { fs::copy(done, folder, fs::copy_options::recursive); }, true},
+        {"marked verified, its file not yet moved",
+         [&] {
+             fs::copy(done, folder, fs::copy_options::recursive);
+             write(folder / "install.json.tmp", "{");
+         },
+         true},
+    };
+    for (const auto& m : moments) {
+        SCOPED_TRACE(m.name);
+        fs::remove_all(data());
+        fs::create_directories(resolve::engines_dir(data()));
+        fs::create_directories(resolve::models_dir(data()));
+        m.leave();
+        // The next start: the debris goes, and only a whole install counts.
+        resolve::sweep_unfinished(data());
+        EXPECT_FALSE(fs::exists(staging));
+        EXPECT_FALSE(fs::exists(download));
+        EXPECT_FALSE(fs::exists(download::part_path(download)));
+        EXPECT_EQ(resolve::find_installed_katago(data()),
+                  m.installed ? std::optional(folder / "katago.exe") : std::nullopt);
+        if (m.installed)
+            continue;
+        EXPECT_FALSE(fs::exists(folder));
+        // Set Up Analysis offers the download again, and it completes.
+        EXPECT_EQ(run(in).lines().back(), "finished");
+        EXPECT_TRUE(read_engine_record(folder)->verified);
+        EXPECT_TRUE(resolve::sweep_unfinished(data()).empty());
+    }
 }
 
 TEST_F(InstallJobTest, NetworkFailuresAreRetriedAfterOneTwoAndFourSecondsAndChecksumsAreNot) {

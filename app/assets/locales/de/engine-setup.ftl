@@ -135,6 +135,7 @@ wizard-catalog-refresh-failed = Der Katalog konnte nicht aktualisiert werden: { 
 # @source 8b578f2c6109
 # @by machine
 wizard-catalog-fetch-failed = Der Katalog konnte nicht abgerufen werden: { $message }
+wizard-engine-catalog-unreadable = Der Engine-Katalog konnte nicht gelesen werden
 # @source 0ab35a49f728
 # @by machine
 wizard-fetching-engine-catalog = Der Engine-Katalog wird abgerufen …

@@ -57,6 +57,7 @@ wizard-detected-platform = { $os } { $arch }
 wizard-checking-newer = Checking the catalog for anything newer…
 wizard-catalog-refresh-failed = The catalog could not be refreshed: { $message }
 wizard-catalog-fetch-failed = The catalog could not be fetched: { $message }
+wizard-engine-catalog-unreadable = The engine catalogue could not be read
 wizard-fetching-engine-catalog = Fetching the engine catalog…
 wizard-no-plan = The catalog lists no engine build or no model for this machine ({ $os } { $arch }).
 wizard-components-intro = This build needs these libraries, which Moriv.AI downloads from their publisher:

@@ -135,6 +135,7 @@ wizard-catalog-refresh-failed = No se pudo actualizar el catálogo: { $message }
 # @source 8b578f2c6109
 # @by machine
 wizard-catalog-fetch-failed = No se pudo obtener el catálogo: { $message }
+wizard-engine-catalog-unreadable = No se pudo leer el catálogo de motores
 # @source 0ab35a49f728
 # @by machine
 wizard-fetching-engine-catalog = Obteniendo el catálogo de motores…

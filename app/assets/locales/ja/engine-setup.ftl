@@ -135,6 +135,7 @@ wizard-catalog-refresh-failed = カタログを更新できませんでした: {
 # @source 8b578f2c6109
 # @by machine
 wizard-catalog-fetch-failed = カタログを取得できませんでした: { $message }
+wizard-engine-catalog-unreadable = エンジンのカタログを読み込めませんでした
 # @source 0ab35a49f728
 # @by machine
 wizard-fetching-engine-catalog = エンジンのカタログを取得しています…

@@ -135,6 +135,7 @@ wizard-catalog-refresh-failed = 카탈로그를 새로 고칠 수 없습니다: 
 # @source 8b578f2c6109
 # @by machine
 wizard-catalog-fetch-failed = 카탈로그를 가져올 수 없습니다: { $message }
+wizard-engine-catalog-unreadable = 엔진 카탈로그를 읽을 수 없습니다
 # @source 0ab35a49f728
 # @by machine
 wizard-fetching-engine-catalog = 엔진 카탈로그를 가져오는 중…

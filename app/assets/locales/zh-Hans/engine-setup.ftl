@@ -135,6 +135,7 @@ wizard-catalog-refresh-failed = 无法刷新目录：{ $message }
 # @source 8b578f2c6109
 # @by machine
 wizard-catalog-fetch-failed = 无法获取目录：{ $message }
+wizard-engine-catalog-unreadable = 无法读取引擎目录
 # @source 0ab35a49f728
 # @by machine
 wizard-fetching-engine-catalog = 正在获取引擎目录…

@@ -135,6 +135,7 @@ wizard-catalog-refresh-failed = 無法重新整理目錄：{ $message }
 # @source 8b578f2c6109
 # @by machine
 wizard-catalog-fetch-failed = 無法取得目錄：{ $message }
+wizard-engine-catalog-unreadable = 無法讀取引擎目錄
 # @source 0ab35a49f728
 # @by machine
 wizard-fetching-engine-catalog = 正在取得引擎目錄…
