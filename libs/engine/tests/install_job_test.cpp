@@ -143,6 +143,18 @@ protected:
         return a;
     }
 
+    // The runtime served as rt.tar.xz, its one library taken out as libkata.so.
+    manifest::Component runtime_component() const {
+        manifest::Component c;
+        c.id = "kata-rt";
+        c.name = "Runtime";
+        c.url = server_.url("/rt.tar.xz");
+        c.sha256 = sha_of(files_.at("rt.tar.xz"));
+        c.size = files_.at("rt.tar.xz").size();
+        c.files = {{"pkg/lib/libkata.so", "libkata.so", sha_of("runtime")}};
+        return c;
+    }
+
     manifest::ModelAsset model() const {
         manifest::ModelAsset m;
         m.id = "b18";
@@ -188,13 +200,7 @@ TEST_F(InstallJobTest, APlanInstallsTheBuildItsComponentAndTheModelThenVerifiesT
     start_server();
     auto in = input();
     in.engine = build("eigen-1", "katago-eigen.zip");
-    manifest::Component c;
-    c.id = "kata-rt";
-    c.name = "Runtime";
-    c.url = server_.url("/rt.tar.xz");
-    c.sha256 = sha_of(files_.at("rt.tar.xz"));
-    c.size = files_.at("rt.tar.xz").size();
-    c.files = {{"pkg/lib/libkata.so", "libkata.so", sha_of("runtime")}};
+    const manifest::Component c = runtime_component();
     in.engine->components = {c};
     in.model = model();
     EXPECT_EQ(plan_download_size(data(), *in.engine), in.engine->size + c.size);
@@ -325,13 +331,7 @@ TEST_F(InstallJobTest, AnInstallKilledAtAnyMomentLeavesAnEngineOrNothingAndTheNe
     start_server();
     auto in = input();
     in.engine = build("eigen-1", "katago-eigen.zip");
-    manifest::Component c;
-    c.id = "kata-rt";
-    c.url = server_.url("/rt.tar.xz");
-    c.sha256 = sha_of(files_.at("rt.tar.xz"));
-    c.size = files_.at("rt.tar.xz").size();
-    c.files = {{"pkg/lib/libkata.so", "libkata.so", sha_of("runtime")}};
-    in.engine->components = {c};
+    in.engine->components = {runtime_component()};
     in.model = model();
     const fs::path folder = resolve::engine_dir(data(), "eigen-1");
     const fs::path staging = resolve::staging_dir(data(), "eigen-1");
