@@ -13,6 +13,7 @@
 #include "moriv/base/text.h"
 #include "moriv/engine/backend.h"
 #include "moriv/engine/catalog.h"
+#include "moriv/engine/http.h"
 #include "moriv/engine/resolve.h"
 #include "moriv/review/review.h"
 #include "moriv/servers/client.h"
@@ -347,6 +348,8 @@ void leave_record_to_exit(App& app) {
 }
 
 void on_exit(App& app) {
+    // A catalogue or feed fetch still waiting on a silent server must not hold the exit.
+    moriv::engine::http::stop_transfers(true);
     if (app.work && app.work->pending_save) {
         auto last = std::move(*app.work->pending_save);
         app.work->pending_save.reset();

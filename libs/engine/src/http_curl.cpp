@@ -1,6 +1,7 @@
 // The engine's HTTP client: an adapter over the program's one client (moriv/http/client.h),
 // which gives each transfer a handle of its own, so that transfers on several threads never
 // share one.
+#include <atomic>
 #include <memory>
 #include <string>
 #include <utility>
@@ -13,6 +14,9 @@
 
 namespace moriv::engine::http {
 namespace {
+
+// Set once the program is on its way out; see stop_transfers.
+std::atomic<bool> g_stopped{false};
 
 // The fields of the head a download reads; the last of each name counts.
 Head head_of(const moriv::http::Head& in) {
@@ -35,8 +39,11 @@ public:
               const std::optional<std::string>& range,
               const Callbacks& callbacks,
               const std::atomic<bool>* cancel) override {
+        // A transfer without a flag of its own ends with the program.
+        if (cancel == nullptr)
+            cancel = &g_stopped;
         const auto cancel_requested = [cancel] {
-            return cancel != nullptr && cancel->load(std::memory_order_acquire);
+            return cancel->load(std::memory_order_acquire);
         };
         if (cancel_requested())
             return {Outcome::Canceled, {}};
@@ -112,6 +119,10 @@ private:
 };
 
 }  // namespace
+
+void stop_transfers(bool stopped) {
+    g_stopped.store(stopped, std::memory_order_release);
+}
 
 std::optional<std::filesystem::path> file_url_to_path(std::string_view address) {
     struct Free {

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <thread>
 
 #include <gtest/gtest.h>
 #include <unistd.h>
@@ -194,6 +195,32 @@ TEST_F(CatalogTest, AnswersWithoutEndAreCutAtTheLimitAndSilentOnesAtTheIdleLimit
     EXPECT_TRUE(std::holds_alternative<install_error::Http>(models.error()))
         << fmt_install_error(models.error());
     EXPECT_FALSE(fs::exists(dir_ / "models.json"));
+    server.released() = true;
+}
+
+TEST_F(CatalogTest, TheProgramsExitEndsAFetchThatWaitsOnASilentServer) {
+    LoopbackServer server;
+    std::atomic<bool> asked{false};
+    server.get("/katago/stable.json", [&](const httplib::Request&, httplib::Response& res) {
+        res.set_chunked_content_provider("application/json", [&](size_t, httplib::DataSink&) {
+            asked = true;
+            while (!server.released())
+                std::this_thread::sleep_for(std::chrono::milliseconds(5));
+            return false;
+        });
+    });
+    server.start();
+    const auto s = source(server);  // the default limits: half a minute of silence
+    std::optional<Result<std::string, InstallError>> got;
+    std::thread fetch([&] { got.emplace(fetch_bytes(s, s.engine_manifest_url)); });
+    while (!asked)
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    http::stop_transfers(true);
+    fetch.join();
+    http::stop_transfers(false);
+    ASSERT_TRUE(got);
+    EXPECT_FALSE(*got);
+    // Later fetches run again.
     server.released() = true;
 }
 

@@ -77,6 +77,12 @@ public:
 // redirects of our own; the proxy options come from `proxy` when one is given.
 std::shared_ptr<Client> make_client(ProxySetup proxy = {}, TimeLimits limits = {});
 
+// At the program's exit (true): every transfer that has no cancel flag of its own (the
+// catalogue, signature and release-feed fetches, the update download) ends within a few
+// milliseconds as Canceled, and every later one at once, so that quitting never waits for a
+// slow or silent server. False lets them run again.
+void stop_transfers(bool stopped);
+
 // The local path of a "file:" address with no host or the host "localhost", its path
 // percent-decoded; none for any other address (a share on another host, another scheme).
 std::optional<std::filesystem::path> file_url_to_path(std::string_view address);
