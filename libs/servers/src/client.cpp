@@ -22,9 +22,14 @@ ServerClient::ServerClient(Origins origins_in,
     : origins(std::move(origins_in)),
       retry_base(retry_base_in),
       clock(std::move(clock_in)),
-      pacer(clock, spacing),
+      pacer(clock, spacing, runtime_in.core()),
       secrets(std::move(secrets_in)),
       runtime(std::move(runtime_in)) {}
+
+void ServerClient::close() const {
+    quitting->store(true);
+    pacer.close();
+}
 
 namespace client {
 namespace {
@@ -113,8 +118,8 @@ asio::awaitable<Result<std::string, Error>> get(std::shared_ptr<const ServerClie
     for (;;) {
         detail::Request request{address, user_agent(*client, mobile), client->time_limit,
                                 std::nullopt, false};
-        auto transfer = std::make_shared<detail::Transfer>(std::make_shared<detail::Easy>(),
-                                                           std::move(request), executor);
+        auto transfer = std::make_shared<detail::Transfer>(
+            std::make_shared<detail::Easy>(), std::move(request), executor, client->quitting);
         StopUnlessDone guard{transfer};
         auto head = co_await pacer::run(
             client->pacer, *key, priority, [&]() -> asio::awaitable<Result<detail::Head, Error>> {

@@ -8,9 +8,13 @@
 
 namespace moriv::servers::detail {
 
-Transfer::Transfer(std::shared_ptr<Easy> easy, Request request, const asio::any_io_executor& ex)
+Transfer::Transfer(std::shared_ptr<Easy> easy,
+                   Request request,
+                   const asio::any_io_executor& ex,
+                   std::shared_ptr<const std::atomic<bool>> quit)
     : easy_(std::move(easy)),
       request_(std::move(request)),
+      quit_(std::move(quit)),
       head_signal_(ex, 1),
       done_signal_(ex, 1) {}
 
@@ -38,6 +42,7 @@ void Transfer::run() {
         exchange.body = *request_.form;
     }
     exchange.stop = &stop_;
+    exchange.quit = quit_.get();
     // The session keeps its cookies on (a handle shared by one KGS listing).
     exchange.session = &easy_->session();
     exchange.cookies = request_.cookies;

@@ -13,12 +13,13 @@
 // Thread contract: a `ServerClient` never changes after `build`; share it by `shared_ptr`
 // between any number of tasks on any threads. `get` and `read_json` are Asio coroutines for
 // the runtime's workers; abandoning one (its task aborted) stops its transfer and hands the
-// host's turn on.
+// host's turn on. `close` (any thread, at quit) ends them all.
 //
 // Example:
 //   auto client = client::make(Origins::standard(), secrets::open(), rt->handle());
 //   auto body = co_await client::get(client, client->origins.zorv + "/api/v1/games/1/sgf",
 //                                    false, false);
+#include <atomic>
 #include <chrono>
 #include <cstdint>
 #include <memory>
@@ -61,6 +62,13 @@ public:
     const runtime::WeakHandle runtime;
     // Each request gives up after this long (the clock of the network, not `clock`).
     std::chrono::milliseconds time_limit{30'000};
+    // Set by `close`: every exchange of this client stops within a few milliseconds.
+    const std::shared_ptr<std::atomic<bool>> quitting = std::make_shared<std::atomic<bool>>(false);
+
+    // At quit, before the runtime goes: stops every exchange under way, sends every waiting
+    // request away and refuses later ones, so that quitting waits for no server and no
+    // request frame dropped with the runtime hands its host's turn to anyone.
+    void close() const;
 };
 
 namespace client {
