@@ -112,6 +112,8 @@ asio::awaitable<Result<std::string, Error>> get(std::shared_ptr<const ServerClie
     auto key = host_key(address);
     if (!key)
         co_return fail(std::move(key).error());
+    // host_key has read it already.
+    const auto first = url::parse(address);
     const auto executor = co_await asio::this_coro::executor;
     std::uint32_t attempt = 0;
     std::uint32_t redirects = 0;
@@ -141,17 +143,23 @@ asio::awaitable<Result<std::string, Error>> get(std::shared_ptr<const ServerClie
         if (status >= 300 && status <= 399 && head->location) {
             if (redirects >= MAX_REDIRECTS)
                 co_return fail(malformed("too many redirects"));
-            // Where a redirect points passes the check a pasted address passes, and is paced
-            // on its own host.
-            auto next = link::parse(*head->location);
-            if (!next) {
+            // Where a redirect points passes the check of everything the program sends on
+            // (https, plain http only on this machine) and stays on the site first asked, so
+            // that no player's id or name goes to another host; it is paced on its own host.
+            const auto next = url::secure_redirect(address, *head->location);
+            std::optional<url::Url> next_url;
+            if (next) {
+                if (auto read = url::parse(*next))
+                    next_url = std::move(*read);
+            }
+            if (!next_url || !first || !url::same_site(*first, *next_url)) {
                 co_return fail(malformed("redirect to a refused address: " +
                                          link::without_user_info(*head->location)));
             }
-            auto next_key = host_key(next->url);
+            auto next_key = host_key(*next);
             if (!next_key)
                 co_return fail(std::move(next_key).error());
-            address = std::move(next->url);
+            address = std::move(*next);
             key = std::move(next_key);
             ++redirects;
             continue;

@@ -222,6 +222,50 @@ TEST(ClientPacing, TwoCallsToOneHostAreSpacedAndAnotherHostIsNot) {
     EXPECT_EQ(log[2].at, 700ms) << "another host waits for no one";
 }
 
+// A redirect to another host, or to plain http off this machine, is refused, and nothing is
+// sent there: not the player's id in the address, not a byte.
+TEST(ClientRedirects, AnotherSiteOrPlainHttpElsewhereIsRefusedAndSentNothing) {
+    World w;
+    testing::Loopback elsewhere(w.clock);
+    elsewhere.get("/player", [](const httplib::Request&, httplib::Response& res) {
+        res.set_content("{}", "application/json");
+    });
+    const std::string port = elsewhere.origin().substr(elsewhere.origin().rfind(':') + 1);
+
+    struct Case {
+        const char* path;
+        std::string location;
+    };
+
+    const Case cases[] = {
+        {"/to-localhost", "http://localhost:" + port + "/player?id=1234&name=ann"},
+        {"/to-plain-http", "http://example.org/player?id=1234"},
+        {"/to-user", "https://joe@example.org/player"},
+    };
+    for (const Case& c : cases) {
+        w.server.get(c.path, [c](const httplib::Request&, httplib::Response& res) {
+            res.set_redirect(c.location);
+        });
+    }
+    // The same site on another port is followed.
+    w.server.get("/to-same-site",
+                 [o = elsewhere.origin()](const httplib::Request&, httplib::Response& res) {
+                     res.set_redirect(o + "/player");
+                 });
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.path);
+        const auto got = fetch(w, c.path);
+        ASSERT_FALSE(got);
+        const auto* refused = std::get_if<error::Malformed>(&got.error());
+        ASSERT_NE(refused, nullptr) << display(got.error());
+        EXPECT_TRUE(refused->message.starts_with("redirect to a refused address: "));
+    }
+    EXPECT_TRUE(elsewhere.log().empty());
+    const auto followed = fetch(w, "/to-same-site");
+    ASSERT_TRUE(followed) << display(followed.error());
+    EXPECT_EQ(elsewhere.targets(), std::vector<std::string>{"/player"});
+}
+
 // A server that accepts and says nothing until the test lets it go (or 20 s pass).
 struct Silence {
     std::mutex mutex;

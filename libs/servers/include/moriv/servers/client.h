@@ -2,8 +2,8 @@
 // The one shared client of the Go server clients, and the paced GET every server request is:
 // per host one request at a time and 0.7 s between starts (pacer.h), retried after 1, 2 and
 // 4 s when the server is busy or failing (429, 500-599), 404 as NotFound, bodies limited to
-// 8 MiB, at most five redirects each checked as a pasted link is, and every refusal an
-// `Error`.
+// 8 MiB, at most five redirects, each to https (plain http only on this machine) on the site
+// first asked (url::secure_redirect, url::same_site), and every refusal an `Error`.
 //
 // The exchange runs on libcurl in the runtime's blocking pool: the host's turn ends when the
 // answer's status and headers are in, and the body is read after the turn has moved on. TLS
