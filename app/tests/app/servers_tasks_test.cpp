@@ -255,6 +255,14 @@ TEST(ServerErrors, EachRefusalReadsInItsOwnWords) {
         {sv::error::Http{503}, "the server answered 503"},
         {sv::network("Connection refused"), "the server could not be reached: Connection refused"},
         {sv::malformed("no uid"), "the server's answer could not be read: no uid"},
+        // Words of the JSON reader, of the wire, or none at all never reach the player.
+        {sv::client::parse_answer("<html>busy</html>").error(),
+         "the server's answer is not in the form expected"},
+        {sv::malformed(""), "the server's answer could not be read"},
+        {sv::malformed("response too large"), "the server's answer is larger than 8 MiB"},
+        {sv::malformed("redirect to a refused address: http://elsewhere.example/p?id=1"),
+         "the server sent the request on to another site or to plain http, which is not "
+         "followed"},
         {sv::error::Keychain{"locked"}, "the password store failed: locked"},
     };
     for (const Case& c : cases)

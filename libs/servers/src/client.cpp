@@ -153,7 +153,7 @@ asio::awaitable<Result<std::string, Error>> get(std::shared_ptr<const ServerClie
                     next_url = std::move(*read);
             }
             if (!next_url || !first || !url::same_site(*first, *next_url)) {
-                co_return fail(malformed("redirect to a refused address: " +
+                co_return fail(malformed(std::string(REFUSED_REDIRECT) +
                                          link::without_user_info(*head->location)));
             }
             auto next_key = host_key(*next);
@@ -180,7 +180,7 @@ Result<nlohmann::json, Error> parse_answer(std::string_view bytes) {
     const std::string text = detail::valid_utf8(bytes);
     auto doc = json::parse_bounded(text, MAX_JSON_DEPTH);
     if (!doc)
-        return fail(malformed(json::display(doc.error())));
+        return fail(malformed(std::string(NOT_JSON) + json::display(doc.error())));
     return std::move(*doc);
 }
 

@@ -75,7 +75,7 @@ void Transfer::fire_head() {
 Error Transfer::failure() const {
     switch (answer_.end) {
         case http::End::TooLarge:
-            return malformed("response too large");
+            return malformed(std::string(TOO_LARGE));
         case http::End::NoClient:
             return network("the HTTP client could not be set up");
         case http::End::Stopped:
@@ -95,7 +95,7 @@ asio::awaitable<Result<Head, Error>> Transfer::head() {
 asio::awaitable<Result<std::string, Error>> Transfer::body() {
     if (head_.declared_length && *head_.declared_length > MAX_BODY_BYTES) {
         stop();
-        co_return fail(malformed("response too large"));
+        co_return fail(malformed(std::string(TOO_LARGE)));
     }
     (void)co_await done_signal_.async_receive(asio::use_awaitable);
     if (answer_.end != http::End::Answered)

@@ -13,6 +13,10 @@ errors-server-hidden = dieser Spieler verbirgt seine Partien
 # @source 1377e9be8704
 # @by machine
 errors-server-malformed = die Antwort des Servers war nicht lesbar: { $message }
+errors-server-unreadable = die Antwort des Servers konnte nicht gelesen werden
+errors-server-too-large = die Antwort des Servers ist größer als 8 MiB
+errors-server-redirect-refused = der Server hat die Anfrage an eine andere Website oder an einfaches http weitergeleitet; dem wird nicht gefolgt
+errors-server-not-json = die Antwort des Servers hat nicht die erwartete Form
 # @source f62db07c61c3
 # @by machine
 errors-server-keychain = der Passwortspeicher hat versagt: { $message }

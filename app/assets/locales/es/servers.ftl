@@ -13,6 +13,10 @@ errors-server-hidden = este jugador oculta sus partidas
 # @source 1377e9be8704
 # @by machine
 errors-server-malformed = no se pudo leer la respuesta del servidor: { $message }
+errors-server-unreadable = no se pudo leer la respuesta del servidor
+errors-server-too-large = la respuesta del servidor ocupa más de 8 MiB
+errors-server-redirect-refused = el servidor redirigió la petición a otro sitio o a http sin cifrar, y no se sigue
+errors-server-not-json = la respuesta del servidor no tiene la forma esperada
 # @source f62db07c61c3
 # @by machine
 errors-server-keychain = falló el almacén de contraseñas: { $message }

@@ -13,6 +13,10 @@ errors-server-hidden = 這位棋手隱藏了棋譜
 # @source 1377e9be8704
 # @by machine
 errors-server-malformed = 無法讀取伺服器的回應：{ $message }
+errors-server-unreadable = 無法讀取伺服器的回應
+errors-server-too-large = 伺服器的回應超過 8 MiB
+errors-server-redirect-refused = 伺服器把請求轉到了其他網站或未加密的 http，未予跟隨
+errors-server-not-json = 伺服器的回應不是預期的格式
 # @source f62db07c61c3
 # @by machine
 errors-server-keychain = 密碼儲存出錯：{ $message }
