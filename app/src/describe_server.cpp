@@ -18,8 +18,10 @@ std::optional<std::string> own_words(std::string_view message) {
         return tr("errors-server-unreadable");
     if (message == servers::TOO_LARGE)
         return tr("errors-server-too-large");
-    if (message.starts_with(servers::REFUSED_REDIRECT))
-        return tr("errors-server-redirect-refused");
+    if (message.starts_with(servers::REFUSED_REDIRECT)) {
+        return tr("errors-server-redirect-refused",
+                  {{"address", std::string(message.substr(servers::REFUSED_REDIRECT.size()))}});
+    }
     if (message.starts_with(servers::NOT_JSON))
         return tr("errors-server-not-json");
     return std::nullopt;

@@ -257,12 +257,13 @@ TEST(ServerErrors, EachRefusalReadsInItsOwnWords) {
         {sv::malformed("no uid"), "the server's answer could not be read: no uid"},
         // Words of the JSON reader, of the wire, or none at all never reach the player.
         {sv::client::parse_answer("<html>busy</html>").error(),
-         "the server's answer is not in the form expected"},
+         "the server's answer could not be read: it is not in the form expected"},
         {sv::malformed(""), "the server's answer could not be read"},
-        {sv::malformed("response too large"), "the server's answer is larger than 8 MiB"},
+        {sv::malformed("response too large"),
+         "the server's answer could not be read: it is larger than 8 MiB"},
         {sv::malformed("redirect to a refused address: http://elsewhere.example/p?id=1"),
-         "the server sent the request on to another site or to plain http, which is not "
-         "followed"},
+         "the server sent the request on to http://elsewhere.example/p?id=1, which is not "
+         "followed: only https on the same site"},
         {sv::error::Keychain{"locked"}, "the password store failed: locked"},
     };
     for (const Case& c : cases)
