@@ -1,5 +1,6 @@
 #include "app/windows/engine_window.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "moriv/base/log.h"
@@ -82,9 +83,6 @@ engine_setup::SetupWindowView view_of(App& app) {
     }
     if (e.model_in_use)
         view.model = e.model_in_use;
-    const auto& own = app.shell.settings.engine.own_executable;
-    view.own_in_use = view.run == engine_setup::EngineRun::Running && own && view.executable &&
-                      own->lexically_normal() == view.executable->lexically_normal();
     if (app.work) {
         // The version the engine answered with once it was ready.
         if (view.run == engine_setup::EngineRun::Running && app.work->engine &&
@@ -98,6 +96,17 @@ engine_setup::SetupWindowView view_of(App& app) {
             view.resolved = app.work->resolved->resolved;
         }
     }
+    // The engine runs the player's own KataGo when it runs the program typed for it, and no
+    // downloaded build's (a path kept from before may name one).
+    const auto& own = app.shell.settings.engine.own_executable;
+    const auto same = [](const std::filesystem::path& a, const std::filesystem::path& b) {
+        return a.lexically_normal() == b.lexically_normal();
+    };
+    view.own_in_use =
+        view.run == engine_setup::EngineRun::Running && own && view.executable &&
+        same(*own, *view.executable) &&
+        std::none_of(view.installed.begin(), view.installed.end(),
+                     [&](const auto& build) { return same(build.executable, *view.executable); });
     view.update = &app.shell.settings.update;
     view.installed_memory = engine::physical_memory();
     view.denied = e.setup.denied_devices;

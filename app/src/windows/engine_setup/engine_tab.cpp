@@ -499,10 +499,12 @@ void choice(const SetupWindowView& view, std::optional<SetupRequest>& out) {
             if (same_path(e.executable, *engine.executable))
                 configured = &e;
 
-    // The chosen build's id; none with the own KataGo chosen.
+    // The chosen build's id; none with the own KataGo chosen. A program no installed build has
+    // is the player's own only once the installed builds are known: before that, a downloaded
+    // build in use would count as theirs.
     std::optional<std::string> chosen;
     const bool own_chosen =
-        engine.executable && !engine.executable->empty() && configured == nullptr;
+        view.resolved && engine.executable && !engine.executable->empty() && configured == nullptr;
     if (!own_chosen) {
         const auto wanted = backend_of(engine.backend);
         if (!wanted) {

@@ -125,9 +125,11 @@ void own_katago_option(const SetupWindowView& view,
                        std::optional<SetupRequest>& out) {
     settings::EngineSection& engine = *view.engine;
     const ui_state::Id remembered_id = ui_state::id("engine_tab_own_katago");
+    // Until the option has drawn once, the path in the field is the one in force: opening the
+    // window puts no kept path back over the program a downloaded build set.
     auto remembered = ui_state::read<std::optional<std::filesystem::path>>(
                           ImGui::GetCurrentContext(), remembered_id)
-                          .value_or(std::nullopt);
+                          .value_or(engine.own_executable);
     if (own_chosen && engine.executable != remembered) {
         engine.own_executable = engine.executable;
         remembered = engine.executable;
@@ -167,9 +169,11 @@ void own_katago_option(const SetupWindowView& view,
     // The engine starts again when its program changes: a path being typed takes effect once
     // the field is left, not at every key.
     const bool editing = ImGui::IsItemActive();
+    // A field of spaces alone names no program: the engine then finds KataGo by itself.
     const std::optional<std::filesystem::path> now =
-        typed.empty() ? std::nullopt
-                      : std::optional<std::filesystem::path>(std::filesystem::path(typed));
+        moriv::text::trim(typed).empty()
+            ? std::nullopt
+            : std::optional<std::filesystem::path>(std::filesystem::path(typed));
     if (now != engine.own_executable)
         engine.own_executable = now;
     ImGui::SameLine();
