@@ -5,8 +5,8 @@
 // the board analyses; the records are in the data folder, Ctrl+Q leaves no engine behind, and
 // the next launch starts that pair without a window or a download. Engine & Model then tells
 // the downloaded build in use and keeps the player's own KataGo path typed before, and opening
-// and closing it changes no setting. KataGo on the search path,
-// or named in the settings, analyses at once with no First Run.
+// and closing it changes no setting. KataGo on the search path, or named in the settings,
+// analyses at once with no First Run.
 #include <atomic>
 #include <memory>
 
