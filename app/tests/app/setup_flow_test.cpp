@@ -118,6 +118,29 @@ TEST_F(SetupFlow, AnInstallIsRefusedForTheFirstReasonThatHolds) {
               "The connection is metered and the download was not confirmed");
 }
 
+// Try again after a failed test on a metered connection: with nothing left to download the
+// job starts again at once; with bytes left it still waits for the download to be confirmed.
+TEST_F(SetupFlow, TryAgainOnAMeteredConnectionAsksOnlyWhenSomethingIsLeftToDownload) {
+    for (const std::uint64_t left : {std::uint64_t{0}, std::uint64_t{1000}}) {
+        SCOPED_TRACE(left);
+        setup().metered = es::MeteredAnswer::Metered;
+        setup().plan = es::InstallPlan{model(), build(false)};
+        setup().installed = {dir_ / "engines" / "b1" / "katago", dir_ / "models" / "m1.bin.gz"};
+        setup().phase = es::phase::Failed{};
+        setup().remaining_download = left;
+        const std::uint64_t before = setup().job_id;
+        start_engine_job(*app_, OverlayAction::Retry);
+        if (left == 0) {
+            EXPECT_GT(setup().job_id, before);
+            EXPECT_FALSE(std::holds_alternative<es::phase::Failed>(setup().phase));
+        } else {
+            EXPECT_EQ(setup().job_id, before);
+            EXPECT_TRUE(std::holds_alternative<es::phase::Failed>(setup().phase));
+        }
+        start_engine_job(*app_, OverlayAction::Cancel);
+    }
+}
+
 TEST_F(SetupFlow, CancelStopsARunningJobAndDismissPutsAnEndedOneOutOfSight) {
     // A job that starts (its downloads fail against a closed port) runs under a new number.
     setup().metered = es::MeteredAnswer::NotMetered;

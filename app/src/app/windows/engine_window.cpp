@@ -20,6 +20,7 @@
 #include "platform/device_access.h"
 #include "platform/spawn.h"
 #include "runtime.h"
+#include "windows/engine_setup/rescan_request.h"
 
 namespace moriv::app::windows::engine_window {
 namespace {
@@ -47,6 +48,14 @@ engine_setup::EngineRun run_of(const engine::IndicatorState& state, std::string&
     }
     return engine_setup::EngineRun::Absent;
 }
+
+// What a channel switch forgets: the last scan of the engines, the builds on offer, and the
+// counter that drops an answer to an earlier scan.
+struct ChannelScan {
+    std::optional<engine::EngineResolution>& last_scan;
+    std::optional<std::vector<moriv::engine::manifest::EngineAsset>>& engine_builds;
+    std::uint64_t& changes;
+};
 
 // The device files are opened only where a GPU of the machine is reported unusable.
 void check_device_access(es::SetupState& s) {
@@ -186,7 +195,15 @@ void carry_out(App& app, const engine_setup::SetupRequest& request) {
             [&](const rq::SetChannel& r) {
                 engine.channel = r.channel;
                 es::clear_engine_catalog(s);
+                // The last scan of the engines and the builds it offered were the old
+                // channel's; the engines are scanned again beside the new channel's catalogue.
+                if (app.work) {
+                    ChannelScan scan{app.work->resolved, s.engine_offer,
+                                     app.work->resolve_requests};
+                    engine_setup::rescan_request(scan);
+                }
                 setup_flow::request_catalogs(app, true, false);
+                events::spawn_engine_resolve(app);
             },
             [&](const rq::JobAction& r) { setup_flow::start_engine_job(app, r.action); },
             [&](const rq::ShowLog&) {
