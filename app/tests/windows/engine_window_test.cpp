@@ -323,5 +323,33 @@ TEST(EngineWindow, TheModelTabListsTheAddedFilesWithTheirProblemsAndUsesAGoodOne
     fs::remove_all(dir);
 }
 
+// A model in use by its path from outside the models folder joins the added files once, so
+// its row stays after another model is put in use; one in the models folder is not added.
+TEST(EngineWindow, AModelInUseFromOutsideTheModelsFolderKeepsItsRow) {
+    const fs::path mine("/home/p/nets/mine-b6c96.bin.gz");
+    Window w;
+    w.tab = SetupTab::Model;
+    w.view.data_dir = fs::path("/data");
+    w.engine.model = fs::path("/data/models/kata1-b6c96-s1-d1.bin.gz");
+    w.draw();
+    w.draw();
+    EXPECT_TRUE(w.engine.added_models.empty());
+
+    w.engine.model = mine;
+    w.view.model = mine;
+    w.draw();
+    w.draw();
+    EXPECT_EQ(w.engine.added_models, std::vector<fs::path>{mine});
+    EXPECT_NE(w.named(access::Role::CheckBox, "mine-b6c96.bin.gz"), nullptr);
+
+    // Another model put in use: the file of the player's own is still listed.
+    w.engine.model = fs::path("/data/models/kata1-b6c96-s1-d1.bin.gz");
+    w.view.model = w.engine.model;
+    w.draw();
+    w.draw();
+    EXPECT_EQ(w.engine.added_models, std::vector<fs::path>{mine});
+    EXPECT_NE(w.named(access::Role::CheckBox, "mine-b6c96.bin.gz"), nullptr);
+}
+
 }  // namespace
 }  // namespace moriv::app::windows::engine_setup

@@ -8,6 +8,7 @@
 
 #include "moriv/base/text.h"
 #include "moriv/engine/options.h"
+#include "moriv/engine/resolve.h"
 
 #include "file_browser/entries.h"
 #include "i18n/i18n.h"
@@ -223,6 +224,20 @@ std::optional<std::string> model_file_problem(const std::filesystem::path& file)
 }
 
 void model_tab(const SetupWindowView& view, std::optional<SetupRequest>& out) {
+    // A model configured by its path outside the models folder is one of the player's own: it
+    // joins the added files, so that it keeps its row once another model is in use.
+    if (view.engine != nullptr && view.engine->model && !view.engine->model->empty()) {
+        settings::EngineSection& engine = *view.engine;
+        const std::filesystem::path file = engine.model->lexically_normal();
+        const bool in_models_folder =
+            file.parent_path() ==
+            moriv::engine::resolve::models_dir(view.data_dir).lexically_normal();
+        const bool added = std::any_of(
+            engine.added_models.begin(), engine.added_models.end(),
+            [&](const std::filesystem::path& p) { return p.lexically_normal() == file; });
+        if (!in_models_folder && !added)
+            engine.added_models.push_back(*engine.model);
+    }
     heading(i18n::tr("wizard-models-yours"));
     if (view.model)
         text_line(i18n::tr("wizard-model-in-use", {{"path", path_text(view.model)}}));
