@@ -94,6 +94,7 @@ void make_ready(App& app) {
         s.data_dir = app.shell.data_dir;
     if (!s.metered_probe)
         s.metered_probe = es::job::system_metered_probe;
+    s.no_download_server = !install::download_server().has_value();
 }
 
 void start_probe(App& app) {

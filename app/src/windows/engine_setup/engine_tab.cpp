@@ -453,7 +453,11 @@ void choice(const SetupWindowView& view, std::optional<SetupRequest>& out) {
     const auto& list = list_in_use(s);
     bool refresh_failed_shown = false;
     if (list.empty()) {
-        if (s.engine_catalog.status == es::CatalogStatus::Failed) {
+        if (s.no_download_server) {
+            // Nothing to fetch: the player gets KataGo and a network by hand.
+            text_line(i18n::tr("wizard-no-server-how"));
+            refresh_failed_shown = true;
+        } else if (s.engine_catalog.status == es::CatalogStatus::Failed) {
             caution_line(
                 i18n::tr("wizard-catalog-fetch-failed", {{"message", s.engine_catalog.failure}}));
             if (row_button(i18n::tr("wizard-try-again")))
