@@ -1,12 +1,12 @@
 // A new player's engine setup in the real program: with no KataGo anywhere, "Set Up Analysis"
-// names the build, what it was chosen for, the model and the size; Download fetches from a
-// loopback download server whose catalogues are signed with the tests' own key (trusted only
-// by the test copy of the program), the overlay follows the install, the pair is tested and
-// the board analyses; the records are in the data folder, Ctrl+Q leaves no engine behind, and
-// the next launch starts that pair without a window or a download. Engine & Model then tells
-// the downloaded build in use and keeps the player's own KataGo path typed before, and opening
-// and closing it changes no setting. KataGo on the search path, or named in the settings,
-// analyses at once with no First Run.
+// comes alone and names the build, what it was chosen for, the model and the size; Download
+// fetches from a loopback download server whose catalogues are signed with the tests' own key
+// (trusted only by the test copy of the program), the overlay follows the install, the pair
+// is tested and the board analyses; the records are in the data folder, Ctrl+Q leaves no
+// engine behind, and the next launch starts that pair without a window or a download. Engine
+// & Model then tells the downloaded build in use and keeps the player's own KataGo path typed
+// before, and opening and closing it changes no setting. KataGo on the search path, or named
+// in the settings, analyses at once with no First Run.
 #include <atomic>
 #include <memory>
 
@@ -170,6 +170,9 @@ TEST_F(EngineSetupE2e, SetUpAnalysisDownloadsTestsAndSwitchesToThePairWhichTheNe
     ASSERT_FALSE(win.empty());
     ASSERT_TRUE(dump_node(dump_, "window", "Set Up Analysis", 30s)) << read_text(dir_ / "out.log");
     EXPECT_TRUE(dump_node(dump_, "text", "KataGo 1.15.3 (eigen)", 30s)) << read_text(dump_);
+    // Set Up Analysis comes alone: the engine status popover stays closed under it.
+    for (const auto& n : dump_nodes(dump_))
+        EXPECT_NE(n.value("name", ""), "engine_status_popover") << read_text(dump_);
     EXPECT_TRUE(dump_node(dump_, "text", "Chosen for"));
     EXPECT_TRUE(dump_node(dump_, "text", "kata1-b6c96-test"));
     const auto download = dump_steady(dump_, "button", "Download");
@@ -221,15 +224,16 @@ TEST_F(EngineSetupE2e, SetUpAnalysisDownloadsTestsAndSwitchesToThePairWhichTheNe
     const auto item = dump_steady(dump_, "menu_item", "Engine & Model…");
     ASSERT_TRUE(item) << read_text(dump_);
     click_node(win, *item);
+    // The build's name comes once the window has found the installed builds.
     const auto status = wait_node_where(
         dump_,
         [](const nlohmann::json& n) {
             const std::string name = n.value("name", "");
-            return n.value("role", "") == "text" && name.starts_with("● Running");
+            return n.value("role", "") == "text" && name.starts_with("● Running") &&
+                   name.find("Eigen") != std::string::npos;
         },
         30s);
     ASSERT_TRUE(status) << read_text(dump_);
-    EXPECT_NE(status->value("name", "").find("Eigen"), std::string::npos) << *status;
     EXPECT_EQ(status->value("name", "").find("your own KataGo"), std::string::npos) << *status;
     const auto field = dump_node(dump_, "text_input", "My own KataGo");
     ASSERT_TRUE(field) << read_text(dump_);
