@@ -271,7 +271,7 @@ TEST_F(ReviewPanelsE2e, TheUsersMistakeColoursShowInEveryPanelAndTheChartLabelsS
     EXPECT_EQ(prog->wait(20s), 0) << read_text(dir_ / "out.log");
 }
 
-// Playing the engine (Play as White at the end of an analysed game): the board shows no
+// Playing the engine (Play as Black from the start of an analysed game): the board shows no
 // candidate disc, the Summary says it is hidden and the Moves table's change column holds only
 // dashes; when play ends, all of it comes back.
 TEST_F(ReviewPanelsE2e, PlayingTheEngineHidesItsViewOfTheGameUntilPlayEnds) {
@@ -283,7 +283,7 @@ TEST_F(ReviewPanelsE2e, PlayingTheEngineHidesItsViewOfTheGameUntilPlayEnds) {
     // Every class in magenta: with the first choice's blue, the colours of the candidates' discs,
     // which nothing else on the board has.
     j["analysis"]["class_colors"] = std::vector<std::string>(6, "#fa00fa");
-    j["keys"]["custom"] = {{"play_as_white", {"F8"}}};
+    j["keys"]["custom"] = {{"play_as_black", {"F8"}}};
     j["ui"]["layout"] = {{"split", "horizontal"},
                          {"fraction", 0.5},
                          {"first", {{"editor", "board"}}},
@@ -297,8 +297,8 @@ TEST_F(ReviewPanelsE2e, PlayingTheEngineHidesItsViewOfTheGameUntilPlayEnds) {
     const std::string win = window_of(prog->pid());
     ASSERT_FALSE(win.empty());
     ASSERT_TRUE(wait_matching(dump_, std::regex("White: .* moves, [1-9]"))) << names_in(dump_);
-    // To the last move: White is to play, the player's side, so the engine plays nothing.
-    keys(win, "End");
+    // To the empty board: Black is to play, the player's side, so the engine plays nothing.
+    keys(win, "Home");
     const auto origin = window_origin(win);
 
     // The candidates' pixels on the board, and the change column's values in the Moves table.
@@ -345,7 +345,7 @@ TEST_F(ReviewPanelsE2e, PlayingTheEngineHidesItsViewOfTheGameUntilPlayEnds) {
         return !values.empty() && std::all_of(values.begin(), values.end(),
                                               [](const auto& v) { return v == "\u2014"; });
     };
-    // The engine's view at the last move, in its own frames: looked at again until it shows.
+    // The engine's view of the empty board, in its own frames: looked at again until it shows.
     int before = 0;
     for (const auto end = std::chrono::steady_clock::now() + 20s;
          before <= 20 && std::chrono::steady_clock::now() < end;)
