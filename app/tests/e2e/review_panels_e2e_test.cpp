@@ -54,6 +54,18 @@ std::pair<int, int> window_origin(const std::string& window) {
     return at;
 }
 
+// Settings of a quick engine that analyses the whole record on load, with every mistake class
+// in magenta.
+nlohmann::json quick_magenta_review() {
+    nlohmann::json j;
+    j["engine"]["max_visits"] = 40;
+    j["engine"]["launch_options"] = {{"standinTimeScale", "0.05"},
+                                     {"standinVisitsPerSecond", "4000"}};
+    j["analysis"]["analyze_on_load"] = true;
+    j["analysis"]["class_colors"] = std::vector<std::string>(6, "#fa00fa");
+    return j;
+}
+
 class ReviewPanelsE2e : public WindowE2e {
 protected:
     void SetUp() override {
@@ -157,12 +169,7 @@ TEST_F(ReviewPanelsE2e, GuessModeAsksThinksAndScoresInTheLanguagesForm) {
 }
 
 TEST_F(ReviewPanelsE2e, TheUsersMistakeColoursShowInEveryPanelAndTheChartLabelsStandWhole) {
-    nlohmann::json j;
-    j["engine"]["max_visits"] = 40;
-    j["engine"]["launch_options"] = {{"standinTimeScale", "0.05"},
-                                     {"standinVisitsPerSecond", "4000"}};
-    j["analysis"]["analyze_on_load"] = true;
-    j["analysis"]["class_colors"] = std::vector<std::string>(6, "#fa00fa");
+    nlohmann::json j = quick_magenta_review();
     const nlohmann::json tree = {{"editor", "tree"},
                                  {"tree", {{"good_colors", true}, {"mistake_colors", true}}}};
     const nlohmann::json lists = {{"split", "vertical"},
@@ -275,14 +282,9 @@ TEST_F(ReviewPanelsE2e, TheUsersMistakeColoursShowInEveryPanelAndTheChartLabelsS
 // candidate disc, the Summary says it is hidden and the Moves table's change column holds only
 // dashes; when play ends, all of it comes back.
 TEST_F(ReviewPanelsE2e, PlayingTheEngineHidesItsViewOfTheGameUntilPlayEnds) {
-    nlohmann::json j;
-    j["engine"]["max_visits"] = 40;
-    j["engine"]["launch_options"] = {{"standinTimeScale", "0.05"},
-                                     {"standinVisitsPerSecond", "4000"}};
-    j["analysis"]["analyze_on_load"] = true;
     // Every class in magenta: with the first choice's blue, the colours of the candidates' discs,
     // which nothing else on the board has.
-    j["analysis"]["class_colors"] = std::vector<std::string>(6, "#fa00fa");
+    nlohmann::json j = quick_magenta_review();
     j["keys"]["custom"] = {{"play_as_black", {"F8"}}};
     j["ui"]["layout"] = {{"split", "horizontal"},
                          {"fraction", 0.5},
