@@ -47,6 +47,7 @@ SummaryResult body(App& app, ImVec2 min, ImVec2 max, ImGuiID id) {
         .classes = rv.config.classes,
         .class_colours = style.class_colours,
         .engine_note = {},
+        .hidden = {},
     };
     // The judged moves tell how the engine sees the game the player is playing against it.
     if (app.commands.play.colour)
