@@ -500,8 +500,14 @@ board::BoardResponse frame_step(App& app,
     board::BoardResponse response;
     std::optional<game::BoardGeometry> geometry;
     board::BoardView shown = board_frame::effective_view(app, view);
-    if (app.commands.guess.hides_analysis())
+    // The engine's view of the position stays off the board while the player plays against it
+    // (its candidates and its ownership, policy and dead-stone marks) or has a guess open.
+    if (app.commands.play.colour) {
         shown.candidates.reset();
+        shown.overlay.reset();
+    } else if (app.commands.guess.hides_analysis()) {
+        shown.candidates.reset();
+    }
     std::optional<game::Point> access_click;
     response = paint_and_answer(&app, app.active_board, area, shown, region, geometry,
                                 app.sync.board_style, &access_click);

@@ -125,12 +125,13 @@ void engine_status_step(App& app, bool& repaint) {
             open = !open;
     }
     // A setup job under way keeps an Absent engine from opening the popover: its progress is
-    // the news.
+    // the news. So does Set Up Analysis, which already offers what the popover would.
     const bool setup_running = engine_setup::job_running(app.shell.engine.setup.phase);
+    const bool setting_up = setup_running || app.shell.engine.setup.first_run_open;
     if (!ui.remembered_kind || *ui.remembered_kind != state.index()) {
         // An App built without a runtime (an interface test) has no engine to speak of.
         if (app.work && opens_popover(state) &&
-            !(std::holds_alternative<engine::indicator::Absent>(state) && setup_running)) {
+            !(std::holds_alternative<engine::indicator::Absent>(state) && setting_up)) {
             open = true;
             repaint = true;
         }

@@ -130,8 +130,8 @@ file_browser::FilePreview load_preview(const file_browser::BrowserEntry& entry, 
             out.details = file_browser::Unreadable{i18n::describe::preview_error(info.error())};
             return out;
         }
-        out.details =
-            file_browser::ModelDetails{info->blocks, info->channels, info->name, info->version};
+        out.details = file_browser::ModelDetails{info->blocks, info->channels, info->name,
+                                                 info->version, info->info};
         return out;
     }
     auto preview = game::final_position::of_file(entry.path);

@@ -94,6 +94,7 @@ void make_ready(App& app) {
         s.data_dir = app.shell.data_dir;
     if (!s.metered_probe)
         s.metered_probe = es::job::system_metered_probe;
+    s.no_download_server = !install::download_server().has_value();
 }
 
 void start_probe(App& app) {
@@ -323,7 +324,10 @@ std::optional<es::RefusalReason> start_install(
         return es::RefusalReason::NoActivePair;
     if (plan.engine && !plan.engine->components.empty() && !licences_accepted)
         return es::RefusalReason::License;
-    if (s.metered == es::MeteredAnswer::Metered && !metered_confirmed)
+    // A retry that has nothing left to download (the test failed after both files came) asks
+    // nothing of a metered connection.
+    const bool downloads = !again || s.remaining_download != 0;
+    if (s.metered == es::MeteredAnswer::Metered && !metered_confirmed && downloads)
         return es::RefusalReason::Metered;
     s.model_only = false;
     s.plan_requested = false;

@@ -103,6 +103,9 @@ struct SetupState {
     bool model_only = false;
     // The running job was started by the Engine & Model window's install request.
     bool plan_requested = false;
+    // This build names no download server: nothing can be downloaded, and the windows say how
+    // to set KataGo and a network up by hand instead.
+    bool no_download_server = false;
     // The bytes a retry of the failed or canceled job would still download.
     std::uint64_t remaining_download = 0;
     bool probe_running = false;

@@ -15,6 +15,7 @@
 #include <variant>
 #include <vector>
 
+#include "moriv/engine/model_info.h"
 #include "moriv/game/final_position.h"
 #include "moriv/sgf/summary.h"
 
@@ -32,6 +33,8 @@ struct ModelDetails {
     std::uint32_t channels = 0;
     std::string name;  // the model's own name line
     std::uint32_t version = 0;
+    // What the name tells by the training runs' convention: run, network, steps and rows.
+    moriv::engine::model_info::ModelInfo training;
     bool operator==(const ModelDetails&) const = default;
 };
 

@@ -1,12 +1,14 @@
 // The Engine & Model window's requests in a whole App without an engine: Browse… and Add…
 // open the browser of their kind for putting a file in force, Use writes the engine section,
-// a channel switch forgets the builds and fetches the new channel's, Try again fetches only
-// what is not already being fetched, and an install that cannot start says why.
+// a channel switch forgets the builds and the last scan and fetches the new channel's, Try
+// again fetches only what is not already being fetched, and an install that cannot start says
+// why.
 #include <filesystem>
 
 #include <gtest/gtest.h>
 
 #include "app/app.h"
+#include "app/background.h"
 #include "app/file_browser.h"
 #include "app/windows/engine_window.h"
 #include "support/fresh_app.h"
@@ -87,6 +89,20 @@ TEST_F(EngineWindowFlow, UseChannelsRetriesAndInstallsDoWhatTheyAsk) {
     ASSERT_FALSE(app_->shell.notices.items().empty());
     EXPECT_EQ(app_->shell.notices.items().back().text, es::refusal_text(es::RefusalReason::Empty));
     EXPECT_EQ(setup().phase, es::InstallPhase(es::phase::Idle{}));
+}
+
+// A channel switch with the window open forgets the last scan of the engines, which named
+// the old channel's builds, and scans them again; an answer to the old scan is dropped.
+TEST_F(EngineWindowFlow, AChannelSwitchScansTheEnginesAgain) {
+    ASSERT_TRUE(app_->work);
+    app_->commands.windows.engine_setup = true;
+    app_->work->resolved = engine::EngineResolution{};
+    const std::uint64_t asked = app_->work->resolve_requests;
+    carry_out(*app_, rq::SetChannel{settings::Channel::Beta});
+    EXPECT_FALSE(app_->work->resolved);
+    EXPECT_EQ(app_->work->resolve_requests, asked + 2);
+    carry_out(*app_, rq::SetChannel{settings::Channel::Stable});
+    EXPECT_EQ(app_->work->resolve_requests, asked + 4);
 }
 
 TEST_F(EngineWindowFlow, OpeningAtATabAsksForTheCataloguesItLacks) {

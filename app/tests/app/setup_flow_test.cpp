@@ -10,7 +10,9 @@
 #include <gtest/gtest.h>
 #include <imgui.h>
 
+#include "app/engine_status_ui.h"
 #include "app/events.h"
+#include "panels/engine_status/panel.h"
 #include "support/fresh_app.h"
 #include "support/headless_imgui.h"
 #include "support/poll.h"
@@ -116,6 +118,29 @@ TEST_F(SetupFlow, AnInstallIsRefusedForTheFirstReasonThatHolds) {
     }
     EXPECT_EQ(es::refusal_text(es::RefusalReason::Metered),
               "The connection is metered and the download was not confirmed");
+}
+
+// Try again after a failed test on a metered connection: with nothing left to download the
+// job starts again at once; with bytes left it still waits for the download to be confirmed.
+TEST_F(SetupFlow, TryAgainOnAMeteredConnectionAsksOnlyWhenSomethingIsLeftToDownload) {
+    for (const std::uint64_t left : {std::uint64_t{0}, std::uint64_t{1000}}) {
+        SCOPED_TRACE(left);
+        setup().metered = es::MeteredAnswer::Metered;
+        setup().plan = es::InstallPlan{model(), build(false)};
+        setup().installed = {dir_ / "engines" / "b1" / "katago", dir_ / "models" / "m1.bin.gz"};
+        setup().phase = es::phase::Failed{};
+        setup().remaining_download = left;
+        const std::uint64_t before = setup().job_id;
+        start_engine_job(*app_, OverlayAction::Retry);
+        if (left == 0) {
+            EXPECT_GT(setup().job_id, before);
+            EXPECT_FALSE(std::holds_alternative<es::phase::Failed>(setup().phase));
+        } else {
+            EXPECT_EQ(setup().job_id, before);
+            EXPECT_TRUE(std::holds_alternative<es::phase::Failed>(setup().phase));
+        }
+        start_engine_job(*app_, OverlayAction::Cancel);
+    }
 }
 
 TEST_F(SetupFlow, CancelStopsARunningJobAndDismissPutsAnEndedOneOutOfSight) {
@@ -261,6 +286,37 @@ TEST_F(SetupFlow, FirstRunsChooseOpensTheEngineWindowAtItsEngineTab) {
     EXPECT_EQ(app_->commands.windows.engine_setup_tab, 0);
     for (const auto& notice : app_->shell.notices.items())
         EXPECT_NE(notice.text, "Engine & Model\u2026 is not available yet");
+}
+
+// A first start with no engine opens Set Up Analysis alone: the status popover, which an
+// engine found missing opens by itself, stays closed while that window is up.
+TEST_F(SetupFlow, WithSetUpAnalysisOpenAMissingEngineLeavesThePopoverClosed) {
+    access::set_listening(true);
+    testing::HeadlessImgui ui;
+    const auto popover_shown = [&] {
+        for (int i = 0; i < 2; ++i) {
+            ui.frame([&] {
+                access::begin_frame();
+                ImGui::Begin("menu bar");
+                bool repaint = false;
+                engine_status_ui::engine_status_step(*app_, repaint);
+                ImGui::End();
+                access::end_frame();
+            });
+        }
+        for (const access::Node& n : access::last_frame())
+            if (n.role == access::Role::Window && n.name == panels::engine_status::POPOVER_ID)
+                return true;
+        return false;
+    };
+    app_->shell.engine.indicator = engine::indicator::Absent{};
+    setup().first_run_open = true;
+    EXPECT_FALSE(popover_shown());
+    // Without the window the missing engine opens it, as it always did.
+    app_->status_panels.engine.remembered_kind.reset();
+    setup().first_run_open = false;
+    EXPECT_TRUE(popover_shown());
+    access::set_listening(false);
 }
 
 }  // namespace

@@ -1,10 +1,12 @@
 // A new player's engine setup in the real program: with no KataGo anywhere, "Set Up Analysis"
-// names the build, what it was chosen for, the model and the size; Download fetches from a
-// loopback download server whose catalogues are signed with the tests' own key (trusted only
-// by the test copy of the program), the overlay follows the install, the pair is tested and
-// the board analyses; the records are in the data folder, Ctrl+Q leaves no engine behind, and
-// the next launch starts that pair without a window or a download. KataGo on the search path,
-// or named in the settings, analyses at once with no First Run.
+// comes alone and names the build, what it was chosen for, the model and the size; Download
+// fetches from a loopback download server whose catalogues are signed with the tests' own key
+// (trusted only by the test copy of the program), the overlay follows the install, the pair
+// is tested and the board analyses; the records are in the data folder, Ctrl+Q leaves no
+// engine behind, and the next launch starts that pair without a window or a download. Engine
+// & Model then tells the downloaded build in use and keeps the player's own KataGo path typed
+// before, and opening and closing it changes no setting. KataGo on the search path, or named
+// in the settings, analyses at once with no First Run.
 #include <atomic>
 #include <memory>
 
@@ -155,11 +157,22 @@ protected:
 TEST_F(EngineSetupE2e, SetUpAnalysisDownloadsTestsAndSwitchesToThePairWhichTheNextLaunchStarts) {
     DownloadServer server(dir_);
     const WithVariable where("MORIV_DOWNLOAD_SERVER", server.address());
+    // A program of the player's own typed earlier, which is not there: it stays theirs.
+    const std::string typed_before = (dir_ / "my-katago").string();
+    const fs::path settings = dir_ / "data" / "settings.json";
+    {
+        nlohmann::json j;
+        j["engine"]["own_executable"] = typed_before;
+        std::ofstream(settings) << j.dump();
+    }
     auto prog = start(dir_ / "empty");
     const std::string win = window_of(prog->pid());
     ASSERT_FALSE(win.empty());
     ASSERT_TRUE(dump_node(dump_, "window", "Set Up Analysis", 30s)) << read_text(dir_ / "out.log");
     EXPECT_TRUE(dump_node(dump_, "text", "KataGo 1.15.3 (eigen)", 30s)) << read_text(dump_);
+    // Set Up Analysis comes alone: the engine status popover stays closed under it.
+    for (const auto& n : dump_nodes(dump_))
+        EXPECT_NE(n.value("name", ""), "engine_status_popover") << read_text(dump_);
     EXPECT_TRUE(dump_node(dump_, "text", "Chosen for"));
     EXPECT_TRUE(dump_node(dump_, "text", "kata1-b6c96-test"));
     const auto download = dump_steady(dump_, "button", "Download");
@@ -188,9 +201,52 @@ TEST_F(EngineSetupE2e, SetUpAnalysisDownloadsTestsAndSwitchesToThePairWhichTheNe
     EXPECT_TRUE(fs::is_regular_file(dir_ / "data" / "models" / "kata1-b6c96-test.json"));
     EXPECT_EQ(read_text(dir_ / "data" / "models.json"), server.models());
 
+    // The settings name the downloaded build once their writer has run, and keep the own path.
+    const auto engine_setting = [&](const char* key) {
+        const auto j = nlohmann::json::parse(read_text(settings), nullptr, false);
+        return j.is_object() && j.contains("engine") && j["engine"].contains(key) &&
+                       j["engine"][key].is_string()
+                   ? j["engine"][key].get<std::string>()
+                   : std::string();
+    };
+    for (int i = 0; i < 100 && !engine_setting("executable").starts_with(engine_dir.string()); ++i)
+        std::this_thread::sleep_for(100ms);
+    ASSERT_TRUE(engine_setting("executable").starts_with(engine_dir.string()))
+        << read_text(settings);
+    EXPECT_EQ(engine_setting("own_executable"), typed_before);
+    const std::string saved = read_text(settings);
+
+    // Engine & Model tells the downloaded build in use, not the player's own KataGo, and its
+    // field keeps the path typed before; opening and closing the window changes no setting.
+    const auto menu = dump_steady(dump_, "menu", "Analysis");
+    ASSERT_TRUE(menu) << read_text(dump_);
+    click_node(win, *menu);
+    const auto item = dump_steady(dump_, "menu_item", "Engine & Model…");
+    ASSERT_TRUE(item) << read_text(dump_);
+    click_node(win, *item);
+    // The build's name comes once the window has found the installed builds.
+    const auto status = wait_node_where(
+        dump_,
+        [](const nlohmann::json& n) {
+            const std::string name = n.value("name", "");
+            return n.value("role", "") == "text" && name.starts_with("● Running") &&
+                   name.find("Eigen") != std::string::npos;
+        },
+        30s);
+    ASSERT_TRUE(status) << read_text(dump_);
+    EXPECT_EQ(status->value("name", "").find("your own KataGo"), std::string::npos) << *status;
+    const auto field = dump_node(dump_, "text_input", "My own KataGo");
+    ASSERT_TRUE(field) << read_text(dump_);
+    EXPECT_EQ(field->value("value", ""), typed_before);
+    screenshot("engine-setup-window-after-install");
+    ASSERT_TRUE(dump_node(dump_, "window", "Engine & Model")) << read_text(dump_);
+    keys(win, "Escape");
+    EXPECT_TRUE(window_gone(dump_, "Engine & Model")) << read_text(dump_);
+
     keys(win, "ctrl+q");
     EXPECT_EQ(prog->wait(20s), 0) << read_text(dir_ / "out.log");
     EXPECT_TRUE(no_process_runs(engine_dir / "katago.exe"));
+    EXPECT_EQ(read_text(settings), saved);
 
     // The next launch starts the pair: no window, nothing downloaded (the daily update check,
     // due at once since none ran yet, may read the catalogues).

@@ -2,7 +2,8 @@
 // mode in German asks for a guess, thinks about a click, then gives the outcome and the tally
 // with their figures written the German way; and with mistake colours of the user's own, the
 // tree, the Moves, Candidates and Summary areas paint in them while the chart's value labels
-// stand whole beside its plot.
+// stand whole beside its plot; playing the engine hides its view of the game from the board,
+// the Summary and the Moves table until play ends.
 #include <regex>
 
 #include "e2e/support.h"
@@ -51,6 +52,18 @@ std::pair<int, int> window_origin(const std::string& window) {
             at.second = std::atoi(line.c_str() + 2);
     }
     return at;
+}
+
+// Settings of a quick engine that analyses the whole record on load, with every mistake class
+// in magenta.
+nlohmann::json quick_magenta_review() {
+    nlohmann::json j;
+    j["engine"]["max_visits"] = 40;
+    j["engine"]["launch_options"] = {{"standinTimeScale", "0.05"},
+                                     {"standinVisitsPerSecond", "4000"}};
+    j["analysis"]["analyze_on_load"] = true;
+    j["analysis"]["class_colors"] = std::vector<std::string>(6, "#fa00fa");
+    return j;
 }
 
 class ReviewPanelsE2e : public WindowE2e {
@@ -156,12 +169,7 @@ TEST_F(ReviewPanelsE2e, GuessModeAsksThinksAndScoresInTheLanguagesForm) {
 }
 
 TEST_F(ReviewPanelsE2e, TheUsersMistakeColoursShowInEveryPanelAndTheChartLabelsStandWhole) {
-    nlohmann::json j;
-    j["engine"]["max_visits"] = 40;
-    j["engine"]["launch_options"] = {{"standinTimeScale", "0.05"},
-                                     {"standinVisitsPerSecond", "4000"}};
-    j["analysis"]["analyze_on_load"] = true;
-    j["analysis"]["class_colors"] = std::vector<std::string>(6, "#fa00fa");
+    nlohmann::json j = quick_magenta_review();
     const nlohmann::json tree = {{"editor", "tree"},
                                  {"tree", {{"good_colors", true}, {"mistake_colors", true}}}};
     const nlohmann::json lists = {{"split", "vertical"},
@@ -266,6 +274,97 @@ TEST_F(ReviewPanelsE2e, TheUsersMistakeColoursShowInEveryPanelAndTheChartLabelsS
     const float cy = (*chart)[1].get<float>();
     const float ch = (*chart)[3].get<float>();
     EXPECT_GT(count(cx, cy + 20, cx + 30, cy + ch - 30, light), 12);
+    keys(win, "ctrl+q");
+    EXPECT_EQ(prog->wait(20s), 0) << read_text(dir_ / "out.log");
+}
+
+// Playing the engine (Play as Black from the start of an analysed game): the board shows no
+// candidate disc, the Summary says it is hidden and the Moves table's change column holds only
+// dashes; when play ends, all of it comes back.
+TEST_F(ReviewPanelsE2e, PlayingTheEngineHidesItsViewOfTheGameUntilPlayEnds) {
+    // Every class in magenta: with the first choice's blue, the colours of the candidates' discs,
+    // which nothing else on the board has.
+    nlohmann::json j = quick_magenta_review();
+    j["keys"]["custom"] = {{"play_as_black", {"F8"}}};
+    j["ui"]["layout"] = {{"split", "horizontal"},
+                         {"fraction", 0.5},
+                         {"first", {{"editor", "board"}}},
+                         {"second",
+                          {{"split", "vertical"},
+                           {"fraction", 0.6},
+                           {"first", {{"editor", "moves"}}},
+                           {"second", {{"editor", "summary"}}}}}};
+    write_settings(j);
+    auto prog = start();
+    const std::string win = window_of(prog->pid());
+    ASSERT_FALSE(win.empty());
+    ASSERT_TRUE(wait_matching(dump_, std::regex("White: .* moves, [1-9]"))) << names_in(dump_);
+    // To the empty board: Black is to play, the player's side, so the engine plays nothing.
+    keys(win, "Home");
+    const auto origin = window_origin(win);
+
+    // The candidates' pixels on the board, and the change column's values in the Moves table.
+    const auto board_discs = [&](const std::string& picture) {
+        drawn(win, 1s);
+        screenshot(picture);
+        const Screen screen = load_screen(screenshot_path(picture));
+        std::optional<nlohmann::json> board;
+        for (const auto& n : dump_nodes(dump_)) {
+            if (n.value("role", "") == "board" && n.contains("bounds"))
+                board = n["bounds"];
+        }
+        EXPECT_TRUE(board) << names_in(dump_);
+        if (!board)
+            return 0;
+        const int x0 = origin.first + static_cast<int>((*board)[0].get<float>());
+        const int y0 = origin.second + static_cast<int>((*board)[1].get<float>());
+        const int x1 = x0 + static_cast<int>((*board)[2].get<float>());
+        const int y1 = y0 + static_cast<int>((*board)[3].get<float>());
+        int n = 0;
+        for (int y = std::max(y0, 0); y < std::min(y1, screen.height); ++y) {
+            for (int x = std::max(x0, 0); x < std::min(x1, screen.width); ++x) {
+                const std::size_t i = (static_cast<std::size_t>(y) * screen.width + x) * 3;
+                const int r = screen.rgb[i];
+                const int g = screen.rgb[i + 1];
+                const int b = screen.rgb[i + 2];
+                // The classes' magenta, or the first choice's blue, over the wooden board.
+                n += (r > 150 && b > 120 && g < 110) || (b > 150 && b > r + 60) ? 1 : 0;
+            }
+        }
+        return n;
+    };
+    const auto changes = [&] {
+        std::vector<std::string> out;
+        for (const auto& n : dump_nodes(dump_)) {
+            // The heading's cell has no value.
+            if (n.value("role", "") == "cell" && n.value("name", "") == "Change" &&
+                !n.value("value", "").empty())
+                out.push_back(n.value("value", ""));
+        }
+        return out;
+    };
+    const auto only_dashes = [](const std::vector<std::string>& values) {
+        return !values.empty() && std::all_of(values.begin(), values.end(),
+                                              [](const auto& v) { return v == "\u2014"; });
+    };
+    // The engine's view of the empty board, in its own frames: looked at again until it shows.
+    int before = 0;
+    for (const auto end = std::chrono::steady_clock::now() + 20s;
+         before <= 20 && std::chrono::steady_clock::now() < end;)
+        before = board_discs("play_hidden_before");
+    EXPECT_GT(before, 20) << "no candidate disc before play";
+    EXPECT_FALSE(only_dashes(changes())) << names_in(dump_);
+
+    keys(win, "F8");
+    ASSERT_TRUE(wait_matching(dump_, std::regex("Hidden while you play"))) << names_in(dump_);
+    EXPECT_TRUE(only_dashes(changes())) << names_in(dump_);
+    EXPECT_EQ(board_discs("play_hidden_during"), 0);
+
+    keys(win, "F8");
+    ASSERT_TRUE(wait_matching(dump_, std::regex("Black: .* moves, [1-9].*"))) << names_in(dump_);
+    EXPECT_FALSE(node_matching(dump_, std::regex("Hidden while you play"))) << names_in(dump_);
+    EXPECT_FALSE(only_dashes(changes())) << names_in(dump_);
+    EXPECT_GT(board_discs("play_hidden_after"), 20);
     keys(win, "ctrl+q");
     EXPECT_EQ(prog->wait(20s), 0) << read_text(dir_ / "out.log");
 }

@@ -258,7 +258,7 @@ TEST_F(Browser, AModelStillBeingReadOrUnreadableIsNotConfirmed) {
     const auto broken = file_entry("b.bin.gz");
     const auto good = file_entry("c.bin.gz");
     cache_.put(broken.path, {broken.size, broken.modified, Unreadable{}});
-    cache_.put(good.path, {good.size, good.modified, ModelDetails{18, 384, "b18", 11}});
+    cache_.put(good.path, {good.size, good.modified, ModelDetails{18, 384, "b18", 11, {}}});
     auto b = make(BrowserKind::Model, {reading, broken, good, folder_entry("sub")});
     b.visible_entries(cache_);
 

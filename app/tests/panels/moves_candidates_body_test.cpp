@@ -13,6 +13,7 @@
 #include "app/bodies/candidates.h"
 #include "app/bodies/graph.h"
 #include "app/bodies/moves.h"
+#include "app/bodies/summary.h"
 #include "app/settings_sync.h"
 #include "board/guess.h"
 #include "record_fixture.h"
@@ -216,6 +217,57 @@ std::vector<std::string> texts() {
 bool shows(const std::string& text) {
     const auto all = texts();
     return std::find(all.begin(), all.end(), text) != all.end();
+}
+
+// While the player plays the engine, the Moves rows keep their moves but not the engine's
+// losses, visits and choices, and the Summary says why it is blank; all come back after.
+TEST_F(MovesAndCandidatesBodies, AGameAgainstTheEngineHidesTheLossesAndTheSummaryUntilItEnds) {
+    testing::Line line(4);
+    for (game::NodeKey n : line.nodes)
+        line.analyses[n] = testing::analysis(0.0);
+    line.analyses[line.nodes[1]] =
+        testing::analysis(0.0, {testing::candidate(game::Vertex::at({9, 9}), 0, 0.0, 300)});
+    line.analyses[line.nodes[2]] = testing::analysis(4.0);
+    open(line);
+    app_.doc.current = line.nodes[4];
+    size_ = ImVec2(250, 320);  // one move per line, which always shows the best-move column
+    auto moves_body = [&] {
+        moves::body(app_, ImVec2(0, 0), size_, {}, 31);
+    };
+    auto summary_body = [&] {
+        summary::body(app_, ImVec2(0, 0), size_, 32);
+    };
+    // The cells of White's first move, played where K10 was suggested, from the loss on.
+    const auto engine_cells = [&] {
+        frame(moves_body);
+        frame(moves_body);
+        std::vector<std::string> out;
+        const auto row = row_node(2);
+        EXPECT_TRUE(row);
+        for (const access::Node& n : access::last_frame()) {
+            if (row && n.parent == row->id && n.column >= 2)
+                out.push_back(n.value);
+        }
+        return out;
+    };
+    const auto summary_hidden = [&] {
+        frame(summary_body);
+        frame(summary_body);
+        return shows("Hidden while you play");
+    };
+    const std::vector<std::string> shown = engine_cells();
+    ASSERT_EQ(shown.size(), 4u);
+    EXPECT_NE(shown[1], "\u2014");
+    EXPECT_EQ(shown[3], "K10");
+    EXPECT_FALSE(summary_hidden());
+
+    app_.commands.play.colour = game::Color::Black;
+    EXPECT_EQ(engine_cells(), (std::vector<std::string>{shown[0], "\u2014", "\u2014", "\u2014"}));
+    EXPECT_TRUE(summary_hidden());
+
+    app_.commands.play.colour.reset();
+    EXPECT_EQ(engine_cells(), shown);
+    EXPECT_FALSE(summary_hidden());
 }
 
 TEST_F(MovesAndCandidatesBodies, TheUsersMistakeColoursMarkTheMovesTheCandidatesAndTheGraph) {

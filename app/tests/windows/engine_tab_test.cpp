@@ -308,6 +308,18 @@ TEST(EngineTab, ACatalogueStillComingOrFailedSaysSoAndAnEmptyChannelIsNamed) {
     ASSERT_TRUE(retry);
     EXPECT_TRUE(std::holds_alternative<request::RetryCatalogs>(*retry));
 
+    // A build that names no download server says how to set KataGo up by hand instead.
+    t.setup.no_download_server = true;
+    t.draw();
+    EXPECT_FALSE(t.shows("The catalog could not be fetched: timed out"));
+    EXPECT_FALSE(t.shows("Try again"));
+    EXPECT_TRUE(t.shows(
+        "This build downloads no engine. Get KataGo from its own releases "
+        "(github.com/lightvector/KataGo/releases) and a network from katagotraining.org/networks, "
+        "then in Engine & Model choose the program with My own KataGo \u203a Browse\u2026 and the "
+        "network with Model \u203a Add\u2026"));
+    t.setup.no_download_server = false;
+
     t.setup.engine_catalog.status = es::CatalogStatus::Loaded;
     t.setup.engine_catalog.list = {build("rocm", BuildBackend::Rocm, {GFX1100})};
     t.engine.channel = settings::Channel::Beta;

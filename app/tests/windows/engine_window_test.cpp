@@ -51,6 +51,14 @@ public:
         return nullptr;
     }
 
+    const access::Node* named(access::Role role, const std::string& name) const {
+        for (const auto& n : access::last_frame()) {
+            if (n.role == role && n.name == name)
+                return &n;
+        }
+        return nullptr;
+    }
+
     bool shows(const std::string& name) const { return named(name) != nullptr; }
 
     bool disabled(const std::string& name) const {
@@ -71,6 +79,18 @@ public:
         auto second = draw();
         ui_.pointer(ImVec2(-100, -100), false);
         return second ? second : first;
+    }
+
+    // Clicks into the field and types the text, a frame for each.
+    void type_into(const access::Node& field, const char* text) {
+        const ImVec2 at(field.bounds->x + 4, field.bounds->y + field.bounds->height / 2);
+        ui_.pointer(at, true);
+        draw();
+        ui_.pointer(at, false);
+        draw();
+        ui_.type(text);
+        draw();
+        draw();
     }
 
     SetupTab tab = SetupTab::Engine;
@@ -155,6 +175,8 @@ TEST(EngineWindow, TheStatusLineTellsTheEngineInUseAndSeeTheLogStaysInTheWindow)
 
 TEST(EngineWindow, MyOwnKatagoAsksForAProgramUsesTheOneTypedAndClearsIt) {
     Window w;
+    // The engine search has run and found no downloaded build.
+    w.view.resolved = true;
     // No program of the user's own: choosing the option asks for one first, as Browse… does.
     w.draw();
     w.draw();
@@ -194,6 +216,50 @@ TEST(EngineWindow, MyOwnKatagoAsksForAProgramUsesTheOneTypedAndClearsIt) {
     w.draw();
     EXPECT_TRUE(w.disabled("My own KataGo"));
     EXPECT_FALSE(w.click("My own KataGo"));
+}
+
+// A downloaded build in use is no program of the player's own, before or after the installed
+// builds are known: opening the window leaves both paths as they are. A field of spaces names
+// no program.
+TEST(EngineWindow, ADownloadedBuildInUseKeepsThePlayersOwnPathAndBlankNamesNoProgram) {
+    const fs::path downloaded("/data/engines/katago-1.16.0-eigen/katago");
+    moriv::engine::install::InstalledEngine build;
+    build.id = "katago-1.16.0-eigen";
+    build.backend = moriv::engine::manifest::BuildBackend::Eigen;
+    build.executable = downloaded;
+    {
+        Window w;
+        w.engine.executable = downloaded;
+        w.engine.own_executable = fs::path("/home/p/katago");
+        w.engine.backend = settings::BackendChoice::Eigen;
+        w.view.run = EngineRun::Running;
+        w.view.executable = downloaded;
+        const settings::EngineSection before = w.engine;
+        for (const bool known : {false, true}) {
+            SCOPED_TRACE(known ? "installed builds known" : "installed builds not known yet");
+            w.view.resolved = known;
+            if (known)
+                w.view.installed = {build};
+            w.draw();
+            w.draw();
+            EXPECT_EQ(w.engine, before);
+            const access::Node* own = w.named(access::Role::CheckBox, "My own KataGo");
+            ASSERT_NE(own, nullptr);
+            EXPECT_FALSE(own->toggled.value_or(false));
+        }
+    }
+
+    Window w;
+    w.engine.executable = downloaded;
+    w.view.resolved = true;
+    w.view.installed = {build};
+    w.draw();
+    w.draw();
+    const access::Node* field = w.named(access::Role::TextInput, "My own KataGo");
+    ASSERT_TRUE(field && field->bounds);
+    w.type_into(*field, "   ");
+    EXPECT_FALSE(w.engine.own_executable);
+    EXPECT_EQ(w.engine.executable, std::optional<fs::path>(downloaded));
 }
 
 TEST(EngineWindow, TheAdvancedTabEditsKataGoOptionsWarnsOfBadValuesAndOffersApply) {
@@ -255,6 +321,34 @@ TEST(EngineWindow, TheModelTabListsTheAddedFilesWithTheirProblemsAndUsesAGoodOne
                                              std::nullopt, dir / "good.bin.gz", std::nullopt}));
     EXPECT_EQ(w.engine.added_models.size(), 1u);
     fs::remove_all(dir);
+}
+
+// A model in use by its path from outside the models folder joins the added files once, so
+// its row stays after another model is put in use; one in the models folder is not added.
+TEST(EngineWindow, AModelInUseFromOutsideTheModelsFolderKeepsItsRow) {
+    const fs::path mine("/home/p/nets/mine-b6c96.bin.gz");
+    Window w;
+    w.tab = SetupTab::Model;
+    w.view.data_dir = fs::path("/data");
+    w.engine.model = fs::path("/data/models/kata1-b6c96-s1-d1.bin.gz");
+    w.draw();
+    w.draw();
+    EXPECT_TRUE(w.engine.added_models.empty());
+
+    w.engine.model = mine;
+    w.view.model = mine;
+    w.draw();
+    w.draw();
+    EXPECT_EQ(w.engine.added_models, std::vector<fs::path>{mine});
+    EXPECT_NE(w.named(access::Role::CheckBox, "mine-b6c96.bin.gz"), nullptr);
+
+    // Another model put in use: the file of the player's own is still listed.
+    w.engine.model = fs::path("/data/models/kata1-b6c96-s1-d1.bin.gz");
+    w.view.model = w.engine.model;
+    w.draw();
+    w.draw();
+    EXPECT_EQ(w.engine.added_models, std::vector<fs::path>{mine});
+    EXPECT_NE(w.named(access::Role::CheckBox, "mine-b6c96.bin.gz"), nullptr);
 }
 
 }  // namespace

@@ -472,5 +472,20 @@ TEST_F(BrowserWindow, DetailsTextsSayWhatTheFileIs) {
     EXPECT_FALSE(windows::file_browser::modified_cell(late).empty());
 }
 
+// A model's details tell its training run, network, steps and rows when its name gives them,
+// and only its name, format and size when it gives none.
+TEST_F(BrowserWindow, AModelsDetailsTellItsTrainingRunNetworkStepsAndRows) {
+    fb::BrowserEntry net{"/m/net.bin.gz", "net.bin.gz", 97000000, 0, false};
+    fb::ModelDetails m{18, 384, "kata1-b18c384nbt-s9996604416-d4316597426", 11, {}};
+    m.training = moriv::engine::model_info::read(m.name);
+    fb::Details d = m;
+    EXPECT_EQ(windows::file_browser::details_text(net, &d),
+              "net.bin.gz · kata1-b18c384nbt-s9996604416-d4316597426 · format v11 · run kata1 · "
+              "b18c384nbt · s9996604416 (10.0B steps) · d4316597426 (4.3B rows) · 97.0 MB");
+    d = fb::ModelDetails{6, 96, "mine", 8, {}};
+    EXPECT_EQ(windows::file_browser::details_text(net, &d),
+              "net.bin.gz · mine · format v8 · 97.0 MB");
+}
+
 }  // namespace
 }  // namespace moriv::app

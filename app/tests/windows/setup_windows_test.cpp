@@ -143,6 +143,13 @@ TEST(FirstRunWindow, EachStateShowsWhatItShouldAndOffersWhatItCan) {
     fetching.engine_catalog.status = es::CatalogStatus::Fetching;
     es::SetupState failed;
     failed.engine_catalog = {es::CatalogStatus::Failed, {}, "no route to host"};
+    es::SetupState no_server = failed;
+    no_server.no_download_server = true;
+    const std::string by_hand =
+        "This build downloads no engine. Get KataGo from its own releases "
+        "(github.com/lightvector/KataGo/releases) and a network from katagotraining.org/networks, "
+        "then in Engine & Model choose the program with My own KataGo \u203a Browse\u2026 and the "
+        "network with Model \u203a Add\u2026";
     es::SetupState refreshing = loaded();
     refreshing.engine_catalog.status = es::CatalogStatus::Failed;
     refreshing.engine_catalog.failure = "timed out";
@@ -221,6 +228,13 @@ TEST(FirstRunWindow, EachStateShowsWhatItShouldAndOffersWhatItCan) {
           "Try again"},
          {"Moriv.AI reviews games with KataGo. This downloads a model for the engine already "
           "here, and tests the pair before using it."},
+         "",
+         false},
+        {"no download server",
+         no_server,
+         {},
+         {by_hand, "Choose\u2026"},
+         {"The catalog could not be fetched: no route to host", "Try again"},
          "",
          false},
         {"no plan for this machine",

@@ -183,6 +183,9 @@ wizard-checking-metered = Es wird geprüft, ob diese Verbindung getaktet ist …
 # @source 539bdf10f921
 # @by machine
 wizard-choose = Auswählen …
+# @source 84287036f058
+# @by machine
+wizard-no-server-how = Diese Version lädt keine Engine herunter. Hole KataGo aus seinen eigenen Veröffentlichungen (github.com/lightvector/KataGo/releases) und ein Netz von katagotraining.org/networks; wähle dann in Engine & Modell das Programm mit Mein eigenes KataGo › Durchsuchen … und das Netz mit Modell › Hinzufügen …
 # @source 4223c2072412
 # @by machine
 wizard-not-now = Nicht jetzt

@@ -172,6 +172,15 @@ files-details-size = { $width }×{ $height }
 # @source 771e8bcab63e
 # @by machine
 files-details-model-format = formato v{ $version }
+# @source d7aea5d87345
+# @by machine
+files-details-model-run = ejecución { $run }
+# @source 528388403df8
+# @by machine
+files-details-model-steps = s{ $steps } ({ $count } pasos)
+# @source a1b8ebf53260
+# @by machine
+files-details-model-rows = d{ $rows } ({ $count } filas)
 # @source c2168ef54824
 # @by machine
 files-details-too-large = { $size }, demasiado grande para previsualizar

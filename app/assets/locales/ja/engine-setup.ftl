@@ -183,6 +183,9 @@ wizard-checking-metered = この接続が従量制か確認しています…
 # @source 539bdf10f921
 # @by machine
 wizard-choose = 選ぶ…
+# @source 84287036f058
+# @by machine
+wizard-no-server-how = このビルドはエンジンをダウンロードしません。KataGo は公式のリリース (github.com/lightvector/KataGo/releases) から、ネットワークは katagotraining.org/networks から入手し、エンジンとモデルで 自分の KataGo › 参照… からプログラムを、モデル › 追加… からネットワークを選んでください。
 # @source 4223c2072412
 # @by machine
 wizard-not-now = 後で

@@ -183,6 +183,9 @@ wizard-checking-metered = 이 연결이 데이터 통신 연결인지 확인하�
 # @source 539bdf10f921
 # @by machine
 wizard-choose = 선택…
+# @source 84287036f058
+# @by machine
+wizard-no-server-how = 이 빌드는 엔진을 내려받지 않습니다. KataGo는 공식 릴리스(github.com/lightvector/KataGo/releases)에서, 네트워크는 katagotraining.org/networks에서 받은 뒤, 엔진 및 모델에서 내 KataGo › 찾아보기…로 프로그램을, 모델 › 추가…로 네트워크를 고르세요.
 # @source 4223c2072412
 # @by machine
 wizard-not-now = 나중에

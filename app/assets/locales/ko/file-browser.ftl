@@ -172,6 +172,15 @@ files-details-size = { $width }×{ $height }
 # @source 771e8bcab63e
 # @by machine
 files-details-model-format = 형식 v{ $version }
+# @source d7aea5d87345
+# @by machine
+files-details-model-run = 학습 런 { $run }
+# @source 528388403df8
+# @by machine
+files-details-model-steps = s{ $steps } ({ $count } 스텝)
+# @source a1b8ebf53260
+# @by machine
+files-details-model-rows = d{ $rows } ({ $count } 행)
 # @source c2168ef54824
 # @by machine
 files-details-too-large = { $size }, 너무 커서 미리 볼 수 없습니다

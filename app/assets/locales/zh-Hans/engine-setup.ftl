@@ -183,6 +183,9 @@ wizard-checking-metered = 正在检查此连接是否按流量计费…
 # @source 539bdf10f921
 # @by machine
 wizard-choose = 选择…
+# @source 84287036f058
+# @by machine
+wizard-no-server-how = 此版本不下载引擎。请从 KataGo 自己的发布页 (github.com/lightvector/KataGo/releases) 获取 KataGo，从 katagotraining.org/networks 获取网络，然后在“引擎与模型”中用 我自己的 KataGo › 浏览… 选择程序，用 模型 › 添加… 选择网络。
 # @source 4223c2072412
 # @by machine
 wizard-not-now = 以后再说

@@ -183,6 +183,9 @@ wizard-checking-metered = 正在檢查此連線是否按流量計費…
 # @source 539bdf10f921
 # @by machine
 wizard-choose = 選擇…
+# @source 84287036f058
+# @by machine
+wizard-no-server-how = 此版本不下載引擎。請從 KataGo 自己的發布頁 (github.com/lightvector/KataGo/releases) 取得 KataGo，從 katagotraining.org/networks 取得網路，然後在「引擎與模型」中用 我自己的 KataGo › 瀏覽… 選擇程式，用 模型 › 新增… 選擇網路。
 # @source 4223c2072412
 # @by machine
 wizard-not-now = 以後再說

@@ -146,8 +146,11 @@ MovesResponse body(
     view.options = options;
     view.show_shape_names = app.shell.settings.display.shape_names;
     view.accent = settings_sync::chrome_in_force().accent;
-    view.matches = findings;
-    view.next_match = kept->next_match;
+    // While the player plays the engine the table is the game's moves alone: the losses, the
+    // findings they make and the engine's choices would say how it sees the game.
+    view.engine_hidden = app.commands.play.colour.has_value();
+    view.matches = view.engine_hidden ? nullptr : findings;
+    view.next_match = view.engine_hidden ? std::nullopt : kept->next_match;
     view.class_colors = class_colours(app.sync.board_style);
     for (std::size_t i = 0; i < rv.config.classes.thresholds.size(); ++i)
         view.class_names.push_back(review::classes::class_name(rv.config.classes, i));

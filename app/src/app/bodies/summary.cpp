@@ -10,6 +10,7 @@
 #include "app/panels/record_panels.h"
 #include "app/panels/summary/filter_change.h"
 #include "board_style.h"
+#include "i18n/i18n.h"
 #include "panels/summary/walk.h"
 #include "report/cache.h"
 
@@ -46,8 +47,12 @@ SummaryResult body(App& app, ImVec2 min, ImVec2 max, ImGuiID id) {
         .classes = rv.config.classes,
         .class_colours = style.class_colours,
         .engine_note = {},
+        .hidden = {},
     };
-    if (auto note = candidates::engine_note(app)) {
+    // The judged moves tell how the engine sees the game the player is playing against it.
+    if (app.commands.play.colour)
+        inputs.hidden = i18n::tr("report-hidden-play");
+    else if (auto note = candidates::engine_note(app)) {
         inputs.engine_note = [note = std::move(*note)]() {
             return move_info::engine_note(note);
         };

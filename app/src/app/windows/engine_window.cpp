@@ -1,5 +1,6 @@
 #include "app/windows/engine_window.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "moriv/base/log.h"
@@ -19,6 +20,7 @@
 #include "platform/device_access.h"
 #include "platform/spawn.h"
 #include "runtime.h"
+#include "windows/engine_setup/rescan_request.h"
 
 namespace moriv::app::windows::engine_window {
 namespace {
@@ -46,6 +48,14 @@ engine_setup::EngineRun run_of(const engine::IndicatorState& state, std::string&
     }
     return engine_setup::EngineRun::Absent;
 }
+
+// What a channel switch forgets: the last scan of the engines, the builds on offer, and the
+// counter that drops an answer to an earlier scan.
+struct ChannelScan {
+    std::optional<engine::EngineResolution>& last_scan;
+    std::optional<std::vector<moriv::engine::manifest::EngineAsset>>& engine_builds;
+    std::uint64_t& changes;
+};
 
 // The device files are opened only where a GPU of the machine is reported unusable.
 void check_device_access(es::SetupState& s) {
@@ -82,9 +92,6 @@ engine_setup::SetupWindowView view_of(App& app) {
     }
     if (e.model_in_use)
         view.model = e.model_in_use;
-    const auto& own = app.shell.settings.engine.own_executable;
-    view.own_in_use = view.run == engine_setup::EngineRun::Running && own && view.executable &&
-                      own->lexically_normal() == view.executable->lexically_normal();
     if (app.work) {
         // The version the engine answered with once it was ready.
         if (view.run == engine_setup::EngineRun::Running && app.work->engine &&
@@ -98,6 +105,17 @@ engine_setup::SetupWindowView view_of(App& app) {
             view.resolved = app.work->resolved->resolved;
         }
     }
+    // The engine runs the player's own KataGo when it runs the program typed for it, and no
+    // downloaded build's (a path kept from before may name one).
+    const auto& own = app.shell.settings.engine.own_executable;
+    const auto same = [](const std::filesystem::path& a, const std::filesystem::path& b) {
+        return a.lexically_normal() == b.lexically_normal();
+    };
+    view.own_in_use =
+        view.run == engine_setup::EngineRun::Running && own && view.executable &&
+        same(*own, *view.executable) &&
+        std::none_of(view.installed.begin(), view.installed.end(),
+                     [&](const auto& build) { return same(build.executable, *view.executable); });
     view.update = &app.shell.settings.update;
     view.installed_memory = engine::physical_memory();
     view.denied = e.setup.denied_devices;
@@ -177,7 +195,15 @@ void carry_out(App& app, const engine_setup::SetupRequest& request) {
             [&](const rq::SetChannel& r) {
                 engine.channel = r.channel;
                 es::clear_engine_catalog(s);
+                // The last scan of the engines and the builds it offered were the old
+                // channel's; the engines are scanned again beside the new channel's catalogue.
+                if (app.work) {
+                    ChannelScan scan{app.work->resolved, s.engine_offer,
+                                     app.work->resolve_requests};
+                    engine_setup::rescan_request(scan);
+                }
                 setup_flow::request_catalogs(app, true, false);
+                events::spawn_engine_resolve(app);
             },
             [&](const rq::JobAction& r) { setup_flow::start_engine_job(app, r.action); },
             [&](const rq::ShowLog&) {

@@ -98,6 +98,18 @@ void publish_row(std::int32_t row_number,
     }
 }
 
+// The row as the player sees it while the engine's view is hidden: the move alone.
+MoveRow without_engine(const MoveRow& r) {
+    MoveRow out = r;
+    out.change = {};
+    out.visits = {};
+    out.best = {};
+    out.best_point.reset();
+    out.best_shape = {};
+    out.class_index.reset();
+    return out;
+}
+
 void row(const RowStyle& style,
          std::size_t index,
          ImVec2 min,
@@ -105,7 +117,10 @@ void row(const RowStyle& style,
          bool striped,
          bool current,
          MovesResponse& response) {
-    const MoveRow& r = style.view.rows[index];
+    std::optional<MoveRow> plain;
+    if (style.view.engine_hidden)
+        plain = without_engine(style.view.rows[index]);
+    const MoveRow& r = plain ? *plain : style.view.rows[index];
     const MovesLayout& l = style.layout;
     const ImVec2 max(min.x + width, min.y + style.height);
     ImGui::SetCursorScreenPos(min);

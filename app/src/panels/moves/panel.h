@@ -41,6 +41,9 @@ struct MovesView {
     std::vector<std::string> class_names;   // what the accessibility record says of a class
     std::optional<widgets::Colour> accent;  // none: rgb(71, 114, 179)
     ImGuiID id = 0;                         // the area's id, for the panel's stored state
+    // The rows show their moves alone: no loss, visits or engine's choice (a game against the
+    // engine is under way).
+    bool engine_hidden = false;
 };
 
 // Where the pointer rests on a row: the row, its move's shape name, the best-move column, or

@@ -274,18 +274,22 @@ struct Drawer {
     }
 };
 
-void no_analysis(const SummaryInputs& in, SummaryResult& result) {
-    if (in.engine_note) {
-        result.engine_action = in.engine_note();
-        return;
-    }
-    const std::string text = i18n::tr("report-no-analysis");
+// A line that stands in place of the summary.
+void instead(const std::string& text) {
     ImGui::TextUnformatted(text.c_str());
     if (access::listening()) {
         const ImVec2 lo = ImGui::GetItemRectMin();
         const ImVec2 sz = ImGui::GetItemRectSize();
         access::add(access::Role::Text, text, {}, access::Bounds{lo.x, lo.y, sz.x, sz.y});
     }
+}
+
+void no_analysis(const SummaryInputs& in, SummaryResult& result) {
+    if (in.engine_note) {
+        result.engine_action = in.engine_note();
+        return;
+    }
+    instead(i18n::tr("report-no-analysis"));
 }
 
 SummaryCell count_cell(const SummaryInputs& in,
@@ -378,6 +382,11 @@ SummaryResult show(const SummaryInputs& in,
                                                          ImGui::GetWindowPos().y, size.x, size.y})
                             : 0;
     const access::Scope in_table(table);
+    if (in.hidden) {
+        instead(*in.hidden);
+        ImGui::EndChild();
+        return result;
+    }
     if (nothing_judged(in.report)) {
         no_analysis(in, result);
         ImGui::EndChild();

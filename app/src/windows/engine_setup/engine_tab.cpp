@@ -453,7 +453,11 @@ void choice(const SetupWindowView& view, std::optional<SetupRequest>& out) {
     const auto& list = list_in_use(s);
     bool refresh_failed_shown = false;
     if (list.empty()) {
-        if (s.engine_catalog.status == es::CatalogStatus::Failed) {
+        if (s.no_download_server) {
+            // Nothing to fetch: the player gets KataGo and a network by hand.
+            text_line(i18n::tr("wizard-no-server-how"));
+            refresh_failed_shown = true;
+        } else if (s.engine_catalog.status == es::CatalogStatus::Failed) {
             caution_line(
                 i18n::tr("wizard-catalog-fetch-failed", {{"message", s.engine_catalog.failure}}));
             if (row_button(i18n::tr("wizard-try-again")))
@@ -499,10 +503,12 @@ void choice(const SetupWindowView& view, std::optional<SetupRequest>& out) {
             if (same_path(e.executable, *engine.executable))
                 configured = &e;
 
-    // The chosen build's id; none with the own KataGo chosen.
+    // The chosen build's id; none with the own KataGo chosen. A program no installed build has
+    // is the player's own only once the installed builds are known: before that, a downloaded
+    // build in use would count as theirs.
     std::optional<std::string> chosen;
     const bool own_chosen =
-        engine.executable && !engine.executable->empty() && configured == nullptr;
+        view.resolved && engine.executable && !engine.executable->empty() && configured == nullptr;
     if (!own_chosen) {
         const auto wanted = backend_of(engine.backend);
         if (!wanted) {

@@ -8,6 +8,7 @@
 
 #include "moriv/base/text.h"
 #include "moriv/engine/options.h"
+#include "moriv/engine/resolve.h"
 
 #include "file_browser/entries.h"
 #include "i18n/i18n.h"
@@ -125,9 +126,11 @@ void own_katago_option(const SetupWindowView& view,
                        std::optional<SetupRequest>& out) {
     settings::EngineSection& engine = *view.engine;
     const ui_state::Id remembered_id = ui_state::id("engine_tab_own_katago");
+    // Until the option has drawn once, the path in the field is the one in force: opening the
+    // window puts no kept path back over the program a downloaded build set.
     auto remembered = ui_state::read<std::optional<std::filesystem::path>>(
                           ImGui::GetCurrentContext(), remembered_id)
-                          .value_or(std::nullopt);
+                          .value_or(engine.own_executable);
     if (own_chosen && engine.executable != remembered) {
         engine.own_executable = engine.executable;
         remembered = engine.executable;
@@ -167,9 +170,11 @@ void own_katago_option(const SetupWindowView& view,
     // The engine starts again when its program changes: a path being typed takes effect once
     // the field is left, not at every key.
     const bool editing = ImGui::IsItemActive();
+    // A field of spaces alone names no program: the engine then finds KataGo by itself.
     const std::optional<std::filesystem::path> now =
-        typed.empty() ? std::nullopt
-                      : std::optional<std::filesystem::path>(std::filesystem::path(typed));
+        moriv::text::trim(typed).empty()
+            ? std::nullopt
+            : std::optional<std::filesystem::path>(std::filesystem::path(typed));
     if (now != engine.own_executable)
         engine.own_executable = now;
     ImGui::SameLine();
@@ -219,6 +224,20 @@ std::optional<std::string> model_file_problem(const std::filesystem::path& file)
 }
 
 void model_tab(const SetupWindowView& view, std::optional<SetupRequest>& out) {
+    // A model configured by its path outside the models folder is one of the player's own: it
+    // joins the added files, so that it keeps its row once another model is in use.
+    if (view.engine != nullptr && view.engine->model && !view.engine->model->empty()) {
+        settings::EngineSection& engine = *view.engine;
+        const std::filesystem::path file = engine.model->lexically_normal();
+        const bool in_models_folder =
+            file.parent_path() ==
+            moriv::engine::resolve::models_dir(view.data_dir).lexically_normal();
+        const bool added = std::any_of(
+            engine.added_models.begin(), engine.added_models.end(),
+            [&](const std::filesystem::path& p) { return p.lexically_normal() == file; });
+        if (!in_models_folder && !added)
+            engine.added_models.push_back(*engine.model);
+    }
     heading(i18n::tr("wizard-models-yours"));
     if (view.model)
         text_line(i18n::tr("wizard-model-in-use", {{"path", path_text(view.model)}}));

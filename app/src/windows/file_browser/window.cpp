@@ -651,37 +651,51 @@ std::string modified_cell(const fb::BrowserEntry& entry) {
 std::string details_text(const fb::BrowserEntry& entry, const fb::Details* details) {
     std::vector<std::string> facts{entry.name};
     if (details != nullptr) {
-        std::visit(moriv::overloaded{
-                       [&](const fb::RecordDetails& r) {
-                           const auto& s = r.summary;
-                           if (s.komi) {
-                               char komi[32];
-                               std::snprintf(komi, sizeof komi, "%g", *s.komi);
-                               facts.push_back(
-                                   i18n::tr("files-details-komi", {{"komi", std::string(komi)}}));
-                           }
-                           facts.push_back(
-                               i18n::tr("files-details-handicap",
-                                        {{"stones", static_cast<double>(s.handicap.value_or(0))}}));
-                           facts.push_back(i18n::tr("files-details-size",
-                                                    {{"width", std::to_string(s.width)},
-                                                     {"height", std::to_string(s.height)}}));
-                           facts.push_back(i18n::tr(
-                               "units-moves", {{"count", static_cast<double>(s.move_count)}}));
-                       },
-                       [&](const fb::ModelDetails& m) {
-                           facts.push_back(m.name);
-                           facts.push_back(i18n::tr("files-details-model-format",
-                                                    {{"version", std::to_string(m.version)}}));
-                           facts.push_back(i18n::format_size(entry.size));
-                       },
-                       [&](const fb::Unreadable& u) { facts.push_back(u.text); },
-                       [&](const fb::TooLarge&) {
-                           facts.push_back(i18n::tr("files-details-too-large",
-                                                    {{"size", i18n::format_size(entry.size)}}));
-                       },
-                   },
-                   *details);
+        std::visit(
+            moriv::overloaded{
+                [&](const fb::RecordDetails& r) {
+                    const auto& s = r.summary;
+                    if (s.komi) {
+                        char komi[32];
+                        std::snprintf(komi, sizeof komi, "%g", *s.komi);
+                        facts.push_back(
+                            i18n::tr("files-details-komi", {{"komi", std::string(komi)}}));
+                    }
+                    facts.push_back(
+                        i18n::tr("files-details-handicap",
+                                 {{"stones", static_cast<double>(s.handicap.value_or(0))}}));
+                    facts.push_back(
+                        i18n::tr("files-details-size", {{"width", std::to_string(s.width)},
+                                                        {"height", std::to_string(s.height)}}));
+                    facts.push_back(
+                        i18n::tr("units-moves", {{"count", static_cast<double>(s.move_count)}}));
+                },
+                [&](const fb::ModelDetails& m) {
+                    facts.push_back(m.name);
+                    facts.push_back(i18n::tr("files-details-model-format",
+                                             {{"version", std::to_string(m.version)}}));
+                    const auto& t = m.training;
+                    if (t.family)
+                        facts.push_back(i18n::tr("files-details-model-run", {{"run", *t.family}}));
+                    if (t.size)
+                        facts.push_back(*t.size);
+                    if (t.steps)
+                        facts.push_back(i18n::tr("files-details-model-steps",
+                                                 {{"steps", std::to_string(*t.steps)},
+                                                  {"count", i18n::format_count(*t.steps)}}));
+                    if (t.rows)
+                        facts.push_back(i18n::tr("files-details-model-rows",
+                                                 {{"rows", std::to_string(*t.rows)},
+                                                  {"count", i18n::format_count(*t.rows)}}));
+                    facts.push_back(i18n::format_size(entry.size));
+                },
+                [&](const fb::Unreadable& u) { facts.push_back(u.text); },
+                [&](const fb::TooLarge&) {
+                    facts.push_back(i18n::tr("files-details-too-large",
+                                             {{"size", i18n::format_size(entry.size)}}));
+                },
+            },
+            *details);
     }
     return i18n::render::details(facts);
 }

@@ -51,23 +51,36 @@ std::string has_of(const es::InstallPlan& plan) {
     return plan.model && !plan.engine ? "model" : "engine";
 }
 
+// A button of the row under the text that answers `kind` when clicked.
+void action_button(const std::string& label, ActionKind kind, std::optional<FirstRunAction>& out) {
+    if (ImGui::Button(label.c_str()))
+        out = FirstRunAction{kind};
+    dialog_fields::record_item(access::Role::Button, label);
+}
+
 std::optional<FirstRunAction> retry_row() {
     gap(8);
     std::optional<FirstRunAction> out;
-    const std::string again = i18n::tr("wizard-try-again");
-    if (ImGui::Button(again.c_str()))
-        out = FirstRunAction{ActionKind::TryAgain};
-    dialog_fields::record_item(access::Role::Button, again);
+    action_button(i18n::tr("wizard-try-again"), ActionKind::TryAgain, out);
     ImGui::SameLine();
-    const std::string choose = i18n::tr("wizard-choose");
-    if (ImGui::Button(choose.c_str()))
-        out = FirstRunAction{ActionKind::Choose};
-    dialog_fields::record_item(access::Role::Button, choose);
+    action_button(i18n::tr("wizard-choose"), ActionKind::Choose, out);
+    return out;
+}
+
+// Without a download server: where KataGo and a network come from and where they go, with
+// Choose… for the Engine & Model window.
+std::optional<FirstRunAction> by_hand() {
+    rows::text_line(i18n::tr("wizard-no-server-how"));
+    gap(8);
+    std::optional<FirstRunAction> out;
+    action_button(i18n::tr("wizard-choose"), ActionKind::Choose, out);
     return out;
 }
 
 std::optional<FirstRunAction> without_plan(const es::SetupState& s) {
     using es::CatalogStatus;
+    if (s.no_download_server)
+        return by_hand();
     const bool engines_missing =
         s.engine_catalog.status != CatalogStatus::Loaded && !s.engine_offer;
     const bool models_missing = s.model_catalog.status != CatalogStatus::Loaded && !s.model_offer;
