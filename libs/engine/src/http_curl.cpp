@@ -96,6 +96,7 @@ public:
         } else if (answer.end != moriv::http::End::Answered) {
             ended.outcome = Outcome::Failed;
             ended.error = answer.detail;
+            ended.cut_short = answer.kind == moriv::http::FailureKind::CutShort;
         } else if (!send_head()) {
             // An empty body: the head is shown now, and the caller may still refuse it.
             ended.outcome = Outcome::Stopped;

@@ -46,6 +46,8 @@ enum class Outcome : std::uint8_t {
 struct Ended {
     Outcome outcome = Outcome::Done;
     std::string error;  // the client's own words, for Failed
+    // Failed because the connection closed before the length the answer announced.
+    bool cut_short = false;
 };
 
 // Sets the transfer's proxy options: the one place the program decides them lives in the
