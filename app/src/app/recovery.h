@@ -71,9 +71,6 @@ std::uint64_t now_seconds();
 // still offered).
 Source source_of(const document::Document& doc);
 
-// The document a restored copy opens as: its old name and save path, a fresh id, unsaved.
-document::Document restored_document(const Source& source);
-
 // The Meta as the pretty JSON text of the file (two spaces per level, no final line break).
 // Fails for a path that is not valid UTF-8.
 Result<std::string, std::string> meta_json(const Meta& meta);
