@@ -91,27 +91,6 @@ Document new_from_server(std::string_view server,
     return d;
 }
 
-Document from_recovery_source(const recovery::Source& source, std::vector<LoadWarning> warnings) {
-    namespace rs = recovery::source;
-    Document d = std::visit(
-        overloaded{[&](const rs::Untitled&) { return new_document(); },
-                   [&](const rs::File& f) {
-                       Document file = new_document();
-                       file.path = f.path;
-                       return file;
-                   },
-                   [&](const rs::Imported& i) { return new_imported(i.path, {}, {}, {}); },
-                   [&](const rs::Pasted&) { return new_pasted({}); },
-                   [&](const rs::Server& s) {
-                       return new_from_server(s.server, s.black, s.white, {});
-                   }},
-        source);
-    d.warnings = std::move(warnings);
-    // A restored copy is work the player has not saved.
-    d.unsaved_edits = true;
-    return d;
-}
-
 load_warning::Record record_warning(const sgf::Warning& w, std::string_view text) {
     return record_warning_in(w, sgf::LineIndex(text));
 }

@@ -25,7 +25,6 @@
 #include "moriv/sgf/record_format.h"
 
 #include "document_origin.h"
-#include "events/recovery_state.h"
 #include "io_error.h"
 
 namespace moriv::app::document {
@@ -104,8 +103,7 @@ Document new_document();
 // The documents of the origins that have no SGF file of their own, each with a fresh id and
 // the loader's warnings: a pasted record; a record converted from another format (its path,
 // format and the fields the importer kept); a record downloaded from a Go server (the server's
-// name, Black's and White's); and a recovery copy being restored, which opens unsaved under
-// its old name and save path.
+// name, Black's and White's). A recovery copy's is `from_recovery_source` (app/recovery.h).
 Document new_pasted(std::vector<LoadWarning> warnings);
 Document new_imported(std::filesystem::path path,
                       std::vector<LoadWarning> warnings,
@@ -115,7 +113,6 @@ Document new_from_server(std::string_view server,
                          std::string_view black,
                          std::string_view white,
                          std::vector<LoadWarning> warnings);
-Document from_recovery_source(const recovery::Source& source, std::vector<LoadWarning> warnings);
 
 struct LoadedRecord {
     game::Game game;

@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include "app/recovery.h"
 #include "describe.h"
 #include "i18n/i18n.h"
 #include "i18n/scoped_languages.h"

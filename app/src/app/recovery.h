@@ -161,3 +161,12 @@ void keep_for_next_start(App& app);
 void finish_session(RecoveryState& state);
 
 }  // namespace moriv::app::recovery
+
+namespace moriv::app::document {
+
+// The document a restored recovery copy opens as, with a fresh id and the loader's warnings:
+// its old name and save path (an untitled, file, imported, pasted or server document, the
+// last three through their own constructors), marked unsaved.
+Document from_recovery_source(const recovery::Source& source, std::vector<LoadWarning> warnings);
+
+}  // namespace moriv::app::document
