@@ -54,6 +54,9 @@ TEST(DocumentLoad, FailuresAndTheirMessages) {
                   "Could not load /games/x.sgf: it is not a game record"},
              Case{"controls", std::string(40, '\x02') + "(;GM[1];B[aa])",
                   "Could not load /games/x.sgf: it is not a game record"},
+             // A record the fuzzer found, whose escaped byte is a NUL.
+             Case{"escaped_nul", std::string("(;A[\xff\\\0\xff\xff\xffL];", 13),
+                  "Could not load /games/x.sgf: it is not a game record"},
          }) {
         SCOPED_TRACE(c.name);
         auto r = load(c.bytes, "x.sgf");
@@ -67,6 +70,7 @@ TEST(DocumentLoad, FailuresAndTheirMessages) {
     }
     // A record cut short, with a stray control byte in a comment, is text: it opens and says
     // what was repaired.
+    EXPECT_TRUE(load(std::string("(;A[\xff\\\x01\xff\xff\xffL];", 13), "x.sgf"));
     const auto cut = load("(;GM[1]SZ[9];B[ee]C[a\x01b];W[cc", "x.sgf");
     ASSERT_TRUE(cut);
     EXPECT_EQ(cut->game.main_line().size(), 3u);
