@@ -1,10 +1,82 @@
+// The Files and servers chapter: opening a game, the file browser, games from a server, saving,
+// copy and paste, and other formats.
+#include "help/examples/figures.h"
 #include "help/pages/being_written.h"
 #include "help/pages/pages.h"
+#include "help/pages/text.h"
+#include "i18n/i18n.h"
 
 namespace moriv::app::help::pages::files {
+namespace {
 
-HelpDoc opening(const PageContext& ctx) {
-    return being_written(ctx);
+using input::actions::Action;
+
+HelpFigure files_figure(std::uint8_t index) {
+    return HelpFigure{static_cast<std::uint8_t>(examples::Family::Files), index};
+}
+
+// A Terms row whose term is a message of its own (a button, a heading of the window), plain.
+HelpTerm message_term(const char* term_id, const char* text_id) {
+    return HelpTerm{i18n::tr(term_id), i18n::tr(text_id), std::nullopt, 255};
+}
+
+// A Terms row whose term is a fixed text, the same in every language.
+HelpTerm fixed_term(const char* term, const char* text_id) {
+    return HelpTerm{term, i18n::tr(text_id), std::nullopt, 255};
+}
+
+// The message with one argument set to a looked-up label, wrapped as a label span.
+std::string with_label(const char* id, const char* name, const char* label_id) {
+    return i18n::tr(id, {{name, label_span(i18n::tr(label_id))}});
+}
+
+}  // namespace
+
+HelpDoc opening(const PageContext&) {
+    const std::string replace_title = i18n::tr("files-replace-title");
+    HelpDoc doc;
+    doc.lead = i18n::tr("help-files-opening-lead");
+    doc.blocks.reserve(12);
+    doc.blocks.emplace_back(block::Figure{files_figure(0)});
+    doc.blocks.emplace_back(block::Subheading{i18n::tr("help-files-opening-ways-heading")});
+    doc.blocks.emplace_back(block::Terms{{
+        command_term(Action::NewGame, i18n::tr("help-files-opening-new-text")),
+        command_term(Action::Open, i18n::tr("help-files-opening-open-text")),
+        HelpTerm{i18n::tr("menu-open-recent-title"),
+                 with_label("help-files-opening-recent-text", "clear", "menu-open-recent-clear"),
+                 std::nullopt, 255},
+        message_term("help-files-opening-drop", "help-files-opening-drop-text"),
+        command_term(Action::PasteSgf, i18n::tr("help-files-opening-paste-text")),
+        command_term(Action::OpenFromServer, i18n::tr("help-files-opening-server-text")),
+        command_term(Action::OpenFromUrl, i18n::tr("help-files-opening-url-text")),
+        message_term("help-files-opening-system", "help-files-opening-system-text"),
+        message_term("help-files-opening-thumbnails", "help-files-opening-thumbnails-text"),
+    }});
+    doc.blocks.emplace_back(block::Subheading{i18n::tr("help-files-opening-what-heading")});
+    doc.blocks.emplace_back(block::Bullets{{
+        i18n::tr("help-files-opening-what-last"),
+        i18n::tr("help-files-opening-what-analysis"),
+        i18n::tr("help-files-opening-what-several"),
+        i18n::tr("help-files-opening-what-reset"),
+        i18n::tr("help-files-opening-what-problems"),
+    }});
+    doc.blocks.emplace_back(block::Subheading{i18n::tr("help-files-opening-replace-heading")});
+    doc.blocks.emplace_back(block::Paragraph{
+        i18n::tr("help-files-opening-replace", {{"title", label_span(replace_title)}})});
+    doc.blocks.emplace_back(block::Terms{{
+        message_term("files-replace-save", "help-files-opening-replace-save-text"),
+        message_term("files-replace-replace", "help-files-opening-replace-yes-text"),
+        message_term("files-replace-cancel", "help-files-opening-replace-no-text"),
+    }});
+    doc.blocks.emplace_back(block::Tip{i18n::tr("help-files-opening-tip")});
+    doc.blocks.emplace_back(block::Subheading{i18n::tr("help-files-opening-commands-heading")});
+    doc.blocks.emplace_back(
+        block::CommandTable{{Action::NewGame, Action::Open, Action::OpenFromServer,
+                             Action::OpenFromUrl, Action::PasteSgf}});
+    doc.blocks.emplace_back(
+        block::SeeAlso{{HelpPage::FileBrowser, HelpPage::Servers, HelpPage::OtherFormats,
+                        HelpPage::Saving, HelpPage::Clipboard}});
+    return doc;
 }
 
 HelpDoc browser(const PageContext& ctx) {
@@ -15,8 +87,56 @@ HelpDoc servers(const PageContext& ctx) {
     return being_written(ctx);
 }
 
-HelpDoc saving(const PageContext& ctx) {
-    return being_written(ctx);
+HelpDoc saving(const PageContext&) {
+    const std::string maps = label_span(i18n::tr("settings-analysis-save-maps"));
+    HelpDoc doc;
+    doc.lead = i18n::tr("help-files-saving-lead");
+    doc.blocks.reserve(20);
+    doc.blocks.emplace_back(block::Paragraph{i18n::tr("help-files-saving-what")});
+    doc.blocks.emplace_back(block::Figure{files_figure(3)});
+    doc.blocks.emplace_back(block::Subheading{i18n::tr("help-files-saving-commands-heading")});
+    doc.blocks.emplace_back(block::Terms{{
+        command_term(Action::Save, i18n::tr("help-files-saving-save-text")),
+        command_term(Action::SaveAs, i18n::tr("help-files-saving-save-as-text")),
+        command_term(Action::SaveWithoutAnalysis, i18n::tr("help-files-saving-without-text")),
+    }});
+    doc.blocks.emplace_back(block::Subheading{i18n::tr("help-files-saving-writes-heading")});
+    doc.blocks.emplace_back(block::Terms{{
+        message_term("help-files-saving-tree", "help-files-saving-tree-text"),
+        fixed_term("MVA", "help-files-saving-mva-text"),
+        fixed_term("SBKV, SBKS", "help-files-saving-sbkv-text"),
+        fixed_term("MVN", "help-files-saving-mvn-text"),
+        fixed_term("AP, CA", "help-files-saving-root-text"),
+        message_term("help-files-saving-foreign", "help-files-saving-foreign-text"),
+    }});
+    doc.blocks.emplace_back(block::Paragraph{i18n::tr("help-files-saving-no-comments")});
+    doc.blocks.emplace_back(block::Subheading{i18n::tr("help-files-saving-safe-heading")});
+    doc.blocks.emplace_back(block::Paragraph{i18n::tr("help-files-saving-safe")});
+    doc.blocks.emplace_back(block::Paragraph{i18n::tr(
+        "help-files-saving-notices", {{"again", label_span(i18n::tr("files-save-again"))},
+                                      {"save_as", label_span(i18n::tr("files-save-as"))}})});
+    doc.blocks.emplace_back(block::Subheading{i18n::tr("help-files-saving-quit-heading")});
+    doc.blocks.emplace_back(block::Paragraph{i18n::tr("help-files-saving-dot")});
+    doc.blocks.emplace_back(
+        block::Paragraph{with_label("help-files-saving-quit", "title", "files-quit-title")});
+    doc.blocks.emplace_back(block::Terms{{
+        message_term("files-quit-save", "help-files-saving-quit-save-text"),
+        message_term("files-quit-discard", "help-files-saving-quit-discard-text"),
+        message_term("files-quit-cancel", "help-files-saving-quit-cancel-text"),
+    }});
+    doc.blocks.emplace_back(block::Subheading{i18n::tr("help-files-saving-recovery-heading")});
+    doc.blocks.emplace_back(
+        block::Paragraph{i18n::tr("help-files-saving-recovery",
+                                  {{"title", label_span(i18n::tr("files-recovery-title"))},
+                                   {"restore", label_span(i18n::tr("files-recovery-restore"))},
+                                   {"discard", label_span(i18n::tr("files-recovery-discard"))}})});
+    doc.blocks.emplace_back(block::Tip{i18n::tr("help-files-saving-tip", {{"setting", maps}})});
+    doc.blocks.emplace_back(block::Subheading{i18n::tr("help-files-opening-commands-heading")});
+    doc.blocks.emplace_back(
+        block::CommandTable{{Action::Save, Action::SaveAs, Action::SaveWithoutAnalysis}});
+    doc.blocks.emplace_back(block::SeeAlso{{HelpPage::Opening, HelpPage::Clipboard,
+                                            HelpPage::OtherFormats, HelpPage::SettingsAnalysis}});
+    return doc;
 }
 
 HelpDoc clipboard(const PageContext& ctx) {

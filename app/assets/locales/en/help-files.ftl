@@ -1,0 +1,122 @@
+### Scenes: help
+### Help › Files and servers: opening a game, the file browser, games from a server, saving,
+### copy and paste, and other programs' records and analysis.
+###
+### Placeables: a name of a command, control, window or setting arrives already styled as a
+### label, exactly as the window shows it; none of these texts holds a key chord.
+
+## Opening a game
+
+# The lead, under the page title.
+help-files-opening-lead = Moriv.AI opens SGF files and imports records in the GIB, NGF and UGF formats. A game can come from a file, from a file dropped on the window, from the clipboard or from a Go server.
+# Heading of the list of ways in.
+help-files-opening-ways-heading = Ways to open a game
+# Text of the New… row.
+help-files-opening-new-text = Starts an empty game. Its window asks for the players, the rules, the board size, the handicap, the komi and the time; the komi and the placement of handicap stones follow the rules you choose.
+# Text of the Open… row.
+help-files-opening-open-text = Opens a record from your disk through Moriv.AI's own file browser.
+# Text of the Open Recent row. $clear: the submenu's clearing row.
+help-files-opening-recent-text = Lists the last ten games you opened or saved, the newest first. A game whose file is gone is greyed out. { $clear } empties the list.
+# Term: dropping a file on the window.
+help-files-opening-drop = Drop a file
+# Text of the Drop a file row.
+help-files-opening-drop-text = Drag a record onto the window. While you drag, the window shows whether it can open the file. If you drop several files, only the first opens, and a notice says how many were left out.
+# Text of the Paste SGF row.
+help-files-opening-paste-text = Opens the record on the clipboard: text in SGF, GIB, NGF or UGF. A link to a game is downloaded, as Open from URL does.
+# Text of the Open from Server… row.
+help-files-opening-server-text = Lists the games of players you add on Kelvara, FoxWQ, Tencent, KGS or Yike, and opens the one you choose.
+# Text of the Open from URL… row.
+help-files-opening-url-text = Downloads the record a link points to. Links to games, reviews and demo boards on Kelvara, to games on Dragon Go Server, and to files and gists on GitHub all work. A link on the clipboard is already in the field when the window opens.
+# Term: records opened by the operating system.
+help-files-opening-system = From your system
+# Text of the From your system row.
+help-files-opening-system-text = A file or link named when Moriv.AI starts opens at once. While Moriv.AI runs, a record you open from your file manager opens in the running window, which comes to the front. You can tell Windows, macOS or Linux to open SGF, GIB, NGF and UGF files with Moriv.AI.
+# Term: pictures of records in the file manager.
+help-files-opening-thumbnails = Thumbnails in your file manager
+# Text of the thumbnails row.
+help-files-opening-thumbnails-text = Once Moriv.AI is installed, Windows Explorer and the Linux file managers that show thumbnails draw each record's final position as its picture.
+# Heading of what happens when a record opens.
+help-files-opening-what-heading = What happens when a game opens
+# Bullet: where the view lands.
+help-files-opening-what-last = The board shows the last move of the main line.
+# Bullet: saved analysis.
+help-files-opening-what-analysis = Analysis saved in the file shows at once, whether Moriv.AI, KaTrain, Lizzie or Sabaki saved it.
+# Bullet: a file with several games.
+help-files-opening-what-several = A file that holds several games opens the first one with a notice; Save then asks for a new file, so the other games are never lost.
+# Bullet: what is reset.
+help-files-opening-what-reset = The undo history, collapsed branches, the find bar, the analysis mode, guess mode and the analysis regions start afresh, and the tool goes back to Play.
+# Bullet: damaged files.
+help-files-opening-what-problems = A file that loads with problems opens with a warning. A file that cannot be read leaves the game on screen as it was, and the notice says why.
+# Heading of the replace question.
+help-files-opening-replace-heading = Replacing a game with unsaved edits
+# Paragraph. $title: the question window's title, with its question mark.
+help-files-opening-replace = Moriv.AI holds one game at a time. When the game on screen has edits you have not saved, opening another first asks { $title } It names the incoming game and its number of moves.
+# Text of the Save first button.
+help-files-opening-replace-save-text = Saves the game on screen, asking for a name if it has none, then opens the new one.
+# Text of the Replace button.
+help-files-opening-replace-yes-text = Drops the unsaved edits and opens the new game.
+# Text of the Cancel button.
+help-files-opening-replace-no-text = Keeps the game on screen as it is; the new game is not opened.
+# Tip.
+help-files-opening-tip = Analysis found since the last save does not count as an unsaved edit: it never stops you from replacing the game or quitting.
+# Heading of the command table; the Saving and Copy and paste pages use it too.
+help-files-opening-commands-heading = Commands
+
+## Saving
+
+# The lead, under the page title.
+help-files-saving-lead = Saving writes the game and everything the engine found about it into one SGF file, so the review is still there when you open the file again.
+# Paragraph before the example.
+help-files-saving-what = Other programs read the file as an ordinary SGF game. The analysis travels in properties of its own, which they skip.
+# Heading of the three save commands.
+help-files-saving-commands-heading = Save, Save As and Save Without Analysis
+# Text of the Save row.
+help-files-saving-save-text = Writes to the game's own file. A new, imported, server or pasted game has no file yet, so Save asks where to put it.
+# Text of the Save As… row.
+help-files-saving-save-as-text = Asks for a new name; from then on the game is that file. It suggests the game's own file name, or for a game without one the players' names, with the server for a server game and with the game's date otherwise.
+# Text of the Save Without Analysis… row.
+help-files-saving-without-text = Writes a copy with no analysis at all, neither Moriv.AI's nor any other program's. The game keeps its own file, and stays unsaved if it was.
+# Heading of what a save writes.
+help-files-saving-writes-heading = What a save writes
+# Term: the game itself.
+help-files-saving-tree = The game
+# Text of The game row.
+help-files-saving-tree-text = Every move, variation, comment, mark, drawing and game detail, each property where it was.
+# Text of the MVA row.
+help-files-saving-mva-text = Moriv.AI's analysis of each analyzed move: the score, the win rate, the candidate moves and the lines explored in the Darodavuz panels, and, with the maps setting on, the ownership and policy maps. It is compressed, so it reads as a long run of letters.
+# Text of the SBKV, SBKS row.
+help-files-saving-sbkv-text = The win rate and score of each analyzed position in the form Sabaki uses, so that Sabaki and other tools can draw them.
+# Text of the MVN row.
+help-files-saving-mvn-text = On the first node: the models the analysis came from, so that a later run can tell when it uses another model.
+# Text of the AP, CA row.
+help-files-saving-root-text = On the first node: the program that wrote the file and its text encoding, UTF-8, as in any SGF file.
+# Term: analysis other programs saved.
+help-files-saving-foreign = Other programs' analysis
+# Text of that row.
+help-files-saving-foreign-text = Analysis saved by KaTrain, Lizzie or Sabaki is written back exactly as it was read.
+# Paragraph on comments.
+help-files-saving-no-comments = Moriv.AI writes no commentary of its own into the game's comments.
+# Heading of how a save is made safe.
+help-files-saving-safe-heading = A save you can count on
+# Paragraph.
+help-files-saving-safe = The whole file is written beside the old one and then put in its place, so a crash or a full disk never leaves half a file. The writing runs in the background while you go on.
+# Paragraph. $again: the notice's button for saving once more; $save_as: the failed save's button.
+help-files-saving-notices = A notice confirms each save. If you edited the game, or new analysis arrived, while the file was being written, the notice offers { $again }. A save that fails says why and offers { $save_as }
+# Heading of unsaved edits and quitting.
+help-files-saving-quit-heading = Unsaved edits and quitting
+# Paragraph on the unsaved marker.
+help-files-saving-dot = While the game has unsaved edits, its name at the right end of the menu bar ends with a dot and the window's title starts with an asterisk. On macOS the name is in the title bar, and the close button shows a dot.
+# Paragraph. $title: the quit question's title.
+help-files-saving-quit = Quitting, or closing the window, with unsaved edits opens { $title }, which asks what to do:
+# Text of the Save and quit button.
+help-files-saving-quit-save-text = Stops the engine and saves, asking for a name if the game has none. Moriv.AI quits once the file is written; if the save fails, the question comes back.
+# Text of the Discard and quit button.
+help-files-saving-quit-discard-text = Quits without saving.
+# Text of the Cancel button.
+help-files-saving-quit-cancel-text = Stays in Moriv.AI.
+# Heading of the recovery copy.
+help-files-saving-recovery-heading = If Moriv.AI closes unexpectedly
+# Paragraph. $title: the restore window's title; $restore, $discard: its buttons.
+help-files-saving-recovery = While the game has unsaved edits or analysis, Moriv.AI keeps a copy of it, analysis and all, in its data folder, and brings the copy up to date a minute after each change. Quitting deletes the copy, whatever you answer about unsaved changes. After a crash or a power cut, the next start opens { $title } { $restore } opens the copy as a game with unsaved edits under its old name, so Save writes it back where it was. { $discard } deletes the copy.
+# Tip. $setting: the Analysis tab's maps checkbox.
+help-files-saving-tip = The ownership and policy maps make up most of a file's size. To make files smaller, turn off { $setting } under Settings › Analysis.
