@@ -120,3 +120,65 @@ help-files-saving-recovery-heading = If Moriv.AI closes unexpectedly
 help-files-saving-recovery = While the game has unsaved edits or analysis, Moriv.AI keeps a copy of it, analysis and all, in its data folder, and brings the copy up to date a minute after each change. Quitting deletes the copy, whatever you answer about unsaved changes. After a crash or a power cut, the next start asks { $title } Choose { $restore } to open the copy as a game with unsaved edits under its old name, so that Save writes it back where it was, or { $discard } to delete the copy.
 # Tip. $setting: the Analysis tab's maps checkbox.
 help-files-saving-tip = The ownership and policy maps make up most of a file's size. To make files smaller, turn off { $setting } under Settings › Analysis.
+
+## Copy and paste
+
+# The lead, under the page title.
+help-files-clipboard-lead = Copy a game, or one branch of it, as SGF text to paste into another program or a message, and paste games and branches back in.
+# Paragraph on the two pairs of commands.
+help-files-clipboard-two = There are two pairs of commands. The pair for the whole game is in the File menu; the pair for one branch is in the Edit menu and in the tree's right-click menu.
+# Heading of the whole-game commands.
+help-files-clipboard-game-heading = A whole game
+# Text of the Copy SGF row.
+help-files-clipboard-copy-sgf-text = Copies the whole game, with its analysis, as SGF text: the same text a save writes.
+# Text of the Paste SGF row.
+help-files-clipboard-paste-sgf-text = Opens the game on the clipboard in place of the one on screen.
+# Heading of the branch commands.
+help-files-clipboard-branch-heading = One branch
+# Text of the Copy Branch row.
+help-files-clipboard-copy-branch-text = Copies the branch that starts at the current position, as the moves of a game. The analysis stays behind.
+# Text of the Cut Branch row.
+help-files-clipboard-cut-branch-text = Copies the branch from the current position and then removes it from the tree.
+# Text of the Paste Branch row.
+help-files-clipboard-paste-branch-text = Chosen from a menu, adds the branch on the clipboard as a variation at the current position. Pressed as its key, it opens a whole game copied from somewhere else, as Paste SGF does.
+# Heading of pasting a game.
+help-files-clipboard-paste-heading = Pasting a game
+# Bullet. $title: the replace question's window title.
+help-files-clipboard-paste-ask = Moriv.AI asks { $title } before a pasted game takes the place of one with unsaved edits, and whenever the pasted text did not read cleanly.
+# Bullet.
+help-files-clipboard-paste-import = A pasted game has no file until its first Save, which asks for a name. The file of the game it replaced stays as it was.
+# Tip.
+help-files-clipboard-tip = In a text box, such as a comment, the paste keys paste text into the box, not a game.
+
+## Other formats and programs
+
+# The lead, under the page title.
+help-files-formats-lead = Besides SGF, Moriv.AI imports the records of other Go servers, and it reads the analysis that KaTrain, Lizzie and Sabaki save in their SGF files.
+# Heading of the other record formats.
+help-files-formats-import-heading = Other record formats
+# Text of the GIB row.
+help-files-formats-gib-text = Records of Tygem and FoxWQ.
+# Text of the NGF row.
+help-files-formats-ngf-text = Records of WBaduk.
+# Text of the UGF, UGI row.
+help-files-formats-ugf-text = Records of Pandanet, with their review comments.
+# Paragraph. $properties: the name of the SGF Properties panel.
+help-files-formats-import = An imported record becomes an SGF game, built from its header's details and then its moves. Nothing is written until you save, and the first save asks for an SGF file name. Until then the menu bar shows the game as imported, and the { $properties } panel shows the record's own header as it was read.
+# Heading of other programs' analysis.
+help-files-formats-analysis-heading = Other programs' analysis
+# Paragraph.
+help-files-formats-analysis = When such a file opens, its analysis shows on the board and in the chart at once, before the engine has looked at anything. What each program saves differs:
+# Bullet: the engine's own analysis.
+help-files-formats-analysis-deeper = The engine still analyzes the game. Where its own search of a position goes at least as deep, its result takes the place of the one read from the file.
+# Bullet: saving.
+help-files-formats-analysis-save = A save writes the other program's analysis back exactly as it was read, beside Moriv.AI's own.
+# Bullet: Sabaki.
+help-files-formats-analysis-sabaki = Sabaki saves only the win rate and the score, so its positions show no candidate moves until the engine has looked at them.
+# Paragraph. $setting: the Analysis tab's maps checkbox.
+help-files-formats-maps-note = Moriv.AI's own files also hold the ownership and policy maps, while { $setting } is on.
+# Heading of analysis from another model.
+help-files-formats-network-heading = Analysis from another model
+# Paragraph. $recompute: the notice's button.
+help-files-formats-network = A saved file names the models its analysis came from. If the engine now runs another model, a notice says so when the file opens. { $recompute } analyzes the game again with the current model; dismissing the notice keeps the saved analysis.
+# Tip. $without: the Save Without Analysis command.
+help-files-formats-tip = { $without } leaves out every program's analysis, not only Moriv.AI's.

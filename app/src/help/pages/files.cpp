@@ -1,5 +1,6 @@
 // The Files and servers chapter: opening a game, the file browser, games from a server, saving,
 // copy and paste, and other formats.
+#include "areas.h"
 #include "help/examples/figures.h"
 #include "help/pages/being_written.h"
 #include "help/pages/pages.h"
@@ -139,12 +140,70 @@ HelpDoc saving(const PageContext&) {
     return doc;
 }
 
-HelpDoc clipboard(const PageContext& ctx) {
-    return being_written(ctx);
+HelpDoc clipboard(const PageContext&) {
+    HelpDoc doc;
+    doc.lead = i18n::tr("help-files-clipboard-lead");
+    doc.blocks.reserve(12);
+    doc.blocks.emplace_back(block::Paragraph{i18n::tr("help-files-clipboard-two")});
+    doc.blocks.emplace_back(block::Figure{files_figure(4)});
+    doc.blocks.emplace_back(block::Subheading{i18n::tr("help-files-clipboard-game-heading")});
+    doc.blocks.emplace_back(block::Terms{{
+        command_term(Action::CopySgf, i18n::tr("help-files-clipboard-copy-sgf-text")),
+        command_term(Action::PasteSgf, i18n::tr("help-files-clipboard-paste-sgf-text")),
+    }});
+    doc.blocks.emplace_back(block::Subheading{i18n::tr("help-files-clipboard-branch-heading")});
+    doc.blocks.emplace_back(block::Terms{{
+        command_term(Action::CopySubtree, i18n::tr("help-files-clipboard-copy-branch-text")),
+        command_term(Action::CutSubtree, i18n::tr("help-files-clipboard-cut-branch-text")),
+        command_term(Action::PasteSubtree, i18n::tr("help-files-clipboard-paste-branch-text")),
+    }});
+    doc.blocks.emplace_back(block::Subheading{i18n::tr("help-files-clipboard-paste-heading")});
+    doc.blocks.emplace_back(block::Bullets{{
+        with_label("help-files-clipboard-paste-ask", "title", "files-replace-title"),
+        i18n::tr("help-files-clipboard-paste-import"),
+    }});
+    doc.blocks.emplace_back(block::Tip{i18n::tr("help-files-clipboard-tip")});
+    doc.blocks.emplace_back(block::Subheading{i18n::tr("help-files-opening-commands-heading")});
+    doc.blocks.emplace_back(
+        block::CommandTable{{Action::CopySgf, Action::PasteSgf, Action::CopySubtree,
+                             Action::CutSubtree, Action::PasteSubtree}});
+    doc.blocks.emplace_back(block::SeeAlso{
+        {HelpPage::TreeEdits, HelpPage::Opening, HelpPage::Saving, HelpPage::OtherFormats}});
+    return doc;
 }
 
-HelpDoc formats(const PageContext& ctx) {
-    return being_written(ctx);
+HelpDoc formats(const PageContext&) {
+    const std::string maps = label_span(i18n::tr("settings-analysis-save-maps"));
+    HelpDoc doc;
+    doc.lead = i18n::tr("help-files-formats-lead");
+    doc.blocks.reserve(12);
+    doc.blocks.emplace_back(block::Subheading{i18n::tr("help-files-formats-import-heading")});
+    doc.blocks.emplace_back(block::Terms{{
+        fixed_term("GIB", "help-files-formats-gib-text"),
+        fixed_term("NGF", "help-files-formats-ngf-text"),
+        fixed_term("UGF, UGI", "help-files-formats-ugf-text"),
+    }});
+    doc.blocks.emplace_back(block::Paragraph{
+        i18n::tr("help-files-formats-import",
+                 {{"properties", label_span(areas::name(areas::Editor::Properties))}})});
+    doc.blocks.emplace_back(block::Subheading{i18n::tr("help-files-formats-analysis-heading")});
+    doc.blocks.emplace_back(block::Paragraph{i18n::tr("help-files-formats-analysis")});
+    doc.blocks.emplace_back(block::Figure{files_figure(5)});
+    doc.blocks.emplace_back(block::Bullets{{
+        i18n::tr("help-files-formats-analysis-deeper"),
+        i18n::tr("help-files-formats-analysis-save"),
+        i18n::tr("help-files-formats-analysis-sabaki"),
+    }});
+    doc.blocks.emplace_back(
+        block::Paragraph{i18n::tr("help-files-formats-maps-note", {{"setting", maps}})});
+    doc.blocks.emplace_back(block::Subheading{i18n::tr("help-files-formats-network-heading")});
+    doc.blocks.emplace_back(
+        block::Paragraph{with_label("help-files-formats-network", "recompute", "files-recompute")});
+    doc.blocks.emplace_back(block::Tip{i18n::tr(
+        "help-files-formats-tip", {{"without", command_label(Action::SaveWithoutAnalysis)}})});
+    doc.blocks.emplace_back(block::SeeAlso{
+        {HelpPage::Opening, HelpPage::Saving, HelpPage::Reanalyze, HelpPage::PanelProperties}});
+    return doc;
 }
 
 }  // namespace moriv::app::help::pages::files
