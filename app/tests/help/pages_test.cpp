@@ -104,6 +104,7 @@ TEST(HelpPages, EachWrittenPageHasItsBlocksInOrderNoneEmptyAndNoMissingMessage) 
         {HelpPage::Saving, "PFHTHTPHPPHPPTHPIHCS", {3, 6, 3, 3, 4}},
         {HelpPage::Clipboard, "PFHTHTHBIHCS", {2, 3, 2, 5, 4}},
         {HelpPage::OtherFormats, "HTPHPFBPHPIS", {3, 3, 4}},
+        {HelpPage::SettingsAnalysis, "HPPUPWHPFTIHPTHTFHTHPTHTS", {1, 3, 4, 10, 7, 4, 1, 5}},
     };
     const input::keymap::Keymap km =
         input::keymap::keymap_for(input::keymap::KeyPreset::Katrain, {});

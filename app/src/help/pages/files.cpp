@@ -6,6 +6,7 @@
 #include "help/pages/pages.h"
 #include "help/pages/text.h"
 #include "i18n/i18n.h"
+#include "settings/settings.h"
 
 namespace moriv::app::help::pages::files {
 namespace {
@@ -44,7 +45,9 @@ HelpDoc opening(const PageContext&) {
         command_term(Action::NewGame, i18n::tr("help-files-opening-new-text")),
         command_term(Action::Open, i18n::tr("help-files-opening-open-text")),
         HelpTerm{i18n::tr("menu-open-recent-title"),
-                 with_label("help-files-opening-recent-text", "clear", "menu-open-recent-clear"),
+                 i18n::tr("help-files-opening-recent-text",
+                          {{"count", static_cast<double>(::moriv::app::settings::MAX_RECENT_FILES)},
+                           {"clear", label_span(i18n::tr("menu-open-recent-clear"))}}),
                  std::nullopt, 255},
         message_term("help-files-opening-drop", "help-files-opening-drop-text"),
         command_term(Action::PasteSgf, i18n::tr("help-files-opening-paste-text")),

@@ -1,18 +1,27 @@
 #include "help/pages/options.h"
 
+#include <cmath>
+
 #include "i18n/i18n.h"
 #include "i18n/numbers.h"
 #include "i18n/units.h"
 
 namespace moriv::app::help::pages::settings {
-namespace {
 
 std::string with_unit(std::string number, const char* unit_id) {
-    number += i18n::tr(unit_id);
+    if (unit_id != nullptr)
+        number += i18n::tr(unit_id);
     return number;
 }
 
-}  // namespace
+std::uint8_t limit_decimals(double value) {
+    for (std::uint8_t d = 0; d < 2; ++d) {
+        const double scaled = value * std::pow(10.0, d);
+        if (std::abs(scaled - std::round(scaled)) < 1e-9)
+            return d;
+    }
+    return 2;
+}
 
 std::string number_text(double value, std::uint8_t decimals) {
     return i18n::numbers::format_number(i18n::current_langid(), value, decimals);

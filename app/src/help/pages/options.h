@@ -24,6 +24,13 @@ namespace moriv::app::help::pages::settings {
 // writes numbers ("1,000", "0.2", "0,2" in German).
 std::string number_text(double value, std::uint8_t decimals);
 
+// The number text followed straight by the unit message `unit_id` (a Settings window unit,
+// such as a number field's own); the number alone when there is none.
+std::string with_unit(std::string number, const char* unit_id);
+
+// The fewest decimals, up to 2, that write a field's limit exactly (3600, 0.1, 0.05).
+std::uint8_t limit_decimals(double value);
+
 // The number text followed straight by the unit message the Settings window puts after its
 // fields ("settings-unit-ms" and the others; each carries its own leading space or none).
 std::string unit_ms(std::string number);

@@ -1,10 +1,199 @@
+// The Settings chapter: one page per tab of the Settings window. The defaults the pages state
+// come from a default settings record made for each build, the ranges from the limits the
+// window's own fields keep to.
+#include "settings/settings.h"
+
+#include "help/examples/figures.h"
 #include "help/pages/being_written.h"
+#include "help/pages/options.h"
 #include "help/pages/pages.h"
+#include "help/pages/text.h"
+#include "i18n/choices.h"
+#include "i18n/i18n.h"
+#include "i18n/numbers.h"
+#include "i18n/units.h"
+#include "windows/settings/analysis_limits.h"
 
 namespace moriv::app::help::pages::settings {
+namespace {
+
+using input::actions::Action;
+using windows::settings_window::NumberRow;
+namespace limits = windows::settings_window::analysis_limits;
+
+HelpFigure settings_figure(std::uint8_t index) {
+    return HelpFigure{static_cast<std::uint8_t>(examples::Family::Settings), index};
+}
+
+// A number option's row: its default with the page's decimals, its field's limits, each with
+// the field's unit.
+HelpTerm number_term(const char* label_id,
+                     const char* text_id,
+                     double default_value,
+                     std::uint8_t decimals,
+                     const NumberRow& field) {
+    return option_term(
+        i18n::tr(label_id), i18n::tr(text_id),
+        range_line(with_unit(number_text(default_value, decimals), field.unit),
+                   with_unit(number_text(field.min, limit_decimals(field.min)), field.unit),
+                   with_unit(number_text(field.max, limit_decimals(field.max)), field.unit)));
+}
+
+HelpTerm checkbox_term(const char* label_id, const char* text_id, bool on_by_default) {
+    return option_term(i18n::tr(label_id), i18n::tr(text_id), on_off_line(on_by_default));
+}
+
+// A mistake class's name as the window shows it: the record's own name when set, else the
+// built-in one.
+std::string class_name(const ::moriv::app::settings::AnalysisSection& a, std::size_t i) {
+    if (i < a.class_names.size() && a.class_names[i] && !a.class_names[i]->empty())
+        return *a.class_names[i];
+    return i18n::review_class_name(i);
+}
+
+}  // namespace
 
 HelpDoc analysis(const PageContext& ctx) {
-    return being_written(ctx);
+    const ::moriv::app::settings::Settings defaults{};
+    const auto& engine = defaults.engine;
+    const auto& a = defaults.analysis;
+
+    std::vector<std::string> thresholds;
+    thresholds.reserve(a.thresholds.size());
+    for (auto it = a.thresholds.rbegin(); it != a.thresholds.rend(); ++it)
+        thresholds.push_back(i18n::numbers::points_text(*it));
+    std::vector<std::string> classes;
+    classes.reserve(a.thresholds.size());
+    for (std::size_t i = 0; i < a.thresholds.size(); ++i)
+        classes.push_back(class_name(a, i));
+
+    const std::vector<std::string> tabs{
+        i18n::tr("settings-tab-general"), i18n::tr("settings-tab-analysis"),
+        i18n::tr("settings-tab-theme"), i18n::tr("settings-tab-display"),
+        i18n::tr("settings-tab-keys")};
+    const NumberRow& scale = limits::THRESHOLD;
+
+    HelpDoc doc;
+    doc.lead = i18n::tr("help-settings-analysis-lead");
+    doc.blocks.reserve(25);
+    doc.blocks.emplace_back(block::Subheading{i18n::tr("help-settings-window-heading")});
+    doc.blocks.emplace_back(block::Paragraph{
+        i18n::tr("help-settings-window", {{"key", shortcut_or_menu_path(ctx, Action::ShowSettings)},
+                                          {"tabs", i18n::render::list(tabs)}})});
+    doc.blocks.emplace_back(block::Paragraph{
+        i18n::tr("help-settings-general",
+                 {{"general", label_span(i18n::tr("settings-tab-general"))},
+                  {"experience", label_span(i18n::tr("settings-general-experience"))},
+                  {"reports", label_span(i18n::tr("settings-general-crash-reports"))},
+                  {"statistics", label_span(i18n::tr("settings-general-statistics"))},
+                  {"page", label_span(page_title(HelpPage::Feedback))}})});
+    doc.blocks.emplace_back(block::CommandButtons{{Action::ShowSettings}});
+    doc.blocks.emplace_back(block::Paragraph{
+        i18n::tr("help-settings-window-restore",
+                 {{"button", label_span(i18n::tr("settings-restore-defaults"))}})});
+    doc.blocks.emplace_back(block::Warning{i18n::tr("help-settings-window-withheld")});
+
+    doc.blocks.emplace_back(block::Subheading{i18n::tr("settings-analysis-heading")});
+    doc.blocks.emplace_back(block::Paragraph{i18n::tr("help-settings-scale")});
+    doc.blocks.emplace_back(block::Figure{settings_figure(0)});
+    doc.blocks.emplace_back(block::Terms{{
+        HelpTerm{i18n::tr("settings-analysis-column-name"),
+                 i18n::tr("help-settings-scale-name-text"), std::nullopt, 255},
+        HelpTerm{i18n::tr("settings-analysis-column-threshold"),
+                 i18n::tr("help-settings-scale-threshold-text",
+                          {{"min", with_unit(number_text(scale.min, 0), scale.unit)},
+                           {"max", with_unit(number_text(scale.max, 0), scale.unit)},
+                           {"defaults", i18n::render::list(thresholds)}}),
+                 std::nullopt, 255},
+        HelpTerm{i18n::tr("settings-analysis-column-color"),
+                 i18n::tr("help-settings-scale-color-text"), std::nullopt, 255},
+    }});
+    doc.blocks.emplace_back(block::Tip{i18n::tr("help-settings-scale-tip")});
+
+    doc.blocks.emplace_back(block::Subheading{i18n::tr("settings-budget-heading")});
+    doc.blocks.emplace_back(block::Paragraph{i18n::tr("help-settings-budget")});
+    doc.blocks.emplace_back(block::Terms{{
+        number_term("settings-budget-fast-visits", "help-settings-fast-visits-text",
+                    engine.fast_visits, 0, limits::FAST_VISITS),
+        number_term("settings-budget-max-visits", "help-settings-max-visits-text",
+                    engine.max_visits, 0, limits::MAX_VISITS),
+        number_term("settings-budget-max-time", "help-settings-max-time-text", engine.max_time, 1,
+                    limits::MAX_TIME),
+        number_term("settings-budget-wide-root-noise", "help-settings-wide-root-noise-text",
+                    engine.wide_root_noise, 2, limits::WIDE_ROOT_NOISE),
+    }});
+
+    doc.blocks.emplace_back(block::Subheading{i18n::tr("help-settings-board-heading")});
+    doc.blocks.emplace_back(block::Terms{{
+        checkbox_term("settings-analysis-auto-load", "help-settings-auto-text", a.analyze_on_load),
+        checkbox_term("settings-analysis-guess-advance", "help-settings-guess-text",
+                      defaults.ui.guess_auto_advance),
+        number_term("settings-analysis-candidates-shown", "help-settings-candidates-text",
+                    defaults.display.candidate_count, 0, limits::CANDIDATES_SHOWN),
+        number_term("settings-analysis-low-visits", "help-settings-low-visits-text", a.low_visits,
+                    0, limits::LOW_VISITS),
+        number_term("settings-analysis-play-visits", "help-settings-play-visits-text",
+                    a.play_visits, 0, limits::PLAY_VISITS),
+        number_term("settings-analysis-candidate-min-opacity",
+                    "help-settings-candidate-min-opacity-text", a.candidate_min_opacity_percent, 0,
+                    limits::CANDIDATE_MIN_OPACITY),
+        number_term("settings-analysis-territory-shown", "help-settings-territory-shown-text",
+                    a.ownership_threshold, 2, limits::TERRITORY_SHOWN),
+        number_term("settings-analysis-territory-strength", "help-settings-territory-strength-text",
+                    a.ownership_max_alpha, 0, limits::TERRITORY_STRENGTH),
+        number_term("settings-analysis-report-interval", "help-settings-report-text",
+                    engine.report_every, 1, limits::REPORT_INTERVAL),
+        number_term("settings-analysis-autoplay-interval", "help-settings-autoplay-text",
+                    static_cast<double>(defaults.ui.autoplay_interval_ms), 0,
+                    limits::AUTOPLAY_INTERVAL),
+    }});
+    doc.blocks.emplace_back(block::Figure{settings_figure(1)});
+
+    doc.blocks.emplace_back(
+        block::Subheading{i18n::tr("help-settings-settle-heading",
+                                   {{"deeper", input::actions::texts(Action::Deeper).first},
+                                    {"equalize", input::actions::texts(Action::Equalize).first}})});
+    doc.blocks.emplace_back(block::Terms{{
+        checkbox_term("settings-analysis-stop-settled", "help-settings-settle-text",
+                      a.stop_when_settled),
+        number_term("settings-analysis-settle-winrate", "help-settings-settle-winrate-text",
+                    a.settle_winrate_percent, 1, limits::SETTLE_WINRATE),
+        number_term("settings-analysis-settle-score", "help-settings-settle-score-text",
+                    a.settle_score, 1, limits::SETTLE_SCORE),
+        number_term("settings-analysis-settle-seconds", "help-settings-settle-seconds-text",
+                    a.settle_seconds, 0, limits::SETTLE_SECONDS),
+        number_term("settings-analysis-settle-visits", "help-settings-settle-visits-text",
+                    a.settle_visits, 0, limits::SETTLE_VISITS),
+        number_term("settings-analysis-settle-max-seconds", "help-settings-settle-max-seconds-text",
+                    a.settle_max_seconds, 0, limits::SETTLE_MAX_SECONDS),
+        number_term("settings-analysis-settle-max-visits", "help-settings-settle-max-visits-text",
+                    a.settle_max_visits, 0, limits::SETTLE_MAX_VISITS),
+    }});
+
+    doc.blocks.emplace_back(block::Subheading{i18n::tr("settings-findings-heading")});
+    doc.blocks.emplace_back(block::Paragraph{i18n::tr("help-settings-findings")});
+    const std::size_t floor = a.findings_floor_class;
+    doc.blocks.emplace_back(block::Terms{{
+        number_term("settings-findings-wanted", "help-settings-findings-wanted-text",
+                    static_cast<double>(a.findings_target), 0, limits::FINDINGS_WANTED),
+        option_term(i18n::tr("settings-findings-floor"),
+                    i18n::tr("help-settings-findings-floor-text"),
+                    choices_line(classes, class_name(a, floor))),
+        number_term("settings-findings-margin", "help-settings-findings-margin-text",
+                    a.highlight_margin, 1, limits::FINDINGS_MARGIN),
+        number_term("settings-findings-prior-rank", "help-settings-findings-prior-text",
+                    static_cast<double>(a.highlight_prior_rank), 0, limits::FINDINGS_PRIOR_RANK),
+    }});
+
+    doc.blocks.emplace_back(block::Subheading{i18n::tr("settings-analysis-saving-heading")});
+    doc.blocks.emplace_back(block::Terms{{
+        checkbox_term("settings-analysis-save-maps", "help-settings-save-maps-text",
+                      defaults.save.include_maps),
+    }});
+    doc.blocks.emplace_back(
+        block::SeeAlso{{HelpPage::MistakeClasses, HelpPage::Findings, HelpPage::HowAnalysisWorks,
+                        HelpPage::AnalysisModes, HelpPage::Ownership}});
+    return doc;
 }
 
 HelpDoc theme(const PageContext& ctx) {

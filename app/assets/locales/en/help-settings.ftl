@@ -1,0 +1,105 @@
+### Scenes: help
+### Help › Settings: the Settings window, one page per tab.
+###
+### Placeables: $key is the reader's own key for a command, or its place in the menus where
+### they have no key; a name of a tab, setting, button or page arrives styled as a label,
+### exactly as the window shows it. Every number a page states arrives already written, with
+### its unit: the defaults are the program's own, never the reader's current settings.
+
+## Shared by every option's description
+
+# Ends a number option's description. $default, $min, $max: numbers with their units.
+help-settings-range = Default { $default }; from { $min } to { $max }.
+# Ends a choice's description where the page lists no choices. $default: the starting choice.
+help-settings-default = Default: { $default }.
+# Ends a choice's description. $choices: every choice, joined; $default: the starting choice.
+help-settings-choices = Choices: { $choices }. Default: { $default }.
+# Ends the description of a checkbox that starts ticked.
+help-settings-on = On by default.
+# Ends the description of a checkbox that starts clear.
+help-settings-off = Off by default.
+
+## Analysis settings
+
+# The lead, under the page title.
+help-settings-analysis-lead = The Analysis tab decides how moves are classed and coloured, how hard the engine searches, what the board shows, when continuous analysis stops, what counts as a finding and what a save writes.
+# Heading of the Settings window as a whole.
+help-settings-window-heading = The Settings window
+# Paragraph. $key: the key of Settings…; $tabs: the five tab names, joined.
+help-settings-window = { $key } opens Settings. Every change applies at once and is saved by itself: there is no OK button. The window has five tabs: { $tabs }.
+# Paragraph. $general: the General tab; $experience, $reports, $statistics: its rows; $page: the title of the page on reporting a bug.
+help-settings-general = The { $general } tab holds { $experience }, the level you chose on the welcome screen. Choosing another level puts that level's panels in place of the ones on screen; Undo brings yours back. Its two checkboxes, { $reports } and { $statistics }, let Moriv.AI send reports of crashes and failed engine set-ups, and anonymous counts of how it is used. Neither ever holds a game, a name or a folder. The welcome screen asks about both when Moriv.AI first starts, and { $page } lists what a report holds.
+# Paragraph. $button: the restore button.
+help-settings-window-restore = { $button } at the foot of the Analysis, Theme and Display tabs puts that tab alone back as it started; the notice it shows has an Undo button. The Shortcuts tab has resets of its own.
+# Warning.
+help-settings-window-withheld = If the settings file could not be read when Moriv.AI started, an orange line at the top of the window says so. Your changes then last until you quit, and the file on disk is left as it was.
+# Paragraph under the mistake scale's heading.
+help-settings-scale = The mistake scale sorts moves by the points they lost. A move's class sets its colour on the board, in the tree and in the chart, and its name in the summary.
+# Text of the Name column.
+help-settings-scale-name-text = The class's name. A name you leave as it is follows the interface language.
+# Text of the threshold column. $min, $max: the lowest and highest threshold with their unit; $defaults: the built-in thresholds, best class first.
+help-settings-scale-threshold-text = A move goes in the mildest class whose threshold its loss in points reaches. A threshold lies between { $min } and { $max }; they start at { $defaults }.
+# Text of the Colour column.
+help-settings-scale-color-text = The class's colour wherever a move of that class is drawn.
+# Tip under the scale.
+help-settings-scale-tip = Higher thresholds report fewer, bigger losses. Lower ones suit small boards such as 9×9, where every point counts.
+# Paragraph under the search limits' heading.
+help-settings-budget = How much the engine searches each position: a quick first pass, then a full search up to these limits. A change applies to the next position analyzed.
+# Text of the quick pass row.
+help-settings-fast-visits-text = The visits of the quick first look at every position, so that the whole game has a result soon.
+# Text of the full search row.
+help-settings-max-visits-text = The most visits a full search of one position spends.
+# Text of the longest search row.
+help-settings-max-time-text = The longest a full search of one position runs, in seconds.
+# Text of the wide root noise row.
+help-settings-wide-root-noise-text = Makes the engine look at more candidate moves at the root; 0 looks only where it thinks best.
+# Heading of what is analyzed and shown.
+help-settings-board-heading = What is analyzed and shown
+# Text of the analyze-on-open row.
+help-settings-auto-text = The line you look at is analyzed as soon as a game is opened.
+# Text of the guess mode row.
+help-settings-guess-text = After a guess, the game's next move is shown without a click.
+# Text of the candidates shown row.
+help-settings-candidates-text = How many of the engine's candidate moves the board draws; 0 draws every one.
+# Text of the few visits row.
+help-settings-low-visits-text = A candidate with fewer visits than this is drawn small and without figures.
+# Text of the visits per engine move row.
+help-settings-play-visits-text = The visits the engine spends on each of its moves in a game against you.
+# Text of the unvisited candidates row.
+help-settings-candidate-min-opacity-text = How strongly a candidate the engine has not visited yet is drawn.
+# Text of the territory shown row.
+help-settings-territory-shown-text = How sure the engine must be that a point is owned before the board shades it.
+# Text of the territory strength row.
+help-settings-territory-strength-text = How dark a point shows that is owned for certain.
+# Text of the update interval row.
+help-settings-report-text = How often a running search shows its latest results.
+# Text of the autoplay pause row.
+help-settings-autoplay-text = How long autoplay stays on each move.
+# Heading of when continuous analysis stops. $deeper, $equalize: the two commands' names.
+help-settings-settle-heading = When { $deeper } and { $equalize } stop
+# Text of the stop-when-stable row.
+help-settings-settle-text = Continuous analysis stops by itself once the win rate and the score hold still for a while.
+# Text of the win rate row.
+help-settings-settle-winrate-text = The largest change of the win rate that still counts as stable.
+# Text of the score row.
+help-settings-settle-score-text = The largest change of the score that still counts as stable.
+# Text of the for-at-least row.
+help-settings-settle-seconds-text = How long the result must hold still.
+# Text of the over-at-least row.
+help-settings-settle-visits-text = How many visits that stretch must cover.
+# Text of the stop-anyway-after row.
+help-settings-settle-max-seconds-text = The longest continuous analysis of one position; 0 means no limit.
+# Text of the stop-anyway-at row.
+help-settings-settle-max-visits-text = The most visits of one position; 0 means no limit.
+# Paragraph under the findings' heading.
+help-settings-findings = The review starts with the worst class and takes in milder ones until it has enough findings.
+# Text of the findings wanted row.
+help-settings-findings-wanted-text = How many findings the review aims to point out in a game.
+# Text of the lowest class row.
+help-settings-findings-floor-text = The mildest mistake class that may still be pointed out.
+# Text of the only-move margin row.
+help-settings-findings-margin-text = How far the best move must lead the second before it counts as the only move.
+# Text of the policy rank row.
+help-settings-findings-prior-text = A best move that the engine's first instinct ranked this low or lower counts as surprising.
+# Text of the maps row.
+help-settings-save-maps-text = A saved game keeps the engine's territory and instinct maps, so it opens with them; the file grows.
