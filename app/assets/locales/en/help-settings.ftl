@@ -103,3 +103,64 @@ help-settings-findings-margin-text = How far the best move must lead the second 
 help-settings-findings-prior-text = A best move that the engine's first instinct ranked this low or lower counts as surprising.
 # Text of the maps row.
 help-settings-save-maps-text = A saved game keeps the engine's territory and instinct maps, so it opens with them; the file grows.
+
+## Shortcut settings
+
+# The lead, under the page title.
+help-settings-keys-lead = The Shortcuts tab lets you start from the keys of a program you know and then change any key you like.
+# Paragraph before the example table.
+help-settings-keys-presets = The table below compares some common keys in four presets; yours is marked.
+# Heading of the presets.
+help-settings-keys-preset-heading = Presets
+# Paragraph. $reset: the tab's button that restores the preset.
+help-settings-keys-preset-keep = Choosing another preset keeps the keys you changed yourself. { $reset } brings back the preset's keys as they came. Moriv.AI starts with the KaTrain preset.
+# Heading of the table.
+help-settings-keys-table-heading = The table
+# Paragraph.
+help-settings-keys-table = The tab lists every command, grouped by menu, with one row per key. A command without a key has one row with a dash.
+# Text of the Command column.
+help-settings-keys-col-command-text = The command's name, as the menus show it.
+# Text of the Shortcut column.
+help-settings-keys-col-key-text = The key, written for your system.
+# Text of the Menu column.
+help-settings-keys-col-menu-text = The menu that holds the command, or the group of commands that are in no menu.
+# Text of the Source column. $preset, $user: the column's two values.
+help-settings-keys-col-source-text = { $preset } for a key that came with the preset, { $user } for one you set yourself.
+# Heading of the search.
+help-settings-keys-search-heading = Finding a key
+# Bullet: word search.
+help-settings-keys-search-words = Type words from a command's name, description or menu, or from its key: only the rows that match every word stay.
+# Bullet: quoted keys.
+help-settings-keys-search-quoted = Put a key in double quotes, such as "Ctrl+S", to find exactly the rows with that key.
+# Bullet: source filters.
+help-settings-keys-search-source = Type @source:user to see only the keys you set yourself, or @source:preset for the preset's.
+# Heading of changing a key.
+help-settings-keys-change-heading = Changing a key
+# Step. $change: the row menu's command.
+help-settings-keys-step-record = Double-click a row, or right-click it and choose { $change }
+# Step.
+help-settings-keys-step-press = Press the keys you want. A modifier such as Shift or Ctrl on its own records nothing.
+# Step. $accept: the recording window's button.
+help-settings-keys-step-accept = Press Enter or click { $accept } to keep the key; Esc leaves the key as it was.
+# Tip.
+help-settings-keys-enter-esc = To give a command Esc or Enter, hold a modifier with it, such as Shift+Esc: Esc alone cancels the recording, and Enter alone accepts it once a key is recorded.
+# Warning.
+help-settings-keys-conflict = A key does one thing. If another command already has the key, the recording window says which, and accepting takes the key from it.
+# Heading of the row menu.
+help-settings-keys-menu-heading = The right-click menu
+# Text of Change Shortcut….
+help-settings-keys-menu-change-text = Records a new key in place of this row's key.
+# Text of Add Shortcut….
+help-settings-keys-menu-add-text = Records one more key for the command, beside the ones it has.
+# Text of Remove Shortcut.
+help-settings-keys-menu-remove-text = Takes this row's key away from the command.
+# Text of Reset Shortcut.
+help-settings-keys-menu-reset-text = Gives the command back the preset's keys.
+# Text of Copy Command ID.
+help-settings-keys-menu-copy-text = Copies the command's name as the settings file stores it, such as save_as.
+# Text of Show Same Shortcuts.
+help-settings-keys-menu-same-text = Puts this row's key, in quotes, into the search, so the table shows every command with that key.
+# Paragraph on keys while typing.
+help-settings-keys-typing = While a text box has the keyboard, or a question is open, keys go to it and no shortcut runs. Esc leaves the text box.
+# Paragraph. $window: the Keyboard Shortcuts command; $key: its key; $customize: that window's button.
+help-settings-keys-shortcuts = { $window } ({ $key }) lists every command with its keys in one window. Its { $customize } button opens this tab.

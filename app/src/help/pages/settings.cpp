@@ -12,6 +12,7 @@
 #include "i18n/i18n.h"
 #include "i18n/numbers.h"
 #include "i18n/units.h"
+#include "input/keymap.h"
 #include "windows/settings/analysis_limits.h"
 
 namespace moriv::app::help::pages::settings {
@@ -205,7 +206,75 @@ HelpDoc display(const PageContext& ctx) {
 }
 
 HelpDoc keys(const PageContext& ctx) {
-    return being_written(ctx);
+    namespace km = input::keymap;
+    std::vector<km::KeyPreset> presets;
+    presets.reserve(km::PRESET_COUNT);
+    for (std::size_t p = 0; p < km::PRESET_COUNT; ++p)
+        presets.push_back(static_cast<km::KeyPreset>(p));
+    std::vector<HelpTerm> preset_rows;
+    preset_rows.reserve(presets.size());
+    for (km::PresetEntry& e : km::preset_entries(presets))
+        preset_rows.push_back({std::move(e.name), std::move(e.description), std::nullopt, 255});
+    const auto row = [](const char* term_id, std::string text) {
+        return HelpTerm{i18n::tr(term_id), std::move(text), std::nullopt, 255};
+    };
+    const auto labelled = [](const char* id, const char* name, const char* label_id) {
+        return i18n::tr(id, {{name, label_span(i18n::tr(label_id))}});
+    };
+
+    HelpDoc doc;
+    doc.lead = i18n::tr("help-settings-keys-lead");
+    doc.blocks.reserve(20);
+    doc.blocks.emplace_back(block::CommandButtons{{Action::ShowSettings, Action::ShowShortcuts}});
+    doc.blocks.emplace_back(block::Paragraph{i18n::tr("help-settings-keys-presets")});
+    doc.blocks.emplace_back(block::Figure{settings_figure(5)});
+    doc.blocks.emplace_back(block::Subheading{i18n::tr("help-settings-keys-preset-heading")});
+    doc.blocks.emplace_back(block::Terms{std::move(preset_rows)});
+    doc.blocks.emplace_back(block::Paragraph{
+        labelled("help-settings-keys-preset-keep", "reset", "settings-keys-reset-all")});
+    doc.blocks.emplace_back(block::Subheading{i18n::tr("help-settings-keys-table-heading")});
+    doc.blocks.emplace_back(block::Paragraph{i18n::tr("help-settings-keys-table")});
+    doc.blocks.emplace_back(block::Terms{{
+        row("settings-keys-column-command", i18n::tr("help-settings-keys-col-command-text")),
+        row("settings-keys-column-keybinding", i18n::tr("help-settings-keys-col-key-text")),
+        row("settings-keys-column-menu", i18n::tr("help-settings-keys-col-menu-text")),
+        row("settings-keys-column-source",
+            i18n::tr("help-settings-keys-col-source-text",
+                     {{"preset", label_span(i18n::tr("settings-keys-source-preset"))},
+                      {"user", label_span(i18n::tr("settings-keys-source-user"))}})),
+    }});
+    doc.blocks.emplace_back(block::Subheading{i18n::tr("help-settings-keys-search-heading")});
+    doc.blocks.emplace_back(block::Bullets{{
+        i18n::tr("help-settings-keys-search-words"),
+        i18n::tr("help-settings-keys-search-quoted"),
+        i18n::tr("help-settings-keys-search-source"),
+    }});
+    doc.blocks.emplace_back(block::Subheading{i18n::tr("help-settings-keys-change-heading")});
+    doc.blocks.emplace_back(block::Steps{{
+        labelled("help-settings-keys-step-record", "change", "settings-keys-change"),
+        i18n::tr("help-settings-keys-step-press"),
+        labelled("help-settings-keys-step-accept", "accept", "settings-keys-accept"),
+    }});
+    doc.blocks.emplace_back(block::Tip{i18n::tr("help-settings-keys-enter-esc")});
+    doc.blocks.emplace_back(block::Warning{i18n::tr("help-settings-keys-conflict")});
+    doc.blocks.emplace_back(block::Subheading{i18n::tr("help-settings-keys-menu-heading")});
+    doc.blocks.emplace_back(block::Terms{{
+        row("settings-keys-change", i18n::tr("help-settings-keys-menu-change-text")),
+        row("settings-keys-add", i18n::tr("help-settings-keys-menu-add-text")),
+        row("settings-keys-remove", i18n::tr("help-settings-keys-menu-remove-text")),
+        row("settings-keys-reset", i18n::tr("help-settings-keys-menu-reset-text")),
+        row("settings-keys-copy-id", i18n::tr("help-settings-keys-menu-copy-text")),
+        row("settings-keys-show-same", i18n::tr("help-settings-keys-menu-same-text")),
+    }});
+    doc.blocks.emplace_back(block::Paragraph{i18n::tr("help-settings-keys-typing")});
+    doc.blocks.emplace_back(block::Paragraph{
+        i18n::tr("help-settings-keys-shortcuts",
+                 {{"window", command_label(Action::ShowShortcuts)},
+                  {"key", shortcut_or_menu_path(ctx, Action::ShowShortcuts)},
+                  {"customize", label_span(i18n::tr("menu-shortcuts-customize"))}})});
+    doc.blocks.emplace_back(
+        block::SeeAlso{{HelpPage::Shortcuts, HelpPage::UsingHelp, HelpPage::SettingsAnalysis}});
+    return doc;
 }
 
 }  // namespace moriv::app::help::pages::settings
