@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include "moriv/game/final_position.h"
+
 #include "events/recovery_state.h"
 #include "help/book.h"
 #include "i18n/scoped_languages.h"
@@ -127,6 +129,15 @@ TEST(HelpSettingsOptions, EveryNumberAPageStatesIsTheProgramsOwn) {
     const HelpDoc opening = build_page(HelpPage::Opening, ctx);
     EXPECT_EQ(::moriv::app::settings::MAX_RECENT_FILES, 10u);
     EXPECT_NE(all_text(opening).find("the last 10 games"), std::string::npos);
+    const HelpDoc browser = build_page(HelpPage::FileBrowser, ctx);
+    EXPECT_EQ(::moriv::app::settings::MAX_RECENT_FOLDERS, 8u);
+    EXPECT_NE(all_text(browser).find("the last 8 folders"), std::string::npos);
+    EXPECT_EQ(game::PREVIEW_LIMIT, 16u * 1024 * 1024);
+    EXPECT_NE(all_text(browser).find("larger than 16.8 MB is not read"), std::string::npos);
+    // The path box's key is the command modifier with L, in the reader's platform's form.
+    EXPECT_TRUE(row(browser, "\uE000Ctrl+L\uE001"));
+    const PageContext mac{&km, true};
+    EXPECT_TRUE(row(build_page(HelpPage::FileBrowser, mac), "\uE000Cmd+L\uE001"));
     const HelpDoc saving = build_page(HelpPage::Saving, ctx);
     EXPECT_EQ(::moriv::app::recovery::DEFAULT_DELAY, std::chrono::minutes(1));
     EXPECT_NE(all_text(saving).find("a minute after each change"), std::string::npos);

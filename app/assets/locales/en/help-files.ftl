@@ -62,6 +62,78 @@ help-files-opening-tip = Analysis found since the last save does not count as an
 # Heading of the command table; the Saving and Copy and paste pages use it too.
 help-files-opening-commands-heading = Commands
 
+## The file browser
+
+# The lead. $open: the Open… command.
+help-files-browser-lead = { $open } opens Moriv.AI's own file browser. It reads each game while you browse, so the players, the result, the date and the final position show before you open it.
+# Paragraph. $all: the format menu's last entry.
+help-files-browser-what = The browser lists folders and the records Moriv.AI opens: SGF, GIB, NGF, UGF and UGI files. Other files show only after you choose { $all } in the format menu.
+# Heading of the browser's parts.
+help-files-browser-parts-heading = The parts of the browser
+# The example's labels of the four parts; also the terms of their rows.
+help-files-browser-part-bar = Top bar
+help-files-browser-part-places = Places
+help-files-browser-part-list = The list
+help-files-browser-part-details = Details
+# Paragraph. $bar: the name of the top bar.
+help-files-browser-bar = The { $bar } holds these controls, from left to right:
+# Text of the Back / Forward row.
+help-files-browser-back-text = Go back to the folder you were in before, and forward again.
+# Text of the Up row.
+help-files-browser-up-text = Goes to the folder that holds this one.
+# Term: the folder path box.
+help-files-browser-path = Path
+# Text of the Refresh row.
+help-files-browser-refresh-text = Reads the folder again.
+# Text of the Path row.
+help-files-browser-path-text = The folder shown. Type or paste another folder's path and press Enter to go there.
+# Text of the Search row.
+help-files-browser-search-text = Keeps only the entries whose name, or whose players' names, hold every word you type.
+# Text of the List / Thumbnails row. $list, $thumbnails: the two views.
+help-files-browser-view-text = { $list } shows a table of the games with their players, result and date; { $thumbnails } shows each game's final position.
+# Text of the format filter row.
+help-files-browser-filter-text = Shows only the records of one format. The arrow beside it opens the list of formats.
+# Text of the browser settings row.
+help-files-browser-settings-text = Shows hidden files, and sets the size of the thumbnails.
+# Text of the Places row. $count: how many recent folders it keeps; $recent, $system, $drives: its three headings.
+help-files-browser-places-text = { $recent }: the last { $count } folders a game was opened or saved in. { $system }: your home folder and its usual folders. { $drives }: the disks and other volumes. Click a heading to fold its section.
+# Text of the list row.
+help-files-browser-list-text = Click a column's heading to sort by it, and again to turn the order.
+# Second sentence of the list row. $unreadable, $too_large: the list's two notes; $size: the largest file read.
+help-files-browser-list-problem-text = A file that cannot be read as a game shows { $unreadable }; a file larger than { $size } is not read and shows { $too_large }.
+# Text of the Details row.
+help-files-browser-details-text = The strip under the list tells more about the selected file.
+# Text of the Open / Cancel row.
+help-files-browser-buttons-text = Open opens the selected game; Cancel closes the browser and leaves the game on screen as it was.
+# Heading of the keys.
+help-files-browser-keys-heading = Keys in the browser
+# Text of the Up / Down row.
+help-files-browser-key-updown-text = Selects the entry above or below.
+# Text of the Home / End row.
+help-files-browser-key-home-text = Selects the first or the last entry.
+# Text of the PgUp / PgDn row.
+help-files-browser-key-page-text = Moves the selection a page up or down.
+# Term: typing a name.
+help-files-browser-key-type = Type a name
+# Text of that row.
+help-files-browser-key-type-text = Selects the first entry whose name starts with what you type. After a pause of more than a second, typing starts a new name.
+# Text of the path key's row.
+help-files-browser-key-path-text = Puts the keyboard in the path box.
+# Text of the Enter row.
+help-files-browser-key-enter-text = Opens the selected folder or game.
+# Text of the Backspace row.
+help-files-browser-key-backspace-text = Goes to the folder that holds this one.
+# Text of the Alt+Left / Alt+Right row.
+help-files-browser-key-alt-text = Goes back or forward, as the top bar's arrows do.
+# Text of the Esc row.
+help-files-browser-key-esc-text = Empties the search when it has the keyboard; otherwise closes the browser.
+# Heading of where the browser opens.
+help-files-browser-where-heading = Where it opens
+# Paragraph.
+help-files-browser-where = The browser opens in the folder of the game on screen. For a new game it opens in the folder Moriv.AI was started in from a terminal, until a game is opened or saved; after that in the last folder a game was opened or saved in, or else in your home folder.
+# Tip. $recent: the File menu's submenu.
+help-files-browser-tip = { $recent } in the File menu opens a game you had lately without the browser.
+
 ## Saving
 
 # The lead, under the page title.

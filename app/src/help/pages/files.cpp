@@ -1,12 +1,18 @@
 // The Files and servers chapter: opening a game, the file browser, games from a server, saving,
 // copy and paste, and other formats.
+
+#include "moriv/game/final_position.h"
+
 #include "areas.h"
 #include "help/examples/figures.h"
 #include "help/pages/being_written.h"
 #include "help/pages/pages.h"
 #include "help/pages/text.h"
 #include "i18n/i18n.h"
+#include "i18n/units.h"
+#include "input/keymap.h"
 #include "settings/settings.h"
+#include "ui/icons.h"
 
 namespace moriv::app::help::pages::files {
 namespace {
@@ -84,7 +90,99 @@ HelpDoc opening(const PageContext&) {
 }
 
 HelpDoc browser(const PageContext& ctx) {
-    return being_written(ctx);
+    const auto icon_row = [](std::string term, const char* text_id, ui::Icon icon) {
+        return HelpTerm{std::move(term), i18n::tr(text_id), std::nullopt,
+                        static_cast<std::uint8_t>(icon)};
+    };
+    const auto pair = [](const char* first, const char* second) {
+        return i18n::tr(first) + " / " + i18n::tr(second);
+    };
+    const auto keys = [](std::initializer_list<std::string_view> chords) {
+        std::string out;
+        for (const std::string_view c : chords) {
+            if (!out.empty())
+                out += ' ';
+            out += chord_span(c);
+        }
+        return out;
+    };
+    const auto key_row = [](std::string term, const char* text_id) {
+        return HelpTerm{std::move(term), i18n::tr(text_id), std::nullopt, 255};
+    };
+    input::keymap::KeyChord path_key;
+    path_key.key = *input::keymap::key_from_name("L");
+    path_key.command = true;
+
+    HelpDoc doc;
+    doc.lead = i18n::tr("help-files-browser-lead", {{"open", command_label(Action::Open)}});
+    doc.blocks.reserve(12);
+    doc.blocks.emplace_back(block::Figure{files_figure(1)});
+    doc.blocks.emplace_back(
+        block::Paragraph{with_label("help-files-browser-what", "all", "files-browser-format-any")});
+    doc.blocks.emplace_back(block::Subheading{i18n::tr("help-files-browser-parts-heading")});
+    doc.blocks.emplace_back(block::Paragraph{
+        with_label("help-files-browser-bar", "bar", "help-files-browser-part-bar")});
+    doc.blocks.emplace_back(block::Terms{{
+        icon_row(pair("files-browser-back", "files-browser-forward"),
+                 "help-files-browser-back-text", ui::Icon::Back),
+        icon_row(i18n::tr("files-browser-up"), "help-files-browser-up-text", ui::Icon::Up),
+        icon_row(i18n::tr("files-browser-refresh"), "help-files-browser-refresh-text",
+                 ui::Icon::Refresh),
+        message_term("help-files-browser-path", "help-files-browser-path-text"),
+        icon_row(i18n::tr("files-browser-search"), "help-files-browser-search-text",
+                 ui::Icon::Search),
+        HelpTerm{pair("files-browser-view-list", "files-browser-view-thumbnails"),
+                 i18n::tr("help-files-browser-view-text",
+                          {{"list", label_span(i18n::tr("files-browser-view-list"))},
+                           {"thumbnails", label_span(i18n::tr("files-browser-view-thumbnails"))}}),
+                 std::nullopt, static_cast<std::uint8_t>(ui::Icon::TileView)},
+        icon_row(i18n::tr("files-browser-filter-format"), "help-files-browser-filter-text",
+                 ui::Icon::Filter),
+        icon_row(i18n::tr("files-browser-settings"), "help-files-browser-settings-text",
+                 ui::Icon::BrowserSettings),
+    }});
+    doc.blocks.emplace_back(block::Terms{{
+        HelpTerm{
+            i18n::tr("help-files-browser-part-places"),
+            i18n::tr("help-files-browser-places-text",
+                     {{"count", static_cast<double>(::moriv::app::settings::MAX_RECENT_FOLDERS)},
+                      {"recent", label_span(i18n::tr("files-places-recent"))},
+                      {"system", label_span(i18n::tr("files-places-system"))},
+                      {"drives", label_span(i18n::tr("files-places-drives"))}}),
+            std::nullopt, 255},
+        HelpTerm{
+            i18n::tr("help-files-browser-part-list"),
+            i18n::render::sentences(
+                {i18n::tr("help-files-browser-list-text"),
+                 i18n::tr("help-files-browser-list-problem-text",
+                          {{"unreadable", label_span(i18n::tr("files-browser-cell-unreadable"))},
+                           {"too_large", label_span(i18n::tr("files-browser-cell-too-large"))},
+                           {"size", i18n::format_size(game::PREVIEW_LIMIT)}})}),
+            std::nullopt, 255},
+        message_term("help-files-browser-part-details", "help-files-browser-details-text"),
+        HelpTerm{pair("files-browser-open", "files-browser-cancel"),
+                 i18n::tr("help-files-browser-buttons-text"), std::nullopt, 255},
+    }});
+    doc.blocks.emplace_back(block::Subheading{i18n::tr("help-files-browser-keys-heading")});
+    doc.blocks.emplace_back(block::Terms{{
+        key_row(keys({"Up", "Down"}), "help-files-browser-key-updown-text"),
+        key_row(keys({"Home", "End"}), "help-files-browser-key-home-text"),
+        key_row(keys({"PgUp", "PgDn"}), "help-files-browser-key-page-text"),
+        key_row(i18n::tr("help-files-browser-key-type"), "help-files-browser-key-type-text"),
+        key_row(keys({input::keymap::format_shortcut(path_key, ctx.apple_keys)}),
+                "help-files-browser-key-path-text"),
+        key_row(keys({"Enter"}), "help-files-browser-key-enter-text"),
+        key_row(keys({"Backspace"}), "help-files-browser-key-backspace-text"),
+        key_row(keys({"Alt+Left", "Alt+Right"}), "help-files-browser-key-alt-text"),
+        key_row(keys({"Esc"}), "help-files-browser-key-esc-text"),
+    }});
+    doc.blocks.emplace_back(block::Subheading{i18n::tr("help-files-browser-where-heading")});
+    doc.blocks.emplace_back(block::Paragraph{i18n::tr("help-files-browser-where")});
+    doc.blocks.emplace_back(
+        block::Tip{with_label("help-files-browser-tip", "recent", "menu-open-recent-title")});
+    doc.blocks.emplace_back(
+        block::SeeAlso{{HelpPage::Opening, HelpPage::OtherFormats, HelpPage::Servers}});
+    return doc;
 }
 
 HelpDoc servers(const PageContext& ctx) {
