@@ -6,6 +6,7 @@
 
 #include "moriv/game/final_position.h"
 
+#include "app/windows/open_from_server.h"
 #include "events/recovery_state.h"
 #include "help/book.h"
 #include "i18n/scoped_languages.h"
@@ -138,6 +139,9 @@ TEST(HelpSettingsOptions, EveryNumberAPageStatesIsTheProgramsOwn) {
     EXPECT_TRUE(row(browser, "\uE000Ctrl+L\uE001"));
     const PageContext mac{&km, true};
     EXPECT_TRUE(row(build_page(HelpPage::FileBrowser, mac), "\uE000Cmd+L\uE001"));
+    const HelpDoc servers = build_page(HelpPage::Servers, ctx);
+    EXPECT_EQ(windows::open_from_server_window::STALE_SECONDS, 300);
+    EXPECT_NE(all_text(servers).find("in the last 5 minutes"), std::string::npos);
     const HelpDoc saving = build_page(HelpPage::Saving, ctx);
     EXPECT_EQ(::moriv::app::recovery::DEFAULT_DELAY, std::chrono::minutes(1));
     EXPECT_NE(all_text(saving).find("a minute after each change"), std::string::npos);

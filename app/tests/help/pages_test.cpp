@@ -102,6 +102,7 @@ TEST(HelpPages, EachWrittenPageHasItsBlocksInOrderNoneEmptyAndNoMissingMessage) 
     const Case cases[] = {
         {HelpPage::Opening, "FHTHBHPTIHCS", {9, 5, 3, 5, 5}},
         {HelpPage::FileBrowser, "FPHPTTHTHPIS", {8, 4, 9, 3}},
+        {HelpPage::Servers, "FHNHTHPTHPTHPWS", {5, 4, 4, 2, 3}},
         {HelpPage::Saving, "PFHTHTPHPPHPPTHPIHCS", {3, 6, 3, 3, 4}},
         {HelpPage::Clipboard, "PFHTHTHBIHCS", {2, 3, 2, 5, 4}},
         {HelpPage::OtherFormats, "HTPHPFBPHPIS", {3, 3, 4}},

@@ -134,6 +134,59 @@ help-files-browser-where = The browser opens in the folder of the game on screen
 # Tip. $recent: the File menu's submenu.
 help-files-browser-tip = { $recent } in the File menu opens a game you had lately without the browser.
 
+## Games from a server
+
+# The lead. $server: the Open from Server… command.
+help-files-servers-lead = { $server } lists the games of the players you choose on Kelvara, FoxWQ, Tencent, KGS or Yike, the newest first, and opens any of them.
+# Heading of adding a player.
+help-files-servers-add-heading = Adding a player
+# Step. $server: the Open from Server… command.
+help-files-servers-step-open = Choose { $server } in the File menu.
+# Step. $add: the button under the list of players.
+help-files-servers-step-add = Click { $add } under the list on the left.
+# Step. $server_label: the form's server picker.
+help-files-servers-step-name = Choose the { $server_label } and type the player's name, or their number on Yike.
+# Step. $look_up: the form's search button.
+help-files-servers-step-look = Click { $look_up }, or press Enter. On Kelvara the search runs by itself while you type.
+# Step. $add: the form's button.
+help-files-servers-step-pick = Pick the player in the answers and click { $add }.
+# Heading of what each server looks up.
+help-files-servers-lookup-heading = What each server looks up
+# Text of the Username row.
+help-files-servers-lookup-search-text = Kelvara takes part of a name and lists the players who match.
+# Text of the Username (exact) row.
+help-files-servers-lookup-exact-text = FoxWQ, Tencent and KGS take the whole name, spelled exactly as the server spells it. A FoxWQ player who hides their records cannot be added.
+# Text of the User ID row.
+help-files-servers-lookup-id-text = Yike takes the number of the player's account.
+# Text of the KGS account row. $sign_in: the button beside the login fields.
+help-files-servers-kgs-text = KGS shows game lists only to a signed-in user, so the form asks for a KGS account and password. One login serves every KGS player you add. When KGS asks again, or refuses the password, the same fields appear under the games with { $sign_in }. The password is kept in your system's password store, never in the settings file; without a store it lasts until Moriv.AI closes.
+# Heading of the games.
+help-files-servers-games-heading = The games
+# Paragraph.
+help-files-servers-games = Select a player to see their games. Scroll to the end of the table to load older ones. The window opens on the player you picked last.
+# Text of the Date row.
+help-files-servers-col-date-text = The day the game ended, in UTC; empty while the game is still being played.
+# Text of the Black / White row.
+help-files-servers-col-players-text = The players with their ranks; the player you added is in bold.
+# Text of the Result row.
+help-files-servers-col-result-text = The result as the server records it.
+# Text of the Size / H / Komi row.
+help-files-servers-col-rules-text = The board size, the handicap (empty when there is none) and the komi.
+# Heading of keeping up to date.
+help-files-servers-refresh-heading = Keeping up to date
+# Paragraph. $minutes: how old a list may be before it is checked; $label: a sample of the count of new games; $retry: the button beside a failure.
+help-files-servers-refresh = Each time the window opens, it asks the servers for new games of every player whose games were not fetched in the last { $minutes } minutes. A player with new games shows a count such as { $label }. A spinner shows while a check runs; if it fails, a warning sign gives the reason, with { $retry }.
+# Text of the Refresh item.
+help-files-servers-refresh-item-text = Asks the server for the player's new games now.
+# Text of the Remove item.
+help-files-servers-remove-item-text = Forgets the player, with their games and the records downloaded for them.
+# Heading of opening a game.
+help-files-servers-opening-heading = Opening a game
+# Paragraph. $open, $close: the buttons under the games; $retry: the button beside a failure.
+help-files-servers-opening = { $open }, Enter or a double-click opens the game, and the window closes; { $close } closes it without opening one. A game is downloaded once and kept on your computer. A download that fails shows why, with { $retry }. The opened game is not a file yet: the menu bar shows it as imported, and the first Save asks where to put it, suggesting a name from the players and the server.
+# Warning.
+help-files-servers-caution = Opening a game replaces the game on screen. If that game has unsaved edits, Moriv.AI asks first.
+
 ## Saving
 
 # The lead, under the page title.

@@ -3,6 +3,7 @@
 
 #include "moriv/game/final_position.h"
 
+#include "app/windows/open_from_server.h"
 #include "areas.h"
 #include "help/examples/figures.h"
 #include "help/pages/being_written.h"
@@ -185,8 +186,74 @@ HelpDoc browser(const PageContext& ctx) {
     return doc;
 }
 
-HelpDoc servers(const PageContext& ctx) {
-    return being_written(ctx);
+HelpDoc servers(const PageContext&) {
+    const std::string add_source = label_span(i18n::tr("servers-add-source"));
+    const std::string add = label_span(i18n::tr("servers-add"));
+    const std::string look_up = label_span(i18n::tr("servers-look-up"));
+    const std::string retry = label_span(i18n::tr("servers-retry"));
+    const std::string command = command_label(Action::OpenFromServer);
+    const auto joined = [](std::initializer_list<const char*> ids) {
+        std::string out;
+        for (const char* id : ids) {
+            if (!out.empty())
+                out += " / ";
+            out += i18n::tr(id);
+        }
+        return out;
+    };
+    // A sample of the count a player with new games shows.
+    constexpr double SAMPLE_NEW = 3;
+
+    HelpDoc doc;
+    doc.lead = i18n::tr("help-files-servers-lead", {{"server", command}});
+    doc.blocks.reserve(15);
+    doc.blocks.emplace_back(block::Figure{files_figure(2)});
+    doc.blocks.emplace_back(block::Subheading{i18n::tr("help-files-servers-add-heading")});
+    doc.blocks.emplace_back(block::Steps{{
+        i18n::tr("help-files-servers-step-open", {{"server", command}}),
+        i18n::tr("help-files-servers-step-add", {{"add", add_source}}),
+        with_label("help-files-servers-step-name", "server_label", "servers-server"),
+        i18n::tr("help-files-servers-step-look", {{"look_up", look_up}}),
+        i18n::tr("help-files-servers-step-pick", {{"add", add}}),
+    }});
+    doc.blocks.emplace_back(block::Subheading{i18n::tr("help-files-servers-lookup-heading")});
+    doc.blocks.emplace_back(block::Terms{{
+        message_term("servers-query-search", "help-files-servers-lookup-search-text"),
+        message_term("servers-query-exact", "help-files-servers-lookup-exact-text"),
+        message_term("servers-query-id", "help-files-servers-lookup-id-text"),
+        HelpTerm{i18n::tr("servers-account", {{"server", std::string("KGS")}}),
+                 with_label("help-files-servers-kgs-text", "sign_in", "servers-sign-in"),
+                 std::nullopt, 255},
+    }});
+    doc.blocks.emplace_back(block::Subheading{i18n::tr("help-files-servers-games-heading")});
+    doc.blocks.emplace_back(block::Paragraph{i18n::tr("help-files-servers-games")});
+    doc.blocks.emplace_back(block::Terms{{
+        message_term("servers-column-date", "help-files-servers-col-date-text"),
+        HelpTerm{joined({"servers-column-black", "servers-column-white"}),
+                 i18n::tr("help-files-servers-col-players-text"), std::nullopt, 255},
+        message_term("servers-column-result", "help-files-servers-col-result-text"),
+        HelpTerm{joined({"servers-column-size", "servers-column-handicap", "servers-column-komi"}),
+                 i18n::tr("help-files-servers-col-rules-text"), std::nullopt, 255},
+    }});
+    doc.blocks.emplace_back(block::Subheading{i18n::tr("help-files-servers-refresh-heading")});
+    doc.blocks.emplace_back(block::Paragraph{i18n::tr(
+        "help-files-servers-refresh",
+        {{"minutes", static_cast<double>(windows::open_from_server_window::STALE_SECONDS / 60)},
+         {"label", label_span(i18n::tr("servers-source-new", {{"count", SAMPLE_NEW}}))},
+         {"retry", retry}})});
+    doc.blocks.emplace_back(block::Terms{{
+        message_term("servers-refresh", "help-files-servers-refresh-item-text"),
+        message_term("servers-remove", "help-files-servers-remove-item-text"),
+    }});
+    doc.blocks.emplace_back(block::Subheading{i18n::tr("help-files-servers-opening-heading")});
+    doc.blocks.emplace_back(block::Paragraph{
+        i18n::tr("help-files-servers-opening", {{"open", label_span(i18n::tr("servers-open"))},
+                                                {"close", label_span(i18n::tr("servers-close"))},
+                                                {"retry", retry}})});
+    doc.blocks.emplace_back(block::Warning{i18n::tr("help-files-servers-caution")});
+    doc.blocks.emplace_back(
+        block::SeeAlso{{HelpPage::Opening, HelpPage::Saving, HelpPage::OtherFormats}});
+    return doc;
 }
 
 HelpDoc saving(const PageContext&) {
