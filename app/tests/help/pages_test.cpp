@@ -101,6 +101,8 @@ TEST(HelpPages, EachWrittenPageHasItsBlocksInOrderNoneEmptyAndNoMissingMessage) 
 
     const Case cases[] = {
         {HelpPage::Opening, "FHTHBHPTIHCS", {9, 5, 3, 5, 5}},
+        {HelpPage::PanelMoves, "PPPHBHPTIHPFS", {5, 3, 3}},
+        {HelpPage::PanelSummary, "FHTPPPHPS", {4, 4}},
         {HelpPage::FileBrowser, "FPHPTTHTHPIS", {8, 4, 9, 3}},
         {HelpPage::Servers, "FHNHTHPTHPTHPWS", {5, 4, 4, 2, 3}},
         {HelpPage::Saving, "PFHTHTPHPPHPPTHPIHCS", {3, 6, 3, 3, 4}},
