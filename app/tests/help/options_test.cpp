@@ -119,6 +119,26 @@ TEST(HelpSettingsOptions, EveryNumberAPageStatesIsTheProgramsOwn) {
         EXPECT_TRUE(found->description.ends_with(std::string(" ") + r.ending))
             << found->description;
     }
+    const HelpDoc theme = build_page(HelpPage::SettingsTheme, ctx);
+    const Row theme_rows[] = {
+        {"Interface",
+         "Choices: Blender dark, Midnight, Light, High contrast. Default: Blender dark."},
+        {"Accent", "Off by default."},
+        {"Panels", "Default: Theme shade."},
+        {"Panel opacity", "Default 75%; from 0% to 100%."},
+        {"Animations", "On by default."},
+    };
+    for (const Row& r : theme_rows) {
+        SCOPED_TRACE(r.term);
+        const auto found = row(theme, r.term);
+        ASSERT_TRUE(found);
+        EXPECT_TRUE(found->description.ends_with(std::string(" ") + r.ending))
+            << found->description;
+    }
+    const auto bar = row(theme, "Progress bar");
+    ASSERT_TRUE(bar);
+    EXPECT_NE(bar->description.find("Gray pulse, Solid green, Green wave"), std::string::npos)
+        << bar->description;
     const auto thresholds = row(analysis, "Points lost");
     ASSERT_TRUE(thresholds);
     EXPECT_NE(thresholds->description.find(

@@ -164,3 +164,40 @@ help-settings-keys-menu-same-text = Puts this row's key, in quotes, into the sea
 help-settings-keys-typing = While a text box has the keyboard, or a question is open, keys go to it and no shortcut runs. Esc leaves the text box.
 # Paragraph. $window: the Keyboard Shortcuts command; $key: its key; $customize: that window's button.
 help-settings-keys-shortcuts = { $window } ({ $key }) lists every command with its keys in one window. Its { $customize } button opens this tab.
+
+## Theme settings
+
+# The lead, under the page title.
+help-settings-theme-lead = The Theme tab sets Moriv.AI's colours and backgrounds, the board and the stones, the lines of the move tree and the progress bar.
+# Paragraph. $tree, $bar: the two lists without a preview.
+help-settings-theme-preview = Rest the pointer on a choice of an open list to see it in the whole window at once; nothing changes until you click. { $tree } and { $bar } have no preview: the figures below show their choices.
+# Heading.
+help-settings-theme-interface-heading = Interface and backgrounds
+# Text of the Interface row.
+help-settings-theme-interface-text = The colours of the windows, panels, menus and buttons.
+# Text of the Accent row.
+help-settings-theme-accent-text = A colour of your own for the highlights; without one, the theme's own accent is used.
+# Text of the Background row.
+help-settings-theme-background-text = What shows behind the panels: the theme's shade, one of five plain shades, a colour of your own or a picture from a file, tiled if you like.
+# Text of the Panels row.
+help-settings-theme-panels-text = The panels' own background, with the same choices as the Background row.
+# Text of the Panel opacity row.
+help-settings-theme-opacity-text = How much of the background each panel covers.
+# Heading.
+help-settings-theme-board-heading = Board, stones and tree
+# Text of the Board row.
+help-settings-theme-board-text = The look of the board's wood and lines.
+# Text of the Stones row.
+help-settings-theme-stones-text = The look of the stones.
+# Text of the Last move row.
+help-settings-theme-last-move-text = How the last move played is marked on the board.
+# Text of the Move tree lines row.
+help-settings-theme-tree-text = How the Tree panel draws the lines between moves.
+# Heading.
+help-settings-theme-progress-heading = The progress bar and its animations
+# Text of the Progress bar row.
+help-settings-theme-progress-text = The colours of the bar that shows the engine at work, and of the wash over the chart while a game is analyzed.
+# Text of the Animations row.
+help-settings-theme-animations-text = The wash of the charts drifts while the engine works; off holds it still.
+# Text of the Result halos row.
+help-settings-theme-halos-text = A candidate the search has just spent visits on is ringed in the progress bar's colours as the result lands.

@@ -3,6 +3,9 @@
 // window's own fields keep to.
 #include "settings/settings.h"
 
+#include <cmath>
+
+#include "board_style.h"
 #include "help/examples/figures.h"
 #include "help/pages/being_written.h"
 #include "help/pages/options.h"
@@ -13,7 +16,10 @@
 #include "i18n/numbers.h"
 #include "i18n/units.h"
 #include "input/keymap.h"
+#include "panels/chart/activity.h"
 #include "windows/settings/analysis_limits.h"
+#include "windows/settings/theme_preview.h"
+#include "windows/settings/theme_tab.h"
 
 namespace moriv::app::help::pages::settings {
 namespace {
@@ -197,8 +203,113 @@ HelpDoc analysis(const PageContext& ctx) {
     return doc;
 }
 
-HelpDoc theme(const PageContext& ctx) {
-    return being_written(ctx);
+HelpDoc theme(const PageContext&) {
+    namespace window = windows::settings_window;
+    namespace preview = windows::theme_preview;
+    const ::moriv::app::settings::DisplaySection defaults{};
+    const auto background_name = [](const ::moriv::app::settings::Background& b) {
+        if (const auto shade = window::shade_name(b))
+            return i18n::background_preset_name(*shade);
+        return i18n::tr("settings-background-custom-color");
+    };
+    const auto names = [](std::size_t count, const auto& name_of) {
+        std::vector<std::string> out;
+        out.reserve(count);
+        for (std::size_t i = 0; i < count; ++i)
+            out.push_back(name_of(i));
+        return out;
+    };
+    const std::vector<std::string> interfaces =
+        names(std::size(window::INTERFACE_THEMES), window::interface_theme_label);
+    std::vector<std::string> backgrounds = names(
+        std::size(window::BACKGROUND_SHADES),
+        [](std::size_t i) { return i18n::background_preset_name(window::BACKGROUND_SHADES[i]); });
+    backgrounds.push_back(i18n::tr("settings-background-custom-color"));
+    const std::vector<std::string> boards =
+        names(std::size(preview::BOARD_THEMES),
+              [](std::size_t i) { return i18n::board_theme_name(preview::BOARD_THEMES[i]); });
+    const std::vector<std::string> stones =
+        names(std::size(preview::STONE_THEMES),
+              [](std::size_t i) { return i18n::stone_theme_name(preview::STONE_THEMES[i]); });
+    const std::vector<std::string> marks =
+        names(std::size(preview::LAST_MOVE_MARKS), [](std::size_t i) {
+            return i18n::last_move_mark_name(static_cast<::moriv::app::board::LastMoveMark>(i));
+        });
+    const std::vector<std::string> lines = names(4, [](std::size_t i) {
+        return window::tree_line_style_label(static_cast<::moriv::app::settings::TreeLineStyle>(i));
+    });
+    const std::vector<std::string> bars =
+        names(std::size(window::PROGRESS_STYLE_ORDER), [](std::size_t i) {
+            return ::moriv::app::panels::chart::activity::style_label(
+                window::PROGRESS_STYLE_ORDER[i]);
+        });
+    const auto mark_index = [&] {
+        for (std::size_t i = 0; i < std::size(preview::LAST_MOVE_MARKS); ++i) {
+            if (defaults.last_move_mark == preview::LAST_MOVE_MARKS[i])
+                return i;
+        }
+        return std::size_t{0};
+    }();
+    const float opacity = defaults.panel_background.opacity;
+    const double percent = std::isfinite(opacity) ? std::round(opacity * 100.0) : 0.0;
+    const auto choice_term = [](const char* label_id, const char* text_id,
+                                const std::vector<std::string>& choices, std::string def) {
+        return option_term(i18n::tr(label_id), i18n::tr(text_id),
+                           choices_line(choices, std::move(def)));
+    };
+
+    HelpDoc doc;
+    doc.lead = i18n::tr("help-settings-theme-lead");
+    doc.blocks.reserve(11);
+    doc.blocks.emplace_back(
+        block::Paragraph{i18n::tr("help-settings-theme-preview",
+                                  {{"tree", label_span(i18n::tr("settings-theme-tree-lines"))},
+                                   {"bar", label_span(i18n::tr("settings-theme-progress-bar"))}})});
+    doc.blocks.emplace_back(block::CommandButtons{{Action::ShowSettings}});
+    doc.blocks.emplace_back(block::Subheading{i18n::tr("help-settings-theme-interface-heading")});
+    doc.blocks.emplace_back(block::Terms{{
+        choice_term("settings-interface-label", "help-settings-theme-interface-text", interfaces,
+                    window::interface_theme_label(
+                        ::moriv::app::settings::interface_theme_from_name(defaults.interface_theme)
+                            .value_or(0))),
+        checkbox_term("settings-interface-accent", "help-settings-theme-accent-text",
+                      defaults.accent_color.has_value()),
+        choice_term("settings-interface-background", "help-settings-theme-background-text",
+                    backgrounds, background_name(defaults.window_background)),
+        option_term(i18n::tr("settings-interface-panels"),
+                    i18n::tr("help-settings-theme-panels-text"),
+                    i18n::tr("help-settings-default",
+                             {{"default", background_name(defaults.panel_background)}})),
+        option_term(i18n::tr("settings-interface-panel-opacity"),
+                    i18n::tr("help-settings-theme-opacity-text"),
+                    range_line(unit_percent(number_text(percent, 0)),
+                               unit_percent(number_text(0, 0)), unit_percent(number_text(100, 0)))),
+    }});
+    doc.blocks.emplace_back(block::Subheading{i18n::tr("help-settings-theme-board-heading")});
+    doc.blocks.emplace_back(block::Terms{{
+        choice_term("settings-theme-board", "help-settings-theme-board-text", boards,
+                    i18n::board_theme_name(defaults.board_theme)),
+        choice_term("settings-theme-stones", "help-settings-theme-stones-text", stones,
+                    i18n::stone_theme_name(defaults.stone_theme)),
+        choice_term("settings-theme-last-move", "help-settings-theme-last-move-text", marks,
+                    marks[mark_index]),
+        choice_term("settings-theme-tree-lines", "help-settings-theme-tree-text", lines,
+                    window::tree_line_style_label(defaults.tree_line_style)),
+    }});
+    doc.blocks.emplace_back(block::Figure{settings_figure(2)});
+    doc.blocks.emplace_back(block::Subheading{i18n::tr("help-settings-theme-progress-heading")});
+    doc.blocks.emplace_back(block::Terms{{
+        choice_term("settings-theme-progress-bar", "help-settings-theme-progress-text", bars,
+                    ::moriv::app::panels::chart::activity::style_label(defaults.animation_style)),
+        checkbox_term("settings-theme-animations", "help-settings-theme-animations-text",
+                      defaults.animations),
+        checkbox_term("settings-theme-result-halos", "help-settings-theme-halos-text",
+                      defaults.result_halos),
+    }});
+    doc.blocks.emplace_back(block::Figure{settings_figure(3)});
+    doc.blocks.emplace_back(block::SeeAlso{{HelpPage::Themes, HelpPage::BoardThemes,
+                                            HelpPage::PanelTree, HelpPage::HowAnalysisWorks}});
+    return doc;
 }
 
 HelpDoc display(const PageContext& ctx) {
