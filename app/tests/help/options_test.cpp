@@ -6,12 +6,12 @@
 
 #include "moriv/game/final_position.h"
 
-#include "app/windows/open_from_server.h"
 #include "events/recovery_state.h"
 #include "help/book.h"
 #include "i18n/scoped_languages.h"
 #include "input/keymap.h"
 #include "settings/settings.h"
+#include "windows/open_from_server/refresh_age.h"
 
 namespace moriv::app::help::pages::settings {
 namespace {
@@ -135,6 +135,21 @@ TEST(HelpSettingsOptions, EveryNumberAPageStatesIsTheProgramsOwn) {
         EXPECT_TRUE(found->description.ends_with(std::string(" ") + r.ending))
             << found->description;
     }
+    const HelpDoc display = build_page(HelpPage::SettingsDisplay, ctx);
+    const Row display_rows[] = {
+        {"Language", "Default: System."},
+        {"Scale", "Default 100%; from 50% to 300%."},
+        {"Shapes", "On by default."},
+        {"Windows", "Off by default."},
+    };
+    for (const Row& r : display_rows) {
+        SCOPED_TRACE(r.term);
+        const auto found = row(display, r.term);
+        ASSERT_TRUE(found);
+        EXPECT_TRUE(found->description.ends_with(std::string(" ") + r.ending))
+            << found->description;
+    }
+    EXPECT_NE(all_text(display).find("in steps of 5%"), std::string::npos);
     const auto bar = row(theme, "Progress bar");
     ASSERT_TRUE(bar);
     EXPECT_NE(bar->description.find("Gray pulse, Solid green, Green wave"), std::string::npos)
@@ -160,7 +175,7 @@ TEST(HelpSettingsOptions, EveryNumberAPageStatesIsTheProgramsOwn) {
     const PageContext mac{&km, true};
     EXPECT_TRUE(row(build_page(HelpPage::FileBrowser, mac), "\uE000Cmd+L\uE001"));
     const HelpDoc servers = build_page(HelpPage::Servers, ctx);
-    EXPECT_EQ(windows::open_from_server_window::STALE_SECONDS, 300);
+    EXPECT_EQ(windows::open_from_server::STALE_SECONDS, 300);
     EXPECT_NE(all_text(servers).find("in the last 5 minutes"), std::string::npos);
     const HelpDoc saving = build_page(HelpPage::Saving, ctx);
     EXPECT_EQ(::moriv::app::recovery::DEFAULT_DELAY, std::chrono::minutes(1));

@@ -201,3 +201,24 @@ help-settings-theme-progress-text = The colours of the bar that shows the engine
 help-settings-theme-animations-text = The wash of the charts drifts while the engine works; off holds it still.
 # Text of the Result halos row.
 help-settings-theme-halos-text = A candidate the search has just spent visits on is ringed in the progress bar's colours as the result lands.
+
+## Display settings
+
+# The lead, under the page title.
+help-settings-display-lead = The Display tab sets the language, how points are named, which labels the Label tool places, the size of everything, how shapes are named, where dialogs open and what draws the window.
+# Text of the Language row.
+help-settings-display-language-text = System follows your computer's language. Every other entry is a language Moriv.AI comes in, listed in its own name, or one you have begun translating.
+# Text of the Coordinates row.
+help-settings-display-coordinates-text = How the board's edges and the panels name a point. Saved and copied games keep their record format's own point names.
+# Paragraph before the example.
+help-settings-display-coordinates-example = The example shows the same position in each style, with the lower left star point named.
+# Text of the Labels row.
+help-settings-display-labels-text = What the Label tool starts on; each label placed moves on to the next one.
+# Text of the Scale row. $step: the slider's step; $zoom_in: the Zoom In command's menu place; $zoom_out, $actual_size: the other two commands; $actual: the scale Actual Size puts back.
+help-settings-display-scale-text = The size of the whole interface, in steps of { $step }. { $zoom_in } and { $zoom_out } change it too, and { $actual_size } puts it back at { $actual }.
+# Text of the Shapes row. $names, $outlines: its two checkboxes.
+help-settings-display-shapes-text = { $names } gives the name of the shape a move makes beside it in the Candidates and Moves tables; { $outlines } outlines a shape's stones on the board while the pointer rests on its name.
+# Text of the Windows row. $checkbox: its checkbox.
+help-settings-display-windows-text = With { $checkbox }, Settings, Game Info and the other dialogs open as windows of their own where your system allows, rather than inside the main window.
+# Text of the Renderer row.
+help-settings-display-renderer-text = What draws the window. Automatic uses OpenGL under X11 and the modern renderer elsewhere. A change takes effect the next time Moriv.AI starts.

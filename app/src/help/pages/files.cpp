@@ -3,10 +3,8 @@
 
 #include "moriv/game/final_position.h"
 
-#include "app/windows/open_from_server.h"
 #include "areas.h"
 #include "help/examples/figures.h"
-#include "help/pages/being_written.h"
 #include "help/pages/pages.h"
 #include "help/pages/text.h"
 #include "i18n/i18n.h"
@@ -14,6 +12,7 @@
 #include "input/keymap.h"
 #include "settings/settings.h"
 #include "ui/icons.h"
+#include "windows/open_from_server/refresh_age.h"
 
 namespace moriv::app::help::pages::files {
 namespace {
@@ -236,11 +235,11 @@ HelpDoc servers(const PageContext&) {
                  i18n::tr("help-files-servers-col-rules-text"), std::nullopt, 255},
     }});
     doc.blocks.emplace_back(block::Subheading{i18n::tr("help-files-servers-refresh-heading")});
-    doc.blocks.emplace_back(block::Paragraph{i18n::tr(
-        "help-files-servers-refresh",
-        {{"minutes", static_cast<double>(windows::open_from_server_window::STALE_SECONDS / 60)},
-         {"label", label_span(i18n::tr("servers-source-new", {{"count", SAMPLE_NEW}}))},
-         {"retry", retry}})});
+    doc.blocks.emplace_back(block::Paragraph{
+        i18n::tr("help-files-servers-refresh",
+                 {{"minutes", static_cast<double>(windows::open_from_server::STALE_SECONDS / 60)},
+                  {"label", label_span(i18n::tr("servers-source-new", {{"count", SAMPLE_NEW}}))},
+                  {"retry", retry}})});
     doc.blocks.emplace_back(block::Terms{{
         message_term("servers-refresh", "help-files-servers-refresh-item-text"),
         message_term("servers-remove", "help-files-servers-remove-item-text"),

@@ -7,17 +7,19 @@
 
 #include "board_style.h"
 #include "help/examples/figures.h"
-#include "help/pages/being_written.h"
 #include "help/pages/options.h"
 #include "help/pages/pages.h"
 #include "help/pages/text.h"
 #include "i18n/choices.h"
+#include "i18n/coordinates.h"
 #include "i18n/i18n.h"
 #include "i18n/numbers.h"
 #include "i18n/units.h"
 #include "input/keymap.h"
 #include "panels/chart/activity.h"
 #include "windows/settings/analysis_limits.h"
+#include "windows/settings/scale.h"
+#include "windows/settings/tabs.h"
 #include "windows/settings/theme_preview.h"
 #include "windows/settings/theme_tab.h"
 
@@ -312,8 +314,75 @@ HelpDoc theme(const PageContext&) {
     return doc;
 }
 
-HelpDoc display(const PageContext& ctx) {
-    return being_written(ctx);
+HelpDoc display(const PageContext&) {
+    namespace window = windows::settings_window;
+    using i18n::coordinates::CoordinateStyle;
+    using ::moriv::app::settings::LabelSequence;
+    const ::moriv::app::settings::DisplaySection defaults{};
+    const auto percent_of = [](double factor) {
+        return unit_percent(
+            number_text(std::isfinite(factor) ? std::round(factor * 100.0) : 0.0, 0));
+    };
+
+    std::vector<std::string> coordinates{i18n::tr("settings-display-coordinates-default")};
+    for (const CoordinateStyle c :
+         {CoordinateStyle::Gtp, CoordinateStyle::FromTop, CoordinateStyle::Kanji})
+        coordinates.push_back(window::coordinates_label(c));
+    std::vector<std::string> labels;
+    for (const LabelSequence l : {LabelSequence::Upper, LabelSequence::Lower, LabelSequence::Iroha,
+                                  LabelSequence::Hangul, LabelSequence::Numbers})
+        labels.push_back(window::label_sequence_label(l));
+    const std::vector<std::string> renderers{i18n::tr("settings-display-renderer-auto"),
+                                             i18n::tr("settings-display-renderer-opengl"),
+                                             i18n::tr("settings-display-renderer-gpu")};
+
+    HelpDoc doc;
+    doc.lead = i18n::tr("help-settings-display-lead");
+    doc.blocks.reserve(6);
+    doc.blocks.emplace_back(block::CommandButtons{{Action::ShowSettings}});
+    doc.blocks.emplace_back(block::Terms{{
+        option_term(i18n::tr("settings-display-language"),
+                    i18n::tr("help-settings-display-language-text"),
+                    i18n::tr("help-settings-default",
+                             {{"default", i18n::tr("settings-display-language-system")}})),
+        option_term(i18n::tr("settings-display-coordinates"),
+                    i18n::tr("help-settings-display-coordinates-text"),
+                    choices_line(coordinates, i18n::tr("settings-display-coordinates-default"))),
+    }});
+    doc.blocks.emplace_back(
+        block::Paragraph{i18n::tr("help-settings-display-coordinates-example")});
+    doc.blocks.emplace_back(block::Figure{settings_figure(4)});
+    doc.blocks.emplace_back(block::Terms{{
+        option_term(i18n::tr("settings-display-labels"),
+                    i18n::tr("help-settings-display-labels-text"),
+                    choices_line(labels, window::label_sequence_label(defaults.label_sequence))),
+        option_term(i18n::tr("settings-display-scale"),
+                    i18n::tr("help-settings-display-scale-text",
+                             {{"step", percent_of(window::SCALE_STEP)},
+                              {"zoom_in", menu_path(Action::ZoomIn)},
+                              {"zoom_out", command_label(Action::ZoomOut)},
+                              {"actual_size", command_label(Action::ActualSize)},
+                              {"actual", percent_of(1.0)}}),
+                    range_line(percent_of(defaults.interface_scale), percent_of(window::SCALE_MIN),
+                               percent_of(window::SCALE_MAX))),
+        option_term(
+            i18n::tr("settings-display-shapes"),
+            i18n::tr("help-settings-display-shapes-text",
+                     {{"names", label_span(i18n::tr("settings-display-shape-names"))},
+                      {"outlines", label_span(i18n::tr("settings-display-shape-outlines"))}}),
+            on_off_line(defaults.shape_names)),
+        option_term(
+            i18n::tr("settings-display-windows"),
+            i18n::tr("help-settings-display-windows-text",
+                     {{"checkbox", label_span(i18n::tr("settings-display-separate-windows"))}}),
+            on_off_line(defaults.separate_windows)),
+        option_term(i18n::tr("settings-display-renderer"),
+                    i18n::tr("help-settings-display-renderer-text"),
+                    choices_line(renderers, i18n::tr("settings-display-renderer-auto"))),
+    }});
+    doc.blocks.emplace_back(block::SeeAlso{
+        {HelpPage::BoardReading, HelpPage::Popouts, HelpPage::Translate, HelpPage::Opening}});
+    return doc;
 }
 
 HelpDoc keys(const PageContext& ctx) {
