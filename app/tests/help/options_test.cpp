@@ -2,6 +2,8 @@
 // against the defaults and limits the program itself uses: a change of either side fails here.
 #include "help/pages/options.h"
 
+#include <span>
+
 #include <gtest/gtest.h>
 
 #include "moriv/game/final_position.h"
@@ -70,6 +72,22 @@ std::string all_text(const HelpDoc& doc) {
     return out;
 }
 
+// An option row: its term, and the closing sentence its text ends with.
+struct Row {
+    const char* term;
+    const char* ending;
+};
+
+void expect_endings(const HelpDoc& doc, std::span<const Row> rows) {
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.term);
+        const auto found = row(doc, r.term);
+        ASSERT_TRUE(found);
+        EXPECT_TRUE(found->description.ends_with(std::string(" ") + r.ending))
+            << found->description;
+    }
+}
+
 TEST(HelpSettingsOptions, EveryNumberAPageStatesIsTheProgramsOwn) {
     const input::keymap::Keymap km =
         input::keymap::keymap_for(input::keymap::KeyPreset::Katrain, {});
@@ -78,11 +96,6 @@ TEST(HelpSettingsOptions, EveryNumberAPageStatesIsTheProgramsOwn) {
 
     // Each option row ends with its default and its field's range, read from the default
     // settings and the Analysis tab's field limits.
-    struct Row {
-        const char* term;
-        const char* ending;
-    };
-
     const Row rows[] = {
         {"Quick pass visits", "Default 25; from 1 to 100,000."},
         {"Full search visits", "Default 500; from 1 to 10,000,000."},
@@ -112,13 +125,7 @@ TEST(HelpSettingsOptions, EveryNumberAPageStatesIsTheProgramsOwn) {
         {"Surprise from policy rank", "Default 5; from 0 to 50."},
         {"Save ownership and policy maps in the game file", "On by default."},
     };
-    for (const Row& r : rows) {
-        SCOPED_TRACE(r.term);
-        const auto found = row(analysis, r.term);
-        ASSERT_TRUE(found);
-        EXPECT_TRUE(found->description.ends_with(std::string(" ") + r.ending))
-            << found->description;
-    }
+    expect_endings(analysis, rows);
     const HelpDoc theme = build_page(HelpPage::SettingsTheme, ctx);
     const Row theme_rows[] = {
         {"Interface",
@@ -128,13 +135,7 @@ TEST(HelpSettingsOptions, EveryNumberAPageStatesIsTheProgramsOwn) {
         {"Panel opacity", "Default 75%; from 0% to 100%."},
         {"Animations", "On by default."},
     };
-    for (const Row& r : theme_rows) {
-        SCOPED_TRACE(r.term);
-        const auto found = row(theme, r.term);
-        ASSERT_TRUE(found);
-        EXPECT_TRUE(found->description.ends_with(std::string(" ") + r.ending))
-            << found->description;
-    }
+    expect_endings(theme, theme_rows);
     const HelpDoc display = build_page(HelpPage::SettingsDisplay, ctx);
     const Row display_rows[] = {
         {"Language", "Default: System."},
@@ -142,13 +143,7 @@ TEST(HelpSettingsOptions, EveryNumberAPageStatesIsTheProgramsOwn) {
         {"Shapes", "On by default."},
         {"Windows", "Off by default."},
     };
-    for (const Row& r : display_rows) {
-        SCOPED_TRACE(r.term);
-        const auto found = row(display, r.term);
-        ASSERT_TRUE(found);
-        EXPECT_TRUE(found->description.ends_with(std::string(" ") + r.ending))
-            << found->description;
-    }
+    expect_endings(display, display_rows);
     EXPECT_NE(all_text(display).find("in steps of 5%"), std::string::npos);
     const auto bar = row(theme, "Progress bar");
     ASSERT_TRUE(bar);

@@ -23,19 +23,9 @@ HelpFigure files_figure(std::uint8_t index) {
     return HelpFigure{static_cast<std::uint8_t>(examples::Family::Files), index};
 }
 
-// A Terms row whose term is a message of its own (a button, a heading of the window), plain.
-HelpTerm message_term(const char* term_id, const char* text_id) {
-    return HelpTerm{i18n::tr(term_id), i18n::tr(text_id), std::nullopt, 255};
-}
-
 // A Terms row whose term is a fixed text, the same in every language.
 HelpTerm fixed_term(const char* term, const char* text_id) {
     return HelpTerm{term, i18n::tr(text_id), std::nullopt, 255};
-}
-
-// The message with one argument set to a looked-up label, wrapped as a label span.
-std::string with_label(const char* id, const char* name, const char* label_id) {
-    return i18n::tr(id, {{name, label_span(i18n::tr(label_id))}});
 }
 
 }  // namespace

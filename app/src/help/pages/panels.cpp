@@ -11,19 +11,6 @@ namespace {
 
 using areas::Editor;
 
-// The message with each argument set to a looked-up label, wrapped as a label span.
-std::string with_labels(const char* id,
-                        std::initializer_list<std::pair<const char*, std::string>> labels) {
-    i18n::FluentArgs args;
-    for (const auto& [name, text] : labels)
-        args.emplace_back(name, label_span(text));
-    return i18n::tr(id, args);
-}
-
-HelpTerm plain_term(const char* term_id, const char* text_id) {
-    return HelpTerm{i18n::tr(term_id), i18n::tr(text_id), std::nullopt, 255};
-}
-
 }  // namespace
 
 HelpDoc board(const PageContext& ctx) {
@@ -55,10 +42,10 @@ HelpDoc moves(const PageContext&) {
     doc.blocks.emplace_back(block::Subheading{i18n::tr("help-panels-menu-heading")});
     doc.blocks.emplace_back(block::Paragraph{i18n::tr("help-panels-moves-menu")});
     doc.blocks.emplace_back(block::Terms{{
-        plain_term("board-move-details-shape-help", "help-panels-moves-menu-shape-text"),
-        plain_term("board-move-details-hover-moves", "help-panels-moves-menu-hover-moves-text"),
-        plain_term("board-move-details-hover-position",
-                   "help-panels-moves-menu-hover-position-text"),
+        message_term("board-move-details-shape-help", "help-panels-moves-menu-shape-text"),
+        message_term("board-move-details-hover-moves", "help-panels-moves-menu-hover-moves-text"),
+        message_term("board-move-details-hover-position",
+                     "help-panels-moves-menu-hover-position-text"),
     }});
     doc.blocks.emplace_back(block::Tip{i18n::tr("help-panels-moves-guess")});
     doc.blocks.emplace_back(block::Subheading{i18n::tr("help-panels-where-heading")});
@@ -107,10 +94,10 @@ HelpDoc summary(const PageContext&) {
         HelpFigure{static_cast<std::uint8_t>(examples::Family::AnalysisPanels), SUMMARY_FIGURE}});
     doc.blocks.emplace_back(block::Subheading{i18n::tr("help-panels-summary-view-heading")});
     doc.blocks.emplace_back(block::Terms{{
-        plain_term("help-panels-summary-names", "help-panels-summary-names-text"),
-        plain_term("review-summary-accuracy", "help-panels-summary-accuracy-text"),
-        plain_term("review-summary-mean-loss", "help-panels-summary-mean-loss-text"),
-        plain_term("help-panels-summary-classes", "help-panels-summary-classes-text"),
+        message_term("help-panels-summary-names", "help-panels-summary-names-text"),
+        message_term("review-summary-accuracy", "help-panels-summary-accuracy-text"),
+        message_term("review-summary-mean-loss", "help-panels-summary-mean-loss-text"),
+        message_term("help-panels-summary-classes", "help-panels-summary-classes-text"),
     }});
     doc.blocks.emplace_back(block::Paragraph{
         with_labels("help-panels-summary-filter", {{"moves", areas::name(Editor::Moves)}})});

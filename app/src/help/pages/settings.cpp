@@ -398,9 +398,6 @@ HelpDoc keys(const PageContext& ctx) {
     const auto row = [](const char* term_id, std::string text) {
         return HelpTerm{i18n::tr(term_id), std::move(text), std::nullopt, 255};
     };
-    const auto labelled = [](const char* id, const char* name, const char* label_id) {
-        return i18n::tr(id, {{name, label_span(i18n::tr(label_id))}});
-    };
 
     HelpDoc doc;
     doc.lead = i18n::tr("help-settings-keys-lead");
@@ -411,7 +408,7 @@ HelpDoc keys(const PageContext& ctx) {
     doc.blocks.emplace_back(block::Subheading{i18n::tr("help-settings-keys-preset-heading")});
     doc.blocks.emplace_back(block::Terms{std::move(preset_rows)});
     doc.blocks.emplace_back(block::Paragraph{
-        labelled("help-settings-keys-preset-keep", "reset", "settings-keys-reset-all")});
+        with_label("help-settings-keys-preset-keep", "reset", "settings-keys-reset-all")});
     doc.blocks.emplace_back(block::Subheading{i18n::tr("help-settings-keys-table-heading")});
     doc.blocks.emplace_back(block::Paragraph{i18n::tr("help-settings-keys-table")});
     doc.blocks.emplace_back(block::Terms{{
@@ -431,9 +428,9 @@ HelpDoc keys(const PageContext& ctx) {
     }});
     doc.blocks.emplace_back(block::Subheading{i18n::tr("help-settings-keys-change-heading")});
     doc.blocks.emplace_back(block::Steps{{
-        labelled("help-settings-keys-step-record", "change", "settings-keys-change"),
+        with_label("help-settings-keys-step-record", "change", "settings-keys-change"),
         i18n::tr("help-settings-keys-step-press"),
-        labelled("help-settings-keys-step-accept", "accept", "settings-keys-accept"),
+        with_label("help-settings-keys-step-accept", "accept", "settings-keys-accept"),
     }});
     doc.blocks.emplace_back(block::Tip{i18n::tr("help-settings-keys-enter-esc")});
     doc.blocks.emplace_back(block::Warning{i18n::tr("help-settings-keys-conflict")});
