@@ -1,7 +1,8 @@
 // The help book's costs: building the search index of every page and answering one search
 // (what the window does when it opens, and again after a change of language or of a key
 // binding); one frame of the help window's page column on a long page holding every block
-// kind, rich text with chords and labels included; and one frame of a page with ten animated
+// kind, rich text with chords and labels included; one frame of the longest written page,
+// built as the window builds it; and one frame of a page with ten animated
 // figures running, each painting the sample game's board under a key cap and the pointer.
 #include <string>
 #include <vector>
@@ -107,6 +108,40 @@ void BM_HelpFrameOfALongPageOfEveryBlockKind(benchmark::State& state) {
 }
 
 BENCHMARK(BM_HelpFrameOfALongPageOfEveryBlockKind)->Unit(benchmark::kMillisecond);
+
+// One frame of the help window on the longest written page, the Analysis settings (29 option
+// rows with their defaults and ranges), built afresh as the window builds the page on screen
+// every frame; the target is at most 2 ms of CPU time.
+void BM_HelpFrameOfTheAnalysisSettingsPage(benchmark::State& state) {
+    i18n::set_locales({"en"});
+    testing::HeadlessImgui toolkit(ImVec2(1000, 800));
+    const input::keymap::Keymap keys =
+        input::keymap::keymap_for(input::keymap::KeyPreset::Katrain, {});
+    const help::PageContext page_ctx{&keys, false};
+    help::render::RenderContext ctx;
+    ctx.keymap = &keys;
+    std::size_t blocks = 0;
+    const auto frame = [&] {
+        toolkit.frame([&] {
+            ImGui::SetNextWindowPos({0, 0});
+            ImGui::SetNextWindowSize({1000, 800});
+            ImGui::Begin("Moriv.AI Help");
+            const help::HelpDoc doc = help::build_page(help::HelpPage::SettingsAnalysis, page_ctx);
+            blocks = doc.blocks.size();
+            help::render::PageOutput out;
+            help::render::page_column(help::HelpPage::SettingsAnalysis, doc, ctx, out);
+            ImGui::End();
+        });
+    };
+    frame();
+    frame();
+    for (auto _ : state)
+        frame();
+    state.counters["blocks"] = static_cast<double>(blocks);
+    state.counters["target_ms"] = 2;
+}
+
+BENCHMARK(BM_HelpFrameOfTheAnalysisSettingsPage)->Unit(benchmark::kMillisecond);
 
 void BM_HelpFrameOfTenRunningFigures(benchmark::State& state) {
     i18n::set_locales({"en"});

@@ -86,6 +86,9 @@ constexpr std::array<SceneRow, SCENE_COUNT> SCENES{{
     {Scene::Credits, "credits", true},
     {Scene::Feedback, "feedback", true},
     {Scene::Translate, "translate", true},
+    {Scene::HelpSaving, "help-saving", true},
+    {Scene::HelpSettingsAnalysis, "help-settings-analysis", true},
+    {Scene::HelpPanelMoves, "help-panel-moves", true},
     {Scene::Help, "help", true},
 }};
 
@@ -506,6 +509,15 @@ void apply_scene(App& app, Scene scene) {
             // An unanswered consent shows ticked, as a first launch offers it.
             app.welcome = windows::welcome::offered(app.shell.settings.privacy);
             return;
+        case Scene::HelpSaving:
+            help::open_at(app.help, w.help, help::HelpPage::Saving);
+            return;
+        case Scene::HelpSettingsAnalysis:
+            help::open_at(app.help, w.help, help::HelpPage::SettingsAnalysis);
+            return;
+        case Scene::HelpPanelMoves:
+            help::open_at(app.help, w.help, help::HelpPage::PanelMoves);
+            return;
         case Scene::Help:
             help::open_at(app.help, w.help, help::HelpPage::Welcome);
             return;
@@ -589,6 +601,9 @@ void undo_scene(App& app, Scene scene) {
         case Scene::Welcome:
             app.welcome.reset();
             return;
+        case Scene::HelpSaving:
+        case Scene::HelpSettingsAnalysis:
+        case Scene::HelpPanelMoves:
         case Scene::Help:
             w.help = false;
             return;

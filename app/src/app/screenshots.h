@@ -62,10 +62,13 @@ enum class Scene : std::uint8_t {
     Credits,
     Feedback,
     Translate,
+    HelpSaving,
+    HelpSettingsAnalysis,
+    HelpPanelMoves,
     Help,
 };
 
-inline constexpr std::size_t SCENE_COUNT = 35;
+inline constexpr std::size_t SCENE_COUNT = 38;
 static_assert(static_cast<std::size_t>(Scene::Help) + 1 == SCENE_COUNT,
               "SCENE_COUNT counts every scene");
 

@@ -294,6 +294,8 @@ void chip(const std::string& text) {
     painter.AddRect(at, {at.x + box.x, at.y + box.y}, style_colour(ImGuiCol_Border), 4);
     painter.AddText(font, CHIP_SIZE, {at.x + 5, at.y + 1}, strong_colour(), text.c_str());
     ImGui::Dummy(box);
+    // A screen reader reads the key beside the command's name.
+    access::add(access::Role::Text, text, {}, access::Bounds{at.x, at.y, box.x, box.y});
 }
 
 void command_table(const std::vector<actions::Action>& commands, const RenderContext& ctx) {

@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "help/book.h"
+#include "i18n/coordinates.h"
 #include "input/keymap.h"
 
 namespace moriv::app::help::search {
@@ -35,11 +36,14 @@ struct SearchHit {
     bool operator==(const SearchHit&) const = default;
 };
 
-// The index with what it was built from, so the window can tell when it no longer fits.
+// The index with what it was built from, so the window can tell when it no longer fits: the
+// language, the key bindings and the coordinate style (pages that name a point write it in
+// the style in effect).
 struct HelpIndex {
     std::string language;
     input::keymap::KeyPreset preset = input::keymap::KeyPreset::Katrain;
     std::vector<input::keymap::KeyBinding> bindings;
+    i18n::coordinates::CoordinateStyle coordinates = i18n::coordinates::CoordinateStyle::Gtp;
     std::vector<HelpIndexEntry> entries;
 };
 

@@ -8,6 +8,7 @@
 #include "moriv/base/text.h"
 
 #include "help/render.h"
+#include "i18n/coordinates.h"
 #include "i18n/i18n.h"
 #include "ui/access.h"
 #include "ui/icons.h"
@@ -104,13 +105,15 @@ void run_search(HelpWindow& w, const input::keymap::Keymap& keymap, bool apple_k
         return;
     }
     const std::string language = i18n::current_langid();
+    const i18n::coordinates::CoordinateStyle coordinates = i18n::coordinates::style();
     const bool stale = !w.index || w.index->language != language ||
                        w.index->preset != keymap.preset ||
-                       !search::same_bindings(w.index->bindings, keymap.bindings);
+                       !search::same_bindings(w.index->bindings, keymap.bindings) ||
+                       w.index->coordinates != coordinates;
     if (stale) {
         w.cached_search.reset();
         const PageContext ctx{&keymap, apple_keys};
-        w.index = search::HelpIndex{language, keymap.preset, keymap.bindings,
+        w.index = search::HelpIndex{language, keymap.preset, keymap.bindings, coordinates,
                                     search::build_index(all_pages(), ctx)};
     }
     if (!w.cached_search || w.cached_search->first != trimmed) {

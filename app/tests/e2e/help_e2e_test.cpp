@@ -1,7 +1,9 @@
 // The help window in the real program on the virtual display: F1 opens it at its contents, a
 // page shows its chapter, title and the sentence saying it is being written, Back returns and
 // F1 closes it without stepping the board; Help on This Panel in an area's menu opens the
-// page of that area's panel, and Back returns to the page before.
+// page of that area's panel, and Back returns to the page before; the Saving page draws the
+// reader's own key for Save as a chip, follows a rebinding in Settings › Shortcuts, and the
+// search finds a word that only a page's body holds and marks it on the page it opens.
 #include "e2e/support.h"
 
 namespace {
@@ -37,7 +39,7 @@ TEST_F(WindowE2e, F1OpensTheHelpAtItsContentsAndClosesItWithoutSteppingTheBoard)
     ASSERT_TRUE(log_has(log, "first frame")) << read_text(log);
     const std::string win = window_of(prog.pid());
     ASSERT_FALSE(win.empty());
-    ASSERT_TRUE(find_node(dump, "board", "9×9 board, move 3", true)) << read_text(dump);
+    ASSERT_TRUE(find_node(dump, "board", "9×9 board, move 3", true));
     screenshot("help_before");
 
     keys(win, "F1");
@@ -75,7 +77,7 @@ TEST_F(WindowE2e, F1OpensTheHelpAtItsContentsAndClosesItWithoutSteppingTheBoard)
 
     // A page from the contents: its chapter, its title, the being-written sentence.
     const auto row = dump_steady(dump, "list_item", "Ownership and dead stones");
-    ASSERT_TRUE(row) << read_text(dump);
+    ASSERT_TRUE(row);
     click_node(win, *row);
     ASSERT_TRUE(find_node(dump, "text", "This page is being written.", false, 10s));
     EXPECT_TRUE(dump_node(dump, "text", "The board", 5s));
@@ -104,13 +106,13 @@ TEST_F(WindowE2e, HelpOnThisPanelOpensThePageOfTheAreasPanelAndBackReturns) {
     ASSERT_FALSE(win.empty());
 
     const auto board = dump_steady(dump, "area", "Board area");
-    ASSERT_TRUE(board) << read_text(dump);
+    ASSERT_TRUE(board);
     right_click(win, *board);
     auto item = dump_steady(dump, "menu_item", "Help on This Panel");
-    ASSERT_TRUE(item) << read_text(dump);
+    ASSERT_TRUE(item);
     click_node(win, *item);
     ASSERT_TRUE(dump_node(dump, "window", "Moriv.AI Help")) << read_text(log);
-    EXPECT_TRUE(page_shown(dump, "Board panel")) << read_text(dump);
+    EXPECT_TRUE(page_shown(dump, "Board panel"));
 
     // Closed (the window covers the other areas), then another area's menu: that panel's
     // page; Back goes to the board's page again, which closing kept in the history.
@@ -122,16 +124,223 @@ TEST_F(WindowE2e, HelpOnThisPanelOpensThePageOfTheAreasPanelAndBackReturns) {
         if (n.value("role", "") == "area" && name == "Tree area")
             other = n;
     }
-    ASSERT_TRUE(other) << read_text(dump);
+    ASSERT_TRUE(other);
     right_click(win, *other);
     item = dump_steady(dump, "menu_item", "Help on This Panel");
-    ASSERT_TRUE(item) << read_text(dump);
+    ASSERT_TRUE(item);
     click_node(win, *item);
-    EXPECT_TRUE(page_shown(dump, "Tree panel")) << read_text(dump);
+    EXPECT_TRUE(page_shown(dump, "Tree panel"));
     const auto back = dump_steady(dump, "button", "Back");
     ASSERT_TRUE(back);
     click_node(win, *back);
     EXPECT_TRUE(page_shown(dump, "Board panel"));
+    keys(win, "ctrl+q");
+    EXPECT_EQ(prog.wait(20s), 0) << read_text(log);
+}
+
+// The first node the test picks, once it lies inside the help window's page, scrolled to with
+// the wheel as a reader would.
+std::optional<nlohmann::json> node_in_view(const std::string& win,
+                                           const fs::path& dump,
+                                           const std::function<bool(const nlohmann::json&)>& pick) {
+    // The window's frame: the search field spans its width, the bottom edge's grip ends it.
+    const auto field = dump_steady(dump, "text_input", "Search the help", 5s);
+    const auto edge = wait_node_where(
+        dump,
+        [](const nlohmann::json& n) {
+            return n.value("name", "") == "Resize window bottom edge" &&
+                   n.value("value", "") == "Moriv.AI Help";
+        },
+        5s);
+    if (!field || !edge)
+        return std::nullopt;
+    const auto& fb = (*field)["bounds"];
+    const float bottom = (*edge)["bounds"][1].get<float>();
+    const float middle = ((*field)["bounds"][1].get<float>() + bottom) / 2;
+    for (int turn = 0; turn < 12; ++turn) {
+        const auto found = steady_node([&] { return wait_node_where(dump, pick, 5s); }, 10s, &dump);
+        if (!found)
+            return std::nullopt;
+        const auto& b = (*found)["bounds"];
+        if (b[1].get<float>() + b[3].get<float>() < bottom - 8)
+            return found;
+        move_pointer(win, static_cast<int>(fb[0].get<float>() + fb[2].get<float>() * 0.7F),
+                     static_cast<int>(middle));
+        settle(win, POINTER_FRAMES, 200ms);
+        sh("xdotool click --repeat 5 --delay 40 --window " + win + " 5");
+        settle(win, INPUT_FRAMES, 300ms);
+    }
+    return std::nullopt;
+}
+
+// The chip of a key, which the command table records as a text node named by the chord.
+std::optional<nlohmann::json> chip_in_view(const std::string& win,
+                                           const fs::path& dump,
+                                           const std::string& chord) {
+    return node_in_view(win, dump, [&](const nlohmann::json& n) {
+        return n.value("role", "") == "text" && n.value("name", "") == chord;
+    });
+}
+
+// Whether a node's text holds one of the help markup's four marks.
+bool holds_mark(const nlohmann::json& n) {
+    const std::string name = n.value("name", "");
+    for (const char* mark : {"\uE000", "\uE001", "\uE002", "\uE003"}) {
+        if (name.find(mark) != std::string::npos)
+            return true;
+    }
+    return false;
+}
+
+TEST_F(WindowE2e, TheSavingPageNamesTheReadersKeyAndTheSearchFindsAWordOfABody) {
+    const fs::path record = dir_ / "records" / "a.sgf";
+    ASSERT_TRUE(moriv::files::write_atomic(record, RECORD));
+    const fs::path log = dir_ / "out.log";
+    const fs::path dump = dir_ / "access.json";
+    DumpingProgram prog(dump, {"--data-dir", (dir_ / "data").string(), record.string()}, log);
+    ASSERT_TRUE(log_has(log, "first frame")) << read_text(log);
+    const std::string win = window_of(prog.pid());
+    ASSERT_FALSE(win.empty());
+    ASSERT_TRUE(find_node(dump, "board", "9×9 board, move 3", true));
+
+    // The search finds the page by its title; Enter opens it.
+    keys(win, "F1");
+    ASSERT_TRUE(dump_node(dump, "window", "Moriv.AI Help")) << read_text(log);
+    const auto field = dump_steady(dump, "text_input", "Search the help");
+    ASSERT_TRUE(field);
+    click_node(win, *field);
+    type_text(win, "saving", 30);
+    ASSERT_TRUE(dump_steady(dump, "list_item", "Saving"));
+    keys(win, "Return");
+    ASSERT_TRUE(page_shown(dump, "Saving"));
+    for (const char* heading : {"Save, Save As and Save Without Analysis", "What a save writes",
+                                "A save you can count on", "Unsaved edits and quitting"}) {
+        EXPECT_TRUE(dump_node(dump, "text", heading, 5s)) << heading;
+    }
+    for (const auto& n : dump_nodes(dump)) {
+        EXPECT_FALSE(holds_mark(n)) << n.dump();
+        EXPECT_EQ(n.value("name", "").find("[help-"), std::string::npos) << n.dump();
+    }
+
+    // The command table draws Save's key as a chip: its fill differs from the page beside it.
+    const auto chip = chip_in_view(win, dump, "Ctrl+S");
+    ASSERT_TRUE(chip);
+    drawn(win, 300ms);
+    screenshot("help_saving");
+    {
+        const Screen screen = load_screen(screenshot_path("help_saving"));
+        ASSERT_GT(screen.width, 0);
+        const auto& b = (*chip)["bounds"];
+        const int x = static_cast<int>(b[0].get<float>());
+        const int y = static_cast<int>(b[1].get<float>() + b[3].get<float>() / 2);
+        const auto fill = screen.at(x + 2, y);
+        const auto page = screen.at(x - 4, y);
+        EXPECT_FALSE(near(fill, page, 4)) << text_of(fill) << " beside " << text_of(page);
+        EXPECT_TRUE(near(fill, screen.at(x + 3, y + 1), 4)) << "the chip is filled evenly";
+    }
+
+    // Save rebound in Settings › Shortcuts: the page names the new key.
+    keys(win, "F1");
+    ASSERT_TRUE(window_gone(dump, "Moriv.AI Help"));
+    keys(win, "ctrl+comma");
+    ASSERT_TRUE(dump_node(dump, "window", "Settings"));
+    const auto tab = dump_steady(dump, "list_item", "Shortcuts");
+    ASSERT_TRUE(tab);
+    click_node(win, *tab);
+    const auto search = dump_steady(dump, "text_input", "Type to search shortcuts");
+    ASSERT_TRUE(search);
+    click_node(win, *search);
+    type_text(win, "save", 30);
+    next_frame(win, 300ms);
+    const auto row = dump_steady(dump, "row", "Save");
+    ASSERT_TRUE(row);
+    move_pointer(
+        win, static_cast<int>((*row)["bounds"][0].get<float>() + 40),
+        static_cast<int>((*row)["bounds"][1].get<float>() + (*row)["bounds"][3].get<float>() / 2));
+    settle(win, POINTER_FRAMES, 300ms);
+    // A loaded display may see the double click as two single ones: the row menu's Change
+    // Shortcut… starts the same recording.
+    const auto recording = [&](std::chrono::milliseconds limit) {
+        return wait_node_where(
+                   dump,
+                   [](const nlohmann::json& n) {
+                       return n.value("role", "") == "text" && n.value("name", "") == "chord" &&
+                              n.value("value", "") == "Waiting for keys…";
+                   },
+                   limit)
+            .has_value();
+    };
+    sh("xdotool click --repeat 2 --delay 150 --window " + win + " 1");
+    if (!recording(3s)) {
+        sh("xdotool click --window " + win + " 3");
+        const auto change = dump_steady(dump, "menu_item", "Change Shortcut…");
+        ASSERT_TRUE(change);
+        click_node(win, *change);
+        ASSERT_TRUE(recording(10s));
+    }
+    keys(win, "F9");
+    ASSERT_TRUE(wait_node_where(
+        dump,
+        [](const nlohmann::json& n) {
+            return n.value("role", "") == "text" && n.value("name", "") == "chord" &&
+                   n.value("value", "") == "F9";
+        },
+        10s));
+    keys(win, "Return");
+    ASSERT_TRUE(dump_shows(dump, "row", "Save", "F9"));
+    keys(win, "ctrl+comma");
+    ASSERT_TRUE(window_gone(dump, "Settings"));
+
+    keys(win, "F1");
+    ASSERT_TRUE(page_shown(dump, "Saving"));
+    EXPECT_TRUE(chip_in_view(win, dump, "F9"));
+    EXPECT_FALSE(dump_node(dump, "text", "Ctrl+S", 1s));
+
+    // A word of a body alone: the hit shows the word in its snippet, Enter opens the page with
+    // the word marked.
+    const auto again = dump_steady(dump, "text_input", "Search the help");
+    ASSERT_TRUE(again);
+    click_node(win, *again);
+    keys(win, "ctrl+a");
+    type_text(win, "clipboard", 30);
+    const auto hit = wait_node_where(
+        dump,
+        [](const nlohmann::json& n) {
+            std::string snippet = n.value("value", "");
+            for (char& c : snippet)
+                c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+            return n.value("role", "") == "list_item" &&
+                   snippet.find("clipboard") != std::string::npos;
+        },
+        10s);
+    ASSERT_TRUE(hit);
+    const std::string title = hit->value("name", "");
+    keys(win, "Return");
+    ASSERT_TRUE(page_shown(dump, title));
+    const auto marked = node_in_view(win, dump, [](const nlohmann::json& n) {
+        return n.value("role", "") == "text" &&
+               n.value("name", "").find("clipboard") != std::string::npos;
+    });
+    ASSERT_TRUE(marked);
+    drawn(win, 300ms);
+    screenshot("help_clipboard_hit");
+    {
+        // The search word's mark is a translucent yellow: some pixel of the text leans to it.
+        const Screen screen = load_screen(screenshot_path("help_clipboard_hit"));
+        const auto& b = (*marked)["bounds"];
+        int yellow = 0;
+        for (int y = static_cast<int>(b[1].get<float>());
+             y < static_cast<int>(b[1].get<float>() + b[3].get<float>()) && y < screen.height;
+             ++y) {
+            for (int x = static_cast<int>(b[0].get<float>());
+                 x < static_cast<int>(b[0].get<float>() + b[2].get<float>()) && x < screen.width;
+                 ++x) {
+                const auto c = screen.at(x, y);
+                yellow += c[0] - c[2] > 40 && c[1] - c[2] > 25;
+            }
+        }
+        EXPECT_GT(yellow, 20) << (*marked).dump();
+    }
     keys(win, "ctrl+q");
     EXPECT_EQ(prog.wait(20s), 0) << read_text(log);
 }

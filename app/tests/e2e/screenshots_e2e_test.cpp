@@ -75,6 +75,9 @@ constexpr SceneWindow SCENE_WINDOWS[] = {
     {"credits", "window", "Credits", nullptr},
     {"feedback", "window", "Report a Bug", nullptr},
     {"translate", "window", "Help Translate", nullptr},
+    {"help-saving", "window", "Moriv.AI Help", "Saving"},
+    {"help-settings-analysis", "window", "Moriv.AI Help", "Analysis settings"},
+    {"help-panel-moves", "window", "Moriv.AI Help", "Moves panel"},
     {"help", "window", "Moriv.AI Help", "Welcome to Moriv.AI"},
 };
 
@@ -270,12 +273,14 @@ TEST_F(ScreenshotsE2e, EverySceneIsPicturedAtTheFixedSizeAndTheProgramExits) {
             << at.y0 << ", " << at.x1 << ", " << at.y1 << "]";
     }
     EXPECT_EQ(checked.size(), shots::SCENE_COUNT) << "a scene without its window's check";
-    // No scene's window stays up into the scenes after it: the last picture shows only help.
+    // No scene's window stays up into the scenes after it: the last picture shows only help
+    // (whose pages the scenes before it picture in the same window).
     const auto last =
         nlohmann::json::parse(read_text(dump.string() + ".help.json"), nullptr, false);
     ASSERT_FALSE(last.is_discarded());
     for (const SceneWindow& want : SCENE_WINDOWS) {
-        if (want.role == std::string_view("window") && std::string_view(want.scene) != "help") {
+        if (want.role == std::string_view("window") &&
+            std::string_view(want.name) != "Moriv.AI Help") {
             EXPECT_FALSE(placed_in(last, want).found) << want.name << " is still open at the end";
         }
     }

@@ -5,6 +5,7 @@
 #include <GLFW/glfw3.h>
 #include <gtest/gtest.h>
 
+#include "i18n/coordinates.h"
 #include "i18n/i18n.h"
 #include "support/headless_imgui.h"
 #include "ui/access.h"
@@ -177,7 +178,7 @@ TEST_F(HelpWindowTest, EscapeEmptiesTheFieldOnlyWhenItHadTheKeyboardAndBlankShow
     EXPECT_EQ(w_.query, "");
 }
 
-TEST_F(HelpWindowTest, AChangedBindingRebuildsTheIndexOnTheNextFrame) {
+TEST_F(HelpWindowTest, AChangedBindingOrCoordinateStyleRebuildsTheIndexOnTheNextFrame) {
     w_.query = "dead";
     frame();
     ASSERT_TRUE(w_.index);
@@ -187,6 +188,20 @@ TEST_F(HelpWindowTest, AChangedBindingRebuildsTheIndexOnTheNextFrame) {
     ASSERT_TRUE(w_.index);
     EXPECT_EQ(w_.index->bindings.size(), before + 1);
     EXPECT_TRUE(search::same_bindings(w_.index->bindings, keys_.bindings));
+
+    // So does another coordinate style: pages that name a point write it in the style in effect.
+    const auto before_style = i18n::coordinates::style();
+    const auto other = before_style == i18n::coordinates::CoordinateStyle::Kanji
+                           ? i18n::coordinates::CoordinateStyle::Gtp
+                           : i18n::coordinates::CoordinateStyle::Kanji;
+    i18n::coordinates::set_style_setting(
+        other == i18n::coordinates::CoordinateStyle::Kanji ? "kanji" : "gtp");
+    frame();
+    ASSERT_TRUE(w_.index);
+    EXPECT_EQ(w_.index->coordinates, other);
+    i18n::coordinates::set_style_setting("");
+    frame();
+    EXPECT_EQ(w_.index->coordinates, before_style);
 }
 
 }  // namespace

@@ -10,6 +10,8 @@
 // Thread contract: UI thread only.
 #include <cstdint>
 
+#include "windows/open_from_server/refresh_age.h"
+
 namespace moriv::app {
 struct App;
 struct FrameIo;
@@ -18,7 +20,7 @@ struct FrameIo;
 namespace moriv::app::windows::open_from_server_window {
 
 // A source last refreshed longer ago than this is refreshed when the window opens.
-inline constexpr std::int64_t STALE_SECONDS = 300;
+using open_from_server::STALE_SECONDS;
 
 // File › Open from Server…; `now` is the Unix time (seconds) the refresh age is measured at.
 void open(App& app, std::int64_t now);

@@ -9,6 +9,7 @@
 #include "moriv/base/assert.h"
 
 #include "areas.h"
+#include "help/pages/panel_names.h"
 #include "help/pages/text.h"
 #include "i18n/i18n.h"
 #include "input/menus.h"
@@ -136,16 +137,16 @@ std::vector<std::optional<Action>> collect_items(areas::Editor editor) {
 }
 
 void graph_layout_names(std::span<const std::uint8_t> arrangements, std::vector<HelpTerm>& out) {
-    static constexpr std::array<std::pair<areas::Editor, const char*>, 4> GRAPHS{{
-        {areas::Editor::GraphForce, "help-layout-areas-panel-graph-force"},
-        {areas::Editor::GraphLayered, "help-layout-areas-panel-graph-layered"},
-        {areas::Editor::GraphRadial, "help-layout-areas-panel-graph-radial"},
-        {areas::Editor::GraphBoard, "help-layout-areas-panel-graph-board"},
-    }};
-    for (const std::uint8_t a : arrangements) {
-        const auto& [editor, id] = GRAPHS[a < GRAPHS.size() ? a : 0];
-        out.push_back({areas::name(editor), i18n::tr(id), std::nullopt, 255});
-    }
+    static constexpr std::array<areas::Editor, 4> GRAPHS{
+        areas::Editor::GraphForce, areas::Editor::GraphLayered, areas::Editor::GraphRadial,
+        areas::Editor::GraphBoard};
+    std::vector<areas::Editor> editors;
+    editors.reserve(arrangements.size());
+    for (const std::uint8_t a : arrangements)
+        editors.push_back(GRAPHS[a < GRAPHS.size() ? a : 0]);
+    std::vector<HelpTerm> rows = pages::layout::area_panel_names(editors);
+    out.insert(out.end(), std::make_move_iterator(rows.begin()),
+               std::make_move_iterator(rows.end()));
 }
 
 void theme_names(std::span<const std::uint8_t> themes, std::vector<HelpTerm>& out) {

@@ -94,6 +94,28 @@ std::optional<MenuPlace> menu_of_command(Action a) {
     return std::nullopt;
 }
 
+HelpTerm command_term(Action a, std::string text) {
+    return HelpTerm{input::actions::texts(a).first, std::move(text), std::nullopt,
+                    input::actions::icon(a)};
+}
+
+HelpTerm message_term(std::string_view term_id, std::string_view text_id) {
+    return HelpTerm{i18n::tr(term_id), i18n::tr(text_id), std::nullopt, 255};
+}
+
+std::string with_label(std::string_view id, const char* name, std::string_view label_id) {
+    return i18n::tr(id, {{name, label_span(i18n::tr(label_id))}});
+}
+
+std::string with_labels(std::string_view id,
+                        std::initializer_list<std::pair<const char*, std::string>> labels) {
+    i18n::FluentArgs args;
+    args.reserve(labels.size());
+    for (const auto& [name, text] : labels)
+        args.emplace_back(name, label_span(text));
+    return i18n::tr(id, args);
+}
+
 std::string setting_path(std::string tab, std::string setting) {
     std::string path = i18n::tr("settings-title");
     path.append(PATH_SEPARATOR).append(tab).append(PATH_SEPARATOR).append(setting);

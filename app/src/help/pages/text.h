@@ -33,10 +33,12 @@
 //
 // Thread contract: UI thread only, while a page or the search index is built (the catalogue
 // lookups take its read lock one message at a time); nothing is kept between calls.
+#include <initializer_list>
 #include <optional>
 #include <span>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "help/book.h"
@@ -97,6 +99,21 @@ std::optional<MenuPlace> menu_of_command(input::actions::Action a);
 // recursion). Separators and the special submenus (Open Recent, Restore Layout, Findings,
 // Panels), filled at run time, never hold a command here.
 bool menu_contains(const input::menus::MenuItem& item, input::actions::Action a);
+
+// A Terms row about a command: term = its plain label, text as given, no swatch, icon = the
+// command's own (255 when it has none).
+HelpTerm command_term(input::actions::Action a, std::string text);
+
+// A Terms row whose term and text are the two messages, the term plain: no swatch, no icon.
+HelpTerm message_term(std::string_view term_id, std::string_view text_id);
+
+// The message with its argument `name` set to the message `label_id` as a label span (a
+// control, tab or window named inside a sentence).
+std::string with_label(std::string_view id, const char* name, std::string_view label_id);
+
+// The message with each argument set to its text, wrapped as a label span.
+std::string with_labels(std::string_view id,
+                        std::initializer_list<std::pair<const char*, std::string>> labels);
 
 // One label span of three levels: the Settings window's title, the tab's label and the row's
 // label, both already looked up by the caller ("settings-tab-general",

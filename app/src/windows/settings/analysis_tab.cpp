@@ -8,11 +8,14 @@
 #include "i18n/i18n.h"
 #include "ui/access.h"
 #include "widgets/dialog_fields.h"
+#include "windows/settings/analysis_limits.h"
 #include "windows/settings/rows.h"
 #include "windows/settings/tabs.h"
 
 namespace moriv::app::windows::settings_window {
 namespace {
+
+namespace L = analysis_limits;
 
 constexpr float NAME_WIDTH = 120;
 constexpr const char* DASH = "\u2014";
@@ -86,8 +89,7 @@ void class_table(settings::AnalysisSection& a) {
         }
         ImGui::TableNextColumn();
         if (k < a.thresholds.size())
-            number_field(name, a.thresholds[k],
-                         NumberRow{0, 1000, 0.1, "settings-unit-pts", nullptr});
+            number_field(name, a.thresholds[k], L::THRESHOLD);
         else
             dash();
         ImGui::TableNextColumn();
@@ -103,10 +105,10 @@ void class_table(settings::AnalysisSection& a) {
 void budgets_grid(settings::EngineSection& e) {
     if (!begin_grid("settings_budgets"))
         return;
-    number_row("settings-budget-fast-visits", e.fast_visits, NumberRow{1, 100000, 0.25});
-    number_row("settings-budget-max-visits", e.max_visits, NumberRow{1, 10000000, 0.25}, false);
-    number_row("settings-budget-max-time", e.max_time, NumberRow{0.1, 3600, 0.1}, false);
-    number_row("settings-budget-wide-root-noise", e.wide_root_noise, NumberRow{0, 1, 0.01});
+    number_row("settings-budget-fast-visits", e.fast_visits, L::FAST_VISITS);
+    number_row("settings-budget-max-visits", e.max_visits, L::MAX_VISITS, false);
+    number_row("settings-budget-max-time", e.max_time, L::MAX_TIME, false);
+    number_row("settings-budget-wide-root-noise", e.wide_root_noise, L::WIDE_ROOT_NOISE);
     end_grid();
 }
 
@@ -115,43 +117,36 @@ void analysis_grid(settings::Settings& s) {
         return;
     settings::AnalysisSection& a = s.analysis;
     number_row("settings-analysis-candidates-shown", s.display.candidate_count,
-               NumberRow{0, 361, 0.25});
-    number_row("settings-analysis-low-visits", a.low_visits, NumberRow{0, 100000, 0.25});
-    number_row("settings-analysis-play-visits", a.play_visits, NumberRow{1, 1000000, 0.25});
+               L::CANDIDATES_SHOWN);
+    number_row("settings-analysis-low-visits", a.low_visits, L::LOW_VISITS);
+    number_row("settings-analysis-play-visits", a.play_visits, L::PLAY_VISITS);
     number_row("settings-analysis-candidate-min-opacity", a.candidate_min_opacity_percent,
-               NumberRow{0, 100, 0.25, "settings-unit-percent"});
-    number_row("settings-analysis-territory-shown", a.ownership_threshold, NumberRow{0, 1, 0.01});
+               L::CANDIDATE_MIN_OPACITY);
+    number_row("settings-analysis-territory-shown", a.ownership_threshold, L::TERRITORY_SHOWN);
     number_row("settings-analysis-territory-strength", a.ownership_max_alpha,
-               NumberRow{0, 255, 0.25});
-    number_row("settings-analysis-report-interval", s.engine.report_every,
-               NumberRow{0.05, 5, 0.01, "settings-unit-seconds"});
+               L::TERRITORY_STRENGTH);
+    number_row("settings-analysis-report-interval", s.engine.report_every, L::REPORT_INTERVAL);
     number_row("settings-analysis-autoplay-interval", s.ui.autoplay_interval_ms,
-               NumberRow{200, 5000, 0.25, "settings-unit-ms"});
+               L::AUTOPLAY_INTERVAL);
     end_grid();
 }
 
 void settle_grid(settings::AnalysisSection& a) {
     if (!begin_grid("settings_settle"))
         return;
-    number_row("settings-analysis-settle-winrate", a.settle_winrate_percent,
-               NumberRow{0, 100, 0.01, "settings-unit-percent"});
-    number_row("settings-analysis-settle-score", a.settle_score,
-               NumberRow{0, 100, 0.01, "settings-unit-pts"});
-    number_row("settings-analysis-settle-seconds", a.settle_seconds,
-               NumberRow{0, 600, 0.1, "settings-unit-seconds"});
-    number_row("settings-analysis-settle-visits", a.settle_visits,
-               NumberRow{0, 10000000, 0.25, "settings-unit-visits"});
-    number_row("settings-analysis-settle-max-seconds", a.settle_max_seconds,
-               NumberRow{0, 86400, 1, "settings-unit-seconds"});
-    number_row("settings-analysis-settle-max-visits", a.settle_max_visits,
-               NumberRow{0, 100000000, 1000, "settings-unit-visits"});
+    number_row("settings-analysis-settle-winrate", a.settle_winrate_percent, L::SETTLE_WINRATE);
+    number_row("settings-analysis-settle-score", a.settle_score, L::SETTLE_SCORE);
+    number_row("settings-analysis-settle-seconds", a.settle_seconds, L::SETTLE_SECONDS);
+    number_row("settings-analysis-settle-visits", a.settle_visits, L::SETTLE_VISITS);
+    number_row("settings-analysis-settle-max-seconds", a.settle_max_seconds, L::SETTLE_MAX_SECONDS);
+    number_row("settings-analysis-settle-max-visits", a.settle_max_visits, L::SETTLE_MAX_VISITS);
     end_grid();
 }
 
 void findings_grid(settings::AnalysisSection& a) {
     if (!begin_grid("settings_findings"))
         return;
-    number_row("settings-findings-wanted", a.findings_target, NumberRow{1, 50, 0.25});
+    number_row("settings-findings-wanted", a.findings_target, L::FINDINGS_WANTED);
     const std::string label = row_label("settings-findings-floor");
     const std::size_t last = a.thresholds.empty() ? 0 : a.thresholds.size() - 1;
     std::vector<std::string> entries;
@@ -165,9 +160,8 @@ void findings_grid(settings::AnalysisSection& a) {
                          floor < entries.size() ? std::optional(floor) : std::nullopt,
                          "settings-findings-floor.tooltip"))
         a.findings_floor_class = *chosen;
-    number_row("settings-findings-margin", a.highlight_margin,
-               NumberRow{0, 20, 0.1, "settings-unit-pts"});
-    number_row("settings-findings-prior-rank", a.highlight_prior_rank, NumberRow{0, 50, 0.25});
+    number_row("settings-findings-margin", a.highlight_margin, L::FINDINGS_MARGIN);
+    number_row("settings-findings-prior-rank", a.highlight_prior_rank, L::FINDINGS_PRIOR_RANK);
     end_grid();
 }
 

@@ -39,6 +39,18 @@ constexpr Shade SHADES[] = {{"theme_shade", nullptr},  {"black", "#000000"},
                             {"charcoal", "#1e1e1e"},   {"slate", "#2e3440"},
                             {"light_gray", "#d8d8d8"}, {"white", "#ffffff"}};
 
+constexpr bool shades_in_list_order() {
+    if (std::size(SHADES) != std::size(BACKGROUND_SHADES))
+        return false;
+    for (std::size_t i = 0; i < std::size(SHADES); ++i) {
+        if (std::string_view(SHADES[i].key) != BACKGROUND_SHADES[i])
+            return false;
+    }
+    return true;
+}
+
+static_assert(shades_in_list_order(), "the shades' colours follow the Background list");
+
 // The face of a background's list: the picture's file name, its shade, or "Custom color".
 std::string background_face(const settings::Background& b) {
     if (b.image) {
@@ -62,7 +74,7 @@ bool background_picker(const char* id,
     std::vector<std::string> entries;
     std::optional<std::size_t> current;
     for (std::size_t i = 0; i < std::size(SHADES); ++i) {
-        entries.push_back(i18n::background_preset_name(SHADES[i].key));
+        entries.push_back(i18n::background_preset_name(BACKGROUND_SHADES[i]));
         if (!b.image && shade && *shade == SHADES[i].key)
             current = i;
     }

@@ -20,6 +20,11 @@ namespace moriv::app::windows::settings_window {
 inline constexpr const char* INTERFACE_THEMES[] = {"blender_dark", "midnight", "light",
                                                    "high_contrast"};
 
+// The preset shades of a background, by key, in the order of the Background and Panels lists
+// (after them come Custom color and Choose file…).
+inline constexpr const char* BACKGROUND_SHADES[] = {"theme_shade", "black",      "charcoal",
+                                                    "slate",       "light_gray", "white"};
+
 // The translated names of an interface theme (by index) and of a tree line style.
 std::string interface_theme_label(std::size_t theme);
 std::string tree_line_style_label(settings::TreeLineStyle style);

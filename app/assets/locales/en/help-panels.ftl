@@ -1,0 +1,107 @@
+### Scenes: help
+### Help › Panels: the Board, Moves, Chart, Darodavuz and Summary pages, and the line on each
+### kind of panel that the Areas page lists.
+###
+### Placeables: $key is the reader's own key for a command, or its place in the menus where
+### they have no key; a name of a command, panel, button or menu row arrives styled as a
+### label, exactly as the program shows it.
+
+## Panel kinds (the Areas page's list; the four Darodavuz lines are in help.ftl)
+
+# Line on the Board panel.
+help-layout-areas-panel-board = The position, with the engine's candidates and your marks and drawings. Click to play; turn the wheel to step through the game.
+# Line on the Moves panel.
+help-layout-areas-panel-moves = Every move of the line on the board, with what it cost and the engine's choice; Black on the left and White on the right where there is room.
+# Line on the Candidates panel.
+help-layout-areas-panel-candidates = The engine's best moves for the side to play, in a table.
+# Line on the Comment panel.
+help-layout-areas-panel-comment = The title and notes of the position, and the review's commentary.
+# Line on the Tree panel.
+help-layout-areas-panel-tree = Every move and variation of the game; click one to go there.
+# Line on the Chart panel.
+help-layout-areas-panel-chart = The score lead or the win rate across the whole game, with the findings under it.
+# Line on the Tools panel.
+help-layout-areas-panel-tools = What a click on the board does: play, set up stones, mark, draw, move stones or count.
+# Line on the Summary panel.
+help-layout-areas-panel-summary = How each player did, class by class.
+# Line on the SGF Properties panel.
+help-layout-areas-panel-properties = The record's own data for the current move, which you can edit.
+# Line on the Game Info panel.
+help-layout-areas-panel-game-info = The players, ranks, rules, komi, result and the other facts of the game.
+# Line on the Engine Stats panel.
+help-layout-areas-panel-engine-stats = What the engine is doing: its search speed, its queue and the work done.
+# Line on the Move Controls panel.
+help-layout-areas-panel-move-controls = Buttons to step through the game, play it out and walk the findings.
+# Line on the Players panel.
+help-layout-areas-panel-players = Both players' names, ranks and captures, with the side to play outlined.
+# Line on the Blank panel.
+help-layout-areas-panel-blank = Nothing yet: a new column or row starts blank until you choose its panel.
+
+## Shared by the panel pages
+
+# Heading of what the pointer does.
+help-panels-mouse-heading = With the pointer
+# Heading of the panel's right-click rows.
+help-panels-menu-heading = The right-click menu
+# Heading of where the panel sits.
+help-panels-where-heading = Where it is
+
+## Moves panel
+
+# The lead, under the page title.
+help-panels-moves-lead = The Moves panel lists every move of the line on the board, from the first move to the end of the line.
+# Paragraph on a row.
+help-panels-moves-table = Each row shows the move's number, its stone and point, its name, how much the score changed, its share of the engine's visits and the engine's own choice. The current move is lit and framed. Moves of a branch are tinted amber with a small fork mark, and a tooltip on the number says so; a current move inside a branch is framed in amber.
+# Paragraph. $best: the engine's choice column.
+help-panels-moves-sides = Where the panel is wide enough, Black's moves stand on the left and White's on the right, each with its own { $best } column. Where it is narrow, each move has a row of its own.
+# Paragraph. $either, $all: the findings filter's widest choices.
+help-panels-moves-filter = The moves the findings filter picks out are tinted a dim purple, unless the filter is set to { $either } and { $all }. A player with { $all } tints that player's moves; a kind or a class tints only the moves it walks. The next of them after the board's move turns bright purple. Every row stays clickable.
+# Bullet.
+help-panels-moves-scroll = The list keeps the current move in the middle; scroll freely to look elsewhere.
+# Bullet.
+help-panels-moves-click = Click a row to go to that move.
+# Bullet. $option: the menu row that marks the hovered move; $position: the row that shows its position.
+help-panels-moves-hover = Pointing at a row marks its move on the board, numbered, with a heavy rim. With { $position } on, the board shows the position after the move instead; with { $option } off, it marks nothing.
+# Bullet. $option: the menu row for a shape's help.
+help-panels-moves-name = Pointing at a move's name also outlines its shape on the board. A click goes to the move and explains the name; with { $option } off, it only goes to the move.
+# Bullet. $best: the engine's choice column.
+help-panels-moves-best = Pointing at the { $best } column shows the engine's choice in place of the move, ringed in blue, with the difference it makes. A click goes to that choice as a branch from the move before; a click on its name also explains it.
+# Paragraph on the panel's own rows.
+help-panels-moves-menu = The panel's own rows stand above the rows every area has, and belong to this panel alone:
+# Text of the shape help row.
+help-panels-moves-menu-shape-text = A click on a move's name explains its shape. On by default.
+# Text of the hovered move row.
+help-panels-moves-menu-hover-moves-text = The move under the pointer is shown numbered on the board. On by default.
+# Text of the hovered position row.
+help-panels-moves-menu-hover-position-text = The board shows the position after the move under the pointer. Off by default.
+# Tip.
+help-panels-moves-guess = In guess mode the list stops at the move the board is on, so it never gives the next move away.
+# Paragraph. $panel: the area menu's Panel submenu; $moves: this panel's name.
+help-panels-moves-open = In the Advanced layout the panel stands right of the board, under the Summary and Candidates panels and above the Tree and the Comment. To show it in another area, right-click the area and choose { $panel } › { $moves }.
+
+## Summary panel
+
+# The lead, under the page title.
+help-panels-summary-lead = The Summary panel sums up how each player did over the game: an accuracy figure, the mean loss per move, and how many moves fell in each mistake class.
+# Heading of the panel's rows.
+help-panels-summary-view-heading = The summary
+# Term: the players' names.
+help-panels-summary-names = Names
+# Text of the Names row.
+help-panels-summary-names-text = The players' names from the game record, with their ranks, or Black and White when the record has none. They wrap when the panel is narrow.
+# Text of the Accuracy row.
+help-panels-summary-accuracy-text = A figure out of 100, not a percentage: 100 means no points lost, and one point of weighted loss per move gives 75, as in KaTrain. A tooltip explains it. A dash shows while the player has no analyzed move.
+# Text of the Mean loss row.
+help-panels-summary-mean-loss-text = The points the player gave away per move, on average.
+# Term: the class rows.
+help-panels-summary-classes = Class rows
+# Text of the class rows.
+help-panels-summary-classes-text = One row per mistake class, from Best at the top to Blunder at the bottom: a disc in the class's colour with its name, then Black's count and White's.
+# Paragraph. $moves: the Moves panel's name.
+help-panels-summary-filter = Click a count to set the findings filter to that player's moves of that class. The other counts turn gray but stay clickable, and the { $moves } panel, the chart's marks and the findings walk follow the filter. The chosen count then shows which of its moves the board is on, out of how many, between arrows to the previous and the next; a dash shows when the board is on none of them. Click another count to switch the filter, or the same count again to clear it.
+# Paragraph.
+help-panels-summary-counted = The counts cover the main line only, and only the moves where both the move and the position before it have analysis.
+# Paragraph.
+help-panels-summary-empty = Until a move and the one before it have analysis, the panel says that the engine is reading the game, or why the engine is not at work, as the Candidates panel does.
+# Paragraph. $panel: the area menu's Panel submenu; $summary: this panel's name.
+help-panels-summary-where = In the Advanced layout the panel stands right of the board, under the Chart and beside the Candidates panel. To show it in another area, right-click the area and choose { $panel } › { $summary }.

@@ -1,0 +1,137 @@
+// The written pages of the Settings, Files and Panels chapters: each page's blocks in their
+// kinds, order and sizes, none empty, and every message they ask for in the English catalogue.
+#include <regex>
+
+#include <gtest/gtest.h>
+
+#include "help/book.h"
+#include "help/pages/text.h"
+#include "i18n/i18n.h"
+#include "input/keymap.h"
+
+namespace moriv::app::help {
+namespace {
+
+// One letter per block kind, in the variant's order: Subheading, Paragraph, Steps (N), Bullets,
+// Terms, CommandTable, Tip (I), Warning, Figure, CommandButtons (U), SeeAlso.
+constexpr std::string_view KIND_LETTERS = "HPNBTCIWFUS";
+
+std::string kinds_of(const HelpDoc& doc) {
+    std::string out;
+    for (const HelpBlock& b : doc.blocks)
+        out += KIND_LETTERS[b.index()];
+    return out;
+}
+
+// The number of items of every list block (steps, bullets, terms, commands, links), in order.
+std::vector<std::size_t> list_sizes(const HelpDoc& doc) {
+    std::vector<std::size_t> out;
+    for (const HelpBlock& b : doc.blocks) {
+        std::visit(
+            [&out](const auto& v) {
+                using T = std::decay_t<decltype(v)>;
+                if constexpr (std::is_same_v<T, block::Steps> || std::is_same_v<T, block::Bullets>)
+                    out.push_back(v.items.size());
+                else if constexpr (std::is_same_v<T, block::Terms>)
+                    out.push_back(v.entries.size());
+                else if constexpr (std::is_same_v<T, block::CommandTable> ||
+                                   std::is_same_v<T, block::CommandButtons>)
+                    out.push_back(v.commands.size());
+                else if constexpr (std::is_same_v<T, block::SeeAlso>)
+                    out.push_back(v.pages.size());
+            },
+            b);
+    }
+    return out;
+}
+
+// Every text of the page: the lead, each block's text, list item, term and explanation.
+std::vector<std::string> texts_of(const HelpDoc& doc) {
+    std::vector<std::string> out{doc.lead};
+    for (const HelpBlock& b : doc.blocks) {
+        std::visit(
+            [&out](const auto& v) {
+                using T = std::decay_t<decltype(v)>;
+                if constexpr (requires { v.text; })
+                    out.push_back(v.text);
+                else if constexpr (requires { v.items; })
+                    out.insert(out.end(), v.items.begin(), v.items.end());
+                else if constexpr (std::is_same_v<T, block::Terms>) {
+                    for (const HelpTerm& t : v.entries) {
+                        out.push_back(t.term);
+                        out.push_back(t.description);
+                    }
+                }
+            },
+            b);
+    }
+    return out;
+}
+
+// The message ids a text shows in their missing form, "[" + id + "]".
+std::vector<std::string> missing_ids(const std::vector<std::string>& texts) {
+    static const std::regex bracketed(R"(\[([a-z][a-z0-9-]*(\.[a-z0-9-]+)?)\])");
+    std::vector<std::string> out;
+    for (const std::string& t : texts) {
+        for (auto it = std::sregex_iterator(t.begin(), t.end(), bracketed);
+             it != std::sregex_iterator(); ++it)
+            out.push_back((*it)[1]);
+    }
+    return out;
+}
+
+bool any_empty(const HelpDoc& doc) {
+    for (const std::string& t : texts_of(doc)) {
+        if (t.empty())
+            return true;
+    }
+    for (const std::size_t n : list_sizes(doc)) {
+        if (n == 0)
+            return true;
+    }
+    return false;
+}
+
+TEST(HelpPages, EachWrittenPageHasItsBlocksInOrderNoneEmptyAndNoMissingMessage) {
+    struct Case {
+        HelpPage page;
+        std::string kinds;
+        std::vector<std::size_t> lists;
+    };
+
+    const Case cases[] = {
+        {HelpPage::Opening, "FHTHBHPTIHCS", {9, 5, 3, 5, 5}},
+        {HelpPage::PanelMoves, "PPPHBHPTIHPFS", {5, 3, 3}},
+        {HelpPage::PanelSummary, "FHTPPPHPS", {4, 4}},
+        {HelpPage::FileBrowser, "FPHPTTHTHPIS", {8, 4, 9, 3}},
+        {HelpPage::Servers, "FHNHTHPTHPTHPWS", {5, 4, 4, 2, 3}},
+        {HelpPage::Saving, "PFHTHTPHPPHPPTHPIHCS", {3, 6, 3, 3, 4}},
+        {HelpPage::Clipboard, "PFHTHTHBIHCS", {2, 3, 2, 5, 4}},
+        {HelpPage::OtherFormats, "HTPHPFBPHPIS", {3, 3, 4}},
+        {HelpPage::SettingsAnalysis, "HPPUPWHPFTIHPTHTFHTHPTHTS", {1, 3, 4, 10, 7, 4, 1, 5}},
+    };
+    const input::keymap::Keymap km =
+        input::keymap::keymap_for(input::keymap::KeyPreset::Katrain, {});
+    const std::string being_written = i18n::tr("help-page-being-written");
+    for (const bool mac : {false, true}) {
+        const PageContext ctx{&km, mac};
+        for (const Case& c : cases) {
+            SCOPED_TRACE(page_title(c.page));
+            const HelpDoc doc = build_page(c.page, ctx);
+            EXPECT_NE(doc.lead, being_written);
+            EXPECT_EQ(kinds_of(doc), c.kinds);
+            EXPECT_EQ(list_sizes(doc), c.lists);
+            EXPECT_FALSE(any_empty(doc));
+            EXPECT_EQ(missing_ids(texts_of(doc)), std::vector<std::string>{});
+        }
+    }
+    // The rule the last check rests on: a message no catalogue holds reads as its id in
+    // brackets, also inside a label span, and the check finds it there.
+    const HelpDoc lacking{i18n::tr("help-files-no-such-lead"),
+                          {block::Paragraph{pages::label_span(i18n::tr("files-no-such-label"))}}};
+    EXPECT_EQ(missing_ids(texts_of(lacking)),
+              (std::vector<std::string>{"help-files-no-such-lead", "files-no-such-label"}));
+}
+
+}  // namespace
+}  // namespace moriv::app::help
