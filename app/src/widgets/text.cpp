@@ -4,20 +4,21 @@
 #include <cfloat>
 #include <cmath>
 
+#include "fonts/fonts.h"
 #include "ui/access.h"
 
 namespace moriv::app::panels::widgets {
 
 Measure font_measure() {
     return [](std::string_view text, float size) {
-        ImFont* font = ImGui::GetFont();
+        ImFont* font = fonts::for_size(ImGui::GetIO(), size);
         return font->CalcTextSizeA(size, 1e9F, 0.0F, text.data(), text.data() + text.size()).x;
     };
 }
 
 void anchored_text(
     ImDrawList& list, float size, ImVec2 at, Anchor anchor, Colour colour, std::string_view text) {
-    ImFont* font = ImGui::GetFont();
+    ImFont* font = fonts::for_size(ImGui::GetIO(), size);
     const ImVec2 extent =
         font->CalcTextSizeA(size, 1e9F, 0.0F, text.data(), text.data() + text.size());
     float x = at.x;
@@ -66,7 +67,7 @@ bool option_checkbox(const std::string& label, const std::string& tooltip, bool&
 }
 
 std::string_view fitting(std::string_view text, float size, float width) {
-    ImFont* font = ImGui::GetFont();
+    ImFont* font = fonts::for_size(ImGui::GetIO(), size);
     const char* end = text.data() + text.size();
     if (font->CalcTextSizeA(size, 1e9F, 0.0F, text.data(), end).x <= width)
         return text;

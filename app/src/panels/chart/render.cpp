@@ -6,6 +6,7 @@
 
 #include <imgui_internal.h>
 
+#include "fonts/fonts.h"
 #include "i18n/i18n.h"
 #include "panels/chart/texts.h"
 #include "ui/access.h"
@@ -57,7 +58,8 @@ std::vector<std::optional<float>> finite_values(const std::vector<std::optional<
 
 class Painter {
 public:
-    explicit Painter(ImDrawList* list) : list_(list), font_(ImGui::GetFont()) {}
+    explicit Painter(ImDrawList* list)
+        : list_(list), font_(fonts::for_size(ImGui::GetIO(), TEXT_SIZE)) {}
 
     void rect(ImVec2 a, ImVec2 b, Rgba c, float rounding = 0) {
         list_->AddRectFilled(a, b, straight(c), rounding);

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "fonts/fonts.h"
 #include "i18n/i18n.h"
 #include "panels/menu_bar/rows.h"
 #include "ui/access.h"
@@ -43,8 +44,13 @@ float max_of(float a, float b) {
     return std::max(a, b);
 }
 
+// The interface font baked nearest the size, which draws and measures text at that size.
+ImFont* font_at(float size) {
+    return fonts::for_size(ImGui::GetIO(), size);
+}
+
 float text_width(float size, const std::string& text) {
-    return ImGui::GetFont()->CalcTextSizeA(size, 1e9F, 0, text.c_str()).x;
+    return font_at(size)->CalcTextSizeA(size, 1e9F, 0, text.c_str()).x;
 }
 
 access::Bounds bounds_of(ImVec2 a, ImVec2 b) {
@@ -182,7 +188,7 @@ void draw_legend(ImDrawList& dl, ImVec2 at, const std::vector<Piece>& pieces) {
                 break;
             }
             case Piece::Kind::Label:
-                dl.AddText(ImGui::GetFont(), LEGEND_SIZE, ImVec2(x, mid - LEGEND_SIZE / 2),
+                dl.AddText(font_at(LEGEND_SIZE), LEGEND_SIZE, ImVec2(x, mid - LEGEND_SIZE / 2),
                            ui::to_draw(p.colour), p.text.c_str());
                 all += (all.empty() ? "" : " ") + p.text;
                 break;
@@ -235,28 +241,27 @@ float eval_width(const EvalRuns& r) {
 
 void draw_eval(ImDrawList& dl, ImVec2 at, const EvalRuns& r, float width) {
     const float mid = at.y + PART_HEIGHT / 2;
-    ImFont* font = ImGui::GetFont();
     std::string shown;
     if (!r.hidden.empty()) {
-        dl.AddText(font, LEGEND_SIZE, ImVec2(at.x, mid - LEGEND_SIZE / 2), ui::to_draw(DIM),
-                   r.hidden.c_str());
+        dl.AddText(font_at(LEGEND_SIZE), LEGEND_SIZE, ImVec2(at.x, mid - LEGEND_SIZE / 2),
+                   ui::to_draw(DIM), r.hidden.c_str());
         shown = r.hidden;
     } else {
         float x = at.x;
-        dl.AddText(font, EVAL_SIZE, ImVec2(x, mid - EVAL_SIZE / 2), ui::to_draw(BRIGHT),
-                   r.lead.c_str());
+        dl.AddText(font_at(EVAL_SIZE), EVAL_SIZE, ImVec2(x, mid - EVAL_SIZE / 2),
+                   ui::to_draw(BRIGHT), r.lead.c_str());
         x += text_width(EVAL_SIZE, r.lead);
         shown = r.lead;
         if (!r.spread.empty()) {
             x += 4;
-            dl.AddText(font, LEGEND_SIZE, ImVec2(x, mid - LEGEND_SIZE / 2), ui::to_draw(DIM),
-                       r.spread.c_str());
+            dl.AddText(font_at(LEGEND_SIZE), LEGEND_SIZE, ImVec2(x, mid - LEGEND_SIZE / 2),
+                       ui::to_draw(DIM), r.spread.c_str());
             x += text_width(LEGEND_SIZE, r.spread);
             shown += " " + r.spread;
         }
         x += 10;
-        dl.AddText(font, EVAL_SIZE, ImVec2(x, mid - EVAL_SIZE / 2), ui::to_draw(BRIGHT),
-                   r.winrate.c_str());
+        dl.AddText(font_at(EVAL_SIZE), EVAL_SIZE, ImVec2(x, mid - EVAL_SIZE / 2),
+                   ui::to_draw(BRIGHT), r.winrate.c_str());
         shown += " " + r.winrate;
     }
     const ImVec2 b(at.x + width, at.y + PART_HEIGHT);

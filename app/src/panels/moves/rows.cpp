@@ -6,6 +6,7 @@
 
 #include "i18n/board_values.h"
 #include "i18n/i18n.h"
+#include "i18n/units.h"
 #include "panels/candidates/table_layout.h"
 
 namespace moriv::app::panels::moves {
@@ -51,7 +52,7 @@ std::vector<MoveRow> build_rows(const game::Game& game,
         row.move = move_text(move->vertex, game.height());
         row.in_variation = off_main;
         if (auto loss = review::move_loss(game, analyses, node)) {
-            row.change = i18n::format_signed(0.0 - *loss);
+            row.change = i18n::format_signed_score(-*loss);
             row.class_index = review::classes::classify(classes.thresholds, *loss);
         }
         if (const review::NodeAnalysis* before = review::analysis_of(analyses, parent)) {
