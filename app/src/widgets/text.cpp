@@ -75,6 +75,31 @@ std::string_view fitting(std::string_view text, float size, float width) {
     return text.substr(0, static_cast<std::size_t>(cut - text.data()));
 }
 
+void cell_name(ImDrawList& list,
+               ImVec2 min,
+               ImVec2 max,
+               float size,
+               Colour colour,
+               std::string_view text,
+               bool link,
+               bool hovered) {
+    const float mid = (min.y + max.y) * 0.5F;
+    list.PushClipRect(min, max, true);
+    const std::string_view shown = fitting(text, size, max.x - min.x);
+    anchored_text(list, size, ImVec2(min.x, mid), Anchor::LeftCentre, colour, shown);
+    if (link && hovered) {
+        const float w = font_measure()(shown, size);
+        list.AddLine(ImVec2(min.x, mid + 7.0F), ImVec2(min.x + w, mid + 7.0F), to_draw(colour),
+                     1.0F);
+    }
+    list.PopClipRect();
+    if (hovered && shown.size() < text.size()) {
+        ImGui::BeginTooltip();
+        ImGui::TextUnformatted(text.data(), text.data() + text.size());
+        ImGui::EndTooltip();
+    }
+}
+
 float text_column_width(std::string_view text, ImFont* font, float size, float minimum) {
     const float width =
         font->CalcTextSizeA(size, FLT_MAX, 0, text.data(), text.data() + text.size()).x + 16;

@@ -286,7 +286,8 @@ TEST(BoardValues, EveryFieldOfAMarker) {
     for (const auto& [field, text] : cases)
         EXPECT_EQ(i18n::format_board_value(c, field, 24690), text) << static_cast<int>(field);
     c.loss = 0.0;
-    EXPECT_EQ(i18n::format_board_value(c, F::ScoreDelta, 0), "-0.0");
+    // A loss of nothing reads as no change, never as a negative zero.
+    EXPECT_EQ(i18n::format_board_value(c, F::ScoreDelta, 0), "0.0");
     c.order = review::UNRANKED;
     EXPECT_EQ(i18n::format_board_value(c, F::Rank, 0), "-");
     EXPECT_EQ(i18n::format_board_value(c, F::VisitShare, 0), "-");

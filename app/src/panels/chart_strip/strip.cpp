@@ -7,6 +7,8 @@
 #include "i18n/i18n.h"
 #include "panels/menu_bar/rows.h"
 #include "ui/access.h"
+#include "ui/contrast.h"
+#include "ui/interface_style.h"
 #include "ui/ui_state.h"
 #include "widgets/icon_widgets.h"
 
@@ -23,8 +25,6 @@ constexpr float EVAL_SIZE = 13.0F;
 constexpr ChartMeasure MEASURES[] = {ChartMeasure::Points, ChartMeasure::Winrate,
                                      ChartMeasure::Territory};
 
-const ui::Rgba DIM = ui::rgb(150, 150, 150);
-const ui::Rgba BRIGHT = ui::rgb(235, 235, 235);
 const ui::Rgba OUTLINE = ui::rgb(84, 84, 90);
 
 // A minimum or maximum where an operand that is not a number gives way to the other.
@@ -78,7 +78,7 @@ ui::Rgba class_colour(const ChartStripInput& in, std::uint64_t k) {
     return in.class_colors[std::min<std::size_t>(k, in.class_colors.size() - 1)];
 }
 
-Piece label(std::string text, ui::Rgba colour = DIM) {
+Piece label(std::string text, ui::Rgba colour = strip_colours().weak) {
     Piece p;
     p.kind = Piece::Kind::Label;
     p.width = text_width(LEGEND_SIZE, text);
@@ -241,27 +241,28 @@ float eval_width(const EvalRuns& r) {
 
 void draw_eval(ImDrawList& dl, ImVec2 at, const EvalRuns& r, float width) {
     const float mid = at.y + PART_HEIGHT / 2;
+    const StripColours colours = strip_colours();
     std::string shown;
     if (!r.hidden.empty()) {
         dl.AddText(font_at(LEGEND_SIZE), LEGEND_SIZE, ImVec2(at.x, mid - LEGEND_SIZE / 2),
-                   ui::to_draw(DIM), r.hidden.c_str());
+                   ui::to_draw(colours.weak), r.hidden.c_str());
         shown = r.hidden;
     } else {
         float x = at.x;
         dl.AddText(font_at(EVAL_SIZE), EVAL_SIZE, ImVec2(x, mid - EVAL_SIZE / 2),
-                   ui::to_draw(BRIGHT), r.lead.c_str());
+                   ui::to_draw(colours.text), r.lead.c_str());
         x += text_width(EVAL_SIZE, r.lead);
         shown = r.lead;
         if (!r.spread.empty()) {
             x += 4;
             dl.AddText(font_at(LEGEND_SIZE), LEGEND_SIZE, ImVec2(x, mid - LEGEND_SIZE / 2),
-                       ui::to_draw(DIM), r.spread.c_str());
+                       ui::to_draw(colours.weak), r.spread.c_str());
             x += text_width(LEGEND_SIZE, r.spread);
             shown += " " + r.spread;
         }
         x += 10;
         dl.AddText(font_at(EVAL_SIZE), EVAL_SIZE, ImVec2(x, mid - EVAL_SIZE / 2),
-                   ui::to_draw(BRIGHT), r.winrate.c_str());
+                   ui::to_draw(colours.text), r.winrate.c_str());
         shown += " " + r.winrate;
     }
     const ImVec2 b(at.x + width, at.y + PART_HEIGHT);
@@ -306,6 +307,17 @@ void draw_buttons(ImVec2 at, areas::ChartView& view) {
 }
 
 }  // namespace
+
+StripColours strip_colours() {
+    const ImGuiStyle& style = ImGui::GetStyle();
+    const ui::Rgba background = ui::over_background(
+        settings_sync::chrome_in_force().panel,
+        ui::over_background(ui::from_style(style.Colors[ImGuiCol_WindowBg]), ui::rgb(0, 0, 0)));
+    return StripColours{
+        ui::readable_on(ui::from_style(style.Colors[ImGuiCol_Text]), background),
+        ui::readable_on(ui::from_style(style.Colors[ImGuiCol_TextDisabled]), background),
+        background};
+}
 
 StripRows layout_rows(const std::vector<std::pair<StripPart, float>>& parts, float width) {
     StripRows rows;
