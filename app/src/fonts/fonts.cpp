@@ -393,6 +393,21 @@ Installed install_from(ImGuiIO& io,
         }
     }
     builder.BuildRanges(&full_ranges);
+    // The fixed-width and italic faces (logs, code, captions) are not on the first frame: it
+    // gives them the Latin-1 letters, the signs and what the demand asked for, and the whole
+    // atlas the texts' characters.
+    ImVector<ImWchar> side_ranges;
+    if (coverage == Coverage::Whole) {
+        side_ranges = text_ranges;
+    } else {
+        ImFontGlyphRangesBuilder side;
+        side.AddRanges(io.Fonts->GetGlyphRangesDefault());
+        for (char32_t c : INTERFACE_SYMBOLS)
+            side.AddChar(static_cast<ImWchar>(c));
+        for (std::uint16_t c : extra)
+            side.AddChar(static_cast<ImWchar>(c));
+        side.BuildRanges(&side_ranges);
+    }
     out.cjk_ranges = coverage == Coverage::Whole && face.has_value();
     out.coverage = coverage;
 
@@ -448,7 +463,7 @@ Installed install_from(ImGuiIO& io,
         const std::vector<PresentFamily> mono_chain =
             present_families(found, fixed, fallbacks, FAMILY_CJK, cjk_face + CJK_MONO_FACE_OFFSET);
         for (std::size_t i = 0; i < mono_chain.size(); ++i) {
-            ImFont* font = add(*mono_chain[i].file, mono_chain[i].face, i > 0, text_ranges.Data);
+            ImFont* font = add(*mono_chain[i].file, mono_chain[i].face, i > 0, side_ranges.Data);
             if (i == 0) {
                 // Its name finds it again in the built atlas (see `mono`).
                 ImFontConfig& cfg = io.Fonts->ConfigData.back();
@@ -474,7 +489,7 @@ Installed install_from(ImGuiIO& io,
             present_families(found, slanted, behind, FAMILY_CJK, cjk_face);
         for (std::size_t i = 0; i < italic_chain.size(); ++i) {
             ImFont* font =
-                add(*italic_chain[i].file, italic_chain[i].face, i > 0, text_ranges.Data);
+                add(*italic_chain[i].file, italic_chain[i].face, i > 0, side_ranges.Data);
             if (i == 0) {
                 // Its name finds it again in the built atlas (see `italic`).
                 ImFontConfig& cfg = io.Fonts->ConfigData.back();

@@ -115,7 +115,9 @@ std::optional<int> needs_cjk(std::string_view language);
 // How much an installation rasterises. The first frame needs only what the interface itself
 // writes (`FirstFrame`); `Whole` adds, to the interface font, the blocks texts from outside
 // may bring before the glyph demand sees them (see install_from). The window starts with the
-// first and builds the whole atlas between its first two frames.
+// first and builds the whole atlas between its first two frames. The first frame's fixed-width
+// and italic faces hold only the Latin-1 letters, the interface's signs and the demand's
+// characters.
 enum class Coverage : std::uint8_t { FirstFrame, Whole };
 
 // What install put into the atlas, for tests and the log.

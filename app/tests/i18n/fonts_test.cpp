@@ -205,10 +205,11 @@ std::vector<char32_t> code_points_of(std::string_view text) {
     return out;
 }
 
-// Every face and size the first frame's atlas bakes, in every shipped language: the messages'
-// characters, the digits and signs of the number formatters and every language's own name
-// have glyphs of their own (the italic face, which has no script faces behind it, is held to
-// the messages' letters, the digits and the signs).
+// Every face and size the atlas bakes, in every shipped language, for the first frame and
+// whole: the messages' characters, the digits and signs of the number formatters and every
+// language's own name have glyphs of their own (the italic face, which has no script faces
+// behind it, is held to the messages' letters, the digits and the signs; the first frame's
+// fixed-width and italic faces to the digits and signs).
 TEST(Fonts, EveryFaceAndSizeDrawsTheMessagesNumbersAndLanguageNames) {
     const Discovered& found = discover();
     if (found.find(FAMILY_SANS) == nullptr || found.find(FAMILY_CJK) == nullptr ||
@@ -220,11 +221,19 @@ TEST(Fonts, EveryFaceAndSizeDrawsTheMessagesNumbersAndLanguageNames) {
             names.push_back(c);
     }
     const std::vector<char32_t> numbers = code_points_of("0123456789+\u2212-.,%\u00B1 ");
-    for (const i18n::LanguageName& language : i18n::SHIPPED_LANGUAGES) {
-        SCOPED_TRACE(std::string(language.tag));
+    for (const auto& [language, coverage] : [] {
+             std::vector<std::pair<i18n::LanguageName, Coverage>> out;
+             for (const i18n::LanguageName& l : i18n::SHIPPED_LANGUAGES) {
+                 out.emplace_back(l, Coverage::FirstFrame);
+                 out.emplace_back(l, Coverage::Whole);
+             }
+             return out;
+         }()) {
+        SCOPED_TRACE(std::string(language.tag) +
+                     (coverage == Coverage::Whole ? " whole" : " first frame"));
         ImGuiContext* ctx = ImGui::CreateContext();
         ImGuiIO& io = ImGui::GetIO();
-        const Installed got = install(io, language.tag, 17, Coverage::FirstFrame);
+        const Installed got = install(io, language.tag, 17, coverage);
         ASSERT_FALSE(got.builtin);
         ASSERT_NE(got.small, nullptr);
         EXPECT_FLOAT_EQ(got.small->FontSize, 13.0F);
@@ -232,14 +241,16 @@ TEST(Fonts, EveryFaceAndSizeDrawsTheMessagesNumbersAndLanguageNames) {
         struct Face {
             const char* name;
             ImFont* font;
-            bool whole;  // held to the names and every sign too
+            bool messages;  // held to the messages' characters
+            bool whole;     // held to the names and every sign too
         };
 
-        const Face faces[] = {{"regular", io.Fonts->Fonts[0], true},
-                              {"small", got.small, true},
-                              {"bold", got.bold, true},
-                              {"mono", got.mono, true},
-                              {"italic", got.italic, false}};
+        const bool side = coverage == Coverage::Whole;
+        const Face faces[] = {{"regular", io.Fonts->Fonts[0], true, true},
+                              {"small", got.small, true, true},
+                              {"bold", got.bold, true, true},
+                              {"mono", got.mono, side, side},
+                              {"italic", got.italic, side, false}};
         const std::vector<char32_t> messages = characters_of(language.tag);
         for (const Face& face : faces) {
             SCOPED_TRACE(face.name);
@@ -255,7 +266,8 @@ TEST(Fonts, EveryFaceAndSizeDrawsTheMessagesNumbersAndLanguageNames) {
                         ADD_FAILURE() << "no glyph for U+" << std::hex << unsigned(c);
                 }
             };
-            check(messages, face.whole);
+            if (face.messages)
+                check(messages, face.whole);
             check(numbers, true);
             if (face.whole)
                 check(names, true);
