@@ -25,7 +25,7 @@ namespace fs = std::filesystem;
 using namespace moriv::app;
 
 // The interface's font size at a content scale of 1, as the window asks for it.
-constexpr float FONT_PIXELS = 17.0F;
+constexpr float FONT_PIXELS = fonts::INTERFACE_TEXT_SIZE;
 
 void BM_StartToFirstFrame(benchmark::State& state, const char* locale) {
     const fs::path dir = fs::temp_directory_path() / ("moriv-bench-start-" + std::string(locale));
@@ -49,7 +49,8 @@ void BM_StartToFirstFrame(benchmark::State& state, const char* locale) {
         // A launch after the first: the welcome screen was answered.
         opts.settings.ui.experience = settings::Experience::Advanced;
         startup::setup_locale_and_style(opts);
-        fonts::install(ImGui::GetIO(), i18n::current_langid(), FONT_PIXELS);
+        fonts::install(ImGui::GetIO(), i18n::current_langid(), FONT_PIXELS,
+                       fonts::Coverage::FirstFrame);
         auto built = startup::build_app(std::move(opts), []() {});
         if (!built) {
             state.SkipWithError(built.error().c_str());
@@ -69,7 +70,25 @@ void BM_StartToFirstFrame(benchmark::State& state, const char* locale) {
     fs::remove_all(dir);
 }
 
+// The whole atlas the window builds between its first two frames, and again after a change of
+// language: the interface font with the language's blocks, the small size and the other faces.
+void BM_WholeAtlas(benchmark::State& state, const char* locale) {
+    testing::HeadlessImgui ui;
+    i18n::set_locales({locale});
+    std::size_t glyphs = 0;
+    for (auto _ : state) {
+        fonts::install(ImGui::GetIO(), locale, FONT_PIXELS, fonts::Coverage::Whole);
+        glyphs = static_cast<std::size_t>(ImGui::GetIO().Fonts->Fonts[0]->Glyphs.Size);
+    }
+    state.counters["glyphs"] = static_cast<double>(glyphs);
+    i18n::set_locales({"en"});
+}
+
 BENCHMARK_CAPTURE(BM_StartToFirstFrame, en, "en")->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_StartToFirstFrame, ja, "ja")->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_StartToFirstFrame, ko, "ko")->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_StartToFirstFrame, zh_Hans, "zh-Hans")->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_WholeAtlas, en, "en")->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_WholeAtlas, ja, "ja")->Unit(benchmark::kMillisecond);
 
 }  // namespace

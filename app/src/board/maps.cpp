@@ -7,6 +7,7 @@
 
 #include "board/paint.h"
 #include "board_style.h"
+#include "fonts/fonts.h"
 #include "i18n/i18n.h"
 
 namespace moriv::app::board::maps {
@@ -56,7 +57,7 @@ void influence_key(ImDrawList& dl,
                    ImU32 panel,
                    ImU32 text) {
     constexpr float FONT_SIZE = 12.0F;
-    ImFont* font = ImGui::GetFont();
+    ImFont* font = fonts::for_size(ImGui::GetIO(), FONT_SIZE);
 
     struct Entry {
         ImU32 swatch;

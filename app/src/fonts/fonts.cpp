@@ -1,6 +1,7 @@
 #include "fonts/fonts.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -18,9 +19,11 @@
 #include "moriv/base/text.h"
 
 #include "i18n/assets.h"
+#include "i18n/coordinates.h"
 #include "i18n/glyph_demand.h"
 #include "i18n/langid.h"
 #include "i18n/pseudo.h"
+#include "i18n/shipped.h"
 
 namespace moriv::app::fonts {
 namespace {
@@ -38,6 +41,8 @@ constexpr int CJK_MONO_FACE_OFFSET = 5;
 // The name the italic font carries in the atlas.
 constexpr const char* ITALIC_NAME = "Noto Sans Italic";
 constexpr const char* MONO_NAME = "Noto Sans Mono";
+// The name the proportional font at the small size carries in the atlas.
+constexpr const char* SMALL_NAME = "Noto Sans Small";
 
 bool is_dir(const fs::path& p) {
     std::error_code ec;
@@ -331,7 +336,8 @@ Installed install_from(ImGuiIO& io,
                        const Discovered& found,
                        std::string_view language,
                        float size_pixels,
-                       std::span<const std::uint16_t> extra) {
+                       std::span<const std::uint16_t> extra,
+                       Coverage coverage) {
     Installed out;
     io.Fonts->Clear();
     const FontFile* sans = found.find(FAMILY_SANS);
@@ -350,32 +356,65 @@ Installed install_from(ImGuiIO& io,
     }
 
     // The atlas is built before this returns, so the glyph ranges need only live until then.
+    // Only what the interface itself draws is rasterised at start: the Latin-1 letters, the
+    // characters of the language's messages, the signs and marks the program writes outside
+    // them and the languages' own names. Every other character (a record's, a typed one, a file
+    // name's) is asked for through the glyph demand and joins at the next build.
     ImVector<ImWchar> text_ranges;
-    ImVector<ImWchar> full_ranges;
     ImFontGlyphRangesBuilder builder;
     builder.AddRanges(io.Fonts->GetGlyphRangesDefault());
-    // Latin Extended, general punctuation, arrows and mathematical operators ("—", "›", "×").
-    static const ImWchar EXTRA[] = {0x0100, 0x024F, 0x2000, 0x206F, 0x2190, 0x21FF,
-                                    0x2200, 0x22FF, 0x25A0, 0x25FF, 0};
-    builder.AddRanges(EXTRA);
     add_catalogue_text(builder, language);
     for (char32_t c : INTERFACE_SYMBOLS)
         builder.AddChar(static_cast<ImWchar>(c));
+    for (const i18n::LanguageName& l : i18n::SHIPPED_LANGUAGES)
+        builder.AddText(l.name.data(), l.name.data() + l.name.size());
+    // The coordinates' own numerals, which no message holds.
+    using i18n::coordinates::CoordinateStyle;
+    for (std::uint8_t n = 0; n < 25; ++n) {
+        builder.AddText(i18n::coordinates::column_label(CoordinateStyle::Kanji, n).c_str());
+        builder.AddText(i18n::coordinates::row_label(CoordinateStyle::Kanji, 25, n).c_str());
+    }
     for (std::uint16_t c : extra)
         builder.AddChar(static_cast<ImWchar>(c));
     builder.BuildRanges(&text_ranges);
-    if (face) {
-        builder.AddRanges(cjk_ranges(io, *face));
-        // Full-width forms and CJK punctuation, which every CJK text uses.
-        static const ImWchar CJK_PUNCT[] = {0x3000, 0x30FF, 0xFF00, 0xFFEF, 0};
-        builder.AddRanges(CJK_PUNCT);
+    // The whole coverage adds, to the interface font only, the blocks a text from outside may
+    // bring before the glyph demand sees it: Latin Extended, general punctuation, arrows,
+    // mathematical operators and shapes, and for Chinese, Japanese and Korean the language's
+    // CJK ranges with the full-width forms and CJK punctuation.
+    ImVector<ImWchar> full_ranges;
+    if (coverage == Coverage::Whole) {
+        static const ImWchar EXTRA[] = {0x0100, 0x024F, 0x2000, 0x206F, 0x2190, 0x21FF,
+                                        0x2200, 0x22FF, 0x25A0, 0x25FF, 0};
+        builder.AddRanges(EXTRA);
+        if (face) {
+            builder.AddRanges(cjk_ranges(io, *face));
+            static const ImWchar CJK_PUNCT[] = {0x3000, 0x30FF, 0xFF00, 0xFFEF, 0};
+            builder.AddRanges(CJK_PUNCT);
+        }
     }
     builder.BuildRanges(&full_ranges);
+    // The fixed-width and italic faces (logs, code, captions) are not on the first frame: it
+    // gives them the Latin-1 letters, the signs and what the demand asked for, and the whole
+    // atlas the texts' characters.
+    ImVector<ImWchar> side_ranges;
+    if (coverage == Coverage::Whole) {
+        side_ranges = text_ranges;
+    } else {
+        ImFontGlyphRangesBuilder side;
+        side.AddRanges(io.Fonts->GetGlyphRangesDefault());
+        for (char32_t c : INTERFACE_SYMBOLS)
+            side.AddChar(static_cast<ImWchar>(c));
+        for (std::uint16_t c : extra)
+            side.AddChar(static_cast<ImWchar>(c));
+        side.BuildRanges(&side_ranges);
+    }
+    out.cjk_ranges = coverage == Coverage::Whole && face.has_value();
+    out.coverage = coverage;
 
     io.Fonts->FontBuilderIO = ImGuiFreeType::GetBuilderForFreeType();
     const int cjk_face = face.value_or(fallback_face.value_or(2));
     auto add = [&](const FontFile& file, int face_no, bool merge, const ImWchar* ranges,
-                   bool bold = false) {
+                   bool bold = false, float pixels = 0.0F) {
         ImFontConfig cfg;
         cfg.FontDataOwnedByAtlas = false;  // the mapped file outlives every atlas
         cfg.FontNo = face_no;
@@ -386,8 +425,8 @@ Installed install_from(ImGuiIO& io,
         }
         // The atlas only reads the bytes; the toolkit's signature takes them as mutable.
         return io.Fonts->AddFontFromMemoryTTF(const_cast<unsigned char*>(file.data),
-                                              static_cast<int>(file.size), size_pixels, &cfg,
-                                              ranges);
+                                              static_cast<int>(file.size),
+                                              pixels > 0.0F ? pixels : size_pixels, &cfg, ranges);
     };
     // Merged faces only fill what the faces before them lack, so the symbols come before the
     // CJK face: its full-width shapes would stand out in a Latin line. The script faces fill in
@@ -399,9 +438,23 @@ Installed install_from(ImGuiIO& io,
         present_families(found, proportional, fallbacks, FAMILY_CJK, cjk_face);
     for (std::size_t i = 0; i < chain.size(); ++i) {
         add(*chain[i].file, chain[i].face, i > 0, full_ranges.Data);
-        if (chain[i].family == FAMILY_CJK) {
+        if (chain[i].family == FAMILY_CJK)
             out.cjk_face = cjk_face;
-            out.cjk_ranges = face.has_value();
+    }
+    // The same chain again at the small size the tables draw at: a glyph shrunk from the
+    // interface size loses its one-pixel strokes (the hyphen-minus fell between two rows of
+    // pixels and drew nothing), so every size the program writes at is rasterised at that size.
+    for (const float small : SMALL_TEXT_SIZES) {
+        const float pixels = small_size(size_pixels, small);
+        for (std::size_t i = 0; i < chain.size(); ++i) {
+            ImFont* font =
+                add(*chain[i].file, chain[i].face, i > 0, text_ranges.Data, false, pixels);
+            if (i == 0) {
+                ImFontConfig& cfg = io.Fonts->ConfigData.back();
+                std::snprintf(cfg.Name, sizeof cfg.Name, "%s", SMALL_NAME);
+                if (small == SMALL_TEXT_SIZE)
+                    out.small = font;
+            }
         }
     }
     if (found.find(FAMILY_MONO) != nullptr) {
@@ -410,7 +463,7 @@ Installed install_from(ImGuiIO& io,
         const std::vector<PresentFamily> mono_chain =
             present_families(found, fixed, fallbacks, FAMILY_CJK, cjk_face + CJK_MONO_FACE_OFFSET);
         for (std::size_t i = 0; i < mono_chain.size(); ++i) {
-            ImFont* font = add(*mono_chain[i].file, mono_chain[i].face, i > 0, text_ranges.Data);
+            ImFont* font = add(*mono_chain[i].file, mono_chain[i].face, i > 0, side_ranges.Data);
             if (i == 0) {
                 // Its name finds it again in the built atlas (see `mono`).
                 ImFontConfig& cfg = io.Fonts->ConfigData.back();
@@ -427,16 +480,16 @@ Installed install_from(ImGuiIO& io,
             out.bold = font;
     }
     if (found.find(FAMILY_ITALIC) != nullptr) {
-        // Captions are the program's own texts: for Chinese, Japanese and Korean the CJK face
-        // fills in behind the italic one. No other face is merged here: each is read again at
-        // every rebuild of the atlas, which a frame waits for.
+        // Captions are the program's own texts: Noto Sans, the symbols and the CJK face fill in
+        // what the italic face lacks (the minus sign among it). No script face is merged here:
+        // each is read again at every rebuild of the atlas, which a frame waits for.
         const std::string_view slanted[] = {FAMILY_ITALIC};
-        const std::vector<PresentFamily> italic_chain = present_families(
-            found, slanted, {}, face ? std::optional<std::string_view>(FAMILY_CJK) : std::nullopt,
-            cjk_face);
+        const std::string_view behind[] = {FAMILY_SANS, FAMILY_SYMBOLS};
+        const std::vector<PresentFamily> italic_chain =
+            present_families(found, slanted, behind, FAMILY_CJK, cjk_face);
         for (std::size_t i = 0; i < italic_chain.size(); ++i) {
             ImFont* font =
-                add(*italic_chain[i].file, italic_chain[i].face, i > 0, text_ranges.Data);
+                add(*italic_chain[i].file, italic_chain[i].face, i > 0, side_ranges.Data);
             if (i == 0) {
                 // Its name finds it again in the built atlas (see `italic`).
                 ImFontConfig& cfg = io.Fonts->ConfigData.back();
@@ -470,10 +523,10 @@ ImFont* italic(const ImGuiIO& io) {
     return nullptr;
 }
 
-Installed install(ImGuiIO& io, std::string_view language, float size_pixels) {
+Installed install(ImGuiIO& io, std::string_view language, float size_pixels, Coverage coverage) {
     ui::GlyphDemand& demand = ui::glyph_demand();
     const std::vector<std::uint16_t> extra = demand.extra();
-    Installed out = install_from(io, discover(), language, size_pixels, extra);
+    Installed out = install_from(io, discover(), language, size_pixels, extra, coverage);
     demand.built(atlas_characters(io));
     // One line per installation, which says whether the language draws in full and in which
     // regional forms.
@@ -505,6 +558,28 @@ ImFont* mono(const ImGuiIO& io) {
             return font;
     }
     return nullptr;
+}
+
+float small_size(float size_pixels, float small) {
+    return std::round(size_pixels * small / INTERFACE_TEXT_SIZE);
+}
+
+ImFont* for_size(const ImGuiIO& io, float size) {
+    ImFont* best = nullptr;
+    float best_distance = 0.0F;
+    for (ImFont* font : io.Fonts->Fonts) {
+        const bool proportional =
+            font == io.Fonts->Fonts[0] ||
+            (font->ConfigData != nullptr && std::strcmp(font->ConfigData->Name, SMALL_NAME) == 0);
+        if (!proportional || font->FontSize <= 0.0F || !(size > 0.0F))
+            continue;
+        const float distance = std::fabs(std::log(size / font->FontSize));
+        if (best == nullptr || distance < best_distance) {
+            best = font;
+            best_distance = distance;
+        }
+    }
+    return best != nullptr ? best : ImGui::GetFont();
 }
 
 ImFont* bold_font(const ImGuiIO& io) {

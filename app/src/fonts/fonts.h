@@ -36,9 +36,22 @@ inline constexpr std::string_view SCRIPT_FAMILIES[] = {
     "NotoSansTamil",  "NotoSansTelugu",   "NotoSansThai"};
 
 // Characters the interface draws itself, outside any message: the list's sort marks (small
-// up and down triangles) and the warning sign beside a bad value. Every installation carries
-// their glyphs.
-inline constexpr char32_t INTERFACE_SYMBOLS[] = {U'\u25B4', U'\u25BE', U'\u26A0'};
+// up and down triangles), the warning sign beside a bad value, the minus sign of signed
+// scores, the dashes, ellipsis, times and bullet signs the panels write and the replacement
+// character. Every installation carries their glyphs.
+inline constexpr char32_t INTERFACE_SYMBOLS[] = {
+    U'\u25B4', U'\u25BE', U'\u26A0', U'\u2212', U'\u2014', U'\u2026', U'\u00D7',
+    U'\u00B7', U'\u2022', U'\u203A', U'\u00B1', U'\u25CF', U'\u2039', U'\uFFFD'};
+
+// The interface font's size at a content scale of 1, and the smaller sizes texts are drawn at
+// beside it: the tables' cells (SMALL_TEXT_SIZE), the legends' and the chart's labels. The
+// atlas holds the proportional face at each of them.
+inline constexpr float INTERFACE_TEXT_SIZE = 17.0F;
+inline constexpr float SMALL_TEXT_SIZE = 13.0F;
+inline constexpr float SMALL_TEXT_SIZES[] = {SMALL_TEXT_SIZE, 11.0F};
+
+// A small size in pixels beside an interface font of `size_pixels`.
+float small_size(float size_pixels, float small = SMALL_TEXT_SIZE);
 
 // One font file mapped read-only into memory for the life of the process.
 struct FontFile {
@@ -99,38 +112,60 @@ const Discovered& discover();
 // Chinese, 3 Traditional Chinese; none for every other language.
 std::optional<int> needs_cjk(std::string_view language);
 
+// How much an installation rasterises. The first frame needs only what the interface itself
+// writes (`FirstFrame`); `Whole` adds, to the interface font, the blocks texts from outside
+// may bring before the glyph demand sees them (see install_from). The window starts with the
+// first and builds the whole atlas between its first two frames. The first frame's fixed-width
+// and italic faces hold only the Latin-1 letters, the interface's signs and the demand's
+// characters.
+enum class Coverage : std::uint8_t { FirstFrame, Whole };
+
 // What install put into the atlas, for tests and the log.
 struct Installed {
+    Coverage coverage = Coverage::Whole;
     bool builtin = false;         // no Noto Sans file: the toolkit's own font
     std::optional<int> cjk_face;  // the CJK face merged, when one was
     bool cjk_ranges = false;      // the language's whole CJK ranges (not only its texts)
     ImFont* mono = nullptr;       // the fixed-width font, when Noto Sans Mono was found
     ImFont* bold = nullptr;       // Noto Sans in bold
+    ImFont* small = nullptr;      // Noto Sans at the tables' size (see `small_size`)
     ImFont* italic = nullptr;     // the italic font, when Noto Sans Italic was found
 };
+
+// The proportional font of the built atlas baked nearest the size in pixels (the interface
+// size or a small one), the current font when the atlas has neither. Text drawn at a size
+// is drawn with this font, so that its glyphs keep the strokes they were rasterised with.
+ImFont* for_size(const ImGuiIO& io, float size);
 
 // The atlas's bold face, none with the toolkit's own font.
 ImFont* bold_font(const ImGuiIO& io);
 
-// Rebuilds the atlas's font definitions for the language: Noto Sans with the Latin ranges and
-// every character the language's messages use, merged with the language's CJK face (the CJK
-// ranges only for Chinese, Japanese and Korean; otherwise the CJK characters of its texts),
-// then Noto Sans Mono the same way, then a bold Noto Sans with the texts' characters, then
-// Noto Sans Italic with the same characters as the fixed-width font (the CJK face behind it for
-// Chinese, Japanese and Korean; signs and other scripts only the other faces have show as the
-// fallback glyph). Falls back to the toolkit's own font when Noto Sans is missing. `extra` are
-// characters met in texts from outside (see ui/glyph_demand.h), added to every face. Builds the
-// atlas before it returns (the backend then only uploads it). The font bytes stay owned by the
-// discovered set, never copied into the atlas.
+// Rebuilds the atlas's font definitions for the language, each with the same characters: the
+// Latin-1 letters, every character of the language's messages, the interface's own signs
+// (INTERFACE_SYMBOLS), the shipped languages' own names, the coordinates' numerals and `extra`,
+// the characters met in texts from outside (see ui/glyph_demand.h). Noto Sans at `size_pixels`
+// with the script faces, the symbols and the CJK face of the language (or of the system's
+// language) merged behind it; the same chain at each of the SMALL_TEXT_SIZES; Noto Sans Mono with
+// the same fallbacks; a bold Noto Sans; Noto Sans Italic (the CJK face behind it for Chinese,
+// Japanese and Korean). With `Coverage::Whole` the interface font also takes Latin Extended,
+// general punctuation, arrows, mathematical operators and shapes, and for Chinese, Japanese and
+// Korean the language's CJK ranges. A character first met later is asked for through the glyph
+// demand and joins at the next build. Falls back to the toolkit's own font when Noto Sans
+// is missing. Builds the atlas before it returns (the backend then only uploads it). The font
+// bytes stay owned by the discovered set, never copied into the atlas.
 Installed install_from(ImGuiIO& io,
                        const Discovered& found,
                        std::string_view language,
                        float size_pixels,
-                       std::span<const std::uint16_t> extra = {});
+                       std::span<const std::uint16_t> extra = {},
+                       Coverage coverage = Coverage::Whole);
 
 // install_from(io, discover(), ..., the characters asked for so far), then tells the glyph
 // demand which characters the atlas now has.
-Installed install(ImGuiIO& io, std::string_view language, float size_pixels);
+Installed install(ImGuiIO& io,
+                  std::string_view language,
+                  float size_pixels,
+                  Coverage coverage = Coverage::Whole);
 
 // The italic font of the built atlas, or none when its face was not found (captions are then
 // set upright).

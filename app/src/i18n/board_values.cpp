@@ -25,9 +25,11 @@ std::string format_fixed(double value, int decimals) {
 }
 
 std::string format_signed(double value) {
-    const std::string forced = fmt::format("{:+.1f}", value);
-    const char sign = (!forced.empty() && forced[0] == '-') ? '-' : '+';
-    return sign + format_fixed(std::fabs(value), 1);
+    // A figure that reads zero at one decimal has no sign, so a loss of nothing never reads
+    // as a negative one.
+    if (!(std::fabs(value) >= 0.05))
+        return format_fixed(0.0, 1);
+    return (value < 0 ? "-" : "+") + format_fixed(std::fabs(value), 1);
 }
 
 std::string format_percent(double figure, int decimals) {

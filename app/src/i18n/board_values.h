@@ -16,8 +16,9 @@ namespace moriv::app::i18n {
 // ("1,234.5"; "1.234,5" in German).
 std::string format_fixed(double value, int decimals);
 
-// A forced sign and one decimal: "+1.5", "-0.3"; a value that is negative or rounds to a
-// negative zero reads "-0.0".
+// A forced sign with an ASCII hyphen-minus and one decimal: "+1.5", "-0.3"; a value that
+// reads zero at one decimal reads "0.0", without a sign (as `format_signed_score`, whose
+// minus is U+2212).
 std::string format_signed(double value);
 
 // A figure already in percent: "12.5%".

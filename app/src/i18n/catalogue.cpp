@@ -557,6 +557,10 @@ void set_overlays(const std::vector<std::pair<std::string, std::string>>& overla
     c.generation.fetch_add(1, std::memory_order_release);
 }
 
+void texts_changed() {
+    catalogue().generation.fetch_add(1, std::memory_order_release);
+}
+
 std::uint64_t catalogue_generation() {
     return catalogue().generation.load(std::memory_order_acquire);
 }

@@ -3,6 +3,7 @@
 #include <array>
 #include <atomic>
 
+#include "i18n/generation.h"
 #include "i18n/i18n.h"
 
 namespace moriv::app::i18n::coordinates {
@@ -37,7 +38,9 @@ void set_style_setting(std::string_view text) {
         v = 2;
     else if (text == "kanji")
         v = 3;
-    STYLE.store(v, std::memory_order_relaxed);
+    // Every text that names a point reads differently from now on.
+    if (STYLE.exchange(v, std::memory_order_relaxed) != v)
+        texts_changed();
 }
 
 CoordinateStyle style_for_language(std::string_view lang) {

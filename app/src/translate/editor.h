@@ -24,6 +24,7 @@
 
 #include "i18n/ftl.h"
 #include "i18n/overlay.h"
+#include "i18n/shipped.h"
 
 namespace moriv::app::translate {
 
@@ -60,16 +61,8 @@ struct EditBuffer {
     bool operator==(const EditBuffer&) const = default;
 };
 
-// The built-in languages in the order the picker offers them, with their own names.
-struct LanguageName {
-    std::string_view tag;
-    std::string_view name;
-};
-
-inline constexpr LanguageName SHIPPED_LANGUAGES[] = {
-    {"en", "English"}, {"de", "Deutsch"},       {"es", "Español"},       {"ja", "日本語"},
-    {"ko", "한국어"},  {"zh-Hans", "简体中文"}, {"zh-Hant", "繁體中文"},
-};
+using i18n::LanguageName;
+using i18n::SHIPPED_LANGUAGES;
 
 // A tag's own name when it is a built-in language (exact text), else the tag itself.
 std::string own_name(std::string_view tag);

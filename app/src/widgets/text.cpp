@@ -4,20 +4,21 @@
 #include <cfloat>
 #include <cmath>
 
+#include "fonts/fonts.h"
 #include "ui/access.h"
 
 namespace moriv::app::panels::widgets {
 
 Measure font_measure() {
     return [](std::string_view text, float size) {
-        ImFont* font = ImGui::GetFont();
+        ImFont* font = fonts::for_size(ImGui::GetIO(), size);
         return font->CalcTextSizeA(size, 1e9F, 0.0F, text.data(), text.data() + text.size()).x;
     };
 }
 
 void anchored_text(
     ImDrawList& list, float size, ImVec2 at, Anchor anchor, Colour colour, std::string_view text) {
-    ImFont* font = ImGui::GetFont();
+    ImFont* font = fonts::for_size(ImGui::GetIO(), size);
     const ImVec2 extent =
         font->CalcTextSizeA(size, 1e9F, 0.0F, text.data(), text.data() + text.size());
     float x = at.x;
@@ -66,12 +67,37 @@ bool option_checkbox(const std::string& label, const std::string& tooltip, bool&
 }
 
 std::string_view fitting(std::string_view text, float size, float width) {
-    ImFont* font = ImGui::GetFont();
+    ImFont* font = fonts::for_size(ImGui::GetIO(), size);
     const char* end = text.data() + text.size();
     if (font->CalcTextSizeA(size, 1e9F, 0.0F, text.data(), end).x <= width)
         return text;
     const char* cut = font->CalcWordWrapPositionA(size / font->FontSize, text.data(), end, width);
     return text.substr(0, static_cast<std::size_t>(cut - text.data()));
+}
+
+void cell_name(ImDrawList& list,
+               ImVec2 min,
+               ImVec2 max,
+               float size,
+               Colour colour,
+               std::string_view text,
+               bool link,
+               bool hovered) {
+    const float mid = (min.y + max.y) * 0.5F;
+    list.PushClipRect(min, max, true);
+    const std::string_view shown = fitting(text, size, max.x - min.x);
+    anchored_text(list, size, ImVec2(min.x, mid), Anchor::LeftCentre, colour, shown);
+    if (link && hovered) {
+        const float w = font_measure()(shown, size);
+        list.AddLine(ImVec2(min.x, mid + 7.0F), ImVec2(min.x + w, mid + 7.0F), to_draw(colour),
+                     1.0F);
+    }
+    list.PopClipRect();
+    if (hovered && shown.size() < text.size()) {
+        ImGui::BeginTooltip();
+        ImGui::TextUnformatted(text.data(), text.data() + text.size());
+        ImGui::EndTooltip();
+    }
 }
 
 float text_column_width(std::string_view text, ImFont* font, float size, float minimum) {

@@ -51,4 +51,16 @@ bool option_checkbox(const std::string& label, const std::string& tooltip, bool&
 // The longest start of the text that fits `width`, cut where the text would wrap.
 std::string_view fitting(std::string_view text, float size, float width);
 
+// A name in a table's cell from `min` to `max` at a font size: as much of it as fits, its
+// left edge at the cell's, vertically centred, underlined while `hovered` when it is a link.
+// A name that was cut shows whole in a tooltip while the pointer rests on it.
+void cell_name(ImDrawList& list,
+               ImVec2 min,
+               ImVec2 max,
+               float size,
+               Colour colour,
+               std::string_view text,
+               bool link,
+               bool hovered);
+
 }  // namespace moriv::app::panels::widgets

@@ -556,8 +556,12 @@ Result<void, std::string> run_window(startup::StartupOptions options) {
     float xscale = 1;
     float yscale = 1;
     glfwGetWindowContentScale(window, &xscale, &yscale);
-    const float font_pixels = std::round(17.0F * xscale);
-    fonts::install(ImGui::GetIO(), i18n::current_langid(), font_pixels);
+    const float font_pixels = std::round(fonts::INTERFACE_TEXT_SIZE * xscale);
+    // The first frame waits only for the glyphs the interface writes; the rest of the atlas is
+    // built once that frame is on the screen.
+    fonts::install(ImGui::GetIO(), i18n::current_langid(), font_pixels,
+                   fonts::Coverage::FirstFrame);
+    bool whole_atlas = false;
 
     options.load_in_background = true;
     auto built = startup::build_app(std::move(options), []() { glfwPostEmptyEvent(); });
@@ -752,7 +756,8 @@ Result<void, std::string> run_window(startup::StartupOptions options) {
             unswapped = repeat;
         }
         const bool replayed = main_window->frame_drawn();
-        if (settings_sync::take_fonts_stale(*app)) {
+        if (settings_sync::take_fonts_stale(*app) || !whole_atlas) {
+            whole_atlas = true;
             reinstall_fonts();
         }
 

@@ -286,7 +286,8 @@ TEST(BoardValues, EveryFieldOfAMarker) {
     for (const auto& [field, text] : cases)
         EXPECT_EQ(i18n::format_board_value(c, field, 24690), text) << static_cast<int>(field);
     c.loss = 0.0;
-    EXPECT_EQ(i18n::format_board_value(c, F::ScoreDelta, 0), "-0.0");
+    // A loss of nothing reads as no change, never as a negative zero.
+    EXPECT_EQ(i18n::format_board_value(c, F::ScoreDelta, 0), "0.0");
     c.order = review::UNRANKED;
     EXPECT_EQ(i18n::format_board_value(c, F::Rank, 0), "-");
     EXPECT_EQ(i18n::format_board_value(c, F::VisitShare, 0), "-");
@@ -294,8 +295,8 @@ TEST(BoardValues, EveryFieldOfAMarker) {
     EXPECT_EQ(i18n::format_visits_short(9999, 10000), "9,999");
     EXPECT_EQ(i18n::format_visits_short(123456, 1000), "123k");
     EXPECT_EQ(i18n::format_visits_short(1234567, 1000), "1.2M");
-    EXPECT_EQ(i18n::format_signed(0.0), "+0.0");
-    EXPECT_EQ(i18n::format_signed(-0.04), "-0.0");
+    EXPECT_EQ(i18n::format_signed(0.0), "0.0");
+    EXPECT_EQ(i18n::format_signed(-0.04), "0.0");
     EXPECT_EQ(i18n::coordinates::gtp_column_label(8), "J");
     EXPECT_EQ(i18n::coordinates::gtp_column_label(25), "AA");
     EXPECT_EQ(i18n::coordinates::gtp_column_label(50), "BA");

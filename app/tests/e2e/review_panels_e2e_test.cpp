@@ -2,8 +2,9 @@
 // mode in German asks for a guess, thinks about a click, then gives the outcome and the tally
 // with their figures written the German way; and with mistake colours of the user's own, the
 // tree, the Moves, Candidates and Summary areas paint in them while the chart's value labels
-// stand whole beside its plot; playing the engine hides its view of the game from the board,
-// the Summary and the Moves table until play ends.
+// stand whole beside its plot, and the tables' losses show their minus signs; playing the
+// engine hides its view of the game from the board, the Summary and the Moves table until play
+// ends.
 #include <regex>
 
 #include "e2e/support.h"
@@ -274,6 +275,46 @@ TEST_F(ReviewPanelsE2e, TheUsersMistakeColoursShowInEveryPanelAndTheChartLabelsS
     const float cy = (*chart)[1].get<float>();
     const float ch = (*chart)[3].get<float>();
     EXPECT_GT(count(cx, cy + 20, cx + 30, cy + ch - 30, light), 12);
+
+    // The tables' losses begin with their minus sign, found through the record and drawn: the
+    // first glyph of the cell's text is a level stroke of at least four pixels at the height
+    // of the sign, just above the cell's middle.
+    const auto lit = [&](int x, int y) {
+        const int sx = wx + x;
+        const int sy = wy + y;
+        if (sx < 0 || sy < 0 || sx >= screen.width || sy >= screen.height)
+            return false;
+        const std::size_t i = (static_cast<std::size_t>(sy) * screen.width + sx) * 3;
+        return light({screen.rgb[i], screen.rgb[i + 1], screen.rgb[i + 2]});
+    };
+    int losses = 0;
+    for (const auto& n : dump_nodes(dump_)) {
+        const std::string value = n.value("value", "");
+        if (n.value("role", "") != "cell" || value.rfind(MINUS, 0) != 0 || !n.contains("bounds"))
+            continue;
+        ++losses;
+        SCOPED_TRACE(n.value("name", "") + " " + value);
+        const auto& b = n["bounds"];
+        const int x0 = static_cast<int>(b[0].get<float>());
+        const int x1 = static_cast<int>(b[0].get<float>() + b[2].get<float>());
+        const int mid = static_cast<int>(b[1].get<float>() + b[3].get<float>() / 2);
+        int first = -1;
+        for (int x = x0; x < x1 && first < 0; ++x) {
+            for (int y = mid - 4; y <= mid + 4 && first < 0; ++y)
+                first = lit(x, y) ? x : -1;
+        }
+        ASSERT_GE(first, 0) << "the cell draws no text";
+        int longest = 0;
+        for (int y = mid - 3; y <= mid + 1; ++y) {
+            int run = 0;
+            for (int x = first; x < first + 8; ++x) {
+                run = lit(x, y) ? run + 1 : 0;
+                longest = std::max(longest, run);
+            }
+        }
+        EXPECT_GE(longest, 4) << "no minus stroke at the start of the text";
+    }
+    EXPECT_GT(losses, 0) << names_in(dump_);
     keys(win, "ctrl+q");
     EXPECT_EQ(prog->wait(20s), 0) << read_text(dir_ / "out.log");
 }

@@ -44,18 +44,21 @@ class SettingsE2e : public WindowE2e {
 protected:
     // Starts the program in English with its accessibility record and waits for its menus;
     // sets win_ to its window.
-    std::unique_ptr<Program> start_english() {
+    std::unique_ptr<Program> start_english() { return start_in("en", "File"); }
+
+    // The same in another language, whose first top menu is `first`.
+    std::unique_ptr<Program> start_in(const std::string& locale, const std::string& first) {
         dump_ = dir_ / "access.json";
         log_ = dir_ / "out.log";
         settings_ = dir_ / "data" / "settings.json";
         setenv("MORIV_ACCESS_DUMP", dump_.c_str(), 1);
         auto prog = std::make_unique<Program>(
-            std::vector<std::string>{"--data-dir", (dir_ / "data").string(), "--locale", "en"},
+            std::vector<std::string>{"--data-dir", (dir_ / "data").string(), "--locale", locale},
             log_);
         unsetenv("MORIV_ACCESS_DUMP");
         win_ = window_of(prog->pid());
         EXPECT_FALSE(win_.empty());
-        EXPECT_TRUE(first_menu_becomes(dump_, "File", 20s)) << read_text(log_);
+        EXPECT_TRUE(first_menu_becomes(dump_, first, 20s)) << read_text(log_);
         return prog;
     }
 
@@ -135,6 +138,67 @@ Skipped bounds_of(const nlohmann::json& node) {
     const auto& b = node["bounds"];
     return {static_cast<int>(b[0].get<float>()), static_cast<int>(b[1].get<float>()),
             static_cast<int>(b[2].get<float>()) + 1, static_cast<int>(b[3].get<float>()) + 1};
+}
+
+// The Language list under English and under Japanese names every language in its own script:
+// each name of another script inks about as many pixels as a Latin one (a name drawn as
+// question marks inks a third of them). The screenshots are for a person to look at.
+TEST_F(SettingsE2e, TheLanguageListNamesEachLanguageInItsOwnScript) {
+    struct Case {
+        const char* locale;
+        const char* file;      // the first top menu
+        const char* display;   // the Display tab
+        const char* language;  // the Language row
+    };
+
+    const Case cases[] = {{"en", "File", "Display", "Language"},
+                          {"ja", "ファイル", "表示", "言語"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.locale);
+        fs::remove_all(dir_ / "data");
+        auto prog = start_in(c.locale, c.file);
+        ASSERT_FALSE(HasFailure());
+        keys(win_, "ctrl+comma");
+        auto display = dump_steady(dump_, "list_item", c.display);
+        ASSERT_TRUE(display) << read_text(dump_);
+        click_node(win_, *display);
+        auto language = dump_steady(dump_, "button", c.language);
+        ASSERT_TRUE(language) << read_text(dump_);
+        click_node(win_, *language);
+        std::map<std::string, nlohmann::json> items;
+        for (const char* name : {"Deutsch", "日本語", "한국어", "简体中文", "繁體中文"}) {
+            auto item = dump_steady(dump_, "list_item", name);
+            ASSERT_TRUE(item) << name << " " << read_text(dump_);
+            items[name] = *item;
+        }
+        drawn(win_, 500ms);
+        const std::string shot = std::string("settings_languages_") + c.locale;
+        screenshot(shot);
+        const Screen screen = load_screen(screenshot_path(shot));
+        // Pixels of the item that stand out from its own background (its left edge).
+        const auto ink = [&](const nlohmann::json& item) {
+            const Skipped r = bounds_of(item);
+            const int mid = r[1] + r[3] / 2;
+            if (r[0] + 1 >= screen.width || mid >= screen.height)
+                return 0;
+            const Colour ground = screen.at(r[0] + 1, mid);
+            int n = 0;
+            for (int y = r[1]; y < r[1] + r[3] && y < screen.height; ++y) {
+                for (int x = r[0]; x < r[0] + r[2] && x < screen.width; ++x)
+                    n += near(screen.at(x, y), ground, 60) ? 0 : 1;
+            }
+            return n;
+        };
+        const int latin = ink(items["Deutsch"]);
+        EXPECT_GT(latin, 40);
+        for (const char* name : {"日本語", "한국어", "简体中文", "繁體中文"})
+            EXPECT_GT(ink(items[name]), latin / 2) << name << " against " << latin;
+        // The row again closes the list; then the program quits.
+        click_node(win_, *language);
+        drawn(win_, 300ms);
+        keys(win_, "ctrl+q");
+        EXPECT_EQ(prog->wait(20s), 0) << read_text(log_);
+    }
 }
 
 // Waits until the screen's pixels of the colour pass the test.

@@ -3,6 +3,7 @@
 #include "fonts/fonts.h"
 
 #include <algorithm>
+#include <cmath>
 #include <filesystem>
 #include <fstream>
 
@@ -10,6 +11,8 @@
 #include <unicode/unistr.h>
 
 #include "i18n/assets.h"
+#include "i18n/i18n.h"
+#include "i18n/shipped.h"
 
 namespace moriv::app::fonts {
 namespace {
@@ -187,6 +190,120 @@ TEST(Fonts, EveryCharacterOfTheLanguageHasAGlyph) {
             // Beyond the messages: the kana and the common kanji of players' names.
             for (ImWchar c : {ImWchar(0x3042), ImWchar(0x30A2), ImWchar(0x6751), ImWchar(0x4E95)})
                 EXPECT_NE(font->FindGlyphNoFallback(c), nullptr) << std::hex << c;
+        }
+        ImGui::DestroyContext(ctx);
+    }
+}
+
+// The code points of a UTF-8 text.
+std::vector<char32_t> code_points_of(std::string_view text) {
+    std::vector<char32_t> out;
+    const icu::UnicodeString u =
+        icu::UnicodeString::fromUTF8(icu::StringPiece(text.data(), int(text.size())));
+    for (int32_t i = 0; i < u.length(); i = u.moveIndex32(i, 1))
+        out.push_back(static_cast<char32_t>(u.char32At(i)));
+    return out;
+}
+
+// Every face and size the atlas bakes, in every shipped language, for the first frame and
+// whole: the messages' characters, the digits and signs of the number formatters and every
+// language's own name have glyphs of their own (the italic face, which has no script faces
+// behind it, is held to the messages' letters, the digits and the signs; the first frame's
+// fixed-width and italic faces to the digits and signs).
+TEST(Fonts, EveryFaceAndSizeDrawsTheMessagesNumbersAndLanguageNames) {
+    const Discovered& found = discover();
+    if (found.find(FAMILY_SANS) == nullptr || found.find(FAMILY_CJK) == nullptr ||
+        found.find(FAMILY_MONO) == nullptr || found.find(FAMILY_ITALIC) == nullptr)
+        GTEST_SKIP() << "the Noto faces are not installed";
+    std::vector<char32_t> names;
+    for (const i18n::LanguageName& l : i18n::SHIPPED_LANGUAGES) {
+        for (char32_t c : code_points_of(l.name))
+            names.push_back(c);
+    }
+    const std::vector<char32_t> numbers = code_points_of("0123456789+\u2212-.,%\u00B1 ");
+    for (const auto& [language, coverage] : [] {
+             std::vector<std::pair<i18n::LanguageName, Coverage>> out;
+             for (const i18n::LanguageName& l : i18n::SHIPPED_LANGUAGES) {
+                 out.emplace_back(l, Coverage::FirstFrame);
+                 out.emplace_back(l, Coverage::Whole);
+             }
+             return out;
+         }()) {
+        SCOPED_TRACE(std::string(language.tag) +
+                     (coverage == Coverage::Whole ? " whole" : " first frame"));
+        ImGuiContext* ctx = ImGui::CreateContext();
+        ImGuiIO& io = ImGui::GetIO();
+        const Installed got = install(io, language.tag, 17, coverage);
+        ASSERT_FALSE(got.builtin);
+        ASSERT_NE(got.small, nullptr);
+        EXPECT_FLOAT_EQ(got.small->FontSize, 13.0F);
+
+        struct Face {
+            const char* name;
+            ImFont* font;
+            bool messages;  // held to the messages' characters
+            bool whole;     // held to the names and every sign too
+        };
+
+        const bool side = coverage == Coverage::Whole;
+        const Face faces[] = {{"regular", io.Fonts->Fonts[0], true, true},
+                              {"small", got.small, true, true},
+                              {"bold", got.bold, true, true},
+                              {"mono", got.mono, side, side},
+                              {"italic", got.italic, side, false}};
+        const std::vector<char32_t> messages = characters_of(language.tag);
+        for (const Face& face : faces) {
+            SCOPED_TRACE(face.name);
+            ASSERT_NE(face.font, nullptr);
+            std::size_t missing = 0;
+            const auto check = [&](const std::vector<char32_t>& text, bool all) {
+                for (char32_t c : text) {
+                    const bool sign = c >= 0x2190 && c != 0x2212;
+                    if (c < 0x20 || c > 0xFFFF || (sign && !all))
+                        continue;
+                    if (face.font->FindGlyphNoFallback(static_cast<ImWchar>(c)) == nullptr &&
+                        ++missing <= 8)
+                        ADD_FAILURE() << "no glyph for U+" << std::hex << unsigned(c);
+                }
+            };
+            if (face.messages)
+                check(messages, face.whole);
+            check(numbers, true);
+            if (face.whole)
+                check(names, true);
+        }
+        ImGui::DestroyContext(ctx);
+    }
+}
+
+// A text drawn at a size is drawn with the face baked nearest it, so that the thin strokes of
+// the signs numbers are written with still cover a row of pixels: the table's hyphen-minus, shrunk
+// from the interface size, fell between two rows and drew nothing.
+TEST(Fonts, ThinStrokesCoverAPixelAtEverySizeTheTablesAndChartsDraw) {
+    const Discovered& found = discover();
+    if (found.find(FAMILY_SANS) == nullptr)
+        GTEST_SKIP() << "Noto Sans is not installed";
+    for (const float interface_size : {17.0F, 34.0F}) {
+        ImGuiContext* ctx = ImGui::CreateContext();
+        ImGuiIO& io = ImGui::GetIO();
+        install_from(io, found, "en", interface_size, {}, Coverage::FirstFrame);
+        const float scale = interface_size / 17.0F;
+        for (const float size : {10.5F, 11.0F, 12.0F, 13.0F, 17.0F}) {
+            const float drawn = size * scale;
+            ImFont* font = for_size(io, drawn);
+            ASSERT_NE(font, nullptr);
+            for (const ImWchar c : {ImWchar('-'), ImWchar(0x2212), ImWchar(0x2014), ImWchar('=')}) {
+                SCOPED_TRACE(testing::Message() << "size " << drawn << " U+" << std::hex << c);
+                const ImFontGlyph* g = font->FindGlyphNoFallback(c);
+                ASSERT_NE(g, nullptr);
+                // The toolkit puts a text's top on a whole pixel and scales the glyph's box;
+                // a pixel is drawn when its centre falls inside.
+                const float k = drawn / font->FontSize;
+                const float top = g->Y0 * k;
+                const float bottom = g->Y1 * k;
+                EXPECT_LT(std::ceil(top - 0.5F) + 0.5F, bottom)
+                    << "the stroke covers no row: " << top << " to " << bottom;
+            }
         }
         ImGui::DestroyContext(ctx);
     }

@@ -137,14 +137,14 @@ TEST(CandidateRows, TextsFollowTheCandidate) {
         return rows[r].cells[static_cast<std::size_t>(k)];
     };
     EXPECT_EQ(cell(0, K::Move), "Q16");
-    EXPECT_EQ(cell(0, K::Change), "+0.0");
+    EXPECT_EQ(cell(0, K::Change), "0.0");
     EXPECT_EQ(cell(0, K::WinRate), "52.3");
     EXPECT_EQ(cell(0, K::Lead), "+1.3");
     EXPECT_EQ(cell(0, K::VisitShare), "61.7%");
     EXPECT_EQ(cell(0, K::Visits), "12.3k");
     EXPECT_EQ(cell(0, K::Prior), "12.5");
     EXPECT_EQ(cell(1, K::Move), "pass");
-    EXPECT_EQ(cell(1, K::Change), "-0.8");
+    EXPECT_EQ(cell(1, K::Change), "\u22120.8");  // the true minus sign
     EXPECT_EQ(cell(1, K::Prior), "—");
     EXPECT_TRUE(rows[0].best);
     EXPECT_FALSE(rows[1].best);

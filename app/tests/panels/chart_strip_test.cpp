@@ -3,11 +3,57 @@
 #include "panels/chart_strip/strip.h"
 #include "support/headless_imgui.h"
 #include "ui/access.h"
+#include "ui/contrast.h"
+#include "ui/interface_style.h"
 
 namespace moriv::app::panels::chart_strip {
 namespace {
 
 using P = StripPart;
+
+// Every text of the strip, the evaluation and the legend's labels, reads at 4.5:1 or more
+// against the panels' fill in every theme (the light one drew near-white on light grey).
+TEST(ChartStripColours, EveryThemesStripTextsMeetTheReadableContrast) {
+    testing::HeadlessImgui ui;
+    for (std::size_t theme = 0; theme < settings_sync::THEME_COUNT; ++theme) {
+        SCOPED_TRACE(theme);
+        StripColours colours;
+        ui.frame([&] {
+            settings_sync::set_visuals(theme, std::nullopt, 1.0F);
+            colours = strip_colours();
+        });
+        EXPECT_GE(ui::contrast_ratio(colours.text, colours.background), ui::READABLE_CONTRAST);
+        EXPECT_GE(ui::contrast_ratio(colours.weak, colours.background), ui::READABLE_CONTRAST);
+        // The weak text stays weaker than the evaluation's where the theme allows.
+        EXPECT_GE(ui::contrast_ratio(colours.text, colours.background) + 1e-9,
+                  ui::contrast_ratio(colours.weak, colours.background));
+    }
+}
+
+TEST(ChartStripColours, AFaintTextMovesJustFarEnoughTowardBlackOrWhite) {
+    struct Case {
+        const char* name;
+        ui::Rgba text;
+        ui::Rgba background;
+    };
+
+    const Case cases[] = {
+        {"near-white on light grey", ui::rgb(235, 235, 235), ui::rgb(225, 225, 225)},
+        {"mid grey on white", ui::rgb(150, 150, 150), ui::rgb(255, 255, 255)},
+        {"mid grey on dark", ui::rgb(90, 90, 90), ui::rgb(40, 40, 40)},
+        {"half-transparent on black", ui::Rgba{60, 60, 60, 128}, ui::rgb(0, 0, 0)},
+        {"already readable", ui::rgb(20, 20, 20), ui::rgb(250, 250, 250)},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const ui::Rgba got = ui::readable_on(c.text, c.background);
+        EXPECT_EQ(got.a, 255);
+        EXPECT_GE(ui::contrast_ratio(got, c.background), ui::READABLE_CONTRAST);
+    }
+    EXPECT_EQ(ui::readable_on(ui::rgb(20, 20, 20), ui::rgb(250, 250, 250)), ui::rgb(20, 20, 20));
+    EXPECT_NEAR(ui::contrast_ratio(ui::rgb(0, 0, 0), ui::rgb(255, 255, 255)), 21.0, 1e-9);
+    EXPECT_NEAR(ui::contrast_ratio(ui::rgb(119, 119, 119), ui::rgb(255, 255, 255)), 4.48, 0.01);
+}
 
 TEST(ChartStripRows, TheWidthDecidesHowManyRowsThePartsTake) {
     // Buttons 150, legend 300, evaluation 100 points wide.

@@ -3,6 +3,8 @@
 #include "moriv/game/board.h"
 #include "moriv/review/findings.h"
 
+#include "i18n/coordinates.h"
+#include "i18n/scoped_languages.h"
 #include "panels/moves/rows.h"
 #include "record_fixture.h"
 
@@ -91,6 +93,38 @@ TEST(MovesRows, TheCacheIsSharedUntilTheLineOrTheRevisionChanges) {
     const auto d = cache.rows(line.game, line.analyses, classes, line.nodes[2], descriptions, 2, 1);
     EXPECT_EQ(d->size(), 2u);
     EXPECT_EQ(a->size(), 3u);  // a handle on the old list stays valid
+    EXPECT_EQ(cache.builds(), 3u);
+}
+
+// The rows hold texts: a change of coordinates or of language reaches them at the next ask,
+// in the frame of the change, with neither the line nor the revision moving.
+TEST(MovesRows, ACoordinatesOrLanguageChangeRewritesTheCachedRows) {
+    Line line(3);
+    DescriptionCache descriptions;
+    RowsCache cache;
+    const auto classes = review::classes::defaults();
+    const auto ask = [&]() {
+        return cache.rows(line.game, line.analyses, classes, line.nodes.back(), descriptions, 1, 1);
+    };
+    i18n::coordinates::set_style_setting("gtp");
+    const auto gtp = ask();
+    EXPECT_EQ(ask().get(), gtp.get());
+    i18n::coordinates::set_style_setting("kanji");
+    const auto kanji = ask();
+    ASSERT_NE(kanji.get(), gtp.get());
+    ASSERT_EQ(kanji->size(), gtp->size());
+    EXPECT_NE((*kanji)[0].move, (*gtp)[0].move);
+    const game::Point first = *line.game.node_move(line.nodes[1])->point();
+    EXPECT_EQ((*kanji)[0].move,
+              i18n::coordinates::vertex_name(i18n::coordinates::CoordinateStyle::Kanji, first.x,
+                                             first.y, line.game.height()));
+    i18n::coordinates::set_style_setting("kanji");
+    EXPECT_EQ(ask().get(), kanji.get()) << "the same style again keeps the rows";
+    {
+        const i18n::testing::ScopedLanguages german({}, {"de"});
+        EXPECT_NE(ask().get(), kanji.get());
+    }
+    i18n::coordinates::set_style_setting("");
     EXPECT_EQ(cache.builds(), 3u);
 }
 

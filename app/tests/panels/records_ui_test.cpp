@@ -5,6 +5,7 @@
 #include "moriv/review/findings.h"
 
 #include "i18n/board_values.h"
+#include "i18n/units.h"
 #include "panels/candidates/panel.h"
 #include "panels/moves/panel.h"
 #include "panels/moves/rows.h"
@@ -154,7 +155,7 @@ TEST_F(MovesFrames, TheRecordShowsWhatTheReviewSaysOfEachMove) {
         EXPECT_EQ(cells[0].value, std::to_string(i + 1));
         EXPECT_EQ(cells[1].value, i % 2 == 0 ? "Black" : "White");
         EXPECT_EQ(cells[2].value, rows[i].move);
-        EXPECT_EQ(cells[3].value, i18n::format_signed(0.0 - *loss));
+        EXPECT_EQ(cells[3].value, i18n::format_signed_score(-*loss));
         EXPECT_EQ(cells[4].value, "—");  // no candidates, no visit share
     }
     const auto header = records_row_node(0);
@@ -259,7 +260,7 @@ TEST_F(MovesFrames, TheBestMoveZoneStartsFivePointsBeforeItsColumn) {
 
 TEST_F(MovesFrames, AClickOnAShapeNameGoesToTheMoveAndAsksForHelpOnlyWhenSwitchedOn) {
     auto rows = hand_rows(2);
-    rows[0].shape = moves::ShapeLabel{"Hoshi", std::string("https://example/Hoshi"), {}};
+    rows[0].shape = moves::ShapeLabel{"Hoshi", "Hoshi", std::string("https://example/Hoshi"), {}};
     moves::MovesView view;
     view.rows = rows;
     view.id = 6;

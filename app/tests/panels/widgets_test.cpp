@@ -8,10 +8,42 @@
 #include "widgets/area_fill.h"
 #include "widgets/hints.h"
 #include "widgets/icon_widgets.h"
+#include "widgets/placement.h"
 #include "widgets/scrolled_body.h"
 
 namespace moriv::app::panels::widgets {
 namespace {
+
+// A card of 200 × 120 beside the pointer in a window of 1280 × 820, 14 and 10 points away.
+TEST(PopupPlace, APopupOpensWhereItFitsAndNeverPastTheWindow) {
+    struct Case {
+        const char* name;
+        ImVec2 pointer;
+        ImVec2 at;
+        ImVec2 pivot;
+    };
+
+    const Case cases[] = {
+        {"room above and right", {400, 500}, {414, 490}, {0, 1}},
+        {"near the top: below", {400, 60}, {414, 70}, {0, 0}},
+        {"near the right edge: to the left", {1200, 500}, {1186, 490}, {1, 1}},
+        {"top right corner", {1270, 5}, {1256, 15}, {1, 0}},
+        {"near the bottom of a short window", {400, 815}, {414, 805}, {0, 1}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const PopupPlace got =
+            popup_place(c.pointer, ImVec2(200, 120), ImVec2(1280, 820), ImVec2(14, 10));
+        EXPECT_FLOAT_EQ(got.at.x, c.at.x);
+        EXPECT_FLOAT_EQ(got.at.y, c.at.y);
+        EXPECT_FLOAT_EQ(got.pivot.x, c.pivot.x);
+        EXPECT_FLOAT_EQ(got.pivot.y, c.pivot.y);
+    }
+    // Taller than the window: from its top edge.
+    const PopupPlace tall = popup_place({400, 400}, {200, 900}, {1280, 820}, {14, 10});
+    EXPECT_FLOAT_EQ(tall.at.y, 0.0F);
+    EXPECT_FLOAT_EQ(tall.pivot.y, 0.0F);
+}
 
 TEST(FeatheredAreaFill, AFlatCurveFeathersVerticallyAroundTheCurve) {
     Mesh mesh;

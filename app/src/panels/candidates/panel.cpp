@@ -175,20 +175,9 @@ CandidatesResponse rows_body(const TableInput& in,
             widgets::anchored_text(list, CELL_FONT_SIZE, ImVec2(min.x + c.x, mid), c.align,
                                    cell_colour(c.kind, colours),
                                    row.cells[static_cast<std::size_t>(c.kind)]);
-        if (name_cell) {
-            const float room = name_cell->second.x - name_cell->first.x;
-            list.PushClipRect(name_cell->first, name_cell->second, true);
-            const std::string_view shown = widgets::fitting(*in.names[i], CELL_FONT_SIZE, room);
-            widgets::anchored_text(list, CELL_FONT_SIZE, ImVec2(name_cell->first.x, mid),
-                                   widgets::Anchor::LeftCentre, colours.weak, shown);
-            if (on_name && in.view.shape_help) {
-                const float w = widgets::font_measure()(shown, CELL_FONT_SIZE);
-                list.AddLine(ImVec2(name_cell->first.x, mid + 7.0F),
-                             ImVec2(name_cell->first.x + w, mid + 7.0F),
-                             widgets::to_draw(colours.weak), 1.0F);
-            }
-            list.PopClipRect();
-        }
+        if (name_cell)
+            widgets::cell_name(list, name_cell->first, name_cell->second, CELL_FONT_SIZE,
+                               colours.weak, *in.names[i], in.view.shape_help, on_name);
     }
     ImGui::PopStyleVar();
     return out;

@@ -2,6 +2,7 @@
 
 #include "i18n/board_values.h"
 #include "i18n/i18n.h"
+#include "i18n/units.h"
 
 namespace moriv::app::panels::move_info {
 namespace {
@@ -29,10 +30,9 @@ std::vector<CandidateRow> candidate_rows(std::span<const review::ClassifiedCandi
             return row.cells[static_cast<std::size_t>(kind)];
         };
         cell(CandidateColumn::Move) = move_text(c.mv, board_height);
-        // 0 − loss, so that the best move's loss of 0 reads +0.0 rather than a negative zero.
-        cell(CandidateColumn::Change) = i18n::format_signed(0.0 - c.loss);
+        cell(CandidateColumn::Change) = i18n::format_signed_score(-c.loss);
         cell(CandidateColumn::WinRate) = i18n::format_fixed(c.winrate * 100.0, 1);
-        cell(CandidateColumn::Lead) = i18n::format_signed(c.score);
+        cell(CandidateColumn::Lead) = i18n::format_signed_score(c.score);
         cell(CandidateColumn::VisitShare) =
             total == 0 ? std::string(MISSING)
                        : i18n::format_percent(

@@ -5,6 +5,7 @@
 #include "i18n/board_values.h"
 #include "i18n/coordinates.h"
 #include "i18n/i18n.h"
+#include "panels/shape_help/shape_help.h"
 
 namespace moriv::app::panels::move_info {
 namespace {
@@ -106,7 +107,9 @@ std::vector<std::optional<std::string>> shape_names(const std::vector<CandidateR
     std::vector<std::optional<std::string>> out;
     out.reserve(rows.size());
     for (const CandidateRow& row : rows)
-        out.push_back(show_shape_names ? row.shape_key : std::nullopt);
+        out.push_back(show_shape_names && row.shape_key
+                          ? std::optional<std::string>(shape_help::texts(*row.shape_key).title)
+                          : std::nullopt);
     return out;
 }
 

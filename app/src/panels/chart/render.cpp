@@ -6,10 +6,12 @@
 
 #include <imgui_internal.h>
 
+#include "fonts/fonts.h"
 #include "i18n/i18n.h"
 #include "panels/chart/texts.h"
 #include "ui/access.h"
 #include "ui/ui_state.h"
+#include "widgets/placement.h"
 
 namespace moriv::app::panels::chart::render {
 
@@ -57,7 +59,8 @@ std::vector<std::optional<float>> finite_values(const std::vector<std::optional<
 
 class Painter {
 public:
-    explicit Painter(ImDrawList* list) : list_(list), font_(ImGui::GetFont()) {}
+    explicit Painter(ImDrawList* list)
+        : list_(list), font_(fonts::for_size(ImGui::GetIO(), TEXT_SIZE)) {}
 
     void rect(ImVec2 a, ImVec2 b, Rgba c, float rounding = 0) {
         list_->AddRectFilled(a, b, straight(c), rounding);
@@ -291,16 +294,21 @@ void show_card(ImVec2 mouse,
                const std::optional<std::pair<std::string, std::size_t>>& note,
                Measure measure,
                std::span<const Rgba> colours) {
-    const float display_right = ImGui::GetIO().DisplaySize.x;
-    const bool right_side = mouse.x + 200.0F < display_right;
-    ImGui::SetNextWindowPos(ImVec2(right_side ? mouse.x + 14 : mouse.x - 14, mouse.y - 10),
-                            ImGuiCond_Always, ImVec2(right_side ? 0.0F : 1.0F, 1.0F));
+    // Above the pointer and to its right where the card fits, else below it or to its left:
+    // its size is at least last frame's, and a guess from its rows when it first opens.
+    const auto rows = card_rows(t, measure);
+    ImVec2 card(200.0F,
+                ImGui::GetTextLineHeightWithSpacing() * static_cast<float>(rows.size() + 3));
+    if (const ImGuiWindow* shown = ImGui::FindWindowByName("##chart_hover_card"))
+        card = ImVec2(std::max(card.x, shown->Size.x), std::max(card.y, shown->Size.y));
+    const widgets::PopupPlace place =
+        widgets::popup_place(mouse, card, ImGui::GetIO().DisplaySize, ImVec2(14.0F, 10.0F));
+    ImGui::SetNextWindowPos(place.at, ImGuiCond_Always, place.pivot);
     const ImGuiWindowFlags flags = ImGuiWindowFlags_Tooltip | ImGuiWindowFlags_NoInputs |
                                    ImGuiWindowFlags_NoTitleBar | ImGuiWindowFlags_NoMove |
                                    ImGuiWindowFlags_NoResize | ImGuiWindowFlags_NoSavedSettings |
                                    ImGuiWindowFlags_AlwaysAutoResize |
                                    ImGuiWindowFlags_NoFocusOnAppearing | ImGuiWindowFlags_NoNav;
-    const auto rows = card_rows(t, measure);
     if (ImGui::Begin("##chart_hover_card", nullptr, flags)) {
         hover_rows(t, note, rows, colours);
         if (access::listening()) {

@@ -3,9 +3,12 @@
 #include <algorithm>
 #include <cmath>
 
+#include "fonts/fonts.h"
 #include "i18n/i18n.h"
 #include "panels/menu_bar/rows.h"
 #include "ui/access.h"
+#include "ui/contrast.h"
+#include "ui/interface_style.h"
 #include "ui/ui_state.h"
 #include "widgets/icon_widgets.h"
 
@@ -22,8 +25,6 @@ constexpr float EVAL_SIZE = 13.0F;
 constexpr ChartMeasure MEASURES[] = {ChartMeasure::Points, ChartMeasure::Winrate,
                                      ChartMeasure::Territory};
 
-const ui::Rgba DIM = ui::rgb(150, 150, 150);
-const ui::Rgba BRIGHT = ui::rgb(235, 235, 235);
 const ui::Rgba OUTLINE = ui::rgb(84, 84, 90);
 
 // A minimum or maximum where an operand that is not a number gives way to the other.
@@ -43,8 +44,13 @@ float max_of(float a, float b) {
     return std::max(a, b);
 }
 
+// The interface font baked nearest the size, which draws and measures text at that size.
+ImFont* font_at(float size) {
+    return fonts::for_size(ImGui::GetIO(), size);
+}
+
 float text_width(float size, const std::string& text) {
-    return ImGui::GetFont()->CalcTextSizeA(size, 1e9F, 0, text.c_str()).x;
+    return font_at(size)->CalcTextSizeA(size, 1e9F, 0, text.c_str()).x;
 }
 
 access::Bounds bounds_of(ImVec2 a, ImVec2 b) {
@@ -72,7 +78,7 @@ ui::Rgba class_colour(const ChartStripInput& in, std::uint64_t k) {
     return in.class_colors[std::min<std::size_t>(k, in.class_colors.size() - 1)];
 }
 
-Piece label(std::string text, ui::Rgba colour = DIM) {
+Piece label(std::string text, ui::Rgba colour = strip_colours().weak) {
     Piece p;
     p.kind = Piece::Kind::Label;
     p.width = text_width(LEGEND_SIZE, text);
@@ -182,7 +188,7 @@ void draw_legend(ImDrawList& dl, ImVec2 at, const std::vector<Piece>& pieces) {
                 break;
             }
             case Piece::Kind::Label:
-                dl.AddText(ImGui::GetFont(), LEGEND_SIZE, ImVec2(x, mid - LEGEND_SIZE / 2),
+                dl.AddText(font_at(LEGEND_SIZE), LEGEND_SIZE, ImVec2(x, mid - LEGEND_SIZE / 2),
                            ui::to_draw(p.colour), p.text.c_str());
                 all += (all.empty() ? "" : " ") + p.text;
                 break;
@@ -235,28 +241,28 @@ float eval_width(const EvalRuns& r) {
 
 void draw_eval(ImDrawList& dl, ImVec2 at, const EvalRuns& r, float width) {
     const float mid = at.y + PART_HEIGHT / 2;
-    ImFont* font = ImGui::GetFont();
+    const StripColours colours = strip_colours();
     std::string shown;
     if (!r.hidden.empty()) {
-        dl.AddText(font, LEGEND_SIZE, ImVec2(at.x, mid - LEGEND_SIZE / 2), ui::to_draw(DIM),
-                   r.hidden.c_str());
+        dl.AddText(font_at(LEGEND_SIZE), LEGEND_SIZE, ImVec2(at.x, mid - LEGEND_SIZE / 2),
+                   ui::to_draw(colours.weak), r.hidden.c_str());
         shown = r.hidden;
     } else {
         float x = at.x;
-        dl.AddText(font, EVAL_SIZE, ImVec2(x, mid - EVAL_SIZE / 2), ui::to_draw(BRIGHT),
-                   r.lead.c_str());
+        dl.AddText(font_at(EVAL_SIZE), EVAL_SIZE, ImVec2(x, mid - EVAL_SIZE / 2),
+                   ui::to_draw(colours.text), r.lead.c_str());
         x += text_width(EVAL_SIZE, r.lead);
         shown = r.lead;
         if (!r.spread.empty()) {
             x += 4;
-            dl.AddText(font, LEGEND_SIZE, ImVec2(x, mid - LEGEND_SIZE / 2), ui::to_draw(DIM),
-                       r.spread.c_str());
+            dl.AddText(font_at(LEGEND_SIZE), LEGEND_SIZE, ImVec2(x, mid - LEGEND_SIZE / 2),
+                       ui::to_draw(colours.weak), r.spread.c_str());
             x += text_width(LEGEND_SIZE, r.spread);
             shown += " " + r.spread;
         }
         x += 10;
-        dl.AddText(font, EVAL_SIZE, ImVec2(x, mid - EVAL_SIZE / 2), ui::to_draw(BRIGHT),
-                   r.winrate.c_str());
+        dl.AddText(font_at(EVAL_SIZE), EVAL_SIZE, ImVec2(x, mid - EVAL_SIZE / 2),
+                   ui::to_draw(colours.text), r.winrate.c_str());
         shown += " " + r.winrate;
     }
     const ImVec2 b(at.x + width, at.y + PART_HEIGHT);
@@ -301,6 +307,17 @@ void draw_buttons(ImVec2 at, areas::ChartView& view) {
 }
 
 }  // namespace
+
+StripColours strip_colours() {
+    const ImGuiStyle& style = ImGui::GetStyle();
+    const ui::Rgba background = ui::over_background(
+        settings_sync::chrome_in_force().panel,
+        ui::over_background(ui::from_style(style.Colors[ImGuiCol_WindowBg]), ui::rgb(0, 0, 0)));
+    return StripColours{
+        ui::readable_on(ui::from_style(style.Colors[ImGuiCol_Text]), background),
+        ui::readable_on(ui::from_style(style.Colors[ImGuiCol_TextDisabled]), background),
+        background};
+}
 
 StripRows layout_rows(const std::vector<std::pair<StripPart, float>>& parts, float width) {
     StripRows rows;

@@ -64,6 +64,17 @@ struct StripOutcome {
 // (a button may have chosen another measure). `id` is the area's identifier.
 StripOutcome show(ImGuiID id, ImVec2 min, ImVec2 max, const ChartStripInput& input);
 
+// The strip's text colours in the toolkit context's theme: the evaluation's (`text`) and the
+// legend's and the spread's (`weak`), each the theme's own text colour moved just far enough
+// to be read against the panels' fill (`background`, over the window's).
+struct StripColours {
+    ui::Rgba text;
+    ui::Rgba weak;
+    ui::Rgba background;
+};
+
+StripColours strip_colours();
+
 // The chart's rows of the area's context menu, acting on the view.
 void menu(areas::ChartView& view);
 

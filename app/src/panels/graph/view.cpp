@@ -10,6 +10,7 @@
 
 #include "moriv/base/siphash.h"
 
+#include "fonts/fonts.h"
 #include "i18n/coordinates.h"
 #include "i18n/i18n.h"
 #include "i18n/units.h"
@@ -159,7 +160,7 @@ void centred_text(ImDrawList& dl,
                   Rgba colour,
                   const std::string& text,
                   bool centre_y) {
-    ImFont* font = ImGui::GetFont();
+    ImFont* font = fonts::for_size(ImGui::GetIO(), size);
     const ImVec2 ext = font->CalcTextSizeA(size, std::numeric_limits<float>::max(), 0.0F,
                                            text.c_str(), text.c_str() + text.size());
     const ImVec2 at(centre.x - ext.x / 2.0F, centre_y ? centre.y - ext.y / 2.0F : centre.y);
@@ -722,8 +723,9 @@ GraphOutput show(ImVec2 min, ImVec2 max, ImGuiID id, const GraphInput& in, Force
         }
     }
     if (in.note) {
-        dl.AddText(ImGui::GetFont(), 12.0F, ImVec2(min.x + 8.0F, min.y + 6.0F), ui::to_draw(weak),
-                   in.note->c_str(), in.note->c_str() + in.note->size());
+        dl.AddText(fonts::for_size(ImGui::GetIO(), 12.0F), 12.0F,
+                   ImVec2(min.x + 8.0F, min.y + 6.0F), ui::to_draw(weak), in.note->c_str(),
+                   in.note->c_str() + in.note->size());
         if (access::listening())
             access::add(access::Role::Text, *in.note, {},
                         access::Bounds{min.x + 8.0F, min.y + 6.0F, size.x - 16.0F, 14.0F});

@@ -59,25 +59,6 @@ std::optional<NameCell> name_cell(float left, float right, float top) {
     return NameCell{ImVec2(left, top), ImVec2(right, top + LINE_HEIGHT)};
 }
 
-void draw_name(ImDrawList& list,
-               const NameCell& cell,
-               const std::string& text,
-               bool link,
-               bool hovered,
-               const widgets::TableColours& colours) {
-    const float mid = (cell.min.y + cell.max.y) * 0.5F;
-    list.PushClipRect(cell.min, cell.max, true);
-    const std::string_view shown = widgets::fitting(text, CELL_FONT_SIZE, cell.max.x - cell.min.x);
-    widgets::anchored_text(list, CELL_FONT_SIZE, ImVec2(cell.min.x, mid),
-                           widgets::Anchor::LeftCentre, colours.weak, shown);
-    if (link && hovered) {
-        const float w = widgets::font_measure()(shown, CELL_FONT_SIZE);
-        list.AddLine(ImVec2(cell.min.x, mid + 7.0F), ImVec2(cell.min.x + w, mid + 7.0F),
-                     widgets::to_draw(colours.weak), 1.0F);
-    }
-    list.PopClipRect();
-}
-
 void publish_row(std::int32_t row_number,
                  const std::string& name,
                  const std::string& value,
@@ -237,10 +218,11 @@ void row(const RowStyle& style,
         widgets::anchored_text(list, CELL_FONT_SIZE, ImVec2(min.x + l.best_x, mid),
                                widgets::Anchor::LeftCentre, c.text, *r.best);
     if (move_name)
-        draw_name(list, *move_name, r.shape->name, style.view.options.shape_help, on_move_name, c);
+        widgets::cell_name(list, move_name->min, move_name->max, CELL_FONT_SIZE, c.weak,
+                           r.shape->title, style.view.options.shape_help, on_move_name);
     if (best_name)
-        draw_name(list, *best_name, r.best_shape->name, style.view.options.shape_help, on_best_name,
-                  c);
+        widgets::cell_name(list, best_name->min, best_name->max, CELL_FONT_SIZE, c.weak,
+                           r.best_shape->title, style.view.options.shape_help, on_best_name);
 }
 
 void header_half(const RowStyle& style,

@@ -5,8 +5,11 @@
 #include "moriv/review/findings.h"
 
 #include "i18n/board_values.h"
+#include "i18n/generation.h"
 #include "i18n/i18n.h"
+#include "i18n/units.h"
 #include "panels/candidates/table_layout.h"
+#include "panels/shape_help/shape_help.h"
 
 namespace moriv::app::panels::moves {
 namespace {
@@ -21,7 +24,8 @@ std::optional<ShapeLabel> label_of(const std::optional<ShapeDiagram>& diagram) {
     if (!diagram)
         return std::nullopt;
     const game::ShapeName& d = diagram->description;
-    return ShapeLabel{d.name, Boxed<std::string>(d.page), PointList(d.stones)};
+    return ShapeLabel{d.name, shape_help::texts(d.name).title, Boxed<std::string>(d.page),
+                      PointList(d.stones)};
 }
 
 }  // namespace
@@ -51,7 +55,7 @@ std::vector<MoveRow> build_rows(const game::Game& game,
         row.move = move_text(move->vertex, game.height());
         row.in_variation = off_main;
         if (auto loss = review::move_loss(game, analyses, node)) {
-            row.change = i18n::format_signed(0.0 - *loss);
+            row.change = i18n::format_signed_score(-*loss);
             row.class_index = review::classes::classify(classes.thresholds, *loss);
         }
         if (const review::NodeAnalysis* before = review::analysis_of(analyses, parent)) {
@@ -84,8 +88,13 @@ std::shared_ptr<const std::vector<MoveRow>> RowsCache::rows(const game::Game& ga
                                                             DescriptionCache& descriptions,
                                                             std::uint64_t revision,
                                                             std::uint64_t description_revision) {
-    if (rows_ && line_end_ == line_end && revision_ == revision && classes_ == classes)
+    // The rows hold texts: points in the coordinates' style, figures and shape names in the
+    // language, which may have changed since they were written.
+    const std::uint64_t texts = i18n::catalogue_generation();
+    if (rows_ && line_end_ == line_end && revision_ == revision && classes_ == classes &&
+        texts_ == texts)
         return rows_;
+    texts_ = texts;
     rows_ = std::make_shared<const std::vector<MoveRow>>(
         build_rows(game, analyses, classes, line_end, descriptions, description_revision));
     line_end_ = line_end;

@@ -31,7 +31,8 @@ std::vector<MoveRow> build_rows(const game::Game& game,
                                 std::uint64_t revision);
 
 // The shared rows and what they were built for (the line's end, a revision that moves with
-// the document and its analyses, and the classes); replaced, never edited.
+// the document and its analyses, the classes and the texts' generation, which a change of
+// language or coordinates moves); replaced, never edited.
 class RowsCache {
 public:
     std::shared_ptr<const std::vector<MoveRow>> rows(const game::Game& game,
@@ -53,6 +54,7 @@ private:
     std::uint64_t stamp_ = 0;
     game::NodeKey line_end_;
     std::uint64_t revision_ = 0;
+    std::uint64_t texts_ = 0;  // the texts' generation (i18n/generation.h)
     review::MistakeClasses classes_;
     std::size_t builds_ = 0;
 };

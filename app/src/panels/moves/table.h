@@ -154,7 +154,8 @@ private:
 
 // The name of the shape a move makes, and the stones that name covers.
 struct ShapeLabel {
-    std::string name;
+    std::string name;   // the catalogue's English name, which the shape help is opened for
+    std::string title;  // the name in the interface's language
     Boxed<std::string> page;
     PointList stones;
     bool operator==(const ShapeLabel&) const = default;

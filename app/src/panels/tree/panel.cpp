@@ -9,6 +9,7 @@
 #include "moriv/review/findings.h"
 
 #include "board_style.h"
+#include "fonts/fonts.h"
 #include "i18n/i18n.h"
 #include "panels/tree/layout.h"
 #include "panels/tree/menu.h"
@@ -191,7 +192,7 @@ TreeResponse paint(const TreeInput& in,
             const bool on_black = mv && mv->color == game::Color::Black;
             const ui::Rgba ink =
                 ui::from_straight(on_black ? in.style.white_stone : in.style.black_stone);
-            ImFont* font = ImGui::GetFont();
+            ImFont* font = fonts::for_size(ImGui::GetIO(), 11.0F);
             const ImVec2 ext = font->CalcTextSizeA(11.0F, 1e9F, 0.0F, "+");
             dl.AddText(font, 11.0F, {c.x - ext.x * 0.5F, c.y - ext.y * 0.5F},
                        ui::to_draw(ui::scaled(ink, dim)), "+");

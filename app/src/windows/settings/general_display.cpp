@@ -2,6 +2,7 @@
 #include <imgui.h>
 
 #include "i18n/i18n.h"
+#include "i18n/shipped.h"
 #include "windows/settings/rows.h"
 #include "windows/settings/scale.h"
 #include "windows/settings/tabs.h"
@@ -137,8 +138,8 @@ void general_grid(settings::Settings& s) {
 std::vector<std::pair<std::string, std::string>> language_choices(
     const std::vector<std::string>& overlays) {
     std::vector<std::pair<std::string, std::string>> out;
-    for (const auto& [tag, name] : LANGUAGES)
-        out.emplace_back(tag, name);
+    for (const auto& [tag, name] : i18n::SHIPPED_LANGUAGES)
+        out.emplace_back(std::string(tag), std::string(name));
     for (const std::string& tag : overlays) {
         bool known = false;
         for (const auto& c : out)

@@ -8,7 +8,6 @@
 //
 // Thread contract: UI thread only, inside the toolkit's frame (the label functions and
 // restore_tab_defaults: any thread that may read the catalogue, values only).
-#include <array>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -29,17 +28,6 @@ namespace moriv::app::windows::settings_window {
 void general_grid(settings::Settings& s);
 
 // ---- Display ----
-
-// The built-in languages in the order of the Language row: tag and the language's own name.
-inline constexpr std::array<std::pair<const char*, const char*>, 7> LANGUAGES{{
-    {"en", "English"},
-    {"de", "Deutsch"},
-    {"es", "Español"},
-    {"ja", "日本語"},
-    {"ko", "한국어"},
-    {"zh-Hans", "简体中文"},
-    {"zh-Hant", "繁體中文"},
-}};
 
 // The Language row's choices: the built-in list, then each overlay tag not in it yet (its name
 // is the tag itself).
