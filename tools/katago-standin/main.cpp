@@ -110,8 +110,11 @@ void transcript(const std::string& what) {
     g_transcript.flush();
 }
 
+// Every answer line goes to the transcript too, cut short: with the request lines it makes a
+// timeline of which query was answered when.
 void write_stdout(const std::string& line) {
     std::lock_guard lock(g_out_mutex);
+    transcript("stdout " + line.substr(0, 120));
     std::fwrite(line.data(), 1, line.size(), stdout);
     std::fputc('\n', stdout);
     std::fflush(stdout);
@@ -197,11 +200,13 @@ struct Board {
             f(x, y + 1);
     }
 
-    // The chain at (x, y) and whether it has a liberty.
+    // Whether the chain at (x, y) has a liberty; with `chain`, its stones too (the whole chain
+    // is walked then, else the walk stops at the first liberty).
     bool chain_has_liberty(int x, int y, std::vector<int>* chain = nullptr) const {
         int colour = at(x, y);
         std::vector<int> stack{y * w + x};
-        std::set<int> seen{y * w + x};
+        std::vector<char> seen(cells.size(), 0);
+        seen[static_cast<std::size_t>(y * w + x)] = 1;
         bool liberty = false;
         while (!stack.empty()) {
             int i = stack.back();
@@ -209,12 +214,17 @@ struct Board {
             if (chain)
                 chain->push_back(i);
             neighbours(i % w, i / w, [&](int nx, int ny) {
-                int v = at(nx, ny);
+                const auto j = static_cast<std::size_t>(ny * w + nx);
+                int v = cells[j];
                 if (v == 0)
                     liberty = true;
-                if (v == colour && seen.insert(ny * w + nx).second)
+                if (v == colour && !seen[j]) {
+                    seen[j] = 1;
                     stack.push_back(ny * w + nx);
+                }
             });
+            if (liberty && !chain)
+                return true;
         }
         return liberty;
     }
@@ -229,7 +239,7 @@ struct Board {
             if (at(nx, ny) != other)
                 return;
             std::vector<int> chain;
-            if (!chain_has_liberty(nx, ny, &chain)) {
+            if (!chain_has_liberty(nx, ny) && !chain_has_liberty(nx, ny, &chain)) {
                 for (int i : chain)
                     cells[static_cast<std::size_t>(i)] = 0;
             }
@@ -241,9 +251,60 @@ struct Board {
         return true;
     }
 
-    bool legal(int x, int y, int colour) const {
-        Board copy = *this;
-        return copy.play(x, y, colour);
+    // Where `colour` may play, found from one labelling of the chains and their liberties: a
+    // point is legal when it has an empty neighbour, joins an own chain that keeps a liberty,
+    // or takes the last liberty of an opposing chain. Linear in the board, so long records
+    // stay cheap to answer.
+    std::vector<bool> legal_points(int colour) const {
+        const std::size_t n = cells.size();
+        std::vector<int> chain(n, -1);
+        std::vector<int> liberties;
+        std::vector<int> stack, stones;
+        std::vector<int> seen_liberty(n, -1);
+        for (std::size_t start = 0; start < n; ++start) {
+            if (cells[start] == 0 || chain[start] >= 0)
+                continue;
+            const int id = static_cast<int>(liberties.size());
+            int count = 0;
+            stack.assign(1, static_cast<int>(start));
+            chain[start] = id;
+            while (!stack.empty()) {
+                const int i = stack.back();
+                stack.pop_back();
+                neighbours(i % w, i / w, [&](int nx, int ny) {
+                    const int j = ny * w + nx;
+                    const auto uj = static_cast<std::size_t>(j);
+                    if (cells[uj] == 0) {
+                        if (seen_liberty[uj] != id) {
+                            seen_liberty[uj] = id;
+                            ++count;
+                        }
+                    } else if (cells[uj] == cells[static_cast<std::size_t>(i)] && chain[uj] < 0) {
+                        chain[uj] = id;
+                        stack.push_back(j);
+                    }
+                });
+            }
+            liberties.push_back(count);
+        }
+        std::vector<bool> out(n, false);
+        for (std::size_t i = 0; i < n; ++i) {
+            if (cells[i] != 0)
+                continue;
+            const int x = static_cast<int>(i) % w, y = static_cast<int>(i) / w;
+            bool ok = false;
+            neighbours(x, y, [&](int nx, int ny) {
+                const auto j = static_cast<std::size_t>(ny * w + nx);
+                if (cells[j] == 0)
+                    ok = true;
+                else if (cells[j] == colour)
+                    ok = ok || liberties[static_cast<std::size_t>(chain[j])] > 1;
+                else
+                    ok = ok || liberties[static_cast<std::size_t>(chain[j])] == 1;
+            });
+            out[i] = ok;
+        }
+        return out;
     }
 
     std::uint64_t hash() const {
@@ -417,14 +478,13 @@ json analysis_answer(const Request& r, const Position& pos, std::uint32_t visits
     };
 
     std::vector<Cand> cands;
+    const std::vector<bool> legal = b.legal_points(pos.to_move);
     for (int y = 0; y < h; ++y) {
         for (int x = 0; x < w; ++x) {
-            if (b.at(x, y) != 0)
+            if (!legal[static_cast<std::size_t>(y * w + x)])
                 continue;
             std::string v = vertex(x, y, h);
             if (avoid.count(v) || (!allow.empty() && !allow.count(v)))
-                continue;
-            if (!b.legal(x, y, pos.to_move))
                 continue;
             cands.push_back({v, unit(seed ^ static_cast<std::uint64_t>(y * w + x + 1))});
         }

@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <map>
 #include <string>
 #include <thread>
 
@@ -536,6 +537,94 @@ TEST_F(ReviewE2eTest, TheLineQueueKeepsAtMost64NodesInFlight) {
     EXPECT_TRUE(frame.node_errors.empty());
     EXPECT_EQ(review.line_queue.size(), 7u);
     stop_all(review);
+}
+
+// The stand-in's timeline: each query's node (by its number of moves) and visit target from
+// the request lines, and the order of the final answers.
+struct Timeline {
+    std::map<std::string, std::pair<std::size_t, std::uint32_t>> asked;  // id → moves, visits
+    std::vector<std::string> finals;                                     // ids, in order
+};
+
+Timeline read_timeline(const std::filesystem::path& transcript) {
+    Timeline t;
+    std::ifstream in(transcript);
+    std::string line;
+    while (std::getline(in, line)) {
+        if (const auto at = line.find(" stdin "); at != std::string::npos) {
+            const auto j = nlohmann::json::parse(line.substr(at + 7), nullptr, false);
+            if (j.is_object() && j.contains("maxVisits"))
+                t.asked[j["id"].get<std::string>()] = {j["moves"].size(),
+                                                       j["maxVisits"].get<std::uint32_t>()};
+        } else if (const auto out = line.find(" stdout "); out != std::string::npos) {
+            const std::string text = line.substr(out + 8);
+            const auto id_at = text.find(R"("id":")");
+            if (id_at == std::string::npos ||
+                text.find(R"("isDuringSearch":false)") == std::string::npos)
+                continue;
+            const auto from = id_at + 6;
+            t.finals.push_back(text.substr(from, text.find('"', from) - from));
+        }
+    }
+    return t;
+}
+
+TEST_F(ReviewE2eTest, TheShownPositionIsAnsweredBeforeTheWholeGamePassEnds) {
+    // One position at a time, as a CPU engine answers: 300 quick queries of 4 visits take a
+    // second or more, a focus pass of 40 visits a fraction of one.
+    auto settings = small_settings();
+    settings.fast_visits = 4;
+    settings.full_visits = 40;
+    ASSERT_NO_FATAL_FAILURE(boot(settings));
+    // 300 moves without a capture: Black fills the columns left of K, White those right of L.
+    std::vector<std::string> points;
+    for (char row = 'a'; row <= 's' && points.size() < 300; ++row) {
+        for (char col = 0; col < 8 && points.size() < 300; ++col) {
+            points.push_back({static_cast<char>('a' + col), row});
+            points.push_back({static_cast<char>('k' + col), row});
+        }
+    }
+    std::vector<const char*> moves;
+    for (const auto& p : points)
+        moves.push_back(p.c_str());
+    auto g = make_game(19);
+    const auto line = main_line(g, moves);
+    ASSERT_EQ(line.size(), 301u);
+    ReviewConfig config;
+    config.analyse_line = true;
+    Review review = make(std::move(g), scheduler_, config);
+
+    // Open at move 150, then three steps forward, each once the shown position is answered.
+    const std::vector<std::size_t> shown = {150, 151, 152, 153};
+    review.focus = line[shown[0]];
+    ASSERT_TRUE(refocus(review));
+    for (std::size_t step = 0; step < shown.size(); ++step) {
+        if (step > 0)
+            ASSERT_TRUE(focus_node(review, line[shown[step]]));
+        ASSERT_TRUE(drain_until(review, [&] { return complete_at(review, line[shown[step]], 40); }))
+            << step;
+    }
+    ASSERT_TRUE(drain_until(review, [&] { return path_backlog(review) == 0; }));
+
+    const Timeline t = read_timeline(dir_ / "transcript.txt");
+    std::size_t last_quick = 0;
+    std::map<std::size_t, std::size_t> focus_final;  // move number → place among the finals
+    for (std::size_t i = 0; i < t.finals.size(); ++i) {
+        const auto it = t.asked.find(t.finals[i]);
+        ASSERT_NE(it, t.asked.end()) << t.finals[i];
+        const auto [moves_before, visits] = it->second;
+        if (visits == 4)
+            last_quick = i;
+        else if (visits == 40)
+            focus_final.emplace(moves_before, i);
+    }
+    ASSERT_GT(last_quick, 290u);  // the whole game had its quick pass
+    for (const std::size_t move : shown) {
+        ASSERT_TRUE(focus_final.count(move)) << move;
+        EXPECT_LT(focus_final[move], last_quick) << move;
+    }
+    // Each shown position was answered while the pass had most of the game still to do.
+    EXPECT_LT(focus_final[shown.back()], last_quick / 2);
 }
 
 // ---- merging without an engine: hand-made events on a review with no scheduler ----
