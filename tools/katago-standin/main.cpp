@@ -598,16 +598,70 @@ void final_answer(json j) {
         release_held_finals();
 }
 
-// Searches one query turn by turn; partial answers at the report interval, one final answer
-// per analysed turn. Returns early when the query is terminated.
-void search(const Request& r) {
-    const json& q = r.q;
+// ---- replay ----
+
+// With standinReplay=<prefix>, the final answers a real engine gave (<prefix>.out.jsonl) to the
+// queries of a recorded session (<prefix>.in.jsonl) are given again, under the new query's id,
+// to every query that asks for the same position with the same visits.
+std::map<std::string, json> g_replay;  // filled once at start-up, read-only afterwards
+
+std::string replay_key(const json& q, int turn) {
+    json moves = json::array();
+    const json& all = q.contains("moves") ? q["moves"] : json::array();
+    for (int i = 0; i < turn && i < static_cast<int>(all.size()); ++i)
+        moves.push_back(all[static_cast<std::size_t>(i)]);
+    return json::array({q.value("initialStones", json::array()), moves,
+                        q.value("maxVisits", json()), q.value("boardXSize", 19)})
+        .dump();
+}
+
+std::vector<int> analysed_turns(const json& q) {
     std::vector<int> turns;
     if (q.contains("analyzeTurns")) {
         for (const auto& t : q["analyzeTurns"])
             turns.push_back(t.get<int>());
     } else {
         turns.push_back(static_cast<int>(q["moves"].size()));
+    }
+    return turns;
+}
+
+void load_replay(const std::string& prefix) {
+    std::map<std::string, json> asked;
+    std::ifstream in(prefix + ".in.jsonl");
+    for (std::string line; std::getline(in, line);) {
+        json q = json::parse(line, nullptr, false);
+        if (q.is_object() && q.contains("moves") && q.contains("id"))
+            asked[q["id"].get<std::string>()] = q;
+    }
+    std::ifstream out(prefix + ".out.jsonl");
+    for (std::string line; std::getline(out, line);) {
+        json a = json::parse(line, nullptr, false);
+        if (!a.is_object() || !a.contains("rootInfo") || a.value("isDuringSearch", true))
+            continue;
+        auto q = asked.find(a.value("id", std::string()));
+        if (q != asked.end())
+            g_replay[replay_key(q->second, a.value("turnNumber", 0))] = a;
+    }
+}
+
+// Searches one query turn by turn; partial answers at the report interval, one final answer
+// per analysed turn. Returns early when the query is terminated.
+void search(const Request& r) {
+    const json& q = r.q;
+    const std::vector<int> turns = analysed_turns(q);
+    if (!g_replay.empty()) {
+        for (int turn : turns) {
+            auto it = g_replay.find(replay_key(q, turn));
+            if (it == g_replay.end()) {
+                answer({{"id", r.id}, {"error", "no recorded answer for this query"}});
+                continue;
+            }
+            json a = it->second;
+            a["id"] = r.id;
+            final_answer(std::move(a));
+        }
+        return;
     }
     std::string fault = fault_for(r.id);
     if (fault == "standinErrorFor") {
@@ -1044,6 +1098,8 @@ int run_analysis(int argc, char** argv) {
         return fail_usage("Could not parse -override-config: " + overrides);
     }
     g_scale = g_settings.num("standinTimeScale", 1.0);
+    if (g_settings.has("standinReplay"))
+        load_replay(g_settings.str("standinReplay"));
     if (g_settings.has("standinTranscript")) {
         g_transcript.open(g_settings.str("standinTranscript"), std::ios::app);
         std::string args;

@@ -106,6 +106,7 @@ TEST(RealKataGoAnswers, EverySessionLineReadsAsTheEngineMeantIt) {
 TEST(RealKataGoAnswers, EdgeCaseAnswersNameTheirCauseAsTheEngineWroteIt) {
     const auto lines = corpus_lines("edge-cases.out.jsonl");
     ASSERT_EQ(lines.size(), 13u);
+
     struct Case {
         std::size_t line;
         const char* id;  // "" for an answer without id
@@ -114,6 +115,7 @@ TEST(RealKataGoAnswers, EdgeCaseAnswersNameTheirCauseAsTheEngineWroteIt) {
         const char* field;
         const char* action;
     };
+
     const std::vector<Case> cases = {
         {0, "v", nullptr, nullptr, nullptr, "query_version"},
         {2, "", "Request must have a string \"id\" field", nullptr, nullptr, nullptr},
@@ -168,8 +170,8 @@ TEST(RealKataGoAnswers, StartUpLinesStepThePhasesAsTheyCome) {
             if (next == status::Phase::LoadingModel && phase == status::Phase::Launching)
                 loading_at = index;
             phase = next;
-            ready = ready || line.find("Started, ready to begin handling requests") !=
-                                 std::string::npos;
+            ready = ready ||
+                    line.find("Started, ready to begin handling requests") != std::string::npos;
         }
         // The config echo comes first, untimed; the model line is the first that moves.
         EXPECT_GT(loading_at, 13u);
