@@ -294,8 +294,6 @@ TEST_F(EngineRoad, WithoutAnEngineTheCaptionSaysSoAndTheRecordStillStepsAndSaves
     EXPECT_FALSE(app->doc.document.unsaved_edits);
 }
 
-// A record the engine refuses (FoxWQ writes komi such as 325): the board cannot show
-// candidates, and the user is told why once, not at every step.
 TEST_F(EngineRoad, ThisComputerIsReadAtStartEvenWhenAnEngineStarts) {
     // The Engine tab's This computer and the build plans read the machine found at start; an
     // engine that started must not leave it empty (no processor name, no AVX2).
@@ -305,13 +303,16 @@ TEST_F(EngineRoad, ThisComputerIsReadAtStartEvenWhenAnEngineStarts) {
     EXPECT_EQ(app->shell.engine.setup.machine, moriv::engine::install::detect_machine());
 }
 
+// A record the engine refuses: the board cannot show candidates, and the user is told why once,
+// not at every step.
 TEST_F(EngineRoad, AnEngineThatRefusesThePositionSaysWhyOnce) {
-    std::ofstream(record_, std::ios::trunc) << "(;GM[1]FF[4]SZ[19]KM[325];B[pd];W[dp];B[pp])";
+    // KataGo takes komi from -400 to 400: 450 is beyond what it analyses.
+    std::ofstream(record_, std::ios::trunc) << "(;GM[1]FF[4]SZ[19]KM[450];B[pd];W[dp];B[pp])";
     auto app = make_app(record_);
     // Counted in the log, where every notice is written: a shown warning leaves the screen
     // after some seconds of frames, which a loaded machine can reach before the test ends.
     const auto refusals = [&]() {
-        return logs_.count("The engine could not analyse this position: Komi");
+        return logs_.count("The engine could not analyse this position: Must provide");
     };
     ASSERT_TRUE(frames_until(*app, [&]() { return refusals() == 1; }));
     const auto end = app->doc.current;

@@ -39,12 +39,14 @@ TEST_F(StandinTest, BecomesReadyAnswersAndCountsItsTraffic) {
     EXPECT_TRUE(p->process_id().has_value());
     auto v = p->version_info();
     ASSERT_TRUE(v);
-    EXPECT_EQ(v->version, "1.16.0");
-    EXPECT_TRUE(v->git_hash);
+    EXPECT_EQ(v->version, "1.17.2");
+    EXPECT_EQ(v->git_hash, "<omitted>");  // a build without git, as the real one answered
     auto final = wait_for_output(rx, [](const EngineOutput& o) { return is_final_for(o, "a"); });
     ASSERT_TRUE(final);
     const auto& r = std::get<Response>(*final);
-    EXPECT_EQ(r.root_info->visits, 30u);
+    // A little past the 30 asked for, as a real search ends.
+    EXPECT_GE(r.root_info->visits, 31u);
+    EXPECT_LE(r.root_info->visits, 33u);
     EXPECT_FALSE(r.move_infos.empty());
     auto s = p->stats();
     EXPECT_GE(s.responses, 1u);
