@@ -457,6 +457,28 @@ TEST_F(EngineRoad, AnEngineThatIsNeverReadyGivesOneBootReport) {
               1u);
 }
 
+// A first start that tunes for longer than the boot limit (here 150 s of the stand-in's clock
+// against a limit of 0.5 s) is not a failure: the status says it is tuning, and the engine
+// analyses once the tuning ends.
+TEST_F(EngineRoad, AnEngineStillTuningAtTheBootLimitIsNotFailed) {
+    settings_.engine.launch_options["standinTuning"] = "1";
+    settings_.engine.launch_options["standinTuningSeconds"] = "150";  // 7.5 s at the test's scale
+    knobs_.boot_timeout = 500ms;
+    auto app = make_app(record_);
+    ASSERT_TRUE(frames_until(*app, [&]() { return caption(*app) == "Tuning GPU (first run)"; }));
+    bool failed = false;
+    ASSERT_TRUE(frames_until(
+        *app,
+        [&]() {
+            failed = failed || caption(*app) == "Engine failed";
+            return std::holds_alternative<engine::indicator::Ready>(app->shell.engine.indicator);
+        },
+        {}, 60s));
+    EXPECT_FALSE(failed);
+    EXPECT_EQ(logs_.count("The engine failed to start"), 0u);
+    ASSERT_TRUE(frames_until(*app, [&]() { return analysed(*app, app->doc.current); }));
+}
+
 // Under Japanese the user reads why there is no engine, and why it stopped, in Japanese:
 // the notices, the reason beside the caption and the banner carry none of the engine's own
 // English; the engine's last line of output is passed on as it wrote it.
