@@ -1169,6 +1169,8 @@ long analysis_threads() {
 
 // The backend's threads, as many as the search threads the machine can run.
 long backend_threads() {
+    if (g_settings.has("standinBackendThreads"))
+        return std::max(1L, g_settings.integer("standinBackendThreads", 1));
     const long cores = std::max(1L, static_cast<long>(std::thread::hardware_concurrency()));
     const long search = g_settings.integer("numSearchThreadsPerAnalysisThread",
                                            g_settings.integer("numSearchThreads", 1));
@@ -1313,8 +1315,8 @@ int run_analysis(int argc, char** argv) {
     if (g_settings.flag("standinStderrNoise"))
         log_stderr("some stray noise on standard error");
     // KataGo's own start-up: the config it runs with (untimed, one key a line, a blank line),
-    // then its timestamped steps.
-    {
+    // then its timestamped steps. standinQuietStartup leaves the config out.
+    if (!g_settings.flag("standinQuietStartup")) {
         std::lock_guard lock(g_out_mutex);
         std::time_t t = std::time(nullptr);
         std::tm tm{};

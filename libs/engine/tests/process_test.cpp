@@ -91,6 +91,18 @@ TEST_F(StandinTest, EndingTheEngineEndsWhatItsLauncherStarted) {
     EXPECT_TRUE(process_gone(engines[0]));  // the group ended with its leader
 }
 
+// A build made from a git checkout names its commit; the version then carries it.
+TEST_F(StandinTest, AVersionAnswerWithACommitKeepsIt) {
+    const std::string hash = "0123456789abcdef0123456789abcdef01234567";
+    auto p = start({{"standinGitHash", hash}});
+    ASSERT_TRUE(p);
+    ASSERT_TRUE(process::wait_ready_blocking(as_backend(p), LONG));
+    auto v = p->version_info();
+    ASSERT_TRUE(v);
+    EXPECT_EQ(v->version, "1.17.2");
+    EXPECT_EQ(v->git_hash, hash);
+}
+
 TEST_F(StandinTest, BecomesReadyAnswersAndCountsItsTraffic) {
     auto log = EngineLog::create();
     auto p = start({}, {}, log);
