@@ -121,14 +121,20 @@ void write_stdout(const std::string& line) {
     std::fflush(stdout);
 }
 
-void log_stderr(const std::string& text) {
+// KataGo's stamp for its standard error lines: "2026-12-29 06:31:05+0000".
+std::string timestamp() {
     std::time_t t = std::time(nullptr);
     std::tm tm{};
     gmtime_r(&t, &tm);
     char stamp[40];
     std::strftime(stamp, sizeof stamp, "%Y-%m-%d %H:%M:%S+0000", &tm);
+    return stamp;
+}
+
+void log_stderr(const std::string& text) {
+    const std::string stamp = timestamp();
     std::lock_guard lock(g_out_mutex);
-    std::fprintf(stderr, "%s: %s\n", stamp, text.c_str());
+    std::fprintf(stderr, "%s: %s\n", stamp.c_str(), text.c_str());
     std::fflush(stderr);
 }
 
@@ -1317,13 +1323,9 @@ int run_analysis(int argc, char** argv) {
     // KataGo's own start-up: the config it runs with (untimed, one key a line, a blank line),
     // then its timestamped steps. standinQuietStartup leaves the config out.
     if (!g_settings.flag("standinQuietStartup")) {
+        const std::string stamp = timestamp();
         std::lock_guard lock(g_out_mutex);
-        std::time_t t = std::time(nullptr);
-        std::tm tm{};
-        gmtime_r(&t, &tm);
-        char stamp[40];
-        std::strftime(stamp, sizeof stamp, "%Y-%m-%d %H:%M:%S+0000", &tm);
-        std::fprintf(stderr, "%s: Running with following config:\n", stamp);
+        std::fprintf(stderr, "%s: Running with following config:\n", stamp.c_str());
         for (const auto& [k, v] : g_settings.values) {
             if (k.rfind("standin", 0) != 0)
                 std::fprintf(stderr, "%s = %s\n", k.c_str(), v.c_str());

@@ -609,8 +609,9 @@ TEST_F(ReviewE2eTest, TheShownPositionIsAnsweredBeforeTheWholeGamePassEnds) {
     review.focus = line[shown[0]];
     ASSERT_TRUE(refocus(review));
     for (std::size_t step = 0; step < shown.size(); ++step) {
-        if (step > 0)
+        if (step > 0) {
             ASSERT_TRUE(focus_node(review, line[shown[step]]));
+        }
         ASSERT_TRUE(drain_until(review, [&] { return complete_at(review, line[shown[step]], 40); }))
             << step;
     }
@@ -690,8 +691,9 @@ TEST_F(ReviewE2eTest, ARealEnginesRecordedAnswersGiveTheReviewTheirValues) {
     };
     ASSERT_TRUE(refocus(review));
     for (const auto& [q, a] : finals) {
-        if (q["moves"].size() > 38)
+        if (q["moves"].size() > 38) {
             ASSERT_TRUE(request_graph_line(review, line.back(), line_of(q)));
+        }
     }
     ASSERT_TRUE(drain_until(review, [&] {
         if (path_backlog(review) != 0 || !complete_at(review, line.back(), 500))
