@@ -99,7 +99,8 @@ std::vector<float> interval_trend(const StatsHistory& h) {
 }
 
 std::string version_text(const std::string& version, const std::optional<std::string>& commit) {
-    if (!commit)
+    // A KataGo built outside a git checkout answers "<omitted>": there is no commit to show.
+    if (!commit || commit->empty() || *commit == "<omitted>")
         return version;
     std::string shown = *commit;
     if (shown.size() > 8 && starts_character(shown, 8))

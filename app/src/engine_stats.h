@@ -88,7 +88,7 @@ std::vector<float> rate_trend(const StatsHistory& h, Quantity q);
 std::vector<float> interval_trend(const StatsHistory& h);
 
 // "1.16.0 (01234567)": the commit cut to 8 bytes when longer (and the cut falls between
-// characters), the version alone without a commit.
+// characters), the version alone without a commit (or with KataGo's "<omitted>").
 std::string version_text(const std::string& version, const std::optional<std::string>& commit);
 
 // The model file's name with every extension taken off ("net.bin.gz" gives "net"); none when

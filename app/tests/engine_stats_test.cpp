@@ -79,6 +79,8 @@ TEST(EngineStatsNames, VersionAndModelAreShortened) {
     EXPECT_EQ(version_text("1.16.0", std::string("0123456789abcdef")), "1.16.0 (01234567)");
     EXPECT_EQ(version_text("1.16.0", std::string("01234567")), "1.16.0 (01234567)");
     EXPECT_EQ(version_text("1.16.0", std::nullopt), "1.16.0");
+    EXPECT_EQ(version_text("1.17.2", std::string("<omitted>")), "1.17.2");
+    EXPECT_EQ(version_text("1.17.2", std::string()), "1.17.2");
     // A cut that would split a character keeps the commit whole.
     EXPECT_EQ(version_text("1", std::string("abcdefgé")), "1 (abcdefgé)");
 

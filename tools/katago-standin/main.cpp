@@ -13,6 +13,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <ctime>
 #include <deque>
 #include <filesystem>
@@ -110,21 +111,30 @@ void transcript(const std::string& what) {
     g_transcript.flush();
 }
 
+// Every answer line goes to the transcript too, cut short: with the request lines it makes a
+// timeline of which query was answered when.
 void write_stdout(const std::string& line) {
     std::lock_guard lock(g_out_mutex);
+    transcript("stdout " + line.substr(0, 120));
     std::fwrite(line.data(), 1, line.size(), stdout);
     std::fputc('\n', stdout);
     std::fflush(stdout);
 }
 
-void log_stderr(const std::string& text) {
+// KataGo's stamp for its standard error lines: "2026-12-29 06:31:05+0000".
+std::string timestamp() {
     std::time_t t = std::time(nullptr);
     std::tm tm{};
     gmtime_r(&t, &tm);
     char stamp[40];
     std::strftime(stamp, sizeof stamp, "%Y-%m-%d %H:%M:%S+0000", &tm);
+    return stamp;
+}
+
+void log_stderr(const std::string& text) {
+    const std::string stamp = timestamp();
     std::lock_guard lock(g_out_mutex);
-    std::fprintf(stderr, "%s: %s\n", stamp, text.c_str());
+    std::fprintf(stderr, "%s: %s\n", stamp.c_str(), text.c_str());
     std::fflush(stderr);
 }
 
@@ -197,11 +207,13 @@ struct Board {
             f(x, y + 1);
     }
 
-    // The chain at (x, y) and whether it has a liberty.
+    // Whether the chain at (x, y) has a liberty; with `chain`, its stones too (the whole chain
+    // is walked then, else the walk stops at the first liberty).
     bool chain_has_liberty(int x, int y, std::vector<int>* chain = nullptr) const {
         int colour = at(x, y);
         std::vector<int> stack{y * w + x};
-        std::set<int> seen{y * w + x};
+        std::vector<char> seen(cells.size(), 0);
+        seen[static_cast<std::size_t>(y * w + x)] = 1;
         bool liberty = false;
         while (!stack.empty()) {
             int i = stack.back();
@@ -209,12 +221,17 @@ struct Board {
             if (chain)
                 chain->push_back(i);
             neighbours(i % w, i / w, [&](int nx, int ny) {
-                int v = at(nx, ny);
+                const auto j = static_cast<std::size_t>(ny * w + nx);
+                int v = cells[j];
                 if (v == 0)
                     liberty = true;
-                if (v == colour && seen.insert(ny * w + nx).second)
+                if (v == colour && !seen[j]) {
+                    seen[j] = 1;
                     stack.push_back(ny * w + nx);
+                }
             });
+            if (liberty && !chain)
+                return true;
         }
         return liberty;
     }
@@ -229,7 +246,7 @@ struct Board {
             if (at(nx, ny) != other)
                 return;
             std::vector<int> chain;
-            if (!chain_has_liberty(nx, ny, &chain)) {
+            if (!chain_has_liberty(nx, ny) && !chain_has_liberty(nx, ny, &chain)) {
                 for (int i : chain)
                     cells[static_cast<std::size_t>(i)] = 0;
             }
@@ -241,9 +258,60 @@ struct Board {
         return true;
     }
 
-    bool legal(int x, int y, int colour) const {
-        Board copy = *this;
-        return copy.play(x, y, colour);
+    // Where `colour` may play, found from one labelling of the chains and their liberties: a
+    // point is legal when it has an empty neighbour, joins an own chain that keeps a liberty,
+    // or takes the last liberty of an opposing chain. Linear in the board, so long records
+    // stay cheap to answer.
+    std::vector<bool> legal_points(int colour) const {
+        const std::size_t n = cells.size();
+        std::vector<int> chain(n, -1);
+        std::vector<int> liberties;
+        std::vector<int> stack, stones;
+        std::vector<int> seen_liberty(n, -1);
+        for (std::size_t start = 0; start < n; ++start) {
+            if (cells[start] == 0 || chain[start] >= 0)
+                continue;
+            const int id = static_cast<int>(liberties.size());
+            int count = 0;
+            stack.assign(1, static_cast<int>(start));
+            chain[start] = id;
+            while (!stack.empty()) {
+                const int i = stack.back();
+                stack.pop_back();
+                neighbours(i % w, i / w, [&](int nx, int ny) {
+                    const int j = ny * w + nx;
+                    const auto uj = static_cast<std::size_t>(j);
+                    if (cells[uj] == 0) {
+                        if (seen_liberty[uj] != id) {
+                            seen_liberty[uj] = id;
+                            ++count;
+                        }
+                    } else if (cells[uj] == cells[static_cast<std::size_t>(i)] && chain[uj] < 0) {
+                        chain[uj] = id;
+                        stack.push_back(j);
+                    }
+                });
+            }
+            liberties.push_back(count);
+        }
+        std::vector<bool> out(n, false);
+        for (std::size_t i = 0; i < n; ++i) {
+            if (cells[i] != 0)
+                continue;
+            const int x = static_cast<int>(i) % w, y = static_cast<int>(i) / w;
+            bool ok = false;
+            neighbours(x, y, [&](int nx, int ny) {
+                const auto j = static_cast<std::size_t>(ny * w + nx);
+                if (cells[j] == 0)
+                    ok = true;
+                else if (cells[j] == colour)
+                    ok = ok || liberties[static_cast<std::size_t>(chain[j])] > 1;
+                else
+                    ok = ok || liberties[static_cast<std::size_t>(chain[j])] == 1;
+            });
+            out[i] = ok;
+        }
+        return out;
     }
 
     std::uint64_t hash() const {
@@ -278,11 +346,13 @@ struct Request {
 
 std::mutex g_queue_mutex;
 std::condition_variable g_queue_cv;
-std::deque<Request> g_queue;       // waiting queries, guarded by g_queue_mutex
-std::string g_running_id;          // the query being searched, guarded by g_queue_mutex
-bool g_terminate_running = false;  // guarded by g_queue_mutex
-bool g_input_ended = false;        // guarded by g_queue_mutex
+std::deque<Request> g_queue;  // waiting queries, guarded by g_queue_mutex
+// The queries being searched (one per analysis thread), each with its terminate flag;
+// guarded by g_queue_mutex.
+std::map<std::string, bool> g_running;
+bool g_input_ended = false;  // guarded by g_queue_mutex
 std::uint64_t g_order = 0;
+long g_processed = 0;  // queries finished, guarded by g_queue_mutex
 
 struct Position {
     Board board;
@@ -301,6 +371,7 @@ std::optional<Position> position_at(const json& q,
     int w = q["boardXSize"].get<int>();
     int h = q["boardYSize"].get<int>();
     Position pos{Board(w, h), 1, turn};
+    int index = 0;  // of the move being placed, for the error
     auto place = [&](const json& stone, bool as_move) -> bool {
         if (!stone.is_array() || stone.size() != 2 || !stone[0].is_string() ||
             !stone[1].is_string()) {
@@ -318,7 +389,8 @@ std::optional<Position> position_at(const json& q,
         if (auto p = v->point()) {
             if (as_move) {
                 if (!pos.board.play(p->x, p->y, c)) {
-                    error = "Illegal move " + stone[1].get<std::string>();
+                    error = "Illegal move " + std::to_string(index) + ": " +
+                            stone[1].get<std::string>();
                     return false;
                 }
             } else {
@@ -342,6 +414,7 @@ std::optional<Position> position_at(const json& q,
     }
     const auto& moves = q["moves"];
     for (int i = 0; i < turn && i < static_cast<int>(moves.size()); ++i) {
+        index = i;
         if (!place(moves[static_cast<std::size_t>(i)], true)) {
             field = "moves";
             return std::nullopt;
@@ -392,6 +465,24 @@ std::string fault_for(const std::string& id) {
     return "";
 }
 
+// KataGo writes its numbers with 9 significant digits ("0.50695311", "6.6255443e-06"); every
+// float of an answer is cut the same way. The walk keeps its own stack.
+void nine_digits(json& root) {
+    std::vector<json*> stack{&root};
+    while (!stack.empty()) {
+        json* j = stack.back();
+        stack.pop_back();
+        if (j->is_number_float()) {
+            char text[40];
+            std::snprintf(text, sizeof text, "%.9g", j->get<double>());
+            *j = std::strtod(text, nullptr);
+        } else if (j->is_structured()) {
+            for (auto& item : *j)
+                stack.push_back(&item);
+        }
+    }
+}
+
 json analysis_answer(const Request& r, const Position& pos, std::uint32_t visits, bool during) {
     const json& q = r.q;
     const Board& b = pos.board;
@@ -417,14 +508,13 @@ json analysis_answer(const Request& r, const Position& pos, std::uint32_t visits
     };
 
     std::vector<Cand> cands;
+    const std::vector<bool> legal = b.legal_points(pos.to_move);
     for (int y = 0; y < h; ++y) {
         for (int x = 0; x < w; ++x) {
-            if (b.at(x, y) != 0)
+            if (!legal[static_cast<std::size_t>(y * w + x)])
                 continue;
             std::string v = vertex(x, y, h);
             if (avoid.count(v) || (!allow.empty() && !allow.count(v)))
-                continue;
-            if (!b.legal(x, y, pos.to_move))
                 continue;
             cands.push_back({v, unit(seed ^ static_cast<std::uint64_t>(y * w + x + 1))});
         }
@@ -433,8 +523,14 @@ json analysis_answer(const Request& r, const Position& pos, std::uint32_t visits
         cands.push_back({"pass", 0.01});
     std::sort(cands.begin(), cands.end(),
               [](const Cand& a, const Cand& c) { return a.score > c.score; });
-    std::size_t count = std::min<std::size_t>(
-        cands.size(), static_cast<std::size_t>(g_settings.integer("standinCandidates", 10)));
+    // As many candidates as a real search shows: a few at 25 visits, 22 to 30 from 100 on.
+    const long shown = g_settings.has("standinCandidates")
+                           ? g_settings.integer("standinCandidates", 10)
+                           : std::clamp(2L + static_cast<long>(visits) / 5, 1L, 30L);
+    std::size_t count = std::min<std::size_t>(cands.size(), static_cast<std::size_t>(shown));
+    double score_total = 0;
+    for (const auto& c : cands)
+        score_total += c.score;
     std::string fault = fault_for(r.id);
 
     json out;
@@ -451,27 +547,43 @@ json analysis_answer(const Request& r, const Position& pos, std::uint32_t visits
                  {"symHash", std::to_string(b.hash() ^ 0x5bd1e995)},
                  {"currentPlayer", pos.to_move == 1 ? "B" : "W"},
                  {"rawWinrate", wr(black_winrate * 0.98)},
-                 {"rawLead", sl(black_lead * 0.9)}};
+                 {"rawLead", sl(black_lead * 0.9)},
+                 {"rawNoResultProb", 0.0},
+                 {"rawScoreSelfplay", sl(black_lead * 0.95)},
+                 {"rawScoreSelfplayStdev", 12.0 + unit(seed + 3)},
+                 {"rawStScoreError", 3.0 + unit(seed + 4)},
+                 {"rawStWrError", 0.05 + 0.01 * unit(seed + 5)},
+                 {"rawVarTimeLeft", 20.0 + unit(seed + 6)},
+                 {"weight", static_cast<double>(visits) * 0.97}};
     if (fault != "standinNoRootInfoFor")
         out["rootInfo"] = root;
     json infos = json::array();
-    std::uint32_t left = visits;
+    // The visits fall off with the rank; every shown move has at least one.
+    const std::uint32_t spread = visits > 1 ? visits - 1 : 1;
     for (std::size_t i = 0; i < count; ++i) {
-        std::uint32_t mv = i + 1 == count ? left : static_cast<std::uint32_t>(left / 2);
-        left -= mv;
+        const auto mv = std::max<std::uint32_t>(
+            1, static_cast<std::uint32_t>(static_cast<double>(spread) * 0.5 /
+                                          std::pow(static_cast<double>(i) + 1.0, 1.3)));
         double bw = black_winrate + (pos.to_move == 1 ? -0.01 : 0.01) * static_cast<double>(i);
+        // A line of 4 to 6 moves from the candidates after it.
         json pv = json::array({cands[i].move});
-        if (i + 1 < count)
-            pv.push_back(cands[i + 1].move);
+        const std::size_t length = 4 + i % 3;
+        for (std::size_t k = 1; k < cands.size() && pv.size() < length; ++k) {
+            if (k != i && cands[k].move != "pass")
+                pv.push_back(cands[k].move);
+        }
+        const double prior = cands[i].score / score_total;
         json info = {{"move", fault == "standinBadMovesFor" ? "Z99" : cands[i].move},
                      {"visits", mv},
                      {"edgeVisits", mv},
+                     {"edgeWeight", static_cast<double>(mv)},
+                     {"playSelectionValue", static_cast<double>(mv) * 1.02},
                      {"winrate", wr(bw)},
                      {"scoreLead", sl(black_lead)},
                      {"scoreMean", sl(black_lead)},
                      {"scoreSelfplay", sl(black_lead * 1.1)},
                      {"scoreStdev", 11.0},
-                     {"prior", cands[i].score / static_cast<double>(count)},
+                     {"prior", prior},
                      {"order", i},
                      {"pv", pv},
                      {"lcb", wr(bw) - 0.02},
@@ -502,26 +614,35 @@ json analysis_answer(const Request& r, const Position& pos, std::uint32_t visits
         out["ownership"] = own;
     }
     if (q.value("includePolicy", false)) {
+        // Positive on every point without a stone, -1 where one stands; the pass last.
         std::vector<double> pol(static_cast<std::size_t>(w * h + 1), -1.0);
-        for (std::size_t i = 0; i < count; ++i) {
-            auto v = moriv::game::point::parse_move(cands[i].move, static_cast<std::uint8_t>(w),
-                                                    static_cast<std::uint8_t>(h));
-            if (v && v->point())
-                pol[static_cast<std::size_t>(v->point()->y * w + v->point()->x)] =
-                    cands[i].score / static_cast<double>(count);
+        double total = 0.001;
+        for (int i = 0; i < w * h; ++i) {
+            if (b.cells[static_cast<std::size_t>(i)] == 0) {
+                pol[static_cast<std::size_t>(i)] =
+                    1e-6 + unit(seed ^ static_cast<std::uint64_t>(i + 1));
+                total += pol[static_cast<std::size_t>(i)];
+            }
         }
         pol.back() = 0.001;
+        for (auto& v : pol) {
+            if (v > 0)
+                v /= total;
+        }
         out["policy"] = pol;
     }
+    nine_digits(out);
     return out;
 }
 
-// Final answers held back by standinOutOfOrder=N; only the engine thread touches them.
+// Final answers held back by standinOutOfOrder=N, guarded by g_held_mutex.
+std::mutex g_held_mutex;
 std::vector<json> g_held_finals;
 
 // Writes the held final answers newest first, so that answers arrive in another order than
 // their queries were sent and the reader has to route by id, not by position.
 void release_held_finals() {
+    std::lock_guard lock(g_held_mutex);
     for (auto it = g_held_finals.rbegin(); it != g_held_finals.rend(); ++it)
         answer(*it);
     g_held_finals.clear();
@@ -533,21 +654,79 @@ void final_answer(json j) {
         answer(j);
         return;
     }
-    g_held_finals.push_back(std::move(j));
-    if (static_cast<long>(g_held_finals.size()) >= hold)
-        release_held_finals();
+    {
+        std::lock_guard lock(g_held_mutex);
+        g_held_finals.push_back(std::move(j));
+        if (static_cast<long>(g_held_finals.size()) < hold)
+            return;
+    }
+    release_held_finals();
 }
 
-// Searches one query turn by turn; partial answers at the report interval, one final answer
-// per analysed turn. Returns early when the query is terminated.
-void search(const Request& r) {
-    const json& q = r.q;
+// ---- replay ----
+
+// With standinReplay=<prefix>, the final answers a real engine gave (<prefix>.out.jsonl) to the
+// queries of a recorded session (<prefix>.in.jsonl) are given again, under the new query's id,
+// to every query that asks for the same position with the same visits.
+std::map<std::string, json> g_replay;  // filled once at start-up, read-only afterwards
+
+std::string replay_key(const json& q, int turn) {
+    json moves = json::array();
+    const json& all = q.contains("moves") ? q["moves"] : json::array();
+    for (int i = 0; i < turn && i < static_cast<int>(all.size()); ++i)
+        moves.push_back(all[static_cast<std::size_t>(i)]);
+    return json::array({q.value("initialStones", json::array()), moves,
+                        q.value("maxVisits", json()), q.value("boardXSize", 19)})
+        .dump();
+}
+
+std::vector<int> analysed_turns(const json& q) {
     std::vector<int> turns;
     if (q.contains("analyzeTurns")) {
         for (const auto& t : q["analyzeTurns"])
             turns.push_back(t.get<int>());
     } else {
         turns.push_back(static_cast<int>(q["moves"].size()));
+    }
+    return turns;
+}
+
+void load_replay(const std::string& prefix) {
+    std::map<std::string, json> asked;
+    std::ifstream in(prefix + ".in.jsonl");
+    for (std::string line; std::getline(in, line);) {
+        json q = json::parse(line, nullptr, false);
+        if (q.is_object() && q.contains("moves") && q.contains("id"))
+            asked[q["id"].get<std::string>()] = q;
+    }
+    std::ifstream out(prefix + ".out.jsonl");
+    for (std::string line; std::getline(out, line);) {
+        json a = json::parse(line, nullptr, false);
+        if (!a.is_object() || !a.contains("rootInfo") || a.value("isDuringSearch", true))
+            continue;
+        auto q = asked.find(a.value("id", std::string()));
+        if (q != asked.end())
+            g_replay[replay_key(q->second, a.value("turnNumber", 0))] = a;
+    }
+}
+
+// Searches one query turn by turn; partial answers at the report interval, one final answer
+// per analysed turn. Returns early when the query is terminated.
+void search(const Request& r) {
+    const json& q = r.q;
+    const std::vector<int> turns = analysed_turns(q);
+    if (!g_replay.empty()) {
+        for (int turn : turns) {
+            auto it = g_replay.find(replay_key(q, turn));
+            if (it == g_replay.end()) {
+                answer({{"id", r.id}, {"error", "no recorded answer for this query"}});
+                continue;
+            }
+            json a = it->second;
+            a["id"] = r.id;
+            final_answer(std::move(a));
+        }
+        return;
     }
     std::string fault = fault_for(r.id);
     if (fault == "standinErrorFor") {
@@ -600,7 +779,7 @@ void search(const Request& r) {
                 break;
             {
                 std::lock_guard lock(g_queue_mutex);
-                if (g_terminate_running) {
+                if (g_running[r.id]) {
                     terminated = true;
                     break;
                 }
@@ -610,6 +789,12 @@ void search(const Request& r) {
                 next_report += scaled(report);
             }
             std::this_thread::sleep_for(std::chrono::microseconds(500));
+        }
+        // A real search ends a little past its visit target (25 → 26 or 27, 500 → 510 to
+        // 531): its threads finish the playouts they began.
+        if (!terminated && visits >= max_visits && !g_settings.flag("standinExactVisits")) {
+            const double over = 0.04 + 0.04 * unit(pos->board.hash() + 11);
+            visits += std::max<std::uint32_t>(1, static_cast<std::uint32_t>(max_visits * over));
         }
         final_answer(analysis_answer(r, *pos, visits, false));
         if (g_settings.flag("standinDuplicateFinal"))
@@ -644,12 +829,12 @@ void engine_loop() {
                                          });
             r = *best;
             g_queue.erase(best);
-            g_running_id = r.id;
-            g_terminate_running = false;
+            g_running[r.id] = false;
         }
         search(r);
         std::lock_guard lock(g_queue_mutex);
-        g_running_id.clear();
+        g_running.erase(r.id);
+        ++g_processed;
     }
 }
 
@@ -722,8 +907,10 @@ void terminate_matching(const std::optional<std::string>& only) {
                 ++it;
             }
         }
-        if (!g_running_id.empty() && (!only || g_running_id == *only))
-            g_terminate_running = true;
+        for (auto& [id, terminate] : g_running) {
+            if (!only || id == *only)
+                terminate = true;
+        }
     }
     for (const auto& r : dropped)
         no_results(r);
@@ -736,8 +923,9 @@ void handle_action(const json& j, const std::string& id) {
             return;
         json out = j;
         if (!g_settings.flag("standinOmitVersion")) {
-            out["version"] = "1.16.0";
-            out["git_hash"] = "0123456789abcdef0123456789abcdef01234567";
+            // A build made outside a git checkout says "<omitted>"; standinGitHash gives one.
+            out["version"] = "1.17.2";
+            out["git_hash"] = g_settings.str("standinGitHash", "<omitted>");
         }
         if (g_settings.flag("standinVersionError"))
             out["error"] = "simulated version error";
@@ -763,17 +951,35 @@ void handle_action(const json& j, const std::string& id) {
         write_stdout(json({{"action", "clear_cache"}, {"id", id}}).dump());
         return;
     }
-    error_answer(id, "action", "Unknown action: " + action);
+    if (action == "query_models") {
+        const std::string model = g_settings.str("standinModelPath");
+        std::string name = std::filesystem::path(model).filename().string();
+        if (const auto dot = name.find('.'); dot != std::string::npos)
+            name.resize(dot);
+        json m = {{"internalName", name},
+                  {"maxBatchSize", g_settings.integer("nnMaxBatchSize", 8)},
+                  {"name", model},
+                  {"usesHumanSLProfile", false},
+                  {"version", 8}};
+        write_stdout(json({{"action", "query_models"}, {"id", id}, {"models", {m}}}).dump());
+        return;
+    }
+    // KataGo names the actions it knows, and the answer carries no id.
+    error_answer("", "",
+                 "'action' field must be 'query_version' or 'query_models' or 'clear_cache' or "
+                 "'terminate' or 'terminate_all'");
 }
 
 void handle_line(const std::string& line) {
-    json j = json::parse(line, nullptr, false);
-    if (j.is_discarded() || !j.is_object()) {
-        error_answer("", "", "Could not parse json");
+    json j;
+    try {
+        j = json::parse(line);
+    } catch (const json::exception& e) {
+        error_answer("", "", std::string(e.what()) + " - could not parse input line as json");
         return;
     }
-    if (!j.contains("id") || !j["id"].is_string()) {
-        error_answer("", "id", "Request must have a string field 'id'");
+    if (!j.is_object() || !j.contains("id") || !j["id"].is_string()) {
+        error_answer("", "", "Request must have a string \"id\" field");
         return;
     }
     std::string id = j["id"].get<std::string>();
@@ -794,15 +1000,14 @@ void handle_line(const std::string& line) {
     long max_size = g_settings.integer("standinMaxBoardSize", 19);
     for (const char* k : {"boardXSize", "boardYSize"}) {
         if (!j[k].is_number_integer() || j[k].get<long>() < 2 || j[k].get<long>() > max_size) {
-            error_answer(id, k,
-                         "Board size must be an integer from 2 to " + std::to_string(max_size));
+            error_answer(id, k, "Must provide an integer from 2 to " + std::to_string(max_size));
             return;
         }
     }
     if (j.contains("komi")) {
         double k = j["komi"].is_number() ? j["komi"].get<double>() : 1e9;
-        if (!j["komi"].is_number() || std::abs(k) > 150 || std::floor(k * 2) != k * 2) {
-            error_answer(id, "komi", "Komi must be an integer or half-integer from -150 to 150");
+        if (!j["komi"].is_number() || std::abs(k) > 400 || std::floor(k * 2) != k * 2) {
+            error_answer(id, "komi", "Must provide an integer or half integer from -400 to 400");
             return;
         }
     }
@@ -813,19 +1018,38 @@ void handle_line(const std::string& line) {
     bool warn =
         g_settings.flag("warnUnusedFields", true) && !g_settings.flag("standinNoUnusedWarnings");
     if (warn) {
-        for (auto it = j.begin(); it != j.end(); ++it) {
-            if (!QUERY_KEYS.count(it.key())) {
-                answer(
-                    {{"id", id}, {"warning", "Unexpected or unused field"}, {"field", it.key()}});
+        // As KataGo: one warning naming every unknown override, then one per unknown field.
+        if (j.contains("overrideSettings") && j["overrideSettings"].is_object()) {
+            std::string unknown;
+            for (auto it = j["overrideSettings"].begin(); it != j["overrideSettings"].end(); ++it) {
+                if (!OVERRIDE_KEYS.count(it.key()) && it.key().rfind("humanSL", 0) != 0)
+                    unknown += (unknown.empty() ? "" : ", ") + it.key();
+            }
+            if (!unknown.empty()) {
+                answer({{"id", id},
+                        {"warning", "Unknown config params: " + unknown},
+                        {"field", "overrideSettings"}});
             }
         }
-        if (j.contains("overrideSettings") && j["overrideSettings"].is_object()) {
-            for (auto it = j["overrideSettings"].begin(); it != j["overrideSettings"].end(); ++it) {
-                if (!OVERRIDE_KEYS.count(it.key())) {
-                    answer({{"id", id},
-                            {"warning", "Unknown or unused overrideSettings key"},
-                            {"field", "overrideSettings." + it.key()}});
-                }
+        for (auto it = j.begin(); it != j.end(); ++it) {
+            if (!QUERY_KEYS.count(it.key())) {
+                answer({{"id", id},
+                        {"warning",
+                         "Unexpected or unused field, do you have a typo? (set "
+                         "warnUnusedFields=false in the config to disable this warning)"},
+                        {"field", it.key()}});
+            }
+        }
+    }
+    // A human-style setting needs a human model (-human-model), else the query is refused.
+    if (j.contains("overrideSettings") && j["overrideSettings"].is_object() &&
+        !g_settings.has("standinHumanModel")) {
+        for (auto it = j["overrideSettings"].begin(); it != j["overrideSettings"].end(); ++it) {
+            if (it.key().rfind("humanSL", 0) == 0) {
+                error_answer(id, "overrideSettings",
+                             "Could not set settings: humanSL* parameters were specified but no "
+                             "human model was specified");
+                return;
             }
         }
     }
@@ -944,8 +1168,83 @@ void wait_for_file(const std::string& path) {
         std::this_thread::sleep_for(std::chrono::hours(1));
 }
 
+// Positions searched at once, from numAnalysisThreads as KataGo reads it.
+long analysis_threads() {
+    return std::clamp(g_settings.integer("numAnalysisThreads", 1), 1L, 64L);
+}
+
+// The backend's threads, as many as the search threads the machine can run.
+long backend_threads() {
+    if (g_settings.has("standinBackendThreads"))
+        return std::max(1L, g_settings.integer("standinBackendThreads", 1));
+    const long cores = std::max(1L, static_cast<long>(std::thread::hardware_concurrency()));
+    const long search = g_settings.integer("numSearchThreadsPerAnalysisThread",
+                                           g_settings.integer("numSearchThreads", 1));
+    return std::clamp(search, 1L, cores);
+}
+
+// The launch keys this KataGo reads; any other (but the stand-in's own switches) is named in
+// a warning at start-up, as KataGo names unused keys.
+bool known_launch_key(const std::string& k) {
+    static const std::set<std::string> KEYS = {"logDir",
+                                               "logAllRequests",
+                                               "logAllResponses",
+                                               "logSearchInfo",
+                                               "logToStderr",
+                                               "homeDataDir",
+                                               "reportAnalysisWinratesAs",
+                                               "warnUnusedFields",
+                                               "analysisPVLen",
+                                               "maxVisits",
+                                               "maxPlayouts",
+                                               "maxTime",
+                                               "numAnalysisThreads",
+                                               "numSearchThreads",
+                                               "numSearchThreadsPerAnalysisThread",
+                                               "nnMaxBatchSize",
+                                               "nnCacheSizePowerOfTwo",
+                                               "nnMutexPoolSizePowerOfTwo",
+                                               "nnRandomize",
+                                               "nnRandSeed",
+                                               "conservativePass",
+                                               "wideRootNoise",
+                                               "cpuctExploration",
+                                               "cpuctExplorationLog",
+                                               "fpuReductionMax",
+                                               "rootFpuReductionMax",
+                                               "rootPolicyTemperature",
+                                               "playoutDoublingAdvantage",
+                                               "numNNServerThreadsPerModel",
+                                               "gpuToUseThread0",
+                                               "cudaUseFP16",
+                                               "cudaUseNHWC",
+                                               "openclUseFP16",
+                                               "trtUseFP16",
+                                               "ignorePreRootHistory",
+                                               "antiMirror",
+                                               "useGraphSearch",
+                                               "subtreeValueBiasFactor",
+                                               "rules",
+                                               "koRule",
+                                               "scoringRule",
+                                               "taxRule",
+                                               "multiStoneSuicideLegal",
+                                               "hasButton",
+                                               "whiteHandicapBonus",
+                                               "humanSLProfile",
+                                               "dynamicScoreUtilityFactor",
+                                               "staticScoreUtilityFactor",
+                                               "winLossUtilityFactor",
+                                               "useLcbForSelection",
+                                               "lcbStdevs",
+                                               "minVisitPropForLCB",
+                                               "useNoisePruning",
+                                               "numVirtualLossesPerThread"};
+    return k.rfind("standin", 0) == 0 || KEYS.count(k) > 0;
+}
+
 int run_analysis(int argc, char** argv) {
-    std::string model, config, overrides;
+    std::string model, config, overrides, human_model;
     for (int i = 2; i < argc; ++i) {
         std::string a = argv[i];
         auto need = [&](std::string& out) {
@@ -963,6 +1262,9 @@ int run_analysis(int argc, char** argv) {
         } else if (a == "-override-config") {
             if (!need(overrides))
                 return fail_usage("Missing value for -override-config");
+        } else if (a == "-human-model") {
+            if (!need(human_model))
+                return fail_usage("Missing value for -human-model");
         } else {
             return fail_usage("Unknown argument: " + a);
         }
@@ -984,6 +1286,8 @@ int run_analysis(int argc, char** argv) {
         return fail_usage("Could not parse -override-config: " + overrides);
     }
     g_scale = g_settings.num("standinTimeScale", 1.0);
+    if (g_settings.has("standinReplay"))
+        load_replay(g_settings.str("standinReplay"));
     if (g_settings.has("standinTranscript")) {
         g_transcript.open(g_settings.str("standinTranscript"), std::ios::app);
         std::string args;
@@ -1011,18 +1315,47 @@ int run_analysis(int argc, char** argv) {
         } while (::unlink(turnstile.c_str()) != 0);
         transcript("start turnstile passed");
     }
+    if (!human_model.empty())
+        g_settings.values["standinHumanModel"] = human_model;
+    g_settings.values["standinModelPath"] = model;
     if (g_settings.flag("standinStderrNoise"))
         log_stderr("some stray noise on standard error");
-    log_stderr("Loading model and initializing benchmark...");
-    log_stderr("nnRandSeed0 = standin");
-    log_stderr("After dedups: nnModelFile0 = " + model + " useFP16 auto useNHWC auto");
+    // KataGo's own start-up: the config it runs with (untimed, one key a line, a blank line),
+    // then its timestamped steps. standinQuietStartup leaves the config out.
+    if (!g_settings.flag("standinQuietStartup")) {
+        const std::string stamp = timestamp();
+        std::lock_guard lock(g_out_mutex);
+        std::fprintf(stderr, "%s: Running with following config:\n", stamp.c_str());
+        for (const auto& [k, v] : g_settings.values) {
+            if (k.rfind("standin", 0) != 0)
+                std::fprintf(stderr, "%s = %s\n", k.c_str(), v.c_str());
+        }
+        std::fprintf(stderr, "\n");
+        std::fflush(stderr);
+    }
+    log_stderr("Analysis Engine starting...");
+    log_stderr("KataGo v1.17.2");
+    log_stderr("nnRandSeed0 = 14439828604153392580");
+    log_stderr("After dedups: nnModelFile0 = " + model + " useFP16 auto");
     if (g_settings.has("standinExitDuringStartup")) {
         std::_Exit(static_cast<int>(g_settings.integer("standinExitDuringStartup", 1)));
     }
     sleep_scaled(g_settings.num("standinLoadDelay", 0.3));
-    log_stderr("Initializing neural net buffer to be size 19 * 19 exactly");
+    log_stderr("Initializing neural net buffer to be size 19 * 19 allowing smaller boards");
     if (g_settings.integer("standinHangPhase", 0) == 1)
         hang_forever();
+    if (g_settings.flag("standinBadModel")) {
+        // What KataGo does with a network file it cannot read: an uncaught error, then abort.
+        {
+            std::lock_guard lock(g_out_mutex);
+            std::fprintf(stderr,
+                         "terminate called after throwing an instance of 'StringError'\n"
+                         "  what():  Error loading or parsing model file %s: bad model file\n",
+                         model.c_str());
+            std::fflush(stderr);
+        }
+        std::abort();
+    }
     if (g_settings.flag("standinTuning")) {
         log_stderr("Beginning GPU tuning for standin model");
         log_stderr("Performing autotuning");
@@ -1031,6 +1364,46 @@ int run_analysis(int argc, char** argv) {
         if (g_settings.integer("standinHangPhase", 0) == 2)
             hang_forever();
     }
+    const std::string backend = g_settings.str("standinBackend", "Eigen (CPU)");
+    std::string name = std::filesystem::path(model).filename().string();
+    for (const char* ext : {".gz", ".bin", ".txt"}) {
+        if (name.size() > std::strlen(ext) &&
+            name.compare(name.size() - std::strlen(ext), std::strlen(ext), ext) == 0)
+            name.resize(name.size() - std::strlen(ext));
+    }
+    for (long i = 0; i < backend_threads(); ++i) {
+        const std::string thread = backend + " backend thread " + std::to_string(i) + ": ";
+        log_stderr(thread + "Model version 8");
+        log_stderr(thread + "Model name: " + name + " (convnet, 1027911 params)");
+    }
+    log_stderr("Loaded config " + config + " and/or command-line and query overrides");
+    log_stderr("Loaded model " + model);
+    {
+        Settings launch;
+        if (!overrides.empty())
+            read_overrides(overrides, launch);
+        for (const auto& [k, v] : launch.values) {
+            if (k.rfind("standin", 0) != 0)
+                log_stderr("Config override: " + k + " = " + v);
+        }
+    }
+    std::vector<std::string> unused;
+    for (const auto& [k, v] : g_settings.values) {
+        if (!known_launch_key(k))
+            unused.push_back(k);
+    }
+    if (!unused.empty()) {
+        log_stderr(
+            "WARNING: Config had unused keys! You may have a typo, an option you "
+            "specified is unused from " +
+            config + " and/or command-line and query overrides");
+        for (const auto& k : unused) {
+            log_stderr("WARNING: Unused key '" + k + "' in " + config +
+                       " and/or command-line and query overrides");
+        }
+    }
+    log_stderr("Analyzing up to " + std::to_string(analysis_threads()) +
+               " positions at a time in parallel");
     if (g_settings.flag("standinHangBeforeReady"))
         hang_forever();
     log_stderr("Started, ready to begin handling requests");
@@ -1057,9 +1430,21 @@ int run_analysis(int argc, char** argv) {
             std::_Exit(static_cast<int>(g_settings.integer("standinCrashCode", 1)));
         }).detach();
     }
-    std::thread engine(engine_loop);
+    std::vector<std::thread> engines;
+    for (long i = 0; i < analysis_threads(); ++i)
+        engines.emplace_back(engine_loop);
     reader_loop();
-    engine.join();
+    for (auto& t : engines)
+        t.join();
+    // As KataGo ends at its input's end: each backend thread's count, then its last word.
+    {
+        std::lock_guard lock(g_queue_mutex);
+        for (long i = 0; i < backend_threads(); ++i) {
+            log_stderr("GPU -1 finishing, processed " + std::to_string(g_processed) + " rows " +
+                       std::to_string(g_processed) + " batches");
+        }
+    }
+    log_stderr("All cleaned up, quitting");
     return 0;
 }
 

@@ -30,7 +30,20 @@ asio::awaitable<void> await_ready(std::shared_ptr<eng::EngineBackend> engine,
                                   std::uint64_t generation,
                                   std::chrono::steady_clock::duration timeout) {
     // Handed over whole: this frame keeps no hold on the engine while the wait is parked.
+    const std::weak_ptr<eng::EngineBackend> weak = engine;
     auto r = co_await eng::process::wait_ready(std::move(engine), timeout);
+    // A first start on a graphics card tunes KataGo for it, which can take minutes: while its
+    // lines say it is tuning, the time limit does not fail it, and a later end of the tuning
+    // leads to Ready (or to a failure that names its own cause) as any start does.
+    while (!r) {
+        const auto* starting = std::get_if<eng::status::Starting>(&r.error());
+        if (starting == nullptr || starting->phase != eng::status::Phase::Tuning)
+            break;
+        auto again = weak.lock();
+        if (!again)
+            co_return;  // shut down meanwhile
+        r = co_await eng::process::wait_ready(std::move(again), timeout);
+    }
     if (r)
         co_return;
     const eng::EngineStatus& s = r.error();

@@ -294,8 +294,6 @@ TEST_F(EngineRoad, WithoutAnEngineTheCaptionSaysSoAndTheRecordStillStepsAndSaves
     EXPECT_FALSE(app->doc.document.unsaved_edits);
 }
 
-// A record the engine refuses (FoxWQ writes komi such as 325): the board cannot show
-// candidates, and the user is told why once, not at every step.
 TEST_F(EngineRoad, ThisComputerIsReadAtStartEvenWhenAnEngineStarts) {
     // The Engine tab's This computer and the build plans read the machine found at start; an
     // engine that started must not leave it empty (no processor name, no AVX2).
@@ -305,13 +303,16 @@ TEST_F(EngineRoad, ThisComputerIsReadAtStartEvenWhenAnEngineStarts) {
     EXPECT_EQ(app->shell.engine.setup.machine, moriv::engine::install::detect_machine());
 }
 
+// A record the engine refuses: the board cannot show candidates, and the user is told why once,
+// not at every step.
 TEST_F(EngineRoad, AnEngineThatRefusesThePositionSaysWhyOnce) {
-    std::ofstream(record_, std::ios::trunc) << "(;GM[1]FF[4]SZ[19]KM[325];B[pd];W[dp];B[pp])";
+    // KataGo takes komi from -400 to 400: 450 is beyond what it analyses.
+    std::ofstream(record_, std::ios::trunc) << "(;GM[1]FF[4]SZ[19]KM[450];B[pd];W[dp];B[pp])";
     auto app = make_app(record_);
     // Counted in the log, where every notice is written: a shown warning leaves the screen
     // after some seconds of frames, which a loaded machine can reach before the test ends.
     const auto refusals = [&]() {
-        return logs_.count("The engine could not analyse this position: Komi");
+        return logs_.count("The engine could not analyse this position: Must provide");
     };
     ASSERT_TRUE(frames_until(*app, [&]() { return refusals() == 1; }));
     const auto end = app->doc.current;
@@ -454,6 +455,28 @@ TEST_F(EngineRoad, AnEngineThatIsNeverReadyGivesOneBootReport) {
         *app, [] { return false; }, {}, 1s);
     EXPECT_EQ(logs_.count("The engine failed to start: the engine did not become ready in time ("),
               1u);
+}
+
+// A first start that tunes for longer than the boot limit (here 150 s of the stand-in's clock
+// against a limit of 0.5 s) is not a failure: the status says it is tuning, and the engine
+// analyses once the tuning ends.
+TEST_F(EngineRoad, AnEngineStillTuningAtTheBootLimitIsNotFailed) {
+    settings_.engine.launch_options["standinTuning"] = "1";
+    settings_.engine.launch_options["standinTuningSeconds"] = "150";  // 7.5 s at the test's scale
+    knobs_.boot_timeout = 500ms;
+    auto app = make_app(record_);
+    ASSERT_TRUE(frames_until(*app, [&]() { return caption(*app) == "Tuning GPU (first run)"; }));
+    bool failed = false;
+    ASSERT_TRUE(frames_until(
+        *app,
+        [&]() {
+            failed = failed || caption(*app) == "Engine failed";
+            return std::holds_alternative<engine::indicator::Ready>(app->shell.engine.indicator);
+        },
+        {}, 60s));
+    EXPECT_FALSE(failed);
+    EXPECT_EQ(logs_.count("The engine failed to start"), 0u);
+    ASSERT_TRUE(frames_until(*app, [&]() { return analysed(*app, app->doc.current); }));
 }
 
 // Under Japanese the user reads why there is no engine, and why it stopped, in Japanese:

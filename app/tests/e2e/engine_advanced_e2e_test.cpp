@@ -45,7 +45,11 @@ protected:
         nlohmann::json j;
         j["engine"]["executable"] = MORIV_STANDIN_PATH;
         j["engine"]["model"] = (dir_ / "net.bin.gz").string();
+        // One backend thread and no config echo: the Logs tab then shows the whole start-up on
+        // one screen, on a machine of any number of cores.
         j["engine"]["launch_options"] = {{"standinTimeScale", "0.05"},
+                                         {"standinBackendThreads", "1"},
+                                         {"standinQuietStartup", "1"},
                                          {"standinTranscript", transcript_.string()}};
         std::ofstream(dir_ / "data" / "settings.json") << j.dump();
     }

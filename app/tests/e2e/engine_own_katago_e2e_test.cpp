@@ -165,7 +165,7 @@ TEST_F(EngineOwnKataGoE2e, BrowseAndAddPutThePairInUseAndTheNextLaunchStartsIt) 
     ASSERT_TRUE(launched(1)) << read_text(dir_ / "out.log");
     EXPECT_NE(launches()[0].find(model_.string()), std::string::npos) << launches()[0];
     ASSERT_TRUE(click("list_item", "Engine")) << read_text(dump_);
-    EXPECT_TRUE(find_node(dump_, "text", "Running — KataGo 1.16.0 · your own KataGo", false, 60s))
+    EXPECT_TRUE(find_node(dump_, "text", "Running — KataGo 1.17.2 · your own KataGo", false, 60s))
         << read_text(dump_);
     screenshot("own_katago_running");
     keys(win_, "Escape");

@@ -154,7 +154,8 @@ TEST_F(StatusE2e, AReadyEngineHasNoCaptionAndTheStatsAreaShowsFigures) {
         figures = reports && visits;
     }
     EXPECT_TRUE(figures) << read_text(dump_);
-    const auto version = wait_for(dump_, "Version", "1.16.0 (01234567)");
+    // A build without git answers "<omitted>" for its commit: the version shows alone.
+    const auto version = wait_for(dump_, "Version", "1.17.2");
     EXPECT_TRUE(version) << read_text(dump_);
     EXPECT_TRUE(wait_for(dump_, "Model", "net"));
     // The memory row is the engine child's resident set, as /proc tells it (within a fifth:

@@ -110,6 +110,9 @@ std::string resolve_program(const std::string& program) {
     // child too. The parent may already be gone by the time the request is in place.
     if (::prctl(PR_SET_PDEATHSIG, SIGKILL) != 0 || ::getppid() != parent)
         ::_exit(127);
+    // A process group of its own, so that ending the engine ends what it started too (a
+    // user's launcher script and its KataGo): the death signal above reaches only this child.
+    ::setpgid(0, 0);
     // dup2 clears close-on-exec on the child's copies; the originals close at exec.
     if (::dup2(in, STDIN_FILENO) < 0 || ::dup2(out, STDOUT_FILENO) < 0 ||
         ::dup2(err, STDERR_FILENO) < 0) {
@@ -181,6 +184,9 @@ Result<std::unique_ptr<Child>, std::string> Child::spawn(const LaunchSpec& spec)
     if (pid == 0)
         exec_child(parent, in.read, out.write, err.write, report.write, path.c_str(), argv.data(),
                    envp.data());
+    // Also from this side, so the group exists before anything signals it; fails harmlessly
+    // when the child has exec'd or set it already.
+    ::setpgid(pid, pid);
     ::close(std::exchange(report.write, -1));
     int exec_error = 0;
     ssize_t got = 0;
@@ -241,6 +247,8 @@ ExitStatus decode(int status) {
 void Child::kill() {
     if (reaped_ || pid_ <= 0)
         return;
+    // The whole group: the child and whatever it started that is still in it.
+    ::kill(-pid_, SIGKILL);
     ::kill(pid_, SIGKILL);
     // Reap it right away when it is gone, so no zombie outlives the kill.
     int status = 0;

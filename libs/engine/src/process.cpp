@@ -368,14 +368,7 @@ void KataGoProcess::handle_stderr_line(const std::string& line) {
         if (has("Uncaught exception") || has("what()"))
             state_.last_error_line = line;
         if (auto* st = std::get_if<status::Starting>(&state_.status)) {
-            status::Phase phase = st->phase;
-            if (has("Tuning") || has("autotuning") || has("Beginning GPU tuning")) {
-                phase = status::Phase::Tuning;
-            } else if ((has("nnModelFile") || has("Initializing neural net")) &&
-                       phase != status::Phase::Tuning) {
-                // Once tuning, a later model line does not step the phase back.
-                phase = status::Phase::LoadingModel;
-            }
+            const status::Phase phase = process::startup_phase(line, st->phase);
             if (phase != st->phase) {
                 state_.status = status::Starting{phase};
                 output_.send(output::Status{state_.status});
@@ -753,6 +746,18 @@ Result<void, EngineStatus> wait_ready_blocking(const std::shared_ptr<EngineBacke
         if (auto d = on_item(*engine, *item))
             return std::move(*d);
     }
+}
+
+status::Phase startup_phase(std::string_view line, status::Phase now) {
+    auto has = [&](std::string_view m) {
+        return line.find(m) != std::string_view::npos;
+    };
+    if (has("Tuning") || has("autotuning") || has("Beginning GPU tuning"))
+        return status::Phase::Tuning;
+    // Once tuning, a later model line does not step the phase back.
+    if ((has("nnModelFile") || has("Initializing neural net")) && now != status::Phase::Tuning)
+        return status::Phase::LoadingModel;
+    return now;
 }
 
 }  // namespace process

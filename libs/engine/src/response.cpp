@@ -1,5 +1,6 @@
 #include "moriv/engine/response.h"
 
+#include <algorithm>
 #include <array>
 #include <limits>
 
@@ -315,6 +316,19 @@ Result<MoveInfo, ReadError> read_move_info(const Value& v) {
 }
 
 Result<Response, ReadError> read_response_value(const Value& v) {
+    // KataGo refuses a line it cannot tie to a request (not JSON, no id, an unknown action)
+    // with an error and no id: that is an answer with an empty id, not an unreadable line.
+    if (const json::Object* obj = v.as_object()) {
+        auto has = [&](std::string_view key) {
+            return std::any_of(obj->begin(), obj->end(),
+                               [&](const json::Member& m) { return m.key == key; });
+        };
+        if (!has("id") && has("error")) {
+            json::Object with_id = *obj;
+            with_id.push_back(json::Member{"id", Value(std::string())});
+            return read_record<ResponseSchema, Response>(Value(std::move(with_id)));
+        }
+    }
     return read_record<ResponseSchema, Response>(v);
 }
 

@@ -50,8 +50,19 @@ bool follows_the_focus(PriorityClass c) {
     MORIV_UNREACHABLE();
 }
 
-// Continuous focus queries take the priority of class 2.
+// Continuous focus queries are booked under class 2.
 constexpr PriorityClass FOCUS_CLASS = PriorityClass::CoachLine;
+
+// What the user looks at comes first: the queries on the focus node sit this far above every
+// background pass (the whole-game passes reach 2000 + epoch), so a CPU engine that answers one
+// position at a time answers the shown position next, not after the whole game. The background
+// classes keep their order among themselves, and so do the focus ones: the quick opinion, then
+// the full pass, then the endless focus query.
+constexpr std::int64_t FOCUS_LEAD = 10000;
+
+// The continuous focus query ranks below the focus node's bounded passes: with one position
+// at a time, an endless query started first would keep them waiting for ever.
+constexpr std::int64_t CONTINUOUS_FOCUS_PRIORITY = FOCUS_LEAD + 100;
 
 bool extra_has(const json::Object& extra, std::string_view key) {
     return std::any_of(extra.begin(), extra.end(),
@@ -73,11 +84,11 @@ std::int64_t base_priority(PriorityClass c) {
         case PriorityClass::GraphLine:
             return 500;
         case PriorityClass::Focus:
-            return 1000;
+            return FOCUS_LEAD + 1000;
         case PriorityClass::LineQueue:
             return 2000;
         case PriorityClass::QuickFocus:
-            return 3000;
+            return FOCUS_LEAD + 3000;
     }
     MORIV_UNREACHABLE();
 }
@@ -339,8 +350,8 @@ Result<std::optional<std::string>, EngineError> Scheduler::focus(game::NodeKey n
         auto state = state_.lock();
         id = next_id(*state);
         query.id = id;
-        query.priority = static_cast<std::int64_t>(state->priority_epoch) +
-                         scheduler::base_priority(FOCUS_CLASS);
+        query.priority =
+            static_cast<std::int64_t>(state->priority_epoch) + CONTINUOUS_FOCUS_PRIORITY;
         state->in_flight[id] = InFlightQuery{focus_tag, node, effective_generation(*state, node),
                                              FOCUS_VISITS, FOCUS_CLASS};
         state->focus = FocusQuery{id, node, query};

@@ -1,8 +1,12 @@
 #include "moriv/engine/process.h"
 
+#include <filesystem>
+#include <fstream>
 #include <limits>
+#include <sstream>
 #include <thread>
 
+#include <dirent.h>
 #include <signal.h>
 
 #include "standin_fixture.h"
@@ -28,6 +32,77 @@ std::optional<EngineError> first_refusal(KataGoProcess& p) {
     return std::nullopt;
 }
 
+// The processes whose parent is `parent`, from /proc.
+std::vector<pid_t> children_of(pid_t parent) {
+    std::vector<pid_t> out;
+    for (const auto& entry : std::filesystem::directory_iterator("/proc")) {
+        const std::string name = entry.path().filename().string();
+        if (name.empty() || name.find_first_not_of("0123456789") != std::string::npos)
+            continue;
+        std::ifstream stat(entry.path() / "stat");
+        std::string line;
+        std::getline(stat, line);
+        const auto close = line.rfind(')');
+        if (close == std::string::npos)
+            continue;
+        std::istringstream rest(line.substr(close + 2));
+        char state = 0;
+        pid_t ppid = 0;
+        rest >> state >> ppid;
+        if (ppid == parent)
+            out.push_back(static_cast<pid_t>(std::stoi(name)));
+    }
+    return out;
+}
+
+// Gone, or a zombie waiting for whoever reaps orphans.
+bool process_gone(pid_t pid) {
+    std::ifstream stat("/proc/" + std::to_string(pid) + "/stat");
+    std::string line;
+    if (!std::getline(stat, line))
+        return true;
+    const auto close = line.rfind(')');
+    return close != std::string::npos && close + 2 < line.size() && line[close + 2] == 'Z';
+}
+
+TEST_F(StandinTest, EndingTheEngineEndsWhatItsLauncherStarted) {
+    // A user's own KataGo behind a launcher script that starts it as its child (no exec).
+    const auto script = dir_ / "katago-launcher.sh";
+    std::ofstream(script) << "#!/bin/sh\n\"" << MORIV_STANDIN_PATH << "\" \"$@\"\n";
+    std::filesystem::permissions(script, std::filesystem::perms::owner_all);
+    LaunchSpec s = spec({{"standinVisitsPerSecond", "1"}});
+    s.program = script.string();
+    auto started = process::start(rt_->handle(), s);
+    ASSERT_TRUE(started) << display(started.error());
+    auto p = *started;
+    ASSERT_TRUE(process::wait_ready_blocking(as_backend(p), LONG));
+    // A long search keeps the engine busy after its input ends: it would finish it first.
+    ASSERT_TRUE(p->query(small_query("long", 100'000'000)));
+    const auto launcher = static_cast<pid_t>(p->process_id().value_or(0));
+    ASSERT_GT(launcher, 0);
+    const auto engines = children_of(launcher);
+    ASSERT_EQ(engines.size(), 1u);
+    EXPECT_EQ(::getpgid(engines[0]), launcher);  // in the group the launcher leads
+
+    p->shutdown();
+    const auto deadline = std::chrono::steady_clock::now() + LONG;
+    while (!process_gone(engines[0]) && std::chrono::steady_clock::now() < deadline)
+        std::this_thread::sleep_for(10ms);
+    EXPECT_TRUE(process_gone(engines[0]));  // the group ended with its leader
+}
+
+// A build made from a git checkout names its commit; the version then carries it.
+TEST_F(StandinTest, AVersionAnswerWithACommitKeepsIt) {
+    const std::string hash = "0123456789abcdef0123456789abcdef01234567";
+    auto p = start({{"standinGitHash", hash}});
+    ASSERT_TRUE(p);
+    ASSERT_TRUE(process::wait_ready_blocking(as_backend(p), LONG));
+    auto v = p->version_info();
+    ASSERT_TRUE(v);
+    EXPECT_EQ(v->version, "1.17.2");
+    EXPECT_EQ(v->git_hash, hash);
+}
+
 TEST_F(StandinTest, BecomesReadyAnswersAndCountsItsTraffic) {
     auto log = EngineLog::create();
     auto p = start({}, {}, log);
@@ -39,12 +114,14 @@ TEST_F(StandinTest, BecomesReadyAnswersAndCountsItsTraffic) {
     EXPECT_TRUE(p->process_id().has_value());
     auto v = p->version_info();
     ASSERT_TRUE(v);
-    EXPECT_EQ(v->version, "1.16.0");
-    EXPECT_TRUE(v->git_hash);
+    EXPECT_EQ(v->version, "1.17.2");
+    EXPECT_EQ(v->git_hash, "<omitted>");  // a build without git, as the real one answered
     auto final = wait_for_output(rx, [](const EngineOutput& o) { return is_final_for(o, "a"); });
     ASSERT_TRUE(final);
     const auto& r = std::get<Response>(*final);
-    EXPECT_EQ(r.root_info->visits, 30u);
+    // A little past the 30 asked for, as a real search ends.
+    EXPECT_GE(r.root_info->visits, 31u);
+    EXPECT_LE(r.root_info->visits, 33u);
     EXPECT_FALSE(r.move_infos.empty());
     auto s = p->stats();
     EXPECT_GE(s.responses, 1u);

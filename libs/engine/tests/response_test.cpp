@@ -114,7 +114,8 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         LineCase{"plain_text", "Started, ready to begin handling requests", "expected value"},
         LineCase{"no_id", R"({"foo":1})", "missing field `id`"},
-        LineCase{"no_id_with_error", R"({"error":"bad"})", "missing field `id`"},
+        // KataGo's refusal of a line it cannot tie to a request: an answer without id.
+        LineCase{"no_id_with_error", R"({"error":"bad"})", ""},
         LineCase{"trailing_garbage", R"({"id":"a"}x)", "trailing characters"},
         LineCase{"trailing_space", "{\"id\":\"a\"} \t\r\n", ""},
         LineCase{"invalid_utf8", "{\"id\":\"\xFF\"}", "invalid unicode"},

@@ -120,7 +120,7 @@ TEST_F(SchedulerTest, SubmittedQueriesGetPriorityVisitsAndDefaults) {
     ASSERT_EQ(lines.size(), 4u);
     EXPECT_NE(lines[0].find(R"("id":"q1")"), std::string::npos);
     EXPECT_NE(lines[0].find(R"("maxVisits":25)"), std::string::npos) << lines[0];
-    EXPECT_NE(lines[0].find(R"("priority":3000)"), std::string::npos) << lines[0];
+    EXPECT_NE(lines[0].find(R"("priority":13000)"), std::string::npos) << lines[0];
     EXPECT_NE(
         lines[0].find(
             R"("overrideSettings":{"maxTime":8.0,"reportAnalysisWinratesAs":"BLACK","wideRootNoise":0.04})"),
@@ -154,7 +154,7 @@ TEST_F(SchedulerTest, FocusIsSentOnceAndReplacedWhenItChanges) {
     ASSERT_EQ(lines.size(), 4u);
     EXPECT_NE(lines[0].find(R"("maxVisits":10000000)"), std::string::npos) << lines[0];
     EXPECT_NE(lines[0].find(R"("numSearchThreads":32)"), std::string::npos) << lines[0];
-    EXPECT_NE(lines[0].find(R"("priority":100)"), std::string::npos) << lines[0];
+    EXPECT_NE(lines[0].find(R"("priority":10100)"), std::string::npos) << lines[0];
     EXPECT_NE(lines[0].find(R"("reportDuringSearchEvery":0.2)"), std::string::npos) << lines[0];
     EXPECT_EQ(lines[0].find("maxTime"), std::string::npos) << lines[0];
     EXPECT_EQ(lines[1], R"({"action":"terminate","id":"q2","terminateId":"q1"})");

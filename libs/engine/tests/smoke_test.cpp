@@ -21,7 +21,7 @@ protected:
 TEST_F(SmokeTest, AWorkingEnginePassesWithItsVersionAndTuning) {
     auto r = smoke_with({});
     ASSERT_TRUE(r) << smoke::fmt_smoke_error(r.error());
-    EXPECT_EQ(r->version, "1.16.0");
+    EXPECT_EQ(r->version, "1.17.2");
     EXPECT_FALSE(r->tuned);
     r = smoke_with({{"standinTuning", "1"}, {"standinOmitVersion", "1"}});
     ASSERT_TRUE(r) << smoke::fmt_smoke_error(r.error());

@@ -4,6 +4,8 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <map>
+#include <set>
 #include <string>
 #include <thread>
 
@@ -13,8 +15,12 @@
 
 #include "moriv/engine/process.h"
 #include "moriv/engine/scheduler.h"
+#include "moriv/game/point.h"
+#include "moriv/game/record.h"
 #include "moriv/review/review.h"
 #include "moriv/runtime/runtime.h"
+#include "moriv/sgf/parser.h"
+#include "moriv/testing/fixtures.h"
 
 #include "review_fixture.h"
 
@@ -56,7 +62,8 @@ protected:
 
     // A ready stand-in behind a fresh scheduler with small visit targets. The time scale keeps
     // start-up short; the slow visit rate keeps searches long enough to see partial answers.
-    void boot(engine::SchedulerSettings settings) {
+    void boot(engine::SchedulerSettings settings,
+              std::vector<std::pair<std::string, std::string>> switches = {}) {
         engine::LaunchSpec s;
         s.program = MORIV_STANDIN_PATH;
         s.args = {
@@ -70,6 +77,8 @@ protected:
         s.envs = {{"standinTimeScale", "0.05"},
                   {"standinVisitsPerSecond", "50"},
                   {"standinTranscript", (dir_ / "transcript.txt").string()}};
+        for (auto& kv : switches)
+            s.envs.push_back(std::move(kv));
         engine::process::Options options;
         options.restart_delay = 20ms;
         auto p = engine::process::start_logged(rt_->handle(), s, nullptr, options);
@@ -460,7 +469,9 @@ TEST_F(ReviewE2eTest, TheContinuousFocusQueryFeedsTheSettleTestUntilItSettles) {
 TEST_F(ReviewE2eTest, WholeGameStepsRaiseTheLineLevelAndAlternativesAddUnrankedMoves) {
     auto settings = small_settings();
     settings.full_visits = 60;
-    ASSERT_NO_FATAL_FAILURE(boot(settings));
+    // The steps are counted in exact visit targets: the stand-in ends each search on its target,
+    // not a little past it as a real one does.
+    ASSERT_NO_FATAL_FAILURE(boot(settings, {{"standinExactVisits", "1"}}));
     auto g = make_game();
     const auto line = main_line(g, {"ee", "cc"});
     Review review = make(std::move(g), scheduler_, ReviewConfig{});
@@ -536,6 +547,215 @@ TEST_F(ReviewE2eTest, TheLineQueueKeepsAtMost64NodesInFlight) {
     EXPECT_TRUE(frame.node_errors.empty());
     EXPECT_EQ(review.line_queue.size(), 7u);
     stop_all(review);
+}
+
+// The stand-in's timeline: each query's node (by its number of moves) and visit target from
+// the request lines, and the order of the final answers.
+struct Timeline {
+    std::map<std::string, std::pair<std::size_t, std::uint32_t>> asked;  // id → moves, visits
+    std::vector<std::string> finals;                                     // ids, in order
+};
+
+Timeline read_timeline(const std::filesystem::path& transcript) {
+    Timeline t;
+    std::ifstream in(transcript);
+    std::string line;
+    while (std::getline(in, line)) {
+        if (const auto at = line.find(" stdin "); at != std::string::npos) {
+            const auto j = nlohmann::json::parse(line.substr(at + 7), nullptr, false);
+            if (j.is_object() && j.contains("maxVisits"))
+                t.asked[j["id"].get<std::string>()] = {j["moves"].size(),
+                                                       j["maxVisits"].get<std::uint32_t>()};
+        } else if (const auto out = line.find(" stdout "); out != std::string::npos) {
+            const std::string text = line.substr(out + 8);
+            const auto id_at = text.find(R"("id":")");
+            if (id_at == std::string::npos ||
+                text.find(R"("isDuringSearch":false)") == std::string::npos)
+                continue;
+            const auto from = id_at + 6;
+            t.finals.push_back(text.substr(from, text.find('"', from) - from));
+        }
+    }
+    return t;
+}
+
+TEST_F(ReviewE2eTest, TheShownPositionIsAnsweredBeforeTheWholeGamePassEnds) {
+    // One position at a time, as a CPU engine answers: 300 quick queries of 4 visits take a
+    // second or more, a focus pass of 40 visits a fraction of one.
+    auto settings = small_settings();
+    settings.fast_visits = 4;
+    settings.full_visits = 40;
+    ASSERT_NO_FATAL_FAILURE(boot(settings));
+    // 300 moves without a capture: Black fills the columns left of K, White those right of L.
+    std::vector<std::string> points;
+    for (char row = 'a'; row <= 's' && points.size() < 300; ++row) {
+        for (char col = 0; col < 8 && points.size() < 300; ++col) {
+            points.push_back({static_cast<char>('a' + col), row});
+            points.push_back({static_cast<char>('k' + col), row});
+        }
+    }
+    std::vector<const char*> moves;
+    for (const auto& p : points)
+        moves.push_back(p.c_str());
+    auto g = make_game(19);
+    const auto line = main_line(g, moves);
+    ASSERT_EQ(line.size(), 301u);
+    ReviewConfig config;
+    config.analyse_line = true;
+    Review review = make(std::move(g), scheduler_, config);
+
+    // Open at move 150, then three steps forward, each once the shown position is answered.
+    const std::vector<std::size_t> shown = {150, 151, 152, 153};
+    review.focus = line[shown[0]];
+    ASSERT_TRUE(refocus(review));
+    for (std::size_t step = 0; step < shown.size(); ++step) {
+        if (step > 0) {
+            ASSERT_TRUE(focus_node(review, line[shown[step]]));
+        }
+        ASSERT_TRUE(drain_until(review, [&] { return complete_at(review, line[shown[step]], 40); }))
+            << step;
+    }
+    ASSERT_TRUE(drain_until(review, [&] { return path_backlog(review) == 0; }));
+
+    const Timeline t = read_timeline(dir_ / "transcript.txt");
+    std::size_t last_quick = 0;
+    std::map<std::size_t, std::size_t> focus_final;  // move number → place among the finals
+    for (std::size_t i = 0; i < t.finals.size(); ++i) {
+        const auto it = t.asked.find(t.finals[i]);
+        ASSERT_NE(it, t.asked.end()) << t.finals[i];
+        const auto [moves_before, visits] = it->second;
+        if (visits == 4)
+            last_quick = i;
+        else if (visits == 40)
+            focus_final.emplace(moves_before, i);
+    }
+    ASSERT_GT(last_quick, 290u);  // the whole game had its quick pass
+    for (const std::size_t move : shown) {
+        ASSERT_TRUE(focus_final.count(move)) << move;
+        EXPECT_LT(focus_final[move], last_quick) << move;
+    }
+    // Each shown position was answered while the pass had most of the game still to do.
+    EXPECT_LT(focus_final[shown.back()], last_quick / 2);
+}
+
+// The recorded answers of a real KataGo, given again by a fake engine to the queries the review
+// asks while it opens and analyses the record the session analysed: what the review keeps is
+// what the engine said, for every final answer of the session.
+TEST_F(ReviewE2eTest, ARealEnginesRecordedAnswersGiveTheReviewTheirValues) {
+    const auto real = ::moriv::fixtures::corpus_dir() / "katago-real";
+    ASSERT_NO_FATAL_FAILURE(
+        boot(engine::SchedulerSettings{}, {{"standinReplay", (real / "session-9x9").string()}}));
+    auto parsed =
+        ::moriv::sgf::parser::parse(::moriv::fixtures::corpus("katago/sampletest9x9.sgf"));
+    ASSERT_TRUE(parsed);
+    auto g = game::from_sgf_first(parsed->collection.at(0));
+    ASSERT_TRUE(g);
+    ReviewConfig config;
+    config.analyse_line = true;
+    Review review = make(std::move(*g), scheduler_, config);
+    const auto line = review.game.path_to(review.game.line_end(review.game.root()));
+    ASSERT_EQ(line.size(), 39u);
+    review.focus = line.back();
+
+    // The recorded queries and their final answers.
+    std::map<std::string, nlohmann::json> asked;
+    {
+        std::ifstream in(real / "session-9x9.in.jsonl");
+        for (std::string text; std::getline(in, text);) {
+            auto q = nlohmann::json::parse(text);
+            asked[q["id"].get<std::string>()] = q;
+        }
+    }
+    std::vector<std::pair<nlohmann::json, nlohmann::json>> finals;  // query, answer
+    {
+        std::ifstream in(real / "session-9x9.out.jsonl");
+        for (std::string text; std::getline(in, text);) {
+            auto a = nlohmann::json::parse(text);
+            if (a.contains("rootInfo") && !a["isDuringSearch"].get<bool>())
+                finals.emplace_back(asked.at(a["id"].get<std::string>()), a);
+        }
+    }
+    ASSERT_EQ(finals.size(), 57u);
+
+    // The record's passes, then each explored line of the session.
+    auto vertex = [](const nlohmann::json& text) {
+        auto v = game::point::parse_move(text.get<std::string>(), 9, 9);
+        EXPECT_TRUE(v) << text;
+        return v.value_or(game::Vertex::pass());
+    };
+    auto line_of = [&](const nlohmann::json& q) {
+        std::vector<CandidateMove> moves;
+        for (std::size_t i = 38; i < q["moves"].size(); ++i)
+            moves.push_back(vertex(q["moves"][i][1]));
+        return moves;
+    };
+    ASSERT_TRUE(refocus(review));
+    for (const auto& [q, a] : finals) {
+        if (q["moves"].size() > 38) {
+            ASSERT_TRUE(request_graph_line(review, line.back(), line_of(q)));
+        }
+    }
+    ASSERT_TRUE(drain_until(review, [&] {
+        if (path_backlog(review) != 0 || !complete_at(review, line.back(), 500))
+            return false;
+        return std::all_of(finals.begin(), finals.end(), [&](const auto& f) {
+            return f.first["moves"].size() <= 38 ||
+                   line_analysis(review, line.back(), line_of(f.first)) != nullptr;
+        });
+    }));
+
+    // The session asked for the last position's full pass twice; the fake engine gives the
+    // later answer, so the earlier one is passed over.
+    std::set<std::pair<std::string, std::size_t>> seen;
+    for (auto f = finals.rbegin(); f != finals.rend(); ++f) {
+        const auto& [q, a] = *f;
+        if (!seen.emplace(q["moves"].dump() + q["maxVisits"].dump(),
+                          a["turnNumber"].get<std::size_t>())
+                 .second)
+            continue;
+        SCOPED_TRACE(q["id"].get<std::string>());
+        const std::size_t turn = a["turnNumber"].get<std::size_t>();
+        const NodeAnalysis* got = q["moves"].size() > 38
+                                      ? line_analysis(review, line.back(), line_of(q))
+                                      : analysis_of(review.analyses, line[turn]);
+        ASSERT_NE(got, nullptr);
+        ASSERT_TRUE(got->root);
+        // The quick pass's answer at the last move gave way to the full one.
+        if (turn == 38 && q["maxVisits"] == 25)
+            continue;
+        const auto& root = a["rootInfo"];
+        EXPECT_EQ(got->root->visits, root["visits"].get<std::uint32_t>());
+        EXPECT_EQ(got->root->winrate, root["winrate"].get<double>());
+        EXPECT_EQ(got->root->score_lead, root["scoreLead"].get<double>());
+        // Beside the engine's candidates, at most the move the record plays (unranked).
+        const std::size_t extra = q["moves"].size() <= 38 && turn + 1 < line.size() ? 1 : 0;
+        EXPECT_GE(got->candidates.size(), a["moveInfos"].size());
+        EXPECT_LE(got->candidates.size(), a["moveInfos"].size() + extra);
+        for (const auto& m : a["moveInfos"]) {
+            const Candidate* c = candidate_for_move(*got, vertex(m["move"]));
+            ASSERT_NE(c, nullptr) << m["move"];
+            // The move the record plays next takes the values of the next position's own
+            // analysis, which searched it further.
+            if (q["moves"].size() <= 38 && turn + 1 < line.size() &&
+                review.game.node_move(line[turn + 1])->vertex == c->mv) {
+                EXPECT_GE(c->visits, m["visits"].get<std::uint32_t>());
+                continue;
+            }
+            EXPECT_EQ(c->visits, m["visits"].get<std::uint32_t>());
+            EXPECT_EQ(c->winrate, m["winrate"].get<double>());
+            EXPECT_EQ(c->score_lead, m["scoreLead"].get<double>());
+            EXPECT_EQ(c->order, m["order"].get<std::uint32_t>());
+            EXPECT_EQ(c->pv.size(), m["pv"].size());
+        }
+        ASSERT_TRUE(got->ownership);
+        ASSERT_EQ(got->ownership->size(), a["ownership"].size());
+        for (std::size_t i = 0; i < got->ownership->size(); ++i)
+            EXPECT_EQ((*got->ownership)[i], a["ownership"][i].get<float>()) << i;
+    }
+    // The best move of the last position is the engine's first.
+    const NodeAnalysis& last = *analysis_of(review.analyses, line.back());
+    ASSERT_NE(best_candidate(last), nullptr);
+    EXPECT_EQ(best_candidate(last)->order, 0u);
 }
 
 // ---- merging without an engine: hand-made events on a review with no scheduler ----

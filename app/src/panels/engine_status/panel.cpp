@@ -10,6 +10,9 @@
 namespace moriv::app::panels::engine_status {
 namespace {
 
+// The most rows of engine output the failure detail shows before it scrolls.
+constexpr std::size_t DETAIL_ROWS = 12;
+
 float distance(ImVec2 a, ImVec2 b) {
     return std::hypot(b.x - a.x, b.y - a.y);
 }
@@ -247,8 +250,20 @@ std::optional<BannerAction> detail(const IndicatorText& indicator,
                 joined += (joined.empty() ? "" : "\n") + line;
             access::add(access::Role::Group, i18n::tr("wizard-banner-detail"), joined);
             if (open) {
-                for (const std::string& line : banner->detail)
-                    ImGui::TextUnformatted(line.c_str());
+                // A real KataGo's start-up runs to dozens of lines: they scroll in a bounded
+                // area, its end in view, so the actions below stay on the screen.
+                const float line = ImGui::GetTextLineHeightWithSpacing();
+                const float rows = static_cast<float>(
+                    std::min<std::size_t>(banner->detail.size() * 2, DETAIL_ROWS));
+                ImGui::BeginChild("##engine_status_detail_lines",
+                                  ImVec2(POPOVER_WIDTH, rows * line + 4.0f));
+                ImGui::PushTextWrapPos(ImGui::GetContentRegionAvail().x);
+                for (const std::string& text : banner->detail)
+                    ImGui::TextUnformatted(text.c_str());
+                ImGui::PopTextWrapPos();
+                if (ImGui::IsWindowAppearing())
+                    ImGui::SetScrollHereY(1.0f);
+                ImGui::EndChild();
             }
         }
         bool first = true;

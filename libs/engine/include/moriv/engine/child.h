@@ -50,7 +50,8 @@ public:
     int take_stdout();
     int take_stderr();
 
-    // Forced termination (SIGKILL). Killing a child that already exited is not an error. The
+    // Forced termination (SIGKILL) of the child's process group: the child and what it started
+    // (a launcher script's KataGo). Killing a child that already exited is not an error. The
     // kill reaps the child when it is gone at once; `wait` then reports how it ended.
     void kill();
     // Sends a signal (SIGSTOP, SIGCONT, ...). Returns the errno on failure, 0 on success.

@@ -170,6 +170,12 @@ Result<std::shared_ptr<KataGoProcess>, EngineError> start_logged(runtime::Handle
                                                                  std::shared_ptr<EngineLog> log,
                                                                  Options options = {});
 
+// The start-up phase a standard error line of KataGo's moves a start to, from the phase it is
+// in: its tuning lines ("Beginning GPU tuning", "Performing autotuning", "Tuning …") mean
+// Tuning, its model lines ("nnModelFile0 = …", "Initializing neural net buffer …") mean
+// LoadingModel unless the start is tuning already; any other line keeps the phase.
+status::Phase startup_phase(std::string_view line, status::Phase now);
+
 // Awaitable: success once the status is Ready; a failure carrying the status that made it
 // give up (Failed, or Starting with the phase reached when the time ran out). The wait holds
 // the engine only weakly: an engine dropped meanwhile ends it with Failed "shut down".

@@ -121,7 +121,8 @@ namespace scheduler {
 std::pair<std::shared_ptr<Scheduler>, runtime::Receiver<SchedulerEvent>> start(
     const runtime::Handle& rt, std::shared_ptr<EngineBackend> engine);
 
-// The base priority of a class (-100, 0, 100, 500, 1000, 2000, 3000).
+// The base priority of a class (-100, 0, 100, 500, 11000, 2000, 13000): the focus node's
+// passes (classes 4 and 6) outrank every background pass; continuous focus queries get 10100.
 std::int64_t base_priority(PriorityClass c);
 
 // Fills the scheduler's defaults into a query (exposed for tests): a missing

@@ -72,11 +72,12 @@ using RequestTag = std::variant<tag::Position,
 enum class PriorityClass : std::uint8_t {
     Sweep = 0,       // -100, fast visits: the sweep and re-analysis, with their own targets
     Findings = 1,    // 0, full visits: findings that lack visits
-    CoachLine = 2,   // 100, full visits: lines explored for the coach; every focus query too
+    CoachLine = 2,   // 100, full visits: lines explored for the coach; focus queries are booked
+                     // here too, at 10100
     GraphLine = 3,   // 500, short visits: lines explored for the graph
-    Focus = 4,       // 1000, full visits: the full focus pass and what the user asks of a node
+    Focus = 4,       // 11000, full visits: the full focus pass and what the user asks of a node
     LineQueue = 5,   // 2000, fast visits: the line queue
-    QuickFocus = 6,  // 3000, fast visits: the quick focus pass
+    QuickFocus = 6,  // 13000, fast visits: the quick focus pass
 };
 
 struct SchedulerSettings {
