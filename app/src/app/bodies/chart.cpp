@@ -53,6 +53,7 @@ const ChartSeries& refresh_series(App& app) {
     if (!st.series || !(key == st.key)) {
         st.series = series::collect(app.doc.game(), rv.analyses, key.line, key.options);
         st.key = std::move(key);
+        ++st.revision;
     }
     return *st.series;
 }
@@ -91,7 +92,8 @@ ChartOutcome body(App& app, ImVec2 min, ImVec2 max, const areas::ChartView& view
                            pending,
                            display.animations,
                            display.animation_style,
-                           idle_note};
+                           idle_note,
+                           st.revision};
     ChartOutcome out = show(min, max, id, input);
     if (out.hovered) {
         if (view.hover_moves)
