@@ -10,6 +10,7 @@
 #include "i18n/i18n.h"
 #include "panels/chart/texts.h"
 #include "ui/access.h"
+#include "ui/kept_shapes.h"
 #include "ui/ui_state.h"
 
 namespace moriv::app::panels::chart::render {
@@ -174,18 +175,25 @@ void paint_glow(Painter& p, const PlotFrame& strip, const ChartSeries& s, std::s
         p.disc(ImVec2(at->x, at->y), GLOW_RADIUS, GLOW);
 }
 
-// The marks of the given line indices, in their order.
+// The marks of the given line indices, in their order; each recorded as a piece when a
+// recording is given.
 void paint_marks(Painter& p,
                  const PlotFrame& strip,
                  const ChartSeries& s,
                  std::span<const std::size_t> indices,
-                 std::span<const Rgba> colours) {
+                 std::span<const Rgba> colours,
+                 ui::KeptShapes* recording = nullptr,
+                 const ImDrawList* list = nullptr) {
     for (const std::size_t i : indices) {
         const ChartMark& m = s.marks[i];
         if (m.player == NO_PLAYER)
             continue;
+        if (recording != nullptr)
+            recording->begin_piece(*list);
         paint_mark(p, mark_position(strip, i, m.player), mark_radius(m), m.kind == MARK_HIGHLIGHT,
                    mark_colour(m, colours), m.hollow);
+        if (recording != nullptr)
+            recording->end_piece(*list);
     }
 }
 
@@ -365,7 +373,21 @@ struct PlotGeometry {
     std::vector<AreaStretch> areas;
     std::vector<std::pair<std::size_t, int>> off_scale;
     std::vector<std::size_t> marks;
+    // The marks as drawn, copied into the frames after (the class colours and the toolkit's
+    // state are their key).
+    ui::KeptShapes marks_drawn;
 };
+
+// What the drawn marks depend on besides the geometry.
+std::uint64_t marks_key(const ImDrawList& list, std::span<const Rgba> colours) {
+    std::uint64_t h = ui::KeptShapes::toolkit_key(list);
+    for (const Rgba& c : colours) {
+        const std::uint64_t v = (std::uint64_t{c.r} << 24) | (std::uint64_t{c.g} << 16) |
+                                (std::uint64_t{c.b} << 8) | std::uint64_t{c.a};
+        h ^= v + 0x9e3779b97f4a7c15ULL + (h << 6) + (h >> 2);
+    }
+    return h;
+}
 
 bool any_mark_of(const ChartSeries& series) {
     return std::any_of(series.marks.begin(), series.marks.end(),
@@ -428,6 +450,7 @@ void find_geometry(
     g.off_scale = measure == Measure::Points ? off_scale_marks(series, g.scale, win)
                                              : std::vector<std::pair<std::size_t, int>>{};
     g.marks = marks_in_view(pf, series, pixel);
+    g.marks_drawn.start();  // drawn again for the new places
 }
 
 bool inside_grown(const PlotFrame& f, ImVec2 p, float by) {
@@ -849,7 +872,19 @@ ChartResponse show(const Rect& area,
     // 12: the findings strip, also without the plot.
     if (l.strip) {
         paint_glow(p, *l.strip, series, cur);
-        paint_marks(p, *l.strip, series, geo.marks, class_colours);
+        if (options.series_revision == 0) {
+            paint_marks(p, *l.strip, series, geo.marks, class_colours);
+        } else {
+            // Kept with the geometry: a long line's marks are drawn once, then copied.
+            const std::uint64_t key = marks_key(*list, class_colours);
+            if (geo.marks_drawn.holds(key)) {
+                geo.marks_drawn.replay(*list);
+            } else {
+                geo.marks_drawn.start();
+                paint_marks(p, *l.strip, series, geo.marks, class_colours, &geo.marks_drawn, list);
+                geo.marks_drawn.finish(key);
+            }
+        }
     }
 
     // 13: the cursor.

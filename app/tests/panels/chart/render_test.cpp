@@ -3,6 +3,7 @@
 #include <cmath>
 #include <limits>
 #include <map>
+#include <tuple>
 
 #include <gtest/gtest.h>
 
@@ -513,6 +514,46 @@ TEST_F(ChartPanel, ALongLineReachesEveryColumnsExtremesAndIsKeptUntilItsSeriesCh
     const float y1 = render::y_at(pf, Measure::Points, 1.0F, 11.0F, s.points);
     for (const auto& [x, y] : anew)
         EXPECT_NEAR(y, y1, 2.5F);
+}
+
+// Every triangle the frame drew, corner by corner: place, texture place and colour.
+std::vector<std::tuple<float, float, float, float, ImU32>> drawn_triangles(const ImDrawData& d) {
+    std::vector<std::tuple<float, float, float, float, ImU32>> out;
+    for (int l = 0; l < d.CmdListsCount; ++l) {
+        const ImDrawList& list = *d.CmdLists[l];
+        for (const ImDrawCmd& cmd : list.CmdBuffer) {
+            for (unsigned i = 0; i < cmd.ElemCount; ++i) {
+                const ImDrawVert& v = list.VtxBuffer[static_cast<int>(
+                    cmd.VtxOffset + list.IdxBuffer[static_cast<int>(cmd.IdxOffset + i)])];
+                out.emplace_back(v.pos.x, v.pos.y, v.uv.x, v.uv.y, v.col);
+            }
+        }
+    }
+    return out;
+}
+
+TEST_F(ChartPanel, MarksKeptBetweenFramesDrawExactlyAsFreshOnes) {
+    // Findings of every kind at every seventh move of a long line: thousands of marks, more
+    // vertices than one draw command's 16-bit indices reach.
+    ChartSeries s = swinging_series(20'000);
+    for (std::size_t i = 0; i < s.marks.size(); i += 7) {
+        s.marks[i] = ChartMark{2.0F, static_cast<std::uint8_t>(i % 5),
+                               i % 3 == 0 ? MARK_HIGHLIGHT : MARK_LOSS, i % 4 == 0,
+                               static_cast<std::uint8_t>(i % 2)};
+    }
+    pointer(0, 0);
+    options_.series_revision = 0;  // nothing kept: drawn afresh
+    frame(s, 0);
+    const auto fresh = drawn_triangles(*ImGui::GetDrawData());
+    options_.series_revision = 9;
+    frame(s, 0);  // drawn and kept
+    EXPECT_EQ(drawn_triangles(*ImGui::GetDrawData()), fresh);
+    frame(s, 0);  // copied
+    EXPECT_EQ(drawn_triangles(*ImGui::GetDrawData()), fresh);
+    // Other class colours are another drawing.
+    colours_[0] = opaque(10, 20, 30);
+    frame(s, 0);
+    EXPECT_NE(drawn_triangles(*ImGui::GetDrawData()), fresh);
 }
 
 TEST(ChartWindow, FollowsTheCurrentMoveAndKeepsAWholeLineWhole) {
