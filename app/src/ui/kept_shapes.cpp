@@ -29,11 +29,23 @@ std::uint64_t KeptShapes::toolkit_key(const ImDrawList& list) {
     h = mix(h, static_cast<std::uint64_t>(io.Fonts->TexHeight));
     h = mix(h, static_cast<std::uint64_t>(list.Flags));
     h = mix(h, float_bits(ImGui::GetStyle().CircleTessellationMaxError));
+    // The clip the drawing starts under: the parts replay their own clips, cut from it.
+    for (const float f : {list._CmdHeader.ClipRect.x, list._CmdHeader.ClipRect.y,
+                          list._CmdHeader.ClipRect.z, list._CmdHeader.ClipRect.w})
+        h = mix(h, float_bits(f));
     return h;
 }
 
 void KeptShapes::replay(ImDrawList& list) const {
     for (const Piece& p : pieces_) {
+        const bool other_texture = list._CmdHeader.TextureId != p.texture;
+        const ImVec4& now = list._CmdHeader.ClipRect;
+        const bool other_clip =
+            now.x != p.clip.x || now.y != p.clip.y || now.z != p.clip.z || now.w != p.clip.w;
+        if (other_clip)
+            list.PushClipRect(ImVec2(p.clip.x, p.clip.y), ImVec2(p.clip.z, p.clip.w), false);
+        if (other_texture)
+            list.PushTextureID(p.texture);
         list.PrimReserve(static_cast<int>(p.indices), static_cast<int>(p.vertices));
         const unsigned base = list._VtxCurrentIdx;
         std::memcpy(list._VtxWritePtr, vertices_.data() + p.first_vertex,
@@ -42,6 +54,10 @@ void KeptShapes::replay(ImDrawList& list) const {
         list._VtxCurrentIdx += p.vertices;
         for (std::uint32_t k = 0; k < p.indices; ++k)
             list.PrimWriteIdx(static_cast<ImDrawIdx>(base + indices_[p.first_index + k]));
+        if (other_texture)
+            list.PopTextureID();
+        if (other_clip)
+            list.PopClipRect();
     }
 }
 
@@ -68,22 +84,24 @@ void KeptShapes::end_piece(const ImDrawList& list) {
         broken_ = true;
         return;
     }
-    // Each index counts from its command's first vertex; kept from the piece's own. A
-    // command the toolkit began within the piece must only have moved that first vertex (the
-    // 16-bit limit), not the clip or the texture.
-    Piece p{static_cast<std::uint32_t>(vertices_.size()), static_cast<std::uint32_t>(vertices),
-            static_cast<std::uint32_t>(indices_.size()), 0};
-    const ImDrawCmd& first = list.CmdBuffer[commands_ - 1];
+    // One part for each command the piece wrote into: each index counts from its command's
+    // first vertex, kept here from the part's own, and the part keeps its command's clip and
+    // texture (a command the toolkit began within the piece moved one of them or, at the
+    // 16-bit limit, the first vertex).
+    std::size_t written = 0;
     for (int c = commands_ - 1; c < list.CmdBuffer.Size; ++c) {
         const ImDrawCmd& cmd = list.CmdBuffer[c];
-        if (cmd.UserCallback != nullptr || cmd.TextureId != first.TextureId ||
-            std::memcmp(&cmd.ClipRect, &first.ClipRect, sizeof cmd.ClipRect) != 0) {
+        if (cmd.UserCallback != nullptr) {
             broken_ = true;
             return;
         }
         const auto lo = std::max<long long>(cmd.IdxOffset, index_at_);
         const auto hi = std::min<long long>(static_cast<long long>(cmd.IdxOffset) + cmd.ElemCount,
                                             list.IdxBuffer.Size);
+        if (lo >= hi)
+            continue;
+        long long low = vertices;
+        long long high = -1;
         for (long long k = lo; k < hi; ++k) {
             const long long at =
                 static_cast<long long>(cmd.VtxOffset) + list.IdxBuffer.Data[k] - vertex_at_;
@@ -91,17 +109,27 @@ void KeptShapes::end_piece(const ImDrawList& list) {
                 broken_ = true;
                 return;
             }
-            indices_.push_back(static_cast<std::uint32_t>(at));
+            low = std::min(low, at);
+            high = std::max(high, at);
         }
+        Piece p{static_cast<std::uint32_t>(vertices_.size()),
+                static_cast<std::uint32_t>(high - low + 1),
+                static_cast<std::uint32_t>(indices_.size()),
+                static_cast<std::uint32_t>(hi - lo),
+                cmd.TextureId,
+                cmd.ClipRect};
+        for (long long k = lo; k < hi; ++k) {
+            const long long at =
+                static_cast<long long>(cmd.VtxOffset) + list.IdxBuffer.Data[k] - vertex_at_;
+            indices_.push_back(static_cast<std::uint32_t>(at - low));
+        }
+        vertices_.insert(vertices_.end(), list.VtxBuffer.Data + vertex_at_ + low,
+                         list.VtxBuffer.Data + vertex_at_ + high + 1);
+        pieces_.push_back(p);
+        written += static_cast<std::size_t>(hi - lo);
     }
-    p.indices = static_cast<std::uint32_t>(indices_.size() - p.first_index);
-    if (p.indices != static_cast<std::uint32_t>(indices)) {
+    if (written != static_cast<std::size_t>(indices))
         broken_ = true;
-        return;
-    }
-    vertices_.insert(vertices_.end(), list.VtxBuffer.Data + vertex_at_,
-                     list.VtxBuffer.Data + vertex_at_ + vertices);
-    pieces_.push_back(p);
 }
 
 void KeptShapes::finish(std::uint64_t key) {

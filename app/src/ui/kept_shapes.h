@@ -3,9 +3,9 @@
 // costs far more than copying what they came to: a drawing whose inputs stay is recorded as
 // the vertices and indices each of its pieces appended to the draw list, and later frames
 // append copies of them, piece by piece (so that the toolkit may start a new draw command
-// between pieces as a long list needs, each piece whole in one). A piece during which the
-// clip or the texture changed is not kept: the whole drawing is then made afresh every frame,
-// as without this.
+// between pieces as a long list needs), each part of a piece with the clip and texture it was
+// drawn with. A drawing that calls back into the renderer is not kept: it is then made afresh
+// every frame, as without this.
 //
 // Thread contract: UI thread, inside the toolkit's frame.
 #include <cstdint>
@@ -18,7 +18,8 @@ namespace moriv::app::ui {
 class KeptShapes {
 public:
     // What recorded shapes depend on beyond the caller's own inputs: the font atlas (the lines'
-    // texture coordinates), the list's anti-aliasing flags and the circles' tessellation.
+    // texture coordinates), the list's anti-aliasing flags, the circles' tessellation and the
+    // clip in force.
     static std::uint64_t toolkit_key(const ImDrawList& list);
 
     // Whether shapes recorded under `key` are kept and can be replayed.
@@ -40,6 +41,8 @@ private:
         std::uint32_t vertices = 0;
         std::uint32_t first_index = 0;
         std::uint32_t indices = 0;
+        ImTextureID texture = nullptr;
+        ImVec4 clip;
     };
 
     std::vector<ImDrawVert> vertices_;

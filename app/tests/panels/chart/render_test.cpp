@@ -3,7 +3,6 @@
 #include <cmath>
 #include <limits>
 #include <map>
-#include <tuple>
 
 #include <gtest/gtest.h>
 
@@ -20,6 +19,7 @@ namespace {
 
 using app::testing::colours_at;
 using app::testing::drawn_at;
+using app::testing::drawn_triangles;
 
 // The area the chart is drawn in: its plot runs from x 144 to 692 and y 102 to 366, the
 // findings strip under it to 384, the move numbers below.
@@ -514,22 +514,6 @@ TEST_F(ChartPanel, ALongLineReachesEveryColumnsExtremesAndIsKeptUntilItsSeriesCh
     const float y1 = render::y_at(pf, Measure::Points, 1.0F, 11.0F, s.points);
     for (const auto& [x, y] : anew)
         EXPECT_NEAR(y, y1, 2.5F);
-}
-
-// Every triangle the frame drew, corner by corner: place, texture place and colour.
-std::vector<std::tuple<float, float, float, float, ImU32>> drawn_triangles(const ImDrawData& d) {
-    std::vector<std::tuple<float, float, float, float, ImU32>> out;
-    for (int l = 0; l < d.CmdListsCount; ++l) {
-        const ImDrawList& list = *d.CmdLists[l];
-        for (const ImDrawCmd& cmd : list.CmdBuffer) {
-            for (unsigned i = 0; i < cmd.ElemCount; ++i) {
-                const ImDrawVert& v = list.VtxBuffer[static_cast<int>(
-                    cmd.VtxOffset + list.IdxBuffer[static_cast<int>(cmd.IdxOffset + i)])];
-                out.emplace_back(v.pos.x, v.pos.y, v.uv.x, v.uv.y, v.col);
-            }
-        }
-    }
-    return out;
 }
 
 TEST_F(ChartPanel, MarksKeptBetweenFramesDrawExactlyAsFreshOnes) {
