@@ -19,6 +19,7 @@
 #include "app/engine.h"
 #include "app/input/perform.h"
 #include "app/navigation.h"
+#include "app/panels/record_panels.h"
 #include "app/requests.h"
 #include "board/labels.h"
 #include "i18n/i18n.h"
@@ -202,10 +203,16 @@ void chart_cache_step(App& app) {
     }
     const OpenDocument& doc = app.doc;
     const game::Game& g = doc.game();
-    ChartCache::Key key{
-        app.record_panels.findings_filter,
-        g.path_to(g.line_end_via(doc.current, doc.line_node.value_or(doc.current))),
-        app.commands.play.colour ? std::optional<game::NodeKey>(doc.current) : std::nullopt};
+    const game::NodeKey end = g.line_end_via(doc.current, doc.line_node.value_or(doc.current));
+    const std::optional<game::NodeKey> node =
+        app.commands.play.colour ? std::optional<game::NodeKey>(doc.current) : std::nullopt;
+    const std::uint64_t revision = panels::rows_revision(doc);
+    if (!chart.recompute && chart.key && chart.path_revision == revision &&
+        !chart.key->path.empty() && chart.key->path.back() == end && chart.key->node == node &&
+        chart.key->filter == app.record_panels.findings_filter)
+        return;
+    ChartCache::Key key{app.record_panels.findings_filter, g.path_to(end), node};
+    chart.path_revision = revision;
     if (!chart.recompute && chart.key == key)
         return;
     if (chart.rebuild)

@@ -91,6 +91,9 @@ struct ChartCache {
     };
 
     std::optional<Key> key;
+    // The record's revision the key's path was walked at: the same end under the same one is
+    // the same path, not walked again.
+    std::uint64_t path_revision = 0;
     bool dirty = false;
     bool recompute = false;
     std::uint64_t version = 0;

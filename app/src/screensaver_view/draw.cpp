@@ -1,6 +1,7 @@
 #include "screensaver_view/draw.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 #include <string>
 
@@ -65,7 +66,22 @@ void placeholder(const ScreensaverApp& app,
     }
 }
 
-void grid(const ScreensaverApp& app,
+// What one board's drawing depends on: its game, its place and size, and the toolkit's state.
+std::uint64_t board_key(
+    const feed::FeedGame& g, float x, float y, float side, const ImDrawList& dl) {
+    std::uint64_t h = ui::KeptShapes::toolkit_key(dl);
+    const auto mix = [&h](std::uint64_t v) {
+        h ^= v + 0x9e3779b97f4a7c15ULL + (h << 6) + (h >> 2);
+    };
+    mix(std::hash<std::string>{}(g.stones));
+    mix((std::uint64_t{g.width} << 8) | g.height);
+    mix(g.last ? (0x10000U | (std::uint64_t{(*g.last)[0]} << 8) | (*g.last)[1]) : 0);
+    for (const float f : {x, y, side})
+        mix(std::bit_cast<std::uint32_t>(f));
+    return h;
+}
+
+void grid(ScreensaverApp& app,
           const std::vector<feed::FeedGame>& games,
           ImVec2 a_min,
           ImVec2 a_max) {
@@ -85,11 +101,23 @@ void grid(const ScreensaverApp& app,
         const feed::FeedGame& g = games[i];
         const float x = x0 + static_cast<float>(i % columns) * (s + GAP);
         const float y = y0 + static_cast<float>(i / columns) * (label_height + s + GAP);
-        const game::Board b = board_of(g);
-        std::optional<game::Point> last;
-        if (g.last)
-            last = game::Point{(*g.last)[0], (*g.last)[1]};
-        paint_square(b, ImVec2(x, y), s, app.style, last);
+        if (app.boards_drawn.size() < games.size())
+            app.boards_drawn.resize(games.size());
+        ui::KeptShapes& kept = app.boards_drawn[i];
+        const std::uint64_t key = board_key(g, x, y, s, dl);
+        if (kept.holds(key)) {
+            kept.replay(dl);
+        } else {
+            const game::Board b = board_of(g);
+            std::optional<game::Point> last;
+            if (g.last)
+                last = game::Point{(*g.last)[0], (*g.last)[1]};
+            kept.start();
+            kept.begin_piece(dl);
+            paint_square(b, ImVec2(x, y), s, app.style, last);
+            kept.end_piece(dl);
+            kept.finish(key);
+        }
         access::add(access::Role::Board, g.id, g.ended ? "ended" : "playing",
                     access::Bounds{x, y, s, s});
         if (g.ended)

@@ -16,6 +16,7 @@
 
 #include "board_style.h"
 #include "feed/feed.h"
+#include "ui/kept_shapes.h"
 
 namespace moriv::app::screensaver {
 
@@ -29,6 +30,9 @@ struct ScreensaverApp {
     // The centres of the monitors other than the window's own; found once.
     std::optional<std::vector<ImVec2>> other_monitors;
     bool cover_other_monitors = false;
+    // Each board of the grid as drawn, copied into the frames after while its game, place and
+    // size stay (a feed changes a few times a second, the screen sixty).
+    std::vector<ui::KeptShapes> boards_drawn;
 };
 
 // What this frame's input holds, as the end-on-input test reads it.

@@ -403,6 +403,8 @@ bool NativeWindow::frame_drawn() {
 
 void NativeWindow::arrive(GLFWwindow* w, const RawEvent& event) {
     NativeWindow* self = owner(w);
+    if (self != nullptr)
+        ++self->inputs_;
     if (self != nullptr && self->key_order_.arrive(event))
         self->deliver(event);
 }
@@ -471,6 +473,8 @@ void NativeWindow::on_scroll(GLFWwindow* w, double x, double y) {
 }
 
 void NativeWindow::on_focus(GLFWwindow* w, int focused) {
+    if (NativeWindow* self = owner(w))
+        ++self->inputs_;
     in_context(w, [&]() { ImGui_ImplGlfw_WindowFocusCallback(w, focused); });
 }
 
@@ -483,6 +487,7 @@ void NativeWindow::on_drop(GLFWwindow* w, int count, const char** paths) {
     NativeWindow* self = owner(w);
     if (self == nullptr || paths == nullptr)
         return;
+    ++self->inputs_;
     for (int i = 0; i < count; ++i) {
         if (paths[i] == nullptr || paths[i][0] == '\0')
             continue;
@@ -494,8 +499,10 @@ void NativeWindow::on_drop(GLFWwindow* w, int count, const char** paths) {
 }
 
 void NativeWindow::on_refresh(GLFWwindow* w) {
-    if (NativeWindow* self = owner(w))
+    if (NativeWindow* self = owner(w)) {
+        ++self->inputs_;
         self->drawn_.forget();
+    }
 }
 
 namespace {
@@ -631,19 +638,48 @@ Result<void, std::string> run_window(startup::StartupOptions options) {
     // held down (frames run while it is) would keep a core busy drawing nothing new.
     bool unswapped = false;
     std::optional<std::chrono::steady_clock::time_point> wake_at;
+    // Frames no input asks for (an engine's answers, a moving wash or map) come at most once a
+    // PACED_FRAME: the answers that arrive meanwhile are all taken in the next one, and an
+    // engine answering thirty times a second costs ten frames, not thirty or a screen's rate.
+    // Input ends the wait at once.
+    constexpr std::chrono::milliseconds PACED_FRAME(100);
+    std::optional<std::chrono::steady_clock::time_point> last_unasked;
+    bool paced_repaint = false;  // the last frame asked for another without any input
+    std::uint64_t inputs_seen = main_window->inputs();
+    const auto input_queued = [&main_window, &inputs_seen]() {
+        return main_window->inputs() != inputs_seen || main_window->input_waiting();
+    };
     FullScreen full_screen;
     while (running) {
         // A few frames run back to back after any input so the toolkit settles its layout;
         // otherwise the loop sleeps until an event, a posted result or a frame's timer wakes it.
-        frame_count.frame_starting(quiet_frames > 2);
+        // A paced frame is not a settled one: it draws again in a moment.
+        frame_count.frame_starting(quiet_frames > 2 && !paced_repaint);
         if (quiet_frames > 2) {
+            const auto now = std::chrono::steady_clock::now();
             double wait = 0.5;
             if (wake_at) {
-                const std::chrono::duration<double> left =
-                    *wake_at - std::chrono::steady_clock::now();
+                const std::chrono::duration<double> left = *wake_at - now;
                 wait = std::clamp(left.count(), 0.0, 0.5);
             }
+            if (paced_repaint) {
+                const std::chrono::duration<double> left = last_unasked
+                                                               ? *last_unasked + PACED_FRAME - now
+                                                               : std::chrono::duration<double>(0);
+                wait = std::min(wait, std::clamp(left.count(), 0.0, 0.5));
+            }
             wait_for_events(wait);
+            // Woken without input (a posted answer) soon after the last such frame: the rest of
+            // the pace is waited out, unless input or the frame's timer comes first.
+            while (!input_queued() && last_unasked) {
+                const auto at = std::chrono::steady_clock::now();
+                auto until = *last_unasked + PACED_FRAME;
+                if (wake_at)
+                    until = std::min(until, *wake_at);
+                if (at >= until)
+                    break;
+                wait_for_events(std::chrono::duration<double>(until - at).count());
+            }
         } else if (unswapped) {
             wait_for_events(1.0 / 60.0);
         } else {
@@ -660,6 +696,8 @@ Result<void, std::string> run_window(startup::StartupOptions options) {
             break;
         }
         frame_stats::frame_began();
+        const auto frame_began = std::chrono::steady_clock::now();
+        inputs_seen = main_window->inputs();
         main_window->make_current();
         // Characters typed, or met last frame in a record, that the atlas lacks: build it again
         // with them before this frame draws.
@@ -763,9 +801,14 @@ Result<void, std::string> run_window(startup::StartupOptions options) {
 
         const bool input = replayed || !frame_io.key_presses.empty() ||
                            !frame_io.dropped_files.empty() || !frame_io.clipboard.events.empty() ||
-                           frame_io.repaint || other_windows_input || ImGui::IsAnyMouseDown() ||
+                           other_windows_input || ImGui::IsAnyMouseDown() ||
                            ImGui::GetIO().MouseDelta.x != 0 || ImGui::GetIO().MouseDelta.y != 0;
-        quiet_frames = input || glyphs.pending() ? 0 : quiet_frames + 1;
+        // A frame no input asked for that asks for another is paced; one after input, or the
+        // frames the toolkit settles its layout in, run at once.
+        if (!input && !relayout && !glyphs.pending())
+            last_unasked = frame_began;
+        paced_repaint = frame_io.repaint && !input && !relayout && !glyphs.pending();
+        quiet_frames = input || relayout || glyphs.pending() ? 0 : quiet_frames + 1;
         for (int k = 0; k < 512 && !input; ++k) {
             if (ImGui::GetIO().KeysDown[k]) {
                 quiet_frames = 0;

@@ -3,6 +3,7 @@
 // the frame loop that drives App in the main window until it closes.
 //
 // Thread contract: UI thread (the process's main thread) only.
+#include <cstdint>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -71,6 +72,10 @@ public:
     // Whether input that came in waits for later frames.
     bool input_waiting() const { return key_order_.waiting(); }
 
+    // How many input events (keys, characters, buttons, pointer, wheel, focus, redraw
+    // requests) the window has had: a change says the user did something.
+    std::uint64_t inputs() const { return inputs_; }
+
     // What the window shows: a frame that would draw it again is not drawn (see DrawnFrame).
     // The window system's request to draw the window again (it was covered, or shown again)
     // makes the next frame draw.
@@ -104,6 +109,7 @@ private:
     std::vector<KeyPress> presses_;
     std::vector<clipboard::ClipboardEvent> clipboard_events_;
     std::vector<std::filesystem::path> dropped_;
+    std::uint64_t inputs_ = 0;
 
     // Passes an event of the window's to its KeyOrder, and delivers it when it may pass now.
     static void arrive(GLFWwindow* w, const RawEvent& event);

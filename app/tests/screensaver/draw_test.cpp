@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include "support/draw_probe.h"
 #include "support/headless_imgui.h"
 #include "ui/access.h"
 
@@ -190,6 +191,35 @@ TEST_F(ScreensaverFrame, GamesShowAsBoardsWithTheirLabelsAndAnEndedGamesResult) 
     ASSERT_TRUE(boards[0].bounds && boards[2].bounds);
     EXPECT_FLOAT_EQ(boards[0].bounds->width, boards[2].bounds->width);
     EXPECT_FLOAT_EQ(boards[0].bounds->y, boards[2].bounds->y);
+}
+
+TEST_F(ScreensaverFrame, BoardsKeptBetweenFramesDrawExactlyAsFreshOnesUntilTheirGameMoves) {
+    feed::Snapshot snapshot{"Contributing", std::nullopt, {}};
+    for (int i = 0; i < 6; ++i) {
+        feed::FeedGame g;
+        g.id = "g" + std::to_string(i);
+        g.width = g.height = 19;
+        g.stones.assign(361, '.');
+        for (std::size_t p = static_cast<std::size_t>(i); p < 361; p += 5)
+            g.stones[p] = p % 2 == 0 ? 'X' : 'O';
+        g.last = std::array<std::uint8_t, 2>{3, 3};
+        g.label = "Move " + std::to_string(100 + i);
+        snapshot.games.push_back(g);
+    }
+    frame(snapshot);  // drawn and kept
+    const auto fresh = testing::drawn_triangles(*ImGui::GetDrawData());
+    frame(snapshot);  // copied
+    EXPECT_EQ(testing::drawn_triangles(*ImGui::GetDrawData()), fresh);
+
+    // A move in one game: that board is drawn again, as a screensaver that kept nothing draws it.
+    snapshot.games[2].stones[0] = 'X';
+    snapshot.games[2].last = std::array<std::uint8_t, 2>{0, 0};
+    frame(snapshot);
+    const auto moved = testing::drawn_triangles(*ImGui::GetDrawData());
+    EXPECT_NE(moved, fresh);
+    app_.boards_drawn.clear();
+    frame(snapshot);
+    EXPECT_EQ(testing::drawn_triangles(*ImGui::GetDrawData()), moved);
 }
 
 }  // namespace

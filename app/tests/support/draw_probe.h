@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cmath>
 #include <optional>
+#include <tuple>
 #include <vector>
 
 #include <imgui.h>
@@ -45,6 +46,24 @@ inline std::vector<ImU32> colours_at(const ImDrawData& data, ImVec2 p) {
                     continue;
                 if (inside_triangle(p, a.pos, b.pos, c.pos))
                     out.push_back(a.col);
+            }
+        }
+    }
+    return out;
+}
+
+// Every triangle the frame drew, corner by corner in draw order: place, texture place and
+// colour (how the toolkit split them into commands left out).
+inline std::vector<std::tuple<float, float, float, float, ImU32>> drawn_triangles(
+    const ImDrawData& data) {
+    std::vector<std::tuple<float, float, float, float, ImU32>> out;
+    for (int l = 0; l < data.CmdListsCount; ++l) {
+        const ImDrawList& list = *data.CmdLists[l];
+        for (const ImDrawCmd& cmd : list.CmdBuffer) {
+            for (unsigned i = 0; i < cmd.ElemCount; ++i) {
+                const ImDrawVert& v = list.VtxBuffer[static_cast<int>(
+                    cmd.VtxOffset + list.IdxBuffer[static_cast<int>(cmd.IdxOffset + i)])];
+                out.emplace_back(v.pos.x, v.pos.y, v.uv.x, v.uv.y, v.col);
             }
         }
     }

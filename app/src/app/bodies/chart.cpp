@@ -9,6 +9,7 @@
 #include "app/app.h"
 #include "app/engine_status_ui.h"
 #include "app/navigation.h"
+#include "app/panels/record_panels.h"
 #include "board/guess.h"
 #include "board_style.h"
 #include "panels/engine_status/texts.h"
@@ -28,19 +29,25 @@ std::vector<Rgba> class_colours(const board::BoardStyle& style) {
 
 }  // namespace
 
-std::vector<game::NodeKey> board_line(const App& app) {
+namespace {
+
+// The last node of the line the board is on.
+game::NodeKey board_line_end(const App& app) {
     const game::Game& g = app.doc.game();
     const game::NodeKey focus = app.doc.current;
-    const game::NodeKey end =
-        app.doc.line_node ? g.line_end_via(focus, *app.doc.line_node) : g.line_end(focus);
-    return g.path_to(end);
+    return app.doc.line_node ? g.line_end_via(focus, *app.doc.line_node) : g.line_end(focus);
+}
+
+}  // namespace
+
+std::vector<game::NodeKey> board_line(const App& app) {
+    return app.doc.game().path_to(board_line_end(app));
 }
 
 const ChartSeries& refresh_series(App& app) {
     ChartState& st = app.chart;
     const review::Review& rv = app.doc.review();
     SeriesKey key;
-    key.line = board_line(app);
     key.options.filter = app.record_panels.findings_filter;
     key.options.classes = rv.config.classes;
     key.options.findings_settings = rv.config.findings;
@@ -50,9 +57,21 @@ const ChartSeries& refresh_series(App& app) {
     key.options.ownership_threshold = app.shell.settings.analysis.ownership_threshold;
     key.change_counter = app.doc.change_counter;
     key.document_id = app.doc.document.id;
+    // The same end, options and revision of the record (every edit and every analysis moves
+    // it): the same line, which is not walked again (a hundred thousand moves each frame).
+    const game::NodeKey end = board_line_end(app);
+    const std::uint64_t revision = rows_revision(app.doc);
+    if (st.series && st.line_end == end && st.line_revision == revision &&
+        key.options == st.key.options && key.change_counter == st.key.change_counter &&
+        key.document_id == st.key.document_id)
+        return *st.series;
+    key.line = app.doc.game().path_to(end);
+    st.line_end = end;
+    st.line_revision = revision;
     if (!st.series || !(key == st.key)) {
         st.series = series::collect(app.doc.game(), rv.analyses, key.line, key.options);
         st.key = std::move(key);
+        ++st.revision;
     }
     return *st.series;
 }
@@ -91,7 +110,8 @@ ChartOutcome body(App& app, ImVec2 min, ImVec2 max, const areas::ChartView& view
                            pending,
                            display.animations,
                            display.animation_style,
-                           idle_note};
+                           idle_note,
+                           st.revision};
     ChartOutcome out = show(min, max, id, input);
     if (out.hovered) {
         if (view.hover_moves)

@@ -34,9 +34,20 @@ SummaryResult body(App& app, ImVec2 min, ImVec2 max, ImGuiID id) {
     if (!state.summary_report)
         state.summary_report.emplace();
     const game::Game& g = doc.game();
-    const std::vector<game::NodeKey> line = g.path_to(g.line_end(doc.current));
+    // The kept report's line serves while its end and the record's revision stay: a long
+    // game's line is not walked again each frame.
+    const game::NodeKey end = g.line_end(doc.current);
+    const std::uint64_t revision_now = rows_revision(doc);
+    const moriv::app::report::ReportCache& kept = *state.summary_report;
+    std::vector<game::NodeKey> walked;
+    std::span<const game::NodeKey> line = kept.line;
+    if (!kept.report || kept.revision != revision_now || kept.line.empty() ||
+        kept.line.back() != end) {
+        walked = g.path_to(end);
+        line = walked;
+    }
     const review::ReviewReport& report = moriv::app::report::build(
-        *state.summary_report, g, rv.analyses, rv.config.classes, line, rows_revision(doc));
+        *state.summary_report, g, rv.analyses, rv.config.classes, line, revision_now);
     const game::GameInfo info = game::game_info(doc.game());
     const board::BoardStyle& style = app.sync.board_style;
     SummaryInputs inputs{

@@ -81,15 +81,22 @@ void lines(const std::vector<app::logs::LogEntry>& entries) {
         ImGui::PushStyleVar(ImGuiStyleVar_CellPadding, ImVec2(6, 1));
         if (ImGui::BeginTable("log lines", 3,
                               ImGuiTableFlags_RowBg | ImGuiTableFlags_SizingFixedFit)) {
-            for (std::size_t i = 0; i < entries.size(); ++i) {
-                app::logs::draw_row(entries[i]);
-                if (access::listening()) {
+            // Only the rows in view are laid out (the clipper steps over the others' height):
+            // a full ring costs what a screenful does.
+            ImGuiListClipper clipper;
+            clipper.Begin(static_cast<int>(entries.size()));
+            while (clipper.Step()) {
+                for (int i = clipper.DisplayStart; i < clipper.DisplayEnd; ++i)
+                    app::logs::draw_row(entries[static_cast<std::size_t>(i)]);
+            }
+            ImGui::EndTable();
+            if (access::listening()) {
+                for (std::size_t i = 0; i < entries.size(); ++i) {
                     const access::NodeId row = access::add(access::Role::Row, entries[i].target,
                                                            app::logs::line_form(entries[i]));
                     access::set_cell(row, static_cast<std::int32_t>(i), -1);
                 }
             }
-            ImGui::EndTable();
         }
         ImGui::PopStyleVar();
     }

@@ -42,6 +42,7 @@ struct ChartInput {
     bool animations = true;
     activity::Style style = activity::Style::Rainbow;
     std::optional<EmptyNote> idle_note;  // none: the chart's own words
+    std::uint64_t series_revision = 0;   // moves when the series changes; 0: unknown
 };
 
 struct ChartOutcome {

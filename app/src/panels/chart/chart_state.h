@@ -30,6 +30,10 @@ struct SeriesKey {
 struct ChartState {
     std::optional<ChartSeries> series;
     SeriesKey key;
+    std::uint64_t revision = 0;  // moves each time the series is rebuilt
+    // The last node of the key's line and the record's revision it was walked at.
+    std::optional<game::NodeKey> line_end;
+    std::uint64_t line_revision = 0;
     // This frame's hover preview: the node under a chart's pointer, as the moves to draw on
     // the boards and as the position to show, each per the area's view.
     std::optional<game::NodeKey> hover_move;

@@ -40,7 +40,8 @@ std::vector<float> run_tangents(std::span<const float> run, std::span<const floa
 }
 
 std::vector<Polyline> smooth_runs(std::span<const std::optional<float>> values,
-                                  std::uint32_t samples) {
+                                  std::uint32_t samples,
+                                  std::size_t offset) {
     std::vector<Polyline> out;
     std::vector<float> run;
     std::size_t i = 0;
@@ -53,7 +54,7 @@ std::vector<Polyline> smooth_runs(std::span<const std::optional<float>> values,
         run.clear();
         while (i < values.size() && values[i])
             run.push_back(*values[i++]);
-        const float x0 = static_cast<float>(i0);
+        const float x0 = static_cast<float>(offset + i0);
         const std::size_t m = run.size();
         Polyline line;
         if (m == 1 || samples <= 1) {

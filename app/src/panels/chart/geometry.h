@@ -46,9 +46,11 @@ struct LevelSegment {
 };
 
 // One polyline per run of consecutive present values, `samples` points per move between two
-// values (a run of m values gives (m - 1)·samples + 1 points through every value).
+// values (a run of m values gives (m - 1)·samples + 1 points through every value). `offset` is
+// the line index of the first value.
 std::vector<Polyline> smooth_runs(std::span<const std::optional<float>> values,
-                                  std::uint32_t samples);
+                                  std::uint32_t samples,
+                                  std::size_t offset = 0);
 // The differences of consecutive values of a run.
 std::vector<float> run_secants(std::span<const float> run);
 // The limited tangents at each value of a run (monotonised central).

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <string>
+#include <unordered_map>
 
 #include <imgui_internal.h>
 
@@ -10,6 +11,7 @@
 #include "i18n/i18n.h"
 #include "panels/chart/texts.h"
 #include "ui/access.h"
+#include "ui/kept_shapes.h"
 #include "ui/ui_state.h"
 #include "widgets/placement.h"
 
@@ -176,16 +178,25 @@ void paint_glow(Painter& p, const PlotFrame& strip, const ChartSeries& s, std::s
         p.disc(ImVec2(at->x, at->y), GLOW_RADIUS, GLOW);
 }
 
+// The marks of the given line indices, in their order; each recorded as a piece when a
+// recording is given.
 void paint_marks(Painter& p,
                  const PlotFrame& strip,
                  const ChartSeries& s,
-                 std::span<const Rgba> colours) {
-    for (std::size_t i = 0; i < s.marks.size(); ++i) {
+                 std::span<const std::size_t> indices,
+                 std::span<const Rgba> colours,
+                 ui::KeptShapes* recording = nullptr,
+                 const ImDrawList* list = nullptr) {
+    for (const std::size_t i : indices) {
         const ChartMark& m = s.marks[i];
         if (m.player == NO_PLAYER)
             continue;
+        if (recording != nullptr)
+            recording->begin_piece(*list);
         paint_mark(p, mark_position(strip, i, m.player), mark_radius(m), m.kind == MARK_HIGHLIGHT,
                    mark_colour(m, colours), m.hollow);
+        if (recording != nullptr)
+            recording->end_piece(*list);
     }
 }
 
@@ -355,6 +366,101 @@ void write_zoom(ui_state::Id key, const ChartZoom& z) {
     ui_state::store(ImGui::GetCurrentContext(), key, z);
 }
 
+// What a chart keeps between frames: whether the series has any finding (for the layout),
+// and for one measure, plot and window the curves at the plot's resolution, the score scale,
+// the leads past it and the marks in view.
+struct PlotGeometry {
+    std::uint64_t revision = 0;  // the series' revision they were found for
+    bool any_mark = false;
+    bool ready = false;  // the fields below were found for this measure and plot
+    Measure measure = Measure::Points;
+    PlotFrame plot;
+    float pixel = 1;
+    float scale = 11;
+    std::vector<Polyline> runs;
+    std::vector<AreaStretch> areas;
+    std::vector<std::pair<std::size_t, int>> off_scale;
+    std::vector<std::size_t> marks;
+    // The marks as drawn, copied into the frames after (the class colours and the toolkit's
+    // state are their key).
+    ui::KeptShapes marks_drawn;
+};
+
+// What the drawn marks depend on besides the geometry.
+std::uint64_t marks_key(const ImDrawList& list, std::span<const Rgba> colours) {
+    std::uint64_t h = ui::KeptShapes::toolkit_key(list);
+    for (const Rgba& c : colours) {
+        const std::uint64_t v = (std::uint64_t{c.r} << 24) | (std::uint64_t{c.g} << 16) |
+                                (std::uint64_t{c.b} << 8) | std::uint64_t{c.a};
+        h ^= v + 0x9e3779b97f4a7c15ULL + (h << 6) + (h >> 2);
+    }
+    return h;
+}
+
+bool any_mark_of(const ChartSeries& series) {
+    return std::any_of(series.marks.begin(), series.marks.end(),
+                       [](const ChartMark& m) { return m.player != NO_PLAYER; });
+}
+
+// The marks that can show in the plot: their centre within a mark's reach of its sides. Of
+// marks that look the same (side, kind, class, hollow) in one pixel column only the first is
+// drawn: the others would paint the same pixels again. A line of a few hundred moves has
+// none such, and a long one still shows every kind of finding in every column it has one.
+std::vector<std::size_t> marks_in_view(const PlotFrame& f, const ChartSeries& s, float pixel) {
+    std::vector<std::size_t> out;
+    constexpr float REACH = 8.0F;
+    const float span = f.end - f.start;
+    std::size_t first = 0;
+    std::size_t end = s.marks.size();
+    if (f.count >= 2 && span > 0.0F && f.right > f.left) {
+        const float per_point = span / (f.right - f.left);
+        const float lo = std::floor(f.start - REACH * per_point) - 1.0F;
+        const float hi = std::ceil(f.end + REACH * per_point) + 1.0F;
+        first = lo <= 0.0F ? 0 : static_cast<std::size_t>(std::min(lo, static_cast<float>(end)));
+        end = hi <= 0.0F ? 0 : std::min(end, static_cast<std::size_t>(std::min(hi, 4e9F)) + 1);
+    }
+    // The column each look was last drawn in.
+    std::unordered_map<std::uint32_t, long long> drawn;
+    for (std::size_t i = first; i < end; ++i) {
+        const ChartMark& m = s.marks[i];
+        if (m.player == NO_PLAYER)
+            continue;
+        const std::uint32_t look = (std::uint32_t{m.player} << 24) | (std::uint32_t{m.kind} << 16) |
+                                   (std::uint32_t{m.class_index} << 8) | (m.hollow ? 1U : 0U);
+        const long long column = pixel_column(f, static_cast<float>(i), pixel);
+        const auto [at, fresh] = drawn.try_emplace(look, column);
+        if (!fresh && at->second == column)
+            continue;
+        at->second = column;
+        out.push_back(i);
+    }
+    return out;
+}
+
+void find_geometry(
+    PlotGeometry& g, const ChartSeries& series, Measure measure, const PlotFrame& pf, float pixel) {
+    g.ready = true;
+    g.measure = measure;
+    g.plot = pf;
+    g.pixel = pixel;
+    const ViewRange win{pf.start, pf.end};
+    g.scale = measure == Measure::Points ? visible_score_scale(series, win) : 11.0F;
+    g.runs.clear();
+    g.areas.clear();
+    if (measure == Measure::Territory) {
+        g.areas = reduce_areas(series.areas, pf, pixel);
+    } else {
+        const auto values = finite_values(measure_values(series, measure));
+        g.runs = reduce_runs(
+            smooth_visible(values, samples_per_move(pf.right - pf.left, win.end - win.start), win),
+            pf, pixel);
+    }
+    g.off_scale = measure == Measure::Points ? off_scale_marks(series, g.scale, win)
+                                             : std::vector<std::pair<std::size_t, int>>{};
+    g.marks = marks_in_view(pf, series, pixel);
+    g.marks_drawn.start();  // drawn again for the new places
+}
+
 bool inside_grown(const PlotFrame& f, ImVec2 p, float by) {
     return p.x >= f.left - by && p.x <= f.right + by && p.y >= f.top - by && p.y <= f.bottom + by;
 }
@@ -379,20 +485,20 @@ ViewRange window_for(const std::optional<ChartZoom>& stored,
     return w;
 }
 
-std::optional<ChartLayout> layout(const Rect& area,
-                                  const ChartSeries& series,
-                                  const areas::ChartView& view,
-                                  ViewRange window) {
-    if (series.size() == 0)
+namespace {
+
+std::optional<ChartLayout> layout_of(const Rect& area,
+                                     std::uint32_t count,
+                                     bool any_mark,
+                                     const areas::ChartView& view,
+                                     ViewRange window) {
+    if (count == 0)
         return std::nullopt;
     ChartLayout l;
     l.move_labels = view.x_labels && area.bottom - area.top + 22.0F >= 84.0F;
     l.b0 = area.bottom - (l.move_labels ? 16.0F : 4.0F);
-    const bool any_mark = std::any_of(series.marks.begin(), series.marks.end(),
-                                      [](const ChartMark& m) { return m.player != NO_PLAYER; });
     const float strip_h =
         view.findings && any_mark && l.b0 - area.top - 18.0F >= 34.0F ? 18.0F : 0.0F;
-    const auto count = static_cast<std::uint32_t>(series.size());
     l.plot = PlotFrame{area.left + (view.y_labels ? 44.0F : 8.0F),
                        area.top + 2.0F,
                        area.right - 8.0F,
@@ -407,6 +513,16 @@ std::optional<ChartLayout> layout(const Rect& area,
                             count,       window.start,  window.end};
     l.clip_margin = whole_line(window, count) ? 8.0F : 0.0F;
     return l;
+}
+
+}  // namespace
+
+std::optional<ChartLayout> layout(const Rect& area,
+                                  const ChartSeries& series,
+                                  const areas::ChartView& view,
+                                  ViewRange window) {
+    return layout_of(area, static_cast<std::uint32_t>(series.size()), any_mark_of(series), view,
+                     window);
 }
 
 std::vector<std::size_t> pending_indices(const ChartSeries& series,
@@ -515,7 +631,20 @@ ChartResponse show(const Rect& area,
     const auto cur = static_cast<std::uint32_t>(std::min<std::size_t>(current, count - 1));
     ViewRange win = window_for(read_zoom(keys), count, cur);
 
-    std::optional<ChartLayout> lay = layout(area, series, view, win);
+    // Kept from the last frame when the series is the same; handed back before returning.
+    ImGuiContext* ctx = ImGui::GetCurrentContext();
+    const ui_state::Id geometry_key = ImGui::GetID("chart_geometry");
+    PlotGeometry geo = ui_state::take<PlotGeometry>(ctx, geometry_key).value_or(PlotGeometry{});
+    if (options.series_revision == 0 || geo.revision != options.series_revision) {
+        geo = PlotGeometry{};
+        geo.revision = options.series_revision;
+        geo.any_mark = any_mark_of(series);
+    }
+    const auto keep_geometry = [&]() {
+        ui_state::store(ctx, geometry_key, std::move(geo));
+    };
+
+    std::optional<ChartLayout> lay = layout_of(area, count, geo.any_mark, view, win);
     const ImGuiIO& io = ImGui::GetIO();
     const ImVec2 mouse = io.MousePos;
     const bool mouse_known = ImGui::IsMousePosValid(&mouse);
@@ -546,10 +675,11 @@ ChartResponse show(const Rect& area,
                 win = clamp_view(win.start + shift, win.end + shift, count);
             }
         }
-        lay = layout(area, series, view, win);
+        lay = layout_of(area, count, geo.any_mark, view, win);
     }
     write_zoom(keys, ChartZoom{win.start, win.end, count, cur});
     if (!lay) {
+        keep_geometry();
         ImGui::PopID();
         return resp;
     }
@@ -568,18 +698,19 @@ ChartResponse show(const Rect& area,
     list->PushClipRect(ImVec2(pf.left - l.clip_margin, area.top),
                        ImVec2(pf.right + l.clip_margin, area.bottom), true);
 
-    const float scale = measure == Measure::Points ? visible_score_scale(series, win) : 11.0F;
+    // One column per physical pixel.
+    const float pixel = 1.0F / std::max(io.DisplayFramebufferScale.x, 1.0F);
+    if (!geo.ready || geo.measure != measure || !(geo.plot == pf) || geo.pixel != pixel)
+        find_geometry(geo, series, measure, pf, pixel);
+    const float scale = geo.scale;
     const float points = series.points;
     const float x_of_cur = x_at(pf, static_cast<float>(cur));
     const auto x_of = [&](std::size_t i) {
         return x_at(pf, static_cast<float>(i));
     };
 
-    std::vector<Polyline> runs;
+    const std::vector<Polyline>& runs = geo.runs;
     if (view.plot) {
-        const auto values = finite_values(measure_values(series, measure));
-        runs = smooth_runs(values, samples_per_move(pf.right - pf.left, win.end - win.start));
-
         // 1, 2: backgrounds.
         p.rect(ImVec2(pf.left, pf.top), ImVec2(pf.right, pf.bottom), PLOT_BACKGROUND, 2.0F);
         if (l.strip) {
@@ -593,28 +724,30 @@ ChartResponse show(const Rect& area,
         if (measure == Measure::Territory) {
             const float h = pf.bottom - pf.top;
             const float big = std::max(points, 1.0F);
-            const auto areas = present_areas(series.areas, 0, series.areas.size());
-            for (std::size_t k = 0; k + 1 < areas.size(); ++k) {
-                const auto& [i, a] = areas[k];
-                const auto& [j, b] = areas[k + 1];
-                if (j != i + 1)
-                    continue;
-                const float xi = x_of(i);
-                const float xj = x_of(j);
-                const auto black_y = [&](const AreaCount& c) {
-                    return pf.bottom - h * std::clamp(c.black / big, 0.0F, 1.0F);
-                };
-                const auto white_y = [&](const AreaCount& c) {
-                    return pf.bottom - h * std::clamp((big - c.white) / big, 0.0F, 1.0F);
-                };
-                p.quad(ImVec2(xi, black_y(a)), ImVec2(xj, black_y(b)), ImVec2(xj, pf.bottom),
-                       ImVec2(xi, pf.bottom), BLACK_AHEAD);
-                p.quad(ImVec2(xi, pf.top), ImVec2(xj, pf.top), ImVec2(xj, white_y(b)),
-                       ImVec2(xi, white_y(a)), WHITE_AHEAD);
-                // Each fill fades out over one physical pixel past its edge.
-                const float px = 1.0F / std::max(ImGui::GetIO().DisplayFramebufferScale.y, 1.0F);
-                p.feather(ImVec2(xi, black_y(a)), ImVec2(xj, black_y(b)), -px, BLACK_AHEAD);
-                p.feather(ImVec2(xi, white_y(a)), ImVec2(xj, white_y(b)), px, WHITE_AHEAD);
+            for (const AreaStretch& stretch : geo.areas) {
+                for (std::size_t k = 0; k + 1 < stretch.indices.size(); ++k) {
+                    const std::size_t i = stretch.indices[k];
+                    const std::size_t j = stretch.indices[k + 1];
+                    const AreaCount& a = stretch.counts[k];
+                    const AreaCount& b = stretch.counts[k + 1];
+                    const float xi = x_of(i);
+                    const float xj = x_of(j);
+                    const auto black_y = [&](const AreaCount& c) {
+                        return pf.bottom - h * std::clamp(c.black / big, 0.0F, 1.0F);
+                    };
+                    const auto white_y = [&](const AreaCount& c) {
+                        return pf.bottom - h * std::clamp((big - c.white) / big, 0.0F, 1.0F);
+                    };
+                    p.quad(ImVec2(xi, black_y(a)), ImVec2(xj, black_y(b)), ImVec2(xj, pf.bottom),
+                           ImVec2(xi, pf.bottom), BLACK_AHEAD);
+                    p.quad(ImVec2(xi, pf.top), ImVec2(xj, pf.top), ImVec2(xj, white_y(b)),
+                           ImVec2(xi, white_y(a)), WHITE_AHEAD);
+                    // Each fill fades out over one physical pixel past its edge.
+                    const float px =
+                        1.0F / std::max(ImGui::GetIO().DisplayFramebufferScale.y, 1.0F);
+                    p.feather(ImVec2(xi, black_y(a)), ImVec2(xj, black_y(b)), -px, BLACK_AHEAD);
+                    p.feather(ImVec2(xi, white_y(a)), ImVec2(xj, white_y(b)), px, WHITE_AHEAD);
+                }
             }
         } else {
             const float level = measure == Measure::Points ? 0.0F : 0.5F;
@@ -710,7 +843,7 @@ ChartResponse show(const Rect& area,
 
         // 10: leads past the scale.
         if (measure == Measure::Points) {
-            for (const auto& [i, dir] : off_scale_marks(series, scale, win)) {
+            for (const auto& [i, dir] : geo.off_scale) {
                 const float x = x_of(i);
                 if (dir > 0)
                     p.triangle(ImVec2(x, pf.top), ImVec2(x + 4, pf.top + 6),
@@ -747,7 +880,19 @@ ChartResponse show(const Rect& area,
     // 12: the findings strip, also without the plot.
     if (l.strip) {
         paint_glow(p, *l.strip, series, cur);
-        paint_marks(p, *l.strip, series, class_colours);
+        if (options.series_revision == 0) {
+            paint_marks(p, *l.strip, series, geo.marks, class_colours);
+        } else {
+            // Kept with the geometry: a long line's marks are drawn once, then copied.
+            const std::uint64_t key = marks_key(*list, class_colours);
+            if (geo.marks_drawn.holds(key)) {
+                geo.marks_drawn.replay(*list);
+            } else {
+                geo.marks_drawn.start();
+                paint_marks(p, *l.strip, series, geo.marks, class_colours, &geo.marks_drawn, list);
+                geo.marks_drawn.finish(key);
+            }
+        }
     }
 
     // 13: the cursor.
@@ -824,6 +969,7 @@ ChartResponse show(const Rect& area,
     }
     if (l.strip)
         resp.strip = Rect{l.strip->left, l.strip->top, l.strip->right, l.strip->bottom};
+    keep_geometry();
     ImGui::PopID();
     return resp;
 }

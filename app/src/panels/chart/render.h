@@ -25,6 +25,7 @@
 #include "panels/chart/activity.h"
 #include "panels/chart/colour.h"
 #include "panels/chart/geometry.h"
+#include "panels/chart/reduce.h"
 #include "panels/chart/scale.h"
 #include "panels/chart/series.h"
 
@@ -111,6 +112,10 @@ struct RenderOptions {
     areas::ChartView view;
     bool animations = true;
     activity::Style style = activity::Style::Rainbow;
+    // Moves whenever the series changes (0: unknown). With one, the reduced curves, the scale
+    // and the marks in view are kept between frames until it, the measure, the window or the
+    // plot's size changes; without, they are found again each frame.
+    std::uint64_t series_revision = 0;
 };
 
 struct ChartResponse {

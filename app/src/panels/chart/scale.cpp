@@ -37,12 +37,14 @@ float score_scale(std::span<const std::optional<float>> scores) {
     }
     if (mags.empty())
         return 11.0F;
-    std::sort(mags.begin(), mags.end());
     const float n = static_cast<float>(mags.size());
     const float k = std::ceil(0.95F * n);
     if (k < 1.0F || k > n)
         return 11.0F;
-    const float s = 1.1F * std::max(mags[static_cast<std::size_t>(k) - 1], 10.0F);
+    // Only the k-th smallest is wanted: a selection, not a sort.
+    const auto at = mags.begin() + static_cast<std::ptrdiff_t>(k) - 1;
+    std::nth_element(mags.begin(), at, mags.end());
+    const float s = 1.1F * std::max(*at, 10.0F);
     // 1.1 × a lead near the float maximum overflows to infinity.
     return std::isfinite(s) ? std::min(s, MAX_SCORE_SCALE) : MAX_SCORE_SCALE;
 }

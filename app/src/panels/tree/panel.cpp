@@ -34,6 +34,38 @@ bool meets(ImVec2 lo, ImVec2 hi, ImVec2 clip_lo, ImVec2 clip_hi) {
            lo.y <= clip_hi.y + CULL_MARGIN && hi.y >= clip_lo.y - CULL_MARGIN;
 }
 
+// The columns and rows of the grid whose cells can meet the clip, with a cell of slack on
+// every side: a test in whole numbers that spares the cells far out of view the one in points
+// (a line of a hundred thousand moves has a few dozen in view).
+struct GridWindow {
+    double first_column = 0;
+    double last_column = 0;
+    double first_row = 0;
+    double last_row = 0;
+
+    bool holds(std::uint32_t column, std::uint32_t row) const {
+        return column >= first_column && column <= last_column && row >= first_row &&
+               row <= last_row;
+    }
+
+    // Whether a line between two cells can meet it: the box of their places does.
+    bool meets(GridPos a, GridPos b) const {
+        return std::max(a.column, b.column) >= first_column &&
+               std::min(a.column, b.column) <= last_column && std::max(a.row, b.row) >= first_row &&
+               std::min(a.row, b.row) <= last_row;
+    }
+};
+
+GridWindow grid_window(ImVec2 origin, ImVec2 clip_lo, ImVec2 clip_hi, bool vertical) {
+    const float reach = CULL_MARGIN + CELL;
+    const double along_lo = (vertical ? clip_lo.y - origin.y : clip_lo.x - origin.x) - reach;
+    const double along_hi = (vertical ? clip_hi.y - origin.y : clip_hi.x - origin.x) + reach;
+    const double across_lo = (vertical ? clip_lo.x - origin.x : clip_lo.y - origin.y) - reach;
+    const double across_hi = (vertical ? clip_hi.x - origin.x : clip_hi.y - origin.y) + reach;
+    return GridWindow{std::floor(along_lo / CELL) - 1.0, std::ceil(along_hi / CELL) + 1.0,
+                      std::floor(across_lo / CELL) - 1.0, std::ceil(across_hi / CELL) + 1.0};
+}
+
 bool has_text(const std::optional<std::string>& s) {
     return s && !s->empty();
 }
@@ -117,8 +149,11 @@ TreeResponse paint(const TreeInput& in,
 
     // Edges: the current line's after all others, heavier and in the accent colour.
     std::vector<std::vector<ImVec2>> line_edges;
+    const GridWindow in_view = grid_window(origin, clip_lo, clip_hi, vertical);
     for (std::size_t i = 0; i < in.layout.segments.size(); ++i) {
         const Segment& s = in.layout.segments[i];
+        if (!in_view.meets(s.parent, s.child))
+            continue;
         const ImVec2 a = cell_centre(origin, s.parent.column, s.parent.row, false);
         const ImVec2 b = cell_centre(origin, s.child.column, s.child.row, false);
         const ImVec2 sa = vertical ? cell_centre(origin, s.parent.column, s.parent.row, true) : a;
@@ -155,6 +190,9 @@ TreeResponse paint(const TreeInput& in,
     std::optional<ImVec2> reveal_centre;
     const ImVec2 box{CELL * 0.5F, CELL * 0.5F};
     for (const TreeCell& cell : grid.cells) {
+        const bool wanted = cell.node == in.current || (in.reveal && cell.node == *in.reveal);
+        if (!wanted && !in_view.holds(cell.column, cell.row))
+            continue;
         const ImVec2 c = cell_centre(origin, cell.column, cell.row, vertical);
         if (cell.node == in.current)
             current_centre = c;

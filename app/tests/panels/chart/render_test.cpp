@@ -2,11 +2,13 @@
 
 #include <cmath>
 #include <limits>
+#include <map>
 
 #include <gtest/gtest.h>
 
 #include "panels/chart/chart.h"
 #include "panels/chart/chart_fixture.h"
+#include "panels/chart/reduce.h"
 #include "panels/chart/texts.h"
 #include "support/draw_probe.h"
 #include "support/headless_imgui.h"
@@ -17,6 +19,7 @@ namespace {
 
 using app::testing::colours_at;
 using app::testing::drawn_at;
+using app::testing::drawn_triangles;
 
 // The area the chart is drawn in: its plot runs from x 144 to 692 and y 102 to 366, the
 // findings strip under it to 384, the move numbers below.
@@ -421,6 +424,120 @@ TEST_F(ChartPanel, AreasTooSmallDrawNothing) {
     pointer(50, 5, true);
     const render::ChartResponse r = frame(g.series, 60, Measure::Points, {}, Rect{0, 0, 600, 15});
     EXPECT_EQ(r, render::ChartResponse{});
+}
+
+// A made series of `n` nodes whose lead swings within ±30 points from move to move.
+ChartSeries swinging_series(std::size_t n) {
+    ChartSeries s;
+    std::uint32_t seed = 71;
+    for (std::size_t i = 0; i < n; ++i) {
+        seed = seed * 1664525U + 1013904223U;
+        s.nodes.push_back(game::NodeKey{static_cast<std::uint32_t>(i + 1)});
+        s.score.emplace_back(static_cast<float>(seed >> 8) / 16777216.0F * 60.0F - 30.0F);
+    }
+    s.winrate.assign(n, 0.5F);
+    s.classes.assign(n, std::nullopt);
+    s.vertices.assign(n, std::nullopt);
+    s.colors.assign(n, NO_PLAYER);
+    s.losses.assign(n, std::nullopt);
+    s.score_stdev.assign(n, std::nullopt);
+    s.hidden.assign(n, false);
+    s.areas.assign(n, std::nullopt);
+    s.black_area.assign(n, std::nullopt);
+    s.marks.assign(n, ChartMark{});
+    s.points = 361;
+    return s;
+}
+
+// The screen points of the curve's solid vertices, in draw order.
+std::vector<std::pair<float, float>> curve_vertices(const ImDrawData& d) {
+    std::vector<std::pair<float, float>> out;
+    for (int l = 0; l < d.CmdListsCount; ++l) {
+        for (const ImDrawVert& v : d.CmdLists[l]->VtxBuffer) {
+            if (v.col == straight(render::CURVE))
+                out.emplace_back(v.pos.x, v.pos.y);
+        }
+    }
+    return out;
+}
+
+TEST_F(ChartPanel, ALongLineReachesEveryColumnsExtremesAndIsKeptUntilItsSeriesChanges) {
+    const std::size_t n = 20'000;
+    const ChartSeries s = swinging_series(n);
+    pointer(0, 0);
+    options_.series_revision = 1;
+    frame(s, 0);
+    frame(s, 0);
+    const auto drawn = curve_vertices(*ImGui::GetDrawData());
+    // About four points a column of the 548 across, not the line's 40,000.
+    EXPECT_LT(drawn.size(), 20'000U);
+
+    // The whole curve's lowest and highest point in each column, on the screen.
+    const auto lay = render::layout(AREA, s, options_.view, {0.0F, static_cast<float>(n - 1)});
+    ASSERT_TRUE(lay);
+    const render::PlotFrame& pf = lay->plot;
+    const float scale = render::visible_score_scale(s, {0.0F, static_cast<float>(n - 1)});
+    std::map<long long, std::pair<float, float>> whole;
+    for (const Polyline& run : smooth_runs(s.score, samples_per_move(pf.right - pf.left, n - 1))) {
+        for (const Vec2& p : run) {
+            const float y = render::y_at(pf, Measure::Points, p.y, scale, s.points);
+            const auto [at, fresh] = whole.try_emplace(pixel_column(pf, p.x, 1.0F), y, y);
+            at->second = {std::min(at->second.first, y), std::max(at->second.second, y)};
+            (void)fresh;
+        }
+    }
+    // The drawn line reaches each of them, within its own half width and its fringe (the
+    // 2-point line's vertices stand two points beside its path, to either side).
+    for (const auto& [column, extent] : whole) {
+        bool top = false;
+        bool bottom = false;
+        for (const auto& [x, y] : drawn) {
+            if (std::fabs(std::floor(x - pf.left) - static_cast<float>(column)) > 2.0F)
+                continue;
+            top = top || y <= extent.first + 2.5F;
+            bottom = bottom || y >= extent.second - 2.5F;
+        }
+        EXPECT_TRUE(top && bottom) << "column " << column;
+    }
+
+    // Another series under the same revision draws what was kept; a new revision draws anew.
+    ChartSeries flat = swinging_series(n);
+    for (auto& v : flat.score)
+        v = 1.0F;
+    frame(flat, 0);
+    EXPECT_EQ(curve_vertices(*ImGui::GetDrawData()), drawn);
+    options_.series_revision = 2;
+    frame(flat, 0);
+    const auto anew = curve_vertices(*ImGui::GetDrawData());
+    ASSERT_FALSE(anew.empty());
+    EXPECT_NE(anew, drawn);
+    const float y1 = render::y_at(pf, Measure::Points, 1.0F, 11.0F, s.points);
+    for (const auto& [x, y] : anew)
+        EXPECT_NEAR(y, y1, 2.5F);
+}
+
+TEST_F(ChartPanel, MarksKeptBetweenFramesDrawExactlyAsFreshOnes) {
+    // Findings of every kind at every seventh move of a long line: thousands of marks, more
+    // vertices than one draw command's 16-bit indices reach.
+    ChartSeries s = swinging_series(20'000);
+    for (std::size_t i = 0; i < s.marks.size(); i += 7) {
+        s.marks[i] = ChartMark{2.0F, static_cast<std::uint8_t>(i % 5),
+                               i % 3 == 0 ? MARK_HIGHLIGHT : MARK_LOSS, i % 4 == 0,
+                               static_cast<std::uint8_t>(i % 2)};
+    }
+    pointer(0, 0);
+    options_.series_revision = 0;  // nothing kept: drawn afresh
+    frame(s, 0);
+    const auto fresh = drawn_triangles(*ImGui::GetDrawData());
+    options_.series_revision = 9;
+    frame(s, 0);  // drawn and kept
+    EXPECT_EQ(drawn_triangles(*ImGui::GetDrawData()), fresh);
+    frame(s, 0);  // copied
+    EXPECT_EQ(drawn_triangles(*ImGui::GetDrawData()), fresh);
+    // Other class colours are another drawing.
+    colours_[0] = opaque(10, 20, 30);
+    frame(s, 0);
+    EXPECT_NE(drawn_triangles(*ImGui::GetDrawData()), fresh);
 }
 
 TEST(ChartWindow, FollowsTheCurrentMoveAndKeepsAWholeLineWhole) {

@@ -1,0 +1,50 @@
+#pragma once
+// The chart's curves at the plot's resolution: a series is smoothed only over the stretch in
+// view, and what a pixel column holds beyond its first, lowest, highest and last point is left
+// out, so a line of a hundred thousand moves draws as many points as the plot has columns and
+// still reaches every extreme the full curve reaches in each column. A column of four points or
+// fewer keeps them all: a line shorter than about twice the plot's width draws unchanged.
+//
+// Thread contract: pure functions; any thread.
+#include <cstddef>
+#include <optional>
+#include <span>
+#include <vector>
+
+#include "panels/chart/geometry.h"
+#include "panels/chart/scale.h"
+#include "panels/chart/series.h"
+
+namespace moriv::app::panels::chart {
+
+// The pixel column of a line position in the plot, for columns `pixel` points wide.
+long long pixel_column(const render::PlotFrame& frame, float position, float pixel);
+
+// `smooth_runs` of the values from two moves before the window to two after it (the
+// tangents of every piece in view are those of the whole line), positions in line indices.
+std::vector<Polyline> smooth_visible(std::span<const std::optional<float>> values,
+                                     std::uint32_t samples,
+                                     render::ViewRange window);
+
+// Each run with, per pixel column, only its first, lowest, highest and last points, in line
+// order.
+std::vector<Polyline> reduce_runs(std::span<const Polyline> runs,
+                                  const render::PlotFrame& frame,
+                                  float pixel);
+
+// A stretch of consecutive nodes with an area count, reduced the same way over both edges:
+// the line indices kept and their counts.
+struct AreaStretch {
+    std::vector<std::size_t> indices;
+    std::vector<AreaCount> counts;
+
+    friend bool operator==(const AreaStretch&, const AreaStretch&) = default;
+};
+
+// The stretches of present area counts that reach into the window, each keeping per pixel
+// column the first and last node and those of the lowest and highest of either count.
+std::vector<AreaStretch> reduce_areas(std::span<const std::optional<AreaCount>> areas,
+                                      const render::PlotFrame& frame,
+                                      float pixel);
+
+}  // namespace moriv::app::panels::chart

@@ -1,0 +1,145 @@
+#include "ui/kept_shapes.h"
+
+#include <algorithm>
+#include <bit>
+#include <cstring>
+
+namespace moriv::app::ui {
+
+namespace {
+
+std::uint64_t mix(std::uint64_t h, std::uint64_t v) {
+    h ^= v + 0x9e3779b97f4a7c15ULL + (h << 6) + (h >> 2);
+    return h;
+}
+
+std::uint64_t float_bits(float f) {
+    return std::bit_cast<std::uint32_t>(f);
+}
+
+}  // namespace
+
+std::uint64_t KeptShapes::toolkit_key(const ImDrawList& list) {
+    const ImGuiIO& io = ImGui::GetIO();
+    std::uint64_t h = std::bit_cast<std::uintptr_t>(io.Fonts->TexID);
+    h = mix(h, std::bit_cast<std::uintptr_t>(io.Fonts));
+    h = mix(h, float_bits(io.Fonts->TexUvWhitePixel.x));
+    h = mix(h, float_bits(io.Fonts->TexUvWhitePixel.y));
+    h = mix(h, static_cast<std::uint64_t>(io.Fonts->TexWidth));
+    h = mix(h, static_cast<std::uint64_t>(io.Fonts->TexHeight));
+    h = mix(h, static_cast<std::uint64_t>(list.Flags));
+    h = mix(h, float_bits(ImGui::GetStyle().CircleTessellationMaxError));
+    // The clip the drawing starts under: the parts replay their own clips, cut from it.
+    for (const float f : {list._CmdHeader.ClipRect.x, list._CmdHeader.ClipRect.y,
+                          list._CmdHeader.ClipRect.z, list._CmdHeader.ClipRect.w})
+        h = mix(h, float_bits(f));
+    return h;
+}
+
+void KeptShapes::replay(ImDrawList& list) const {
+    for (const Piece& p : pieces_) {
+        const bool other_texture = list._CmdHeader.TextureId != p.texture;
+        const ImVec4& now = list._CmdHeader.ClipRect;
+        const bool other_clip =
+            now.x != p.clip.x || now.y != p.clip.y || now.z != p.clip.z || now.w != p.clip.w;
+        if (other_clip)
+            list.PushClipRect(ImVec2(p.clip.x, p.clip.y), ImVec2(p.clip.z, p.clip.w), false);
+        if (other_texture)
+            list.PushTextureID(p.texture);
+        list.PrimReserve(static_cast<int>(p.indices), static_cast<int>(p.vertices));
+        const unsigned base = list._VtxCurrentIdx;
+        std::memcpy(list._VtxWritePtr, vertices_.data() + p.first_vertex,
+                    p.vertices * sizeof(ImDrawVert));
+        list._VtxWritePtr += p.vertices;
+        list._VtxCurrentIdx += p.vertices;
+        for (std::uint32_t k = 0; k < p.indices; ++k)
+            list.PrimWriteIdx(static_cast<ImDrawIdx>(base + indices_[p.first_index + k]));
+        if (other_texture)
+            list.PopTextureID();
+        if (other_clip)
+            list.PopClipRect();
+    }
+}
+
+void KeptShapes::start() {
+    vertices_.clear();
+    indices_.clear();
+    pieces_.clear();
+    valid_ = false;
+    broken_ = false;
+}
+
+void KeptShapes::begin_piece(const ImDrawList& list) {
+    commands_ = list.CmdBuffer.Size;
+    vertex_at_ = list.VtxBuffer.Size;
+    index_at_ = list.IdxBuffer.Size;
+}
+
+void KeptShapes::end_piece(const ImDrawList& list) {
+    if (broken_)
+        return;
+    const int vertices = list.VtxBuffer.Size - vertex_at_;
+    const int indices = list.IdxBuffer.Size - index_at_;
+    if (vertices < 0 || indices < 0 || commands_ < 1 || list.CmdBuffer.Size < commands_) {
+        broken_ = true;
+        return;
+    }
+    // One part for each command the piece wrote into: each index counts from its command's
+    // first vertex, kept here from the part's own, and the part keeps its command's clip and
+    // texture (a command the toolkit began within the piece moved one of them or, at the
+    // 16-bit limit, the first vertex).
+    std::size_t written = 0;
+    for (int c = commands_ - 1; c < list.CmdBuffer.Size; ++c) {
+        const ImDrawCmd& cmd = list.CmdBuffer[c];
+        if (cmd.UserCallback != nullptr) {
+            broken_ = true;
+            return;
+        }
+        const auto lo = std::max<long long>(cmd.IdxOffset, index_at_);
+        const auto hi = std::min<long long>(static_cast<long long>(cmd.IdxOffset) + cmd.ElemCount,
+                                            list.IdxBuffer.Size);
+        if (lo >= hi)
+            continue;
+        long long low = vertices;
+        long long high = -1;
+        for (long long k = lo; k < hi; ++k) {
+            const long long at =
+                static_cast<long long>(cmd.VtxOffset) + list.IdxBuffer.Data[k] - vertex_at_;
+            if (at < 0 || at >= vertices) {
+                broken_ = true;
+                return;
+            }
+            low = std::min(low, at);
+            high = std::max(high, at);
+        }
+        Piece p{static_cast<std::uint32_t>(vertices_.size()),
+                static_cast<std::uint32_t>(high - low + 1),
+                static_cast<std::uint32_t>(indices_.size()),
+                static_cast<std::uint32_t>(hi - lo),
+                cmd.TextureId,
+                cmd.ClipRect};
+        for (long long k = lo; k < hi; ++k) {
+            const long long at =
+                static_cast<long long>(cmd.VtxOffset) + list.IdxBuffer.Data[k] - vertex_at_;
+            indices_.push_back(static_cast<std::uint32_t>(at - low));
+        }
+        vertices_.insert(vertices_.end(), list.VtxBuffer.Data + vertex_at_ + low,
+                         list.VtxBuffer.Data + vertex_at_ + high + 1);
+        pieces_.push_back(p);
+        written += static_cast<std::size_t>(hi - lo);
+    }
+    if (written != static_cast<std::size_t>(indices))
+        broken_ = true;
+}
+
+void KeptShapes::finish(std::uint64_t key) {
+    key_ = key;
+    valid_ = !broken_;
+    if (broken_) {
+        vertices_.clear();
+        indices_.clear();
+        pieces_.clear();
+    }
+}
+
+}  // namespace moriv::app::ui

@@ -1,0 +1,60 @@
+#pragma once
+// Shapes drawn once and copied into later frames. Tessellating circles and anti-aliased lines
+// costs far more than copying what they came to: a drawing whose inputs stay is recorded as
+// the vertices and indices each of its pieces appended to the draw list, and later frames
+// append copies of them, piece by piece (so that the toolkit may start a new draw command
+// between pieces as a long list needs), each part of a piece with the clip and texture it was
+// drawn with. A drawing that calls back into the renderer is not kept: it is then made afresh
+// every frame, as without this.
+//
+// Thread contract: UI thread, inside the toolkit's frame.
+#include <cstdint>
+#include <vector>
+
+#include <imgui.h>
+
+namespace moriv::app::ui {
+
+class KeptShapes {
+public:
+    // What recorded shapes depend on beyond the caller's own inputs: the font atlas (the lines'
+    // texture coordinates), the list's anti-aliasing flags, the circles' tessellation and the
+    // clip in force.
+    static std::uint64_t toolkit_key(const ImDrawList& list);
+
+    // Whether shapes recorded under `key` are kept and can be replayed.
+    bool holds(std::uint64_t key) const { return valid_ && key_ == key; }
+
+    // Appends copies of the recorded pieces to `list`.
+    void replay(ImDrawList& list) const;
+
+    // Recording: `start` drops what was kept; each piece is drawn between `begin_piece` and
+    // `end_piece`; `finish` keeps the pieces under `key` unless one could not be kept.
+    void start();
+    void begin_piece(const ImDrawList& list);
+    void end_piece(const ImDrawList& list);
+    void finish(std::uint64_t key);
+
+private:
+    struct Piece {
+        std::uint32_t first_vertex = 0;
+        std::uint32_t vertices = 0;
+        std::uint32_t first_index = 0;
+        std::uint32_t indices = 0;
+        ImTextureID texture = nullptr;
+        ImVec4 clip;
+    };
+
+    std::vector<ImDrawVert> vertices_;
+    std::vector<std::uint32_t> indices_;  // from the piece's first vertex
+    std::vector<Piece> pieces_;
+    std::uint64_t key_ = 0;
+    bool valid_ = false;
+    bool broken_ = false;  // a piece of the recording could not be kept
+    // Where the list stood when the piece began.
+    int commands_ = 0;
+    int vertex_at_ = 0;
+    int index_at_ = 0;
+};
+
+}  // namespace moriv::app::ui

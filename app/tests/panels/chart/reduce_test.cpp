@@ -1,0 +1,140 @@
+#include "panels/chart/reduce.h"
+
+#include <cmath>
+#include <map>
+#include <random>
+
+#include <gtest/gtest.h>
+
+namespace moriv::app::panels::chart {
+namespace {
+
+using Values = std::vector<std::optional<float>>;
+
+// A plot 548 points wide, the whole of a line of `count` nodes in view.
+render::PlotFrame plot_of(std::size_t count, float start = 0, float end = -1) {
+    const auto n = static_cast<std::uint32_t>(count);
+    return render::PlotFrame{
+        144, 102, 692, 366, n, start, end < 0 ? static_cast<float>(n - 1) : end};
+}
+
+// Per pixel column, the lowest and highest screen y of the points of the runs.
+std::map<long long, std::pair<float, float>> extremes(const std::vector<Polyline>& runs,
+                                                      const render::PlotFrame& f,
+                                                      float pixel) {
+    std::map<long long, std::pair<float, float>> out;
+    for (const Polyline& run : runs) {
+        for (const Vec2& p : run) {
+            const float y = render::y_at(f, Measure::Points, p.y, 20.0F, 361.0F);
+            const auto [at, fresh] = out.try_emplace(pixel_column(f, p.x, pixel), y, y);
+            if (!fresh) {
+                at->second.first = std::min(at->second.first, y);
+                at->second.second = std::max(at->second.second, y);
+            }
+        }
+    }
+    return out;
+}
+
+// A long jagged line with gaps: a lead that swings every move, unknown at every 997th node.
+Values jagged(std::size_t count) {
+    std::mt19937 rng(71);
+    std::uniform_real_distribution<float> lead(-30.0F, 30.0F);
+    Values v(count);
+    for (std::size_t i = 0; i < count; ++i) {
+        if (i % 997 != 500)
+            v[i] = lead(rng);
+    }
+    return v;
+}
+
+TEST(ChartReduction, EachPixelColumnKeepsTheExtremesOfTheWholeCurve) {
+    for (const float pixel : {1.0F, 0.5F}) {
+        const Values values = jagged(20'000);
+        const render::PlotFrame f = plot_of(values.size());
+        const auto full = smooth_runs(values, 2);
+        const auto reduced = reduce_runs(full, f, pixel);
+        ASSERT_EQ(reduced.size(), full.size());
+        EXPECT_EQ(extremes(reduced, f, pixel), extremes(full, f, pixel)) << pixel;
+        std::size_t points = 0;
+        for (std::size_t r = 0; r < reduced.size(); ++r) {
+            points += reduced[r].size();
+            // The ends of each run stay, so the line meets its gaps where it did.
+            EXPECT_EQ(reduced[r].front(), full[r].front());
+            EXPECT_EQ(reduced[r].back(), full[r].back());
+        }
+        // At most four points a column (and a run's ends): a bound set by the plot, not the line.
+        const auto columns = static_cast<std::size_t>(548.0F / pixel) + 1;
+        EXPECT_LE(points, 4 * columns + 2 * reduced.size()) << pixel;
+    }
+}
+
+TEST(ChartReduction, AShortLineAndAZoomedWindowDrawAsBefore) {
+    // 300 moves across 548 points: no column holds more than four points, nothing goes.
+    const Values values = jagged(301);
+    const auto full = smooth_runs(values, samples_per_move(548, 300));
+    EXPECT_EQ(reduce_runs(full, plot_of(301), 1.0F), full);
+
+    // A window of 40 moves of a long line smooths only its stretch, with the whole line's
+    // points there.
+    const Values line = jagged(5'000);
+    const render::ViewRange window{1'000.0F, 1'040.0F};
+    const auto visible = smooth_visible(line, 4, window);
+    const auto whole = smooth_runs(line, 4);
+    ASSERT_FALSE(visible.empty());
+    const auto in_view = [&](const std::vector<Polyline>& runs) {
+        Polyline out;
+        for (const Polyline& run : runs) {
+            for (const Vec2& p : run) {
+                if (p.x >= window.start - 1.0F && p.x <= window.end + 1.0F)
+                    out.push_back(p);
+            }
+        }
+        return out;
+    };
+    EXPECT_EQ(in_view(visible), in_view(whole));
+    EXPECT_LT(visible.front().size(), 200U);
+}
+
+TEST(ChartReduction, AreaStretchesKeepBothEdgesExtremesAndBreakAtGaps) {
+    std::vector<std::optional<AreaCount>> areas(20'000);
+    std::mt19937 rng(7);
+    std::uniform_real_distribution<float> count(0.0F, 361.0F);
+    for (std::size_t i = 0; i < areas.size(); ++i) {
+        if (i != 9'000)
+            areas[i] = AreaCount{count(rng), count(rng)};
+    }
+    const render::PlotFrame f = plot_of(areas.size());
+    const auto stretches = reduce_areas(areas, f, 1.0F);
+    ASSERT_EQ(stretches.size(), 2U);
+    EXPECT_EQ(stretches[0].indices.front(), 0U);
+    EXPECT_EQ(stretches[0].indices.back(), 8'999U);
+    EXPECT_EQ(stretches[1].indices.front(), 9'001U);
+    // Per column, both counts reach as low and as high as the whole list's.
+    std::map<long long, std::array<float, 4>> whole;
+    std::map<long long, std::array<float, 4>> kept;
+    const auto add = [&](auto& into, std::size_t i, const AreaCount& a) {
+        const auto [at, fresh] =
+            into.try_emplace(pixel_column(f, static_cast<float>(i), 1.0F),
+                             std::array<float, 4>{a.black, a.black, a.white, a.white});
+        auto& e = at->second;
+        e = {std::min(e[0], a.black), std::max(e[1], a.black), std::min(e[2], a.white),
+             std::max(e[3], a.white)};
+        (void)fresh;
+    };
+    for (std::size_t i = 0; i < areas.size(); ++i) {
+        if (areas[i])
+            add(whole, i, *areas[i]);
+    }
+    std::size_t points = 0;
+    for (const AreaStretch& s : stretches) {
+        for (std::size_t k = 0; k < s.indices.size(); ++k)
+            add(kept, s.indices[k], s.counts[k]);
+        points += s.indices.size();
+    }
+    EXPECT_EQ(kept, whole);
+    EXPECT_LE(points, 6U * 549U + 4U);
+}
+
+}  // namespace
+}  // namespace moriv::app::panels::chart
