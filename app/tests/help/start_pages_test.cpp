@@ -1,0 +1,280 @@
+// The written pages of the Getting started chapter: each page's blocks in their kinds, order and
+// sizes with no message missing, the reader's own keys and platform in the prose, the numbers
+// the prose states tied to the program's constants, and the search finding words of the bodies.
+#include <regex>
+
+#include <gtest/gtest.h>
+
+#include "help/book.h"
+#include "help/pages/text.h"
+#include "help/search.h"
+#include "i18n/i18n.h"
+#include "input/keymap.h"
+#include "panels/toasts/toasts.h"
+
+namespace moriv::app::help {
+namespace {
+
+using input::actions::Action;
+using input::keymap::Keymap;
+using input::keymap::KeyPreset;
+
+// One letter per block kind, in the variant's order: Subheading, Paragraph, Steps (N), Bullets,
+// Terms, CommandTable, Tip (I), Warning, Figure, CommandButtons (U), SeeAlso.
+constexpr std::string_view KIND_LETTERS = "HPNBTCIWFUS";
+
+std::string kinds_of(const HelpDoc& doc) {
+    std::string out;
+    for (const HelpBlock& b : doc.blocks)
+        out += KIND_LETTERS[b.index()];
+    return out;
+}
+
+// The number of items of every list block, in order.
+std::vector<std::size_t> list_sizes(const HelpDoc& doc) {
+    std::vector<std::size_t> out;
+    for (const HelpBlock& b : doc.blocks) {
+        std::visit(
+            [&out](const auto& v) {
+                if constexpr (requires { v.items; })
+                    out.push_back(v.items.size());
+                else if constexpr (requires { v.entries; })
+                    out.push_back(v.entries.size());
+                else if constexpr (requires { v.commands; })
+                    out.push_back(v.commands.size());
+                else if constexpr (requires { v.pages; })
+                    out.push_back(v.pages.size());
+            },
+            b);
+    }
+    return out;
+}
+
+std::vector<HelpFigure> figures_of(const HelpDoc& doc) {
+    std::vector<HelpFigure> out;
+    for (const HelpBlock& b : doc.blocks) {
+        if (const auto* f = std::get_if<block::Figure>(&b))
+            out.push_back(f->figure);
+    }
+    return out;
+}
+
+// Every text of the page joined by line feeds: the lead, each block's text, list item, term and
+// explanation.
+std::string text_of(const HelpDoc& doc) {
+    std::string out = doc.lead;
+    const auto add = [&out](const std::string& t) {
+        out += '\n' + t;
+    };
+    for (const HelpBlock& b : doc.blocks) {
+        std::visit(
+            [&add](const auto& v) {
+                if constexpr (requires { v.text; })
+                    add(v.text);
+                else if constexpr (requires { v.items; }) {
+                    for (const std::string& t : v.items)
+                        add(t);
+                } else if constexpr (requires { v.entries; }) {
+                    for (const HelpTerm& t : v.entries) {
+                        add(t.term);
+                        add(t.description);
+                    }
+                }
+            },
+            b);
+    }
+    return out;
+}
+
+// The message ids the text shows in their missing form, "[" + id + "]", and any text left
+// empty (a blank line).
+std::vector<std::string> faults(const std::string& text) {
+    static const std::regex bracketed(R"(\[([a-z][a-z0-9-]*)\])");
+    std::vector<std::string> out;
+    for (auto it = std::sregex_iterator(text.begin(), text.end(), bracketed);
+         it != std::sregex_iterator(); ++it)
+        out.push_back((*it)[1]);
+    if (text.find("\n\n") != std::string::npos || text.starts_with('\n') || text.ends_with('\n'))
+        out.emplace_back("an empty text");
+    return out;
+}
+
+std::string keycap(std::string_view s) {
+    return "\uE000" + std::string(s) + "\uE001";
+}
+
+std::string label(std::string_view s) {
+    return "\uE002" + std::string(s) + "\uE003";
+}
+
+// A count or a number of seconds the prose writes in digits; a fraction would need other words.
+std::string whole(double v) {
+    EXPECT_EQ(v, static_cast<double>(static_cast<long>(v))) << v;
+    return std::to_string(static_cast<long>(v));
+}
+
+HelpFigure start_figure(std::uint8_t i) {
+    return {2, i};
+}
+
+TEST(HelpStartPages, EachPageHasItsBlocksFiguresAndLinksAndNoMessageIsMissing) {
+    struct Case {
+        HelpPage page;
+        std::string kinds;
+        std::vector<std::size_t> lists;
+        std::vector<HelpFigure> figures;
+        std::vector<HelpPage> see_also;
+    };
+
+    const Case cases[] = {
+        {HelpPage::Welcome,
+         "PFHPTHPTPPHBIS",
+         {4, 3, 6, 6},
+         {start_figure(0)},
+         {HelpPage::QuickTour, HelpPage::EngineSetup, HelpPage::Areas, HelpPage::SavedLayouts,
+          HelpPage::UsingHelp, HelpPage::Feedback}},
+        {HelpPage::QuickTour,
+         "FNHCIS",
+         {6, 8, 5},
+         {start_figure(1)},
+         {HelpPage::FindingsWalk, HelpPage::Candidates, HelpPage::MistakeClasses,
+          HelpPage::HowAnalysisWorks, HelpPage::Saving}},
+        {HelpPage::EngineSetup,
+         "PHNPHNPWHPFHPTUIS",
+         {2, 2, 2, 1, 5},
+         {start_figure(2)},
+         {HelpPage::EngineStatus, HelpPage::EngineWindow, HelpPage::Models, HelpPage::Updates,
+          HelpPage::Troubleshooting}},
+        {HelpPage::UsingHelp,
+         "HNHPPHPPHPUS",
+         {3, 1, 3},
+         {},
+         {HelpPage::Shortcuts, HelpPage::Welcome, HelpPage::Areas}},
+    };
+    const Keymap km = input::keymap::keymap_for(KeyPreset::Katrain, {});
+    const Keymap none{{}, KeyPreset::Katrain};
+    const std::string being_written = i18n::tr("help-page-being-written");
+    for (const Keymap* keys : {&km, &none}) {
+        for (const bool mac : {false, true}) {
+            const PageContext ctx{keys, mac};
+            for (const Case& c : cases) {
+                SCOPED_TRACE(page_title(c.page));
+                const HelpDoc doc = build_page(c.page, ctx);
+                EXPECT_NE(doc.lead, being_written);
+                EXPECT_EQ(kinds_of(doc), c.kinds);
+                EXPECT_EQ(list_sizes(doc), c.lists);
+                EXPECT_EQ(figures_of(doc), c.figures);
+                EXPECT_EQ(std::get<block::SeeAlso>(doc.blocks.back()).pages, c.see_also);
+                EXPECT_EQ(faults(text_of(doc)), std::vector<std::string>{});
+                EXPECT_EQ(doc, build_page(c.page, ctx));
+            }
+        }
+    }
+    // The check finds a missing message, also inside a label span.
+    EXPECT_EQ(faults("a\n" + label(i18n::tr("help-start-no-such-name"))),
+              std::vector<std::string>{"help-start-no-such-name"});
+}
+
+TEST(HelpStartPages, TheProseNamesTheReadersOwnKeysForTheirPlatform) {
+    const Keymap preset = input::keymap::keymap_for(KeyPreset::Katrain, {});
+    const Keymap rebound = input::keymap::keymap_for(
+        KeyPreset::Katrain, {{"show_help", {"Alt+F9"}}, {"open", {"Ctrl+Shift+F2"}}});
+    const Keymap unbound = input::keymap::keymap_for(
+        KeyPreset::Katrain, {{"show_help", {}}, {"next_mistake", {}}, {"show_shortcuts", {}}});
+
+    struct Case {
+        const char* name;
+        const Keymap* keys;
+        bool mac;
+        HelpPage page;
+        std::string shown;
+    };
+
+    const Case cases[] = {
+        {"the preset's Open", &preset, false, HelpPage::QuickTour, keycap("Ctrl+O")},
+        {"the preset's Open on a Mac", &preset, true, HelpPage::QuickTour, keycap("Cmd+O")},
+        {"Open rebound", &rebound, true, HelpPage::QuickTour, keycap("Ctrl+Shift+F2")},
+        {"Help rebound", &rebound, false, HelpPage::Welcome, keycap("Alt+F9")},
+        {"Help rebound on a Mac", &rebound, true, HelpPage::UsingHelp, keycap("Option+F9")},
+        {"Help without a key", &unbound, false, HelpPage::Welcome,
+         label("Help \u203a Moriv.AI Help")},
+        {"Next Finding without a key", &unbound, false, HelpPage::QuickTour,
+         label(i18n::tr("menu-title-go") + " \u203a " + i18n::tr("menu-next-mistake"))},
+        {"Shortcuts without a key", &unbound, true, HelpPage::UsingHelp,
+         label("Help \u203a Keyboard Shortcuts")},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::string text = text_of(build_page(c.page, {c.keys, c.mac}));
+        EXPECT_NE(text.find(c.shown), std::string::npos) << text;
+    }
+    // The preset's Ctrl+O is not on a Mac page, nor Cmd+O elsewhere.
+    EXPECT_EQ(text_of(build_page(HelpPage::QuickTour, {&preset, true})).find(keycap("Ctrl+O")),
+              std::string::npos);
+    EXPECT_EQ(text_of(build_page(HelpPage::QuickTour, {&preset, false})).find(keycap("Cmd+O")),
+              std::string::npos);
+
+    // The menu bar row follows the platform, and nothing else on the page does.
+    const std::string mac = text_of(build_page(HelpPage::Welcome, {&preset, true}));
+    const std::string other = text_of(build_page(HelpPage::Welcome, {&preset, false}));
+    EXPECT_NE(mac.find("system's menu bar"), std::string::npos);
+    EXPECT_NE(other.find("menus on the left"), std::string::npos);
+    EXPECT_EQ(mac.find("menus on the left"), std::string::npos);
+    // The engine page names no key and is the same for every reader.
+    EXPECT_EQ(build_page(HelpPage::EngineSetup, {&preset, true}),
+              build_page(HelpPage::EngineSetup, {&unbound, false}));
+}
+
+// The numbers the pages state, each written from the constant the program uses.
+TEST(HelpStartPages, TheNumbersThePagesStateAreTheProgramsOwn) {
+    constexpr std::array<const char*, 6> WORDS{"none", "one", "two", "three", "four", "five"};
+    static_assert(panels::toasts::DRAWN_AT_MOST < WORDS.size());
+
+    struct Fact {
+        const char* what;
+        HelpPage page;
+        std::string phrase;
+    };
+
+    const Fact facts[] = {
+        {"a plain notice's lifetime", HelpPage::Welcome,
+         "goes away after " + whole(panels::toasts::LIFETIME_SECONDS) + " seconds"},
+        {"how many notices show", HelpPage::Welcome,
+         std::string("Only the ") + WORDS[panels::toasts::DRAWN_AT_MOST] + " newest show"},
+    };
+    const Keymap km = input::keymap::keymap_for(KeyPreset::Katrain, {});
+    for (const Fact& f : facts) {
+        SCOPED_TRACE(f.what);
+        EXPECT_NE(text_of(build_page(f.page, {&km, false})).find(f.phrase), std::string::npos)
+            << f.phrase;
+    }
+}
+
+TEST(HelpStartPages, AWordOfAPageBodyFindsThePageWithASnippet) {
+    const Keymap km = input::keymap::keymap_for(KeyPreset::Katrain, {});
+    const std::vector<search::HelpIndexEntry> index =
+        search::build_index(all_pages(), {&km, false});
+
+    struct Case {
+        const char* query;
+        HelpPage page;
+    };
+
+    for (const Case& c :
+         {Case{"metered", HelpPage::EngineSetup}, Case{"notices", HelpPage::Welcome},
+          Case{"middle-click", HelpPage::QuickTour}, Case{"lit", HelpPage::UsingHelp}}) {
+        SCOPED_TRACE(c.query);
+        const std::vector<search::SearchHit> hits = search::search(index, c.query);
+        const auto hit = std::ranges::find(hits, c.page, &search::SearchHit::page);
+        ASSERT_NE(hit, hits.end());
+        EXPECT_NE(search::lowercase_chars(hit->snippet).find(search::lowercase_chars(c.query)),
+                  std::u32string::npos)
+            << hit->snippet;
+        EXPECT_EQ(
+            search::lowercase_chars(page_title(c.page)).find(search::lowercase_chars(c.query)),
+            std::u32string::npos);
+    }
+}
+
+}  // namespace
+}  // namespace moriv::app::help
