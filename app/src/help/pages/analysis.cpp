@@ -1,14 +1,108 @@
+// The Analysis chapter: what the engine analyzes by itself and the analysis modes; the other
+// pages of the chapter are still being written.
+#include "help/examples/figures.h"
 #include "help/pages/being_written.h"
 #include "help/pages/pages.h"
+#include "help/pages/text.h"
+#include "i18n/i18n.h"
 
 namespace moriv::app::help::pages::analysis {
+namespace {
+
+using input::actions::Action;
+
+HelpFigure analysis_figure(std::uint8_t index) {
+    return HelpFigure{static_cast<std::uint8_t>(examples::Family::Analysis), index};
+}
+
+// A setting or a control of another window named inside a sentence: its own message, as a
+// label span.
+std::string named(std::string_view id) {
+    return label_span(i18n::tr(id));
+}
+
+HelpTerm term(std::string term_text, std::string_view text_id, const i18n::FluentArgs& args = {}) {
+    return HelpTerm{std::move(term_text), i18n::tr(text_id, args), std::nullopt, 255};
+}
+
+}  // namespace
 
 HelpDoc how(const PageContext& ctx) {
-    return being_written(ctx);
+    const std::string fast = named("settings-budget-fast-visits");
+    const std::string max = named("settings-budget-max-visits");
+    HelpDoc doc;
+    doc.lead = i18n::tr("help-analysis-how-lead");
+    doc.blocks.reserve(16);
+    doc.blocks.emplace_back(block::Figure{analysis_figure(0)});
+    doc.blocks.emplace_back(block::Subheading{i18n::tr("help-analysis-how-auto-heading")});
+    doc.blocks.emplace_back(block::Terms{{
+        term(i18n::tr("help-analysis-how-current"), "help-analysis-how-current-text",
+             {{"fast", fast}, {"max", max}}),
+        term(i18n::tr("help-analysis-how-line"), "help-analysis-how-line-text", {{"fast", fast}}),
+        term(i18n::tr("help-analysis-how-known"), "help-analysis-how-known-text"),
+    }});
+    doc.blocks.emplace_back(block::Subheading{i18n::tr("help-analysis-how-visits-heading")});
+    doc.blocks.emplace_back(block::Paragraph{i18n::tr("help-analysis-how-visits")});
+    doc.blocks.emplace_back(block::Terms{{
+        term(fast, "help-analysis-how-fast-text"),
+        term(max, "help-analysis-how-max-text"),
+        term(named("settings-budget-max-time"), "help-analysis-how-time-text"),
+    }});
+    doc.blocks.emplace_back(block::Paragraph{i18n::tr(
+        "help-analysis-how-budget-where", {{"heading", named("settings-budget-heading")}})});
+    doc.blocks.emplace_back(block::Subheading{i18n::tr("help-analysis-how-move-heading")});
+    doc.blocks.emplace_back(block::Bullets{{
+        i18n::tr("help-analysis-how-move-deep"),
+        i18n::tr("help-analysis-how-move-cancel"),
+        i18n::tr("help-analysis-how-move-line"),
+        i18n::tr("help-analysis-how-move-mode"),
+    }});
+    doc.blocks.emplace_back(block::Subheading{i18n::tr("help-analysis-how-progress-heading")});
+    doc.blocks.emplace_back(block::Paragraph{i18n::tr("help-analysis-how-progress")});
+    doc.blocks.emplace_back(block::Subheading{i18n::tr("help-analysis-how-stop-heading")});
+    doc.blocks.emplace_back(block::Paragraph{i18n::tr(
+        "help-analysis-how-stop", {{"stop", command_label(Action::StopAll)},
+                                   {"key", shortcut_or_menu_path(ctx, Action::StopAll)}})});
+    doc.blocks.emplace_back(
+        block::Paragraph{i18n::tr("help-analysis-how-stop-esc", {{"esc", chord_span("Esc")}})});
+    doc.blocks.emplace_back(block::Tip{
+        i18n::tr("help-analysis-how-tip", {{"setting", named("settings-analysis-auto-load")}})});
+    doc.blocks.emplace_back(
+        block::SeeAlso{{HelpPage::AnalysisModes, HelpPage::AnalyzeGame, HelpPage::Numbers,
+                        HelpPage::SettingsAnalysis, HelpPage::EngineStatus}});
+    return doc;
 }
 
 HelpDoc modes(const PageContext& ctx) {
-    return being_written(ctx);
+    HelpDoc doc;
+    doc.lead = i18n::tr("help-analysis-modes-lead");
+    doc.blocks.reserve(12);
+    doc.blocks.emplace_back(block::Figure{analysis_figure(1)});
+    doc.blocks.emplace_back(block::Paragraph{i18n::tr("help-analysis-modes-one")});
+    doc.blocks.emplace_back(block::Terms{{
+        command_term(Action::Deeper, i18n::tr("help-analysis-modes-deeper")),
+        command_term(Action::Alternatives, i18n::tr("help-analysis-modes-alternatives")),
+        command_term(Action::Equalize, i18n::tr("help-analysis-modes-equalize")),
+        command_term(Action::StopAll, i18n::tr("help-analysis-modes-stop")),
+    }});
+    doc.blocks.emplace_back(block::Paragraph{
+        i18n::tr("help-analysis-modes-others", {{"sweep", command_label(Action::Sweep)}})});
+    doc.blocks.emplace_back(block::Paragraph{
+        i18n::tr("help-analysis-modes-grayed", {{"back", named("menu-bar-back-to-analysis")}})});
+    doc.blocks.emplace_back(block::Subheading{i18n::tr("help-analysis-modes-keys-heading")});
+    doc.blocks.emplace_back(block::CommandTable{
+        {Action::Deeper, Action::Alternatives, Action::Equalize, Action::StopAll}});
+    doc.blocks.emplace_back(block::Subheading{i18n::tr("help-analysis-modes-settle-heading")});
+    doc.blocks.emplace_back(block::Paragraph{i18n::tr(
+        "help-analysis-modes-settle", {{"setting", named("settings-analysis-stop-settled")}})});
+    doc.blocks.emplace_back(block::Paragraph{i18n::tr("help-analysis-modes-settle-limits")});
+    doc.blocks.emplace_back(block::Tip{i18n::tr(
+        "help-analysis-modes-tip", {{"region", command_label(Action::Region)},
+                                    {"key", shortcut_or_menu_path(ctx, Action::Region)}})});
+    doc.blocks.emplace_back(
+        block::SeeAlso{{HelpPage::HowAnalysisWorks, HelpPage::AnalyzeGame, HelpPage::Regions,
+                        HelpPage::GuessMode, HelpPage::SettingsAnalysis}});
+    return doc;
 }
 
 HelpDoc game(const PageContext& ctx) {

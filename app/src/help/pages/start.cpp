@@ -111,7 +111,6 @@ HelpDoc tour(const PageContext& ctx) {
 }
 
 HelpDoc engine(const PageContext&) {
-    const auto [window_label, window_description] = input::actions::texts(Action::ShowEngineSetup);
     HelpDoc doc;
     doc.lead = i18n::tr("help-start-engine-lead");
     doc.blocks.reserve(17);
@@ -134,8 +133,7 @@ HelpDoc engine(const PageContext&) {
     doc.blocks.emplace_back(block::Paragraph{
         i18n::tr("help-start-engine-later", {{"window", command_label(Action::ShowEngineSetup)}})});
     doc.blocks.emplace_back(block::Terms{{
-        HelpTerm{window_label, i18n::tr("help-start-engine-window-text"), std::nullopt,
-                 input::actions::icon(Action::ShowEngineSetup)},
+        command_term(Action::ShowEngineSetup, i18n::tr("help-start-engine-window-text")),
         plain_term("help-start-engine-own", {}, "help-start-engine-own-text"),
     }});
     doc.blocks.emplace_back(block::CommandButtons{{Action::ShowEngineSetup}});

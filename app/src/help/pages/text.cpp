@@ -94,6 +94,11 @@ std::optional<MenuPlace> menu_of_command(Action a) {
     return std::nullopt;
 }
 
+HelpTerm command_term(Action a, std::string text) {
+    return HelpTerm{input::actions::texts(a).first, std::move(text), std::nullopt,
+                    input::actions::icon(a)};
+}
+
 std::string setting_path(std::string tab, std::string setting) {
     std::string path = i18n::tr("settings-title");
     path.append(PATH_SEPARATOR).append(tab).append(PATH_SEPARATOR).append(setting);

@@ -98,6 +98,10 @@ std::optional<MenuPlace> menu_of_command(input::actions::Action a);
 // Panels), filled at run time, never hold a command here.
 bool menu_contains(const input::menus::MenuItem& item, input::actions::Action a);
 
+// A Terms row about a command: term = its plain label, text as given, no swatch, icon = the
+// command's own (255 when it has none).
+HelpTerm command_term(input::actions::Action a, std::string text);
+
 // One label span of three levels: the Settings window's title, the tab's label and the row's
 // label, both already looked up by the caller ("settings-tab-general",
 // "settings-general-experience").

@@ -1,9 +1,13 @@
-// The written pages of the Getting started chapter: each page's blocks in their kinds, order and
-// sizes with no message missing, the reader's own keys and platform in the prose, the numbers
-// the prose states tied to the program's constants, and the search finding words of the bodies.
+// The written pages of the Getting started and Analysis chapters: each page's blocks in their
+// kinds, order and sizes with no message missing, the reader's own keys and platform in the prose,
+// the numbers the prose states tied to the program's constants, and the search finding words of the
+// bodies.
 #include <regex>
+#include <sstream>
 
 #include <gtest/gtest.h>
+
+#include "moriv/engine/scheduler_types.h"
 
 #include "help/book.h"
 #include "help/pages/text.h"
@@ -11,6 +15,7 @@
 #include "i18n/i18n.h"
 #include "input/keymap.h"
 #include "panels/toasts/toasts.h"
+#include "settings/settings.h"
 
 namespace moriv::app::help {
 namespace {
@@ -107,17 +112,29 @@ std::string label(std::string_view s) {
     return "\uE002" + std::string(s) + "\uE003";
 }
 
-// A count or a number of seconds the prose writes in digits; a fraction would need other words.
-std::string whole(double v) {
-    EXPECT_EQ(v, static_cast<double>(static_cast<long>(v))) << v;
-    return std::to_string(static_cast<long>(v));
+// A number as the English prose writes it: a whole number with its thousands set off by commas
+// ("500,000"), a fraction as its shortest decimal ("0.1").
+std::string number(double v) {
+    if (v != static_cast<double>(static_cast<long>(v))) {
+        std::ostringstream out;
+        out << v;
+        return out.str();
+    }
+    std::string digits = std::to_string(static_cast<long>(v));
+    for (auto at = static_cast<std::ptrdiff_t>(digits.size()) - 3; at > 0; at -= 3)
+        digits.insert(static_cast<std::size_t>(at), ",");
+    return digits;
+}
+
+HelpFigure analysis_figure(std::uint8_t i) {
+    return {5, i};
 }
 
 HelpFigure start_figure(std::uint8_t i) {
     return {2, i};
 }
 
-TEST(HelpStartPages, EachPageHasItsBlocksFiguresAndLinksAndNoMessageIsMissing) {
+TEST(HelpFirstPages, EachPageHasItsBlocksFiguresAndLinksAndNoMessageIsMissing) {
     struct Case {
         HelpPage page;
         std::string kinds;
@@ -150,6 +167,18 @@ TEST(HelpStartPages, EachPageHasItsBlocksFiguresAndLinksAndNoMessageIsMissing) {
          {3, 1, 3},
          {},
          {HelpPage::Shortcuts, HelpPage::Welcome, HelpPage::Areas}},
+        {HelpPage::HowAnalysisWorks,
+         "FHTHPTPHBHPHPPIS",
+         {3, 3, 4, 5},
+         {analysis_figure(0)},
+         {HelpPage::AnalysisModes, HelpPage::AnalyzeGame, HelpPage::Numbers,
+          HelpPage::SettingsAnalysis, HelpPage::EngineStatus}},
+        {HelpPage::AnalysisModes,
+         "FPTPPHCHPPIS",
+         {4, 4, 5},
+         {analysis_figure(1)},
+         {HelpPage::HowAnalysisWorks, HelpPage::AnalyzeGame, HelpPage::Regions, HelpPage::GuessMode,
+          HelpPage::SettingsAnalysis}},
     };
     const Keymap km = input::keymap::keymap_for(KeyPreset::Katrain, {});
     const Keymap none{{}, KeyPreset::Katrain};
@@ -175,12 +204,16 @@ TEST(HelpStartPages, EachPageHasItsBlocksFiguresAndLinksAndNoMessageIsMissing) {
               std::vector<std::string>{"help-start-no-such-name"});
 }
 
-TEST(HelpStartPages, TheProseNamesTheReadersOwnKeysForTheirPlatform) {
+TEST(HelpFirstPages, TheProseNamesTheReadersOwnKeysForTheirPlatform) {
     const Keymap preset = input::keymap::keymap_for(KeyPreset::Katrain, {});
-    const Keymap rebound = input::keymap::keymap_for(
-        KeyPreset::Katrain, {{"show_help", {"Alt+F9"}}, {"open", {"Ctrl+Shift+F2"}}});
+    const Keymap rebound =
+        input::keymap::keymap_for(KeyPreset::Katrain, {{"show_help", {"Alt+F9"}},
+                                                       {"open", {"Ctrl+Shift+F2"}},
+                                                       {"stop_all", {"Shift+F5"}},
+                                                       {"region", {"Alt+F7"}}});
     const Keymap unbound = input::keymap::keymap_for(
-        KeyPreset::Katrain, {{"show_help", {}}, {"next_mistake", {}}, {"show_shortcuts", {}}});
+        KeyPreset::Katrain,
+        {{"show_help", {}}, {"next_mistake", {}}, {"show_shortcuts", {}}, {"region", {}}});
 
     struct Case {
         const char* name;
@@ -202,6 +235,10 @@ TEST(HelpStartPages, TheProseNamesTheReadersOwnKeysForTheirPlatform) {
          label(i18n::tr("menu-title-go") + " \u203a " + i18n::tr("menu-next-mistake"))},
         {"Shortcuts without a key", &unbound, true, HelpPage::UsingHelp,
          label("Help \u203a Keyboard Shortcuts")},
+        {"Stop rebound", &rebound, false, HelpPage::HowAnalysisWorks, keycap("Shift+F5")},
+        {"Region rebound on a Mac", &rebound, true, HelpPage::AnalysisModes, keycap("Option+F7")},
+        {"Region without a key", &unbound, false, HelpPage::AnalysisModes,
+         label("Analysis \u203a Region")},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -226,9 +263,11 @@ TEST(HelpStartPages, TheProseNamesTheReadersOwnKeysForTheirPlatform) {
 }
 
 // The numbers the pages state, each written from the constant the program uses.
-TEST(HelpStartPages, TheNumbersThePagesStateAreTheProgramsOwn) {
+TEST(HelpFirstPages, TheNumbersThePagesStateAreTheProgramsOwn) {
     constexpr std::array<const char*, 6> WORDS{"none", "one", "two", "three", "four", "five"};
     static_assert(panels::toasts::DRAWN_AT_MOST < WORDS.size());
+    const settings::EngineSection engine;
+    const settings::AnalysisSection analysis;
 
     struct Fact {
         const char* what;
@@ -238,10 +277,30 @@ TEST(HelpStartPages, TheNumbersThePagesStateAreTheProgramsOwn) {
 
     const Fact facts[] = {
         {"a plain notice's lifetime", HelpPage::Welcome,
-         "goes away after " + whole(panels::toasts::LIFETIME_SECONDS) + " seconds"},
+         "goes away after " + number(panels::toasts::LIFETIME_SECONDS) + " seconds"},
         {"how many notices show", HelpPage::Welcome,
          std::string("Only the ") + WORDS[panels::toasts::DRAWN_AT_MOST] + " newest show"},
+        {"the quick pass", HelpPage::HowAnalysisWorks,
+         number(engine.fast_visits) + " visits by default"},
+        {"the full search", HelpPage::HowAnalysisWorks,
+         number(engine.max_visits) + " visits by default"},
+        {"the time limit", HelpPage::HowAnalysisWorks,
+         "in seconds: " + number(engine.max_time) + " by default"},
+        {"the settle change", HelpPage::AnalysisModes,
+         number(analysis.settle_winrate_percent) + "% or " + number(analysis.settle_score) +
+             " points"},
+        {"the settle time and visits", HelpPage::AnalysisModes,
+         "at least " + number(analysis.settle_seconds) + " seconds and at least " +
+             number(analysis.settle_visits) + " visits"},
+        {"the modes' hard limits", HelpPage::AnalysisModes,
+         "after " + number(analysis.settle_max_seconds / 60) + " minutes or " +
+             number(analysis.settle_max_visits) + " visits"},
     };
+    // The scheduler's own defaults are the settings' defaults the pages state.
+    const ::moriv::engine::SchedulerSettings scheduler;
+    EXPECT_EQ(scheduler.fast_visits, engine.fast_visits);
+    EXPECT_EQ(scheduler.full_visits, engine.max_visits);
+    EXPECT_EQ(scheduler.max_time, engine.max_time);
     const Keymap km = input::keymap::keymap_for(KeyPreset::Katrain, {});
     for (const Fact& f : facts) {
         SCOPED_TRACE(f.what);
@@ -250,7 +309,7 @@ TEST(HelpStartPages, TheNumbersThePagesStateAreTheProgramsOwn) {
     }
 }
 
-TEST(HelpStartPages, AWordOfAPageBodyFindsThePageWithASnippet) {
+TEST(HelpFirstPages, AWordOfAPageBodyFindsThePageWithASnippet) {
     const Keymap km = input::keymap::keymap_for(KeyPreset::Katrain, {});
     const std::vector<search::HelpIndexEntry> index =
         search::build_index(all_pages(), {&km, false});

@@ -1,0 +1,90 @@
+### Scenes: help
+### Help › Analysis: what the engine analyzes by itself, the analysis modes, analyzing the whole
+### game, verifying findings, re-analyzing, regions, guess mode and the engine status icon.
+###
+### Placeables: $key is a key already written for your platform and your own key bindings, or
+### the menu that holds the command where you have no key for it. A placeable named for a
+### command, control, menu or setting is that name as the screen shows it; $esc is the fixed
+### Esc key. All of these arrive already styled. The numbers are the built-in defaults.
+
+## How analysis works
+
+# The lead, under the page title.
+help-analysis-how-lead = You never have to start the engine by hand. As soon as a game is open it studies the position on the board in depth and the other moves of the line briefly, and it keeps doing so as you move through the game.
+# Heading of the part about what is analyzed without being asked.
+help-analysis-how-auto-heading = What is analyzed by itself
+# Term: the position on the board.
+help-analysis-how-current = The position on the board
+# Text of that row. $fast: the quick pass setting; $max: the full search setting.
+help-analysis-how-current-text = The position you are looking at comes first. It is searched to { $fast } at once, so its candidates show up straight away. Once the quick pass over the whole line is done, its search goes on up to { $max }, and the engine reports on it several times a second, so the candidates settle as the search grows.
+# Term: the other moves of the line.
+help-analysis-how-line = The rest of the line
+# Text of that row. $fast: the quick pass setting.
+help-analysis-how-line-text = Every move from the game's first move to the end of the current branch gets a quick search to { $fast }, ahead of the deep search of the position on the board. So the move tables, the chart and the findings cover the whole game within moments.
+# Term: analysis the game already has.
+help-analysis-how-known = Analysis you already have
+# Text of that row.
+help-analysis-how-known-text = Positions that already have enough analysis, worked out earlier or read from the file, are skipped. A game saved with its analysis shows its review as soon as it opens.
+# Heading of the part about visits.
+help-analysis-how-visits-heading = Visits and budgets
+# Paragraph: what a visit is.
+help-analysis-how-visits = Visits measure how hard the engine has looked: each visit reads one more position ahead among the possible continuations. A few dozen give a rough score; a few hundred are needed before a small gap between two moves means anything. Three settings bound each search:
+# Text of the quick pass row.
+help-analysis-how-fast-text = The quick search every move of the line gets. 25 visits by default.
+# Text of the full search row.
+help-analysis-how-max-text = The full search: for the position on the board, for Verify Findings, and the depth Analyze Whole Game brings every move to. 500 visits by default.
+# Text of the time limit row.
+help-analysis-how-time-text = A time limit for each search, in seconds: 8 by default. On a slow computer a search may end here before it reaches the full search's visits. Neither this limit nor the full search's visits apply to Analyze Deeper or Equalize Visits.
+# Paragraph: where the budgets are set. $heading: the section of the Analysis tab.
+help-analysis-how-budget-where = You change the three on the Analysis tab of Settings, in the section { $heading }. A change applies from the next search on.
+# Heading of the part about moving.
+help-analysis-how-move-heading = When you move
+# Bullet: the new position.
+help-analysis-how-move-deep = A position you arrive at gets its quick search before anything else, and once the quick pass is done it is the position that gets the full search.
+# Bullet: the position left behind.
+help-analysis-how-move-cancel = The deep search of the position you left stops, and so do the searches of moves that are not on the new line. What they had found is kept.
+# Bullet: variations.
+help-analysis-how-move-line = Going into a variation takes the quick pass with you: the line always runs from the game's first move to the end of the current branch.
+# Bullet: a running mode.
+help-analysis-how-move-mode = A running mode such as Analyze Deeper moves to the new position with you.
+# Heading of the part about the progress strip.
+help-analysis-how-progress-heading = The progress strip
+# Paragraph: the progress strip.
+help-analysis-how-progress = The thin strip below the menu bar fills as the searches you asked for finish, and it is empty whenever the engine is idle. Hover over it to see how many searches are done. It stays full while a mode without an end, such as Analyze Deeper, is running.
+# Heading of the part about stopping.
+help-analysis-how-stop-heading = Stopping
+# Paragraph: Stop. $stop: the Stop command; $key: its key.
+help-analysis-how-stop = { $stop } ({ $key }) ends every search under way and switches every mode off. The quick pass over the line starts again only when you next go to another position.
+# Paragraph: what Esc does first. $esc: the Esc key.
+help-analysis-how-stop-esc = While Esc ({ $esc }) is the key of Stop, as it is unless you change it, it stops the analysis only when it has nothing else to do: first it cancels a drag on the board, dismisses the newest error notice, puts down a tool other than Play, or leaves Focus Mode or a maximized area.
+# The tip at the end of the page. $setting: the setting that analyzes a game when it opens.
+help-analysis-how-tip = On a slow computer or for a very long game, turn off { $setting } on the Analysis tab of Settings: the engine then analyzes only the position on the board.
+
+## Analysis modes
+
+# The lead, under the page title.
+help-analysis-modes-lead = Four commands, in the Analysis menu and in the middle of the menu bar, decide what the engine does with the position on the board: search it deeper, search it wider, or stop.
+# Paragraph: one mode at a time.
+help-analysis-modes-one = Only one mode runs at a time. Choosing a mode first stops what the engine is doing; choosing the mode that is already running switches it off. The running mode's icon is lit.
+# Text of the Analyze Deeper row.
+help-analysis-modes-deeper = Searches the position on the board on and on, with no visit limit. The candidates, the scores and every panel update as the search grows, and the mode moves with you when you go to another position.
+# Text of the Find Alternatives row.
+help-analysis-modes-alternatives = Looks for moves the engine overlooked. Each pass leaves out the moves already searched well and looks at the others more deeply than the pass before. New moves join the candidates without reordering the ones already there, and the mode ends by itself when nothing is left to look at.
+# Text of the Equalize Visits row.
+help-analysis-modes-equalize = Works like Analyze Deeper, but shares the search among all legal moves instead of the likeliest few, so that unlikely moves get a score you can trust too.
+# Text of the Stop row.
+help-analysis-modes-stop = Ends every running search and switches any mode off. A guess still waiting for its judgement is dropped.
+# Paragraph: the other icon of the group. $sweep: the Analyze Whole Game command.
+help-analysis-modes-others = The same group of icons in the menu bar also holds { $sweep }, which brings every move of the line up to the full search.
+# Paragraph: when the modes are greyed. $back: the button that replaces them.
+help-analysis-modes-grayed = The modes need a running engine: their icons and menu items stay grayed until it is ready, though you can always switch a running mode off. While you guess or play against the engine, one button, { $back }, takes the place of these icons.
+# Heading of the command table.
+help-analysis-modes-keys-heading = Keys
+# Heading of the part about stopping when stable.
+help-analysis-modes-settle-heading = Stopping when the result is stable
+# Paragraph: the settle rule. $setting: the setting that turns it on.
+help-analysis-modes-settle = With { $setting } on, as it is at first, Analyze Deeper and Equalize Visits end by themselves, with a notice, once neither the win rate nor the score (of the position and of each candidate on the board) has moved by more than 0.1% or 0.1 points over at least 5 seconds and at least 3,000 visits.
+# Paragraph: the hard limits.
+help-analysis-modes-settle-limits = Stable or not, the two modes end after 10 minutes or 500,000 visits, with a notice naming the limit reached. All of these values are settings on the Analysis tab; a limit of 0 means no limit.
+# The tip at the end of the page. $region: the Region command; $key: its key.
+help-analysis-modes-tip = Once you have drawn a region with { $region } ({ $key }), Analyze Deeper and Equalize Visits keep their search inside it: good for reading one corner deeply.
