@@ -2,6 +2,7 @@
 // kinds, order and sizes with no message missing, the reader's own keys and platform in the prose,
 // the numbers the prose states tied to the program's constants, and the search finding words of the
 // bodies.
+#include <cctype>
 #include <regex>
 #include <sstream>
 
@@ -12,6 +13,7 @@
 #include "help/book.h"
 #include "help/pages/text.h"
 #include "help/search.h"
+#include "i18n/choices.h"
 #include "i18n/i18n.h"
 #include "input/keymap.h"
 #include "panels/toasts/toasts.h"
@@ -124,6 +126,12 @@ std::string number(double v) {
     for (auto at = static_cast<std::ptrdiff_t>(digits.size()) - 3; at > 0; at -= 3)
         digits.insert(static_cast<std::size_t>(at), ",");
     return digits;
+}
+
+std::string lowered(std::string text) {
+    for (char& c : text)
+        c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    return text;
 }
 
 HelpFigure analysis_figure(std::uint8_t i) {
@@ -239,6 +247,8 @@ TEST(HelpFirstPages, TheProseNamesTheReadersOwnKeysForTheirPlatform) {
         {"Region rebound on a Mac", &rebound, true, HelpPage::AnalysisModes, keycap("Option+F7")},
         {"Region without a key", &unbound, false, HelpPage::AnalysisModes,
          label("Analysis \u203a Region")},
+        {"Stop rebound, on the re-analyze page", &rebound, true, HelpPage::Reanalyze,
+         keycap("Shift+F5")},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -257,9 +267,9 @@ TEST(HelpFirstPages, TheProseNamesTheReadersOwnKeysForTheirPlatform) {
     EXPECT_NE(mac.find("system's menu bar"), std::string::npos);
     EXPECT_NE(other.find("menus on the left"), std::string::npos);
     EXPECT_EQ(mac.find("menus on the left"), std::string::npos);
-    // The engine page names no key and is the same for every reader.
-    EXPECT_EQ(build_page(HelpPage::EngineSetup, {&preset, true}),
-              build_page(HelpPage::EngineSetup, {&unbound, false}));
+    // The engine pages name no key of the reader's and are the same for every reader.
+    for (const HelpPage page : {HelpPage::EngineSetup, HelpPage::EngineStatus})
+        EXPECT_EQ(build_page(page, {&preset, true}), build_page(page, {&rebound, false}));
 }
 
 // The numbers the pages state, each written from the constant the program uses.
@@ -268,6 +278,10 @@ TEST(HelpFirstPages, TheNumbersThePagesStateAreTheProgramsOwn) {
     static_assert(panels::toasts::DRAWN_AT_MOST < WORDS.size());
     const settings::EngineSection engine;
     const settings::AnalysisSection analysis;
+    // Re-analyze's Only losses keeps the moves whose loss reaches the fourth threshold from the
+    // best class's end.
+    ASSERT_GE(analysis.thresholds.size(), 4U);
+    const std::size_t reanalyze_floor = analysis.thresholds.size() - 4;
 
     struct Fact {
         const char* what;
@@ -295,6 +309,8 @@ TEST(HelpFirstPages, TheNumbersThePagesStateAreTheProgramsOwn) {
         {"the modes' hard limits", HelpPage::AnalysisModes,
          "after " + number(analysis.settle_max_seconds / 60) + " minutes or " +
              number(analysis.settle_max_visits) + " visits"},
+        {"what Only losses covers", HelpPage::Reanalyze,
+         "classed as an " + lowered(i18n::review_class_name(reanalyze_floor)) + " or worse"},
     };
     // The scheduler's own defaults are the settings' defaults the pages state.
     const ::moriv::engine::SchedulerSettings scheduler;

@@ -88,3 +88,69 @@ help-analysis-modes-settle = With { $setting } on, as it is at first, Analyze De
 help-analysis-modes-settle-limits = Stable or not, the two modes end after 10 minutes or 500,000 visits, with a notice naming the limit reached. All of these values are settings on the Analysis tab; a limit of 0 means no limit.
 # The tip at the end of the page. $region: the Region command; $key: its key.
 help-analysis-modes-tip = Once you have drawn a region with { $region } ({ $key }), Analyze Deeper and Equalize Visits keep their search inside it: good for reading one corner deeply.
+
+## Re-analyzing and starting over
+
+# The lead, under the page title. $reanalyze: the Re-analyze Game command; $recompute: the Discard Analysis and Start Over command.
+help-analysis-reanalyze-lead = Two commands send the engine over a game again: { $reanalyze } searches the moves you pick as deeply as you choose, and { $recompute } throws every result away and starts afresh.
+# Heading of the part about the Re-analyze Game window.
+help-analysis-reanalyze-window-heading = Re-analyze Game
+# Paragraph: the window. $reanalyze: the command; $key: its key; $button: the window's start button.
+help-analysis-reanalyze-window = { $reanalyze } ({ $key }) opens a small window: set which moves to cover and how deeply, then press { $button }. The moves wait behind all other work, so the review stays usable while they finish.
+# Text of the Visits per move row.
+help-analysis-reanalyze-visits = How deeply each move is searched. It starts at your full search visits and can be raised for a slower, more thorough pass. The longest search time still ends every search, so a higher number may need a longer time limit too.
+# Text of the Only losses row.
+help-analysis-reanalyze-mistakes = Only the moves already classed as an inaccuracy or worse.
+# Text of the Move range row.
+help-analysis-reanalyze-range = Only the moves whose numbers lie between the two boxes, both ends included. Unticked, the whole game is covered.
+# Paragraph: the whole tree. $sweep: the Analyze Whole Game command; $stop: the Stop command; $key: its key.
+help-analysis-reanalyze-tree = Unlike { $sweep }, it reaches every move of the tree, variations included. When no move matches, a notice says so. { $stop } ({ $key }) drops the moves still waiting.
+# Heading of the part about starting over.
+help-analysis-reanalyze-recompute-heading = Starting over
+# Paragraph: discarding the analysis. $recompute: the command's place in the menus.
+help-analysis-reanalyze-recompute = { $recompute } drops every result the game holds and has the engine and model now running analyze it again: first the position on the board, then the quick pass over the line. When the game has any analysis, it asks before it does so.
+# Warning: what the discard removes.
+help-analysis-reanalyze-caution = Discarding removes all of the game's analysis, including what was read from the file. It cannot be undone, and the next save writes only the new results.
+# Heading of the part about another model's analysis.
+help-analysis-reanalyze-network-heading = Analysis made with another model
+# Paragraph: the notice about another model. $button: the notice's button.
+help-analysis-reanalyze-network = Each result remembers the model that worked it out. When you open a file whose analysis came from a model other than the one running, a notice offers { $button }: the figures of different models do not compare well, and a move one model calls a mistake another may not. Taking the offer analyzes the game afresh; dismissing the notice keeps the file's analysis.
+
+## The engine status icon
+
+# The lead, under the page title.
+help-analysis-status-lead = The chip-shaped icon at the right end of the menu bar shows what the engine is doing. It is the first thing to look at when no analysis shows up.
+# Term: the icon in its plain state.
+help-analysis-status-ready = Plain
+# Text of the Plain row.
+help-analysis-status-ready-text = The engine is running, and analysis works as asked.
+# Term: the icon when orange.
+help-analysis-status-busy = Orange, with a ring
+# Text of the Orange row.
+help-analysis-status-busy-text = Work in progress: the engine is starting, loading its model, tuning itself to your graphics card or being restarted, or an engine or model is being downloaded, installed or tested. A ring circling the icon means work with no end in sight; a ring that fills up shows how far a download has got.
+# Term: the icon when red.
+help-analysis-status-trouble = Red
+# Text of the Red row.
+help-analysis-status-trouble-text = Something is wrong: the engine failed, or there is no engine.
+# Paragraph: the caption under the icon.
+help-analysis-status-caption = Until the engine is ready, a caption under the icon names what it is doing, such as Loading model. Tuning GPU happens only once, on the first run of a graphics-card build, and can take a few minutes.
+# Heading of the part about empty panels.
+help-analysis-status-empty-heading = When a panel has nothing to show
+# Paragraph: empty panels. $setup, $retry: the buttons the panels offer; $stop: the Stop command.
+help-analysis-status-empty = When they have nothing to show, the Candidates, Chart, Summary and Darodavuz panels say why. Without an engine they offer { $setup }; after the engine stopped, { $retry }; while it starts or installs, they show what it is doing. With a ready engine that is analyzing nothing, for instance after { $stop }, they say that analysis is stopped and, if you have a key that starts it again, name that key.
+# Heading of the part about the popover.
+help-analysis-status-popover-heading = The popover
+# Paragraph: the popover. $link: the link at its foot.
+help-analysis-status-popover = Click the icon to open a popover with the details. For a ready engine they are its version, the model, how fast it searches and how many positions it has analyzed. The link { $link } at the bottom opens the Engine & Model window.
+# Heading of the part about problems.
+help-analysis-status-trouble-heading = When something is wrong
+# Paragraph: the popover opens by itself.
+help-analysis-status-opens = The popover also opens by itself, once, when the engine fails, stops or cannot be found. Here is what it shows then:
+# Text of the Engine failed row. $retry, $cpu: the popover's buttons; $output: its section with KataGo's last lines.
+help-analysis-status-failed = The engine could not start or has given up. { $retry } makes a new attempt. { $cpu } offers a build that uses only the processor, for when a graphics-card build refuses to start. { $output } keeps KataGo's last lines, which often say what went wrong.
+# Text of the Restarting engine row.
+help-analysis-status-restarting = The engine stopped and is being started again, without your help. Wait a moment.
+# Text of the No engine row. $setup: the button that opens the setup.
+help-analysis-status-absent = No engine is set up. { $setup } opens the window where you choose one; everything except analysis keeps working meanwhile.
+# The tip at the end of the page. $esc: the Esc key.
+help-analysis-status-tip = Esc ({ $esc }) closes the popover. While the popover is open the key does nothing else; in particular it does not stop the analysis.

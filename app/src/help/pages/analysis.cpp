@@ -1,5 +1,5 @@
-// The Analysis chapter: what the engine analyzes by itself and the analysis modes; the other
-// pages of the chapter are still being written.
+// The Analysis chapter: what the engine analyzes by itself, the analysis modes, re-analyzing
+// and starting over, and the engine status icon; the other pages are still being written.
 #include "help/examples/figures.h"
 #include "help/pages/being_written.h"
 #include "help/pages/pages.h"
@@ -114,7 +114,42 @@ HelpDoc verify(const PageContext& ctx) {
 }
 
 HelpDoc reanalyze(const PageContext& ctx) {
-    return being_written(ctx);
+    const std::string stop_key = shortcut_or_menu_path(ctx, Action::StopAll);
+    HelpDoc doc;
+    doc.lead = i18n::tr("help-analysis-reanalyze-lead",
+                        {{"reanalyze", command_label(Action::ShowReanalyze)},
+                         {"recompute", command_label(Action::RecomputeAnalysis)}});
+    doc.blocks.reserve(13);
+    doc.blocks.emplace_back(block::Subheading{i18n::tr("help-analysis-reanalyze-window-heading")});
+    doc.blocks.emplace_back(
+        block::Paragraph{i18n::tr("help-analysis-reanalyze-window",
+                                  {{"reanalyze", command_label(Action::ShowReanalyze)},
+                                   {"key", shortcut_or_menu_path(ctx, Action::ShowReanalyze)},
+                                   {"button", named("files-reanalyze-start")}})});
+    doc.blocks.emplace_back(block::Figure{analysis_figure(4)});
+    doc.blocks.emplace_back(block::Terms{{
+        term(i18n::tr("files-reanalyze-visits"), "help-analysis-reanalyze-visits"),
+        term(i18n::tr("files-reanalyze-mistakes"), "help-analysis-reanalyze-mistakes"),
+        term(i18n::tr("files-reanalyze-range"), "help-analysis-reanalyze-range"),
+    }});
+    doc.blocks.emplace_back(block::Paragraph{
+        i18n::tr("help-analysis-reanalyze-tree", {{"sweep", command_label(Action::Sweep)},
+                                                  {"stop", command_label(Action::StopAll)},
+                                                  {"key", stop_key}})});
+    doc.blocks.emplace_back(block::CommandButtons{{Action::ShowReanalyze}});
+    doc.blocks.emplace_back(
+        block::Subheading{i18n::tr("help-analysis-reanalyze-recompute-heading")});
+    doc.blocks.emplace_back(
+        block::Paragraph{i18n::tr("help-analysis-reanalyze-recompute",
+                                  {{"recompute", menu_path(Action::RecomputeAnalysis)}})});
+    doc.blocks.emplace_back(block::Warning{i18n::tr("help-analysis-reanalyze-caution")});
+    doc.blocks.emplace_back(block::Subheading{i18n::tr("help-analysis-reanalyze-network-heading")});
+    doc.blocks.emplace_back(block::Paragraph{
+        i18n::tr("help-analysis-reanalyze-network", {{"button", named("files-recompute")}})});
+    doc.blocks.emplace_back(block::Figure{analysis_figure(5)});
+    doc.blocks.emplace_back(block::SeeAlso{
+        {HelpPage::AnalyzeGame, HelpPage::HowAnalysisWorks, HelpPage::Models, HelpPage::Saving}});
+    return doc;
 }
 
 HelpDoc regions(const PageContext& ctx) {
@@ -125,8 +160,47 @@ HelpDoc guess(const PageContext& ctx) {
     return being_written(ctx);
 }
 
-HelpDoc status(const PageContext& ctx) {
-    return being_written(ctx);
+HelpDoc status(const PageContext&) {
+    const auto message = [](std::string_view id) {
+        return i18n::tr(id);
+    };
+    HelpDoc doc;
+    doc.lead = i18n::tr("help-analysis-status-lead");
+    doc.blocks.reserve(14);
+    doc.blocks.emplace_back(block::Figure{analysis_figure(9)});
+    doc.blocks.emplace_back(block::Terms{{
+        term(message("help-analysis-status-ready"), "help-analysis-status-ready-text"),
+        term(message("help-analysis-status-busy"), "help-analysis-status-busy-text"),
+        term(message("help-analysis-status-trouble"), "help-analysis-status-trouble-text"),
+    }});
+    doc.blocks.emplace_back(block::Paragraph{i18n::tr("help-analysis-status-caption")});
+    doc.blocks.emplace_back(block::Subheading{i18n::tr("help-analysis-status-empty-heading")});
+    doc.blocks.emplace_back(block::Paragraph{
+        i18n::tr("help-analysis-status-empty", {{"setup", named("wizard-banner-open-setup")},
+                                                {"retry", named("wizard-banner-retry")},
+                                                {"stop", command_label(Action::StopAll)}})});
+    doc.blocks.emplace_back(block::Subheading{i18n::tr("help-analysis-status-popover-heading")});
+    doc.blocks.emplace_back(block::Paragraph{
+        i18n::tr("help-analysis-status-popover", {{"link", named("wizard-indicator-configure")}})});
+    doc.blocks.emplace_back(block::Figure{analysis_figure(10)});
+    doc.blocks.emplace_back(block::Subheading{i18n::tr("help-analysis-status-trouble-heading")});
+    doc.blocks.emplace_back(block::Paragraph{i18n::tr("help-analysis-status-opens")});
+    doc.blocks.emplace_back(block::Terms{{
+        term(message("wizard-indicator-failed"), "help-analysis-status-failed",
+             {{"retry", named("wizard-banner-retry")},
+              {"cpu", named("wizard-banner-use-cpu")},
+              {"output", named("wizard-banner-detail")}}),
+        term(message("wizard-indicator-restarting"), "help-analysis-status-restarting"),
+        term(message("wizard-indicator-absent"), "help-analysis-status-absent",
+             {{"setup", named("wizard-banner-open-setup")}}),
+    }});
+    doc.blocks.emplace_back(
+        block::Tip{i18n::tr("help-analysis-status-tip", {{"esc", chord_span("Esc")}})});
+    doc.blocks.emplace_back(block::CommandButtons{{Action::ShowEngineSetup}});
+    doc.blocks.emplace_back(
+        block::SeeAlso{{HelpPage::EngineSetup, HelpPage::Troubleshooting, HelpPage::EngineWindow,
+                        HelpPage::EngineLogs, HelpPage::PanelEngineStats}});
+    return doc;
 }
 
 }  // namespace moriv::app::help::pages::analysis
