@@ -219,9 +219,11 @@ TEST(HelpFirstPages, TheProseNamesTheReadersOwnKeysForTheirPlatform) {
                                                        {"open", {"Ctrl+Shift+F2"}},
                                                        {"stop_all", {"Shift+F5"}},
                                                        {"region", {"Alt+F7"}}});
-    const Keymap unbound = input::keymap::keymap_for(
-        KeyPreset::Katrain,
-        {{"show_help", {}}, {"next_mistake", {}}, {"show_shortcuts", {}}, {"region", {}}});
+    const Keymap unbound = input::keymap::keymap_for(KeyPreset::Katrain, {{"show_help", {}},
+                                                                          {"next_mistake", {}},
+                                                                          {"show_shortcuts", {}},
+                                                                          {"region", {}},
+                                                                          {"verify_findings", {}}});
 
     struct Case {
         const char* name;
@@ -247,6 +249,8 @@ TEST(HelpFirstPages, TheProseNamesTheReadersOwnKeysForTheirPlatform) {
         {"Region rebound on a Mac", &rebound, true, HelpPage::AnalysisModes, keycap("Option+F7")},
         {"Region without a key", &unbound, false, HelpPage::AnalysisModes,
          label("Analysis \u203a Region")},
+        {"Verify Findings without a key", &unbound, false, HelpPage::VerifyFindings,
+         label("Analysis \u203a Verify Findings")},
         {"Stop rebound, on the re-analyze page", &rebound, true, HelpPage::Reanalyze,
          keycap("Shift+F5")},
     };

@@ -89,6 +89,62 @@ help-analysis-modes-settle-limits = Stable or not, the two modes end after 10 mi
 # The tip at the end of the page. $region: the Region command; $key: its key.
 help-analysis-modes-tip = Once you have drawn a region with { $region } ({ $key }), Analyze Deeper and Equalize Visits keep their search inside it: good for reading one corner deeply.
 
+## Analyzing the whole game
+
+# The lead, under the page title. $sweep: the Analyze Whole Game command.
+help-analysis-game-lead = { $sweep } gives every move of the line the full search, so that all the losses and findings rest on the same, dependable depth.
+# Step: choosing the line.
+help-analysis-game-step-line = Go to any move of the line you want analyzed: the main line, or a variation.
+# Step: starting the command. $sweep: the command; $key: its key.
+help-analysis-game-step-start = Start { $sweep } ({ $key }) from the Analysis menu or from its icon in the middle of the menu bar.
+# Step: reviewing while it runs.
+help-analysis-game-step-review = Keep reviewing while it runs. The position on the board still comes first, and the chart and the findings grow firmer with every round.
+# Step: the end. $verify: the Verify Findings command.
+help-analysis-game-step-end = When every move has reached the full search, the mode stops by itself with a notice, and { $verify } then runs over the findings.
+# Heading of the part about rounds.
+help-analysis-game-rounds-heading = Rounds, not one move at a time
+# Paragraph: the rounds. $fast: the quick pass setting; $max: the full search setting.
+help-analysis-game-rounds = The mode does not finish one move before it starts the next. It lifts the whole line in rounds: each round brings every move up to a common level, one step of { $fast } higher than the round before, until all moves reach { $max }. If you stop it midway, all moves have the same depth, and the engine always has many positions to work on at once.
+# Paragraph: the progress strip.
+help-analysis-game-progress = While the command runs, the progress strip under the menu bar counts the moves of the line that have reached the full search.
+# Heading of the part about which moves.
+help-analysis-game-which-heading = Which moves
+# Paragraph: the line covered. $reanalyze: the Re-analyze Game command.
+help-analysis-game-which = The line analyzed is the one through the position on the board, from the game's first move to the end of the current branch; other variations are left out. To analyze every move of the tree, use { $reanalyze }.
+# The tip.
+help-analysis-game-tip = When every move already has the full search, choosing the command again doubles the full search's visits until you quit Moriv.AI and takes the whole line deeper.
+
+## Verifying findings
+
+# The lead, under the page title. $verify: the Verify Findings command.
+help-analysis-verify-lead = A loss found by a quick search is only a hint. { $verify } searches every finding again with the full budget, so that the list of findings can be trusted.
+# Heading of the part about the marks.
+help-analysis-verify-marks-heading = Hollow and filled marks
+# Paragraph: the marks under the chart.
+help-analysis-verify-marks = Every finding has a mark under the chart. It is hollow while the finding rests on fewer visits than the full search: the quick pass found it, and a deeper search may change it. It is filled once both sides of the move have had the full search.
+# Heading of the steps.
+help-analysis-verify-how-heading = Verifying
+# Step: choosing the command. $verify: the command; $key: its key.
+help-analysis-verify-step-choose = Choose { $verify } ({ $key }) in the Analysis menu.
+# Step: both positions.
+help-analysis-verify-step-both = Each finding and the position before it are both searched to the full search's visits: a move's loss is the difference between those two positions.
+# Step: the marks fill.
+help-analysis-verify-step-fill = The progress strip counts the searches still to do, and each mark fills in when both of its searches are done.
+# Heading of the part about what is verified.
+help-analysis-verify-what-heading = What it verifies
+# Bullet: the findings filter.
+help-analysis-verify-what-filter = Only the findings that pass the findings filter: with the filter set to Black's losses, only those are verified.
+# Bullet: the line.
+help-analysis-verify-what-line = Only the line through the position on the board, as the chart shows it.
+# Bullet: what is skipped.
+help-analysis-verify-what-skip = Positions that already have the full search are left out. When all the findings already have it, the full search's visits are doubled until you quit Moriv.AI, and the findings are searched further.
+# Heading of the part about verifying by itself.
+help-analysis-verify-auto-heading = Verifying by itself
+# Paragraph: automatic verification.
+help-analysis-verify-auto = You rarely need the command: Moriv.AI verifies the findings by itself, under the filter shown, whenever the engine runs out of work (after the quick pass, or when Analyze Whole Game ends). It posts no notice; the marks filling in are the only sign.
+# The tip.
+help-analysis-verify-tip = A deeper search can change the findings: one move may turn out harmless, another worse. The list follows the new figures.
+
 ## Re-analyzing and starting over
 
 # The lead, under the page title. $reanalyze: the Re-analyze Game command; $recompute: the Discard Analysis and Start Over command.

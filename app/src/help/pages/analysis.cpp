@@ -1,5 +1,6 @@
-// The Analysis chapter: what the engine analyzes by itself, the analysis modes, re-analyzing
-// and starting over, and the engine status icon; the other pages are still being written.
+// The Analysis chapter: what the engine analyzes by itself, the analysis modes, analyzing the
+// whole game, verifying findings, re-analyzing and starting over, and the engine status icon;
+// the regions and guess pages are still being written.
 #include "help/examples/figures.h"
 #include "help/pages/being_written.h"
 #include "help/pages/pages.h"
@@ -106,11 +107,67 @@ HelpDoc modes(const PageContext& ctx) {
 }
 
 HelpDoc game(const PageContext& ctx) {
-    return being_written(ctx);
+    HelpDoc doc;
+    doc.lead = i18n::tr("help-analysis-game-lead", {{"sweep", command_label(Action::Sweep)}});
+    doc.blocks.reserve(10);
+    doc.blocks.emplace_back(block::Figure{analysis_figure(2)});
+    doc.blocks.emplace_back(block::Steps{{
+        i18n::tr("help-analysis-game-step-line"),
+        i18n::tr("help-analysis-game-step-start",
+                 {{"sweep", command_label(Action::Sweep)},
+                  {"key", shortcut_or_menu_path(ctx, Action::Sweep)}}),
+        i18n::tr("help-analysis-game-step-review"),
+        i18n::tr("help-analysis-game-step-end",
+                 {{"verify", command_label(Action::VerifyFindings)}}),
+    }});
+    doc.blocks.emplace_back(block::Subheading{i18n::tr("help-analysis-game-rounds-heading")});
+    doc.blocks.emplace_back(block::Paragraph{
+        i18n::tr("help-analysis-game-rounds", {{"fast", named("settings-budget-fast-visits")},
+                                               {"max", named("settings-budget-max-visits")}})});
+    doc.blocks.emplace_back(block::Paragraph{i18n::tr("help-analysis-game-progress")});
+    doc.blocks.emplace_back(block::Subheading{i18n::tr("help-analysis-game-which-heading")});
+    doc.blocks.emplace_back(block::Paragraph{i18n::tr(
+        "help-analysis-game-which", {{"reanalyze", command_label(Action::ShowReanalyze)}})});
+    doc.blocks.emplace_back(block::Tip{i18n::tr("help-analysis-game-tip")});
+    doc.blocks.emplace_back(
+        block::CommandTable{{Action::Sweep, Action::StopAll, Action::VerifyFindings}});
+    doc.blocks.emplace_back(
+        block::SeeAlso{{HelpPage::VerifyFindings, HelpPage::Reanalyze, HelpPage::HowAnalysisWorks,
+                        HelpPage::Findings, HelpPage::PanelChart}});
+    return doc;
 }
 
 HelpDoc verify(const PageContext& ctx) {
-    return being_written(ctx);
+    HelpDoc doc;
+    doc.lead =
+        i18n::tr("help-analysis-verify-lead", {{"verify", command_label(Action::VerifyFindings)}});
+    doc.blocks.reserve(12);
+    doc.blocks.emplace_back(block::Figure{analysis_figure(3)});
+    doc.blocks.emplace_back(block::Subheading{i18n::tr("help-analysis-verify-marks-heading")});
+    doc.blocks.emplace_back(block::Paragraph{i18n::tr("help-analysis-verify-marks")});
+    doc.blocks.emplace_back(block::Subheading{i18n::tr("help-analysis-verify-how-heading")});
+    doc.blocks.emplace_back(block::Steps{{
+        i18n::tr("help-analysis-verify-step-choose",
+                 {{"verify", command_label(Action::VerifyFindings)},
+                  {"key", shortcut_or_menu_path(ctx, Action::VerifyFindings)}}),
+        i18n::tr("help-analysis-verify-step-both"),
+        i18n::tr("help-analysis-verify-step-fill"),
+    }});
+    doc.blocks.emplace_back(block::Subheading{i18n::tr("help-analysis-verify-what-heading")});
+    doc.blocks.emplace_back(block::Bullets{{
+        i18n::tr("help-analysis-verify-what-filter"),
+        i18n::tr("help-analysis-verify-what-line"),
+        i18n::tr("help-analysis-verify-what-skip"),
+    }});
+    doc.blocks.emplace_back(block::Subheading{i18n::tr("help-analysis-verify-auto-heading")});
+    doc.blocks.emplace_back(block::Paragraph{i18n::tr("help-analysis-verify-auto")});
+    doc.blocks.emplace_back(block::Tip{i18n::tr("help-analysis-verify-tip")});
+    doc.blocks.emplace_back(
+        block::CommandTable{{Action::VerifyFindings, Action::NextMistake, Action::PrevMistake}});
+    doc.blocks.emplace_back(
+        block::SeeAlso{{HelpPage::Findings, HelpPage::FindingsWalk, HelpPage::AnalyzeGame,
+                        HelpPage::PanelChart, HelpPage::MistakeClasses}});
+    return doc;
 }
 
 HelpDoc reanalyze(const PageContext& ctx) {
