@@ -1,8 +1,9 @@
-// The written pages of the Getting started and Analysis chapters: each page's blocks in their
-// kinds, order and sizes with no message missing, the reader's own keys and platform in the prose,
-// the numbers the prose states tied to the program's constants, and the search finding words of the
-// bodies.
+// The written pages of the Getting started, Analysis and Reading the review chapters: each page's
+// blocks in their kinds, order and sizes with no message missing, the reader's own keys and
+// platform in the prose, the numbers the prose states tied to the program's constants, and the
+// search finding words of the bodies.
 #include <cctype>
+#include <map>
 #include <regex>
 #include <sstream>
 
@@ -316,6 +317,37 @@ TEST(HelpFirstPages, TheNumbersThePagesStateAreTheProgramsOwn) {
         {"what Only losses covers", HelpPage::Reanalyze,
          "classed as an " + lowered(i18n::review_class_name(reanalyze_floor)) + " or worse"},
     };
+    // The class rows, best first: each names its class and states its bounds, the built-in
+    // thresholds in words.
+    const std::map<double, std::string> in_words{{0.5, "half a point"},
+                                                 {1.5, "one and a half"},
+                                                 {3.0, "three"},
+                                                 {6.0, "six"},
+                                                 {12.0, "twelve"}};
+    const Keymap preset = input::keymap::keymap_for(KeyPreset::Katrain, {});
+    const HelpDoc classes = build_page(HelpPage::MistakeClasses, {&preset, false});
+    const auto& rows = std::get<block::Terms>(classes.blocks[3]).entries;
+    ASSERT_EQ(rows.size(), analysis.thresholds.size());
+    for (std::size_t row = 0; row < rows.size(); ++row) {
+        const std::size_t index = rows.size() - 1 - row;
+        SCOPED_TRACE(rows[row].term);
+        EXPECT_EQ(rows[row].term, i18n::review_class_name(index));
+        const double lower = analysis.thresholds[index];
+        if (index + 1 < rows.size()) {
+            ASSERT_TRUE(in_words.contains(lower)) << lower;
+            EXPECT_NE(rows[row].description.find(in_words.at(lower)), std::string::npos);
+        }
+        if (index > 0) {
+            const double upper = analysis.thresholds[index - 1];
+            ASSERT_TRUE(in_words.contains(upper)) << upper;
+            EXPECT_NE(rows[row].description.find(in_words.at(upper)), std::string::npos);
+        }
+        EXPECT_TRUE(rows[row].swatch);
+    }
+    // The swatches are the built-in colours: Best teal, Blunder red.
+    EXPECT_EQ(rows.front().swatch, 0x1C968CFFU);
+    EXPECT_EQ(rows.back().swatch, 0xD82D2DFFU);
+
     // The scheduler's own defaults are the settings' defaults the pages state.
     const ::moriv::engine::SchedulerSettings scheduler;
     EXPECT_EQ(scheduler.fast_visits, engine.fast_visits);

@@ -1,14 +1,105 @@
+// The Reading the review chapter: the mistake classes; the other pages are still being written.
+#include "areas.h"
+#include "help/examples/figures.h"
 #include "help/pages/being_written.h"
 #include "help/pages/pages.h"
+#include "help/pages/text.h"
+#include "i18n/choices.h"
+#include "i18n/i18n.h"
+#include "settings/settings.h"
 
 namespace moriv::app::help::pages::review {
+namespace {
+
+using input::actions::Action;
+
+HelpFigure review_figure(std::uint8_t index) {
+    return HelpFigure{static_cast<std::uint8_t>(examples::Family::Review), index};
+}
+
+std::string panel(areas::Editor editor) {
+    return label_span(areas::name(editor));
+}
+
+std::string named(std::string_view id) {
+    return label_span(i18n::tr(id));
+}
+
+// The built-in colour of a class as a swatch (red, green, blue, alpha from the high byte down):
+// the page shows the classes as they come, whatever the reader has made of them.
+std::optional<std::uint32_t> builtin_swatch(std::size_t class_index) {
+    static const ::moriv::app::settings::AnalysisSection defaults;
+    if (class_index >= defaults.class_colors.size())
+        return std::nullopt;
+    const auto c = ::moriv::app::settings::parse_hex_color(defaults.class_colors[class_index]);
+    if (!c)
+        return std::nullopt;
+    return (std::uint32_t{c->r} << 24) | (std::uint32_t{c->g} << 16) | (std::uint32_t{c->b} << 8) |
+           std::uint32_t{c->a};
+}
+
+}  // namespace
 
 HelpDoc numbers(const PageContext& ctx) {
     return being_written(ctx);
 }
 
-HelpDoc classes(const PageContext& ctx) {
-    return being_written(ctx);
+HelpDoc classes(const PageContext&) {
+    // Best first: the class index counts from the worst class.
+    static constexpr std::array<std::pair<std::size_t, std::string_view>, 6> ROWS{{
+        {5, "help-review-classes-best"},
+        {4, "help-review-classes-good"},
+        {3, "help-review-classes-slight"},
+        {2, "help-review-classes-inaccuracy"},
+        {1, "help-review-classes-mistake"},
+        {0, "help-review-classes-blunder"},
+    }};
+    std::vector<HelpTerm> rows;
+    rows.reserve(ROWS.size());
+    for (const auto& [index, text_id] : ROWS)
+        rows.push_back(HelpTerm{i18n::review_class_name(index), i18n::tr(text_id),
+                                builtin_swatch(index), 255});
+
+    HelpDoc doc;
+    doc.lead = i18n::tr("help-review-classes-lead");
+    doc.blocks.reserve(14);
+    doc.blocks.emplace_back(block::Figure{review_figure(1)});
+    doc.blocks.emplace_back(block::Subheading{i18n::tr("help-review-classes-default-heading")});
+    doc.blocks.emplace_back(block::Paragraph{i18n::tr("help-review-classes-default")});
+    doc.blocks.emplace_back(block::Terms{std::move(rows)});
+    doc.blocks.emplace_back(block::Paragraph{i18n::tr("help-review-classes-edge")});
+    doc.blocks.emplace_back(block::Subheading{i18n::tr("help-review-classes-where-heading")});
+    doc.blocks.emplace_back(block::Bullets{{
+        i18n::tr("help-review-classes-where-board"),
+        i18n::tr("help-review-classes-where-panels",
+                 {{"candidates", panel(areas::Editor::Candidates)},
+                  {"moves", panel(areas::Editor::Moves)}}),
+        i18n::tr("help-review-classes-where-tree", {{"tree", panel(areas::Editor::Tree)}}),
+        i18n::tr("help-review-classes-where-chart", {{"chart", panel(areas::Editor::Chart)}}),
+        i18n::tr("help-review-classes-where-summary", {{"summary", panel(areas::Editor::Summary)}}),
+    }});
+    doc.blocks.emplace_back(block::Subheading{i18n::tr("help-review-classes-change-heading")});
+    doc.blocks.emplace_back(block::Steps{{
+        i18n::tr("help-review-classes-change-open",
+                 {{"settings", menu_path(Action::ShowSettings)},
+                  {"tab", named("settings-tab-analysis")},
+                  {"scale", named("settings-analysis-heading")}}),
+        i18n::tr("help-review-classes-change-name",
+                 {{"column", named("settings-analysis-column-name")}}),
+        i18n::tr("help-review-classes-change-threshold",
+                 {{"column", named("settings-analysis-column-threshold")}}),
+        i18n::tr("help-review-classes-change-color",
+                 {{"column", named("settings-analysis-column-color")}}),
+    }});
+    doc.blocks.emplace_back(block::Paragraph{i18n::tr("help-review-classes-change-now")});
+    doc.blocks.emplace_back(block::CommandButtons{{Action::ShowSettings}});
+    doc.blocks.emplace_back(block::Tip{i18n::tr(
+        "help-review-classes-mistakes", {{"inaccuracy", label_span(i18n::review_class_name(2))},
+                                         {"only", named("files-reanalyze-mistakes")}})});
+    doc.blocks.emplace_back(block::Warning{i18n::tr("help-review-classes-extra")});
+    doc.blocks.emplace_back(block::SeeAlso{
+        {HelpPage::Numbers, HelpPage::Findings, HelpPage::Candidates, HelpPage::SettingsAnalysis}});
+    return doc;
 }
 
 HelpDoc findings(const PageContext& ctx) {

@@ -1,0 +1,59 @@
+### Scenes: help
+### Help › Reading the review: what the engine's figures mean and whose side each is from, the
+### mistake classes, the findings, and the accuracy of the Summary panel.
+###
+### Placeables: $key is a key already written for your platform and your own key bindings, or
+### the menu that holds the command where you have no key for it. A placeable named for a
+### command, panel, column, tab or setting is that name as the screen shows it. All of these
+### arrive already styled. The numbers are the built-in defaults.
+
+## Mistake classes
+
+# The lead, under the page title.
+help-review-classes-lead = Every analyzed move falls into one of six classes by the points it lost, from Best to Blunder. Its class gives the move its color everywhere in Moriv.AI.
+# Heading of the built-in classes.
+help-review-classes-default-heading = The classes as they come
+# Paragraph introducing the classes.
+help-review-classes-default = A class holds the moves that lost at least its own threshold and less than the threshold of the next worse class:
+# Text of the Best row.
+help-review-classes-best = Lost less than half a point: the engine's move, or one as good.
+# Text of the Good row.
+help-review-classes-good = Lost half a point to one and a half.
+# Text of the Minor row.
+help-review-classes-slight = Lost one and a half to three points.
+# Text of the Inaccuracy row.
+help-review-classes-inaccuracy = Lost three to six points.
+# Text of the Mistake row.
+help-review-classes-mistake = Lost six to twelve points.
+# Text of the Blunder row.
+help-review-classes-blunder = Lost twelve points or more.
+# Paragraph: the edges of the classes.
+help-review-classes-edge = A loss exactly equal to a threshold falls in that threshold's class, and a move that gained points is Best.
+# Heading of where the classes show.
+help-review-classes-where-heading = Where you see them
+# Bullet: the board.
+help-review-classes-where-board = On the board each candidate takes the color of the class it would fall in, except the engine's own choice, which is blue. Loss dots color the moves already played.
+# Bullet: the tables. $candidates, $moves: the two panels.
+help-review-classes-where-panels = The { $candidates } table and the { $moves } panel put a dot of the class color beside each move.
+# Bullet: the tree. $tree: the Tree panel.
+help-review-classes-where-tree = The { $tree } rings each loss in its class color.
+# Bullet: the chart. $chart: the Chart panel.
+help-review-classes-where-chart = The findings strip under the { $chart } marks every loss with a dot of its class color, larger for worse losses.
+# Bullet: the summary. $summary: the Summary panel.
+help-review-classes-where-summary = The { $summary } counts each player's moves in every class.
+# Heading of the part about changing the classes.
+help-review-classes-change-heading = Changing them
+# Step: where. $settings: the Settings command's place in the menus; $tab: the tab; $scale: the section.
+help-review-classes-change-open = Open { $settings } and, on the { $tab } tab, find { $scale }.
+# Step: names. $column: the column's heading.
+help-review-classes-change-name = Type a new name in the { $column } column to rename a class. Clear the name to bring back the built-in name in your language.
+# Step: thresholds. $column: the column's heading.
+help-review-classes-change-threshold = Drag or type in the { $column } column to change a class's threshold: the smallest loss the class holds.
+# Step: colors. $column: the column's heading.
+help-review-classes-change-color = Click the swatch in the { $column } column to pick another color, or type the color's hex code.
+# Paragraph: changes apply at once.
+help-review-classes-change-now = Changes apply at once and everywhere: the board, the panels, the chart and the counts are all drawn again with the new scale.
+# Tip: Mistake and losses. $inaccuracy: the Inaccuracy class; $only: the re-analyze window's option.
+help-review-classes-mistakes = The word Mistake names one class only. Any move that lost points is a loss, whatever its class: that is what the findings filter's losses mean. The re-analyze window's { $only } option takes the { $inaccuracy } class or worse.
+# Warning: the number of classes.
+help-review-classes-extra = The window has no button to add or remove a class. A settings file with more classes still works, and the extra classes show as Class 7 and onwards.
