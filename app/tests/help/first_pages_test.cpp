@@ -252,6 +252,8 @@ TEST(HelpFirstPages, TheProseNamesTheReadersOwnKeysForTheirPlatform) {
          label("Analysis \u203a Region")},
         {"Verify Findings without a key", &unbound, false, HelpPage::VerifyFindings,
          label("Analysis \u203a Verify Findings")},
+        {"Next Finding without a key, on the findings page", &unbound, true, HelpPage::Findings,
+         label(i18n::tr("menu-title-go") + " \u203a " + i18n::tr("menu-next-mistake"))},
         {"Stop rebound, on the re-analyze page", &rebound, true, HelpPage::Reanalyze,
          keycap("Shift+F5")},
     };
@@ -316,6 +318,15 @@ TEST(HelpFirstPages, TheNumbersThePagesStateAreTheProgramsOwn) {
              number(analysis.settle_max_visits) + " visits"},
         {"what Only losses covers", HelpPage::Reanalyze,
          "classed as an " + lowered(i18n::review_class_name(reanalyze_floor)) + " or worse"},
+        {"findings wanted", HelpPage::Findings,
+         number(static_cast<double>(analysis.findings_target)) + " by default"},
+        {"the lowest class", HelpPage::Findings,
+         "may take in. " + i18n::review_class_name(analysis.findings_floor_class) + " by default"},
+        {"the only-move margin", HelpPage::Findings,
+         number(analysis.highlight_margin) + " points by default"},
+        {"the surprise rank", HelpPage::Findings,
+         "hard to see: " + number(static_cast<double>(analysis.highlight_prior_rank)) +
+             " by default"},
     };
     // The class rows, best first: each names its class and states its bounds, the built-in
     // thresholds in words.

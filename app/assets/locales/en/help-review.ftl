@@ -57,3 +57,50 @@ help-review-classes-change-now = Changes apply at once and everywhere: the board
 help-review-classes-mistakes = The word Mistake names one class only. Any move that lost points is a loss, whatever its class: that is what the findings filter's losses mean. The re-analyze window's { $only } option takes the { $inaccuracy } class or worse.
 # Warning: the number of classes.
 help-review-classes-extra = The window has no button to add or remove a class. A settings file with more classes still works, and the extra classes show as Class 7 and onwards.
+
+## Findings
+
+# The lead, under the page title.
+help-review-findings-lead = Findings are the moves worth a second look: the costliest losses, and the highlights where a player found the engine's move when it mattered. Next Finding, the findings strip and the counter in Move Controls all step through them.
+# Heading of the part about losses.
+help-review-findings-mistakes-heading = Which losses are chosen
+# Paragraph: how losses are chosen. $wanted, $floor: the two settings.
+help-review-findings-mistakes = The review first takes only the worst class and keeps every move in it. While it has fewer findings than { $wanted } asks for, it lowers the bar one class at a time and looks again, stopping at the class { $floor } names.
+# Paragraph: why.
+help-review-findings-mistakes-why = So a clean game still offers something to look at, and a wild game does not bury the few moves that decided it among dozens of small ones.
+# Heading of the part about highlights.
+help-review-findings-highlights-heading = Highlights
+# Paragraph: what a highlight is.
+help-review-findings-highlights = A highlight is a move that matched the engine's first choice where that move was hard to find. There are two kinds:
+# Term: the only move.
+help-review-findings-only = Only move
+# Text of the Only move row. $margin: the setting.
+help-review-findings-only-text = The engine's second-best move fell short by at least { $margin }: every other move lost heavily.
+# Term: the hard-to-see move.
+help-review-findings-prior = Hard to see
+# Text of the Hard to see row. $rank: the setting.
+help-review-findings-prior-text = The model's first instinct ranked the move at { $rank } or lower: search found it, not instinct.
+# Paragraph: a move can be both.
+help-review-findings-both = A move can be a loss and a highlight at once; the findings strip then shows it as a highlight.
+# Heading of the part about confidence.
+help-review-findings-confidence-heading = How sure a finding is
+# Paragraph: hollow marks. $verify: the Verify Findings command.
+help-review-findings-confidence = A finding is only as sure as the searches of its move and of the position before it. While either had fewer visits than the full search, its mark on the findings strip is hollow. { $verify } gives every finding and the position before it the full search and fills the marks; it also runs by itself whenever the engine has nothing else to do.
+# Heading of the part about where findings show.
+help-review-findings-where-heading = Where you see them
+# Paragraph: the findings strip. $chart: the Chart panel; $key: the key of Next Finding.
+help-review-findings-where = The strip under the { $chart } shows every finding: a circle in the class color for a loss, a gold diamond for a highlight, Black's marks on the top row and White's on the bottom row. Click a mark to go to the position before that move; { $key } goes to the next finding.
+# Heading of the settings.
+help-review-findings-settings-heading = Settings
+# Paragraph: where the settings are. $settings: the Settings command's place in the menus; $tab: the tab; $heading: the section.
+help-review-findings-settings = You set findings and highlights in { $settings }, on the { $tab } tab, under { $heading }:
+# Text of the Findings wanted row.
+help-review-findings-wanted-text = How many findings the review tries to reach before it stops lowering the bar. 10 by default.
+# Text of the Lowest class considered row.
+help-review-findings-floor-text = The mildest class the review may take in. Minor by default.
+# Text of the only-move margin row.
+help-review-findings-margin-text = How many points the best move must lead the engine's second choice by to count as the only move. 3 points by default.
+# Text of the surprise rank row.
+help-review-findings-rank-text = How low the model's first instinct must rank a best move for it to count as hard to see: 5 by default, where 0 is the engine's favourite.
+# Warning: findings follow the line.
+help-review-findings-line = Findings are worked out along the line on the board, from the first move to the end of the current branch. Moves of other variations become findings only when you go into those variations.

@@ -1,4 +1,5 @@
-// The Reading the review chapter: the mistake classes; the other pages are still being written.
+// The Reading the review chapter: the mistake classes and the findings; the other pages are
+// still being written.
 #include "areas.h"
 #include "help/examples/figures.h"
 #include "help/pages/being_written.h"
@@ -103,7 +104,55 @@ HelpDoc classes(const PageContext&) {
 }
 
 HelpDoc findings(const PageContext& ctx) {
-    return being_written(ctx);
+    const auto setting_row = [](std::string_view setting_id, std::string_view text_id) {
+        return HelpTerm{named(setting_id), i18n::tr(text_id), std::nullopt, 255};
+    };
+    HelpDoc doc;
+    doc.lead = i18n::tr("help-review-findings-lead");
+    doc.blocks.reserve(18);
+    doc.blocks.emplace_back(block::Subheading{i18n::tr("help-review-findings-mistakes-heading")});
+    doc.blocks.emplace_back(block::Paragraph{
+        i18n::tr("help-review-findings-mistakes", {{"wanted", named("settings-findings-wanted")},
+                                                   {"floor", named("settings-findings-floor")}})});
+    doc.blocks.emplace_back(block::Figure{review_figure(2)});
+    doc.blocks.emplace_back(block::Paragraph{i18n::tr("help-review-findings-mistakes-why")});
+    doc.blocks.emplace_back(block::Subheading{i18n::tr("help-review-findings-highlights-heading")});
+    doc.blocks.emplace_back(block::Paragraph{i18n::tr("help-review-findings-highlights")});
+    doc.blocks.emplace_back(block::Terms{{
+        HelpTerm{i18n::tr("help-review-findings-only"),
+                 i18n::tr("help-review-findings-only-text",
+                          {{"margin", named("settings-findings-margin")}}),
+                 std::nullopt, 255},
+        HelpTerm{i18n::tr("help-review-findings-prior"),
+                 i18n::tr("help-review-findings-prior-text",
+                          {{"rank", named("settings-findings-prior-rank")}}),
+                 std::nullopt, 255},
+    }});
+    doc.blocks.emplace_back(block::Figure{review_figure(3)});
+    doc.blocks.emplace_back(block::Paragraph{i18n::tr("help-review-findings-both")});
+    doc.blocks.emplace_back(block::Subheading{i18n::tr("help-review-findings-confidence-heading")});
+    doc.blocks.emplace_back(block::Paragraph{i18n::tr(
+        "help-review-findings-confidence", {{"verify", command_label(Action::VerifyFindings)}})});
+    doc.blocks.emplace_back(block::Subheading{i18n::tr("help-review-findings-where-heading")});
+    doc.blocks.emplace_back(block::Paragraph{i18n::tr(
+        "help-review-findings-where", {{"chart", panel(areas::Editor::Chart)},
+                                       {"key", shortcut_or_menu_path(ctx, Action::NextMistake)}})});
+    doc.blocks.emplace_back(block::Subheading{i18n::tr("help-review-findings-settings-heading")});
+    doc.blocks.emplace_back(block::Paragraph{i18n::tr(
+        "help-review-findings-settings", {{"settings", menu_path(Action::ShowSettings)},
+                                          {"tab", named("settings-tab-analysis")},
+                                          {"heading", named("settings-findings-heading")}})});
+    doc.blocks.emplace_back(block::Terms{{
+        setting_row("settings-findings-wanted", "help-review-findings-wanted-text"),
+        setting_row("settings-findings-floor", "help-review-findings-floor-text"),
+        setting_row("settings-findings-margin", "help-review-findings-margin-text"),
+        setting_row("settings-findings-prior-rank", "help-review-findings-rank-text"),
+    }});
+    doc.blocks.emplace_back(block::Warning{i18n::tr("help-review-findings-line")});
+    doc.blocks.emplace_back(
+        block::SeeAlso{{HelpPage::FindingsWalk, HelpPage::VerifyFindings, HelpPage::MistakeClasses,
+                        HelpPage::PanelChart, HelpPage::SettingsAnalysis}});
+    return doc;
 }
 
 HelpDoc accuracy(const PageContext& ctx) {
