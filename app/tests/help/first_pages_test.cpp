@@ -219,7 +219,8 @@ TEST(HelpFirstPages, TheProseNamesTheReadersOwnKeysForTheirPlatform) {
         input::keymap::keymap_for(KeyPreset::Katrain, {{"show_help", {"Alt+F9"}},
                                                        {"open", {"Ctrl+Shift+F2"}},
                                                        {"stop_all", {"Shift+F5"}},
-                                                       {"region", {"Alt+F7"}}});
+                                                       {"region", {"Alt+F7"}},
+                                                       {"sweep", {"Ctrl+F6"}}});
     const Keymap unbound = input::keymap::keymap_for(KeyPreset::Katrain, {{"show_help", {}},
                                                                           {"next_mistake", {}},
                                                                           {"show_shortcuts", {}},
@@ -254,6 +255,8 @@ TEST(HelpFirstPages, TheProseNamesTheReadersOwnKeysForTheirPlatform) {
          label("Analysis \u203a Verify Findings")},
         {"Next Finding without a key, on the findings page", &unbound, true, HelpPage::Findings,
          label(i18n::tr("menu-title-go") + " \u203a " + i18n::tr("menu-next-mistake"))},
+        {"Analyze Whole Game rebound, on the accuracy page", &rebound, false, HelpPage::Accuracy,
+         keycap("Ctrl+F6")},
         {"Stop rebound, on the re-analyze page", &rebound, true, HelpPage::Reanalyze,
          keycap("Shift+F5")},
     };

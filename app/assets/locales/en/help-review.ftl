@@ -104,3 +104,32 @@ help-review-findings-margin-text = How many points the best move must lead the e
 help-review-findings-rank-text = How low the model's first instinct must rank a best move for it to count as hard to see: 5 by default, where 0 is the engine's favourite.
 # Warning: findings follow the line.
 help-review-findings-line = Findings are worked out along the line on the board, from the first move to the end of the current branch. Moves of other variations become findings only when you go into those variations.
+
+## Accuracy and the summary
+
+# The lead, under the page title. $summary: the Summary panel.
+help-review-accuracy-lead = The { $summary } panel sums up the review for each player: an accuracy figure, the mean loss per move, and how many of the player's moves fell in each class.
+# Heading of the part about accuracy.
+help-review-accuracy-figure-heading = Accuracy
+# Paragraph: the accuracy formula.
+help-review-accuracy-figure = Accuracy turns a player's average loss per move into a figure from 0 to 100. A game without a loss scores 100, and every point of average loss per move takes away a quarter of what is left: one point gives 75, two about 56. The formula is KaTrain's, so the two programs' figures can be compared.
+# Paragraph: the weights.
+help-review-accuracy-weights = The average is weighted. A move played where the engine's candidates differed widely, so that the choice really mattered, weighs more than one where nearly anything would do, and a big loss always counts in full.
+# Paragraph: the mean loss. $mean: the row's name.
+help-review-accuracy-mean = The { $mean } row under the accuracy is the plain average of the points given away per move, every move counted the same; that is why it can differ from the weighted figure behind the accuracy.
+# Heading of the part about what is counted.
+help-review-accuracy-counted-heading = What is counted
+# Bullet: the main line.
+help-review-accuracy-counted-main = Only the game's main line, whichever line the board is on: variations are for exploring, not part of the game.
+# Bullet: analysis on both sides.
+help-review-accuracy-counted-both = A move counts only once both it and the position before it have analysis. The figures grow as the engine works through the game, and a player with no counted move shows a dash.
+# Bullet: gains.
+help-review-accuracy-counted-gain = A move that gained points counts as a loss of nothing.
+# Heading of the part about the class counts.
+help-review-accuracy-counts-heading = The class counts
+# Paragraph: the counts.
+help-review-accuracy-counts = Below, one row per class, best first and each name after the class's disc, gives each player's number of moves in that class; zeros are drawn faintly. Click a count to set the findings filter to that player and class: the board goes to the position before the first of those moves, as the findings walk does, and the other counts grey out. The clicked count then shows which of its moves is on the board out of how many (for example 3/20), between two arrows that step through them. Click it again to remove the filter; if the board has not moved meanwhile, it goes back to where it was.
+# Tip: showing the panel. $summary: the Summary panel; $panel: the area menu's submenu.
+help-review-accuracy-add = To show the { $summary } panel in an area, right-click the area and choose it from the area menu's { $panel } submenu.
+# Warning: quick searches. $sweep: the Analyze Whole Game command; $key: its key.
+help-review-accuracy-sweep = Until every move has been analyzed deeply, the figures rest on quick searches and can still change. Run { $sweep } ({ $key }) first.

@@ -1,5 +1,5 @@
-// The Reading the review chapter: the mistake classes and the findings; the other pages are
-// still being written.
+// The Reading the review chapter: the mistake classes, the findings, and accuracy and the
+// summary; the page on the engine's figures is still being written.
 #include "areas.h"
 #include "help/examples/figures.h"
 #include "help/pages/being_written.h"
@@ -156,7 +156,33 @@ HelpDoc findings(const PageContext& ctx) {
 }
 
 HelpDoc accuracy(const PageContext& ctx) {
-    return being_written(ctx);
+    const std::string summary = panel(areas::Editor::Summary);
+    HelpDoc doc;
+    doc.lead = i18n::tr("help-review-accuracy-lead", {{"summary", summary}});
+    doc.blocks.reserve(13);
+    doc.blocks.emplace_back(block::Figure{review_figure(4)});
+    doc.blocks.emplace_back(block::Subheading{i18n::tr("help-review-accuracy-figure-heading")});
+    doc.blocks.emplace_back(block::Paragraph{i18n::tr("help-review-accuracy-figure")});
+    doc.blocks.emplace_back(block::Figure{review_figure(5)});
+    doc.blocks.emplace_back(block::Paragraph{i18n::tr("help-review-accuracy-weights")});
+    doc.blocks.emplace_back(block::Paragraph{
+        i18n::tr("help-review-accuracy-mean", {{"mean", named("review-summary-mean-loss")}})});
+    doc.blocks.emplace_back(block::Subheading{i18n::tr("help-review-accuracy-counted-heading")});
+    doc.blocks.emplace_back(block::Bullets{{
+        i18n::tr("help-review-accuracy-counted-main"),
+        i18n::tr("help-review-accuracy-counted-both"),
+        i18n::tr("help-review-accuracy-counted-gain"),
+    }});
+    doc.blocks.emplace_back(block::Subheading{i18n::tr("help-review-accuracy-counts-heading")});
+    doc.blocks.emplace_back(block::Paragraph{i18n::tr("help-review-accuracy-counts")});
+    doc.blocks.emplace_back(block::Tip{i18n::tr(
+        "help-review-accuracy-add", {{"summary", summary}, {"panel", named("board-menu-panel")}})});
+    doc.blocks.emplace_back(block::Warning{i18n::tr(
+        "help-review-accuracy-sweep", {{"sweep", command_label(Action::Sweep)},
+                                       {"key", shortcut_or_menu_path(ctx, Action::Sweep)}})});
+    doc.blocks.emplace_back(block::SeeAlso{{HelpPage::PanelSummary, HelpPage::MistakeClasses,
+                                            HelpPage::AnalyzeGame, HelpPage::Numbers}});
+    return doc;
 }
 
 }  // namespace moriv::app::help::pages::review
