@@ -16,6 +16,7 @@
 #include "help/search.h"
 #include "i18n/choices.h"
 #include "i18n/i18n.h"
+#include "i18n/units.h"
 #include "input/keymap.h"
 #include "panels/toasts/toasts.h"
 #include "settings/settings.h"
@@ -330,7 +331,17 @@ TEST(HelpFirstPages, TheNumbersThePagesStateAreTheProgramsOwn) {
         {"the surprise rank", HelpPage::Findings,
          "hard to see: " + number(static_cast<double>(analysis.highlight_prior_rank)) +
              " by default"},
+        {"a lead as the program writes it", HelpPage::Numbers,
+         i18n::format_lead(3.5) + " means Black is ahead by three and a half points"},
+        {"sigma as the program writes it", HelpPage::Numbers,
+         "as in " + i18n::format_lead_stdev(3.5, 7.2) + "."},
+        {"a loss as the program writes it", HelpPage::Numbers,
+         i18n::format_signed_score(-3.0) + " means the player gave away three points, " +
+             i18n::format_signed_score(0.4)},
     };
+    // A lead under one twentieth of a point is Even, as the score lead paragraph says.
+    EXPECT_EQ(i18n::format_lead(0.049), i18n::tr("units-lead-even"));
+    EXPECT_NE(i18n::format_lead(0.05), i18n::tr("units-lead-even"));
     // The class rows, best first: each names its class and states its bounds, the built-in
     // thresholds in words.
     const std::map<double, std::string> in_words{{0.5, "half a point"},

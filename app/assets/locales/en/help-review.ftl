@@ -7,6 +7,55 @@
 ### command, panel, column, tab or setting is that name as the screen shows it. All of these
 ### arrive already styled. The numbers are the built-in defaults.
 
+## Scores, win rates and visits
+
+# The lead, under the page title.
+help-review-numbers-lead = For every position the engine gives a handful of figures: who is ahead and by how much, each side's chance of winning, and how much searching went into them. This page explains each one and from whose side it is seen.
+# Heading of the part about the score lead.
+help-review-numbers-score-heading = Score lead
+# Paragraph: the score lead.
+help-review-numbers-score = The score lead is the margin, in points and with komi counted, by which the engine expects the side ahead to win if both sides go on playing at the engine's own level. It carries the leader's letter: B+3.5 means Black is ahead by three and a half points. A lead of less than one twentieth of a point shows as Even.
+# Heading of the part about the win rate.
+help-review-numbers-winrate-heading = Win rate
+# Paragraph: the win rate.
+help-review-numbers-winrate = The win rate is the chance, as the engine judges it, that the leading side wins; it too carries the side's letter. It usually moves with the lead, but a small lead in a quiet endgame is nearly sure to win, while a large lead in an open fight is not.
+# Heading of the part about sides.
+help-review-numbers-side-heading = Whose side each number is from
+# Paragraph introducing the sides.
+help-review-numbers-side = Figures about a position name the side that leads; figures about a move are seen from the player who would play it:
+# Bullet: the chart. $chart: the Chart panel.
+help-review-numbers-side-position = The { $chart } always puts Black at the top.
+# Bullet: the candidates. $candidates: the Candidates panel.
+help-review-numbers-side-mover = In the { $candidates } panel the win rate and the score belong to the player to move, after the candidate is played: 60% there is 60% for the player who is choosing.
+# Bullet: losses.
+help-review-numbers-side-loss = Losses are always measured for the player who played the move, and the Change columns show them with a sign: −3.0 means the player gave away three points, +0.4 that the move turned out a little better than the engine first thought.
+# Heading of the other figures.
+help-review-numbers-more-heading = The other figures
+# Term: sigma.
+help-review-numbers-sigma = σ (sigma)
+# Text of the sigma row.
+help-review-numbers-sigma-text = How unsure the engine is of its score: one standard deviation of the estimate, written faintly after the lead, as in B+3.5 ±7.2. It is large while fights are unsettled and shrinks as the position settles.
+# Text of the Visits row.
+help-review-numbers-visits-text = How much search went into a position or a move. More visits mean a sounder figure; a candidate with only a handful is little more than a guess and is drawn small on the board. In the Candidates table, Visit % is the move's share of all the candidates' visits and Visits the plain number.
+# Text of the Prior row.
+help-review-numbers-prior-text = The model's instinct before any search: the share of its attention a move draws at first glance. A strong move with a small prior was found only by searching.
+# Term: the rank.
+help-review-numbers-rank = Rank
+# Text of the Rank row.
+help-review-numbers-rank-text = The engine's order of preference among its candidates, best first, which is also the order of the Candidates table. It goes by visits rather than by win rate, so the top candidate can have a slightly lower win rate than the second.
+# Text of the Change row.
+help-review-numbers-loss-text = How many points a move changes its player's score by, compared with the engine's view of the position where it was played. Points given away show as a negative number.
+# Heading of the part about losses.
+help-review-numbers-lost-heading = How a loss is measured
+# Paragraph: a played move's loss.
+help-review-numbers-lost = A played move's loss is the difference between the player's score before the move and the same player's score after it. The findings, the chart and the Summary need both positions analyzed. Until then the Moves panel uses the engine's view of that move among the candidates of the position before it; with neither, the loss shows as missing, never as zero.
+# Paragraph: the candidates' losses. $candidates: the Candidates panel.
+help-review-numbers-lost-candidate = The { $candidates } table compares every move with the engine's view of the position itself, so even the engine's first choice can show a small loss or gain when its search has shifted its opinion a little.
+# Tip: early figures.
+help-review-numbers-visits-tip = Figures are unsteady at first: while the engine is still searching a position, the lead and the losses can move by a point or two. A figure backed by many visits is the one to trust.
+# Warning: rules and komi. $info: the Game Info panel.
+help-review-numbers-rules = Every figure depends on the game's rules and komi, shown in the { $info } panel. Where the record has them wrong, fix them there; the analysis from then on uses the corrected values.
+
 ## Mistake classes
 
 # The lead, under the page title.

@@ -1,8 +1,7 @@
-// The Reading the review chapter: the mistake classes, the findings, and accuracy and the
-// summary; the page on the engine's figures is still being written.
+// The Reading the review chapter: what the engine's figures mean and whose side each is from,
+// the mistake classes, the findings, and accuracy and the summary.
 #include "areas.h"
 #include "help/examples/figures.h"
-#include "help/pages/being_written.h"
 #include "help/pages/pages.h"
 #include "help/pages/text.h"
 #include "i18n/choices.h"
@@ -41,8 +40,46 @@ std::optional<std::uint32_t> builtin_swatch(std::size_t class_index) {
 
 }  // namespace
 
-HelpDoc numbers(const PageContext& ctx) {
-    return being_written(ctx);
+HelpDoc numbers(const PageContext&) {
+    const auto column_row = [](std::string_view column_id, std::string_view text_id) {
+        return HelpTerm{named(column_id), i18n::tr(text_id), std::nullopt, 255};
+    };
+    const std::string candidates = panel(areas::Editor::Candidates);
+    HelpDoc doc;
+    doc.lead = i18n::tr("help-review-numbers-lead");
+    doc.blocks.reserve(16);
+    doc.blocks.emplace_back(block::Figure{review_figure(0)});
+    doc.blocks.emplace_back(block::Subheading{i18n::tr("help-review-numbers-score-heading")});
+    doc.blocks.emplace_back(block::Paragraph{i18n::tr("help-review-numbers-score")});
+    doc.blocks.emplace_back(block::Subheading{i18n::tr("help-review-numbers-winrate-heading")});
+    doc.blocks.emplace_back(block::Paragraph{i18n::tr("help-review-numbers-winrate")});
+    doc.blocks.emplace_back(block::Subheading{i18n::tr("help-review-numbers-side-heading")});
+    doc.blocks.emplace_back(block::Paragraph{i18n::tr("help-review-numbers-side")});
+    doc.blocks.emplace_back(block::Bullets{{
+        i18n::tr("help-review-numbers-side-position", {{"chart", panel(areas::Editor::Chart)}}),
+        i18n::tr("help-review-numbers-side-mover", {{"candidates", candidates}}),
+        i18n::tr("help-review-numbers-side-loss"),
+    }});
+    doc.blocks.emplace_back(block::Subheading{i18n::tr("help-review-numbers-more-heading")});
+    doc.blocks.emplace_back(block::Terms{{
+        HelpTerm{i18n::tr("help-review-numbers-sigma"), i18n::tr("help-review-numbers-sigma-text"),
+                 std::nullopt, 255},
+        column_row("board-column-visit-count", "help-review-numbers-visits-text"),
+        column_row("board-column-prior", "help-review-numbers-prior-text"),
+        column_row("help-review-numbers-rank", "help-review-numbers-rank-text"),
+        column_row("board-column-loss", "help-review-numbers-loss-text"),
+    }});
+    doc.blocks.emplace_back(block::Subheading{i18n::tr("help-review-numbers-lost-heading")});
+    doc.blocks.emplace_back(block::Paragraph{i18n::tr("help-review-numbers-lost")});
+    doc.blocks.emplace_back(block::Paragraph{
+        i18n::tr("help-review-numbers-lost-candidate", {{"candidates", candidates}})});
+    doc.blocks.emplace_back(block::Tip{i18n::tr("help-review-numbers-visits-tip")});
+    doc.blocks.emplace_back(block::Warning{
+        i18n::tr("help-review-numbers-rules", {{"info", panel(areas::Editor::GameInfo)}})});
+    doc.blocks.emplace_back(
+        block::SeeAlso{{HelpPage::MistakeClasses, HelpPage::HowAnalysisWorks, HelpPage::PanelMoves,
+                        HelpPage::PanelCandidates, HelpPage::Candidates}});
+    return doc;
 }
 
 HelpDoc classes(const PageContext&) {
