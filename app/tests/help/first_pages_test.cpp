@@ -11,6 +11,7 @@
 
 #include "moriv/engine/scheduler_types.h"
 
+#include "board/guess.h"
 #include "help/book.h"
 #include "help/pages/text.h"
 #include "help/search.h"
@@ -236,6 +237,8 @@ TEST(HelpFirstPages, TheProseNamesTheReadersOwnKeysForTheirPlatform) {
         std::string shown;
     };
 
+    const std::string next_finding_path =
+        label(i18n::tr("menu-title-go") + " \u203a " + i18n::tr("menu-next-mistake"));
     const Case cases[] = {
         {"the preset's Open", &preset, false, HelpPage::QuickTour, keycap("Ctrl+O")},
         {"the preset's Open on a Mac", &preset, true, HelpPage::QuickTour, keycap("Cmd+O")},
@@ -244,8 +247,7 @@ TEST(HelpFirstPages, TheProseNamesTheReadersOwnKeysForTheirPlatform) {
         {"Help rebound on a Mac", &rebound, true, HelpPage::UsingHelp, keycap("Option+F9")},
         {"Help without a key", &unbound, false, HelpPage::Welcome,
          label("Help \u203a Moriv.AI Help")},
-        {"Next Finding without a key", &unbound, false, HelpPage::QuickTour,
-         label(i18n::tr("menu-title-go") + " \u203a " + i18n::tr("menu-next-mistake"))},
+        {"Next Finding without a key", &unbound, false, HelpPage::QuickTour, next_finding_path},
         {"Shortcuts without a key", &unbound, true, HelpPage::UsingHelp,
          label("Help \u203a Keyboard Shortcuts")},
         {"Stop rebound", &rebound, false, HelpPage::HowAnalysisWorks, keycap("Shift+F5")},
@@ -255,9 +257,11 @@ TEST(HelpFirstPages, TheProseNamesTheReadersOwnKeysForTheirPlatform) {
         {"Verify Findings without a key", &unbound, false, HelpPage::VerifyFindings,
          label("Analysis \u203a Verify Findings")},
         {"Next Finding without a key, on the findings page", &unbound, true, HelpPage::Findings,
-         label(i18n::tr("menu-title-go") + " \u203a " + i18n::tr("menu-next-mistake"))},
+         next_finding_path},
         {"Analyze Whole Game rebound, on the accuracy page", &rebound, false, HelpPage::Accuracy,
          keycap("Ctrl+F6")},
+        {"Next Finding without a key, on the guess page", &unbound, false, HelpPage::GuessMode,
+         next_finding_path},
         {"Stop rebound, on the re-analyze page", &rebound, true, HelpPage::Reanalyze,
          keycap("Shift+F5")},
     };
@@ -338,6 +342,10 @@ TEST(HelpFirstPages, TheNumbersThePagesStateAreTheProgramsOwn) {
         {"a loss as the program writes it", HelpPage::Numbers,
          i18n::format_signed_score(-3.0) + " means the player gave away three points, " +
              i18n::format_signed_score(0.4)},
+        {"the visits of the engine's moves", HelpPage::GuessMode,
+         number(analysis.play_visits) + " unless you change it"},
+        {"a guess that finds the best move", HelpPage::GuessMode,
+         "less than " + number(board::GUESS_BEST_MARGIN) + " points counts as finding"},
     };
     // A lead under one twentieth of a point is Even, as the score lead paragraph says.
     EXPECT_EQ(i18n::format_lead(0.049), i18n::tr("units-lead-even"));

@@ -172,6 +172,63 @@ help-analysis-reanalyze-network-heading = Analysis made with another model
 # Paragraph: the notice about another model. $button: the notice's button.
 help-analysis-reanalyze-network = Each result remembers the model that worked it out. When you open a file whose analysis came from a model other than the one running, a notice offers { $button }: the figures of different models do not compare well, and a move one model calls a mistake another may not. Taking the offer analyzes the game afresh; dismissing the notice keeps the file's analysis.
 
+## Guess and play modes
+
+# The lead, under the page title. $guess: the Guess command's place in the menus.
+help-analysis-guess-lead = Guess mode ({ $guess }) turns a review into a quiz: the engine's moves stay hidden until you have picked a point, and your choice is then scored against the engine's best move.
+# Step: starting. $guess: the command's place in the menus; $back: the button that ends the mode.
+help-analysis-guess-step-on = Go to the position before the move you want to guess and choose { $guess }. The Play tool is taken up, and the engine icons in the middle of the menu bar make way for { $back }, which ends guess mode.
+# Step: what is hidden.
+help-analysis-guess-step-hidden = While you guess, the board hides the candidates, the policy, line previews and the mark of the next move, the evaluation under the chart is hidden too, and the Candidates and Darodavuz panels say why they are empty. The ownership shading stays, and the Moves panel lists nothing past the move on the board.
+# Step: clicking.
+help-analysis-guess-step-click = Click the point where you would play; the game does not change. If the engine has not searched that move yet, it searches it first, and the Candidates panel shows Thinking… meanwhile.
+# Step: the answer.
+help-analysis-guess-step-answer = Once the answer is in, the Candidates panel and the board show the result, and the hidden analysis comes back. Go on to the next position to guess again.
+# Heading of the marks.
+help-analysis-guess-marks-heading = The answer on the board
+# Term: your guess.
+help-analysis-guess-mark-guess = Your guess
+# Text of the Your guess row.
+help-analysis-guess-mark-guess-text = A violet ring on the point you chose: faint until the engine has judged the guess, and drawn inside the rim of a candidate marker so that the marker's figures stay readable.
+# Term: the game's move.
+help-analysis-guess-mark-game = The game's move
+# Text of the game's move row.
+help-analysis-guess-mark-game-text = The triangle the next-move layer puts on the move really played here; a white triangle when that layer is off.
+# Term: the engine's best.
+help-analysis-guess-mark-best = The engine's best
+# Text of the engine's best row.
+help-analysis-guess-mark-best-text = The marker of the engine's preferred candidate on its favourite move, or a mint circle where no such marker is drawn.
+# Heading of the score.
+help-analysis-guess-score-heading = The score
+# Paragraph: the score.
+help-analysis-guess-score = Above its table the Candidates panel shows how many points your guess gave away against the engine's best move and which class that loss falls in, what the game's move lost, and which move was best. A guess that loses less than 0.05 points counts as finding the best move.
+# Paragraph: the tally.
+help-analysis-guess-tally = Below that, a running tally shows how many guesses you made, how many found the best move and their average loss. It starts again when guess mode ends.
+# Tip: guessing at findings. $key: the key of Next Finding.
+help-analysis-guess-tip-mistakes = Press { $key } (Next Finding) to jump to the position before the next finding, and guess the move that should have been played.
+# Tip: moving on by itself. $setting: the setting.
+help-analysis-guess-tip-advance = Turn on { $setting } on the Analysis tab of Settings, and the board steps on to the next move by itself shortly after each answer.
+# Heading of the Mode menu.
+help-analysis-guess-mode-heading = The Mode menu
+# Paragraph: the Mode menu. $analysis, $guess, $white, $black: its four rows.
+help-analysis-guess-mode = The Mode menu says what the board is being used for, and exactly one of its rows is on: { $analysis } (the usual review, with the engine's moves and scores), { $guess }, { $white } or { $black }. Choosing a row leaves the current mode; choosing the guess or game that is already on goes back to { $analysis }. Guessing and both games need a running engine: their rows stay grayed until it is ready.
+# Heading of the part about playing the engine.
+help-analysis-guess-play-heading = Playing the engine
+# Paragraph: playing. $white, $black: the two rows.
+help-analysis-guess-play = { $white } and { $black } each start a game in which you play that color against the engine, from the position on the board. The Play tool is taken up, Autoplay and any analysis mode are switched off, and the engine's judgement stays hidden for the whole game; the panels that would show it say so.
+# Bullet: the engine's turn.
+help-analysis-guess-play-turn = When its turn comes, the engine plays its best move, at the end of the line and at the position the game started from. If the engine is to move when the game starts, it moves at once.
+# Bullet: the engine's search. $visits: the setting; $stop: the Stop command.
+help-analysis-guess-play-visits = Before each of its moves the engine searches the position up to { $visits } (Analysis tab of Settings; 500 unless you change it). The longest search time or { $stop } can end that search early; the engine then plays the best move found so far.
+# Bullet: clicking.
+help-analysis-guess-play-click = On your turn a click plays your move; on the engine's turn a click does nothing.
+# Bullet: undo.
+help-analysis-guess-play-undo = Undoing the engine's move gives the turn back to you, so a second undo takes back your own move.
+# Bullet: stepping back.
+help-analysis-guess-play-step = Stepping back through the record asks the engine for no move: it waits until you are back at the end of a line.
+# Bullet: ending the game. $back: the button that ends it.
+help-analysis-guess-play-end = Only you end the game, with { $back }. Choosing the other color starts it again from the position on the board with you on that side. The moves played stay in the game tree like any others, and form a variation when the game started in the middle of a record.
+
 ## The engine status icon
 
 # The lead, under the page title.

@@ -1,8 +1,8 @@
 // The Analysis chapter: what the engine analyzes by itself, the analysis modes, analyzing the
-// whole game, verifying findings, re-analyzing and starting over, and the engine status icon;
-// the regions and guess pages are still being written.
-#include "help/examples/figures.h"
+// whole game, verifying findings, re-analyzing and starting over, guess and play modes, and the
+// engine status icon; the regions page is still being written.
 #include "help/pages/being_written.h"
+#include "help/pages/page_parts.h"
 #include "help/pages/pages.h"
 #include "help/pages/text.h"
 #include "i18n/i18n.h"
@@ -13,24 +13,18 @@ namespace {
 using input::actions::Action;
 
 HelpFigure analysis_figure(std::uint8_t index) {
-    return HelpFigure{static_cast<std::uint8_t>(examples::Family::Analysis), index};
-}
-
-// A setting or a control of another window named inside a sentence: its own message, as a
-// label span.
-std::string named(std::string_view id) {
-    return label_span(i18n::tr(id));
+    return chapter_figure(examples::Family::Analysis, index);
 }
 
 HelpTerm term(std::string term_text, std::string_view text_id, const i18n::FluentArgs& args = {}) {
-    return HelpTerm{std::move(term_text), i18n::tr(text_id, args), std::nullopt, 255};
+    return text_term(std::move(term_text), text_id, args);
 }
 
 }  // namespace
 
 HelpDoc how(const PageContext& ctx) {
-    const std::string fast = named("settings-budget-fast-visits");
-    const std::string max = named("settings-budget-max-visits");
+    const std::string fast = message_label("settings-budget-fast-visits");
+    const std::string max = message_label("settings-budget-max-visits");
     HelpDoc doc;
     doc.lead = i18n::tr("help-analysis-how-lead");
     doc.blocks.reserve(16);
@@ -47,10 +41,11 @@ HelpDoc how(const PageContext& ctx) {
     doc.blocks.emplace_back(block::Terms{{
         term(fast, "help-analysis-how-fast-text"),
         term(max, "help-analysis-how-max-text"),
-        term(named("settings-budget-max-time"), "help-analysis-how-time-text"),
+        term(message_label("settings-budget-max-time"), "help-analysis-how-time-text"),
     }});
-    doc.blocks.emplace_back(block::Paragraph{i18n::tr(
-        "help-analysis-how-budget-where", {{"heading", named("settings-budget-heading")}})});
+    doc.blocks.emplace_back(
+        block::Paragraph{i18n::tr("help-analysis-how-budget-where",
+                                  {{"heading", message_label("settings-budget-heading")}})});
     doc.blocks.emplace_back(block::Subheading{i18n::tr("help-analysis-how-move-heading")});
     doc.blocks.emplace_back(block::Bullets{{
         i18n::tr("help-analysis-how-move-deep"),
@@ -66,8 +61,8 @@ HelpDoc how(const PageContext& ctx) {
                                    {"key", shortcut_or_menu_path(ctx, Action::StopAll)}})});
     doc.blocks.emplace_back(
         block::Paragraph{i18n::tr("help-analysis-how-stop-esc", {{"esc", chord_span("Esc")}})});
-    doc.blocks.emplace_back(block::Tip{
-        i18n::tr("help-analysis-how-tip", {{"setting", named("settings-analysis-auto-load")}})});
+    doc.blocks.emplace_back(block::Tip{i18n::tr(
+        "help-analysis-how-tip", {{"setting", message_label("settings-analysis-auto-load")}})});
     doc.blocks.emplace_back(
         block::SeeAlso{{HelpPage::AnalysisModes, HelpPage::AnalyzeGame, HelpPage::Numbers,
                         HelpPage::SettingsAnalysis, HelpPage::EngineStatus}});
@@ -88,14 +83,15 @@ HelpDoc modes(const PageContext& ctx) {
     }});
     doc.blocks.emplace_back(block::Paragraph{
         i18n::tr("help-analysis-modes-others", {{"sweep", command_label(Action::Sweep)}})});
-    doc.blocks.emplace_back(block::Paragraph{
-        i18n::tr("help-analysis-modes-grayed", {{"back", named("menu-bar-back-to-analysis")}})});
+    doc.blocks.emplace_back(block::Paragraph{i18n::tr(
+        "help-analysis-modes-grayed", {{"back", message_label("menu-bar-back-to-analysis")}})});
     doc.blocks.emplace_back(block::Subheading{i18n::tr("help-analysis-modes-keys-heading")});
     doc.blocks.emplace_back(block::CommandTable{
         {Action::Deeper, Action::Alternatives, Action::Equalize, Action::StopAll}});
     doc.blocks.emplace_back(block::Subheading{i18n::tr("help-analysis-modes-settle-heading")});
-    doc.blocks.emplace_back(block::Paragraph{i18n::tr(
-        "help-analysis-modes-settle", {{"setting", named("settings-analysis-stop-settled")}})});
+    doc.blocks.emplace_back(
+        block::Paragraph{i18n::tr("help-analysis-modes-settle",
+                                  {{"setting", message_label("settings-analysis-stop-settled")}})});
     doc.blocks.emplace_back(block::Paragraph{i18n::tr("help-analysis-modes-settle-limits")});
     doc.blocks.emplace_back(block::Tip{i18n::tr(
         "help-analysis-modes-tip", {{"region", command_label(Action::Region)},
@@ -121,9 +117,9 @@ HelpDoc game(const PageContext& ctx) {
                  {{"verify", command_label(Action::VerifyFindings)}}),
     }});
     doc.blocks.emplace_back(block::Subheading{i18n::tr("help-analysis-game-rounds-heading")});
-    doc.blocks.emplace_back(block::Paragraph{
-        i18n::tr("help-analysis-game-rounds", {{"fast", named("settings-budget-fast-visits")},
-                                               {"max", named("settings-budget-max-visits")}})});
+    doc.blocks.emplace_back(block::Paragraph{i18n::tr(
+        "help-analysis-game-rounds", {{"fast", message_label("settings-budget-fast-visits")},
+                                      {"max", message_label("settings-budget-max-visits")}})});
     doc.blocks.emplace_back(block::Paragraph{i18n::tr("help-analysis-game-progress")});
     doc.blocks.emplace_back(block::Subheading{i18n::tr("help-analysis-game-which-heading")});
     doc.blocks.emplace_back(block::Paragraph{i18n::tr(
@@ -182,7 +178,7 @@ HelpDoc reanalyze(const PageContext& ctx) {
         block::Paragraph{i18n::tr("help-analysis-reanalyze-window",
                                   {{"reanalyze", command_label(Action::ShowReanalyze)},
                                    {"key", shortcut_or_menu_path(ctx, Action::ShowReanalyze)},
-                                   {"button", named("files-reanalyze-start")}})});
+                                   {"button", message_label("files-reanalyze-start")}})});
     doc.blocks.emplace_back(block::Figure{analysis_figure(4)});
     doc.blocks.emplace_back(block::Terms{{
         term(i18n::tr("files-reanalyze-visits"), "help-analysis-reanalyze-visits"),
@@ -201,8 +197,8 @@ HelpDoc reanalyze(const PageContext& ctx) {
                                   {{"recompute", menu_path(Action::RecomputeAnalysis)}})});
     doc.blocks.emplace_back(block::Warning{i18n::tr("help-analysis-reanalyze-caution")});
     doc.blocks.emplace_back(block::Subheading{i18n::tr("help-analysis-reanalyze-network-heading")});
-    doc.blocks.emplace_back(block::Paragraph{
-        i18n::tr("help-analysis-reanalyze-network", {{"button", named("files-recompute")}})});
+    doc.blocks.emplace_back(block::Paragraph{i18n::tr(
+        "help-analysis-reanalyze-network", {{"button", message_label("files-recompute")}})});
     doc.blocks.emplace_back(block::Figure{analysis_figure(5)});
     doc.blocks.emplace_back(block::SeeAlso{
         {HelpPage::AnalyzeGame, HelpPage::HowAnalysisWorks, HelpPage::Models, HelpPage::Saving}});
@@ -214,7 +210,63 @@ HelpDoc regions(const PageContext& ctx) {
 }
 
 HelpDoc guess(const PageContext& ctx) {
-    return being_written(ctx);
+    const std::string back = message_label("menu-bar-back-to-analysis");
+    const auto row = [](std::string_view term_id, std::string_view text_id) {
+        return term(i18n::tr(term_id), text_id);
+    };
+    HelpDoc doc;
+    doc.lead =
+        i18n::tr("help-analysis-guess-lead", {{"guess", menu_path(Action::ToggleGuessMode)}});
+    doc.blocks.reserve(16);
+    doc.blocks.emplace_back(block::Figure{analysis_figure(8)});
+    doc.blocks.emplace_back(block::Steps{{
+        i18n::tr("help-analysis-guess-step-on",
+                 {{"guess", menu_path(Action::ToggleGuessMode)}, {"back", back}}),
+        i18n::tr("help-analysis-guess-step-hidden"),
+        i18n::tr("help-analysis-guess-step-click"),
+        i18n::tr("help-analysis-guess-step-answer"),
+    }});
+    doc.blocks.emplace_back(block::Subheading{i18n::tr("help-analysis-guess-marks-heading")});
+    doc.blocks.emplace_back(block::Terms{{
+        row("help-analysis-guess-mark-guess", "help-analysis-guess-mark-guess-text"),
+        row("help-analysis-guess-mark-game", "help-analysis-guess-mark-game-text"),
+        row("help-analysis-guess-mark-best", "help-analysis-guess-mark-best-text"),
+    }});
+    doc.blocks.emplace_back(block::Subheading{i18n::tr("help-analysis-guess-score-heading")});
+    doc.blocks.emplace_back(block::Paragraph{i18n::tr("help-analysis-guess-score")});
+    doc.blocks.emplace_back(block::Paragraph{i18n::tr("help-analysis-guess-tally")});
+    doc.blocks.emplace_back(
+        block::Tip{i18n::tr("help-analysis-guess-tip-mistakes",
+                            {{"key", shortcut_or_menu_path(ctx, Action::NextMistake)}})});
+    doc.blocks.emplace_back(
+        block::Tip{i18n::tr("help-analysis-guess-tip-advance",
+                            {{"setting", message_label("settings-analysis-guess-advance")}})});
+    doc.blocks.emplace_back(block::Subheading{i18n::tr("help-analysis-guess-mode-heading")});
+    doc.blocks.emplace_back(block::Paragraph{
+        i18n::tr("help-analysis-guess-mode", {{"analysis", command_label(Action::ModeAnalysis)},
+                                              {"guess", command_label(Action::ToggleGuessMode)},
+                                              {"white", command_label(Action::PlayAsWhite)},
+                                              {"black", command_label(Action::PlayAsBlack)}})});
+    doc.blocks.emplace_back(block::CommandTable{
+        {Action::ModeAnalysis, Action::ToggleGuessMode, Action::PlayAsWhite, Action::PlayAsBlack}});
+    doc.blocks.emplace_back(block::Subheading{i18n::tr("help-analysis-guess-play-heading")});
+    doc.blocks.emplace_back(block::Paragraph{
+        i18n::tr("help-analysis-guess-play", {{"white", command_label(Action::PlayAsWhite)},
+                                              {"black", command_label(Action::PlayAsBlack)}})});
+    doc.blocks.emplace_back(block::Bullets{{
+        i18n::tr("help-analysis-guess-play-turn"),
+        i18n::tr("help-analysis-guess-play-visits",
+                 {{"visits", message_label("settings-analysis-play-visits")},
+                  {"stop", command_label(Action::StopAll)}}),
+        i18n::tr("help-analysis-guess-play-click"),
+        i18n::tr("help-analysis-guess-play-undo"),
+        i18n::tr("help-analysis-guess-play-step"),
+        i18n::tr("help-analysis-guess-play-end", {{"back", back}}),
+    }});
+    doc.blocks.emplace_back(
+        block::SeeAlso{{HelpPage::Candidates, HelpPage::FindingsWalk, HelpPage::PanelCandidates,
+                        HelpPage::MistakeClasses, HelpPage::SettingsAnalysis}});
+    return doc;
 }
 
 HelpDoc status(const PageContext&) {
@@ -232,24 +284,24 @@ HelpDoc status(const PageContext&) {
     }});
     doc.blocks.emplace_back(block::Paragraph{i18n::tr("help-analysis-status-caption")});
     doc.blocks.emplace_back(block::Subheading{i18n::tr("help-analysis-status-empty-heading")});
-    doc.blocks.emplace_back(block::Paragraph{
-        i18n::tr("help-analysis-status-empty", {{"setup", named("wizard-banner-open-setup")},
-                                                {"retry", named("wizard-banner-retry")},
-                                                {"stop", command_label(Action::StopAll)}})});
+    doc.blocks.emplace_back(block::Paragraph{i18n::tr(
+        "help-analysis-status-empty", {{"setup", message_label("wizard-banner-open-setup")},
+                                       {"retry", message_label("wizard-banner-retry")},
+                                       {"stop", command_label(Action::StopAll)}})});
     doc.blocks.emplace_back(block::Subheading{i18n::tr("help-analysis-status-popover-heading")});
-    doc.blocks.emplace_back(block::Paragraph{
-        i18n::tr("help-analysis-status-popover", {{"link", named("wizard-indicator-configure")}})});
+    doc.blocks.emplace_back(block::Paragraph{i18n::tr(
+        "help-analysis-status-popover", {{"link", message_label("wizard-indicator-configure")}})});
     doc.blocks.emplace_back(block::Figure{analysis_figure(10)});
     doc.blocks.emplace_back(block::Subheading{i18n::tr("help-analysis-status-trouble-heading")});
     doc.blocks.emplace_back(block::Paragraph{i18n::tr("help-analysis-status-opens")});
     doc.blocks.emplace_back(block::Terms{{
         term(message("wizard-indicator-failed"), "help-analysis-status-failed",
-             {{"retry", named("wizard-banner-retry")},
-              {"cpu", named("wizard-banner-use-cpu")},
-              {"output", named("wizard-banner-detail")}}),
+             {{"retry", message_label("wizard-banner-retry")},
+              {"cpu", message_label("wizard-banner-use-cpu")},
+              {"output", message_label("wizard-banner-detail")}}),
         term(message("wizard-indicator-restarting"), "help-analysis-status-restarting"),
         term(message("wizard-indicator-absent"), "help-analysis-status-absent",
-             {{"setup", named("wizard-banner-open-setup")}}),
+             {{"setup", message_label("wizard-banner-open-setup")}}),
     }});
     doc.blocks.emplace_back(
         block::Tip{i18n::tr("help-analysis-status-tip", {{"esc", chord_span("Esc")}})});

@@ -1,7 +1,7 @@
 // The Reading the review chapter: what the engine's figures mean and whose side each is from,
 // the mistake classes, the findings, and accuracy and the summary.
 #include "areas.h"
-#include "help/examples/figures.h"
+#include "help/pages/page_parts.h"
 #include "help/pages/pages.h"
 #include "help/pages/text.h"
 #include "i18n/choices.h"
@@ -14,15 +14,16 @@ namespace {
 using input::actions::Action;
 
 HelpFigure review_figure(std::uint8_t index) {
-    return HelpFigure{static_cast<std::uint8_t>(examples::Family::Review), index};
+    return chapter_figure(examples::Family::Review, index);
 }
 
 std::string panel(areas::Editor editor) {
     return label_span(areas::name(editor));
 }
 
-std::string named(std::string_view id) {
-    return label_span(i18n::tr(id));
+// A Terms row whose term is another window's column or setting, styled as it is named.
+HelpTerm label_row(std::string_view label_id, std::string_view text_id) {
+    return text_term(message_label(label_id), text_id);
 }
 
 // The built-in colour of a class as a swatch (red, green, blue, alpha from the high byte down):
@@ -41,9 +42,6 @@ std::optional<std::uint32_t> builtin_swatch(std::size_t class_index) {
 }  // namespace
 
 HelpDoc numbers(const PageContext&) {
-    const auto column_row = [](std::string_view column_id, std::string_view text_id) {
-        return HelpTerm{named(column_id), i18n::tr(text_id), std::nullopt, 255};
-    };
     const std::string candidates = panel(areas::Editor::Candidates);
     HelpDoc doc;
     doc.lead = i18n::tr("help-review-numbers-lead");
@@ -62,12 +60,11 @@ HelpDoc numbers(const PageContext&) {
     }});
     doc.blocks.emplace_back(block::Subheading{i18n::tr("help-review-numbers-more-heading")});
     doc.blocks.emplace_back(block::Terms{{
-        HelpTerm{i18n::tr("help-review-numbers-sigma"), i18n::tr("help-review-numbers-sigma-text"),
-                 std::nullopt, 255},
-        column_row("board-column-visit-count", "help-review-numbers-visits-text"),
-        column_row("board-column-prior", "help-review-numbers-prior-text"),
-        column_row("help-review-numbers-rank", "help-review-numbers-rank-text"),
-        column_row("board-column-loss", "help-review-numbers-loss-text"),
+        text_term(i18n::tr("help-review-numbers-sigma"), "help-review-numbers-sigma-text"),
+        label_row("board-column-visit-count", "help-review-numbers-visits-text"),
+        label_row("board-column-prior", "help-review-numbers-prior-text"),
+        label_row("help-review-numbers-rank", "help-review-numbers-rank-text"),
+        label_row("board-column-loss", "help-review-numbers-loss-text"),
     }});
     doc.blocks.emplace_back(block::Subheading{i18n::tr("help-review-numbers-lost-heading")});
     doc.blocks.emplace_back(block::Paragraph{i18n::tr("help-review-numbers-lost")});
@@ -120,20 +117,20 @@ HelpDoc classes(const PageContext&) {
     doc.blocks.emplace_back(block::Steps{{
         i18n::tr("help-review-classes-change-open",
                  {{"settings", menu_path(Action::ShowSettings)},
-                  {"tab", named("settings-tab-analysis")},
-                  {"scale", named("settings-analysis-heading")}}),
+                  {"tab", message_label("settings-tab-analysis")},
+                  {"scale", message_label("settings-analysis-heading")}}),
         i18n::tr("help-review-classes-change-name",
-                 {{"column", named("settings-analysis-column-name")}}),
+                 {{"column", message_label("settings-analysis-column-name")}}),
         i18n::tr("help-review-classes-change-threshold",
-                 {{"column", named("settings-analysis-column-threshold")}}),
+                 {{"column", message_label("settings-analysis-column-threshold")}}),
         i18n::tr("help-review-classes-change-color",
-                 {{"column", named("settings-analysis-column-color")}}),
+                 {{"column", message_label("settings-analysis-column-color")}}),
     }});
     doc.blocks.emplace_back(block::Paragraph{i18n::tr("help-review-classes-change-now")});
     doc.blocks.emplace_back(block::CommandButtons{{Action::ShowSettings}});
     doc.blocks.emplace_back(block::Tip{i18n::tr(
         "help-review-classes-mistakes", {{"inaccuracy", label_span(i18n::review_class_name(2))},
-                                         {"only", named("files-reanalyze-mistakes")}})});
+                                         {"only", message_label("files-reanalyze-mistakes")}})});
     doc.blocks.emplace_back(block::Warning{i18n::tr("help-review-classes-extra")});
     doc.blocks.emplace_back(block::SeeAlso{
         {HelpPage::Numbers, HelpPage::Findings, HelpPage::Candidates, HelpPage::SettingsAnalysis}});
@@ -141,29 +138,22 @@ HelpDoc classes(const PageContext&) {
 }
 
 HelpDoc findings(const PageContext& ctx) {
-    const auto setting_row = [](std::string_view setting_id, std::string_view text_id) {
-        return HelpTerm{named(setting_id), i18n::tr(text_id), std::nullopt, 255};
-    };
     HelpDoc doc;
     doc.lead = i18n::tr("help-review-findings-lead");
     doc.blocks.reserve(18);
     doc.blocks.emplace_back(block::Subheading{i18n::tr("help-review-findings-mistakes-heading")});
-    doc.blocks.emplace_back(block::Paragraph{
-        i18n::tr("help-review-findings-mistakes", {{"wanted", named("settings-findings-wanted")},
-                                                   {"floor", named("settings-findings-floor")}})});
+    doc.blocks.emplace_back(block::Paragraph{i18n::tr(
+        "help-review-findings-mistakes", {{"wanted", message_label("settings-findings-wanted")},
+                                          {"floor", message_label("settings-findings-floor")}})});
     doc.blocks.emplace_back(block::Figure{review_figure(2)});
     doc.blocks.emplace_back(block::Paragraph{i18n::tr("help-review-findings-mistakes-why")});
     doc.blocks.emplace_back(block::Subheading{i18n::tr("help-review-findings-highlights-heading")});
     doc.blocks.emplace_back(block::Paragraph{i18n::tr("help-review-findings-highlights")});
     doc.blocks.emplace_back(block::Terms{{
-        HelpTerm{i18n::tr("help-review-findings-only"),
-                 i18n::tr("help-review-findings-only-text",
-                          {{"margin", named("settings-findings-margin")}}),
-                 std::nullopt, 255},
-        HelpTerm{i18n::tr("help-review-findings-prior"),
-                 i18n::tr("help-review-findings-prior-text",
-                          {{"rank", named("settings-findings-prior-rank")}}),
-                 std::nullopt, 255},
+        text_term(i18n::tr("help-review-findings-only"), "help-review-findings-only-text",
+                  {{"margin", message_label("settings-findings-margin")}}),
+        text_term(i18n::tr("help-review-findings-prior"), "help-review-findings-prior-text",
+                  {{"rank", message_label("settings-findings-prior-rank")}}),
     }});
     doc.blocks.emplace_back(block::Figure{review_figure(3)});
     doc.blocks.emplace_back(block::Paragraph{i18n::tr("help-review-findings-both")});
@@ -175,15 +165,16 @@ HelpDoc findings(const PageContext& ctx) {
         "help-review-findings-where", {{"chart", panel(areas::Editor::Chart)},
                                        {"key", shortcut_or_menu_path(ctx, Action::NextMistake)}})});
     doc.blocks.emplace_back(block::Subheading{i18n::tr("help-review-findings-settings-heading")});
-    doc.blocks.emplace_back(block::Paragraph{i18n::tr(
-        "help-review-findings-settings", {{"settings", menu_path(Action::ShowSettings)},
-                                          {"tab", named("settings-tab-analysis")},
-                                          {"heading", named("settings-findings-heading")}})});
+    doc.blocks.emplace_back(
+        block::Paragraph{i18n::tr("help-review-findings-settings",
+                                  {{"settings", menu_path(Action::ShowSettings)},
+                                   {"tab", message_label("settings-tab-analysis")},
+                                   {"heading", message_label("settings-findings-heading")}})});
     doc.blocks.emplace_back(block::Terms{{
-        setting_row("settings-findings-wanted", "help-review-findings-wanted-text"),
-        setting_row("settings-findings-floor", "help-review-findings-floor-text"),
-        setting_row("settings-findings-margin", "help-review-findings-margin-text"),
-        setting_row("settings-findings-prior-rank", "help-review-findings-rank-text"),
+        label_row("settings-findings-wanted", "help-review-findings-wanted-text"),
+        label_row("settings-findings-floor", "help-review-findings-floor-text"),
+        label_row("settings-findings-margin", "help-review-findings-margin-text"),
+        label_row("settings-findings-prior-rank", "help-review-findings-rank-text"),
     }});
     doc.blocks.emplace_back(block::Warning{i18n::tr("help-review-findings-line")});
     doc.blocks.emplace_back(
@@ -202,8 +193,8 @@ HelpDoc accuracy(const PageContext& ctx) {
     doc.blocks.emplace_back(block::Paragraph{i18n::tr("help-review-accuracy-figure")});
     doc.blocks.emplace_back(block::Figure{review_figure(5)});
     doc.blocks.emplace_back(block::Paragraph{i18n::tr("help-review-accuracy-weights")});
-    doc.blocks.emplace_back(block::Paragraph{
-        i18n::tr("help-review-accuracy-mean", {{"mean", named("review-summary-mean-loss")}})});
+    doc.blocks.emplace_back(block::Paragraph{i18n::tr(
+        "help-review-accuracy-mean", {{"mean", message_label("review-summary-mean-loss")}})});
     doc.blocks.emplace_back(block::Subheading{i18n::tr("help-review-accuracy-counted-heading")});
     doc.blocks.emplace_back(block::Bullets{{
         i18n::tr("help-review-accuracy-counted-main"),
@@ -212,8 +203,9 @@ HelpDoc accuracy(const PageContext& ctx) {
     }});
     doc.blocks.emplace_back(block::Subheading{i18n::tr("help-review-accuracy-counts-heading")});
     doc.blocks.emplace_back(block::Paragraph{i18n::tr("help-review-accuracy-counts")});
-    doc.blocks.emplace_back(block::Tip{i18n::tr(
-        "help-review-accuracy-add", {{"summary", summary}, {"panel", named("board-menu-panel")}})});
+    doc.blocks.emplace_back(
+        block::Tip{i18n::tr("help-review-accuracy-add",
+                            {{"summary", summary}, {"panel", message_label("board-menu-panel")}})});
     doc.blocks.emplace_back(block::Warning{i18n::tr(
         "help-review-accuracy-sweep", {{"sweep", command_label(Action::Sweep)},
                                        {"key", shortcut_or_menu_path(ctx, Action::Sweep)}})});

@@ -2,7 +2,7 @@
 // how to use this help.
 #include <array>
 
-#include "help/examples/figures.h"
+#include "help/pages/page_parts.h"
 #include "help/pages/pages.h"
 #include "help/pages/text.h"
 #include "i18n/i18n.h"
@@ -15,16 +15,13 @@ namespace {
 using input::actions::Action;
 
 HelpFigure start_figure(std::uint8_t index) {
-    return HelpFigure{static_cast<std::uint8_t>(examples::Family::Start), index};
+    return chapter_figure(examples::Family::Start, index);
 }
 
-// A control of another window named inside a sentence: its own message, as a label span.
-std::string named(std::string_view id) {
-    return label_span(i18n::tr(id));
-}
-
-HelpTerm plain_term(std::string_view term_id, i18n::FluentArgs args, std::string_view text_id) {
-    return HelpTerm{i18n::tr(term_id), i18n::tr(text_id, args), std::nullopt, 255};
+HelpTerm plain_term(std::string_view term_id,
+                    const i18n::FluentArgs& args,
+                    std::string_view text_id) {
+    return text_term(i18n::tr(term_id), text_id, args);
 }
 
 }  // namespace
@@ -40,7 +37,7 @@ HelpDoc welcome(const PageContext& ctx) {
     doc.blocks.emplace_back(block::Figure{start_figure(0)});
     doc.blocks.emplace_back(block::Subheading{i18n::tr("help-start-welcome-window-heading")});
     doc.blocks.emplace_back(block::Paragraph{
-        i18n::tr("help-start-welcome-window", {{"advanced", named("welcome-advanced")}})});
+        i18n::tr("help-start-welcome-window", {{"advanced", message_label("welcome-advanced")}})});
     doc.blocks.emplace_back(block::Terms{{
         plain_term("help-start-welcome-menu-bar",
                    {{"mac", std::string(ctx.apple_keys ? "yes" : "no")}},
@@ -51,18 +48,19 @@ HelpDoc welcome(const PageContext& ctx) {
     }});
     doc.blocks.emplace_back(block::Subheading{i18n::tr("help-start-welcome-first-heading")});
     doc.blocks.emplace_back(block::Paragraph{
-        i18n::tr("help-start-welcome-first",
-                 {{"advanced", named("welcome-advanced")}, {"start", named("welcome-start")}})});
+        i18n::tr("help-start-welcome-first", {{"advanced", message_label("welcome-advanced")},
+                                              {"start", message_label("welcome-start")}})});
     doc.blocks.emplace_back(block::Terms{experience_terms(LEVELS)});
-    doc.blocks.emplace_back(block::Paragraph{i18n::tr(
-        "help-start-welcome-first-privacy",
-        {{"crash", named("welcome-crash-reports")}, {"statistics", named("welcome-statistics")}})});
+    doc.blocks.emplace_back(
+        block::Paragraph{i18n::tr("help-start-welcome-first-privacy",
+                                  {{"crash", message_label("welcome-crash-reports")},
+                                   {"statistics", message_label("welcome-statistics")}})});
     doc.blocks.emplace_back(block::Paragraph{i18n::tr(
         "help-start-welcome-first-later",
         {{"experience",
           setting_path(i18n::tr("settings-tab-general"), i18n::tr("settings-general-experience"))},
-         {"layout", named("menu-title-layout")},
-         {"standard", named("menu-standard-layout-title")}})});
+         {"layout", message_label("menu-title-layout")},
+         {"standard", message_label("menu-standard-layout-title")}})});
     doc.blocks.emplace_back(block::Subheading{i18n::tr("help-start-welcome-can-heading")});
     doc.blocks.emplace_back(block::Bullets{{
         i18n::tr("help-start-welcome-can-review"),
@@ -123,8 +121,8 @@ HelpDoc engine(const PageContext&) {
     doc.blocks.emplace_back(block::Steps{{i18n::tr("help-start-engine-first-prompt"),
                                           i18n::tr("help-start-engine-first-download")}});
     doc.blocks.emplace_back(block::Paragraph{
-        i18n::tr("help-start-engine-first-other",
-                 {{"choose", named("wizard-choose")}, {"not_now", named("wizard-not-now")}})});
+        i18n::tr("help-start-engine-first-other", {{"choose", message_label("wizard-choose")},
+                                                   {"not_now", message_label("wizard-not-now")}})});
     doc.blocks.emplace_back(block::Warning{i18n::tr("help-start-engine-licence")});
     doc.blocks.emplace_back(block::Subheading{i18n::tr("help-start-engine-status-heading")});
     doc.blocks.emplace_back(block::Paragraph{i18n::tr("help-start-engine-status")});
@@ -158,7 +156,7 @@ HelpDoc help(const PageContext& ctx) {
     doc.blocks.emplace_back(block::Paragraph{i18n::tr("help-start-help-live")});
     doc.blocks.emplace_back(block::Subheading{i18n::tr("help-start-help-context-heading")});
     doc.blocks.emplace_back(block::Paragraph{
-        i18n::tr("help-start-help-context", {{"item", named("areas-menu-help")}})});
+        i18n::tr("help-start-help-context", {{"item", message_label("areas-menu-help")}})});
     doc.blocks.emplace_back(block::Paragraph{i18n::tr("help-start-help-tooltips")});
     doc.blocks.emplace_back(block::Subheading{i18n::tr("help-start-help-keys-heading")});
     doc.blocks.emplace_back(block::Paragraph{i18n::tr(
