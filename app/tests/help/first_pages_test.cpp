@@ -270,6 +270,23 @@ TEST(HelpFirstPages, TheProseNamesTheReadersOwnKeysForTheirPlatform) {
         const std::string text = text_of(build_page(c.page, {c.keys, c.mac}));
         EXPECT_NE(text.find(c.shown), std::string::npos) << text;
     }
+    // The regions page names the modifiers itself, by platform, and the shelf's letters whatever
+    // the keys; every transform row has its key and the Tools panel's icon.
+    const std::string regions_mac = text_of(build_page(HelpPage::Regions, {&preset, true}));
+    const std::string regions_other = text_of(build_page(HelpPage::Regions, {&rebound, false}));
+    for (const char* chord : {"Cmd", "Option", "Cmd+C", "Cmd+X", "Cmd+V", "Shift", "R", "I"})
+        EXPECT_NE(regions_mac.find(keycap(chord)), std::string::npos) << chord;
+    for (const char* chord : {"Ctrl", "Alt", "Ctrl+C", "Ctrl+X", "Ctrl+V", "Shift", "R", "I"})
+        EXPECT_NE(regions_other.find(keycap(chord)), std::string::npos) << chord;
+    EXPECT_EQ(regions_mac.find(keycap("Alt")), std::string::npos);
+    EXPECT_EQ(regions_other.find(keycap("Option")), std::string::npos);
+    const HelpDoc regions = build_page(HelpPage::Regions, {&preset, false});
+    for (std::size_t i = 0; i < 5; ++i) {
+        const HelpTerm& row = std::get<block::Terms>(regions.blocks[8]).entries[i];
+        EXPECT_NE(row.icon, 255) << row.term;
+        EXPECT_TRUE(row.description.starts_with("\uE000")) << row.description;
+    }
+
     // The preset's Ctrl+O is not on a Mac page, nor Cmd+O elsewhere.
     EXPECT_EQ(text_of(build_page(HelpPage::QuickTour, {&preset, true})).find(keycap("Ctrl+O")),
               std::string::npos);

@@ -172,6 +172,65 @@ help-analysis-reanalyze-network-heading = Analysis made with another model
 # Paragraph: the notice about another model. $button: the notice's button.
 help-analysis-reanalyze-network = Each result remembers the model that worked it out. When you open a file whose analysis came from a model other than the one running, a notice offers { $button }: the figures of different models do not compare well, and a move one model calls a mistake another may not. Taking the offer analyzes the game afresh; dismissing the notice keeps the file's analysis.
 
+## Analysis regions
+
+# The lead, under the page title.
+help-analysis-regions-lead = A region keeps the engine's search to one part of the board, for a close look at a corner or a fight. An exclusion does the opposite: it takes a part of the board out of the search.
+# Heading of the steps.
+help-analysis-regions-draw-heading = Drawing a region
+# Step: the tool. $region: the Region command; $key: its key.
+help-analysis-regions-step-tool = Pick up { $region } ({ $key }), from the Tools panel or the Analysis menu.
+# Step: dragging.
+help-analysis-regions-step-drag = Drag a rectangle over the points you care about. A new search starts at once, limited to moves inside it, and its best move is marked in blue there; the earlier candidates are left as they were.
+# Step: more rectangles. $shift, $ctrl: the keys to hold.
+help-analysis-regions-step-add = Hold { $shift } or { $ctrl } as you start a drag to add another rectangle. A click takes a single point; clicking that point again gives it up.
+# Step: clearing. $clear: the Clear Regions command; $key: its key.
+help-analysis-regions-step-clear = To remove the regions, double-click the board with the tool in hand, or use { $clear } ({ $key }).
+# Text of the Region row.
+help-analysis-regions-region = Keeps analysis to the rectangles you drag, drawn in blue.
+# Text of the Exclude Region row.
+help-analysis-regions-exclude = Takes the rectangles you drag out of the analysis, drawn in red. A game holds regions or exclusions, never both: drawing one kind removes the other.
+# Text of the Clear Regions row.
+help-analysis-regions-clear = Removes every region and exclusion, and analyzes the whole board again.
+# Bullet: drawing with any tool. $alt, $ctrl, $shift: the keys; $region: the Region command; $key: its key.
+help-analysis-regions-alt = Hold { $alt } or { $ctrl } while you drag to draw a region whatever tool is in hand; add { $shift } to draw another one. On some Linux desktops only { $ctrl } works, because the desktop keeps { $alt }-drag for moving windows. With { $region } ({ $key }) in hand, no key is needed at all.
+# Bullet: regions belong to the game.
+help-analysis-regions-game = Regions belong to the game, not to one position: they stay while you move through it, and Analyze Deeper and Equalize Visits keep their search inside them.
+# Bullet: regions and the file.
+help-analysis-regions-file = Regions are not written to the file, and drawing one leaves the position as it was. Undo takes a drawn region away again.
+# Bullet: putting the tool down.
+help-analysis-regions-kept = Regions stay when you put the tool down. Only a double-click with the tool, Clear Regions or Undo removes them.
+# Bullet: moving a region.
+help-analysis-regions-move = With the Region tool, a drag that starts inside a region moves the region while its stones stay put: neither region tool ever changes the position.
+# Bullet: the whole board.
+help-analysis-regions-whole = A region that covers the whole board counts as no region, and clears the regions.
+# Heading of the part about the keys.
+help-analysis-regions-keys-heading = Turning and flipping stones
+# Paragraph: the Move tool's keys.
+help-analysis-regions-keys = Inside a region the Move tool edits the stones: while a region is drawn and the Move tool is in hand, these keys change the stones in it, and the region follows them.
+# Text of the rotate row. $key: its key.
+help-analysis-regions-rotate = { $key }: a quarter turn clockwise.
+# Text of the horizontal flip row. $key: its key.
+help-analysis-regions-flip-h = { $key }: mirror them left to right.
+# Text of the vertical flip row. $key: its key.
+help-analysis-regions-flip-v = { $key }: mirror them top to bottom.
+# Text of the diagonal flip row. $key: its key.
+help-analysis-regions-flip-d = { $key }: mirror them across the diagonal from the top left corner, so that rows become columns.
+# Text of the invert row. $key: its key.
+help-analysis-regions-invert = { $key }: swap black and white.
+# Term: clearing the stones.
+help-analysis-regions-delete = Clear
+# Text of the Clear row. $delete, $backspace: the keys.
+help-analysis-regions-delete-text = { $delete } or { $backspace }: take the stones off.
+# Term: the clipboard.
+help-analysis-regions-clipboard = Copy, cut and paste
+# Text of the clipboard row. $copy, $cut, $paste: the keys.
+help-analysis-regions-clipboard-text = { $copy } copies the stones and { $cut } cuts them; { $paste } sets stones you copied down under the pointer, inside a region you can then drag them by.
+# Paragraph: undo and the Tools panel.
+help-analysis-regions-undo = Each key makes one change to the position, which one Undo takes back. The Tools panel offers the same five changes as buttons: they work with any tool, and on the whole board when no region is drawn. The board's Orientation submenu turns only the view.
+# Warning: the letters.
+help-analysis-regions-caution = While a region is drawn and the Move tool is in hand, the letters R, H, V, D and I change the stones instead of running the commands bound to them. With the Region or Exclude Region tool in hand they run their commands as usual.
+
 ## Guess and play modes
 
 # The lead, under the page title. $guess: the Guess command's place in the menus.

@@ -1,11 +1,11 @@
 // The Analysis chapter: what the engine analyzes by itself, the analysis modes, analyzing the
-// whole game, verifying findings, re-analyzing and starting over, guess and play modes, and the
-// engine status icon; the regions page is still being written.
-#include "help/pages/being_written.h"
+// whole game, verifying findings, re-analyzing and starting over, analysis regions, guess and
+// play modes, and the engine status icon.
 #include "help/pages/page_parts.h"
 #include "help/pages/pages.h"
 #include "help/pages/text.h"
 #include "i18n/i18n.h"
+#include "panels/tool_shelf/shelf.h"
 
 namespace moriv::app::help::pages::analysis {
 namespace {
@@ -206,7 +206,80 @@ HelpDoc reanalyze(const PageContext& ctx) {
 }
 
 HelpDoc regions(const PageContext& ctx) {
-    return being_written(ctx);
+    // The modifier names the page writes itself, in the reader's platform's words.
+    const std::string ctrl = chord_span(ctx.apple_keys ? "Cmd" : "Ctrl");
+    const std::string alt = chord_span(ctx.apple_keys ? "Option" : "Alt");
+    const std::string shift = chord_span("Shift");
+    const auto with_ctrl = [&ctx](std::string_view letter) {
+        return chord_span(std::string(ctx.apple_keys ? "Cmd+" : "Ctrl+").append(letter));
+    };
+    const std::string region_key = shortcut_or_menu_path(ctx, Action::Region);
+
+    // The Tools panel's five stone transforms with their keys and icons, in this page's order.
+    const std::vector<tool_shelf::ShelfItem> shelf = tool_shelf::flip_items();
+    const std::vector<std::string> shelf_keys = shelf_key_chords(shelf);
+    const auto transform_row = [&](std::string_view label_id, std::string_view text_id) {
+        for (std::size_t i = 0; i < shelf.size(); ++i) {
+            const auto* button = std::get_if<tool_shelf::item::TransformButton>(&shelf[i]);
+            if (button != nullptr && button->name == i18n::tr(label_id))
+                return HelpTerm{button->name, i18n::tr(text_id, {{"key", shelf_keys[i]}}),
+                                std::nullopt, static_cast<std::uint8_t>(button->icon)};
+        }
+        return text_term(i18n::tr(label_id), text_id, {{"key", std::string()}});
+    };
+
+    HelpDoc doc;
+    doc.lead = i18n::tr("help-analysis-regions-lead");
+    doc.blocks.reserve(12);
+    doc.blocks.emplace_back(block::Figure{analysis_figure(6)});
+    doc.blocks.emplace_back(block::Subheading{i18n::tr("help-analysis-regions-draw-heading")});
+    doc.blocks.emplace_back(block::Steps{{
+        i18n::tr("help-analysis-regions-step-tool",
+                 {{"region", command_label(Action::Region)}, {"key", region_key}}),
+        i18n::tr("help-analysis-regions-step-drag"),
+        i18n::tr("help-analysis-regions-step-add", {{"shift", shift}, {"ctrl", ctrl}}),
+        i18n::tr("help-analysis-regions-step-clear",
+                 {{"clear", command_label(Action::ClearRegions)},
+                  {"key", shortcut_or_menu_path(ctx, Action::ClearRegions)}}),
+    }});
+    doc.blocks.emplace_back(block::Terms{{
+        command_term(Action::Region, i18n::tr("help-analysis-regions-region")),
+        command_term(Action::ExcludeRegion, i18n::tr("help-analysis-regions-exclude")),
+        command_term(Action::ClearRegions, i18n::tr("help-analysis-regions-clear")),
+    }});
+    doc.blocks.emplace_back(block::Bullets{{
+        i18n::tr("help-analysis-regions-alt", {{"alt", alt},
+                                               {"ctrl", ctrl},
+                                               {"shift", shift},
+                                               {"region", command_label(Action::Region)},
+                                               {"key", region_key}}),
+        i18n::tr("help-analysis-regions-game"),
+        i18n::tr("help-analysis-regions-file"),
+        i18n::tr("help-analysis-regions-kept"),
+        i18n::tr("help-analysis-regions-move"),
+        i18n::tr("help-analysis-regions-whole"),
+    }});
+    doc.blocks.emplace_back(block::Subheading{i18n::tr("help-analysis-regions-keys-heading")});
+    doc.blocks.emplace_back(block::Paragraph{i18n::tr("help-analysis-regions-keys")});
+    doc.blocks.emplace_back(block::Figure{analysis_figure(7)});
+    doc.blocks.emplace_back(block::Terms{{
+        transform_row("board-shelf-rotate", "help-analysis-regions-rotate"),
+        transform_row("board-shelf-flip-horizontal", "help-analysis-regions-flip-h"),
+        transform_row("board-shelf-flip-vertical", "help-analysis-regions-flip-v"),
+        transform_row("board-shelf-flip-diagonal", "help-analysis-regions-flip-d"),
+        transform_row("board-shelf-invert-colors", "help-analysis-regions-invert"),
+        text_term(i18n::tr("help-analysis-regions-delete"), "help-analysis-regions-delete-text",
+                  {{"delete", chord_span("Delete")}, {"backspace", chord_span("Backspace")}}),
+        text_term(i18n::tr("help-analysis-regions-clipboard"),
+                  "help-analysis-regions-clipboard-text",
+                  {{"copy", with_ctrl("C")}, {"cut", with_ctrl("X")}, {"paste", with_ctrl("V")}}),
+    }});
+    doc.blocks.emplace_back(block::Paragraph{i18n::tr("help-analysis-regions-undo")});
+    doc.blocks.emplace_back(block::Warning{i18n::tr("help-analysis-regions-caution")});
+    doc.blocks.emplace_back(
+        block::SeeAlso{{HelpPage::AnalysisModes, HelpPage::SetupStones, HelpPage::MoveTool,
+                        HelpPage::PanelTools, HelpPage::Candidates}});
+    return doc;
 }
 
 HelpDoc guess(const PageContext& ctx) {
