@@ -178,6 +178,12 @@ TEST(HelpFirstPages, EachPageHasItsBlocksFiguresAndLinksAndNoMessageIsMissing) {
          {3, 1, 3},
          {},
          {HelpPage::Shortcuts, HelpPage::Welcome, HelpPage::Areas}},
+        {HelpPage::Candidates,
+         "FHTPHPFTHBCS",
+         {7, 10, 5, 1, 5},
+         {{3, 2}, {3, 3}},
+         {HelpPage::LinePreview, HelpPage::Numbers, HelpPage::MistakeClasses,
+          HelpPage::PanelCandidates, HelpPage::SettingsAnalysis}},
         {HelpPage::HowAnalysisWorks,
          "FHTHPTPHBHPHPPIS",
          {3, 3, 4, 5},
@@ -310,6 +316,8 @@ TEST(HelpFirstPages, TheNumbersThePagesStateAreTheProgramsOwn) {
     static_assert(panels::toasts::DRAWN_AT_MOST < WORDS.size());
     const settings::EngineSection engine;
     const settings::AnalysisSection analysis;
+    const settings::DisplaySection display;
+    ASSERT_TRUE(display.candidate_threshold);
     // Re-analyze's Only losses keeps the moves whose loss reaches the fourth threshold from the
     // best class's end.
     ASSERT_GE(analysis.thresholds.size(), 4U);
@@ -363,6 +371,19 @@ TEST(HelpFirstPages, TheNumbersThePagesStateAreTheProgramsOwn) {
          number(analysis.play_visits) + " unless you change it"},
         {"a guess that finds the best move", HelpPage::GuessMode,
          "less than " + number(board::GUESS_BEST_MARGIN) + " points counts as finding"},
+        {"the low-visit cutoff", HelpPage::Candidates,
+         number(analysis.low_visits) + " by default, is drawn as a small dot"},
+        {"the faintest circle", HelpPage::Candidates,
+         number(analysis.candidate_min_opacity_percent) + "% by default"},
+        {"the candidate cap", HelpPage::Candidates,
+         "(" + number(display.candidate_count) + ", the default, means no cap)"},
+        {"the loss filter", HelpPage::Candidates,
+         "losing more than " +
+             number(static_cast<double>(display.candidate_threshold.value_or(0))) + " points"},
+        {"the visits filter", HelpPage::Candidates,
+         "less than " + number(display.candidate_min_visits) + "% of the visits"},
+        {"the visits as a marker writes them", HelpPage::Candidates,
+         "(" + i18n::format_count(1500) + " stands for 1,500)"},
     };
     // A lead under one twentieth of a point is Even, as the score lead paragraph says.
     EXPECT_EQ(i18n::format_lead(0.049), i18n::tr("units-lead-even"));
@@ -394,6 +415,9 @@ TEST(HelpFirstPages, TheNumbersThePagesStateAreTheProgramsOwn) {
         }
         EXPECT_TRUE(rows[row].swatch);
     }
+    // The engine's choice is the board's blue.
+    const HelpDoc candidates = build_page(HelpPage::Candidates, {&preset, false});
+    EXPECT_EQ(std::get<block::Terms>(candidates.blocks[2]).entries[0].swatch, 0x3287F5FFU);
     // The swatches are the built-in colours: Best teal, Blunder red.
     EXPECT_EQ(rows.front().swatch, 0x1C968CFFU);
     EXPECT_EQ(rows.back().swatch, 0xD82D2DFFU);
