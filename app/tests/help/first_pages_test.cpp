@@ -184,6 +184,11 @@ TEST(HelpFirstPages, EachPageHasItsBlocksFiguresAndLinksAndNoMessageIsMissing) {
          {{3, 2}, {3, 3}},
          {HelpPage::LinePreview, HelpPage::Numbers, HelpPage::MistakeClasses,
           HelpPage::PanelCandidates, HelpPage::SettingsAnalysis}},
+        {HelpPage::Autoplay,
+         "FNCHPUIS",
+         {4, 1, 1, 3},
+         {{4, 5}},
+         {HelpPage::Stepping, HelpPage::PanelMoveControls, HelpPage::SettingsAnalysis}},
         {HelpPage::HowAnalysisWorks,
          "FHTHPTPHBHPHPPIS",
          {3, 3, 4, 5},
@@ -228,7 +233,8 @@ TEST(HelpFirstPages, TheProseNamesTheReadersOwnKeysForTheirPlatform) {
                                                        {"open", {"Ctrl+Shift+F2"}},
                                                        {"stop_all", {"Shift+F5"}},
                                                        {"region", {"Alt+F7"}},
-                                                       {"sweep", {"Ctrl+F6"}}});
+                                                       {"sweep", {"Ctrl+F6"}},
+                                                       {"toggle_autoplay", {"Shift+P"}}});
     const Keymap unbound = input::keymap::keymap_for(KeyPreset::Katrain, {{"show_help", {}},
                                                                           {"next_mistake", {}},
                                                                           {"show_shortcuts", {}},
@@ -268,6 +274,7 @@ TEST(HelpFirstPages, TheProseNamesTheReadersOwnKeysForTheirPlatform) {
          keycap("Ctrl+F6")},
         {"Next Finding without a key, on the guess page", &unbound, false, HelpPage::GuessMode,
          next_finding_path},
+        {"Autoplay rebound", &rebound, true, HelpPage::Autoplay, keycap("Shift+P")},
         {"Stop rebound, on the re-analyze page", &rebound, true, HelpPage::Reanalyze,
          keycap("Shift+F5")},
     };
@@ -317,6 +324,7 @@ TEST(HelpFirstPages, TheNumbersThePagesStateAreTheProgramsOwn) {
     const settings::EngineSection engine;
     const settings::AnalysisSection analysis;
     const settings::DisplaySection display;
+    const settings::UiSection ui;
     ASSERT_TRUE(display.candidate_threshold);
     // Re-analyze's Only losses keeps the moves whose loss reaches the fourth threshold from the
     // best class's end.
@@ -384,6 +392,9 @@ TEST(HelpFirstPages, TheNumbersThePagesStateAreTheProgramsOwn) {
          "less than " + number(display.candidate_min_visits) + "% of the visits"},
         {"the visits as a marker writes them", HelpPage::Candidates,
          "(" + i18n::format_count(1500) + " stands for 1,500)"},
+        {"autoplay's pause at first", HelpPage::Autoplay,
+         "5,000 milliseconds, " + number(static_cast<double>(ui.autoplay_interval_ms)) +
+             " at first"},
     };
     // A lead under one twentieth of a point is Even, as the score lead paragraph says.
     EXPECT_EQ(i18n::format_lead(0.049), i18n::tr("units-lead-even"));
