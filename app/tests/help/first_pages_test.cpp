@@ -9,7 +9,9 @@
 
 #include <gtest/gtest.h>
 
+#include "moriv/docking/history.h"
 #include "moriv/engine/scheduler_types.h"
+#include "moriv/game/history.h"
 
 #include "board/guess.h"
 #include "help/book.h"
@@ -189,6 +191,11 @@ TEST(HelpFirstPages, EachPageHasItsBlocksFiguresAndLinksAndNoMessageIsMissing) {
          {4, 1, 1, 3},
          {{4, 5}},
          {HelpPage::Stepping, HelpPage::PanelMoveControls, HelpPage::SettingsAnalysis}},
+        {HelpPage::UndoRedo,
+         "FCHBHBWIS",
+         {2, 6, 3, 4},
+         {{8, 9}},
+         {HelpPage::Saving, HelpPage::TreeEdits, HelpPage::Comments, HelpPage::Playing}},
         {HelpPage::HowAnalysisWorks,
          "FHTHPTPHBHPHPPIS",
          {3, 3, 4, 5},
@@ -236,6 +243,7 @@ TEST(HelpFirstPages, TheProseNamesTheReadersOwnKeysForTheirPlatform) {
                                                        {"sweep", {"Ctrl+F6"}},
                                                        {"toggle_autoplay", {"Shift+P"}}});
     const Keymap unbound = input::keymap::keymap_for(KeyPreset::Katrain, {{"show_help", {}},
+                                                                          {"save", {}},
                                                                           {"next_mistake", {}},
                                                                           {"show_shortcuts", {}},
                                                                           {"region", {}},
@@ -275,6 +283,7 @@ TEST(HelpFirstPages, TheProseNamesTheReadersOwnKeysForTheirPlatform) {
         {"Next Finding without a key, on the guess page", &unbound, false, HelpPage::GuessMode,
          next_finding_path},
         {"Autoplay rebound", &rebound, true, HelpPage::Autoplay, keycap("Shift+P")},
+        {"Save without a key", &unbound, false, HelpPage::UndoRedo, label("File \u203a Save")},
         {"Stop rebound, on the re-analyze page", &rebound, true, HelpPage::Reanalyze,
          keycap("Shift+F5")},
     };
@@ -325,6 +334,7 @@ TEST(HelpFirstPages, TheNumbersThePagesStateAreTheProgramsOwn) {
     const settings::AnalysisSection analysis;
     const settings::DisplaySection display;
     const settings::UiSection ui;
+    const ::moriv::game::History game_history;
     ASSERT_TRUE(display.candidate_threshold);
     // Re-analyze's Only losses keeps the moves whose loss reaches the fourth threshold from the
     // best class's end.
@@ -395,6 +405,13 @@ TEST(HelpFirstPages, TheNumbersThePagesStateAreTheProgramsOwn) {
         {"autoplay's pause at first", HelpPage::Autoplay,
          "5,000 milliseconds, " + number(static_cast<double>(ui.autoplay_interval_ms)) +
              " at first"},
+        {"the undo depths", HelpPage::UndoRedo,
+         "The last " + std::to_string(game_history.limit) + " changes to the game and the last " +
+             std::to_string(::moriv::docking::LAYOUT_HISTORY_LIMIT) + " changes to the layout"},
+        {"the typing burst", HelpPage::UndoRedo,
+         std::string(game_history.merge_window == std::chrono::milliseconds(500)
+                         ? "less than half a second apart"
+                         : "the merge window changed")},
     };
     // A lead under one twentieth of a point is Even, as the score lead paragraph says.
     EXPECT_EQ(i18n::format_lead(0.049), i18n::tr("units-lead-even"));
