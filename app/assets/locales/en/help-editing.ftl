@@ -10,7 +10,7 @@
 ## Undo and redo
 
 # The lead, under the page title.
-help-editing-undo-lead = Every edit of the game can be undone. Moves, setup stones, marks, drawings, dead stones, comments, tree edits and game information all undo alike, whichever panel made them.
+help-editing-undo-lead = Every edit of the game can be undone. Moves, setup stones, marks, drawings, the stones marked in a count, comments, tree edits and game information all undo alike, whichever panel made them.
 # Heading of how undo works.
 help-editing-undo-steps-heading = How it works
 # Bullet: what undo shows.
